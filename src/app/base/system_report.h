@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavro::app::system_report {
+
+// Replaces every occurrence of the home directory in `text` by "~", except where the occurrence
+// continues into a longer name (/home/user inside /home/userbel). Trailing separators of `home`
+// are ignored; an empty home leaves the text unchanged.
+std::string redact_home(std::string_view text, std::string_view home);
+
+// redact_home applied to every line, in order.
+std::vector<std::string> redact_lines(const std::vector<std::string>& lines, std::string_view home);
+
+// The user's home directory as the platform reports it, or "" when there is none.
+std::string home_dir();
+
+}  // namespace tavro::app::system_report
