@@ -1,0 +1,191 @@
+#include "sgf/parser.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <thread>
+
+#include "sgf/writer.h"
+
+namespace tavro::sgf {
+namespace {
+
+Collection ok(std::string_view text) {
+    auto r = parse(text);
+    EXPECT_TRUE(r.has_value()) << text;
+    return r ? std::move(*r) : Collection{};
+}
+
+SgfNode node(std::vector<Property> props, std::vector<SgfNode> kids = {}) {
+    SgfNode n(std::move(props));
+    n.children = std::move(kids);
+    return n;
+}
+
+TEST(Parser, MainLineAndVariations) {
+    auto c = ok("(;FF[4]GM[1];B[pd];W[dp])");
+    ASSERT_EQ(c.games.size(), 1u);
+    EXPECT_TRUE(c.warnings.empty());
+    EXPECT_EQ(c.games[0], node({{"FF", {"4"}}, {"GM", {"1"}}}, {node({{"B", {"pd"}}}, {node({{"W", {"dp"}}})})}));
+
+    auto v = ok("(;B[aa](;W[bb])(;W[cc]))");
+    EXPECT_EQ(v.games[0], node({{"B", {"aa"}}}, {node({{"W", {"bb"}}}), node({{"W", {"cc"}}})}));
+    auto one = ok("(;B[aa];W[bb](;B[cc]))");
+    EXPECT_EQ(one.games[0], node({{"B", {"aa"}}}, {node({{"W", {"bb"}}}, {node({{"B", {"cc"}}})})}));
+}
+
+struct RepairCase {
+    std::string text;
+    std::vector<Warning> warnings;
+};
+
+TEST(Parser, RepairsAndWarnings) {
+    std::vector<RepairCase> cases{
+        {"x (;B[aa]) ; (;W[bb]) )", {{StrayToken{}, 11}, {StrayToken{}, 22}}},
+        {"(B[aa])", {{MissingSemicolon{}, 1}}},
+        {"(;B[aa]", {{UnexpectedEnd{}, 7}}},
+        {"(;B[aa](;W[bb]", {{UnexpectedEnd{}, 14}, {UnexpectedEnd{}, 14}}},
+        {"(;B[aa]()(;W[bb]))", {{EmptyVariation{}, 9}}},
+        {"((;B[aa])(;W[bb]))", {{EmptyVariationNode{}, 18}}},
+        {"(;B[aa](;W[bb]);B[cc])",
+         {{UnexpectedToken{"Semicolon"}, 15}, {UnexpectedToken{"Ident(\"B\")"}, 16}, {UnexpectedToken{"Value(\"cc\")"}, 17}}},
+        {"(;B C[x])", {{NoValue{"B"}, 2}}},
+        {"(;[x])", {{ValueWithoutKey{}, 2}}},
+        {"(;B[aa]B[bb])", {{ExtraValues{"B", 2}, 2}}},
+        {"(;KM[abc])", {{NotOfType{"KM", "abc", KindTag::Real}, 4}}},
+        {"(;XX[1])", {}},
+        {"(;KM[x]B)", {{NotOfType{"KM", "x", KindTag::Real}, 4}, {NoValue{"B"}, 7}}},
+        {"(;B[zz1]B[aa]KM[q])",
+         {{ExtraValues{"B", 2}, 2}, {NotOfType{"B", "zz1", KindTag::Move}, 3}, {NotOfType{"KM", "q", KindTag::Real}, 15}}},
+    };
+    for (auto const& c : cases) {
+        auto r = ok(c.text);
+        EXPECT_EQ(r.warnings, c.warnings) << c.text;
+    }
+}
+
+TEST(Parser, RepairedTreesKeepWhatWasRead) {
+    auto missing = ok("(B[aa])");
+    EXPECT_EQ(missing.games[0], node({{"B", {"aa"}}}));
+    auto cut = ok("(;B[aa](;W[bb]");
+    EXPECT_EQ(cut.games[0], node({{"B", {"aa"}}}, {node({{"W", {"bb"}}})}));
+    auto empty_var = ok("(;B[aa]()(;W[bb]))");
+    EXPECT_EQ(empty_var.games[0], node({{"B", {"aa"}}}, {node({{"W", {"bb"}}})}));
+    auto no_node = ok("((;B[aa])(;W[bb]))");
+    EXPECT_EQ(no_node.games[0], node({}, {node({{"B", {"aa"}}}), node({{"W", {"bb"}}})}));
+    auto after = ok("(;B[aa](;W[bb]);B[cc])");
+    EXPECT_EQ(after.games[0], node({{"B", {"aa"}}}, {node({{"W", {"bb"}}})}));
+    auto novalue = ok("(;B C[x])");
+    EXPECT_EQ(novalue.games[0], node({{"C", {"x"}}}));
+    auto extra = ok("(;B[aa]B[bb])");
+    EXPECT_EQ(extra.games[0], node({{"B", {"aa", "bb"}}}));
+    auto bad = ok("(;KM[abc])");
+    EXPECT_EQ(bad.games[0], node({{"KM", {"abc"}}}));
+}
+
+TEST(Parser, TwoGamesInTextOrder) {
+    auto c = ok("(;GN[a])\n(;GN[b])");
+    ASSERT_EQ(c.games.size(), 2u);
+    EXPECT_EQ(c.games[1], node({{"GN", {"b"}}}));
+    EXPECT_TRUE(ok("some words (;GN[a]) more words").warnings.empty());
+}
+
+TEST(Parser, Refusals) {
+    for (std::string_view t : {"", "()", "no game here", ";B[aa]", "(()())"}) {
+        auto r = parse(t);
+        ASSERT_FALSE(r.has_value()) << t;
+        EXPECT_EQ(r.error(), (SgfError{SgfErrorKind::NoGames, 0})) << t;
+    }
+    auto r = parse("(;C[x](;C[open");
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error(), (SgfError{SgfErrorKind::UnterminatedValue, 9}));
+}
+
+std::string nested(std::size_t levels) {
+    std::string s = "(;B[aa]";
+    for (std::size_t i = 1; i < levels; ++i) s += "(;W[bb]";
+    for (std::size_t i = 0; i < levels; ++i) s += ")";
+    return s;
+}
+
+TEST(Parser, ThousandNestedVariationsAreATree) {
+    // The game tree and 1000 levels of variations below it.
+    auto c = ok(nested(1001));
+    EXPECT_TRUE(c.warnings.empty());
+    std::size_t depth = 1;
+    SgfNode const* n = &c.games[0];
+    while (!n->children.empty()) {
+        n = &n->children[0];
+        ++depth;
+    }
+    EXPECT_EQ(depth, 1001u);
+}
+
+TEST(Parser, DeeperLevelsAreFlattenedIntoOneVariation) {
+    // Levels 1001 and 1002 are refused; their nodes become one line under the tree at level 1000.
+    std::string s = "(;B[aa]";
+    for (int i = 1; i < 1000; ++i) s += "(;W[bb]";
+    s += "(;C[v1000a])";
+    s += "(;C[v1000b](;C[x1](;C[x2];C[x3])))";
+    for (int i = 0; i < 1000; ++i) s += ")";
+    auto c = ok(s);
+    ASSERT_EQ(c.warnings.size(), 2u);
+    EXPECT_EQ(c.warnings[0].detail, WarningDetail{NestingTooDeep{1000}});
+    EXPECT_EQ(c.warnings[0].offset, s.find("(;C[x1]"));
+    EXPECT_EQ(c.warnings[1].offset, s.find("(;C[x2]"));
+    SgfNode const* n = &c.games[0];
+    for (int i = 1; i < 1000; ++i) n = &n->children[0];
+    ASSERT_EQ(n->children.size(), 2u);
+    EXPECT_EQ(n->children[0], node({{"C", {"v1000a"}}}));
+    EXPECT_EQ(n->children[1],
+              node({{"C", {"v1000b"}}}, {node({{"C", {"x1"}}}, {node({{"C", {"x2"}}}, {node({{"C", {"x3"}}})})})}));
+}
+
+// Runs `f` on a thread with a small stack, so that any recursion over the tree would crash.
+template <typename F>
+void on_small_stack(F f) {
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 256 * 1024);
+    struct Box { F* f; } box{&f};
+    pthread_t th;
+    ASSERT_EQ(pthread_create(&th, &attr, [](void* p) -> void* { (*static_cast<Box*>(p)->f)(); return nullptr; }, &box), 0);
+    pthread_join(th, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+TEST(Parser, LongMainLineParsesWritesAndIsFreedWithoutRecursion) {
+    std::string text = "(;GM[1]";
+    for (int i = 0; i < 200000; ++i) text += (i % 2 == 0) ? ";B[aa]" : ";W[bb]";
+    text += ")";
+    bool done = false;
+    on_small_stack([&] {
+        auto c = parse(text);
+        ASSERT_TRUE(c.has_value());
+        EXPECT_EQ(count_nodes(c->games[0]), 200001u);
+        std::string out = to_string(c->games[0]);
+        auto again = parse(out);
+        ASSERT_TRUE(again.has_value());
+        SgfNode copy = again->games[0];
+        EXPECT_EQ(copy.children.size(), 1u);
+        done = true;
+    });
+    EXPECT_TRUE(done);
+}
+
+TEST(Parser, LineOfOffset) {
+    EXPECT_EQ(line_of_offset("ab\ncd\n", 0), 1u);
+    EXPECT_EQ(line_of_offset("ab\ncd\n", 3), 2u);
+    EXPECT_EQ(line_of_offset("ab\ncd\n", 99), 3u);
+}
+
+TEST(Parser, WarningTexts) {
+    EXPECT_EQ((Warning{NestingTooDeep{1000}, 0}).to_string(), "variation nesting deeper than 1000; skipped");
+    EXPECT_EQ((Warning{ExtraValues{"B", 2}, 0}).to_string(), "B takes one value; kept all 2");
+    EXPECT_EQ((Warning{NotOfType{"LB", "x", ValueKind::compose(KindTag::Point, KindTag::Text)}, 0}).to_string(),
+              "LB is not a point:text: x; kept as written");
+    EXPECT_EQ((Warning{FieldNotOfType{"node", "x", KindTag::Number}, 3}).to_string(), "node is not a number: x");
+}
+
+}  // namespace
+}  // namespace tavro::sgf
