@@ -1,0 +1,266 @@
+#include "thumbnailer/canvas.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <utility>
+
+namespace tavro::thumbnailer {
+
+namespace {
+
+bool finite(std::initializer_list<float> values) {
+  for (float v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+double unit(std::uint8_t channel) { return channel / 255.0; }
+
+// One ARGB32 pixel as cairo keeps it: a native-endian 32-bit word, alpha in the top byte.
+Rgba8 decode(const unsigned char* p) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return Rgba8{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+               static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 24)};
+}
+
+}  // namespace
+
+std::optional<Path> Path::circle(float cx, float cy, float radius) {
+  if (!finite({cx, cy, radius}) || radius < 0) return std::nullopt;
+  Path path;
+  path.m_segments.push_back(Segment{Op::Circle, {cx, cy, radius, 0, 0, 0}});
+  return path;
+}
+
+void PathBuilder::move_to(float x, float y) {
+  m_path.m_segments.push_back(Path::Segment{Path::Op::Move, {x, y, 0, 0, 0, 0}});
+}
+
+void PathBuilder::line_to(float x, float y) {
+  m_path.m_segments.push_back(Path::Segment{Path::Op::Line, {x, y, 0, 0, 0, 0}});
+}
+
+void PathBuilder::cubic_to(float x1, float y1, float x2, float y2, float x, float y) {
+  m_path.m_segments.push_back(Path::Segment{Path::Op::Cubic, {x1, y1, x2, y2, x, y}});
+}
+
+void PathBuilder::close() {
+  m_path.m_segments.push_back(Path::Segment{Path::Op::Close, {0, 0, 0, 0, 0, 0}});
+}
+
+std::optional<Path> PathBuilder::finish() && {
+  const auto& segments = m_path.m_segments;
+  if (segments.empty() || segments.front().op != Path::Op::Move) return std::nullopt;
+  for (const auto& s : segments) {
+    for (float v : s.v) {
+      if (!std::isfinite(v)) return std::nullopt;
+    }
+  }
+  return std::move(m_path);
+}
+
+std::optional<RadialGradient> RadialGradient::make(float x0, float y0, float r0, float x1,
+                                                   float y1, float r1,
+                                                   std::vector<GradientStop> stops) {
+  if (!finite({x0, y0, r0, x1, y1, r1}) || r0 < 0 || r1 < 0 || stops.empty()) return std::nullopt;
+  for (const auto& stop : stops) {
+    if (!std::isfinite(stop.offset)) return std::nullopt;
+  }
+  RadialGradient g;
+  g.m_x0 = x0;
+  g.m_y0 = y0;
+  g.m_r0 = r0;
+  g.m_x1 = x1;
+  g.m_y1 = y1;
+  g.m_r1 = r1;
+  g.m_stops = std::move(stops);
+  return g;
+}
+
+std::optional<Canvas> Canvas::create(std::uint32_t side) {
+  // cairo addresses pixels with int and keeps rows of 4 × side bytes.
+  if (side == 0 || side > 32767) return std::nullopt;
+  const int n = static_cast<int>(side);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, n, n);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return std::nullopt;
+  }
+  cairo_t* cr = cairo_create(surface);
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return std::nullopt;
+  }
+  // A new image surface is cleared to transparent black; the fixed state of every drawing:
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_identity_matrix(cr);
+  return Canvas(surface, cr, side);
+}
+
+Canvas::Canvas(Canvas&& other) noexcept
+    : m_surface(std::exchange(other.m_surface, nullptr)),
+      m_cr(std::exchange(other.m_cr, nullptr)),
+      m_side(std::exchange(other.m_side, 0)) {}
+
+Canvas& Canvas::operator=(Canvas&& other) noexcept {
+  if (this != &other) {
+    if (m_cr) cairo_destroy(m_cr);
+    if (m_surface) cairo_surface_destroy(m_surface);
+    m_surface = std::exchange(other.m_surface, nullptr);
+    m_cr = std::exchange(other.m_cr, nullptr);
+    m_side = std::exchange(other.m_side, 0);
+  }
+  return *this;
+}
+
+Canvas::~Canvas() {
+  if (m_cr) cairo_destroy(m_cr);
+  if (m_surface) cairo_surface_destroy(m_surface);
+}
+
+void Canvas::set_path(const Path& path) {
+  cairo_new_path(m_cr);
+  for (const auto& s : path.m_segments) {
+    switch (s.op) {
+      case Path::Op::Move:
+        cairo_move_to(m_cr, s.v[0], s.v[1]);
+        break;
+      case Path::Op::Line:
+        cairo_line_to(m_cr, s.v[0], s.v[1]);
+        break;
+      case Path::Op::Cubic:
+        cairo_curve_to(m_cr, s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5]);
+        break;
+      case Path::Op::Close:
+        cairo_close_path(m_cr);
+        break;
+      case Path::Op::Circle:
+        cairo_new_sub_path(m_cr);
+        cairo_arc(m_cr, s.v[0], s.v[1], s.v[2], 0, 2 * std::numbers::pi);
+        cairo_close_path(m_cr);
+        break;
+    }
+  }
+}
+
+bool Canvas::set_paint(const Paint& paint, cairo_pattern_t** pattern) {
+  *pattern = nullptr;
+  if (const auto* solid = std::get_if<Rgba8>(&paint)) {
+    cairo_set_source_rgba(m_cr, unit(solid->r), unit(solid->g), unit(solid->b), unit(solid->a));
+    return true;
+  }
+  const auto& g = std::get<RadialGradient>(paint);
+  cairo_pattern_t* p = cairo_pattern_create_radial(g.m_x0, g.m_y0, g.m_r0, g.m_x1, g.m_y1, g.m_r1);
+  for (const auto& stop : g.m_stops) {
+    cairo_pattern_add_color_stop_rgba(p, stop.offset, unit(stop.colour.r), unit(stop.colour.g),
+                                      unit(stop.colour.b), unit(stop.colour.a));
+  }
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+  if (cairo_pattern_status(p) != CAIRO_STATUS_SUCCESS) {
+    cairo_pattern_destroy(p);
+    return false;
+  }
+  cairo_set_source(m_cr, p);
+  *pattern = p;
+  return true;
+}
+
+void Canvas::fill(const Path& path, const Paint& paint) {
+  cairo_pattern_t* pattern = nullptr;
+  if (!set_paint(paint, &pattern)) return;
+  set_path(path);
+  cairo_fill(m_cr);
+  if (pattern) cairo_pattern_destroy(pattern);
+}
+
+void Canvas::stroke(const Path& path, const Paint& paint, const Stroke& stroke) {
+  if (!std::isfinite(stroke.width) || stroke.width < 0 || !std::isfinite(stroke.miter_limit)) {
+    return;
+  }
+  cairo_pattern_t* pattern = nullptr;
+  if (!set_paint(paint, &pattern)) return;
+  set_path(path);
+  cairo_set_line_width(m_cr, stroke.width);
+  cairo_set_miter_limit(m_cr, stroke.miter_limit);
+  cairo_stroke(m_cr);
+  if (pattern) cairo_pattern_destroy(pattern);
+}
+
+const unsigned char* Canvas::pixels() {
+  cairo_surface_flush(m_surface);
+  return cairo_image_surface_get_data(m_surface);
+}
+
+Rgba8 Canvas::premultiplied(std::uint32_t x, std::uint32_t y) {
+  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(m_surface));
+  return decode(pixels() + y * stride + std::size_t{x} * 4);
+}
+
+std::vector<std::uint8_t> Canvas::premultiplied_rgba() {
+  const unsigned char* data = pixels();
+  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(m_surface));
+  std::vector<std::uint8_t> out(std::size_t{m_side} * m_side * 4);
+  std::size_t i = 0;
+  for (std::uint32_t y = 0; y < m_side; ++y) {
+    const unsigned char* row = data + y * stride;
+    for (std::uint32_t x = 0; x < m_side; ++x) {
+      const Rgba8 p = decode(row + std::size_t{x} * 4);
+      out[i++] = p.r;
+      out[i++] = p.g;
+      out[i++] = p.b;
+      out[i++] = p.a;
+    }
+  }
+  return out;
+}
+
+std::uint8_t unpremultiply(std::uint8_t channel, std::uint8_t alpha) {
+  // channel × 255 / alpha, rounded half up: floor((2 × channel × 255 + alpha) / (2 × alpha)).
+  const unsigned value = (2u * channel * 255u + alpha) / (2u * alpha);
+  return static_cast<std::uint8_t>(value > 255u ? 255u : value);
+}
+
+std::vector<std::uint8_t> Canvas::straight_rgba() {
+  const unsigned char* data = pixels();
+  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(m_surface));
+  // Allocated once, at its full size, before the conversion.
+  std::vector<std::uint8_t> out(std::size_t{m_side} * m_side * 4);
+  std::size_t i = 0;
+  for (std::uint32_t y = 0; y < m_side; ++y) {
+    const unsigned char* row = data + y * stride;
+    for (std::uint32_t x = 0; x < m_side; ++x) {
+      const Rgba8 p = decode(row + std::size_t{x} * 4);
+      if (p.a == 255) {
+        out[i] = p.r;
+        out[i + 1] = p.g;
+        out[i + 2] = p.b;
+      } else if (p.a != 0) {
+        out[i] = unpremultiply(p.r, p.a);
+        out[i + 1] = unpremultiply(p.g, p.a);
+        out[i + 2] = unpremultiply(p.b, p.a);
+      }  // else stays 0, 0, 0, 0
+      out[i + 3] = p.a;
+      i += 4;
+    }
+  }
+  return out;
+}
+
+void stroke_line(Canvas& canvas, const Paint& paint, const Stroke& stroke, float x1, float y1,
+                 float x2, float y2) {
+  PathBuilder builder;
+  builder.move_to(x1, y1);
+  builder.line_to(x2, y2);
+  if (auto path = std::move(builder).finish()) canvas.stroke(*path, paint, stroke);
+}
+
+}  // namespace tavro::thumbnailer

@@ -1,0 +1,197 @@
+#include "thumbnailer/draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavro::thumbnailer {
+
+namespace {
+
+float clampf(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+
+void draw_body(Canvas& canvas, const ThumbnailLayout& l) {
+  const float left = l.left, top = l.top, right = l.right, bottom = l.bottom;
+  if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) ||
+      !std::isfinite(bottom) || !(right > left) || !(bottom > top)) {
+    return;
+  }
+  const float q = l.corner_radius;
+  // Each corner is one cubic curve whose control points lie k from the corner along its two
+  // edges; 0.44771522 is 1 minus the usual circle constant 0.55228478.
+  const float k = 0.44771522F * q;
+  PathBuilder b;
+  b.move_to(left + q, top);
+  b.line_to(right - q, top);
+  b.cubic_to(right - k, top, right, top + k, right, top + q);
+  b.line_to(right, bottom - q);
+  b.cubic_to(right, bottom - k, right - k, bottom, right - q, bottom);
+  b.line_to(left + q, bottom);
+  b.cubic_to(left + k, bottom, left, bottom - k, left, bottom - q);
+  b.line_to(left, top + q);
+  b.cubic_to(left, top + k, left + k, top, left + q, top);
+  b.close();
+  if (auto path = std::move(b).finish()) canvas.fill(*path, Paint{BOARD_COLOUR});
+}
+
+void draw_grid(Canvas& canvas, const ThumbnailLayout& l) {
+  const Paint paint{GRID_COLOUR};
+  const Stroke stroke{l.grid_width, 4};
+  const auto last_column = static_cast<std::uint8_t>(l.columns - 1);
+  const auto last_row = static_cast<std::uint8_t>(l.rows - 1);
+  for (unsigned x = 0; x < l.columns; ++x) {
+    const auto [x1, y1] = l.centre(static_cast<std::uint8_t>(x), 0);
+    const auto [x2, y2] = l.centre(static_cast<std::uint8_t>(x), last_row);
+    stroke_line(canvas, paint, stroke, x1, y1, x2, y2);
+  }
+  for (unsigned y = 0; y < l.rows; ++y) {
+    const auto [x1, y1] = l.centre(0, static_cast<std::uint8_t>(y));
+    const auto [x2, y2] = l.centre(last_column, static_cast<std::uint8_t>(y));
+    stroke_line(canvas, paint, stroke, x1, y1, x2, y2);
+  }
+}
+
+void draw_star_points(Canvas& canvas, const ThumbnailLayout& l) {
+  for (const auto& [x, y] : star_points(l.columns, l.rows)) {
+    const auto [cx, cy] = l.centre(x, y);
+    if (auto path = Path::circle(cx, cy, l.star_radius)) canvas.fill(*path, Paint{GRID_COLOUR});
+  }
+}
+
+void draw_shadows(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition& position) {
+  if (!l.shadows()) return;
+  const float d = l.shadow_offset;
+  const float inner = l.stone_radius;
+  const float outer = l.stone_radius + l.shadow_softness / 2;
+  const std::vector<GradientStop> stops{{0, Rgba8{0, 0, 0, SHADOW_ALPHA}}, {1, Rgba8{0, 0, 0, 0}}};
+  for (unsigned y = 0; y < l.rows; ++y) {
+    for (unsigned x = 0; x < l.columns; ++x) {
+      if (position.at(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)) == 0) continue;
+      auto [cx, cy] = l.centre(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+      cx += d;
+      cy += d;
+      auto gradient = RadialGradient::make(cx, cy, inner, cx, cy, outer, stops);
+      if (!gradient) continue;
+      if (auto path = Path::circle(cx, cy, outer)) canvas.fill(*path, Paint{std::move(*gradient)});
+    }
+  }
+}
+
+void draw_stones(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition& position) {
+  const Stroke outline{l.outline_width, 4};
+  for (unsigned y = 0; y < l.rows; ++y) {
+    for (unsigned x = 0; x < l.columns; ++x) {
+      const std::uint8_t stone =
+          position.at(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+      if (stone == 0) continue;
+      const auto [cx, cy] = l.centre(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+      auto path = Path::circle(cx, cy, l.stone_radius);
+      if (!path) continue;
+      canvas.fill(*path, Paint{stone == 1 ? BLACK_STONE_COLOUR : WHITE_STONE_COLOUR});
+      canvas.stroke(*path, Paint{OUTLINE_COLOUR}, outline);
+    }
+  }
+}
+
+void draw_last_move(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition& position) {
+  if (!position.last_move) return;
+  const auto [x, y] = *position.last_move;
+  if (x >= l.columns || y >= l.rows) return;
+  const auto [cx, cy] = l.centre(x, y);
+  const Rgba8 colour = position.at(x, y) == 1 ? WHITE_STONE_COLOUR : BLACK_STONE_COLOUR;
+  if (auto path = Path::circle(cx, cy, l.ring_radius)) {
+    canvas.stroke(*path, Paint{colour}, Stroke{l.ring_width, 4});
+  }
+}
+
+}  // namespace
+
+BoardPosition BoardPosition::empty(std::uint8_t columns, std::uint8_t rows) {
+  BoardPosition p;
+  p.columns = columns;
+  p.rows = rows;
+  p.points.assign(std::size_t{columns} * rows, 0);
+  return p;
+}
+
+std::uint8_t BoardPosition::at(std::uint8_t column, std::uint8_t row) const {
+  const std::size_t i = std::size_t{row} * columns + column;
+  return i < points.size() ? points[i] : 0;
+}
+
+std::uint32_t clamp_side(std::uint32_t requested) {
+  return std::clamp(requested, MIN_SIDE, MAX_SIDE);
+}
+
+std::pair<float, float> ThumbnailLayout::centre(std::uint8_t column, std::uint8_t row) const {
+  return {left + (static_cast<float>(column) + 0.5F) * cell,
+          top + (static_cast<float>(row) + 0.5F) * cell};
+}
+
+std::optional<ThumbnailLayout> layout_for(std::uint8_t columns, std::uint8_t rows,
+                                          std::uint32_t side) {
+  if (columns == 0 || rows == 0 || side == 0) return std::nullopt;
+  const auto s = static_cast<float>(side);
+  const float cell = std::min(s / static_cast<float>(columns), s / static_cast<float>(rows));
+  if (!std::isfinite(cell) || !(cell > 0)) return std::nullopt;
+
+  ThumbnailLayout l;
+  l.side = side;
+  l.columns = columns;
+  l.rows = rows;
+  l.cell = cell;
+  const float width = static_cast<float>(columns) * cell;
+  const float height = static_cast<float>(rows) * cell;
+  // The extent is centred in the canvas: a square board fills it, a rectangular one leaves
+  // transparent bands on two sides.
+  l.left = (s - width) / 2;
+  l.top = (s - height) / 2;
+  l.right = l.left + width;
+  l.bottom = l.top + height;
+  l.corner_radius =
+      std::max(0.0F, std::min({clampf(0.3F * cell, 2, 6), width / 2, height / 2}));
+  l.grid_width = std::max(0.035F * cell, 1.0F);
+  l.star_radius = std::max(0.09F * cell, 1.5F);
+  l.stone_radius = 0.48F * cell;
+  l.shadow_offset = clampf(0.18F * l.stone_radius, 1, 6);
+  l.shadow_softness = clampf(0.5F * l.stone_radius, 2, 16);
+  l.outline_width = std::max(0.03F * cell, 0.75F);
+  l.ring_radius = 0.45F * l.stone_radius;
+  l.ring_width = 0.06F * cell;
+  return l;
+}
+
+std::vector<std::pair<std::uint8_t, std::uint8_t>> star_points(std::uint8_t columns,
+                                                             std::uint8_t rows) {
+  if (columns != rows) return {};
+  switch (columns) {
+    case 9:
+      return {{6, 2}, {2, 6}, {6, 6}, {2, 2}, {4, 4}};
+    case 13:
+      return {{9, 3}, {3, 9}, {9, 9}, {3, 3}, {6, 6}, {3, 6}, {9, 6}, {6, 3}, {6, 9}};
+    case 19:
+      return {{15, 3}, {3, 15}, {15, 15}, {3, 3}, {9, 9}, {3, 9}, {15, 9}, {9, 3}, {9, 15}};
+    default:
+      return {};
+  }
+}
+
+std::expected<Picture, ThumbnailError> draw_position(const BoardPosition& position,
+                                                     std::uint32_t requested) {
+  const std::uint32_t side = clamp_side(requested);
+  auto canvas = Canvas::create(side);
+  if (!canvas) return std::unexpected(ThumbnailError{SizeFailed{side}});
+  const auto layout = layout_for(position.columns, position.rows, side);
+  if (!layout) return std::unexpected(ThumbnailError{SizeFailed{side}});
+
+  // Later elements cover earlier ones: body, grid, star points, every shadow, every stone
+  // (fill then outline), the last-move ring.
+  draw_body(*canvas, *layout);
+  draw_grid(*canvas, *layout);
+  draw_star_points(*canvas, *layout);
+  draw_shadows(*canvas, *layout, position);
+  draw_stones(*canvas, *layout, position);
+  draw_last_move(*canvas, *layout, position);
+  return Picture{side, canvas->straight_rgba()};
+}
+
+}  // namespace tavro::thumbnailer

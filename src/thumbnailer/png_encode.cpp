@@ -1,0 +1,81 @@
+#include "thumbnailer/png_encode.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <string>
+
+namespace tavro::thumbnailer {
+
+namespace {
+
+struct EncodeState {
+  std::vector<std::uint8_t>* out = nullptr;
+  std::string error;
+};
+
+// libpng's error callback: keep the text, then leave through the jump buffer.
+[[noreturn]] void on_error(png_structp png, png_const_charp message) {
+  auto* state = static_cast<EncodeState*>(png_get_error_ptr(png));
+  if (state) state->error = message ? message : "unknown error";
+  png_longjmp(png, 1);
+}
+
+// Warnings are not errors and the program prints nothing on success.
+void on_warning(png_structp, png_const_charp) {}
+
+void on_write(png_structp png, png_bytep data, png_size_t length) {
+  auto* state = static_cast<EncodeState*>(png_get_io_ptr(png));
+  bool stored = true;
+  try {
+    state->out->insert(state->out->end(), data, data + length);
+  } catch (...) {  // no exception may cross libpng's C frames
+    stored = false;
+  }
+  if (!stored) png_error(png, "out of memory");
+}
+
+void on_flush(png_structp) {}
+
+// The libpng part, kept free of objects with destructors between setjmp and longjmp.
+bool encode_into(png_structp png, png_infop info, EncodeState* state, std::uint32_t width,
+                 std::uint32_t height, const std::uint8_t* rgba) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, state, on_write, on_flush);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  const std::size_t stride = std::size_t{width} * 4;
+  for (std::uint32_t y = 0; y < height; ++y) {
+    // libpng takes a non-const row pointer but only reads it.
+    png_write_row(png, const_cast<png_bytep>(rgba + y * stride));
+  }
+  png_write_end(png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+std::expected<std::vector<std::uint8_t>, ThumbnailError> encode_png(
+    std::uint32_t width, std::uint32_t height, std::span<const std::uint8_t> rgba) {
+  if (rgba.size() != std::size_t{width} * height * 4) {
+    return std::unexpected(ThumbnailError{EncodeFailed{"the pixel data does not fit the size"}});
+  }
+  std::vector<std::uint8_t> out;
+  // About a quarter of the raw size is typical for a board picture.
+  out.reserve(rgba.size() / 4 + 1024);
+  EncodeState state{&out, {}};
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, on_error, on_warning);
+  if (!png) return std::unexpected(ThumbnailError{EncodeFailed{"out of memory"}});
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return std::unexpected(ThumbnailError{EncodeFailed{"out of memory"}});
+  }
+  const bool ok = encode_into(png, info, &state, width, height, rgba.data());
+  png_destroy_write_struct(&png, &info);
+  if (!ok) return std::unexpected(ThumbnailError{EncodeFailed{state.error}});
+  return out;
+}
+
+}  // namespace tavro::thumbnailer

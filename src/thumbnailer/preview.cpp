@@ -1,0 +1,25 @@
+#include "thumbnailer/preview.h"
+
+#include "app/base/overloaded.h"
+
+namespace tavro::thumbnailer {
+
+std::expected<Picture, ThumbnailError> draw_board(const PreviewOutcome& outcome,
+                                                  std::uint32_t requested) {
+  return std::visit(
+      overloaded{
+          [](const PreviewReadFailure& f) -> std::expected<Picture, ThumbnailError> {
+            return std::unexpected(ThumbnailError{ReadFailed{f.text}});
+          },
+          [](const PreviewTooLarge&) -> std::expected<Picture, ThumbnailError> {
+            return std::unexpected(ThumbnailError{TooLarge{}});
+          },
+          [requested](const PreviewRecord& r) -> std::expected<Picture, ThumbnailError> {
+            if (!r.position) return std::unexpected(ThumbnailError{NoPosition{}});
+            return draw_position(*r.position, requested);
+          },
+      },
+      outcome);
+}
+
+}  // namespace tavro::thumbnailer

@@ -1,0 +1,118 @@
+#include "thumbnailer/program.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <string_view>
+#include <system_error>
+
+#include "thumbnailer/command_line.h"
+#include "thumbnailer/png_encode.h"
+#include "thumbnailer/record_reader.h"
+
+namespace tavro::thumbnailer {
+
+namespace {
+
+std::string system_text(int error) { return std::generic_category().message(error); }
+
+// One line on standard error, written in one piece.
+void report(std::string_view message) {
+  const std::string line = fmt::format("tavro-thumbnailer: {}\n", message);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
+int run(int argc, char** argv) {
+  std::vector<std::string_view> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  const auto options = parse_command_line(args);
+  if (!options) {
+    report(options.error());
+    return 1;
+  }
+  const auto png = thumbnail(std::filesystem::path(options->input), options->size);
+  if (!png) {
+    report(to_string(png.error()));
+    return 1;
+  }
+  if (auto written = write_output(options->output, *png); !written) {
+    report(written.error());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::expected<std::vector<std::uint8_t>, ThumbnailError> thumbnail_of(
+    const PreviewOutcome& outcome, std::uint32_t requested) {
+  auto picture = draw_board(outcome, requested);
+  if (!picture) return std::unexpected(std::move(picture).error());
+  return encode_png(picture->side, picture->side, picture->rgba);
+}
+
+std::expected<std::vector<std::uint8_t>, ThumbnailError> thumbnail(
+    const std::filesystem::path& input, std::uint32_t requested) {
+  return thumbnail_of(read_preview(input), requested);
+}
+
+std::expected<void, std::string> write_output(const std::string& path,
+                                              std::span<const std::uint8_t> bytes) {
+  const auto fail = [&path](int error) {
+    return std::unexpected(fmt::format("{}: {}", path, system_text(error)));
+  };
+  // O_NONBLOCK only so that opening a pipe with nobody reading fails instead of waiting for
+  // ever; it is cleared again before writing.
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  if (fd < 0) return fail(errno);
+  if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) {
+    (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
+  std::size_t done = 0;
+  int error = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      break;
+    }
+    if (n == 0) {
+      error = EIO;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error != 0) {
+    if (regular) (void)::unlink(path.c_str());
+    return fail(error);
+  }
+  return {};
+}
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    report("out of memory");
+  } catch (const std::exception& e) {
+    report(e.what());
+  } catch (...) {
+    report("unexpected failure");
+  }
+  return 1;
+}
+
+}  // namespace tavro::thumbnailer

@@ -1,0 +1,41 @@
+#pragma once
+// thumbnailer/thumbnail_error.h: why one thumbnail could not be made.
+// The display text of each failure is exactly what the program prints after its name.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace tavro::thumbnailer {
+
+// The record could not be read; `text` is the reader's own words (see read_error_text).
+struct ReadFailed {
+  std::string text;
+  bool operator==(const ReadFailed&) const = default;
+};
+// The file is above the 16 MiB a preview reads.
+struct TooLarge {
+  bool operator==(const TooLarge&) const = default;
+};
+// The record was read but the game model gave no position (not Go, or too large a board).
+struct NoPosition {
+  bool operator==(const NoPosition&) const = default;
+};
+// No canvas or no layout could be made at `pixels` (the clamped side).
+struct SizeFailed {
+  std::uint32_t pixels = 0;
+  bool operator==(const SizeFailed&) const = default;
+};
+// The PNG encoder failed; `text` is its own error text.
+struct EncodeFailed {
+  std::string text;
+  bool operator==(const EncodeFailed&) const = default;
+};
+
+// In this order: Read, TooLarge, NoPosition, Size, Encode.
+using ThumbnailError = std::variant<ReadFailed, TooLarge, NoPosition, SizeFailed, EncodeFailed>;
+
+// The message of a failure, English, as printed after "tavro-thumbnailer: ".
+[[nodiscard]] std::string to_string(const ThumbnailError& error);
+
+}  // namespace tavro::thumbnailer
