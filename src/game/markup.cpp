@@ -1,0 +1,140 @@
+#include "game/markup.h"
+
+#include <charconv>
+
+namespace tavro::game {
+
+std::optional<std::string> Mark::label_value(Point point, const Mark& mark) {
+  if (mark.kind != MarkKind::Label) return std::nullopt;
+  return point.to_sgf() + ":" + mark.text;
+}
+
+namespace props {
+
+namespace {
+
+bool is_unicode_space_at(std::string_view s, std::size_t i, std::size_t& len) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  if (c == ' ' || (c >= 0x09 && c <= 0x0d)) {
+    len = 1;
+    return true;
+  }
+  // U+0085, U+00A0 (C2 85, C2 A0); U+1680 (E1 9A 80); U+2000..U+200A, U+2028, U+2029, U+202F,
+  // U+205F (E2 80/81 ..); U+3000 (E3 80 80).
+  if (c == 0xC2 && i + 1 < s.size()) {
+    unsigned char d = static_cast<unsigned char>(s[i + 1]);
+    if (d == 0x85 || d == 0xA0) {
+      len = 2;
+      return true;
+    }
+  }
+  if (i + 2 < s.size()) {
+    unsigned char d = static_cast<unsigned char>(s[i + 1]);
+    unsigned char e = static_cast<unsigned char>(s[i + 2]);
+    if ((c == 0xE1 && d == 0x9A && e == 0x80) || (c == 0xE3 && d == 0x80 && e == 0x80) ||
+        (c == 0xE2 && d == 0x80 && ((e >= 0x80 && e <= 0x8A) || e == 0xA8 || e == 0xA9 || e == 0xAF)) ||
+        (c == 0xE2 && d == 0x81 && e == 0x9F)) {
+      len = 3;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string_view unicode_trim(std::string_view s) {
+  for (;;) {
+    std::size_t len = 0;
+    if (!s.empty() && is_unicode_space_at(s, 0, len)) {
+      s.remove_prefix(len);
+      continue;
+    }
+    break;
+  }
+  for (;;) {
+    bool trimmed = false;
+    for (std::size_t len : {std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+      if (s.size() >= len) {
+        std::size_t l = 0;
+        if (is_unicode_space_at(s, s.size() - len, l) && l == len) {
+          s.remove_suffix(len);
+          trimmed = true;
+          break;
+        }
+      }
+    }
+    if (!trimmed) break;
+  }
+  return s;
+}
+
+}  // namespace
+
+Markup markup(const PropertyList& list) {
+  Markup out;
+  struct Shape {
+    std::string_view id;
+    MarkKind kind;
+  };
+  for (Shape s : {Shape{"TR", MarkKind::Triangle}, Shape{"SQ", MarkKind::Square}, Shape{"CR", MarkKind::Circle},
+                  Shape{"MA", MarkKind::Cross}}) {
+    if (const auto* values = get(list, s.id)) {
+      for (Point p : Point::list_from_sgf(*values, 52, 52)) out.push_back({p, Mark{s.kind, {}}});
+    }
+  }
+  std::size_t labels_from = out.size();
+  if (const auto* values = get(list, "LB")) {
+    for (const std::string& v : *values) {
+      if (auto label = Point::label_from_sgf(v)) out.push_back({label->first, Mark::label(label->second)});
+    }
+  }
+  std::size_t labels_to = out.size();
+  if (const auto* values = get(list, "L")) {
+    auto points = Point::list_from_sgf(*values, 52, 52);
+    for (std::size_t i = 0; i < points.size() && i < 26; ++i) {
+      bool labelled = false;
+      for (std::size_t j = labels_from; j < labels_to; ++j) {
+        if (out[j].point == points[i]) labelled = true;
+      }
+      if (!labelled) out.push_back({points[i], Mark::label(std::string(1, static_cast<char>('A' + i)))});
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> name(const PropertyList& list) {
+  auto v = first_value(list, "N");
+  if (!v) return std::nullopt;
+  return std::string(*v);
+}
+
+std::optional<std::string> comment(const PropertyList& list) {
+  auto v = first_value(list, "C");
+  if (!v) return std::nullopt;
+  return std::string(*v);
+}
+
+std::optional<std::uint32_t> moves_left(const PropertyList& list, const std::optional<Move>& move) {
+  if (!move) return std::nullopt;
+  auto v = first_value(list, move->color == Color::Black ? "OB" : "OW");
+  if (!v) return std::nullopt;
+  std::string_view s = unicode_trim(*v);
+  if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+  if (s.empty() || s[0] < '0' || s[0] > '9') return std::nullopt;
+  std::uint32_t n = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+  return n;
+}
+
+SetupLists read_setup(const PropertyList& list, std::uint8_t width, std::uint8_t height) {
+  SetupLists out;
+  if (const auto* v = get(list, "AB")) out.black = Point::list_from_sgf(*v, width, height);
+  if (const auto* v = get(list, "AW")) out.white = Point::list_from_sgf(*v, width, height);
+  if (const auto* v = get(list, "AE")) out.empty = Point::list_from_sgf(*v, width, height);
+  if (auto pl = first_value(list, "PL")) out.player = color_from_sgf(*pl);
+  return out;
+}
+
+}  // namespace props
+
+}  // namespace tavro::game
