@@ -1,0 +1,539 @@
+#include "engine/json_reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace tavro::engine {
+
+namespace {
+constexpr int MAX_DEPTH = 128;
+
+constexpr double POW10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr float POW10F[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+void append_utf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string key_label(std::string_view key) {
+  return key.empty() ? std::string("value") : fmt::format("key \"{}\"", key);
+}
+}  // namespace
+
+std::string to_string(const JsonReadError& e) { return fmt::format("{} at byte {}", e.message, e.offset); }
+
+void JsonReader::fail(std::string message) const { fail_at(std::move(message), pos_); }
+
+void JsonReader::fail_at(std::string message, std::size_t offset) const {
+  throw JsonFailure{JsonReadError{std::move(message), offset}};
+}
+
+void JsonReader::type_error(std::string_view key, std::string_view expected) {
+  fail(fmt::format("invalid type for {}: expected {}", key_label(key), expected));
+}
+
+void JsonReader::skip_ws() {
+  while (pos_ < s_.size()) {
+    char c = s_[pos_];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      ++pos_;
+    } else {
+      break;
+    }
+  }
+}
+
+char JsonReader::peek() {
+  skip_ws();
+  return pos_ < s_.size() ? s_[pos_] : '\0';
+}
+
+bool JsonReader::take_null() {
+  if (peek() == 'n') {
+    if (s_.substr(pos_, 4) == "null") {
+      pos_ += 4;
+      return true;
+    }
+    fail("invalid literal");
+  }
+  return false;
+}
+
+void JsonReader::begin_object(std::string_view record) {
+  if (peek() != '{') {
+    fail(fmt::format("invalid type: expected {}", record));
+  }
+  ++pos_;
+  fresh_ = true;
+}
+
+bool JsonReader::next_key(std::string_view& key) {
+  char c = peek();
+  const bool first = fresh_;
+  fresh_ = false;
+  if (c == '}') {
+    ++pos_;
+    return false;
+  }
+  if (!first) {
+    if (c != ',') fail("expected ',' or '}' in object");
+    ++pos_;
+    c = peek();
+  }
+  if (c != '"') fail("expected a key string");
+  key = scan_key();
+  if (peek() != ':') fail("expected ':' after key");
+  ++pos_;
+  return true;
+}
+
+void JsonReader::begin_array(std::string_view what) {
+  if (peek() != '[') fail(fmt::format("invalid type for {}: expected a sequence", key_label(what)));
+  ++pos_;
+  fresh_ = true;
+}
+
+bool JsonReader::next_element() {
+  char c = peek();
+  const bool first = fresh_;
+  fresh_ = false;
+  if (c == ']') {
+    ++pos_;
+    return false;
+  }
+  if (!first) {
+    if (c != ',') fail("expected ',' or ']' in array");
+    ++pos_;
+  }
+  return true;
+}
+
+std::string_view JsonReader::scan_key() {
+  // pos_ at the opening quote. Fast path: no escapes.
+  std::size_t start = pos_ + 1;
+  std::size_t i = start;
+  while (i < s_.size()) {
+    auto c = static_cast<unsigned char>(s_[i]);
+    if (c == '"') {
+      pos_ = i + 1;
+      return s_.substr(start, i - start);
+    }
+    if (c == '\\' || c < 0x20) break;
+    ++i;
+  }
+  key_buf_.clear();
+  scan_string(key_buf_);
+  return key_buf_;
+}
+
+void JsonReader::scan_string(std::string& out) {
+  // pos_ at the opening quote.
+  ++pos_;
+  std::size_t run = pos_;
+  while (true) {
+    if (pos_ >= s_.size()) fail("unterminated string");
+    auto c = static_cast<unsigned char>(s_[pos_]);
+    if (c == '"') {
+      out.append(s_.data() + run, pos_ - run);
+      ++pos_;
+      return;
+    }
+    if (c < 0x20) fail("control character in string");
+    if (c != '\\') {
+      ++pos_;
+      continue;
+    }
+    out.append(s_.data() + run, pos_ - run);
+    ++pos_;
+    if (pos_ >= s_.size()) fail("unterminated string");
+    char e = s_[pos_++];
+    switch (e) {
+      case '"': out += '"'; break;
+      case '\\': out += '\\'; break;
+      case '/': out += '/'; break;
+      case 'b': out += '\b'; break;
+      case 'f': out += '\f'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case 'u': {
+        auto hex4 = [&]() -> std::uint32_t {
+          if (pos_ + 4 > s_.size()) fail("bad \\u escape");
+          std::uint32_t v = 0;
+          for (int k = 0; k < 4; ++k) {
+            char h = s_[pos_++];
+            v <<= 4;
+            if (h >= '0' && h <= '9') v |= static_cast<std::uint32_t>(h - '0');
+            else if (h >= 'a' && h <= 'f') v |= static_cast<std::uint32_t>(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F') v |= static_cast<std::uint32_t>(h - 'A' + 10);
+            else fail("bad \\u escape");
+          }
+          return v;
+        };
+        std::uint32_t cp = hex4();
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+          if (pos_ + 2 <= s_.size() && s_[pos_] == '\\' && s_[pos_ + 1] == 'u') {
+            pos_ += 2;
+            std::uint32_t lo = hex4();
+            if (lo >= 0xDC00 && lo <= 0xDFFF) {
+              cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+            } else {
+              cp = 0xFFFD;
+              append_utf8(out, cp);
+              cp = lo >= 0xD800 && lo <= 0xDFFF ? 0xFFFD : lo;
+            }
+          } else {
+            cp = 0xFFFD;
+          }
+        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+          cp = 0xFFFD;
+        }
+        append_utf8(out, cp);
+        break;
+      }
+      default: fail("bad escape in string");
+    }
+    run = pos_;
+  }
+}
+
+std::string JsonReader::read_string(std::string_view key) {
+  std::string out;
+  read_string_into(out, key);
+  return out;
+}
+
+void JsonReader::read_string_into(std::string& out, std::string_view key) {
+  if (peek() != '"') type_error(key, "a string");
+  out.clear();
+  scan_string(out);
+}
+
+bool JsonReader::read_bool(std::string_view key) {
+  char c = peek();
+  if (c == 't' && s_.substr(pos_, 4) == "true") {
+    pos_ += 4;
+    return true;
+  }
+  if (c == 'f' && s_.substr(pos_, 5) == "false") {
+    pos_ += 5;
+    return false;
+  }
+  type_error(key, "a boolean");
+}
+
+JsonReader::Number JsonReader::scan_number(std::string_view key) {
+  Number n;
+  char c = peek();
+  if (c != '-' && (c < '0' || c > '9')) type_error(key, "a number");
+  n.begin = pos_;
+  if (c == '-') {
+    n.negative = true;
+    ++pos_;
+  }
+  auto digit = [&]() { return pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9'; };
+  auto take_digit = [&](bool after_point) {
+    unsigned d = static_cast<unsigned>(s_[pos_++] - '0');
+    if (n.mantissa == 0 && d == 0) {
+      if (after_point) --n.exp10;
+      return;
+    }
+    if (n.digits < 19) {
+      n.mantissa = n.mantissa * 10 + d;
+      ++n.digits;
+      if (after_point) --n.exp10;
+    } else {
+      if (d != 0) n.mantissa_exact = false;
+      if (!after_point) ++n.exp10;
+    }
+  };
+  if (!digit()) fail("invalid number");
+  if (s_[pos_] == '0') {
+    ++pos_;
+    if (digit()) fail("invalid number: leading zero");
+  } else {
+    while (digit()) take_digit(false);
+  }
+  if (pos_ < s_.size() && s_[pos_] == '.') {
+    ++pos_;
+    n.integral = false;
+    if (!digit()) fail("invalid number");
+    while (digit()) take_digit(true);
+  }
+  if (pos_ < s_.size() && (s_[pos_] == 'e' || s_[pos_] == 'E')) {
+    ++pos_;
+    n.integral = false;
+    bool eneg = false;
+    if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) {
+      eneg = s_[pos_] == '-';
+      ++pos_;
+    }
+    if (!digit()) fail("invalid number");
+    int e = 0;
+    while (digit()) {
+      if (e < 100000) e = e * 10 + (s_[pos_] - '0');
+      ++pos_;
+    }
+    n.exp10 += eneg ? -e : e;
+  }
+  n.end = pos_;
+  return n;
+}
+
+std::uint64_t JsonReader::read_u64(std::string_view key) {
+  std::size_t at = (peek(), pos_);
+  Number n = scan_number(key);
+  if (!n.integral || (n.negative && n.mantissa != 0)) {
+    fail_at(fmt::format("invalid value for {}: expected an unsigned integer", key_label(key)), at);
+  }
+  std::uint64_t v = 0;
+  auto text = s_.substr(n.begin, n.end - n.begin);
+  if (n.negative) text.remove_prefix(1);
+  auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (r.ec != std::errc()) {
+    fail_at(fmt::format("invalid value for {}: integer out of range", key_label(key)), at);
+  }
+  return v;
+}
+
+std::uint32_t JsonReader::read_u32(std::string_view key) {
+  std::size_t at = (peek(), pos_);
+  std::uint64_t v = read_u64(key);
+  if (v > std::numeric_limits<std::uint32_t>::max()) {
+    fail_at(fmt::format("invalid value for {}: {} is out of the u32 range", key_label(key), v), at);
+  }
+  return static_cast<std::uint32_t>(v);
+}
+
+std::int64_t JsonReader::read_i64(std::string_view key) {
+  std::size_t at = (peek(), pos_);
+  Number n = scan_number(key);
+  if (!n.integral) {
+    fail_at(fmt::format("invalid value for {}: expected an integer", key_label(key)), at);
+  }
+  std::int64_t v = 0;
+  auto r = std::from_chars(s_.data() + n.begin, s_.data() + n.end, v);
+  if (r.ec != std::errc()) {
+    fail_at(fmt::format("invalid value for {}: integer out of range", key_label(key)), at);
+  }
+  return v;
+}
+
+double JsonReader::read_double(std::string_view key) {
+  Number n = scan_number(key);
+  // Exact fast path: the digits fit in 53 bits and the power of ten is exact in a double, so one
+  // correctly rounded multiplication or division gives the correctly rounded value.
+  if (n.mantissa_exact && n.mantissa < (std::uint64_t{1} << 53) && n.exp10 >= -22 && n.exp10 <= 22) {
+    double m = static_cast<double>(n.mantissa);
+    double v = n.exp10 < 0 ? m / POW10[-n.exp10] : m * POW10[n.exp10];
+    return n.negative ? -v : v;
+  }
+  double v = 0;
+  auto r = std::from_chars(s_.data() + n.begin, s_.data() + n.end, v);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too small rounds to zero; too large is refused.
+    if (std::fabs(v) < 1.0) return n.negative ? -0.0 : 0.0;
+    fail(fmt::format("invalid value for {}: number out of range", key_label(key)));
+  }
+  if (r.ec != std::errc()) fail("invalid number");
+  return v;
+}
+
+float JsonReader::read_float(std::string_view key) {
+  Number n = scan_number(key);
+  if (n.mantissa_exact && n.mantissa < (std::uint64_t{1} << 24) && n.exp10 >= -10 && n.exp10 <= 10) {
+    float m = static_cast<float>(n.mantissa);
+    float v = n.exp10 < 0 ? m / POW10F[-n.exp10] : m * POW10F[n.exp10];
+    return n.negative ? -v : v;
+  }
+  float v = 0;
+  auto r = std::from_chars(s_.data() + n.begin, s_.data() + n.end, v);
+  if (r.ec == std::errc::result_out_of_range) {
+    if (std::fabs(v) < 1.0f) return n.negative ? -0.0f : 0.0f;
+    fail(fmt::format("invalid value for {}: number out of range", key_label(key)));
+  }
+  if (r.ec != std::errc()) fail("invalid number");
+  return v;
+}
+
+void JsonReader::skip_value() {
+  // Iterative, so that deep nesting can't exhaust the stack; bounded at MAX_DEPTH.
+  std::vector<char> stack;
+  std::string scratch;
+  bool expect_value = true;
+  while (true) {
+    if (expect_value) {
+      char c = peek();
+      switch (c) {
+        case '{':
+        case '[':
+          if (static_cast<int>(stack.size()) >= MAX_DEPTH) fail("nesting too deep");
+          ++pos_;
+          stack.push_back(c);
+          if (peek() == (c == '{' ? '}' : ']')) {
+            ++pos_;
+            stack.pop_back();
+            expect_value = false;
+            break;
+          }
+          if (c == '{') {
+            if (peek() != '"') fail("expected a key string");
+            scratch.clear();
+            scan_string(scratch);
+            if (peek() != ':') fail("expected ':' after key");
+            ++pos_;
+          }
+          continue;
+        case '"':
+          scratch.clear();
+          scan_string(scratch);
+          break;
+        case 't':
+        case 'f':
+          (void)read_bool("");
+          break;
+        case 'n':
+          (void)take_null();
+          break;
+        default:
+          (void)scan_number("");
+      }
+      expect_value = false;
+    }
+    if (stack.empty()) return;
+    char c = peek();
+    char top = stack.back();
+    if (c == ',') {
+      ++pos_;
+      if (top == '{') {
+        if (peek() != '"') fail("expected a key string");
+        scratch.clear();
+        scan_string(scratch);
+        if (peek() != ':') fail("expected ':' after key");
+        ++pos_;
+      }
+      expect_value = true;
+    } else if ((top == '{' && c == '}') || (top == '[' && c == ']')) {
+      ++pos_;
+      stack.pop_back();
+    } else {
+      fail("expected ',' or the end of a container");
+    }
+  }
+}
+
+JsonValue JsonReader::read_value() {
+  // Recursion is bounded by the depth counter.
+  struct Guard {
+    int& d;
+    explicit Guard(int& depth) : d(depth) { ++d; }
+    ~Guard() { --d; }
+  };
+  Guard g(depth_);
+  if (depth_ > MAX_DEPTH) fail("nesting too deep");
+  char c = peek();
+  switch (c) {
+    case '{': {
+      ++pos_;
+      JsonObject obj;
+      if (peek() == '}') {
+        ++pos_;
+        return obj;
+      }
+      while (true) {
+        if (peek() != '"') fail("expected a key string");
+        std::string key;
+        std::size_t at = pos_;
+        scan_string(key);
+        if (peek() != ':') fail("expected ':' after key");
+        ++pos_;
+        JsonValue v = read_value();
+        if (!obj.emplace(std::move(key), std::move(v)).second) fail_at("duplicate key", at);
+        char d = peek();
+        if (d == ',') {
+          ++pos_;
+          continue;
+        }
+        if (d == '}') {
+          ++pos_;
+          return obj;
+        }
+        fail("expected ',' or '}' in object");
+      }
+    }
+    case '[': {
+      ++pos_;
+      JsonArray arr;
+      if (peek() == ']') {
+        ++pos_;
+        return arr;
+      }
+      while (true) {
+        arr.push_back(read_value());
+        char d = peek();
+        if (d == ',') {
+          ++pos_;
+          continue;
+        }
+        if (d == ']') {
+          ++pos_;
+          return arr;
+        }
+        fail("expected ',' or ']' in array");
+      }
+    }
+    case '"': {
+      std::string s;
+      scan_string(s);
+      return s;
+    }
+    case 't':
+    case 'f':
+      return read_bool("");
+    case 'n':
+      (void)take_null();
+      return nullptr;
+    default: {
+      std::size_t at = pos_;
+      Number n = scan_number("");
+      if (n.integral) {
+        auto text = s_.substr(n.begin, n.end - n.begin);
+        if (n.negative) {
+          std::int64_t i = 0;
+          if (std::from_chars(text.data(), text.data() + text.size(), i).ec == std::errc()) return i;
+        } else {
+          std::uint64_t u = 0;
+          if (std::from_chars(text.data(), text.data() + text.size(), u).ec == std::errc()) return u;
+        }
+      }
+      pos_ = at;
+      return read_double("");
+    }
+  }
+}
+
+void JsonReader::expect_end() {
+  skip_ws();
+  if (pos_ != s_.size()) fail("trailing characters");
+}
+
+}  // namespace tavro::engine

@@ -1,0 +1,88 @@
+#pragma once
+// engine/json_reader.h: a small strict pull reader of JSON text, for the engine's answer lines and
+// the stand-in engine's queries. It reads in place (no tree), refuses anything outside RFC 8259,
+// bounds nesting at 128 levels, and reports errors with the byte offset. The record readers on
+// top of it refuse repeated known keys and wrong types and skip unknown keys whole.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/json_value.h"
+
+namespace tavro::engine {
+
+// The reader's error: a message naming the key, type or record at fault, and the byte offset.
+struct JsonReadError {
+  std::string message;
+  std::size_t offset = 0;
+  bool operator==(const JsonReadError&) const = default;
+};
+std::string to_string(const JsonReadError& e);  // "<message> at byte <offset>"
+
+// Thrown only inside the engine's readers and caught at their entry points; it never leaves them.
+struct JsonFailure {
+  JsonReadError error;
+};
+
+class JsonReader {
+ public:
+  explicit JsonReader(std::string_view text) : s_(text) {}
+
+  [[noreturn]] void fail(std::string message) const;
+  [[noreturn]] void fail_at(std::string message, std::size_t offset) const;
+
+  void skip_ws();
+  // The next significant byte, or 0 at the end of the text.
+  char peek();
+  [[nodiscard]] std::size_t offset() const { return pos_; }
+
+  // Consumes `null` when it is next; false otherwise (nothing consumed).
+  bool take_null();
+  // '{' is next or fails naming the record ("struct Response").
+  void begin_object(std::string_view record);
+  // Reads the next key of an object opened with begin_object, with its ':'; false at '}'.
+  // The view is valid until the next call (escaped keys are decoded into an internal buffer).
+  bool next_key(std::string_view& key);
+  void begin_array(std::string_view what);
+  // True when another element follows (consumes the ',' between elements); false at ']'.
+  bool next_element();
+
+  std::string read_string(std::string_view key);
+  void read_string_into(std::string& out, std::string_view key);
+  bool read_bool(std::string_view key);
+  std::uint32_t read_u32(std::string_view key);
+  std::uint64_t read_u64(std::string_view key);
+  std::int64_t read_i64(std::string_view key);
+  double read_double(std::string_view key);
+  float read_float(std::string_view key);
+  void skip_value();
+  // Any JSON value as a tree (objects keep one value per key: a repeated key is an error).
+  JsonValue read_value();
+  // Only blanks, tabs, carriage returns and newlines may follow.
+  void expect_end();
+
+ private:
+  struct Number {
+    bool negative = false;
+    bool integral = true;   // no fraction and no exponent
+    std::uint64_t mantissa = 0;  // the digits as an integer (when they fit)
+    int digits = 0;              // significant digits counted in the mantissa
+    bool mantissa_exact = true;  // every digit fits in the mantissa
+    int exp10 = 0;               // value = mantissa * 10^exp10
+    std::size_t begin = 0, end = 0;
+  };
+  Number scan_number(std::string_view key);
+  void scan_string(std::string& out);
+  std::string_view scan_key();
+  [[noreturn]] void type_error(std::string_view key, std::string_view expected);
+
+  std::string_view s_;
+  std::size_t pos_ = 0;
+  std::string key_buf_;
+  bool fresh_ = false;  // a container was just opened: no ',' before its first entry
+  int depth_ = 0;
+};
+
+}  // namespace tavro::engine
