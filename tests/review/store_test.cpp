@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "review/merge.h"
+
+namespace tavro::review {
+namespace {
+
+using test::candidate;
+using test::key;
+
+TEST(RankedOrder, OrderThenVisitsThenVertex) {
+  NodeAnalysis a;
+  auto put = [&](Candidate c) { a.candidates.emplace(c.move, c); };
+  put(candidate(Vertex::at(3, 3), 999, 0, 0.1, 50));
+  put(candidate(Vertex::at(4, 4), 999, 0, 0.1, 80));
+  put(candidate(Vertex::at(1, 2), 1, 0, 0.1, 10));
+  put(candidate(Vertex::at(0, 5), 1, 0, 0.1, 10));
+  put(candidate(Vertex::pass(), 1, 0, 0.1, 10));
+  put(candidate(Vertex::at(9, 9), 0, 0, 0.1, 1));
+  auto rows = ranked_candidates(a);
+  std::vector<Vertex> order;
+  for (const auto* c : rows) order.push_back(c->move);
+  EXPECT_EQ(order, (std::vector<Vertex>{Vertex::at(9, 9), Vertex::pass(), Vertex::at(0, 5), Vertex::at(1, 2),
+                                        Vertex::at(4, 4), Vertex::at(3, 3)}));
+  EXPECT_EQ(best_candidate(a)->move, Vertex::at(9, 9));
+  EXPECT_EQ(best_candidate(NodeAnalysis{}), nullptr);
+}
+
+TEST(Store, InsertCandidateCreatesAnUnsetEntry) {
+  AnalysisStore store;
+  store.insert_candidate(key(3), candidate(Vertex::at(2, 2), 999, 1.5));
+  const NodeAnalysis& a = store.analyses.at(key(3));
+  EXPECT_EQ(a.origin, AnalysisOrigin::Unset);
+  EXPECT_FALSE(a.root);
+  EXPECT_FALSE(a.completed);
+  ASSERT_EQ(a.candidates.size(), 1u);
+  store.insert_candidate(key(3), candidate(Vertex::at(2, 2), 999, 4.0));
+  EXPECT_EQ(a.candidates.at(Vertex::at(2, 2)).score_lead, 4.0);
+}
+
+Answer answer_with(std::uint32_t visits, std::vector<AnswerMove> moves, std::size_t ownership = 0) {
+  Answer a;
+  RootInfo r;
+  r.visits = visits;
+  r.winrate = 0.6;
+  r.score_lead = 2.5;
+  a.root_info = r;
+  a.move_infos = std::move(moves);
+  if (ownership) a.ownership = std::vector<float>(ownership, 0.25f);
+  return a;
+}
+
+AnswerMove move(std::string text, std::uint32_t visits, std::uint32_t order, std::vector<std::string> pv = {}) {
+  AnswerMove m;
+  m.move = std::move(text);
+  m.visits = visits;
+  m.order = order;
+  m.winrate = 0.4;
+  m.score_lead = -1.0;
+  m.prior = 0.2;
+  m.pv = std::move(pv);
+  return m;
+}
+
+// An imported analysis of 1000 visits with one candidate, D16 (x 3, y 3).
+NodeAnalysis imported() {
+  NodeAnalysis a = test::with_root(7.0, 0.7, 1000);
+  a.origin = AnalysisOrigin::Katrain;
+  a.completed = false;
+  a.ownership = std::vector<float>(361, 0.5f);
+  a.candidates.emplace(Vertex::at(3, 3), candidate(Vertex::at(3, 3), 0, 7.0, 0.3, 600));
+  a.candidates.emplace(Vertex::at(15, 3), candidate(Vertex::at(15, 3), 1, 6.0, 0.3, 300));
+  return a;
+}
+
+TEST(ApplyAnswer, ShallowerAnswerKeepsTheDeeperSummary) {
+  AnalysisStore store;
+  store.analyses[key(1)] = imported();
+  AnswerRequest req;
+  req.node = key(1);
+  req.parent = key(0);
+  req.move = Vertex::at(0, 0);
+  req.answer = answer_with(400, {move("D16", 200, 1), move("Q4", 150, 0)}, 361);
+  auto update = apply_answer(store, req);
+  EXPECT_FALSE(update);
+  const NodeAnalysis& a = store.analyses.at(key(1));
+  EXPECT_EQ(a.root->visits, 1000u);
+  EXPECT_EQ((*a.ownership)[0], 0.5f);
+  EXPECT_EQ(a.origin, AnalysisOrigin::Engine);
+  EXPECT_TRUE(a.completed);
+  // D16 kept its deeper values but took the answer's rank; Q16 became unranked; Q4 is new.
+  EXPECT_EQ(a.candidates.at(Vertex::at(3, 3)).visits, 600u);
+  EXPECT_EQ(a.candidates.at(Vertex::at(3, 3)).order, 1u);
+  EXPECT_EQ(a.candidates.at(Vertex::at(15, 3)).order, UNRANKED);
+  EXPECT_EQ(a.candidates.at(Vertex::at(15, 15)).order, 0u);
+}
+
+TEST(ApplyAnswer, EqualVisitsReplaceSummaryAndMaps) {
+  AnalysisStore store;
+  store.analyses[key(1)] = imported();
+  AnswerRequest req;
+  req.node = key(1);
+  req.parent = key(0);
+  req.move = Vertex::at(0, 0);
+  req.answer = answer_with(1000, {move("D16", 900, 0, {"D16", "Q4"})});
+  auto update = apply_answer(store, req);
+  const NodeAnalysis& a = store.analyses.at(key(1));
+  EXPECT_EQ(a.root->score_lead, 2.5);
+  EXPECT_FALSE(a.ownership);  // cleared: the answer had none
+  ASSERT_TRUE(update);
+  EXPECT_EQ(update->parent, key(0));
+  EXPECT_EQ(update->candidate.move, Vertex::at(0, 0));
+  EXPECT_EQ(update->candidate.pv, (std::vector<Vertex>{Vertex::at(0, 0), Vertex::at(3, 3), Vertex::at(15, 15)}));
+  EXPECT_EQ(update->candidate.visits, 1000u);
+  EXPECT_EQ(update->candidate.order, UNRANKED);
+  EXPECT_FALSE(update->candidate.prior);
+}
+
+TEST(ApplyAnswer, ParentUpdateTakesThePriorOfTheParentsCandidate) {
+  AnalysisStore store;
+  store.insert_candidate(key(0), candidate(Vertex::at(0, 0), 2, 0, 0.42));
+  AnswerRequest req;
+  req.node = key(1);
+  req.parent = key(0);
+  req.move = Vertex::at(0, 0);
+  req.answer = answer_with(50, {});
+  auto update = apply_answer(store, req);
+  ASSERT_TRUE(update);
+  EXPECT_EQ(update->candidate.prior, 0.42);
+}
+
+TEST(ApplyAnswer, RootNodeNeverUpdatesAParent) {
+  AnalysisStore store;
+  AnswerRequest req;
+  req.node = key(0);
+  req.answer = answer_with(50, {move("pass", 3, 0)});
+  EXPECT_FALSE(apply_answer(store, req));
+  EXPECT_TRUE(store.analyses.at(key(0)).candidates.contains(Vertex::pass()));
+}
+
+TEST(ApplyAnswer, PartialAnswerDoesNotComplete) {
+  AnalysisStore store;
+  AnswerRequest req;
+  req.node = key(0);
+  req.partial = true;
+  req.visits = 0;
+  req.answer = answer_with(50, {});
+  (void)apply_answer(store, req);
+  EXPECT_FALSE(store.analyses.at(key(0)).completed);
+  req.partial = false;
+  req.visits = 500;
+  (void)apply_answer(store, req);
+  EXPECT_TRUE(store.analyses.at(key(0)).completed);
+  EXPECT_EQ(store.analyses.at(key(0)).visits_requested, 500u);
+}
+
+TEST(ApplyAnswer, FollowupWithoutSummaryOnlySetsOrigin) {
+  AnalysisStore store;
+  AnswerRequest req;
+  req.node = key(5);
+  req.target = answer_target::Followup{Vertex::at(1, 1)};
+  req.origin = AnalysisOrigin::Attached;
+  req.answer.move_infos = {move("A1", 3, 0)};
+  EXPECT_FALSE(apply_answer(store, req));
+  const NodeAnalysis& a = store.analyses.at(key(5));
+  EXPECT_EQ(a.origin, AnalysisOrigin::Attached);
+  EXPECT_TRUE(a.candidates.empty());
+  EXPECT_FALSE(a.root);
+
+  req.answer = answer_with(70, {});
+  (void)apply_answer(store, req);
+  ASSERT_TRUE(a.candidates.contains(Vertex::at(1, 1)));
+  EXPECT_EQ(a.candidates.at(Vertex::at(1, 1)).visits, 70u);
+  EXPECT_FALSE(a.root);
+}
+
+TEST(ApplyAnswer, UnrankedAndRankingTargets) {
+  AnalysisStore store;
+  AnswerRequest req;
+  req.node = key(2);
+  req.target = answer_target::Unranked{};
+  req.answer = answer_with(70, {move("C3", 30, 0), move("Z99", 10, 1)}, 361);
+  (void)apply_answer(store, req);
+  NodeAnalysis& a = store.analyses.at(key(2));
+  ASSERT_EQ(a.candidates.size(), 1u);  // Z99 is not on the board
+  EXPECT_EQ(a.candidates.begin()->second.order, UNRANKED);
+  EXPECT_FALSE(a.root);
+  EXPECT_TRUE(a.ownership);
+
+  req.target = answer_target::Ranking{};
+  req.answer = answer_with(70, {move("C3", 5, 0)});
+  (void)apply_answer(store, req);
+  EXPECT_EQ(a.candidates.begin()->second.order, 0u);
+  EXPECT_EQ(a.candidates.begin()->second.visits, 30u);
+  EXPECT_TRUE(a.ownership);  // an answer without maps leaves them
+}
+
+TEST(MergeCandidate, DeeperEvaluationWins) {
+  NodeAnalysis a;
+  Candidate old = candidate(Vertex::at(1, 1), 3, 5.0, std::nullopt, 200);
+  merge_candidate(a, old);
+  Candidate shallow = candidate(Vertex::at(1, 1), 1, 9.0, 0.3, 50);
+  merge_candidate(a, shallow);
+  const Candidate& c = a.candidates.at(Vertex::at(1, 1));
+  EXPECT_EQ(c.visits, 200u);
+  EXPECT_EQ(c.score_lead, 5.0);
+  EXPECT_EQ(c.order, 1u);
+  EXPECT_EQ(c.prior, 0.3);  // the old one had none
+
+  Candidate deep = candidate(Vertex::at(1, 1), 7, 2.0, std::nullopt, 300);
+  deep.pv.clear();
+  merge_candidate(a, deep);
+  EXPECT_EQ(c.visits, 300u);
+  EXPECT_EQ(c.score_lead, 2.0);
+  EXPECT_EQ(c.pv, (std::vector<Vertex>{Vertex::at(1, 1)}));
+  EXPECT_EQ(c.prior, 0.3);
+  EXPECT_EQ(c.order, 1u);
+}
+
+TEST(MergeMoveInfos, MapsOfTheWrongLengthAreNeverStored) {
+  NodeAnalysis a;
+  a.ownership = std::vector<float>(361, 0.1f);
+  Answer ans = answer_with(10, {}, 360);
+  merge_move_infos(a, ans, 19, 19, true);
+  EXPECT_FALSE(a.ownership);
+  a.ownership = std::vector<float>(361, 0.1f);
+  take_maps(a, ans, 19, 19);
+  EXPECT_TRUE(a.ownership);
+}
+
+struct FakeRoot {
+  std::optional<std::string> current_player;
+  std::uint32_t visits = 9;
+  double winrate = 0.3, score_lead = -4;
+  std::optional<double> score_selfplay, score_stdev = 2.0, utility;
+  std::optional<std::string> this_hash, sym_hash;
+  std::optional<double> raw_winrate, raw_lead, weight;
+};
+struct FakeMove {
+  std::string move = "D4";
+  std::uint32_t visits = 3;
+  double winrate = 0.2, score_lead = 1, prior = 0.5;
+  std::uint32_t order = 0;
+  std::vector<std::string> pv{"D4"};
+};
+struct FakeResponse {
+  std::optional<FakeRoot> root_info = FakeRoot{};
+  std::vector<FakeMove> move_infos{FakeMove{}};
+  std::optional<std::vector<float>> ownership, policy;
+};
+
+TEST(AnswerFromEngine, CopiesTheEngineRecord) {
+  Answer a = answer_from_engine(FakeResponse{});
+  ASSERT_TRUE(a.root_info);
+  EXPECT_EQ(a.root_info->visits, 9u);
+  EXPECT_EQ(a.root_info->score_stdev, 2.0);
+  ASSERT_EQ(a.move_infos.size(), 1u);
+  EXPECT_EQ(a.move_infos[0].prior, 0.5);
+}
+
+}  // namespace
+}  // namespace tavro::review
