@@ -1,0 +1,33 @@
+// A small program that crashes on purpose, for the crash-report tests.
+//   tavro_crash_probe <dsn> <allowed 0|1> <crash folder> throw|segv|resend
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "app/crash_report/client.h"
+#include "app/crash_report/crash_handler.h"
+#include "app/crash_report/hook.h"
+
+int main(int argc, char** argv) {
+  if (argc != 5) return 64;
+  namespace cr = tavro::crash_report;
+  auto guard = cr::init({.dsn = argv[1], .release = "tavro-app@0.6.2"});
+  cr::set_crash_reports_allowed(std::strcmp(argv[2], "1") == 0);
+  cr::install_terminate_handler();
+  cr::install_signal_handlers(argv[3]);
+  std::string mode = argv[4];
+  cr::add_breadcrumb({.category = "file", .message = std::string("opened ") + std::getenv("HOME") + "/games/a.sgf"});
+  if (mode == "throw") {
+    // An exception escaping a thread other than the main one.
+    std::thread([] { throw std::runtime_error(std::string("cannot open ") + std::getenv("HOME") + "/games/x.sgf"); })
+        .join();
+  } else if (mode == "segv") {
+    std::raise(SIGSEGV);
+  } else if (mode == "resend") {
+    return cr::send_pending_crashes(argv[3]) == 1 ? 0 : 1;
+  }
+  return 0;
+}
