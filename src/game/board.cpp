@@ -226,6 +226,22 @@ Board Board::with_stone(std::uint8_t cell, Point point) const {
   return next;
 }
 
+Board Board::with_setup(std::span<const Point> empty, std::span<const Point> black,
+                         std::span<const Point> white) const {
+  Board next = *this;
+  auto apply = [&](std::span<const Point> points, std::uint8_t cell) {
+    for (Point p : points) {
+      if (!contains(p)) TAVRO_FATAL("Board::with_setup: a point is off the board");
+      next.put(index(p), cell);
+    }
+  };
+  apply(empty, 0);
+  apply(black, 1);
+  apply(white, 2);
+  next.ko_.reset();
+  return next;
+}
+
 std::vector<Point> Board::chain(Point point) const {
   std::vector<Point> out;
   const std::size_t start = index(point);

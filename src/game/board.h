@@ -73,6 +73,11 @@ class Board {
   // must lie on the board.
   Board with_stone(std::uint8_t cell, Point point) const;
 
+  // Setup stones as a record places them: first every `empty` point is emptied, then the
+  // `black` and `white` points get their stones (a stone replaced, the hash updated). Ko cleared,
+  // captures kept, no captures made. Points must lie on the board.
+  Board with_setup(std::span<const Point> empty, std::span<const Point> black, std::span<const Point> white) const;
+
   // The chain at the point, the start first; empty for an empty point. Point on the board.
   std::vector<Point> chain(Point point) const;
   // The stones of the point's colour reachable through that colour and empty points.
