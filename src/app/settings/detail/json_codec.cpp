@@ -212,7 +212,13 @@ std::string unexpected(const J& value) {
     case J::value_t::number_unsigned:
         return fmt::format("integer `{}`", value.get<std::uint64_t>());
     case J::value_t::number_float:
-        return fmt::format("floating point `{}`", value.get<double>());
+    {
+        std::string number = fmt::format("{}", value.get<double>());
+        if (number.find_first_of(".eEni") == std::string::npos) {
+            number += ".0";
+        }
+        return fmt::format("floating point `{}`", number);
+    }
     case J::value_t::string:
         return fmt::format("string {}", value.dump(-1, ' ', false, J::error_handler_t::replace));
     case J::value_t::array:
