@@ -178,8 +178,11 @@ std::expected<ImportedGame, Malformed> read(std::string_view text) {
             g.node_fields[c.target - 1].push_back(std::move(field));
         else
             g.root_fields.push_back(std::move(field));
+        // A comment for a node beyond the main line is kept as a field only.
         SgfNode* at = &g.root;
-        for (std::uint64_t step = 0; step < c.target && !at->children.empty(); ++step) at = &at->children.front();
+        std::uint64_t step = 0;
+        for (; step < c.target && !at->children.empty(); ++step) at = &at->children.front();
+        if (step < c.target) continue;
         std::string joined(at->first_value("C").value_or(""));
         joined += c.text;
         at->set("C", {std::move(joined)});
