@@ -165,8 +165,11 @@ std::optional<std::pair<std::uint8_t, std::uint8_t>> parse_board_size(std::strin
 
 std::optional<std::int64_t> parse_sgf_integer(std::string_view text) {
   text = detail::trim(text);
-  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
+  if (text[0] == '+') {
+    text.remove_prefix(1);
+    if (text.empty() || text[0] == '-') return std::nullopt;
+  }
   std::size_t digits_from = text[0] == '-' ? 1 : 0;
   if (digits_from == text.size()) return std::nullopt;
   for (std::size_t i = digits_from; i < text.size(); ++i) {
