@@ -1,0 +1,346 @@
+// The engine process against the stand-in engine.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "app/base/overloaded.h"
+#include "engine/child.h"
+#include "engine_fixture.h"
+
+using namespace tavro::engine;
+using namespace tavro::engine::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+Query tiny_query(const std::string& id, std::uint32_t visits = 20) {
+  Query q;
+  q.id = id;
+  q.rules = std::string("chinese");
+  q.komi = 7.5;
+  q.board_x_size = 9;
+  q.board_y_size = 9;
+  q.analyze_turns = {0};
+  q.max_visits = visits;
+  return q;
+}
+
+bool is_response_to(const EngineEvent& e, const std::string& id, bool final_only = true) {
+  const auto* r = std::get_if<event::Response>(&e);
+  return r && r->response->id == id && (!final_only || !r->response->is_during_search);
+}
+
+LaunchOptions quick(std::chrono::milliseconds delay = 20ms) {
+  LaunchOptions o;
+  o.restart_delay = delay;
+  return o;
+}
+
+}  // namespace
+
+TEST(EngineProcess, SpawnFailuresAreTyped) {
+  IoRunner io;
+  LaunchSpec spec;
+  spec.program = "/nonexistent/katago";
+  auto r = Engine::start(io.io(), spec);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(to_string(r.error()), "engine is not running: spawn /nonexistent/katago: No such file or directory");
+
+  spec.program = "bin/katago";  // relative: never looked up in the current folder
+  r = Engine::start(io.io(), spec);
+  ASSERT_FALSE(r);
+  EXPECT_NE(to_string(r.error()).find("spawn bin/katago: "), std::string::npos);
+}
+
+TEST(EngineProcess, ProgramLookupSkipsRelativePathEntries) {
+  TempDir dir;
+  auto rel = std::filesystem::relative(dir.path(), std::filesystem::current_path());
+  auto fake = dir.file("sneaky-engine");
+  std::filesystem::copy_file(FAKE_KATAGO_PATH, fake);
+  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+  const char* old = std::getenv("PATH");
+  std::string saved = old ? old : "";
+  ::setenv("PATH", (rel.string() + "::.").c_str(), 1);
+  EXPECT_FALSE(resolve_program("sneaky-engine"));
+  ::setenv("PATH", (dir.path().string()).c_str(), 1);
+  auto found = resolve_program("sneaky-engine");
+  ::setenv("PATH", saved.c_str(), 1);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(*found, fake);
+}
+
+TEST(EngineProcess, ReadyProbeVersionAndOrderOfLines) {
+  IoRunner io;
+  TempDir dir;
+  auto input = dir.file("input.log");
+  auto spec = fake_spec(dir, "ready_delay_ms 100\nversion 9.9.9\ninput_log " + input.string() + "\n");
+  auto log = EngineLog::create();
+  auto engine = Engine::start_with(io.io(), spec, log);
+  ASSERT_TRUE(engine) << to_string(engine.error());
+  auto rx = (*engine)->subscribe();
+  ASSERT_TRUE((*engine)->send(QueryCommand{std::make_shared<Query>(tiny_query("early"))}));  // before ready
+  auto got = collect_until(rx, [](const EngineEvent& e) { return is_response_to(e, "early"); });
+  for (const auto& e : got) {
+    if (const auto* r = std::get_if<event::Response>(&e)) {
+      EXPECT_NE(r->response->id, READY_PROBE_ID);
+    }
+  }
+  EXPECT_TRUE(is_ready((*engine)->state()));
+  ASSERT_TRUE((*engine)->version());
+  EXPECT_EQ((*engine)->version()->version, "9.9.9");
+  auto lines = read_lines(input);
+  ASSERT_GE(lines.size(), 2U);
+  EXPECT_EQ(lines[0], "{\"action\":\"query_version\",\"id\":\"__tavro_ready__\"}");
+  EXPECT_NE(lines[1].find("\"id\":\"early\""), std::string::npos);
+
+  auto stats = (*engine)->stats();
+  EXPECT_EQ(stats.lines_written, 2U);
+  EXPECT_EQ(stats.bytes_written, lines[0].size() + lines[1].size() + 2);
+  EXPECT_EQ(stats.answers, 1U);  // the probe's answer is not counted
+  EXPECT_EQ(stats.lines_read, 2U);
+  EXPECT_GE(stats.stderr_lines, 2U);
+  ASSERT_TRUE((*engine)->pid());
+  // The log holds the start note, both streams.
+  auto snap = log->snapshot();
+  ASSERT_FALSE(snap.empty());
+  EXPECT_EQ(snap[0].stream, LogStream::Note);
+  EXPECT_NE(snap[0].text.find("\tstarted: "), std::string::npos);
+  (*engine)->shutdown();
+}
+
+TEST(EngineProcess, StartPhasesFromStandardError) {
+  IoRunner io;
+  TempDir dir;
+  auto spec = fake_spec(dir, "stderr Beginning GPU tuning\nstderr After dedups: nnModelFile0 = x\nstderr Tuning 3/5\nready_delay_ms 200\n");
+  auto engine = Engine::start(io.io(), spec);
+  ASSERT_TRUE(engine);
+  auto rx = (*engine)->subscribe();
+  auto got = collect_until(rx, [](const EngineEvent& e) { return is_state(e, is_ready); });
+  std::vector<StartPhase> phases;
+  for (const auto& e : got) {
+    if (const auto* s = std::get_if<event::State>(&e)) {
+      if (const auto* st = std::get_if<state::Starting>(&s->state)) phases.push_back(st->phase);
+    }
+  }
+  // Subscribed after the spawn's announcement: only the change to Tuning, never back, no repeat.
+  EXPECT_EQ(phases, std::vector<StartPhase>{StartPhase::Tuning});
+}
+
+TEST(EngineProcess, DeathWithLastErrorLineThenRestart) {
+  IoRunner io;
+  TempDir dir;
+  auto spec = fake_spec(dir, "exit_after_answers 1\nexit_code 1\nstderr_on_exit terminate called: what(): boom\n"
+                             "death_counter " + dir.file("deaths").string() + "\ndie_times 1\n");
+  auto engine = Engine::launch(io.io(), spec, quick(200ms));
+  ASSERT_TRUE(engine);
+  auto& e = **engine;
+  ASSERT_FALSE(wait_ready(e, 10s));
+  auto first_pid = e.pid();
+  auto rx = e.subscribe();
+  ASSERT_TRUE(e.query(tiny_query("q1")));
+  std::vector<std::string> kinds;
+  std::chrono::steady_clock::time_point dead_at{}, restarted_at{};
+  auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    auto r = rx.recv_for(deadline - std::chrono::steady_clock::now());
+    auto* ev = std::get_if<EngineEvent>(&r);
+    if (!ev) continue;
+    if (const auto* s = std::get_if<event::State>(ev)) {
+      if (const auto* d = std::get_if<state::Dead>(&s->state)) {
+        kinds.push_back("dead:" + d->message);
+        dead_at = std::chrono::steady_clock::now();
+      } else {
+        kinds.push_back(to_string(s->state));
+      }
+      if (is_ready(s->state)) break;
+    } else if (std::holds_alternative<event::Restarted>(*ev)) {
+      kinds.push_back("restarted");
+      restarted_at = std::chrono::steady_clock::now();
+    }
+  }
+  std::vector<std::string> want = {"dead:engine died (exit status: 1): terminate called: what(): boom",
+                                   "Starting { phase: Launching }", "restarted", "Starting { phase: Launching }", "Ready"};
+  EXPECT_EQ(kinds, want);
+  EXPECT_GE(restarted_at - dead_at, 150ms);
+  EXPECT_EQ(e.restarts(), 1U);
+  ASSERT_TRUE(e.pid());
+  EXPECT_NE(e.pid(), first_pid);
+}
+
+TEST(EngineProcess, RestartBudgetAndItsWindow) {
+  IoRunner io;
+  TempDir dir;
+  auto spec = fake_spec(dir, "exit_at_start\nexit_code 3\n");
+  auto offset = std::make_shared<std::atomic<long>>(0);
+  auto opts = quick(100ms);
+  opts.clock = [offset] { return std::chrono::steady_clock::now() + std::chrono::seconds(offset->load()); };
+  auto engine = Engine::launch(io.io(), spec, opts);
+  ASSERT_TRUE(engine);
+  auto rx = (*engine)->subscribe();
+  int deaths = 0;
+  auto got = collect_until(rx, [&](const EngineEvent& ev) {
+    if (is_state(ev, is_dead)) {
+      ++deaths;
+      if (deaths == 3) offset->store(301);  // the next deaths fall in a new window
+    }
+    return deaths == 7;
+  }, 20s);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ((*engine)->restarts(), 6U);
+  EXPECT_EQ((*engine)->state(), EngineState(state::Dead{"engine died (exit status: 3)"}));
+  auto sent = (*engine)->send(TerminateAll{"t1"});
+  ASSERT_FALSE(sent);
+  EXPECT_EQ(to_string(sent.error()), "engine is not running: engine died (exit status: 3)");
+}
+
+TEST(EngineProcess, ShutdownDuringPendingRestart) {
+  IoRunner io;
+  TempDir dir;
+  auto spec = fake_spec(dir, "exit_at_start\n");
+  auto engine = Engine::launch(io.io(), spec, quick(300ms));
+  ASSERT_TRUE(engine);
+  auto rx = (*engine)->subscribe();
+  collect_until(rx, [](const EngineEvent& e) { return is_state(e, is_dead); });
+  (*engine)->shutdown();
+  std::this_thread::sleep_for(500ms);
+  bool restarted = false;
+  while (true) {
+    auto r = rx.try_recv();
+    if (std::holds_alternative<Empty>(r) || std::holds_alternative<Closed>(r)) break;
+    if (auto* ev = std::get_if<EngineEvent>(&r)) restarted |= std::holds_alternative<event::Restarted>(*ev);
+  }
+  EXPECT_FALSE(restarted);
+  EXPECT_EQ((*engine)->state(), EngineState(state::Dead{"shut down"}));
+  (*engine)->shutdown();  // twice: the same state again
+  EXPECT_EQ((*engine)->state(), EngineState(state::Dead{"shut down"}));
+}
+
+TEST(EngineProcess, DroppingTheLastHandleKillsAndReaps) {
+  IoRunner io;
+  TempDir dir;
+  auto spec = fake_spec(dir, "");
+  std::optional<std::uint32_t> pid;
+  {
+    auto engine = Engine::start(io.io(), spec);
+    ASSERT_TRUE(engine);
+    ASSERT_FALSE(wait_ready(**engine, 10s));
+    pid = (*engine)->pid();
+    ASSERT_TRUE(pid);
+  }
+  auto proc = std::filesystem::path("/proc") / std::to_string(*pid);
+  for (int i = 0; i < 200 && std::filesystem::exists(proc); ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_FALSE(std::filesystem::exists(proc)) << "the child is still there (or a zombie)";
+}
+
+TEST(EngineProcess, OddOutputLines) {
+  IoRunner io;
+  TempDir dir;
+  auto spec = fake_spec(dir, "crlf\ngarbage hello\ngarbage {\"id\":\"x\"} tail\ninvalid_utf8\nlong_line 300000\n");
+  auto opts = quick();
+  opts.max_line_bytes = 100000;
+  auto engine = Engine::launch(io.io(), spec, opts);
+  ASSERT_TRUE(engine);
+  auto rx = (*engine)->subscribe();
+  auto got = collect_until(rx, [](const EngineEvent& e) { return is_state(e, is_ready); });
+  std::vector<std::string> unparsed;
+  for (const auto& e : got) {
+    if (const auto* u = std::get_if<event::Unparsed>(&e)) unparsed.push_back(u->line);
+  }
+  auto has = [&](const std::string& s) { return std::find(unparsed.begin(), unparsed.end(), s) != unparsed.end(); };
+  EXPECT_TRUE(has("hello"));
+  EXPECT_TRUE(has("{\"id\":\"x\"} tail"));
+  EXPECT_TRUE(has("bad \xEF\xBF\xBD\xEF\xBF\xBD bytes \xEF\xBF\xBD"));
+  EXPECT_TRUE(has("line of 300000 bytes discarded (longer than 100000 bytes)"));
+  EXPECT_EQ((*engine)->stats().unparsed_lines, 4U);
+}
+
+TEST(EngineProcess, LastLineWithoutNewlineIsDelivered) {
+  IoRunner io;
+  TempDir dir;
+  auto spec = fake_spec(dir, "exit_after_answers 1\nno_newline_at_exit\nexit_code 0\n"
+                             "death_counter " + dir.file("d").string() + "\ndie_times 1\n");
+  auto engine = Engine::launch(io.io(), spec, quick());
+  ASSERT_TRUE(engine);
+  auto rx = (*engine)->subscribe();
+  ASSERT_TRUE((*engine)->query(tiny_query("last")));
+  collect_until(rx, [](const EngineEvent& e) { return is_response_to(e, "last"); });
+}
+
+TEST(EngineProcess, WritingToAChildThatClosedItsInputNeverKillsUs) {
+  IoRunner io;
+  TempDir dir;
+  auto spec = fake_spec(dir, "close_stdin\n");
+  auto engine = Engine::launch(io.io(), spec, quick());
+  ASSERT_TRUE(engine);
+  std::this_thread::sleep_for(200ms);
+  Query big = tiny_query("big");
+  big.id = std::string(100000, 'x');
+  bool write_failed = false;
+  for (int i = 0; i < 50 && !write_failed; ++i) {
+    auto r = (*engine)->query(big);
+    if (!r) {
+      write_failed = std::holds_alternative<request_error::Write>(r.error());
+      EXPECT_EQ(to_string(r.error()), "failed to write to engine: channel closed");
+    }
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_TRUE(write_failed);
+}
+
+TEST(EngineProcess, WaitReadyLimits) {
+  IoRunner io;
+  TempDir dir;
+  auto spec = fake_spec(dir, "ready_delay_ms 1000\n");
+  auto engine = Engine::start(io.io(), spec);
+  ASSERT_TRUE(engine);
+  auto r = wait_ready(**engine, 0ms);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(std::holds_alternative<state::Starting>(*r));
+  EXPECT_FALSE(wait_ready(**engine, 10s));
+  EXPECT_FALSE(wait_ready(**engine, 0ms));  // already ready: at once
+}
+
+TEST(EngineProcess, CommandLineText) {
+  LaunchSpec spec;
+  spec.program = "/opt/k/katago";
+  spec.args = {"analysis", "-config", "/home/a b/analysis.cfg", ""};
+  spec.env = {{"A", "b"}};
+  EXPECT_EQ(command_line_text(spec), "/opt/k/katago analysis -config \"/home/a b/analysis.cfg\" ");
+}
+
+TEST(EngineProcess, FakeOutputReadsWithTheProgramsReader) {
+  IoRunner io;
+  TempDir dir;
+  auto engine = Engine::start(io.io(), fake_spec(dir, ""));
+  ASSERT_TRUE(engine);
+  auto rx = (*engine)->subscribe();
+  Query q = tiny_query("rich", 400);
+  q.report_during_search_every = 0.02;
+  q.include_ownership = true;
+  q.include_policy = true;
+  q.include_pv_visits = true;
+  q.include_moves_ownership = true;
+  q.moves = {{"B", "E5"}, {"W", "C3"}};
+  q.analyze_turns = {2};
+  q.avoid_moves = {MoveRestriction{"B", {"D4", "E4", "F4"}, 1}};
+  ASSERT_TRUE((*engine)->query(q));
+  auto got = collect_until(rx, [](const EngineEvent& e) { return is_response_to(e, "rich"); });
+  const auto& last = *std::get<event::Response>(got.back()).response;
+  ASSERT_TRUE(last.root_info);
+  EXPECT_GE(last.root_info->visits, 400U);
+  ASSERT_TRUE(last.ownership);
+  EXPECT_EQ(last.ownership->size(), 81U);
+  ASSERT_TRUE(last.policy);
+  EXPECT_EQ(last.policy->size(), 82U);
+  EXPECT_EQ(last.turn_number, 2U);
+  ASSERT_FALSE(last.move_infos.empty());
+  for (const auto& m : last.move_infos) {
+    EXPECT_NE(m.move, "D4");
+    EXPECT_NE(m.move, "E5");
+    ASSERT_TRUE(m.pv_visits);
+    ASSERT_TRUE(m.ownership);
+  }
+  EXPECT_EQ((*engine)->stats().unparsed_lines, 0U);
+}

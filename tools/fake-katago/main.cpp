@@ -1,0 +1,794 @@
+// fake-katago: a stand-in for the analysis engine, for tests. It takes the engine's command line
+// (analysis -config FILE -model FILE [-override-config K=V,...]), reads JSON requests on standard
+// input and answers on standard output the way the engine's analysis mode does: version probes,
+// queries with partial answers every reportDuringSearchEvery seconds and a final answer, terminate
+// and terminate_all, errors with "field" and warnings. Its numbers come from a cheap evaluation of
+// the position (legal moves only, a shape heuristic), deterministic for a given seed.
+//
+// Scripted behaviours come from a scenario file named by --scenario FILE or the environment
+// variable TAVRO_FAKE_KATAGO_SCENARIO, one directive a line ("#" starts a comment):
+//   stderr TEXT               a start-up line on standard error (in order)
+//   startup_delay_ms N        pause before the start-up lines
+//   visits_per_second N       search speed (default 4000)
+//   exit_after_answers N      exit after writing N answer lines (with exit_code)
+//   exit_at_start             exit right after the start-up lines (with exit_code)
+//   exit_code N               the code of those exits (default 1)
+//   death_counter FILE        count starts in FILE; the exits above apply only while the count
+//   die_times N               is at most N (default: always)
+//   hang                      read nothing and answer nothing after start-up
+//   ignore_queries            answer version and terminate requests, never queries
+//   garbage TEXT              write TEXT as a standard-output line at start-up
+//   long_line N               write one standard-output line of N bytes at start-up
+//   invalid_utf8              write a line with invalid UTF-8 at start-up
+//   crlf                      end every line with CR LF
+//   no_newline_at_exit        the last line before an exit has no newline
+//   no_version                the version answer carries no version or git_hash
+//   version TEXT              the version text (default 1.17.2)
+//   input_log FILE            append every request line to FILE
+//   argv_file FILE            write the arguments, one a line, to FILE
+//   seed N                    the evaluation's seed (default 1)
+//   max_board N               the largest board side accepted (default 19)
+//   stderr_on_exit TEXT       a standard-error line written just before a scripted exit
+//   ready_delay_ms N          pause after the start-up lines, before reading requests
+//   close_stdin               close standard input after start-up and hang
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/base/overloaded.h"
+#include "engine/json_reader.h"
+#include "engine/json_value.h"
+
+using namespace tavro::engine;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Scenario {
+  std::vector<std::string> stderr_lines;
+  int startup_delay_ms = 0;
+  double visits_per_second = 4000;
+  std::optional<long> exit_after_answers;
+  bool exit_at_start = false;
+  int exit_code = 1;
+  std::string death_counter;
+  std::optional<long> die_times;
+  bool hang = false;
+  bool ignore_queries = false;
+  std::vector<std::string> garbage;
+  long long_line = 0;
+  bool invalid_utf8 = false;
+  bool crlf = false;
+  bool no_newline_at_exit = false;
+  bool no_version = false;
+  std::string version = "1.17.2";
+  std::string input_log;
+  std::string argv_file;
+  std::uint64_t seed = 1;
+  int max_board = 19;
+  std::vector<std::string> stderr_on_exit;
+  int ready_delay_ms = 0;
+  bool close_stdin = false;
+};
+
+Scenario read_scenario(const std::string& path) {
+  Scenario s;
+  std::ifstream f(path);
+  std::string line;
+  while (std::getline(f, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    auto sp = line.find(' ');
+    std::string key = line.substr(0, sp);
+    std::string val = sp == std::string::npos ? "" : line.substr(sp + 1);
+    if (key == "stderr") s.stderr_lines.push_back(val);
+    else if (key == "startup_delay_ms") s.startup_delay_ms = std::atoi(val.c_str());
+    else if (key == "visits_per_second") s.visits_per_second = std::atof(val.c_str());
+    else if (key == "exit_after_answers") s.exit_after_answers = std::atol(val.c_str());
+    else if (key == "exit_at_start") s.exit_at_start = true;
+    else if (key == "exit_code") s.exit_code = std::atoi(val.c_str());
+    else if (key == "death_counter") s.death_counter = val;
+    else if (key == "die_times") s.die_times = std::atol(val.c_str());
+    else if (key == "hang") s.hang = true;
+    else if (key == "ignore_queries") s.ignore_queries = true;
+    else if (key == "garbage") s.garbage.push_back(val);
+    else if (key == "long_line") s.long_line = std::atol(val.c_str());
+    else if (key == "invalid_utf8") s.invalid_utf8 = true;
+    else if (key == "crlf") s.crlf = true;
+    else if (key == "no_newline_at_exit") s.no_newline_at_exit = true;
+    else if (key == "no_version") s.no_version = true;
+    else if (key == "version") s.version = val;
+    else if (key == "input_log") s.input_log = val;
+    else if (key == "argv_file") s.argv_file = val;
+    else if (key == "seed") s.seed = std::strtoull(val.c_str(), nullptr, 10);
+    else if (key == "max_board") s.max_board = std::atoi(val.c_str());
+    else if (key == "stderr_on_exit") s.stderr_on_exit.push_back(val);
+    else if (key == "ready_delay_ms") s.ready_delay_ms = std::atoi(val.c_str());
+    else if (key == "close_stdin") s.close_stdin = true;
+  }
+  return s;
+}
+
+Scenario g_sc;
+long g_answers = 0;
+bool g_scripted_deaths = true;  // false once the death counter says this start survives
+
+void write_raw(const std::string& bytes) {
+  std::size_t off = 0;
+  while (off < bytes.size()) {
+    ssize_t n = ::write(1, bytes.data() + off, bytes.size() - off);
+    if (n <= 0) std::exit(0);  // standard output closed
+    off += static_cast<std::size_t>(n);
+  }
+}
+
+void scripted_exit() {
+  for (const auto& l : g_sc.stderr_on_exit) std::fprintf(stderr, "%s\n", l.c_str());
+  std::fflush(stderr);
+  std::_Exit(g_sc.exit_code);
+}
+
+void emit(const std::string& json, bool counts_as_answer) {
+  bool last = counts_as_answer && g_scripted_deaths && g_sc.exit_after_answers && g_answers + 1 >= *g_sc.exit_after_answers;
+  std::string line = json;
+  if (!(last && g_sc.no_newline_at_exit)) line += g_sc.crlf ? "\r\n" : "\n";
+  write_raw(line);
+  if (counts_as_answer) {
+    ++g_answers;
+    if (last) scripted_exit();
+  }
+}
+
+// ------------------------------------------------------------------------------------------
+// A tiny board: stones with captures, enough to know the legal points and the ownership.
+
+struct Board {
+  int w = 19, h = 19;
+  std::vector<int> cells;  // 0 empty, 1 black, 2 white
+  Board(int width, int height) : w(width), h(height), cells(static_cast<std::size_t>(width * height), 0) {}
+  int at(int x, int y) const { return cells[static_cast<std::size_t>(y * w + x)]; }
+  template <class F>
+  void neighbours(int i, F f) const {
+    int x = i % w, y = i / w;
+    if (x > 0) f(i - 1);
+    if (x + 1 < w) f(i + 1);
+    if (y > 0) f(i - w);
+    if (y + 1 < h) f(i + w);
+  }
+  std::vector<int> chain(int i, int& libs) const {
+    std::vector<int> out{i};
+    std::set<int> seen{i}, lib;
+    for (std::size_t k = 0; k < out.size(); ++k) {
+      neighbours(out[k], [&](int n) {
+        if (cells[static_cast<std::size_t>(n)] == 0) lib.insert(n);
+        else if (cells[static_cast<std::size_t>(n)] == cells[static_cast<std::size_t>(i)] && seen.insert(n).second) out.push_back(n);
+      });
+    }
+    libs = static_cast<int>(lib.size());
+    return out;
+  }
+  // False when the point is taken or the move would be suicide.
+  bool play(int colour, int i) {
+    if (cells[static_cast<std::size_t>(i)] != 0) return false;
+    cells[static_cast<std::size_t>(i)] = colour;
+    bool captured = false;
+    neighbours(i, [&](int n) {
+      if (cells[static_cast<std::size_t>(n)] == 3 - colour) {
+        int libs = 0;
+        auto c = chain(n, libs);
+        if (libs == 0) {
+          for (int s : c) cells[static_cast<std::size_t>(s)] = 0;
+          captured = true;
+        }
+      }
+    });
+    int libs = 0;
+    (void)chain(i, libs);
+    if (libs == 0 && !captured) {
+      cells[static_cast<std::size_t>(i)] = 0;
+      return false;
+    }
+    return true;
+  }
+  bool legal(int colour, int i) const {
+    Board copy = *this;
+    return copy.play(colour, i);
+  }
+};
+
+constexpr const char* COLS = "ABCDEFGHJKLMNOPQRSTUVWXYZ";
+
+std::string vertex(const Board& b, int i) {
+  if (i < 0) return "pass";
+  return std::string(1, COLS[i % b.w]) + std::to_string(b.h - i / b.w);
+}
+
+// -1 pass, -2 invalid.
+int parse_vertex(const Board& b, std::string v) {
+  for (auto& c : v) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (v == "PASS") return -1;
+  if (v.size() < 2) return -2;
+  const char* p = std::strchr(COLS, v[0]);
+  if (!p || v[0] == '\0') return -2;
+  int x = static_cast<int>(p - COLS);
+  int row = std::atoi(v.c_str() + 1);
+  if (x >= b.w || row < 1 || row > b.h) return -2;
+  for (std::size_t k = 1; k < v.size(); ++k) {
+    if (!std::isdigit(static_cast<unsigned char>(v[k]))) return -2;
+  }
+  return (b.h - row) * b.w + x;
+}
+
+std::uint64_t mix(std::uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  x ^= x >> 33;
+  return x;
+}
+
+// ------------------------------------------------------------------------------------------
+// Searches
+
+struct Search {
+  std::string id;
+  Board board{19, 19};
+  int to_move = 1;
+  double komi = 7.5;
+  std::uint32_t turn = 0;
+  std::int64_t priority = 0;
+  long max_visits = 500;
+  double max_time = 1e9;
+  std::optional<double> report_every;
+  bool own = false, moves_own = false, policy = false, pv_visits = false;
+  std::set<int> avoid;   // for the side to move, first move
+  std::set<int> allow;   // empty: all
+  Clock::time_point started{}, next_report{};
+  bool running = false;
+  bool terminated = false;
+  std::uint64_t hash = 0;
+};
+
+struct Candidate {
+  int point;
+  double score;
+};
+
+std::vector<Candidate> rank_moves(const Search& s) {
+  const Board& b = s.board;
+  std::vector<Candidate> out;
+  for (int i = 0; i < b.w * b.h; ++i) {
+    if (b.cells[static_cast<std::size_t>(i)] != 0) continue;
+    if (s.avoid.count(i)) continue;
+    if (!s.allow.empty() && !s.allow.count(i)) continue;
+    if (!b.legal(s.to_move, i)) continue;
+    int x = i % b.w, y = i / b.w;
+    int edge = std::min(std::min(x, b.w - 1 - x), std::min(y, b.h - 1 - y));
+    double line_score = edge == 2 || edge == 3 ? 1.0 : edge == 1 ? 0.3 : edge == 0 ? -0.5 : 0.6;
+    double near = 0;
+    b.neighbours(i, [&](int n) { near += b.cells[static_cast<std::size_t>(n)] != 0 ? 0.4 : 0; });
+    double noise = static_cast<double>(mix(s.hash ^ static_cast<std::uint64_t>(i) ^ (g_sc.seed * 0x9e3779b97f4a7c15ULL)) % 1000) / 1000.0;
+    out.push_back({i, line_score + near + noise * 0.8});
+  }
+  std::sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& c) {
+    return a.score != c.score ? a.score > c.score : a.point < c.point;
+  });
+  return out;
+}
+
+double black_lead(const Search& s) {
+  double black = 0, white = 0;
+  for (int c : s.board.cells) {
+    if (c == 1) black += 1;
+    if (c == 2) white += 1;
+  }
+  return black - white - s.komi + (s.to_move == 1 ? 0.5 : -0.5);
+}
+
+std::vector<double> ownership_of(const Board& b) {
+  std::vector<double> own(b.cells.size());
+  for (int i = 0; i < b.w * b.h; ++i) {
+    int c = b.cells[static_cast<std::size_t>(i)];
+    if (c) {
+      own[static_cast<std::size_t>(i)] = c == 1 ? 0.95 : -0.95;
+      continue;
+    }
+    double sum = 0;
+    for (int j = 0; j < b.w * b.h; ++j) {
+      int d = b.cells[static_cast<std::size_t>(j)];
+      if (!d) continue;
+      int dist = std::abs(i % b.w - j % b.w) + std::abs(i / b.w - j / b.w);
+      sum += (d == 1 ? 1.0 : -1.0) / (1.0 + dist * dist);
+    }
+    own[static_cast<std::size_t>(i)] = std::tanh(sum);
+  }
+  return own;
+}
+
+double round6(double v) { return std::round(v * 1e6) / 1e6; }
+
+JsonValue answer(const Search& s, long visits, bool during) {
+  JsonObject o;
+  o["id"] = s.id;
+  o["isDuringSearch"] = during;
+  o["turnNumber"] = static_cast<std::uint64_t>(s.turn);
+  double lead = black_lead(s);
+  double wr = 1.0 / (1.0 + std::exp(-lead / 8.0));
+  auto ranked = rank_moves(s);
+  // Policy over the legal points (softmax of the heuristic), then the pass.
+  std::vector<double> pol(s.board.cells.size() + 1, -1.0);
+  double total = 0;
+  for (const auto& c : ranked) total += std::exp(c.score * 3);
+  total += 0.01;
+  for (const auto& c : ranked) pol[static_cast<std::size_t>(c.point)] = std::exp(c.score * 3) / total;
+  pol.back() = 0.01 / total;
+  JsonArray infos;
+  if (visits >= 2) {
+    std::size_t n = std::min<std::size_t>(ranked.size(), std::min<long>(20, visits - 1));
+    long left = visits - 1;
+    for (std::size_t k = 0; k < n; ++k) {
+      const auto& c = ranked[k];
+      long v = k + 1 == n ? left : std::max<long>(1, static_cast<long>(left * 0.45));
+      left -= v;
+      if (left < 0) left = 0;
+      JsonObject m;
+      m["move"] = vertex(s.board, c.point);
+      m["visits"] = static_cast<std::uint64_t>(std::max<long>(v, 1));
+      m["edgeVisits"] = static_cast<std::uint64_t>(std::max<long>(v, 1));
+      m["order"] = static_cast<std::uint64_t>(k);
+      m["prior"] = round6(pol[static_cast<std::size_t>(c.point)]);
+      double mwr = std::clamp(wr + (s.to_move == 1 ? 1 : -1) * (0.02 - 0.01 * static_cast<double>(k)), 0.0, 1.0);
+      m["winrate"] = round6(mwr);
+      m["scoreLead"] = round6(lead + (s.to_move == 1 ? 1 : -1) * (0.5 - 0.3 * static_cast<double>(k)));
+      m["scoreMean"] = round6(lead);
+      m["scoreSelfplay"] = round6(lead * 0.9);
+      m["scoreStdev"] = round6(10.0 + static_cast<double>(k));
+      m["utility"] = round6(mwr * 2 - 1);
+      m["utilityLcb"] = round6(mwr * 2 - 1.1);
+      m["lcb"] = round6(mwr - 0.05);
+      m["weight"] = static_cast<double>(std::max<long>(v, 1));
+      JsonArray pv, pvv;
+      pv.emplace_back(vertex(s.board, c.point));
+      pvv.emplace_back(static_cast<std::uint64_t>(std::max<long>(v, 1)));
+      long pvlen = std::min<long>(std::max<long>(v, 1), 6);
+      for (long d = 1; d < pvlen && static_cast<std::size_t>(d) < ranked.size(); ++d) {
+        pv.emplace_back(vertex(s.board, ranked[(k + static_cast<std::size_t>(d)) % ranked.size()].point));
+        pvv.emplace_back(static_cast<std::uint64_t>(std::max<long>(v - d, 1)));
+      }
+      m["pv"] = std::move(pv);
+      if (s.pv_visits) m["pvVisits"] = std::move(pvv);
+      if (s.moves_own) {
+        Board after = s.board;
+        (void)after.play(s.to_move, c.point);
+        JsonArray ow;
+        for (double d : ownership_of(after)) ow.emplace_back(round6(d));
+        m["ownership"] = std::move(ow);
+      }
+      infos.emplace_back(std::move(m));
+    }
+  }
+  o["moveInfos"] = std::move(infos);
+  JsonObject root;
+  root["currentPlayer"] = s.to_move == 1 ? "B" : "W";
+  root["visits"] = static_cast<std::uint64_t>(visits);
+  root["winrate"] = round6(wr);
+  root["scoreLead"] = round6(lead);
+  root["scoreSelfplay"] = round6(lead * 0.9);
+  root["scoreStdev"] = 12.0;
+  root["utility"] = round6(wr * 2 - 1);
+  root["rawWinrate"] = round6(wr);
+  root["rawLead"] = round6(lead);
+  root["weight"] = static_cast<double>(visits);
+  char hash[40];
+  std::snprintf(hash, sizeof hash, "%016llX%016llX", static_cast<unsigned long long>(s.hash),
+                static_cast<unsigned long long>(mix(s.hash)));
+  root["thisHash"] = std::string(hash);
+  root["symHash"] = std::string(hash);
+  o["rootInfo"] = std::move(root);
+  if (s.own) {
+    JsonArray ow;
+    for (double d : ownership_of(s.board)) ow.emplace_back(round6(d));
+    o["ownership"] = std::move(ow);
+  }
+  if (s.policy) {
+    JsonArray pa;
+    for (double d : pol) pa.emplace_back(d < 0 ? -1.0 : round6(d));
+    o["policy"] = std::move(pa);
+  }
+  return o;
+}
+
+// ------------------------------------------------------------------------------------------
+// Requests
+
+std::deque<std::unique_ptr<Search>> g_queue;
+std::vector<std::unique_ptr<Search>> g_running;
+constexpr std::size_t PARALLEL = 2;
+
+void error_line(const std::string& msg, const std::string* id, const std::string* field) {
+  JsonObject o;
+  o["error"] = msg;
+  if (id) o["id"] = *id;
+  if (field) o["field"] = *field;
+  emit(to_json_text(o), true);
+}
+
+const JsonValue* get(const JsonObject& o, const char* key) {
+  auto it = o.find(key);
+  return it == o.end() ? nullptr : &it->second;
+}
+
+std::optional<double> number(const JsonValue* v) {
+  if (!v) return std::nullopt;
+  return std::visit(tavro::overloaded{
+                        [](double d) -> std::optional<double> { return d; },
+                        [](std::uint64_t u) -> std::optional<double> { return static_cast<double>(u); },
+                        [](std::int64_t i) -> std::optional<double> { return static_cast<double>(i); },
+                        [](const auto&) -> std::optional<double> { return std::nullopt; },
+                    },
+                    v->storage());
+}
+
+const std::string* text(const JsonValue* v) { return v ? std::get_if<std::string>(&v->storage()) : nullptr; }
+const JsonArray* array(const JsonValue* v) { return v ? std::get_if<JsonArray>(&v->storage()) : nullptr; }
+const JsonObject* object(const JsonValue* v) { return v ? std::get_if<JsonObject>(&v->storage()) : nullptr; }
+std::optional<bool> boolean(const JsonValue* v) {
+  if (!v) return std::nullopt;
+  if (const bool* b = std::get_if<bool>(&v->storage())) return *b;
+  return std::nullopt;
+}
+
+void finish(Search& s, long visits) { emit(to_json_text(answer(s, visits, false)), true); }
+
+void handle_query(const JsonObject& req, const std::string& id) {
+  static const std::set<std::string> KNOWN = {
+      "id", "moves", "initialStones", "initialPlayer", "rules", "komi", "boardXSize", "boardYSize",
+      "analyzeTurns", "maxVisits", "priority", "reportDuringSearchEvery", "includeOwnership",
+      "includeMovesOwnership", "includePolicy", "includePVVisits", "avoidMoves", "allowMoves",
+      "overrideSettings", "action"};
+  std::string field;
+  auto fail = [&](const std::string& msg, const std::string& f) { error_line(msg, &id, &f); };
+  auto xs = number(get(req, "boardXSize"));
+  auto ys = number(get(req, "boardYSize"));
+  if (!xs || *xs < 2 || *xs > g_sc.max_board || *xs != std::floor(*xs))
+    return fail("Must provide an integer from 2 to " + std::to_string(g_sc.max_board), "boardXSize");
+  if (!ys || *ys < 2 || *ys > g_sc.max_board || *ys != std::floor(*ys))
+    return fail("Must provide an integer from 2 to " + std::to_string(g_sc.max_board), "boardYSize");
+  const JsonValue* rules = get(req, "rules");
+  if (!rules) return fail("Must specify rules", "rules");
+  if (const auto* name = text(rules)) {
+    static const std::set<std::string> NAMES = {"japanese", "chinese", "korean", "aga", "tromp-taylor",
+                                                "new-zealand", "stone-scoring", "chinese-ogs", "chinese-kgs"};
+    if (!NAMES.count(*name)) return fail("Could not parse rules: " + *name, "rules");
+  } else if (!object(rules)) {
+    return fail("Could not parse rules", "rules");
+  }
+  auto komi = number(get(req, "komi"));
+  if (!komi || *komi < -400 || *komi > 400 || std::fmod(*komi * 2, 1.0) != 0)
+    return fail("Must be a integer or half-integer from -400.0 to 400.0", "komi");
+  for (const auto& [k, v] : req) {
+    if (!KNOWN.count(k)) {
+      JsonObject w;
+      w["id"] = id;
+      w["field"] = k;
+      w["warning"] = "Unexpected or unused field, do you have a typo? (set warnUnusedFields=false in the config to disable this warning)";
+      emit(to_json_text(w), true);
+    }
+  }
+  auto s = std::make_unique<Search>();
+  s->id = id;
+  s->board = Board(static_cast<int>(*xs), static_cast<int>(*ys));
+  s->komi = *komi;
+  auto stones_of = [&](const char* key, bool play, const JsonArray* list) -> bool {
+    int n = 0;
+    for (const auto& e : *list) {
+      const JsonArray* pair = array(&e);
+      const std::string* pl = pair && pair->size() == 2 ? text(&(*pair)[0]) : nullptr;
+      const std::string* vx = pair && pair->size() == 2 ? text(&(*pair)[1]) : nullptr;
+      if (!pl || !vx) {
+        fail(std::string("Must specify an array of [player,location] pairs"), key);
+        return false;
+      }
+      int colour = *pl == "B" || *pl == "b" ? 1 : *pl == "W" || *pl == "w" ? 2 : 0;
+      if (!colour) {
+        fail("Could not parse player: " + *pl, key);
+        return false;
+      }
+      int p = parse_vertex(s->board, *vx);
+      if (p == -2) {
+        fail("Could not parse board location: " + *vx, key);
+        return false;
+      }
+      ++n;
+      if (play) {
+        if (p >= 0 && !s->board.play(colour, p)) {
+          fail("Illegal move " + std::to_string(n) + ": " + *vx, key);
+          return false;
+        }
+        s->to_move = 3 - colour;
+        s->hash = mix(s->hash ^ (static_cast<std::uint64_t>(p + 2) * 31 + static_cast<std::uint64_t>(colour)));
+      } else if (p >= 0) {
+        s->board.cells[static_cast<std::size_t>(p)] = colour;
+        s->hash = mix(s->hash ^ (static_cast<std::uint64_t>(p + 7) * 131 + static_cast<std::uint64_t>(colour)));
+      }
+    }
+    return true;
+  };
+  if (const JsonArray* init = array(get(req, "initialStones"))) {
+    if (!stones_of("initialStones", false, init)) return;
+  }
+  if (const auto* ip = text(get(req, "initialPlayer"))) s->to_move = *ip == "W" || *ip == "w" ? 2 : 1;
+  const JsonArray* moves = array(get(req, "moves"));
+  if (!moves) return fail("Must specify an array of [player,location] pairs", "moves");
+  std::uint32_t nmoves = static_cast<std::uint32_t>(moves->size());
+  std::uint32_t turn = nmoves;
+  if (const JsonArray* turns = array(get(req, "analyzeTurns"))) {
+    if (!turns->empty()) {
+      auto t = number(&(*turns)[0]);
+      if (!t || *t < 0 || *t > nmoves) {
+        return fail("Invalid turn number: " + (t ? std::to_string(static_cast<long>(*t)) : std::string("?")), "analyzeTurns");
+      }
+      turn = static_cast<std::uint32_t>(*t);
+    }
+  }
+  JsonArray prefix(moves->begin(), moves->begin() + turn);
+  if (!stones_of("moves", true, &prefix)) return;
+  s->turn = turn;
+  if (auto mv = number(get(req, "maxVisits"))) s->max_visits = static_cast<long>(*mv);
+  if (auto pr = number(get(req, "priority"))) s->priority = static_cast<std::int64_t>(*pr);
+  if (auto re = number(get(req, "reportDuringSearchEvery"))) s->report_every = *re;
+  s->own = boolean(get(req, "includeOwnership")).value_or(false);
+  s->moves_own = boolean(get(req, "includeMovesOwnership")).value_or(false);
+  s->policy = boolean(get(req, "includePolicy")).value_or(false);
+  s->pv_visits = boolean(get(req, "includePVVisits")).value_or(false);
+  if (const JsonObject* ov = object(get(req, "overrideSettings"))) {
+    if (auto mt = number(get(*ov, "maxTime"))) s->max_time = *mt;
+  }
+  auto restrictions = [&](const char* key, std::set<int>& into) {
+    if (const JsonArray* list = array(get(req, key))) {
+      for (const auto& e : *list) {
+        const JsonObject* r = object(&e);
+        if (!r) continue;
+        const std::string* pl = text(get(*r, "player"));
+        int colour = pl && (*pl == "W" || *pl == "w") ? 2 : 1;
+        if (colour != s->to_move) continue;
+        if (const JsonArray* mvs = array(get(*r, "moves"))) {
+          for (const auto& m : *mvs) {
+            if (const auto* v = text(&m)) {
+              int p = parse_vertex(s->board, *v);
+              if (p >= 0) into.insert(p);
+            }
+          }
+        }
+      }
+    }
+  };
+  restrictions("avoidMoves", s->avoid);
+  restrictions("allowMoves", s->allow);
+  if (g_sc.ignore_queries) return;
+  g_queue.push_back(std::move(s));
+}
+
+void start_searches() {
+  while (g_running.size() < PARALLEL && !g_queue.empty()) {
+    auto best = std::max_element(g_queue.begin(), g_queue.end(),
+                                 [](const auto& a, const auto& b) { return a->priority < b->priority; });
+    auto s = std::move(*best);
+    g_queue.erase(best);
+    s->running = true;
+    s->started = Clock::now();
+    if (s->report_every) s->next_report = s->started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*s->report_every));
+    g_running.push_back(std::move(s));
+  }
+}
+
+long visits_now(const Search& s, Clock::time_point now) {
+  double secs = std::chrono::duration<double>(now - s.started).count();
+  return std::max<long>(1, static_cast<long>(secs * g_sc.visits_per_second));
+}
+
+void handle_line(const std::string& line) {
+  if (!g_sc.input_log.empty()) {
+    std::ofstream f(g_sc.input_log, std::ios::app);
+    f << line << "\n";
+  }
+  JsonValue v;
+  try {
+    JsonReader r(line);
+    v = r.read_value();
+    r.expect_end();
+  } catch (JsonFailure& f) {
+    error_line("could not parse input line as json request: " + line, nullptr, nullptr);
+    return;
+  }
+  const JsonObject* req = object(&v);
+  if (!req) {
+    error_line("Request line was valid json but was not an object, ignoring: " + line, nullptr, nullptr);
+    return;
+  }
+  const std::string* id = text(get(*req, "id"));
+  if (!id) {
+    error_line("Request must have a string \"id\" field", nullptr, nullptr);
+    return;
+  }
+  if (const JsonValue* act = get(*req, "action")) {
+    const std::string* a = text(act);
+    if (a && *a == "query_version") {
+      JsonObject o;
+      o["action"] = "query_version";
+      o["id"] = *id;
+      if (!g_sc.no_version) {
+        o["version"] = g_sc.version;
+        o["git_hash"] = "0000000000000000000000000000000000000000";
+      }
+      emit(to_json_text(o), false);
+      return;
+    }
+    if (a && (*a == "terminate" || *a == "terminate_all")) {
+      const std::string* tid = text(get(*req, "terminateId"));
+      if (*a == "terminate" && !tid) {
+        std::string f = "terminateId";
+        error_line("Requests for a terminate action must have a string \"terminateId\" field", id, &f);
+        return;
+      }
+      auto matches = [&](const Search& s) { return *a == "terminate_all" || s.id == *tid; };
+      // Queued searches end with no results before the acknowledgement; running ones stop and
+      // give their final answer after it.
+      for (auto it = g_queue.begin(); it != g_queue.end();) {
+        if (matches(**it)) {
+          JsonObject o;
+          o["id"] = (*it)->id;
+          o["isDuringSearch"] = false;
+          o["noResults"] = true;
+          o["turnNumber"] = static_cast<std::uint64_t>((*it)->turn);
+          emit(to_json_text(o), true);
+          it = g_queue.erase(it);
+        } else {
+          ++it;
+        }
+      }
+      JsonObject ack;
+      ack["action"] = *a;
+      ack["id"] = *id;
+      if (tid) ack["terminateId"] = *tid;
+      emit(to_json_text(ack), false);
+      for (auto& s : g_running) {
+        if (matches(*s)) s->terminated = true;
+      }
+      return;
+    }
+    error_line("'action' field must be 'query_version' or 'query_models' or 'clear_cache' or 'terminate' or 'terminate_all'", nullptr, nullptr);
+    return;
+  }
+  handle_query(*req, *id);
+}
+
+void step(Clock::time_point now) {
+  for (auto it = g_running.begin(); it != g_running.end();) {
+    Search& s = **it;
+    long v = visits_now(s, now);
+    double secs = std::chrono::duration<double>(now - s.started).count();
+    if (s.terminated || v >= s.max_visits || secs >= s.max_time) {
+      finish(s, s.terminated ? std::min(v, s.max_visits) : std::min(v, s.max_visits));
+      it = g_running.erase(it);
+      continue;
+    }
+    if (s.report_every && now >= s.next_report) {
+      emit(to_json_text(answer(s, v, true)), true);
+      s.next_report += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(*s.report_every, 0.001)));
+    }
+    ++it;
+  }
+}
+
+Clock::time_point next_wake(Clock::time_point now) {
+  Clock::time_point wake = now + std::chrono::seconds(1);
+  for (const auto& s : g_running) {
+    auto done = s->started + std::chrono::duration_cast<Clock::duration>(
+                                 std::chrono::duration<double>(static_cast<double>(s->max_visits) / g_sc.visits_per_second));
+    wake = std::min(wake, done);
+    if (s->report_every) wake = std::min(wake, s->next_report);
+    if (s->terminated) wake = now;
+  }
+  return wake;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string scenario;
+  if (const char* env = std::getenv("TAVRO_FAKE_KATAGO_SCENARIO")) scenario = env;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] == "--scenario") scenario = args[i + 1];
+  }
+  if (!scenario.empty()) g_sc = read_scenario(scenario);
+  if (!g_sc.argv_file.empty()) {
+    std::ofstream f(g_sc.argv_file);
+    for (const auto& a : args) f << a << "\n";
+  }
+  if (args.empty() || args[0] != "analysis") {
+    std::fprintf(stderr, "fake-katago: only the analysis command is supported\n");
+    return 2;
+  }
+  if (!g_sc.death_counter.empty()) {
+    long count = 0;
+    {
+      std::ifstream f(g_sc.death_counter);
+      f >> count;
+    }
+    ++count;
+    std::ofstream(g_sc.death_counter) << count;
+    if (g_sc.die_times && count > *g_sc.die_times) g_scripted_deaths = false;
+  }
+  if (g_sc.startup_delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(g_sc.startup_delay_ms));
+  std::fprintf(stderr, "Analysis Engine starting...\n");
+  for (const auto& l : g_sc.stderr_lines) std::fprintf(stderr, "%s\n", l.c_str());
+  std::fflush(stderr);
+  for (const auto& g : g_sc.garbage) write_raw(g + (g_sc.crlf ? "\r\n" : "\n"));
+  if (g_sc.long_line > 0) write_raw(std::string(static_cast<std::size_t>(g_sc.long_line), 'x') + "\n");
+  if (g_sc.invalid_utf8) write_raw("bad \xff\xfe bytes \xc3\n");
+  if (g_sc.exit_at_start && g_scripted_deaths) scripted_exit();
+  std::fprintf(stderr, "Started, ready to begin handling requests\n");
+  std::fflush(stderr);
+  if (g_sc.ready_delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(g_sc.ready_delay_ms));
+  if (g_sc.close_stdin) ::close(0);
+  if (g_sc.hang || g_sc.close_stdin) {
+    while (true) std::this_thread::sleep_for(std::chrono::hours(1));
+  }
+
+  std::string pending;
+  bool input_open = true;
+  char buf[65536];
+  while (input_open || !g_running.empty() || !g_queue.empty()) {
+    start_searches();
+    auto now = Clock::now();
+    step(now);
+    start_searches();
+    now = Clock::now();
+    auto wake = next_wake(now);
+    int timeout = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count());
+    if (timeout < 0) timeout = 0;
+    if (!input_open) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(timeout));
+      continue;
+    }
+    pollfd p{0, POLLIN, 0};
+    int rc = ::poll(&p, 1, timeout);
+    if (rc > 0) {
+      ssize_t n = ::read(0, buf, sizeof buf);
+      if (n <= 0) {
+        input_open = false;
+        // Like the engine: finish what runs, drop what is queued.
+        g_queue.clear();
+        continue;
+      }
+      pending.append(buf, static_cast<std::size_t>(n));
+      std::size_t nl;
+      while ((nl = pending.find('\n')) != std::string::npos) {
+        std::string line = pending.substr(0, nl);
+        pending.erase(0, nl + 1);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) handle_line(line);
+      }
+    }
+  }
+  return 0;
+}
