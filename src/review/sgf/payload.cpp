@@ -1,0 +1,300 @@
+#include "review/sgf/payload.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace tavro::review::payload {
+
+namespace {
+
+using wire::Bytes;
+using wire::Reader;
+
+constexpr double SCORE_LIMIT = 1e9;
+constexpr std::int64_t MILLI_LIMIT = 1000000000000;  // 10^12
+
+std::int64_t score_milli(double score) { return wire::round_clamped(score * 1000.0, -SCORE_LIMIT * 1000.0, SCORE_LIMIT * 1000.0); }
+std::int64_t score_milli_of_value(double score) {
+  // round(clamp(score, -1e9, 1e9) * 1000)
+  if (std::isnan(score)) return 0;
+  double c = std::clamp(score, -SCORE_LIMIT, SCORE_LIMIT);
+  return static_cast<std::int64_t>(std::round(c * 1000.0));
+}
+std::uint16_t winrate_u16(double w) { return static_cast<std::uint16_t>(wire::round_clamped(w * 65535.0, 0, 65535)); }
+
+double score_from_milli(std::int64_t milli) { return static_cast<double>(milli) / 1000.0; }
+
+#define TRY_WIRE(var, expr)                            \
+  auto var##_r = (expr);                               \
+  if (!var##_r) return std::unexpected(var##_r.error()); \
+  auto var = *var##_r
+
+std::expected<std::uint32_t, std::string> read_u32(Reader& r, const char* what) {
+  auto v = wire::read_varint(r);
+  if (!v) return std::unexpected(v.error());
+  if (*v > 0xffffffffull) return std::unexpected(std::string(what));
+  return static_cast<std::uint32_t>(*v);
+}
+
+}  // namespace
+
+std::expected<Vertex, std::string> point_at(std::uint64_t index, std::uint8_t width, std::uint8_t height) {
+  std::uint64_t n = std::uint64_t(width) * height;
+  if (index == n) return Vertex::pass();
+  if (index > n || width == 0) return std::unexpected(std::string("a point off the board"));
+  return Vertex::at(static_cast<std::uint8_t>(index % width), static_cast<std::uint8_t>(index / width));
+}
+
+void encode_record(Bytes& out, const NodeAnalysis& a, std::uint8_t width, std::uint8_t height,
+                   IncludeMaps include_maps) {
+  const std::size_t n = std::size_t(width) * height;
+  bool maps = include_maps == IncludeMaps::Yes;
+  bool own = maps && a.ownership && a.ownership->size() == n;
+  bool pol = maps && a.policy && a.policy->size() == n + 1;
+
+  auto ranked = ranked_candidates(a);
+  std::size_t m = 0;
+  while (m < ranked.size() && ranked[m]->order == m) ++m;
+  bool rest_unranked = std::all_of(ranked.begin() + static_cast<std::ptrdiff_t>(m), ranked.end(),
+                                   [](const Candidate* c) { return c->order == UNRANKED; });
+  bool own_orders = !rest_unranked;
+
+  std::uint8_t header = 0;
+  if (a.completed) header |= 0x01;
+  if (a.root) header |= 0x02;
+  if (own) header |= 0x04;
+  if (pol) header |= 0x08;
+  if (own_orders) header |= 0x10;
+  if (a.root && a.root->score_stdev) header |= 0x20;
+  out.push_back(header);
+  if (own) wire::pack12(out, *a.ownership);
+  if (pol) wire::push_policy(out, *a.policy);
+  std::int64_t base = 0;
+  if (a.root) {
+    wire::push_varint(out, a.root->visits);
+    wire::push_u16(out, winrate_u16(a.root->winrate));
+    base = score_milli(a.root->score_lead);
+    wire::push_zigzag(out, base);
+    if (a.root->score_stdev) {
+      wire::push_varint(out, static_cast<std::uint64_t>(wire::round_clamped(*a.root->score_stdev * 1000.0, 0, SCORE_LIMIT * 1000.0)));
+    }
+  }
+  wire::push_varint(out, a.visits_requested);
+  wire::push_varint(out, ranked.size());
+  if (!own_orders) wire::push_varint(out, m);
+
+  for (const Candidate* c : ranked) {
+    std::uint32_t index = c->move.index(width, height);
+    std::uint8_t mode = 0;
+    std::uint16_t prior_half = 0;
+    if (c->prior && std::isfinite(*c->prior)) {
+      prior_half = wire::float_to_half(static_cast<float>(*c->prior));
+      mode = (pol && prior_half == wire::float_to_half((*a.policy)[index])) ? 1 : 2;
+    }
+    std::size_t skip = 0;
+    if (!c->pv.empty() && c->pv.front() == c->move) skip = 1;
+    std::size_t moves = c->pv.size() - skip;
+    std::uint8_t h = mode | (skip ? 0x04 : 0);
+    h |= static_cast<std::uint8_t>(std::min<std::size_t>(moves, 31) << 3);
+    out.push_back(h);
+    if (moves >= 31) wire::push_varint(out, moves - 31);
+    wire::push_varint(out, index);
+    if (own_orders) wire::push_varint(out, c->order);
+    wire::push_varint(out, c->visits);
+    wire::push_u16(out, winrate_u16(c->winrate));
+    wire::push_zigzag(out, score_milli(c->score_lead) - base);
+    if (mode == 2) wire::push_u16(out, prior_half);
+    std::int64_t prev = index;
+    for (std::size_t i = skip; i < c->pv.size(); ++i) {
+      std::int64_t idx = c->pv[i].index(width, height);
+      wire::push_zigzag(out, idx - prev);
+      prev = idx;
+    }
+  }
+}
+
+std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t width, std::uint8_t height) {
+  const std::size_t n = std::size_t(width) * height;
+  NodeAnalysis a;
+  TRY_WIRE(header, wire::read_byte(r));
+  if (header & 0x04) {
+    TRY_WIRE(own, wire::unpack12(r, n));
+    a.ownership = std::move(own);
+  }
+  if (header & 0x08) {
+    TRY_WIRE(pol, wire::read_policy(r, n + 1));
+    a.policy = std::move(pol);
+  }
+  if (header & 0x02) {
+    RootInfo root;
+    TRY_WIRE(visits, read_u32(r, "root visits"));
+    root.visits = visits;
+    TRY_WIRE(wr, wire::read_u16(r));
+    root.winrate = wr / 65535.0;
+    TRY_WIRE(milli, wire::read_zigzag(r));
+    if (milli > MILLI_LIMIT || milli < -MILLI_LIMIT) return std::unexpected(std::string("a score past the range"));
+    root.score_lead = score_from_milli(milli);
+    if (header & 0x20) {
+      TRY_WIRE(stdev, wire::read_varint(r));
+      root.score_stdev = static_cast<double>(stdev) / 1000.0;
+    }
+    a.root = root;
+  }
+  TRY_WIRE(requested, read_u32(r, "visits requested"));
+  a.visits_requested = requested;
+  TRY_WIRE(count, wire::read_varint(r));
+  if (auto ok = wire::check_count(r.left(), count, 6); !ok) return std::unexpected(ok.error());
+  std::uint64_t ranked = 0;
+  bool own_orders = header & 0x10;
+  if (!own_orders) {
+    TRY_WIRE(rr, wire::read_varint(r));
+    if (rr > count) return std::unexpected(std::string("more ranked candidates than candidates"));
+    ranked = rr;
+  }
+  std::int64_t base = a.root ? score_milli_of_value(a.root->score_lead) : 0;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    TRY_WIRE(h, wire::read_byte(r));
+    std::uint64_t moves = h >> 3;
+    if (moves == 31) {
+      TRY_WIRE(ext, wire::read_varint(r));
+      if (ext > r.left()) return std::unexpected(std::string("a count past the end"));
+      moves += ext;
+    }
+    TRY_WIRE(index, wire::read_varint(r));
+    TRY_WIRE(move, point_at(index, width, height));
+    Candidate c;
+    c.move = move;
+    if (own_orders) {
+      TRY_WIRE(order, read_u32(r, "an order"));
+      c.order = order;
+    } else {
+      c.order = i < ranked ? static_cast<std::uint32_t>(i) : UNRANKED;
+    }
+    TRY_WIRE(visits, read_u32(r, "candidate visits"));
+    c.visits = visits;
+    TRY_WIRE(wr, wire::read_u16(r));
+    c.winrate = wr / 65535.0;
+    TRY_WIRE(diff, wire::read_zigzag(r));
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(base, diff, &sum) || sum > MILLI_LIMIT || sum < -MILLI_LIMIT) {
+      return std::unexpected(std::string("a score past the range"));
+    }
+    c.score_lead = score_from_milli(sum);
+    switch (h & 0x03) {
+      case 0:
+        break;
+      case 1:
+        if (!a.policy) return std::unexpected(std::string("a prior from a missing policy"));
+        c.prior = (*a.policy)[index];
+        break;
+      case 2: {
+        TRY_WIRE(prior, wire::read_half(r));
+        if (!std::isfinite(prior)) return std::unexpected(std::string("a value that is not finite"));
+        c.prior = prior;
+        break;
+      }
+      default:
+        return std::unexpected(std::string("an unknown prior kind"));
+    }
+    if (h & 0x04) c.pv.push_back(move);
+    std::int64_t prev = static_cast<std::int64_t>(index);
+    c.pv.reserve(c.pv.size() + moves);
+    for (std::uint64_t k = 0; k < moves; ++k) {
+      TRY_WIRE(d, wire::read_zigzag(r));
+      std::int64_t idx = 0;
+      if (__builtin_add_overflow(prev, d, &idx) || idx < 0) return std::unexpected(std::string("a point off the board"));
+      TRY_WIRE(v, point_at(static_cast<std::uint64_t>(idx), width, height));
+      c.pv.push_back(v);
+      prev = idx;
+    }
+    if (a.candidates.contains(move)) return std::unexpected(std::string("a candidate twice"));
+    a.candidates.emplace(move, std::move(c));
+  }
+  a.completed = header & 0x01;
+  a.origin = AnalysisOrigin::Saved;
+  return a;
+}
+
+std::string encode(const NodeAnalysis& analysis, const std::vector<ExploredLine>& lines, std::uint8_t width,
+                   std::uint8_t height, IncludeMaps include_maps) {
+  Bytes body;
+  encode_record(body, analysis, width, height, include_maps);
+  wire::push_varint(body, lines.size());
+  for (const ExploredLine& line : lines) {
+    wire::push_varint(body, line.moves.size());
+    for (const Vertex& v : line.moves) wire::push_varint(body, v.index(width, height));
+    encode_record(body, line.analysis, width, height, include_maps);
+  }
+  Bytes packed = wire::deflate_raw(body);
+  Bytes container{FORMAT_VERSION};
+  if (packed.size() < body.size()) {
+    container.push_back(1);
+    container.insert(container.end(), packed.begin(), packed.end());
+  } else {
+    container.push_back(0);
+    container.insert(container.end(), body.begin(), body.end());
+  }
+  return wire::base85_encode(container);
+}
+
+namespace {
+
+std::expected<DecodedPayload, std::string> decode_body(std::span<const std::uint8_t> body, std::uint8_t width,
+                                                       std::uint8_t height) {
+  Reader r{body, 0};
+  DecodedPayload out;
+  TRY_WIRE(record, decode_record(r, width, height));
+  out.analysis = std::move(record);
+  TRY_WIRE(lines, wire::read_varint(r));
+  if (auto ok = wire::check_count(r.left(), lines, 2); !ok) return std::unexpected(ok.error());
+  if (lines > MAX_EXPLORED_LINES) return std::unexpected(std::string("more explored lines than any graph asks for"));
+  std::set<std::vector<Vertex>> seen;
+  for (std::uint64_t i = 0; i < lines; ++i) {
+    TRY_WIRE(len, wire::read_varint(r));
+    if (len > r.left()) return std::unexpected(std::string("a count past the end"));
+    if (len < 1 || len > MAX_EXPLORED_LINE) return std::unexpected(std::string("an explored line that is empty or too long"));
+    ExploredLine line;
+    for (std::uint64_t k = 0; k < len; ++k) {
+      TRY_WIRE(index, wire::read_varint(r));
+      TRY_WIRE(v, point_at(index, width, height));
+      line.moves.push_back(v);
+    }
+    if (!seen.insert(line.moves).second) return std::unexpected(std::string("an explored line twice"));
+    TRY_WIRE(end, decode_record(r, width, height));
+    line.analysis = std::move(end);
+    out.lines.push_back(std::move(line));
+  }
+  if (r.left() != 0) return std::unexpected(std::string("bytes after the end"));
+  return out;
+}
+
+AnalysisReadError tva(std::string text) { return read_message("TVA: " + text); }
+
+}  // namespace
+
+std::expected<DecodedPayload, AnalysisReadError> decode(std::string_view text, std::uint8_t width,
+                                                        std::uint8_t height) {
+  auto bytes = wire::base85_decode(text);
+  if (!bytes) return std::unexpected(tva(bytes.error()));
+  if (bytes->empty()) return std::unexpected(tva("ends early"));
+  if ((*bytes)[0] != FORMAT_VERSION) {
+    return std::unexpected(analysis_read_error::UnsupportedVersion{std::to_string((*bytes)[0])});
+  }
+  if (bytes->size() < 2) return std::unexpected(tva("ends early"));
+  std::span<const std::uint8_t> rest(bytes->data() + 2, bytes->size() - 2);
+  std::expected<DecodedPayload, std::string> body;
+  if ((*bytes)[1] == 0) {
+    body = decode_body(rest, width, height);
+  } else if ((*bytes)[1] == 1) {
+    auto inflated = wire::inflate_capped(rest);
+    if (!inflated) return std::unexpected(tva(inflated.error()));
+    body = decode_body(*inflated, width, height);
+  } else {
+    return std::unexpected(tva("an unknown container"));
+  }
+  if (!body) return std::unexpected(tva(body.error()));
+  return std::move(*body);
+}
+
+}  // namespace tavro::review::payload
