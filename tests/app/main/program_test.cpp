@@ -1,0 +1,379 @@
+// Runs the built `tavro` program and checks what a user sees: output, exit status, files, and the
+// hand-off between two running copies.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+fs::path make_temp(const std::string& name) {
+  std::string tmpl = (fs::temp_directory_path() / ("tavro-prog-" + name + "-XXXXXX")).string();
+  return ::mkdtemp(tmpl.data());
+}
+
+// One run of the program with its own environment, folder and captured output.
+class Program {
+ public:
+  Program(std::vector<std::string> args, std::map<std::string, std::string> env, fs::path cwd, fs::path out_dir) {
+    static int counter = 0;
+    int n = ++counter;
+    out_ = out_dir / ("out" + std::to_string(n));
+    err_ = out_dir / ("err" + std::to_string(n));
+    std::vector<std::string> argv_s{TAVRO_PROGRAM};
+    argv_s.insert(argv_s.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argv_s) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_s;
+    for (auto& [k, v] : env) env_s.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& e : env_s) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&fa, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
+    started_ = std::chrono::steady_clock::now();
+    int rc = posix_spawn(&pid_, TAVRO_PROGRAM, &fa, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0) pid_ = -1;
+  }
+  ~Program() {
+    if (pid_ > 0 && !status_) {
+      ::kill(pid_, SIGKILL);
+      int st;
+      ::waitpid(pid_, &st, 0);
+    }
+  }
+  // The exit status, waiting at most `limit`; none when still running.
+  std::optional<int> wait(std::chrono::milliseconds limit = 10s) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (!status_) {
+      int st = 0;
+      pid_t r = ::waitpid(pid_, &st, WNOHANG);
+      if (r == pid_) {
+        status_ = st;
+        ended_ = std::chrono::steady_clock::now();
+        break;
+      }
+      if (std::chrono::steady_clock::now() > until) return std::nullopt;
+      std::this_thread::sleep_for(2ms);
+    }
+    return WIFEXITED(*status_) ? WEXITSTATUS(*status_) : 128 + WTERMSIG(*status_);
+  }
+  // Waits until standard error holds `text`.
+  bool wait_for_log(const std::string& text, std::chrono::milliseconds limit = 10s) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+      if (err().find(text) != std::string::npos) return true;
+      if (status_ || ::waitpid(pid_, nullptr, WNOHANG) == pid_) return err().find(text) != std::string::npos;
+      std::this_thread::sleep_for(5ms);
+    }
+    return false;
+  }
+  // Ends the program as a desktop session would and returns its exit status.
+  std::optional<int> stop() {
+    ::kill(pid_, SIGTERM);
+    return wait();
+  }
+  void signal(int sig) { ::kill(pid_, sig); }
+  std::string out() const { return read_file(out_); }
+  std::string err() const { return read_file(err_); }
+  std::chrono::milliseconds took() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(ended_ - started_);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+  fs::path out_, err_;
+  std::chrono::steady_clock::time_point started_, ended_;
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = make_temp("t");
+    home = root / "home";
+    runtime_dir = root / "run";
+    data = root / "data";
+    work = root / "work";
+    for (auto& d : {home, runtime_dir, data, work}) fs::create_directories(d);
+    fs::permissions(runtime_dir, fs::perms::owner_all, fs::perm_options::replace);
+    env = {{"HOME", home.string()},
+           {"XDG_RUNTIME_DIR", runtime_dir.string()},
+           {"XDG_CONFIG_HOME", (home / ".config").string()},
+           {"TMPDIR", root.string()},
+           {"TAVRO_LOG", "debug"},
+           {"NO_COLOR", "1"},
+           {"PATH", "/usr/bin:/bin"}};
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  std::unique_ptr<Program> start(std::vector<std::string> args, std::map<std::string, std::string> extra = {},
+                                 std::optional<fs::path> cwd = {}) {
+    auto e = env;
+    for (auto& [k, v] : extra) e[k] = v;
+    return std::make_unique<Program>(std::move(args), e, cwd.value_or(work), root);
+  }
+  // Starts a copy on `dir` and waits until it runs its event loop.
+  std::unique_ptr<Program> start_running(std::vector<std::string> args, std::map<std::string, std::string> extra = {}) {
+    auto p = start(std::move(args), std::move(extra));
+    EXPECT_TRUE(p->wait_for_log("event loop started")) << p->err();
+    return p;
+  }
+
+  fs::path root, home, runtime_dir, data, work;
+  std::map<std::string, std::string> env;
+};
+
+TEST_F(ProgramTest, HelpVersionAndBadCommandLines) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const std::string usage = read_file(fs::path(TAVRO_SOURCE_DIR) / "tests/app/main/usage.txt");
+  const std::string bad = "tavro: unknown option --bogus\nTry 'tavro --help' for the options.\n";
+  const Case cases[] = {
+      {{"--help"}, 0, usage, ""},
+      {{"-h", "--bogus"}, 0, usage, ""},
+      {{"-V"}, 0, "Tavro.AI 0.6.2\n", ""},
+      {{"--version", "--bogus"}, 0, "Tavro.AI 0.6.2\n", ""},
+      {{"--bogus"}, 2, "", bad},
+      {{"a.sgf", "--bogus", "--help"}, 2, "", bad},
+      {{"-"}, 2, "", "tavro: unknown option -\nTry 'tavro --help' for the options.\n"},
+  };
+  for (const auto& c : cases) {
+    auto p = start(c.args, {{"TAVRO_LOG", ""}});
+    EXPECT_EQ(p->wait(), c.status) << c.args[0];
+    EXPECT_EQ(p->out(), c.out) << c.args[0];
+    EXPECT_EQ(p->err(), c.err) << c.args[0];
+  }
+}
+
+TEST_F(ProgramTest, ArgumentsAndEnvironmentSettleTheStart) {
+  auto p = start_running({"--data-dir", "rel", "--move", "+12", "a.sgf", "HTTPS://Example.org/g"});
+  EXPECT_NE(p->err().find("startup arguments parsed sgf=none link=HTTPS://Example.org/g data_dir=" +
+                          (work / "rel").string() + " flags=clear_settings=false new_instance=false"),
+            std::string::npos)
+      << p->err();
+  EXPECT_EQ(p->stop(), 0);
+
+  auto q = start_running({"-psn_0_42", "--clear-settings", "--", "--help"}, {{"TAVRO_DATA_DIR", data.string()}});
+  EXPECT_NE(q->err().find("sgf=--help link=none data_dir=" + data.string() + " flags=clear_settings=true"),
+            std::string::npos)
+      << q->err();
+  EXPECT_EQ(q->stop(), 0);
+}
+
+TEST_F(ProgramTest, ClearSettingsDeletesTheFileAndADamagedFileBecomesAStartupNotice) {
+  { std::ofstream(data / "settings.json") << "{\"privacy\": {\"crash_reports\": true}}\n"; }
+  auto keep = start_running({"--data-dir", data.string()});
+  EXPECT_EQ(keep->stop(), 0);
+  EXPECT_TRUE(fs::exists(data / "settings.json"));
+
+  auto clear = start_running({"--data-dir", data.string(), "--clear-settings"});
+  EXPECT_EQ(clear->stop(), 0);
+  EXPECT_FALSE(fs::exists(data / "settings.json"));
+  EXPECT_EQ(clear->err().find("settings warning"), std::string::npos);  // a missing file is no warning
+
+  { std::ofstream(data / "settings.json") << "{\"keys\": null}"; }
+  auto damaged = start_running({"--data-dir", data.string()});
+  EXPECT_EQ(damaged->stop(), 0);
+  EXPECT_NE(damaged->err().find("WARN tavro_app::app: settings warning"), std::string::npos) << damaged->err();
+  EXPECT_TRUE(fs::exists(data / "settings.json.bad"));
+}
+
+TEST_F(ProgramTest, ASecondLaunchHandsItsRecordToTheRunningCopy) {
+  auto first = start_running({"--data-dir", data.string()});
+  fs::path elsewhere = root / "elsewhere";
+  fs::create_directories(elsewhere);
+
+  auto second = start({"--data-dir", data.string(), "game.sgf"}, {}, elsewhere);
+  EXPECT_EQ(second->wait(), 0) << second->err();
+  EXPECT_TRUE(first->wait_for_log("launch received request=Path " + (elsewhere / "game.sgf").string()))
+      << first->err();
+  std::cout << "[ figure ] hand-off to the running copy: " << second->took().count() << " ms (whole process)\n";
+  EXPECT_LT(second->took(), 2s);
+
+  auto show = start({"--data-dir", data.string()});
+  EXPECT_EQ(show->wait(), 0);
+  EXPECT_TRUE(first->wait_for_log("launch received request=Show"));
+
+  auto link = start({"--data-dir", data.string(), "x.sgf", "https://example.org/game/1"});
+  EXPECT_EQ(link->wait(), 0);
+  EXPECT_TRUE(first->wait_for_log("launch received request=Link https://example.org/game/1"));
+
+  // Another data folder is another, independent copy.
+  auto other = start_running({"--data-dir", (root / "other").string(), "y.sgf"});
+  EXPECT_EQ(first->err().find("y.sgf"), std::string::npos);
+  EXPECT_EQ(other->stop(), 0);
+
+  // --screenshots never offers the launch.
+  auto shots = start({"--data-dir", data.string(), "--screenshots", (root / "shots").string()});
+  EXPECT_EQ(shots->wait(), 1);
+  EXPECT_TRUE(fs::exists(data / "reviewed.sgf"));
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(first->err().find("reviewed.sgf"), std::string::npos);
+
+  EXPECT_EQ(first->stop(), 0);
+}
+
+TEST_F(ProgramTest, NewInstanceTakesTheSocketOverAndAStaleSocketIsCleanedUp) {
+  auto first = start_running({"--data-dir", data.string()});
+  auto second = start_running({"--data-dir", data.string(), "--new-instance", "a.sgf"});
+  EXPECT_EQ(first->err().find("a.sgf"), std::string::npos);  // nothing handed over
+
+  auto later = start({"--data-dir", data.string(), "b.sgf"});
+  EXPECT_EQ(later->wait(), 0);
+  EXPECT_TRUE(second->wait_for_log("launch received request=Path " + (work / "b.sgf").string()));
+  EXPECT_EQ(first->err().find("b.sgf"), std::string::npos);
+
+  // A killed copy leaves its socket behind; the next start replaces it and is reachable.
+  second->signal(SIGKILL);
+  second->wait();
+  EXPECT_EQ(first->stop(), 0);
+  auto fresh = start_running({"--data-dir", data.string()});
+  EXPECT_NE(fresh->err().find("no running copy took the launch"), std::string::npos);
+  auto again = start({"--data-dir", data.string(), "c.sgf"});
+  EXPECT_EQ(again->wait(), 0);
+  EXPECT_TRUE(fresh->wait_for_log("launch received request=Path " + (work / "c.sgf").string()));
+  EXPECT_EQ(fresh->stop(), 0);
+}
+
+TEST_F(ProgramTest, ScreenshotsWithoutADataFolderUseAFreshPrivateOne) {
+  auto p = start({"--screenshots", (root / "shots").string()});
+  EXPECT_EQ(p->wait(), 1);  // no window in this build
+  std::vector<fs::path> made;
+  for (const auto& e : fs::directory_iterator(root)) {
+    if (e.path().filename().string().rfind("tavro-screenshots-", 0) == 0) made.push_back(e.path());
+  }
+  ASSERT_EQ(made.size(), 1u);
+  struct stat st {};
+  ASSERT_EQ(::stat(made[0].c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_TRUE(fs::is_regular_file(made[0] / "reviewed.sgf"));
+  EXPECT_FALSE(fs::exists(root / "tavro-screenshots"));
+
+  // A data folder that cannot be made is reported with exit status 1.
+  { std::ofstream(root / "file") << "x"; }
+  auto bad = start({"--screenshots", "o", "--data-dir", (root / "file" / "sub").string()});
+  EXPECT_EQ(bad->wait(), 1);
+  EXPECT_NE(bad->err().find("--screenshots: could not write the record to open: "), std::string::npos);
+}
+
+class CrashService {
+ public:
+  CrashService() {
+    server_.Post(R"(/api/(\d+)/envelope/)", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      bodies_.push_back(req.body);
+      res.set_content("{}", "application/json");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+  }
+  ~CrashService() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string dsn() const { return "http://0123456789abcdef0123456789abcdef@127.0.0.1:" + std::to_string(port_) + "/7"; }
+  std::vector<std::string> bodies(std::chrono::milliseconds wait = 0ms) {
+    auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      {
+        std::lock_guard lock(mutex_);
+        if (!bodies_.empty() || std::chrono::steady_clock::now() >= until) return bodies_;
+      }
+      std::this_thread::sleep_for(5ms);
+    }
+  }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::vector<std::string> bodies_;
+  int port_ = 0;
+};
+
+TEST_F(ProgramTest, ACrashIsReportedAtTheNextStartOnlyWhenAllowed) {
+  CrashService service;
+  std::map<std::string, std::string> with_service{{"TAVRO_CRASH_REPORT_DSN", service.dsn()}};
+
+  // Not allowed (the first-run value): the crash is never sent, and its file is dropped.
+  auto p = start_running({"--data-dir", data.string()}, with_service);
+  p->signal(SIGSEGV);
+  EXPECT_EQ(p->wait(), 128 + SIGSEGV);
+  auto q = start_running({"--data-dir", data.string()}, with_service);
+  EXPECT_EQ(q->stop(), 0);
+  EXPECT_TRUE(service.bodies(300ms).empty());
+  EXPECT_TRUE(fs::is_empty(data / "crashes"));
+
+  // Allowed: the next start sends it, with the home folder and host name taken out.
+  { std::ofstream(data / "settings.json") << "{\"privacy\": {\"crash_reports\": true}}"; }
+  auto r = start_running({"--data-dir", data.string()}, with_service);
+  r->signal(SIGSEGV);
+  EXPECT_EQ(r->wait(), 128 + SIGSEGV);
+  EXPECT_TRUE(service.bodies().empty());
+  auto s = start_running({"--data-dir", data.string()}, with_service);
+  auto got = service.bodies(5s);
+  EXPECT_EQ(s->stop(), 0);
+  ASSERT_EQ(got.size(), 1u);
+  auto lines = got[0];
+  auto payload_start = lines.find('\n', lines.find('\n') + 1) + 1;
+  auto j = nlohmann::json::parse(lines.substr(payload_start, lines.find('\n', payload_start) - payload_start));
+  EXPECT_EQ(j["exception"]["values"][0]["type"], "SIGSEGV");
+  EXPECT_EQ(j["release"], "tavro-app@0.6.2");
+  EXPECT_EQ(j["environment"], "stable");
+  EXPECT_FALSE(j.contains("server_name"));
+  EXPECT_EQ(got[0].find(home.string()), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(data / "crashes"));
+}
+
+TEST_F(ProgramTest, StartUpFigure) {
+  // Time from process start to the first event-loop turn with an empty data folder.
+  auto p = start_running({"--data-dir", (root / "empty").string()}, {{"TAVRO_LOG", "tavro_app::app=debug"}});
+  auto err = p->err();
+  auto at = err.find("since_start_ms=");
+  ASSERT_NE(at, std::string::npos);
+  double ms = std::stod(err.substr(at + 15));
+  std::cout << "[ figure ] start to first event-loop turn: " << ms << " ms (inside the process)\n";
+  EXPECT_LT(ms, 1000.0);
+  EXPECT_EQ(p->stop(), 0);
+}
+
+}  // namespace
