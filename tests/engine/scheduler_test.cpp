@@ -1,0 +1,321 @@
+// The Scheduler and its event handling, against a recording engine handle.
+#include <gtest/gtest.h>
+
+#include <boost/asio/io_context.hpp>
+
+#include "app/base/overloaded.h"
+#include "engine/null_engine.h"
+#include "engine/scheduler.h"
+
+using namespace tavro::engine;
+using tavro::game::NodeKey;
+
+namespace {
+
+class RecordingEngine final : public EngineHandle {
+ public:
+  std::vector<std::string> lines;
+  bool fail = false;
+  EventSender events = Broadcast<EngineEvent>::make(EVENT_CAPACITY);
+
+  SendResult send(EngineCommand c) override {
+    if (fail) return std::unexpected(request_error::NotRunning{"no process"});
+    lines.push_back(write_command_line(c));
+    return {};
+  }
+  EventReceiver subscribe() override { return events.subscribe(); }
+  EngineState state() const override { return state::Ready{}; }
+  void shutdown() override {}
+  EngineStats stats() const override { return {}; }
+  std::optional<EngineVersion> version() const override { return std::nullopt; }
+  std::optional<std::uint32_t> pid() const override { return std::nullopt; }
+  std::uint32_t restarts() const override { return 0; }
+};
+
+struct Fixture {
+  std::shared_ptr<RecordingEngine> engine = std::make_shared<RecordingEngine>();
+  UpdateReceiver updates;
+  Scheduler sched;
+  Fixture() : sched(make()) {}
+  Scheduler make() {
+    auto [s, rx] = Scheduler::create_detached(engine);
+    updates = std::move(rx);
+    return s;
+  }
+  std::vector<AnalysisUpdate> drain() { return updates.drain(); }
+};
+
+Query plain() {
+  Query q;
+  q.rules = std::string("japanese");
+  q.analyze_turns = {0};
+  return q;
+}
+
+const NodeKey A{1, 0}, B{2, 0}, C{3, 0};
+
+EngineEvent answer(const std::string& id, bool during, bool root = true) {
+  Response r;
+  r.id = id;
+  r.is_during_search = during;
+  if (root) r.root_info = RootInfo{};
+  return event::Response{std::make_shared<const Response>(r)};
+}
+
+}  // namespace
+
+TEST(Scheduler, IdsPrioritiesAndDefaults) {
+  Fixture f;
+  auto q1 = f.sched.submit(A, purpose::Node{}, QueryKind::Quick, plain());
+  ASSERT_TRUE(q1);
+  EXPECT_EQ(*q1, "q1");
+  f.sched.terminate("q1");
+  auto q3 = f.sched.submit(A, purpose::Node{}, QueryKind::Background, plain());
+  EXPECT_EQ(*q3, "q3");
+  ASSERT_EQ(f.engine->lines.size(), 3U);
+  EXPECT_NE(f.engine->lines[0].find("\"priority\":3000"), std::string::npos);
+  EXPECT_NE(f.engine->lines[0].find("\"maxVisits\":25"), std::string::npos);
+  EXPECT_EQ(f.engine->lines[1], "{\"action\":\"terminate\",\"id\":\"t2\",\"terminateId\":\"q1\"}\n");
+  EXPECT_NE(f.engine->lines[2].find("\"priority\":-100"), std::string::npos);
+  f.sched.reset();
+  f.sched.reset();
+  f.sched.submit(A, purpose::Node{}, QueryKind::Quick, plain());
+  f.sched.submit(A, purpose::Node{}, QueryKind::Background, plain());
+  EXPECT_NE(f.engine->lines[5].find("\"priority\":3002"), std::string::npos);
+  EXPECT_NE(f.engine->lines[6].find("\"priority\":-98"), std::string::npos);
+
+  Query own = plain();
+  own.max_visits = 7;
+  f.sched.submit(B, purpose::Node{}, QueryKind::Quick, own);
+  EXPECT_NE(f.engine->lines.back().find("\"maxVisits\":7"), std::string::npos);
+  f.sched.submit(B, purpose::Node{}, QueryKind::Preview, plain());
+  EXPECT_NE(f.engine->lines.back().find("\"maxVisits\":100"), std::string::npos);
+  f.sched.submit(B, purpose::Node{}, QueryKind::Verify, plain());
+  EXPECT_NE(f.engine->lines.back().find("\"maxVisits\":500"), std::string::npos);
+}
+
+TEST(Scheduler, OverridesMerge) {
+  Fixture f;
+  JsonObject opts;
+  opts["maxTime"] = JsonValue(99.0);
+  opts["numSearchThreads"] = JsonValue(std::uint64_t{4});
+  f.sched.set_query_options(opts);
+  Query q = plain();
+  q.override_settings = OverrideSettings{};
+  q.override_settings->report_analysis_winrates_as = "BLACK";
+  q.override_settings->max_time = 1.5;
+  f.sched.submit(A, purpose::Node{}, QueryKind::Position, q);
+  EXPECT_NE(f.engine->lines.back().find("\"overrideSettings\":{\"maxTime\":1.5,\"numSearchThreads\":4,"
+                                        "\"reportAnalysisWinratesAs\":\"BLACK\",\"wideRootNoise\":0.04}"),
+            std::string::npos)
+      << f.engine->lines.back();
+  f.sched.set_query_options({});
+  f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
+  EXPECT_NE(f.engine->lines.back().find("\"maxTime\":8.0"), std::string::npos);
+  auto id = f.sched.dispatch(A, plain());
+  ASSERT_TRUE(std::holds_alternative<std::string>(id));
+  const auto& mode_line = f.engine->lines.back();
+  EXPECT_EQ(mode_line.find("maxTime"), std::string::npos);
+  EXPECT_NE(mode_line.find("\"numSearchThreads\":32"), std::string::npos);
+  EXPECT_NE(mode_line.find("\"maxVisits\":10000000"), std::string::npos);
+  EXPECT_NE(mode_line.find("\"priority\":100"), std::string::npos);
+  EXPECT_NE(mode_line.find("\"reportDuringSearchEvery\":0.2"), std::string::npos);
+}
+
+TEST(Scheduler, FailedSendLeavesNothingInFlight) {
+  Fixture f;
+  f.engine->fail = true;
+  auto r = f.sched.submit(A, purpose::Node{}, QueryKind::Quick, plain());
+  ASSERT_FALSE(r);
+  EXPECT_EQ(to_string(r.error()), "engine is not running: no process");
+  EXPECT_EQ(f.sched.in_flight_count(), 0U);
+  f.engine->fail = false;
+  EXPECT_EQ(*f.sched.submit(A, purpose::Node{}, QueryKind::Quick, plain()), "q2");
+}
+
+TEST(Scheduler, FocusRetainInvalidateCancel) {
+  Fixture f;
+  f.sched.submit(A, purpose::Node{}, QueryKind::Line, plain());        // q1 stays
+  f.sched.submit(A, purpose::Node{}, QueryKind::Background, plain());  // q2 stays
+  f.sched.submit(A, purpose::Node{}, QueryKind::Verify, plain());      // q3 stays
+  f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());    // q4 dropped
+  f.sched.submit(A, purpose::Node{}, QueryKind::Quick, plain());       // q5 dropped
+  f.sched.submit(B, purpose::Node{}, QueryKind::Position, plain());    // q6 kept: the focus
+  f.sched.focus_position(B);
+  EXPECT_EQ(f.sched.in_flight_count(), 4U);
+  EXPECT_EQ(f.engine->lines[6], "{\"action\":\"terminate\",\"id\":\"t7\",\"terminateId\":\"q4\"}\n");
+  EXPECT_EQ(f.engine->lines[7], "{\"action\":\"terminate\",\"id\":\"t8\",\"terminateId\":\"q5\"}\n");
+  EXPECT_EQ(f.sched.in_flight_visits(A, QueryKind::Line), 25U);
+  EXPECT_FALSE(f.sched.in_flight_visits(A, QueryKind::Quick));
+  EXPECT_EQ(f.sched.pending_visits().at(A), 500U);
+  f.sched.cancel_kind(A, QueryKind::Verify);
+  EXPECT_EQ(f.sched.pending_visits().at(A), 25U);
+  f.sched.dispatch(B, plain());
+  f.sched.retain_nodes({});
+  EXPECT_EQ(f.sched.in_flight_count(), 0U);
+  EXPECT_FALSE(f.sched.mode_id());
+}
+
+TEST(Scheduler, StaleAnswersAreDropped) {
+  Fixture f;
+  auto old = *f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
+  f.sched.invalidate_node(A);
+  auto fresh = *f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
+  f.sched.on_engine_event(answer(old, false));
+  EXPECT_TRUE(f.drain().empty());
+  f.sched.on_engine_event(answer(fresh, true));
+  auto got = f.drain();
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_TRUE(f.sched.is_current(got[0]));
+  f.sched.invalidate_node(A);
+  EXPECT_FALSE(f.sched.is_current(got[0]));
+  EXPECT_TRUE(f.sched.is_current(update::Restarted{}));
+  // A stale partial answer removes its entry.
+  auto q = *f.sched.submit(B, purpose::Node{}, QueryKind::Position, plain());
+  std::uint64_t gen = f.sched.generation();
+  f.sched.reset();
+  EXPECT_GT(f.sched.generation(), gen);
+  EXPECT_EQ(f.sched.in_flight_count(), 0U);
+  EXPECT_NE(f.engine->lines.back().find("terminate_all"), std::string::npos);
+  EXPECT_EQ(std::count_if(f.engine->lines.begin(), f.engine->lines.end(),
+                          [](const std::string& l) { return l.find("terminate_all") != std::string::npos; }),
+            1);
+  f.sched.on_engine_event(answer(q, true));
+  EXPECT_TRUE(f.drain().empty());
+}
+
+TEST(Scheduler, EventHandling) {
+  Fixture f;
+  auto q = *f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
+  auto with = [&](auto edit) {
+    Response r;
+    r.id = q;
+    edit(r);
+    return EngineEvent(event::Response{std::make_shared<const Response>(r)});
+  };
+  f.sched.on_engine_event(with([](Response& r) { r.warning = "odd field"; }));
+  EXPECT_TRUE(f.drain().empty());
+  EXPECT_EQ(f.sched.in_flight_count(), 1U);
+  f.sched.on_engine_event(answer(q, true, false));  // no rootInfo: dropped, still in flight
+  EXPECT_TRUE(f.drain().empty());
+  f.sched.on_engine_event(answer(q, true));
+  auto got = f.drain();
+  ASSERT_EQ(got.size(), 1U);
+  ASSERT_TRUE(std::get<update::Answer>(got[0]).during_search);
+  EXPECT_EQ(std::get<update::Answer>(got[0]).visits, 500U);
+  EXPECT_EQ(f.sched.in_flight_count(), 1U);
+  f.sched.on_engine_event(answer(q, false));
+  got = f.drain();
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_FALSE(std::get<update::Answer>(got[0]).during_search);
+  EXPECT_EQ(f.sched.in_flight_count(), 0U);
+
+  auto e = *f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
+  q = e;
+  f.sched.on_engine_event(with([](Response& r) {
+    r.error = "Illegal move 1: D4";
+    r.warning = "w";
+  }));
+  got = f.drain();
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_EQ(std::get<update::Failed>(got[0]).message, "Illegal move 1: D4");
+  EXPECT_EQ(f.sched.in_flight_count(), 0U);
+
+  q = *f.sched.submit(A, purpose::Region{}, QueryKind::Position, plain());
+  f.sched.on_engine_event(with([](Response& r) { r.no_results = true; }));
+  got = f.drain();
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_EQ(std::get<update::NoResults>(got[0]).purpose, QueryPurpose(purpose::Region{}));
+
+  f.sched.on_engine_event(answer("unknown", false));
+  f.sched.on_engine_event(event::Unparsed{"x"});
+  EXPECT_TRUE(f.drain().empty());
+
+  f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
+  f.sched.on_engine_event(event::Restarted{});
+  got = f.drain();
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_TRUE(std::holds_alternative<update::Restarted>(got[0]));
+  EXPECT_EQ(f.sched.in_flight_count(), 0U);
+
+  f.sched.on_engine_event(event::State{state::Ready{}});
+  got = f.drain();
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_TRUE(std::holds_alternative<update::EngineStateChanged>(got[0]));
+}
+
+TEST(Scheduler, LagFailsEverythingInFlight) {
+  Fixture f;
+  f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
+  f.sched.submit(B, purpose::Node{}, QueryKind::Position, plain());
+  f.sched.dispatch(C, plain());
+  f.sched.handle_lag(10);
+  auto got = f.drain();
+  ASSERT_EQ(got.size(), 3U);
+  for (const auto& u : got) {
+    EXPECT_EQ(std::get<update::Failed>(u).message, "engine events dropped (10); re-request this position");
+    EXPECT_TRUE(f.sched.is_current(u));
+  }
+  EXPECT_EQ(f.sched.in_flight_count(), 0U);
+  EXPECT_NE(f.engine->lines.back().find("\"terminateId\":\"q3\""), std::string::npos);
+}
+
+TEST(Scheduler, ModeDispatch) {
+  Fixture f;
+  Query q = plain();
+  auto first = f.sched.dispatch(A, q);
+  ASSERT_TRUE(std::holds_alternative<std::string>(first));
+  EXPECT_TRUE(std::holds_alternative<Scheduler::NothingSent>(f.sched.dispatch(A, q)));
+  q.avoid_moves = {MoveRestriction{"B", {"A1"}, 1}};
+  auto second = f.sched.dispatch(A, q);
+  ASSERT_TRUE(std::holds_alternative<std::string>(second));
+  // The old search is terminated but stays in flight, so its final answer still arrives.
+  EXPECT_EQ(f.sched.in_flight_count(), 2U);
+  f.sched.on_engine_event(answer(std::get<std::string>(first), false));
+  auto got = f.drain();
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_EQ(std::get<update::Answer>(got[0]).purpose, QueryPurpose(purpose::Mode{}));
+  f.sched.on_engine_event(answer(std::get<std::string>(second), true));
+  got = f.drain();
+  EXPECT_EQ(std::get<update::Answer>(got[0]).purpose, QueryPurpose(purpose::ModeInRegion{}));
+  f.sched.clear_mode();
+  EXPECT_FALSE(f.sched.mode_id());
+  EXPECT_EQ(f.sched.in_flight_count(), 1U);
+}
+
+TEST(Scheduler, EventTaskOnTheRuntimeAndNullEngine) {
+  boost::asio::io_context io;
+  auto engine = std::make_shared<RecordingEngine>();
+  auto [sched, updates] = Scheduler::create(engine, io);
+  auto q = *sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
+  engine->events.send(answer(q, false));
+  io.run_for(std::chrono::milliseconds(50));
+  auto got = updates.drain();
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_TRUE(std::holds_alternative<update::Answer>(got[0]));
+
+  auto null = NullEngine::create("no engine installed");
+  auto [s2, u2] = Scheduler::create(null, io);
+  auto r = s2.submit(A, purpose::Node{}, QueryKind::Quick, plain());
+  ASSERT_FALSE(r);
+  EXPECT_EQ(to_string(r.error()), "engine is not running: no engine installed");
+  EXPECT_EQ(s2.in_flight_count(), 0U);
+  auto rx = null->subscribe();
+  EXPECT_TRUE(std::holds_alternative<Empty>(rx.recv_for(std::chrono::milliseconds(20))));
+  EXPECT_EQ(null->state(), EngineState(state::Dead{"no engine installed"}));
+  EXPECT_FALSE(null->version());
+}
+
+TEST(Channels, BroadcastLagAndRelease) {
+  auto tx = Broadcast<int>::make(4096);
+  auto rx = tx.subscribe();
+  for (int i = 0; i < 5000; ++i) tx.send(i);
+  auto first = rx.try_recv();
+  ASSERT_TRUE(std::holds_alternative<Lagged>(first));
+  EXPECT_EQ(std::get<Lagged>(first).lost, 904U);
+  EXPECT_EQ(std::get<int>(rx.try_recv()), 904);
+  auto late = tx.subscribe();
+  EXPECT_TRUE(std::holds_alternative<Empty>(late.try_recv()));
+  tx.send(7);
+  EXPECT_EQ(std::get<int>(late.try_recv()), 7);
+}
