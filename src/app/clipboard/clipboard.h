@@ -1,0 +1,47 @@
+#pragma once
+// app/clipboard/clipboard.h: the clipboard jobs. Writing a whole game to the clipboard and reading a
+// pasted record can take long, so neither runs on the interface thread: each job runs on the
+// runtime's blocking pool and posts exactly one UiEvent with its outcome, also when its work throws
+// (then the outcome is the task-failure text, and the failure is logged with the job's label).
+//
+//   clipboard::copy_plain_task(runtime, sender, system_clipboard, [game] { return write_sgf(game); });
+#include <any>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/runtime/runtime.h"
+
+namespace tavro::clipboard {
+
+// The desktop's text clipboard (with the GUI: the window's clipboard). Calls may block.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual std::expected<void, std::string> set_text(const std::string& text) = 0;
+  virtual std::expected<std::string, std::string> text() = 0;
+};
+
+// Makes the SGF text of the game prepared for saving (with its analysis), or the writer's error.
+using WriteSgf = std::function<std::expected<std::string, std::string>()>;
+// Reads a pasted text as a game record: the record (with the reader's warnings) of the record
+// reader's own type, or its error text.
+using ReadRecord = std::function<std::expected<std::any, std::string>(const std::string& text)>;
+
+inline constexpr std::string_view COPY_LABEL = "copy";
+inline constexpr std::string_view PASTE_LABEL = "paste";
+
+// Copy Game: posts GameCopied with the number of bytes put on the clipboard, or the error.
+void copy_plain_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
+                     std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf);
+
+// The feedback window's copy: the same, and the event carries `handback` (for_feedback set).
+void copy_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
+               std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf, std::any handback);
+
+// Paste: posts Pasted with the record read from `text`, or the error.
+void paste_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender, std::string text,
+                ReadRecord read_record);
+
+}  // namespace tavro::clipboard
