@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -208,20 +209,38 @@ TEST(SettingsLoad, FifoIsUnreadableAndNeverBlocks) {
     EXPECT_TRUE(std::holds_alternative<warning::Unreadable>(loaded.warnings.at(0)));
 }
 
-TEST(SettingsLoad, FileTheUserMayNotReadIsLeftUntouched) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind the superuser";
+// Loads `file` as an unprivileged user (permissions do not bind the superuser): the exit status
+// says whether the load reported Unreadable with permission denied and withheld saving.
+int load_without_privileges(const std::filesystem::path& file) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(3);
+        }
+        const LoadedSettings loaded = load(file);
+        const bool ok = loaded.persist_withheld && loaded.warnings.size() == 1
+                        && std::holds_alternative<warning::Unreadable>(loaded.warnings[0])
+                        && std::get<warning::Unreadable>(loaded.warnings[0]).code
+                               == std::errc::permission_denied
+                        && loaded.settings == Settings::defaults();
+        ::_exit(ok ? 0 : 1);
     }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+}
+
+TEST(SettingsLoad, FileTheUserMayNotReadIsLeftUntouched) {
     TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
     const auto file = dir / "settings.json";
-    write_file(file, R"({"engine": {"max_visits": 9}})");
+    const std::string content = R"({"engine": {"max_visits": 9}})";
+    write_file(file, content);
     std::filesystem::permissions(file, std::filesystem::perms::none);
-    const LoadedSettings loaded = load(file);
-    EXPECT_TRUE(loaded.persist_withheld);
-    const auto& w = std::get<warning::Unreadable>(loaded.warnings.at(0));
-    EXPECT_EQ(w.code, std::errc::permission_denied);
+    EXPECT_EQ(load_without_privileges(file), 0);
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    EXPECT_EQ(read_file(file), R"({"engine": {"max_visits": 9}})");
+    EXPECT_EQ(read_file(file), content);
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.json.bad"));
 }
 
 TEST(SettingsClear, AbsentFileCountsAsClearedAndAFailureIsReported) {
