@@ -7,8 +7,6 @@ namespace tavro::thumbnailer {
 
 namespace {
 
-float clampf(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
-
 void draw_body(Canvas& canvas, const ThumbnailLayout& l) {
   const float left = l.left, top = l.top, right = l.right, bottom = l.bottom;
   if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) ||
@@ -51,8 +49,8 @@ void draw_grid(Canvas& canvas, const ThumbnailLayout& l) {
 }
 
 void draw_star_points(Canvas& canvas, const ThumbnailLayout& l) {
-  for (const auto& [x, y] : star_points(l.columns, l.rows)) {
-    const auto [cx, cy] = l.centre(x, y);
+  for (const game::Point& p : l.geometry.star_points()) {
+    const auto [cx, cy] = l.centre(p.x, p.y);
     if (auto path = Path::circle(cx, cy, l.star_radius)) canvas.fill(*path, Paint{GRID_COLOUR});
   }
 }
@@ -123,37 +121,38 @@ std::uint32_t clamp_side(std::uint32_t requested) {
 }
 
 std::pair<float, float> ThumbnailLayout::centre(std::uint8_t column, std::uint8_t row) const {
-  return {left + (static_cast<float>(column) + 0.5F) * cell,
-          top + (static_cast<float>(row) + 0.5F) * cell};
+  const game::ScreenPos p = geometry.to_screen(column, row);
+  return {p.x, p.y};
 }
 
 std::optional<ThumbnailLayout> layout_for(std::uint8_t columns, std::uint8_t rows,
                                           std::uint32_t side) {
-  if (columns == 0 || rows == 0 || side == 0) return std::nullopt;
   const auto s = static_cast<float>(side);
-  const float cell = std::min(s / static_cast<float>(columns), s / static_cast<float>(rows));
+  // The extent is centred in the canvas: a square board fills it, a rectangular one leaves
+  // transparent bands on two sides.
+  const auto geometry = game::BoardGeometry::create(0, 0, s, s, columns, rows, false);
+  if (!geometry) return std::nullopt;
+  const float cell = geometry->cell;
   if (!std::isfinite(cell) || !(cell > 0)) return std::nullopt;
 
   ThumbnailLayout l;
+  l.geometry = *geometry;
   l.side = side;
   l.columns = columns;
   l.rows = rows;
   l.cell = cell;
-  const float width = static_cast<float>(columns) * cell;
-  const float height = static_cast<float>(rows) * cell;
-  // The extent is centred in the canvas: a square board fills it, a rectangular one leaves
-  // transparent bands on two sides.
-  l.left = (s - width) / 2;
-  l.top = (s - height) / 2;
-  l.right = l.left + width;
-  l.bottom = l.top + height;
-  l.corner_radius =
-      std::max(0.0F, std::min({clampf(0.3F * cell, 2, 6), width / 2, height / 2}));
+  l.left = geometry->min_x;
+  l.top = geometry->min_y;
+  l.right = geometry->max_x;
+  l.bottom = geometry->max_y;
+  l.corner_radius = std::max(0.0F, std::min({geometry->corner_radius(), (l.right - l.left) / 2,
+                                             (l.bottom - l.top) / 2}));
   l.grid_width = std::max(0.035F * cell, 1.0F);
   l.star_radius = std::max(0.09F * cell, 1.5F);
   l.stone_radius = 0.48F * cell;
-  l.shadow_offset = clampf(0.18F * l.stone_radius, 1, 6);
-  l.shadow_softness = clampf(0.5F * l.stone_radius, 2, 16);
+  const auto [offset, softness] = geometry->stone_shadow();
+  l.shadow_offset = offset;
+  l.shadow_softness = softness;
   l.outline_width = std::max(0.03F * cell, 0.75F);
   l.ring_radius = 0.45F * l.stone_radius;
   l.ring_width = 0.06F * cell;
@@ -162,17 +161,11 @@ std::optional<ThumbnailLayout> layout_for(std::uint8_t columns, std::uint8_t row
 
 std::vector<std::pair<std::uint8_t, std::uint8_t>> star_points(std::uint8_t columns,
                                                              std::uint8_t rows) {
-  if (columns != rows) return {};
-  switch (columns) {
-    case 9:
-      return {{6, 2}, {2, 6}, {6, 6}, {2, 2}, {4, 4}};
-    case 13:
-      return {{9, 3}, {3, 9}, {9, 9}, {3, 3}, {6, 6}, {3, 6}, {9, 6}, {6, 3}, {6, 9}};
-    case 19:
-      return {{15, 3}, {3, 15}, {15, 15}, {3, 3}, {9, 9}, {3, 9}, {15, 9}, {9, 3}, {9, 15}};
-    default:
-      return {};
-  }
+  const auto geometry = game::BoardGeometry::create(0, 0, 1, 1, columns, rows, false);
+  if (!geometry) return {};
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> points;
+  for (const auto& p : geometry->star_points()) points.emplace_back(p.x, p.y);
+  return points;
 }
 
 std::expected<Picture, ThumbnailError> draw_position(const BoardPosition& position,

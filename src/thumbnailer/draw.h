@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/geometry.h"
 #include "thumbnailer/canvas.h"
 #include "thumbnailer/thumbnail_error.h"
 
@@ -41,8 +42,10 @@ inline constexpr std::uint32_t MAX_SIDE = 2048;
 // The requested side limited to 16..2048.
 [[nodiscard]] std::uint32_t clamp_side(std::uint32_t requested);
 
-// Every length of one picture, in pixels.
+// Every length of one picture, in pixels. The board is laid out by the game model's board
+// geometry, without a coordinate margin, neither mirrored nor turned.
 struct ThumbnailLayout {
+  game::BoardGeometry geometry;
   std::uint32_t side = 0;
   std::uint8_t columns = 0, rows = 0;
   float cell = 0;                             // c
@@ -66,8 +69,8 @@ struct ThumbnailLayout {
 [[nodiscard]] std::optional<ThumbnailLayout> layout_for(std::uint8_t columns, std::uint8_t rows,
                                                         std::uint32_t side);
 
-// The star points (column, row) of a board: five on 9 × 9, nine on 13 × 13 and 19 × 19,
-// none on any other size.
+// The star points (column, row) of the laid-out board: five on 9 × 9, nine on 13 × 13 and
+// 19 × 19, none on any other size.
 [[nodiscard]] std::vector<std::pair<std::uint8_t, std::uint8_t>> star_points(std::uint8_t columns,
                                                                            std::uint8_t rows);
 
