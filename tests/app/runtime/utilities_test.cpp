@@ -54,3 +54,90 @@ TEST(IdleTime, NoneUnderWaylandAndWithoutAnXServer) {
 
 }  // namespace
 }  // namespace tavro::runtime
+
+#include <fstream>
+
+#include "app/runtime/startup_helpers.h"
+
+namespace tavro::runtime {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Tree {
+  fs::path root = fs::temp_directory_path() /
+                  ("tavro-rt-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  Tree() { fs::create_directories(root); }
+  ~Tree() { fs::remove_all(root); }
+  void file(const fs::path& rel, const std::string& text = "{}") {
+    fs::create_directories((root / rel).parent_path());
+    std::ofstream(root / rel) << text;
+  }
+};
+
+TEST(BundledDir, FirstCandidateHoldingABundleFileWins) {
+  Tree t;
+  auto exe = t.root / "bin" / "tavro";
+  t.file("bin/tavro", "");
+  EXPECT_EQ(bundled_dir(exe), std::nullopt);
+  EXPECT_EQ(bundled_dir(std::nullopt), std::nullopt);
+  EXPECT_EQ(bundled_dir(fs::path("tavro")), std::nullopt);
+  t.file("share/tavro/bundled/bundle.json");
+  EXPECT_EQ(bundled_dir(exe), t.root / "bin" / "../share/tavro/bundled");
+  fs::create_directories(t.root / "bin/bundled/bundle.json");  // a folder does not count
+  EXPECT_EQ(bundled_dir(exe), t.root / "bin" / "../share/tavro/bundled");
+  t.file("bin/Resources-not/bundle.json");
+  t.file("Resources/bundled/bundle.json");
+  EXPECT_EQ(bundled_dir(exe), t.root / "bin" / "../Resources/bundled");
+}
+
+struct Model {
+  std::string name;
+  std::uint64_t stamp;
+};
+
+TEST(ModelsDir, ParsableJsonRecordsLargestStampFirst) {
+  Tree t;
+  auto parse = [](const std::string& text) -> std::optional<Model> {
+    auto colon = text.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    return Model{text.substr(0, colon), std::stoull(text.substr(colon + 1))};
+  };
+  auto stamp = [](const Model& m) { return m.stamp; };
+  EXPECT_TRUE((models_dir<Model>(t.root, parse, stamp)).empty());
+  t.file("models/a.json", "small:5");
+  t.file("models/b.json", "large:9");
+  t.file("models/c.txt", "text:99");
+  t.file("models/d.json", "broken");
+  auto got = models_dir<Model>(t.root, parse, stamp);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].name, "large");
+  EXPECT_EQ(got[1].name, "small");
+}
+
+TEST(BodyAdapter, RunsOncePerArmingAndKeepsTheLatestResult) {
+  int calls = 0;
+  BodyAdapter<int, std::string, std::size_t> adapter([&](int& area, std::string s) {
+    ++calls;
+    area += 1;
+    return s.size();
+  });
+  int area = 0;
+  adapter(area);
+  EXPECT_FALSE(adapter.ran());
+  adapter.arm("abc");
+  adapter(area);
+  adapter(area);  // the second call of the frame does nothing
+  EXPECT_TRUE(adapter.ran());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(area, 1);
+  adapter.arm("hello");
+  EXPECT_FALSE(adapter.ran());
+  adapter(area);
+  EXPECT_EQ(adapter.take_result(), 5u);
+  EXPECT_EQ(adapter.take_result(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tavro::runtime
