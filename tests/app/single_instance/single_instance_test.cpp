@@ -261,7 +261,7 @@ TEST_F(HandOff, AConnectionFromAnotherUserIsRefused) {
     if (::setuid(65534) != 0) _exit(3);
     int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) _exit(2);
-    if (::send(fd, line, sizeof line - 1, MSG_NOSIGNAL) < 0) _exit(4);
+    if (::send(fd, line, sizeof line - 1, MSG_NOSIGNAL) < 0) _exit(0);  // closed on us: refused
     char answer[8];
     ssize_t n = ::recv(fd, answer, sizeof answer, 0);
     _exit(n > 0 ? 1 : 0);
