@@ -1,0 +1,192 @@
+#include "app/i18n/localizer.h"
+
+#include <gtest/gtest.h>
+
+#include "app/base/log.h"
+#include "app/i18n/assets.h"
+#include "app/i18n/fluent.h"
+#include "app/i18n/pseudo.h"
+
+namespace tavro::i18n {
+namespace {
+
+LanguageId id(std::string_view tag) { return LanguageId::parse(tag).value(); }
+
+std::vector<std::string> tags(const std::vector<LanguageId>& ids) {
+  std::vector<std::string> out;
+  for (const auto& i : ids) out.push_back(i.to_string());
+  return out;
+}
+
+std::vector<LanguageId> ids(std::initializer_list<const char*> list) {
+  std::vector<LanguageId> out;
+  for (const char* t : list) out.push_back(id(t));
+  return out;
+}
+
+class CaptureLog : public log::Layer {
+ public:
+  void on_event(const log::Event& e) override {
+    std::string message;
+    for (const auto& f : e.fields)
+      if (f.name == "message") message = f.value;
+    events.push_back(std::string(e.target) + ": " + message);
+  }
+  std::vector<std::string> events;
+};
+
+class Localizer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    set_overlay({});
+    set_languages({id("en")});
+  }
+  void TearDown() override {
+    set_overlay({});
+    set_languages({id("en")});
+  }
+};
+
+TEST(LanguageIdTest, ParsesAndWritesCanonicalTags) {
+  EXPECT_EQ(id("ZH-hant-tw").to_string(), "zh-Hant-TW");
+  EXPECT_EQ(id("pt_BR").to_string(), "pt-BR");
+  EXPECT_EQ(id("de-CH-1996").to_string(), "de-CH-1996");
+  for (const char* bad : {"", "e", "toolongtag1", "en-US-u-ca-x", "12", "en--US"}) EXPECT_FALSE(LanguageId::parse(bad)) << bad;
+  EXPECT_EQ(language_from_posix_locale("zh_TW.UTF-8")->to_string(), "zh-TW");
+  EXPECT_EQ(language_from_posix_locale("de_DE@euro")->to_string(), "de-DE");
+  EXPECT_FALSE(language_from_posix_locale("C"));
+}
+
+TEST(Negotiation, FollowsTheSixSteps) {
+  auto available = ids({"de", "en", "es", "ja", "ko", "zh-Hans", "zh-Hant"});
+  struct Case {
+    std::initializer_list<const char*> requested;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {{"de-AT"}, {"de", "en"}},
+      {{"zh-Hant-TW", "ja"}, {"zh-Hant", "ja", "en"}},
+      {{"pt-BR"}, {"en"}},
+      {{"en", "de"}, {"en", "de"}},
+      // Traditional Chinese regions get Traditional Chinese, not Simplified.
+      {{"zh-TW"}, {"zh-Hant", "en"}},
+      {{"zh-HK"}, {"zh-Hant", "en"}},
+      {{"zh-CN"}, {"zh-Hans", "en"}},
+      {{"zh"}, {"zh-Hans", "en"}},
+      {{"ko-KR"}, {"ko", "en"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tags(negotiate(ids(c.requested), available, id("en"))), c.expected);
+  }
+}
+
+TEST_F(Localizer, StartsInEnglish) {
+  EXPECT_EQ(current_language().to_string(), "en");
+  EXPECT_EQ(tr("units-lead-even"), "Even");
+}
+
+TEST_F(Localizer, ChainsFollowTheRequest) {
+  struct Case {
+    std::initializer_list<const char*> requested;
+    std::vector<std::string> chain;
+  } cases[] = {
+      {{"de-AT"}, {"de", "en"}},
+      {{"en-XA"}, {"en-XA", "en"}},
+      {{"zh-Hant-TW", "ja"}, {"zh-Hant", "ja", "en"}},
+      {{"pt-BR"}, {"en"}},
+      {{"de", "en"}, {"de", "en"}},
+      {{"en", "de"}, {"en", "de", "en"}},
+  };
+  for (const Case& c : cases) {
+    set_languages(ids(c.requested));
+    EXPECT_EQ(tags(chain_locales()), c.chain);
+  }
+  set_languages({*language_from_posix_locale("zh_TW.UTF-8")});
+  EXPECT_EQ(current_language().to_string(), "zh-Hant");
+}
+
+TEST_F(Localizer, FallsBackToEnglishForMissingMessages) {
+  set_overlay({{id("de"), "only-german = Nur deutsch\n"}});
+  set_languages({id("de")});
+  EXPECT_EQ(current_language().to_string(), "de");
+  EXPECT_EQ(tr("only-german"), "Nur deutsch");
+  EXPECT_EQ(tr("fields-sgf-SZ"), "Board size");  // fields.ftl is English only
+}
+
+TEST_F(Localizer, KeysWithAttributesAndMissingParts) {
+  set_overlay({{id("en"), "menu-title-file = File\n    .access-key = F\nonly-attr =\n    .tooltip = tip\n"}});
+  EXPECT_EQ(tr("menu-title-file.access-key"), "F");
+  EXPECT_EQ(lookup("menu-title-file.nope"), std::nullopt);
+  EXPECT_EQ(tr("menu-title-file.nope"), "[menu-title-file.nope]");
+  EXPECT_EQ(lookup("only-attr"), std::nullopt);
+  EXPECT_EQ(tr("only-attr.tooltip"), "tip");
+  EXPECT_EQ(tr("no-such-message"), "[no-such-message]");
+}
+
+TEST_F(Localizer, OverlayShowsAtOnceAndKeepsCarriedTexts) {
+  set_languages({id("de")});
+  std::string carried = tr("units-lead-even");
+  set_overlay({{id("de"), "menu-app-window = Mein Fenster\n"}});
+  EXPECT_EQ(tr("menu-app-window"), "Mein Fenster");
+  EXPECT_EQ(tr("units-lead-even"), carried);
+  EXPECT_EQ(tags(chain_locales()), (std::vector<std::string>{"de", "de", "en"}));
+  // A language nothing carries, started in the translation editor.
+  set_overlay({{id("fr"), "menu-app-window = Fenêtre\n"}, {id("de"), "x = y\n"}});
+  set_languages({id("fr")});
+  EXPECT_EQ(current_language().to_string(), "fr");
+  EXPECT_EQ(tags(chain_locales()), (std::vector<std::string>{"fr", "en"}));
+  EXPECT_EQ(available_languages(), (std::vector<std::string>{"de", "fr"}));
+}
+
+TEST_F(Localizer, LaterOverlayEntryWins) {
+  set_overlay({{id("en"), "k = first\n"}, {id("en"), "k = second\n"}});
+  EXPECT_EQ(tr("k"), "second");
+}
+
+TEST_F(Localizer, SyntaxErrorsKeepGoodMessagesAndWarnOnce) {
+  auto capture = std::make_shared<CaptureLog>();
+  log::add_layer(capture);
+  set_overlay({{id("en"), "good = fine\nbad = { oops\nalso = works\n"}});
+  log::remove_all_layers();
+  EXPECT_EQ(tr("good"), "fine");
+  EXPECT_EQ(tr("also"), "works");
+  ASSERT_EQ(capture->events.size(), 1u);
+  EXPECT_EQ(capture->events[0], "tavro_app::i18n: a locale file has syntax errors; its good messages are kept");
+}
+
+TEST_F(Localizer, FormattingErrorsAreLoggedAndShown) {
+  auto capture = std::make_shared<CaptureLog>();
+  set_overlay({{id("en"), "needs = has { $count } items\n"}});
+  log::add_layer(capture);
+  EXPECT_EQ(tr("needs"), "has {$count} items");
+  log::remove_all_layers();
+  ASSERT_EQ(capture->events.size(), 1u);
+  EXPECT_EQ(capture->events[0], "tavro_app::i18n: a message formatted with errors");
+}
+
+TEST_F(Localizer, NumbersFollowTheLanguage) {
+  EXPECT_EQ(tr("units-moves", {{"count", 1234}}), "1,234 moves");
+  EXPECT_EQ(tr("units-moves", {{"count", 1}}), "1 move");
+  std::string text = tr("units-moves", {{"count", 2}});
+  EXPECT_EQ(text.find("\xE2\x81\xA8"), std::string::npos);
+  EXPECT_EQ(text.find("\xE2\x81\xA9"), std::string::npos);
+}
+
+TEST_F(Localizer, PseudoLocale) {
+  set_overlay({{id("en"), "open-file = Open file\ncount-moves = { $count } moves\n"}});
+  set_languages({id("en-XA")});
+  // The overlay for en sits after the pseudo bundle, so carried English is what gets accented.
+  EXPECT_EQ(tr("units-list-separator"), "[, ]");
+  EXPECT_EQ(tr("units-lead-even"), "[Éṽéñ~]");
+  EXPECT_EQ(tr("units-moves", {{"count", 3}}), "[3 ɱóṽéš~]");
+  EXPECT_EQ(pseudo::transform_resource("open-file = Open file\n"), "open-file = [Óþéñ ƒíĺé~~]\n");
+  EXPECT_EQ(pseudo::transform_resource("m = { $count } moves\n"), "m = [{ $count } ɱóṽéš~]\n");
+}
+
+TEST(PseudoText, MultilineAndAttributes) {
+  std::string out = pseudo::transform_resource("k = one\n    two\n    .tip = Hi\n");
+  EXPECT_EQ(out, "k = [óñé~\n    ŧŵó~]\n    .tip = [Ĥí]\n");
+  EXPECT_TRUE(fluent::parse(out).errors.empty());
+}
+
+}  // namespace
+}  // namespace tavro::i18n
