@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "game/node.h"
@@ -141,6 +142,9 @@ struct AnalysisStore {
   std::unordered_map<NodeKey, NodeAnalysis> analyses;
   std::unordered_map<NodeKey, ExploredMap> explored;
   std::set<std::string> models;  // byte-wise order
+  // Nodes whose analysis properties could not be read when the record was opened; saving keeps
+  // their properties as they are until an analysis of the program's own replaces them.
+  std::unordered_set<NodeKey> unreadable;
 
   // The node's analysis for update, inserting an empty one (origin unset) when missing.
   NodeAnalysis& entry_or_default(NodeKey key);

@@ -1,0 +1,184 @@
+#include "review/sgf/tavro.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "review/sgf/katrain.h"
+#include "review/sgf/lizzie.h"
+#include "app/base/log.h"
+#include "sgf/writer.h"
+
+namespace tavro::review {
+
+namespace sgf_props {
+
+namespace {
+
+std::string_view trim(std::string_view t) {
+  auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  while (!t.empty() && ws(t.front())) t.remove_prefix(1);
+  while (!t.empty() && ws(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+NodeRead wrap(std::optional<std::expected<NodeAnalysis, AnalysisReadError>> r) {
+  if (!r) return std::nullopt;
+  if (!*r) return std::expected<payload::DecodedPayload, AnalysisReadError>(std::unexpected(r->error()));
+  return std::expected<payload::DecodedPayload, AnalysisReadError>(payload::DecodedPayload{std::move(**r), {}});
+}
+
+}  // namespace
+
+std::string two_decimals(double value) { return fmt::format("{:.2f}", value); }
+
+NodeRead read_node(const game::PropertyList& node, const game::PropertyList& root, std::uint8_t width,
+                   std::uint8_t height) {
+  if (auto tva = game::props::first_value(node, "TVA")) return payload::decode(*tva, width, height);
+  if (auto kt = katrain::read_kt(node, width, height, game::props::first_value(root, "KTV"))) return wrap(std::move(kt));
+  if (auto lz = lizzie::read_lz(node, width, height)) return wrap(std::move(lz));
+  return wrap(sabaki::read_sbkv(node));
+}
+
+std::set<std::string> read_models(const game::PropertyList& root) {
+  std::set<std::string> out;
+  if (const auto* values = game::props::get(root, "TVN")) {
+    for (const auto& v : *values) {
+      std::string_view t = trim(v);
+      if (!t.empty()) out.emplace(t);
+    }
+  }
+  return out;
+}
+
+void set_payload(game::SgfNode& node, const NodeAnalysis& analysis, const std::vector<ExploredLine>& sorted_lines,
+                 std::uint8_t width, std::uint8_t height, payload::IncludeMaps include_maps) {
+  node.set("TVA", {payload::encode(analysis, sorted_lines, width, height, include_maps)});
+}
+
+void strip_all(game::SgfNode& tree) {
+  std::vector<game::SgfNode*> stack{&tree};
+  while (!stack.empty()) {
+    game::SgfNode* n = stack.back();
+    stack.pop_back();
+    for (const char* id : ANALYSIS_PROPERTIES) n->remove(id);
+    for (auto& child : n->children) stack.push_back(&child);
+  }
+}
+
+game::SgfNode write_all(const game::Game& game, const AnalysisStore& store, payload::IncludeMaps include_maps) {
+  const std::uint8_t w = game.width(), h = game.height();
+  bool any_payload = false;
+  std::vector<std::pair<NodeKey, bool>> stack{{game.root(), false}};
+  std::vector<game::SgfNode> output;
+  while (!stack.empty()) {
+    auto [key, visited] = stack.back();
+    stack.pop_back();
+    const game::Node& node = game.node(key);
+    if (!visited) {
+      stack.emplace_back(key, true);
+      for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) stack.emplace_back(*it, false);
+      continue;
+    }
+    game::SgfNode out(node.properties);
+    std::size_t k = node.children.size();
+    out.children.reserve(k);
+    for (std::size_t i = output.size() - k; i < output.size(); ++i) out.children.push_back(std::move(output[i]));
+    output.resize(output.size() - k);
+
+    auto found = store.analyses.find(key);
+    if (found == store.analyses.end()) {
+      // Analysis that could not be read when the record was opened (a newer format, say) is
+      // kept as it was rather than dropped by the save.
+      if (!store.unreadable.contains(key)) {
+        out.remove("TVA");
+        out.remove("SBKV");
+        out.remove("SBKS");
+      }
+    } else if (!is_imported(found->second.origin)) {
+      const NodeAnalysis& a = found->second;
+      std::vector<ExploredLine> lines;
+      if (auto ex = store.explored.find(key); ex != store.explored.end()) {
+        for (const auto& [moves, analysis] : ex->second) lines.push_back(ExploredLine{moves, analysis});
+        std::sort(lines.begin(), lines.end(),
+                  [](const ExploredLine& x, const ExploredLine& y) { return line_before(x.moves, y.moves); });
+      }
+      set_payload(out, a, lines, w, h, include_maps);
+      if (a.root && std::isfinite(a.root->winrate) && std::isfinite(a.root->score_lead)) {
+        out.set("SBKV", {two_decimals(a.root->winrate * 100.0)});
+        out.set("SBKS", {two_decimals(a.root->score_lead)});
+      } else {
+        out.remove("SBKV");
+        out.remove("SBKS");
+      }
+      any_payload = true;
+    }
+    output.push_back(std::move(out));
+  }
+  if (output.size() != 1) TAVRO_FATAL("root subtree always produced");
+  game::SgfNode root = std::move(output.front());
+  root.set("AP", {std::string(game::APPLICATION_STAMP)});
+  root.set("CA", {"UTF-8"});
+  if (any_payload && !store.models.empty()) {
+    root.set("TVN", std::vector<std::string>(store.models.begin(), store.models.end()));
+  } else {
+    root.remove("TVN");
+  }
+  return root;
+}
+
+LoadedAnalysis load_analysis(const game::Game& game) {
+  LoadedAnalysis out;
+  const game::PropertyList& root = game.node(game.root()).properties;
+  for (NodeKey key : game.all_nodes()) {
+    const game::Node& node = game.node(key);
+    auto r = read_node(node.properties, root, game.width(), game.height());
+    if (!r) continue;
+    if (!*r) {
+      out.failures.push_back(AnalysisFailure{key, node.move_number, r->error()});
+      out.store.unreadable.insert(key);
+      continue;
+    }
+    out.store.analyses[key] = std::move((*r)->analysis);
+    if (!(*r)->lines.empty()) {
+      ExploredMap& lines = out.store.explored[key];
+      for (auto& line : (*r)->lines) lines.emplace(std::move(line.moves), std::move(line.analysis));
+    }
+  }
+  out.store.models = read_models(root);
+  return out;
+}
+
+}  // namespace sgf_props
+
+namespace document {
+
+sgf::SgfNode to_writer_tree(const game::SgfNode& root) {
+  sgf::SgfNode out;
+  std::vector<std::pair<const game::SgfNode*, sgf::SgfNode*>> stack{{&root, &out}};
+  while (!stack.empty()) {
+    auto [src, dst] = stack.back();
+    stack.pop_back();
+    dst->properties.reserve(src->properties.size());
+    for (const auto& p : src->properties) dst->properties.push_back(sgf::Property{p.id, p.values});
+    dst->children.resize(src->children.size());
+    for (std::size_t i = src->children.size(); i-- > 0;) stack.emplace_back(&src->children[i], &dst->children[i]);
+  }
+  return out;
+}
+
+std::string to_sgf_text(const game::Game& game, const AnalysisStore* store, payload::IncludeMaps include_maps) {
+  if (!store) {
+    game::SgfNode tree = game.prepare_for_save();
+    sgf_props::strip_all(tree);
+    return sgf::to_string(to_writer_tree(tree));
+  }
+  std::vector<sgf::SgfNode> collection;
+  collection.push_back(to_writer_tree(sgf_props::write_all(game, *store, include_maps)));
+  return sgf::collection_to_string(collection);
+}
+
+}  // namespace document
+
+}  // namespace tavro::review
