@@ -180,10 +180,15 @@ TEST(EngineProcess, RestartBudgetAndItsWindow) {
   ASSERT_TRUE(engine);
   auto rx = (*engine)->subscribe();
   int deaths = 0;
+  bool after_death = false;
   auto got = collect_until(rx, [&](const EngineEvent& ev) {
     if (is_state(ev, is_dead)) {
       ++deaths;
-      if (deaths == 3) offset->store(301);  // the next deaths fall in a new window
+      after_death = true;
+    } else if (after_death && is_state(ev, [](const EngineState& s) { return std::holds_alternative<state::Starting>(s); })) {
+      // The third restart has been decided with the old clock: the next deaths fall in a new window.
+      after_death = false;
+      if (deaths == 3) offset->store(301);
     }
     return deaths == 7;
   }, 20s);
