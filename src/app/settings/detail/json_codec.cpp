@@ -54,6 +54,8 @@ namespace tavro::settings::detail {
 namespace {
 
 // Builds the value tree from SAX events, bounding the depth and optionally keeping repeated keys.
+// An object's members are gathered in a movable list and placed into the object when it closes
+// (growing an ordered object member by member would copy its whole subtrees).
 class TreeBuilder {
 public:
     explicit TreeBuilder(ParseOptions options) : options_(options) {}
@@ -68,6 +70,13 @@ public:
 
     bool start_object(std::size_t /*size*/) { return open(J::object()); }
     bool end_object() {
+        Frame& frame = stack_.back();
+        auto& object = frame.node->get_ref<J::object_t&>();
+        object.reserve(frame.members.size());
+        auto& members = static_cast<std::vector<std::pair<const std::string, J>>&>(object);
+        for (auto& [key, value] : frame.members) {
+            members.emplace_back(std::move(key), std::move(value));
+        }
         stack_.pop_back();
         return true;
     }
@@ -94,10 +103,15 @@ public:
     }
 
     J take_root() { return std::move(root_); }
-    bool too_deep() const { return too_deep_; }
     const std::string& error() const { return error_; }
+    bool too_deep() const { return too_deep_; }
 
 private:
+    struct Frame {
+        J* node = nullptr;
+        std::vector<std::pair<std::string, J>> members;  // objects only
+    };
+
     bool fail_with(std::string message) {
         error_ = std::move(message);
         return false;
@@ -109,20 +123,21 @@ private:
             root_ = std::move(value);
             return &root_;
         }
-        J& parent = *stack_.back();
-        if (parent.is_array()) {
-            parent.push_back(std::move(value));
-            return &parent.back();
+        Frame& frame = stack_.back();
+        if (frame.node->is_array()) {
+            frame.node->push_back(std::move(value));
+            return &frame.node->back();
         }
-        if (options_.keep_duplicates) {
-            auto& members = static_cast<std::vector<std::pair<const std::string, J>>&>(
-                parent.get_ref<J::object_t&>());
-            members.emplace_back(std::move(key_), std::move(value));
-            return &members.back().second;
+        if (!options_.keep_duplicates) {
+            for (auto& member : frame.members) {
+                if (member.first == key_) {  // the later value replaces the earlier one
+                    member.second = std::move(value);
+                    return &member.second;
+                }
+            }
         }
-        J& slot = parent[key_];
-        slot = std::move(value);
-        return &slot;
+        frame.members.emplace_back(std::move(key_), std::move(value));
+        return &frame.members.back().second;
     }
 
     bool add(J&& value) {
@@ -136,13 +151,14 @@ private:
             return fail_with(
                 fmt::format("nesting deeper than {} levels is not accepted", options_.max_depth));
         }
-        stack_.push_back(place(std::move(container)));
+        J* node = place(std::move(container));
+        stack_.push_back(Frame{node, {}});
         return true;
     }
 
     ParseOptions options_;
     J root_;
-    std::vector<J*> stack_;
+    std::vector<Frame> stack_;
     std::string key_;
     std::string error_;
     bool too_deep_ = false;
@@ -313,7 +329,12 @@ J write_f32(float value) {
 }
 
 std::string dump_pretty(const J& value) {
-    return value.dump(2, ' ', false, J::error_handler_t::replace);
+    std::string out;
+    out.reserve(256U << 10U);
+    nlohmann::detail::serializer<J> writer(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+                                           J::error_handler_t::replace);
+    writer.dump(value, true, false, 2);
+    return out;
 }
 
 }  // namespace tavro::settings::detail

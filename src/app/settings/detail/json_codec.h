@@ -435,6 +435,9 @@ J write_record(const R& r, WriteCtx& ctx) {
     constexpr auto fields = Record<R>::fields();
     constexpr std::size_t n = std::tuple_size_v<decltype(fields)>;
     J o = J::object();
+    auto& object = o.get_ref<J::object_t&>();
+    object.reserve(n);  // growing would copy the members written so far
+    auto& members = static_cast<std::vector<std::pair<const std::string, J>>&>(object);
     for_each_index<n>([&](auto index) {
         constexpr std::size_t i = decltype(index)::value;
         const auto& f = std::get<i>(fields);
@@ -445,7 +448,7 @@ J write_record(const R& r, WriteCtx& ctx) {
             }
         }
         ctx.push_key(f.key);
-        o[std::string(f.key)] = write_value(member, ctx);
+        members.emplace_back(std::string(f.key), write_value(member, ctx));
         ctx.pop();
     });
     return o;
@@ -503,8 +506,11 @@ J write_value(const T& v, WriteCtx& ctx) {
         return a;
     } else if constexpr (IsStringMap<T>::value) {
         J o = J::object();
+        auto& object = o.get_ref<J::object_t&>();
+        object.reserve(v.size());
+        auto& members = static_cast<std::vector<std::pair<const std::string, J>>&>(object);
         for (const auto& [key, value] : v) {  // std::map: ascending byte order
-            o[key] = write_value(value, ctx);
+            members.emplace_back(key, write_value(value, ctx));
         }
         return o;
     } else if constexpr (SettingsEnum<T>) {
