@@ -158,6 +158,8 @@ bool ranked_before(const Candidate& a, const Candidate& b);
 std::vector<const Candidate*> ranked_candidates(const NodeAnalysis& analysis);
 // The first of the ranked candidates; none without candidates.
 const Candidate* best_candidate(const NodeAnalysis& analysis);
+// The position's top-ranked move (the same as best_candidate), as the move facts read it.
+inline const Candidate* best_move_info(const NodeAnalysis& analysis) { return best_candidate(analysis); }
 // The move list order used when saving explored lines: element by element, a prefix first.
 bool line_before(const std::vector<Vertex>& a, const std::vector<Vertex>& b);
 

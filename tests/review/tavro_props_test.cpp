@@ -126,7 +126,6 @@ TEST(RecordAnalysis, SavedAnalysisReadsBackEqual) {
   EXPECT_FALSE(reads[0]);
   ASSERT_TRUE(reads[1] && *reads[1]);
   const auto& b1 = **reads[1];
-  // The quantised values are exact for these numbers.
   NodeAnalysis expected = store.analyses[f.b1];
   expected.origin = AnalysisOrigin::Saved;
   EXPECT_NEAR(b1.analysis.root->winrate, 0.625, 1.0 / 65535);
