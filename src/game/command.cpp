@@ -144,15 +144,16 @@ std::expected<Applied, CommandError> Game::apply_one(Command command) {
             for (NodeKey child : node(c.parent).children) {
               if (node(child).move == wanted) return Applied{Nothing{}, child};
             }
+            std::optional<Board> played;
             if (c.point) {
-              auto board = board_at(c.parent);
-              PositionHashes earlier;
-              if (rules_.uses_superko()) earlier = line_hashes(c.parent);
-              auto played = board->play(c.color, *c.point, rules_, earlier);
-              if (!played) return refuse(command_error::IllegalMove{played.error()});
+              auto tried = try_move(c.parent, c.color, *c.point);
+              if (!tried) return refuse(command_error::IllegalMove{tried.error()});
+              played = std::move(*tried);
             }
             NodeKey added = add_child(c.parent, AT_END,
                                       {{std::string(sgf_letter(c.color)), {Move::to_sgf_value(c.point)}}});
+            // The checked position is the new node's position: keep it rather than replay it.
+            if (played) store_position(added, std::move(*played));
             return Applied{DeleteNode{added}, added};
           },
           [&](AddNode& c) -> std::expected<Applied, CommandError> {

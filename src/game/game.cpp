@@ -642,14 +642,61 @@ void Game::invalidate_from(NodeKey key) const {
   }
 }
 
-PositionHashes Game::line_hashes(NodeKey key) const {
-  PositionHashes out;
-  std::optional<NodeKey> cur = key;
-  while (cur) {
-    out.insert(board_at(*cur)->hash());
-    cur = node(*cur).parent;
+template <class F>
+auto Game::with_line_hashes(NodeKey key, F&& f) const {
+  (void)board_at(key);  // stores the whole line
+  Caches& c = *caches_;
+  std::lock_guard line_lock(c.line_mutex);
+  if (!c.line_sound || c.last != key || !tracks_repetition(rules_)) {
+    // Rebuild the set for this line from the stored positions.
+    c.line_sound = false;
+    c.line_set.clear();
+    std::lock_guard lock(c.positions_mutex);
+    std::optional<NodeKey> cur = key;
+    while (cur) {
+      if (cur->index >= c.positions.size() || !c.positions[cur->index])
+        TAVRO_FATAL("Game::line_hashes: a position along the line is not stored");
+      c.line_set.insert(c.positions[cur->index]->hash());
+      cur = node(*cur).parent;
+    }
+    c.last = key;
+    c.line_sound = true;
   }
-  return out;
+  auto result = f(static_cast<const PositionHashes&>(c.line_set));
+  if (!tracks_repetition(rules_)) {
+    // Under rules that do not track repetition the set stays empty between calls.
+    c.line_set.clear();
+    c.last.reset();
+  }
+  return result;
+}
+
+PositionHashes Game::line_hashes(NodeKey key) const {
+  return with_line_hashes(key, [](const PositionHashes& h) { return h; });
+}
+
+std::expected<Board, IllegalMove> Game::try_move(NodeKey parent, Color color, Point point) const {
+  if (!rules_.uses_superko()) return board_at(parent)->play(color, point, rules_, PositionHashes{});
+  return with_line_hashes(parent, [&](const PositionHashes& line) {
+    return board_at(parent)->play(color, point, rules_, line);
+  });
+}
+
+void Game::store_position(NodeKey key, Board board) const {
+  Caches& c = *caches_;
+  std::lock_guard line_lock(c.line_mutex);
+  auto shared = std::make_shared<const Board>(std::move(board));
+  const auto parent = node(key).parent;
+  {
+    std::lock_guard lock(c.positions_mutex);
+    if (!parent || parent->index >= c.positions.size() || !c.positions[parent->index]) return;
+    if (c.positions.size() < slots_.size()) c.positions.resize(slots_.size());
+    c.positions[key.index] = shared;
+  }
+  if (tracks_repetition(rules_) && c.line_sound && c.last == parent) {
+    c.line_set.insert(shared->hash());
+    c.last = key;
+  }
 }
 
 Color Game::to_play(NodeKey key) const {

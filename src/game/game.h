@@ -165,6 +165,8 @@ class Game {
   void invalidate_from(NodeKey key) const;
   // Hashes of the positions after every node from the top of the tree down to the node.
   PositionHashes line_hashes(NodeKey key) const;
+  // Board::play of the move after the parent, with the game's rules and the line's positions.
+  std::expected<Board, IllegalMove> try_move(NodeKey parent, Color color, Point point) const;
   Color to_play(NodeKey key) const;
   // Handicap stones Black still has to place at the start.
   std::uint32_t to_play_at_root(NodeKey key) const;
@@ -209,6 +211,13 @@ class Game {
   std::expected<Applied, CommandError> apply_one(Command command);
   std::expected<Applied, CommandError> apply_batch(Batch batch);
   NodeKey top_of(NodeKey key) const;
+  // Runs f(hashes) with the hashes of the positions along the line to the node, the line lock
+  // held (no copy when the line cache already describes that line).
+  template <class F>
+  auto with_line_hashes(NodeKey key, F&& f) const;
+  // Stores the position after a node whose parent's position is stored (a move just played
+  // and checked), extending the line's hashes when they describe the parent's line.
+  void store_position(NodeKey key, Board board) const;
 
   std::vector<Slot> slots_;
   std::uint32_t version_ = 1;  // the version of every key this game issues
