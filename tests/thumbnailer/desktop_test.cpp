@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "run_program.h"
 
@@ -69,6 +70,35 @@ TEST_F(DesktopTest, ThumbnailerEntryNamesTheProgramAndTheFourRecordTypes) {
   EXPECT_EQ(keys.at("Exec"), keys.at("TryExec") + " -s %s %i %o");
   EXPECT_EQ(keys.at("MimeType"),
             "application/x-go-sgf;application/x-go-gib;application/x-go-ngf;application/x-go-ugf;");
+}
+
+// A file manager expands the Exec line (size, input path, output path) and runs it.
+TEST_F(DesktopTest, FileManagerInvocationWritesTheThumbnail) {
+  const auto keys = key_file_group(slurp(ENTRY), "Thumbnailer Entry");
+  std::vector<std::string> argv;
+  std::istringstream words(keys.at("Exec"));
+  for (std::string word; words >> word;) argv.push_back(word);
+  ASSERT_GE(argv.size(), 2u);
+  // The entry names the installed program; run the one just built.
+  argv.front() = TAVRO_THUMBNAILER_EXE;
+  const fs::path input = dir_ / "file-to-thumbnail.sgf";
+  const fs::path output = dir_ / "thumbnail.png";
+  std::ofstream(input) << "(;GM[1]FF[4]SZ[19];B[pd];W[dp])";
+  for (auto& word : argv) {
+    if (word == "%s") word = "128";
+    if (word == "%i") word = input.string();
+    if (word == "%o") word = output.string();
+  }
+  const std::vector<std::string> args(argv.begin() + 1, argv.end());
+  const auto r = run_program(argv.front(), args);
+  ASSERT_EQ(r.exit_status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::string png = slurp(output);
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  // Width and height in the header: 128 × 128.
+  EXPECT_EQ(static_cast<unsigned char>(png[19]), 128);
+  EXPECT_EQ(static_cast<unsigned char>(png[23]), 128);
 }
 
 TEST_F(DesktopTest, MimePackageDefinesTheTypesTheSystemLacks) {

@@ -10,9 +10,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <random>
 
 #include "png_reader.h"
 #include "run_program.h"
@@ -362,6 +364,79 @@ TEST_F(ProgramTest, RootOnlyAndSeveralGames) {
   first.last_move = std::pair<std::uint8_t, std::uint8_t>{2, 2};
   expected = draw_position(first, 256);
   EXPECT_EQ(decode_png_file(path("b.png"))->rgba, expected->rgba);
+}
+
+// Whatever the file holds, the run ends with a PNG or with one line on standard error and
+// status 1, never with a crash, a hang or a partly written picture.
+TEST_F(ProgramTest, AnyFileGivesAPictureOrOneLine) {
+  std::mt19937 rng(1234);
+  const auto random_bytes = [&rng](std::size_t n) {
+    std::string bytes(n, '\0');
+    for (auto& b : bytes) b = static_cast<char>(rng());
+    return bytes;
+  };
+  const auto repeat = [](const std::string& unit, std::size_t n) {
+    std::string out;
+    out.reserve(unit.size() * n);
+    for (std::size_t i = 0; i < n; ++i) out += unit;
+    return out;
+  };
+  std::vector<std::pair<std::string, std::string>> files = {
+      {"random.sgf", random_bytes(100000)},
+      {"random.gib", random_bytes(5000)},
+      {"random.ngf", random_bytes(5000)},
+      {"random.ugf", random_bytes(5000)},
+      {"random.bin", random_bytes(5000)},
+      {"deep.sgf", repeat("(;", 50000)},
+      {"deep-closed.sgf", "(;GM[1]" + repeat("(;B[aa]", 20000) + repeat(")", 20000) + ")"},
+      {"wide.sgf", "(;GM[1]SZ[19]" + repeat("(;B[aa])", 20000) + ")"},
+      {"long.sgf", "(;GM[1]SZ[19]" + repeat(";B[aa];W[bb];B[]", 5000) + ")"},
+      {"nul.sgf", std::string("(;GM[1]\0SZ[9]\0;B[aa])", 22)},
+      {"bad-utf8.sgf", "(;GM[1]SZ[9]PB[\xff\xfe\xc3\x28];B[cc])"},
+      {"bom.sgf", "\xef\xbb\xbf(;GM[1]SZ[9];B[cc])"},
+      {"utf16.sgf", std::string("\xff\xfe(\0;\0S\0Z\0[\0\x39\0]\0)\0", 18)},
+      {"points-off-board.sgf", "(;GM[1]SZ[9];B[zz];W[ab];B[ii])"},
+      {"odd-sizes.sgf", "(;GM[1]SZ[1])"},
+      {"zero-size.sgf", "(;GM[1]SZ[0])"},
+      {"rect.sgf", "(;GM[1]SZ[25:2];B[aa])"},
+      {"setup.sgf", "(;GM[1]SZ[9]AB[aa][bb]AW[cc]AE[aa])"},
+      {"huge-value.sgf", "(;GM[1]SZ[9]C[" + std::string(1 << 20, 'x') + "];B[cc])"},
+      {"unbalanced.sgf", "(;GM[1]SZ[9];B[cc]))))((((;W[dd]"},
+      {"ngf-letters.ngf", "a\n19\nw\nb\nx\n0\n0\n6\nd\nx\nr\nPMABBZZZZ\nPMACWAAAA\n"},
+      {"gib-only-header.gib", "\\HS\n\\[GAMEBLACKNAME=\\]\n"},
+      {"ugf-bad-data.ugf", "[Header]\nSize=300\n[Data]\nZZ,B1,1,0\n,,,\n"},
+  };
+  for (const auto& [name, content] : files) {
+    SCOPED_TRACE(name);
+    const std::string out = path("out-" + name + ".png");
+    const auto start = std::chrono::steady_clock::now();
+    const auto r = run_program(PROGRAM, {write(name, content), out}, 60);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(r.out, "");
+    if (r.exit_status == 0) {
+      EXPECT_EQ(r.err, "");
+      const auto png = decode_png_file(out);
+      ASSERT_TRUE(png) << "not a complete PNG";
+      EXPECT_EQ(png->width, 256u);
+    } else {
+      EXPECT_EQ(r.exit_status, 1);
+      EXPECT_TRUE(r.err.starts_with("tavro-thumbnailer: ")) << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      EXPECT_TRUE(r.err.ends_with("\n"));
+      EXPECT_FALSE(fs::exists(out));
+    }
+  }
+  // Links: a loop, and a link to a folder.
+  fs::create_symlink(path("loop-b"), path("loop-a"));
+  fs::create_symlink(path("loop-a"), path("loop-b"));
+  fs::create_directory(path("folder"));
+  fs::create_symlink(path("folder"), path("folder-link.sgf"));
+  const auto loop = run_program(PROGRAM, {path("loop-a"), path("out.png")});
+  EXPECT_EQ(loop.exit_status, 1);
+  EXPECT_EQ(loop.err, "tavro-thumbnailer: Too many levels of symbolic links\n");
+  const auto folder = run_program(PROGRAM, {path("folder-link.sgf"), path("out.png")});
+  EXPECT_EQ(folder.exit_status, 1);
+  EXPECT_EQ(folder.err, "tavro-thumbnailer: not a regular file\n");
 }
 
 // Real records of each format, when the shared collection is beside the checkout.
