@@ -1,5 +1,7 @@
 #include "sgf/lexer.h"
 
+#include "sgf/lexer_compact.h"
+
 #include <cstring>
 #include <fmt/format.h>
 
@@ -86,70 +88,105 @@ namespace {
 inline bool is_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 }  // namespace
 
-std::expected<std::vector<Token>, SgfError> lex(std::string_view text) {
-    std::vector<Token> tokens;
-    tokens.reserve(text.size() / 5 + 4);
+namespace detail {
+
+std::expected<CompactTokens, SgfError> lex_compact(std::string_view text) {
+    CompactTokens out;
+    out.source = text;
+    auto& tokens = out.tokens;
+    tokens.reserve(text.size() / 2 + 4);
     char const* const data = text.data();
     std::size_t const n = text.size();
     std::size_t i = 0;
+    auto simple = [&](TokenKind k, std::size_t at) { tokens.push_back(RawToken{at, 0, 0, k, false}); };
     while (i < n) {
         auto c = static_cast<unsigned char>(data[i]);
         switch (c) {
-            case '(': tokens.push_back({TokenKind::LParen, {}, i}); ++i; continue;
-            case ')': tokens.push_back({TokenKind::RParen, {}, i}); ++i; continue;
-            case ';': tokens.push_back({TokenKind::Semicolon, {}, i}); ++i; continue;
+            case '(': simple(TokenKind::LParen, i); ++i; continue;
+            case ')': simple(TokenKind::RParen, i); ++i; continue;
+            case ';': simple(TokenKind::Semicolon, i); ++i; continue;
             case '[': {
                 std::size_t const open = i;
-                ++i;
-                std::string value;
-                // Copy runs of ordinary bytes at once; stop at the three bytes with meaning.
+                std::size_t j = i + 1;
+                while (j < n && data[j] != ']' && data[j] != '\\' && data[j] != '\r') ++j;
+                if (j >= n) return std::unexpected(SgfError{SgfErrorKind::UnterminatedValue, open});
+                if (data[j] == ']') {
+                    // The common case: the value as written is its text.
+                    tokens.push_back(RawToken{open, 0, static_cast<std::uint32_t>(j - open - 1), TokenKind::Value, false});
+                    i = j + 1;
+                    continue;
+                }
+                // Escapes or carriage returns: build the text in the arena.
+                std::size_t const start = out.arena.size();
+                out.arena.append(data + open + 1, j - open - 1);
+                i = j;
                 while (true) {
-                    std::size_t j = i;
-                    while (j < n && data[j] != ']' && data[j] != '\\' && data[j] != '\r') ++j;
-                    value.append(data + i, j - i);
-                    if (j >= n) return std::unexpected(SgfError{SgfErrorKind::UnterminatedValue, open});
-                    char const d = data[j];
+                    std::size_t k = i;
+                    while (k < n && data[k] != ']' && data[k] != '\\' && data[k] != '\r') ++k;
+                    out.arena.append(data + i, k - i);
+                    if (k >= n) return std::unexpected(SgfError{SgfErrorKind::UnterminatedValue, open});
+                    char const d = data[k];
                     if (d == ']') {
-                        i = j + 1;
+                        i = k + 1;
                         break;
                     }
                     if (d == '\r') {
-                        value.push_back('\n');
-                        i = j + 1;
+                        out.arena.push_back('\n');
+                        i = k + 1;
                         if (i < n && data[i] == '\n') ++i;
                         continue;
                     }
-                    // Backslash.
-                    if (j + 1 >= n) return std::unexpected(SgfError{SgfErrorKind::UnterminatedValue, open});
-                    char const e = data[j + 1];
+                    if (k + 1 >= n) return std::unexpected(SgfError{SgfErrorKind::UnterminatedValue, open});
+                    char const e = data[k + 1];
+                    i = k + 2;
                     if (e == '\n') {
-                        i = j + 2;
                         if (i < n && data[i] == '\r') ++i;
                     } else if (e == '\r') {
-                        i = j + 2;
                         if (i < n && data[i] == '\n') ++i;
                     } else {
-                        value.push_back(e);
-                        i = j + 2;
+                        out.arena.push_back(e);
                     }
                 }
-                tokens.push_back({TokenKind::Value, std::move(value), open});
+                tokens.push_back(RawToken{open, start, static_cast<std::uint32_t>(out.arena.size() - start), TokenKind::Value, true});
                 continue;
             }
             default: break;
         }
         if (is_letter(c)) {
             std::size_t const start = i;
-            std::string id;
+            bool all_upper = true;
+            std::size_t upper = 0;
             while (i < n && is_letter(static_cast<unsigned char>(data[i]))) {
-                if (data[i] >= 'A' && data[i] <= 'Z') id.push_back(data[i]);
+                if (data[i] >= 'A' && data[i] <= 'Z')
+                    ++upper;
+                else
+                    all_upper = false;
                 ++i;
             }
-            if (!id.empty()) tokens.push_back({TokenKind::Ident, std::move(id), start});
+            if (upper == 0) continue;
+            if (all_upper) {
+                tokens.push_back(RawToken{start, 0, static_cast<std::uint32_t>(i - start), TokenKind::Ident, false});
+            } else {
+                std::size_t const at = out.arena.size();
+                for (std::size_t k = start; k < i; ++k)
+                    if (data[k] >= 'A' && data[k] <= 'Z') out.arena.push_back(data[k]);
+                tokens.push_back(RawToken{start, at, static_cast<std::uint32_t>(upper), TokenKind::Ident, true});
+            }
             continue;
         }
         ++i;
     }
+    return out;
+}
+
+}  // namespace detail
+
+std::expected<std::vector<Token>, SgfError> lex(std::string_view text) {
+    auto compact = detail::lex_compact(text);
+    if (!compact) return std::unexpected(compact.error());
+    std::vector<Token> tokens;
+    tokens.reserve(compact->tokens.size());
+    for (auto const& t : compact->tokens) tokens.push_back(Token{t.kind, std::string(compact->text(t)), t.offset});
     return tokens;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/base/overloaded.h"
 #include "sgf/lexer.h"
+#include "sgf/lexer_compact.h"
 
 namespace tavro::sgf {
 
@@ -44,12 +45,13 @@ struct OpenTree {
 
 class Parser {
 public:
-    Parser(std::vector<Token> tokens, std::size_t length) : m_tokens(std::move(tokens)), m_length(length) {}
+    Parser(detail::CompactTokens tokens, std::size_t length)
+        : m_lexed(std::move(tokens)), m_tokens(m_lexed.tokens), m_length(length) {}
 
     std::expected<Collection, SgfError> run() {
         Collection out;
         while (m_next < m_tokens.size()) {
-            Token const& t = m_tokens[m_next];
+            auto const& t = m_tokens[m_next];
             if (t.kind != TokenKind::LParen) {
                 warn(StrayToken{}, t.offset);
                 ++m_next;
@@ -66,7 +68,8 @@ public:
     }
 
 private:
-    std::vector<Token> m_tokens;
+    detail::CompactTokens m_lexed;
+    std::vector<detail::RawToken> const& m_tokens;
     std::size_t m_next = 0;
     std::vector<Warning> m_warnings;
     std::size_t m_length;
@@ -82,7 +85,7 @@ private:
                 close_top(stack, games);
                 continue;
             }
-            Token const& t = m_tokens[m_next];
+            auto const& t = m_tokens[m_next];
             switch (t.kind) {
                 case TokenKind::LParen:
                     ++m_next;
@@ -110,7 +113,7 @@ private:
                     }
                     [[fallthrough]];
                 default:
-                    warn(UnexpectedToken{t.debug_text()}, t.offset);
+                    warn(UnexpectedToken{Token{t.kind, std::string(m_lexed.text(t)), t.offset}.debug_text()}, t.offset);
                     ++m_next;
                     break;
             }
@@ -183,29 +186,31 @@ private:
         SgfNode node;
         std::vector<PropertyPlace> places;
         std::size_t const first_warning = m_warnings.size();
-        std::optional<std::size_t> current;
+        constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+        std::size_t current = NONE;
         while (m_next < m_tokens.size()) {
-            Token& t = m_tokens[m_next];
+            auto const& t = m_tokens[m_next];
             if (t.kind == TokenKind::Ident) {
                 ++m_next;
+                std::string_view id = m_lexed.text(t);
                 if (at(TokenKind::Value)) {
-                    current.reset();
+                    current = NONE;
                     for (std::size_t i = 0; i < node.properties.size(); ++i)
-                        if (node.properties[i].id == t.text) current = i;
-                    if (!current) {
-                        node.properties.push_back(Property{std::move(t.text), {}});
+                        if (node.properties[i].id == id) current = i;
+                    if (current == NONE) {
+                        node.properties.push_back(Property{std::string(id), {}});
                         places.push_back(PropertyPlace{t.offset, {}});
                         current = node.properties.size() - 1;
                     }
                 } else {
-                    warn(NoValue{t.text}, t.offset);
-                    current.reset();
+                    warn(NoValue{std::string(id)}, t.offset);
+                    current = NONE;
                 }
             } else if (t.kind == TokenKind::Value) {
                 ++m_next;
-                if (current) {
-                    node.properties[*current].values.push_back(std::move(t.text));
-                    places[*current].value_offsets.push_back(t.offset);
+                if (current != NONE) {
+                    node.properties[current].values.emplace_back(m_lexed.text(t));
+                    places[current].value_offsets.push_back(t.offset);
                 } else {
                     warn(ValueWithoutKey{}, t.offset);
                 }
@@ -238,7 +243,7 @@ private:
 }  // namespace
 
 std::expected<Collection, SgfError> parse(std::string_view text) {
-    auto tokens = lex(text);
+    auto tokens = detail::lex_compact(text);
     if (!tokens) return std::unexpected(tokens.error());
     Parser p(std::move(*tokens), text.size());
     return p.run();

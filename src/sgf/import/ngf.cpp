@@ -10,13 +10,19 @@ namespace tavro::sgf::ngf {
 Schema const& schema() { return property_table_for(RecordFormat::NGF); }
 
 namespace {
-std::string replace_all(std::string s, std::string_view from, std::string_view to) {
+std::string replace_all(std::string_view s, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(s.size());
     std::size_t at = 0;
-    while ((at = s.find(from, at)) != std::string::npos) {
-        s.replace(at, from.size(), to);
-        at += to.size();
+    while (true) {
+        auto next = s.find(from, at);
+        if (next == std::string_view::npos) break;
+        out.append(s.substr(at, next - at));
+        out.append(to);
+        at = next + from.size();
     }
-    return s;
+    out.append(s.substr(at));
+    return out;
 }
 
 struct HeaderLine {
@@ -44,11 +50,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::string normalize_rank(std::string_view rank) {
-    std::string s(rank);
-    s = replace_all(std::move(s), "DP", "p");
-    s = replace_all(std::move(s), "K", "k");
-    s = replace_all(std::move(s), "D", "d");
-    return s;
+    return replace_all(replace_all(replace_all(rank, "DP", "p"), "K", "k"), "D", "d");
 }
 
 std::expected<ImportedGame, Malformed> read(std::string_view text) {
