@@ -171,6 +171,15 @@ LoadedSettings load(const std::filesystem::path& file) {
     return loaded;
 }
 
+LoadedSettings load_at(const std::optional<std::filesystem::path>& file) {
+    if (file) {
+        return load(*file);
+    }
+    LoadedSettings loaded;
+    loaded.warnings.push_back(warning::NoDirectory{});
+    return loaded;
+}
+
 std::optional<SettingsWarning> clear_file(const std::filesystem::path& file) {
     if (::unlink(file.c_str()) == 0 || errno == ENOENT) {
         return std::nullopt;

@@ -120,6 +120,9 @@ std::optional<std::filesystem::path> directory(const std::optional<std::filesyst
 
 // Loads the file; never fails. See the header comment for what becomes of a bad file.
 LoadedSettings load(const std::filesystem::path& file);
+// Loads the file at `file`, or, when there is no settings path, gives the defaults with the
+// NoDirectory warning.
+LoadedSettings load_at(const std::optional<std::filesystem::path>& file);
 
 // Deletes the file (an absent file counts as deleted); the warning when deleting failed.
 std::optional<SettingsWarning> clear_file(const std::filesystem::path& file);

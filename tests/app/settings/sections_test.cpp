@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"array_form_too_long",
                  R"({"engine": [null, null, null, [], "auto", null, "stable", 1, 2, 3.0, 0.1, 0.2, {}, {}, 1]})",
                  refused}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_case) { return std::string(test_case.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Analysis, SectionEdges,
@@ -120,21 +120,21 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         EdgeCase{"candidate_text_line3", R"({"analysis": {"candidate_text": {"line3": "winrate"}}})",
                  [](const Settings& s) {
-                     const auto& t = s.analysis.candidate_text;
-                     EXPECT_EQ(t.line1, TextField::ScoreDelta);
-                     EXPECT_EQ(t.line2, TextField::Visits);
-                     EXPECT_EQ(t.line3, TextField::Winrate);
-                     EXPECT_EQ(t.bottom_right, TextField::None);
+                     const auto& text = s.analysis.candidate_text;
+                     EXPECT_EQ(text.line1, TextField::ScoreDelta);
+                     EXPECT_EQ(text.line2, TextField::Visits);
+                     EXPECT_EQ(text.line3, TextField::Winrate);
+                     EXPECT_EQ(text.bottom_right, TextField::None);
                  }},
         EdgeCase{"candidate_text_capital", R"({"analysis": {"candidate_text": {"line1": "Visits"}}})",
                  refused},
         EdgeCase{"candidate_text_array",
                  R"({"analysis": {"candidate_text": ["rank", "order", "prior", "score", "winrate", "visits", "none"]}})",
                  [](const Settings& s) {
-                     const auto& t = s.analysis.candidate_text;
-                     EXPECT_EQ(t.line1, TextField::Rank);
-                     EXPECT_EQ(t.top_right, TextField::Winrate);
-                     EXPECT_EQ(t.bottom_right, TextField::None);
+                     const auto& text = s.analysis.candidate_text;
+                     EXPECT_EQ(text.line1, TextField::Rank);
+                     EXPECT_EQ(text.top_right, TextField::Winrate);
+                     EXPECT_EQ(text.bottom_right, TextField::None);
                  }},
         EdgeCase{"odd_values_kept", R"({"analysis": {"thresholds": [1, 5], "class_colors": ["", "nope"], "findings_floor_class": 40}})",
                  [](const Settings& s) {
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.analysis.findings_floor_class, 40U);
                  }},
         EdgeCase{"flag_as_number", R"({"analysis": {"analyze_on_load": 1}})", refused}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_case) { return std::string(test_case.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     SmallSections, SectionEdges,
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_FALSE(s.update.check);
                      EXPECT_EQ(s.update.last_check, 17U);
                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_case) { return std::string(test_case.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Display, SectionEdges,
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"accent_kept_as_text", R"({"display": {"accent_color": "#ff000080"}})",
                  [](const Settings& s) { EXPECT_EQ(s.display.accent_color, "#ff000080"); }},
         EdgeCase{"language_null", R"({"display": {"language": null}})", refused}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_case) { return std::string(test_case.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Ui, SectionEdges,
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Settings& s) {
                      EXPECT_EQ(s.ui.server_source, (PlayerRef{ServerKind::Kgs, "123", "Ann"}));
                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(SectionErrors, DetailNamesTheKeyPathAndTheExpectedType) {
     struct Case {

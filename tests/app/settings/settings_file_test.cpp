@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"string_for_number", R"({"ui": {"window_width": "wide"}})", Outcome::NotSettings},
         LoadCase{"section_is_a_string", R"({"display": "dark"})", Outcome::NotSettings},
         LoadCase{"too_deep", std::string(300, '[') + std::string(300, ']'), Outcome::Parse}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(SettingsLoad, AbsentFileGivesDefaultsAndCreatesNothing) {
     TempDir dir;
@@ -112,6 +112,14 @@ TEST(SettingsLoad, AbsentFileGivesDefaultsAndCreatesNothing) {
     EXPECT_TRUE(loaded.warnings.empty());
     EXPECT_FALSE(loaded.persist_withheld);
     EXPECT_FALSE(std::filesystem::exists(dir / "sub"));
+}
+
+TEST(SettingsLoad, NoSettingsPathGivesDefaultsWithAWarning) {
+    const LoadedSettings loaded = load_at(std::nullopt);
+    EXPECT_EQ(loaded.settings, Settings::defaults());
+    ASSERT_EQ(loaded.warnings.size(), 1U);
+    EXPECT_EQ(message_id(loaded.warnings[0]), "errors-settings-no-directory");
+    EXPECT_FALSE(loaded.persist_withheld);
 }
 
 TEST(SettingsLoad, RepeatedKeyTakesTheLaterValue) {

@@ -211,7 +211,10 @@ std::uint64_t read_unsigned(const J& v, ReadCtx& ctx) {
         }
         return n;
     }
-    if (v.is_number_integer()) {  // a negative integer
+    if (v.is_number_integer()) {  // negative, or written "-0"
+        if (v.get<std::int64_t>() == 0) {
+            return 0;
+        }
         ctx.fail(fmt::format("invalid value: integer `{}`, expected {}", v.get<std::int64_t>(),
                              Expectation<T>::text()));
     }
