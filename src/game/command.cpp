@@ -375,6 +375,8 @@ std::expected<Applied, CommandError> Game::apply_one(Command command) {
             if (!is_live(c.node) || node(c.node).parent || c.node == root_) return no_such_node();
             NodeKey old = root_;
             root_ = c.node;
+            mark_attached(old, false);
+            mark_attached(root_, true);
             drop_node_count();
             invalidate_from(root_);
             refresh_from(root_);

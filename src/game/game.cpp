@@ -118,6 +118,7 @@ Game Game::create(std::uint8_t width, std::uint8_t height, const RuleSet& rules,
   g.komi_ = komi;
   g.handicap_ = 0;
   g.root_ = g.insert_node(std::move(root));
+  g.slots_[g.root_.index].attached = true;
   return g;
 }
 
@@ -242,12 +243,6 @@ NodeKey Game::line_end(NodeKey key) const {
   }
 }
 
-NodeKey Game::top_of(NodeKey key) const {
-  NodeKey cur = key;
-  while (auto p = node(cur).parent) cur = *p;
-  return cur;
-}
-
 NodeKey Game::line_end_via(NodeKey key, std::optional<NodeKey> followed) const {
   (void)node(key);
   if (followed && is_attached(*followed)) {
@@ -299,9 +294,16 @@ bool Game::is_main_line(NodeKey key) const {
   return true;
 }
 
-bool Game::is_attached(NodeKey key) const {
-  if (!is_live(key)) return false;
-  return top_of(key) == root_;
+bool Game::is_attached(NodeKey key) const { return is_live(key) && slots_[key.index].attached; }
+
+void Game::mark_attached(NodeKey top, bool attached) {
+  std::vector<NodeKey> stack{top};
+  while (!stack.empty()) {
+    NodeKey k = stack.back();
+    stack.pop_back();
+    slots_[k.index].attached = attached;
+    for (NodeKey c : slots_[k.index].node.children) stack.push_back(c);
+  }
 }
 
 const Node* Game::attached_node(NodeKey key) const { return is_attached(key) ? &node(key) : nullptr; }
@@ -383,6 +385,7 @@ NodeKey Game::add_child(NodeKey parent, std::size_t position, PropertyList prope
   n.properties = std::move(properties);
   n.parent = parent;
   NodeKey key = insert_node(std::move(n));
+  slots_[key.index].attached = slots_[parent.index].attached;
   auto& children = node_mut(parent).children;
   children.insert(children.begin() + static_cast<std::ptrdiff_t>(std::min(position, children.size())), key);
   refresh_from(key);
@@ -396,6 +399,7 @@ void Game::attach(NodeKey parent, std::size_t position, NodeKey child) {
   auto& children = node_mut(parent).children;
   children.insert(children.begin() + static_cast<std::ptrdiff_t>(std::min(position, children.size())), child);
   node_mut(child).parent = parent;
+  mark_attached(child, slots_[parent.index].attached);
   invalidate_from(child);
   refresh_from(child);
 }
@@ -410,6 +414,7 @@ std::pair<NodeKey, std::size_t> Game::detach(NodeKey key) {
   std::size_t position = static_cast<std::size_t>(it - children.begin());
   children.erase(it);
   node_mut(key).parent.reset();
+  mark_attached(key, false);
   invalidate_from(key);
   return {*parent, position};
 }
@@ -516,6 +521,8 @@ std::expected<Applied, CommandError> Game::start_from(NodeKey key) {
   drop_node_count();
   NodeKey old_root_key = root_;
   root_ = new_root;
+  mark_attached(old_root_key, false);
+  mark_attached(new_root, true);
   invalidate_from(new_root);
   refresh_from(new_root);
   if (former.empty()) return Applied{SwapRoot{old_root_key}, new_root};

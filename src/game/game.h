@@ -200,6 +200,7 @@ class Game {
  private:
   struct Slot {
     Node node;
+    bool attached = false;  // the chain of parents reaches the root
   };
   struct Caches;
 
@@ -210,7 +211,8 @@ class Game {
   void replace_root_settings(const RootSettings& s);
   std::expected<Applied, CommandError> apply_one(Command command);
   std::expected<Applied, CommandError> apply_batch(Batch batch);
-  NodeKey top_of(NodeKey key) const;
+  // Sets the attached mark of the node and everything below it.
+  void mark_attached(NodeKey top, bool attached);
   // Runs f(hashes) with the hashes of the positions along the line to the node, the line lock
   // held (no copy when the line cache already describes that line).
   template <class F>
