@@ -3,6 +3,10 @@
 # Warnings for the project's own targets.
 function(tavro_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 reports these falsely at -O2 for std::optional<std::string> and nlohmann's iterators.
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized -Wno-dangling-pointer)
+  endif()
   if(TAVRO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
