@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cctype>
+#include <cstring>
 #include <limits>
 
 #include <fmt/format.h>
@@ -49,22 +51,6 @@ void JsonReader::fail_at(std::string message, std::size_t offset) const {
 
 void JsonReader::type_error(std::string_view key, std::string_view expected) {
   fail(fmt::format("invalid type for {}: expected {}", key_label(key), expected));
-}
-
-void JsonReader::skip_ws() {
-  while (pos_ < s_.size()) {
-    char c = s_[pos_];
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-      ++pos_;
-    } else {
-      break;
-    }
-  }
-}
-
-char JsonReader::peek() {
-  skip_ws();
-  return pos_ < s_.size() ? s_[pos_] : '\0';
 }
 
 bool JsonReader::take_null() {
@@ -246,55 +232,82 @@ JsonReader::Number JsonReader::scan_number(std::string_view key) {
   char c = peek();
   if (c != '-' && (c < '0' || c > '9')) type_error(key, "a number");
   n.begin = pos_;
-  if (c == '-') {
+  const char* p = s_.data() + pos_;
+  const char* const end = s_.data() + s_.size();
+  if (*p == '-') {
     n.negative = true;
-    ++pos_;
+    ++p;
   }
-  auto digit = [&]() { return pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9'; };
-  auto take_digit = [&](bool after_point) {
-    unsigned d = static_cast<unsigned>(s_[pos_++] - '0');
-    if (n.mantissa == 0 && d == 0) {
-      if (after_point) --n.exp10;
-      return;
+  auto is_digit = [&](const char* q) { return q < end && static_cast<unsigned>(*q - '0') < 10U; };
+  std::uint64_t m = 0;
+  int digits = 0, exp10 = 0;
+  bool exact = true;
+  if (!is_digit(p)) {
+    pos_ = static_cast<std::size_t>(p - s_.data());
+    fail("invalid number");
+  }
+  if (*p == '0') {
+    ++p;
+    if (is_digit(p)) {
+      pos_ = static_cast<std::size_t>(p - s_.data());
+      fail("invalid number: leading zero");
     }
-    if (n.digits < 19) {
-      n.mantissa = n.mantissa * 10 + d;
-      ++n.digits;
-      if (after_point) --n.exp10;
-    } else {
-      if (d != 0) n.mantissa_exact = false;
-      if (!after_point) ++n.exp10;
-    }
-  };
-  if (!digit()) fail("invalid number");
-  if (s_[pos_] == '0') {
-    ++pos_;
-    if (digit()) fail("invalid number: leading zero");
   } else {
-    while (digit()) take_digit(false);
+    while (is_digit(p)) {
+      unsigned d = static_cast<unsigned>(*p++ - '0');
+      if (digits < 19) {
+        m = m * 10 + d;
+        ++digits;
+      } else {
+        exact &= d == 0;
+        ++exp10;
+      }
+    }
   }
-  if (pos_ < s_.size() && s_[pos_] == '.') {
-    ++pos_;
+  if (p < end && *p == '.') {
+    ++p;
     n.integral = false;
-    if (!digit()) fail("invalid number");
-    while (digit()) take_digit(true);
+    if (!is_digit(p)) {
+      pos_ = static_cast<std::size_t>(p - s_.data());
+      fail("invalid number");
+    }
+    while (is_digit(p)) {
+      unsigned d = static_cast<unsigned>(*p++ - '0');
+      if (m == 0 && d == 0) {
+        --exp10;  // leading zeros of the fraction
+      } else if (digits < 19) {
+        m = m * 10 + d;
+        ++digits;
+        --exp10;
+      } else {
+        exact &= d == 0;
+      }
+    }
   }
-  if (pos_ < s_.size() && (s_[pos_] == 'e' || s_[pos_] == 'E')) {
-    ++pos_;
+  if (p < end && (*p == 'e' || *p == 'E')) {
+    ++p;
     n.integral = false;
     bool eneg = false;
-    if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) {
-      eneg = s_[pos_] == '-';
-      ++pos_;
+    if (p < end && (*p == '+' || *p == '-')) {
+      eneg = *p == '-';
+      ++p;
     }
-    if (!digit()) fail("invalid number");
+    if (!is_digit(p)) {
+      pos_ = static_cast<std::size_t>(p - s_.data());
+      fail("invalid number");
+    }
     int e = 0;
-    while (digit()) {
-      if (e < 100000) e = e * 10 + (s_[pos_] - '0');
-      ++pos_;
+    while (is_digit(p)) {
+      if (e < 100000) e = e * 10 + (*p - '0');
+      ++p;
     }
-    n.exp10 += eneg ? -e : e;
+    exp10 += eneg ? -e : e;
   }
+  n.mantissa = m;
+  n.digits = digits;
+  n.exp10 = exp10;
+  n.mantissa_exact = exact;
+  pos_ = static_cast<std::size_t>(p - s_.data());
   n.end = pos_;
   return n;
 }
@@ -305,6 +318,7 @@ std::uint64_t JsonReader::read_u64(std::string_view key) {
   if (!n.integral || (n.negative && n.mantissa != 0)) {
     fail_at(fmt::format("invalid value for {}: expected an unsigned integer", key_label(key)), at);
   }
+  if (n.mantissa_exact && n.exp10 == 0) return n.mantissa;  // up to 19 digits
   std::uint64_t v = 0;
   auto text = s_.substr(n.begin, n.end - n.begin);
   if (n.negative) text.remove_prefix(1);
@@ -365,6 +379,19 @@ float JsonReader::read_float(std::string_view key) {
     float v = n.exp10 < 0 ? m / POW10F[-n.exp10] : m * POW10F[n.exp10];
     return n.negative ? -v : v;
   }
+  if (n.mantissa_exact && n.mantissa < (std::uint64_t{1} << 53) && n.exp10 >= -22 && n.exp10 <= 22) {
+    // The correctly rounded double, then to float: the same as rounding the decimal to float
+    // directly unless the double lies exactly halfway between two floats.
+    double m = static_cast<double>(n.mantissa);
+    double d = n.exp10 < 0 ? m / POW10[-n.exp10] : m * POW10[n.exp10];
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    const bool halfway = (bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28);
+    if (!halfway && d < 3.4e38 && (d == 0 || d > 1.2e-38)) {
+      float v = static_cast<float>(d);
+      return n.negative ? -v : v;
+    }
+  }
   float v = 0;
   auto r = std::from_chars(s_.data() + n.begin, s_.data() + n.end, v);
   if (r.ec == std::errc::result_out_of_range) {
@@ -375,37 +402,64 @@ float JsonReader::read_float(std::string_view key) {
   return v;
 }
 
+void JsonReader::skip_string() {
+  // pos_ at the opening quote; validates like scan_string without copying.
+  ++pos_;
+  while (true) {
+    if (pos_ >= s_.size()) fail("unterminated string");
+    auto c = static_cast<unsigned char>(s_[pos_]);
+    if (c == '"') {
+      ++pos_;
+      return;
+    }
+    if (c < 0x20) fail("control character in string");
+    if (c == '\\') {
+      ++pos_;
+      if (pos_ >= s_.size()) fail("unterminated string");
+      char e = s_[pos_++];
+      if (e == 'u') {
+        for (int k = 0; k < 4; ++k) {
+          if (pos_ >= s_.size() || !std::isxdigit(static_cast<unsigned char>(s_[pos_]))) fail("bad \\u escape");
+          ++pos_;
+        }
+      } else if (!std::strchr("\"\\/bfnrt", e) || e == '\0') {
+        fail("bad escape in string");
+      }
+      continue;
+    }
+    ++pos_;
+  }
+}
+
 void JsonReader::skip_value() {
   // Iterative, so that deep nesting can't exhaust the stack; bounded at MAX_DEPTH.
-  std::vector<char> stack;
-  std::string scratch;
+  char stack[MAX_DEPTH];
+  int depth = 0;
   bool expect_value = true;
+  auto key = [&]() {
+    if (peek() != '"') fail("expected a key string");
+    skip_string();
+    if (peek() != ':') fail("expected ':' after key");
+    ++pos_;
+  };
   while (true) {
     if (expect_value) {
       char c = peek();
       switch (c) {
         case '{':
         case '[':
-          if (static_cast<int>(stack.size()) >= MAX_DEPTH) fail("nesting too deep");
+          if (depth >= MAX_DEPTH) fail("nesting too deep");
           ++pos_;
-          stack.push_back(c);
+          stack[depth++] = c;
           if (peek() == (c == '{' ? '}' : ']')) {
             ++pos_;
-            stack.pop_back();
-            expect_value = false;
+            --depth;
             break;
           }
-          if (c == '{') {
-            if (peek() != '"') fail("expected a key string");
-            scratch.clear();
-            scan_string(scratch);
-            if (peek() != ':') fail("expected ':' after key");
-            ++pos_;
-          }
+          if (c == '{') key();
           continue;
         case '"':
-          scratch.clear();
-          scan_string(scratch);
+          skip_string();
           break;
         case 't':
         case 'f':
@@ -419,22 +473,16 @@ void JsonReader::skip_value() {
       }
       expect_value = false;
     }
-    if (stack.empty()) return;
+    if (depth == 0) return;
     char c = peek();
-    char top = stack.back();
+    char top = stack[depth - 1];
     if (c == ',') {
       ++pos_;
-      if (top == '{') {
-        if (peek() != '"') fail("expected a key string");
-        scratch.clear();
-        scan_string(scratch);
-        if (peek() != ':') fail("expected ':' after key");
-        ++pos_;
-      }
+      if (top == '{') key();
       expect_value = true;
     } else if ((top == '{' && c == '}') || (top == '[' && c == ']')) {
       ++pos_;
-      stack.pop_back();
+      --depth;
     } else {
       fail("expected ',' or the end of a container");
     }

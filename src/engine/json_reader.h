@@ -33,9 +33,18 @@ class JsonReader {
   [[noreturn]] void fail(std::string message) const;
   [[noreturn]] void fail_at(std::string message, std::size_t offset) const;
 
-  void skip_ws();
+  void skip_ws() {
+    while (pos_ < s_.size()) {
+      char c = s_[pos_];
+      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
+      ++pos_;
+    }
+  }
   // The next significant byte, or 0 at the end of the text.
-  char peek();
+  char peek() {
+    skip_ws();
+    return pos_ < s_.size() ? s_[pos_] : '\0';
+  }
   [[nodiscard]] std::size_t offset() const { return pos_; }
 
   // Consumes `null` when it is next; false otherwise (nothing consumed).
@@ -75,6 +84,7 @@ class JsonReader {
   };
   Number scan_number(std::string_view key);
   void scan_string(std::string& out);
+  void skip_string();
   std::string_view scan_key();
   [[noreturn]] void type_error(std::string_view key, std::string_view expected);
 

@@ -26,7 +26,8 @@ std::optional<T> opt_or_null(JsonReader& r, F&& read) {
 std::vector<std::string> read_string_list(JsonReader& r, std::string_view key) {
   std::vector<std::string> out;
   r.begin_array(key);
-  while (r.next_element()) out.push_back(r.read_string(key));
+  out.reserve(24);
+  while (r.next_element()) r.read_string_into(out.emplace_back(), key);
   return out;
 }
 
@@ -256,6 +257,7 @@ Response read_response(JsonReader& r) {
     } else if (k == "moveInfos") {
       seen.mark(r, 5, k);
       r.begin_array(k);
+      v.move_infos.reserve(32);
       while (r.next_element()) v.move_infos.push_back(read_move_info(r));
     } else if (k == "ownership") {
       seen.mark(r, 6, k);
