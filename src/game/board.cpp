@@ -244,6 +244,7 @@ Board Board::with_setup(std::span<const Point> empty, std::span<const Point> bla
 
 std::vector<Point> Board::chain(Point point) const {
   std::vector<Point> out;
+  if (!contains(point)) return out;
   const std::size_t start = index(point);
   const std::uint8_t colour = cells_[start];
   if (colour == 0) return out;
@@ -267,6 +268,7 @@ std::vector<Point> Board::chain(Point point) const {
 
 std::vector<Point> Board::group_at(Point point) const {
   std::vector<Point> out;
+  if (!contains(point)) return out;
   const std::size_t start = index(point);
   const std::uint8_t colour = cells_[start];
   if (colour == 0) return out;
@@ -290,6 +292,7 @@ std::vector<Point> Board::group_at(Point point) const {
 }
 
 std::uint32_t Board::liberty_count(Point point) const {
+  if (!contains(point)) return 0;
   const std::size_t start = index(point);
   const std::uint8_t colour = cells_[start];
   if (colour == 0) return 0;

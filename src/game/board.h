@@ -78,7 +78,8 @@ class Board {
   // captures kept, no captures made. Points must lie on the board.
   Board with_setup(std::span<const Point> empty, std::span<const Point> black, std::span<const Point> white) const;
 
-  // The chain at the point, the start first; empty for an empty point. Point on the board.
+  // The chain at the point, the start first; empty for an empty point (and, defensively, for a
+  // point off the board, as are group_at and liberty_count).
   std::vector<Point> chain(Point point) const;
   // The stones of the point's colour reachable through that colour and empty points.
   std::vector<Point> group_at(Point point) const;

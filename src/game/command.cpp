@@ -231,6 +231,9 @@ std::expected<Applied, CommandError> Game::apply_one(Command command) {
           [&](SetStones& c) -> std::expected<Applied, CommandError> { return place_setup(c.node, c.items); },
           [&](SetMark& c) -> std::expected<Applied, CommandError> {
             if (!is_attached(c.node)) return no_such_node();
+            // Marks may lie beyond the board, but not beyond what SGF letters can name.
+            if (c.point.x >= 52 || c.point.y >= 52)
+              return refuse(command_error::IllegalMove{IllegalMove::OffBoard});
             Markup markup = node(c.node).markup();
             std::erase_if(markup, [&](const MarkupEntry& e) { return e.point == c.point; });
             if (c.mark) markup.push_back({c.point, *c.mark});

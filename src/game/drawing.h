@@ -76,7 +76,8 @@ namespace props {
 std::vector<Drawing> drawings(const PropertyList& list);
 }  // namespace props
 
-// How a board view is turned: quarter turns clockwise (0..3), then optionally mirrored.
+// How a board view is turned: quarter turns clockwise (0..3) and whether it is mirrored
+// (BoardGeometry applies the mirror first, then the turns).
 struct Orientation {
   std::uint8_t turns = 0;
   bool mirrored = false;

@@ -255,6 +255,9 @@ TEST(BoardWalks, ChainGroupAndLiberties) {
   // The group of (1,3) reaches the chain at (0,0) through empty points.
   EXPECT_EQ(b.group_at({1, 3}).size(), 4u);
   EXPECT_TRUE(b.group_at({4, 0}).empty());
+  EXPECT_TRUE(b.chain({9, 9}).empty());
+  EXPECT_TRUE(b.group_at({5, 0}).empty());
+  EXPECT_EQ(b.liberty_count({0, 4}), 0u);
 }
 
 TEST(BoardWalks, DeadStoneGroupStopsAtTheWall) {

@@ -186,6 +186,13 @@ TEST(Commands, MarksLabelsAndDrawings) {
   ASSERT_TRUE(g.apply(SetMark{n, Point{3, 3}, Mark::label("7")}));
   EXPECT_EQ(g.node(n).properties, (PropertyList{{"CR", {"ee"}}, {"LB", {"bb:A", "cc:B", "dd:7"}}}));
 
+  std::string marked = dump(g);
+  EXPECT_EQ(g.apply(SetMark{n, Point{52, 0}, Mark::cross()}).error(),
+            (CommandError{command_error::IllegalMove{IllegalMove::OffBoard}}));
+  EXPECT_EQ(dump(g), marked);
+  ASSERT_TRUE(g.apply(SetMark{n, Point{30, 30}, Mark::cross()}));  // beyond the board, still nameable
+  ASSERT_TRUE(g.apply(SetMark{n, Point{30, 30}, std::nullopt}));
+
   Drawing red{drawing::Line{{255, 0, 0}, {1, 2}, {3.5f, 4}}};
   ASSERT_TRUE(g.apply(SetDrawings{n, {red}}));
   EXPECT_EQ(*g.node(n).first_value("TVD"), "L #ff0000 1,2 3.5,4");
@@ -290,6 +297,19 @@ struct Capture : log::Layer {
   std::vector<std::pair<log::Level, std::string>> events;
   void on_event(const log::Event& e) override { events.push_back({e.level, log::message_text(e.fields)}); }
 };
+
+TEST(Commands, UnknownRulesAreReported) {
+  auto capture = std::make_shared<Capture>();
+  log::add_layer(capture);
+  Game g = Game::create(19, 19, RuleSet{}, 6.5);
+  ASSERT_TRUE(g.apply(SetProperty{g.root(), "RU", {"Kiwi rules"}}));
+  log::remove_all_layers();
+  EXPECT_EQ(g.unknown_rules(), "Kiwi rules");
+  EXPECT_EQ(g.rules().kind, RuleSetKind::Japanese);
+  ASSERT_FALSE(capture->events.empty());
+  EXPECT_EQ(capture->events.back().first, log::Level::Warn);
+  EXPECT_NE(capture->events.back().second.find("Kiwi rules"), std::string::npos);
+}
 
 TEST(Commands, RefusedInverseDuringRollBackIsLogged) {
   auto capture = std::make_shared<Capture>();
