@@ -1,0 +1,137 @@
+// Checks of the carried message files: the file set, the id conventions, the comment headers,
+// the fingerprints of the translations, and the ids the code asks for.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "app/i18n/assets.h"
+#include "app/i18n/fluent.h"
+#include "app/i18n/overlay.h"
+
+namespace tavro::i18n {
+namespace {
+
+std::map<std::string, const fluent::Message*> english_messages(std::vector<fluent::ParseResult>& keep) {
+  std::map<std::string, const fluent::Message*> out;
+  for (auto& [name, text] : assets::files_of_language("en")) {
+    keep.push_back(fluent::parse(text));
+  }
+  for (auto& parsed : keep)
+    for (auto& e : parsed.resource.body)
+      if (auto* m = std::get_if<fluent::Message>(&e)) out[m->id] = m;
+  return out;
+}
+
+std::string prefix_for(std::string_view file) {
+  std::string stem(file.substr(0, file.size() - 4));
+  if (stem == "help" || stem.starts_with("help-")) return "help-";
+  if (stem == "shapes") return "shape-";
+  return stem + "-";
+}
+
+TEST(Assets, TableLookups) {
+  EXPECT_EQ(assets::languages(), (std::vector<std::string>{"de", "en", "es", "ja", "ko", "zh-Hans", "zh-Hant"}));
+  auto en = assets::files_of_language("en");
+  ASSERT_FALSE(en.empty());
+  EXPECT_EQ(en.front().first, "board.ftl");
+  EXPECT_EQ(assets::get("en/menu.ftl"), assets::get("en\\menu.ftl"));
+  EXPECT_TRUE(assets::get("en/menu.ftl"));
+  EXPECT_FALSE(assets::get("EN/menu.ftl"));
+  EXPECT_TRUE(assets::files_of_language("fr").empty());
+  EXPECT_TRUE(assets::files_of_language("").empty());
+  EXPECT_TRUE(assets::files_of_language("zh").empty());
+  EXPECT_EQ(assets::files_of_language("de").size(), 4u);
+  for (std::size_t i = 1; i < assets::table().size(); ++i)
+    EXPECT_LT(assets::table()[i - 1].path, assets::table()[i].path);
+}
+
+TEST(Resources, EveryFileParsesAndFollowsTheConventions) {
+  std::set<std::string> english_ids;
+  for (const std::string& tag : assets::languages()) {
+    for (auto& [name, text] : assets::files_of_language(tag)) {
+      SCOPED_TRACE(tag + "/" + name);
+      auto parsed = fluent::parse(text);
+      EXPECT_TRUE(parsed.errors.empty()) << fluent::errors_text(parsed.errors);
+      EXPECT_TRUE(text.starts_with("### Scenes: "));
+      for (auto& e : parsed.resource.body) {
+        auto* m = std::get_if<fluent::Message>(&e);
+        if (!m) continue;
+        bool coach_exception = m->id == "areas-coach" && name == "coach.ftl";
+        EXPECT_TRUE(m->id.starts_with(prefix_for(name)) || coach_exception) << m->id;
+        ASSERT_TRUE(m->comment) << m->id;
+        if (tag == "en") {
+          EXPECT_TRUE(english_ids.insert(m->id).second) << "defined twice: " << m->id;
+          for (const auto& line : m->comment->lines) EXPECT_FALSE(line.starts_with("@")) << m->id;
+        } else {
+          ASSERT_EQ(m->comment->lines.size(), 2u) << m->id;
+          EXPECT_TRUE(m->comment->lines[0].starts_with("@source ")) << m->id;
+          EXPECT_EQ(m->comment->lines[1], "@by machine") << m->id;
+        }
+      }
+    }
+  }
+}
+
+TEST(Resources, TranslationsHoldOnlyEnglishIdsAndCurrentFingerprints) {
+  std::vector<fluent::ParseResult> keep;
+  auto english = english_messages(keep);
+  for (const std::string& tag : assets::languages()) {
+    if (tag == "en") continue;
+    for (auto& [name, text] : assets::files_of_language(tag)) {
+      SCOPED_TRACE(tag + "/" + name);
+      // The translated files are written in the canonical layout.
+      auto parsed = fluent::parse(text);
+      EXPECT_EQ(fluent::serialize(parsed.resource), text);
+      for (auto& e : parsed.resource.body) {
+        auto* m = std::get_if<fluent::Message>(&e);
+        if (!m) continue;
+        auto it = english.find(m->id);
+        ASSERT_NE(it, english.end()) << "not in English: " << m->id;
+        EXPECT_EQ(m->comment->lines[0], "@source " + message_fingerprint(*it->second)) << m->id;
+        // A translation uses no variable English lacks.
+        auto vars = [](const fluent::Message& msg) {
+          std::string s = fluent::serialize_entries({fluent::Entry(msg)});
+          std::set<std::string> out;
+          for (std::size_t p = s.find('$'); p != std::string::npos; p = s.find('$', p + 1)) {
+            std::size_t q = p + 1;
+            while (q < s.size() && (std::isalnum(static_cast<unsigned char>(s[q])) || s[q] == '_' || s[q] == '-')) ++q;
+            out.insert(s.substr(p, q - p));
+          }
+          return out;
+        };
+        for (const auto& v : vars(*m)) EXPECT_TRUE(vars(*it->second).count(v)) << m->id << " " << v;
+      }
+    }
+  }
+}
+
+// Every message id the code of this component asks for exists in English.
+TEST(Resources, IdsTheCodeUsesExist) {
+  std::vector<fluent::ParseResult> keep;
+  auto english = english_messages(keep);
+  const char* ids[] = {
+      "board-vertex-kanji", "units-moves", "units-list-separator", "units-detail-separator", "units-clause-separator",
+      "units-sentence-separator", "units-lead-even", "units-lead-black", "units-lead-white", "units-lead-stdev",
+      "units-percent", "units-visits-short-k", "units-visits-short-m", "units-visits-per-second", "units-visits-idle",
+      "units-size", "units-size-binary", "units-count-k", "units-count-m", "units-count-b", "units-duration-ms",
+      "units-duration-s", "units-duration-m-s", "units-duration-h-m", "units-clock-m-s", "units-clock-h-m-s",
+      "units-pass", "units-rank", "errors-io", "errors-task-failed", "errors-sgf-warning", "errors-import-warning",
+      "errors-sgf-error", "errors-import-malformed", "errors-game", "errors-command", "errors-settings-unreadable",
+      "errors-settings-damaged", "errors-settings-not-cleared", "errors-settings-no-directory",
+      "errors-settings-url-refused", "errors-install-io", "errors-install-zip", "errors-install-no-executable",
+      "errors-install-http", "errors-install-unsafe-name", "errors-manifest-signature-encoding",
+      "errors-manifest-signature-mismatch", "errors-manifest-json", "errors-manifest-version", "errors-manifest-url",
+      "errors-download-http", "errors-download-io", "errors-download-checksum", "errors-download-canceled",
+      "errors-server-not-found", "errors-server-needs-password", "errors-server-bad-password", "errors-server-hidden",
+      "errors-server-http", "errors-server-network", "errors-server-malformed", "errors-server-keychain",
+      "errors-layout-json", "errors-layout-unknown-split", "errors-layout-fraction", "errors-layout-unknown-half",
+      "errors-layout-fixed-size", "errors-layout-not-a-node", "errors-stage-no-place", "errors-stage-io",
+      "errors-stage-no-binary", "errors-stage-ditto-not-started", "errors-stage-ditto-failed",
+      "errors-stage-no-application", "errors-stage-task-failed", "fields-sgf-SZ", "menu-app-window",
+  };
+  for (const char* id : ids) EXPECT_TRUE(english.count(id)) << id;
+}
+
+}  // namespace
+}  // namespace tavro::i18n
