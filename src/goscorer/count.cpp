@@ -95,8 +95,10 @@ Score count(const CountBoard& board, const std::vector<Point>& dead, Counting co
           owner[std::size_t(y) * w + x] = ps.owner;
           if (stones[y][x] != 0) continue;
           Point p{std::uint8_t(x), std::uint8_t(y)};
-          if (ps.seki_colour != 0) s.seki_points.push_back(p);
-          else if (ps.outside_regions) s.dame_points.push_back(p);
+          if (ps.seki_colour != 0)
+            s.seki_points.push_back(p);
+          else if (ps.outside_regions)
+            s.dame_points.push_back(p);
         }
       }
     }
@@ -149,7 +151,9 @@ std::vector<Point> Score::territory_marks(const std::vector<Point>& dead, const 
   for (Point p : dead) {
     if (on_board(p) && board.at(p) != 0) stones.push_back(p);
   }
-  auto is_dead = [&](Point p) { return std::find(stones.begin(), stones.end(), p) != stones.end(); };
+  auto is_dead = [&](Point p) {
+    return std::find(stones.begin(), stones.end(), p) != stones.end();
+  };
   std::vector<Point> out;
   for (Point p : counted) {
     if (!is_dead(p)) out.push_back(p);
@@ -161,7 +165,8 @@ std::vector<Point> Score::territory_marks(const std::vector<Point>& dead, const 
       out.push_back(p);
     }
   }
-  std::sort(out.begin(), out.end(), [](Point a, Point b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  std::sort(out.begin(), out.end(),
+            [](Point a, Point b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }

@@ -22,9 +22,9 @@ struct Point {
 struct CountBoard {
   std::uint8_t width = 0;
   std::uint8_t height = 0;
-  std::vector<std::uint8_t> cells;    // index y * width + x
-  std::uint32_t black_captures = 0;   // white stones Black captured during the game
-  std::uint32_t white_captures = 0;   // black stones White captured during the game
+  std::vector<std::uint8_t> cells;   // index y * width + x
+  std::uint32_t black_captures = 0;  // white stones Black captured during the game
+  std::uint32_t white_captures = 0;  // black stones White captured during the game
 
   [[nodiscard]] std::uint8_t at(Point p) const { return cells[std::size_t(p.y) * width + p.x]; }
 };
@@ -35,7 +35,16 @@ enum class Counting : std::uint8_t { Area, Territory };
 enum class HandicapBonus : std::uint8_t { Zero, N, NMinusOne };
 
 // The named rule sets of the game model, in its order, plus Custom.
-enum class NamedRules : std::uint8_t { Japanese, Chinese, Korean, Aga, TrompTaylor, NewZealand, StoneScoring, Ing };
+enum class NamedRules : std::uint8_t {
+  Japanese,
+  Chinese,
+  Korean,
+  Aga,
+  TrompTaylor,
+  NewZealand,
+  StoneScoring,
+  Ing
+};
 
 struct CountingRules {
   Counting counting = Counting::Territory;
@@ -51,9 +60,9 @@ struct CountingRules {
 struct Score {
   std::vector<Point> black_points;  // counted for Black and not a living black stone
   std::vector<Point> white_points;
-  std::vector<Point> seki_points;   // territory counting: empty points in a seki group
-  std::vector<Point> dame_points;   // territory counting: empty points reached by both colours
-  double black_stones = 0;          // area: living stones; territory: prisoners
+  std::vector<Point> seki_points;  // territory counting: empty points in a seki group
+  std::vector<Point> dame_points;  // territory counting: empty points reached by both colours
+  double black_stones = 0;         // area: living stones; territory: prisoners
   double white_stones = 0;
   double black_total = 0;
   double white_total = 0;
@@ -73,8 +82,8 @@ struct Score {
                                                           std::uint8_t colour);
 };
 
-[[nodiscard]] Score count(const CountBoard& board, const std::vector<Point>& dead, Counting counting,
-                          double komi, double handicap_bonus);
+[[nodiscard]] Score count(const CountBoard& board, const std::vector<Point>& dead,
+                          Counting counting, double komi, double handicap_bonus);
 
 [[nodiscard]] Score count_by_rules(const CountBoard& board, const std::vector<Point>& dead,
                                    CountingRules rules, unsigned handicap_stones, double komi);

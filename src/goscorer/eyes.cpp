@@ -109,7 +109,8 @@ struct ConnectionTest {
         for (int p : sides[i].second) done = add_a(p) || done;
         if (done) return true;
         const std::vector<int>* side = E.sides.find(m);
-        if (side == nullptr) std::abort();  // a macrochain bordering an eye is among the eye's neighbors
+        if (side == nullptr)
+          std::abort();  // a macrochain bordering an eye is among the eye's neighbors
         reached.reset(s.n);
         reached_list.clear();
         work.assign(side->begin(), side->end());
@@ -207,7 +208,8 @@ struct EyeValuer {
   std::vector<std::uint8_t> seen;
   std::vector<int> stack;
 
-  explicit EyeValuer(State& state) : s(state), slot(state.n, NONE), in_set(state.n, 0), seen(state.n, 0) {}
+  explicit EyeValuer(State& state)
+      : s(state), slot(state.n, NONE), in_set(state.n, 0), seen(state.n, 0) {}
 
   bool opp_stone(int p, std::uint8_t o) const { return s.stones[p] == o; }
 
@@ -300,11 +302,15 @@ struct EyeValuer {
         int q = ep.adjacent[j];
         int qs = slot[q];
         if (s.stones[q] == 0) {
-          if (qs == NONE) cost += 1;
-          else cost += table[qs].opponent_false > 0 ? 1 : 0;
+          if (qs == NONE)
+            cost += 1;
+          else
+            cost += table[qs].opponent_false > 0 ? 1 : 0;
         } else if (opp_stone(q, o)) {
-          if (marked[q]) cost += 1000;
-          else if (qs != NONE) cost += table[qs].heavy ? 1000 : (table[qs].empty_false > 0 ? 1 : 0);
+          if (marked[q])
+            cost += 1000;
+          else if (qs != NONE)
+            cost += table[qs].heavy ? 1000 : (table[qs].empty_false > 0 ? 1 : 0);
         }
       }
       ep.cost = cost;
@@ -410,8 +416,10 @@ struct EyeValuer {
     {
       std::vector<int> dead_set, not_playable;
       for (int p : points) {
-        if (opp_stone(p, o) && s.dead[p]) dead_set.push_back(p);
-        else if (!playable(p, o)) not_playable.push_back(p);
+        if (opp_stone(p, o) && s.dead[p])
+          dead_set.push_back(p);
+        else if (!playable(p, o))
+          not_playable.push_back(p);
       }
       if (!dead_set.empty()) {
         long long f = 0;

@@ -6,7 +6,8 @@
 // Nothing is kept between calls; both entries may run on any thread.
 //
 //   auto owners = goscorer::area_owners(stones, dead);          // who reaches each point
-//   auto points = goscorer::score(stones, dead, false);         // territory with seki and false eyes
+//   auto points = goscorer::score(stones, dead, false);         // territory with seki and false
+//   eyes
 //
 // A malformed grid (no rows, ragged rows, a dead grid of another shape) is refused with a
 // ScoreError before anything runs; a well-formed grid never fails.
@@ -25,12 +26,12 @@ using DeadGrid = std::vector<DeadRow>;
 
 // The territory answer for one point.
 struct PointScore {
-  std::uint32_t eye_value = 0;  // value (0, 1, 2) of the eye holding the point; 0 outside eyes
-  std::uint8_t owner = 0;       // territory owner: 0 none, 1 black, 2 white
-  std::uint8_t seki_colour = 0; // the region's colour when its eyes are worth less than 2 together
-  bool false_eye = false;       // first-pass false-eye mark
-  bool unscorable = false;      // second-pass false-eye mark, or next to a dead stone of the other side
-  bool outside_regions = false; // reached by both colours or by neither
+  std::uint32_t eye_value = 0;   // value (0, 1, 2) of the eye holding the point; 0 outside eyes
+  std::uint8_t owner = 0;        // territory owner: 0 none, 1 black, 2 white
+  std::uint8_t seki_colour = 0;  // the region's colour when its eyes are worth less than 2 together
+  bool false_eye = false;        // first-pass false-eye mark
+  bool unscorable = false;  // second-pass false-eye mark, or next to a dead stone of the other side
+  bool outside_regions = false;  // reached by both colours or by neither
 
   friend bool operator==(const PointScore&, const PointScore&) = default;
 };
@@ -40,9 +41,9 @@ using OwnerGrid = std::vector<std::vector<std::uint8_t>>;
 
 // Refusals, tested in this order.
 enum class ScoreError : std::uint8_t {
-  Empty,        // the stones grid has no rows
-  RaggedRows,   // a row of the stones grid differs in length from the first row
-  SizeMismatch, // the dead grid has another number of rows, or a row of another length
+  Empty,         // the stones grid has no rows
+  RaggedRows,    // a row of the stones grid differs in length from the first row
+  SizeMismatch,  // the dead grid has another number of rows, or a row of another length
 };
 
 // "Empty", "RaggedRows", "SizeMismatch".
@@ -55,7 +56,8 @@ enum class ScoreError : std::uint8_t {
 
 // Territory counting with seki and false eyes. With score_false_eyes false (what counting uses),
 // points flagged unscorable never become territory.
-[[nodiscard]] std::expected<ScoreGrid, ScoreError> score(const StoneGrid& stones, const DeadGrid& dead,
+[[nodiscard]] std::expected<ScoreGrid, ScoreError> score(const StoneGrid& stones,
+                                                         const DeadGrid& dead,
                                                          bool score_false_eyes);
 
 // The names the game model's counting uses for the same two entries.

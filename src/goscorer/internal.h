@@ -12,9 +12,7 @@ namespace tavro::goscorer::detail {
 
 inline constexpr int NONE = -1;
 
-inline std::uint8_t opponent(std::uint8_t c) {
-  return c == 1 ? 2 : (c == 2 ? 1 : 0);
-}
+inline std::uint8_t opponent(std::uint8_t c) { return c == 1 ? 2 : (c == 2 ? 1 : 0); }
 
 struct Region {
   std::uint8_t colour = 0;
@@ -106,7 +104,8 @@ struct State {
   }
   bool adjacent(int a, int b) const {
     int ya = a / xs, xa = a % xs, yb = b / xs, xb = b % xs;
-    return (ya == yb && (xa - xb == 1 || xb - xa == 1)) || (xa == xb && (ya - yb == 1 || yb - ya == 1));
+    return (ya == yb && (xa - xb == 1 || xb - xa == 1)) ||
+           (xa == xb && (ya - yb == 1 || yb - ya == 1));
   }
 };
 

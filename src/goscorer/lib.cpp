@@ -84,8 +84,8 @@ std::expected<ScoreGrid, ScoreError> score(const StoneGrid& stones, const DeadGr
   run_passes(s);
 
   // Points next to a dead stone that carries the second-pass mark, by that stone's colour.
-  std::vector<std::uint8_t> near_dead[3] = {{}, std::vector<std::uint8_t>(s.n, 0),
-                                            std::vector<std::uint8_t>(s.n, 0)};
+  std::vector<std::uint8_t> near_dead[3] = {
+      {}, std::vector<std::uint8_t>(s.n, 0), std::vector<std::uint8_t>(s.n, 0)};
   std::array<int, 4> nb{};
   for (int p = 0; p < s.n; ++p) {
     if (!s.false_second[p] || !s.dead[p]) continue;

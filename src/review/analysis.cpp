@@ -10,7 +10,8 @@ std::optional<Vertex> Vertex::from_game(const game::Vertex& v) {
   return std::nullopt;
 }
 
-std::optional<Vertex> Vertex::from_gtp(std::string_view text, std::uint8_t width, std::uint8_t height) {
+std::optional<Vertex> Vertex::from_gtp(std::string_view text, std::uint8_t width,
+                                       std::uint8_t height) {
   return from_game(game::Move::from_gtp(text, width, height));
 }
 
@@ -34,7 +35,8 @@ std::vector<const Candidate*> ranked_candidates(const NodeAnalysis& analysis) {
   std::vector<const Candidate*> out;
   out.reserve(analysis.candidates.size());
   for (const auto& [v, c] : analysis.candidates) out.push_back(&c);
-  std::stable_sort(out.begin(), out.end(), [](const Candidate* a, const Candidate* b) { return ranked_before(*a, *b); });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Candidate* a, const Candidate* b) { return ranked_before(*a, *b); });
   return out;
 }
 

@@ -54,7 +54,8 @@ struct Vertex {
   // From the game model's reading of a vertex; none for an invalid one.
   static std::optional<Vertex> from_game(const game::Vertex& v);
   // An engine or GTP move text read for this board; none when it names no point of it.
-  static std::optional<Vertex> from_gtp(std::string_view text, std::uint8_t width, std::uint8_t height);
+  static std::optional<Vertex> from_gtp(std::string_view text, std::uint8_t width,
+                                        std::uint8_t height);
 };
 
 // The engine's summary of a searched position. Field names follow the engine's answer records,
@@ -85,7 +86,7 @@ struct Candidate {
   double score_lead = 0;
   std::optional<double> prior;
   std::uint32_t order = UNRANKED;  // 0 best; 999 when the source gave no rank
-  std::vector<Vertex> pv;           // starts with the candidate's own move, as the engine reports it
+  std::vector<Vertex> pv;          // starts with the candidate's own move, as the engine reports it
   friend bool operator==(const Candidate&, const Candidate&) = default;
 };
 
@@ -108,7 +109,7 @@ struct NodeAnalysis {
   std::optional<RootInfo> root;
   std::optional<std::vector<float>> ownership;  // width * height values
   std::optional<std::vector<float>> policy;     // width * height + 1 values; negative: illegal
-  std::map<Vertex, Candidate> candidates;        // one per vertex, in vertex order
+  std::map<Vertex, Candidate> candidates;       // one per vertex, in vertex order
   std::uint32_t visits_requested = 0;
   bool completed = false;
   AnalysisOrigin origin = AnalysisOrigin::Unset;
@@ -159,7 +160,9 @@ std::vector<const Candidate*> ranked_candidates(const NodeAnalysis& analysis);
 // The first of the ranked candidates; none without candidates.
 const Candidate* best_candidate(const NodeAnalysis& analysis);
 // The position's top-ranked move (the same as best_candidate), as the move facts read it.
-inline const Candidate* best_move_info(const NodeAnalysis& analysis) { return best_candidate(analysis); }
+inline const Candidate* best_move_info(const NodeAnalysis& analysis) {
+  return best_candidate(analysis);
+}
 // The move list order used when saving explored lines: element by element, a prefix first.
 bool line_before(const std::vector<Vertex>& a, const std::vector<Vertex>& b);
 

@@ -30,7 +30,9 @@ struct MoveClasses {
   [[nodiscard]] std::size_t size() const { return thresholds.size(); }
 };
 
-inline constexpr const char* BUILT_IN_CLASS_NAMES[6] = {"Blunder", "Mistake", "Inaccuracy", "Minor", "Good", "Best"};
-inline constexpr const char* DEFAULT_CLASS_COLORS[6] = {"#d82d2d", "#e88c28", "#e2c828", "#a0d56c", "#46aa50", "#1c968c"};
+inline constexpr const char* BUILT_IN_CLASS_NAMES[6] = {"Blunder", "Mistake", "Inaccuracy",
+                                                        "Minor",   "Good",    "Best"};
+inline constexpr const char* DEFAULT_CLASS_COLORS[6] = {"#d82d2d", "#e88c28", "#e2c828",
+                                                        "#a0d56c", "#46aa50", "#1c968c"};
 
 }  // namespace tavro::review

@@ -32,22 +32,26 @@ goscorer::CountBoard count_board_of(const game::Board& board) {
   return b;
 }
 
-goscorer::Score score(const game::Board& board, std::span<const game::Point> dead, bool territory, double komi,
-                      double handicap_bonus) {
+goscorer::Score score(const game::Board& board, std::span<const game::Point> dead, bool territory,
+                      double komi, double handicap_bonus) {
   return goscorer::count(count_board_of(board), points_of(dead),
-                         territory ? goscorer::Counting::Territory : goscorer::Counting::Area, komi, handicap_bonus);
+                         territory ? goscorer::Counting::Territory : goscorer::Counting::Area, komi,
+                         handicap_bonus);
 }
 
 goscorer::Score score_with_handicap(const game::Board& board, std::span<const game::Point> dead,
-                                    const game::RuleSet& rules, std::uint32_t handicap_stones, double komi) {
+                                    const game::RuleSet& rules, std::uint32_t handicap_stones,
+                                    double komi) {
   return score(board, dead, rules.territory_scoring(), komi,
                static_cast<double>(rules.white_handicap_bonus(handicap_stones)));
 }
 
-std::vector<game::Point> territory_marks(std::span<const game::Point> dead, const game::Board& board,
-                                         const std::vector<goscorer::Point>& counted, game::Color colour) {
-  return game_points(goscorer::Score::territory_marks(points_of(dead), count_board_of(board), counted,
-                                                      colour == game::Color::Black ? 1 : 2));
+std::vector<game::Point> territory_marks(std::span<const game::Point> dead,
+                                         const game::Board& board,
+                                         const std::vector<goscorer::Point>& counted,
+                                         game::Color colour) {
+  return game_points(goscorer::Score::territory_marks(
+      points_of(dead), count_board_of(board), counted, colour == game::Color::Black ? 1 : 2));
 }
 
 void install_territory_counter() {

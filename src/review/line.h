@@ -48,7 +48,8 @@ GameLine line_of(const Game& game, const std::vector<NodeKey>& keys) {
     if (node.move) {
       PlayedMove m;
       m.colour = static_cast<std::uint8_t>(node.move->color);
-      m.vertex = node.move->point ? Vertex::at(node.move->point->x, node.move->point->y) : Vertex::pass();
+      m.vertex =
+          node.move->point ? Vertex::at(node.move->point->x, node.move->point->y) : Vertex::pass();
       ln.move = m;
     }
     line.nodes.push_back(ln);

@@ -37,15 +37,15 @@ std::optional<LossMap> loss_by_thirds(std::span<const float> before, std::span<c
     m.total += sums[r];
     if (std::fabs(sums[r]) >= threshold) m.regions.emplace_back(sums[r], std::uint8_t(r));
   }
-  std::stable_sort(m.regions.begin(), m.regions.end(),
-                   [](const auto& a, const auto& b) { return std::fabs(a.first) > std::fabs(b.first); });
+  std::stable_sort(m.regions.begin(), m.regions.end(), [](const auto& a, const auto& b) {
+    return std::fabs(a.first) > std::fabs(b.first);
+  });
   return m;
 }
 
-std::optional<std::vector<DeadPoint>> dead_stones_from_ownership(std::span<const std::uint8_t> cells,
-                                                                std::uint8_t width, std::uint8_t height,
-                                                                std::span<const float> ownership,
-                                                                double threshold) {
+std::optional<std::vector<DeadPoint>> dead_stones_from_ownership(
+    std::span<const std::uint8_t> cells, std::uint8_t width, std::uint8_t height,
+    std::span<const float> ownership, double threshold) {
   std::size_t n = std::size_t(width) * height;
   if (ownership.size() != n || cells.size() != n) return std::nullopt;
   std::vector<DeadPoint> out;

@@ -18,9 +18,10 @@ struct LossMap {
 
 // Regions are 3 * row third + column third (0 top left ... 8 bottom right). None when either
 // list is not width * height long.
-[[nodiscard]] std::optional<LossMap> loss_by_thirds(std::span<const float> before, std::span<const float> after,
-                                                    std::uint8_t width, std::uint8_t height, double threshold,
-                                                    bool mover_is_white);
+[[nodiscard]] std::optional<LossMap> loss_by_thirds(std::span<const float> before,
+                                                    std::span<const float> after,
+                                                    std::uint8_t width, std::uint8_t height,
+                                                    double threshold, bool mover_is_white);
 
 struct DeadPoint {
   std::uint8_t x = 0;
@@ -31,10 +32,8 @@ struct DeadPoint {
 // Chains (stones of one colour connected directly) whose mean ownership from their own side is
 // below -threshold; their points in chain order, chains in the order their first point is met.
 // cells: row-major, 0 empty, 1 black, 2 white. None when the ownership has the wrong length.
-[[nodiscard]] std::optional<std::vector<DeadPoint>> dead_stones_from_ownership(std::span<const std::uint8_t> cells,
-                                                                              std::uint8_t width,
-                                                                              std::uint8_t height,
-                                                                              std::span<const float> ownership,
-                                                                              double threshold);
+[[nodiscard]] std::optional<std::vector<DeadPoint>> dead_stones_from_ownership(
+    std::span<const std::uint8_t> cells, std::uint8_t width, std::uint8_t height,
+    std::span<const float> ownership, double threshold);
 
 }  // namespace tavro::review

@@ -8,7 +8,8 @@ namespace tavro::review {
 
 namespace {
 
-std::vector<Vertex> read_pv(const std::vector<std::string>& texts, std::uint8_t width, std::uint8_t height) {
+std::vector<Vertex> read_pv(const std::vector<std::string>& texts, std::uint8_t width,
+                            std::uint8_t height) {
   std::vector<Vertex> out;
   out.reserve(texts.size());
   for (const auto& t : texts) {
@@ -32,7 +33,9 @@ std::optional<Candidate> candidate_of(const AnswerMove& m, std::uint8_t width, s
   return c;
 }
 
-bool fits(const std::optional<std::vector<float>>& map, std::size_t n) { return map && map->size() == n; }
+bool fits(const std::optional<std::vector<float>>& map, std::size_t n) {
+  return map && map->size() == n;
+}
 
 }  // namespace
 
@@ -61,8 +64,8 @@ void merge_candidate(NodeAnalysis& analysis, Candidate candidate) {
   }
 }
 
-void merge_move_infos(NodeAnalysis& analysis, const Answer& answer, std::uint8_t width, std::uint8_t height,
-                      bool replace_maps) {
+void merge_move_infos(NodeAnalysis& analysis, const Answer& answer, std::uint8_t width,
+                      std::uint8_t height, bool replace_maps) {
   for (auto& [v, c] : analysis.candidates) c.order = UNRANKED;
   for (const AnswerMove& m : answer.move_infos) {
     if (auto c = candidate_of(m, width, height, m.order)) merge_candidate(analysis, std::move(*c));
@@ -74,7 +77,8 @@ void merge_move_infos(NodeAnalysis& analysis, const Answer& answer, std::uint8_t
   }
 }
 
-void take_maps(NodeAnalysis& analysis, const Answer& answer, std::uint8_t width, std::uint8_t height) {
+void take_maps(NodeAnalysis& analysis, const Answer& answer, std::uint8_t width,
+               std::uint8_t height) {
   if (is_shallower(analysis, answer)) return;
   std::size_t n = std::size_t(width) * height;
   if (fits(answer.ownership, n)) analysis.ownership = answer.ownership;
@@ -82,7 +86,8 @@ void take_maps(NodeAnalysis& analysis, const Answer& answer, std::uint8_t width,
 }
 
 Candidate candidate_from_root(Vertex move, const RootInfo& summary, const Answer& answer,
-                              std::optional<double> prior, std::uint8_t width, std::uint8_t height) {
+                              std::optional<double> prior, std::uint8_t width,
+                              std::uint8_t height) {
   Candidate c;
   c.move = move;
   c.pv.push_back(move);
@@ -118,12 +123,14 @@ std::optional<ParentUpdate> apply_answer(AnalysisStore& store, const AnswerReque
               auto c = p->second.candidates.find(*request.move);
               if (c != p->second.candidates.end()) prior = c->second.prior;
             }
-            return ParentUpdate{*request.parent, candidate_from_root(*request.move, *a.root, answer, prior, w, h)};
+            return ParentUpdate{*request.parent,
+                                candidate_from_root(*request.move, *a.root, answer, prior, w, h)};
           },
           [&](const answer_target::Followup& f) -> std::optional<ParentUpdate> {
             if (!answer.root_info) return std::nullopt;
             std::optional<double> prior;
-            if (auto c = a.candidates.find(f.move); c != a.candidates.end()) prior = c->second.prior;
+            if (auto c = a.candidates.find(f.move); c != a.candidates.end())
+              prior = c->second.prior;
             merge_candidate(a, candidate_from_root(f.move, *answer.root_info, answer, prior, w, h));
             return std::nullopt;
           },

@@ -55,7 +55,8 @@ Answer answer_from_engine(const Response& r) {
     a.root_info = root;
   }
   for (const auto& m : r.move_infos) {
-    a.move_infos.push_back(AnswerMove{m.move, m.visits, m.winrate, m.score_lead, m.prior, m.order, m.pv});
+    a.move_infos.push_back(
+        AnswerMove{m.move, m.visits, m.winrate, m.score_lead, m.prior, m.order, m.pv});
   }
   a.ownership = r.ownership;
   a.policy = r.policy;
@@ -70,8 +71,8 @@ struct Followup {
 struct Unranked {};
 struct Ranking {};
 }  // namespace answer_target
-using AnswerTarget =
-    std::variant<answer_target::OwnPosition, answer_target::Followup, answer_target::Unranked, answer_target::Ranking>;
+using AnswerTarget = std::variant<answer_target::OwnPosition, answer_target::Followup,
+                                  answer_target::Unranked, answer_target::Ranking>;
 
 struct AnswerRequest {
   NodeKey node;
@@ -91,18 +92,21 @@ struct ParentUpdate {
   Candidate candidate;
 };
 
-[[nodiscard]] std::optional<ParentUpdate> apply_answer(AnalysisStore& store, const AnswerRequest& request);
+[[nodiscard]] std::optional<ParentUpdate> apply_answer(AnalysisStore& store,
+                                                       const AnswerRequest& request);
 
 // The answer's candidates into one analysis: stored ones become unranked first.
-void merge_move_infos(NodeAnalysis& analysis, const Answer& answer, std::uint8_t width, std::uint8_t height,
-                      bool replace_maps);
+void merge_move_infos(NodeAnalysis& analysis, const Answer& answer, std::uint8_t width,
+                      std::uint8_t height, bool replace_maps);
 // One candidate into the candidate map; the deeper evaluation wins.
 void merge_candidate(NodeAnalysis& analysis, Candidate candidate);
 // The answer's maps, unless the answer is shallower; maps of the wrong length are ignored.
-void take_maps(NodeAnalysis& analysis, const Answer& answer, std::uint8_t width, std::uint8_t height);
+void take_maps(NodeAnalysis& analysis, const Answer& answer, std::uint8_t width,
+               std::uint8_t height);
 // A candidate made from a position's summary.
-[[nodiscard]] Candidate candidate_from_root(Vertex move, const RootInfo& summary, const Answer& answer,
-                                            std::optional<double> prior, std::uint8_t width, std::uint8_t height);
+[[nodiscard]] Candidate candidate_from_root(Vertex move, const RootInfo& summary,
+                                            const Answer& answer, std::optional<double> prior,
+                                            std::uint8_t width, std::uint8_t height);
 // The analysis has a summary deeper than the answer's.
 [[nodiscard]] bool is_shallower(const NodeAnalysis& stored, const Answer& answer);
 

@@ -69,8 +69,8 @@ std::optional<double> winrate_loss(const Analyses& analyses, const LineNode& nod
   return from_mover(above->root->winrate - here->root->winrate, node.move->colour);
 }
 
-ReviewReport build_report(const GameLine& line, const Analyses& analyses, const MoveClasses& classes,
-                          double start, double end) {
+ReviewReport build_report(const GameLine& line, const Analyses& analyses,
+                          const MoveClasses& classes, double start, double end) {
   ReviewReport report;
   double points = double(line.width) * double(line.height);
   std::uint32_t lower = bound(start, points), upper = bound(end, points);
@@ -132,8 +132,9 @@ ReviewReport build_report(const GameLine& line, const Analyses& analyses, const 
   return report;
 }
 
-std::optional<Finding> move_findings(const Analyses& analyses, const MoveClasses& classes, const LineNode& node,
-                                     FindingKind kind, bool only_move, double margin) {
+std::optional<Finding> move_findings(const Analyses& analyses, const MoveClasses& classes,
+                                     const LineNode& node, FindingKind kind, bool only_move,
+                                     double margin) {
   if (!node.move || !node.parent) return std::nullopt;
   auto loss = node_analysis_above(analyses, node);
   if (!loss) return std::nullopt;
@@ -150,29 +151,34 @@ std::optional<Finding> move_findings(const Analyses& analyses, const MoveClasses
   f.move_number = node.move_number;
   const NodeAnalysis* here = find(analyses, node.node);
   const NodeAnalysis* above = find(analyses, node.parent);
-  f.visits = (here && above && here->root && above->root) ? std::min(here->root->visits, above->root->visits) : 0;
+  f.visits = (here && above && here->root && above->root)
+                 ? std::min(here->root->visits, above->root->visits)
+                 : 0;
   f.move = *node.move;
   return f;
 }
 
 namespace {
 
-bool matches(std::uint8_t colour, std::uint8_t filter) { return filter == COLOUR_EITHER || colour == filter; }
+bool matches(std::uint8_t colour, std::uint8_t filter) {
+  return filter == COLOUR_EITHER || colour == filter;
+}
 
 }  // namespace
 
-std::vector<Finding> line_losses(const GameLine& line, const Analyses& analyses, const MoveClasses& classes,
-                                 std::uint8_t colour_filter) {
+std::vector<Finding> line_losses(const GameLine& line, const Analyses& analyses,
+                                 const MoveClasses& classes, std::uint8_t colour_filter) {
   std::vector<Finding> out;
   for (const LineNode& node : line.nodes) {
     if (!node.move || !matches(node.move->colour, colour_filter)) continue;
-    if (auto f = move_findings(analyses, classes, node, FindingKind::Loss, false, 0)) out.push_back(*f);
+    if (auto f = move_findings(analyses, classes, node, FindingKind::Loss, false, 0))
+      out.push_back(*f);
   }
   return out;
 }
 
-std::optional<std::uint32_t> policy_rank(const Analyses& analyses, const LineNode& node, std::uint8_t width,
-                                         std::uint8_t height) {
+std::optional<std::uint32_t> policy_rank(const Analyses& analyses, const LineNode& node,
+                                         std::uint8_t width, std::uint8_t height) {
   (void)height;
   if (!node.move) return std::nullopt;
   const NodeAnalysis* parent = find(analyses, node.parent);
@@ -190,8 +196,9 @@ std::optional<std::uint32_t> policy_rank(const Analyses& analyses, const LineNod
   return above;
 }
 
-std::vector<Finding> highlights(const GameLine& line, const Analyses& analyses, const MoveClasses& classes,
-                                const FindingSettings& settings, std::uint8_t colour_filter) {
+std::vector<Finding> highlights(const GameLine& line, const Analyses& analyses,
+                                const MoveClasses& classes, const FindingSettings& settings,
+                                std::uint8_t colour_filter) {
   std::vector<Finding> out;
   for (const LineNode& node : line.nodes) {
     if (!node.move || !matches(node.move->colour, colour_filter) || !node.parent) continue;
@@ -207,13 +214,15 @@ std::vector<Finding> highlights(const GameLine& line, const Analyses& analyses, 
     }
     auto rank = policy_rank(analyses, node, line.width, line.height);
     if (!only_move && !(rank && *rank >= settings.highlight_prior_rank)) continue;
-    if (auto f = move_findings(analyses, classes, node, FindingKind::Highlight, only_move, margin)) out.push_back(*f);
+    if (auto f = move_findings(analyses, classes, node, FindingKind::Highlight, only_move, margin))
+      out.push_back(*f);
   }
   return out;
 }
 
-SelectedFindings select_findings(const GameLine& line, const Analyses& analyses, const MoveClasses& classes,
-                                 const FindingSettings& settings, std::uint8_t colour_filter) {
+SelectedFindings select_findings(const GameLine& line, const Analyses& analyses,
+                                 const MoveClasses& classes, const FindingSettings& settings,
+                                 std::uint8_t colour_filter) {
   auto candidates = line_losses(line, analyses, classes, colour_filter);
   std::size_t n = classes.size();
   std::size_t floor = n == 0 ? 0 : std::min<std::size_t>(settings.findings_floor_class, n - 1);
@@ -233,8 +242,9 @@ SelectedFindings select_findings(const GameLine& line, const Analyses& analyses,
   }
 }
 
-std::vector<Finding> findings_of_class(const GameLine& line, const Analyses& analyses, const MoveClasses& classes,
-                                       MoveClass move_class, std::uint8_t colour_filter) {
+std::vector<Finding> findings_of_class(const GameLine& line, const Analyses& analyses,
+                                       const MoveClasses& classes, MoveClass move_class,
+                                       std::uint8_t colour_filter) {
   std::vector<Finding> out;
   for (Finding& f : line_losses(line, analyses, classes, colour_filter)) {
     if (f.move_class == move_class) out.push_back(std::move(f));
@@ -242,8 +252,8 @@ std::vector<Finding> findings_of_class(const GameLine& line, const Analyses& ana
   return out;
 }
 
-std::vector<DecidedStretch> decided_stretches(const std::vector<std::optional<double>>& winrates, double bound,
-                                              std::size_t fewest_moves) {
+std::vector<DecidedStretch> decided_stretches(const std::vector<std::optional<double>>& winrates,
+                                              double bound, std::size_t fewest_moves) {
   std::vector<DecidedStretch> out;
   std::optional<std::pair<std::size_t, std::uint8_t>> run;  // (start, side)
   auto close = [&](std::size_t end) {
@@ -253,8 +263,10 @@ std::vector<DecidedStretch> decided_stretches(const std::vector<std::optional<do
   for (std::size_t i = 0; i < winrates.size(); ++i) {
     std::optional<std::uint8_t> side;
     if (winrates[i]) {
-      if (*winrates[i] >= bound) side = 0;
-      else if (*winrates[i] <= 1 - bound) side = 1;
+      if (*winrates[i] >= bound)
+        side = 0;
+      else if (*winrates[i] <= 1 - bound)
+        side = 1;
     }
     if (!side) {
       if (run) close(i - 1);

@@ -2,8 +2,9 @@
 // review/report.h: the review of a game: each move's loss and class, the per-player figures
 // (accuracy, mean and weighted loss, top-move and approved rates) and the findings, the moves
 // worth going back to.
-//   auto report = build_report(main_line_of(game), store.analyses, MoveClasses::defaults(), 0, 1e9);
-//   auto [kept, bar, cls] = select_findings(line, store.analyses, classes, settings, COLOUR_EITHER);
+//   auto report = build_report(main_line_of(game), store.analyses, MoveClasses::defaults(), 0,
+//   1e9); auto [kept, bar, cls] = select_findings(line, store.analyses, classes, settings,
+//   COLOUR_EITHER);
 
 #include <cstdint>
 #include <map>
@@ -22,7 +23,8 @@ using Analyses = std::unordered_map<NodeKey, NodeAnalysis>;
 
 // Points the node's move lost from the mover's side (parent's root lead minus the node's, negated
 // for White); none without a move, a parent or both root summaries. Not clamped.
-[[nodiscard]] std::optional<double> node_analysis_above(const Analyses& analyses, const LineNode& node);
+[[nodiscard]] std::optional<double> node_analysis_above(const Analyses& analyses,
+                                                        const LineNode& node);
 // Win rate the move lost, same convention.
 [[nodiscard]] std::optional<double> winrate_loss(const Analyses& analyses, const LineNode& node);
 
@@ -78,14 +80,16 @@ inline constexpr std::uint8_t COLOUR_BLACK = 0;
 inline constexpr std::uint8_t COLOUR_WHITE = 1;
 inline constexpr std::uint8_t COLOUR_EITHER = 2;
 
-[[nodiscard]] std::optional<Finding> move_findings(const Analyses& analyses, const MoveClasses& classes,
-                                                   const LineNode& node, FindingKind kind, bool only_move,
-                                                   double margin);
+[[nodiscard]] std::optional<Finding> move_findings(const Analyses& analyses,
+                                                   const MoveClasses& classes, const LineNode& node,
+                                                   FindingKind kind, bool only_move, double margin);
 // The loss findings of a line for the colour filter, in line order.
 [[nodiscard]] std::vector<Finding> line_losses(const GameLine& line, const Analyses& analyses,
-                                               const MoveClasses& classes, std::uint8_t colour_filter);
+                                               const MoveClasses& classes,
+                                               std::uint8_t colour_filter);
 [[nodiscard]] std::vector<Finding> highlights(const GameLine& line, const Analyses& analyses,
-                                              const MoveClasses& classes, const FindingSettings& settings,
+                                              const MoveClasses& classes,
+                                              const FindingSettings& settings,
                                               std::uint8_t colour_filter);
 
 struct SelectedFindings {
@@ -95,14 +99,17 @@ struct SelectedFindings {
 };
 // Lowers the bar class by class until enough losses are kept or the floor class is reached.
 [[nodiscard]] SelectedFindings select_findings(const GameLine& line, const Analyses& analyses,
-                                               const MoveClasses& classes, const FindingSettings& settings,
+                                               const MoveClasses& classes,
+                                               const FindingSettings& settings,
                                                std::uint8_t colour_filter);
 [[nodiscard]] std::vector<Finding> findings_of_class(const GameLine& line, const Analyses& analyses,
-                                                     const MoveClasses& classes, MoveClass move_class,
+                                                     const MoveClasses& classes,
+                                                     MoveClass move_class,
                                                      std::uint8_t colour_filter);
 // How many policy entries of the position before the node rated above the played move.
-[[nodiscard]] std::optional<std::uint32_t> policy_rank(const Analyses& analyses, const LineNode& node,
-                                                       std::uint8_t width, std::uint8_t height);
+[[nodiscard]] std::optional<std::uint32_t> policy_rank(const Analyses& analyses,
+                                                       const LineNode& node, std::uint8_t width,
+                                                       std::uint8_t height);
 
 struct DecidedStretch {
   std::size_t first = 0;
@@ -110,7 +117,7 @@ struct DecidedStretch {
   std::uint8_t side = 0;  // 0 Black, 1 White
   friend bool operator==(const DecidedStretch&, const DecidedStretch&) = default;
 };
-[[nodiscard]] std::vector<DecidedStretch> decided_stretches(const std::vector<std::optional<double>>& winrates,
-                                                            double bound, std::size_t fewest_moves);
+[[nodiscard]] std::vector<DecidedStretch> decided_stretches(
+    const std::vector<std::optional<double>>& winrates, double bound, std::size_t fewest_moves);
 
 }  // namespace tavro::review

@@ -31,8 +31,9 @@ SettleClock::duration window_length(double seconds) {
 
 }  // namespace
 
-SettleConfig SettleConfig::from_settings(double winrate_percent, double score, double seconds, double max_seconds,
-                                         std::uint32_t visits, std::uint32_t max_visits) {
+SettleConfig SettleConfig::from_settings(double winrate_percent, double score, double seconds,
+                                         double max_seconds, std::uint32_t visits,
+                                         std::uint32_t max_visits) {
   SettleConfig c;
   c.winrate_tolerance = or_default(winrate_percent, 0.1) / 100.0;
   c.score_tolerance = or_default(score, 0.1);
@@ -46,7 +47,8 @@ SettleConfig SettleConfig::from_settings(double winrate_percent, double score, d
 SettleVerdict settle(SettleWindow& window, const SettleConfig& config, SettleSample sample,
                      SettleClock::time_point now) {
   auto& q = window.samples;
-  if (!q.empty() && (!(q.back().node == sample.node) || q.back().visits > sample.visits)) window.clear();
+  if (!q.empty() && (!(q.back().node == sample.node) || q.back().visits > sample.visits))
+    window.clear();
   if (!window.start) window.start = now;
   sample.time = now;
   q.push_back(std::move(sample));
@@ -81,7 +83,8 @@ SettleVerdict settle(SettleWindow& window, const SettleConfig& config, SettleSam
     wr.add(s.winrate);
     sc.add(s.score);
   }
-  if (wr.value() > config.winrate_tolerance + eps || sc.value() > config.score_tolerance + eps) return limits();
+  if (wr.value() > config.winrate_tolerance + eps || sc.value() > config.score_tolerance + eps)
+    return limits();
 
   struct Seen {
     std::size_t count = 0;

@@ -45,13 +45,14 @@ struct SettleConfig {
   std::uint32_t max_visits = 500000;  // 0: no visit limit
 
   // From the settings' values; a negative or non-finite float falls back to its default.
-  static SettleConfig from_settings(double winrate_percent, double score, double seconds, double max_seconds,
-                                    std::uint32_t visits, std::uint32_t max_visits);
+  static SettleConfig from_settings(double winrate_percent, double score, double seconds,
+                                    double max_seconds, std::uint32_t visits,
+                                    std::uint32_t max_visits);
 };
 
 enum class SettleVerdict : std::uint8_t { Continue = 0, Settled = 1, Limit = 2 };
 
-[[nodiscard]] SettleVerdict settle(SettleWindow& window, const SettleConfig& config, SettleSample sample,
-                                   SettleClock::time_point now);
+[[nodiscard]] SettleVerdict settle(SettleWindow& window, const SettleConfig& config,
+                                   SettleSample sample, SettleClock::time_point now);
 
 }  // namespace tavro::review

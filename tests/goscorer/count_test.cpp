@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "goscorer/count.h"
+
+#include <gtest/gtest.h>
 
 namespace tavro::goscorer {
 namespace {
@@ -101,13 +101,13 @@ TEST(Count, HandicapBonusByRules) {
     Counting counting;
   };
   for (const Row& r : std::vector<Row>{{NamedRules::Chinese, 1, 0, Counting::Area},
-                                      {NamedRules::Aga, 1, 0, Counting::Area},
-                                      {NamedRules::Aga, 4, 3, Counting::Area},
-                                      {NamedRules::Chinese, 4, 4, Counting::Area},
-                                      {NamedRules::Ing, 3, 3, Counting::Area},
-                                      {NamedRules::Japanese, 4, 0, Counting::Territory},
-                                      {NamedRules::Korean, 4, 0, Counting::Territory},
-                                      {NamedRules::TrompTaylor, 4, 0, Counting::Area}}) {
+                                       {NamedRules::Aga, 1, 0, Counting::Area},
+                                       {NamedRules::Aga, 4, 3, Counting::Area},
+                                       {NamedRules::Chinese, 4, 4, Counting::Area},
+                                       {NamedRules::Ing, 3, 3, Counting::Area},
+                                       {NamedRules::Japanese, 4, 0, Counting::Territory},
+                                       {NamedRules::Korean, 4, 0, Counting::Territory},
+                                       {NamedRules::TrompTaylor, 4, 0, Counting::Area}}) {
     Score s = count_by_rules(split_board(), {}, counting_rules(r.rules), r.stones, 7.5);
     EXPECT_EQ(s.handicap_bonus, r.bonus) << int(r.rules) << " " << r.stones;
     EXPECT_EQ(s.territory_scoring, r.counting == Counting::Territory);

@@ -54,9 +54,7 @@ struct EyeCase {
 
 class EyeValues : public ::testing::TestWithParam<EyeCase> {};
 
-TEST_P(EyeValues, ValueOfShape) {
-  EXPECT_EQ(eye_value_of(GetParam().shape), GetParam().value);
-}
+TEST_P(EyeValues, ValueOfShape) { EXPECT_EQ(eye_value_of(GetParam().shape), GetParam().value); }
 
 INSTANTIATE_TEST_SUITE_P(
     Scorer, EyeValues,
@@ -64,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EyeCase{"three_in_a_line", {{5, 4}, {5, 5}, {5, 6}}, 2},
                       EyeCase{"bent_three", {{5, 5}, {5, 6}, {6, 5}}, 2},
                       EyeCase{"square_four", {{5, 5}, {5, 6}, {6, 5}, {6, 6}}, 1},
-                      EyeCase{"rectangle_six", {{4, 4}, {4, 5}, {4, 6}, {5, 4}, {5, 5}, {5, 6}}, 2}),
+                      EyeCase{
+                          "rectangle_six", {{4, 4}, {4, 5}, {4, 6}, {5, 4}, {5, 5}, {5, 6}}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EyeValues, EightDeadStonesMakeTwoEyes) {

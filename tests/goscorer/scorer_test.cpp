@@ -54,14 +54,16 @@ TEST(Scorer, EmptyBoardBelongsToNobody) {
       EXPECT_EQ(p.owner, 0);
     }
   }
-  EXPECT_EQ(owners_text(area_owners(g.stones, g.dead).value()), std::vector<std::string>(9, "........."));
+  EXPECT_EQ(owners_text(area_owners(g.stones, g.dead).value()),
+            std::vector<std::string>(9, "........."));
 }
 
 TEST(Scorer, SingleLiveStoneOwnsTheBoard) {
   std::vector<std::string> rows(9, ".........");
   rows[4][4] = 'X';
   auto g = grids(rows);
-  EXPECT_EQ(owners_text(area_owners(g.stones, g.dead).value()), std::vector<std::string>(9, "BBBBBBBBB"));
+  EXPECT_EQ(owners_text(area_owners(g.stones, g.dead).value()),
+            std::vector<std::string>(9, "BBBBBBBBB"));
   auto s = score(g.stones, g.dead, false).value();
   int owned = 0;
   for (int y = 0; y < 9; ++y) {
@@ -84,7 +86,8 @@ TEST(Scorer, SingleDeadStoneReachesNothing) {
   std::vector<std::string> rows(9, ".........");
   rows[4][4] = 'x';
   auto g = grids(rows);
-  EXPECT_EQ(owners_text(area_owners(g.stones, g.dead).value()), std::vector<std::string>(9, "........."));
+  EXPECT_EQ(owners_text(area_owners(g.stones, g.dead).value()),
+            std::vector<std::string>(9, "........."));
   auto s = score(g.stones, g.dead, false).value();
   for (const auto& row : s) {
     for (const auto& p : row) {
@@ -113,7 +116,8 @@ TEST(Scorer, SplitBoardCountsBothSides) {
   auto g = grids(split_board());
   std::vector<std::string> expected(9, "BBB..WWWW");
   EXPECT_EQ(owners_text(score(g.stones, g.dead, false).value()), expected);
-  EXPECT_EQ(owners_text(area_owners(g.stones, g.dead).value()), std::vector<std::string>(9, "BBBBWWWWW"));
+  EXPECT_EQ(owners_text(area_owners(g.stones, g.dead).value()),
+            std::vector<std::string>(9, "BBBBWWWWW"));
 }
 
 TEST(Scorer, DeadStoneInsideTerritoryBecomesTerritory) {
@@ -157,7 +161,8 @@ TEST(Scorer, RegionWithOneEyeIsSeki) {
 }
 
 TEST(Scorer, FalseEyeOnTheEdgeIsMarkedAndNotCounted) {
-  // (0,2) looks like an eye but its three black neighbours are separate chains that meet only there.
+  // (0,2) looks like an eye but its three black neighbours are separate chains that meet only
+  // there.
   auto g = grids({
       "XX.XXO.",
       "OOXOOO.",
@@ -225,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scorer, TinyBoardsGetNoBlocksAndNoCrash) {
-  for (auto rows : std::vector<std::vector<std::string>>{{"X"}, {"."}, {"XO"}, {"X", "."}, {"X.X"}}) {
+  for (auto rows :
+       std::vector<std::vector<std::string>>{{"X"}, {"."}, {"XO"}, {"X", "."}, {"X.X"}}) {
     auto g = grids(rows);
     EXPECT_TRUE(score(g.stones, g.dead, false));
   }

@@ -1,7 +1,8 @@
+#include "review/counting.h"
+
 #include <gtest/gtest.h>
 
 #include "game/territory_count.h"
-#include "review/counting.h"
 
 namespace tavro::review {
 namespace {

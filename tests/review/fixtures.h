@@ -20,8 +20,10 @@ inline GameLine alternating_line(std::size_t moves, std::uint8_t size = 19) {
   line.width = line.height = size;
   line.nodes.push_back(LineNode{key(0), std::nullopt, std::nullopt, 0});
   for (std::size_t i = 1; i <= moves; ++i) {
-    PlayedMove m{std::uint8_t((i - 1) % 2), Vertex::at(std::uint8_t(i % size), std::uint8_t(i / size))};
-    line.nodes.push_back(LineNode{key(std::uint32_t(i)), key(std::uint32_t(i - 1)), m, std::uint32_t(i)});
+    PlayedMove m{std::uint8_t((i - 1) % 2),
+                 Vertex::at(std::uint8_t(i % size), std::uint8_t(i / size))};
+    line.nodes.push_back(
+        LineNode{key(std::uint32_t(i)), key(std::uint32_t(i - 1)), m, std::uint32_t(i)});
   }
   return line;
 }
@@ -38,8 +40,8 @@ inline NodeAnalysis with_root(double score, double winrate = 0.5, std::uint32_t 
   return a;
 }
 
-inline Candidate candidate(Vertex v, std::uint32_t order, double score, std::optional<double> prior = 0.1,
-                           std::uint32_t visits = 10) {
+inline Candidate candidate(Vertex v, std::uint32_t order, double score,
+                           std::optional<double> prior = 0.1, std::uint32_t visits = 10) {
   Candidate c;
   c.move = v;
   c.order = order;

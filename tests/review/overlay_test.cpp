@@ -100,9 +100,11 @@ TEST(Settle, LateCandidateDelaysSettling) {
   Vertex a = Vertex::at(3, 3), b = Vertex::at(4, 4);
   (void)settle(w, c, sample(100, 0.5, 1, {{a, 0.5, 1}}), t0);
   (void)settle(w, c, sample(1000, 0.5, 1, {{a, 0.5, 1}, {b, 0.4, 0}}), t0 + 3s);
-  EXPECT_EQ(settle(w, c, sample(3200, 0.5, 1, {{a, 0.5, 1}, {b, 0.4, 0}}), t0 + 5s), SettleVerdict::Continue);
+  EXPECT_EQ(settle(w, c, sample(3200, 0.5, 1, {{a, 0.5, 1}, {b, 0.4, 0}}), t0 + 5s),
+            SettleVerdict::Continue);
   // Once the window starts after b's arrival it settles.
-  EXPECT_EQ(settle(w, c, sample(4100, 0.5, 1, {{a, 0.5, 1}, {b, 0.4, 0}}), t0 + 8s), SettleVerdict::Settled);
+  EXPECT_EQ(settle(w, c, sample(4100, 0.5, 1, {{a, 0.5, 1}, {b, 0.4, 0}}), t0 + 8s),
+            SettleVerdict::Settled);
 }
 
 TEST(Settle, AnotherNodeResetsTheWindowAndTheClock) {
@@ -133,7 +135,8 @@ TEST(Settle, LimitsAndNoLimits) {
 }
 
 TEST(Settle, SettingsFallBackToDefaults) {
-  auto c = SettleConfig::from_settings(-1, std::nan(""), 2, std::numeric_limits<double>::infinity(), 10, 20);
+  auto c = SettleConfig::from_settings(-1, std::nan(""), 2, std::numeric_limits<double>::infinity(),
+                                       10, 20);
   EXPECT_DOUBLE_EQ(c.winrate_tolerance, 0.001);
   EXPECT_DOUBLE_EQ(c.score_tolerance, 0.1);
   EXPECT_DOUBLE_EQ(c.window_seconds, 2);

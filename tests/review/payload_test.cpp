@@ -1,10 +1,11 @@
+#include "review/sgf/payload.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
 #include "fixtures.h"
-#include "review/sgf/payload.h"
 #include "review/sgf/wire.h"
 
 namespace tavro::review {
@@ -112,7 +113,8 @@ NodeAnalysis random_analysis(std::mt19937& rng, std::uint8_t w, std::uint8_t h, 
     c.visits = static_cast<std::uint32_t>(rng() % 5000);
     c.winrate = unit(rng);
     c.score_lead = (unit(rng) - 0.5) * 100;
-    c.order = coin(rng) ? static_cast<std::uint32_t>(i) : (coin(rng) ? UNRANKED : static_cast<std::uint32_t>(rng() % 40));
+    c.order = coin(rng) ? static_cast<std::uint32_t>(i)
+                        : (coin(rng) ? UNRANKED : static_cast<std::uint32_t>(rng() % 40));
     if (coin(rng)) c.prior = unit(rng);
     if (maps && coin(rng)) c.prior = a.policy->at(v.index(w, h));
     int pv = static_cast<int>(rng() % 40);
@@ -136,7 +138,8 @@ void expect_close(const NodeAnalysis& a, const NodeAnalysis& b) {
   EXPECT_EQ(a.completed, b.completed);
   ASSERT_EQ(a.ownership.has_value(), b.ownership.has_value());
   if (a.ownership) {
-    for (std::size_t i = 0; i < a.ownership->size(); ++i) EXPECT_NEAR((*a.ownership)[i], (*b.ownership)[i], 0.5 / 2047 + 1e-6);
+    for (std::size_t i = 0; i < a.ownership->size(); ++i)
+      EXPECT_NEAR((*a.ownership)[i], (*b.ownership)[i], 0.5 / 2047 + 1e-6);
   }
   ASSERT_EQ(a.policy.has_value(), b.policy.has_value());
   if (a.policy) {
@@ -174,7 +177,8 @@ TEST(Payload, RandomAnalysesRoundTrip) {
       int count = static_cast<int>(rng() % 3);
       for (int k = 0; k < count; ++k) {
         ExploredLine line;
-        for (int m = 0; m <= k; ++m) line.moves.push_back(payload::point_at(std::uint64_t(m), s.w, s.h).value());
+        for (int m = 0; m <= k; ++m)
+          line.moves.push_back(payload::point_at(std::uint64_t(m), s.w, s.h).value());
         line.analysis = random_analysis(rng, s.w, s.h, maps);
         lines.push_back(line);
       }
@@ -193,7 +197,8 @@ TEST(Payload, RandomAnalysesRoundTrip) {
 }
 
 // The record bytes of a stored (uncompressed) body.
-Bytes body_of(const NodeAnalysis& a, std::uint8_t w = 19, std::uint8_t h = 19, IncludeMaps maps = IncludeMaps::Yes) {
+Bytes body_of(const NodeAnalysis& a, std::uint8_t w = 19, std::uint8_t h = 19,
+              IncludeMaps maps = IncludeMaps::Yes) {
   Bytes out;
   payload::encode_record(out, a, w, h, maps);
   return out;
@@ -202,7 +207,9 @@ Bytes body_of(const NodeAnalysis& a, std::uint8_t w = 19, std::uint8_t h = 19, I
 TEST(Payload, RankedCountOrExplicitOrders) {
   NodeAnalysis a;
   for (std::uint32_t i = 0; i < 5; ++i) {
-    a.candidates.emplace(Vertex::at(std::uint8_t(i), 0), test::candidate(Vertex::at(std::uint8_t(i), 0), i < 3 ? i : UNRANKED, 0, std::nullopt));
+    a.candidates.emplace(
+        Vertex::at(std::uint8_t(i), 0),
+        test::candidate(Vertex::at(std::uint8_t(i), 0), i < 3 ? i : UNRANKED, 0, std::nullopt));
   }
   Bytes b = body_of(a);
   EXPECT_EQ(b[0] & 0x10, 0);
@@ -257,7 +264,8 @@ TEST(Payload, PriorEqualToThePolicyAfterRounding) {
   std::size_t header_at = 1 + 11 + 2 * 81 + 3;  // record header, bitmap, 81 halves, requested, C, R
   EXPECT_EQ(b[header_at] & 0x03, 1);
   auto back = payload::decode(payload::encode(a, {}, 9, 9, IncludeMaps::Yes), 9, 9).value();
-  EXPECT_EQ(*back.analysis.candidates.at(c.move).prior, wire::half_to_float(wire::float_to_half(0.3000001f)));
+  EXPECT_EQ(*back.analysis.candidates.at(c.move).prior,
+            wire::half_to_float(wire::float_to_half(0.3000001f)));
   EXPECT_EQ((*back.analysis.policy)[0], -1.0f);
 }
 
@@ -272,12 +280,16 @@ TEST(Payload, IncludeMapsSetting) {
 TEST(Payload, VersionAndContainer) {
   EXPECT_EQ(payload::decode(value_of({3, 0, 1, 2, 3}), 19, 19).error(),
             AnalysisReadError(analysis_read_error::UnsupportedVersion{"3"}));
-  EXPECT_EQ(message_of(payload::decode(value_of({3}), 19, 19)), "analysis format version 3 is not one this build reads");
+  EXPECT_EQ(message_of(payload::decode(value_of({3}), 19, 19)),
+            "analysis format version 3 is not one this build reads");
   EXPECT_EQ(message_of(payload::decode(value_of({2}), 19, 19)), "TVA: ends early");
   EXPECT_EQ(message_of(payload::decode(value_of({2, 0}), 19, 19)), "TVA: ends early");
   EXPECT_EQ(message_of(payload::decode("", 19, 19)), "TVA: ends early");
-  EXPECT_EQ(message_of(payload::decode(value_of({2, 7, 0, 0, 0, 0, 0}), 19, 19)), "TVA: an unknown container");
-  EXPECT_EQ(message_of(payload::decode(value_of({2, 1, 0xff, 0xff, 0xff}), 19, 19)).rfind("TVA: deflate: ", 0), 0u);
+  EXPECT_EQ(message_of(payload::decode(value_of({2, 7, 0, 0, 0, 0, 0}), 19, 19)),
+            "TVA: an unknown container");
+  EXPECT_EQ(message_of(payload::decode(value_of({2, 1, 0xff, 0xff, 0xff}), 19, 19))
+                .rfind("TVA: deflate: ", 0),
+            0u);
 }
 
 TEST(Payload, InflationIsCapped) {
@@ -344,7 +356,8 @@ TEST(Payload, ExplicitTextsNeverCrash) {
   std::mt19937 rng(99);
   NodeAnalysis a = random_analysis(rng, 9, 9, true);
   std::string text = payload::encode(a, {}, 9, 9, IncludeMaps::Yes);
-  for (std::size_t cut = 0; cut < text.size(); ++cut) (void)payload::decode(text.substr(0, cut), 9, 9);
+  for (std::size_t cut = 0; cut < text.size(); ++cut)
+    (void)payload::decode(text.substr(0, cut), 9, 9);
   for (int i = 0; i < 2000; ++i) {
     std::string t = text;
     t[rng() % t.size()] = wire::base85_alphabet[rng() % 85];

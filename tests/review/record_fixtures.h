@@ -51,10 +51,12 @@ inline std::vector<std::uint8_t> halves(const std::vector<float>& values) {
 inline std::string kt_value(const std::vector<std::uint8_t>& raw) { return base64(gzip(raw)); }
 
 // The three KT values for a board of n points.
-inline std::vector<std::string> kt_values(const std::string& main_json, std::size_t n, bool maps = true) {
+inline std::vector<std::string> kt_values(const std::string& main_json, std::size_t n,
+                                          bool maps = true) {
   std::vector<float> own(n, 0.5f), pol(n + 1, 0.01f);
   return {kt_value(maps ? halves(own) : std::vector<std::uint8_t>{}),
-          kt_value(maps ? halves(pol) : std::vector<std::uint8_t>{}), kt_value(bytes_of(main_json))};
+          kt_value(maps ? halves(pol) : std::vector<std::uint8_t>{}),
+          kt_value(bytes_of(main_json))};
 }
 
 }  // namespace tavro::review::test

@@ -23,7 +23,9 @@ const char* MAIN = R"({"root": {"visits": 1000, "winrate": 0.55, "scoreLead": 2.
             "Z99": {"visits": 1}, "I5": {"visits": 1}, "": {"visits": 1}},
   "completed": true, "extra": [1, {"x": null}]})";
 
-PropertyList kt_node(std::vector<std::string> values) { return {{"B", {"dd"}}, {"KT", std::move(values)}}; }
+PropertyList kt_node(std::vector<std::string> values) {
+  return {{"B", {"dd"}}, {"KT", std::move(values)}};
+}
 
 TEST(KaTrain, ReadsAllThreeParts) {
   auto r = katrain::read_kt(kt_node(kt_values(MAIN, 361)), 19, 19, std::string_view("1.0"));
@@ -51,8 +53,10 @@ TEST(KaTrain, NothingWithoutKt) {
 }
 
 TEST(KaTrain, Versions) {
-  for (const char* v : {"1.0", "1", "0.9", "0.15.3", "+1.0"}) EXPECT_TRUE(katrain::version_supported(v)) << v;
-  for (const char* v : {"1.1", "2", "1.0.0", "1.a", " 1.0", "", "1..0", "+", "99999999999999999999"}) {
+  for (const char* v : {"1.0", "1", "0.9", "0.15.3", "+1.0"})
+    EXPECT_TRUE(katrain::version_supported(v)) << v;
+  for (const char* v :
+       {"1.1", "2", "1.0.0", "1.a", " 1.0", "", "1..0", "+", "99999999999999999999"}) {
     EXPECT_FALSE(katrain::version_supported(v)) << v;
   }
   auto r = katrain::read_kt(kt_node({"x"}), 19, 19, std::string_view("1.0.0"));
@@ -105,12 +109,14 @@ TEST(KaTrain, MainJsonErrors) {
     const char* json;
     const char* contains;
   };
-  for (Row row : {Row{R"({"moves": {}} x)", "text after the value"}, Row{R"({"root": {"winrate": 0.5}})", "scoreLead"},
-                  Row{R"({"completed": true, "completed": false})", "duplicate field 'completed'"},
-                  Row{R"({"moves": {"D4": {"visits": -1}}})", "visits"},
-                  Row{R"({"moves": {"D4": {"visits": 4294967296}}})", "visits"},
-                  Row{R"({"moves": {"D4": {"order": 1.5}}})", "order"},
-                  Row{R"({"moves": {"D4": {"pv": ["D4", 3]}}})", "pv"}, Row{R"({"moves": [}})", "at byte"}}) {
+  for (Row row :
+       {Row{R"({"moves": {}} x)", "text after the value"},
+        Row{R"({"root": {"winrate": 0.5}})", "scoreLead"},
+        Row{R"({"completed": true, "completed": false})", "duplicate field 'completed'"},
+        Row{R"({"moves": {"D4": {"visits": -1}}})", "visits"},
+        Row{R"({"moves": {"D4": {"visits": 4294967296}}})", "visits"},
+        Row{R"({"moves": {"D4": {"order": 1.5}}})", "order"},
+        Row{R"({"moves": {"D4": {"pv": ["D4", 3]}}})", "pv"}, Row{R"({"moves": [}})", "at byte"}}) {
     auto r = katrain::read_kt(kt_node(kt_values(row.json, 361)), 19, 19, std::nullopt);
     std::string text = error_text(r);
     EXPECT_EQ(text.rfind("KT main JSON: ", 0), 0u) << row.json << " -> " << text;
@@ -119,16 +125,20 @@ TEST(KaTrain, MainJsonErrors) {
   std::string deep(127, '[');
   deep += std::string(127, ']');
   std::string too_deep = "[" + deep + "]";
-  EXPECT_EQ(error_text(katrain::read_kt(kt_node(kt_values(R"({"x": )" + deep.substr(1, 252) + "}", 361)), 19, 19,
-                                        std::nullopt)),
-            "(read)");
-  EXPECT_NE(error_text(katrain::read_kt(kt_node(kt_values(R"({"x": )" + too_deep + "}", 361)), 19, 19, std::nullopt)),
+  EXPECT_EQ(
+      error_text(katrain::read_kt(kt_node(kt_values(R"({"x": )" + deep.substr(1, 252) + "}", 361)),
+                                  19, 19, std::nullopt)),
+      "(read)");
+  EXPECT_NE(error_text(katrain::read_kt(kt_node(kt_values(R"({"x": )" + too_deep + "}", 361)), 19,
+                                        19, std::nullopt)),
             "(read)");
 }
 
 TEST(KaTrain, NullRootAndRepeatedMoves) {
-  auto r = katrain::read_kt(kt_node(kt_values(R"({"root": null, "moves": {"d4": {"visits": 1}, "D4": {"visits": 2}}})", 361)),
-                            19, 19, std::nullopt);
+  auto r = katrain::read_kt(
+      kt_node(
+          kt_values(R"({"root": null, "moves": {"d4": {"visits": 1}, "D4": {"visits": 2}}})", 361)),
+      19, 19, std::nullopt);
   ASSERT_TRUE(r && *r);
   EXPECT_FALSE((*r)->root);
   EXPECT_EQ((*r)->visits_requested, 0u);
@@ -141,9 +151,13 @@ TEST(KaTrain, Base64AndGzipErrors) {
   values[2] = "  " + values[2] + "\n";  // white space around is fine
   EXPECT_EQ(error_text(katrain::read_kt(kt_node(values), 19, 19, std::nullopt)), "(read)");
   values[2] = "QUJD RA==";
-  EXPECT_EQ(error_text(katrain::read_kt(kt_node(values), 19, 19, std::nullopt)).rfind("KT base64: ", 0), 0u);
+  EXPECT_EQ(
+      error_text(katrain::read_kt(kt_node(values), 19, 19, std::nullopt)).rfind("KT base64: ", 0),
+      0u);
   values[2] = "QUJD";  // valid base64, not gzip
-  EXPECT_EQ(error_text(katrain::read_kt(kt_node(values), 19, 19, std::nullopt)).rfind("KT gzip: ", 0), 0u);
+  EXPECT_EQ(
+      error_text(katrain::read_kt(kt_node(values), 19, 19, std::nullopt)).rfind("KT gzip: ", 0),
+      0u);
   EXPECT_FALSE(katrain::base64_decode("QQ=B"));
   EXPECT_FALSE(katrain::base64_decode("QR=="));  // unused bits set
   EXPECT_EQ(katrain::base64_decode("QQ==").value(), (std::vector<std::uint8_t>{'A'}));
@@ -172,8 +186,9 @@ TEST(Lizzie, LzopOnlyWithoutAMove) {
   EXPECT_FALSE(lizzie::read_lz({{"C", {"x"}}}, 19, 19));
 }
 
-const char* PIECES = "KataGo 50 200\nmove D4 visits 120 winrate 5230 prior 1500 pv D4 Q16 info move Q16 visits 80 "
-                     "winrate 5100 prior 900 scoreMean 1.5 pv Q16 pvVisits 80 ownership 0.1 0.2 info move D16";
+const char* PIECES =
+    "KataGo 50 200\nmove D4 visits 120 winrate 5230 prior 1500 pv D4 Q16 info move Q16 visits 80 "
+    "winrate 5100 prior 900 scoreMean 1.5 pv Q16 pvVisits 80 ownership 0.1 0.2 info move D16";
 
 TEST(Lizzie, CandidatePieces) {
   auto r = lizzie::read_lz({{"W", {"aa"}}, {"LZ", {PIECES}}}, 19, 19);
@@ -202,17 +217,27 @@ TEST(Lizzie, Errors) {
     const char* text;
     const char* message;
   };
-  for (Row row : {Row{"KataGo 50", "LZ line 1 has 2 field(s), expected at least 3 (engine, winrate, playouts)"},
-                  Row{"KataGo 50 1.2k", "LZ line 1 playouts 1.2k: not a whole number"},
-                  Row{"KataGo nan 10", "LZ line 1 winrate is not finite: nan"},
-                  Row{"KataGo 50 10\nmove D4 visits 1 winrate 5000", "LZ candidate is missing move, visits, winrate or prior"},
-                  Row{"KataGo 50 10\nmove D4 winrate 1 prior 2 visits", "LZ candidate 'visits' has no value"},
-                  Row{"KataGo 50 10\nmove D4 visits x winrate 1 prior 2", "LZ candidate visits x: not a whole number"},
-                  Row{"KataGo 50 10\nmove D4 visits 1 winrate 1 prior abc", "LZ candidate prior abc: not a decimal number"}}) {
-    EXPECT_EQ(error_text(lizzie::read_lz({{"W", {"aa"}}, {"LZ", {row.text}}}, 19, 19)), row.message) << row.text;
+  for (Row row :
+       {Row{"KataGo 50",
+            "LZ line 1 has 2 field(s), expected at least 3 (engine, winrate, playouts)"},
+        Row{"KataGo 50 1.2k", "LZ line 1 playouts 1.2k: not a whole number"},
+        Row{"KataGo nan 10", "LZ line 1 winrate is not finite: nan"},
+        Row{"KataGo 50 10\nmove D4 visits 1 winrate 5000",
+            "LZ candidate is missing move, visits, winrate or prior"},
+        Row{"KataGo 50 10\nmove D4 winrate 1 prior 2 visits", "LZ candidate 'visits' has no value"},
+        Row{"KataGo 50 10\nmove D4 visits x winrate 1 prior 2",
+            "LZ candidate visits x: not a whole number"},
+        Row{"KataGo 50 10\nmove D4 visits 1 winrate 1 prior abc",
+            "LZ candidate prior abc: not a decimal number"}}) {
+    EXPECT_EQ(error_text(lizzie::read_lz({{"W", {"aa"}}, {"LZ", {row.text}}}, 19, 19)), row.message)
+        << row.text;
   }
   // An unknown move is dropped without a message; pv needs no value.
-  auto r = lizzie::read_lz({{"W", {"aa"}}, {"LZ", {"K 50 10\nmove Z99 visits 1 winrate 1 prior 2 info move D4 visits 1 winrate 1 prior 2 pv"}}}, 19, 19);
+  auto r = lizzie::read_lz({{"W", {"aa"}},
+                            {"LZ",
+                             {"K 50 10\nmove Z99 visits 1 winrate 1 prior 2 info move D4 visits 1 "
+                              "winrate 1 prior 2 pv"}}},
+                           19, 19);
   ASSERT_TRUE(r && *r) << error_text(r);
   ASSERT_EQ((*r)->candidates.size(), 1u);
   EXPECT_EQ((*r)->candidates.begin()->second.order, 1u);
@@ -228,7 +253,8 @@ TEST(Sabaki, WinrateAndLead) {
   EXPECT_FALSE((*r)->completed);
   EXPECT_EQ((*sabaki::read_sbkv({{"SBKV", {"40"}}}))->root->score_lead, 0);
   EXPECT_EQ(error_text(sabaki::read_sbkv({{"SBKV", {"nan"}}})), "SBKV is not finite: nan");
-  EXPECT_EQ(error_text(sabaki::read_sbkv({{"SBKV", {"1"}}, {"SBKS", {"x"}}})), "SBKS x: not a decimal number");
+  EXPECT_EQ(error_text(sabaki::read_sbkv({{"SBKV", {"1"}}, {"SBKS", {"x"}}})),
+            "SBKS x: not a decimal number");
   EXPECT_FALSE(sabaki::read_sbkv({{"SBKS", {"1"}}}));
 }
 
@@ -237,9 +263,11 @@ TEST(ParseFinite, Numbers) {
     const char* text;
     std::optional<double> value;
   };
-  for (Row row : {Row{" 1.5 ", 1.5}, Row{"-2", -2.0}, Row{"+3e2", 300.0}, Row{"1e-400", 0.0}, Row{"5.", 5.0},
-                  Row{".5", 0.5}, Row{"1e999", std::nullopt}, Row{"Infinity", std::nullopt}, Row{"-inf", std::nullopt},
-                  Row{"0x10", std::nullopt}, Row{"", std::nullopt}, Row{"1 2", std::nullopt}, Row{"e5", std::nullopt}}) {
+  for (Row row :
+       {Row{" 1.5 ", 1.5}, Row{"-2", -2.0}, Row{"+3e2", 300.0}, Row{"1e-400", 0.0}, Row{"5.", 5.0},
+        Row{".5", 0.5}, Row{"1e999", std::nullopt}, Row{"Infinity", std::nullopt},
+        Row{"-inf", std::nullopt}, Row{"0x10", std::nullopt}, Row{"", std::nullopt},
+        Row{"1 2", std::nullopt}, Row{"e5", std::nullopt}}) {
     auto r = sgf_props::parse_finite(row.text, "L");
     if (row.value) {
       ASSERT_TRUE(r) << row.text << ": " << r.error();

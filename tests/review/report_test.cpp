@@ -1,10 +1,11 @@
+#include "review/report.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "fixtures.h"
 #include "review/classes.h"
-#include "review/report.h"
 
 namespace tavro::review {
 namespace {
@@ -20,7 +21,8 @@ TEST(MoveClasses, DefaultScheme) {
     double loss;
     MoveClass cls;
   };
-  for (Row r : {Row{12.0, 0}, Row{11.99, 1}, Row{6.0, 1}, Row{0.5, 4}, Row{0.49, 5}, Row{-2.0, 5}, Row{100, 0}}) {
+  for (Row r : {Row{12.0, 0}, Row{11.99, 1}, Row{6.0, 1}, Row{0.5, 4}, Row{0.49, 5}, Row{-2.0, 5},
+                Row{100, 0}}) {
     EXPECT_EQ(c.class_of(r.loss), r.cls) << r.loss;
   }
   EXPECT_EQ(c.class_name(0), "Blunder");
@@ -98,7 +100,8 @@ TEST(Report, WhiteMoveThatRaisesBlacksLeadLosesPoints) {
 
 TEST(Report, NoThresholdsCountInOneEntry) {
   auto line = alternating_line(3);
-  auto r = build_report(line, analyses_with_losses(line, {1, 2, 3}), MoveClasses::from_thresholds({}), 0, 1e9);
+  auto r = build_report(line, analyses_with_losses(line, {1, 2, 3}),
+                        MoveClasses::from_thresholds({}), 0, 1e9);
   ASSERT_EQ(r.class_counts.size(), 1u);
   EXPECT_EQ(r.class_counts[0].first + r.class_counts[0].second, 3u);
 }
@@ -141,8 +144,8 @@ TEST(Report, WeightTopMoveAndApproval) {
 
 TEST(Report, MoveRangeBoundsTheReview) {
   auto line = alternating_line(10, 3);  // 9 points: moves 0 .. 4 with end 0.5 (ceil 4.5 = 5)
-  auto r = build_report(line, analyses_with_losses(line, std::vector<double>(10, 1.0)), MoveClasses::defaults(), 0,
-                        0.5);
+  auto r = build_report(line, analyses_with_losses(line, std::vector<double>(10, 1.0)),
+                        MoveClasses::defaults(), 0, 0.5);
   EXPECT_EQ(r.black.moves + r.white.moves, 4u);
 }
 
@@ -172,8 +175,8 @@ TEST(Findings, BarStopsEarlyWhenEnoughLosses) {
     both.push_back(0);
   }
   auto line = alternating_line(both.size());
-  auto sel = select_findings(line, analyses_with_losses(line, both), MoveClasses::defaults(), FindingSettings{},
-                             COLOUR_BLACK);
+  auto sel = select_findings(line, analyses_with_losses(line, both), MoveClasses::defaults(),
+                             FindingSettings{}, COLOUR_BLACK);
   EXPECT_EQ(sel.bar, 6.0);
   EXPECT_EQ(sel.bar_class, 1u);
   EXPECT_EQ(sel.kept.size(), 12u);
@@ -183,8 +186,8 @@ TEST(Findings, FloorBeyondTheLastClassIsCapped) {
   auto line = alternating_line(2);
   FindingSettings s;
   s.findings_floor_class = 40;
-  auto sel = select_findings(line, analyses_with_losses(line, {0.1, 0.2}), MoveClasses::defaults(), s,
-                             COLOUR_EITHER);
+  auto sel = select_findings(line, analyses_with_losses(line, {0.1, 0.2}), MoveClasses::defaults(),
+                             s, COLOUR_EITHER);
   EXPECT_EQ(sel.bar_class, 5u);
   EXPECT_EQ(sel.bar, 0.0);
   EXPECT_EQ(sel.kept.size(), 2u);
@@ -199,7 +202,8 @@ TEST(Findings, MoveRecordKeepsTheSignAndClass) {
   EXPECT_EQ(f->move_class, 5u);
   EXPECT_EQ(f->visits, 100u);
   EXPECT_EQ(f->move_number, 1u);
-  EXPECT_FALSE(move_findings(a, MoveClasses::defaults(), line.nodes[0], FindingKind::Loss, false, 0));
+  EXPECT_FALSE(
+      move_findings(a, MoveClasses::defaults(), line.nodes[0], FindingKind::Loss, false, 0));
   auto of_class = findings_of_class(line, a, MoveClasses::defaults(), 1, COLOUR_EITHER);
   ASSERT_EQ(of_class.size(), 1u);
   EXPECT_EQ(of_class[0].node, key(2));
@@ -220,7 +224,8 @@ TEST(Findings, HighlightsByMarginAndPolicyRank) {
 
   // The engine's only candidate: never an only move, but hard to see by policy.
   parent.candidates.erase(Vertex::at(4, 4));
-  EXPECT_TRUE(highlights(line, a, MoveClasses::defaults(), FindingSettings{}, COLOUR_EITHER).empty());
+  EXPECT_TRUE(
+      highlights(line, a, MoveClasses::defaults(), FindingSettings{}, COLOUR_EITHER).empty());
   std::vector<float> policy(82, 0.0f);
   for (int i = 10; i < 16; ++i) policy[i] = 0.1f;  // six points above the played one
   policy[1] = 0.05f;
@@ -229,7 +234,8 @@ TEST(Findings, HighlightsByMarginAndPolicyRank) {
   h = highlights(line, a, MoveClasses::defaults(), FindingSettings{}, COLOUR_EITHER);
   ASSERT_EQ(h.size(), 1u);
   EXPECT_FALSE(h[0].only_move);
-  EXPECT_TRUE(highlights(line, a, MoveClasses::defaults(), FindingSettings{}, COLOUR_WHITE).empty());
+  EXPECT_TRUE(
+      highlights(line, a, MoveClasses::defaults(), FindingSettings{}, COLOUR_WHITE).empty());
 }
 
 TEST(Findings, PassMatchesPassAndRanksThePassEntry) {
@@ -241,7 +247,8 @@ TEST(Findings, PassMatchesPassAndRanksThePassEntry) {
   policy[81] = 0.1f;
   a[key(0)].policy = policy;
   EXPECT_EQ(policy_rank(a, line.nodes[1], 9, 9), 81u);
-  EXPECT_EQ(highlights(line, a, MoveClasses::defaults(), FindingSettings{}, COLOUR_EITHER).size(), 1u);
+  EXPECT_EQ(highlights(line, a, MoveClasses::defaults(), FindingSettings{}, COLOUR_EITHER).size(),
+            1u);
 }
 
 TEST(Findings, DecidedStretches) {

@@ -21,8 +21,8 @@ TEST(RankedOrder, OrderThenVisitsThenVertex) {
   auto rows = ranked_candidates(a);
   std::vector<Vertex> order;
   for (const auto* c : rows) order.push_back(c->move);
-  EXPECT_EQ(order, (std::vector<Vertex>{Vertex::at(9, 9), Vertex::pass(), Vertex::at(0, 5), Vertex::at(1, 2),
-                                        Vertex::at(4, 4), Vertex::at(3, 3)}));
+  EXPECT_EQ(order, (std::vector<Vertex>{Vertex::at(9, 9), Vertex::pass(), Vertex::at(0, 5),
+                                        Vertex::at(1, 2), Vertex::at(4, 4), Vertex::at(3, 3)}));
   EXPECT_EQ(best_candidate(a)->move, Vertex::at(9, 9));
   EXPECT_EQ(best_candidate(NodeAnalysis{}), nullptr);
 }
@@ -51,7 +51,8 @@ Answer answer_with(std::uint32_t visits, std::vector<AnswerMove> moves, std::siz
   return a;
 }
 
-AnswerMove move(std::string text, std::uint32_t visits, std::uint32_t order, std::vector<std::string> pv = {}) {
+AnswerMove move(std::string text, std::uint32_t visits, std::uint32_t order,
+                std::vector<std::string> pv = {}) {
   AnswerMove m;
   m.move = std::move(text);
   m.visits = visits;
@@ -111,7 +112,8 @@ TEST(ApplyAnswer, EqualVisitsReplaceSummaryAndMaps) {
   ASSERT_TRUE(update);
   EXPECT_EQ(update->parent, key(0));
   EXPECT_EQ(update->candidate.move, Vertex::at(0, 0));
-  EXPECT_EQ(update->candidate.pv, (std::vector<Vertex>{Vertex::at(0, 0), Vertex::at(3, 3), Vertex::at(15, 15)}));
+  EXPECT_EQ(update->candidate.pv,
+            (std::vector<Vertex>{Vertex::at(0, 0), Vertex::at(3, 3), Vertex::at(15, 15)}));
   EXPECT_EQ(update->candidate.visits, 1000u);
   EXPECT_EQ(update->candidate.order, UNRANKED);
   EXPECT_FALSE(update->candidate.prior);
@@ -251,7 +253,8 @@ struct FakeResponse {
 };
 
 TEST(AnswerFromEngine, CopiesTheEngineRecord) {
-  Answer a = answer_from_engine(FakeResponse{});
+  static const FakeResponse response;
+  Answer a = answer_from_engine(response);
   ASSERT_TRUE(a.root_info);
   EXPECT_EQ(a.root_info->visits, 9u);
   EXPECT_EQ(a.root_info->score_stdev, 2.0);

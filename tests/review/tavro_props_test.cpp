@@ -10,7 +10,8 @@ namespace {
 
 using payload::IncludeMaps;
 
-// A 9 x 9 game: root, B at (2,2), W at (6,6), B at (2,6); a variation W at (4,4) under the first move.
+// A 9 x 9 game: root, B at (2,2), W at (6,6), B at (2,6); a variation W at (4,4) under the first
+// move.
 struct Fixture {
   game::Game game = game::Game::create(9, 9, game::RuleSet{}, 6.5);
   NodeKey root, b1, w2, b3, var;
@@ -131,7 +132,8 @@ TEST(RecordAnalysis, SavedAnalysisReadsBackEqual) {
   EXPECT_NEAR(b1.analysis.root->winrate, 0.625, 1.0 / 65535);
   EXPECT_EQ(b1.analysis.root->score_lead, 1.5);
   EXPECT_EQ(b1.analysis.candidates.size(), 1u);
-  EXPECT_EQ(b1.analysis.candidates.at(Vertex::at(4, 4)).pv, expected.candidates.at(Vertex::at(4, 4)).pv);
+  EXPECT_EQ(b1.analysis.candidates.at(Vertex::at(4, 4)).pv,
+            expected.candidates.at(Vertex::at(4, 4)).pv);
   EXPECT_EQ(b1.analysis.ownership->size(), 81u);
   ASSERT_EQ(b1.lines.size(), 2u);
   EXPECT_EQ(b1.lines[0].moves, (std::vector<Vertex>{Vertex::at(0, 0)}));  // sorted by moves
@@ -150,7 +152,8 @@ TEST(RecordAnalysis, SaveWithoutAnalysisStripsEveryProgramsProperties) {
   f.game.set_properties(f.b1, {{"B", {"cc"}}, {"LZ", {"KataGo 50 10"}}, {"SBKV", {"50"}}});
   f.game.set_properties(f.w2, {{"W", {"gg"}}, {"TVA", {"x"}}, {"KT", {"a", "b", "c"}}});
   std::string text = document::to_sgf_text(f.game, nullptr, IncludeMaps::Yes);
-  for (const char* id : {"LZ[", "LZOP[", "TVA[", "SBKV[", "KT["}) EXPECT_EQ(text.find(id), std::string::npos) << id;
+  for (const char* id : {"LZ[", "LZOP[", "TVA[", "SBKV[", "KT["})
+    EXPECT_EQ(text.find(id), std::string::npos) << id;
   EXPECT_NE(text.find("AP[tavro:0.6.2]"), std::string::npos);
   EXPECT_NE(text.find("W[gg]"), std::string::npos);
 }
@@ -171,13 +174,15 @@ TEST(RecordAnalysis, UnreadableAnalysisSurvivesTheSave) {
   Fixture f;
   // A payload of a newer format version, and broken KaTrain analysis next to Sabaki's figures.
   std::string newer = wire::base85_encode(wire::Bytes{3, 0, 1, 2, 3});
-  f.game.set_properties(f.b1, {{"B", {"cc"}}, {"TVA", {newer}}, {"SBKV", {"61.00"}}, {"SBKS", {"2.00"}}});
+  f.game.set_properties(f.b1,
+                        {{"B", {"cc"}}, {"TVA", {newer}}, {"SBKV", {"61.00"}}, {"SBKS", {"2.00"}}});
   f.game.set_properties(f.w2, {{"W", {"gg"}}, {"KT", {"broken"}}, {"SBKV", {"40"}}});
   auto loaded = sgf_props::load_analysis(f.game);
   ASSERT_EQ(loaded.failures.size(), 2u);
   EXPECT_EQ(loaded.failures[0].node, f.b1);
   EXPECT_EQ(loaded.failures[0].move_number, 1u);
-  EXPECT_EQ(version_error_text(loaded.failures[0].error), "analysis format version 3 is not one this build reads");
+  EXPECT_EQ(version_error_text(loaded.failures[0].error),
+            "analysis format version 3 is not one this build reads");
   EXPECT_TRUE(loaded.store.analyses.empty());
 
   game::SgfNode tree = sgf_props::write_all(f.game, loaded.store, IncludeMaps::Yes);
@@ -196,7 +201,9 @@ TEST(RecordAnalysis, LoadReadsOtherProgramsAndModels) {
   root.push_back({"TVN", {" model-a ", "", "model-a", "model-b"}});
   root.push_back({"KTV", {"1.0"}});
   f.game.set_properties(f.root, root);
-  f.game.set_properties(f.b1, {{"B", {"cc"}}, {"KT", test::kt_values(R"({"root": {"winrate": 0.4, "scoreLead": -1}})", 81)}});
+  f.game.set_properties(
+      f.b1, {{"B", {"cc"}},
+             {"KT", test::kt_values(R"({"root": {"winrate": 0.4, "scoreLead": -1}})", 81)}});
   f.game.set_properties(f.w2, {{"W", {"gg"}}, {"LZ", {"KataGo 45 100"}}});
   auto loaded = sgf_props::load_analysis(f.game);
   EXPECT_TRUE(loaded.failures.empty());

@@ -26,6 +26,7 @@ struct Value {
 inline constexpr int MAX_DEPTH = 127;
 
 // Messages name the byte offset of a syntax error ("at byte 12: expected ':'").
-[[nodiscard]] std::expected<Value, std::string> parse(std::string_view text, int max_depth = MAX_DEPTH);
+[[nodiscard]] std::expected<Value, std::string> parse(std::string_view text,
+                                                      int max_depth = MAX_DEPTH);
 
 }  // namespace tavro::review::json_lite

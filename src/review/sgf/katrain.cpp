@@ -1,12 +1,11 @@
 #include "review/sgf/katrain.h"
 
+#include <fmt/format.h>
 #include <zlib.h>
 
 #include <charconv>
 #include <cmath>
 #include <map>
-
-#include <fmt/format.h>
 
 #include "review/sgf/json_lite.h"
 #include "review/sgf/wire.h"
@@ -16,7 +15,9 @@ namespace tavro::review::katrain {
 namespace {
 
 std::string_view trim(std::string_view t) {
-  auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  auto ws = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
   while (!t.empty() && ws(t.front())) t.remove_prefix(1);
   while (!t.empty() && ws(t.back())) t.remove_suffix(1);
   return t;
@@ -44,12 +45,14 @@ struct Fields {
 };
 
 std::expected<double, std::string> number_of(const Value& v, std::string_view key) {
-  if (v.kind != Kind::Number) return std::unexpected(fmt::format("field '{}' must be a number", key));
+  if (v.kind != Kind::Number)
+    return std::unexpected(fmt::format("field '{}' must be a number", key));
   return v.number;
 }
 
 std::expected<std::uint32_t, std::string> u32_of(const Value& v, std::string_view key) {
-  if (v.kind != Kind::Number || !(v.number >= 0) || v.number >= 4294967296.0 || v.number != std::floor(v.number)) {
+  if (v.kind != Kind::Number || !(v.number >= 0) || v.number >= 4294967296.0 ||
+      v.number != std::floor(v.number)) {
     return std::unexpected(fmt::format("field '{}' must be an unsigned 32-bit integer", key));
   }
   return static_cast<std::uint32_t>(v.number);
@@ -71,18 +74,20 @@ struct RootJson {
 };
 
 struct MainJson {
-  std::map<std::string, MoveJson> moves;  // byte order of the keys; a repeated key keeps its last value
+  std::map<std::string, MoveJson>
+      moves;  // byte order of the keys; a repeated key keeps its last value
   std::optional<RootJson> root;
   bool completed = false;
 };
 
-#define TRY_STR(var, expr)                                 \
-  auto var##_r = (expr);                                   \
-  if (!var##_r) return std::unexpected(var##_r.error());   \
+#define TRY_STR(var, expr)                               \
+  auto var##_r = (expr);                                 \
+  if (!var##_r) return std::unexpected(var##_r.error()); \
   auto var = *var##_r
 
 std::expected<MoveJson, std::string> read_move(const Value& v, const std::string& key) {
-  if (v.kind != Kind::Object) return std::unexpected(fmt::format("move '{}' must be an object", key));
+  if (v.kind != Kind::Object)
+    return std::unexpected(fmt::format("move '{}' must be an object", key));
   Fields f{v, "move '" + key + "'"};
   MoveJson m;
   TRY_STR(visits, f.find("visits"));
@@ -112,9 +117,11 @@ std::expected<MoveJson, std::string> read_move(const Value& v, const std::string
   }
   TRY_STR(pv, f.find("pv"));
   if (pv) {
-    if (pv->kind != Kind::Array) return std::unexpected(std::string("field 'pv' must be an array of strings"));
+    if (pv->kind != Kind::Array)
+      return std::unexpected(std::string("field 'pv' must be an array of strings"));
     for (const Value& item : pv->items) {
-      if (item.kind != Kind::String) return std::unexpected(std::string("field 'pv' must be an array of strings"));
+      if (item.kind != Kind::String)
+        return std::unexpected(std::string("field 'pv' must be an array of strings"));
       m.pv.push_back(item.text);
     }
   }
@@ -125,12 +132,14 @@ std::expected<MainJson, std::string> read_main(std::string_view text) {
   auto parsed = json_lite::parse(text);
   if (!parsed) return std::unexpected(parsed.error());
   const Value& top = *parsed;
-  if (top.kind != Kind::Object) return std::unexpected(std::string("the main part must be an object"));
+  if (top.kind != Kind::Object)
+    return std::unexpected(std::string("the main part must be an object"));
   Fields f{top, "the main part"};
   MainJson out;
   TRY_STR(moves, f.find("moves"));
   if (moves) {
-    if (moves->kind != Kind::Object) return std::unexpected(std::string("field 'moves' must be an object"));
+    if (moves->kind != Kind::Object)
+      return std::unexpected(std::string("field 'moves' must be an object"));
     for (const auto& [key, value] : moves->members) {
       TRY_STR(m, read_move(value, key));
       out.moves[key] = std::move(m);
@@ -138,7 +147,8 @@ std::expected<MainJson, std::string> read_main(std::string_view text) {
   }
   TRY_STR(root, f.find("root"));
   if (root && root->kind != Kind::Null) {
-    if (root->kind != Kind::Object) return std::unexpected(std::string("field 'root' must be an object or null"));
+    if (root->kind != Kind::Object)
+      return std::unexpected(std::string("field 'root' must be an object or null"));
     Fields r{*root, "root"};
     RootJson rj;
     TRY_STR(visits, r.find("visits"));
@@ -158,7 +168,8 @@ std::expected<MainJson, std::string> read_main(std::string_view text) {
   }
   TRY_STR(completed, f.find("completed"));
   if (completed) {
-    if (completed->kind != Kind::Bool) return std::unexpected(std::string("field 'completed' must be a boolean"));
+    if (completed->kind != Kind::Bool)
+      return std::unexpected(std::string("field 'completed' must be a boolean"));
     out.completed = completed->boolean;
   }
   return out;
@@ -182,7 +193,8 @@ bool version_supported(std::string_view version) {
   std::size_t start = 0;
   while (true) {
     std::size_t dot = version.find('.', start);
-    std::string_view piece = version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    std::string_view piece =
+        version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
     if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
     if (piece.empty()) return false;
     std::uint64_t v = 0;
@@ -205,7 +217,8 @@ std::expected<std::vector<std::uint8_t>, std::string> base64_decode(std::string_
     if (c == '/') return 63;
     return -1;
   };
-  if (text.size() % 4 != 0) return std::unexpected(std::string("the length is not a multiple of 4"));
+  if (text.size() % 4 != 0)
+    return std::unexpected(std::string("the length is not a multiple of 4"));
   std::vector<std::uint8_t> out;
   out.reserve(text.size() / 4 * 3);
   for (std::size_t i = 0; i < text.size(); i += 4) {
@@ -220,7 +233,8 @@ std::expected<std::vector<std::uint8_t>, std::string> base64_decode(std::string_
         continue;
       }
       int d = value(c);
-      if (d < 0) return std::unexpected(fmt::format("a character outside the alphabet at {}", i + j));
+      if (d < 0)
+        return std::unexpected(fmt::format("a character outside the alphabet at {}", i + j));
       v = (v << 6) | static_cast<std::uint32_t>(d);
     }
     if (pad == 1 && (v & 0xff)) return std::unexpected(std::string("non-zero unused bits"));
@@ -232,9 +246,11 @@ std::expected<std::vector<std::uint8_t>, std::string> base64_decode(std::string_
   return out;
 }
 
-std::expected<std::vector<std::uint8_t>, std::string> gunzip(std::span<const std::uint8_t> bytes, std::size_t limit) {
+std::expected<std::vector<std::uint8_t>, std::string> gunzip(std::span<const std::uint8_t> bytes,
+                                                             std::size_t limit) {
   z_stream s{};
-  if (inflateInit2(&s, 16 + 15) != Z_OK) return std::unexpected(std::string("cannot start the decoder"));
+  if (inflateInit2(&s, 16 + 15) != Z_OK)
+    return std::unexpected(std::string("cannot start the decoder"));
   s.next_in = const_cast<Bytef*>(bytes.data());
   s.avail_in = static_cast<uInt>(bytes.size());
   std::vector<std::uint8_t> out;
@@ -266,26 +282,31 @@ std::expected<std::vector<std::uint8_t>, std::string> gunzip(std::span<const std
   return out;
 }
 
-std::expected<std::vector<std::uint8_t>, std::string> decode_value(std::string_view text, std::string_view label,
+std::expected<std::vector<std::uint8_t>, std::string> decode_value(std::string_view text,
+                                                                   std::string_view label,
                                                                    std::size_t cap) {
   auto raw = base64_decode(trim(text));
   if (!raw) return std::unexpected(fmt::format("{} base64: {}", label, raw.error()));
   auto out = gunzip(*raw, cap);
   if (!out) return std::unexpected(fmt::format("{} gzip: {}", label, out.error()));
-  if (out->size() > cap) return std::unexpected(fmt::format("{} gzip payload exceeds {} bytes", label, cap));
+  if (out->size() > cap)
+    return std::unexpected(fmt::format("{} gzip payload exceeds {} bytes", label, cap));
   return out;
 }
 
-std::expected<std::vector<float>, std::string> unpack_half_floats(const std::vector<std::uint8_t>& bytes,
-                                                                  std::size_t count, std::string_view label) {
+std::expected<std::vector<float>, std::string> unpack_half_floats(
+    const std::vector<std::uint8_t>& bytes, std::size_t count, std::string_view label) {
   if (bytes.size() != 2 * count) {
-    return std::unexpected(fmt::format("expected {} packed half-float(s) ({} bytes), got {} byte(s)", count,
-                                       2 * count, bytes.size()));
+    return std::unexpected(
+        fmt::format("expected {} packed half-float(s) ({} bytes), got {} byte(s)", count, 2 * count,
+                    bytes.size()));
   }
   std::vector<float> out(count);
   for (std::size_t i = 0; i < count; ++i) {
-    float v = wire::half_to_float(static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
-    if (!std::isfinite(v)) return std::unexpected(fmt::format("{} ownership/policy carries a non-finite value", label));
+    float v =
+        wire::half_to_float(static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+    if (!std::isfinite(v))
+      return std::unexpected(fmt::format("{} ownership/policy carries a non-finite value", label));
     out[i] = v;
   }
   return out;
@@ -300,8 +321,8 @@ ReadResult read_kt(const game::PropertyList& node, std::uint8_t width, std::uint
     return R(std::unexpected(analysis_read_error::UnsupportedVersion{std::string(*version)}));
   }
   if (values->size() < 3) {
-    return R(std::unexpected(
-        message(fmt::format("KT has {} value(s), expected at least 3 (ownership, policy, main)", values->size()))));
+    return R(std::unexpected(message(fmt::format(
+        "KT has {} value(s), expected at least 3 (ownership, policy, main)", values->size()))));
   }
   const std::size_t n = std::size_t(width) * height;
   auto own_bytes = decode_value((*values)[0], "KT ownership", 2 * n);
@@ -331,7 +352,8 @@ ReadResult read_kt(const game::PropertyList& node, std::uint8_t width, std::uint
     a.root = *root;
   }
   for (const auto& [key, m] : main->moves) {
-    if (!std::isfinite(m.winrate) || !std::isfinite(m.score_lead) || (m.prior && !std::isfinite(*m.prior))) {
+    if (!std::isfinite(m.winrate) || !std::isfinite(m.score_lead) ||
+        (m.prior && !std::isfinite(*m.prior))) {
       return R(std::unexpected(message("KT analysis carries a non-finite score or winrate")));
     }
     auto v = Vertex::from_gtp(key, width, height);

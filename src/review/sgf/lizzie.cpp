@@ -1,11 +1,11 @@
 #include "review/sgf/lizzie.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "game/point.h"
 
@@ -13,7 +13,9 @@ namespace tavro::review {
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view trim(std::string_view t) {
   while (!t.empty() && is_space(t.front())) t.remove_prefix(1);
@@ -77,10 +79,12 @@ std::expected<double, std::string> parse_finite(std::string_view text, std::stri
     if (exp_digits > 0) i = j;
   }
   if (digits == 0 || i != body.size()) {
-    return std::unexpected(fmt::format("{} {}: {}", label, text, t.empty() ? "empty text" : "not a decimal number"));
+    return std::unexpected(
+        fmt::format("{} {}: {}", label, text, t.empty() ? "empty text" : "not a decimal number"));
   }
   double v = 0;
-  auto [p, ec] = std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::general);
+  auto [p, ec] =
+      std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
     // from_chars reports underflow the same way; only a too-large magnitude is not finite.
     // The decimal exponent of the first significant digit tells the two apart.
@@ -99,7 +103,8 @@ std::expected<double, std::string> parse_finite(std::string_view text, std::stri
     long long first = 0;
     for (std::size_t k = 0; k < mantissa.size(); ++k) {
       if (mantissa[k] >= '1' && mantissa[k] <= '9') {
-        first = k < point ? static_cast<long long>(point - k - 1) : -static_cast<long long>(k - point);
+        first =
+            k < point ? static_cast<long long>(point - k - 1) : -static_cast<long long>(k - point);
         break;
       }
     }
@@ -160,7 +165,8 @@ ReadResult read_lz(const game::PropertyList& node, std::uint8_t width, std::uint
 
   auto head = fields(line1);
   if (head.size() < 3) {
-    return fail(fmt::format("LZ line 1 has {} field(s), expected at least 3 (engine, winrate, playouts)", head.size()));
+    return fail(fmt::format(
+        "LZ line 1 has {} field(s), expected at least 3 (engine, winrate, playouts)", head.size()));
   }
   auto winrate = sgf_props::parse_finite(head[1], "LZ line 1 winrate");
   if (!winrate) return fail(winrate.error());
@@ -184,7 +190,8 @@ ReadResult read_lz(const game::PropertyList& node, std::uint8_t width, std::uint
   std::vector<std::string_view> pieces;
   for (std::size_t start = 0;;) {
     std::size_t at = rest.find(" info ", start);
-    pieces.push_back(rest.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    pieces.push_back(
+        rest.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
     if (at == std::string_view::npos) break;
     start = at + 6;
   }
@@ -199,9 +206,11 @@ ReadResult read_lz(const game::PropertyList& node, std::uint8_t width, std::uint
     std::vector<std::string_view> pv;
     for (std::size_t i = 0; i < tokens.size(); i += 2) {
       std::string_view key = tokens[i];
-      bool known = key == "move" || key == "visits" || key == "winrate" || key == "prior" || key == "scoreMean";
+      bool known = key == "move" || key == "visits" || key == "winrate" || key == "prior" ||
+                   key == "scoreMean";
       if (key == "pv") {
-        for (std::size_t j = i + 1; j < tokens.size() && tokens[j] != "pvVisits"; ++j) pv.push_back(tokens[j]);
+        for (std::size_t j = i + 1; j < tokens.size() && tokens[j] != "pvVisits"; ++j)
+          pv.push_back(tokens[j]);
         break;
       }
       if (i + 1 >= tokens.size()) {
@@ -229,7 +238,8 @@ ReadResult read_lz(const game::PropertyList& node, std::uint8_t width, std::uint
         mean = *x;
       }
     }
-    if (!move || !visits || !wr || !prior) return fail("LZ candidate is missing move, visits, winrate or prior");
+    if (!move || !visits || !wr || !prior)
+      return fail("LZ candidate is missing move, visits, winrate or prior");
     auto vertex = Vertex::from_gtp(*move, width, height);
     if (!vertex) continue;
     Candidate c;

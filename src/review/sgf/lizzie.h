@@ -21,13 +21,15 @@ using ReadResult = std::optional<std::expected<NodeAnalysis, AnalysisReadError>>
 namespace sgf_props {
 // A trimmed decimal number that must be finite: "{label} {text}: {reason}" when it does not read,
 // "{label} is not finite: {text}" for inf, nan or a number too large.
-[[nodiscard]] std::expected<double, std::string> parse_finite(std::string_view text, std::string_view label);
+[[nodiscard]] std::expected<double, std::string> parse_finite(std::string_view text,
+                                                              std::string_view label);
 // Digits with one optional leading "+", at most 4294967295; the reason on failure.
 [[nodiscard]] std::expected<std::uint32_t, std::string> parse_whole(std::string_view text);
 }  // namespace sgf_props
 
 namespace lizzie {
-[[nodiscard]] ReadResult read_lz(const game::PropertyList& node, std::uint8_t width, std::uint8_t height);
+[[nodiscard]] ReadResult read_lz(const game::PropertyList& node, std::uint8_t width,
+                                 std::uint8_t height);
 }
 
 namespace sabaki {

@@ -14,19 +14,23 @@ using wire::Reader;
 constexpr double SCORE_LIMIT = 1e9;
 constexpr std::int64_t MILLI_LIMIT = 1000000000000;  // 10^12
 
-std::int64_t score_milli(double score) { return wire::round_clamped(score * 1000.0, -SCORE_LIMIT * 1000.0, SCORE_LIMIT * 1000.0); }
+std::int64_t score_milli(double score) {
+  return wire::round_clamped(score * 1000.0, -SCORE_LIMIT * 1000.0, SCORE_LIMIT * 1000.0);
+}
 std::int64_t score_milli_of_value(double score) {
   // round(clamp(score, -1e9, 1e9) * 1000)
   if (std::isnan(score)) return 0;
   double c = std::clamp(score, -SCORE_LIMIT, SCORE_LIMIT);
   return static_cast<std::int64_t>(std::round(c * 1000.0));
 }
-std::uint16_t winrate_u16(double w) { return static_cast<std::uint16_t>(wire::round_clamped(w * 65535.0, 0, 65535)); }
+std::uint16_t winrate_u16(double w) {
+  return static_cast<std::uint16_t>(wire::round_clamped(w * 65535.0, 0, 65535));
+}
 
 double score_from_milli(std::int64_t milli) { return static_cast<double>(milli) / 1000.0; }
 
-#define TRY_WIRE(var, expr)                            \
-  auto var##_r = (expr);                               \
+#define TRY_WIRE(var, expr)                              \
+  auto var##_r = (expr);                                 \
   if (!var##_r) return std::unexpected(var##_r.error()); \
   auto var = *var##_r
 
@@ -39,11 +43,13 @@ std::expected<std::uint32_t, std::string> read_u32(Reader& r, const char* what) 
 
 }  // namespace
 
-std::expected<Vertex, std::string> point_at(std::uint64_t index, std::uint8_t width, std::uint8_t height) {
+std::expected<Vertex, std::string> point_at(std::uint64_t index, std::uint8_t width,
+                                            std::uint8_t height) {
   std::uint64_t n = std::uint64_t(width) * height;
   if (index == n) return Vertex::pass();
   if (index > n || width == 0) return std::unexpected(std::string("a point off the board"));
-  return Vertex::at(static_cast<std::uint8_t>(index % width), static_cast<std::uint8_t>(index / width));
+  return Vertex::at(static_cast<std::uint8_t>(index % width),
+                    static_cast<std::uint8_t>(index / width));
 }
 
 void encode_record(Bytes& out, const NodeAnalysis& a, std::uint8_t width, std::uint8_t height,
@@ -77,7 +83,8 @@ void encode_record(Bytes& out, const NodeAnalysis& a, std::uint8_t width, std::u
     base = score_milli(a.root->score_lead);
     wire::push_zigzag(out, base);
     if (a.root->score_stdev) {
-      wire::push_varint(out, static_cast<std::uint64_t>(wire::round_clamped(*a.root->score_stdev * 1000.0, 0, SCORE_LIMIT * 1000.0)));
+      wire::push_varint(out, static_cast<std::uint64_t>(wire::round_clamped(
+                                 *a.root->score_stdev * 1000.0, 0, SCORE_LIMIT * 1000.0)));
     }
   }
   wire::push_varint(out, a.visits_requested);
@@ -114,7 +121,8 @@ void encode_record(Bytes& out, const NodeAnalysis& a, std::uint8_t width, std::u
   }
 }
 
-std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t width, std::uint8_t height) {
+std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t width,
+                                                       std::uint8_t height) {
   const std::size_t n = std::size_t(width) * height;
   NodeAnalysis a;
   TRY_WIRE(header, wire::read_byte(r));
@@ -133,7 +141,8 @@ std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t w
     TRY_WIRE(wr, wire::read_u16(r));
     root.winrate = wr / 65535.0;
     TRY_WIRE(milli, wire::read_zigzag(r));
-    if (milli > MILLI_LIMIT || milli < -MILLI_LIMIT) return std::unexpected(std::string("a score past the range"));
+    if (milli > MILLI_LIMIT || milli < -MILLI_LIMIT)
+      return std::unexpected(std::string("a score past the range"));
     root.score_lead = score_from_milli(milli);
     if (header & 0x20) {
       TRY_WIRE(stdev, wire::read_varint(r));
@@ -190,7 +199,8 @@ std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t w
         break;
       case 2: {
         TRY_WIRE(prior, wire::read_half(r));
-        if (!std::isfinite(prior)) return std::unexpected(std::string("a value that is not finite"));
+        if (!std::isfinite(prior))
+          return std::unexpected(std::string("a value that is not finite"));
         c.prior = prior;
         break;
       }
@@ -203,7 +213,8 @@ std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t w
     for (std::uint64_t k = 0; k < moves; ++k) {
       TRY_WIRE(d, wire::read_zigzag(r));
       std::int64_t idx = 0;
-      if (__builtin_add_overflow(prev, d, &idx) || idx < 0) return std::unexpected(std::string("a point off the board"));
+      if (__builtin_add_overflow(prev, d, &idx) || idx < 0)
+        return std::unexpected(std::string("a point off the board"));
       TRY_WIRE(v, point_at(static_cast<std::uint64_t>(idx), width, height));
       c.pv.push_back(v);
       prev = idx;
@@ -216,8 +227,8 @@ std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t w
   return a;
 }
 
-std::string encode(const NodeAnalysis& analysis, const std::vector<ExploredLine>& lines, std::uint8_t width,
-                   std::uint8_t height, IncludeMaps include_maps) {
+std::string encode(const NodeAnalysis& analysis, const std::vector<ExploredLine>& lines,
+                   std::uint8_t width, std::uint8_t height, IncludeMaps include_maps) {
   Bytes body;
   encode_record(body, analysis, width, height, include_maps);
   wire::push_varint(body, lines.size());
@@ -240,27 +251,30 @@ std::string encode(const NodeAnalysis& analysis, const std::vector<ExploredLine>
 
 namespace {
 
-std::expected<DecodedPayload, std::string> decode_body(std::span<const std::uint8_t> body, std::uint8_t width,
-                                                       std::uint8_t height) {
+std::expected<DecodedPayload, std::string> decode_body(std::span<const std::uint8_t> body,
+                                                       std::uint8_t width, std::uint8_t height) {
   Reader r{body, 0};
   DecodedPayload out;
   TRY_WIRE(record, decode_record(r, width, height));
   out.analysis = std::move(record);
   TRY_WIRE(lines, wire::read_varint(r));
   if (auto ok = wire::check_count(r.left(), lines, 2); !ok) return std::unexpected(ok.error());
-  if (lines > MAX_EXPLORED_LINES) return std::unexpected(std::string("more explored lines than any graph asks for"));
+  if (lines > MAX_EXPLORED_LINES)
+    return std::unexpected(std::string("more explored lines than any graph asks for"));
   std::set<std::vector<Vertex>> seen;
   for (std::uint64_t i = 0; i < lines; ++i) {
     TRY_WIRE(len, wire::read_varint(r));
     if (len > r.left()) return std::unexpected(std::string("a count past the end"));
-    if (len < 1 || len > MAX_EXPLORED_LINE) return std::unexpected(std::string("an explored line that is empty or too long"));
+    if (len < 1 || len > MAX_EXPLORED_LINE)
+      return std::unexpected(std::string("an explored line that is empty or too long"));
     ExploredLine line;
     for (std::uint64_t k = 0; k < len; ++k) {
       TRY_WIRE(index, wire::read_varint(r));
       TRY_WIRE(v, point_at(index, width, height));
       line.moves.push_back(v);
     }
-    if (!seen.insert(line.moves).second) return std::unexpected(std::string("an explored line twice"));
+    if (!seen.insert(line.moves).second)
+      return std::unexpected(std::string("an explored line twice"));
     TRY_WIRE(end, decode_record(r, width, height));
     line.analysis = std::move(end);
     out.lines.push_back(std::move(line));

@@ -27,16 +27,19 @@ struct DecodedPayload {
 };
 
 // The lines must be sorted by their moves and keep the reader's limits (1024 lines, 1..32 moves).
-[[nodiscard]] std::string encode(const NodeAnalysis& analysis, const std::vector<ExploredLine>& lines,
-                                 std::uint8_t width, std::uint8_t height, IncludeMaps include_maps);
-[[nodiscard]] std::expected<DecodedPayload, AnalysisReadError> decode(std::string_view text, std::uint8_t width,
+[[nodiscard]] std::string encode(const NodeAnalysis& analysis,
+                                 const std::vector<ExploredLine>& lines, std::uint8_t width,
+                                 std::uint8_t height, IncludeMaps include_maps);
+[[nodiscard]] std::expected<DecodedPayload, AnalysisReadError> decode(std::string_view text,
+                                                                      std::uint8_t width,
                                                                       std::uint8_t height);
 
 // One record, for the node and for each line's end position.
-void encode_record(wire::Bytes& out, const NodeAnalysis& analysis, std::uint8_t width, std::uint8_t height,
-                   IncludeMaps include_maps);
+void encode_record(wire::Bytes& out, const NodeAnalysis& analysis, std::uint8_t width,
+                   std::uint8_t height, IncludeMaps include_maps);
 // Failures are message texts without the "TVA: " prefix.
-[[nodiscard]] std::expected<NodeAnalysis, std::string> decode_record(wire::Reader& r, std::uint8_t width,
+[[nodiscard]] std::expected<NodeAnalysis, std::string> decode_record(wire::Reader& r,
+                                                                     std::uint8_t width,
                                                                      std::uint8_t height);
 
 // index = width * height is a pass; larger: "a point off the board".

@@ -9,7 +9,8 @@ namespace tavro::review {
 std::string version_error_text(const AnalysisReadError& error) {
   return std::visit(overloaded{
                         [](const analysis_read_error::UnsupportedVersion& v) {
-                          return fmt::format("analysis format version {} is not one this build reads", v.version);
+                          return fmt::format(
+                              "analysis format version {} is not one this build reads", v.version);
                         },
                         [](const analysis_read_error::Message& m) { return m.text; },
                     },

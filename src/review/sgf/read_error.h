@@ -21,9 +21,12 @@ struct Message {
 };
 }  // namespace analysis_read_error
 
-using AnalysisReadError = std::variant<analysis_read_error::UnsupportedVersion, analysis_read_error::Message>;
+using AnalysisReadError =
+    std::variant<analysis_read_error::UnsupportedVersion, analysis_read_error::Message>;
 
-inline AnalysisReadError read_message(std::string text) { return analysis_read_error::Message{std::move(text)}; }
+inline AnalysisReadError read_message(std::string text) {
+  return analysis_read_error::Message{std::move(text)};
+}
 
 // "analysis format version 3 is not one this build reads", or the message unchanged.
 std::string version_error_text(const AnalysisReadError& error);

@@ -1,13 +1,13 @@
 #include "review/sgf/tavro.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
-
+#include "app/base/log.h"
 #include "review/sgf/katrain.h"
 #include "review/sgf/lizzie.h"
-#include "app/base/log.h"
 #include "sgf/writer.h"
 
 namespace tavro::review {
@@ -17,26 +17,34 @@ namespace sgf_props {
 namespace {
 
 std::string_view trim(std::string_view t) {
-  auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  auto ws = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
   while (!t.empty() && ws(t.front())) t.remove_prefix(1);
   while (!t.empty() && ws(t.back())) t.remove_suffix(1);
   return t;
 }
 
-NodeRead wrap(std::optional<std::expected<NodeAnalysis, AnalysisReadError>> r) {
-  if (!r) return std::nullopt;
-  if (!*r) return std::expected<payload::DecodedPayload, AnalysisReadError>(std::unexpected(r->error()));
-  return std::expected<payload::DecodedPayload, AnalysisReadError>(payload::DecodedPayload{std::move(**r), {}});
+NodeRead wrap(std::optional<std::expected<NodeAnalysis, AnalysisReadError>>&& r) {
+  NodeRead out;
+  if (!r) return out;
+  if (r->has_value()) {
+    out.emplace(payload::DecodedPayload{std::move(**r), {}});
+  } else {
+    out.emplace(std::unexpect, std::move(r->error()));
+  }
+  return out;
 }
 
 }  // namespace
 
 std::string two_decimals(double value) { return fmt::format("{:.2f}", value); }
 
-NodeRead read_node(const game::PropertyList& node, const game::PropertyList& root, std::uint8_t width,
-                   std::uint8_t height) {
+NodeRead read_node(const game::PropertyList& node, const game::PropertyList& root,
+                   std::uint8_t width, std::uint8_t height) {
   if (auto tva = game::props::first_value(node, "TVA")) return payload::decode(*tva, width, height);
-  if (auto kt = katrain::read_kt(node, width, height, game::props::first_value(root, "KTV"))) return wrap(std::move(kt));
+  if (auto kt = katrain::read_kt(node, width, height, game::props::first_value(root, "KTV")))
+    return wrap(std::move(kt));
   if (auto lz = lizzie::read_lz(node, width, height)) return wrap(std::move(lz));
   return wrap(sabaki::read_sbkv(node));
 }
@@ -52,8 +60,9 @@ std::set<std::string> read_models(const game::PropertyList& root) {
   return out;
 }
 
-void set_payload(game::SgfNode& node, const NodeAnalysis& analysis, const std::vector<ExploredLine>& sorted_lines,
-                 std::uint8_t width, std::uint8_t height, payload::IncludeMaps include_maps) {
+void set_payload(game::SgfNode& node, const NodeAnalysis& analysis,
+                 const std::vector<ExploredLine>& sorted_lines, std::uint8_t width,
+                 std::uint8_t height, payload::IncludeMaps include_maps) {
   node.set("TVA", {payload::encode(analysis, sorted_lines, width, height, include_maps)});
 }
 
@@ -67,7 +76,8 @@ void strip_all(game::SgfNode& tree) {
   }
 }
 
-game::SgfNode write_all(const game::Game& game, const AnalysisStore& store, payload::IncludeMaps include_maps) {
+game::SgfNode write_all(const game::Game& game, const AnalysisStore& store,
+                        payload::IncludeMaps include_maps) {
   const std::uint8_t w = game.width(), h = game.height();
   bool any_payload = false;
   std::vector<std::pair<NodeKey, bool>> stack{{game.root(), false}};
@@ -78,13 +88,15 @@ game::SgfNode write_all(const game::Game& game, const AnalysisStore& store, payl
     const game::Node& node = game.node(key);
     if (!visited) {
       stack.emplace_back(key, true);
-      for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) stack.emplace_back(*it, false);
+      for (auto it = node.children.rbegin(); it != node.children.rend(); ++it)
+        stack.emplace_back(*it, false);
       continue;
     }
     game::SgfNode out(node.properties);
     std::size_t k = node.children.size();
     out.children.reserve(k);
-    for (std::size_t i = output.size() - k; i < output.size(); ++i) out.children.push_back(std::move(output[i]));
+    for (std::size_t i = output.size() - k; i < output.size(); ++i)
+      out.children.push_back(std::move(output[i]));
     output.resize(output.size() - k);
 
     auto found = store.analyses.find(key);
@@ -100,9 +112,11 @@ game::SgfNode write_all(const game::Game& game, const AnalysisStore& store, payl
       const NodeAnalysis& a = found->second;
       std::vector<ExploredLine> lines;
       if (auto ex = store.explored.find(key); ex != store.explored.end()) {
-        for (const auto& [moves, analysis] : ex->second) lines.push_back(ExploredLine{moves, analysis});
-        std::sort(lines.begin(), lines.end(),
-                  [](const ExploredLine& x, const ExploredLine& y) { return line_before(x.moves, y.moves); });
+        for (const auto& [moves, analysis] : ex->second)
+          lines.push_back(ExploredLine{moves, analysis});
+        std::sort(lines.begin(), lines.end(), [](const ExploredLine& x, const ExploredLine& y) {
+          return line_before(x.moves, y.moves);
+        });
       }
       set_payload(out, a, lines, w, h, include_maps);
       if (a.root && std::isfinite(a.root->winrate) && std::isfinite(a.root->score_lead)) {
@@ -163,12 +177,14 @@ sgf::SgfNode to_writer_tree(const game::SgfNode& root) {
     dst->properties.reserve(src->properties.size());
     for (const auto& p : src->properties) dst->properties.push_back(sgf::Property{p.id, p.values});
     dst->children.resize(src->children.size());
-    for (std::size_t i = src->children.size(); i-- > 0;) stack.emplace_back(&src->children[i], &dst->children[i]);
+    for (std::size_t i = src->children.size(); i-- > 0;)
+      stack.emplace_back(&src->children[i], &dst->children[i]);
   }
   return out;
 }
 
-std::string to_sgf_text(const game::Game& game, const AnalysisStore* store, payload::IncludeMaps include_maps) {
+std::string to_sgf_text(const game::Game& game, const AnalysisStore* store,
+                        payload::IncludeMaps include_maps) {
   if (!store) {
     game::SgfNode tree = game.prepare_for_save();
     sgf_props::strip_all(tree);

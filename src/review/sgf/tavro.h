@@ -26,19 +26,21 @@ namespace tavro::review {
 namespace sgf_props {
 
 // The analysis properties of every program, in the order strip_all removes them.
-inline constexpr const char* ANALYSIS_PROPERTIES[8] = {"TVA", "TVN", "KT", "KTV", "LZ", "LZOP", "SBKV", "SBKS"};
+inline constexpr const char* ANALYSIS_PROPERTIES[8] = {"TVA", "TVN",  "KT",   "KTV",
+                                                       "LZ",  "LZOP", "SBKV", "SBKS"};
 
 using NodeRead = std::optional<std::expected<payload::DecodedPayload, AnalysisReadError>>;
 
 // One node's analysis: nothing, the analysis with its explored lines, or why it failed.
-[[nodiscard]] NodeRead read_node(const game::PropertyList& node, const game::PropertyList& root, std::uint8_t width,
-                                 std::uint8_t height);
+[[nodiscard]] NodeRead read_node(const game::PropertyList& node, const game::PropertyList& root,
+                                 std::uint8_t width, std::uint8_t height);
 // The root's TVN values, trimmed, empty ones dropped, sorted, each once.
 [[nodiscard]] std::set<std::string> read_models(const game::PropertyList& root);
 
 // Sets the node's TVA to the payload of the analysis.
-void set_payload(game::SgfNode& node, const NodeAnalysis& analysis, const std::vector<ExploredLine>& sorted_lines,
-                 std::uint8_t width, std::uint8_t height, payload::IncludeMaps include_maps);
+void set_payload(game::SgfNode& node, const NodeAnalysis& analysis,
+                 const std::vector<ExploredLine>& sorted_lines, std::uint8_t width,
+                 std::uint8_t height, payload::IncludeMaps include_maps);
 // Removes the eight analysis properties from every node.
 void strip_all(game::SgfNode& tree);
 // The record tree to save, with the store's analysis written in.

@@ -31,7 +31,8 @@ std::uint16_t float_to_half(float value) {
   }
   std::uint32_t h = sign | (static_cast<std::uint32_t>(e) << 10) | (mant >> 13);
   std::uint32_t rem = mant & 0x1fffu;
-  if (rem > 0x1000u || (rem == 0x1000u && (h & 1u))) ++h;  // a carry moves into the exponent correctly
+  if (rem > 0x1000u || (rem == 0x1000u && (h & 1u)))
+    ++h;  // a carry moves into the exponent correctly
   return static_cast<std::uint16_t>(h);
 }
 
@@ -132,7 +133,9 @@ void pack12(Bytes& out, std::span<const float> values) {
 
 std::expected<std::vector<float>, std::string> unpack12(Reader& r, std::size_t count) {
   if (r.left() < packed12_size(count)) return std::unexpected(std::string("ends early"));
-  auto signed12 = [](std::uint32_t v) { return static_cast<float>(static_cast<std::int32_t>(v << 20) >> 20) / 2047.0f; };
+  auto signed12 = [](std::uint32_t v) {
+    return static_cast<float>(static_cast<std::int32_t>(v << 20) >> 20) / 2047.0f;
+  };
   std::vector<float> out;
   out.reserve(count);
   const std::uint8_t* p = r.bytes.data() + r.pos;
@@ -206,8 +209,10 @@ std::expected<std::vector<float>, std::string> read_policy(Reader& r, std::size_
   return out;
 }
 
-std::expected<void, std::string> check_count(std::size_t left, std::uint64_t count, std::uint64_t size) {
-  if (size != 0 && count > UINT64_MAX / size) return std::unexpected(std::string("a count past the end"));
+std::expected<void, std::string> check_count(std::size_t left, std::uint64_t count,
+                                             std::uint64_t size) {
+  if (size != 0 && count > UINT64_MAX / size)
+    return std::unexpected(std::string("a count past the end"));
   if (count * size > left) return std::unexpected(std::string("a count past the end"));
   return {};
 }
@@ -233,7 +238,8 @@ std::expected<Bytes, std::string> base85_decode(std::string_view text) {
   static const auto table = [] {
     std::array<std::int8_t, 128> t{};
     t.fill(-1);
-    for (std::size_t i = 0; i < base85_alphabet.size(); ++i) t[static_cast<unsigned char>(base85_alphabet[i])] = static_cast<std::int8_t>(i);
+    for (std::size_t i = 0; i < base85_alphabet.size(); ++i)
+      t[static_cast<unsigned char>(base85_alphabet[i])] = static_cast<std::int8_t>(i);
     return t;
   }();
   const std::string refused = "not base85";
@@ -264,9 +270,29 @@ std::expected<Bytes, std::string> base85_decode(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// One compressor per thread, reset between values: setting one up allocates about 300 KiB,
+// which costs more than compressing a node's analysis.
+struct Deflater {
+  z_stream stream{};
+  bool ready = false;
+  Deflater() { ready = deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
+  ~Deflater() {
+    if (ready) deflateEnd(&stream);
+  }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+};
+
+}  // namespace
+
 Bytes deflate_raw(std::span<const std::uint8_t> bytes) {
-  z_stream s{};
-  deflateInit2(&s, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+  thread_local Deflater d;
+  // Without a compressor (no memory) the bytes come back as they are, so the value is stored.
+  if (!d.ready) return Bytes(bytes.begin(), bytes.end());
+  z_stream& s = d.stream;
+  deflateReset(&s);
   Bytes out(deflateBound(&s, static_cast<uLong>(bytes.size())));
   s.next_in = const_cast<Bytef*>(bytes.data());
   s.avail_in = static_cast<uInt>(bytes.size());
@@ -274,13 +300,14 @@ Bytes deflate_raw(std::span<const std::uint8_t> bytes) {
   s.avail_out = static_cast<uInt>(out.size());
   deflate(&s, Z_FINISH);
   out.resize(s.total_out);
-  deflateEnd(&s);
   return out;
 }
 
-std::expected<Bytes, std::string> inflate_capped(std::span<const std::uint8_t> bytes, std::size_t cap) {
+std::expected<Bytes, std::string> inflate_capped(std::span<const std::uint8_t> bytes,
+                                                 std::size_t cap) {
   z_stream s{};
-  if (inflateInit2(&s, -15) != Z_OK) return std::unexpected(std::string("deflate: cannot start the decoder"));
+  if (inflateInit2(&s, -15) != Z_OK)
+    return std::unexpected(std::string("deflate: cannot start the decoder"));
   s.next_in = const_cast<Bytef*>(bytes.data());
   s.avail_in = static_cast<uInt>(bytes.size());
   Bytes out;

@@ -30,7 +30,8 @@ void push_zigzag(Bytes& out, std::int64_t v);
 void push_u16(Bytes& out, std::uint16_t v);
 void push_half(Bytes& out, float v);
 
-std::expected<std::uint64_t, std::string> read_varint(Reader& r);  // "ends early", "a varint runs past 64 bits"
+std::expected<std::uint64_t, std::string> read_varint(
+    Reader& r);  // "ends early", "a varint runs past 64 bits"
 std::expected<std::int64_t, std::string> read_zigzag(Reader& r);
 std::expected<std::uint16_t, std::string> read_u16(Reader& r);
 std::expected<float, std::string> read_half(Reader& r);
@@ -52,7 +53,8 @@ std::expected<std::vector<float>, std::string> read_policy(Reader& r, std::size_
 Bytes negative_bitmap(std::span<const float> values);
 
 // Refuses with "a count past the end" when count * size exceeds the bytes left.
-std::expected<void, std::string> check_count(std::size_t left, std::uint64_t count, std::uint64_t size);
+std::expected<void, std::string> check_count(std::size_t left, std::uint64_t count,
+                                             std::uint64_t size);
 
 // The 85 digits, in value order.
 inline constexpr std::string_view base85_alphabet =
@@ -60,13 +62,15 @@ inline constexpr std::string_view base85_alphabet =
 static_assert(base85_alphabet.size() == 85);
 
 std::string base85_encode(std::span<const std::uint8_t> bytes);
-// Skips ASCII whitespace; refuses other characters, a one-digit last group or a group above 2^32 - 1.
+// Skips ASCII whitespace; refuses other characters, a one-digit last group or a group above 2^32
+// - 1.
 std::expected<Bytes, std::string> base85_decode(std::string_view text);
 
 // Raw deflate (no zlib or gzip wrapper), level 9, 32 KiB window.
 Bytes deflate_raw(std::span<const std::uint8_t> bytes);
 inline constexpr std::size_t INFLATE_CAP = 16777216;
 // "inflates past the cap" beyond `cap` bytes; "deflate: ..." for a corrupt stream.
-std::expected<Bytes, std::string> inflate_capped(std::span<const std::uint8_t> bytes, std::size_t cap = INFLATE_CAP);
+std::expected<Bytes, std::string> inflate_capped(std::span<const std::uint8_t> bytes,
+                                                 std::size_t cap = INFLATE_CAP);
 
 }  // namespace tavro::review::wire
