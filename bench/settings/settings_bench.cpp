@@ -99,6 +99,17 @@ void BM_SettingsLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsLoad)->Unit(benchmark::kMicrosecond);
 
+// What the interface thread pays every frame to see whether a setting changed.
+void BM_SettingsCompareUnchanged(benchmark::State& state) {
+    const Settings now = full_settings();
+    const Settings applied = now;
+    for (auto _ : state) {
+        bool same = now == applied;
+        benchmark::DoNotOptimize(same);
+    }
+}
+BENCHMARK(BM_SettingsCompareUnchanged)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

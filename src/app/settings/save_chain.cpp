@@ -72,6 +72,16 @@ void SaveJob::finish() {
     done_cv_.notify_all();
 }
 
+std::optional<std::string> failure_text(const SaveOutcome& outcome) {
+    if (const auto* failed = std::get_if<save_outcome::Failed>(&outcome)) {
+        return failed->error.text;
+    }
+    if (const auto* task = std::get_if<save_outcome::TaskFailed>(&outcome)) {
+        return task->failure;
+    }
+    return std::nullopt;
+}
+
 SaveJobHandle start_save_job(Executor& executor, Settings settings, std::filesystem::path file,
                              SaveJobHandle previous, OutcomeSink report) {
     auto job = std::make_shared<SaveJob>();

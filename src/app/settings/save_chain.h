@@ -83,6 +83,10 @@ struct TaskFailed {  // the job itself failed: "the settings save task failed: {
 }  // namespace save_outcome
 using SaveOutcome = std::variant<save_outcome::Saved, save_outcome::Failed, save_outcome::TaskFailed>;
 
+// None for a save that succeeded, else the failure's text for logs (the system's text for a
+// failed write).
+std::optional<std::string> failure_text(const SaveOutcome& outcome);
+
 // Called once per job, on the worker, with its outcome (the App posts it as its SettingsSaved
 // event and shows "files-settings-save-failed" for a failure).
 using OutcomeSink = std::function<void(SaveOutcome)>;

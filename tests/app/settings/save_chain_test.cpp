@@ -218,6 +218,10 @@ TEST_F(KeeperTest, FailedBackgroundSaveIsReported) {
     executor.run_all();
     ASSERT_EQ(outcomes.size(), 1U);
     EXPECT_TRUE(std::holds_alternative<save_outcome::Failed>(outcomes.list[0]));
+    const auto text = failure_text(outcomes.list[0]);
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->empty());
+    EXPECT_FALSE(failure_text(SaveOutcome{save_outcome::Saved{}}));
 }
 
 TEST_F(KeeperTest, TwoSavesLandInTheOrderTheyWereStarted) {

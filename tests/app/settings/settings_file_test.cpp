@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -217,25 +218,19 @@ TEST(SettingsLoad, FifoIsUnreadableAndNeverBlocks) {
     EXPECT_TRUE(std::holds_alternative<warning::Unreadable>(loaded.warnings.at(0)));
 }
 
-// Loads `file` as an unprivileged user (permissions do not bind the superuser): the exit status
-// says whether the load reported Unreadable with permission denied and withheld saving.
-int load_without_privileges(const std::filesystem::path& file) {
+// Runs `check` in a child process as an unprivileged user (permissions do not bind the
+// superuser); true when it returned true.
+bool unprivileged(const std::function<bool()>& check) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             ::_exit(3);
         }
-        const LoadedSettings loaded = load(file);
-        const bool ok = loaded.persist_withheld && loaded.warnings.size() == 1
-                        && std::holds_alternative<warning::Unreadable>(loaded.warnings[0])
-                        && std::get<warning::Unreadable>(loaded.warnings[0]).code
-                               == std::errc::permission_denied
-                        && loaded.settings == Settings::defaults();
-        ::_exit(ok ? 0 : 1);
+        ::_exit(check() ? 0 : 1);
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TEST(SettingsLoad, FileTheUserMayNotReadIsLeftUntouched) {
@@ -245,10 +240,42 @@ TEST(SettingsLoad, FileTheUserMayNotReadIsLeftUntouched) {
     const std::string content = R"({"engine": {"max_visits": 9}})";
     write_file(file, content);
     std::filesystem::permissions(file, std::filesystem::perms::none);
-    EXPECT_EQ(load_without_privileges(file), 0);
+    EXPECT_TRUE(unprivileged([&] {
+        const LoadedSettings loaded = load(file);
+        return loaded.persist_withheld && loaded.warnings.size() == 1
+               && std::holds_alternative<warning::Unreadable>(loaded.warnings[0])
+               && std::get<warning::Unreadable>(loaded.warnings[0]).code == std::errc::permission_denied
+               && loaded.settings == Settings::defaults();
+    }));
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
     EXPECT_EQ(read_file(file), content);
     EXPECT_FALSE(std::filesystem::exists(dir / "settings.json.bad"));
+}
+
+TEST(SettingsLoad, DamagedFileThatCannotBeMovedIsReportedAndLeft) {
+    TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all
+                                                 | std::filesystem::perms::group_read
+                                                 | std::filesystem::perms::group_exec
+                                                 | std::filesystem::perms::others_read
+                                                 | std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::replace);
+    const auto file = dir / "settings.json";
+    write_file(file, "[1, 2]");
+    if (::geteuid() != 0) {  // the folder's owner must not be able to rename in it either
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+    }
+    EXPECT_TRUE(unprivileged([&] {
+        const LoadedSettings loaded = load(file);
+        if (loaded.warnings.size() != 1 || loaded.persist_withheld) {
+            return false;
+        }
+        const auto* damaged = std::get_if<warning::Damaged>(&loaded.warnings[0]);
+        return damaged != nullptr && std::holds_alternative<aside::Failed>(damaged->aside)
+               && !std::get<aside::Failed>(damaged->aside).error.empty();
+    }));
+    EXPECT_EQ(read_file(file), "[1, 2]");
 }
 
 TEST(SettingsClear, AbsentFileCountsAsClearedAndAFailureIsReported) {
