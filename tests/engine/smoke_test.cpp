@@ -1,0 +1,54 @@
+// The smoke test of a new engine and model pair, against the stand-in engine.
+#include <gtest/gtest.h>
+
+#include "engine/smoke.h"
+#include "engine_fixture.h"
+
+using namespace tavro::engine;
+using namespace tavro::engine::testing;
+using namespace std::chrono_literals;
+
+namespace {
+std::string fmt_ok(const SmokeReport& r) { return "ok:" + r.version + ":" + (r.tuned ? "1" : "0"); }
+}  // namespace
+
+TEST(SmokeTest, Outcomes) {
+  IoRunner io;
+  TempDir dir;
+  struct Case {
+    const char* scenario;
+    std::chrono::milliseconds limit;
+    std::string outcome;  // "ok:<version>:<tuned>" or the error text
+  };
+  const Case cases[] = {
+      {"stderr Beginning GPU tuning\nready_delay_ms 100\nversion 1.2.3\n", 10s, "ok:1.2.3:1"},
+      {"no_version\n", 10s, "ok:unknown:0"},
+      {"exit_at_start\nstderr_on_exit what(): bad model\nexit_code 2\n", 10s,
+       "engine failed to start: engine died (exit status: 2): what(): bad model"},
+      {"hang\n", 1500ms, "engine did not answer within 1s"},
+      {"ignore_queries\n", 1500ms, "engine did not answer within 1s"},
+      {"max_board 7\n", 10s, "engine error: Must provide an integer from 2 to 7"},
+  };
+  for (const auto& c : cases) {
+    auto out = smoke_test(io.io(), fake_spec(dir, c.scenario), EngineLog::create(), c.limit);
+    std::string got = out ? fmt_ok(*out) : to_string(out.error());
+    EXPECT_EQ(got, c.outcome) << c.scenario;
+  }
+  LaunchSpec missing;
+  missing.program = "/nonexistent/katago";
+  auto out = smoke_test(io.io(), missing, nullptr, 1s);
+  ASSERT_FALSE(out);
+  EXPECT_EQ(to_string(out.error()), "engine failed to start: engine is not running: spawn /nonexistent/katago: No such file or directory");
+}
+
+TEST(SmokeTest, ModelFileNames) {
+  EXPECT_EQ(model_file_name("https://h/x/kata1-b18c384nbt.bin.gz"), "kata1-b18c384nbt.bin.gz");
+  EXPECT_EQ(model_file_name("https://h/x/model.bin.gz?sig=abc#frag"), "model.bin.gz");
+  EXPECT_EQ(model_file_name("https://h/x/a%20b.bin.gz"), "a b.bin.gz");
+  EXPECT_FALSE(model_file_name("https://h/x/record.json"));
+  EXPECT_FALSE(model_file_name("https://h/x/part.tmp"));
+  EXPECT_FALSE(model_file_name("https://h/x/"));
+  EXPECT_FALSE(model_file_name("https://h/x/..%2F..%2Fetc"));
+  EXPECT_FALSE(model_file_name("https://h/x/%2E%2E"));
+  EXPECT_EQ(models_dir("/d"), std::filesystem::path("/d/models"));
+}
