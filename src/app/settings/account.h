@@ -5,13 +5,13 @@
 // TRAINING_SECRET_SERVICE and the name. A file written by an earlier version that still holds the
 // password is rewritten without it once the password is safely in a keyring that outlives the run.
 
-#include "app/settings/keyring.h"
-#include "app/settings/records.h"
-
 #include <expected>
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "app/settings/keyring.h"
+#include "app/settings/records.h"
 
 namespace tavro::settings {
 
@@ -19,17 +19,17 @@ inline constexpr std::string_view ACCOUNT_FILE_NAME = "account.json";
 inline constexpr std::string_view TRAINING_SECRET_SERVICE = "training contribution";
 
 struct AccountError {
-    enum class Kind : unsigned char { Io, Malformed, Keyring };
-    Kind kind = Kind::Io;
-    std::string text;  // for logs; never holds the password
+  enum class Kind : unsigned char { Io, Malformed, Keyring };
+  Kind kind = Kind::Io;
+  std::string text;  // for logs; never holds the password
 };
 
 // The account as stored: the name, and the password when the keyring has one for it.
 struct StoredAccount {
-    std::string name;
-    std::optional<std::string> password;
+  std::string name;
+  std::optional<std::string> password;
 
-    bool operator==(const StoredAccount&) const = default;
+  bool operator==(const StoredAccount&) const = default;
 };
 
 // None when the folder holds no account file.

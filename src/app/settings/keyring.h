@@ -16,66 +16,70 @@
 namespace tavro::settings {
 
 class SecretStore {
-public:
-    virtual ~SecretStore() = default;
-    // Keeps `secret` for (service, account), replacing an earlier one. The error is a text for
-    // logs (never containing the secret).
-    virtual std::expected<void, std::string> store(std::string_view service, std::string_view account,
-                                                   std::string_view secret) = 0;
-    // The secret for (service, account), or none when there is none.
-    virtual std::expected<std::optional<std::string>, std::string> lookup(std::string_view service,
-                                                                          std::string_view account) = 0;
-    virtual std::expected<void, std::string> remove(std::string_view service, std::string_view account) = 0;
-    // True when what is stored outlives this run.
-    virtual bool persistent() const = 0;
+ public:
+  virtual ~SecretStore() = default;
+  // Keeps `secret` for (service, account), replacing an earlier one. The error is a text for
+  // logs (never containing the secret).
+  virtual std::expected<void, std::string> store(std::string_view service, std::string_view account,
+                                                 std::string_view secret) = 0;
+  // The secret for (service, account), or none when there is none.
+  virtual std::expected<std::optional<std::string>, std::string> lookup(
+      std::string_view service, std::string_view account) = 0;
+  virtual std::expected<void, std::string> remove(std::string_view service,
+                                                  std::string_view account) = 0;
+  // True when what is stored outlives this run.
+  virtual bool persistent() const = 0;
 };
 
 // Secrets in memory only (the fallback, and the fake for tests).
 class MemorySecretStore final : public SecretStore {
-public:
-    std::expected<void, std::string> store(std::string_view service, std::string_view account,
-                                           std::string_view secret) override;
-    std::expected<std::optional<std::string>, std::string> lookup(std::string_view service,
-                                                                  std::string_view account) override;
-    std::expected<void, std::string> remove(std::string_view service, std::string_view account) override;
-    bool persistent() const override { return false; }
+ public:
+  std::expected<void, std::string> store(std::string_view service, std::string_view account,
+                                         std::string_view secret) override;
+  std::expected<std::optional<std::string>, std::string> lookup(std::string_view service,
+                                                                std::string_view account) override;
+  std::expected<void, std::string> remove(std::string_view service,
+                                          std::string_view account) override;
+  bool persistent() const override { return false; }
 
-private:
-    std::mutex mutex_;
-    std::map<std::pair<std::string, std::string>, std::string> secrets_;
+ private:
+  std::mutex mutex_;
+  std::map<std::pair<std::string, std::string>, std::string> secrets_;
 };
 
 // The desktop keyring (Secret Service over D-Bus). Calls block; run them off the interface thread.
 class DesktopKeyring final : public SecretStore {
-public:
-    std::expected<void, std::string> store(std::string_view service, std::string_view account,
-                                           std::string_view secret) override;
-    std::expected<std::optional<std::string>, std::string> lookup(std::string_view service,
-                                                                  std::string_view account) override;
-    std::expected<void, std::string> remove(std::string_view service, std::string_view account) override;
-    bool persistent() const override { return true; }
+ public:
+  std::expected<void, std::string> store(std::string_view service, std::string_view account,
+                                         std::string_view secret) override;
+  std::expected<std::optional<std::string>, std::string> lookup(std::string_view service,
+                                                                std::string_view account) override;
+  std::expected<void, std::string> remove(std::string_view service,
+                                          std::string_view account) override;
+  bool persistent() const override { return true; }
 };
 
 // Uses `primary` until it fails once; from then on (with a log line) memory for the rest of the
 // run. Secrets kept in memory before are looked up there first.
 class KeyringWithFallback final : public SecretStore {
-public:
-    explicit KeyringWithFallback(std::unique_ptr<SecretStore> primary);
+ public:
+  explicit KeyringWithFallback(std::unique_ptr<SecretStore> primary);
 
-    std::expected<void, std::string> store(std::string_view service, std::string_view account,
-                                           std::string_view secret) override;
-    std::expected<std::optional<std::string>, std::string> lookup(std::string_view service,
-                                                                  std::string_view account) override;
-    std::expected<void, std::string> remove(std::string_view service, std::string_view account) override;
-    bool persistent() const override;
+  std::expected<void, std::string> store(std::string_view service, std::string_view account,
+                                         std::string_view secret) override;
+  std::expected<std::optional<std::string>, std::string> lookup(std::string_view service,
+                                                                std::string_view account) override;
+  std::expected<void, std::string> remove(std::string_view service,
+                                          std::string_view account) override;
+  bool persistent() const override;
 
-private:
-    void give_up(const std::string& why);
+ private:
+  void give_up(const std::string& why);
 
-    mutable std::mutex mutex_;
-    std::unique_ptr<SecretStore> primary_;
-    bool primary_failed_ = false;
-    MemorySecretStore memory_;
+  mutable std::mutex mutex_;
+  std::unique_ptr<SecretStore> primary_;
+  bool primary_failed_ = false;
+  MemorySecretStore memory_;
 };
 
 // The desktop keyring with the in-memory fallback.

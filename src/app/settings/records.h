@@ -18,62 +18,62 @@
 namespace tavro::settings {
 
 struct FeedGame {
-    std::string id;
-    std::uint8_t width = 0;
-    std::uint8_t height = 0;
-    std::string stones;
-    std::optional<std::array<std::uint8_t, 2>> last;
-    std::string label;
-    std::optional<double> winrate;
-    bool ended = false;
-    std::optional<std::string> result;
+  std::string id;
+  std::uint8_t width = 0;
+  std::uint8_t height = 0;
+  std::string stones;
+  std::optional<std::array<std::uint8_t, 2>> last;
+  std::string label;
+  std::optional<double> winrate;
+  bool ended = false;
+  std::optional<std::string> result;
 
-    bool operator==(const FeedGame&) const = default;
+  bool operator==(const FeedGame&) const = default;
 };
 
 struct Snapshot {
-    std::string status;
-    std::optional<std::string> message;
-    std::vector<FeedGame> games;
+  std::string status;
+  std::optional<std::string> message;
+  std::vector<FeedGame> games;
 
-    bool operator==(const Snapshot&) const = default;
+  bool operator==(const Snapshot&) const = default;
 };
 
 // The training-contribution account as the record holds it. The account file itself keeps only
 // the name; the password lives in the keyring (app/settings/account.h).
 struct Account {
-    std::string name;
-    std::string password;
+  std::string name;
+  std::string password;
 
-    bool operator==(const Account&) const = default;
+  bool operator==(const Account&) const = default;
 };
 
 struct Reply {
-    std::string advice;
-    std::string model;
-    std::optional<std::string> sheet;
+  std::string advice;
+  std::string model;
+  std::optional<std::string> sheet;
 
-    bool operator==(const Reply&) const = default;
+  bool operator==(const Reply&) const = default;
 };
 
 struct ErrorDetail {
-    std::string message;
+  std::string message;
 
-    bool operator==(const ErrorDetail&) const = default;
+  bool operator==(const ErrorDetail&) const = default;
 };
 
 struct ErrorBody {
-    ErrorDetail error;
+  ErrorDetail error;
 
-    bool operator==(const ErrorBody&) const = default;
+  bool operator==(const ErrorBody&) const = default;
 };
 
 struct RecordError {
-    std::string message;  // the reader's text
-    std::string path;     // where in the document, such as "games[0].width"; empty at the top
+  std::string message;  // the reader's text
+  std::string path;     // where in the document, such as "games[0].width"; empty at the top
 
-    std::string text() const { return path.empty() ? message : message + " at " + path; }
-    bool operator==(const RecordError&) const = default;
+  std::string text() const { return path.empty() ? message : message + " at " + path; }
+  bool operator==(const RecordError&) const = default;
 };
 
 std::expected<FeedGame, RecordError> read_feed_game(std::string_view json);

@@ -12,10 +12,10 @@
 namespace tavro::settings {
 
 enum class UrlProblem : unsigned char {
-    Empty,          // no address given
-    Malformed,      // not scheme://host...
-    Scheme,         // neither http nor https
-    PlainRemote,    // http to another machine
+  Empty,        // no address given
+  Malformed,    // not scheme://host...
+  Scheme,       // neither http nor https
+  PlainRemote,  // http to another machine
 };
 
 std::string_view to_string(UrlProblem problem);

@@ -1,18 +1,18 @@
 #include "app/settings/settings_file.h"
 
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
-#include "app/base/system_report.h"
-
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "app/base/log.h"
+#include "app/base/overloaded.h"
+#include "app/base/system_report.h"
 
 namespace tavro::settings {
 
@@ -23,62 +23,62 @@ constexpr std::string_view LOG_TARGET = "tavro_settings::file";
 std::string system_text(int err) { return std::error_code(err, std::generic_category()).message(); }
 
 struct ReadFailure {
-    int err = 0;
+  int err = 0;
 };
 
 // Reads the whole file without blocking on a FIFO or device and without following it past
 // MAX_FILE_SIZE.
 std::expected<std::string, ReadFailure> read_all(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        return std::unexpected(ReadFailure{errno});
-    }
-    auto fail = [&](int err) {
-        ::close(fd);
-        return std::unexpected(ReadFailure{err});
-    };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        return fail(errno);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        return fail(EISDIR);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        return fail(EINVAL);
-    }
-    if (static_cast<std::size_t>(st.st_size) > MAX_FILE_SIZE) {
-        return fail(EFBIG);
-    }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    while (true) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(errno);
-        }
-        if (n == 0) {
-            break;
-        }
-        bytes.append(buf, static_cast<std::size_t>(n));
-        if (bytes.size() > MAX_FILE_SIZE) {
-            return fail(EFBIG);
-        }
-    }
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    return std::unexpected(ReadFailure{errno});
+  }
+  auto fail = [&](int err) {
     ::close(fd);
-    return bytes;
+    return std::unexpected(ReadFailure{err});
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    return fail(errno);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    return fail(EISDIR);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    return fail(EINVAL);
+  }
+  if (static_cast<std::size_t>(st.st_size) > MAX_FILE_SIZE) {
+    return fail(EFBIG);
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[65536];
+  while (true) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return fail(errno);
+    }
+    if (n == 0) {
+      break;
+    }
+    bytes.append(buf, static_cast<std::size_t>(n));
+    if (bytes.size() > MAX_FILE_SIZE) {
+      return fail(EFBIG);
+    }
+  }
+  ::close(fd);
+  return bytes;
 }
 
 std::filesystem::path aside_name(const std::filesystem::path& file, std::size_t index) {
-    std::string name = file.native() + ".bad";
-    if (index > 0) {
-        name += fmt::format(".{}", index);
-    }
-    return name;
+  std::string name = file.native() + ".bad";
+  if (index > 0) {
+    name += fmt::format(".{}", index);
+  }
+  return name;
 }
 
 std::string display(const std::filesystem::path& p) { return p.string(); }
@@ -86,203 +86,212 @@ std::string display(const std::filesystem::path& p) { return p.string(); }
 }  // namespace
 
 std::optional<std::filesystem::path> path(const std::optional<std::filesystem::path>& data_dir) {
-    if (data_dir) {
-        return *data_dir / FILE_NAME;
+  if (data_dir) {
+    return *data_dir / FILE_NAME;
+  }
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME");
+      xdg != nullptr) {  // NOLINT(concurrency-mt-unsafe)
+    const std::filesystem::path config(xdg);
+    if (config.is_absolute()) {
+      return config / "tavro" / FILE_NAME;
     }
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr) {  // NOLINT(concurrency-mt-unsafe)
-        const std::filesystem::path config(xdg);
-        if (config.is_absolute()) {
-            return config / "tavro" / FILE_NAME;
-        }
-    }
-    const std::string home = app::system_report::home_dir();
-    if (home.empty()) {
-        return std::nullopt;
-    }
-    return std::filesystem::path(home) / ".config" / "tavro" / FILE_NAME;
-}
-
-std::optional<std::filesystem::path> directory(const std::optional<std::filesystem::path>& data_dir) {
-    auto file = path(data_dir);
-    if (!file) {
-        return std::nullopt;
-    }
-    return file->parent_path();
-}
-
-std::optional<std::filesystem::path> move_aside(const std::filesystem::path& file, std::size_t first) {
-    for (std::size_t i = first; i < ASIDE_NAME_COUNT; ++i) {
-        auto name = aside_name(file, i);
-        struct stat st {};
-        if (::stat(name.c_str(), &st) != 0) {
-            return name;
-        }
-    }
+  }
+  const std::string home = app::system_report::home_dir();
+  if (home.empty()) {
     return std::nullopt;
+  }
+  return std::filesystem::path(home) / ".config" / "tavro" / FILE_NAME;
+}
+
+std::optional<std::filesystem::path> directory(
+    const std::optional<std::filesystem::path>& data_dir) {
+  auto file = path(data_dir);
+  if (!file) {
+    return std::nullopt;
+  }
+  return file->parent_path();
+}
+
+std::optional<std::filesystem::path> move_aside(const std::filesystem::path& file,
+                                                std::size_t first) {
+  for (std::size_t i = first; i < ASIDE_NAME_COUNT; ++i) {
+    auto name = aside_name(file, i);
+    struct stat st {};
+    if (::stat(name.c_str(), &st) != 0) {
+      return name;
+    }
+  }
+  return std::nullopt;
 }
 
 SettingsWarning damaged_warning(const std::filesystem::path& file, Problem problem) {
-    warning::Damaged w{file, std::move(problem), aside::Full{}};
-    std::size_t next = 0;
-    while (auto name = move_aside(file, next)) {
-        // Never replace an entry that appeared since the check.
-        int rc = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name->c_str(), RENAME_NOREPLACE);
-        if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            rc = ::rename(file.c_str(), name->c_str());
-        }
-        if (rc == 0) {
-            w.aside = aside::Kept{*name};
-            break;
-        }
-        if (errno == EEXIST) {
-            const std::string suffix = name->native().substr(file.native().size());
-            next = suffix == ".bad" ? 1 : std::strtoul(suffix.c_str() + 5, nullptr, 10) + 1;
-            continue;
-        }
-        w.aside = aside::Failed{system_text(errno)};
-        break;
+  warning::Damaged w{file, std::move(problem), aside::Full{}};
+  std::size_t next = 0;
+  while (auto name = move_aside(file, next)) {
+    // Never replace an entry that appeared since the check.
+    int rc = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name->c_str(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+      rc = ::rename(file.c_str(), name->c_str());
     }
-    SettingsWarning result = std::move(w);
-    log::warn(LOG_TARGET, to_string(result));
-    return result;
+    if (rc == 0) {
+      w.aside = aside::Kept{*name};
+      break;
+    }
+    if (errno == EEXIST) {
+      const std::string suffix = name->native().substr(file.native().size());
+      next = suffix == ".bad" ? 1 : std::strtoul(suffix.c_str() + 5, nullptr, 10) + 1;
+      continue;
+    }
+    w.aside = aside::Failed{system_text(errno)};
+    break;
+  }
+  SettingsWarning result = std::move(w);
+  log::warn(LOG_TARGET, to_string(result));
+  return result;
 }
 
 LoadedSettings load(const std::filesystem::path& file) {
-    LoadedSettings loaded;
-    auto bytes = read_all(file);
-    if (!bytes) {
-        if (bytes.error().err == ENOENT) {
-            return loaded;
-        }
-        const int err = bytes.error().err;
-        loaded.warnings.push_back(warning::Unreadable{
-            file, std::error_code(err, std::generic_category()),
-            err == EINVAL ? std::string("not a regular file") : system_text(err)});
-        loaded.persist_withheld = true;
-        log::warn(LOG_TARGET, to_string(loaded.warnings.back()));
-        return loaded;
+  LoadedSettings loaded;
+  auto bytes = read_all(file);
+  if (!bytes) {
+    if (bytes.error().err == ENOENT) {
+      return loaded;
     }
-    auto settings = from_json_text(*bytes, &loaded.warnings);
-    if (settings) {
-        loaded.settings = std::move(*settings);
-        return loaded;
-    }
-    loaded.warnings.push_back(damaged_warning(file, std::move(settings.error())));
+    const int err = bytes.error().err;
+    loaded.warnings.push_back(
+        warning::Unreadable{file, std::error_code(err, std::generic_category()),
+                            err == EINVAL ? std::string("not a regular file") : system_text(err)});
+    loaded.persist_withheld = true;
+    log::warn(LOG_TARGET, to_string(loaded.warnings.back()));
     return loaded;
+  }
+  auto settings = from_json_text(*bytes, &loaded.warnings);
+  if (settings) {
+    loaded.settings = std::move(*settings);
+    return loaded;
+  }
+  loaded.warnings.push_back(damaged_warning(file, std::move(settings.error())));
+  return loaded;
 }
 
 LoadedSettings load_at(const std::optional<std::filesystem::path>& file) {
-    if (file) {
-        return load(*file);
-    }
-    LoadedSettings loaded;
-    loaded.warnings.push_back(warning::NoDirectory{});
-    return loaded;
+  if (file) {
+    return load(*file);
+  }
+  LoadedSettings loaded;
+  loaded.warnings.push_back(warning::NoDirectory{});
+  return loaded;
 }
 
 std::optional<SettingsWarning> clear_file(const std::filesystem::path& file) {
-    if (::unlink(file.c_str()) == 0 || errno == ENOENT) {
-        return std::nullopt;
-    }
-    const int err = errno;
-    return warning::NotCleared{file, std::error_code(err, std::generic_category()), system_text(err)};
+  if (::unlink(file.c_str()) == 0 || errno == ENOENT) {
+    return std::nullopt;
+  }
+  const int err = errno;
+  return warning::NotCleared{file, std::error_code(err, std::generic_category()), system_text(err)};
 }
 
 std::expected<void, app::IoError> save_file(const Settings& settings,
                                             const std::filesystem::path& file) {
-    const auto parent = file.parent_path();
-    if (!parent.empty() && !parent.filename().empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(parent, ec);
-        if (ec) {
-            return std::unexpected(
-                app::IoError::from_errno(ec.value(), "could not create " + display(parent)));
-        }
+  const auto parent = file.parent_path();
+  if (!parent.empty() && !parent.filename().empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(parent, ec);
+    if (ec) {
+      return std::unexpected(
+          app::IoError::from_errno(ec.value(), "could not create " + display(parent)));
     }
-    std::string text;
-    try {
-        text = to_json_text(settings);
-    } catch (const std::exception& e) {
-        app::IoError error;
-        error.kind = app::IoError::Kind::Other;
-        error.text = e.what();
-        return std::unexpected(std::move(error));
-    }
-    return app::write_atomically(file, text);
+  }
+  std::string text;
+  try {
+    text = to_json_text(settings);
+  } catch (const std::exception& e) {
+    app::IoError error;
+    error.kind = app::IoError::Kind::Other;
+    error.text = e.what();
+    return std::unexpected(std::move(error));
+  }
+  return app::write_atomically(file, text);
 }
 
 std::string_view to_string(const Problem& p) {
-    return std::visit(overloaded{[](const problem::NotObject&) { return std::string_view("object"); },
-                                 [](const problem::Parse&) { return std::string_view("parse"); },
-                                 [](const problem::NotSettings&) { return std::string_view("settings"); }},
-                      p);
+  return std::visit(
+      overloaded{[](const problem::NotObject&) { return std::string_view("object"); },
+                 [](const problem::Parse&) { return std::string_view("parse"); },
+                 [](const problem::NotSettings&) { return std::string_view("settings"); }},
+      p);
 }
 
 std::string_view to_string(const Aside& a) {
-    return std::visit(overloaded{[](const aside::Kept&) { return std::string_view("kept"); },
-                                 [](const aside::Full&) { return std::string_view("full"); },
-                                 [](const aside::Failed&) { return std::string_view("failed"); }},
-                      a);
+  return std::visit(overloaded{[](const aside::Kept&) { return std::string_view("kept"); },
+                               [](const aside::Full&) { return std::string_view("full"); },
+                               [](const aside::Failed&) { return std::string_view("failed"); }},
+                    a);
 }
 
 std::string_view message_id(const SettingsWarning& w) {
-    return std::visit([](const auto& v) { return std::remove_cvref_t<decltype(v)>::MESSAGE; }, w);
+  return std::visit([](const auto& v) { return std::remove_cvref_t<decltype(v)>::MESSAGE; }, w);
 }
 
 std::string to_string(const SettingsWarning& w) {
-    return std::visit(
-        overloaded{
-            [](const warning::Unreadable& v) {
-                return fmt::format("could not read {}: {}; using the default settings for this "
-                                   "session and leaving the file untouched, so nothing is saved "
-                                   "over it",
-                                   display(v.path), v.error);
-            },
-            [](const warning::Damaged& v) {
-                std::string text = display(v.path);
-                text += std::visit(
-                    overloaded{
-                        [](const problem::NotObject&) { return std::string(" is not a settings object"); },
-                        [](const problem::Parse& p) {
-                            return fmt::format(" could not be parsed ({})", p.detail);
-                        },
-                        [](const problem::NotSettings& p) {
-                            return fmt::format(" is not a settings document ({})", p.detail);
-                        }},
-                    v.problem);
-                text += std::visit(
-                    overloaded{
-                        [](const aside::Kept& k) {
-                            return fmt::format("; it has been kept as {} and the default settings "
-                                               "are in use",
-                                               display(k.path));
-                        },
-                        [](const aside::Full&) {
-                            return fmt::format(", and could not be moved aside ({} earlier copies "
-                                               "already exist); the default settings are in use",
-                                               ASIDE_NAME_COUNT);
-                        },
-                        [](const aside::Failed& f) {
-                            return fmt::format(", and could not be moved aside ({}); the default "
-                                               "settings are in use",
-                                               f.error);
-                        }},
-                    v.aside);
-                return text;
-            },
-            [](const warning::NotCleared& v) {
-                return fmt::format("could not delete {}: {}", display(v.path), v.error);
-            },
-            [](const warning::NoDirectory&) {
-                return std::string("no configuration directory on this platform; settings will "
-                                   "not be saved");
-            },
-            [](const warning::UrlRefused& v) {
-                return fmt::format("the address {} in {} was refused ({}); the default address is "
-                                   "used",
-                                   v.url, v.key, v.reason);
-            }},
-        w);
+  return std::visit(
+      overloaded{
+          [](const warning::Unreadable& v) {
+            return fmt::format(
+                "could not read {}: {}; using the default settings for this "
+                "session and leaving the file untouched, so nothing is saved "
+                "over it",
+                display(v.path), v.error);
+          },
+          [](const warning::Damaged& v) {
+            std::string text = display(v.path);
+            text += std::visit(
+                overloaded{[](const problem::NotObject&) {
+                             return std::string(" is not a settings object");
+                           },
+                           [](const problem::Parse& p) {
+                             return fmt::format(" could not be parsed ({})", p.detail);
+                           },
+                           [](const problem::NotSettings& p) {
+                             return fmt::format(" is not a settings document ({})", p.detail);
+                           }},
+                v.problem);
+            text += std::visit(overloaded{[](const aside::Kept& k) {
+                                            return fmt::format(
+                                                "; it has been kept as {} and the default settings "
+                                                "are in use",
+                                                display(k.path));
+                                          },
+                                          [](const aside::Full&) {
+                                            return fmt::format(
+                                                ", and could not be moved aside ({} earlier copies "
+                                                "already exist); the default settings are in use",
+                                                ASIDE_NAME_COUNT);
+                                          },
+                                          [](const aside::Failed& f) {
+                                            return fmt::format(
+                                                ", and could not be moved aside ({}); the default "
+                                                "settings are in use",
+                                                f.error);
+                                          }},
+                               v.aside);
+            return text;
+          },
+          [](const warning::NotCleared& v) {
+            return fmt::format("could not delete {}: {}", display(v.path), v.error);
+          },
+          [](const warning::NoDirectory&) {
+            return std::string(
+                "no configuration directory on this platform; settings will "
+                "not be saved");
+          },
+          [](const warning::UrlRefused& v) {
+            return fmt::format(
+                "the address {} in {} was refused ({}); the default address is "
+                "used",
+                v.url, v.key, v.reason);
+          }},
+      w);
 }
 
 }  // namespace tavro::settings

@@ -4,9 +4,6 @@
 // "<file>.bad" or "<file>.bad.1" … "<file>.bad.999"; an unreadable one is left untouched and
 // saving is withheld), and writing it whole through the atomic write.
 
-#include "app/base/atomic_write.h"
-#include "app/settings/settings.h"
-
 #include <cstddef>
 #include <expected>
 #include <filesystem>
@@ -16,6 +13,9 @@
 #include <system_error>
 #include <variant>
 #include <vector>
+
+#include "app/base/atomic_write.h"
+#include "app/settings/settings.h"
 
 namespace tavro::settings {
 
@@ -28,15 +28,15 @@ inline constexpr std::size_t MAX_FILE_SIZE = 16U << 20U;
 // Why a file that was read could not be used.
 namespace problem {
 struct NotObject {  // the JSON value is not an object
-    bool operator==(const NotObject&) const = default;
+  bool operator==(const NotObject&) const = default;
 };
 struct Parse {  // not JSON; `detail` names the line and column
-    std::string detail;
-    bool operator==(const Parse&) const = default;
+  std::string detail;
+  bool operator==(const Parse&) const = default;
 };
 struct NotSettings {  // JSON object, but a value did not convert; `detail` names the key path
-    std::string detail;
-    bool operator==(const NotSettings&) const = default;
+  std::string detail;
+  bool operator==(const NotSettings&) const = default;
 };
 }  // namespace problem
 using Problem = std::variant<problem::NotObject, problem::Parse, problem::NotSettings>;
@@ -44,15 +44,15 @@ using Problem = std::variant<problem::NotObject, problem::Parse, problem::NotSet
 // What became of a damaged file.
 namespace aside {
 struct Kept {
-    std::filesystem::path path;
-    bool operator==(const Kept&) const = default;
+  std::filesystem::path path;
+  bool operator==(const Kept&) const = default;
 };
 struct Full {  // all ASIDE_NAME_COUNT names are taken; the file stays where it is
-    bool operator==(const Full&) const = default;
+  bool operator==(const Full&) const = default;
 };
 struct Failed {
-    std::string error;  // the system's text
-    bool operator==(const Failed&) const = default;
+  std::string error;  // the system's text
+  bool operator==(const Failed&) const = default;
 };
 }  // namespace aside
 using Aside = std::variant<aside::Kept, aside::Full, aside::Failed>;
@@ -61,38 +61,38 @@ using Aside = std::variant<aside::Kept, aside::Full, aside::Failed>;
 // describes it on screen ("errors-settings-…"); `to_string` gives the English text for logs.
 namespace warning {
 struct Unreadable {
-    static constexpr std::string_view MESSAGE = "errors-settings-unreadable";
-    std::filesystem::path path;
-    std::error_code code;
-    std::string error;
-    bool operator==(const Unreadable&) const = default;
+  static constexpr std::string_view MESSAGE = "errors-settings-unreadable";
+  std::filesystem::path path;
+  std::error_code code;
+  std::string error;
+  bool operator==(const Unreadable&) const = default;
 };
 struct Damaged {
-    static constexpr std::string_view MESSAGE = "errors-settings-damaged";
-    std::filesystem::path path;
-    Problem problem;
-    Aside aside;
-    bool operator==(const Damaged&) const = default;
+  static constexpr std::string_view MESSAGE = "errors-settings-damaged";
+  std::filesystem::path path;
+  Problem problem;
+  Aside aside;
+  bool operator==(const Damaged&) const = default;
 };
 struct NotCleared {
-    static constexpr std::string_view MESSAGE = "errors-settings-not-cleared";
-    std::filesystem::path path;
-    std::error_code code;
-    std::string error;
-    bool operator==(const NotCleared&) const = default;
+  static constexpr std::string_view MESSAGE = "errors-settings-not-cleared";
+  std::filesystem::path path;
+  std::error_code code;
+  std::string error;
+  bool operator==(const NotCleared&) const = default;
 };
 struct NoDirectory {
-    static constexpr std::string_view MESSAGE = "errors-settings-no-directory";
-    bool operator==(const NoDirectory&) const = default;
+  static constexpr std::string_view MESSAGE = "errors-settings-no-directory";
+  bool operator==(const NoDirectory&) const = default;
 };
 // A service address in the file was refused (not https, and not http to this machine); the
 // section's default address is used instead. `key` is the key path, such as "coach.url".
 struct UrlRefused {
-    static constexpr std::string_view MESSAGE = "errors-settings-url-refused";
-    std::string key;
-    std::string url;
-    std::string reason;
-    bool operator==(const UrlRefused&) const = default;
+  static constexpr std::string_view MESSAGE = "errors-settings-url-refused";
+  std::string key;
+  std::string url;
+  std::string reason;
+  bool operator==(const UrlRefused&) const = default;
 };
 }  // namespace warning
 using SettingsWarning = std::variant<warning::Unreadable, warning::Damaged, warning::NotCleared,
@@ -105,10 +105,10 @@ std::string_view to_string(const Problem& p);
 std::string_view to_string(const Aside& a);
 
 struct LoadedSettings {
-    Settings settings;
-    std::vector<SettingsWarning> warnings;
-    // The file exists but could not be read: nothing may be written over it during the run.
-    bool persist_withheld = false;
+  Settings settings;
+  std::vector<SettingsWarning> warnings;
+  // The file exists but could not be read: nothing may be written over it during the run.
+  bool persist_withheld = false;
 };
 
 // The settings path: `data_dir`/settings.json with a data folder; otherwise settings.json in the
@@ -116,7 +116,8 @@ struct LoadedSettings {
 // ~/.config/tavro); none when no home folder is known.
 std::optional<std::filesystem::path> path(const std::optional<std::filesystem::path>& data_dir);
 // The folder that holds the settings file; none when there is no settings path.
-std::optional<std::filesystem::path> directory(const std::optional<std::filesystem::path>& data_dir);
+std::optional<std::filesystem::path> directory(
+    const std::optional<std::filesystem::path>& data_dir);
 
 // Loads the file; never fails. See the header comment for what becomes of a bad file.
 LoadedSettings load(const std::filesystem::path& file);
