@@ -53,6 +53,7 @@ class IoRunner {
   std::vector<std::thread> threads_;
 };
 
+#ifdef FAKE_KATAGO_PATH
 inline LaunchSpec fake_spec(const TempDir& dir, const std::string& scenario) {
   auto path = dir.file("scenario.txt");
   std::ofstream(path) << scenario;
@@ -62,6 +63,7 @@ inline LaunchSpec fake_spec(const TempDir& dir, const std::string& scenario) {
   spec.env = {{"TAVRO_FAKE_KATAGO_SCENARIO", path.string()}};
   return spec;
 }
+#endif
 
 inline std::vector<std::string> read_lines(const std::filesystem::path& p) {
   std::ifstream f(p);
