@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -30,7 +32,33 @@ void report(std::string_view message) {
   std::fflush(stderr);
 }
 
+constexpr char TOO_LONG[] = "tavro-thumbnailer: reading the file takes too long\n";
+
+// Runs on SIGXCPU: only async-signal-safe calls. The output is opened only once the whole
+// picture exists, so nothing partial is left behind.
+extern "C" void on_cpu_limit(int) {
+  [[maybe_unused]] const ssize_t n = ::write(2, TOO_LONG, sizeof TOO_LONG - 1);
+  ::_exit(1);
+}
+
+void lower_limit(int resource, rlim_t value) {
+  struct rlimit limit {};
+  if (::getrlimit(resource, &limit) != 0) return;
+  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur <= value) return;
+  limit.rlim_cur = value;
+  if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < value) limit.rlim_cur = limit.rlim_max;
+  (void)::setrlimit(resource, &limit);
+}
+
+// Address sanitizers reserve terabytes of address space up front.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool LIMIT_ADDRESS_SPACE = false;
+#else
+constexpr bool LIMIT_ADDRESS_SPACE = true;
+#endif
+
 int run(int argc, char** argv) {
+  limit_resources(ResourceLimits{});
   std::vector<std::string_view> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   const auto options = parse_command_line(args);
@@ -100,6 +128,18 @@ std::expected<void, std::string> write_output(const std::string& path,
     return fail(error);
   }
   return {};
+}
+
+void limit_resources(const ResourceLimits& limits) {
+  if (limits.cpu_seconds != 0) {
+    struct sigaction action {};
+    action.sa_handler = on_cpu_limit;
+    sigemptyset(&action.sa_mask);
+    if (::sigaction(SIGXCPU, &action, nullptr) == 0) lower_limit(RLIMIT_CPU, limits.cpu_seconds);
+  }
+  if (limits.address_space != 0 && LIMIT_ADDRESS_SPACE) {
+    lower_limit(RLIMIT_AS, static_cast<rlim_t>(limits.address_space));
+  }
 }
 
 int main(int argc, char** argv) {

@@ -29,6 +29,17 @@ namespace tavro::thumbnailer {
 [[nodiscard]] std::expected<void, std::string> write_output(const std::string& path,
                                                             std::span<const std::uint8_t> bytes);
 
+// Bounds the run: a file manager calls the program on every file it lists, and a record whose
+// replay would take very long or very much memory must end with a message instead.
+// Past `cpu_seconds` of processor time the run ends with "tavro-thumbnailer: reading the file
+// takes too long" and status 1; past `address_space` bytes allocations fail, which ends the
+// run with "tavro-thumbnailer: out of memory". 0 leaves a limit as it is.
+struct ResourceLimits {
+  unsigned cpu_seconds = 10;
+  std::uint64_t address_space = std::uint64_t{1} << 30;
+};
+void limit_resources(const ResourceLimits& limits);
+
 // The whole program: parses the arguments that follow the program's name, makes the
 // thumbnail, writes it and reports. Returns the exit status, 0 or 1.
 int main(int argc, char** argv);

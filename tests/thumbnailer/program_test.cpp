@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <array>
@@ -107,6 +110,24 @@ TEST_F(ProgramTest, WriteOutputReplacesTheWholeFile) {
   const std::vector<std::uint8_t> bytes{1, 2, 3};
   ASSERT_TRUE(write_output(out, bytes));
   EXPECT_EQ(read_file(out), bytes);
+}
+
+// A write cut short (here by a file size limit, as a full disk would) leaves no torn picture.
+TEST_F(ProgramTest, WriteCutShortLeavesNoPartialFile) {
+  const std::string out = path("out.png");
+  const std::vector<std::uint8_t> bytes(4096, 7);
+  struct rlimit old_limit {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto written = write_output(out, bytes);
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error(), out + ": File too large");
+  EXPECT_FALSE(fs::exists(out));
 }
 
 TEST_F(ProgramTest, WriteOutputFailuresNameThePathAndTheSystemText) {
@@ -453,6 +474,42 @@ TEST_F(ProgramTest, RealRecords) {
     ++tried;
   }
   EXPECT_GT(tried, 0);
+}
+
+}  // namespace
+}  // namespace tavro::thumbnailer
+
+namespace tavro::thumbnailer {
+namespace {
+
+TEST(ResourceLimitsDeathTest, TooMuchProcessorTimeEndsWithOneLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        limit_resources(ResourceLimits{1, 0});
+        volatile std::uint64_t spin = 0;
+        for (;;) spin = spin + 1;
+      },
+      ::testing::ExitedWithCode(1), "^tavro-thumbnailer: reading the file takes too long\n$");
+}
+
+TEST(ResourceLimitsDeathTest, AllocationsBeyondTheLimitFail) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "sanitizers need the address space";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        limit_resources(ResourceLimits{0, std::uint64_t{1} << 30});
+        try {
+          std::vector<char> big(std::size_t{2} << 30, 1);
+          std::_Exit(big[1] == 1 ? 2 : 3);
+        } catch (const std::bad_alloc&) {
+          std::_Exit(1);
+        }
+      },
+      ::testing::ExitedWithCode(1), "");
+#endif
 }
 
 }  // namespace
