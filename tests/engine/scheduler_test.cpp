@@ -319,3 +319,130 @@ TEST(Channels, BroadcastLagAndRelease) {
   tx.send(7);
   EXPECT_EQ(std::get<int>(late.try_recv()), 7);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Analysis planning
+
+#include "engine/planning.h"
+#include "game/property.h"
+
+namespace game = tavro::game;
+
+namespace {
+
+struct LineGame {
+  game::Game g = game::Game::create(19, 19, game::RuleSet{game::RuleSetKind::Japanese}, 6.5);
+  std::vector<NodeKey> line;
+  explicit LineGame(int moves) {
+    line.push_back(g.root());
+    for (int i = 0; i < moves; ++i) {
+      game::PropertyList p;
+      std::string v = game::Point{static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>((i / 19) * 2 % 19)}.to_sgf();
+      game::props::set(p, i % 2 ? "W" : "B", {v});
+      line.push_back(g.add_child(line.back(), 0, p));
+    }
+  }
+};
+
+std::size_t count_kind(const std::vector<std::string>& lines, const std::string& priority) {
+  return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+    return l.find("\"priority\":" + priority + ",") != std::string::npos;
+  }));
+}
+
+}  // namespace
+
+TEST(AnalysisPlanning, OpeningALongGame) {
+  Fixture f;
+  LineGame lg(200);
+  AnalysisPlanner planner(f.sched);
+  planner.line_armed = true;
+  ASSERT_TRUE(planner.focus_node(lg.g, lg.line.back(), {}));
+  EXPECT_EQ(count_kind(f.engine->lines, "3000"), 1U);  // quick search of the position
+  EXPECT_EQ(count_kind(f.engine->lines, "1000"), 1U);  // full search
+  const std::size_t line_queries = count_kind(f.engine->lines, "2000");
+  // Load: 201 (the quick and full search of move 200) then the last moves first, until the
+  // summed move numbers plus one pass 4096.
+  std::uint64_t load = 201;
+  std::size_t expected = 0;
+  for (int m = 199; m >= 0; --m) {
+    if (load + static_cast<std::uint64_t>(m + 1) > LINE_PASS_MAX_LOAD) break;
+    load += static_cast<std::uint64_t>(m + 1);
+    ++expected;
+  }
+  EXPECT_EQ(line_queries, expected);
+  EXPECT_GT(planner.line_queue.size(), 0U);
+  // The first line query is the move before the position.
+  auto first_line = std::find_if(f.engine->lines.begin(), f.engine->lines.end(),
+                                 [](const std::string& l) { return l.find("\"priority\":2000,") != std::string::npos; });
+  EXPECT_NE(first_line->find("\"analyzeTurns\":[199]"), std::string::npos);
+
+  // Planning the same node again sends nothing new for the position.
+  const auto before = f.engine->lines.size();
+  ASSERT_TRUE(planner.focus_node(lg.g, lg.line.back(), {}));
+  EXPECT_EQ(count_kind({f.engine->lines.begin() + static_cast<std::ptrdiff_t>(before), f.engine->lines.end()}, "3000"), 0U);
+}
+
+TEST(AnalysisPlanning, SwitchesAndEnoughAnalysis) {
+  Fixture f;
+  LineGame lg(10);
+  AnalysisPlanner planner(f.sched);
+  planner.analyze_on_load = false;
+  ASSERT_TRUE(planner.focus_node(lg.g, lg.line[5], {}));
+  EXPECT_EQ(f.engine->lines.size(), 1U);  // only the full search
+  EXPECT_EQ(count_kind(f.engine->lines, "1000"), 1U);
+
+  Fixture g;
+  AnalysisPlanner enough(g.sched);
+  enough.line_armed = true;
+  KeptLookup kept = [](NodeKey) { return KeptAnalysis{500, 1}; };
+  ASSERT_TRUE(enough.focus_node(lg.g, lg.line[5], kept));
+  EXPECT_TRUE(g.engine->lines.empty());
+}
+
+TEST(AnalysisPlanning, MovingAndRaisingMaxVisits) {
+  Fixture f;
+  LineGame lg(10);
+  AnalysisPlanner planner(f.sched);
+  planner.line_armed = true;
+  ASSERT_TRUE(planner.focus_node(lg.g, lg.line[10], {}));
+  const auto line_before = count_kind(f.engine->lines, "2000");
+  EXPECT_EQ(line_before, 10U);
+  ASSERT_TRUE(planner.focus_node(lg.g, lg.line[9], {}));
+  // The full and quick search of the position left stop; the line pass stays.
+  EXPECT_NE(std::find(f.engine->lines.begin(), f.engine->lines.end(),
+                      "{\"action\":\"terminate\",\"id\":\"t13\",\"terminateId\":\"q1\"}\n"),
+            f.engine->lines.end());
+  EXPECT_EQ(f.sched.in_flight_visits(lg.line[3], QueryKind::Line), 25U);
+
+  auto b = f.sched.budgets();
+  b.max_visits = 2000;
+  f.sched.set_budgets(b);
+  const auto before = f.engine->lines.size();
+  ASSERT_TRUE(planner.focus_node(lg.g, lg.line[9], {}));
+  std::vector<std::string> fresh(f.engine->lines.begin() + static_cast<std::ptrdiff_t>(before), f.engine->lines.end());
+  ASSERT_FALSE(fresh.empty());
+  EXPECT_EQ(count_kind(fresh, "1000"), 1U);
+  EXPECT_NE(fresh.back().find("\"maxVisits\":2000"), std::string::npos);
+}
+
+TEST(AnalysisPlanning, RunningModeFollowsThePosition) {
+  Fixture f;
+  LineGame lg(4);
+  AnalysisPlanner planner(f.sched);
+  planner.mode = RunningMode::EqualizeVisits;
+  ASSERT_TRUE(planner.focus_node(lg.g, lg.line[2], {}));
+  auto mode_line = f.engine->lines.back();
+  EXPECT_NE(mode_line.find("\"maxVisits\":10000000"), std::string::npos);
+  EXPECT_NE(mode_line.find("\"wideRootNoise\":1.0"), std::string::npos);
+  auto first_mode = f.sched.mode_id();
+  ASSERT_TRUE(first_mode);
+  const auto before = f.engine->lines.size();
+  ASSERT_TRUE(planner.focus_node(lg.g, lg.line[2], KeptLookup{[](NodeKey) { return KeptAnalysis{500, 1}; }}));
+  EXPECT_EQ(f.engine->lines.size(), before);  // nothing changed: nothing sent
+  ASSERT_TRUE(planner.focus_node(lg.g, lg.line[3], {}));
+  ASSERT_TRUE(f.sched.mode_id());
+  EXPECT_NE(*f.sched.mode_id(), *first_mode);
+  planner.end_mode();
+  EXPECT_FALSE(f.sched.mode_id());
+}
