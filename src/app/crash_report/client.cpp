@@ -1,6 +1,7 @@
 #include "app/crash_report/client.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cctype>
 #include <condition_variable>
@@ -32,41 +33,83 @@ bool is_loopback(std::string_view host) {
   return name == "127.0.0.1" || name == "localhost" || name == "[::1]";
 }
 
-struct CurlGlobal {
-  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+// libcurl and the TLS stack under it are opened by file name on the first send, so that starting
+// the program does not pay for loading them.
+struct Curl {
+  using InitFn = CURLcode (*)(long);
+  using EasyInitFn = CURL* (*)();
+  using SetoptFn = CURLcode (*)(CURL*, CURLoption, ...);
+  using PerformFn = CURLcode (*)(CURL*);
+  using GetinfoFn = CURLcode (*)(CURL*, CURLINFO, ...);
+  using CleanupFn = void (*)(CURL*);
+  using SlistAppendFn = curl_slist* (*)(curl_slist*, const char*);
+  using SlistFreeFn = void (*)(curl_slist*);
+  using StrerrorFn = const char* (*)(CURLcode);
+
+  bool ok = false;
+  EasyInitFn easy_init = nullptr;
+  SetoptFn setopt = nullptr;
+  PerformFn perform = nullptr;
+  GetinfoFn getinfo = nullptr;
+  CleanupFn cleanup = nullptr;
+  SlistAppendFn slist_append = nullptr;
+  SlistFreeFn slist_free = nullptr;
+  StrerrorFn strerror = nullptr;
+
+  Curl() {
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) return;
+    auto init = reinterpret_cast<InitFn>(dlsym(lib, "curl_global_init"));
+    easy_init = reinterpret_cast<EasyInitFn>(dlsym(lib, "curl_easy_init"));
+    setopt = reinterpret_cast<SetoptFn>(dlsym(lib, "curl_easy_setopt"));
+    perform = reinterpret_cast<PerformFn>(dlsym(lib, "curl_easy_perform"));
+    getinfo = reinterpret_cast<GetinfoFn>(dlsym(lib, "curl_easy_getinfo"));
+    cleanup = reinterpret_cast<CleanupFn>(dlsym(lib, "curl_easy_cleanup"));
+    slist_append = reinterpret_cast<SlistAppendFn>(dlsym(lib, "curl_slist_append"));
+    slist_free = reinterpret_cast<SlistFreeFn>(dlsym(lib, "curl_slist_free_all"));
+    strerror = reinterpret_cast<StrerrorFn>(dlsym(lib, "curl_easy_strerror"));
+    ok = init && easy_init && setopt && perform && getinfo && cleanup && slist_append && slist_free && strerror &&
+         init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  }
+  static const Curl& get() {
+    static Curl curl;
+    return curl;
+  }
 };
 
 size_t discard_body(char*, size_t size, size_t n, void*) { return size * n; }
 
 class CurlTransport : public Transport {
  public:
-  CurlTransport() { static CurlGlobal once; }
   std::expected<long, std::string> send(const Dsn& dsn, const std::string& envelope) override {
-    CURL* curl = curl_easy_init();
+    const Curl& c = Curl::get();
+    if (!c.ok) return std::unexpected("the HTTP library (libcurl) is not available");
+    CURL* curl = c.easy_init();
     if (curl == nullptr) return std::unexpected("could not start the HTTP client");
     std::string url = dsn.envelope_url();
     std::string auth = "X-Sentry-Auth: " + dsn.auth_header(CLIENT_NAME);
+    std::string agent(CLIENT_NAME);
     curl_slist* headers = nullptr;
-    headers = curl_slist_append(headers, "Content-Type: application/x-sentry-envelope");
-    headers = curl_slist_append(headers, auth.c_str());
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, envelope.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(envelope.size()));
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, std::string(CLIENT_NAME).c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discard_body);
-    CURLcode rc = curl_easy_perform(curl);
+    headers = c.slist_append(headers, "Content-Type: application/x-sentry-envelope");
+    headers = c.slist_append(headers, auth.c_str());
+    c.setopt(curl, CURLOPT_URL, url.c_str());
+    c.setopt(curl, CURLOPT_HTTPHEADER, headers);
+    c.setopt(curl, CURLOPT_POST, 1L);
+    c.setopt(curl, CURLOPT_POSTFIELDS, envelope.data());
+    c.setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(envelope.size()));
+    c.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    c.setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    c.setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    c.setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
+    c.setopt(curl, CURLOPT_TIMEOUT, 30L);
+    c.setopt(curl, CURLOPT_USERAGENT, agent.c_str());
+    c.setopt(curl, CURLOPT_WRITEFUNCTION, &discard_body);
+    CURLcode rc = c.perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
-    if (rc != CURLE_OK) return std::unexpected(std::string(curl_easy_strerror(rc)));
+    c.getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    c.slist_free(headers);
+    c.cleanup(curl);
+    if (rc != CURLE_OK) return std::unexpected(std::string(c.strerror(rc)));
     return status;
   }
 };

@@ -252,7 +252,11 @@ int run(const std::vector<std::string>& args, const std::optional<std::filesyste
                                     env_path("SystemRoot"));
     if (auto sp = settings::path(s.data_dir)) {
       auto launch = runtime::Launch::from_args(s.sgf, s.link);
-      if (!single_instance::offer_launch(*sp, launch, s.flags.new_instance)) return 0;
+      if (!single_instance::offer_launch(*sp, launch, s.flags.new_instance)) {
+        auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s.process_start);
+        log::debug("tavro", "the running copy took the launch", {log::field("since_start_ms", took.count())});
+        return 0;
+      }
     }
   }
 

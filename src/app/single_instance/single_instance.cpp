@@ -322,9 +322,10 @@ std::optional<Launch> parse_command_line(std::string_view raw) {
     return std::nullopt;
   }
   if (!j.is_object() || j.size() != 1) return std::nullopt;
-  const auto& [key, value] = *j.items().begin();
-  if (!value.is_string()) return std::nullopt;
-  std::string s = value.get<std::string>();
+  auto only = j.begin();
+  const std::string key = only.key();
+  if (!only.value().is_string()) return std::nullopt;
+  std::string s = only.value().get<std::string>();
   if (s.empty() || s.find('\0') != std::string::npos) return std::nullopt;
   if (key == "Path") {
     std::filesystem::path p(s);

@@ -225,7 +225,11 @@ TEST_F(ProgramTest, ASecondLaunchHandsItsRecordToTheRunningCopy) {
   EXPECT_EQ(second->wait(), 0) << second->err();
   EXPECT_TRUE(first->wait_for_log("launch received request=Path " + (elsewhere / "game.sgf").string()))
       << first->err();
-  std::cout << "[ figure ] hand-off to the running copy: " << second->took().count() << " ms (whole process)\n";
+  auto err = second->err();
+  auto at = err.find("the running copy took the launch since_start_ms=");
+  ASSERT_NE(at, std::string::npos) << err;
+  std::cout << "[ figure ] hand-off to the running copy: " << std::stod(err.substr(at + 48)) << " ms from main, "
+            << second->took().count() << " ms for the whole process\n";
   EXPECT_LT(second->took(), 2s);
 
   auto show = start({"--data-dir", data.string()});
