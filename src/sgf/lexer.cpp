@@ -90,53 +90,50 @@ inline bool is_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) 
 
 namespace detail {
 
-std::expected<CompactTokens, SgfError> lex_compact(std::string_view text) {
-    CompactTokens out;
-    out.source = text;
-    auto& tokens = out.tokens;
-    tokens.reserve(text.size() / 2 + 4);
-    char const* const data = text.data();
-    std::size_t const n = text.size();
-    std::size_t i = 0;
-    auto simple = [&](TokenKind k, std::size_t at) { tokens.push_back(RawToken{at, 0, 0, k, false}); };
+bool Scanner::next(RawToken& token) {
+    char const* const data = m_text.data();
+    std::size_t const n = m_text.size();
+    std::size_t i = m_pos;
+    m_arena.clear();
     while (i < n) {
         auto c = static_cast<unsigned char>(data[i]);
         switch (c) {
-            case '(': simple(TokenKind::LParen, i); ++i; continue;
-            case ')': simple(TokenKind::RParen, i); ++i; continue;
-            case ';': simple(TokenKind::Semicolon, i); ++i; continue;
+            case '(': token = RawToken{i, 0, 0, TokenKind::LParen, false}; m_pos = i + 1; return true;
+            case ')': token = RawToken{i, 0, 0, TokenKind::RParen, false}; m_pos = i + 1; return true;
+            case ';': token = RawToken{i, 0, 0, TokenKind::Semicolon, false}; m_pos = i + 1; return true;
             case '[': {
                 std::size_t const open = i;
                 std::size_t j = i + 1;
                 while (j < n && data[j] != ']' && data[j] != '\\' && data[j] != '\r') ++j;
-                if (j >= n) return std::unexpected(SgfError{SgfErrorKind::UnterminatedValue, open});
-                if (data[j] == ']') {
+                if (j < n && data[j] == ']') {
                     // The common case: the value as written is its text.
-                    tokens.push_back(RawToken{open, 0, static_cast<std::uint32_t>(j - open - 1), TokenKind::Value, false});
-                    i = j + 1;
-                    continue;
+                    token = RawToken{open, 0, static_cast<std::uint32_t>(j - open - 1), TokenKind::Value, false};
+                    m_pos = j + 1;
+                    return true;
                 }
-                // Escapes or carriage returns: build the text in the arena.
-                std::size_t const start = out.arena.size();
-                out.arena.append(data + open + 1, j - open - 1);
+                // Escapes or carriage returns: the text is built in the arena.
+                m_arena.append(data + open + 1, j - open - 1);
                 i = j;
                 while (true) {
                     std::size_t k = i;
                     while (k < n && data[k] != ']' && data[k] != '\\' && data[k] != '\r') ++k;
-                    out.arena.append(data + i, k - i);
-                    if (k >= n) return std::unexpected(SgfError{SgfErrorKind::UnterminatedValue, open});
+                    m_arena.append(data + i, k - i);
+                    if (k >= n || (data[k] == '\\' && k + 1 >= n)) {
+                        m_error = SgfError{SgfErrorKind::UnterminatedValue, open};
+                        m_pos = n;
+                        return false;
+                    }
                     char const d = data[k];
                     if (d == ']') {
                         i = k + 1;
                         break;
                     }
                     if (d == '\r') {
-                        out.arena.push_back('\n');
+                        m_arena.push_back('\n');
                         i = k + 1;
                         if (i < n && data[i] == '\n') ++i;
                         continue;
                     }
-                    if (k + 1 >= n) return std::unexpected(SgfError{SgfErrorKind::UnterminatedValue, open});
                     char const e = data[k + 1];
                     i = k + 2;
                     if (e == '\n') {
@@ -144,11 +141,12 @@ std::expected<CompactTokens, SgfError> lex_compact(std::string_view text) {
                     } else if (e == '\r') {
                         if (i < n && data[i] == '\n') ++i;
                     } else {
-                        out.arena.push_back(e);
+                        m_arena.push_back(e);
                     }
                 }
-                tokens.push_back(RawToken{open, start, static_cast<std::uint32_t>(out.arena.size() - start), TokenKind::Value, true});
-                continue;
+                token = RawToken{open, 0, static_cast<std::uint32_t>(m_arena.size()), TokenKind::Value, true};
+                m_pos = i;
+                return true;
             }
             default: break;
         }
@@ -165,17 +163,36 @@ std::expected<CompactTokens, SgfError> lex_compact(std::string_view text) {
             }
             if (upper == 0) continue;
             if (all_upper) {
-                tokens.push_back(RawToken{start, 0, static_cast<std::uint32_t>(i - start), TokenKind::Ident, false});
+                token = RawToken{start, 0, static_cast<std::uint32_t>(i - start), TokenKind::Ident, false};
             } else {
-                std::size_t const at = out.arena.size();
                 for (std::size_t k = start; k < i; ++k)
-                    if (data[k] >= 'A' && data[k] <= 'Z') out.arena.push_back(data[k]);
-                tokens.push_back(RawToken{start, at, static_cast<std::uint32_t>(upper), TokenKind::Ident, true});
+                    if (data[k] >= 'A' && data[k] <= 'Z') m_arena.push_back(data[k]);
+                token = RawToken{start, 0, static_cast<std::uint32_t>(upper), TokenKind::Ident, true};
             }
-            continue;
+            m_pos = i;
+            return true;
         }
         ++i;
     }
+    m_pos = n;
+    return false;
+}
+
+std::expected<CompactTokens, SgfError> lex_compact(std::string_view text) {
+    CompactTokens out;
+    out.source = text;
+    out.tokens.reserve(text.size() / 2 + 4);
+    Scanner scanner(text);
+    RawToken t{};
+    while (scanner.next(t)) {
+        if (t.in_arena) {
+            auto piece = scanner.text(t);
+            t.arena_start = out.arena.size();
+            out.arena.append(piece);
+        }
+        out.tokens.push_back(t);
+    }
+    if (scanner.error()) return std::unexpected(*scanner.error());
     return out;
 }
 

@@ -4,6 +4,7 @@
 // lexing a large record allocates a few big blocks instead of one string per token.
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +34,27 @@ struct CompactTokens {
 };
 
 [[nodiscard]] std::expected<CompactTokens, SgfError> lex_compact(std::string_view text);
+
+// Scans one token at a time, so that the parser holds no token list: only the current token,
+// whose text stays valid until the next call of `next`.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : m_text(text) {}
+    // The next token, or false at the end of the text or at a value that never closes (then
+    // `error` is set).
+    bool next(RawToken& token);
+    [[nodiscard]] std::string_view text(RawToken const& t) const {
+        if (t.in_arena) return std::string_view(m_arena).substr(t.arena_start, t.length);
+        if (t.kind == TokenKind::Value) return m_text.substr(t.offset + 1, t.length);
+        return m_text.substr(t.offset, t.length);
+    }
+    [[nodiscard]] std::optional<SgfError> const& error() const { return m_error; }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    std::string m_arena;
+    std::optional<SgfError> m_error;
+};
 
 }  // namespace tavro::sgf::detail

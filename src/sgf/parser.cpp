@@ -1,6 +1,8 @@
 #include "sgf/parser.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <fmt/format.h>
 
 #include "app/base/overloaded.h"
@@ -35,70 +37,96 @@ std::size_t line_of_offset(std::string_view text, std::size_t offset) {
 
 namespace {
 
+// A line of nodes built as it is read: each node appended as the only child of the last, so a
+// sequence of any length costs one move per node. The first node lives on the heap, so the
+// pointer to the last node stays valid while the open trees are moved around.
+struct Line {
+    std::unique_ptr<SgfNode> first;
+    SgfNode* last = nullptr;
+
+    void append(SgfNode node) {
+        if (!first) {
+            first = std::make_unique<SgfNode>(std::move(node));
+            last = first.get();
+        } else {
+            last->children.push_back(std::move(node));
+            last = &last->children.back();
+        }
+    }
+    [[nodiscard]] bool empty() const { return !first; }
+};
+
 struct OpenTree {
-    std::vector<SgfNode> nodes;
-    std::vector<SgfNode> variations;
-    std::vector<SgfNode> flattened;
+    Line nodes;                       // the sequence after the opening parenthesis
+    std::vector<SgfNode> variations;  // finished sub-trees, in text order
+    Line flattened;                   // nodes of refused deeper parentheses, as one line
     std::size_t refused_depth = 0;
     bool flattening = false;
 };
 
 class Parser {
 public:
-    Parser(detail::CompactTokens tokens, std::size_t length)
-        : m_lexed(std::move(tokens)), m_tokens(m_lexed.tokens), m_length(length) {}
+    explicit Parser(std::string_view text) : m_scanner(text), m_length(text.size()) { advance(); }
 
     std::expected<Collection, SgfError> run() {
         Collection out;
-        while (m_next < m_tokens.size()) {
-            auto const& t = m_tokens[m_next];
-            if (t.kind != TokenKind::LParen) {
-                warn(StrayToken{}, t.offset);
-                ++m_next;
+        while (m_has) {
+            if (m_tok.kind != TokenKind::LParen) {
+                warn(StrayToken{}, m_tok.offset);
+                advance();
                 continue;
             }
-            ++m_next;
+            advance();
             std::vector<OpenTree> stack;
             stack.push_back(read_sequence());
             read_tree(stack, out.games);
         }
+        // A value that never closes runs to the end of the text, so the scanner meets it last.
+        if (m_scanner.error()) return std::unexpected(*m_scanner.error());
         if (out.games.empty()) return std::unexpected(SgfError{SgfErrorKind::NoGames, 0});
         out.warnings = std::move(m_warnings);
         return out;
     }
 
 private:
-    detail::CompactTokens m_lexed;
-    std::vector<detail::RawToken> const& m_tokens;
-    std::size_t m_next = 0;
+    detail::Scanner m_scanner;
+    detail::RawToken m_tok{};  // the current token, valid while m_has
+    bool m_has = false;
     std::vector<Warning> m_warnings;
     std::size_t m_length;
+    // Where the properties of the node being read stand in the text, for its warnings: the
+    // first identifier of each property, and the offset of every value with its property.
+    // Kept between nodes so that reading a node allocates nothing for them.
+    std::vector<std::size_t> m_property_offsets;
+    std::vector<std::pair<std::size_t, std::size_t>> m_value_offsets;  // (property index, offset)
 
+    void advance() { m_has = m_scanner.next(m_tok); }
+    [[nodiscard]] bool at(TokenKind k) const { return m_has && m_tok.kind == k; }
+    [[nodiscard]] std::string_view text() const { return m_scanner.text(m_tok); }
     void warn(WarningDetail d, std::size_t offset) { m_warnings.push_back(Warning{std::move(d), offset}); }
-
-    [[nodiscard]] bool at(TokenKind k) const { return m_next < m_tokens.size() && m_tokens[m_next].kind == k; }
 
     void read_tree(std::vector<OpenTree>& stack, std::vector<SgfNode>& games) {
         while (!stack.empty()) {
-            if (m_next >= m_tokens.size()) {
+            if (!m_has) {
                 warn(UnexpectedEnd{}, m_length);
                 close_top(stack, games);
                 continue;
             }
-            auto const& t = m_tokens[m_next];
-            switch (t.kind) {
-                case TokenKind::LParen:
-                    ++m_next;
+            switch (m_tok.kind) {
+                case TokenKind::LParen: {
+                    std::size_t const offset = m_tok.offset;
+                    advance();
                     if (stack.size() < NESTING_LIMIT + 1) {
                         stack.push_back(read_sequence());
                     } else {
-                        warn(NestingTooDeep{NESTING_LIMIT}, t.offset);
+                        warn(NestingTooDeep{NESTING_LIMIT}, offset);
                         stack.back().flattening = true;
                         ++stack.back().refused_depth;
                     }
                     break;
+                }
                 case TokenKind::RParen:
-                    ++m_next;
+                    advance();
                     if (stack.back().refused_depth > 0) {
                         --stack.back().refused_depth;
                     } else {
@@ -107,32 +135,30 @@ private:
                     break;
                 case TokenKind::Semicolon:
                     if (stack.back().flattening) {
-                        ++m_next;
-                        stack.back().flattened.push_back(read_node());
+                        advance();
+                        stack.back().flattened.append(read_node());
                         break;
                     }
                     [[fallthrough]];
                 default:
-                    warn(UnexpectedToken{Token{t.kind, std::string(m_lexed.text(t)), t.offset}.debug_text()}, t.offset);
-                    ++m_next;
+                    warn(UnexpectedToken{Token{m_tok.kind, std::string(text()), m_tok.offset}.debug_text()}, m_tok.offset);
+                    advance();
                     break;
             }
         }
     }
 
     // Offset used by the warnings of closing: the token after the closing parenthesis, or the end.
-    [[nodiscard]] std::size_t close_offset() const {
-        return m_next < m_tokens.size() ? m_tokens[m_next].offset : m_length;
-    }
+    [[nodiscard]] std::size_t close_offset() const { return m_has ? m_tok.offset : m_length; }
 
     void close_top(std::vector<OpenTree>& stack, std::vector<SgfNode>& games) {
         OpenTree tree = std::move(stack.back());
         stack.pop_back();
-        if (!tree.flattened.empty()) tree.variations.push_back(chain(std::move(tree.flattened)));
+        if (!tree.flattened.empty()) tree.variations.push_back(std::move(*tree.flattened.first));
         std::optional<SgfNode> result;
         if (!tree.nodes.empty()) {
-            tree.nodes.back().children = std::move(tree.variations);
-            result = chain(std::move(tree.nodes));
+            tree.nodes.last->children = std::move(tree.variations);
+            result = std::move(*tree.nodes.first);
         } else if (!tree.variations.empty()) {
             warn(EmptyVariationNode{}, close_offset());
             SgfNode n;
@@ -148,28 +174,15 @@ private:
             games.push_back(std::move(*result));
     }
 
-    // Links the nodes into one line, each the only child of the one before; built from the end.
-    static SgfNode chain(std::vector<SgfNode> nodes) {
-        SgfNode tail = std::move(nodes.back());
-        nodes.pop_back();
-        while (!nodes.empty()) {
-            SgfNode prev = std::move(nodes.back());
-            nodes.pop_back();
-            prev.children.insert(prev.children.begin(), std::move(tail));
-            tail = std::move(prev);
-        }
-        return tail;
-    }
-
     OpenTree read_sequence() {
         OpenTree tree;
         while (true) {
             if (at(TokenKind::Semicolon)) {
-                ++m_next;
-                tree.nodes.push_back(read_node());
+                advance();
+                tree.nodes.append(read_node());
             } else if (tree.nodes.empty() && at(TokenKind::Ident)) {
-                warn(MissingSemicolon{}, m_tokens[m_next].offset);
-                tree.nodes.push_back(read_node());
+                warn(MissingSemicolon{}, m_tok.offset);
+                tree.nodes.append(read_node());
             } else {
                 break;
             }
@@ -177,43 +190,48 @@ private:
         return tree;
     }
 
-    struct PropertyPlace {
-        std::size_t offset;                      // the first identifier of the property in this node
-        std::vector<std::size_t> value_offsets;  // one per value
-    };
+    [[nodiscard]] std::size_t value_offset(std::size_t property, std::size_t index) const {
+        for (auto const& [p, offset] : m_value_offsets) {
+            if (p != property) continue;
+            if (index == 0) return offset;
+            --index;
+        }
+        return 0;
+    }
 
     SgfNode read_node() {
         SgfNode node;
-        std::vector<PropertyPlace> places;
+        m_property_offsets.clear();
+        m_value_offsets.clear();
         std::size_t const first_warning = m_warnings.size();
         constexpr std::size_t NONE = static_cast<std::size_t>(-1);
         std::size_t current = NONE;
-        while (m_next < m_tokens.size()) {
-            auto const& t = m_tokens[m_next];
-            if (t.kind == TokenKind::Ident) {
-                ++m_next;
-                std::string_view id = m_lexed.text(t);
+        while (m_has) {
+            if (m_tok.kind == TokenKind::Ident) {
+                std::size_t const offset = m_tok.offset;
+                std::string id(text());  // the scanner reuses its buffer on the next token
+                advance();
                 if (at(TokenKind::Value)) {
                     current = NONE;
                     for (std::size_t i = 0; i < node.properties.size(); ++i)
                         if (node.properties[i].id == id) current = i;
                     if (current == NONE) {
-                        node.properties.push_back(Property{std::string(id), {}});
-                        places.push_back(PropertyPlace{t.offset, {}});
+                        node.properties.push_back(Property{std::move(id), {}});
+                        m_property_offsets.push_back(offset);
                         current = node.properties.size() - 1;
                     }
                 } else {
-                    warn(NoValue{std::string(id)}, t.offset);
+                    warn(NoValue{std::move(id)}, offset);
                     current = NONE;
                 }
-            } else if (t.kind == TokenKind::Value) {
-                ++m_next;
+            } else if (m_tok.kind == TokenKind::Value) {
                 if (current != NONE) {
-                    node.properties[current].values.emplace_back(m_lexed.text(t));
-                    places[current].value_offsets.push_back(t.offset);
+                    node.properties[current].values.emplace_back(text());
+                    m_value_offsets.emplace_back(current, m_tok.offset);
                 } else {
-                    warn(ValueWithoutKey{}, t.offset);
+                    warn(ValueWithoutKey{}, m_tok.offset);
                 }
+                advance();
             } else {
                 break;
             }
@@ -225,11 +243,10 @@ private:
             if (entry == nullptr) continue;
             for (auto& issue : type_property(*entry, p.values)) {
                 if (std::holds_alternative<TooManyValues>(issue.problem)) {
-                    warn(ExtraValues{p.id, p.values.size()}, places[i].offset);
+                    warn(ExtraValues{p.id, p.values.size()}, m_property_offsets[i]);
                 } else {
                     auto& nk = std::get<NotOfKind>(issue.problem);
-                    warn(NotOfType{p.id, p.values[issue.value_index], std::move(nk.kind)},
-                         places[i].value_offsets[issue.value_index]);
+                    warn(NotOfType{p.id, p.values[issue.value_index], std::move(nk.kind)}, value_offset(i, issue.value_index));
                 }
             }
         }
@@ -243,9 +260,7 @@ private:
 }  // namespace
 
 std::expected<Collection, SgfError> parse(std::string_view text) {
-    auto tokens = detail::lex_compact(text);
-    if (!tokens) return std::unexpected(tokens.error());
-    Parser p(std::move(*tokens), text.size());
+    Parser p(text);
     return p.run();
 }
 
