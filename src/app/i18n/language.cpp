@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace tavro::i18n {
 namespace {
@@ -99,6 +100,27 @@ std::optional<LanguageId> language_from_posix_locale(std::string_view value) {
   if (cut != std::string_view::npos) value = value.substr(0, cut);
   if (value.empty() || value == "C" || value == "POSIX") return std::nullopt;
   return LanguageId::parse(value);
+}
+
+std::optional<LanguageId> system_language(std::optional<std::string> (*get)(const char* name)) {
+  if (auto language = get("LANGUAGE"); language && !language->empty()) {
+    std::string first = language->substr(0, language->find(':'));
+    if (auto id = language_from_posix_locale(first)) return id;
+  }
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    auto value = get(name);
+    if (!value || value->empty()) continue;
+    return language_from_posix_locale(*value);
+  }
+  return std::nullopt;
+}
+
+std::optional<LanguageId> system_language() {
+  return system_language([](const char* name) -> std::optional<std::string> {
+    const char* v = std::getenv(name);
+    if (!v) return std::nullopt;
+    return std::string(v);
+  });
 }
 
 std::optional<LanguageId> add_likely_subtags(const LanguageId& id) {

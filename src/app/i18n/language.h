@@ -6,6 +6,7 @@
 //   negotiate({*de_at}, available, LanguageId::parse("en").value());   // [de, en]
 
 #include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,12 @@ struct LanguageId {
 // Reads a POSIX locale value such as "zh_TW.UTF-8" or "de_DE@euro": the encoding and modifier are
 // cut off and "_" is read as "-". "C" and "POSIX" give nothing.
 std::optional<LanguageId> language_from_posix_locale(std::string_view value);
+
+// The system's preferred interface language: the first entry of LANGUAGE, else LC_ALL,
+// LC_MESSAGES, LANG, read as POSIX locale values. `get` reads one variable (std::getenv in the
+// program); empty values are skipped.
+std::optional<LanguageId> system_language(std::optional<std::string> (*get)(const char* name));
+std::optional<LanguageId> system_language();
 
 // Filtering negotiation: every available language that matches a requested one is taken, for each
 // request in order; `default_language` is appended when nothing took it. Never empty.

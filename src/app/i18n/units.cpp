@@ -251,6 +251,24 @@ PlayedMoveFacts played_move_facts(const std::optional<PositionFacts>& before, co
   return facts;
 }
 
+std::string tenths_text(double x, double top, const std::optional<std::string>& top_text,
+                        std::optional<double> top_value) {
+  if (x < top) return decimal(x / 10.0, 1);
+  if (top_value) return decimal(*top_value, 1);
+  return top_text.value_or(std::string());
+}
+
+std::string percent_up_to_20(double x, double stored) {
+  if (x < 20) return percent(0, x);
+  return percent(0, std::max(20.0, stored));
+}
+
+std::string plain_percent(double x) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, x * 100.0);
+  return std::string(buf, r.ec == std::errc() ? r.ptr : buf) + "%";
+}
+
 std::optional<ParsedDate> parse_record_date(std::string_view text) {
   std::size_t end = text.find_first_of("T,");
   std::string_view s = end == std::string_view::npos ? text : text.substr(0, end);

@@ -127,6 +127,15 @@ PlayedMoveFacts played_move_facts(const std::optional<PositionFacts>& before, co
                                   const MoveSpot& move, bool white, std::uint32_t board_size,
                                   const std::vector<double>& thresholds);
 
+// Texts of the slider formatters. A tenths slider below its top t shows x / 10 with one decimal;
+// at the top it shows the widget's top text, or its top value with one decimal.
+std::string tenths_text(double x, double top, const std::optional<std::string>& top_text,
+                        std::optional<double> top_value = std::nullopt);
+// A percent slider of 0 to 20: below 20 the value; at the top the larger of 20 and the stored value.
+std::string percent_up_to_20(double x, double stored);
+// x × 100 in its shortest form followed by "%", not localized (0.25 gives 25%).
+std::string plain_percent(double x);
+
 // A record date text ("2024-03-05", "2024-03", "2024", "2024-03-05,06") as the language writes
 // it, or the text unchanged when it does not start with a date that exists.
 std::string record_date(std::string_view text);

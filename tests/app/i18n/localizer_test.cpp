@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/base/log.h"
 #include "app/i18n/assets.h"
 #include "app/i18n/fluent.h"
@@ -55,6 +57,23 @@ TEST(LanguageIdTest, ParsesAndWritesCanonicalTags) {
   EXPECT_EQ(language_from_posix_locale("zh_TW.UTF-8")->to_string(), "zh-TW");
   EXPECT_EQ(language_from_posix_locale("de_DE@euro")->to_string(), "de-DE");
   EXPECT_FALSE(language_from_posix_locale("C"));
+}
+
+TEST(LanguageIdTest, SystemLanguageFromTheEnvironment) {
+  static std::map<std::string, std::string> env;
+  auto get = [](const char* name) -> std::optional<std::string> {
+    auto it = env.find(name);
+    if (it == env.end()) return std::nullopt;
+    return it->second;
+  };
+  env = {{"LANGUAGE", "zh_TW:en"}, {"LANG", "de_DE.UTF-8"}};
+  EXPECT_EQ(system_language(get)->to_string(), "zh-TW");
+  env = {{"LANGUAGE", ""}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "de_DE.UTF-8"}};
+  EXPECT_EQ(system_language(get)->to_string(), "ja-JP");
+  env = {{"LANG", "C"}};
+  EXPECT_FALSE(system_language(get));
+  env = {};
+  EXPECT_FALSE(system_language(get));
 }
 
 TEST(Negotiation, FollowsTheSixSteps) {

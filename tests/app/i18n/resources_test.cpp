@@ -2,7 +2,11 @@
 // the fingerprints of the translations, and the ids the code asks for.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <sstream>
 #include <set>
 
 #include "app/i18n/assets.h"
@@ -104,6 +108,28 @@ TEST(Resources, TranslationsHoldOnlyEnglishIdsAndCurrentFingerprints) {
       }
     }
   }
+}
+
+// Every message id this component's code names exists in English.
+TEST(Resources, IdsNamedInTheSourcesExist) {
+  std::vector<fluent::ParseResult> keep;
+  auto english = english_messages(keep);
+  std::regex literal("\"((errors|units|board|fields|menu)-[a-z0-9-]+)\"");
+  std::size_t seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TAVRO_SOURCE_DIR) / "src/app/i18n")) {
+    if (entry.path().extension() != ".cpp") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string s = text.str();
+    for (std::sregex_iterator it(s.begin(), s.end(), literal), end; it != end; ++it) {
+      std::string id = (*it)[1];
+      if (id.ends_with("-")) continue;  // a prefix that code completes
+      ++seen;
+      EXPECT_TRUE(english.count(id)) << entry.path().filename() << ": " << id;
+    }
+  }
+  EXPECT_GT(seen, 40u);
 }
 
 // Every message id the code of this component asks for exists in English.

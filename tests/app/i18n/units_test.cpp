@@ -214,6 +214,16 @@ TEST_F(Units, KatagoOptionTexts) {
   EXPECT_FALSE(unknown.default_value);
 }
 
+TEST_F(Units, SliderTexts) {
+  EXPECT_EQ(units::tenths_text(35, 100, std::string("All")), "3.5");
+  EXPECT_EQ(units::tenths_text(100, 100, std::string("All")), "All");
+  EXPECT_EQ(units::tenths_text(100, 100, std::nullopt, 12.0), "12.0");
+  EXPECT_EQ(units::percent_up_to_20(5, 50), "5%");
+  EXPECT_EQ(units::percent_up_to_20(20, 50), "50%");
+  EXPECT_EQ(units::percent_up_to_20(20, 3), "20%");
+  EXPECT_EQ(units::plain_percent(0.25), "25%");
+}
+
 TEST_F(Units, VertexOrPassFollowsTheCoordinateStyle) {
   EXPECT_EQ(units::vertex_or_pass(units::BoardPoint{3, 15}, 19), "D4");
   set_languages({id("ja")});
