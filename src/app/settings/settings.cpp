@@ -80,6 +80,22 @@ std::uint8_t premultiply(std::uint8_t c, std::uint8_t a) {
 
 }  // namespace
 
+std::string_view first_label(LabelSequence sequence) {
+  switch (sequence) {
+    case LabelSequence::Upper:
+      return "A";
+    case LabelSequence::Lower:
+      return "a";
+    case LabelSequence::Iroha:
+      return "\u30a4";
+    case LabelSequence::Hangul:
+      return "\uac00";
+    case LabelSequence::Numbers:
+      break;
+  }
+  return "1";
+}
+
 bool same_path(const Path& a, const Path& b) {
   auto ia = a.begin();
   auto ib = b.begin();

@@ -294,6 +294,9 @@ struct DisplaySection {
   bool operator==(const DisplaySection&) const = default;
 };
 
+// The label the board's Label tool starts on: "A", "a", "イ", "가" or "1".
+std::string_view first_label(LabelSequence sequence);
+
 // ---- ui and its records -------------------------------------------------------------------------
 
 struct SavedLayout {

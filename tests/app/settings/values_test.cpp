@@ -104,6 +104,14 @@ TEST(DrawingColors, PaletteFallsBackToTheDefaults) {
   EXPECT_EQ(drawing_palette(d), (std::vector<Color>{Color{1, 2, 3, 255}}));
 }
 
+TEST(LabelSequence, FirstLabels) {
+  EXPECT_EQ(first_label(LabelSequence::Upper), "A");
+  EXPECT_EQ(first_label(LabelSequence::Lower), "a");
+  EXPECT_EQ(first_label(LabelSequence::Iroha), "イ");
+  EXPECT_EQ(first_label(LabelSequence::Hangul), "가");
+  EXPECT_EQ(first_label(LabelSequence::Numbers), "1");
+}
+
 TEST(OnlyUiChanged, DistinguishesInterfaceStateFromSettings) {
   Settings a;
   Settings b;
