@@ -325,3 +325,18 @@ TEST(Saving, DeepTreesNeverRecurse) {
 
 }  // namespace
 }  // namespace tavro::game
+
+namespace tavro::game {
+namespace {
+
+TEST(ErrorTexts, DescribeForLogs) {
+  EXPECT_EQ(to_string(GameError{game_error::UnsupportedGame{" 2"}}), "unsupported game type GM[ 2]");
+  EXPECT_EQ(to_string(GameError{game_error::BoardTooLarge{}}), "board larger than 25x25");
+  EXPECT_EQ(to_string(CommandError{command_error::IllegalMove{IllegalMove::OffBoard}}), "illegal move (off-board)");
+  EXPECT_EQ(to_string(IllegalMove::Superko), "superko");
+  EXPECT_EQ(Command{SwapRoot{}}.name(), "SwapRoot");
+  EXPECT_EQ(Command{}.name(), "Nothing");
+}
+
+}  // namespace
+}  // namespace tavro::game
