@@ -163,6 +163,18 @@ TEST(Encoding, WrongDeclarationDoesNotLoseTheText) {
     EXPECT_EQ(d.text, text);
 }
 
+TEST(Encoding, LossyDecodingIsReported) {
+    // A byte order mark decides alone; bytes that do not belong to it are replaced and counted,
+    // so a caller can refuse to write the text back over the original without asking.
+    auto d = decode_record("\xEF\xBB\xBF(;C[a\x80\x81z])");
+    EXPECT_TRUE(d.lossy());
+    EXPECT_EQ(d.replacements, 2u);
+    EXPECT_EQ(d.text, "(;C[a\xEF\xBF\xBD\xEF\xBF\xBDz])");
+    // Replacement characters that the record itself holds are not a loss.
+    auto held = decode_record("(;C[\xEF\xBF\xBD])");
+    EXPECT_FALSE(held.lossy());
+}
+
 TEST(Encoding, WindowsCodePageHighBytes) {
     EXPECT_EQ(decode_with(Encoding{"windows-1252"}, "\x80\x81\x9f\xe9"), "\u20ac\u0081\u0178\u00e9");
     EXPECT_EQ(decode_with(Encoding{"x-user-defined"}, "a\x80"), "a\uf780");

@@ -168,6 +168,12 @@ TEST(Parser, LongMainLineParsesWritesAndIsFreedWithoutRecursion) {
         ASSERT_TRUE(again.has_value());
         SgfNode copy = again->games[0];
         EXPECT_EQ(copy.children.size(), 1u);
+        // Deep nesting is written and read back on the same small stack.
+        auto deep = parse(nested(1001));
+        ASSERT_TRUE(deep.has_value());
+        auto deep_again = parse(to_string(deep->games[0]));
+        ASSERT_TRUE(deep_again.has_value());
+        EXPECT_EQ(count_nodes(deep_again->games[0]), 1001u);
         done = true;
     });
     EXPECT_TRUE(done);

@@ -116,5 +116,23 @@ TEST(Writer, CommentWithBracketAndBackslashReadsBack) {
     EXPECT_EQ(back->games[0], root);
 }
 
+TEST(Writer, CollectionKeepsEveryGameWhenOneIsChanged) {
+    auto c = parse("(;GN[a];B[aa])\n(;GN[b];B[bb](;W[cc])(;W[dd]))\n(;GN[c])");
+    ASSERT_TRUE(c.has_value());
+    ASSERT_EQ(c->games.size(), 3u);
+    auto games = c->games;
+    games[1].children.front().set("C", {"edited"});
+    auto back = parse(collection_to_string(games));
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->games.size(), 3u);
+    for (auto& g : back->games) {
+        EXPECT_EQ(*g.first_value("CA"), "UTF-8");
+        g.remove("CA");
+    }
+    EXPECT_EQ(back->games[0], c->games[0]);
+    EXPECT_EQ(back->games[1], games[1]);
+    EXPECT_EQ(back->games[2], c->games[2]);
+}
+
 }  // namespace
 }  // namespace tavro::sgf
