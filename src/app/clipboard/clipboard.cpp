@@ -16,11 +16,14 @@ runtime::Outcome<std::size_t> copy_work(Clipboard& clipboard, const WriteSgf& wr
 }
 
 void start_copy(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
-                std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf, std::any handback, bool for_feedback) {
+                std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf, std::any handback,
+                bool for_feedback) {
   runtime.spawn_blocking([sender = std::move(sender), clipboard = std::move(clipboard),
-                          write_sgf = std::move(write_sgf), handback = std::move(handback), for_feedback]() mutable {
+                          write_sgf = std::move(write_sgf), handback = std::move(handback),
+                          for_feedback]() mutable {
     auto outcome = copy_work(*clipboard, write_sgf);
-    runtime::post_ui_event(sender, runtime::ui_event::GameCopied{std::move(outcome), std::move(handback), for_feedback});
+    runtime::post_ui_event(sender, runtime::ui_event::GameCopied{
+                                       std::move(outcome), std::move(handback), for_feedback});
   });
 }
 
@@ -33,21 +36,23 @@ void copy_plain_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender
 
 void copy_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
                std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf, std::any handback) {
-  start_copy(runtime, std::move(sender), std::move(clipboard), std::move(write_sgf), std::move(handback), true);
+  start_copy(runtime, std::move(sender), std::move(clipboard), std::move(write_sgf),
+             std::move(handback), true);
 }
 
-void paste_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender, std::string text,
-                ReadRecord read_record) {
-  runtime.spawn_blocking([sender = std::move(sender), text = std::move(text), read_record = std::move(read_record)] {
-    auto r = runtime::run_guarded(PASTE_LABEL, [&] { return read_record(text); });
-    runtime::Outcome<std::any> outcome;
-    if (!r) {
-      outcome = std::unexpected(runtime::report_task_failure(r.error()));
-    } else {
-      outcome = std::move(*r);
-    }
-    runtime::post_ui_event(sender, runtime::ui_event::Pasted{std::move(outcome)});
-  });
+void paste_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
+                std::string text, ReadRecord read_record) {
+  runtime.spawn_blocking(
+      [sender = std::move(sender), text = std::move(text), read_record = std::move(read_record)] {
+        auto r = runtime::run_guarded(PASTE_LABEL, [&] { return read_record(text); });
+        runtime::Outcome<std::any> outcome;
+        if (!r) {
+          outcome = std::unexpected(runtime::report_task_failure(r.error()));
+        } else {
+          outcome = std::move(*r);
+        }
+        runtime::post_ui_event(sender, runtime::ui_event::Pasted{std::move(outcome)});
+      });
 }
 
 }  // namespace tavro::clipboard

@@ -1,10 +1,11 @@
 #pragma once
-// app/clipboard/clipboard.h: the clipboard jobs. Writing a whole game to the clipboard and reading a
-// pasted record can take long, so neither runs on the interface thread: each job runs on the
+// app/clipboard/clipboard.h: the clipboard jobs. Writing a whole game to the clipboard and reading
+// a pasted record can take long, so neither runs on the interface thread: each job runs on the
 // runtime's blocking pool and posts exactly one UiEvent with its outcome, also when its work throws
 // (then the outcome is the task-failure text, and the failure is logged with the job's label).
 //
-//   clipboard::copy_plain_task(runtime, sender, system_clipboard, [game] { return write_sgf(game); });
+//   clipboard::copy_plain_task(runtime, sender, system_clipboard, [game] { return write_sgf(game);
+//   });
 #include <any>
 #include <expected>
 #include <functional>
@@ -41,7 +42,7 @@ void copy_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sende
                std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf, std::any handback);
 
 // Paste: posts Pasted with the record read from `text`, or the error.
-void paste_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender, std::string text,
-                ReadRecord read_record);
+void paste_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
+                std::string text, ReadRecord read_record);
 
 }  // namespace tavro::clipboard

@@ -2,11 +2,11 @@
 
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <fmt/format.h>
 
 #include <cctype>
 #include <condition_variable>
 #include <deque>
-#include <fmt/format.h>
 #include <future>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -68,8 +68,8 @@ struct Curl {
     slist_append = reinterpret_cast<SlistAppendFn>(dlsym(lib, "curl_slist_append"));
     slist_free = reinterpret_cast<SlistFreeFn>(dlsym(lib, "curl_slist_free_all"));
     strerror = reinterpret_cast<StrerrorFn>(dlsym(lib, "curl_easy_strerror"));
-    ok = init && easy_init && setopt && perform && getinfo && cleanup && slist_append && slist_free && strerror &&
-         init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    ok = init && easy_init && setopt && perform && getinfo && cleanup && slist_append &&
+         slist_free && strerror && init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   }
   static const Curl& get() {
     static Curl curl;
@@ -127,14 +127,17 @@ std::expected<Dsn, std::string> Dsn::parse(std::string_view text) {
   d.scheme = std::string(text.substr(0, scheme_end));
   auto rest = text.substr(scheme_end + 3);
   auto at = rest.find('@');
-  if (at == std::string_view::npos || at == 0) return std::unexpected("the address has no public key");
+  if (at == std::string_view::npos || at == 0)
+    return std::unexpected("the address has no public key");
   d.public_key = std::string(rest.substr(0, at));
   for (char c : d.public_key) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) return std::unexpected("the public key is not plain text");
+    if (!std::isalnum(static_cast<unsigned char>(c)))
+      return std::unexpected("the public key is not plain text");
   }
   rest = rest.substr(at + 1);
   auto slash = rest.find('/');
-  if (slash == std::string_view::npos || slash == 0) return std::unexpected("the address has no host or project");
+  if (slash == std::string_view::npos || slash == 0)
+    return std::unexpected("the address has no host or project");
   d.host = std::string(rest.substr(0, slash));
   auto path = rest.substr(slash);
   while (!path.empty() && path.back() == '/') path.remove_suffix(1);
@@ -143,10 +146,12 @@ std::expected<Dsn, std::string> Dsn::parse(std::string_view text) {
   d.path = std::string(path.substr(0, last));
   if (d.project_id.empty()) return std::unexpected("the address has no project");
   for (char c : d.project_id) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return std::unexpected("the project is not a number");
+    if (!std::isdigit(static_cast<unsigned char>(c)))
+      return std::unexpected("the project is not a number");
   }
   for (char c : d.host) {
-    if (std::isspace(static_cast<unsigned char>(c)) || c == '?' || c == '#') return std::unexpected("bad host");
+    if (std::isspace(static_cast<unsigned char>(c)) || c == '?' || c == '#')
+      return std::unexpected("bad host");
   }
   if (d.scheme == "https") return d;
   if (d.scheme == "http" && is_loopback(d.host)) return d;
@@ -158,7 +163,8 @@ std::string Dsn::envelope_url() const {
 }
 
 std::string Dsn::auth_header(std::string_view client_name) const {
-  return fmt::format("Sentry sentry_version=7, sentry_client={}, sentry_key={}", client_name, public_key);
+  return fmt::format("Sentry sentry_version=7, sentry_client={}, sentry_key={}", client_name,
+                     public_key);
 }
 
 std::shared_ptr<Transport> make_curl_transport() { return std::make_shared<CurlTransport>(); }
@@ -176,8 +182,8 @@ std::string now_rfc3339() {
   std::time_t t = system_clock::to_time_t(secs);
   std::tm tm{};
   gmtime_r(&t, &tm);
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                     tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", tm.tm_year + 1900, tm.tm_mon + 1,
+                     tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
 }
 
 struct Client::Impl {
@@ -234,8 +240,8 @@ struct Client::Impl {
   }
 
   std::string envelope(const Event& event) const {
-    nlohmann::ordered_json header{{"event_id", event.event_id}, {"dsn", dsn ? dsn->text : ""},
-                                  {"sent_at", now_rfc3339()}};
+    nlohmann::ordered_json header{
+        {"event_id", event.event_id}, {"dsn", dsn ? dsn->text : ""}, {"sent_at", now_rfc3339()}};
     std::string payload = to_json(event);
     nlohmann::ordered_json item{{"type", "event"}, {"length", payload.size()}};
     return header.dump() + "\n" + item.dump() + "\n" + payload + "\n";
@@ -250,7 +256,8 @@ Client::Client(ClientOptions options) : impl_(std::make_unique<Impl>()) {
     if (d) {
       impl_->dsn = std::move(*d);
     } else {
-      log::warn(TARGET, fmt::format("crash reports are off: the service address is refused: {}", d.error()));
+      log::warn(TARGET, fmt::format("crash reports are off: the service address is refused: {}",
+                                    d.error()));
     }
   }
   if (impl_->dsn) impl_->worker = std::thread([impl = impl_.get()] { impl->run(); });

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <link.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <fmt/format.h>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -28,18 +28,25 @@ constexpr int FATAL_SIGNALS[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 
 std::string demangle(const char* name) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                             std::free);
   return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 
 std::string signal_name(int sig) {
   switch (sig) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGILL: return "SIGILL";
-    case SIGFPE: return "SIGFPE";
-    case SIGABRT: return "SIGABRT";
-    default: return fmt::format("signal {}", sig);
+    case SIGSEGV:
+      return "SIGSEGV";
+    case SIGBUS:
+      return "SIGBUS";
+    case SIGILL:
+      return "SIGILL";
+    case SIGFPE:
+      return "SIGFPE";
+    case SIGABRT:
+      return "SIGABRT";
+    default:
+      return fmt::format("signal {}", sig);
   }
 }
 
@@ -116,7 +123,8 @@ void on_terminate() {
     event.exceptions.push_back(std::move(x));
     event.debug_images = loaded_images();
     if (auto client = current()) {
-      if (client->capture_now(std::move(event), std::chrono::seconds(2))) g_exception_reported = true;
+      if (client->capture_now(std::move(event), std::chrono::seconds(2)))
+        g_exception_reported = true;
     }
   }
   std::abort();
@@ -204,7 +212,8 @@ std::size_t send_pending_crashes(const std::filesystem::path& folder) {
   if (ec) return 0;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : it) {
-    if (entry.path().extension() == ".crash" && entry.is_regular_file(ec)) files.push_back(entry.path());
+    if (entry.path().extension() == ".crash" && entry.is_regular_file(ec))
+      files.push_back(entry.path());
   }
   for (const auto& file : files) {
     ++found;

@@ -21,7 +21,7 @@ struct Exception {
   std::string type{};                  // "std::runtime_error", "SIGSEGV"
   std::optional<std::string> value{};  // the message
   std::string module{};
-  std::vector<StackFrame> frames{};    // outermost first
+  std::vector<StackFrame> frames{};  // outermost first
   bool operator==(const Exception&) const = default;
 };
 

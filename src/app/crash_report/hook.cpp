@@ -22,7 +22,9 @@ Scope& scope() {
   return s;
 }
 
-void redact(std::string& text, std::string_view home) { text = app::system_report::redact_home(text, home); }
+void redact(std::string& text, std::string_view home) {
+  text = app::system_report::redact_home(text, home);
+}
 void redact(std::optional<std::string>& text, std::string_view home) {
   if (text) redact(*text, home);
 }
@@ -36,7 +38,9 @@ bool holds_paths(const std::string& kind) {
 
 }  // namespace
 
-void set_crash_reports_allowed(bool allowed) { g_allowed.store(allowed, std::memory_order_relaxed); }
+void set_crash_reports_allowed(bool allowed) {
+  g_allowed.store(allowed, std::memory_order_relaxed);
+}
 bool crash_reports_allowed() { return g_allowed.load(std::memory_order_relaxed); }
 
 namespace report_scope {

@@ -112,7 +112,8 @@ ParseResult parse_args(const std::vector<std::string>& args, StartupArgs a) {
 }
 
 std::string unknown_option_text(std::string_view argument) {
-  return "tavro: unknown option " + std::string(argument) + "\nTry 'tavro --help' for the options.\n";
+  return "tavro: unknown option " + std::string(argument) +
+         "\nTry 'tavro --help' for the options.\n";
 }
 
 }  // namespace tavro::main

@@ -27,7 +27,9 @@ int run_gui(Startup startup) {
   }
   auto rt = std::move(*built);
   if (startup.screenshots) {
-    std::fputs("Error: drawing the documented scenes needs the window, which this build does not have\n", stderr);
+    std::fputs(
+        "Error: drawing the documented scenes needs the window, which this build does not have\n",
+        stderr);
     return 1;
   }
   for (const auto& w : startup.warnings) {
@@ -44,13 +46,14 @@ int run_gui(Startup startup) {
   single_instance::listen(sender);
 
   auto since_start = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                              startup.process_start);
+                                                               startup.process_start);
   log::debug(TARGET, "event loop started", {log::field("since_start_ms", since_start.count())});
   while (!g_stop.load()) {
     auto event = events.receive_for(std::chrono::milliseconds(100));
     if (!event) continue;
     if (const auto* launch = std::get_if<runtime::ui_event::LaunchReceived>(&*event)) {
-      log::info(TARGET, "launch received", {log::field("request", runtime::to_string(launch->launch))});
+      log::info(TARGET, "launch received",
+                {log::field("request", runtime::to_string(launch->launch))});
     } else {
       log::debug(TARGET, "background event", {log::field("event", runtime::event_name(*event))});
     }

@@ -1,9 +1,9 @@
 #include "app/main/startup.h"
 
+#include <fmt/format.h>
 #include <stdlib.h>
 
 #include <cstdio>
-#include <fmt/format.h>
 #include <string>
 
 #include "app/base/overloaded.h"
@@ -71,7 +71,9 @@ bool is_within(const std::filesystem::path& inner, const std::filesystem::path& 
   return true;
 }
 
-std::string path_field(const std::optional<std::filesystem::path>& p) { return p ? p->string() : "none"; }
+std::string path_field(const std::optional<std::filesystem::path>& p) {
+  return p ? p->string() : "none";
+}
 
 }  // namespace
 
@@ -97,7 +99,8 @@ LogFilter LogFilter::parse(std::string_view spec) {
 bool LogFilter::allows(log::Level level, std::string_view target) const {
   const std::pair<std::string, log::Level>* best = nullptr;
   for (const auto& t : targets_) {
-    if (target.substr(0, t.first.size()) == t.first && (best == nullptr || t.first.size() >= best->first.size())) {
+    if (target.substr(0, t.first.size()) == t.first &&
+        (best == nullptr || t.first.size() >= best->first.size())) {
       best = &t;
     }
   }
@@ -116,8 +119,8 @@ log::Level LogFilter::lowest() const {
 void install_logging(const LogFilter& filter, app::LogRingHandle ring) {
   log::remove_all_layers();
   log::set_min_level(filter.lowest());
-  std::vector<std::shared_ptr<log::Layer>> inner{std::make_shared<log::TerminalLayer>(),
-                                                 std::make_shared<app::LogRingLayer>(std::move(ring))};
+  std::vector<std::shared_ptr<log::Layer>> inner{
+      std::make_shared<log::TerminalLayer>(), std::make_shared<app::LogRingLayer>(std::move(ring))};
   log::add_layer(std::make_shared<FilterLayer>(filter, std::move(inner)));
 }
 
@@ -125,13 +128,15 @@ bool same_components(const std::filesystem::path& a, const std::filesystem::path
   return is_within(a, b) && is_within(b, a);
 }
 
-std::optional<std::filesystem::path> launch_folder(const std::optional<std::filesystem::path>& cwd,
-                                                   const std::optional<std::filesystem::path>& exe,
-                                                   const std::optional<std::filesystem::path>& home,
-                                                   const std::optional<std::filesystem::path>& system_root) {
+std::optional<std::filesystem::path> launch_folder(
+    const std::optional<std::filesystem::path>& cwd,
+    const std::optional<std::filesystem::path>& exe,
+    const std::optional<std::filesystem::path>& home,
+    const std::optional<std::filesystem::path>& system_root) {
   if (!cwd || cwd->empty()) return std::nullopt;
   if (same_components(*cwd, cwd->root_path())) return std::nullopt;
-  if (exe && exe->has_parent_path() && same_components(*cwd, exe->parent_path())) return std::nullopt;
+  if (exe && exe->has_parent_path() && same_components(*cwd, exe->parent_path()))
+    return std::nullopt;
   if (home && same_components(*cwd, *home)) return std::nullopt;
   if (system_root && !system_root->empty() && is_within(*cwd, *system_root)) return std::nullopt;
   return cwd;
@@ -140,8 +145,8 @@ std::optional<std::filesystem::path> launch_folder(const std::optional<std::file
 namespace screenshots {
 
 std::string sample_record() {
-  // Black fills the third to fifth lines from one edge, White the same from the other, so no stone is
-  // ever captured; every node carries a win rate and a score lead.
+  // Black fills the third to fifth lines from one edge, White the same from the other, so no stone
+  // is ever captured; every node carries a win rate and a score lead.
   std::string sgf =
       "(;GM[1]FF[4]CA[UTF-8]AP[Tavro.AI:0.6.2]SZ[19]KM[6.5]RU[Japanese]RE[B+R]"
       "PB[Black]PW[White]GN[Reviewed sample]SBKV[46.00]SBKS[-0.5]";
@@ -153,7 +158,8 @@ std::string sample_record() {
     char y = is_black ? static_cast<char>('c' + i / 19) : static_cast<char>('q' - i / 19);
     double winrate = 50.0 + 30.0 * (move / 83.0) + ((move * 37) % 11 - 5);
     double lead = -1.0 + 12.0 * (move / 83.0) + ((move * 13) % 7 - 3) * 0.5;
-    sgf += fmt::format(";{}[{}{}]SBKV[{:.2f}]SBKS[{:.1f}]", is_black ? 'B' : 'W', x, y, winrate, lead);
+    sgf +=
+        fmt::format(";{}[{}{}]SBKV[{:.2f}]SBKS[{:.1f}]", is_black ? 'B' : 'W', x, y, winrate, lead);
   }
   sgf += ")\n";
   return sgf;
@@ -165,7 +171,8 @@ std::expected<void, app::IoError> prepare(Startup& s) {
     auto tmp = std::filesystem::temp_directory_path(ec);
     if (ec) tmp = "/tmp";
     std::string tmpl = (tmp / "tavro-screenshots-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) == nullptr) return std::unexpected(app::IoError::from_errno(errno, tmpl));
+    if (::mkdtemp(tmpl.data()) == nullptr)
+      return std::unexpected(app::IoError::from_errno(errno, tmpl));
     s.data_dir = std::filesystem::path(tmpl);
   }
   std::error_code ec;
@@ -208,7 +215,8 @@ int run(const std::vector<std::string>& args, const std::optional<std::filesyste
   }
 
   // 4 and 5. Environment, then the option loop.
-  auto parsed = parse_args(args, args_from_environment(std::getenv("TAVRO_DATA_DIR"), std::getenv("TAVRO_LOCALE")));
+  auto parsed = parse_args(
+      args, args_from_environment(std::getenv("TAVRO_DATA_DIR"), std::getenv("TAVRO_LOCALE")));
   StartupArgs a;
   if (std::holds_alternative<parsed::Help>(parsed)) {
     std::fwrite(USAGE.data(), 1, USAGE.size(), stdout);
@@ -242,7 +250,8 @@ int run(const std::vector<std::string>& args, const std::optional<std::filesyste
   // 7 and 8. The documented scenes, or the offer to a running copy.
   if (s.screenshots) {
     if (auto prepared = screenshots::prepare(s); !prepared) {
-      std::fprintf(stderr, "--screenshots: could not write the record to open: %s\n", prepared.error().text.c_str());
+      std::fprintf(stderr, "--screenshots: could not write the record to open: %s\n",
+                   prepared.error().text.c_str());
       return 1;
     }
   } else {
@@ -253,8 +262,10 @@ int run(const std::vector<std::string>& args, const std::optional<std::filesyste
     if (auto sp = settings::path(s.data_dir)) {
       auto launch = runtime::Launch::from_args(s.sgf, s.link);
       if (!single_instance::offer_launch(*sp, launch, s.flags.new_instance)) {
-        auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s.process_start);
-        log::debug("tavro", "the running copy took the launch", {log::field("since_start_ms", took.count())});
+        auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                              s.process_start);
+        log::debug("tavro", "the running copy took the launch",
+                   {log::field("since_start_ms", took.count())});
         return 0;
       }
     }
@@ -276,7 +287,8 @@ int run(const std::vector<std::string>& args, const std::optional<std::filesyste
 
   // 12. Crash-report consent, and the reports a crash left behind.
   crash_report::set_crash_reports_allowed(s.settings.privacy.crash_reports.value_or(false));
-  crash_report::report_scope::set_beta_channel(s.settings.engine.channel == settings::Channel::Beta);
+  crash_report::report_scope::set_beta_channel(s.settings.engine.channel ==
+                                               settings::Channel::Beta);
   if (s.settings_path) {
     auto crashes = s.settings_path->parent_path() / "crashes";
     crash_report::send_pending_crashes(crashes);
@@ -287,8 +299,8 @@ int run(const std::vector<std::string>& args, const std::optional<std::filesyste
   log::debug("tavro", "startup arguments parsed",
              {log::field("sgf", path_field(s.sgf)), log::field("link", s.link.value_or("none")),
               log::field("data_dir", path_field(s.data_dir)),
-              log::field("flags", fmt::format("clear_settings={} new_instance={}", s.flags.clear_settings,
-                                              s.flags.new_instance))});
+              log::field("flags", fmt::format("clear_settings={} new_instance={}",
+                                              s.flags.clear_settings, s.flags.new_instance))});
 
   // 14.
   return run_gui(std::move(s));

@@ -2,8 +2,8 @@
 // app/main/startup.h: what `main` does before the interface runs, step by step.
 //
 // Order: crash reporter, logging, the screensaver check, the environment and the option loop, the
-// data folder made absolute; then either the --screenshots preparation or the offer of the launch to
-// a running copy; then clearing and loading the settings (their warnings become the start-up
+// data folder made absolute; then either the --screenshots preparation or the offer of the launch
+// to a running copy; then clearing and loading the settings (their warnings become the start-up
 // notice), the crash-report consent, and finally the interface with the Startup record.
 #include <chrono>
 #include <filesystem>
@@ -61,10 +61,11 @@ void install_logging(const LogFilter& filter, app::LogRingHandle ring);
 
 // The start folder offered to file dialogs: the current folder unless it is the root, the
 // executable's folder, the home folder or inside `system_root`; none otherwise.
-std::optional<std::filesystem::path> launch_folder(const std::optional<std::filesystem::path>& cwd,
-                                                   const std::optional<std::filesystem::path>& exe,
-                                                   const std::optional<std::filesystem::path>& home,
-                                                   const std::optional<std::filesystem::path>& system_root);
+std::optional<std::filesystem::path> launch_folder(
+    const std::optional<std::filesystem::path>& cwd,
+    const std::optional<std::filesystem::path>& exe,
+    const std::optional<std::filesystem::path>& home,
+    const std::optional<std::filesystem::path>& system_root);
 
 // Two paths with the same components (trailing and doubled separators make no difference).
 bool same_components(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -1,6 +1,6 @@
 #pragma once
-// app/runtime/asio.h: the runtime's Asio context, for timers, sockets and child-process descriptors.
-// Include only where Asio is used.
+// app/runtime/asio.h: the runtime's Asio context, for timers, sockets and child-process
+// descriptors. Include only where Asio is used.
 #include <boost/asio/io_context.hpp>
 
 #include "app/runtime/runtime.h"

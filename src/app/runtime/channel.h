@@ -57,7 +57,8 @@ class Sender {
   }
   ~Sender() { detach(); }
 
-  // Queues the value; false (and the value dropped) when the receiver is gone or the sender is empty.
+  // Queues the value; false (and the value dropped) when the receiver is gone or the sender is
+  // empty.
   bool send(T value) const {
     if (!state_) return false;
     {
@@ -79,7 +80,9 @@ class Sender {
  private:
   template <class U>
   friend std::pair<Sender<U>, Receiver<U>> unbounded_channel();
-  explicit Sender(std::shared_ptr<detail::ChannelState<T>> state) : state_(std::move(state)) { attach(); }
+  explicit Sender(std::shared_ptr<detail::ChannelState<T>> state) : state_(std::move(state)) {
+    attach();
+  }
 
   void attach() {
     if (!state_) return;
@@ -148,7 +151,8 @@ class Receiver {
   std::optional<T> receive_for(std::chrono::nanoseconds limit) {
     if (!state_) return std::nullopt;
     std::unique_lock lock(state_->mutex);
-    state_->ready.wait_for(lock, limit, [&] { return !state_->items.empty() || state_->senders == 0; });
+    state_->ready.wait_for(lock, limit,
+                           [&] { return !state_->items.empty() || state_->senders == 0; });
     return pop_locked();
   }
 

@@ -44,13 +44,14 @@ struct XIdle {
     if (x11 == nullptr || xss == nullptr) return false;
     auto open_display = reinterpret_cast<OpenDisplayFn>(dlsym(x11, "XOpenDisplay"));
     auto set_error_handler = reinterpret_cast<SetErrorHandlerFn>(dlsym(x11, "XSetErrorHandler"));
-    auto query_extension = reinterpret_cast<QueryExtensionFn>(dlsym(xss, "XScreenSaverQueryExtension"));
+    auto query_extension =
+        reinterpret_cast<QueryExtensionFn>(dlsym(xss, "XScreenSaverQueryExtension"));
     default_root = reinterpret_cast<DefaultRootFn>(dlsym(x11, "XDefaultRootWindow"));
     free = reinterpret_cast<FreeFn>(dlsym(x11, "XFree"));
     alloc_info = reinterpret_cast<AllocInfoFn>(dlsym(xss, "XScreenSaverAllocInfo"));
     query_info = reinterpret_cast<QueryInfoFn>(dlsym(xss, "XScreenSaverQueryInfo"));
-    if (!open_display || !set_error_handler || !query_extension || !default_root || !free || !alloc_info ||
-        !query_info) {
+    if (!open_display || !set_error_handler || !query_extension || !default_root || !free ||
+        !alloc_info || !query_info) {
       return false;
     }
     // Xlib's default error handler ends the process; a failed query must only answer none.

@@ -7,7 +7,8 @@
 
 namespace tavro::runtime {
 
-Launch Launch::from_args(const std::optional<std::filesystem::path>& sgf, const std::optional<std::string>& link) {
+Launch Launch::from_args(const std::optional<std::filesystem::path>& sgf,
+                         const std::optional<std::string>& link) {
   if (link) return Launch{Link{*link}};
   if (sgf) {
     std::error_code ec;
@@ -28,13 +29,14 @@ std::string to_string(const Launch& launch) {
 
 std::string_view event_name(const UiEvent& event) {
   static constexpr std::string_view NAMES[] = {
-      "EngineDied",     "EngineReady",        "EnginePhase",    "EngineBootTimeout", "SetupLaneOne",
-      "SetupLaneTwo",   "SetupJobReport",     "SetupProgress",  "SmokeTestResult",   "SetupCheck",
-      "EngineResolved", "RemovalDone",        "UpdateCheckDone", "SelfUpdateProgress", "SelfUpdateDone",
-      "RecordLoaded",   "FolderListed",       "PreviewLoaded",  "RecordSaved",       "Pasted",
-      "ServerRecordLoaded", "LinkLoaded",     "LaunchReceived", "GameCopied",        "FeedbackGameWritten",
-      "SettingsSaved",  "SavedWithoutAnalysis", "RecoveryLoaded", "ServerUpdate",    "TranslationsSent",
-      "CoachAnswered",  "Training"};
+      "EngineDied",          "EngineReady",        "EnginePhase",          "EngineBootTimeout",
+      "SetupLaneOne",        "SetupLaneTwo",       "SetupJobReport",       "SetupProgress",
+      "SmokeTestResult",     "SetupCheck",         "EngineResolved",       "RemovalDone",
+      "UpdateCheckDone",     "SelfUpdateProgress", "SelfUpdateDone",       "RecordLoaded",
+      "FolderListed",        "PreviewLoaded",      "RecordSaved",          "Pasted",
+      "ServerRecordLoaded",  "LinkLoaded",         "LaunchReceived",       "GameCopied",
+      "FeedbackGameWritten", "SettingsSaved",      "SavedWithoutAnalysis", "RecoveryLoaded",
+      "ServerUpdate",        "TranslationsSent",   "CoachAnswered",        "Training"};
   static_assert(std::size(NAMES) == std::variant_size_v<UiEvent>);
   return NAMES[event.index()];
 }

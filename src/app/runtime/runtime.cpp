@@ -1,5 +1,6 @@
 #include "app/runtime/runtime.h"
 
+#include <fmt/format.h>
 #include <pthread.h>
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -8,7 +9,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <fmt/format.h>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -93,7 +93,8 @@ struct BlockingPool : std::enable_shared_from_this<BlockingPool> {
     stopping = true;
     work_ready.notify_all();
     if (!all_exited.wait_for(lock, limit, [&] { return threads == 0; })) {
-      log::warn(TARGET, "blocking work still running at shutdown", {log::field("threads", threads)});
+      log::warn(TARGET, "blocking work still running at shutdown",
+                {log::field("threads", threads)});
     }
   }
 };
@@ -165,7 +166,9 @@ void BackgroundRuntime::spawn(std::function<void()> task) {
   });
 }
 
-void BackgroundRuntime::spawn_blocking(std::function<void()> work) { impl_->blocking->submit(std::move(work)); }
+void BackgroundRuntime::spawn_blocking(std::function<void()> work) {
+  impl_->blocking->submit(std::move(work));
+}
 
 FileJob BackgroundRuntime::spawn_file_job(std::string label, std::function<void()> work) {
   auto state = std::make_shared<FileJob::State>();
@@ -179,16 +182,17 @@ FileJob BackgroundRuntime::spawn_file_job(std::string label, std::function<void(
     id = chain->next_id++;
     chain->unfinished.emplace_back(id, label);
   }
-  impl_->blocking->submit([chain, previous, state, id, label = std::move(label), work = std::move(work)] {
-    if (previous) FileJob(previous).wait();
-    auto r = run_guarded(label, work);
-    if (!r) report_task_failure(r.error());
-    {
-      std::lock_guard lock(chain->mutex);
-      std::erase_if(chain->unfinished, [&](const auto& e) { return e.first == id; });
-    }
-    state->finish();
-  });
+  impl_->blocking->submit(
+      [chain, previous, state, id, label = std::move(label), work = std::move(work)] {
+        if (previous) FileJob(previous).wait();
+        auto r = run_guarded(label, work);
+        if (!r) report_task_failure(r.error());
+        {
+          std::lock_guard lock(chain->mutex);
+          std::erase_if(chain->unfinished, [&](const auto& e) { return e.first == id; });
+        }
+        state->finish();
+      });
   return FileJob(state);
 }
 
@@ -213,7 +217,8 @@ struct RuntimeAccess {
   }
 };
 
-std::expected<std::unique_ptr<BackgroundRuntime>, std::string> build_background_runtime(RuntimeOptions options) {
+std::expected<std::unique_ptr<BackgroundRuntime>, std::string> build_background_runtime(
+    RuntimeOptions options) {
   auto impl = std::make_unique<BackgroundRuntime::Impl>();
   impl->blocking->max_threads = options.max_blocking == 0 ? 1 : options.max_blocking;
   impl->blocking->idle_limit = options.blocking_idle;
@@ -258,7 +263,8 @@ boost::asio::io_context& io_context(BackgroundRuntime& runtime) { return runtime
 
 std::pair<UiEventSender, Receiver<UiEvent>> ui_channel(Wake wake) {
   auto [tx, rx] = unbounded_channel<UiEvent>();
-  return {UiEventSender{std::move(tx), std::make_shared<const Wake>(std::move(wake))}, std::move(rx)};
+  return {UiEventSender{std::move(tx), std::make_shared<const Wake>(std::move(wake))},
+          std::move(rx)};
 }
 
 bool post_ui_event(const UiEventSender& sender, UiEvent event) {

@@ -2,7 +2,8 @@
 // app/runtime/runtime.h: the background runtime and the event channel to the interface thread.
 //
 // Background work never touches the App: a job runs on the runtime with copies of what it needs and
-// reports by posting one UiEvent, which also wakes the interface thread (so an idle window repaints).
+// reports by posting one UiEvent, which also wakes the interface thread (so an idle window
+// repaints).
 //
 //   auto rt = TAVRO_TRY(runtime::build_background_runtime());
 //   auto [sender, events] = runtime::ui_channel([&] { wake_the_gui(); });
@@ -23,8 +24,8 @@
 
 namespace tavro::runtime {
 
-// The interface's wake-up request; safe to call from any thread. With the GUI it pushes a user event
-// into the window's event queue.
+// The interface's wake-up request; safe to call from any thread. With the GUI it pushes a user
+// event into the window's event queue.
 using Wake = std::function<void()>;
 
 // The sending side of the UiEvent channel plus the wake-up request. Cheap to copy; clone it into
@@ -42,15 +43,16 @@ std::pair<UiEventSender, Receiver<UiEvent>> ui_channel(Wake wake);
 // requested). Returns whether the event was queued.
 bool post_ui_event(const UiEventSender& sender, UiEvent event);
 
-// How a job ended without a result: its fixed label ("settings save", "copy", ...) and the words for
-// what happened (the exception's message).
+// How a job ended without a result: its fixed label ("settings save", "copy", ...) and the words
+// for what happened (the exception's message).
 struct TaskFailure {
   std::string label;
   std::string reason;
 };
 
-// Logs "the {label} task failed: {reason}" at error level and returns the text a UiEvent carries for
-// it (by default the English "something went wrong inside Tavro.AI; Help › Logs has the details").
+// Logs "the {label} task failed: {reason}" at error level and returns the text a UiEvent carries
+// for it (by default the English "something went wrong inside Tavro.AI; Help › Logs has the
+// details").
 std::string report_task_failure(const TaskFailure& failure);
 
 // Replaces the text report_task_failure returns (the interface's localized message).
@@ -81,8 +83,8 @@ class FileJob {
 };
 
 struct RuntimeOptions {
-  std::size_t workers = 0;           // 0: one per logical processor
-  std::size_t max_blocking = 64;     // threads of the on-demand blocking pool, at most
+  std::size_t workers = 0;        // 0: one per logical processor
+  std::size_t max_blocking = 64;  // threads of the on-demand blocking pool, at most
   std::chrono::milliseconds blocking_idle{10'000};  // an idle blocking thread ends after this
 };
 
@@ -146,7 +148,8 @@ std::string this_thread_name();
 // Forwards every value from `source` into `destination` on the blocking pool, asking for a repaint
 // after each one; ends when the source has no senders left or the destination is gone.
 template <class T>
-void forward_task(BackgroundRuntime& runtime, Receiver<T> source, Sender<T> destination, Wake wake) {
+void forward_task(BackgroundRuntime& runtime, Receiver<T> source, Sender<T> destination,
+                  Wake wake) {
   auto src = std::make_shared<Receiver<T>>(std::move(source));
   runtime.spawn_blocking([src, dst = std::move(destination), wake = std::move(wake)]() mutable {
     while (auto item = src->receive()) {

@@ -2,7 +2,8 @@
 
 namespace tavro::runtime {
 
-std::optional<std::filesystem::path> bundled_dir(const std::optional<std::filesystem::path>& executable) {
+std::optional<std::filesystem::path> bundled_dir(
+    const std::optional<std::filesystem::path>& executable) {
   if (!executable || !executable->has_parent_path()) return std::nullopt;
   auto folder = executable->parent_path();
   for (const char* candidate : {"../Resources/bundled", "bundled", "../share/tavro/bundled"}) {

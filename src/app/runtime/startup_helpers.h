@@ -17,15 +17,17 @@ namespace tavro::runtime {
 // "bundled" and "../share/tavro/bundled" (joined to the executable's folder, ".." not resolved)
 // that holds a regular file "bundle.json" (links followed); none without an executable path or when
 // no candidate qualifies.
-std::optional<std::filesystem::path> bundled_dir(const std::optional<std::filesystem::path>& executable);
+std::optional<std::filesystem::path> bundled_dir(
+    const std::optional<std::filesystem::path>& executable);
 
 // The records of the "models" folder under `data_root`: every "*.json" entry read and parsed with
-// `parse` (entries that cannot be read or parsed are left out; a missing folder gives none), ordered
-// by `stamp`, largest first, equal stamps in listing order.
+// `parse` (entries that cannot be read or parsed are left out; a missing folder gives none),
+// ordered by `stamp`, largest first, equal stamps in listing order.
 template <class Record>
-std::vector<Record> models_dir(const std::filesystem::path& data_root,
-                               const std::function<std::optional<Record>(const std::string&)>& parse,
-                               const std::function<std::uint64_t(const Record&)>& stamp) {
+std::vector<Record> models_dir(
+    const std::filesystem::path& data_root,
+    const std::function<std::optional<Record>(const std::string&)>& parse,
+    const std::function<std::uint64_t(const Record&)>& stamp) {
   std::vector<Record> records;
   std::error_code ec;
   std::filesystem::directory_iterator it(data_root / "models", ec);

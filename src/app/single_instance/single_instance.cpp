@@ -1,6 +1,7 @@
 #include "app/single_instance/single_instance.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fmt/format.h>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -57,8 +57,8 @@ std::mutex g_slot_mutex;
 std::unique_ptr<Fd> g_listener;
 
 std::string trim_trailing_space(std::string_view s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r' ||
-                        s.back() == '\v' || s.back() == '\f')) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' ||
+                        s.back() == '\r' || s.back() == '\v' || s.back() == '\f')) {
     s.remove_suffix(1);
   }
   return std::string(s);
@@ -78,7 +78,8 @@ std::expected<sockaddr_un, std::string> make_address(const std::filesystem::path
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
   const std::string& s = path.native();
-  if (s.empty() || s.size() >= sizeof addr.sun_path) return std::unexpected("the socket path is too long");
+  if (s.empty() || s.size() >= sizeof addr.sun_path)
+    return std::unexpected("the socket path is too long");
   std::memcpy(addr.sun_path, s.data(), s.size());
   return addr;
 }
@@ -135,7 +136,8 @@ bool owned_private_folder(const std::filesystem::path& dir) {
   return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }
 
-// Creates `dir` (one level) with mode 0700 unless it exists; then it must be a private folder of ours.
+// Creates `dir` (one level) with mode 0700 unless it exists; then it must be a private folder of
+// ours.
 bool ensure_private_folder(const std::filesystem::path& dir) {
   if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
   return owned_private_folder(dir);
@@ -282,8 +284,8 @@ bool is_utf8(std::string_view s) {
       if ((cc & 0xC0) != 0x80) return false;
       cp = (cp << 6) | (cc & 0x3F);
     }
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF)) {
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) ||
+        (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) {
       return false;
     }
     i += len;
@@ -296,14 +298,17 @@ std::optional<std::string> command_line(const Launch& launch) {
                                     [](const Launch::Path& p) -> nlohmann::json {
                                       return {{"Path", p.path.native()}};
                                     },
-                                    [](const Launch::Link& l) -> nlohmann::json { return {{"Link", l.url}}; },
+                                    [](const Launch::Link& l) -> nlohmann::json {
+                                      return {{"Link", l.url}};
+                                    },
                                     [](const Launch::Show&) -> nlohmann::json { return "Show"; },
                                 },
                                 launch.request);
   if (const auto* p = std::get_if<Launch::Path>(&launch.request); p && !is_utf8(p->path.native())) {
     return std::nullopt;
   }
-  if (const auto* l = std::get_if<Launch::Link>(&launch.request); l && !is_utf8(l->url)) return std::nullopt;
+  if (const auto* l = std::get_if<Launch::Link>(&launch.request); l && !is_utf8(l->url))
+    return std::nullopt;
   return std::string(GREETING) + " " + j.dump() + "\n";
 }
 
@@ -314,8 +319,8 @@ std::optional<Launch> parse_command_line(std::string_view raw) {
       text[GREETING.size()] != ' ') {
     return std::nullopt;
   }
-  auto j = nlohmann::json::parse(text.begin() + static_cast<std::ptrdiff_t>(GREETING.size() + 1), text.end(),
-                                 nullptr, false);
+  auto j = nlohmann::json::parse(text.begin() + static_cast<std::ptrdiff_t>(GREETING.size() + 1),
+                                 text.end(), nullptr, false);
   if (j.is_discarded()) return std::nullopt;
   if (j.is_string()) {
     if (j.get<std::string>() == "Show") return Launch{Launch::Show{}};
@@ -333,7 +338,8 @@ std::optional<Launch> parse_command_line(std::string_view raw) {
     return Launch{Launch::Path{p}};
   }
   if (key == "Link") {
-    if (!starts_with_ascii_ci(s, "http://") && !starts_with_ascii_ci(s, "https://")) return std::nullopt;
+    if (!starts_with_ascii_ci(s, "http://") && !starts_with_ascii_ci(s, "https://"))
+      return std::nullopt;
     for (unsigned char c : s) {
       if (c < 0x20 || c == 0x7F || c == ' ') return std::nullopt;
     }
@@ -342,7 +348,8 @@ std::optional<Launch> parse_command_line(std::string_view raw) {
   return std::nullopt;
 }
 
-std::optional<std::filesystem::path> socket_path(const std::filesystem::path& settings_dir, const char* runtime_dir) {
+std::optional<std::filesystem::path> socket_path(const std::filesystem::path& settings_dir,
+                                                 const char* runtime_dir) {
   constexpr std::size_t LIMIT = sizeof(sockaddr_un{}.sun_path) - 1;
   if (runtime_dir != nullptr && *runtime_dir != '\0') {
     std::filesystem::path base(runtime_dir);
@@ -355,7 +362,8 @@ std::optional<std::filesystem::path> socket_path(const std::filesystem::path& se
       auto folder = base / "tavro";
       auto keyed = folder / fmt::format("{:016x}", fnv1a(key_text));
       auto sock = keyed / "tavro.sock";
-      if (sock.native().size() <= LIMIT && ensure_private_folder(folder) && ensure_private_folder(keyed)) {
+      if (sock.native().size() <= LIMIT && ensure_private_folder(folder) &&
+          ensure_private_folder(keyed)) {
         return sock;
       }
     }
@@ -369,7 +377,8 @@ std::optional<std::filesystem::path> socket_path(const std::filesystem::path& se
   return socket_path(settings_dir, std::getenv("XDG_RUNTIME_DIR"));
 }
 
-bool offer_launch(const std::filesystem::path& settings_path, const Launch& launch, bool new_instance) {
+bool offer_launch(const std::filesystem::path& settings_path, const Launch& launch,
+                  bool new_instance) {
   auto dir = settings_path.parent_path();
   if (dir.empty()) return true;
   // The settings folder is made first: the socket name is keyed by it, and it is where the socket
@@ -406,8 +415,9 @@ void listen(const runtime::UiEventSender& sender) {
   }
   if (!listener) return;
   try {
-    std::thread([l = std::move(*listener), sender]() mutable { accept_loop(std::move(l), std::move(sender)); })
-        .detach();
+    std::thread([l = std::move(*listener), sender]() mutable {
+      accept_loop(std::move(l), std::move(sender));
+    }).detach();
   } catch (const std::system_error& e) {
     log::warn(TARGET, fmt::format("could not listen for later launches: {}", e.what()));
   }

@@ -1,10 +1,11 @@
 #pragma once
-// app/single_instance/single_instance.h: handing a launch to the copy of the program already running.
+// app/single_instance/single_instance.h: handing a launch to the copy of the program already
+// running.
 //
 // One copy runs per settings folder. A starting process offers what it was asked to open to the
 // running copy over a Unix-domain stream socket named "tavro.sock"; when the copy answers "ok" the
-// starting process ends. When nobody answers, the starting process binds the socket itself and, once
-// the App exists, listens for later launches on a thread of its own.
+// starting process ends. When nobody answers, the starting process binds the socket itself and,
+// once the App exists, listens for later launches on a thread of its own.
 //
 // The socket lives in the user's private runtime folder ($XDG_RUNTIME_DIR/tavro/<key>/tavro.sock,
 // folders 0700, socket 0600), keyed by the settings folder so that copies with different data
@@ -36,15 +37,15 @@ namespace tavro::single_instance {
 using Launch = runtime::Launch;
 
 inline constexpr std::string_view GREETING = "tavro-instance 1";
-inline constexpr std::size_t MAX_LINE = 65'536;   // bytes the running copy reads at most
-inline constexpr std::size_t MAX_ANSWER = 64;     // bytes the starting process reads at most
+inline constexpr std::size_t MAX_LINE = 65'536;  // bytes the running copy reads at most
+inline constexpr std::size_t MAX_ANSWER = 64;    // bytes the starting process reads at most
 inline constexpr std::chrono::seconds TIMEOUT{3};
 
 // The hand-off line for `launch`, or none when its path is not valid UTF-8.
 std::optional<std::string> command_line(const Launch& launch);
 
-// What the running copy accepts: the line (without its line feed; trailing white space allowed) must
-// be the greeting, a blank and the JSON of a Launch whose path is absolute or whose link is an
+// What the running copy accepts: the line (without its line feed; trailing white space allowed)
+// must be the greeting, a blank and the JSON of a Launch whose path is absolute or whose link is an
 // http(s) address. None for anything else.
 std::optional<Launch> parse_command_line(std::string_view line);
 
@@ -59,7 +60,8 @@ std::optional<std::filesystem::path> socket_path(const std::filesystem::path& se
 // Returns true when this process must go on starting, false when a running copy took the launch.
 // With `new_instance` nothing is handed over. When the process goes on, it binds the socket (taking
 // over a stale one) and keeps the listener for `listen`.
-bool offer_launch(const std::filesystem::path& settings_path, const Launch& launch, bool new_instance);
+bool offer_launch(const std::filesystem::path& settings_path, const Launch& launch,
+                  bool new_instance);
 
 // Starts the accept thread "tavro-instance" with the listener offer_launch kept; each accepted
 // connection is served on a thread "tavro-instance-request" that posts one LaunchReceived event.

@@ -14,7 +14,8 @@ using namespace std::chrono_literals;
 using runtime::ui_event::GameCopied;
 using runtime::ui_event::Pasted;
 
-const std::string TASK_FAILED = "something went wrong inside Tavro.AI; Help \xe2\x80\xba Logs has the details";
+const std::string TASK_FAILED =
+    "something went wrong inside Tavro.AI; Help \xe2\x80\xba Logs has the details";
 
 class FakeClipboard : public Clipboard {
  public:
@@ -48,12 +49,14 @@ class ClipboardJobs : public ::testing::Test {
     return e ? std::move(*e) : runtime::UiEvent{};
   }
   std::unique_ptr<runtime::BackgroundRuntime> rt;
-  std::pair<runtime::UiEventSender, runtime::Receiver<runtime::UiEvent>> channel = runtime::ui_channel({});
+  std::pair<runtime::UiEventSender, runtime::Receiver<runtime::UiEvent>> channel =
+      runtime::ui_channel({});
   std::shared_ptr<FakeClipboard> board = std::make_shared<FakeClipboard>();
 };
 
 TEST_F(ClipboardJobs, CopyGamePutsTheTextOnTheClipboardAndReportsItsSize) {
-  copy_plain_task(*rt, channel.first, board, [] { return std::expected<std::string, std::string>("(;SZ[19])"); });
+  copy_plain_task(*rt, channel.first, board,
+                  [] { return std::expected<std::string, std::string>("(;SZ[19])"); });
   auto e = only_event();
   const auto& copied = std::get<GameCopied>(e);
   EXPECT_EQ(copied.outcome, 9u);
@@ -62,8 +65,9 @@ TEST_F(ClipboardJobs, CopyGamePutsTheTextOnTheClipboardAndReportsItsSize) {
 }
 
 TEST_F(ClipboardJobs, TheFeedbackCopyCarriesItsValueBack) {
-  copy_task(*rt, channel.first, board, [] { return std::expected<std::string, std::string>("(;)"); },
-            std::any(std::string("bug report 3")));
+  copy_task(
+      *rt, channel.first, board, [] { return std::expected<std::string, std::string>("(;)"); },
+      std::any(std::string("bug report 3")));
   auto e = only_event();
   const auto& copied = std::get<GameCopied>(e);
   EXPECT_TRUE(copied.for_feedback);
@@ -77,9 +81,14 @@ TEST_F(ClipboardJobs, FailuresTravelInTheOneEvent) {
     std::string error;
   };
   const Case cases[] = {
-      {true, [] { return std::expected<std::string, std::string>("(;)"); }, "the clipboard is owned by another program"},
-      {false, []() -> std::expected<std::string, std::string> { return std::unexpected("not UTF-8"); }, "not UTF-8"},
-      {false, []() -> std::expected<std::string, std::string> { throw std::runtime_error("bad node"); }, TASK_FAILED},
+      {true, [] { return std::expected<std::string, std::string>("(;)"); },
+       "the clipboard is owned by another program"},
+      {false,
+       []() -> std::expected<std::string, std::string> { return std::unexpected("not UTF-8"); },
+       "not UTF-8"},
+      {false,
+       []() -> std::expected<std::string, std::string> { throw std::runtime_error("bad node"); },
+       TASK_FAILED},
   };
   for (const auto& c : cases) {
     board->refuse = c.refuse;
@@ -92,21 +101,24 @@ TEST_F(ClipboardJobs, FailuresTravelInTheOneEvent) {
 }
 
 TEST_F(ClipboardJobs, PasteReadsTheRecordOrReportsWhyNot) {
-  paste_task(*rt, channel.first, "(;B[aa])", [](const std::string& t) -> std::expected<std::any, std::string> {
-    return std::any(t.size());
-  });
+  paste_task(*rt, channel.first, "(;B[aa])",
+             [](const std::string& t) -> std::expected<std::any, std::string> {
+               return std::any(t.size());
+             });
   auto ok = only_event();
   EXPECT_EQ(std::any_cast<std::size_t>(*std::get<Pasted>(ok).outcome), 8u);
 
-  paste_task(*rt, channel.first, "hello", [](const std::string&) -> std::expected<std::any, std::string> {
-    return std::unexpected("not a game record");
-  });
+  paste_task(*rt, channel.first, "hello",
+             [](const std::string&) -> std::expected<std::any, std::string> {
+               return std::unexpected("not a game record");
+             });
   auto refused = only_event();
   EXPECT_EQ(std::get<Pasted>(refused).outcome.error(), "not a game record");
 
-  paste_task(*rt, channel.first, "x", [](const std::string&) -> std::expected<std::any, std::string> {
-    throw std::logic_error("reader bug");
-  });
+  paste_task(*rt, channel.first, "x",
+             [](const std::string&) -> std::expected<std::any, std::string> {
+               throw std::logic_error("reader bug");
+             });
   auto failed = only_event();
   EXPECT_EQ(std::get<Pasted>(failed).outcome.error(), TASK_FAILED);
 }

@@ -38,7 +38,9 @@ TEST(Dsn, AcceptedAndRefusedAddresses) {
   auto d = Dsn::parse("https://0123456789abcdef0123456789abcdef@o1.ingest.example.io/prefix/1234");
   ASSERT_TRUE(d) << d.error();
   EXPECT_EQ(d->envelope_url(), "https://o1.ingest.example.io/prefix/api/1234/envelope/");
-  EXPECT_EQ(d->auth_header("c/1"), "Sentry sentry_version=7, sentry_client=c/1, sentry_key=0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(
+      d->auth_header("c/1"),
+      "Sentry sentry_version=7, sentry_client=c/1, sentry_key=0123456789abcdef0123456789abcdef");
   EXPECT_TRUE(Dsn::parse("http://k@127.0.0.1:8080/1"));
   EXPECT_TRUE(Dsn::parse("http://k@localhost/1"));
   for (const char* bad : {"http://k@reports.example.com/1", "ftp://k@127.0.0.1/1", "https://host/1",
@@ -55,7 +57,8 @@ class ClientTest : public ::testing::Test {
 
 TEST_F(ClientTest, SendsOnlyWhileAllowedWithoutARestart) {
   auto transport = std::make_shared<FakeTransport>();
-  Client client({.dsn = "https://k@example.io/1", .release = "tavro-app@0.6.2", .transport = transport});
+  Client client(
+      {.dsn = "https://k@example.io/1", .release = "tavro-app@0.6.2", .transport = transport});
   ASSERT_TRUE(client.enabled());
   set_crash_reports_allowed(false);
   EXPECT_EQ(client.capture(Event{}), std::nullopt);
@@ -97,9 +100,9 @@ TEST_F(ClientTest, KeepsTheLastHundredBreadcrumbs) {
 TEST_F(ClientTest, EnvelopeReachesALocalServiceRedacted) {
   RecordingServer server;
   set_crash_reports_allowed(true);
-  Client client({.dsn = server.dsn(),
-                 .release = "tavro-app@0.6.2",
-                 .before_send = [](Event e) { return before_send(std::move(e), "/home/tester"); }});
+  Client client({.dsn = server.dsn(), .release = "tavro-app@0.6.2", .before_send = [](Event e) {
+                   return before_send(std::move(e), "/home/tester");
+                 }});
   Event e;
   e.server_name = "box";
   e.message = "could not read /home/tester/x.sgf";
@@ -125,7 +128,8 @@ TEST_F(ClientTest, EnvelopeReachesALocalServiceRedacted) {
 }
 
 TEST(CrashFile, SignalAndStackBecomeAnException) {
-  auto e = event_from_crash_file("signal 11\n/opt/t/tavro(main+0x1a)[0x55d1]\n/lib/libc.so.6(+0x271ca)[0x7f01]\n");
+  auto e = event_from_crash_file(
+      "signal 11\n/opt/t/tavro(main+0x1a)[0x55d1]\n/lib/libc.so.6(+0x271ca)[0x7f01]\n");
   ASSERT_EQ(e.exceptions.size(), 1u);
   EXPECT_EQ(e.exceptions[0].type, "SIGSEGV");
   EXPECT_EQ(e.exceptions[0].value, "the program ended on signal 11 (SIGSEGV)");
@@ -137,15 +141,17 @@ TEST(CrashFile, SignalAndStackBecomeAnException) {
 }
 
 // Runs the probe with HOME=/home/tester; returns its wait status.
-int run_probe(const std::string& dsn, bool allowed, const fs::path& folder, const std::string& mode) {
+int run_probe(const std::string& dsn, bool allowed, const fs::path& folder,
+              const std::string& mode) {
   std::string cmd = "HOME=/home/tester '" + std::string(TAVRO_CRASH_PROBE) + "' '" + dsn + "' " +
                     (allowed ? "1 '" : "0 '") + folder.string() + "' " + mode + " 2>/dev/null";
   return std::system(cmd.c_str());
 }
 
 struct TempDir {
-  fs::path path = fs::temp_directory_path() / ("tavro-crash-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path path =
+      fs::temp_directory_path() / ("tavro-crash-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   TempDir() { fs::create_directories(path); }
   ~TempDir() { fs::remove_all(path); }
 };

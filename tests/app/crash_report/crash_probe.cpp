@@ -19,11 +19,13 @@ int main(int argc, char** argv) {
   cr::install_terminate_handler();
   cr::install_signal_handlers(argv[3]);
   std::string mode = argv[4];
-  cr::add_breadcrumb({.category = "file", .message = std::string("opened ") + std::getenv("HOME") + "/games/a.sgf"});
+  cr::add_breadcrumb({.category = "file",
+                      .message = std::string("opened ") + std::getenv("HOME") + "/games/a.sgf"});
   if (mode == "throw") {
     // An exception escaping a thread other than the main one.
-    std::thread([] { throw std::runtime_error(std::string("cannot open ") + std::getenv("HOME") + "/games/x.sgf"); })
-        .join();
+    std::thread([] {
+      throw std::runtime_error(std::string("cannot open ") + std::getenv("HOME") + "/games/x.sgf");
+    }).join();
   } else if (mode == "segv") {
     std::raise(SIGSEGV);
   } else if (mode == "resend") {

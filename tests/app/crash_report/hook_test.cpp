@@ -22,12 +22,16 @@ Event sample() {
   e.server_name = "my-laptop";
   e.message = "opening /home/user/games/x.sgf";
   e.logentry_message = "log: /home/user/.config/tavro";
-  e.exceptions.push_back({.type = "std::runtime_error",
-                          .value = "cannot open /home/user/games/x.sgf",
-                          .module = "tavro",
-                          .frames = {{.function = "open", .filename = "/home/user/src/tavro/files.cpp"}}});
-  e.breadcrumbs.push_back({.category = "file", .message = "saved /home/user/a.sgf", .data = {{"to", "/home/user/b"}}});
-  e.debug_images = {{.type = "elf", .code_file = "/home/user/apps/prog", .debug_file = "/usr/lib/debug/prog.debug"},
+  e.exceptions.push_back(
+      {.type = "std::runtime_error",
+       .value = "cannot open /home/user/games/x.sgf",
+       .module = "tavro",
+       .frames = {{.function = "open", .filename = "/home/user/src/tavro/files.cpp"}}});
+  e.breadcrumbs.push_back(
+      {.category = "file", .message = "saved /home/user/a.sgf", .data = {{"to", "/home/user/b"}}});
+  e.debug_images = {{.type = "elf",
+                     .code_file = "/home/user/apps/prog",
+                     .debug_file = "/usr/lib/debug/prog.debug"},
                     {.type = "pe", .code_file = "C:\\Apps\\lib.dll"},
                     {.type = "elf", .code_file = "/opt/dir/"},
                     {.type = "elf", .code_file = "plain"},

@@ -20,12 +20,13 @@ class RecordingServer {
   };
 
   RecordingServer() {
-    server_.Post(R"(/api/(\d+)/envelope/)", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      requests_.push_back({req.path, req.get_header_value("X-Sentry-Auth"), req.get_header_value("Content-Type"),
-                           req.body});
-      res.set_content("{}", "application/json");
-    });
+    server_.Post(R"(/api/(\d+)/envelope/)",
+                 [this](const httplib::Request& req, httplib::Response& res) {
+                   std::lock_guard lock(mutex_);
+                   requests_.push_back({req.path, req.get_header_value("X-Sentry-Auth"),
+                                        req.get_header_value("Content-Type"), req.body});
+                   res.set_content("{}", "application/json");
+                 });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -43,7 +44,8 @@ class RecordingServer {
     return requests_;
   }
   // Waits until at least `n` requests came, at most `limit`.
-  std::vector<Request> wait_for(std::size_t n, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+  std::vector<Request> wait_for(std::size_t n,
+                                std::chrono::milliseconds limit = std::chrono::seconds(5)) {
     auto until = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < until) {
       if (requests().size() >= n) break;

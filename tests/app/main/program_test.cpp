@@ -42,7 +42,8 @@ fs::path make_temp(const std::string& name) {
 // One run of the program with its own environment, folder and captured output.
 class Program {
  public:
-  Program(std::vector<std::string> args, std::map<std::string, std::string> env, fs::path cwd, fs::path out_dir) {
+  Program(std::vector<std::string> args, std::map<std::string, std::string> env, fs::path cwd,
+          fs::path out_dir) {
     static int counter = 0;
     int n = ++counter;
     out_ = out_dir / ("out" + std::to_string(n));
@@ -96,7 +97,8 @@ class Program {
     auto until = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < until) {
       if (err().find(text) != std::string::npos) return true;
-      if (status_ || ::waitpid(pid_, nullptr, WNOHANG) == pid_) return err().find(text) != std::string::npos;
+      if (status_ || ::waitpid(pid_, nullptr, WNOHANG) == pid_)
+        return err().find(text) != std::string::npos;
       std::this_thread::sleep_for(5ms);
     }
     return false;
@@ -140,14 +142,16 @@ class ProgramTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
-  std::unique_ptr<Program> start(std::vector<std::string> args, std::map<std::string, std::string> extra = {},
+  std::unique_ptr<Program> start(std::vector<std::string> args,
+                                 std::map<std::string, std::string> extra = {},
                                  std::optional<fs::path> cwd = {}) {
     auto e = env;
     for (auto& [k, v] : extra) e[k] = v;
     return std::make_unique<Program>(std::move(args), e, cwd.value_or(work), root);
   }
   // Starts a copy on `dir` and waits until it runs its event loop.
-  std::unique_ptr<Program> start_running(std::vector<std::string> args, std::map<std::string, std::string> extra = {}) {
+  std::unique_ptr<Program> start_running(std::vector<std::string> args,
+                                         std::map<std::string, std::string> extra = {}) {
     auto p = start(std::move(args), std::move(extra));
     EXPECT_TRUE(p->wait_for_log("event loop started")) << p->err();
     return p;
@@ -185,14 +189,17 @@ TEST_F(ProgramTest, HelpVersionAndBadCommandLines) {
 
 TEST_F(ProgramTest, ArgumentsAndEnvironmentSettleTheStart) {
   auto p = start_running({"--data-dir", "rel", "--move", "+12", "a.sgf", "HTTPS://Example.org/g"});
-  EXPECT_NE(p->err().find("startup arguments parsed sgf=none link=HTTPS://Example.org/g data_dir=" +
-                          (work / "rel").string() + " flags=clear_settings=false new_instance=false"),
-            std::string::npos)
+  EXPECT_NE(
+      p->err().find("startup arguments parsed sgf=none link=HTTPS://Example.org/g data_dir=" +
+                    (work / "rel").string() + " flags=clear_settings=false new_instance=false"),
+      std::string::npos)
       << p->err();
   EXPECT_EQ(p->stop(), 0);
 
-  auto q = start_running({"-psn_0_42", "--clear-settings", "--", "--help"}, {{"TAVRO_DATA_DIR", data.string()}});
-  EXPECT_NE(q->err().find("sgf=--help link=none data_dir=" + data.string() + " flags=clear_settings=true"),
+  auto q = start_running({"-psn_0_42", "--clear-settings", "--", "--help"},
+                         {{"TAVRO_DATA_DIR", data.string()}});
+  EXPECT_NE(q->err().find("sgf=--help link=none data_dir=" + data.string() +
+                          " flags=clear_settings=true"),
             std::string::npos)
       << q->err();
   EXPECT_EQ(q->stop(), 0);
@@ -207,12 +214,14 @@ TEST_F(ProgramTest, ClearSettingsDeletesTheFileAndADamagedFileBecomesAStartupNot
   auto clear = start_running({"--data-dir", data.string(), "--clear-settings"});
   EXPECT_EQ(clear->stop(), 0);
   EXPECT_FALSE(fs::exists(data / "settings.json"));
-  EXPECT_EQ(clear->err().find("settings warning"), std::string::npos);  // a missing file is no warning
+  EXPECT_EQ(clear->err().find("settings warning"),
+            std::string::npos);  // a missing file is no warning
 
   { std::ofstream(data / "settings.json") << "{\"keys\": null}"; }
   auto damaged = start_running({"--data-dir", data.string()});
   EXPECT_EQ(damaged->stop(), 0);
-  EXPECT_NE(damaged->err().find("WARN tavro_app::app: settings warning"), std::string::npos) << damaged->err();
+  EXPECT_NE(damaged->err().find("WARN tavro_app::app: settings warning"), std::string::npos)
+      << damaged->err();
   EXPECT_TRUE(fs::exists(data / "settings.json.bad"));
 }
 
@@ -223,13 +232,14 @@ TEST_F(ProgramTest, ASecondLaunchHandsItsRecordToTheRunningCopy) {
 
   auto second = start({"--data-dir", data.string(), "game.sgf"}, {}, elsewhere);
   EXPECT_EQ(second->wait(), 0) << second->err();
-  EXPECT_TRUE(first->wait_for_log("launch received request=Path " + (elsewhere / "game.sgf").string()))
+  EXPECT_TRUE(
+      first->wait_for_log("launch received request=Path " + (elsewhere / "game.sgf").string()))
       << first->err();
   auto err = second->err();
   auto at = err.find("the running copy took the launch since_start_ms=");
   ASSERT_NE(at, std::string::npos) << err;
-  std::cout << "[ figure ] hand-off to the running copy: " << std::stod(err.substr(at + 48)) << " ms from main, "
-            << second->took().count() << " ms for the whole process\n";
+  std::cout << "[ figure ] hand-off to the running copy: " << std::stod(err.substr(at + 48))
+            << " ms from main, " << second->took().count() << " ms for the whole process\n";
   EXPECT_LT(second->took(), 2s);
 
   auto show = start({"--data-dir", data.string()});
@@ -295,17 +305,19 @@ TEST_F(ProgramTest, ScreenshotsWithoutADataFolderUseAFreshPrivateOne) {
   { std::ofstream(root / "file") << "x"; }
   auto bad = start({"--screenshots", "o", "--data-dir", (root / "file" / "sub").string()});
   EXPECT_EQ(bad->wait(), 1);
-  EXPECT_NE(bad->err().find("--screenshots: could not write the record to open: "), std::string::npos);
+  EXPECT_NE(bad->err().find("--screenshots: could not write the record to open: "),
+            std::string::npos);
 }
 
 class CrashService {
  public:
   CrashService() {
-    server_.Post(R"(/api/(\d+)/envelope/)", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      bodies_.push_back(req.body);
-      res.set_content("{}", "application/json");
-    });
+    server_.Post(R"(/api/(\d+)/envelope/)",
+                 [this](const httplib::Request& req, httplib::Response& res) {
+                   std::lock_guard lock(mutex_);
+                   bodies_.push_back(req.body);
+                   res.set_content("{}", "application/json");
+                 });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(1ms);
@@ -314,7 +326,9 @@ class CrashService {
     server_.stop();
     thread_.join();
   }
-  std::string dsn() const { return "http://0123456789abcdef0123456789abcdef@127.0.0.1:" + std::to_string(port_) + "/7"; }
+  std::string dsn() const {
+    return "http://0123456789abcdef0123456789abcdef@127.0.0.1:" + std::to_string(port_) + "/7";
+  }
   std::vector<std::string> bodies(std::chrono::milliseconds wait = 0ms) {
     auto until = std::chrono::steady_clock::now() + wait;
     for (;;) {
@@ -359,7 +373,8 @@ TEST_F(ProgramTest, ACrashIsReportedAtTheNextStartOnlyWhenAllowed) {
   ASSERT_EQ(got.size(), 1u);
   auto lines = got[0];
   auto payload_start = lines.find('\n', lines.find('\n') + 1) + 1;
-  auto j = nlohmann::json::parse(lines.substr(payload_start, lines.find('\n', payload_start) - payload_start));
+  auto j = nlohmann::json::parse(
+      lines.substr(payload_start, lines.find('\n', payload_start) - payload_start));
   EXPECT_EQ(j["exception"]["values"][0]["type"], "SIGSEGV");
   EXPECT_EQ(j["release"], "tavro-app@0.6.2");
   EXPECT_EQ(j["environment"], "stable");
@@ -370,7 +385,8 @@ TEST_F(ProgramTest, ACrashIsReportedAtTheNextStartOnlyWhenAllowed) {
 
 TEST_F(ProgramTest, StartUpFigure) {
   // Time from process start to the first event-loop turn with an empty data folder.
-  auto p = start_running({"--data-dir", (root / "empty").string()}, {{"TAVRO_LOG", "tavro_app::app=debug"}});
+  auto p = start_running({"--data-dir", (root / "empty").string()},
+                         {{"TAVRO_LOG", "tavro_app::app=debug"}});
   auto err = p->err();
   auto at = err.find("since_start_ms=");
   ASSERT_NE(at, std::string::npos);

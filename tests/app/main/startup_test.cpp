@@ -27,15 +27,9 @@ TEST(ParseArgs, HelpVersionAndUnknownOptionsStopTheLoop) {
     std::string unknown;
   };
   const Case cases[] = {
-      {{"--help"}, 1, ""},
-      {{"-h", "--bogus"}, 1, ""},
-      {{"--bogus", "-h"}, 3, "--bogus"},
-      {{"-V"}, 2, ""},
-      {{"--version", "-h"}, 2, ""},
-      {{"a.sgf", "-x", "--help"}, 3, "-x"},
-      {{"-"}, 3, "-"},
-      {{"--HELP"}, 3, "--HELP"},
-      {{"-psn"}, 3, "-psn"},
+      {{"--help"}, 1, ""},       {{"-h", "--bogus"}, 1, ""},   {{"--bogus", "-h"}, 3, "--bogus"},
+      {{"-V"}, 2, ""},           {{"--version", "-h"}, 2, ""}, {{"a.sgf", "-x", "--help"}, 3, "-x"},
+      {{"-"}, 3, "-"},           {{"--HELP"}, 3, "--HELP"},    {{"-psn"}, 3, "-psn"},
       {{"--", "--help"}, 0, ""},
   };
   for (const auto& c : cases) {
@@ -87,9 +81,17 @@ TEST(ParseMove, DecimalUnsigned32WithOptionalPlus) {
     const char* text;
     std::optional<std::uint32_t> value;
   };
-  const Case cases[] = {{"0", 0u},    {"+7", 7u},      {"4294967295", 4294967295u}, {"4294967296", std::nullopt},
-                        {"", std::nullopt}, {"+", std::nullopt}, {"-", std::nullopt}, {"-1", std::nullopt},
-                        {"1 ", std::nullopt}, {"0x10", std::nullopt}, {"++1", std::nullopt}};
+  const Case cases[] = {{"0", 0u},
+                        {"+7", 7u},
+                        {"4294967295", 4294967295u},
+                        {"4294967296", std::nullopt},
+                        {"", std::nullopt},
+                        {"+", std::nullopt},
+                        {"-", std::nullopt},
+                        {"-1", std::nullopt},
+                        {"1 ", std::nullopt},
+                        {"0x10", std::nullopt},
+                        {"++1", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(parse_move(c.text), c.value) << c.text;
 }
 
@@ -115,7 +117,8 @@ TEST(LogFilter, DirectivesByTargetAndLevel) {
       {"WARN", L::Warn, "x", true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(LogFilter::parse(c.spec).allows(c.level, c.target), c.allowed) << c.spec << " " << c.target;
+    EXPECT_EQ(LogFilter::parse(c.spec).allows(c.level, c.target), c.allowed)
+        << c.spec << " " << c.target;
   }
   EXPECT_EQ(LogFilter::parse("warn,a=trace").lowest(), L::Trace);
   EXPECT_EQ(LogFilter::parse("").lowest(), L::Error);
@@ -128,7 +131,11 @@ TEST(LaunchFolder, TheCurrentFolderUnlessItIsAPlaceNobodyKeepsRecordsIn) {
     P expected;
   };
   const Case cases[] = {
-      {fs::path("/home/u/games"), fs::path("/usr/bin/tavro"), fs::path("/home/u"), {}, fs::path("/home/u/games")},
+      {fs::path("/home/u/games"),
+       fs::path("/usr/bin/tavro"),
+       fs::path("/home/u"),
+       {},
+       fs::path("/home/u/games")},
       {fs::path("/"), {}, {}, {}, {}},
       {fs::path("/home/u/"), {}, fs::path("/home/u"), {}, {}},
       {fs::path("/opt/tavro"), fs::path("/opt/tavro/tavro"), {}, {}, {}},
@@ -137,7 +144,8 @@ TEST(LaunchFolder, TheCurrentFolderUnlessItIsAPlaceNobodyKeepsRecordsIn) {
       {{}, {}, {}, {}, {}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(launch_folder(c.cwd, c.exe, c.home, c.system_root), c.expected) << (c.cwd ? c.cwd->string() : "-");
+    EXPECT_EQ(launch_folder(c.cwd, c.exe, c.home, c.system_root), c.expected)
+        << (c.cwd ? c.cwd->string() : "-");
   }
 }
 

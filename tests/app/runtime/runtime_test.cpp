@@ -38,7 +38,8 @@ class RuntimeTest : public ::testing::Test {
     log::remove_all_layers();
     log::set_min_level(log::Level::Debug);
     log::add_layer(captured);
-    auto built = build_background_runtime({.workers = 2, .max_blocking = 8, .blocking_idle = 200ms});
+    auto built =
+        build_background_runtime({.workers = 2, .max_blocking = 8, .blocking_idle = 200ms});
     ASSERT_TRUE(built.has_value()) << built.error();
     rt = std::move(*built);
   }
@@ -174,7 +175,8 @@ TEST_F(RuntimeTest, AGuardedJobReportsTheTaskFailureText) {
   ASSERT_EQ(got.size(), 1u);
   const auto& saved = std::get<ui_event::SettingsSaved>(got[0]);
   ASSERT_FALSE(saved.outcome.has_value());
-  EXPECT_EQ(saved.outcome.error(), "something went wrong inside Tavro.AI; Help \xe2\x80\xba Logs has the details");
+  EXPECT_EQ(saved.outcome.error(),
+            "something went wrong inside Tavro.AI; Help \xe2\x80\xba Logs has the details");
   EXPECT_TRUE(captured->contains("the settings save task failed: boom"));
 
   set_task_failure_text([](const TaskFailure& f) { return "failed: " + f.label; });

@@ -19,12 +19,14 @@ TEST(RelaunchArgs, NewInstanceFirstAndOneShotOptionsNotReplayed) {
       {{}, {"--new-instance"}},
       {{"--new-instance", "game.sgf"}, {"--new-instance", "game.sgf"}},
       {{"game.sgf", "--new-instance", "--new-instance"}, {"--new-instance", "game.sgf"}},
-      {{"--clear-settings", "--data-dir", "/d", "x.sgf"}, {"--new-instance", "--data-dir", "/d", "x.sgf"}},
+      {{"--clear-settings", "--data-dir", "/d", "x.sgf"},
+       {"--new-instance", "--data-dir", "/d", "x.sgf"}},
       {{"--screenshots", "/out", "--locale", "ko"}, {"--new-instance", "--locale", "ko"}},
       // An option's value is kept even when it looks like an option.
       {{"--data-dir", "--clear-settings"}, {"--new-instance", "--data-dir", "--clear-settings"}},
       // After "--" everything is a file name.
-      {{"--", "--clear-settings", "--new-instance"}, {"--new-instance", "--", "--clear-settings", "--new-instance"}},
+      {{"--", "--clear-settings", "--new-instance"},
+       {"--new-instance", "--", "--clear-settings", "--new-instance"}},
   };
   for (const auto& c : cases) EXPECT_EQ(relaunch_args(c.original), c.expected);
 }
@@ -36,7 +38,8 @@ TEST(RelaunchArgs, UsesTheRememberedArguments) {
 
 TEST(LaunchFromArgs, LinkWinsThenAbsolutePathThenShow) {
   auto cwd = std::filesystem::current_path();
-  EXPECT_EQ(Launch::from_args("a.sgf", std::string("https://x/y")), Launch{Launch::Link{"https://x/y"}});
+  EXPECT_EQ(Launch::from_args("a.sgf", std::string("https://x/y")),
+            Launch{Launch::Link{"https://x/y"}});
   EXPECT_EQ(Launch::from_args("dir/a.sgf", std::nullopt), Launch{Launch::Path{cwd / "dir/a.sgf"}});
   EXPECT_EQ(Launch::from_args("/abs/a.sgf", std::nullopt), Launch{Launch::Path{"/abs/a.sgf"}});
   EXPECT_EQ(Launch::from_args(std::nullopt, std::nullopt), Launch{Launch::Show{}});
@@ -65,9 +68,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Tree {
-  fs::path root = fs::temp_directory_path() /
-                  ("tavro-rt-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path root =
+      fs::temp_directory_path() / ("tavro-rt-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   Tree() { fs::create_directories(root); }
   ~Tree() { fs::remove_all(root); }
   void file(const fs::path& rel, const std::string& text = "{}") {

@@ -80,8 +80,8 @@ TEST(CommandLine, WhatTheRunningCopyAccepts) {
       {"tavro-instance 1 {\"Path\":\"/r/a.sgf\"}\n", Launch{Launch::Path{"/r/a.sgf"}}},
       {"tavro-instance 1 {\"Link\":\"HTTPS://x/y\"}\r\n", Launch{Launch::Link{"HTTPS://x/y"}}},
       {"tavro-instance 1 \"Show\"  ", Launch{Launch::Show{}}},
-      {"tavro-instance 2 \"Show\"\n", std::nullopt},          // another protocol version
-      {"tavro-instance 1\"Show\"\n", std::nullopt},           // no blank after the greeting
+      {"tavro-instance 2 \"Show\"\n", std::nullopt},  // another protocol version
+      {"tavro-instance 1\"Show\"\n", std::nullopt},   // no blank after the greeting
       {"tavro-instance 1 \n", std::nullopt},
       {"tavro-instance 1 {\"Path\":\"relative.sgf\"}\n", std::nullopt},  // only absolute paths
       {"tavro-instance 1 {\"Link\":\"file:///etc/passwd\"}\n", std::nullopt},
@@ -127,7 +127,8 @@ class HandOff : public ::testing::Test {
     settings = data.path / "settings.json";
     sock = *socket_path(data.path);
   }
-  std::pair<runtime::UiEventSender, runtime::Receiver<runtime::UiEvent>> channel = runtime::ui_channel({});
+  std::pair<runtime::UiEventSender, runtime::Receiver<runtime::UiEvent>> channel =
+      runtime::ui_channel({});
   std::optional<runtime::Launch> next_launch() {
     auto e = channel.second.receive_for(3s);
     if (!e) return std::nullopt;
@@ -159,7 +160,8 @@ TEST_F(HandOff, SecondLaunchIsTakenByTheFirstAndNewInstanceTakesTheSocketOver) {
   EXPECT_FALSE(offer_launch(settings, Launch{Launch::Link{"https://x/1"}}, false));
   auto e = events2.receive_for(3s);
   ASSERT_TRUE(e);
-  EXPECT_EQ(std::get<runtime::ui_event::LaunchReceived>(*e).launch, Launch{Launch::Link{"https://x/1"}});
+  EXPECT_EQ(std::get<runtime::ui_event::LaunchReceived>(*e).launch,
+            Launch{Launch::Link{"https://x/1"}});
   EXPECT_EQ(channel.second.try_receive(), std::nullopt);
 }
 
