@@ -179,6 +179,24 @@ TEST(Scorer, FalseEyeOnTheEdgeIsMarkedAndNotCounted) {
   EXPECT_EQ(score(g.stones, g.dead, true).value()[0][2].owner, 0);
 }
 
+TEST(Scorer, EyeSharedByBothChainsProvesTheConnection) {
+  // The chains around (0,2) also surround the eye at (1,1) together, so (0,2) is a real eye and
+  // the group lives with two eyes.
+  auto g = grids({
+      "XX.XXO..",
+      "X.XXXO..",
+      "XXOOOO..",
+      "OOO.....",
+  });
+  auto s = score(g.stones, g.dead, false).value();
+  EXPECT_FALSE(s[0][2].false_eye);
+  EXPECT_FALSE(s[1][1].false_eye);
+  EXPECT_EQ(s[0][2].seki_colour, 0);
+  EXPECT_EQ(s[0][2].owner, 1);
+  EXPECT_EQ(s[1][1].owner, 1);
+  EXPECT_EQ(s[3][7].owner, 2);
+}
+
 TEST(Scorer, SolidEyeOfOneChainIsNotFalse) {
   auto g = grids({
       ".X.X.XO",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "record_fixtures.h"
 #include "review/sgf/katrain.h"
 #include "review/sgf/lizzie.h"
@@ -277,6 +279,32 @@ TEST(ParseFinite, Numbers) {
     }
   }
   EXPECT_EQ(sgf_props::parse_finite("1e999", "SBKV").error(), "SBKV is not finite: 1e999");
+}
+
+}  // namespace
+}  // namespace tavro::review
+
+namespace tavro::review {
+namespace {
+
+// Damaged values of other programs' properties give errors or nothing, never a crash.
+TEST(OtherPrograms, DamagedValuesNeverCrash) {
+  std::mt19937 rng(5);
+  std::string lz = PIECES;
+  std::string main = MAIN;
+  const std::string junk = " \n.-+eE0123456789{}[]\":,infoptvsmv";
+  for (int i = 0; i < 3000; ++i) {
+    std::string a = lz, b = main;
+    for (int k = 0; k < 3; ++k) {
+      a[rng() % a.size()] = junk[rng() % junk.size()];
+      b[rng() % b.size()] = junk[rng() % junk.size()];
+    }
+    (void)lizzie::read_lz({{"W", {"aa"}}, {"LZ", {a}}}, 19, 19);
+    (void)sabaki::read_sbkv(
+        {{"SBKV", {a.substr(0, rng() % 12)}}, {"SBKS", {b.substr(0, rng() % 12)}}});
+    if (i % 10 == 0) (void)katrain::read_kt(kt_node(kt_values(b, 361)), 19, 19, std::nullopt);
+    (void)katrain::read_kt(kt_node({a, b, a}), 19, 19, std::nullopt);
+  }
 }
 
 }  // namespace
