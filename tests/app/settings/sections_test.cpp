@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"cache_negative", R"({"engine": {"cache_memory_mb": -1}})", refused},
         EdgeCase{"visits_with_fraction", R"({"engine": {"fast_visits": 25.0}})", refused},
         EdgeCase{"visits_with_exponent", R"({"engine": {"fast_visits": 2e1}})", refused},
+        EdgeCase{"visits_minus_zero", R"({"engine": {"fast_visits": -0}})",
+                 [](const Settings& s) { EXPECT_EQ(s.engine.fast_visits, 0U); }},
         EdgeCase{"visits_null", R"({"engine": {"max_visits": null}})", refused},
         EdgeCase{"time_as_integer", R"({"engine": {"max_time": 8}})",
                  [](const Settings& s) { EXPECT_EQ(s.engine.max_time, 8.0); }},

@@ -224,7 +224,11 @@ class Random {
     }
     return out;
   }
-  Path path() { return Path("/" + text()); }
+  Path path() {
+    std::string p = text();
+    p.insert(p.begin(), '/');
+    return Path(std::move(p));
+  }
   template <class T>
   std::optional<T> maybe(T value) {
     return flip() ? std::optional<T>(std::move(value)) : std::nullopt;
