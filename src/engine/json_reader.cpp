@@ -36,6 +36,23 @@ void append_utf8(std::string& out, std::uint32_t cp) {
   }
 }
 
+// Eight ASCII digits at once (little-endian load).
+inline bool eight_digits(const char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return (((v & 0xF0F0F0F0F0F0F0F0ULL) | (((v + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) ==
+          0x3333333333333333ULL);
+}
+inline std::uint32_t eight_digits_value(const char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  v -= 0x3030303030303030ULL;
+  v = (v * 10) + (v >> 8);
+  v = (((v & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
+       (((v >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >> 32;
+  return static_cast<std::uint32_t>(v);
+}
+
 std::string key_label(std::string_view key) {
   return key.empty() ? std::string("value") : fmt::format("key \"{}\"", key);
 }
@@ -270,6 +287,16 @@ JsonReader::Number JsonReader::scan_number(std::string_view key) {
     if (!is_digit(p)) {
       pos_ = static_cast<std::size_t>(p - s_.data());
       fail("invalid number");
+    }
+    while (m == 0 && p < end && *p == '0') {
+      ++p;
+      --exp10;  // leading zeros of the fraction
+    }
+    while (digits + 8 <= 19 && end - p >= 8 && eight_digits(p)) {
+      m = m * 100000000ULL + eight_digits_value(p);
+      digits += 8;
+      exp10 -= 8;
+      p += 8;
     }
     while (is_digit(p)) {
       unsigned d = static_cast<unsigned>(*p++ - '0');

@@ -1,7 +1,10 @@
 // The exact bytes of the lines written to the engine and the strict reading of its answers.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <limits>
 
 #include "engine/command.h"
@@ -208,4 +211,46 @@ TEST(EngineWire, SelfplayRulesAndStones) {
   EXPECT_FALSE(parse_stone("[\"W\"]"));
   EXPECT_FALSE(parse_stone("[\"W\",\"A1\",\"x\"]"));
   EXPECT_EQ(to_json_text(Stone{"W", "pass"}.serialize()), "[\"W\",\"pass\"]");
+}
+
+TEST(EngineWire, NumbersReadExactlyLikeFromChars) {
+  std::mt19937_64 rng(11);
+  std::uniform_real_distribution<double> u(-1, 1);
+  std::uniform_int_distribution<int> e(-30, 30);
+  std::string line = "{\"id\":\"n\",\"ownership\":[";
+  std::vector<std::string> texts;
+  for (int i = 0; i < 20000; ++i) {
+    char buf[64];
+    const char* fmt = i % 3 == 0 ? "%.9g" : i % 3 == 1 ? "%.17g" : "%.6f";
+    std::snprintf(buf, sizeof buf, fmt, u(rng) * std::pow(10.0, e(rng)));
+    texts.emplace_back(buf);
+  }
+  texts.push_back("0.000000000000000000001234");
+  texts.push_back("123456789012345678901234567890");
+  texts.push_back("1e-50");
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i) line += ',';
+    line += texts[i];
+  }
+  line += "],\"rootInfo\":{\"visits\":1,\"winrate\":" + texts[1] + ",\"scoreLead\":" + texts[4] + "}}";
+  auto r = parse_response_line(line);
+  ASSERT_TRUE(r) << to_string(r.error());
+  ASSERT_EQ(r->ownership->size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    float want = 0;
+    auto res = std::from_chars(texts[i].data(), texts[i].data() + texts[i].size(), want);
+    if (res.ec == std::errc::result_out_of_range) continue;
+    ASSERT_EQ((*r->ownership)[i], want) << texts[i];
+  }
+  double w = 0;
+  std::from_chars(texts[1].data(), texts[1].data() + texts[1].size(), w);
+  EXPECT_EQ(r->root_info->winrate, w);
+  for (const auto& t : texts) {
+    double want = 0;
+    auto res = std::from_chars(t.data(), t.data() + t.size(), want);
+    if (res.ec != std::errc()) continue;
+    auto one = parse_response_line("{\"id\":\"n\",\"rootInfo\":{\"visits\":1,\"winrate\":" + t + ",\"scoreLead\":0}}");
+    ASSERT_TRUE(one) << t;
+    ASSERT_EQ(one->root_info->winrate, want) << t;
+  }
 }
