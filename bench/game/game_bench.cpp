@@ -21,6 +21,7 @@
 
 #include "game/board.h"
 #include "game/game.h"
+#include "game/shapes.h"
 
 using namespace tavro::game;
 
@@ -208,6 +209,26 @@ void BM_PositionCacheMemory(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * nodes.size()));
 }
 BENCHMARK(BM_PositionCacheMemory)->Iterations(5);
+
+// Naming a move by its shape on the position of the game's middle, for every point of the board.
+void BM_NameMove(benchmark::State& state) {
+  Board b(19, 19);
+  const PositionHashes none;
+  for (std::size_t i = 0; i < g_moves.size() / 2; ++i) {
+    const Move& m = g_moves[i];
+    if (!m.point) continue;
+    auto next = b.play(m.color, *m.point, RuleSet{}, none);
+    b = next ? std::move(*next) : b.play_forced(m.color, *m.point);
+  }
+  std::size_t named = 0;
+  for (auto _ : state) {
+    for (std::uint8_t y = 0; y < 19; ++y)
+      for (std::uint8_t x = 0; x < 19; ++x) named += shapes::name_move(b, Color::Black, Point{x, y}).has_value();
+  }
+  benchmark::DoNotOptimize(named);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * 361));
+}
+BENCHMARK(BM_NameMove);
 
 }  // namespace
 

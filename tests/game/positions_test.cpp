@@ -141,8 +141,8 @@ TEST(Positions, ConcurrentReadersAgreeWithOneThread) {
     Game g = Game::create(19, 19, RuleSet{kind}, 6.5);
     std::vector<NodeKey> nodes{g.root()};
     for (int i = 0; i < 3000; ++i) {
-      NodeKey parent = nodes[rng() % nodes.size() / 4 * 3 + (i % 4 == 0 ? 0 : nodes.size() / 4)];
-      if (rng() % 3 == 0) parent = nodes.back();
+      // Mostly long lines, with variations branching off anywhere.
+      NodeKey parent = rng() % 3 == 0 ? nodes[rng() % nodes.size()] : nodes.back();
       Color c = g.to_play(parent);
       Point p{static_cast<std::uint8_t>(rng() % 19), static_cast<std::uint8_t>(rng() % 19)};
       nodes.push_back(add(g, parent, {{std::string(sgf_letter(c)), {p.to_sgf()}}}));
