@@ -62,9 +62,8 @@ std::optional<Path> PathBuilder::finish() && {
   return std::move(m_path);
 }
 
-std::optional<RadialGradient> RadialGradient::make(float x0, float y0, float r0, float x1,
-                                                   float y1, float r1,
-                                                   std::vector<GradientStop> stops) {
+std::optional<RadialGradient> RadialGradient::make(float x0, float y0, float r0, float x1, float y1,
+                                                   float r1, std::vector<GradientStop> stops) {
   if (!finite({x0, y0, r0, x1, y1, r1}) || r0 < 0 || r1 < 0 || stops.empty()) return std::nullopt;
   for (const auto& stop : stops) {
     if (!std::isfinite(stop.offset)) return std::nullopt;

@@ -24,7 +24,8 @@ std::expected<Options, std::string> parse_command_line(std::span<const std::stri
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "-s" || arg == "--size") {
-      if (i + 1 >= args.size()) return std::unexpected(std::string("--size wants a number of pixels"));
+      if (i + 1 >= args.size())
+        return std::unexpected(std::string("--size wants a number of pixels"));
       const std::string_view value = args[++i];
       const auto size = parse_size(value);
       if (!size) return std::unexpected(fmt::format("not a number of pixels: {}", value));

@@ -145,8 +145,8 @@ std::optional<ThumbnailLayout> layout_for(std::uint8_t columns, std::uint8_t row
   l.top = geometry->min_y;
   l.right = geometry->max_x;
   l.bottom = geometry->max_y;
-  l.corner_radius = std::max(0.0F, std::min({geometry->corner_radius(), (l.right - l.left) / 2,
-                                             (l.bottom - l.top) / 2}));
+  l.corner_radius = std::max(
+      0.0F, std::min({geometry->corner_radius(), (l.right - l.left) / 2, (l.bottom - l.top) / 2}));
   l.grid_width = std::max(0.035F * cell, 1.0F);
   l.star_radius = std::max(0.09F * cell, 1.5F);
   l.stone_radius = 0.48F * cell;
@@ -160,7 +160,7 @@ std::optional<ThumbnailLayout> layout_for(std::uint8_t columns, std::uint8_t row
 }
 
 std::vector<std::pair<std::uint8_t, std::uint8_t>> star_points(std::uint8_t columns,
-                                                             std::uint8_t rows) {
+                                                               std::uint8_t rows) {
   const auto geometry = game::BoardGeometry::create(0, 0, 1, 1, columns, rows, false);
   if (!geometry) return {};
   std::vector<std::pair<std::uint8_t, std::uint8_t>> points;
@@ -172,9 +172,9 @@ std::expected<Picture, ThumbnailError> draw_position(const BoardPosition& positi
                                                      std::uint32_t requested) {
   const std::uint32_t side = clamp_side(requested);
   auto canvas = Canvas::create(side);
-  if (!canvas) return std::unexpected(ThumbnailError{SizeFailed{side}});
+  if (!canvas) return std::unexpected(ThumbnailError{thumbnail_error::Size{side}});
   const auto layout = layout_for(position.columns, position.rows, side);
-  if (!layout) return std::unexpected(ThumbnailError{SizeFailed{side}});
+  if (!layout) return std::unexpected(ThumbnailError{thumbnail_error::Size{side}});
 
   // Later elements cover earlier ones: body, grid, star points, every shadow, every stone
   // (fill then outline), the last-move ring.

@@ -48,14 +48,14 @@ struct ThumbnailLayout {
   game::BoardGeometry geometry;
   std::uint32_t side = 0;
   std::uint8_t columns = 0, rows = 0;
-  float cell = 0;                             // c
+  float cell = 0;                                  // c
   float left = 0, top = 0, right = 0, bottom = 0;  // the board's extent
-  float corner_radius = 0;                    // q
+  float corner_radius = 0;                         // q
   float grid_width = 0;
   float star_radius = 0;
-  float stone_radius = 0;                     // r
-  float shadow_offset = 0;                    // d, right and down
-  float shadow_softness = 0;                  // s
+  float stone_radius = 0;     // r
+  float shadow_offset = 0;    // d, right and down
+  float shadow_softness = 0;  // s
   float outline_width = 0;
   float ring_radius = 0;
   float ring_width = 0;
@@ -72,7 +72,7 @@ struct ThumbnailLayout {
 // The star points (column, row) of the laid-out board: five on 9 × 9, nine on 13 × 13 and
 // 19 × 19, none on any other size.
 [[nodiscard]] std::vector<std::pair<std::uint8_t, std::uint8_t>> star_points(std::uint8_t columns,
-                                                                           std::uint8_t rows);
+                                                                             std::uint8_t rows);
 
 // The fixed colours.
 inline constexpr Rgba8 BOARD_COLOUR{220, 179, 92, 255};
@@ -82,8 +82,8 @@ inline constexpr Rgba8 WHITE_STONE_COLOUR{236, 234, 228, 255};
 inline constexpr Rgba8 OUTLINE_COLOUR{12, 12, 12, 255};
 inline constexpr std::uint8_t SHADOW_ALPHA = 80;
 
-// Draws the position at clamp_side(requested) pixels; fails with SizeFailed when no canvas
-// or layout can be made at that side.
+// Draws the position at clamp_side(requested) pixels; fails with thumbnail_error::Size when no
+// canvas or layout can be made at that side.
 [[nodiscard]] std::expected<Picture, ThumbnailError> draw_position(const BoardPosition& position,
                                                                    std::uint32_t requested);
 

@@ -59,22 +59,23 @@ bool encode_into(png_structp png, png_infop info, EncodeState* state, std::uint3
 std::expected<std::vector<std::uint8_t>, ThumbnailError> encode_png(
     std::uint32_t width, std::uint32_t height, std::span<const std::uint8_t> rgba) {
   if (rgba.size() != std::size_t{width} * height * 4) {
-    return std::unexpected(ThumbnailError{EncodeFailed{"the pixel data does not fit the size"}});
+    return std::unexpected(
+        ThumbnailError{thumbnail_error::Encode{"the pixel data does not fit the size"}});
   }
   std::vector<std::uint8_t> out;
   // About a quarter of the raw size is typical for a board picture.
   out.reserve(rgba.size() / 4 + 1024);
   EncodeState state{&out, {}};
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, on_error, on_warning);
-  if (!png) return std::unexpected(ThumbnailError{EncodeFailed{"out of memory"}});
+  if (!png) return std::unexpected(ThumbnailError{thumbnail_error::Encode{"out of memory"}});
   png_infop info = png_create_info_struct(png);
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
-    return std::unexpected(ThumbnailError{EncodeFailed{"out of memory"}});
+    return std::unexpected(ThumbnailError{thumbnail_error::Encode{"out of memory"}});
   }
   const bool ok = encode_into(png, info, &state, width, height, rgba.data());
   png_destroy_write_struct(&png, &info);
-  if (!ok) return std::unexpected(ThumbnailError{EncodeFailed{state.error}});
+  if (!ok) return std::unexpected(ThumbnailError{thumbnail_error::Encode{state.error}});
   return out;
 }
 

@@ -13,7 +13,8 @@ namespace tavro::thumbnailer {
 // A complete PNG file of width × height pixels, colour type RGBA, 8 bits a channel, not
 // interlaced, no text chunks, the encoder's default compression and filters. `rgba` holds
 // width × height × 4 bytes, row after row from the top. A failure while writing the header,
-// the pixel data or the end of the stream gives EncodeFailed with the encoder's own text.
+// the pixel data or the end of the stream gives thumbnail_error::Encode with the encoder's own
+// text.
 [[nodiscard]] std::expected<std::vector<std::uint8_t>, ThumbnailError> encode_png(
     std::uint32_t width, std::uint32_t height, std::span<const std::uint8_t> rgba);
 

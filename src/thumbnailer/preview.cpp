@@ -9,13 +9,13 @@ std::expected<Picture, ThumbnailError> draw_board(const PreviewOutcome& outcome,
   return std::visit(
       overloaded{
           [](const PreviewReadFailure& f) -> std::expected<Picture, ThumbnailError> {
-            return std::unexpected(ThumbnailError{ReadFailed{f.text}});
+            return std::unexpected(ThumbnailError{thumbnail_error::Read{f.text}});
           },
           [](const PreviewTooLarge&) -> std::expected<Picture, ThumbnailError> {
-            return std::unexpected(ThumbnailError{TooLarge{}});
+            return std::unexpected(ThumbnailError{thumbnail_error::TooLarge{}});
           },
           [requested](const PreviewRecord& r) -> std::expected<Picture, ThumbnailError> {
-            if (!r.position) return std::unexpected(ThumbnailError{NoPosition{}});
+            if (!r.position) return std::unexpected(ThumbnailError{thumbnail_error::NoPosition{}});
             return draw_position(*r.position, requested);
           },
       },

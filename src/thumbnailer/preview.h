@@ -25,8 +25,8 @@ struct PreviewRecord {
 };
 using PreviewOutcome = std::variant<PreviewReadFailure, PreviewTooLarge, PreviewRecord>;
 
-// A read failure gives ReadFailed with its text, the too-large outcome TooLarge, a record
-// without a position NoPosition (nothing is drawn in these cases); otherwise the position is
+// A read failure gives thumbnail_error::Read with its text, the too-large outcome TooLarge, a
+// record without a position NoPosition (nothing is drawn in these cases); otherwise the position is
 // drawn at clamp_side(requested) pixels.
 [[nodiscard]] std::expected<Picture, ThumbnailError> draw_board(const PreviewOutcome& outcome,
                                                                 std::uint32_t requested);

@@ -80,8 +80,8 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
-std::expected<std::vector<std::uint8_t>, ThumbnailError> thumbnail_of(
-    const PreviewOutcome& outcome, std::uint32_t requested) {
+std::expected<std::vector<std::uint8_t>, ThumbnailError> thumbnail_of(const PreviewOutcome& outcome,
+                                                                      std::uint32_t requested) {
   auto picture = draw_board(outcome, requested);
   if (!picture) return std::unexpected(std::move(picture).error());
   return encode_png(picture->side, picture->side, picture->rgba);
@@ -89,7 +89,9 @@ std::expected<std::vector<std::uint8_t>, ThumbnailError> thumbnail_of(
 
 std::expected<std::vector<std::uint8_t>, ThumbnailError> thumbnail(
     const std::filesystem::path& input, std::uint32_t requested) {
-  return thumbnail_of(read_preview(input), requested);
+  auto picture = draw_board(sgf::final_position::read_record(input), requested);
+  if (!picture) return std::unexpected(std::move(picture).error());
+  return encode_png(picture->side, picture->side, picture->rgba);
 }
 
 std::expected<void, std::string> write_output(const std::string& path,

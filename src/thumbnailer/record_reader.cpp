@@ -1,7 +1,6 @@
 #include "thumbnailer/record_reader.h"
 
 #include "app/base/overloaded.h"
-#include "thumbnailer/read_error_text.h"
 
 namespace tavro::thumbnailer {
 
@@ -14,20 +13,22 @@ std::string read_error_text(const sgf::PreviewError& error) {
             return std::string("the file is larger than a preview reads");
           },
           [](const sgf::preview_error::Import& e) {
-            return std::visit(overloaded{
-                                  [](const sgf::SgfError& s) { return s.to_string(); },
-                                  [](const sgf::Malformed& m) { return "malformed " + sgf::to_string(m); },
-                              },
-                              e.error);
+            return std::visit(
+                overloaded{
+                    [](const sgf::SgfError& s) { return s.to_string(); },
+                    [](const sgf::Malformed& m) { return "malformed " + sgf::to_string(m); },
+                },
+                e.error);
           },
           [](const sgf::preview_error::NoGames&) { return std::string("no game in the file"); },
       },
       error);
 }
 
-PreviewOutcome preview_outcome(const std::expected<sgf::RecordPreview, sgf::PreviewError>& read) {
+PreviewOutcome preview_outcome(const ReadOutcome& read) {
   if (!read) {
-    if (std::holds_alternative<sgf::preview_error::TooLarge>(read.error())) return PreviewTooLarge{};
+    if (std::holds_alternative<sgf::preview_error::TooLarge>(read.error()))
+      return PreviewTooLarge{};
     return PreviewReadFailure{read_error_text(read.error())};
   }
   if (!read->position) return PreviewRecord{};
@@ -43,8 +44,9 @@ PreviewOutcome preview_outcome(const std::expected<sgf::RecordPreview, sgf::Prev
   return PreviewRecord{std::move(position)};
 }
 
-PreviewOutcome read_preview(const std::filesystem::path& path) {
-  return preview_outcome(sgf::final_position::read_record(path));
+std::expected<Picture, ThumbnailError> draw_board(const ReadOutcome& read,
+                                                  std::uint32_t requested) {
+  return draw_board(preview_outcome(read), requested);
 }
 
 }  // namespace tavro::thumbnailer

@@ -8,10 +8,11 @@
 
 namespace tavro::thumbnailer {
 
+namespace thumbnail_error {
 // The record could not be read; `text` is the reader's own words (see read_error_text).
-struct ReadFailed {
+struct Read {
   std::string text;
-  bool operator==(const ReadFailed&) const = default;
+  bool operator==(const Read&) const = default;
 };
 // The file is above the 16 MiB a preview reads.
 struct TooLarge {
@@ -22,18 +23,21 @@ struct NoPosition {
   bool operator==(const NoPosition&) const = default;
 };
 // No canvas or no layout could be made at `pixels` (the clamped side).
-struct SizeFailed {
+struct Size {
   std::uint32_t pixels = 0;
-  bool operator==(const SizeFailed&) const = default;
+  bool operator==(const Size&) const = default;
 };
 // The PNG encoder failed; `text` is its own error text.
-struct EncodeFailed {
+struct Encode {
   std::string text;
-  bool operator==(const EncodeFailed&) const = default;
+  bool operator==(const Encode&) const = default;
 };
+}  // namespace thumbnail_error
 
 // In this order: Read, TooLarge, NoPosition, Size, Encode.
-using ThumbnailError = std::variant<ReadFailed, TooLarge, NoPosition, SizeFailed, EncodeFailed>;
+using ThumbnailError =
+    std::variant<thumbnail_error::Read, thumbnail_error::TooLarge, thumbnail_error::NoPosition,
+                 thumbnail_error::Size, thumbnail_error::Encode>;
 
 // The message of a failure, English, as printed after "tavro-thumbnailer: ".
 [[nodiscard]] std::string to_string(const ThumbnailError& error);

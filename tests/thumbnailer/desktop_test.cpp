@@ -131,10 +131,10 @@ TEST_F(DesktopTest, MimePackageDefinesTheTypesTheSystemLacks) {
 
 TEST_F(DesktopTest, InstallStepPutsEachFileInPlace) {
   const fs::path prefix = dir_ / "prefix";
-  const auto r = run_program(TAVRO_CMAKE_COMMAND,
-                             {"--install", TAVRO_BINARY_DIR, "--component", "thumbnailer",
-                              "--prefix", prefix.string()},
-                             120);
+  const auto r = run_program(
+      TAVRO_CMAKE_COMMAND,
+      {"--install", TAVRO_BINARY_DIR, "--component", "thumbnailer", "--prefix", prefix.string()},
+      120);
   ASSERT_EQ(r.exit_status, 0) << r.out << r.err;
   EXPECT_TRUE(fs::exists(prefix / "bin/tavro-thumbnailer"));
   EXPECT_TRUE(fs::exists(prefix / "share/thumbnailers/tavro.thumbnailer"));

@@ -67,14 +67,15 @@ Picture draw(const BoardPosition& position, std::uint32_t size) {
 BoardPosition with_stones(std::uint8_t columns, std::uint8_t rows,
                           std::initializer_list<std::tuple<int, int, int>> stones) {
   auto p = BoardPosition::empty(columns, rows);
-  for (auto [x, y, c] : stones) p.points[static_cast<std::size_t>(y * columns + x)] = static_cast<std::uint8_t>(c);
+  for (auto [x, y, c] : stones)
+    p.points[static_cast<std::size_t>(y * columns + x)] = static_cast<std::uint8_t>(c);
   return p;
 }
 
 TEST(ThumbnailSide, IsClampedTo16Through2048) {
   const std::pair<std::uint32_t, std::uint32_t> cases[] = {
-      {0, 16}, {1, 16}, {15, 16}, {16, 16}, {256, 256}, {2048, 2048}, {2049, 2048},
-      {100000, 2048}, {UINT32_MAX, 2048}};
+      {0, 16},      {1, 16},      {15, 16},       {16, 16},          {256, 256},
+      {2048, 2048}, {2049, 2048}, {100000, 2048}, {UINT32_MAX, 2048}};
   for (auto [requested, side] : cases) EXPECT_EQ(clamp_side(requested), side) << requested;
 }
 
@@ -87,19 +88,19 @@ TEST(ThumbnailLayout, MatchesTheSizeTable) {
   };
   const Case cases[] = {
       // 19 × 19 at the default size.
-      {19, 19, 256, 13.4737F, 4.0421F, 1, 1.5F, 6.4674F, 1.1641F, 3.2337F, 0.75F, 2.9103F,
-       0.8084F, true},
+      {19, 19, 256, 13.4737F, 4.0421F, 1, 1.5F, 6.4674F, 1.1641F, 3.2337F, 0.75F, 2.9103F, 0.8084F,
+       true},
       // 9 × 9: corner radius at its upper bound.
-      {9, 9, 256, 28.4444F, 6, 1, 2.56F, 13.6533F, 2.4576F, 6.8267F, 0.85333F, 6.144F,
-       1.70667F, true},
+      {9, 9, 256, 28.4444F, 6, 1, 2.56F, 13.6533F, 2.4576F, 6.8267F, 0.85333F, 6.144F, 1.70667F,
+       true},
       // The smallest picture: lower bounds everywhere, no shadows.
       {19, 19, 16, 0.8421F, 2, 1, 1.5F, 0.40421F, 1, 2, 0.75F, 0.18189F, 0.050526F, false},
       // The largest: shadow offset and softness at their upper bounds.
       {19, 19, 2048, 107.7895F, 6, 3.77263F, 9.70105F, 51.7389F, 6, 16, 3.23368F, 23.2825F,
        6.46737F, true},
       // 13 × 13 at 128: shadows drawn, offset at its lower bound.
-      {13, 13, 128, 9.84615F, 2.95385F, 1, 1.5F, 4.72615F, 1, 2.36308F, 0.75F, 2.12677F,
-       0.590769F, true},
+      {13, 13, 128, 9.84615F, 2.95385F, 1, 1.5F, 4.72615F, 1, 2.36308F, 0.75F, 2.12677F, 0.590769F,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << int{c.columns} << "x" << int{c.rows} << " at " << c.side);
@@ -143,7 +144,7 @@ TEST(ThumbnailLayout, RefusesAnEmptyBoard) {
   EXPECT_FALSE(layout_for(19, 19, 0));
   auto picture = draw_position(BoardPosition::empty(0, 0), 256);
   ASSERT_FALSE(picture);
-  EXPECT_EQ(picture.error(), ThumbnailError{SizeFailed{256}});
+  EXPECT_EQ(picture.error(), ThumbnailError{thumbnail_error::Size{256}});
   EXPECT_EQ(to_string(picture.error()), "a thumbnail cannot be drawn at 256 pixels");
 }
 
@@ -153,8 +154,8 @@ TEST(StarPoints, BySize) {
   EXPECT_EQ(star_points(13, 13).size(), 9u);
   EXPECT_EQ(star_points(13, 13)[4], (P{6, 6}));
   EXPECT_EQ(star_points(19, 19),
-            (std::vector<P>{{15, 3}, {3, 15}, {15, 15}, {3, 3}, {9, 9}, {3, 9}, {15, 9}, {9, 3},
-                            {9, 15}}));
+            (std::vector<P>{
+                {15, 3}, {3, 15}, {15, 15}, {3, 3}, {9, 9}, {3, 9}, {15, 9}, {9, 3}, {9, 15}}));
   for (auto [w, h] : {P{7, 7}, P{11, 11}, P{19, 13}, P{13, 9}, P{25, 25}, P{1, 1}}) {
     EXPECT_TRUE(star_points(w, h).empty()) << int{w} << "x" << int{h};
   }
@@ -165,7 +166,8 @@ TEST(ThumbnailPicture, EmptyBoardHasBodyGridAndClearCorners) {
   keep(p, "empty-19-256");
   ASSERT_EQ(p.side, 256u);
   // Outside the rounded corners (radius about 4) nothing is drawn.
-  for (auto [x, y] : {std::pair{0, 0}, {255, 0}, {0, 255}, {255, 255}}) EXPECT_EQ(px(p, x, y), CLEAR);
+  for (auto [x, y] : {std::pair{0, 0}, {255, 0}, {0, 255}, {255, 255}})
+    EXPECT_EQ(px(p, x, y), CLEAR);
   // Between grid lines: the board colour, exactly.
   EXPECT_EQ(px(p, 13, 13), BOARD);
   EXPECT_EQ(px(p, 128 + 7, 128 + 7), BOARD);
@@ -310,7 +312,8 @@ TEST(ThumbnailPicture, LastMoveRing) {
     Px ring;
   };
   for (const auto& c : {Case{1, WHITE}, Case{2, BLACK}, Case{0, BLACK}}) {
-    auto position = c.stone ? with_stones(19, 19, {{10, 10, c.stone}}) : BoardPosition::empty(19, 19);
+    auto position =
+        c.stone ? with_stones(19, 19, {{10, 10, c.stone}}) : BoardPosition::empty(19, 19);
     position.last_move = std::pair<std::uint8_t, std::uint8_t>{10, 10};
     const auto p = draw(position, 2048);
     const auto [rx, ry] = ring_pixel(10, 10);
@@ -333,8 +336,8 @@ TEST(StraightRgba, UnpremultipliesHalfUp) {
   struct Case {
     std::uint8_t channel, alpha, straight;
   };
-  const Case cases[] = {{0, 1, 0},     {1, 1, 255},   {1, 2, 128},  {100, 200, 128},
-                        {3, 7, 109},   {128, 128, 255}, {10, 254, 10}, {200, 100, 255}};
+  const Case cases[] = {{0, 1, 0},   {1, 1, 255},     {1, 2, 128},   {100, 200, 128},
+                        {3, 7, 109}, {128, 128, 255}, {10, 254, 10}, {200, 100, 255}};
   for (const auto& c : cases) {
     EXPECT_EQ(unpremultiply(c.channel, c.alpha), c.straight)
         << int{c.channel} << "/" << int{c.alpha};

@@ -56,16 +56,16 @@ TEST(PngEncode, ReportsTheEncodersOwnText) {
 
   auto mismatch = encode_png(4, 4, std::vector<std::uint8_t>(3));
   ASSERT_FALSE(mismatch);
-  EXPECT_TRUE(std::holds_alternative<EncodeFailed>(mismatch.error()));
+  EXPECT_TRUE(std::holds_alternative<thumbnail_error::Encode>(mismatch.error()));
 }
 
 TEST(ThumbnailErrorText, EachVariant) {
   const std::pair<ThumbnailError, std::string> cases[] = {
-      {ReadFailed{"not a regular file"}, "not a regular file"},
-      {TooLarge{}, "the file is larger than a preview reads"},
-      {NoPosition{}, "the file holds no position to draw"},
-      {SizeFailed{2048}, "a thumbnail cannot be drawn at 2048 pixels"},
-      {EncodeFailed{"boom"}, "the image could not be encoded: boom"},
+      {thumbnail_error::Read{"not a regular file"}, "not a regular file"},
+      {thumbnail_error::TooLarge{}, "the file is larger than a preview reads"},
+      {thumbnail_error::NoPosition{}, "the file holds no position to draw"},
+      {thumbnail_error::Size{2048}, "a thumbnail cannot be drawn at 2048 pixels"},
+      {thumbnail_error::Encode{"boom"}, "the image could not be encoded: boom"},
   };
   for (const auto& [error, text] : cases) EXPECT_EQ(to_string(error), text);
 }

@@ -3,26 +3,24 @@
 #include "thumbnailer/program.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "png_reader.h"
 #include "run_program.h"
 #include "sgf/final_position.h"
 #include "thumbnailer/draw.h"
+#include "thumbnailer/record_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -30,8 +28,8 @@ namespace tavro::thumbnailer {
 namespace {
 
 using testing::decode_png;
-using testing::DecodedPng;
 using testing::decode_png_file;
+using testing::DecodedPng;
 using testing::read_file;
 using testing::run_program;
 
@@ -88,13 +86,13 @@ TEST_F(ProgramTest, ArgumentErrorsPrintOneLineAndTouchNothing) {
 TEST_F(ProgramTest, ThumbnailOfEachOutcome) {
   const auto failure = thumbnail_of(PreviewReadFailure{"no game in the file"}, 256);
   ASSERT_FALSE(failure);
-  EXPECT_EQ(failure.error(), ThumbnailError{ReadFailed{"no game in the file"}});
+  EXPECT_EQ(failure.error(), ThumbnailError{thumbnail_error::Read{"no game in the file"}});
   const auto large = thumbnail_of(PreviewTooLarge{}, 256);
   ASSERT_FALSE(large);
-  EXPECT_EQ(large.error(), ThumbnailError{TooLarge{}});
+  EXPECT_EQ(large.error(), ThumbnailError{thumbnail_error::TooLarge{}});
   const auto none = thumbnail_of(PreviewRecord{}, 256);
   ASSERT_FALSE(none);
-  EXPECT_EQ(none.error(), ThumbnailError{NoPosition{}});
+  EXPECT_EQ(none.error(), ThumbnailError{thumbnail_error::NoPosition{}});
   for (auto [requested, side] : {std::pair{0u, 16u}, {1u, 16u}, {256u, 256u}, {100000u, 2048u}}) {
     const auto png = thumbnail_of(PreviewRecord{BoardPosition::empty(9, 9)}, requested);
     ASSERT_TRUE(png);
@@ -218,18 +216,15 @@ TEST_F(ProgramTest, FailedRunLeavesAnExistingOutputUntouched) {
   const std::string out = write("out.png", "earlier picture");
   const std::string good = write("good.sgf", SGF_WITH_CAPTURE);
   const std::vector<std::vector<std::string>> failing = {
-      {write("bad.sgf", ""), out},
-      {dir_.string(), out},
-      {"-s", "x", good, out},
-      {good, out, "extra"},
-      {path("missing.sgf"), out},
+      {write("bad.sgf", ""), out}, {dir_.string(), out},       {"-s", "x", good, out},
+      {good, out, "extra"},        {path("missing.sgf"), out},
   };
   for (const auto& args : failing) {
     const auto r = run_program(PROGRAM, args);
     EXPECT_EQ(r.exit_status, 1) << ::testing::PrintToString(args);
-    EXPECT_EQ(testing::read_file(out), std::vector<std::uint8_t>(
-                                           {'e', 'a', 'r', 'l', 'i', 'e', 'r', ' ', 'p', 'i', 'c',
-                                            't', 'u', 'r', 'e'}));
+    EXPECT_EQ(testing::read_file(out),
+              std::vector<std::uint8_t>(
+                  {'e', 'a', 'r', 'l', 'i', 'e', 'r', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}));
   }
 }
 
@@ -246,8 +241,11 @@ TEST_F(ProgramTest, WritesThePictureAtTheClampedSize) {
     std::vector<std::string> size_args;
     std::uint32_t side;
   };
-  const Case cases[] = {{{}, 256},          {{"-s", "0"}, 16},    {{"-s", "1"}, 16},
-                        {{"--size", "+64"}, 64}, {{"-s", "100000"}, 2048}};
+  const Case cases[] = {{{}, 256},
+                        {{"-s", "0"}, 16},
+                        {{"-s", "1"}, 16},
+                        {{"--size", "+64"}, 64},
+                        {{"-s", "100000"}, 2048}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.size_args));
     // Before the paths, between them and after them.
@@ -294,8 +292,7 @@ void expect_stones_where_the_record_has_them(const std::string& input, const std
   for (std::uint8_t y = 0; y < board.height(); ++y) {
     for (std::uint8_t x = 0; x < board.width(); ++x) {
       const auto [cx, cy] = layout->centre(x, y);
-      const auto pixel =
-          png->at(static_cast<std::uint32_t>(cx), static_cast<std::uint32_t>(cy));
+      const auto pixel = png->at(static_cast<std::uint32_t>(cx), static_cast<std::uint32_t>(cy));
       const std::uint8_t value = board.at(game::Point{x, y});
       if (value == 1) {
         EXPECT_TRUE(is(pixel, BLACK_STONE_COLOUR)) << int{x} << "," << int{y};
@@ -329,7 +326,8 @@ TEST_F(ProgramTest, CapturedStonesAreGoneAndTheLastMoveIsRinged) {
     const auto [cx, cy] = layout.centre(x, y);
     // A pixel whose centre lies on the ring's middle circle is fully inside the ring.
     for (int py = static_cast<int>(cy - layout.ring_radius) - 1; py <= static_cast<int>(cy); ++py) {
-      for (int px = static_cast<int>(cx - layout.ring_radius) - 1; px <= static_cast<int>(cx); ++px) {
+      for (int px = static_cast<int>(cx - layout.ring_radius) - 1; px <= static_cast<int>(cx);
+           ++px) {
         const float dx = static_cast<float>(px) + 0.5F - cx;
         const float dy = static_cast<float>(py) + 0.5F - cy;
         if (std::abs(std::sqrt(dx * dx + dy * dy) - layout.ring_radius) < 0.3F &&
@@ -370,15 +368,15 @@ TEST_F(ProgramTest, CapturedStonesAreGoneAndTheLastMoveIsRinged) {
 
 TEST_F(ProgramTest, RootOnlyAndSeveralGames) {
   // Only a root: the empty board of its size (13 × 13 has a star point at the centre).
-  const auto root_only = run_program(PROGRAM, {write("root.sgf", "(;GM[1]SZ[13]PB[a])"), path("a.png")});
+  const auto root_only =
+      run_program(PROGRAM, {write("root.sgf", "(;GM[1]SZ[13]PB[a])"), path("a.png")});
   ASSERT_EQ(root_only.exit_status, 0) << root_only.err;
   auto expected = draw_position(BoardPosition::empty(13, 13), 256);
   ASSERT_TRUE(expected);
   EXPECT_EQ(decode_png_file(path("a.png"))->rgba, expected->rgba);
   // Several games: the first is drawn.
-  const auto several =
-      run_program(PROGRAM, {write("two.sgf", "(;GM[1]SZ[9];B[cc])(;GM[1]SZ[19];B[dd];W[pp])"),
-                            path("b.png")});
+  const auto several = run_program(
+      PROGRAM, {write("two.sgf", "(;GM[1]SZ[9];B[cc])(;GM[1]SZ[19];B[dd];W[pp])"), path("b.png")});
   ASSERT_EQ(several.exit_status, 0) << several.err;
   auto first = BoardPosition::empty(9, 9);
   first.points[2 * 9 + 2] = 1;
@@ -510,6 +508,38 @@ TEST(ResourceLimitsDeathTest, AllocationsBeyondTheLimitFail) {
       },
       ::testing::ExitedWithCode(1), "");
 #endif
+}
+
+}  // namespace
+}  // namespace tavro::thumbnailer
+
+namespace tavro::thumbnailer {
+namespace {
+
+TEST(ReadErrorText, EachReadFailure) {
+  namespace pe = sgf::preview_error;
+  const std::pair<sgf::PreviewError, std::string> cases[] = {
+      {pe::NotAFile{}, "not a regular file"},
+      {pe::Io{"Permission denied"}, "Permission denied"},
+      {pe::Import{sgf::SgfError{sgf::SgfErrorKind::NoGames, 0}}, "NoGames at byte 0"},
+      {pe::Import{sgf::SgfError{sgf::SgfErrorKind::UnterminatedValue, 812}},
+       "UnterminatedValue at byte 812"},
+      {pe::Import{sgf::Malformed{sgf::malformed::TooFewLines{3, 11}}},
+       "malformed NGF: expected at least 11 header lines, found 3"},
+      {pe::Import{sgf::Malformed{sgf::malformed::Empty{sgf::RecordFormat::UGF}}},
+       "malformed UGF: no header and no moves"},
+      {pe::NoGames{}, "no game in the file"},
+  };
+  for (const auto& [error, text] : cases) {
+    EXPECT_EQ(read_error_text(error), text);
+    const auto outcome = preview_outcome(std::unexpected(error));
+    ASSERT_TRUE(std::holds_alternative<PreviewReadFailure>(outcome));
+    EXPECT_EQ(std::get<PreviewReadFailure>(outcome).text, text);
+  }
+  // Too large is an outcome of its own, with its own message.
+  const auto large = draw_board(ReadOutcome(std::unexpected(pe::TooLarge{})), 256);
+  ASSERT_FALSE(large);
+  EXPECT_EQ(to_string(large.error()), "the file is larger than a preview reads");
 }
 
 }  // namespace
