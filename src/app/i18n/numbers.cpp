@@ -91,6 +91,13 @@ std::size_t white_space_length(std::string_view s) {
 std::optional<std::string> localize(const LanguageId& language, std::string_view ascii, bool grouping) {
   int digits = 0;
   if (!is_plain_decimal(ascii, digits)) return std::nullopt;
+  // Whole numbers below 1000 read the same in every carried language (Latin digits, "-" as
+  // minus, nothing to group), so they skip the formatter.
+  std::string_view magnitude = ascii.starts_with("-") ? ascii.substr(1) : ascii;
+  if (digits == 0 && magnitude.size() <= 3) {
+    const std::string& l = language.language;
+    if (l == "en" || l == "de" || l == "es" || l == "ja" || l == "ko" || l == "zh") return std::string(ascii);
+  }
   const auto* formatter = formatter_for(language, grouping, digits);
   if (!formatter) return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;

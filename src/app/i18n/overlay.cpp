@@ -49,7 +49,11 @@ void move_aside(const std::filesystem::path& path) {
   std::string base = path.string();
   if (base.size() >= 4 && base.ends_with(".ftl")) base.resize(base.size() - 4);
   for (int n = 0; n < 1000; ++n) {
-    std::string target = base + ".ftl.bad" + (n == 0 ? std::string() : "." + std::to_string(n));
+    std::string target = base + ".ftl.bad";
+    if (n > 0) {
+      target += '.';
+      target += std::to_string(n);
+    }
     if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return;
     if (errno == EEXIST) continue;
     if (errno == EINVAL || errno == ENOSYS) {

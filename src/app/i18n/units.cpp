@@ -178,7 +178,12 @@ std::string board_percent(const CandidateRecord& r, TextField field, std::uint64
       return percent(1, static_cast<double>(r.visits) * 100.0 / static_cast<double>(total_visits));
     case TextField::BehindBest: return signed_one_decimal(0.0 - r.behind_best);
     case TextField::Prior: return r.has_prior ? percent(1, r.prior * 100.0) : "-";
-    case TextField::Rank: return r.order <= 998 ? "R" + std::to_string(r.order + 1) : "-";
+    case TextField::Rank: {
+      if (r.order > 998) return "-";
+      std::string out = "R";
+      out += std::to_string(r.order + 1);
+      return out;
+    }
     case TextField::Order: return r.order <= 998 ? std::to_string(r.order) : "-";
   }
   return {};
