@@ -651,31 +651,44 @@ void Game::invalidate_from(NodeKey key) const {
 
 template <class F>
 auto Game::with_line_hashes(NodeKey key, F&& f) const {
-  (void)board_at(key);  // stores the whole line
   Caches& c = *caches_;
-  std::lock_guard line_lock(c.line_mutex);
-  if (!c.line_sound || c.last != key || !tracks_repetition(rules_)) {
-    // Rebuild the set for this line from the stored positions.
-    c.line_sound = false;
-    c.line_set.clear();
-    std::lock_guard lock(c.positions_mutex);
-    std::optional<NodeKey> cur = key;
-    while (cur) {
-      if (cur->index >= c.positions.size() || !c.positions[cur->index])
-        TAVRO_FATAL("Game::line_hashes: a position along the line is not stored");
-      c.line_set.insert(c.positions[cur->index]->hash());
-      cur = node(*cur).parent;
+  const bool tracking = tracks_repetition(rules_);
+  for (;;) {
+    (void)board_at(key);  // stores the whole line
+    std::lock_guard line_lock(c.line_mutex);
+    if (!c.line_sound || c.last != key || !tracking) {
+      // Rebuild the set for this line from the stored positions. Another thread may have
+      // dropped some of them before the lock was taken: then compute them again.
+      c.line_set.clear();
+      c.last.reset();
+      c.line_sound = true;
+      bool complete = true;
+      {
+        std::lock_guard lock(c.positions_mutex);
+        std::optional<NodeKey> cur = key;
+        while (cur) {
+          if (cur->index >= c.positions.size() || !c.positions[cur->index]) {
+            complete = false;
+            break;
+          }
+          c.line_set.insert(c.positions[cur->index]->hash());
+          cur = node(*cur).parent;
+        }
+      }
+      if (!complete) {
+        c.line_set.clear();
+        continue;
+      }
+      c.last = key;
     }
-    c.last = key;
-    c.line_sound = true;
+    auto result = f(static_cast<const PositionHashes&>(c.line_set));
+    if (!tracking) {
+      // Under rules that do not track repetition the set stays empty between calls.
+      c.line_set.clear();
+      c.last.reset();
+    }
+    return result;
   }
-  auto result = f(static_cast<const PositionHashes&>(c.line_set));
-  if (!tracks_repetition(rules_)) {
-    // Under rules that do not track repetition the set stays empty between calls.
-    c.line_set.clear();
-    c.last.reset();
-  }
-  return result;
 }
 
 PositionHashes Game::line_hashes(NodeKey key) const {
@@ -683,10 +696,9 @@ PositionHashes Game::line_hashes(NodeKey key) const {
 }
 
 std::expected<Board, IllegalMove> Game::try_move(NodeKey parent, Color color, Point point) const {
-  if (!rules_.uses_superko()) return board_at(parent)->play(color, point, rules_, PositionHashes{});
-  return with_line_hashes(parent, [&](const PositionHashes& line) {
-    return board_at(parent)->play(color, point, rules_, line);
-  });
+  std::shared_ptr<const Board> board = board_at(parent);
+  if (!rules_.uses_superko()) return board->play(color, point, rules_, PositionHashes{});
+  return with_line_hashes(parent, [&](const PositionHashes& line) { return board->play(color, point, rules_, line); });
 }
 
 void Game::store_position(NodeKey key, Board board) const {

@@ -172,15 +172,18 @@ TEST(Positions, ConcurrentReadersAgreeWithOneThread) {
         for (int i = 0; i < 4000; ++i) {
           std::size_t j = local() % all.size();
           if (*g.board_at(all[j]) != expected[j]) ++mismatches;
-          if (i % 500 == 0) {
+          if (i % 50 == 0) {
             std::size_t l = (local() % expected_lines.size());
             if (g.line_hashes(all[l * 97]) != expected_lines[l]) ++mismatches;
           }
         }
       });
     }
-    // Meanwhile the owner keeps dropping cached positions (the caches lock themselves).
-    for (int i = 0; i < 50; ++i) g.invalidate_from(all[rng() % all.size()]);
+    // Meanwhile cached positions keep being dropped (the caches lock themselves).
+    for (int i = 0; i < 400; ++i) {
+      g.invalidate_from(all[rng() % all.size()]);
+      std::this_thread::yield();
+    }
     for (auto& th : threads) th.join();
     EXPECT_EQ(mismatches.load(), 0);
   }
