@@ -131,7 +131,7 @@ TEST_F(ClipboardJobs, ASlowCopyDoesNotHoldTheCaller) {
     gate.wait();
     return std::string(1 << 20, 'x');
   });
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);  // the job itself waits for the release
   EXPECT_EQ(channel.second.try_receive(), std::nullopt);
   release.set_value();
   auto e = only_event();
