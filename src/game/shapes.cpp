@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -175,14 +176,18 @@ std::vector<ShapePattern> build() {
 // board; each is read as a distance from the nearer edge (the far half counted from the far
 // edge), so that the corner shapes land on the same lines of any board, then mirrored and
 // turned into the other corners.
-std::vector<std::pair<int, int>> anchor_images(int t, int u, int width, int height) {
+struct Images {
+  std::array<std::pair<int, int>, 8> points{};
+  int count = 0;
+};
+Images anchor_images(int t, int u, int width, int height) {
   const int a = t <= 9 ? t : 18 - t;
   const int b = u <= 9 ? u : 18 - u;
-  std::vector<std::pair<int, int>> out;
+  Images out;
   for (auto [p, q] : {std::pair{a, b}, std::pair{b, a}}) {
     for (int x : {p, width - 1 - p}) {
       for (int y : {q, height - 1 - q}) {
-        if (x >= 0 && y >= 0 && x < width && y < height) out.push_back({x, y});
+        if (x >= 0 && y >= 0 && x < width && y < height) out.points[static_cast<std::size_t>(out.count++)] = {x, y};
       }
     }
   }
@@ -227,25 +232,37 @@ std::int32_t liberty_count(const ShapeGrid& grid, Point point) {
   if (!grid.contains(point.x, point.y)) return 0;
   const std::int8_t colour = grid.at(point.x, point.y);
   if (colour == 0) return 0;
-  std::vector<bool> seen(grid.cells.size(), false);
-  std::vector<std::pair<int, int>> stack{{point.x, point.y}};
-  seen[static_cast<std::size_t>(point.y * grid.width + point.x)] = true;
+  // Visit stamps and a stack kept per thread: naming runs for many moves every frame.
+  thread_local std::vector<std::uint32_t> seen;
+  thread_local std::vector<std::int32_t> stack;
+  thread_local std::uint32_t stamp = 0;
+  const std::size_t size = grid.cells.size();
+  if (seen.size() < size) seen.assign(size, 0);
+  if (++stamp == 0) {
+    std::fill(seen.begin(), seen.end(), 0);
+    stamp = 1;
+  }
+  stack.clear();
+  const std::int32_t start = point.y * grid.width + point.x;
+  stack.push_back(start);
+  seen[static_cast<std::size_t>(start)] = stamp;
   int liberties = 0;
   while (!stack.empty()) {
-    auto [x, y] = stack.back();
+    const std::int32_t cur = stack.back();
     stack.pop_back();
+    const int x = cur % grid.width, y = cur / grid.width;
     const std::array<std::pair<int, int>, 4> around{{{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}};
     for (auto [nx, ny] : around) {
       if (!grid.contains(nx, ny)) continue;
-      std::size_t i = static_cast<std::size_t>(ny * grid.width + nx);
-      if (seen[i]) continue;
-      std::int8_t c = grid.at(nx, ny);
+      const std::int32_t i = ny * grid.width + nx;
+      if (seen[static_cast<std::size_t>(i)] == stamp) continue;
+      const std::int8_t c = grid.at(nx, ny);
       if (c == 0) {
-        seen[i] = true;
+        seen[static_cast<std::size_t>(i)] = stamp;
         if (++liberties >= 3) return 3;
       } else if (c == colour) {
-        seen[i] = true;
-        stack.push_back({nx, ny});
+        seen[static_cast<std::size_t>(i)] = stamp;
+        stack.push_back(i);
       }
     }
   }
@@ -295,8 +312,9 @@ std::vector<PatternMatch> match_pattern(const ShapeGrid& grid, Point point, cons
   for (const PatternCell& anchor : pattern.anchors) {
     if (pattern.absolute) {
       bool here = false;
-      for (auto [x, y] : anchor_images(anchor.x, anchor.y, grid.width, grid.height)) {
-        if (x == a && y == b) here = true;
+      Images images = anchor_images(anchor.x, anchor.y, grid.width, grid.height);
+      for (int i = 0; i < images.count; ++i) {
+        if (images.points[static_cast<std::size_t>(i)] == std::pair{a, b}) here = true;
       }
       if (!here) continue;
     }
