@@ -16,11 +16,32 @@ namespace {
 
 constexpr std::string_view TARGET = "tavro_app::i18n";
 
+// Builds one bundle; syntax errors of each text are appended to `warnings` for the caller to log.
+std::shared_ptr<fluent::Bundle> build_bundle(const LanguageId& language, std::span<const std::string> texts,
+                                             std::vector<std::string>& warnings) {
+  auto bundle = std::make_shared<fluent::Bundle>(language);
+  bundle->set_number_formatter(&numbers::format_number);
+  for (const std::string& text : texts) {
+    fluent::ParseResult parsed = fluent::parse(text);
+    if (!parsed.errors.empty()) warnings.push_back(fluent::errors_text(parsed.errors));
+    bundle->add_resource(std::move(parsed.resource));
+  }
+  return bundle;
+}
+
+void log_syntax_warnings(const std::vector<std::string>& warnings) {
+  for (const std::string& w : warnings)
+    log::warn(TARGET, "a locale file has syntax errors; its good messages are kept", {log::field("errors", w)});
+}
+
 class Localizer {
  public:
   Localizer() {
     requested_ = {english()};
-    rebuild_locked();
+    // The carried English files parse cleanly (the resource tests check it), and logging from
+    // inside the first use could re-enter it, so these warnings are dropped.
+    std::vector<std::string> warnings;
+    rebuild_locked(warnings);
   }
 
   std::optional<std::string> lookup(std::string_view key, std::span<const Arg> args) const {
@@ -30,6 +51,19 @@ class Localizer {
       id = key.substr(0, dot);
       attribute = key.substr(dot + 1);
     }
+    std::vector<std::string> errors;
+    std::optional<std::string> text = find_and_format(id, attribute, args, errors);
+    if (!errors.empty()) {
+      // Logged after the lock is released, so that a log layer may itself look texts up.
+      std::string joined;
+      for (const std::string& e : errors) joined += (joined.empty() ? "" : "; ") + e;
+      log::warn(TARGET, "a message formatted with errors", {log::field("id", key), log::field("errors", joined)});
+    }
+    return text;
+  }
+
+  std::optional<std::string> find_and_format(std::string_view id, std::optional<std::string_view> attribute,
+                                             std::span<const Arg> args, std::vector<std::string>& errors) const {
     std::shared_lock lock(mutex_);
     for (const auto& bundle : chain_) {
       const fluent::Message* m = bundle->message(id);
@@ -48,13 +82,7 @@ class Localizer {
       if (!pattern) continue;
       if (pattern->elements.size() == 1 && !pattern->elements[0].is_placeable) return pattern->elements[0].text;
       std::string out;
-      std::vector<std::string> errors;
       bundle->format_pattern(*pattern, args, out, errors);
-      if (!errors.empty()) {
-        std::string joined;
-        for (const std::string& e : errors) joined += (joined.empty() ? "" : "; ") + e;
-        log::warn(TARGET, "a message formatted with errors", {log::field("id", key), log::field("errors", joined)});
-      }
       return out;
     }
     return std::nullopt;
@@ -73,16 +101,24 @@ class Localizer {
   }
 
   void set_languages(std::vector<LanguageId> requested) {
-    std::unique_lock lock(mutex_);
-    requested_ = std::move(requested);
-    rebuild_locked();
+    std::vector<std::string> warnings;
+    {
+      std::unique_lock lock(mutex_);
+      requested_ = std::move(requested);
+      rebuild_locked(warnings);
+    }
+    log_syntax_warnings(warnings);
   }
 
   void set_overlay(std::vector<std::pair<LanguageId, std::string>> entries) {
-    std::unique_lock lock(mutex_);
-    overlay_.clear();
-    for (auto& [language, text] : entries) overlay_[language.to_string()] = std::move(text);
-    rebuild_locked();
+    std::vector<std::string> warnings;
+    {
+      std::unique_lock lock(mutex_);
+      overlay_.clear();
+      for (auto& [language, text] : entries) overlay_[language.to_string()] = std::move(text);
+      rebuild_locked(warnings);
+    }
+    log_syntax_warnings(warnings);
   }
 
   std::vector<std::string> overlay_tags() const {
@@ -95,7 +131,7 @@ class Localizer {
  private:
   static LanguageId english() { return LanguageId{"en", "", "", {}}; }
 
-  void rebuild_locked() {
+  void rebuild_locked(std::vector<std::string>& warnings) {
     std::vector<LanguageId> available;
     for (const std::string& tag : assets::languages()) {
       if (auto id = LanguageId::parse(tag)) available.push_back(*id);
@@ -119,19 +155,19 @@ class Localizer {
       std::string tag = language.to_string();
       if (auto it = overlay_.find(tag); it != overlay_.end()) {
         std::vector<std::string> one{it->second};
-        chain.push_back(make_bundle(language, one));
+        chain.push_back(build_bundle(language, one, warnings));
       }
       if (language == pseudo) {
         std::vector<std::string> texts;
         for (const std::string& text : english_texts()) texts.push_back(pseudo::transform_resource(text));
-        chain.push_back(make_bundle(language, texts));
+        chain.push_back(build_bundle(language, texts, warnings));
       } else {
         std::vector<std::string> texts;
         for (auto& [name, text] : assets::files_of_language(tag)) texts.push_back(std::move(text));
-        if (!texts.empty()) chain.push_back(make_bundle(language, texts));
+        if (!texts.empty()) chain.push_back(build_bundle(language, texts, warnings));
       }
     }
-    if (chain.empty() || chain.back()->locale() != english()) chain.push_back(make_bundle(english(), english_texts()));
+    if (chain.empty() || chain.back()->locale() != english()) chain.push_back(build_bundle(english(), english_texts(), warnings));
     chain_ = std::move(chain);
   }
 
@@ -149,16 +185,9 @@ Localizer& instance() {
 }  // namespace
 
 std::shared_ptr<fluent::Bundle> make_bundle(const LanguageId& language, std::span<const std::string> texts) {
-  auto bundle = std::make_shared<fluent::Bundle>(language);
-  bundle->set_number_formatter(&numbers::format_number);
-  for (const std::string& text : texts) {
-    fluent::ParseResult parsed = fluent::parse(text);
-    if (!parsed.errors.empty()) {
-      log::warn(TARGET, "a locale file has syntax errors; its good messages are kept",
-                {log::field("errors", fluent::errors_text(parsed.errors))});
-    }
-    bundle->add_resource(std::move(parsed.resource));
-  }
+  std::vector<std::string> warnings;
+  auto bundle = build_bundle(language, texts, warnings);
+  log_syntax_warnings(warnings);
   return bundle;
 }
 

@@ -182,6 +182,23 @@ TEST_F(Localizer, FormattingErrorsAreLoggedAndShown) {
   EXPECT_EQ(capture->events[0], "tavro_app::i18n: a message formatted with errors");
 }
 
+// A log layer may look texts up itself: nothing is logged while the localizer holds its lock.
+class TranslatingLog : public log::Layer {
+ public:
+  void on_event(const log::Event&) override { texts.push_back(tr("units-lead-even")); }
+  std::vector<std::string> texts;
+};
+
+TEST_F(Localizer, LogLayersMayLookTextsUp) {
+  auto layer = std::make_shared<TranslatingLog>();
+  log::add_layer(layer);
+  set_overlay({{id("en"), "bad = { oops\nneeds = { $x }\n"}});
+  std::string text = tr("needs");
+  log::remove_all_layers();
+  EXPECT_EQ(text, "{$x}");
+  EXPECT_EQ(layer->texts, (std::vector<std::string>{"Even", "Even"}));
+}
+
 TEST_F(Localizer, NumbersFollowTheLanguage) {
   EXPECT_EQ(tr("units-moves", {{"count", 1234}}), "1,234 moves");
   EXPECT_EQ(tr("units-moves", {{"count", 1}}), "1 move");
