@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <fmt/format.h>
 
 #include "app/base/overloaded.h"
@@ -190,13 +191,36 @@ private:
         return tree;
     }
 
-    [[nodiscard]] std::size_t value_offset(std::size_t property, std::size_t index) const {
-        for (auto const& [p, offset] : m_value_offsets) {
-            if (p != property) continue;
-            if (index == 0) return offset;
-            --index;
+    // A node with many properties looks its ids up in a map, so that a hostile node of
+    // thousands of distinct ids reads in linear time.
+    static constexpr std::size_t MANY_PROPERTIES = 16;
+    static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+    std::unordered_map<std::string, std::size_t> m_ids;
+    // The value offsets grouped by property: those of property i start at m_first_value[i].
+    std::vector<std::size_t> m_first_value;
+    std::vector<std::size_t> m_grouped_offsets;
+
+    [[nodiscard]] std::size_t find_in_node(SgfNode const& node, std::string const& id) const {
+        if (!m_ids.empty()) {
+            auto it = m_ids.find(id);
+            return it == m_ids.end() ? NONE : it->second;
         }
-        return 0;
+        for (std::size_t i = 0; i < node.properties.size(); ++i)
+            if (node.properties[i].id == id) return i;
+        return NONE;
+    }
+
+    void group_value_offsets(std::size_t properties) {
+        m_first_value.assign(properties + 1, 0);
+        for (auto const& [p, offset] : m_value_offsets) ++m_first_value[p + 1];
+        for (std::size_t i = 1; i <= properties; ++i) m_first_value[i] += m_first_value[i - 1];
+        m_grouped_offsets.resize(m_value_offsets.size());
+        std::vector<std::size_t> fill(m_first_value.begin(), m_first_value.end() - 1);
+        for (auto const& [p, offset] : m_value_offsets) m_grouped_offsets[fill[p]++] = offset;
+    }
+
+    [[nodiscard]] std::size_t value_offset(std::size_t property, std::size_t index) const {
+        return m_grouped_offsets[m_first_value[property] + index];
     }
 
     SgfNode read_node() {
@@ -204,7 +228,7 @@ private:
         m_property_offsets.clear();
         m_value_offsets.clear();
         std::size_t const first_warning = m_warnings.size();
-        constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+        m_ids.clear();
         std::size_t current = NONE;
         while (m_has) {
             if (m_tok.kind == TokenKind::Ident) {
@@ -212,10 +236,13 @@ private:
                 std::string id(text());  // the scanner reuses its buffer on the next token
                 advance();
                 if (at(TokenKind::Value)) {
-                    current = NONE;
-                    for (std::size_t i = 0; i < node.properties.size(); ++i)
-                        if (node.properties[i].id == id) current = i;
+                    current = find_in_node(node, id);
                     if (current == NONE) {
+                        if (!m_ids.empty() || node.properties.size() >= MANY_PROPERTIES) {
+                            if (m_ids.empty())
+                                for (std::size_t i = 0; i < node.properties.size(); ++i) m_ids.emplace(node.properties[i].id, i);
+                            m_ids.emplace(id, node.properties.size());
+                        }
                         node.properties.push_back(Property{std::move(id), {}});
                         m_property_offsets.push_back(offset);
                         current = node.properties.size() - 1;
@@ -237,6 +264,7 @@ private:
             }
         }
         Schema const& schema = property_table();
+        bool grouped = false;
         for (std::size_t i = 0; i < node.properties.size(); ++i) {
             auto const& p = node.properties[i];
             auto const* entry = find_property(schema, p.id);
@@ -245,6 +273,10 @@ private:
                 if (std::holds_alternative<TooManyValues>(issue.problem)) {
                     warn(ExtraValues{p.id, p.values.size()}, m_property_offsets[i]);
                 } else {
+                    if (!grouped) {
+                        group_value_offsets(node.properties.size());
+                        grouped = true;
+                    }
                     auto& nk = std::get<NotOfKind>(issue.problem);
                     warn(NotOfType{p.id, p.values[issue.value_index], std::move(nk.kind)}, value_offset(i, issue.value_index));
                 }

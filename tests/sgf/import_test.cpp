@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <chrono>
+
 #include "sgf/import/front.h"
 #include "sgf/import/gib.h"
 #include "sgf/import/ngf.h"
@@ -292,6 +294,18 @@ TEST(Ugf, ReviewComments) {
     EXPECT_EQ(g->node_fields[0].back(), SourceField::make("comment", "more", 9));
     EXPECT_EQ(g->node_fields[1].back(), SourceField::make("comment", "[Data]\nCC,B1,3,0", 17));
     EXPECT_EQ(g->root_fields.back(), SourceField::make("comment", "far", 15));
+}
+
+TEST(Ugf, ManyCommentsCostTheirLength) {
+    std::string text = "[Header]\nPlayerB=a\n[Data]\n";
+    for (int i = 1; i <= 2000; ++i) text += "AA,B1," + std::to_string(i) + ",0\n";
+    text += "[ReviewComment]\n";
+    for (int i = 0; i < 50000; ++i) text += ".Comment,1\nabc\n.Comment,99999999999\nx\n";
+    auto start = std::chrono::steady_clock::now();
+    auto g = ugf::read(text);
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->root.first_value("C")->size(), 4u * 50000u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(Ugf, EmptyWithoutBlackPlayerOrMoves) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <thread>
 
 #include "sgf/writer.h"
@@ -177,6 +178,31 @@ TEST(Parser, LongMainLineParsesWritesAndIsFreedWithoutRecursion) {
         done = true;
     });
     EXPECT_TRUE(done);
+}
+
+TEST(Parser, HostileNodesReadInLinearTime) {
+    // Thousands of distinct ids in one node, and one id with thousands of ill-typed values.
+    std::string ids = "(;";
+    for (int i = 0; i < 30000; ++i) {
+        ids.push_back(static_cast<char>('A' + i % 26));
+        ids.push_back(static_cast<char>('A' + i / 26 % 26));
+        ids.push_back(static_cast<char>('A' + i / 676 % 26));
+        ids += "[1]";
+    }
+    ids += "AAA[2])";
+    auto start = std::chrono::steady_clock::now();
+    auto a = parse(ids);
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->games[0].properties.size(), 17576u);
+    EXPECT_EQ(a->games[0].get("AAA")->size(), 3u);
+    std::string values = "(;AB";
+    for (int i = 0; i < 100000; ++i) values += "[x]";
+    values += ")";
+    auto b = parse(values);
+    ASSERT_TRUE(b.has_value());
+    ASSERT_EQ(b->warnings.size(), 100000u);
+    EXPECT_EQ(b->warnings.back().offset, 4u + 3u * 99999u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(Parser, LineOfOffset) {

@@ -1,5 +1,6 @@
 #include "sgf/import/ugf.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "sgf/text.h"
@@ -172,6 +173,9 @@ std::expected<ImportedGame, Malformed> read(std::string_view text) {
         ++index;
     }
     import::append_moves(g.root, moves);
+    // The main line once, so that many comments cost no more than one walk.
+    std::vector<SgfNode*> line{&g.root};
+    while (!line.back()->children.empty()) line.push_back(&line.back()->children.front());
     for (auto& c : comments) {
         auto field = SourceField::make("comment", text::trim_end(c.text), c.line);
         if (c.target >= 1 && c.target <= moves.size())
@@ -179,13 +183,18 @@ std::expected<ImportedGame, Malformed> read(std::string_view text) {
         else
             g.root_fields.push_back(std::move(field));
         // A comment for a node beyond the main line is kept as a field only.
-        SgfNode* at = &g.root;
-        std::uint64_t step = 0;
-        for (; step < c.target && !at->children.empty(); ++step) at = &at->children.front();
-        if (step < c.target) continue;
-        std::string joined(at->first_value("C").value_or(""));
-        joined += c.text;
-        at->set("C", {std::move(joined)});
+        if (c.target >= line.size()) continue;
+        // Joined in place: many comments for one node cost their length, not its square.
+        SgfNode* at = line[c.target];
+        auto it = std::find_if(at->properties.begin(), at->properties.end(), [](Property const& p) { return p.id == "C"; });
+        if (it == at->properties.end()) {
+            at->properties.push_back(Property{"C", {std::move(c.text)}});
+        } else if (it->values.empty()) {
+            it->values.push_back(std::move(c.text));
+        } else {
+            it->values.resize(1);
+            it->values.front() += c.text;
+        }
     }
     if (g.root.first_value("PB") || !moves.empty()) return g;
     return std::unexpected(Malformed{malformed::Empty{RecordFormat::UGF}});
