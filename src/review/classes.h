@@ -4,6 +4,8 @@
 //   MoveClass c = classes.class_of(4.0);       // 2, "Inaccuracy"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,14 @@ struct MoveClasses {
   static MoveClasses from_thresholds(std::vector<double> thresholds);
   // 12, 6, 3, 1.5, 0.5, 0: Blunder, Mistake, Inaccuracy, Minor, Good, Best.
   static MoveClasses defaults();
+  // The scheme of the analysis settings: the stored thresholds (the defaults when none are
+  // stored) and one name per class: the user's name when set, else the localized built-in name
+  // (indices 0 to 5), else the localized numbered name, given index + 1.
+  static MoveClasses from_settings(
+      const std::optional<std::vector<double>>& thresholds,
+      const std::vector<std::optional<std::string>>& class_names,
+      const std::function<std::string(std::size_t index)>& built_in_name,
+      const std::function<std::string(std::size_t number)>& numbered_name);
 
   // names[index], or "Class {index}" past the names.
   [[nodiscard]] std::string class_name(MoveClass index) const;

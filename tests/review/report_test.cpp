@@ -48,6 +48,18 @@ TEST(MoveClasses, ShortAndLongSchemes) {
   EXPECT_EQ(none.class_name(0), "Class 0");
 }
 
+TEST(MoveClasses, FromSettingsNamesEveryClass) {
+  auto built_in = [](std::size_t i) { return "built-in " + std::to_string(i); };
+  auto numbered = [](std::size_t n) { return "class " + std::to_string(n); };
+  auto c = MoveClasses::from_settings(std::vector<double>{20, 12, 6, 3, 1.5, 0.5, 0},
+                                      {std::nullopt, std::string("Ouch")}, built_in, numbered);
+  EXPECT_EQ(c.names, (std::vector<std::string>{"built-in 0", "Ouch", "built-in 2", "built-in 3",
+                                               "built-in 4", "built-in 5", "class 7"}));
+  auto d = MoveClasses::from_settings(std::nullopt, {}, built_in, numbered);
+  EXPECT_EQ(d.thresholds, MoveClasses::defaults().thresholds);
+  EXPECT_EQ(d.class_name(5), "built-in 5");
+}
+
 TEST(Report, AnalysisOnEveryOtherNodeReviewsNothing) {
   auto line = alternating_line(6);
   Analyses a;
