@@ -279,6 +279,18 @@ class Parser {
         } else if (!is_pattern_continuation(b)) {
           p_ = slice_start;
           break;
+        } else if (b == '{') {
+          // A line that begins with a placeable counts for the common indentation too, and keeps
+          // whatever it is indented beyond it.
+          common_indent = std::min(common_indent.value_or(indent), indent);
+          Slot slot;
+          slot.start = slice_start;
+          slot.end = p_;
+          slot.indent = indent;
+          slot.line_start = true;
+          slots.push_back(std::move(slot));
+          role = Role::Continuation;
+          continue;
         }
       }
       std::size_t start = p_;
@@ -327,15 +339,18 @@ class Parser {
         std::size_t start = slot.start;
         if (slot.line_start) start += common_indent ? std::min(slot.indent, *common_indent) : slot.indent;
         element.text = s_.substr(start, slot.end - start);
+        if (element.text.empty()) continue;
         if (i == *last_non_blank) {
+          // Only blanks and line ends are trimmed; a tab is text.
           while (!element.text.empty() &&
-                 (element.text.back() == ' ' || element.text.back() == '\n' || element.text.back() == '\t' ||
-                  element.text.back() == '\r'))
+                 (element.text.back() == ' ' || element.text.back() == '\n' || element.text.back() == '\r'))
             element.text.pop_back();
+          if (element.text.empty()) continue;
         }
       }
       pattern.elements.push_back(std::move(element));
     }
+    if (pattern.elements.empty()) return std::nullopt;
     return pattern;
   }
 

@@ -59,6 +59,15 @@ TEST(FluentParser, MultilinePatternsDropCommonIndent) {
   EXPECT_EQ(message_at(r, 1).id, "next");
 }
 
+TEST(FluentParser, TabsAreTextAndPlaceableLinesCountForIndentation) {
+  EXPECT_EQ(format("k = a\t\n", "k"), "a\t");
+  EXPECT_EQ(format("k =\n    { \"x\" }\n      y\n", "k"), "x\n  y");
+  EXPECT_EQ(format("k =\n      { \"x\" }\n    y\n", "k"), "  x\ny");
+  auto r = fluent::parse("k =\n      { \"x\" }\n    y\n");
+  std::string once = fluent::serialize(r.resource);
+  EXPECT_EQ(fluent::serialize(fluent::parse(once).resource), once);
+}
+
 TEST(FluentParser, JunkKeepsTheOtherMessages) {
   auto r = fluent::parse("good = fine\nbroken = { $x\nafter = still here\n= nothing\nlast = ok\n");
   EXPECT_FALSE(r.errors.empty());
@@ -155,6 +164,43 @@ TEST(FluentResolver, CyclicReferencesStop) {
   std::vector<std::string> errors;
   std::string out = format("a = { b }\nb = { a }\n", "a", {}, "en", &errors);
   EXPECT_FALSE(errors.empty());
+}
+
+}  // namespace
+}  // namespace tavro::i18n
+
+namespace tavro::i18n {
+namespace {
+
+std::string messages_only(const fluent::Resource& r) {
+  std::vector<fluent::Entry> messages;
+  for (const auto& e : r.body)
+    if (std::holds_alternative<fluent::Message>(e) || std::holds_alternative<fluent::Term>(e)) messages.push_back(e);
+  return fluent::serialize_entries(messages);
+}
+
+// Random texts of Fluent's special characters: the reader never fails hard, and whatever it read
+// is written in a layout that reads back to the same entries.
+TEST(FluentProperty, CanonicalTextIsAFixedPoint) {
+  const std::string alphabet = "ab =\n\n{}[]*.$-#\" 09\\:(),";
+  std::uint32_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = "k = ";
+    std::size_t length = next() % 60;
+    for (std::size_t j = 0; j < length; ++j) text += alphabet[next() % alphabet.size()];
+    auto parsed = fluent::parse(text);
+    std::string once = fluent::serialize(parsed.resource);
+    auto again = fluent::parse(once);
+    EXPECT_TRUE(again.errors.empty()) << "input: " << text << "\ncanonical: " << once;
+    EXPECT_EQ(messages_only(again.resource), messages_only(parsed.resource)) << "input: " << text;
+    // Dropped junk can change the blank line before a comment once; after that the text is stable.
+    std::string twice = fluent::serialize(again.resource);
+    EXPECT_EQ(fluent::serialize(fluent::parse(twice).resource), twice) << "input: " << text;
+  }
 }
 
 }  // namespace
