@@ -105,10 +105,13 @@ std::string generated_line(std::mt19937& rng, int id) {
     if (i) s += ',';
     g9(std::abs(u(rng)) * 1e-3);
   }
-  s += "],\"rootInfo\":{\"currentPlayer\":\"B\",\"rawLead\":0.91306901,\"rawNoResultProb\":0.0,\"rawWinrate\":0.483987153,"
+  s += "],\"rootInfo\":{\"currentPlayer\":\"B\",\"rawLead\":0.91306901,\"rawNoResultProb\":0.0,"
+       "\"rawWinrate\":0.483987153,"
        "\"scoreLead\":0.548225562,\"scoreSelfplay\":0.404782472,\"scoreStdev\":30.4392439,"
-       "\"symHash\":\"312ED83EBE695FB7C664CF5B843C65F2\",\"thisHash\":\"312ED83EBE695FB7C664CF5B843C65F2\","
-       "\"utility\":-0.00228712335,\"visits\":2000,\"weight\":2000.0,\"winrate\":0.499830437},\"turnNumber\":120}";
+       "\"symHash\":\"312ED83EBE695FB7C664CF5B843C65F2\",\"thisHash\":"
+       "\"312ED83EBE695FB7C664CF5B843C65F2\","
+       "\"utility\":-0.00228712335,\"visits\":2000,\"weight\":2000.0,\"winrate\":0.499830437},"
+       "\"turnNumber\":120}";
   return s;
 }
 

@@ -12,6 +12,8 @@
 //
 // Both offer try_recv, a blocking recv_for (for background jobs and tests) and async_recv, which
 // posts the handler to an Asio executor once something is there.
+#include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/post.hpp>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -23,9 +25,6 @@
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <boost/asio/any_io_executor.hpp>
-#include <boost/asio/post.hpp>
 
 namespace tavro::engine {
 
@@ -147,7 +146,8 @@ class Broadcast {
     friend class Broadcast;
     explicit Receiver(std::shared_ptr<ReceiverState> s) : state_(std::move(s)) {}
     template <class Handler>
-    static void arm(std::shared_ptr<ReceiverState> st, boost::asio::any_io_executor ex, std::shared_ptr<Handler> h) {
+    static void arm(std::shared_ptr<ReceiverState> st, boost::asio::any_io_executor ex,
+                    std::shared_ptr<Handler> h) {
       std::unique_lock lock(st->shared->mutex);
       auto r = st->poll_locked();
       if (!std::holds_alternative<Empty>(r)) {
@@ -287,7 +287,8 @@ class Unbounded {
       while (true) {
         auto r = poll_locked();
         if (!std::holds_alternative<Empty>(r)) return r;
-        if (core_->shared->cv.wait_until(lock, deadline) == std::cv_status::timeout) return poll_locked();
+        if (core_->shared->cv.wait_until(lock, deadline) == std::cv_status::timeout)
+          return poll_locked();
       }
     }
     // Everything queued now, oldest first.

@@ -1,6 +1,7 @@
 #include "engine/child.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/syscall.h>
@@ -11,8 +12,6 @@
 #include <cstring>
 #include <mutex>
 
-#include <fmt/format.h>
-
 #include "engine/process.h"
 
 extern char** environ;
@@ -22,7 +21,9 @@ namespace tavro::engine {
 namespace {
 
 int pidfd_open(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
-int pidfd_send_signal(int pidfd, int sig) { return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidfd, sig, nullptr, 0)); }
+int pidfd_send_signal(int pidfd, int sig) {
+  return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidfd, sig, nullptr, 0));
+}
 
 std::string errno_text(int err) { return std::strerror(err); }
 
@@ -46,7 +47,8 @@ void ignore_sigpipe() {
 std::string exit_status_text(int code, int status) {
   if (code == CLD_EXITED) return fmt::format("exit status: {}", status);
   const char* name = ::strsignal(status);
-  return fmt::format("signal: {} ({}){}", status, name ? name : "unknown", code == CLD_DUMPED ? " (core dumped)" : "");
+  return fmt::format("signal: {} ({}){}", status, name ? name : "unknown",
+                     code == CLD_DUMPED ? " (core dumped)" : "");
 }
 
 ChildProcess::~ChildProcess() {
@@ -93,7 +95,8 @@ std::string ChildProcess::wait() {
   return exit_status_text(info.si_code, info.si_status);
 }
 
-std::expected<SpawnedChild, std::string> spawn_child(const LaunchSpec& spec, StdinMode in_mode, StderrMode err_mode) {
+std::expected<SpawnedChild, std::string> spawn_child(const LaunchSpec& spec, StdinMode in_mode,
+                                                     StderrMode err_mode) {
   ignore_sigpipe();
   const std::string shown = spec.program.string();
   auto resolved = resolve_program(spec.program);
@@ -101,7 +104,8 @@ std::expected<SpawnedChild, std::string> spawn_child(const LaunchSpec& spec, Std
   const std::string path = resolved->string();
 
   Pipe in, out, err;
-  if (::pipe2(in.fds, O_CLOEXEC) != 0 || ::pipe2(out.fds, O_CLOEXEC) != 0 || ::pipe2(err.fds, O_CLOEXEC) != 0) {
+  if (::pipe2(in.fds, O_CLOEXEC) != 0 || ::pipe2(out.fds, O_CLOEXEC) != 0 ||
+      ::pipe2(err.fds, O_CLOEXEC) != 0) {
     return std::unexpected(fmt::format("spawn {}: {}", shown, errno_text(errno)));
   }
   int devnull = -1;
@@ -113,7 +117,8 @@ std::expected<SpawnedChild, std::string> spawn_child(const LaunchSpec& spec, Std
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in_mode == StdinMode::Pipe ? in.fds[0] : devnull, 0);
   posix_spawn_file_actions_adddup2(&actions, out.fds[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err_mode == StderrMode::Pipe ? err.fds[1] : devnull, 2);
+  posix_spawn_file_actions_adddup2(&actions, err_mode == StderrMode::Pipe ? err.fds[1] : devnull,
+                                   2);
 
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
@@ -213,7 +218,8 @@ std::string sanitize_utf8(std::string_view s) {
       cp = (cp << 6) | (cc & 0x3F);
     }
     if (ok) {
-      if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
+      if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+          (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
         ok = false;
         k = 1;
       }

@@ -47,7 +47,7 @@ class ChildProcess {
 
 struct SpawnedChild {
   std::unique_ptr<ChildProcess> child;
-  int stdin_fd = -1;   // non-blocking, close-on-exec, owned by the caller
+  int stdin_fd = -1;  // non-blocking, close-on-exec, owned by the caller
   int stdout_fd = -1;
   int stderr_fd = -1;
 };
@@ -57,7 +57,8 @@ enum class StderrMode : std::uint8_t { Pipe, Null };
 
 // Starts the program (resolved with resolve_program) with the arguments and the environment pairs
 // on top of ours. The error is "spawn {program}: {system error}".
-std::expected<SpawnedChild, std::string> spawn_child(const LaunchSpec& spec, StdinMode in = StdinMode::Pipe,
+std::expected<SpawnedChild, std::string> spawn_child(const LaunchSpec& spec,
+                                                     StdinMode in = StdinMode::Pipe,
                                                      StderrMode err = StderrMode::Pipe);
 
 // Ignores SIGPIPE for the whole program (idempotent).

@@ -1,21 +1,20 @@
 #include "engine/json_reader.h"
 
+#include <fmt/format.h>
+
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cctype>
 #include <cstring>
 #include <limits>
-
-#include <fmt/format.h>
 
 namespace tavro::engine {
 
 namespace {
 constexpr int MAX_DEPTH = 128;
 
-constexpr double POW10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double POW10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr float POW10F[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
 void append_utf8(std::string& out, std::uint32_t cp) {
@@ -40,8 +39,8 @@ void append_utf8(std::string& out, std::uint32_t cp) {
 inline bool eight_digits(const char* p) {
   std::uint64_t v;
   std::memcpy(&v, p, 8);
-  return (((v & 0xF0F0F0F0F0F0F0F0ULL) | (((v + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) ==
-          0x3333333333333333ULL);
+  return (((v & 0xF0F0F0F0F0F0F0F0ULL) |
+           (((v + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) == 0x3333333333333333ULL);
 }
 inline std::uint32_t eight_digits_value(const char* p) {
   std::uint64_t v;
@@ -49,7 +48,8 @@ inline std::uint32_t eight_digits_value(const char* p) {
   v -= 0x3030303030303030ULL;
   v = (v * 10) + (v >> 8);
   v = (((v & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
-       (((v >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >> 32;
+       (((v >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >>
+      32;
   return static_cast<std::uint32_t>(v);
 }
 
@@ -58,7 +58,9 @@ std::string key_label(std::string_view key) {
 }
 }  // namespace
 
-std::string to_string(const JsonReadError& e) { return fmt::format("{} at byte {}", e.message, e.offset); }
+std::string to_string(const JsonReadError& e) {
+  return fmt::format("{} at byte {}", e.message, e.offset);
+}
 
 void JsonReader::fail(std::string message) const { fail_at(std::move(message), pos_); }
 
@@ -170,14 +172,30 @@ void JsonReader::scan_string(std::string& out) {
     if (pos_ >= s_.size()) fail("unterminated string");
     char e = s_[pos_++];
     switch (e) {
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      case '/': out += '/'; break;
-      case 'b': out += '\b'; break;
-      case 'f': out += '\f'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
+      case '"':
+        out += '"';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '/':
+        out += '/';
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
       case 'u': {
         auto hex4 = [&]() -> std::uint32_t {
           if (pos_ + 4 > s_.size()) fail("bad \\u escape");
@@ -185,10 +203,14 @@ void JsonReader::scan_string(std::string& out) {
           for (int k = 0; k < 4; ++k) {
             char h = s_[pos_++];
             v <<= 4;
-            if (h >= '0' && h <= '9') v |= static_cast<std::uint32_t>(h - '0');
-            else if (h >= 'a' && h <= 'f') v |= static_cast<std::uint32_t>(h - 'a' + 10);
-            else if (h >= 'A' && h <= 'F') v |= static_cast<std::uint32_t>(h - 'A' + 10);
-            else fail("bad \\u escape");
+            if (h >= '0' && h <= '9')
+              v |= static_cast<std::uint32_t>(h - '0');
+            else if (h >= 'a' && h <= 'f')
+              v |= static_cast<std::uint32_t>(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F')
+              v |= static_cast<std::uint32_t>(h - 'A' + 10);
+            else
+              fail("bad \\u escape");
           }
           return v;
         };
@@ -213,7 +235,8 @@ void JsonReader::scan_string(std::string& out) {
         append_utf8(out, cp);
         break;
       }
-      default: fail("bad escape in string");
+      default:
+        fail("bad escape in string");
     }
     run = pos_;
   }
@@ -383,7 +406,8 @@ double JsonReader::read_double(std::string_view key) {
   Number n = scan_number(key);
   // Exact fast path: the digits fit in 53 bits and the power of ten is exact in a double, so one
   // correctly rounded multiplication or division gives the correctly rounded value.
-  if (n.mantissa_exact && n.mantissa < (std::uint64_t{1} << 53) && n.exp10 >= -22 && n.exp10 <= 22) {
+  if (n.mantissa_exact && n.mantissa < (std::uint64_t{1} << 53) && n.exp10 >= -22 &&
+      n.exp10 <= 22) {
     double m = static_cast<double>(n.mantissa);
     double v = n.exp10 < 0 ? m / POW10[-n.exp10] : m * POW10[n.exp10];
     return n.negative ? -v : v;
@@ -401,12 +425,14 @@ double JsonReader::read_double(std::string_view key) {
 
 float JsonReader::read_float(std::string_view key) {
   Number n = scan_number(key);
-  if (n.mantissa_exact && n.mantissa < (std::uint64_t{1} << 24) && n.exp10 >= -10 && n.exp10 <= 10) {
+  if (n.mantissa_exact && n.mantissa < (std::uint64_t{1} << 24) && n.exp10 >= -10 &&
+      n.exp10 <= 10) {
     float m = static_cast<float>(n.mantissa);
     float v = n.exp10 < 0 ? m / POW10F[-n.exp10] : m * POW10F[n.exp10];
     return n.negative ? -v : v;
   }
-  if (n.mantissa_exact && n.mantissa < (std::uint64_t{1} << 53) && n.exp10 >= -22 && n.exp10 <= 22) {
+  if (n.mantissa_exact && n.mantissa < (std::uint64_t{1} << 53) && n.exp10 >= -22 &&
+      n.exp10 <= 22) {
     // The correctly rounded double, then to float: the same as rounding the decimal to float
     // directly unless the double lies exactly halfway between two floats.
     double m = static_cast<double>(n.mantissa);
@@ -446,7 +472,8 @@ void JsonReader::skip_string() {
       char e = s_[pos_++];
       if (e == 'u') {
         for (int k = 0; k < 4; ++k) {
-          if (pos_ >= s_.size() || !std::isxdigit(static_cast<unsigned char>(s_[pos_]))) fail("bad \\u escape");
+          if (pos_ >= s_.size() || !std::isxdigit(static_cast<unsigned char>(s_[pos_])))
+            fail("bad \\u escape");
           ++pos_;
         }
       } else if (!std::strchr("\"\\/bfnrt", e) || e == '\0') {
@@ -594,10 +621,12 @@ JsonValue JsonReader::read_value() {
         auto text = s_.substr(n.begin, n.end - n.begin);
         if (n.negative) {
           std::int64_t i = 0;
-          if (std::from_chars(text.data(), text.data() + text.size(), i).ec == std::errc()) return i;
+          if (std::from_chars(text.data(), text.data() + text.size(), i).ec == std::errc())
+            return i;
         } else {
           std::uint64_t u = 0;
-          if (std::from_chars(text.data(), text.data() + text.size(), u).ec == std::errc()) return u;
+          if (std::from_chars(text.data(), text.data() + text.size(), u).ec == std::errc())
+            return u;
         }
       }
       pos_ = at;

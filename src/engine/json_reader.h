@@ -75,7 +75,7 @@ class JsonReader {
  private:
   struct Number {
     bool negative = false;
-    bool integral = true;   // no fraction and no exponent
+    bool integral = true;        // no fraction and no exponent
     std::uint64_t mantissa = 0;  // the digits as an integer (when they fit)
     int digits = 0;              // significant digits counted in the mantissa
     bool mantissa_exact = true;  // every digit fits in the mantissa

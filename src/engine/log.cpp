@@ -7,9 +7,12 @@ namespace tavro::engine {
 
 std::string_view to_string(LogStream s) {
   switch (s) {
-    case LogStream::Stdout: return "stdout";
-    case LogStream::Stderr: return "stderr";
-    case LogStream::Note: return "note";
+    case LogStream::Stdout:
+      return "stdout";
+    case LogStream::Stderr:
+      return "stderr";
+    case LogStream::Note:
+      return "note";
   }
   return "note";
 }
@@ -33,7 +36,8 @@ void EngineLog::push(LogStream stream, std::string_view text) {
   auto now = std::chrono::system_clock::now().time_since_epoch();
   auto secs = std::chrono::duration_cast<std::chrono::seconds>(now);
   line.time_secs = static_cast<std::uint64_t>(secs.count());
-  line.time_nanos = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now - secs).count());
+  line.time_nanos = static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now - secs).count());
   std::lock_guard lock(mutex_);
   if (!ring_.empty() && ring_.size() >= CAPACITY) ring_.pop_front();
   line.seq = ++last_seq_;

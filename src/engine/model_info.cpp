@@ -1,12 +1,12 @@
 #include "engine/model_info.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/child.h"
@@ -42,7 +42,9 @@ std::optional<std::pair<std::string_view, std::string_view>> network_parts(std::
 }
 
 std::string trim(std::string_view s) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+  auto blank = [](char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+  };
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);
   while (!s.empty() && blank(s.back())) s.remove_suffix(1);
   return std::string(s);
@@ -51,8 +53,8 @@ std::string trim(std::string_view s) {
 }  // namespace
 
 ModelInfo ModelInfo::or_else(const ModelInfo& o) const {
-  return ModelInfo{prefix ? prefix : o.prefix, network ? network : o.network, steps ? steps : o.steps,
-                   data_rows ? data_rows : o.data_rows};
+  return ModelInfo{prefix ? prefix : o.prefix, network ? network : o.network,
+                   steps ? steps : o.steps, data_rows ? data_rows : o.data_rows};
 }
 
 ModelInfo parse_model_name(std::string_view name) {
@@ -80,7 +82,8 @@ ModelInfo parse_model_name(std::string_view name) {
   }
   for (auto p : parts) {
     if (!info.steps && p.size() > 1 && p[0] == 's') info.steps = number<std::uint64_t>(p.substr(1));
-    if (!info.data_rows && p.size() > 1 && p[0] == 'd') info.data_rows = number<std::uint64_t>(p.substr(1));
+    if (!info.data_rows && p.size() > 1 && p[0] == 'd')
+      info.data_rows = number<std::uint64_t>(p.substr(1));
   }
   return info;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // engine/model_info.h: what a model's name and a model file's header tell.
-//   parse_model_name("kata1-b28c512nbt-s123-d456")  // prefix kata1, network b28c512nbt, steps 123, data rows 456
+//   parse_model_name("kata1-b28c512nbt-s123-d456")  // prefix kata1, network b28c512nbt, steps 123,
+//   data rows 456
 #include <cstdint>
 #include <expected>
 #include <filesystem>

@@ -12,9 +12,12 @@ namespace tavro::engine {
 
 std::string_view to_string(MeteredState s) {
   switch (s) {
-    case MeteredState::Metered: return "metered";
-    case MeteredState::Unmetered: return "unmetered";
-    case MeteredState::Unknown: return "unknown";
+    case MeteredState::Metered:
+      return "metered";
+    case MeteredState::Unmetered:
+      return "unmetered";
+    case MeteredState::Unknown:
+      return "unknown";
   }
   return "unknown";
 }
@@ -29,7 +32,9 @@ namespace {
 std::vector<std::string_view> words(std::string_view s) {
   std::vector<std::string_view> out;
   std::size_t i = 0;
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  auto blank = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
   while (i < s.size()) {
     while (i < s.size() && blank(s[i])) ++i;
     std::size_t j = i;
@@ -70,7 +75,8 @@ std::optional<std::uint32_t> parse_dbus_send_metered(std::string_view output) {
   return u32(w[2]);
 }
 
-std::optional<std::string> run_with_deadline(const std::string& program, const std::vector<std::string>& args,
+std::optional<std::string> run_with_deadline(const std::string& program,
+                                             const std::vector<std::string>& args,
                                              std::chrono::steady_clock::time_point deadline) {
   LaunchSpec spec;
   spec.program = program;
@@ -114,18 +120,20 @@ std::optional<std::string> run_with_deadline(const std::string& program, const s
 
 MeteredState network_state_query() {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  auto busctl = run_with_deadline("busctl",
-                                  {"--system", "get-property", "org.freedesktop.NetworkManager",
-                                   "/org/freedesktop/NetworkManager", "org.freedesktop.NetworkManager", "Metered"},
-                                  deadline);
+  auto busctl = run_with_deadline(
+      "busctl",
+      {"--system", "get-property", "org.freedesktop.NetworkManager",
+       "/org/freedesktop/NetworkManager", "org.freedesktop.NetworkManager", "Metered"},
+      deadline);
   if (busctl) {
     if (auto v = parse_busctl_metered(*busctl)) return metered_state_of(*v);
   }
-  auto dbus = run_with_deadline("dbus-send",
-                                {"--system", "--print-reply", "--dest=org.freedesktop.NetworkManager",
-                                 "/org/freedesktop/NetworkManager", "org.freedesktop.DBus.Properties.Get",
-                                 "string:org.freedesktop.NetworkManager", "string:Metered"},
-                                deadline);
+  auto dbus =
+      run_with_deadline("dbus-send",
+                        {"--system", "--print-reply", "--dest=org.freedesktop.NetworkManager",
+                         "/org/freedesktop/NetworkManager", "org.freedesktop.DBus.Properties.Get",
+                         "string:org.freedesktop.NetworkManager", "string:Metered"},
+                        deadline);
   if (dbus) {
     if (auto v = parse_dbus_send_metered(*dbus)) return metered_state_of(*v);
   }

@@ -21,7 +21,8 @@ MeteredState network_is_metered();
 // Runs the program (looked up in the absolute PATH entries) with standard input and error on
 // /dev/null; its standard output when it exits with status 0 before the deadline, else none (a
 // late program is killed and reaped).
-std::optional<std::string> run_with_deadline(const std::string& program, const std::vector<std::string>& args,
+std::optional<std::string> run_with_deadline(const std::string& program,
+                                             const std::vector<std::string>& args,
                                              std::chrono::steady_clock::time_point deadline);
 
 std::optional<std::uint32_t> parse_busctl_metered(std::string_view output);

@@ -5,9 +5,13 @@ namespace tavro::engine {
 NullEngine::NullEngine(std::string reason)
     : reason_(std::move(reason)), events_(Broadcast<EngineEvent>::make(EVENT_CAPACITY)) {}
 
-std::shared_ptr<NullEngine> NullEngine::create(std::string reason) { return std::make_shared<NullEngine>(std::move(reason)); }
+std::shared_ptr<NullEngine> NullEngine::create(std::string reason) {
+  return std::make_shared<NullEngine>(std::move(reason));
+}
 
-SendResult NullEngine::send(EngineCommand) { return std::unexpected(request_error::NotRunning{reason_}); }
+SendResult NullEngine::send(EngineCommand) {
+  return std::unexpected(request_error::NotRunning{reason_});
+}
 
 EventReceiver NullEngine::subscribe() { return events_.subscribe(); }
 

@@ -3,13 +3,16 @@
 namespace tavro::engine {
 
 std::optional<std::string> basic_override_entry(std::string_view key, std::string_view value) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  auto blank = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
   while (!value.empty() && blank(value.front())) value.remove_prefix(1);
   while (!value.empty() && blank(value.back())) value.remove_suffix(1);
   if (value.empty() || key.empty()) return std::nullopt;
   if (value.find_first_of("\n\r,=") != std::string_view::npos) return std::nullopt;
   for (char c : key) {
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     if (!ok) return std::nullopt;
   }
   std::string out(key);
@@ -18,7 +21,8 @@ std::optional<std::string> basic_override_entry(std::string_view key, std::strin
   return out;
 }
 
-LaunchSpec launch_spec_with_overrides(LaunchSpec spec, const std::vector<std::pair<std::string, std::string>>& pairs,
+LaunchSpec launch_spec_with_overrides(LaunchSpec spec,
+                                      const std::vector<std::pair<std::string, std::string>>& pairs,
                                       const OverrideEntry& entry) {
   std::vector<std::string> entries;
   for (const auto& [k, v] : pairs) {

@@ -13,7 +13,8 @@
 namespace tavro::engine {
 
 // Turns one (key, value) pair into an entry "key=value", or refuses it (none).
-using OverrideEntry = std::function<std::optional<std::string>(std::string_view key, std::string_view value)>;
+using OverrideEntry =
+    std::function<std::optional<std::string>(std::string_view key, std::string_view value)>;
 
 // The basic check every entry passes: the value is trimmed and must not be empty or hold a line
 // feed, carriage return, comma or equals sign (each would change what the engine reads); the key
@@ -22,7 +23,8 @@ std::optional<std::string> basic_override_entry(std::string_view key, std::strin
 
 // Adds the accepted pairs to the spec: appended to the value after the first "-override-config"
 // that has one, else as two new arguments. No accepted pair: the spec unchanged.
-LaunchSpec launch_spec_with_overrides(LaunchSpec spec, const std::vector<std::pair<std::string, std::string>>& pairs,
+LaunchSpec launch_spec_with_overrides(LaunchSpec spec,
+                                      const std::vector<std::pair<std::string, std::string>>& pairs,
                                       const OverrideEntry& entry = basic_override_entry);
 
 }  // namespace tavro::engine

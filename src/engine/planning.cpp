@@ -23,8 +23,9 @@ MoveLimit AnalysisPlanner::region_limit(const game::Game& game) {
   return move_limit::Region{game.regions(), game.exclusions()};
 }
 
-SendResult AnalysisPlanner::request_node(const game::Game& game, game::NodeKey node, QueryPurpose purpose,
-                                         QueryKind kind, const QueryOptions& options) {
+SendResult AnalysisPlanner::request_node(const game::Game& game, game::NodeKey node,
+                                         QueryPurpose purpose, QueryKind kind,
+                                         const QueryOptions& options) {
   auto q = build_query(game, node, "", options);
   if (!q) return std::unexpected(request_error::BuildQuery{q.error()});
   auto id = scheduler_.submit(node, std::move(purpose), kind, std::move(*q));
@@ -32,7 +33,8 @@ SendResult AnalysisPlanner::request_node(const game::Game& game, game::NodeKey n
   return {};
 }
 
-SendResult AnalysisPlanner::focus_node(const game::Game& game, game::NodeKey node, const KeptLookup& kept) {
+SendResult AnalysisPlanner::focus_node(const game::Game& game, game::NodeKey node,
+                                       const KeptLookup& kept) {
   pending_guess.reset();
   const auto line = game.path_from_root(game.line_end(node));
   if (current != node) {
@@ -60,19 +62,20 @@ SendResult AnalysisPlanner::focus_node(const game::Game& game, game::NodeKey nod
   return {};
 }
 
-std::expected<std::size_t, EngineRequestError> AnalysisPlanner::plan(const game::Game& game,
-                                                                     const std::vector<game::NodeKey>& line,
-                                                                     const KeptLookup& kept) {
+std::expected<std::size_t, EngineRequestError> AnalysisPlanner::plan(
+    const game::Game& game, const std::vector<game::NodeKey>& line, const KeptLookup& kept) {
   if (!current) return 0;
   const game::NodeKey n = *current;
   const AnalysisBudgets b = scheduler_.budgets();
   const bool enabled = analyze_on_load && line_armed;
-  const bool quick_needed = enabled && !enough(kept, n, b.fast_visits) && !scheduler_.in_flight_visits(n, QueryKind::Quick);
+  const bool quick_needed = enabled && !enough(kept, n, b.fast_visits) &&
+                            !scheduler_.in_flight_visits(n, QueryKind::Quick);
   if (quick_needed) scheduler_.cancel_kind(n, QueryKind::Position);
   auto pending = scheduler_.pending_visits();
   auto position = scheduler_.in_flight_visits(n, QueryKind::Position);
   line_queue.clear();
-  const bool full_needed = !enough(kept, n, b.max_visits) && !(position && *position >= b.max_visits);
+  const bool full_needed =
+      !enough(kept, n, b.max_visits) && !(position && *position >= b.max_visits);
   if (full_needed) {
     auto it = pending.find(n);
     if (it != pending.end() && it->second < b.max_visits) scheduler_.invalidate_node(n);
@@ -100,8 +103,8 @@ std::expected<std::size_t, EngineRequestError> AnalysisPlanner::plan(const game:
   return sent + *more;
 }
 
-std::expected<std::size_t, std::pair<game::NodeKey, EngineRequestError>> AnalysisPlanner::line_pass(const game::Game& game,
-                                                                                                   const KeptLookup& kept) {
+std::expected<std::size_t, std::pair<game::NodeKey, EngineRequestError>> AnalysisPlanner::line_pass(
+    const game::Game& game, const KeptLookup& kept) {
   if (!analyze_on_load) {
     line_queue.clear();
     return 0;
@@ -114,12 +117,14 @@ std::expected<std::size_t, std::pair<game::NodeKey, EngineRequestError>> Analysi
     if (const auto* nd = game.attached_node(node)) load += nd->move_number + 1ULL;
   }
   const AnalysisBudgets b = scheduler_.budgets();
-  const std::size_t allowance = in_flight > LINE_PASS_MAX_IN_FLIGHT ? 0 : LINE_PASS_MAX_IN_FLIGHT - in_flight;
+  const std::size_t allowance =
+      in_flight > LINE_PASS_MAX_IN_FLIGHT ? 0 : LINE_PASS_MAX_IN_FLIGHT - in_flight;
   std::size_t sent = 0;
   while (!line_queue.empty()) {
     const game::NodeKey p = line_queue.back();
     auto it = pending.find(p);
-    if (enough(kept, p, b.fast_visits) || (it != pending.end() && it->second >= b.fast_visits) || !game.is_attached(p)) {
+    if (enough(kept, p, b.fast_visits) || (it != pending.end() && it->second >= b.fast_visits) ||
+        !game.is_attached(p)) {
       line_queue.pop_back();
       continue;
     }
@@ -146,8 +151,8 @@ void AnalysisPlanner::replace_scheduler(Scheduler scheduler) {
   scheduler_ = std::move(scheduler);
 }
 
-std::expected<std::size_t, EngineRequestError> AnalysisPlanner::submit_current_line(const game::Game& game,
-                                                                                    const KeptLookup& kept) {
+std::expected<std::size_t, EngineRequestError> AnalysisPlanner::submit_current_line(
+    const game::Game& game, const KeptLookup& kept) {
   line_armed = analyze_on_load;
   if (!current) return 0;
   return plan(game, game.path_from_root(game.line_end(*current)), kept);

@@ -48,19 +48,21 @@ class AnalysisPlanner {
   [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
 
   // Builds the node's query and submits it (the id is not returned).
-  SendResult request_node(const game::Game& game, game::NodeKey node, QueryPurpose purpose, QueryKind kind,
-                          const QueryOptions& options);
+  SendResult request_node(const game::Game& game, game::NodeKey node, QueryPurpose purpose,
+                          QueryKind kind, const QueryOptions& options);
   // Makes the node current and plans its searches; the first send error, if any.
   SendResult focus_node(const game::Game& game, game::NodeKey node, const KeptLookup& kept);
   // The number of queries sent for the line (root first), or the first send error.
-  std::expected<std::size_t, EngineRequestError> plan(const game::Game& game, const std::vector<game::NodeKey>& line,
+  std::expected<std::size_t, EngineRequestError> plan(const game::Game& game,
+                                                      const std::vector<game::NodeKey>& line,
                                                       const KeptLookup& kept);
   // Tops up the quick pass: the number sent, or the position whose query failed with the error.
-  std::expected<std::size_t, std::pair<game::NodeKey, EngineRequestError>> line_pass(const game::Game& game,
-                                                                                     const KeptLookup& kept);
+  std::expected<std::size_t, std::pair<game::NodeKey, EngineRequestError>> line_pass(
+      const game::Game& game, const KeptLookup& kept);
   void replace_scheduler(Scheduler scheduler);
   // Copies analyze_on_load into line_armed and plans the line through the current node.
-  std::expected<std::size_t, EngineRequestError> submit_current_line(const game::Game& game, const KeptLookup& kept);
+  std::expected<std::size_t, EngineRequestError> submit_current_line(const game::Game& game,
+                                                                     const KeptLookup& kept);
   void end_mode();
 
   // The game's analysis regions and exclusions as a move limit (unlimited without any).

@@ -1,13 +1,10 @@
 #include "engine/process.h"
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
-#include <cstdlib>
-#include <deque>
-#include <mutex>
-
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
@@ -15,7 +12,9 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
-#include <fmt/format.h>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
 
 #include "app/base/log.h"
 #include "app/base/overloaded.h"
@@ -31,16 +30,21 @@ using Clock = std::chrono::steady_clock;
 
 std::string_view to_string(StartPhase p) {
   switch (p) {
-    case StartPhase::Launching: return "Launching";
-    case StartPhase::LoadingModel: return "LoadingModel";
-    case StartPhase::Tuning: return "Tuning";
+    case StartPhase::Launching:
+      return "Launching";
+    case StartPhase::LoadingModel:
+      return "LoadingModel";
+    case StartPhase::Tuning:
+      return "Tuning";
   }
   return "Launching";
 }
 
 std::string to_string(const EngineState& s) {
   return std::visit(overloaded{
-                        [](const state::Starting& st) { return fmt::format("Starting {{ phase: {} }}", to_string(st.phase)); },
+                        [](const state::Starting& st) {
+                          return fmt::format("Starting {{ phase: {} }}", to_string(st.phase));
+                        },
                         [](const state::Ready&) { return std::string("Ready"); },
                         [](const state::Dead& d) { return fmt::format("Dead({})", d.message); },
                     },
@@ -52,9 +56,15 @@ bool is_dead(const EngineState& s) { return std::holds_alternative<state::Dead>(
 
 std::string to_string(const EngineRequestError& e) {
   return std::visit(overloaded{
-                        [](const request_error::NotRunning& x) { return fmt::format("engine is not running: {}", x.reason); },
-                        [](const request_error::Write& x) { return fmt::format("failed to write to engine: {}", x.reason); },
-                        [](const request_error::BuildQuery& x) { return fmt::format("failed to build query: {}", to_string(x.error)); },
+                        [](const request_error::NotRunning& x) {
+                          return fmt::format("engine is not running: {}", x.reason);
+                        },
+                        [](const request_error::Write& x) {
+                          return fmt::format("failed to write to engine: {}", x.reason);
+                        },
+                        [](const request_error::BuildQuery& x) {
+                          return fmt::format("failed to build query: {}", to_string(x.error));
+                        },
                     },
                     e);
 }
@@ -74,7 +84,8 @@ std::string command_line_text(const LaunchSpec& spec) {
   return out;
 }
 
-std::expected<std::filesystem::path, std::string> resolve_program(const std::filesystem::path& program) {
+std::expected<std::filesystem::path, std::string> resolve_program(
+    const std::filesystem::path& program) {
   auto executable = [](const std::filesystem::path& p) -> int {
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0) return errno;
@@ -119,7 +130,8 @@ struct EngineCounters {
 
   std::uint64_t now_us() const {
     auto d = Clock::now() - made;
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(d).count());
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(d).count());
   }
 };
 
@@ -179,8 +191,12 @@ SendResult spawn_process(const std::shared_ptr<EngineShared>& shared);
 
 struct ChildIo : std::enable_shared_from_this<ChildIo> {
   ChildIo(asio::io_context& io, int in_fd, int out_fd, int err_fd, std::size_t max_line)
-      : strand(asio::make_strand(io)), in(strand, in_fd), out(strand, out_fd), err(strand, err_fd),
-        out_lines(max_line), err_lines(max_line) {}
+      : strand(asio::make_strand(io)),
+        in(strand, in_fd),
+        out(strand, out_fd),
+        err(strand, err_fd),
+        out_lines(max_line),
+        err_lines(max_line) {}
 
   asio::strand<asio::io_context::executor_type> strand;
   asio::posix::stream_descriptor in, out, err;
@@ -248,22 +264,24 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
       queue.pop_front();
     }
     auto self = shared_from_this();
-    asio::async_write(in, asio::buffer(*line), asio::bind_executor(strand, [self, line](boost::system::error_code ec, std::size_t) {
-      if (ec) {
-        // The child's death shows up through the reader; the writer just ends.
-        self->close_queue();
-        {
-          std::lock_guard lock(self->queue_mutex);
-          self->writing = false;
-        }
-        boost::system::error_code ignored;
-        self->in.close(ignored);
-        return;
-      }
-      self->counters->bytes_written += line->size();
-      self->counters->lines_written += 1;
-      self->write_next();
-    }));
+    asio::async_write(
+        in, asio::buffer(*line),
+        asio::bind_executor(strand, [self, line](boost::system::error_code ec, std::size_t) {
+          if (ec) {
+            // The child's death shows up through the reader; the writer just ends.
+            self->close_queue();
+            {
+              std::lock_guard lock(self->queue_mutex);
+              self->writing = false;
+            }
+            boost::system::error_code ignored;
+            self->in.close(ignored);
+            return;
+          }
+          self->counters->bytes_written += line->size();
+          self->counters->lines_written += 1;
+          self->write_next();
+        }));
   }
 
   // Abort: stop all three tasks. Runs on the strand.
@@ -283,43 +301,49 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
 
   void read_stdout() {
     auto self = shared_from_this();
-    out.async_read_some(asio::buffer(out_buf), asio::bind_executor(strand, [self](boost::system::error_code ec, std::size_t n) {
-      if (self->aborted) return;
-      if (n > 0) {
-        bool gone = false;
-        self->out_lines.feed(std::string_view(self->out_buf.data(), n), [&](LineSplitter::Line&& l) {
-          if (!gone) gone = !self->on_stdout_line(std::move(l));
-        });
-        if (gone) {
-          self->stdout_ended();
-          return;
-        }
-      }
-      if (ec) {
-        if (auto last = self->out_lines.finish()) (void)self->on_stdout_line(std::move(*last));
-        self->stdout_ended();
-        return;
-      }
-      self->read_stdout();
-    }));
+    out.async_read_some(
+        asio::buffer(out_buf),
+        asio::bind_executor(strand, [self](boost::system::error_code ec, std::size_t n) {
+          if (self->aborted) return;
+          if (n > 0) {
+            bool gone = false;
+            self->out_lines.feed(std::string_view(self->out_buf.data(), n),
+                                 [&](LineSplitter::Line&& l) {
+                                   if (!gone) gone = !self->on_stdout_line(std::move(l));
+                                 });
+            if (gone) {
+              self->stdout_ended();
+              return;
+            }
+          }
+          if (ec) {
+            if (auto last = self->out_lines.finish()) (void)self->on_stdout_line(std::move(*last));
+            self->stdout_ended();
+            return;
+          }
+          self->read_stdout();
+        }));
   }
 
   void read_stderr() {
     auto self = shared_from_this();
-    err.async_read_some(asio::buffer(err_buf), asio::bind_executor(strand, [self](boost::system::error_code ec, std::size_t n) {
-      if (self->aborted) return;
-      if (n > 0) {
-        self->err_lines.feed(std::string_view(self->err_buf.data(), n),
-                             [&](LineSplitter::Line&& l) { self->on_stderr_line(std::move(l)); });
-      }
-      if (ec) {
-        if (auto last = self->err_lines.finish()) self->on_stderr_line(std::move(*last));
-        self->stderr_done = true;
-        if (self->stderr_grace) self->stderr_grace->cancel();
-        return;
-      }
-      self->read_stderr();
-    }));
+    err.async_read_some(
+        asio::buffer(err_buf),
+        asio::bind_executor(strand, [self](boost::system::error_code ec, std::size_t n) {
+          if (self->aborted) return;
+          if (n > 0) {
+            self->err_lines.feed(
+                std::string_view(self->err_buf.data(), n),
+                [&](LineSplitter::Line&& l) { self->on_stderr_line(std::move(l)); });
+          }
+          if (ec) {
+            if (auto last = self->err_lines.finish()) self->on_stderr_line(std::move(*last));
+            self->stderr_done = true;
+            if (self->stderr_grace) self->stderr_grace->cancel();
+            return;
+          }
+          self->read_stderr();
+        }));
   }
 
   static std::string overlong_text(const LineSplitter::Line& l, std::size_t limit) {
@@ -337,7 +361,8 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
       c.lines_read += 1;
       c.unparsed_lines += 1;
       if (log) log->push(LogStream::Note, "stdout " + text);
-      tavro::log::warn("tavro_engine::process", "engine output line discarded", {tavro::log::field("bytes", static_cast<unsigned long long>(l.raw_bytes))});
+      tavro::log::warn("tavro_engine::process", "engine output line discarded",
+                       {tavro::log::field("bytes", static_cast<unsigned long long>(l.raw_bytes))});
       sh->broadcast(event::Unparsed{std::move(text)});
       return true;
     }
@@ -383,18 +408,23 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
   void on_stderr_line(LineSplitter::Line&& l) {
     auto sh = shared.lock();
     if (!sh) return;
-    std::string text = l.overlong ? overlong_text(l, sh->options.max_line_bytes) : std::move(l.text);
+    std::string text =
+        l.overlong ? overlong_text(l, sh->options.max_line_bytes) : std::move(l.text);
     counters->stderr_bytes += (l.overlong ? l.raw_bytes : text.size()) + 1;
     counters->stderr_lines += 1;
-    if (log) log->push(l.overlong ? LogStream::Note : LogStream::Stderr, l.overlong ? "stderr " + text : text);
+    if (log)
+      log->push(l.overlong ? LogStream::Note : LogStream::Stderr,
+                l.overlong ? "stderr " + text : text);
     {
       std::lock_guard lock(sh->mutex);
-      if (text.find("Uncaught exception") != std::string::npos || text.find("what()") != std::string::npos) {
+      if (text.find("Uncaught exception") != std::string::npos ||
+          text.find("what()") != std::string::npos) {
         sh->last_error = text;
       }
       if (auto* st = std::get_if<state::Starting>(&sh->state)) {
         StartPhase phase = st->phase;
-        if (text.find("Tuning") != std::string::npos || text.find("autotuning") != std::string::npos ||
+        if (text.find("Tuning") != std::string::npos ||
+            text.find("autotuning") != std::string::npos ||
             text.find("Beginning GPU tuning") != std::string::npos) {
           phase = StartPhase::Tuning;
         } else if (text.find("nnModelFile") != std::string::npos ||
@@ -436,7 +466,8 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
     auto self = shared_from_this();
     pid_wait->async_wait(asio::posix::stream_descriptor::wait_read,
                          asio::bind_executor(strand, [self, owned](boost::system::error_code ec) {
-                           if (self->aborted && ec) return;  // the owned child is reaped by its destructor
+                           if (self->aborted && ec)
+                             return;  // the owned child is reaped by its destructor
                            auto s = owned->try_reap();
                            self->status_text = s ? *s : owned->wait();
                            self->after_reap();
@@ -452,7 +483,8 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
     }
     stderr_grace = std::make_unique<asio::steady_timer>(strand, std::chrono::milliseconds(300));
     auto self = shared_from_this();
-    stderr_grace->async_wait(asio::bind_executor(strand, [self](boost::system::error_code) { self->finish_exit(); }));
+    stderr_grace->async_wait(
+        asio::bind_executor(strand, [self](boost::system::error_code) { self->finish_exit(); }));
   }
 
   bool finished = false;
@@ -494,9 +526,10 @@ void reap_in_background(asio::io_context& io, std::unique_ptr<ChildProcess> chil
   }
   auto desc = std::make_shared<asio::posix::stream_descriptor>(io, fd);
   // If the runtime stops before this runs, the child's destructor kills and reaps it.
-  desc->async_wait(asio::posix::stream_descriptor::wait_read, [desc, owned](boost::system::error_code) {
-    if (!owned->try_reap()) (void)owned->wait();
-  });
+  desc->async_wait(asio::posix::stream_descriptor::wait_read,
+                   [desc, owned](boost::system::error_code) {
+                     if (!owned->try_reap()) (void)owned->wait();
+                   });
 }
 
 void ChildIo::exit_watch(const std::shared_ptr<EngineShared>& sh, const std::string& status) {
@@ -507,7 +540,8 @@ void ChildIo::exit_watch(const std::shared_ptr<EngineShared>& sh, const std::str
     std::unique_lock lock(sh->mutex);
     if (sh->shutting_down) return;
     auto err = std::exchange(sh->last_error, std::nullopt);
-    std::string message = err ? fmt::format("engine died ({}): {}", status, *err) : fmt::format("engine died ({})", status);
+    std::string message = err ? fmt::format("engine died ({}): {}", status, *err)
+                              : fmt::format("engine died ({})", status);
     tavro::log::warn("tavro_engine::process", message);
     sh->state = state::Dead{message};
     sh->broadcast(event::State{sh->state});
@@ -558,8 +592,8 @@ SendResult spawn_process(const std::shared_ptr<EngineShared>& sh) {
   auto slot = std::make_shared<ChildSlot>();
   const pid_t pid = spawned->child->pid();
   slot->child = std::move(spawned->child);
-  auto io = std::make_shared<ChildIo>(*sh->io, spawned->stdin_fd, spawned->stdout_fd, spawned->stderr_fd,
-                                      sh->options.max_line_bytes);
+  auto io = std::make_shared<ChildIo>(*sh->io, spawned->stdin_fd, spawned->stdout_fd,
+                                      spawned->stderr_fd, sh->options.max_line_bytes);
   io->shared = sh;
   io->counters = sh->counters;
   io->log = sh->log;
@@ -579,10 +613,12 @@ SendResult spawn_process(const std::shared_ptr<EngineShared>& sh) {
       return {};
     }
     sh->process = RunningProcess{io, slot};
-    if (!std::holds_alternative<state::Starting>(sh->state)) sh->state = state::Starting{StartPhase::Launching};
+    if (!std::holds_alternative<state::Starting>(sh->state))
+      sh->state = state::Starting{StartPhase::Launching};
     announced = sh->state;
   }
-  tavro::log::info("tavro_engine::process", "engine started", {tavro::log::field("pid", static_cast<long long>(pid))});
+  tavro::log::info("tavro_engine::process", "engine started",
+                   {tavro::log::field("pid", static_cast<long long>(pid))});
   sh->broadcast(event::State{announced});
   (void)io->push_line(write_command_line(QueryVersion{READY_PROBE_ID}));
   return {};
@@ -594,18 +630,20 @@ SendResult spawn_process(const std::shared_ptr<EngineShared>& sh) {
 Engine::Engine(std::shared_ptr<EngineShared> shared) : shared_(std::move(shared)) {}
 Engine::~Engine() = default;
 
-std::expected<std::shared_ptr<Engine>, EngineRequestError> Engine::start(asio::io_context& io, LaunchSpec spec) {
+std::expected<std::shared_ptr<Engine>, EngineRequestError> Engine::start(asio::io_context& io,
+                                                                         LaunchSpec spec) {
   return launch(io, std::move(spec), LaunchOptions{});
 }
 
-std::expected<std::shared_ptr<Engine>, EngineRequestError> Engine::start_with(asio::io_context& io, LaunchSpec spec,
-                                                                              std::shared_ptr<EngineLog> log) {
+std::expected<std::shared_ptr<Engine>, EngineRequestError> Engine::start_with(
+    asio::io_context& io, LaunchSpec spec, std::shared_ptr<EngineLog> log) {
   LaunchOptions o;
   o.log = std::move(log);
   return launch(io, std::move(spec), std::move(o));
 }
 
-std::expected<std::shared_ptr<Engine>, EngineRequestError> Engine::launch(asio::io_context& io, LaunchSpec spec,
+std::expected<std::shared_ptr<Engine>, EngineRequestError> Engine::launch(asio::io_context& io,
+                                                                          LaunchSpec spec,
                                                                           LaunchOptions options) {
   auto sh = std::make_shared<EngineShared>();
   sh->io = &io;

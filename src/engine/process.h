@@ -114,7 +114,8 @@ struct BuildQuery {
   bool operator==(const BuildQuery&) const = default;
 };
 }  // namespace request_error
-using EngineRequestError = std::variant<request_error::NotRunning, request_error::Write, request_error::BuildQuery>;
+using EngineRequestError =
+    std::variant<request_error::NotRunning, request_error::Write, request_error::BuildQuery>;
 // "engine is not running: {}", "failed to write to engine: {}", "failed to build query: {}".
 std::string to_string(const EngineRequestError& e);
 using SendResult = std::expected<void, EngineRequestError>;
@@ -133,7 +134,9 @@ class EngineHandle {
   [[nodiscard]] virtual std::optional<std::uint32_t> pid() const = 0;
   [[nodiscard]] virtual std::uint32_t restarts() const = 0;
 
-  SendResult query(Query q) { return send(QueryCommand{std::make_shared<const Query>(std::move(q))}); }
+  SendResult query(Query q) {
+    return send(QueryCommand{std::make_shared<const Query>(std::move(q))});
+  }
   SendResult terminate(std::string id, std::string terminate_id) {
     return send(Terminate{std::move(id), std::move(terminate_id)});
   }
@@ -154,12 +157,12 @@ struct EngineShared;
 
 class Engine final : public EngineHandle {
  public:
-  static std::expected<std::shared_ptr<Engine>, EngineRequestError> start(boost::asio::io_context& io, LaunchSpec spec);
-  static std::expected<std::shared_ptr<Engine>, EngineRequestError> start_with(boost::asio::io_context& io,
-                                                                               LaunchSpec spec,
-                                                                               std::shared_ptr<EngineLog> log);
-  static std::expected<std::shared_ptr<Engine>, EngineRequestError> launch(boost::asio::io_context& io,
-                                                                           LaunchSpec spec, LaunchOptions options);
+  static std::expected<std::shared_ptr<Engine>, EngineRequestError> start(
+      boost::asio::io_context& io, LaunchSpec spec);
+  static std::expected<std::shared_ptr<Engine>, EngineRequestError> start_with(
+      boost::asio::io_context& io, LaunchSpec spec, std::shared_ptr<EngineLog> log);
+  static std::expected<std::shared_ptr<Engine>, EngineRequestError> launch(
+      boost::asio::io_context& io, LaunchSpec spec, LaunchOptions options);
 
   SendResult send(EngineCommand command) override;
   EventReceiver subscribe() override;
@@ -190,6 +193,7 @@ std::string command_line_text(const LaunchSpec& spec);
 // Where a program name is looked up: an absolute path is used as it is; a bare name is searched
 // in the absolute entries of PATH only; a relative path is refused, so that nothing is ever run
 // from the current folder. The error is the system's text ("No such file or directory").
-std::expected<std::filesystem::path, std::string> resolve_program(const std::filesystem::path& program);
+std::expected<std::filesystem::path, std::string> resolve_program(
+    const std::filesystem::path& program);
 
 }  // namespace tavro::engine

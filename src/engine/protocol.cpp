@@ -193,7 +193,8 @@ MoveInfo read_move_info(JsonReader& r) {
         }
         if (k == "pvVisits") {
           seen.mark(r, 13, k);
-          v.pv_visits = opt_or_null<std::vector<std::uint32_t>>(r, [&] { return read_u32_list(r, k); });
+          v.pv_visits =
+              opt_or_null<std::vector<std::uint32_t>>(r, [&] { return read_u32_list(r, k); });
           continue;
         }
         break;
@@ -221,7 +222,8 @@ MoveInfo read_move_info(JsonReader& r) {
     }
     r.skip_value();
   }
-  static constexpr std::string_view REQUIRED[] = {"move", "visits", "winrate", "scoreLead", "prior", "order"};
+  static constexpr std::string_view REQUIRED[] = {"move",      "visits", "winrate",
+                                                  "scoreLead", "prior",  "order"};
   static constexpr int BITS[] = {0, 1, 3, 4, 10, 11};
   for (int i = 0; i < 6; ++i) {
     if (!seen.has(BITS[i])) missing(r, REQUIRED[i]);

@@ -7,26 +7,37 @@ namespace tavro::engine {
 namespace {
 const char* ko_text(game::KoRule v) {
   switch (v) {
-    case game::KoRule::Simple: return "SIMPLE";
-    case game::KoRule::Positional: return "POSITIONAL";
-    case game::KoRule::Situational: return "SITUATIONAL";
+    case game::KoRule::Simple:
+      return "SIMPLE";
+    case game::KoRule::Positional:
+      return "POSITIONAL";
+    case game::KoRule::Situational:
+      return "SITUATIONAL";
   }
   return "SIMPLE";
 }
-const char* scoring_text(game::Scoring v) { return v == game::Scoring::Area ? "AREA" : "TERRITORY"; }
+const char* scoring_text(game::Scoring v) {
+  return v == game::Scoring::Area ? "AREA" : "TERRITORY";
+}
 const char* tax_text(game::Tax v) {
   switch (v) {
-    case game::Tax::None: return "NONE";
-    case game::Tax::Seki: return "SEKI";
-    case game::Tax::All: return "ALL";
+    case game::Tax::None:
+      return "NONE";
+    case game::Tax::Seki:
+      return "SEKI";
+    case game::Tax::All:
+      return "ALL";
   }
   return "NONE";
 }
 const char* bonus_text(game::HandicapBonus v) {
   switch (v) {
-    case game::HandicapBonus::Zero: return "0";
-    case game::HandicapBonus::N: return "N";
-    case game::HandicapBonus::NMinus1: return "N-1";
+    case game::HandicapBonus::Zero:
+      return "0";
+    case game::HandicapBonus::N:
+      return "N";
+    case game::HandicapBonus::NMinus1:
+      return "N-1";
   }
   return "0";
 }
@@ -50,7 +61,8 @@ E pick(JsonReader& r, std::string_view key, const std::string& text, const char*
 
 std::string to_string(const QueryError& e) {
   if (const auto* big = std::get_if<BoardTooLarge>(&e)) {
-    return fmt::format("board {}x{} exceeds what KataGo coordinates can name", big->width, big->height);
+    return fmt::format("board {}x{} exceeds what KataGo coordinates can name", big->width,
+                       big->height);
   }
   return "node is not in the game";
 }
@@ -116,7 +128,8 @@ namespace {
 // Reads the rules keys of an object already opened; `komi` is read too when given.
 game::KataRules read_rules_keys(JsonReader& r, double* komi) {
   static const char* const KO[] = {"SIMPLE", "POSITIONAL", "SITUATIONAL"};
-  static const game::KoRule KO_V[] = {game::KoRule::Simple, game::KoRule::Positional, game::KoRule::Situational};
+  static const game::KoRule KO_V[] = {game::KoRule::Simple, game::KoRule::Positional,
+                                      game::KoRule::Situational};
   static const char* const SC[] = {"AREA", "TERRITORY"};
   static const game::Scoring SC_V[] = {game::Scoring::Area, game::Scoring::Territory};
   static const char* const TX[] = {"NONE", "SEKI", "ALL"};
@@ -166,7 +179,8 @@ game::KataRules read_rules_keys(JsonReader& r, double* komi) {
     }
   }
   if (komi && !(seen & (1U << 7))) r.fail("missing field `komi`");
-  static const char* const ORDER[] = {"ko", "scoring", "tax", "suicide", "hasButton", "whiteHandicapBonus"};
+  static const char* const ORDER[] = {"ko",      "scoring",   "tax",
+                                      "suicide", "hasButton", "whiteHandicapBonus"};
   for (int i = 0; i < 6; ++i) {
     if (!(seen & (1U << i))) r.fail(fmt::format("missing field `{}`", ORDER[i]));
   }

@@ -9,13 +9,20 @@ std::string letter(game::Color c) { return c == game::Color::Black ? "B" : "W"; 
 RulesValue rules_value(const game::RuleSet& rules) {
   using K = game::RuleSetKind;
   switch (rules.kind) {
-    case K::Japanese: return std::string("japanese");
-    case K::Chinese: return std::string("chinese");
-    case K::Korean: return std::string("korean");
-    case K::Aga: return std::string("aga");
-    case K::TrompTaylor: return std::string("tromp-taylor");
-    case K::NewZealand: return std::string("new-zealand");
-    case K::StoneScoring: return std::string("stone-scoring");
+    case K::Japanese:
+      return std::string("japanese");
+    case K::Chinese:
+      return std::string("chinese");
+    case K::Korean:
+      return std::string("korean");
+    case K::Aga:
+      return std::string("aga");
+    case K::TrompTaylor:
+      return std::string("tromp-taylor");
+    case K::NewZealand:
+      return std::string("new-zealand");
+    case K::StoneScoring:
+      return std::string("stone-scoring");
     case K::Ing: {
       game::KataRules r;
       r.ko = game::KoRule::Situational;
@@ -27,7 +34,8 @@ RulesValue rules_value(const game::RuleSet& rules) {
       r.friendly_pass_ok = true;
       return r;
     }
-    case K::Custom: return rules.custom;
+    case K::Custom:
+      return rules.custom;
   }
   return std::string("japanese");
 }
@@ -38,8 +46,8 @@ bool has_setup(const game::SetupLists& s) {
 
 }  // namespace
 
-std::expected<Query, QueryError> build_query(const game::Game& g, game::NodeKey node, std::string id,
-                                             const QueryOptions& options) {
+std::expected<Query, QueryError> build_query(const game::Game& g, game::NodeKey node,
+                                             std::string id, const QueryOptions& options) {
   if (!g.is_attached(node)) return std::unexpected(NodeNotInGame{});
   const std::uint8_t w = g.width(), h = g.height();
   if (w >= 26 || h >= 26) return std::unexpected(BoardTooLarge{w, h});
@@ -66,14 +74,16 @@ std::expected<Query, QueryError> build_query(const game::Game& g, game::NodeKey 
     auto root = g.setup_stones(path[0]);
     for (auto p : root.black) start = start.with_stone(game::cell_value(game::Color::Black), p);
     for (auto p : root.white) start = start.with_stone(game::cell_value(game::Color::White), p);
-    if (!start.is_empty() || g.handicap() > 1 || root.player) q.initial_player = letter(g.to_play(path[0]));
+    if (!start.is_empty() || g.handicap() > 1 || root.player)
+      q.initial_player = letter(g.to_play(path[0]));
     first_move_node = 0;
   }
   for (std::uint8_t y = 0; y < h; ++y) {
     for (std::uint8_t x = 0; x < w; ++x) {
       game::Point p{x, y};
       auto c = start.color_at(p);
-      if (c && start.liberty_count(p) > 0) q.initial_stones.push_back(Stone{letter(*c), game::Point::gtp_name(x, y, h)});
+      if (c && start.liberty_count(p) > 0)
+        q.initial_stones.push_back(Stone{letter(*c), game::Point::gtp_name(x, y, h)});
     }
   }
   for (std::size_t i = first_move_node; i < path.size(); ++i) {

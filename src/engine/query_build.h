@@ -47,7 +47,7 @@ struct QueryOptions {
   std::optional<std::optional<game::Point>> first_move;  // set: played first (no point is a pass)
 };
 
-std::expected<Query, QueryError> build_query(const game::Game& game, game::NodeKey node, std::string id,
-                                             const QueryOptions& options);
+std::expected<Query, QueryError> build_query(const game::Game& game, game::NodeKey node,
+                                             std::string id, const QueryOptions& options);
 
 }  // namespace tavro::engine

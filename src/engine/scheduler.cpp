@@ -1,9 +1,9 @@
 #include "engine/scheduler.h"
 
-#include <mutex>
+#include <fmt/format.h>
 
 #include <boost/asio/io_context.hpp>
-#include <fmt/format.h>
+#include <mutex>
 
 #include "app/base/log.h"
 #include "app/base/overloaded.h"
@@ -12,26 +12,40 @@ namespace tavro::engine {
 
 std::string_view to_string(QueryKind k) {
   switch (k) {
-    case QueryKind::Background: return "Background";
-    case QueryKind::Verify: return "Verify";
-    case QueryKind::Mode: return "Mode";
-    case QueryKind::Preview: return "Preview";
-    case QueryKind::Position: return "Position";
-    case QueryKind::Line: return "Line";
-    case QueryKind::Quick: return "Quick";
+    case QueryKind::Background:
+      return "Background";
+    case QueryKind::Verify:
+      return "Verify";
+    case QueryKind::Mode:
+      return "Mode";
+    case QueryKind::Preview:
+      return "Preview";
+    case QueryKind::Position:
+      return "Position";
+    case QueryKind::Line:
+      return "Line";
+    case QueryKind::Quick:
+      return "Quick";
   }
   return "Background";
 }
 
 std::int64_t base_priority(QueryKind k) {
   switch (k) {
-    case QueryKind::Background: return -100;
-    case QueryKind::Verify: return 0;
-    case QueryKind::Mode: return 100;
-    case QueryKind::Preview: return 500;
-    case QueryKind::Position: return 1000;
-    case QueryKind::Line: return 2000;
-    case QueryKind::Quick: return 3000;
+    case QueryKind::Background:
+      return -100;
+    case QueryKind::Verify:
+      return 0;
+    case QueryKind::Mode:
+      return 100;
+    case QueryKind::Preview:
+      return 500;
+    case QueryKind::Position:
+      return 1000;
+    case QueryKind::Line:
+      return 2000;
+    case QueryKind::Quick:
+      return 3000;
   }
   return 0;
 }
@@ -45,17 +59,21 @@ std::uint32_t default_visits(QueryKind k, const AnalysisBudgets& b) {
   switch (k) {
     case QueryKind::Background:
     case QueryKind::Line:
-    case QueryKind::Quick: return b.fast_visits;
-    case QueryKind::Preview: return b.preview_visits;
+    case QueryKind::Quick:
+      return b.fast_visits;
+    case QueryKind::Preview:
+      return b.preview_visits;
     case QueryKind::Verify:
     case QueryKind::Mode:
-    case QueryKind::Position: return b.max_visits;
+    case QueryKind::Position:
+      return b.max_visits;
   }
   return b.max_visits;
 }
 bool is_node_purpose(const QueryPurpose& p) { return std::holds_alternative<purpose::Node>(p); }
 bool dropped_by_focus(QueryKind k) {
-  return k == QueryKind::Mode || k == QueryKind::Preview || k == QueryKind::Position || k == QueryKind::Quick;
+  return k == QueryKind::Mode || k == QueryKind::Preview || k == QueryKind::Position ||
+         k == QueryKind::Quick;
 }
 constexpr std::uint32_t MODE_VISITS = 10'000'000;
 }  // namespace
@@ -88,10 +106,12 @@ struct SchedulerState {
   std::string next_id_locked(char prefix) { return fmt::format("{}{}", prefix, ++command_counter); }
   void post(AnalysisUpdate u) const { (void)updates.send(std::move(u)); }
 
-  static void event_loop(std::weak_ptr<SchedulerState> weak, std::shared_ptr<EventReceiver> rx, boost::asio::io_context* io);
+  static void event_loop(std::weak_ptr<SchedulerState> weak, std::shared_ptr<EventReceiver> rx,
+                         boost::asio::io_context* io);
 };
 
-std::pair<Scheduler, UpdateReceiver> Scheduler::create_detached(std::shared_ptr<EngineHandle> engine) {
+std::pair<Scheduler, UpdateReceiver> Scheduler::create_detached(
+    std::shared_ptr<EngineHandle> engine) {
   auto [tx, rx] = Unbounded<AnalysisUpdate>::make();
   auto st = std::make_shared<SchedulerState>();
   st->engine = std::move(engine);
@@ -99,14 +119,16 @@ std::pair<Scheduler, UpdateReceiver> Scheduler::create_detached(std::shared_ptr<
   return {Scheduler(st), std::move(rx)};
 }
 
-std::pair<Scheduler, UpdateReceiver> Scheduler::create(std::shared_ptr<EngineHandle> engine, boost::asio::io_context& io) {
+std::pair<Scheduler, UpdateReceiver> Scheduler::create(std::shared_ptr<EngineHandle> engine,
+                                                       boost::asio::io_context& io) {
   auto pair = create_detached(std::move(engine));
   auto rx = std::make_shared<EventReceiver>(pair.first.s_->engine->subscribe());
   SchedulerState::event_loop(pair.first.s_, std::move(rx), &io);
   return pair;
 }
 
-void SchedulerState::event_loop(std::weak_ptr<SchedulerState> weak, std::shared_ptr<EventReceiver> rx, boost::asio::io_context* io) {
+void SchedulerState::event_loop(std::weak_ptr<SchedulerState> weak,
+                                std::shared_ptr<EventReceiver> rx, boost::asio::io_context* io) {
   rx->async_recv(io->get_executor(), [weak, rx, io](BroadcastResult<EngineEvent> got) {
     if (std::holds_alternative<Closed>(got)) return;  // the engine is gone
     auto st = weak.lock();
@@ -168,7 +190,8 @@ std::optional<std::uint32_t> Scheduler::in_flight_visits(game::NodeKey node, Que
   std::lock_guard lock(s_->mutex);
   std::optional<std::uint32_t> best;
   for (const auto& [id, q] : s_->in_flight) {
-    if (q.node == node && q.kind == kind && is_node_purpose(q.purpose)) best = std::max(best.value_or(0), q.visits);
+    if (q.node == node && q.kind == kind && is_node_purpose(q.purpose))
+      best = std::max(best.value_or(0), q.visits);
   }
   return best;
 }
@@ -179,8 +202,8 @@ std::optional<std::string> Scheduler::mode_id() const {
   return s_->mode->id;
 }
 
-void Scheduler::apply_overrides(Query& query, bool with_max_time, const JsonObject& options, double wide_root_noise,
-                                double max_time) {
+void Scheduler::apply_overrides(Query& query, bool with_max_time, const JsonObject& options,
+                                double wide_root_noise, double max_time) {
   if (!query.override_settings) {
     OverrideSettings o;
     o.report_analysis_winrates_as = "BLACK";
@@ -194,8 +217,9 @@ void Scheduler::apply_overrides(Query& query, bool with_max_time, const JsonObje
   if (!o.holds("wideRootNoise")) o.wide_root_noise = wide_root_noise;
 }
 
-std::expected<std::string, EngineRequestError> Scheduler::submit(game::NodeKey node, QueryPurpose purpose, QueryKind kind,
-                                                                 Query query) {
+std::expected<std::string, EngineRequestError> Scheduler::submit(game::NodeKey node,
+                                                                 QueryPurpose purpose,
+                                                                 QueryKind kind, Query query) {
   std::string id;
   {
     std::lock_guard lock(s_->mutex);
@@ -203,8 +227,10 @@ std::expected<std::string, EngineRequestError> Scheduler::submit(game::NodeKey n
     query.id = id;
     query.priority = base_priority(kind) + static_cast<std::int64_t>(s_->resets);
     if (!query.max_visits) query.max_visits = default_visits(kind, s_->budgets);
-    apply_overrides(query, true, s_->query_options, s_->budgets.wide_root_noise, s_->budgets.max_time);
-    s_->in_flight[id] = InFlightQuery{std::move(purpose), node, s_->stamp_of_locked(node), query.max_visits.value_or(0), kind};
+    apply_overrides(query, true, s_->query_options, s_->budgets.wide_root_noise,
+                    s_->budgets.max_time);
+    s_->in_flight[id] = InFlightQuery{std::move(purpose), node, s_->stamp_of_locked(node),
+                                      query.max_visits.value_or(0), kind};
   }
   auto sent = s_->engine->query(std::move(query));
   if (!sent) {
@@ -215,7 +241,8 @@ std::expected<std::string, EngineRequestError> Scheduler::submit(game::NodeKey n
   return id;
 }
 
-std::variant<Scheduler::NothingSent, std::string, EngineRequestError> Scheduler::dispatch(game::NodeKey node, Query query) {
+std::variant<Scheduler::NothingSent, std::string, EngineRequestError> Scheduler::dispatch(
+    game::NodeKey node, Query query) {
   double noise = 0, every = 0;
   JsonObject options;
   {
@@ -256,8 +283,10 @@ std::variant<Scheduler::NothingSent, std::string, EngineRequestError> Scheduler:
     id = s_->next_id_locked('q');
     query.id = id;
     query.priority = base_priority(QueryKind::Mode) + static_cast<std::int64_t>(s_->resets);
-    QueryPurpose p = query.avoid_moves.empty() ? QueryPurpose{purpose::Mode{}} : QueryPurpose{purpose::ModeInRegion{}};
-    s_->in_flight[id] = InFlightQuery{p, node, s_->stamp_of_locked(node), MODE_VISITS, QueryKind::Mode};
+    QueryPurpose p = query.avoid_moves.empty() ? QueryPurpose{purpose::Mode{}}
+                                               : QueryPurpose{purpose::ModeInRegion{}};
+    s_->in_flight[id] =
+        InFlightQuery{p, node, s_->stamp_of_locked(node), MODE_VISITS, QueryKind::Mode};
     s_->mode = ModeRecord{id, node, query};
   }
   auto sent = s_->engine->query(std::move(query));
@@ -310,7 +339,8 @@ void Scheduler::reset() {
 
 namespace {
 template <class Pred>
-std::vector<std::string> take_ids_locked(std::unordered_map<std::string, InFlightQuery>& table, Pred pred) {
+std::vector<std::string> take_ids_locked(std::unordered_map<std::string, InFlightQuery>& table,
+                                         Pred pred) {
   std::vector<std::string> ids;
   for (auto it = table.begin(); it != table.end();) {
     if (pred(it->second)) {
@@ -332,7 +362,8 @@ void Scheduler::retain_nodes(const std::unordered_set<game::NodeKey>& keep) {
   std::vector<std::string> ids;
   {
     std::lock_guard lock(s_->mutex);
-    ids = take_ids_locked(s_->in_flight, [&](const InFlightQuery& q) { return !keep.count(q.node); });
+    ids =
+        take_ids_locked(s_->in_flight, [&](const InFlightQuery& q) { return !keep.count(q.node); });
     if (s_->mode && !keep.count(s_->mode->node)) s_->mode.reset();
   }
   for (const auto& id : ids) terminate(id);
@@ -342,7 +373,9 @@ void Scheduler::focus_position(game::NodeKey node) {
   std::vector<std::string> ids;
   {
     std::lock_guard lock(s_->mutex);
-    ids = take_ids_locked(s_->in_flight, [&](const InFlightQuery& q) { return q.node != node && dropped_by_focus(q.kind); });
+    ids = take_ids_locked(s_->in_flight, [&](const InFlightQuery& q) {
+      return q.node != node && dropped_by_focus(q.kind);
+    });
     if (s_->mode && s_->mode->node != node) s_->mode.reset();
   }
   for (const auto& id : ids) terminate(id);
@@ -396,7 +429,8 @@ void Scheduler::on_engine_event(const EngineEvent& ev) {
                    if (resp.error) {
                      forget(resp.id);
                      tavro::log::warn("tavro_engine::scheduler", "analysis query failed",
-                                      {tavro::log::field("id", resp.id), tavro::log::field("error", *resp.error)});
+                                      {tavro::log::field("id", resp.id),
+                                       tavro::log::field("error", *resp.error)});
                      s_->post(update::Failed{*resp.error, entry.purpose, entry.node, entry.stamp});
                      return;
                    }
@@ -408,7 +442,8 @@ void Scheduler::on_engine_event(const EngineEvent& ev) {
                    }
                    if (!resp.root_info) return;
                    if (!resp.is_during_search) forget(resp.id);
-                   s_->post(update::Answer{entry.purpose, entry.node, entry.stamp, r.response, entry.visits, resp.is_during_search});
+                   s_->post(update::Answer{entry.purpose, entry.node, entry.stamp, r.response,
+                                           entry.visits, resp.is_during_search});
                  },
              },
              ev);
@@ -422,9 +457,11 @@ void Scheduler::handle_lag(std::uint64_t lost) {
     m = std::exchange(s_->mode, std::nullopt);
     taken = std::exchange(s_->in_flight, {});
   }
-  tavro::log::warn("tavro_engine::scheduler", "engine events dropped", {tavro::log::field("lost", static_cast<unsigned long long>(lost))});
+  tavro::log::warn("tavro_engine::scheduler", "engine events dropped",
+                   {tavro::log::field("lost", static_cast<unsigned long long>(lost))});
   if (m) terminate(m->id);
-  for (auto& [id, q] : taken) s_->post(update::Failed{lag_message(lost), q.purpose, q.node, q.stamp});
+  for (auto& [id, q] : taken)
+    s_->post(update::Failed{lag_message(lost), q.purpose, q.node, q.stamp});
 }
 
 bool Scheduler::is_current(const AnalysisUpdate& u) const {

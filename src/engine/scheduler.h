@@ -32,7 +32,15 @@ class io_context;
 
 namespace tavro::engine {
 
-enum class QueryKind : std::uint8_t { Background = 0, Verify = 1, Mode = 2, Preview = 3, Position = 4, Line = 5, Quick = 6 };
+enum class QueryKind : std::uint8_t {
+  Background = 0,
+  Verify = 1,
+  Mode = 2,
+  Preview = 3,
+  Position = 4,
+  Line = 5,
+  Quick = 6
+};
 std::string_view to_string(QueryKind k);
 std::int64_t base_priority(QueryKind k);  // -100, 0, 100, 500, 1000, 2000, 3000
 
@@ -61,8 +69,9 @@ struct Variation {
   bool operator==(const Variation&) const = default;
 };
 }  // namespace purpose
-using QueryPurpose = std::variant<purpose::Node, purpose::Guess, purpose::Alternatives, purpose::Region,
-                                  purpose::Mode, purpose::ModeInRegion, purpose::Variation>;
+using QueryPurpose =
+    std::variant<purpose::Node, purpose::Guess, purpose::Alternatives, purpose::Region,
+                 purpose::Mode, purpose::ModeInRegion, purpose::Variation>;
 
 struct AnalysisBudgets {
   double max_time = 8.0;
@@ -107,7 +116,8 @@ struct EngineStateChanged {
 };
 struct Restarted {};
 }  // namespace update
-using AnalysisUpdate = std::variant<update::Answer, update::NoResults, update::Failed, update::EngineStateChanged, update::Restarted>;
+using AnalysisUpdate = std::variant<update::Answer, update::NoResults, update::Failed,
+                                    update::EngineStateChanged, update::Restarted>;
 using UpdateReceiver = Unbounded<AnalysisUpdate>::Receiver;
 
 // "engine events dropped (10); re-request this position"
@@ -119,7 +129,8 @@ class Scheduler {
  public:
   // Makes the Scheduler and its update channel, subscribes to the engine and starts the event
   // task on `io` (it holds only a weak reference to the Scheduler).
-  static std::pair<Scheduler, UpdateReceiver> create(std::shared_ptr<EngineHandle> engine, boost::asio::io_context& io);
+  static std::pair<Scheduler, UpdateReceiver> create(std::shared_ptr<EngineHandle> engine,
+                                                     boost::asio::io_context& io);
   // The same without the event task: the caller feeds events with on_engine_event (tests).
   static std::pair<Scheduler, UpdateReceiver> create_detached(std::shared_ptr<EngineHandle> engine);
 
@@ -132,13 +143,16 @@ class Scheduler {
   [[nodiscard]] bool node_in_flight(game::NodeKey node) const;
   [[nodiscard]] std::unordered_map<game::NodeKey, std::uint32_t> pending_visits() const;
   // The largest visit limit of the position's Node queries of that kind in flight, if any.
-  [[nodiscard]] std::optional<std::uint32_t> in_flight_visits(game::NodeKey node, QueryKind kind) const;
+  [[nodiscard]] std::optional<std::uint32_t> in_flight_visits(game::NodeKey node,
+                                                              QueryKind kind) const;
 
-  std::expected<std::string, EngineRequestError> submit(game::NodeKey node, QueryPurpose purpose, QueryKind kind, Query query);
+  std::expected<std::string, EngineRequestError> submit(game::NodeKey node, QueryPurpose purpose,
+                                                        QueryKind kind, Query query);
 
   // The running mode's query: nothing sent (the same search runs on), the new id, or the error.
   struct NothingSent {};
-  std::variant<NothingSent, std::string, EngineRequestError> dispatch(game::NodeKey node, Query query);
+  std::variant<NothingSent, std::string, EngineRequestError> dispatch(game::NodeKey node,
+                                                                      Query query);
 
   void terminate(const std::string& id);
   void forget(const std::string& id);
@@ -159,8 +173,8 @@ class Scheduler {
   [[nodiscard]] std::optional<std::string> mode_id() const;
 
   // Merges the budgets' and the user's settings into the query's overrideSettings.
-  static void apply_overrides(Query& query, bool with_max_time, const JsonObject& options, double wide_root_noise,
-                              double max_time);
+  static void apply_overrides(Query& query, bool with_max_time, const JsonObject& options,
+                              double wide_root_noise, double max_time);
 
  private:
   explicit Scheduler(std::shared_ptr<SchedulerState> s) : s_(std::move(s)) {}

@@ -1,7 +1,8 @@
 #include "engine/smoke.h"
 
-#include <boost/asio/io_context.hpp>
 #include <fmt/format.h>
+
+#include <boost/asio/io_context.hpp>
 
 #include "app/base/overloaded.h"
 #include "engine/query_build.h"
@@ -9,25 +10,33 @@
 namespace tavro::engine {
 
 std::string to_string(const SmokeError& e) {
-  return std::visit(overloaded{
-                        [](const smoke_error::Start& s) { return fmt::format("engine failed to start: {}", s.message); },
-                        [](const smoke_error::NoAnswer& s) { return fmt::format("engine did not answer within {}s", s.limit.count()); },
-                        [](const smoke_error::Engine& s) { return fmt::format("engine error: {}", s.message); },
-                    },
-                    e);
+  return std::visit(
+      overloaded{
+          [](const smoke_error::Start& s) {
+            return fmt::format("engine failed to start: {}", s.message);
+          },
+          [](const smoke_error::NoAnswer& s) {
+            return fmt::format("engine did not answer within {}s", s.limit.count());
+          },
+          [](const smoke_error::Engine& s) { return fmt::format("engine error: {}", s.message); },
+      },
+      e);
 }
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
 std::uint64_t ms_since(Clock::time_point t) {
-  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
 }
 
 // Waits on the receiver for the answer with `id` that `accept` takes as final; errors end it.
-std::expected<std::shared_ptr<const Response>, SmokeError> await_answer(EventReceiver& rx, const std::string& id,
-                                                                         Clock::time_point deadline,
-                                                                         std::chrono::seconds limit, bool final_only) {
+std::expected<std::shared_ptr<const Response>, SmokeError> await_answer(EventReceiver& rx,
+                                                                        const std::string& id,
+                                                                        Clock::time_point deadline,
+                                                                        std::chrono::seconds limit,
+                                                                        bool final_only) {
   while (true) {
     auto now = Clock::now();
     if (now >= deadline) return std::unexpected(smoke_error::NoAnswer{limit});
@@ -53,8 +62,10 @@ std::expected<std::shared_ptr<const Response>, SmokeError> await_answer(EventRec
 }
 }  // namespace
 
-std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io, const LaunchSpec& spec,
-                                                  std::shared_ptr<EngineLog> log, std::chrono::milliseconds limit) {
+std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io,
+                                                  const LaunchSpec& spec,
+                                                  std::shared_ptr<EngineLog> log,
+                                                  std::chrono::milliseconds limit) {
   const auto t0 = Clock::now();
   const auto limit_s = std::chrono::duration_cast<std::chrono::seconds>(limit);
   auto started = log ? Engine::start_with(io, spec, log) : Engine::start(io, spec);
@@ -70,7 +81,8 @@ std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io, c
 
   auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
   if (auto not_ready = wait_ready(*engine, std::max(remaining, std::chrono::milliseconds(0)))) {
-    if (const auto* d = std::get_if<state::Dead>(&*not_ready)) return std::unexpected(smoke_error::Start{d->message});
+    if (const auto* d = std::get_if<state::Dead>(&*not_ready))
+      return std::unexpected(smoke_error::Start{d->message});
     return std::unexpected(smoke_error::NoAnswer{limit_s});
   }
   SmokeReport report;
@@ -79,7 +91,9 @@ std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io, c
     if (std::holds_alternative<Empty>(got) || std::holds_alternative<Closed>(got)) break;
     if (const auto* ev = std::get_if<EngineEvent>(&got)) {
       if (const auto* s = std::get_if<event::State>(ev)) {
-        if (const auto* st = std::get_if<state::Starting>(&s->state); st && st->phase == StartPhase::Tuning) report.tuned = true;
+        if (const auto* st = std::get_if<state::Starting>(&s->state);
+            st && st->phase == StartPhase::Tuning)
+          report.tuned = true;
       }
     }
   }
@@ -91,7 +105,8 @@ std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io, c
   auto version = await_answer(answers, "smoke-v", deadline, limit_s, false);
   if (!version) return std::unexpected(version.error());
   const Response& v = **version;
-  report.version = (!v.warning && !v.no_results && !v.root_info && v.version) ? *v.version : "unknown";
+  report.version =
+      (!v.warning && !v.no_results && !v.root_info && v.version) ? *v.version : "unknown";
 
   auto game = game::Game::create(9, 9, game::RuleSet{game::RuleSetKind::Japanese}, 6.5);
   QueryOptions options;
@@ -108,7 +123,9 @@ std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io, c
   return report;
 }
 
-std::filesystem::path models_dir(const std::filesystem::path& data_dir) { return data_dir / "models"; }
+std::filesystem::path models_dir(const std::filesystem::path& data_dir) {
+  return data_dir / "models";
+}
 
 std::optional<std::string> model_file_name(std::string_view url) {
   auto cut = url.find_first_of("?#");
@@ -117,7 +134,8 @@ std::optional<std::string> model_file_name(std::string_view url) {
   std::string_view raw = slash == std::string_view::npos ? url : url.substr(slash + 1);
   std::string name;
   for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '%' && i + 2 < raw.size() + 0 && std::isxdigit(static_cast<unsigned char>(raw[i + 1])) &&
+    if (raw[i] == '%' && i + 2 < raw.size() + 0 &&
+        std::isxdigit(static_cast<unsigned char>(raw[i + 1])) &&
         std::isxdigit(static_cast<unsigned char>(raw[i + 2]))) {
       name += static_cast<char>(std::stoi(std::string(raw.substr(i + 1, 2)), nullptr, 16));
       i += 2;
@@ -125,7 +143,8 @@ std::optional<std::string> model_file_name(std::string_view url) {
       name += raw[i];
     }
   }
-  if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
+  if (name.empty() || name == "." || name == ".." ||
+      name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
     return std::nullopt;
   }
   if (name.ends_with(".json") || name.ends_with(".tmp")) return std::nullopt;

@@ -47,8 +47,10 @@ std::string to_string(const SmokeError& e);
 
 inline constexpr std::chrono::seconds SMOKE_TIME_LIMIT{300};
 
-std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io, const LaunchSpec& spec,
-                                                  std::shared_ptr<EngineLog> log, std::chrono::milliseconds limit);
+std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io,
+                                                  const LaunchSpec& spec,
+                                                  std::shared_ptr<EngineLog> log,
+                                                  std::chrono::milliseconds limit);
 
 // The "models" folder under the data folder.
 std::filesystem::path models_dir(const std::filesystem::path& data_dir);

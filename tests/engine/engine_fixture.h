@@ -21,7 +21,8 @@ class TempDir {
  public:
   TempDir() {
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("tavro-engine-test-" + std::to_string(rd()) + std::to_string(::getpid()));
+    path_ = std::filesystem::temp_directory_path() /
+            ("tavro-engine-test-" + std::to_string(rd()) + std::to_string(::getpid()));
     std::filesystem::create_directories(path_);
   }
   ~TempDir() {
@@ -59,7 +60,8 @@ inline LaunchSpec fake_spec(const TempDir& dir, const std::string& scenario) {
   std::ofstream(path) << scenario;
   LaunchSpec spec;
   spec.program = FAKE_KATAGO_PATH;
-  spec.args = {"analysis", "-config", "/nonexistent/analysis.cfg", "-model", "/nonexistent/model.bin.gz"};
+  spec.args = {"analysis", "-config", "/nonexistent/analysis.cfg", "-model",
+               "/nonexistent/model.bin.gz"};
   spec.env = {{"TAVRO_FAKE_KATAGO_SCENARIO", path.string()}};
   return spec;
 }
@@ -75,7 +77,8 @@ inline std::vector<std::string> read_lines(const std::filesystem::path& p) {
 
 // Receives events until `pred` holds for one of them or the time runs out; returns all received.
 template <class Pred>
-std::vector<EngineEvent> collect_until(EventReceiver& rx, Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+std::vector<EngineEvent> collect_until(EventReceiver& rx, Pred pred,
+                                       std::chrono::milliseconds limit = std::chrono::seconds(10)) {
   std::vector<EngineEvent> got;
   auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline) {

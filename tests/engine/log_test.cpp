@@ -1,9 +1,9 @@
 // The engine log: bounds, numbering and polling.
+#include "engine/log.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
-
-#include "engine/log.h"
 
 using namespace tavro::engine;
 
@@ -11,7 +11,8 @@ TEST(EngineLog, CutsLongLinesAtCharacterBoundaries) {
   auto log = EngineLog::create();
   log->push(LogStream::Stdout, std::string(4001, 'a'));
   log->push(LogStream::Stdout, std::string(4000, 'b'));
-  log->push(LogStream::Stderr, std::string(3998, 'c') + "\xF0\x9F\x98\x80");  // 4002 bytes, emoji straddles
+  log->push(LogStream::Stderr,
+            std::string(3998, 'c') + "\xF0\x9F\x98\x80");  // 4002 bytes, emoji straddles
   auto all = log->snapshot();
   ASSERT_EQ(all.size(), 3U);
   EXPECT_EQ(all[0].text.size(), 4000U);

@@ -1,10 +1,11 @@
 // Model names and model file headers.
+#include "engine/model_info.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <fstream>
 
-#include "engine/model_info.h"
 #include "engine_fixture.h"
 
 using namespace tavro::engine::model_info;
@@ -13,14 +14,16 @@ TEST(ModelInfo, Names) {
   auto a = parse_model_name("kata1-b28c512nbt-s123-d456");
   EXPECT_EQ(a, (ModelInfo{"kata1", "b28c512nbt", 123, 456}));
   EXPECT_EQ(blocks_and_channels(a), (std::pair<std::uint32_t, std::uint32_t>{28, 512}));
-  EXPECT_EQ(parse_model_name("b18c384nbt-s5"), (ModelInfo{std::nullopt, "b18c384nbt", 5, std::nullopt}));
+  EXPECT_EQ(parse_model_name("b18c384nbt-s5"),
+            (ModelInfo{std::nullopt, "b18c384nbt", 5, std::nullopt}));
   EXPECT_EQ(parse_model_name("model-s7"), (ModelInfo{std::nullopt, std::nullopt, 7, std::nullopt}));
   EXPECT_EQ(parse_model_name("x-sx-s9").steps, 9U);
   EXPECT_EQ(parse_model_name("x-s+9").steps, 9U);
   EXPECT_FALSE(parse_model_name("x-s-9").steps);
   EXPECT_FALSE(parse_model_name("b28cx").network);
   EXPECT_FALSE(parse_model_name("b28c").network);
-  EXPECT_FALSE(blocks_and_channels(ModelInfo{std::nullopt, "b99999999999c1", std::nullopt, std::nullopt}));
+  EXPECT_FALSE(
+      blocks_and_channels(ModelInfo{std::nullopt, "b99999999999c1", std::nullopt, std::nullopt}));
   EXPECT_EQ(file_stem("kata1-b18c384nbt-s9-d1.bin.gz"), "kata1-b18c384nbt-s9-d1");
 }
 
@@ -33,7 +36,8 @@ TEST(ModelInfo, Files) {
     gzclose(f);
     return p;
   };
-  auto p = write_gz("kata1-b18c384nbt-s9-d1.bin.gz", "kata1-b18c384nbt\n8\n  trunk \n18\n384\nmore\n");
+  auto p =
+      write_gz("kata1-b18c384nbt-s9-d1.bin.gz", "kata1-b18c384nbt\n8\n  trunk \n18\n384\nmore\n");
   auto d = describe_model_file(p);
   ASSERT_TRUE(d);
   EXPECT_EQ(d->version, 8U);
@@ -42,7 +46,7 @@ TEST(ModelInfo, Files) {
   EXPECT_EQ(d->info.steps, 9U);  // from the file name
   EXPECT_EQ(d->info.prefix, "kata1");
   auto p2 = write_gz("kata1-b18c384nbt-s9-d1.bin.gz", "kata1-b18c384nbt-s5\n8\ntrunk\n18\n384\n");
-  EXPECT_EQ(describe_model_file(p2)->info.steps, 5U);  // the header wins
+  EXPECT_EQ(describe_model_file(p2)->info.steps, 5U);                             // the header wins
   EXPECT_FALSE(describe_model_file(write_gz("x.bin.gz", "name\n8\n18\n384\n")));  // no trunk
   auto plain = dir.file("plain.bin");
   std::ofstream(plain) << "name\n8\ntrunk\n18\n384\n";

@@ -1,9 +1,10 @@
 // The metered-connection check, with fake busctl and dbus-send scripts first on PATH.
+#include "engine/network.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "engine/network.h"
 #include "engine_fixture.h"
 
 using namespace tavro::engine;
@@ -12,7 +13,8 @@ namespace {
 
 class PathGuard {
  public:
-  explicit PathGuard(const std::string& path) : saved_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+  explicit PathGuard(const std::string& path)
+      : saved_(std::getenv("PATH") ? std::getenv("PATH") : "") {
     ::setenv("PATH", path.c_str(), 1);
   }
   ~PathGuard() { ::setenv("PATH", saved_.c_str(), 1); }
@@ -21,7 +23,8 @@ class PathGuard {
   std::string saved_;
 };
 
-void script(const tavro::engine::testing::TempDir& dir, const std::string& name, const std::string& body) {
+void script(const tavro::engine::testing::TempDir& dir, const std::string& name,
+            const std::string& body) {
   auto p = dir.file(name);
   std::ofstream(p) << "#!/bin/sh\n" << body << "\n";
   std::filesystem::permissions(p, std::filesystem::perms::owner_all);
@@ -36,8 +39,11 @@ TEST(MeteredCheck, Parsers) {
   EXPECT_FALSE(parse_busctl_metered("u 1 2"));
   EXPECT_FALSE(parse_busctl_metered("s 1"));
   EXPECT_FALSE(parse_busctl_metered("u 4294967296"));
-  EXPECT_EQ(parse_dbus_send_metered("method return time=1 sender=:1.5\r\n   variant       uint32 3\n"), 3U);
-  EXPECT_EQ(parse_dbus_send_metered("method return\n variant uint32 3"), 3U);  // 13 characters are enough
+  EXPECT_EQ(
+      parse_dbus_send_metered("method return time=1 sender=:1.5\r\n   variant       uint32 3\n"),
+      3U);
+  EXPECT_EQ(parse_dbus_send_metered("method return\n variant uint32 3"),
+            3U);  // 13 characters are enough
   EXPECT_FALSE(parse_dbus_send_metered("method retur\n variant uint32 3"));
   EXPECT_FALSE(parse_dbus_send_metered("method return time=1 variant uint32 3"));  // one line only
   EXPECT_FALSE(parse_dbus_send_metered("error time=1 sender=x\n variant uint32 3"));
@@ -52,19 +58,18 @@ TEST(MeteredCheck, CommandsInOrder) {
   // /bin stays on PATH for the scripts' own tools.
   PathGuard path(bin + ":/usr/bin:/bin");
   auto log = dir.file("calls");
-  script(dir, "dbus-send", "echo dbus >> " + log.string() + "\nprintf 'method return time=1 sender=x\\n   variant       uint32 3\\n'");
+  script(dir, "dbus-send",
+         "echo dbus >> " + log.string() +
+             "\nprintf 'method return time=1 sender=x\\n   variant       uint32 3\\n'");
   struct Case {
     std::string busctl;  // empty: none on PATH
     MeteredState want;
     bool dbus_called;
   };
   const Case cases[] = {
-      {"echo u 1", MeteredState::Metered, false},
-      {"echo u 4", MeteredState::Unmetered, false},
-      {"echo u 0", MeteredState::Unknown, false},
-      {"echo u 7", MeteredState::Unknown, false},
-      {"echo u", MeteredState::Metered, true},
-      {"echo u 1 2", MeteredState::Metered, true},
+      {"echo u 1", MeteredState::Metered, false}, {"echo u 4", MeteredState::Unmetered, false},
+      {"echo u 0", MeteredState::Unknown, false}, {"echo u 7", MeteredState::Unknown, false},
+      {"echo u", MeteredState::Metered, true},    {"echo u 1 2", MeteredState::Metered, true},
       {"exit 1", MeteredState::Metered, true},
   };
   for (const auto& c : cases) {

@@ -46,7 +46,8 @@ TEST(EngineProcess, SpawnFailuresAreTyped) {
   spec.program = "/nonexistent/katago";
   auto r = Engine::start(io.io(), spec);
   ASSERT_FALSE(r);
-  EXPECT_EQ(to_string(r.error()), "engine is not running: spawn /nonexistent/katago: No such file or directory");
+  EXPECT_EQ(to_string(r.error()),
+            "engine is not running: spawn /nonexistent/katago: No such file or directory");
 
   spec.program = "bin/katago";  // relative: never looked up in the current folder
   r = Engine::start(io.io(), spec);
@@ -75,12 +76,14 @@ TEST(EngineProcess, ReadyProbeVersionAndOrderOfLines) {
   IoRunner io;
   TempDir dir;
   auto input = dir.file("input.log");
-  auto spec = fake_spec(dir, "ready_delay_ms 100\nversion 9.9.9\ninput_log " + input.string() + "\n");
+  auto spec =
+      fake_spec(dir, "ready_delay_ms 100\nversion 9.9.9\ninput_log " + input.string() + "\n");
   auto log = EngineLog::create();
   auto engine = Engine::start_with(io.io(), spec, log);
   ASSERT_TRUE(engine) << to_string(engine.error());
   auto rx = (*engine)->subscribe();
-  ASSERT_TRUE((*engine)->send(QueryCommand{std::make_shared<Query>(tiny_query("early"))}));  // before ready
+  ASSERT_TRUE(
+      (*engine)->send(QueryCommand{std::make_shared<Query>(tiny_query("early"))}));  // before ready
   auto got = collect_until(rx, [](const EngineEvent& e) { return is_response_to(e, "early"); });
   for (const auto& e : got) {
     if (const auto* r = std::get_if<event::Response>(&e)) {
@@ -113,7 +116,9 @@ TEST(EngineProcess, ReadyProbeVersionAndOrderOfLines) {
 TEST(EngineProcess, StartPhasesFromStandardError) {
   IoRunner io;
   TempDir dir;
-  auto spec = fake_spec(dir, "stderr Beginning GPU tuning\nstderr After dedups: nnModelFile0 = x\nstderr Tuning 3/5\nready_delay_ms 200\n");
+  auto spec = fake_spec(dir,
+                        "stderr Beginning GPU tuning\nstderr After dedups: nnModelFile0 = "
+                        "x\nstderr Tuning 3/5\nready_delay_ms 200\n");
   auto engine = Engine::start(io.io(), spec);
   ASSERT_TRUE(engine);
   auto rx = (*engine)->subscribe();
@@ -131,8 +136,11 @@ TEST(EngineProcess, StartPhasesFromStandardError) {
 TEST(EngineProcess, DeathWithLastErrorLineThenRestart) {
   IoRunner io;
   TempDir dir;
-  auto spec = fake_spec(dir, "exit_after_answers 1\nexit_code 1\nstderr_on_exit terminate called: what(): boom\n"
-                             "death_counter " + dir.file("deaths").string() + "\ndie_times 1\n");
+  auto spec =
+      fake_spec(dir,
+                "exit_after_answers 1\nexit_code 1\nstderr_on_exit terminate called: what(): boom\n"
+                "death_counter " +
+                    dir.file("deaths").string() + "\ndie_times 1\n");
   auto engine = Engine::launch(io.io(), spec, quick(200ms));
   ASSERT_TRUE(engine);
   auto& e = **engine;
@@ -160,8 +168,9 @@ TEST(EngineProcess, DeathWithLastErrorLineThenRestart) {
       restarted_at = std::chrono::steady_clock::now();
     }
   }
-  std::vector<std::string> want = {"dead:engine died (exit status: 1): terminate called: what(): boom",
-                                   "Starting { phase: Launching }", "restarted", "Starting { phase: Launching }", "Ready"};
+  std::vector<std::string> want = {
+      "dead:engine died (exit status: 1): terminate called: what(): boom",
+      "Starting { phase: Launching }", "restarted", "Starting { phase: Launching }", "Ready"};
   EXPECT_EQ(kinds, want);
   EXPECT_GE(restarted_at - dead_at, 150ms);
   EXPECT_EQ(e.restarts(), 1U);
@@ -175,23 +184,31 @@ TEST(EngineProcess, RestartBudgetAndItsWindow) {
   auto spec = fake_spec(dir, "exit_at_start\nexit_code 3\n");
   auto offset = std::make_shared<std::atomic<long>>(0);
   auto opts = quick(100ms);
-  opts.clock = [offset] { return std::chrono::steady_clock::now() + std::chrono::seconds(offset->load()); };
+  opts.clock = [offset] {
+    return std::chrono::steady_clock::now() + std::chrono::seconds(offset->load());
+  };
   auto engine = Engine::launch(io.io(), spec, opts);
   ASSERT_TRUE(engine);
   auto rx = (*engine)->subscribe();
   int deaths = 0;
   bool after_death = false;
-  auto got = collect_until(rx, [&](const EngineEvent& ev) {
-    if (is_state(ev, is_dead)) {
-      ++deaths;
-      after_death = true;
-    } else if (after_death && is_state(ev, [](const EngineState& s) { return std::holds_alternative<state::Starting>(s); })) {
-      // The third restart has been decided with the old clock: the next deaths fall in a new window.
-      after_death = false;
-      if (deaths == 3) offset->store(301);
-    }
-    return deaths == 7;
-  }, 20s);
+  auto got = collect_until(
+      rx,
+      [&](const EngineEvent& ev) {
+        if (is_state(ev, is_dead)) {
+          ++deaths;
+          after_death = true;
+        } else if (after_death && is_state(ev, [](const EngineState& s) {
+                     return std::holds_alternative<state::Starting>(s);
+                   })) {
+          // The third restart has been decided with the old clock: the next deaths fall in a new
+          // window.
+          after_death = false;
+          if (deaths == 3) offset->store(301);
+        }
+        return deaths == 7;
+      },
+      20s);
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ((*engine)->restarts(), 6U);
   EXPECT_EQ((*engine)->state(), EngineState(state::Dead{"engine died (exit status: 3)"}));
@@ -214,7 +231,8 @@ TEST(EngineProcess, ShutdownDuringPendingRestart) {
   while (true) {
     auto r = rx.try_recv();
     if (std::holds_alternative<Empty>(r) || std::holds_alternative<Closed>(r)) break;
-    if (auto* ev = std::get_if<EngineEvent>(&r)) restarted |= std::holds_alternative<event::Restarted>(*ev);
+    if (auto* ev = std::get_if<EngineEvent>(&r))
+      restarted |= std::holds_alternative<event::Restarted>(*ev);
   }
   EXPECT_FALSE(restarted);
   EXPECT_EQ((*engine)->state(), EngineState(state::Dead{"shut down"}));
@@ -242,7 +260,8 @@ TEST(EngineProcess, DroppingTheLastHandleKillsAndReaps) {
 TEST(EngineProcess, OddOutputLines) {
   IoRunner io;
   TempDir dir;
-  auto spec = fake_spec(dir, "crlf\ngarbage hello\ngarbage {\"id\":\"x\"} tail\ninvalid_utf8\nlong_line 300000\n");
+  auto spec = fake_spec(
+      dir, "crlf\ngarbage hello\ngarbage {\"id\":\"x\"} tail\ninvalid_utf8\nlong_line 300000\n");
   auto opts = quick();
   opts.max_line_bytes = 100000;
   auto engine = Engine::launch(io.io(), spec, opts);
@@ -253,7 +272,9 @@ TEST(EngineProcess, OddOutputLines) {
   for (const auto& e : got) {
     if (const auto* u = std::get_if<event::Unparsed>(&e)) unparsed.push_back(u->line);
   }
-  auto has = [&](const std::string& s) { return std::find(unparsed.begin(), unparsed.end(), s) != unparsed.end(); };
+  auto has = [&](const std::string& s) {
+    return std::find(unparsed.begin(), unparsed.end(), s) != unparsed.end();
+  };
   EXPECT_TRUE(has("hello"));
   EXPECT_TRUE(has("{\"id\":\"x\"} tail"));
   EXPECT_TRUE(has("bad \xEF\xBF\xBD\xEF\xBF\xBD bytes \xEF\xBF\xBD"));
@@ -264,8 +285,10 @@ TEST(EngineProcess, OddOutputLines) {
 TEST(EngineProcess, LastLineWithoutNewlineIsDelivered) {
   IoRunner io;
   TempDir dir;
-  auto spec = fake_spec(dir, "exit_after_answers 1\nno_newline_at_exit\nexit_code 0\n"
-                             "death_counter " + dir.file("d").string() + "\ndie_times 1\n");
+  auto spec = fake_spec(dir,
+                        "exit_after_answers 1\nno_newline_at_exit\nexit_code 0\n"
+                        "death_counter " +
+                            dir.file("d").string() + "\ndie_times 1\n");
   auto engine = Engine::launch(io.io(), spec, quick());
   ASSERT_TRUE(engine);
   auto rx = (*engine)->subscribe();

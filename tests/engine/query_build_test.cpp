@@ -1,8 +1,9 @@
 // Query building from nodes of a game tree.
+#include "engine/query_build.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/command.h"
-#include "engine/query_build.h"
 #include "game/property.h"
 
 using namespace tavro::engine;
@@ -12,13 +13,16 @@ using game::Point;
 
 namespace {
 
-game::PropertyList props(std::initializer_list<std::pair<const char*, std::vector<std::string>>> items) {
+game::PropertyList props(
+    std::initializer_list<std::pair<const char*, std::vector<std::string>>> items) {
   game::PropertyList list;
   for (const auto& [id, values] : items) game::props::set(list, id, values);
   return list;
 }
 
-std::string line_of(const Query& q) { return write_command_line(QueryCommand{std::make_shared<Query>(q)}); }
+std::string line_of(const Query& q) {
+  return write_command_line(QueryCommand{std::make_shared<Query>(q)});
+}
 
 game::PropertyList root_props(const game::Game& g) { return g.node(g.root()).properties; }
 
@@ -28,10 +32,13 @@ TEST(QueryBuild, EmptyRoot) {
   auto g = game::Game::create(19, 19, game::RuleSet{game::RuleSetKind::Japanese}, 6.5);
   auto q = build_query(g, g.root(), "", QueryOptions{});
   ASSERT_TRUE(q);
-  EXPECT_EQ(line_of(*q),
-            "{\"analyzeTurns\":[0],\"boardXSize\":19,\"boardYSize\":19,\"id\":\"\",\"includeMovesOwnership\":false,"
-            "\"includeOwnership\":false,\"includePVVisits\":false,\"includePolicy\":false,\"komi\":6.5,\"moves\":[],"
-            "\"overrideSettings\":{\"reportAnalysisWinratesAs\":\"BLACK\"},\"rules\":\"japanese\"}\n");
+  EXPECT_EQ(
+      line_of(*q),
+      "{\"analyzeTurns\":[0],\"boardXSize\":19,\"boardYSize\":19,\"id\":\"\","
+      "\"includeMovesOwnership\":false,"
+      "\"includeOwnership\":false,\"includePVVisits\":false,\"includePolicy\":false,\"komi\":6.5,"
+      "\"moves\":[],"
+      "\"overrideSettings\":{\"reportAnalysisWinratesAs\":\"BLACK\"},\"rules\":\"japanese\"}\n");
 }
 
 TEST(QueryBuild, HandicapAtTheRoot) {
@@ -137,7 +144,8 @@ TEST(QueryBuild, RulesSizesAndRefusals) {
   ASSERT_TRUE(q);
   EXPECT_EQ(q->moves.back(), (Stone{"B", "Z25"}));
   auto text = line_of(*q);
-  EXPECT_NE(text.find("\"rules\":{\"friendlyPassOk\":true,\"hasButton\":false,\"ko\":\"SITUATIONAL\",\"scoring\":\"AREA\","
+  EXPECT_NE(text.find("\"rules\":{\"friendlyPassOk\":true,\"hasButton\":false,\"ko\":"
+                      "\"SITUATIONAL\",\"scoring\":\"AREA\","
                       "\"suicide\":true,\"tax\":\"NONE\",\"whiteHandicapBonus\":\"N\"}"),
             std::string::npos);
   EXPECT_NE(text.find("\"komi\":8.0"), std::string::npos);
@@ -149,5 +157,6 @@ TEST(QueryBuild, RulesSizesAndRefusals) {
   auto refused = build_query(g, child, "", {});
   ASSERT_FALSE(refused);
   EXPECT_EQ(to_string(refused.error()), "node is not in the game");
-  EXPECT_EQ(to_string(QueryError{BoardTooLarge{26, 19}}), "board 26x19 exceeds what KataGo coordinates can name");
+  EXPECT_EQ(to_string(QueryError{BoardTooLarge{26, 19}}),
+            "board 26x19 exceeds what KataGo coordinates can name");
 }

@@ -1,11 +1,12 @@
 // The Scheduler and its event handling, against a recording engine handle.
+#include "engine/scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <boost/asio/io_context.hpp>
 
 #include "app/base/overloaded.h"
 #include "engine/null_engine.h"
-#include "engine/scheduler.h"
 
 using namespace tavro::engine;
 using tavro::game::NodeKey;
@@ -75,7 +76,8 @@ TEST(Scheduler, IdsPrioritiesAndDefaults) {
   ASSERT_EQ(f.engine->lines.size(), 3U);
   EXPECT_NE(f.engine->lines[0].find("\"priority\":3000"), std::string::npos);
   EXPECT_NE(f.engine->lines[0].find("\"maxVisits\":25"), std::string::npos);
-  EXPECT_EQ(f.engine->lines[1], "{\"action\":\"terminate\",\"id\":\"t2\",\"terminateId\":\"q1\"}\n");
+  EXPECT_EQ(f.engine->lines[1],
+            "{\"action\":\"terminate\",\"id\":\"t2\",\"terminateId\":\"q1\"}\n");
   EXPECT_NE(f.engine->lines[2].find("\"priority\":-100"), std::string::npos);
   f.sched.reset();
   f.sched.reset();
@@ -105,9 +107,10 @@ TEST(Scheduler, OverridesMerge) {
   q.override_settings->report_analysis_winrates_as = "BLACK";
   q.override_settings->max_time = 1.5;
   f.sched.submit(A, purpose::Node{}, QueryKind::Position, q);
-  EXPECT_NE(f.engine->lines.back().find("\"overrideSettings\":{\"maxTime\":1.5,\"numSearchThreads\":4,"
-                                        "\"reportAnalysisWinratesAs\":\"BLACK\",\"wideRootNoise\":0.04}"),
-            std::string::npos)
+  EXPECT_NE(
+      f.engine->lines.back().find("\"overrideSettings\":{\"maxTime\":1.5,\"numSearchThreads\":4,"
+                                  "\"reportAnalysisWinratesAs\":\"BLACK\",\"wideRootNoise\":0.04}"),
+      std::string::npos)
       << f.engine->lines.back();
   f.sched.set_query_options({});
   f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
@@ -143,8 +146,10 @@ TEST(Scheduler, FocusRetainInvalidateCancel) {
   f.sched.submit(B, purpose::Node{}, QueryKind::Position, plain());    // q6 kept: the focus
   f.sched.focus_position(B);
   EXPECT_EQ(f.sched.in_flight_count(), 4U);
-  EXPECT_EQ(f.engine->lines[6], "{\"action\":\"terminate\",\"id\":\"t7\",\"terminateId\":\"q4\"}\n");
-  EXPECT_EQ(f.engine->lines[7], "{\"action\":\"terminate\",\"id\":\"t8\",\"terminateId\":\"q5\"}\n");
+  EXPECT_EQ(f.engine->lines[6],
+            "{\"action\":\"terminate\",\"id\":\"t7\",\"terminateId\":\"q4\"}\n");
+  EXPECT_EQ(f.engine->lines[7],
+            "{\"action\":\"terminate\",\"id\":\"t8\",\"terminateId\":\"q5\"}\n");
   EXPECT_EQ(f.sched.in_flight_visits(A, QueryKind::Line), 25U);
   EXPECT_FALSE(f.sched.in_flight_visits(A, QueryKind::Quick));
   EXPECT_EQ(f.sched.pending_visits().at(A), 500U);
@@ -177,8 +182,9 @@ TEST(Scheduler, StaleAnswersAreDropped) {
   EXPECT_GT(f.sched.generation(), gen);
   EXPECT_EQ(f.sched.in_flight_count(), 0U);
   EXPECT_NE(f.engine->lines.back().find("terminate_all"), std::string::npos);
-  EXPECT_EQ(std::count_if(f.engine->lines.begin(), f.engine->lines.end(),
-                          [](const std::string& l) { return l.find("terminate_all") != std::string::npos; }),
+  EXPECT_EQ(std::count_if(
+                f.engine->lines.begin(), f.engine->lines.end(),
+                [](const std::string& l) { return l.find("terminate_all") != std::string::npos; }),
             1);
   f.sched.on_engine_event(answer(q, true));
   EXPECT_TRUE(f.drain().empty());
@@ -253,7 +259,8 @@ TEST(Scheduler, LagFailsEverythingInFlight) {
   auto got = f.drain();
   ASSERT_EQ(got.size(), 3U);
   for (const auto& u : got) {
-    EXPECT_EQ(std::get<update::Failed>(u).message, "engine events dropped (10); re-request this position");
+    EXPECT_EQ(std::get<update::Failed>(u).message,
+              "engine events dropped (10); re-request this position");
     EXPECT_TRUE(f.sched.is_current(u));
   }
   EXPECT_EQ(f.sched.in_flight_count(), 0U);
@@ -337,7 +344,9 @@ struct LineGame {
     line.push_back(g.root());
     for (int i = 0; i < moves; ++i) {
       game::PropertyList p;
-      std::string v = game::Point{static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>((i / 19) * 2 % 19)}.to_sgf();
+      std::string v = game::Point{static_cast<std::uint8_t>(i % 19),
+                                  static_cast<std::uint8_t>((i / 19) * 2 % 19)}
+                          .to_sgf();
       game::props::set(p, i % 2 ? "W" : "B", {v});
       line.push_back(g.add_child(line.back(), 0, p));
     }
@@ -345,9 +354,10 @@ struct LineGame {
 };
 
 std::size_t count_kind(const std::vector<std::string>& lines, const std::string& priority) {
-  return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return l.find("\"priority\":" + priority + ",") != std::string::npos;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find("\"priority\":" + priority + ",") != std::string::npos;
+      }));
 }
 
 }  // namespace
@@ -373,14 +383,18 @@ TEST(AnalysisPlanning, OpeningALongGame) {
   EXPECT_EQ(line_queries, expected);
   EXPECT_GT(planner.line_queue.size(), 0U);
   // The first line query is the move before the position.
-  auto first_line = std::find_if(f.engine->lines.begin(), f.engine->lines.end(),
-                                 [](const std::string& l) { return l.find("\"priority\":2000,") != std::string::npos; });
+  auto first_line = std::find_if(
+      f.engine->lines.begin(), f.engine->lines.end(),
+      [](const std::string& l) { return l.find("\"priority\":2000,") != std::string::npos; });
   EXPECT_NE(first_line->find("\"analyzeTurns\":[199]"), std::string::npos);
 
   // Planning the same node again sends nothing new for the position.
   const auto before = f.engine->lines.size();
   ASSERT_TRUE(planner.focus_node(lg.g, lg.line.back(), {}));
-  EXPECT_EQ(count_kind({f.engine->lines.begin() + static_cast<std::ptrdiff_t>(before), f.engine->lines.end()}, "3000"), 0U);
+  EXPECT_EQ(count_kind({f.engine->lines.begin() + static_cast<std::ptrdiff_t>(before),
+                        f.engine->lines.end()},
+                       "3000"),
+            0U);
 }
 
 TEST(AnalysisPlanning, SwitchesAndEnoughAnalysis) {
@@ -420,7 +434,8 @@ TEST(AnalysisPlanning, MovingAndRaisingMaxVisits) {
   f.sched.set_budgets(b);
   const auto before = f.engine->lines.size();
   ASSERT_TRUE(planner.focus_node(lg.g, lg.line[9], {}));
-  std::vector<std::string> fresh(f.engine->lines.begin() + static_cast<std::ptrdiff_t>(before), f.engine->lines.end());
+  std::vector<std::string> fresh(f.engine->lines.begin() + static_cast<std::ptrdiff_t>(before),
+                                 f.engine->lines.end());
   ASSERT_FALSE(fresh.empty());
   EXPECT_EQ(count_kind(fresh, "1000"), 1U);
   EXPECT_NE(fresh.back().find("\"maxVisits\":2000"), std::string::npos);
@@ -438,7 +453,9 @@ TEST(AnalysisPlanning, RunningModeFollowsThePosition) {
   auto first_mode = f.sched.mode_id();
   ASSERT_TRUE(first_mode);
   const auto before = f.engine->lines.size();
-  ASSERT_TRUE(planner.focus_node(lg.g, lg.line[2], KeptLookup{[](NodeKey) { return KeptAnalysis{500, 1}; }}));
+  ASSERT_TRUE(planner.focus_node(lg.g, lg.line[2], KeptLookup{[](NodeKey) {
+                                   return KeptAnalysis{500, 1};
+                                 }}));
   EXPECT_EQ(f.engine->lines.size(), before);  // nothing changed: nothing sent
   ASSERT_TRUE(planner.focus_node(lg.g, lg.line[3], {}));
   ASSERT_TRUE(f.sched.mode_id());

@@ -1,7 +1,8 @@
 // The smoke test of a new engine and model pair, against the stand-in engine.
+#include "engine/smoke.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/smoke.h"
 #include "engine_fixture.h"
 
 using namespace tavro::engine;
@@ -38,7 +39,9 @@ TEST(SmokeTest, Outcomes) {
   missing.program = "/nonexistent/katago";
   auto out = smoke_test(io.io(), missing, nullptr, 1s);
   ASSERT_FALSE(out);
-  EXPECT_EQ(to_string(out.error()), "engine failed to start: engine is not running: spawn /nonexistent/katago: No such file or directory");
+  EXPECT_EQ(to_string(out.error()),
+            "engine failed to start: engine is not running: spawn /nonexistent/katago: No such "
+            "file or directory");
 }
 
 TEST(SmokeTest, ModelFileNames) {

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <limits>
+#include <random>
 
 #include "engine/command.h"
 #include "engine/protocol.h"
@@ -20,14 +20,21 @@ TEST(EngineWire, FloatLayout) {
     const char* text;
   };
   const Case cases[] = {
-      {7.0, "7.0"},         {6.5, "6.5"},
+      {7.0, "7.0"},
+      {6.5, "6.5"},
       {1e15, "1000000000000000.0"},
-      {1e16, "1e+16"},      {1.5e-7, "1.5e-7"},
-      {1e-6, "1e-6"},       {0.00001, "0.00001"},
-      {0.001, "0.001"},     {-0.0, "-0.0"},
-      {0.0, "0.0"},         {-7.5, "-7.5"},
-      {0.2, "0.2"},         {123456.789, "123456.789"},
-      {std::nan(""), "null"}, {std::numeric_limits<double>::infinity(), "null"},
+      {1e16, "1e+16"},
+      {1.5e-7, "1.5e-7"},
+      {1e-6, "1e-6"},
+      {0.00001, "0.00001"},
+      {0.001, "0.001"},
+      {-0.0, "-0.0"},
+      {0.0, "0.0"},
+      {-7.5, "-7.5"},
+      {0.2, "0.2"},
+      {123456.789, "123456.789"},
+      {std::nan(""), "null"},
+      {std::numeric_limits<double>::infinity(), "null"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(to_json_text(JsonValue(c.v)), c.text) << c.v;
@@ -35,18 +42,24 @@ TEST(EngineWire, FloatLayout) {
 }
 
 TEST(EngineWire, StringEscapes) {
-  EXPECT_EQ(to_json_text(JsonValue(std::string("a\"b\\c\td\x01" "e\b\f\n\r/\x7f"))),
+  EXPECT_EQ(to_json_text(JsonValue(std::string("a\"b\\c\td\x01"
+                                               "e\b\f\n\r/\x7f"))),
             "\"a\\\"b\\\\c\\td\\u0001e\\b\\f\\n\\r/\x7f\"");
-  EXPECT_EQ(to_json_text(JsonValue(std::string("\xed\x95\x9c\xe6\x97\xa5"))), "\"\xed\x95\x9c\xe6\x97\xa5\"");
+  EXPECT_EQ(to_json_text(JsonValue(std::string("\xed\x95\x9c\xe6\x97\xa5"))),
+            "\"\xed\x95\x9c\xe6\x97\xa5\"");
   EXPECT_EQ(to_json_text(JsonValue(std::string("\x1f"))), "\"\\u001f\"");
 }
 
 TEST(EngineWire, CommandLines) {
-  EXPECT_EQ(write_command_line(Terminate{"t2", "q1"}), "{\"action\":\"terminate\",\"id\":\"t2\",\"terminateId\":\"q1\"}\n");
-  EXPECT_EQ(write_command_line(TerminateAll{"t4"}), "{\"action\":\"terminate_all\",\"id\":\"t4\"}\n");
-  EXPECT_EQ(write_command_line(QueryVersion{READY_PROBE_ID}), "{\"action\":\"query_version\",\"id\":\"__tavro_ready__\"}\n");
+  EXPECT_EQ(write_command_line(Terminate{"t2", "q1"}),
+            "{\"action\":\"terminate\",\"id\":\"t2\",\"terminateId\":\"q1\"}\n");
+  EXPECT_EQ(write_command_line(TerminateAll{"t4"}),
+            "{\"action\":\"terminate_all\",\"id\":\"t4\"}\n");
+  EXPECT_EQ(write_command_line(QueryVersion{READY_PROBE_ID}),
+            "{\"action\":\"query_version\",\"id\":\"__tavro_ready__\"}\n");
   EXPECT_EQ(write_command_line(TerminateAll{""}), "{\"action\":\"terminate_all\",\"id\":\"\"}\n");
-  EXPECT_EQ(write_command_line(QueryVersion{"a\nb"}), "{\"action\":\"query_version\",\"id\":\"a\\nb\"}\n");
+  EXPECT_EQ(write_command_line(QueryVersion{"a\nb"}),
+            "{\"action\":\"query_version\",\"id\":\"a\\nb\"}\n");
 }
 
 Query full_query() {
@@ -84,13 +97,18 @@ Query full_query() {
 
 TEST(EngineWire, FullQuerySortedAtEveryDepth) {
   EXPECT_EQ(write_command_line(QueryCommand{std::make_shared<Query>(full_query())}),
-            "{\"analyzeTurns\":[2],\"avoidMoves\":[{\"moves\":[\"A1\",\"pass\"],\"player\":\"W\",\"untilDepth\":1}],"
+            "{\"analyzeTurns\":[2],\"avoidMoves\":[{\"moves\":[\"A1\",\"pass\"],\"player\":\"W\","
+            "\"untilDepth\":1}],"
             "\"boardXSize\":19,\"boardYSize\":19,\"id\":\"q1\",\"includeMovesOwnership\":false,"
-            "\"includeOwnership\":true,\"includePVVisits\":false,\"includePolicy\":true,\"initialPlayer\":\"B\","
-            "\"initialStones\":[[\"B\",\"Q16\"]],\"komi\":7.0,\"maxVisits\":500,\"moves\":[[\"B\",\"D4\"],[\"W\",\"pass\"]],"
-            "\"overrideSettings\":{\"maxTime\":8.0,\"numSearchThreads\":32,\"reportAnalysisWinratesAs\":\"BLACK\","
+            "\"includeOwnership\":true,\"includePVVisits\":false,\"includePolicy\":true,"
+            "\"initialPlayer\":\"B\","
+            "\"initialStones\":[[\"B\",\"Q16\"]],\"komi\":7.0,\"maxVisits\":500,\"moves\":[[\"B\","
+            "\"D4\"],[\"W\",\"pass\"]],"
+            "\"overrideSettings\":{\"maxTime\":8.0,\"numSearchThreads\":32,"
+            "\"reportAnalysisWinratesAs\":\"BLACK\","
             "\"wideRootNoise\":0.04},\"priority\":-98,\"reportDuringSearchEvery\":0.2,"
-            "\"rules\":{\"friendlyPassOk\":true,\"hasButton\":false,\"ko\":\"SITUATIONAL\",\"scoring\":\"AREA\","
+            "\"rules\":{\"friendlyPassOk\":true,\"hasButton\":false,\"ko\":\"SITUATIONAL\","
+            "\"scoring\":\"AREA\","
             "\"suicide\":true,\"tax\":\"NONE\",\"whiteHandicapBonus\":\"N\"}}\n");
 }
 
@@ -100,7 +118,8 @@ TEST(EngineWire, MinimalQueryAndOverrides) {
   q.rules = std::string("japanese");
   q.komi = std::nan("");
   EXPECT_EQ(to_json_text(q.serialize()),
-            "{\"analyzeTurns\":[],\"boardXSize\":19,\"boardYSize\":19,\"id\":\"x\",\"komi\":null,\"moves\":[],"
+            "{\"analyzeTurns\":[],\"boardXSize\":19,\"boardYSize\":19,\"id\":\"x\",\"komi\":null,"
+            "\"moves\":[],"
             "\"rules\":\"japanese\"}");
   OverrideSettings o;
   o.report_analysis_winrates_as = "BLACK";
@@ -108,7 +127,8 @@ TEST(EngineWire, MinimalQueryAndOverrides) {
   o.max_time = 8.0;
   o.extra["maxTime"] = JsonValue(2.5);
   o.extra["a"] = JsonValue(true);
-  EXPECT_EQ(to_json_text(o.serialize()), "{\"a\":true,\"maxTime\":2.5,\"reportAnalysisWinratesAs\":\"BLACK\"}");
+  EXPECT_EQ(to_json_text(o.serialize()),
+            "{\"a\":true,\"maxTime\":2.5,\"reportAnalysisWinratesAs\":\"BLACK\"}");
 }
 
 TEST(EngineWire, AnswerReaderAcceptsAndDefaults) {
@@ -123,10 +143,14 @@ TEST(EngineWire, AnswerReaderAcceptsAndDefaults) {
   EXPECT_FALSE(only_id->ownership);
 
   auto full = parse_response_line(
-      " {\"id\":\"q\",\"turnNumber\":null,\"isDuringSearch\":true,\"unknown\":{\"deep\":[1,{\"x\":[]}],\"k\":null},"
-      "\"rootInfo\":{\"visits\":10,\"winrate\":1,\"scoreLead\":-0.5,\"rawStWrError\":-1.0,\"currentPlayer\":\"W\"},"
-      "\"moveInfos\":[{\"move\":\"D4\",\"visits\":3,\"winrate\":0.5,\"scoreLead\":1e1,\"prior\":0.1,\"order\":0,"
-      "\"pvEdgeVisits\":[1],\"ownership\":[0.1,-1]}],\"ownership\":[0.1,0.25],\"policy\":[-1,8.72069086e-06]}\r\n ");
+      " {\"id\":\"q\",\"turnNumber\":null,\"isDuringSearch\":true,\"unknown\":{\"deep\":[1,{\"x\":["
+      "]}],\"k\":null},"
+      "\"rootInfo\":{\"visits\":10,\"winrate\":1,\"scoreLead\":-0.5,\"rawStWrError\":-1.0,"
+      "\"currentPlayer\":\"W\"},"
+      "\"moveInfos\":[{\"move\":\"D4\",\"visits\":3,\"winrate\":0.5,\"scoreLead\":1e1,\"prior\":0."
+      "1,\"order\":0,"
+      "\"pvEdgeVisits\":[1],\"ownership\":[0.1,-1]}],\"ownership\":[0.1,0.25],\"policy\":[-1,8."
+      "72069086e-06]}\r\n ");
   ASSERT_TRUE(full) << to_string(full.error());
   EXPECT_FALSE(full->turn_number);
   EXPECT_TRUE(full->is_during_search);
@@ -145,20 +169,22 @@ TEST(EngineWire, AnswerReaderAcceptsAndDefaults) {
 
 TEST(EngineWire, AnswerReaderRefuses) {
   const char* bad[] = {
-      "{\"id\":\"a\",\"id\":\"b\"}",                                  // duplicate key
-      "{\"id\":\"a\"} x",                                             // trailing text
-      "{\"id\":\"a\"}{\"id\":\"b\"}",                                 // two objects
-      "{\"error\":\"no id\"}",                                        // missing id
-      "{\"id\":\"a\",\"isDuringSearch\":null}",                       // null where not allowed
-      "{\"id\":\"a\",\"noResults\":1}",                               // wrong type
-      "{\"id\":\"a\",\"moveInfos\":null}",                            // null list
-      "{\"id\":\"a\",\"turnNumber\":-1}",                             // negative
-      "{\"id\":\"a\",\"turnNumber\":4294967296}",                     // above u32
-      "{\"id\":\"a\",\"turnNumber\":12.0}",                           // fraction
-      "{\"id\":\"a\",\"turnNumber\":1e2}",                            // exponent
-      "{\"id\":\"a\",\"rootInfo\":{\"visits\":1,\"winrate\":0.5}}",   // missing scoreLead
-      "{\"id\":\"a\",\"moveInfos\":[{\"move\":\"A1\",\"visits\":1,\"winrate\":0,\"scoreLead\":0,\"prior\":0}]}",
-      "{\"id\":\"a\",\"moveInfos\":[{\"move\":\"A1\",\"visits\":12.0,\"winrate\":0,\"scoreLead\":0,\"prior\":0,\"order\":0}]}",
+      "{\"id\":\"a\",\"id\":\"b\"}",                                 // duplicate key
+      "{\"id\":\"a\"} x",                                            // trailing text
+      "{\"id\":\"a\"}{\"id\":\"b\"}",                                // two objects
+      "{\"error\":\"no id\"}",                                       // missing id
+      "{\"id\":\"a\",\"isDuringSearch\":null}",                      // null where not allowed
+      "{\"id\":\"a\",\"noResults\":1}",                              // wrong type
+      "{\"id\":\"a\",\"moveInfos\":null}",                           // null list
+      "{\"id\":\"a\",\"turnNumber\":-1}",                            // negative
+      "{\"id\":\"a\",\"turnNumber\":4294967296}",                    // above u32
+      "{\"id\":\"a\",\"turnNumber\":12.0}",                          // fraction
+      "{\"id\":\"a\",\"turnNumber\":1e2}",                           // exponent
+      "{\"id\":\"a\",\"rootInfo\":{\"visits\":1,\"winrate\":0.5}}",  // missing scoreLead
+      "{\"id\":\"a\",\"moveInfos\":[{\"move\":\"A1\",\"visits\":1,\"winrate\":0,\"scoreLead\":0,"
+      "\"prior\":0}]}",
+      "{\"id\":\"a\",\"moveInfos\":[{\"move\":\"A1\",\"visits\":12.0,\"winrate\":0,\"scoreLead\":0,"
+      "\"prior\":0,\"order\":0}]}",
       "{\"id\":\"a\",\"moveInfos\":[{\"move\":\"A1\",\"move\":\"B1\"}]}",
       "[1,2]",
       "",
@@ -177,7 +203,8 @@ TEST(EngineWire, AnswerReaderRefuses) {
 }
 
 TEST(EngineWire, DeepNestingIsBounded) {
-  std::string line = "{\"id\":\"a\",\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  std::string line =
+      "{\"id\":\"a\",\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
   EXPECT_FALSE(parse_response_line(line));
 }
 
@@ -196,15 +223,18 @@ TEST(EngineWire, SelfplayRulesAndStones) {
   EXPECT_EQ(ok->komi, 7.5);
   EXPECT_TRUE(ok->rules.friendly_pass_ok);
   EXPECT_EQ(ok->rules.ko, game::KoRule::Positional);
-  EXPECT_FALSE(parse_selfplay_rules("{\"komi\":7.5,\"ko\":\"simple\",\"scoring\":\"AREA\",\"tax\":\"NONE\","
-                                    "\"suicide\":false,\"hasButton\":false,\"whiteHandicapBonus\":\"0\"}"));
-  auto no_tax = parse_selfplay_rules("{\"komi\":7.5,\"ko\":\"SIMPLE\",\"scoring\":\"AREA\",\"suicide\":false,"
-                                     "\"hasButton\":false,\"whiteHandicapBonus\":\"0\"}");
+  EXPECT_FALSE(
+      parse_selfplay_rules("{\"komi\":7.5,\"ko\":\"simple\",\"scoring\":\"AREA\",\"tax\":\"NONE\","
+                           "\"suicide\":false,\"hasButton\":false,\"whiteHandicapBonus\":\"0\"}"));
+  auto no_tax = parse_selfplay_rules(
+      "{\"komi\":7.5,\"ko\":\"SIMPLE\",\"scoring\":\"AREA\",\"suicide\":false,"
+      "\"hasButton\":false,\"whiteHandicapBonus\":\"0\"}");
   ASSERT_FALSE(no_tax);
   EXPECT_NE(no_tax.error().message.find("tax"), std::string::npos);
   EXPECT_FALSE(parse_selfplay_rules("[]"));
-  EXPECT_FALSE(parse_selfplay_rules("{\"ko\":\"SIMPLE\",\"scoring\":\"AREA\",\"tax\":\"NONE\",\"suicide\":false,"
-                                    "\"hasButton\":false,\"whiteHandicapBonus\":\"0\"}"));  // no komi
+  EXPECT_FALSE(parse_selfplay_rules(
+      "{\"ko\":\"SIMPLE\",\"scoring\":\"AREA\",\"tax\":\"NONE\",\"suicide\":false,"
+      "\"hasButton\":false,\"whiteHandicapBonus\":\"0\"}"));  // no komi
   auto stone = parse_stone("[\"W\",\"pass\"]");
   ASSERT_TRUE(stone);
   EXPECT_EQ(*stone, (Stone{"W", "pass"}));
@@ -232,7 +262,8 @@ TEST(EngineWire, NumbersReadExactlyLikeFromChars) {
     if (i) line += ',';
     line += texts[i];
   }
-  line += "],\"rootInfo\":{\"visits\":1,\"winrate\":" + texts[1] + ",\"scoreLead\":" + texts[4] + "}}";
+  line +=
+      "],\"rootInfo\":{\"visits\":1,\"winrate\":" + texts[1] + ",\"scoreLead\":" + texts[4] + "}}";
   auto r = parse_response_line(line);
   ASSERT_TRUE(r) << to_string(r.error());
   ASSERT_EQ(r->ownership->size(), texts.size());
@@ -249,7 +280,8 @@ TEST(EngineWire, NumbersReadExactlyLikeFromChars) {
     double want = 0;
     auto res = std::from_chars(t.data(), t.data() + t.size(), want);
     if (res.ec != std::errc()) continue;
-    auto one = parse_response_line("{\"id\":\"n\",\"rootInfo\":{\"visits\":1,\"winrate\":" + t + ",\"scoreLead\":0}}");
+    auto one = parse_response_line("{\"id\":\"n\",\"rootInfo\":{\"visits\":1,\"winrate\":" + t +
+                                   ",\"scoreLead\":0}}");
     ASSERT_TRUE(one) << t;
     ASSERT_EQ(one->root_info->winrate, want) << t;
   }

@@ -97,30 +97,54 @@ Scenario read_scenario(const std::string& path) {
     auto sp = line.find(' ');
     std::string key = line.substr(0, sp);
     std::string val = sp == std::string::npos ? "" : line.substr(sp + 1);
-    if (key == "stderr") s.stderr_lines.push_back(val);
-    else if (key == "startup_delay_ms") s.startup_delay_ms = std::atoi(val.c_str());
-    else if (key == "visits_per_second") s.visits_per_second = std::atof(val.c_str());
-    else if (key == "exit_after_answers") s.exit_after_answers = std::atol(val.c_str());
-    else if (key == "exit_at_start") s.exit_at_start = true;
-    else if (key == "exit_code") s.exit_code = std::atoi(val.c_str());
-    else if (key == "death_counter") s.death_counter = val;
-    else if (key == "die_times") s.die_times = std::atol(val.c_str());
-    else if (key == "hang") s.hang = true;
-    else if (key == "ignore_queries") s.ignore_queries = true;
-    else if (key == "garbage") s.garbage.push_back(val);
-    else if (key == "long_line") s.long_line = std::atol(val.c_str());
-    else if (key == "invalid_utf8") s.invalid_utf8 = true;
-    else if (key == "crlf") s.crlf = true;
-    else if (key == "no_newline_at_exit") s.no_newline_at_exit = true;
-    else if (key == "no_version") s.no_version = true;
-    else if (key == "version") s.version = val;
-    else if (key == "input_log") s.input_log = val;
-    else if (key == "argv_file") s.argv_file = val;
-    else if (key == "seed") s.seed = std::strtoull(val.c_str(), nullptr, 10);
-    else if (key == "max_board") s.max_board = std::atoi(val.c_str());
-    else if (key == "stderr_on_exit") s.stderr_on_exit.push_back(val);
-    else if (key == "ready_delay_ms") s.ready_delay_ms = std::atoi(val.c_str());
-    else if (key == "close_stdin") s.close_stdin = true;
+    if (key == "stderr")
+      s.stderr_lines.push_back(val);
+    else if (key == "startup_delay_ms")
+      s.startup_delay_ms = std::atoi(val.c_str());
+    else if (key == "visits_per_second")
+      s.visits_per_second = std::atof(val.c_str());
+    else if (key == "exit_after_answers")
+      s.exit_after_answers = std::atol(val.c_str());
+    else if (key == "exit_at_start")
+      s.exit_at_start = true;
+    else if (key == "exit_code")
+      s.exit_code = std::atoi(val.c_str());
+    else if (key == "death_counter")
+      s.death_counter = val;
+    else if (key == "die_times")
+      s.die_times = std::atol(val.c_str());
+    else if (key == "hang")
+      s.hang = true;
+    else if (key == "ignore_queries")
+      s.ignore_queries = true;
+    else if (key == "garbage")
+      s.garbage.push_back(val);
+    else if (key == "long_line")
+      s.long_line = std::atol(val.c_str());
+    else if (key == "invalid_utf8")
+      s.invalid_utf8 = true;
+    else if (key == "crlf")
+      s.crlf = true;
+    else if (key == "no_newline_at_exit")
+      s.no_newline_at_exit = true;
+    else if (key == "no_version")
+      s.no_version = true;
+    else if (key == "version")
+      s.version = val;
+    else if (key == "input_log")
+      s.input_log = val;
+    else if (key == "argv_file")
+      s.argv_file = val;
+    else if (key == "seed")
+      s.seed = std::strtoull(val.c_str(), nullptr, 10);
+    else if (key == "max_board")
+      s.max_board = std::atoi(val.c_str());
+    else if (key == "stderr_on_exit")
+      s.stderr_on_exit.push_back(val);
+    else if (key == "ready_delay_ms")
+      s.ready_delay_ms = std::atoi(val.c_str());
+    else if (key == "close_stdin")
+      s.close_stdin = true;
   }
   return s;
 }
@@ -145,7 +169,8 @@ void scripted_exit() {
 }
 
 void emit(const std::string& json, bool counts_as_answer) {
-  bool last = counts_as_answer && g_scripted_deaths && g_sc.exit_after_answers && g_answers + 1 >= *g_sc.exit_after_answers;
+  bool last = counts_as_answer && g_scripted_deaths && g_sc.exit_after_answers &&
+              g_answers + 1 >= *g_sc.exit_after_answers;
   std::string line = json;
   if (!(last && g_sc.no_newline_at_exit)) line += g_sc.crlf ? "\r\n" : "\n";
   write_raw(line);
@@ -161,7 +186,8 @@ void emit(const std::string& json, bool counts_as_answer) {
 struct Board {
   int w = 19, h = 19;
   std::vector<int> cells;  // 0 empty, 1 black, 2 white
-  Board(int width, int height) : w(width), h(height), cells(static_cast<std::size_t>(width * height), 0) {}
+  Board(int width, int height)
+      : w(width), h(height), cells(static_cast<std::size_t>(width * height), 0) {}
   int at(int x, int y) const { return cells[static_cast<std::size_t>(y * w + x)]; }
   template <class F>
   void neighbours(int i, F f) const {
@@ -176,8 +202,11 @@ struct Board {
     std::set<int> seen{i}, lib;
     for (std::size_t k = 0; k < out.size(); ++k) {
       neighbours(out[k], [&](int n) {
-        if (cells[static_cast<std::size_t>(n)] == 0) lib.insert(n);
-        else if (cells[static_cast<std::size_t>(n)] == cells[static_cast<std::size_t>(i)] && seen.insert(n).second) out.push_back(n);
+        if (cells[static_cast<std::size_t>(n)] == 0)
+          lib.insert(n);
+        else if (cells[static_cast<std::size_t>(n)] == cells[static_cast<std::size_t>(i)] &&
+                 seen.insert(n).second)
+          out.push_back(n);
       });
     }
     libs = static_cast<int>(lib.size());
@@ -258,8 +287,8 @@ struct Search {
   double max_time = 1e9;
   std::optional<double> report_every;
   bool own = false, moves_own = false, policy = false, pv_visits = false;
-  std::set<int> avoid;   // for the side to move, first move
-  std::set<int> allow;   // empty: all
+  std::set<int> avoid;  // for the side to move, first move
+  std::set<int> allow;  // empty: all
   Clock::time_point started{}, next_report{};
   bool running = false;
   bool terminated = false;
@@ -284,7 +313,10 @@ std::vector<Candidate> rank_moves(const Search& s) {
     double line_score = edge == 2 || edge == 3 ? 1.0 : edge == 1 ? 0.3 : edge == 0 ? -0.5 : 0.6;
     double near = 0;
     b.neighbours(i, [&](int n) { near += b.cells[static_cast<std::size_t>(n)] != 0 ? 0.4 : 0; });
-    double noise = static_cast<double>(mix(s.hash ^ static_cast<std::uint64_t>(i) ^ (g_sc.seed * 0x9e3779b97f4a7c15ULL)) % 1000) / 1000.0;
+    double noise = static_cast<double>(mix(s.hash ^ static_cast<std::uint64_t>(i) ^
+                                           (g_sc.seed * 0x9e3779b97f4a7c15ULL)) %
+                                       1000) /
+                   1000.0;
     out.push_back({i, line_score + near + noise * 0.8});
   }
   std::sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& c) {
@@ -337,7 +369,8 @@ JsonValue answer(const Search& s, long visits, bool during) {
   double total = 0;
   for (const auto& c : ranked) total += std::exp(c.score * 3);
   total += 0.01;
-  for (const auto& c : ranked) pol[static_cast<std::size_t>(c.point)] = std::exp(c.score * 3) / total;
+  for (const auto& c : ranked)
+    pol[static_cast<std::size_t>(c.point)] = std::exp(c.score * 3) / total;
   pol.back() = 0.01 / total;
   JsonArray infos;
   if (visits >= 2) {
@@ -354,9 +387,11 @@ JsonValue answer(const Search& s, long visits, bool during) {
       m["edgeVisits"] = static_cast<std::uint64_t>(std::max<long>(v, 1));
       m["order"] = static_cast<std::uint64_t>(k);
       m["prior"] = round6(pol[static_cast<std::size_t>(c.point)]);
-      double mwr = std::clamp(wr + (s.to_move == 1 ? 1 : -1) * (0.02 - 0.01 * static_cast<double>(k)), 0.0, 1.0);
+      double mwr = std::clamp(
+          wr + (s.to_move == 1 ? 1 : -1) * (0.02 - 0.01 * static_cast<double>(k)), 0.0, 1.0);
       m["winrate"] = round6(mwr);
-      m["scoreLead"] = round6(lead + (s.to_move == 1 ? 1 : -1) * (0.5 - 0.3 * static_cast<double>(k)));
+      m["scoreLead"] =
+          round6(lead + (s.to_move == 1 ? 1 : -1) * (0.5 - 0.3 * static_cast<double>(k)));
       m["scoreMean"] = round6(lead);
       m["scoreSelfplay"] = round6(lead * 0.9);
       m["scoreStdev"] = round6(10.0 + static_cast<double>(k));
@@ -369,7 +404,8 @@ JsonValue answer(const Search& s, long visits, bool during) {
       pvv.emplace_back(static_cast<std::uint64_t>(std::max<long>(v, 1)));
       long pvlen = std::min<long>(std::max<long>(v, 1), 6);
       for (long d = 1; d < pvlen && static_cast<std::size_t>(d) < ranked.size(); ++d) {
-        pv.emplace_back(vertex(s.board, ranked[(k + static_cast<std::size_t>(d)) % ranked.size()].point));
+        pv.emplace_back(
+            vertex(s.board, ranked[(k + static_cast<std::size_t>(d)) % ranked.size()].point));
         pvv.emplace_back(static_cast<std::uint64_t>(std::max<long>(v - d, 1)));
       }
       m["pv"] = std::move(pv);
@@ -437,18 +473,25 @@ const JsonValue* get(const JsonObject& o, const char* key) {
 
 std::optional<double> number(const JsonValue* v) {
   if (!v) return std::nullopt;
-  return std::visit(tavro::overloaded{
-                        [](double d) -> std::optional<double> { return d; },
-                        [](std::uint64_t u) -> std::optional<double> { return static_cast<double>(u); },
-                        [](std::int64_t i) -> std::optional<double> { return static_cast<double>(i); },
-                        [](const auto&) -> std::optional<double> { return std::nullopt; },
-                    },
-                    v->storage());
+  return std::visit(
+      tavro::overloaded{
+          [](double d) -> std::optional<double> { return d; },
+          [](std::uint64_t u) -> std::optional<double> { return static_cast<double>(u); },
+          [](std::int64_t i) -> std::optional<double> { return static_cast<double>(i); },
+          [](const auto&) -> std::optional<double> { return std::nullopt; },
+      },
+      v->storage());
 }
 
-const std::string* text(const JsonValue* v) { return v ? std::get_if<std::string>(&v->storage()) : nullptr; }
-const JsonArray* array(const JsonValue* v) { return v ? std::get_if<JsonArray>(&v->storage()) : nullptr; }
-const JsonObject* object(const JsonValue* v) { return v ? std::get_if<JsonObject>(&v->storage()) : nullptr; }
+const std::string* text(const JsonValue* v) {
+  return v ? std::get_if<std::string>(&v->storage()) : nullptr;
+}
+const JsonArray* array(const JsonValue* v) {
+  return v ? std::get_if<JsonArray>(&v->storage()) : nullptr;
+}
+const JsonObject* object(const JsonValue* v) {
+  return v ? std::get_if<JsonObject>(&v->storage()) : nullptr;
+}
 std::optional<bool> boolean(const JsonValue* v) {
   if (!v) return std::nullopt;
   if (const bool* b = std::get_if<bool>(&v->storage())) return *b;
@@ -458,24 +501,42 @@ std::optional<bool> boolean(const JsonValue* v) {
 void finish(Search& s, long visits) { emit(to_json_text(answer(s, visits, false)), true); }
 
 void handle_query(const JsonObject& req, const std::string& id) {
-  static const std::set<std::string> KNOWN = {
-      "id", "moves", "initialStones", "initialPlayer", "rules", "komi", "boardXSize", "boardYSize",
-      "analyzeTurns", "maxVisits", "priority", "reportDuringSearchEvery", "includeOwnership",
-      "includeMovesOwnership", "includePolicy", "includePVVisits", "avoidMoves", "allowMoves",
-      "overrideSettings", "action"};
+  static const std::set<std::string> KNOWN = {"id",
+                                              "moves",
+                                              "initialStones",
+                                              "initialPlayer",
+                                              "rules",
+                                              "komi",
+                                              "boardXSize",
+                                              "boardYSize",
+                                              "analyzeTurns",
+                                              "maxVisits",
+                                              "priority",
+                                              "reportDuringSearchEvery",
+                                              "includeOwnership",
+                                              "includeMovesOwnership",
+                                              "includePolicy",
+                                              "includePVVisits",
+                                              "avoidMoves",
+                                              "allowMoves",
+                                              "overrideSettings",
+                                              "action"};
   std::string field;
   auto fail = [&](const std::string& msg, const std::string& f) { error_line(msg, &id, &f); };
   auto xs = number(get(req, "boardXSize"));
   auto ys = number(get(req, "boardYSize"));
   if (!xs || *xs < 2 || *xs > g_sc.max_board || *xs != std::floor(*xs))
-    return fail("Must provide an integer from 2 to " + std::to_string(g_sc.max_board), "boardXSize");
+    return fail("Must provide an integer from 2 to " + std::to_string(g_sc.max_board),
+                "boardXSize");
   if (!ys || *ys < 2 || *ys > g_sc.max_board || *ys != std::floor(*ys))
-    return fail("Must provide an integer from 2 to " + std::to_string(g_sc.max_board), "boardYSize");
+    return fail("Must provide an integer from 2 to " + std::to_string(g_sc.max_board),
+                "boardYSize");
   const JsonValue* rules = get(req, "rules");
   if (!rules) return fail("Must specify rules", "rules");
   if (const auto* name = text(rules)) {
-    static const std::set<std::string> NAMES = {"japanese", "chinese", "korean", "aga", "tromp-taylor",
-                                                "new-zealand", "stone-scoring", "chinese-ogs", "chinese-kgs"};
+    static const std::set<std::string> NAMES = {"japanese",      "chinese",      "korean",
+                                                "aga",           "tromp-taylor", "new-zealand",
+                                                "stone-scoring", "chinese-ogs",  "chinese-kgs"};
     if (!NAMES.count(*name)) return fail("Could not parse rules: " + *name, "rules");
   } else if (!object(rules)) {
     return fail("Could not parse rules", "rules");
@@ -488,7 +549,9 @@ void handle_query(const JsonObject& req, const std::string& id) {
       JsonObject w;
       w["id"] = id;
       w["field"] = k;
-      w["warning"] = "Unexpected or unused field, do you have a typo? (set warnUnusedFields=false in the config to disable this warning)";
+      w["warning"] =
+          "Unexpected or unused field, do you have a typo? (set warnUnusedFields=false in the "
+          "config to disable this warning)";
       emit(to_json_text(w), true);
     }
   }
@@ -523,10 +586,12 @@ void handle_query(const JsonObject& req, const std::string& id) {
           return false;
         }
         s->to_move = 3 - colour;
-        s->hash = mix(s->hash ^ (static_cast<std::uint64_t>(p + 2) * 31 + static_cast<std::uint64_t>(colour)));
+        s->hash = mix(s->hash ^ (static_cast<std::uint64_t>(p + 2) * 31 +
+                                 static_cast<std::uint64_t>(colour)));
       } else if (p >= 0) {
         s->board.cells[static_cast<std::size_t>(p)] = colour;
-        s->hash = mix(s->hash ^ (static_cast<std::uint64_t>(p + 7) * 131 + static_cast<std::uint64_t>(colour)));
+        s->hash = mix(s->hash ^ (static_cast<std::uint64_t>(p + 7) * 131 +
+                                 static_cast<std::uint64_t>(colour)));
       }
     }
     return true;
@@ -534,7 +599,8 @@ void handle_query(const JsonObject& req, const std::string& id) {
   if (const JsonArray* init = array(get(req, "initialStones"))) {
     if (!stones_of("initialStones", false, init)) return;
   }
-  if (const auto* ip = text(get(req, "initialPlayer"))) s->to_move = *ip == "W" || *ip == "w" ? 2 : 1;
+  if (const auto* ip = text(get(req, "initialPlayer")))
+    s->to_move = *ip == "W" || *ip == "w" ? 2 : 1;
   const JsonArray* moves = array(get(req, "moves"));
   if (!moves) return fail("Must specify an array of [player,location] pairs", "moves");
   std::uint32_t nmoves = static_cast<std::uint32_t>(moves->size());
@@ -543,7 +609,9 @@ void handle_query(const JsonObject& req, const std::string& id) {
     if (!turns->empty()) {
       auto t = number(&(*turns)[0]);
       if (!t || *t < 0 || *t > nmoves) {
-        return fail("Invalid turn number: " + (t ? std::to_string(static_cast<long>(*t)) : std::string("?")), "analyzeTurns");
+        return fail("Invalid turn number: " +
+                        (t ? std::to_string(static_cast<long>(*t)) : std::string("?")),
+                    "analyzeTurns");
       }
       turn = static_cast<std::uint32_t>(*t);
     }
@@ -588,13 +656,16 @@ void handle_query(const JsonObject& req, const std::string& id) {
 
 void start_searches() {
   while (g_running.size() < PARALLEL && !g_queue.empty()) {
-    auto best = std::max_element(g_queue.begin(), g_queue.end(),
-                                 [](const auto& a, const auto& b) { return a->priority < b->priority; });
+    auto best = std::max_element(g_queue.begin(), g_queue.end(), [](const auto& a, const auto& b) {
+      return a->priority < b->priority;
+    });
     auto s = std::move(*best);
     g_queue.erase(best);
     s->running = true;
     s->started = Clock::now();
-    if (s->report_every) s->next_report = s->started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*s->report_every));
+    if (s->report_every)
+      s->next_report = s->started + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(*s->report_every));
     g_running.push_back(std::move(s));
   }
 }
@@ -620,7 +691,8 @@ void handle_line(const std::string& line) {
   }
   const JsonObject* req = object(&v);
   if (!req) {
-    error_line("Request line was valid json but was not an object, ignoring: " + line, nullptr, nullptr);
+    error_line("Request line was valid json but was not an object, ignoring: " + line, nullptr,
+               nullptr);
     return;
   }
   const std::string* id = text(get(*req, "id"));
@@ -645,7 +717,8 @@ void handle_line(const std::string& line) {
       const std::string* tid = text(get(*req, "terminateId"));
       if (*a == "terminate" && !tid) {
         std::string f = "terminateId";
-        error_line("Requests for a terminate action must have a string \"terminateId\" field", id, &f);
+        error_line("Requests for a terminate action must have a string \"terminateId\" field", id,
+                   &f);
         return;
       }
       auto matches = [&](const Search& s) { return *a == "terminate_all" || s.id == *tid; };
@@ -674,7 +747,10 @@ void handle_line(const std::string& line) {
       }
       return;
     }
-    error_line("'action' field must be 'query_version' or 'query_models' or 'clear_cache' or 'terminate' or 'terminate_all'", nullptr, nullptr);
+    error_line(
+        "'action' field must be 'query_version' or 'query_models' or 'clear_cache' or 'terminate' "
+        "or 'terminate_all'",
+        nullptr, nullptr);
     return;
   }
   handle_query(*req, *id);
@@ -692,7 +768,8 @@ void step(Clock::time_point now) {
     }
     if (s.report_every && now >= s.next_report) {
       emit(to_json_text(answer(s, v, true)), true);
-      s.next_report += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(*s.report_every, 0.001)));
+      s.next_report += std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(std::max(*s.report_every, 0.001)));
     }
     ++it;
   }
@@ -701,8 +778,9 @@ void step(Clock::time_point now) {
 Clock::time_point next_wake(Clock::time_point now) {
   Clock::time_point wake = now + std::chrono::seconds(1);
   for (const auto& s : g_running) {
-    auto done = s->started + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(static_cast<double>(s->max_visits) / g_sc.visits_per_second));
+    auto done =
+        s->started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                         static_cast<double>(s->max_visits) / g_sc.visits_per_second));
     wake = std::min(wake, done);
     if (s->report_every) wake = std::min(wake, s->next_report);
     if (s->terminated) wake = now;
@@ -738,17 +816,20 @@ int main(int argc, char** argv) {
     std::ofstream(g_sc.death_counter) << count;
     if (g_sc.die_times && count > *g_sc.die_times) g_scripted_deaths = false;
   }
-  if (g_sc.startup_delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(g_sc.startup_delay_ms));
+  if (g_sc.startup_delay_ms > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(g_sc.startup_delay_ms));
   std::fprintf(stderr, "Analysis Engine starting...\n");
   for (const auto& l : g_sc.stderr_lines) std::fprintf(stderr, "%s\n", l.c_str());
   std::fflush(stderr);
   for (const auto& g : g_sc.garbage) write_raw(g + (g_sc.crlf ? "\r\n" : "\n"));
-  if (g_sc.long_line > 0) write_raw(std::string(static_cast<std::size_t>(g_sc.long_line), 'x') + "\n");
+  if (g_sc.long_line > 0)
+    write_raw(std::string(static_cast<std::size_t>(g_sc.long_line), 'x') + "\n");
   if (g_sc.invalid_utf8) write_raw("bad \xff\xfe bytes \xc3\n");
   if (g_sc.exit_at_start && g_scripted_deaths) scripted_exit();
   std::fprintf(stderr, "Started, ready to begin handling requests\n");
   std::fflush(stderr);
-  if (g_sc.ready_delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(g_sc.ready_delay_ms));
+  if (g_sc.ready_delay_ms > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(g_sc.ready_delay_ms));
   if (g_sc.close_stdin) ::close(0);
   if (g_sc.hang || g_sc.close_stdin) {
     while (true) std::this_thread::sleep_for(std::chrono::hours(1));
@@ -764,7 +845,8 @@ int main(int argc, char** argv) {
     start_searches();
     now = Clock::now();
     auto wake = next_wake(now);
-    int timeout = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count());
+    int timeout =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count());
     if (timeout < 0) timeout = 0;
     if (!input_open) {
       std::this_thread::sleep_for(std::chrono::milliseconds(timeout));
