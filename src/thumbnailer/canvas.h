@@ -5,7 +5,7 @@
 // with butt caps and miter joins, always in the canvas's own pixel coordinates.
 //   auto canvas = Canvas::create(256);
 //   PathBuilder b; b.move_to(0, 0); b.line_to(10, 10);
-//   if (auto path = b.finish()) canvas->stroke(*path, Paint{Rgba8{60, 42, 24, 255}}, Stroke{1});
+//   if (auto path = std::move(b).finish()) canvas->stroke(*path, Paint{Rgba8{60, 42, 24, 255}}, Stroke{1});
 
 #include <cairo.h>
 
