@@ -1,0 +1,130 @@
+#include "app/keymap/action.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/i18n/localizer.h"
+
+namespace tavro::keymap {
+namespace {
+
+std::string kebab(std::string_view id) {
+  std::string out(id);
+  for (char& c : out) {
+    if (c == '_') c = '-';
+  }
+  return out;
+}
+
+TEST(ActionTable, EveryIdRoundTripsAndIsUnique) {
+  std::set<std::string_view> ids;
+  for (std::size_t i = 0; i < ACTION_COUNT; ++i) {
+    const Action action = ALL_ACTIONS[i];
+    EXPECT_EQ(index_of(action), i);
+    const std::string_view id = name(action);
+    EXPECT_TRUE(ids.insert(id).second) << id;
+    EXPECT_EQ(action_from_id(id), action) << id;
+    for (char c : id) EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') << id;
+  }
+  EXPECT_EQ(ids.size(), 124u);
+  EXPECT_EQ(name(Action::StepForward), "step_forward");
+  EXPECT_EQ(name(Action::ActualSize), "actual_size");
+  EXPECT_EQ(index_of(Action::ActualSize), 123u);
+}
+
+TEST(ActionTable, MessageIdIsTheKebabIdExceptFullScreen) {
+  for (Action action : ALL_ACTIONS) {
+    if (action == Action::ToggleFullscreen) continue;
+    EXPECT_EQ(message_id(action), "menu-" + kebab(name(action)));
+  }
+  EXPECT_EQ(name(Action::ToggleFullscreen), "toggle_fullscreen");
+  EXPECT_EQ(message_id(Action::ToggleFullscreen), "menu-full-screen");
+  EXPECT_EQ(message_id(Action::StepForward10), "menu-step-forward-10");
+}
+
+TEST(ActionTable, StoredIdsParseExactly) {
+  struct Case {
+    std::string_view text;
+    std::optional<Action> expected;
+  };
+  const Case cases[] = {
+      {"step_forward", Action::StepForward},
+      {"Step_forward", std::nullopt},
+      {"STEP_FORWARD", std::nullopt},
+      {"step-forward", std::nullopt},
+      {"step_forward ", std::nullopt},
+      {"", std::nullopt},
+      {"menu-step-forward", std::nullopt},
+      {"toggle_fullscreen", Action::ToggleFullscreen},
+      {"full_screen", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(action_from_id(c.text), c.expected) << c.text;
+}
+
+TEST(ActionTable, IconsOfTheCommandsWithout) {
+  std::size_t without = 0;
+  for (Action action : ALL_ACTIONS) {
+    const std::size_t i = index_of(action);
+    const bool expect_none = (i >= 15 && i <= 18) || (i >= 23 && i <= 29) || i == 71 || (i >= 81 && i <= 97) || i == 105;
+    EXPECT_EQ(!has_icon(action), expect_none) << name(action);
+    if (!has_icon(action)) ++without;
+  }
+  EXPECT_EQ(without, 4u + 7u + 1u + 17u + 1u);
+  EXPECT_EQ(icon_name(Action::ShowTranslate), "Label");
+  EXPECT_EQ(icon_name(Action::CopySgf), icon_name(Action::CopySubtree));
+  EXPECT_EQ(icon_name(Action::ResetView), "Undo");
+  for (Action a : {Action::ResetLayout, Action::LayoutSimple, Action::LayoutAdvanced, Action::LayoutDeveloper}) {
+    EXPECT_EQ(icon_name(a), "Layout");
+  }
+}
+
+// The English resource texts of every command, built from the table, as a user overlay.
+std::string english_overlay() {
+  std::string text;
+  for (Action action : ALL_ACTIONS) {
+    const Label english = detail::english_label(action);
+    text += std::string(message_id(action)) + " = " + english.name + "\n    .description = " + english.description + "\n";
+  }
+  return text;
+}
+
+class ActionLabel : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    i18n::set_overlay({});
+    i18n::set_languages({*i18n::LanguageId::parse("en")});
+  }
+};
+
+TEST_F(ActionLabel, NameAndDescriptionComeFromTheCommandsMessage) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  i18n::set_overlay({{*i18n::LanguageId::parse("en"), english_overlay()}});
+  for (Action action : ALL_ACTIONS) {
+    const Label shown = label(action);
+    const Label english = detail::english_label(action);
+    EXPECT_EQ(shown.name, english.name) << name(action);
+    EXPECT_EQ(shown.description, english.description) << name(action);
+  }
+  EXPECT_EQ(label(Action::ToggleFullscreen).name, "Full Screen");
+}
+
+TEST_F(ActionLabel, MissingTextsFallBackAlongTheChain) {
+  // German lacks the message: the English text shows.
+  i18n::set_overlay({{*i18n::LanguageId::parse("en"), "menu-zoom-in = Zoom In\n    .description = Larger\n"}});
+  i18n::set_languages({*i18n::LanguageId::parse("de")});
+  EXPECT_EQ(label(Action::ZoomIn).name, "Zoom In");
+  EXPECT_EQ(label(Action::ZoomIn).description, "Larger");
+  // No language holds it: the message id in square brackets, both texts always produced.
+  i18n::set_overlay({{*i18n::LanguageId::parse("en"), "menu-pass = Pass\n"}});
+  const Label pass = label(Action::Pass);
+  EXPECT_EQ(pass.name, "Pass");
+  EXPECT_EQ(pass.description, "[menu-pass.description]");
+  const Label zoom = label(Action::ZoomOut);
+  EXPECT_EQ(zoom.name, "[menu-zoom-out]");
+  EXPECT_EQ(zoom.description, "[menu-zoom-out.description]");
+}
+
+}  // namespace
+}  // namespace tavro::keymap
