@@ -1,7 +1,5 @@
 #include "app/base/log.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -115,9 +113,9 @@ std::string message_text(std::span<const Field> fields) {
   return text;
 }
 
-TerminalLayer::TerminalLayer() {
+TerminalLayer::TerminalLayer(std::FILE* out) : out_(out) {
   const char* no_colour = std::getenv("NO_COLOR");
-  colour_ = (no_colour == nullptr || *no_colour == '\0') && ::isatty(STDERR_FILENO) == 1;
+  colour_ = no_colour == nullptr || *no_colour == '\0';
 }
 
 void TerminalLayer::on_event(const Event& event) {
@@ -138,9 +136,10 @@ void TerminalLayer::on_event(const Event& event) {
   }
   std::string text = message_text(event.fields);
   std::string_view level = to_string(event.level);
-  std::fprintf(stderr, "%02lld:%02lld:%02lld %s%5.*s%s %.*s: %s\n", (secs / 3600) % 24, (secs / 60) % 60,
+  std::fprintf(out_, "%02lld:%02lld:%02lld %s%5.*s%s %.*s: %s\n", (secs / 3600) % 24, (secs / 60) % 60,
                secs % 60, colour, static_cast<int>(level.size()), level.data(), reset,
                static_cast<int>(event.target.size()), event.target.data(), text.c_str());
+  std::fflush(out_);
 }
 
 void fatal(std::string_view message, const char* file, int line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -81,14 +82,15 @@ inline void error(std::string_view target, std::string_view message, std::initia
 // name=value for every other field, separated by spaces.
 std::string message_text(std::span<const Field> fields);
 
-// Prints events to standard error as "HH:MM:SS LEVEL target: message", coloured by level unless
-// NO_COLOR is set (checked when the printer is made).
+// Prints events as "HH:MM:SS LEVEL target: message" lines (standard output by default), the level
+// coloured unless NO_COLOR is set to a non-empty value (checked when the printer is made).
 class TerminalLayer : public Layer {
  public:
-  TerminalLayer();
+  explicit TerminalLayer(std::FILE* out = stdout);
   void on_event(const Event& event) override;
 
  private:
+  std::FILE* out_;
   bool colour_;
 };
 

@@ -95,3 +95,25 @@ TEST(LogFatal, AbortsAfterLogging) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TerminalLayer, WritesOneLinePerEventWithoutColourUnderNoColor) {
+  ::setenv("NO_COLOR", "1", 1);
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  tavro::log::TerminalLayer layer(out);
+  ::unsetenv("NO_COLOR");
+  std::vector<tavro::log::Field> fields{{"message", "saved"}, tavro::log::field("bytes", 3)};
+  layer.on_event({tavro::log::Level::Warn, "tavro_app::files", fields});
+  std::rewind(out);
+  char buf[256] = {};
+  ASSERT_NE(std::fgets(buf, sizeof buf, out), nullptr);
+  std::fclose(out);
+  std::string line(buf);
+  ASSERT_GE(line.size(), 9u);
+  EXPECT_EQ(line.substr(8), "  WARN tavro_app::files: saved bytes=3\n");
+  EXPECT_EQ(line.find('\x1b'), std::string::npos);
+}
+
+}  // namespace

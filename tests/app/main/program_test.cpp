@@ -92,13 +92,13 @@ class Program {
     }
     return WIFEXITED(*status_) ? WEXITSTATUS(*status_) : 128 + WTERMSIG(*status_);
   }
-  // Waits until standard error holds `text`.
+  // Waits until the log lines (on standard output) hold `text`.
   bool wait_for_log(const std::string& text, std::chrono::milliseconds limit = 10s) {
     auto until = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < until) {
-      if (err().find(text) != std::string::npos) return true;
+      if (out().find(text) != std::string::npos) return true;
       if (status_ || ::waitpid(pid_, nullptr, WNOHANG) == pid_)
-        return err().find(text) != std::string::npos;
+        return out().find(text) != std::string::npos;
       std::this_thread::sleep_for(5ms);
     }
     return false;
@@ -153,7 +153,7 @@ class ProgramTest : public ::testing::Test {
   std::unique_ptr<Program> start_running(std::vector<std::string> args,
                                          std::map<std::string, std::string> extra = {}) {
     auto p = start(std::move(args), std::move(extra));
-    EXPECT_TRUE(p->wait_for_log("event loop started")) << p->err();
+    EXPECT_TRUE(p->wait_for_log("event loop started")) << p->out();
     return p;
   }
 
@@ -190,18 +190,18 @@ TEST_F(ProgramTest, HelpVersionAndBadCommandLines) {
 TEST_F(ProgramTest, ArgumentsAndEnvironmentSettleTheStart) {
   auto p = start_running({"--data-dir", "rel", "--move", "+12", "a.sgf", "HTTPS://Example.org/g"});
   EXPECT_NE(
-      p->err().find("startup arguments parsed sgf=none link=HTTPS://Example.org/g data_dir=" +
+      p->out().find("startup arguments parsed sgf=none link=HTTPS://Example.org/g data_dir=" +
                     (work / "rel").string() + " flags=clear_settings=false new_instance=false"),
       std::string::npos)
-      << p->err();
+      << p->out();
   EXPECT_EQ(p->stop(), 0);
 
   auto q = start_running({"-psn_0_42", "--clear-settings", "--", "--help"},
                          {{"TAVRO_DATA_DIR", data.string()}});
-  EXPECT_NE(q->err().find("sgf=--help link=none data_dir=" + data.string() +
+  EXPECT_NE(q->out().find("sgf=--help link=none data_dir=" + data.string() +
                           " flags=clear_settings=true"),
             std::string::npos)
-      << q->err();
+      << q->out();
   EXPECT_EQ(q->stop(), 0);
 }
 
@@ -214,14 +214,14 @@ TEST_F(ProgramTest, ClearSettingsDeletesTheFileAndADamagedFileBecomesAStartupNot
   auto clear = start_running({"--data-dir", data.string(), "--clear-settings"});
   EXPECT_EQ(clear->stop(), 0);
   EXPECT_FALSE(fs::exists(data / "settings.json"));
-  EXPECT_EQ(clear->err().find("settings warning"),
+  EXPECT_EQ(clear->out().find("settings warning"),
             std::string::npos);  // a missing file is no warning
 
   { std::ofstream(data / "settings.json") << "{\"keys\": null}"; }
   auto damaged = start_running({"--data-dir", data.string()});
   EXPECT_EQ(damaged->stop(), 0);
-  EXPECT_NE(damaged->err().find("WARN tavro_app::app: settings warning"), std::string::npos)
-      << damaged->err();
+  EXPECT_NE(damaged->out().find("WARN tavro_app::app: settings warning"), std::string::npos)
+      << damaged->out();
   EXPECT_TRUE(fs::exists(data / "settings.json.bad"));
 }
 
@@ -234,8 +234,8 @@ TEST_F(ProgramTest, ASecondLaunchHandsItsRecordToTheRunningCopy) {
   EXPECT_EQ(second->wait(), 0) << second->err();
   EXPECT_TRUE(
       first->wait_for_log("launch received request=Path " + (elsewhere / "game.sgf").string()))
-      << first->err();
-  auto err = second->err();
+      << first->out();
+  auto err = second->out();
   auto at = err.find("the running copy took the launch since_start_ms=");
   ASSERT_NE(at, std::string::npos) << err;
   std::cout << "[ figure ] hand-off to the running copy: " << std::stod(err.substr(at + 48))
@@ -252,7 +252,7 @@ TEST_F(ProgramTest, ASecondLaunchHandsItsRecordToTheRunningCopy) {
 
   // Another data folder is another, independent copy.
   auto other = start_running({"--data-dir", (root / "other").string(), "y.sgf"});
-  EXPECT_EQ(first->err().find("y.sgf"), std::string::npos);
+  EXPECT_EQ(first->out().find("y.sgf"), std::string::npos);
   EXPECT_EQ(other->stop(), 0);
 
   // --screenshots never offers the launch.
@@ -260,7 +260,7 @@ TEST_F(ProgramTest, ASecondLaunchHandsItsRecordToTheRunningCopy) {
   EXPECT_EQ(shots->wait(), 1);
   EXPECT_TRUE(fs::exists(data / "reviewed.sgf"));
   std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(first->err().find("reviewed.sgf"), std::string::npos);
+  EXPECT_EQ(first->out().find("reviewed.sgf"), std::string::npos);
 
   EXPECT_EQ(first->stop(), 0);
 }
@@ -268,19 +268,19 @@ TEST_F(ProgramTest, ASecondLaunchHandsItsRecordToTheRunningCopy) {
 TEST_F(ProgramTest, NewInstanceTakesTheSocketOverAndAStaleSocketIsCleanedUp) {
   auto first = start_running({"--data-dir", data.string()});
   auto second = start_running({"--data-dir", data.string(), "--new-instance", "a.sgf"});
-  EXPECT_EQ(first->err().find("a.sgf"), std::string::npos);  // nothing handed over
+  EXPECT_EQ(first->out().find("a.sgf"), std::string::npos);  // nothing handed over
 
   auto later = start({"--data-dir", data.string(), "b.sgf"});
   EXPECT_EQ(later->wait(), 0);
   EXPECT_TRUE(second->wait_for_log("launch received request=Path " + (work / "b.sgf").string()));
-  EXPECT_EQ(first->err().find("b.sgf"), std::string::npos);
+  EXPECT_EQ(first->out().find("b.sgf"), std::string::npos);
 
   // A killed copy leaves its socket behind; the next start replaces it and is reachable.
   second->signal(SIGKILL);
   second->wait();
   EXPECT_EQ(first->stop(), 0);
   auto fresh = start_running({"--data-dir", data.string()});
-  EXPECT_NE(fresh->err().find("no running copy took the launch"), std::string::npos);
+  EXPECT_NE(fresh->out().find("no running copy took the launch"), std::string::npos);
   auto again = start({"--data-dir", data.string(), "c.sgf"});
   EXPECT_EQ(again->wait(), 0);
   EXPECT_TRUE(fresh->wait_for_log("launch received request=Path " + (work / "c.sgf").string()));
@@ -387,7 +387,7 @@ TEST_F(ProgramTest, StartUpFigure) {
   // Time from process start to the first event-loop turn with an empty data folder.
   auto p = start_running({"--data-dir", (root / "empty").string()},
                          {{"TAVRO_LOG", "tavro_app::app=debug"}});
-  auto err = p->err();
+  auto err = p->out();
   auto at = err.find("since_start_ms=");
   ASSERT_NE(at, std::string::npos);
   double ms = std::stod(err.substr(at + 15));
