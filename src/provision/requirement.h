@@ -1,0 +1,76 @@
+#pragma once
+// provision/requirement.h: what an engine build needs of the computer, and the kind of build.
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "provision/json_doc.h"
+
+namespace tavro::provision {
+
+enum class Backend : std::uint8_t { Cuda, Tensorrt, Rocm, Opencl, Directml, Metal, Eigen, Eigenavx2, Unknown };
+
+// The JSON name ("cuda", ..., "unknown").
+std::string_view backend_name(Backend b);
+// Exact, case-sensitive; any other text is Unknown.
+Backend parse_backend_name(std::string_view name);
+// A JSON string, or a one-member object {"<name>": null}.
+std::expected<Backend, std::string> deserialize_backend(const json::Value& v);
+
+struct Requirement {
+  struct Avx2 { bool operator==(const Avx2&) const = default; };
+  struct Nvidia {
+    std::string min_compute_capability;
+    std::string min_driver;
+    bool operator==(const Nvidia&) const = default;
+  };
+  struct AmdGpu {
+    std::vector<std::string> gfx_targets;
+    bool operator==(const AmdGpu&) const = default;
+  };
+  struct Direct3d12 { bool operator==(const Direct3d12&) const = default; };
+  struct OsVersion {
+    std::string min_version;
+    bool operator==(const OsVersion&) const = default;
+  };
+  struct Unknown { bool operator==(const Unknown&) const = default; };
+  using Variant = std::variant<Avx2, Nvidia, AmdGpu, Direct3d12, OsVersion, Unknown>;
+  Variant v;
+  bool operator==(const Requirement&) const = default;
+
+  static std::expected<Requirement, std::string> deserialize(const json::Value& v);
+  // Appends the record as pretty JSON at the given indentation level (two spaces per level).
+  void serialize(std::string& out, int indent) const;
+  std::string_view kind_name() const;
+};
+
+// The GPUs as the requirement check needs them (the fields of the device report it reads).
+struct NvidiaGpus {
+  std::string driver;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> compute_capabilities;
+};
+struct Gpus {
+  std::optional<NvidiaGpus> nvidia;
+  std::vector<std::string> amd_gfx_targets;
+  bool direct3d12 = false;
+};
+
+// The computer as requirements see it.
+struct MachineFacts {
+  Gpus gpus;
+  std::optional<std::string> os_version;
+  bool avx2 = false;
+};
+
+// A dotted list of unsigned 32-bit numbers, white space trimmed; none when any piece is not one.
+std::optional<std::vector<std::uint32_t>> parse_version(std::string_view text);
+
+// Never fails; an Unknown requirement is never met.
+bool is_met(const Requirement& r, const MachineFacts& machine);
+
+}  // namespace tavro::provision
