@@ -11,14 +11,19 @@ namespace {
 // An answer line of the engine for a 9 x 9 position, with both maps.
 std::string answer_line() {
   std::string own, pol;
-  for (int i = 0; i < 81; ++i) own += (i ? "," : "") + std::string("0.25");
-  for (int i = 0; i < 82; ++i) pol += (i ? "," : "") + std::string(i == 40 ? "0.5" : "-1");
-  return R"({"id":"q1","isDuringSearch":false,"turnNumber":3,)"
-         R"("rootInfo":{"visits":400,"winrate":0.61,"scoreLead":2.5,"scoreStdev":9.5,"currentPlayer":"B"},)"
-         R"("moveInfos":[{"move":"E5","visits":300,"winrate":0.63,"scoreLead":3.0,"prior":0.5,"order":0,"pv":["E5","D4"]},)"
-         R"({"move":"pass","visits":5,"winrate":0.2,"scoreLead":-4.0,"prior":0.01,"order":1,"pv":["pass"]}],)"
-         R"("ownership":[)" +
-         own + R"(],"policy":[)" + pol + "]}";
+  for (int i = 0; i < 81; ++i) own.append(i ? ",0.25" : "0.25");
+  for (int i = 0; i < 82; ++i) {
+    if (i) pol.append(",");
+    pol.append(i == 40 ? "0.5" : "-1");
+  }
+  std::string line =
+      R"({"id":"q1","isDuringSearch":false,"turnNumber":3,)"
+      R"("rootInfo":{"visits":400,"winrate":0.61,"scoreLead":2.5,"scoreStdev":9.5,"currentPlayer":"B"},)"
+      R"("moveInfos":[{"move":"E5","visits":300,"winrate":0.63,"scoreLead":3.0,"prior":0.5,"order":0,"pv":["E5","D4"]},)"
+      R"({"move":"pass","visits":5,"winrate":0.2,"scoreLead":-4.0,"prior":0.01,"order":1,"pv":["pass"]}],)"
+      R"("ownership":[)";
+  line.append(own).append(R"(],"policy":[)").append(pol).append("]}");
+  return line;
 }
 
 TEST(EngineAnswer, RealAnswerRecordMergesIntoTheStore) {

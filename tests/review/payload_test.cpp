@@ -42,7 +42,8 @@ TEST(Base85, TailGroupsAndRefusals) {
   for (Bytes b : {Bytes{}, Bytes{7}, Bytes{1, 2}, Bytes{1, 2, 3}, Bytes{255, 255, 255, 255, 0}}) {
     EXPECT_EQ(wire::base85_decode(wire::base85_encode(b)).value(), b);
   }
-  std::string spaced = " " + wire::base85_encode(Bytes{9, 8, 7, 6, 5}) + "\n\t";
+  std::string spaced =
+      std::string(" ").append(wire::base85_encode(Bytes{9, 8, 7, 6, 5})).append("\n\t");
   spaced.insert(3, "\r\n ");
   EXPECT_EQ(wire::base85_decode(spaced).value(), (Bytes{9, 8, 7, 6, 5}));
   EXPECT_EQ(wire::base85_decode("!!!!!!").error(), "not base85");  // one-digit last group
@@ -312,7 +313,8 @@ class PayloadErrors : public ::testing::TestWithParam<BadBody> {};
 TEST_P(PayloadErrors, RefusesWithItsMessage) {
   Bytes value{2, 0};
   value.insert(value.end(), GetParam().body.begin(), GetParam().body.end());
-  EXPECT_EQ(message_of(payload::decode(value_of(value), 9, 9)), "TVA: " + GetParam().message);
+  EXPECT_EQ(message_of(payload::decode(value_of(value), 9, 9)),
+            std::string("TVA: ").append(GetParam().message));
 }
 
 // Bodies on 9 x 9 (81 points, pass 81). A candidate: header, index, visits, win rate (2 bytes),
