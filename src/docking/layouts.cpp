@@ -1,0 +1,278 @@
+#include "docking/layouts.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/base/atomic_write.h"
+#include "app/base/log.h"
+#include "app/base/overloaded.h"
+#include "docking/experience.h"
+#include "docking/layout_json_detail.h"
+
+namespace tavro::docking {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+  const char* ws = " \t\n\r\f\v";
+  auto b = s.find_first_not_of(ws);
+  if (b == std::string_view::npos) return {};
+  auto e = s.find_last_not_of(ws);
+  return s.substr(b, e - b + 1);
+}
+
+bool name_taken(const std::vector<SavedLayout>& saved, const std::string& name) {
+  for (const SavedLayout& s : saved)
+    if (s.name == name) return true;
+  return false;
+}
+
+// Length of the valid UTF-8 sequence at `i`, or 0.
+std::size_t utf8_sequence(std::string_view s, std::size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  std::size_t n = 0;
+  std::uint32_t cp = 0;
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF)
+    n = 2, cp = c & 0x1F;
+  else if (c >= 0xE0 && c <= 0xEF)
+    n = 3, cp = c & 0x0F;
+  else if (c >= 0xF0 && c <= 0xF4)
+    n = 4, cp = c & 0x07;
+  else
+    return 0;
+  if (i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    const auto d = static_cast<unsigned char>(s[i + k]);
+    if ((d & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (d & 0x3F);
+  }
+  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+      (cp >= 0xD800 && cp <= 0xDFFF))
+    return 0;
+  return n;
+}
+
+std::string utf8_lossy(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = utf8_sequence(s, i);
+    if (n == 0) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      out.append(s.substr(i, n));
+      i += n;
+    }
+  }
+  return out;
+}
+
+bool valid_utf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = utf8_sequence(s, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::vector<FileFilter> layout_filters(const std::string& name) {
+  return {FileFilter{name, {"json"}}};
+}
+
+std::optional<std::filesystem::path> parent_of(const std::filesystem::path& p) {
+  if (!p.has_parent_path()) return std::nullopt;
+  return p.parent_path();
+}
+
+}  // namespace
+
+std::string unique_name(const std::vector<SavedLayout>& saved, std::string_view proposed,
+                        const NameTexts& texts) {
+  std::string_view t = trim(proposed);
+  const std::string base = t.empty() ? texts.imported_name : std::string(t);
+  std::string candidate = base;
+  for (std::uint64_t number = 2; name_taken(saved, candidate); ++number)
+    candidate = texts.numbered(base, std::to_string(number));
+  return candidate;
+}
+
+void save_layout(std::vector<SavedLayout>& saved, const DockTree& current,
+                 const std::string& name) {
+  DockTree copy = current.copy_with_new_identity();
+  copy.clear_zoom();
+  for (SavedLayout& s : saved)
+    if (s.name == name) {
+      s.layout = std::move(copy);
+      return;
+    }
+  saved.push_back(SavedLayout{name, std::move(copy)});
+}
+
+StoredLayout read_stored_layout(std::string_view stored_json) {
+  if (trim(stored_json).empty() || trim(stored_json) == "null")
+    return StoredLayout{standard_layout(Experience::advanced), std::nullopt, std::nullopt};
+  auto tree = tree_from_node_text(stored_json);
+  if (tree) return StoredLayout{std::move(*tree), std::nullopt, std::nullopt};
+  log::warn("docking::tree", fmt::format("stored layout ignored: {}; using the default layout",
+                                         tree.error().message()));
+  return StoredLayout{standard_layout(Experience::advanced), std::string(stored_json),
+                      tree.error()};
+}
+
+std::string stored_layout_json(const StoredLayout& read, const DockTree& current) {
+  if (read.kept_raw && same_layout(read.tree, current)) return *read.kept_raw;
+  return layout_node_text(current);
+}
+
+const char* LayoutFileFailure::message_id() const {
+  return std::visit(
+      overloaded{
+          [](const ReadFailed&) { return "files-layouts-read-failed"; },
+          [](const TooLarge&) { return "files-layouts-too-large"; },
+          [](const Invalid&) { return "files-layouts-invalid"; },
+          [](const UnsupportedVersion&) { return "files-layouts-unsupported-version"; },
+          [](const WriteFailed&) { return "files-layouts-write-failed"; },
+          [](const LayoutError& e) { return e.message_id(); },
+      },
+      kind);
+}
+
+std::string LayoutFileFailure::argument() const {
+  return std::visit(
+      overloaded{
+          [](const ReadFailed& e) { return e.error; },
+          [](const TooLarge&) { return std::string(); },
+          [](const Invalid& e) { return e.error; },
+          [](const UnsupportedVersion& e) { return std::to_string(e.version); },
+          [](const WriteFailed& e) { return e.error; },
+          [](const LayoutError& e) {
+            return std::visit(
+                overloaded{
+                    [](const LayoutError::Json& j) { return j.detail; },
+                    [](const LayoutError::UnknownSplit& u) { return u.name; },
+                    [](const LayoutError::Fraction& f) { return shortest_float_text(f.value); },
+                    [](const LayoutError::UnknownHalf& u) { return u.name; },
+                    [](const LayoutError::FixedSize& f) { return shortest_float_text(f.value); },
+                    [](const LayoutError::NotANode&) { return std::string(); },
+                },
+                e.kind);
+          },
+      },
+      kind);
+}
+
+std::string LayoutFileFailure::message() const {
+  return std::visit(
+      overloaded{
+          [](const ReadFailed& e) { return fmt::format("Could not read layout: {}", e.error); },
+          [](const TooLarge&) { return std::string("Layout files must be smaller than 1 MB."); },
+          [](const Invalid& e) { return fmt::format("Invalid layout file: {}", e.error); },
+          [](const UnsupportedVersion& e) {
+            return fmt::format("Unsupported layout version: {}", e.version);
+          },
+          [](const WriteFailed& e) { return fmt::format("Could not write layout: {}", e.error); },
+          [](const LayoutError& e) { return e.message(); },
+      },
+      kind);
+}
+
+std::expected<SavedLayout, LayoutFileFailure> parse_layout_text(std::string_view text) {
+  auto parsed = parse_layout_file(text);
+  if (parsed) return std::move(*parsed);
+  return std::unexpected(
+      std::visit(overloaded{
+                     [](const LayoutFileError::Unreadable& e) {
+                       return LayoutFileFailure{LayoutFileFailure::Invalid{e.detail}};
+                     },
+                     [](const LayoutFileError::UnsupportedVersion& e) {
+                       return LayoutFileFailure{LayoutFileFailure::UnsupportedVersion{e.version}};
+                     },
+                     [](const LayoutError& e) { return LayoutFileFailure{e}; },
+                 },
+                 parsed.error().kind));
+}
+
+std::expected<SavedLayout, LayoutFileFailure> read_layout_file(const std::filesystem::path& path) {
+  auto failed = [](std::string why) {
+    return std::unexpected(LayoutFileFailure{LayoutFileFailure::ReadFailed{std::move(why)}});
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return failed(std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return failed("not a regular file");
+  }
+  std::string bytes(LAYOUT_FILE_LIMIT + 1, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      return failed(std::strerror(err));
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (got > LAYOUT_FILE_LIMIT)
+    return std::unexpected(LayoutFileFailure{LayoutFileFailure::TooLarge{}});
+  bytes.resize(got);
+  if (!valid_utf8(bytes)) return failed("stream did not contain valid UTF-8");
+  return parse_layout_text(bytes);
+}
+
+std::expected<void, LayoutFileFailure> write_layout_file(const std::filesystem::path& path,
+                                                         const SavedLayout& layout) {
+  auto written = app::write_atomically(path, layout_file_text(layout.name, layout.layout));
+  if (!written)
+    return std::unexpected(
+        LayoutFileFailure{LayoutFileFailure::WriteFailed{written.error().message()}});
+  return {};
+}
+
+std::string export_name_for(const std::filesystem::path& path, const std::string& default_name) {
+  const std::string stem = path.stem().string();
+  if (stem.empty()) return default_name;
+  return utf8_lossy(stem);
+}
+
+std::variant<Cancelled, std::string, LayoutFileFailure> import_layout(
+    std::vector<SavedLayout>& saved, std::optional<std::filesystem::path>& last_directory,
+    FileDialogs& dialogs, const std::string& filter_name, const NameTexts& texts) {
+  auto chosen = dialogs.open_file(layout_filters(filter_name), last_directory);
+  if (!chosen) return Cancelled{};
+  last_directory = parent_of(*chosen);
+  auto read = read_layout_file(*chosen);
+  if (!read) return read.error();
+  std::string name = unique_name(saved, read->name, texts);
+  DockTree tree = std::move(read->layout);
+  tree.clear_zoom();
+  saved.push_back(SavedLayout{name, std::move(tree)});
+  return name;
+}
+
+std::variant<Cancelled, std::filesystem::path, LayoutFileFailure> export_current(
+    const DockTree& current, std::optional<std::filesystem::path>& last_directory,
+    FileDialogs& dialogs, const std::string& filter_name, const std::string& default_name) {
+  auto chosen = dialogs.save_file("layout.json", layout_filters(filter_name), last_directory);
+  if (!chosen) return Cancelled{};
+  last_directory = parent_of(*chosen);
+  DockTree copy = current.copy_with_new_identity();
+  copy.clear_zoom();
+  auto written = write_layout_file(
+      *chosen, SavedLayout{export_name_for(*chosen, default_name), std::move(copy)});
+  if (!written) return written.error();
+  return *chosen;
+}
+
+}  // namespace tavro::docking
