@@ -11,9 +11,8 @@
 // dropped; the receiver sees Closed once every sender is gone and the queue is empty.
 //
 // Both offer try_recv, a blocking recv_for (for background jobs and tests) and async_recv, which
-// posts the handler to an Asio executor once something is there.
-#include <boost/asio/any_io_executor.hpp>
-#include <boost/asio/post.hpp>
+// hands the handler to a poster (for instance one that posts to the background runtime's
+// executor) once something is there.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -27,6 +26,9 @@
 #include <vector>
 
 namespace tavro::engine {
+
+// Runs a function later on some executor (`boost::asio::post` behind it); keeps Asio out of here.
+using Poster = std::function<void(std::function<void()>)>;
 
 struct Lagged {
   std::uint64_t lost = 0;
@@ -134,11 +136,12 @@ class Broadcast {
         }
       }
     }
-    // Posts `handler(BroadcastResult<T>)` (never Empty) to `ex` once a value, a lag report or the
-    // close is there.
+    // Posts `handler(BroadcastResult<T>)` (never Empty) through `post` once a value, a lag
+    // report or the close is there.
     template <class Handler>
-    void async_recv(boost::asio::any_io_executor ex, Handler handler) {
-      arm(state_, std::move(ex), std::make_shared<Handler>(std::move(handler)));
+    void async_recv(Poster post, Handler handler) {
+      arm(state_, std::make_shared<Poster>(std::move(post)),
+          std::make_shared<Handler>(std::move(handler)));
     }
     [[nodiscard]] bool valid() const { return state_ != nullptr; }
 
@@ -146,18 +149,18 @@ class Broadcast {
     friend class Broadcast;
     explicit Receiver(std::shared_ptr<ReceiverState> s) : state_(std::move(s)) {}
     template <class Handler>
-    static void arm(std::shared_ptr<ReceiverState> st, boost::asio::any_io_executor ex,
+    static void arm(std::shared_ptr<ReceiverState> st, std::shared_ptr<Poster> ex,
                     std::shared_ptr<Handler> h) {
       std::unique_lock lock(st->shared->mutex);
       auto r = st->poll_locked();
       if (!std::holds_alternative<Empty>(r)) {
         lock.unlock();
-        boost::asio::post(ex, [h, r = std::move(r)]() mutable { (*h)(std::move(r)); });
+        (*ex)([h, r = std::move(r)]() mutable { (*h)(std::move(r)); });
         return;
       }
       std::weak_ptr<ReceiverState> weak = st;
       st->shared->waiters.push_back([weak, ex, h]() {
-        boost::asio::post(ex, [weak, ex, h]() {
+        (*ex)([weak, ex, h]() {
           if (auto s = weak.lock()) arm(std::move(s), ex, h);
         });
       });

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <mutex>
 
 #include "app/base/log.h"
@@ -129,7 +130,10 @@ std::pair<Scheduler, UpdateReceiver> Scheduler::create(std::shared_ptr<EngineHan
 
 void SchedulerState::event_loop(std::weak_ptr<SchedulerState> weak,
                                 std::shared_ptr<EventReceiver> rx, boost::asio::io_context* io) {
-  rx->async_recv(io->get_executor(), [weak, rx, io](BroadcastResult<EngineEvent> got) {
+  Poster post = [ex = io->get_executor()](std::function<void()> f) {
+    boost::asio::post(ex, std::move(f));
+  };
+  rx->async_recv(std::move(post), [weak, rx, io](BroadcastResult<EngineEvent> got) {
     if (std::holds_alternative<Closed>(got)) return;  // the engine is gone
     auto st = weak.lock();
     if (!st) return;  // the Scheduler is gone
