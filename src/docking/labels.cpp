@@ -3,7 +3,12 @@
 namespace tavro::docking {
 
 namespace {
-std::string bracketed(std::string_view id) { return "[" + std::string(id) + "]"; }
+std::string bracketed(std::string_view id) {
+  std::string s(1, '[');
+  s.append(id);
+  s.push_back(']');
+  return s;
+}
 }  // namespace
 
 std::string editor_title(const Editor& editor, const MessageLookup& lookup) {
