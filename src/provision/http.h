@@ -1,0 +1,34 @@
+#pragma once
+// provision/http.h: the HTTP client settings shared by catalogue fetches and downloads (libcurl),
+// and the one-document GET used for catalogues and their signatures.
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavro::provision {
+
+struct HttpClient {
+  // Extra certificate authorities to trust (tests use one made at test time); none: the system's.
+  std::optional<std::filesystem::path> ca_file;
+  std::chrono::seconds connect_timeout{30};
+  // A transfer slower than `low_speed_bytes` per second for `low_speed_time` is given up.
+  long low_speed_bytes = 1;
+  std::chrono::seconds low_speed_time{60};
+  long max_redirects = 10;
+  // The largest body `fetch_json` accepts.
+  std::uint64_t max_document = 64ull << 20;
+};
+
+// The standard reason phrase of a status code, "<unknown status code>" when it has none.
+std::string_view reason_phrase(long status);
+// "404 Not Found for <address>".
+std::string status_text(long status, std::string_view address);
+
+// One GET of `address`; the body as bytes, or a failure text.
+std::expected<std::string, std::string> fetch_json(const HttpClient& client, std::string_view address);
+
+}  // namespace tavro::provision
