@@ -5,7 +5,8 @@
 //   keymap::CommandState state;            // filled once per frame before anything is drawn
 //   state.mode.engine_ready = true;
 //   if (keymap::enabled(state, Action::Deeper)) ...
-//   std::optional<bool> check = keymap::checked(state, Action::ToggleGuessMode);  // none: no toggle
+//   std::optional<bool> check = keymap::checked(state, Action::ToggleGuessMode);  // none: no
+//   toggle
 
 #include <cstdint>
 #include <optional>

@@ -21,7 +21,8 @@ namespace tavro::keymap {
 std::vector<std::string> preset_labels(std::span<const KeyBinding> list, Action action);
 
 // Sets a command's entry to the texts, or removes it when they equal the preset's.
-void set_custom(CustomMap& custom, KeymapPreset preset, Action action, std::vector<std::string> texts);
+void set_custom(CustomMap& custom, KeymapPreset preset, Action action,
+                std::vector<std::string> texts);
 
 // The stored texts of a command's chords in force, in the keymap's order.
 std::vector<std::string> current_labels(const Keymap& keymap, Action action);
@@ -31,8 +32,8 @@ void add_chord(CustomMap& custom, const Keymap& keymap, Action action, const Key
 
 // Puts a recorded key in place of one of the command's keys (appends it when the old key is not
 // the command's).
-void replace_chord(CustomMap& custom, const Keymap& keymap, Action action, const KeyChord& old_chord,
-                   const KeyChord& new_chord);
+void replace_chord(CustomMap& custom, const Keymap& keymap, Action action,
+                   const KeyChord& old_chord, const KeyChord& new_chord);
 
 // One row of the Shortcuts table: one per chord, or one without a chord.
 struct ShortcutRow {
@@ -45,10 +46,11 @@ struct ShortcutRow {
 // "@source:preset" or "@source:user" (or "@source:" for rows without keys), a key text in double
 // quotes ("\"Ctrl+S\"") for that exact key, or any text found in the command's name, description,
 // id, menu or key text, ignoring case.
-bool row_matches_query(const ShortcutRow& row, std::string_view query, KeymapPreset preset, bool apple);
+bool row_matches_query(const ShortcutRow& row, std::string_view query, KeymapPreset preset,
+                       bool apple);
 
-std::vector<ShortcutRow> filter_rows(std::span<const ShortcutRow> rows, std::string_view query, KeymapPreset preset,
-                                     bool apple);
+std::vector<ShortcutRow> filter_rows(std::span<const ShortcutRow> rows, std::string_view query,
+                                     KeymapPreset preset, bool apple);
 
 // Lower case for searching, Unicode-aware.
 std::string search_lower(std::string_view text);

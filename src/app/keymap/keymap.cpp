@@ -53,19 +53,23 @@ KeyChord table_chord(std::string_view text) {
 }
 
 bool has_same_chord(std::span<const KeyBinding> list, const KeyChord& chord) {
-  return std::ranges::any_of(list, [&](const KeyBinding& b) { return b.chord && same_chord(*b.chord, chord); });
+  return std::ranges::any_of(
+      list, [&](const KeyBinding& b) { return b.chord && same_chord(*b.chord, chord); });
 }
 
 std::vector<KeyBinding> build_list(const PresetTable& table) {
   std::vector<KeyBinding> list;
-  for (const TableBinding& own : table.own) list.push_back(KeyBinding{table_chord(own.chord), own.action});
+  for (const TableBinding& own : table.own)
+    list.push_back(KeyBinding{table_chord(own.chord), own.action});
   std::vector<KeyChord> freed;
   for (std::string_view text : table.freed) freed.push_back(table_chord(text));
   for (const TableBinding& common : COMMON_TABLE) {
     const KeyChord chord = table_chord(common.chord);
     if (has_same_chord(list, chord)) continue;
-    if (std::ranges::any_of(freed, [&](const KeyChord& f) { return same_chord(f, chord); })) continue;
-    const bool own_binds = std::ranges::any_of(table.own, [&](const TableBinding& b) { return b.action == common.action; });
+    if (std::ranges::any_of(freed, [&](const KeyChord& f) { return same_chord(f, chord); }))
+      continue;
+    const bool own_binds = std::ranges::any_of(
+        table.own, [&](const TableBinding& b) { return b.action == common.action; });
     if (!own_binds || chord.command) list.push_back(KeyBinding{chord, common.action});
   }
   return list;
@@ -91,13 +95,17 @@ std::vector<KeyChord> chords_in(std::span<const KeyBinding> list, Action action)
 }  // namespace
 
 const std::array<KeymapPreset, PRESET_COUNT> ALL_PRESETS = {
-    KeymapPreset::Katrain, KeymapPreset::Sabaki, KeymapPreset::Cgoban, KeymapPreset::Lizzie,
-    KeymapPreset::Lizzieyzy, KeymapPreset::Lizgoban, KeymapPreset::Q5go, KeymapPreset::Gogui,
-    KeymapPreset::Pnr, KeymapPreset::AiSensei,
+    KeymapPreset::Katrain,   KeymapPreset::Sabaki,   KeymapPreset::Cgoban, KeymapPreset::Lizzie,
+    KeymapPreset::Lizzieyzy, KeymapPreset::Lizgoban, KeymapPreset::Q5go,   KeymapPreset::Gogui,
+    KeymapPreset::Pnr,       KeymapPreset::AiSensei,
 };
 
-std::string_view preset_id(KeymapPreset preset) { return PRESET_INFO[static_cast<std::size_t>(preset)].id; }
-std::string_view preset_name(KeymapPreset preset) { return PRESET_INFO[static_cast<std::size_t>(preset)].name; }
+std::string_view preset_id(KeymapPreset preset) {
+  return PRESET_INFO[static_cast<std::size_t>(preset)].id;
+}
+std::string_view preset_name(KeymapPreset preset) {
+  return PRESET_INFO[static_cast<std::size_t>(preset)].name;
+}
 std::string_view preset_description_message(KeymapPreset preset) {
   return PRESET_INFO[static_cast<std::size_t>(preset)].message;
 }
@@ -109,7 +117,9 @@ std::optional<KeymapPreset> preset_from_id(std::string_view id) {
   return std::nullopt;
 }
 
-KeymapPreset preset_or_default(std::string_view id) { return preset_from_id(id).value_or(KeymapPreset::Katrain); }
+KeymapPreset preset_or_default(std::string_view id) {
+  return preset_from_id(id).value_or(KeymapPreset::Katrain);
+}
 
 std::span<const KeyBinding> preset_list(KeymapPreset preset) {
   return preset_lists()[static_cast<std::size_t>(preset)];
@@ -128,7 +138,8 @@ Keymap Keymap::resolve(KeymapPreset preset, const CustomMap& custom) {
     }
     std::erase_if(map.bindings, [&](const KeyBinding& b) { return b.action == *action; });
     for (const KeyChord& chord : chords) {
-      std::erase_if(map.bindings, [&](const KeyBinding& b) { return b.chord && same_chord(*b.chord, chord); });
+      std::erase_if(map.bindings,
+                    [&](const KeyBinding& b) { return b.chord && same_chord(*b.chord, chord); });
       map.bindings.push_back(KeyBinding{chord, *action});
     }
   }
@@ -165,14 +176,16 @@ std::optional<KeyChord> Keymap::first_chord(Action action) const {
   return std::nullopt;
 }
 
-std::vector<std::pair<KeymapPreset, Keymap>> resolve_presets(std::span<const KeymapPreset> presets) {
+std::vector<std::pair<KeymapPreset, Keymap>> resolve_presets(
+    std::span<const KeymapPreset> presets) {
   std::vector<std::pair<KeymapPreset, Keymap>> out;
   out.reserve(presets.size());
   for (KeymapPreset p : presets) out.emplace_back(p, Keymap::resolve(p, {}));
   return out;
 }
 
-std::vector<std::string> binding_texts(std::span<const KeyBinding> bindings, Action action, bool apple) {
+std::vector<std::string> binding_texts(std::span<const KeyBinding> bindings, Action action,
+                                       bool apple) {
   std::vector<std::string> texts;
   for (const KeyBinding& b : bindings) {
     if (b.action == action && b.chord) texts.push_back(binding_text(*b.chord, apple));

@@ -95,6 +95,7 @@ struct Keymap {
 std::vector<std::pair<KeymapPreset, Keymap>> resolve_presets(std::span<const KeymapPreset> presets);
 
 // Displayed texts of a command's chords, in the bindings' order.
-std::vector<std::string> binding_texts(std::span<const KeyBinding> bindings, Action action, bool apple);
+std::vector<std::string> binding_texts(std::span<const KeyBinding> bindings, Action action,
+                                       bool apple);
 
 }  // namespace tavro::keymap

@@ -220,7 +220,9 @@ std::optional<Key> parse_key(std::string_view text) {
   for (const Spelling& s : OTHER_SPELLINGS) {
     if (s.text == text) return s.key;
   }
-  const auto digit = [](char c) { return static_cast<Key>(static_cast<int>(Key::Num0) + (c - '0')); };
+  const auto digit = [](char c) {
+    return static_cast<Key>(static_cast<int>(Key::Num0) + (c - '0'));
+  };
   const auto letter = [](char c) { return static_cast<Key>(static_cast<int>(Key::A) + (c - 'A')); };
   if (text.size() == 1 && text[0] >= 'a' && text[0] <= 'z') {
     return letter(static_cast<char>(text[0] - 'a' + 'A'));
@@ -231,17 +233,21 @@ std::optional<Key> parse_key(std::string_view text) {
       if (c >= '0' && c <= '9') return digit(c);
     }
   }
-  if (text.size() == 4 && text.starts_with("Key") && text[3] >= 'A' && text[3] <= 'Z') return letter(text[3]);
+  if (text.size() == 4 && text.starts_with("Key") && text[3] >= 'A' && text[3] <= 'Z')
+    return letter(text[3]);
   return std::nullopt;
 }
 
 }  // namespace
 
 std::string_view stored_name(Key key) { return KEY_NAMES[static_cast<std::size_t>(key)].stored; }
-std::string_view displayed_name(Key key) { return KEY_NAMES[static_cast<std::size_t>(key)].displayed; }
+std::string_view displayed_name(Key key) {
+  return KEY_NAMES[static_cast<std::size_t>(key)].displayed;
+}
 
 bool same_chord(const KeyChord& a, const KeyChord& b) {
-  return a.key == b.key && a.alt == b.alt && a.shift == b.shift && (a.ctrl || a.command) == (b.ctrl || b.command);
+  return a.key == b.key && a.alt == b.alt && a.shift == b.shift &&
+         (a.ctrl || a.command) == (b.ctrl || b.command);
 }
 
 bool press_matches(const KeyChord& chord, const KeyChord& press) {

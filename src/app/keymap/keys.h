@@ -2,8 +2,8 @@
 // app/keymap/keys.h: logical keys, key chords and their two text forms.
 //
 //   auto chord = keymap::parse_chord("shift+ctrl+s");   // Ctrl+Shift+S
-//   keymap::chord_label(*chord);                         // "Ctrl+Shift+S" (the settings file's form)
-//   keymap::binding_text(*chord, /*apple=*/true);        // "Ctrl+Shift+S" on screen
+//   keymap::chord_label(*chord);                         // "Ctrl+Shift+S" (the settings file's
+//   form) keymap::binding_text(*chord, /*apple=*/true);        // "Ctrl+Shift+S" on screen
 //
 // Mapping the windowing layer's key codes onto Key is the GUI's business.
 

@@ -11,66 +11,157 @@ namespace {
 using Kind = MenuItem::Kind;
 using A = Action;
 
-constexpr MenuItem cmd(Action action) { return MenuItem{Kind::Command, action, SubmenuTitle::Area, {}}; }
-constexpr MenuItem sep() { return MenuItem{Kind::Separator, A::StepForward, SubmenuTitle::Area, {}}; }
-constexpr MenuItem state(Kind kind) { return MenuItem{kind, A::StepForward, SubmenuTitle::Area, {}}; }
+constexpr MenuItem cmd(Action action) {
+  return MenuItem{Kind::Command, action, SubmenuTitle::Area, {}};
+}
+constexpr MenuItem sep() {
+  return MenuItem{Kind::Separator, A::StepForward, SubmenuTitle::Area, {}};
+}
+constexpr MenuItem state(Kind kind) {
+  return MenuItem{kind, A::StepForward, SubmenuTitle::Area, {}};
+}
 constexpr MenuItem sub(SubmenuTitle title, std::span<const MenuItem> rows) {
   return MenuItem{Kind::Submenu, A::StepForward, title, rows};
 }
 
 constexpr MenuItem FILE_ROWS[] = {
-    cmd(A::NewGame), cmd(A::Open), state(Kind::OpenRecent), cmd(A::OpenFromServer), cmd(A::OpenFromUrl),
-    cmd(A::Save), cmd(A::SaveAs), cmd(A::SaveWithoutAnalysis), sep(), cmd(A::CopySgf), cmd(A::PasteSgf), sep(),
-    cmd(A::CloseWindow), cmd(A::Quit),
+    cmd(A::NewGame),
+    cmd(A::Open),
+    state(Kind::OpenRecent),
+    cmd(A::OpenFromServer),
+    cmd(A::OpenFromUrl),
+    cmd(A::Save),
+    cmd(A::SaveAs),
+    cmd(A::SaveWithoutAnalysis),
+    sep(),
+    cmd(A::CopySgf),
+    cmd(A::PasteSgf),
+    sep(),
+    cmd(A::CloseWindow),
+    cmd(A::Quit),
 };
 constexpr MenuItem EDIT_ROWS[] = {
-    cmd(A::Undo), cmd(A::Redo), sep(), cmd(A::CutSubtree), cmd(A::CopySubtree), cmd(A::PasteSubtree),
-    cmd(A::DeleteNode), cmd(A::PruneSiblings), cmd(A::PromoteToMain), sep(), cmd(A::ClearMarks),
-    cmd(A::ClearDrawings), sep(), cmd(A::Search), cmd(A::SearchNext), cmd(A::SearchPrev), sep(),
+    cmd(A::Undo),
+    cmd(A::Redo),
+    sep(),
+    cmd(A::CutSubtree),
+    cmd(A::CopySubtree),
+    cmd(A::PasteSubtree),
+    cmd(A::DeleteNode),
+    cmd(A::PruneSiblings),
+    cmd(A::PromoteToMain),
+    sep(),
+    cmd(A::ClearMarks),
+    cmd(A::ClearDrawings),
+    sep(),
+    cmd(A::Search),
+    cmd(A::SearchNext),
+    cmd(A::SearchPrev),
+    sep(),
     cmd(A::ShowSettings),
 };
 constexpr MenuItem VIEW_ROWS[] = {
-    state(Kind::Panels), sep(), cmd(A::ZoomIn), cmd(A::ZoomOut), cmd(A::ActualSize), sep(), cmd(A::FocusMode),
-    cmd(A::ToggleFullscreen),
+    state(Kind::Panels), sep(), cmd(A::ZoomIn),    cmd(A::ZoomOut),
+    cmd(A::ActualSize),  sep(), cmd(A::FocusMode), cmd(A::ToggleFullscreen),
 };
 constexpr MenuItem AREA_ROWS[] = {
-    cmd(A::AddLeftColumn), cmd(A::AddRightColumn), cmd(A::AddBottomRow), cmd(A::AddTopRow),
+    cmd(A::AddLeftColumn),
+    cmd(A::AddRightColumn),
+    cmd(A::AddBottomRow),
+    cmd(A::AddTopRow),
 };
 constexpr MenuItem STANDARD_LAYOUT_ROWS[] = {
-    cmd(A::LayoutSimple), cmd(A::LayoutAdvanced), cmd(A::LayoutDeveloper),
+    cmd(A::LayoutSimple),
+    cmd(A::LayoutAdvanced),
+    cmd(A::LayoutDeveloper),
 };
 constexpr MenuItem LAYOUT_ROWS[] = {
-    sub(SubmenuTitle::Area, AREA_ROWS), cmd(A::ResetLayout), sep(), cmd(A::SaveLayout), state(Kind::RestoreLayout),
-    sub(SubmenuTitle::StandardLayout, STANDARD_LAYOUT_ROWS), sep(), cmd(A::ImportLayout), cmd(A::ExportLayout),
+    sub(SubmenuTitle::Area, AREA_ROWS),
+    cmd(A::ResetLayout),
+    sep(),
+    cmd(A::SaveLayout),
+    state(Kind::RestoreLayout),
+    sub(SubmenuTitle::StandardLayout, STANDARD_LAYOUT_ROWS),
+    sep(),
+    cmd(A::ImportLayout),
+    cmd(A::ExportLayout),
 };
 constexpr MenuItem GAME_ROWS[] = {
-    cmd(A::Pass), sep(), cmd(A::AutoMarkDead), cmd(A::ClearDead), cmd(A::SetResult), sep(), cmd(A::ShowGameInfo),
+    cmd(A::Pass),      sep(), cmd(A::AutoMarkDead), cmd(A::ClearDead),
+    cmd(A::SetResult), sep(), cmd(A::ShowGameInfo),
 };
 constexpr MenuItem GO_ROWS[] = {
-    cmd(A::StepForward), cmd(A::StepBack), cmd(A::StepForward10), cmd(A::StepBack10), cmd(A::GoStart),
-    cmd(A::GoEnd), sep(), cmd(A::TreeUp), cmd(A::TreeDown), cmd(A::NextSibling), cmd(A::PrevSibling),
-    cmd(A::NextFork), cmd(A::PrevFork), cmd(A::NextComment), cmd(A::PrevComment), cmd(A::ToggleAutoplay),
-    cmd(A::ReturnToMainLine), sep(), cmd(A::NextMistake), cmd(A::PrevMistake), state(Kind::Findings),
+    cmd(A::StepForward),
+    cmd(A::StepBack),
+    cmd(A::StepForward10),
+    cmd(A::StepBack10),
+    cmd(A::GoStart),
+    cmd(A::GoEnd),
+    sep(),
+    cmd(A::TreeUp),
+    cmd(A::TreeDown),
+    cmd(A::NextSibling),
+    cmd(A::PrevSibling),
+    cmd(A::NextFork),
+    cmd(A::PrevFork),
+    cmd(A::NextComment),
+    cmd(A::PrevComment),
+    cmd(A::ToggleAutoplay),
+    cmd(A::ReturnToMainLine),
+    sep(),
+    cmd(A::NextMistake),
+    cmd(A::PrevMistake),
+    state(Kind::Findings),
 };
 constexpr MenuItem ANALYSIS_ROWS[] = {
-    cmd(A::Deeper), cmd(A::Alternatives), cmd(A::Equalize), cmd(A::StopAll), sep(), cmd(A::Sweep),
-    cmd(A::VerifyFindings), sep(), cmd(A::Region), cmd(A::ExcludeRegion), cmd(A::ClearRegions), sep(),
-    cmd(A::ShowReanalyze), sep(), cmd(A::RecomputeAnalysis), sep(), cmd(A::ShowEngineSetup),
+    cmd(A::Deeper),
+    cmd(A::Alternatives),
+    cmd(A::Equalize),
+    cmd(A::StopAll),
+    sep(),
+    cmd(A::Sweep),
+    cmd(A::VerifyFindings),
+    sep(),
+    cmd(A::Region),
+    cmd(A::ExcludeRegion),
+    cmd(A::ClearRegions),
+    sep(),
+    cmd(A::ShowReanalyze),
+    sep(),
+    cmd(A::RecomputeAnalysis),
+    sep(),
+    cmd(A::ShowEngineSetup),
 };
 constexpr MenuItem MODE_ROWS[] = {
-    cmd(A::ModeAnalysis), cmd(A::ToggleGuessMode), cmd(A::PlayAsWhite), cmd(A::PlayAsBlack),
+    cmd(A::ModeAnalysis),
+    cmd(A::ToggleGuessMode),
+    cmd(A::PlayAsWhite),
+    cmd(A::PlayAsBlack),
 };
 constexpr MenuItem HELP_ROWS[] = {
-    cmd(A::ShowHelp), cmd(A::ShowShortcuts), cmd(A::ShowTranslate), cmd(A::ShowLogs), sep(), cmd(A::ShowCredits),
-    sep(), cmd(A::ReportBug), cmd(A::MakeSuggestion), sep(), cmd(A::CheckForUpdates), cmd(A::ShowAbout),
+    cmd(A::ShowHelp),
+    cmd(A::ShowShortcuts),
+    cmd(A::ShowTranslate),
+    cmd(A::ShowLogs),
+    sep(),
+    cmd(A::ShowCredits),
+    sep(),
+    cmd(A::ReportBug),
+    cmd(A::MakeSuggestion),
+    sep(),
+    cmd(A::CheckForUpdates),
+    cmd(A::ShowAbout),
 };
 
 constexpr std::string_view MENU_TITLE_MESSAGES[MENU_COUNT] = {
-    "menu-title-file", "menu-title-edit",     "menu-title-view", "menu-title-layout", "menu-title-game",
-    "menu-title-go",   "menu-title-analysis", "menu-title-mode", "menu-title-help",
+    "menu-title-file",     "menu-title-edit", "menu-title-view",
+    "menu-title-layout",   "menu-title-game", "menu-title-go",
+    "menu-title-analysis", "menu-title-mode", "menu-title-help",
 };
 
-bool is_white_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool is_white_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 // Code point at byte i; advances i. Invalid bytes count as themselves.
 UChar32 next_code_point(std::string_view text, std::size_t& i) {
@@ -90,7 +181,8 @@ std::string joined(const std::vector<std::string>& texts, std::string_view separ
   return out;
 }
 
-std::optional<std::string> first_binding_text(std::span<const KeyBinding> bindings, Action action, bool apple) {
+std::optional<std::string> first_binding_text(std::span<const KeyBinding> bindings, Action action,
+                                              bool apple) {
   for (const KeyBinding& b : bindings) {
     if (b.action == action && b.chord) return binding_text(*b.chord, apple);
   }
@@ -109,14 +201,18 @@ std::string marked(std::string_view text) { return "\uE002" + std::string(text) 
 }  // namespace
 
 const std::array<Menu, MENU_COUNT> MENUS = {
-    Menu{MenuId::File, FILE_ROWS},         Menu{MenuId::Edit, EDIT_ROWS}, Menu{MenuId::View, VIEW_ROWS},
-    Menu{MenuId::Layout, LAYOUT_ROWS},     Menu{MenuId::Game, GAME_ROWS}, Menu{MenuId::Go, GO_ROWS},
-    Menu{MenuId::Analysis, ANALYSIS_ROWS}, Menu{MenuId::Mode, MODE_ROWS}, Menu{MenuId::Help, HELP_ROWS},
+    Menu{MenuId::File, FILE_ROWS},         Menu{MenuId::Edit, EDIT_ROWS},
+    Menu{MenuId::View, VIEW_ROWS},         Menu{MenuId::Layout, LAYOUT_ROWS},
+    Menu{MenuId::Game, GAME_ROWS},         Menu{MenuId::Go, GO_ROWS},
+    Menu{MenuId::Analysis, ANALYSIS_ROWS}, Menu{MenuId::Mode, MODE_ROWS},
+    Menu{MenuId::Help, HELP_ROWS},
 };
 
 const Menu& menu(MenuId id) { return MENUS[static_cast<std::size_t>(id)]; }
 
-std::string_view menu_title_message(MenuId id) { return MENU_TITLE_MESSAGES[static_cast<std::size_t>(id)]; }
+std::string_view menu_title_message(MenuId id) {
+  return MENU_TITLE_MESSAGES[static_cast<std::size_t>(id)];
+}
 std::string menu_title(MenuId id) { return i18n::tr(menu_title_message(id)); }
 
 std::optional<std::string> access_key_from(std::optional<std::string_view> attribute) {
@@ -132,7 +228,8 @@ std::optional<std::string> access_key_from(std::optional<std::string_view> attri
 }
 
 std::optional<std::string> menu_access_key(MenuId id) {
-  const std::optional<std::string> attribute = i18n::lookup(std::string(menu_title_message(id)) + ".access-key");
+  const std::optional<std::string> attribute =
+      i18n::lookup(std::string(menu_title_message(id)) + ".access-key");
   if (!attribute) return std::nullopt;
   return access_key_from(std::string_view(*attribute));
 }
@@ -146,8 +243,8 @@ std::optional<TitleRuns> underline_runs(std::string_view title, std::string_view
     const std::size_t start = i;
     const UChar32 c = next_code_point(title, i);
     if (u_tolower(c) == key) {
-      return TitleRuns{std::string(title.substr(0, start)), std::string(title.substr(start, i - start)),
-                       std::string(title.substr(i))};
+      return TitleRuns{std::string(title.substr(0, start)),
+                       std::string(title.substr(start, i - start)), std::string(title.substr(i))};
     }
   }
   return std::nullopt;
@@ -164,8 +261,8 @@ std::vector<Action> menu_actions(std::span<const MenuItem> rows) {
   return out;
 }
 
-std::vector<ShortcutListRow> shortcut_rows(std::span<const Action> actions, std::span<const KeyBinding> bindings,
-                                           bool apple) {
+std::vector<ShortcutListRow> shortcut_rows(std::span<const Action> actions,
+                                           std::span<const KeyBinding> bindings, bool apple) {
   std::vector<ShortcutListRow> rows;
   for (Action action : actions) {
     const std::vector<std::string> texts = binding_texts(bindings, action, apple);
@@ -179,8 +276,9 @@ std::string joined_shortcuts(std::span<const KeyBinding> bindings, Action action
   return joined(binding_texts(bindings, action, apple), "  ");
 }
 
-std::vector<MenuDisplayRow> display_rows(std::span<const MenuItem> rows, std::span<const KeyBinding> bindings,
-                                         bool apple, bool any_layout_saved) {
+std::vector<MenuDisplayRow> display_rows(std::span<const MenuItem> rows,
+                                         std::span<const KeyBinding> bindings, bool apple,
+                                         bool any_layout_saved) {
   using Look = MenuDisplayRow::Look;
   std::vector<MenuDisplayRow> out;
   for (const MenuItem& row : rows) {
@@ -229,13 +327,17 @@ std::vector<MenuDisplayRow> display_rows(std::span<const MenuItem> rows, std::sp
 AppMenuText app_menu_text(Action action) {
   using K = AppMenuText::Kind;
   switch (action) {
-    case Action::ShowAbout: return {K::Text, i18n::tr("menu-app-about")};
-    case Action::Quit: return {K::Text, i18n::tr("menu-app-quit")};
+    case Action::ShowAbout:
+      return {K::Text, i18n::tr("menu-app-about")};
+    case Action::Quit:
+      return {K::Text, i18n::tr("menu-app-quit")};
     case Action::CheckForUpdates:
     case Action::ShowSettings:
       return {K::Text, label(action).name};
-    case Action::ToggleFullscreen: return {K::InWindowMenu, {}};
-    default: return {K::NotInAppMenu, {}};
+    case Action::ToggleFullscreen:
+      return {K::InWindowMenu, {}};
+    default:
+      return {K::NotInAppMenu, {}};
   }
 }
 

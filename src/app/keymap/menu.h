@@ -24,11 +24,19 @@ enum class MenuId : std::uint8_t { File, Edit, View, Layout, Game, Go, Analysis,
 enum class SubmenuTitle : std::uint8_t { Area, StandardLayout };
 
 struct MenuItem {
-  enum class Kind : std::uint8_t { Command, Separator, Findings, RestoreLayout, OpenRecent, Panels, Submenu };
+  enum class Kind : std::uint8_t {
+    Command,
+    Separator,
+    Findings,
+    RestoreLayout,
+    OpenRecent,
+    Panels,
+    Submenu
+  };
   Kind kind = Kind::Separator;
-  Action action = Action::StepForward;        // for Command
-  SubmenuTitle title = SubmenuTitle::Area;    // for Submenu
-  std::span<const MenuItem> rows;             // for Submenu
+  Action action = Action::StepForward;      // for Command
+  SubmenuTitle title = SubmenuTitle::Area;  // for Submenu
+  std::span<const MenuItem> rows;           // for Submenu
 };
 
 struct Menu {
@@ -73,8 +81,8 @@ struct ShortcutListRow {
   std::string keys;  // the command's key texts joined by three spaces
 };
 // One row per command with at least one key, in the list's order.
-std::vector<ShortcutListRow> shortcut_rows(std::span<const Action> actions, std::span<const KeyBinding> bindings,
-                                           bool apple);
+std::vector<ShortcutListRow> shortcut_rows(std::span<const Action> actions,
+                                           std::span<const KeyBinding> bindings, bool apple);
 // The command's key texts joined by two spaces (empty without keys).
 std::string joined_shortcuts(std::span<const KeyBinding> bindings, Action action, bool apple);
 
@@ -91,8 +99,9 @@ struct MenuDisplayRow {
   bool operator==(const MenuDisplayRow&) const = default;
 };
 // The rows of a mock menu; named submenus are single rows, the Findings submenu gives none.
-std::vector<MenuDisplayRow> display_rows(std::span<const MenuItem> rows, std::span<const KeyBinding> bindings,
-                                         bool apple, bool any_layout_saved);
+std::vector<MenuDisplayRow> display_rows(std::span<const MenuItem> rows,
+                                         std::span<const KeyBinding> bindings, bool apple,
+                                         bool any_layout_saved);
 
 // A command's text in the application menu of platforms that have one.
 struct AppMenuText {

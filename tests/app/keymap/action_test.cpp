@@ -26,7 +26,8 @@ TEST(ActionTable, EveryIdRoundTripsAndIsUnique) {
     const std::string_view id = name(action);
     EXPECT_TRUE(ids.insert(id).second) << id;
     EXPECT_EQ(action_from_id(id), action) << id;
-    for (char c : id) EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') << id;
+    for (char c : id)
+      EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') << id;
   }
   EXPECT_EQ(ids.size(), 124u);
   EXPECT_EQ(name(Action::StepForward), "step_forward");
@@ -50,14 +51,10 @@ TEST(ActionTable, StoredIdsParseExactly) {
     std::optional<Action> expected;
   };
   const Case cases[] = {
-      {"step_forward", Action::StepForward},
-      {"Step_forward", std::nullopt},
-      {"STEP_FORWARD", std::nullopt},
-      {"step-forward", std::nullopt},
-      {"step_forward ", std::nullopt},
-      {"", std::nullopt},
-      {"menu-step-forward", std::nullopt},
-      {"toggle_fullscreen", Action::ToggleFullscreen},
+      {"step_forward", Action::StepForward}, {"Step_forward", std::nullopt},
+      {"STEP_FORWARD", std::nullopt},        {"step-forward", std::nullopt},
+      {"step_forward ", std::nullopt},       {"", std::nullopt},
+      {"menu-step-forward", std::nullopt},   {"toggle_fullscreen", Action::ToggleFullscreen},
       {"full_screen", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(action_from_id(c.text), c.expected) << c.text;
@@ -67,7 +64,8 @@ TEST(ActionTable, IconsOfTheCommandsWithout) {
   std::size_t without = 0;
   for (Action action : ALL_ACTIONS) {
     const std::size_t i = index_of(action);
-    const bool expect_none = (i >= 15 && i <= 18) || (i >= 23 && i <= 29) || i == 71 || (i >= 81 && i <= 97) || i == 105;
+    const bool expect_none =
+        (i >= 15 && i <= 18) || (i >= 23 && i <= 29) || i == 71 || (i >= 81 && i <= 97) || i == 105;
     EXPECT_EQ(!has_icon(action), expect_none) << name(action);
     if (!has_icon(action)) ++without;
   }
@@ -75,7 +73,8 @@ TEST(ActionTable, IconsOfTheCommandsWithout) {
   EXPECT_EQ(icon_name(Action::ShowTranslate), "Label");
   EXPECT_EQ(icon_name(Action::CopySgf), icon_name(Action::CopySubtree));
   EXPECT_EQ(icon_name(Action::ResetView), "Undo");
-  for (Action a : {Action::ResetLayout, Action::LayoutSimple, Action::LayoutAdvanced, Action::LayoutDeveloper}) {
+  for (Action a : {Action::ResetLayout, Action::LayoutSimple, Action::LayoutAdvanced,
+                   Action::LayoutDeveloper}) {
     EXPECT_EQ(icon_name(a), "Layout");
   }
 }
@@ -85,7 +84,8 @@ std::string english_overlay() {
   std::string text;
   for (Action action : ALL_ACTIONS) {
     const Label english = detail::english_label(action);
-    text += std::string(message_id(action)) + " = " + english.name + "\n    .description = " + english.description + "\n";
+    text += std::string(message_id(action)) + " = " + english.name +
+            "\n    .description = " + english.description + "\n";
   }
   return text;
 }
@@ -112,7 +112,8 @@ TEST_F(ActionLabel, NameAndDescriptionComeFromTheCommandsMessage) {
 
 TEST_F(ActionLabel, MissingTextsFallBackAlongTheChain) {
   // German lacks the message: the English text shows.
-  i18n::set_overlay({{*i18n::LanguageId::parse("en"), "menu-zoom-in = Zoom In\n    .description = Larger\n"}});
+  i18n::set_overlay(
+      {{*i18n::LanguageId::parse("en"), "menu-zoom-in = Zoom In\n    .description = Larger\n"}});
   i18n::set_languages({*i18n::LanguageId::parse("de")});
   EXPECT_EQ(label(Action::ZoomIn).name, "Zoom In");
   EXPECT_EQ(label(Action::ZoomIn).description, "Larger");

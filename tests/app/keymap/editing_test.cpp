@@ -23,7 +23,8 @@ void expect_invariant(const CustomMap& custom, KeymapPreset preset) {
 }
 
 TEST(Editing, PresetLabels) {
-  EXPECT_EQ(preset_labels(preset_list(KeymapPreset::Katrain), Action::StepForward), (Texts{"Right", "X"}));
+  EXPECT_EQ(preset_labels(preset_list(KeymapPreset::Katrain), Action::StepForward),
+            (Texts{"Right", "X"}));
   EXPECT_TRUE(preset_labels(preset_list(KeymapPreset::Katrain), Action::ModeAnalysis).empty());
 }
 
@@ -52,12 +53,12 @@ TEST(Editing, AddAndReplaceChords) {
     std::optional<Texts> entry;  // none: no `save` entry
   };
   const Step steps[] = {
-      {Step::Add, "", "Cmd+S", std::nullopt},          // already has it: still the preset's
-      {Step::Add, "", "F9", Texts{"Cmd+S", "F9"}},     // joins the keys
-      {Step::Add, "", "F9", Texts{"Cmd+S", "F9"}},     // not twice
-      {Step::Replace, "F9", "Cmd+S", std::nullopt},    // back to the preset's after dropping repeats
-      {Step::Replace, "Cmd+S", "F9", Texts{"F9"}},     // in place
-      {Step::Replace, "F9", "Cmd+S", std::nullopt},    // and back
+      {Step::Add, "", "Cmd+S", std::nullopt},        // already has it: still the preset's
+      {Step::Add, "", "F9", Texts{"Cmd+S", "F9"}},   // joins the keys
+      {Step::Add, "", "F9", Texts{"Cmd+S", "F9"}},   // not twice
+      {Step::Replace, "F9", "Cmd+S", std::nullopt},  // back to the preset's after dropping repeats
+      {Step::Replace, "Cmd+S", "F9", Texts{"F9"}},   // in place
+      {Step::Replace, "F9", "Cmd+S", std::nullopt},  // and back
       {Step::Replace, "F5", "F6", Texts{"Cmd+S", "F6"}},  // a key it does not have: appended
   };
   CustomMap custom;
@@ -147,9 +148,7 @@ TEST_F(Search, TextTermsIgnoreCaseAndMustAllMatch) {
   EXPECT_EQ(shown("menu").size(), rows.size());
 }
 
-TEST(SearchLower, UnicodeAware) {
-  EXPECT_EQ(search_lower("ÄRGER Copy"), "ärger copy");
-}
+TEST(SearchLower, UnicodeAware) { EXPECT_EQ(search_lower("ÄRGER Copy"), "ärger copy"); }
 
 }  // namespace
 }  // namespace tavro::keymap

@@ -13,7 +13,8 @@ inline std::string english_overlay() {
   std::string text;
   for (Action action : ALL_ACTIONS) {
     const Label english = detail::english_label(action);
-    text += std::string(message_id(action)) + " = " + english.name + "\n    .description = " + english.description + "\n";
+    text += std::string(message_id(action)) + " = " + english.name +
+            "\n    .description = " + english.description + "\n";
   }
   return text;
 }

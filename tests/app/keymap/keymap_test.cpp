@@ -133,8 +133,10 @@ TEST(Resolve, UserBindingsStealChords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Keymap map = Keymap::resolve(KeymapPreset::Katrain, c.custom);
-    for (const auto& [action, texts] : c.expected) EXPECT_EQ(stored(map, action), texts) << name(action);
-    for (const auto& [press, action] : c.presses) EXPECT_EQ(map.command_for(linux_press(press)), action) << press;
+    for (const auto& [action, texts] : c.expected)
+      EXPECT_EQ(stored(map, action), texts) << name(action);
+    for (const auto& [press, action] : c.presses)
+      EXPECT_EQ(map.command_for(linux_press(press)), action) << press;
     for (std::size_t i = 0; i < map.bindings.size(); ++i) {
       for (std::size_t j = i + 1; j < map.bindings.size(); ++j) {
         EXPECT_FALSE(same_chord(*map.bindings[i].chord, *map.bindings[j].chord));
@@ -162,8 +164,10 @@ TEST(Resolve, FromSettingsUsesPresetAndCustom) {
 TEST(Resolve, MatchesPresetIsOrderSensitive) {
   // katrain binds step_forward to Right, then X.
   EXPECT_TRUE(Keymap::resolve(KeymapPreset::Katrain, {}).matches_preset(Action::StepForward));
-  EXPECT_TRUE(Keymap::resolve(KeymapPreset::Katrain, {{"step_forward", {"Right", "X"}}}).matches_preset(Action::StepForward));
-  const Keymap reordered = Keymap::resolve(KeymapPreset::Katrain, {{"step_forward", {"X", "Right"}}});
+  EXPECT_TRUE(Keymap::resolve(KeymapPreset::Katrain, {{"step_forward", {"Right", "X"}}})
+                  .matches_preset(Action::StepForward));
+  const Keymap reordered =
+      Keymap::resolve(KeymapPreset::Katrain, {{"step_forward", {"X", "Right"}}});
   EXPECT_FALSE(reordered.matches_preset(Action::StepForward));
   // A command that lost a key to another one no longer matches either.
   const Keymap stolen = Keymap::resolve(KeymapPreset::Katrain, {{"pass", {"X"}}});
@@ -190,6 +194,21 @@ TEST(Resolve, ResolvePresetsAsTheyShip) {
   EXPECT_EQ(both[0].first, KeymapPreset::Pnr);
   EXPECT_EQ(both[0].second.bindings.size(), 62u);
   EXPECT_EQ(both[1].second.bindings.size(), 86u);
+}
+
+TEST(Resolve, WhoTakesABareEscape) {
+  const KeyChord esc = chord_of("Escape");
+  const auto taker = [&](const CustomMap& custom) -> std::optional<Action> {
+    const Keymap map = Keymap::resolve(KeymapPreset::Katrain, custom);
+    const KeyBinding* b = map.binding_for(esc);
+    if (b == nullptr) return std::nullopt;
+    return b->action;
+  };
+  EXPECT_EQ(taker({}), Action::StopAll);
+  EXPECT_EQ(taker({{"stop_all", {"F12"}}}), std::nullopt);
+  EXPECT_EQ(taker({{"deeper", {"Esc"}}}), Action::Deeper);
+  // Shift+Escape is not a bare Escape.
+  EXPECT_EQ(taker({{"stop_all", {"Shift+Escape"}}}), std::nullopt);
 }
 
 TEST(BindingTexts, InBindingOrder) {

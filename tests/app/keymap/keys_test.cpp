@@ -9,12 +9,23 @@ KeyChord chord(Key key, std::string_view mods = "") {
   KeyChord c{.key = key};
   for (char m : mods) {
     switch (m) {
-      case 'a': c.alt = true; break;
-      case 'c': c.ctrl = true; break;
-      case 's': c.shift = true; break;
-      case 'm': c.mac_cmd = true; break;
-      case 'C': c.command = true; break;
-      default: break;
+      case 'a':
+        c.alt = true;
+        break;
+      case 'c':
+        c.ctrl = true;
+        break;
+      case 's':
+        c.shift = true;
+        break;
+      case 'm':
+        c.mac_cmd = true;
+        break;
+      case 'C':
+        c.command = true;
+        break;
+      default:
+        break;
     }
   }
   return c;

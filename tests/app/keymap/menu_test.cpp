@@ -22,8 +22,9 @@ TEST(MenuTree, BarHoldsEightyNineDistinctCommands) {
   }
   EXPECT_EQ(total, 89u);
   // The other 35 live in the board's and areas' own menus.
-  for (Action a : {Action::ToggleCandidates, Action::ToggleVariationLetters, Action::ToolPlay, Action::MaximizeArea,
-                   Action::ToggleFixedSize, Action::RotateView, Action::ResetView}) {
+  for (Action a :
+       {Action::ToggleCandidates, Action::ToggleVariationLetters, Action::ToolPlay,
+        Action::MaximizeArea, Action::ToggleFixedSize, Action::RotateView, Action::ResetView}) {
     EXPECT_FALSE(seen.contains(a)) << name(a);
   }
   EXPECT_TRUE(seen.contains(Action::FocusMode));
@@ -31,11 +32,13 @@ TEST(MenuTree, BarHoldsEightyNineDistinctCommands) {
 
 TEST(MenuTree, MenuActionsDescendIntoNamedSubmenus) {
   EXPECT_EQ(menu_actions(menu(MenuId::View).rows),
-            (Actions{Action::ZoomIn, Action::ZoomOut, Action::ActualSize, Action::FocusMode, Action::ToggleFullscreen}));
+            (Actions{Action::ZoomIn, Action::ZoomOut, Action::ActualSize, Action::FocusMode,
+                     Action::ToggleFullscreen}));
   EXPECT_EQ(menu_actions(menu(MenuId::Layout).rows),
-            (Actions{Action::AddLeftColumn, Action::AddRightColumn, Action::AddBottomRow, Action::AddTopRow,
-                     Action::ResetLayout, Action::SaveLayout, Action::LayoutSimple, Action::LayoutAdvanced,
-                     Action::LayoutDeveloper, Action::ImportLayout, Action::ExportLayout}));
+            (Actions{Action::AddLeftColumn, Action::AddRightColumn, Action::AddBottomRow,
+                     Action::AddTopRow, Action::ResetLayout, Action::SaveLayout,
+                     Action::LayoutSimple, Action::LayoutAdvanced, Action::LayoutDeveloper,
+                     Action::ImportLayout, Action::ExportLayout}));
   EXPECT_EQ(menu_actions(menu(MenuId::Go).rows).size(), 18u);
   const Actions file = menu_actions(menu(MenuId::File).rows);
   EXPECT_EQ(file.front(), Action::NewGame);
@@ -63,7 +66,9 @@ TEST(MenuTree, AccessKeys) {
   EXPECT_EQ(access_key_from(std::string_view("  ")), std::nullopt);
   EXPECT_EQ(access_key_from(std::nullopt), std::nullopt);
 
-  testing::EnglishTexts texts("menu-title-game = Game\n    .access-key = M \nmenu-title-help = Help\n    .access-key = HE\n");
+  testing::EnglishTexts texts(
+      "menu-title-game = Game\n    .access-key = M \nmenu-title-help = Help\n    .access-key = "
+      "HE\n");
   EXPECT_EQ(menu_access_key(MenuId::Game), "M");
   EXPECT_EQ(menu_access_key(MenuId::Help), std::nullopt);
   EXPECT_EQ(menu_title(MenuId::Game), "Game");
@@ -90,8 +95,10 @@ class MenuTexts : public ::testing::Test {
  protected:
   testing::EnglishTexts texts{
       "menu-open-recent-title = Open Recent\nmenu-restore-layout-title = Restore Layout\n"
-      "menu-panels-title = Panels\nmenu-group-area = Area\nmenu-standard-layout-title = Standard Layout\n"
-      "menu-title-layout = Layout\nmenu-app-about = About Tavro.AI\nmenu-app-quit = Quit Tavro.AI\n"};
+      "menu-panels-title = Panels\nmenu-group-area = Area\nmenu-standard-layout-title = Standard "
+      "Layout\n"
+      "menu-title-layout = Layout\nmenu-app-about = About Tavro.AI\nmenu-app-quit = Quit "
+      "Tavro.AI\n"};
 };
 
 TEST_F(MenuTexts, ShortcutRowsAndJoinedShortcuts) {
@@ -116,11 +123,14 @@ TEST_F(MenuTexts, DisplayRowsOfTheLayoutMenu) {
   const auto rows = display_rows(menu(MenuId::Layout).rows, map.bindings, false, false);
   ASSERT_EQ(rows.size(), 9u);
   EXPECT_EQ(rows[0], (MenuDisplayRow{.label = "Area", .submenu = true}));
-  EXPECT_EQ(rows[1], (MenuDisplayRow{.label = "Reset Layout", .shortcut = "Ctrl+Shift+L", .look = Look::Icon,
+  EXPECT_EQ(rows[1], (MenuDisplayRow{.label = "Reset Layout",
+                                     .shortcut = "Ctrl+Shift+L",
+                                     .look = Look::Icon,
                                      .icon = "Layout"}));
   EXPECT_TRUE(rows[2].separator);
   EXPECT_EQ(rows[3].label, "Save Layout…");
-  EXPECT_EQ(rows[4], (MenuDisplayRow{.label = "Restore Layout", .submenu = true, .disabled = true}));
+  EXPECT_EQ(rows[4],
+            (MenuDisplayRow{.label = "Restore Layout", .submenu = true, .disabled = true}));
   EXPECT_EQ(rows[5], (MenuDisplayRow{.label = "Standard Layout", .submenu = true}));
   EXPECT_TRUE(rows[6].separator);
   EXPECT_EQ(rows[8].label, "Export Layout…");
@@ -131,13 +141,16 @@ TEST_F(MenuTexts, DisplayRowsLooks) {
   using Look = MenuDisplayRow::Look;
   const Keymap map = Keymap::resolve(KeymapPreset::Katrain, {});
   const auto file = display_rows(menu(MenuId::File).rows, map.bindings, true, false);
-  EXPECT_EQ(file[2], (MenuDisplayRow{.label = "Open Recent", .look = Look::Icon, .icon = "Clock", .submenu = true}));
+  EXPECT_EQ(file[2],
+            (MenuDisplayRow{
+                .label = "Open Recent", .look = Look::Icon, .icon = "Clock", .submenu = true}));
   EXPECT_EQ(file[0].shortcut, "Cmd+N");
   const auto mode = display_rows(menu(MenuId::Mode).rows, map.bindings, false, false);
   EXPECT_EQ(mode[0], (MenuDisplayRow{.label = "Analysis"}));
   // The Findings submenu gives no row.
   EXPECT_EQ(display_rows(menu(MenuId::Go).rows, map.bindings, false, false).size(), 20u);
-  const MenuItem fixed[] = {MenuItem{MenuItem::Kind::Command, Action::ToggleFixedSize, SubmenuTitle::Area, {}}};
+  const MenuItem fixed[] = {
+      MenuItem{MenuItem::Kind::Command, Action::ToggleFixedSize, SubmenuTitle::Area, {}}};
   EXPECT_EQ(display_rows(fixed, map.bindings, false, false)[0].look, Look::CheckBox);
 }
 
