@@ -156,7 +156,8 @@ bool Keymap::matches_preset(Action action) const {
 
 const KeyBinding* Keymap::binding_for(const KeyChord& press) const {
   for (const KeyBinding& b : bindings) {
-    if (b.chord && press_matches(*b.chord, press)) return &b;
+    // The key test first, here, keeps the scan cheap: most bindings differ in their key.
+    if (b.chord && b.chord->key == press.key && press_matches(*b.chord, press)) return &b;
   }
   return nullptr;
 }
