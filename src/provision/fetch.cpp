@@ -1,0 +1,75 @@
+#include "provision/fetch.h"
+
+#include "app/base/atomic_write.h"
+#include "app/base/log.h"
+
+namespace tavro::provision::install {
+namespace {
+
+InstallError manifest_error(ManifestError e) { return InstallError{InstallError::Manifest{std::move(e)}}; }
+
+// Invalid UTF-8 sequences become U+FFFD.
+std::string lossy_utf8(std::string_view s) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    auto b = static_cast<unsigned char>(s[i]);
+    std::size_t n = b < 0x80 ? 1 : (b >= 0xC2 && b <= 0xDF) ? 2 : (b >= 0xE0 && b <= 0xEF) ? 3 : (b >= 0xF0 && b <= 0xF4) ? 4 : 0;
+    bool ok = n > 0 && i + n <= s.size();
+    for (std::size_t k = 1; ok && k < n; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    if (ok && n == 3) {
+      auto c1 = static_cast<unsigned char>(s[i + 1]);
+      ok = !(b == 0xE0 && c1 < 0xA0) && !(b == 0xED && c1 >= 0xA0);
+    }
+    if (ok && n == 4) {
+      auto c1 = static_cast<unsigned char>(s[i + 1]);
+      ok = !(b == 0xF0 && c1 < 0x90) && !(b == 0xF4 && c1 >= 0x90);
+    }
+    if (ok) {
+      out.append(s.substr(i, n));
+      i += n;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::expected<std::string, InstallError> fetch_signed(const ManifestSource& source, std::string_view address) {
+  auto body = fetch_json(source.client, address);
+  if (!body) return std::unexpected(InstallError{InstallError::Http{body.error()}});
+  std::string sig_address = std::string(address) + ".sig";
+  auto sig = fetch_json(source.client, sig_address);
+  if (!sig) return std::unexpected(InstallError{InstallError::Http{sig.error()}});
+  auto ok = manifest::verify_any(*body, lossy_utf8(*sig), source.keys);
+  if (!ok) return std::unexpected(manifest_error(ok.error()));
+  return std::move(*body);
+}
+
+std::expected<EngineManifest, InstallError> fetch_engine_manifest(const ManifestSource& source) {
+  auto bytes = fetch_signed(source, source.engine_url);
+  if (!bytes) return std::unexpected(bytes.error());
+  auto parsed = manifest::parse_engine_manifest(*bytes);
+  if (!parsed) return std::unexpected(manifest_error(parsed.error()));
+  auto resolved = manifest::resolve_engine_urls(std::move(*parsed), source.engine_url);
+  if (!resolved) return std::unexpected(manifest_error(resolved.error()));
+  return std::move(*resolved);
+}
+
+std::expected<ModelManifest, InstallError> fetch_model_manifest(const ManifestSource& source) {
+  auto bytes = fetch_signed(source, source.model_url);
+  if (!bytes) return std::unexpected(bytes.error());
+  auto parsed = manifest::parse_model_manifest(*bytes);
+  if (!parsed) return std::unexpected(manifest_error(parsed.error()));
+  auto resolved = manifest::resolve_model_urls(std::move(*parsed), source.model_url);
+  if (!resolved) return std::unexpected(manifest_error(resolved.error()));
+  auto kept = app::write_atomically(source.data_dir / "models.json", *bytes);
+  if (!kept)
+    log::warn("tavro_engine::install", "could not keep the model manifest: " + kept.error().message(), {});
+  return std::move(*resolved);
+}
+
+}  // namespace tavro::provision::install

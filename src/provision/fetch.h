@@ -1,0 +1,35 @@
+#pragma once
+// provision/fetch.h: fetching the signed catalogues from the catalogue server. Blocking: the
+// callers run these as background tasks, the engine and model catalogues concurrently.
+#include <expected>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "provision/catalogue.h"
+#include "provision/errors.h"
+#include "provision/http.h"
+#include "provision/signature.h"
+
+namespace tavro::provision::install {
+
+struct ManifestSource {
+  std::filesystem::path data_dir;  // the verified model catalogue is kept here as models.json
+  std::string engine_url;
+  std::string model_url;
+  HttpClient client;
+  std::vector<manifest::PublicKey> keys;
+};
+
+// The catalogue's bytes once its signature (the address followed by ".sig") has verified.
+std::expected<std::string, InstallError> fetch_signed(const ManifestSource& source, std::string_view address);
+
+std::expected<EngineManifest, InstallError> fetch_engine_manifest(const ManifestSource& source);
+
+// Also keeps the verified bytes as models.json in the data folder, replaced in one step and only
+// once the whole catalogue has been accepted; a failure to keep it is logged, not returned.
+std::expected<ModelManifest, InstallError> fetch_model_manifest(const ManifestSource& source);
+
+}  // namespace tavro::provision::install
