@@ -272,6 +272,52 @@ std::vector<ShortcutListRow> shortcut_rows(std::span<const Action> actions,
   return rows;
 }
 
+namespace {
+
+struct ExtraGroup {
+  std::string_view title_message;
+  std::span<const Action> actions;
+};
+
+constexpr Action BOARD_GROUP[] = {
+    A::ToggleCandidates, A::ToggleOwnership,   A::TogglePolicy,      A::ToggleEvalDots,
+    A::ToggleDeathMarks, A::ToggleCoordinates, A::ToggleMoveNumbers, A::ToggleVariationLetters,
+};
+constexpr Action ORIENTATION_GROUP[] = {A::RotateView, A::FlipView, A::ResetView};
+constexpr Action AREA_GROUP[] = {
+    A::MoveSplitArea, A::SplitAreaHorizontal, A::SplitAreaVertical, A::MaximizeArea,
+    A::DuplicateArea, A::ToggleFixedSize,     A::CloseArea,
+};
+constexpr Action TOOLS_GROUP[] = {
+    A::ToolPlay,     A::ToolMove,   A::ToolSetupBlack, A::ToolSetupWhite, A::ToolErase,
+    A::ToolTriangle, A::ToolSquare, A::ToolCircle,     A::ToolCross,      A::ToolLabel,
+    A::ToolPen,      A::ToolLine,   A::ToolArrow,      A::ToolRect,       A::ToolShade,
+    A::ToolText,     A::ToolScore,
+};
+constexpr ExtraGroup EXTRA_GROUPS[] = {
+    {"areas-board", BOARD_GROUP},
+    {"board-menu-orientation", ORIENTATION_GROUP},
+    {"menu-group-area", AREA_GROUP},
+    {"menu-group-tools", TOOLS_GROUP},
+};
+
+}  // namespace
+
+std::vector<ShortcutGroup> shortcut_groups(std::span<const KeyBinding> bindings, bool apple) {
+  std::vector<ShortcutGroup> groups;
+  const auto add = [&](std::string title, std::span<const Action> actions) {
+    std::vector<ShortcutListRow> rows = shortcut_rows(actions, bindings, apple);
+    if (!rows.empty()) groups.push_back(ShortcutGroup{std::move(title), std::move(rows)});
+  };
+  for (const Menu& m : MENUS) add(menu_title(m.id), menu_actions(m.rows));
+  for (const ExtraGroup& g : EXTRA_GROUPS) add(i18n::tr(g.title_message), g.actions);
+  return groups;
+}
+
+std::optional<Action> escape_command(const Keymap& keymap) {
+  return keymap.command_for(KeyChord{.key = Key::Escape});
+}
+
 std::string joined_shortcuts(std::span<const KeyBinding> bindings, Action action, bool apple) {
   return joined(binding_texts(bindings, action, apple), "  ");
 }

@@ -83,6 +83,17 @@ struct ShortcutListRow {
 // One row per command with at least one key, in the list's order.
 std::vector<ShortcutListRow> shortcut_rows(std::span<const Action> actions,
                                            std::span<const KeyBinding> bindings, bool apple);
+// A group of the Keyboard Shortcuts list: the nine menus in bar order, then the board's layers,
+// its orientation, the area commands and the tools, which the bar does not hold.
+struct ShortcutGroup {
+  std::string title;
+  std::vector<ShortcutListRow> rows;
+};
+// The groups that have at least one row, in order.
+std::vector<ShortcutGroup> shortcut_groups(std::span<const KeyBinding> bindings, bool apple);
+// The command a bare Escape runs, named in the note at the list's foot; none when nothing takes it.
+std::optional<Action> escape_command(const Keymap& keymap);
+
 // The command's key texts joined by two spaces (empty without keys).
 std::string joined_shortcuts(std::span<const KeyBinding> bindings, Action action, bool apple);
 

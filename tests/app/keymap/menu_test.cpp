@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "english.h"
@@ -115,6 +116,38 @@ TEST_F(MenuTexts, ShortcutRowsAndJoinedShortcuts) {
   // With the katrain preset the Mode menu has no keys at all.
   EXPECT_TRUE(shortcut_rows(menu_actions(menu(MenuId::Mode).rows), map.bindings, false).empty());
   EXPECT_EQ(shortcut_rows(list, map.bindings, true)[0].keys, "Ctrl+Z   Ctrl+Shift+Z");
+}
+
+TEST_F(MenuTexts, ShortcutGroups) {
+  const Keymap katrain = Keymap::resolve(KeymapPreset::Katrain, {});
+  const auto groups = shortcut_groups(katrain.bindings, false);
+  std::vector<std::string> titles;
+  for (const auto& g : groups) titles.push_back(g.title);
+  // Mode has no keys in katrain and is left out; so are the groups whose commands have none.
+  EXPECT_EQ(std::ranges::count(titles, "[menu-title-mode]"), 0);
+  ASSERT_GE(groups.size(), 2u);
+  EXPECT_EQ(titles.front(), "[menu-title-file]");
+  const auto go = std::ranges::find(titles, "[menu-title-go]");
+  ASSERT_NE(go, titles.end());
+  const auto& nav = groups[static_cast<std::size_t>(go - titles.begin())];
+  EXPECT_EQ(nav.rows.front().name, "Next Move");
+  EXPECT_EQ(nav.rows.front().keys, "Right   X");
+  // The board's layers come after the nine menus.
+  EXPECT_EQ(std::ranges::count(titles, "[areas-board]"), 1);
+  EXPECT_EQ(std::ranges::count(titles, "[board-menu-orientation]"), 1);
+  EXPECT_EQ(titles.back(), "Area");  // katrain binds no tool
+
+  const Keymap sabaki = Keymap::resolve(KeymapPreset::Sabaki, {});
+  const auto with_tools = shortcut_groups(sabaki.bindings, false);
+  EXPECT_EQ(with_tools.back().title, "[menu-group-tools]");
+}
+
+TEST_F(MenuTexts, EscapeNote) {
+  EXPECT_EQ(escape_command(Keymap::resolve(KeymapPreset::Katrain, {})), Action::StopAll);
+  EXPECT_EQ(escape_command(Keymap::resolve(KeymapPreset::Katrain, {{"stop_all", {"F12"}}})),
+            std::nullopt);
+  EXPECT_EQ(escape_command(Keymap::resolve(KeymapPreset::Katrain, {{"deeper", {"Escape"}}})),
+            Action::Deeper);
 }
 
 TEST_F(MenuTexts, DisplayRowsOfTheLayoutMenu) {
