@@ -59,6 +59,56 @@ void LayoutHistory::trim_redo(std::uint64_t newest_undo) {
   if (!redo_.empty() && redo_.back().stamp < newest_undo) redo_.clear();
 }
 
+void apply_snapshot(Windows& windows, LayoutSnapshot snapshot) {
+  snapshot.main.adopt_view_state(windows.main_tree());
+  windows.main_tree() = std::move(snapshot.main);
+  std::vector<std::uint64_t> to_close;
+  for (const PopoutWindow& open : windows.popouts()) {
+    const bool kept = std::any_of(snapshot.popouts.begin(), snapshot.popouts.end(),
+                                  [&](const PopoutWindow& p) { return p.id == open.id; });
+    if (!kept) to_close.push_back(open.id);
+  }
+  for (std::uint64_t id : to_close) windows.close_popout(id);
+  std::vector<PopoutWindow> next;
+  for (PopoutWindow& p : snapshot.popouts) {
+    if (const PopoutWindow* open = windows.popout(p.id)) {
+      p.tree.adopt_view_state(open->tree);
+      p.x = open->x;
+      p.y = open->y;
+      p.width = open->width;
+      p.height = open->height;
+    }
+    next.push_back(std::move(p));
+  }
+  windows.popouts() = std::move(next);
+}
+
+std::optional<AreaContext> area_context(const Windows& windows) {
+  if (!windows.targeted) return std::nullopt;
+  const DockTree* tree = windows.tree_of(windows.targeted->window);
+  const AreaKey key = windows.targeted->key;
+  if (!tree || !tree->is_leaf(key)) return std::nullopt;
+  AreaContext c;
+  c.area_count = tree->leaf_count();
+  c.editor = tree->leaf(key)->editor;
+  if (auto p = tree->parent_side(key)) {
+    const SplitNode* s = tree->split(p->first);
+    c.fixed = s->fixed && s->fixed->half == p->second ? 1 : 0;
+  }
+  c.zoomed = tree->zoomed() == key;
+  c.focus = c.zoomed && tree->focus();
+  c.only_area_of_popout = !windows.targeted->window.is_main() && c.area_count == 1;
+  return c;
+}
+
+bool board_available(const Windows& windows) {
+  if (windows.targeted) {
+    const AreaView* a = windows.area(*windows.targeted);
+    if (a && a->editor.kind == EditorKind::board) return true;
+  }
+  return windows.main_tree().find_editor(Editor::of(EditorKind::board)).has_value();
+}
+
 bool can_redo(std::optional<std::uint64_t> document_undo,
               std::optional<std::uint64_t> document_redo, std::optional<std::uint64_t> layout_undo,
               std::optional<std::uint64_t> layout_redo) {

@@ -58,6 +58,24 @@ class LayoutHistory {
   std::vector<Entry> redo_;
 };
 
+// Puts a snapshot taken from the history in place: the main tree and every pop-out that stays
+// open keep the view options changed since (same lineage), open pop-outs keep their size and
+// place, pop-outs the snapshot lacks are closed, and its others are opened again.
+void apply_snapshot(Windows& windows, LayoutSnapshot snapshot);
+
+// What menus learn about the targeted area; none when it is not a live leaf of an open window.
+struct AreaContext {
+  std::size_t area_count = 0;
+  Editor editor;
+  int fixed = 2;  // 1: its own half is fixed; 0: not fixed or the sibling's; 2: no parent
+  bool zoomed = false;
+  bool focus = false;
+  bool only_area_of_popout = false;
+};
+std::optional<AreaContext> area_context(const Windows& windows);
+// The targeted area shows a board, or the main window has one.
+bool board_available(const Windows& windows);
+
 // Whether Redo can act, from the newest stamps of the document's and the layout's lists: a redo
 // entry older than the newest step of either history is stale.
 bool can_redo(std::optional<std::uint64_t> document_undo,

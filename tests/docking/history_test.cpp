@@ -97,3 +97,58 @@ TEST(LayoutHistory, UndoRedoKeepStampsAndANewStepEmptiesRedo) {
 
 }  // namespace
 }  // namespace tavro::docking
+
+namespace tavro::docking {
+namespace {
+
+using testing::nth_leaf;
+using testing::tree_from_text;
+using testing::tree_to_text;
+
+TEST(ApplySnapshot, KeepsNewerOptionsAndReopensOrClosesPopouts) {
+  Windows w{tree_from_text("(v 0.5 board chart)")};
+  auto kept =
+      *w.duplicate_area(AreaRef{WindowRef::main(), nth_leaf(w.main_tree(), 1)}, std::nullopt);
+  LayoutSnapshot before = snapshot(w);
+  w.main_tree().add_edge_area(Edge::right);
+  w.main_tree().leaf(nth_leaf(w.main_tree(), 0))->view.coordinates = false;  // an option change
+  w.popout(kept)->x = 400;
+  auto added =
+      *w.duplicate_area(AreaRef{WindowRef::main(), nth_leaf(w.main_tree(), 0)}, std::nullopt);
+  std::vector<std::uint64_t> closed;
+  w.on_popout_closed = [&](std::uint64_t id) { closed.push_back(id); };
+  apply_snapshot(w, before);
+  EXPECT_EQ(tree_to_text(w.main_tree()), "(v 0.5 board chart)");
+  EXPECT_FALSE(w.main_tree().leaf(nth_leaf(w.main_tree(), 0))->view.coordinates);
+  ASSERT_EQ(w.popouts().size(), 1u);
+  EXPECT_EQ(w.popouts()[0].id, kept);
+  EXPECT_EQ(w.popouts()[0].x, 400.0f);
+  EXPECT_EQ(closed, std::vector<std::uint64_t>{added});
+}
+
+TEST(AreaContextTest, TargetedAreaFacts) {
+  Windows w{tree_from_text("(h 0.9 second:28 (v 0.5 chart tree) move_controls)")};
+  EXPECT_FALSE(area_context(w));
+  EXPECT_FALSE(board_available(w));
+  w.targeted = AreaRef{WindowRef::main(), nth_leaf(w.main_tree(), 2)};
+  auto c = area_context(w);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->area_count, 3u);
+  EXPECT_EQ(c->fixed, 1);
+  EXPECT_FALSE(c->only_area_of_popout);
+  w.targeted = AreaRef{WindowRef::main(), nth_leaf(w.main_tree(), 0)};
+  w.main_tree().toggle_focus(nth_leaf(w.main_tree(), 0));
+  c = area_context(w);
+  EXPECT_EQ(c->fixed, 0);
+  EXPECT_TRUE(c->zoomed && c->focus);
+  auto id = *w.duplicate_area(*w.targeted, std::nullopt);
+  w.targeted = AreaRef{WindowRef::popout(id), w.popout(id)->tree.root()};
+  c = area_context(w);
+  EXPECT_EQ(c->fixed, 2);
+  EXPECT_TRUE(c->only_area_of_popout);
+  w.close_popout(id);
+  EXPECT_FALSE(area_context(w));
+}
+
+}  // namespace
+}  // namespace tavro::docking
