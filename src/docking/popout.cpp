@@ -211,13 +211,16 @@ std::optional<PopoutWindow> read_popout(const nlohmann::json& v, std::string& wh
   }
   PopoutWindow p{std::move(*tree),          std::nullopt,         std::nullopt,
                  key->get<std::uint64_t>(), POPOUT_DEFAULT_WIDTH, POPOUT_DEFAULT_HEIGHT};
-  auto positive = [](std::optional<double> d) {
-    return d && std::isfinite(static_cast<float>(*d)) && static_cast<float>(*d) > 0.0f;
+  // A value outside the float range is not finite as a float (and must not be cast).
+  auto finite = [](std::optional<double> d) -> std::optional<float> {
+    if (!d || !std::isfinite(*d) || std::fabs(*d) > std::numeric_limits<float>::max())
+      return std::nullopt;
+    return static_cast<float>(*d);
   };
-  if (positive(w)) p.width = static_cast<float>(*w);
-  if (positive(h)) p.height = static_cast<float>(*h);
-  if (px && std::isfinite(static_cast<float>(*px))) p.x = static_cast<float>(*px);
-  if (py && std::isfinite(static_cast<float>(*py))) p.y = static_cast<float>(*py);
+  if (auto f = finite(w); f && *f > 0.0f) p.width = *f;
+  if (auto f = finite(h); f && *f > 0.0f) p.height = *f;
+  p.x = finite(px);
+  p.y = finite(py);
   return p;
 }
 

@@ -114,7 +114,7 @@ TEST(Popouts, BoardAreaAndEditorKinds) {
 TEST(StoredPopouts, RestoreWithDefaultsAndWarnings) {
   auto r = restore_popouts(R"([
     {"key": 4, "layout": {"editor": "chart"}, "width": 0, "height": 0, "x": 10},
-    {"key": 4, "layout": {"editor": "tree"}, "width": -5, "height": 300},
+    {"key": 4, "layout": {"editor": "tree"}, "width": -5, "height": 300, "x": 1e300},
     [9, {"editor": "board"}],
     {"key": 5, "layout": {"split": "diagonal", "fraction": 0.5, "first": 1, "second": 2}, "width": 1, "height": 1},
     {"key": 6, "layout": {"editor": "board"}},
@@ -129,6 +129,7 @@ TEST(StoredPopouts, RestoreWithDefaultsAndWarnings) {
   EXPECT_FALSE(r.windows[0].y);
   EXPECT_EQ(r.windows[1].id, 5u);  // largest so far plus one
   EXPECT_EQ(r.windows[1].height, 300.0f);
+  EXPECT_FALSE(r.windows[1].x);  // not finite as a float
   EXPECT_EQ(r.windows[2].id, 9u);
   EXPECT_EQ(tree_to_text(r.windows[2].tree), "board");
   ASSERT_EQ(r.warnings.size(), 4u);
