@@ -1,0 +1,253 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "archive_writer.h"
+#include "provision/install_job.h"
+#include "provision/unpack.h"
+#include "raw_server.h"
+
+namespace tavro::provision::install {
+namespace {
+
+namespace fs = std::filesystem;
+using provision::testing::ArchiveWriter;
+using provision::testing::RawAnswer;
+using provision::testing::RawRequest;
+using provision::testing::RawServer;
+
+std::string sha_hex(const std::string& s) {
+  unsigned char md[32];
+  unsigned len = 0;
+  EVP_Digest(s.data(), s.size(), md, &len, EVP_sha256(), nullptr);
+  std::string out;
+  for (unsigned i = 0; i < len; ++i) out += fmt::format("{:02x}", md[i]);
+  return out;
+}
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Serves files with ranges; a path can be set to drop its next answers part-way.
+class FileServer {
+ public:
+  std::map<std::string, std::string> files;
+  std::map<std::string, int> drops;  // path -> answers still to cut short
+  std::mutex mutex;
+  RawServer server{[this](const RawRequest& r) {
+    std::lock_guard lock(mutex);
+    auto it = files.find(r.target);
+    if (it == files.end()) return RawAnswer{"HTTP/1.1 404 Not Found\r\nContent-Length: 0", "", std::nullopt};
+    const std::string& body = it->second;
+    RawAnswer a;
+    std::size_t from = 0;
+    if (r.range && r.range->rfind("bytes=", 0) == 0) from = std::stoull(r.range->substr(6));
+    if (from > 0 && from < body.size()) {
+      a.head = fmt::format("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes {}-{}/{}\r\nContent-Length: {}", from,
+                           body.size() - 1, body.size(), body.size() - from);
+      a.body = body.substr(from);
+    } else {
+      a.head = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}", body.size());
+      a.body = body;
+    }
+    if (drops[r.target] > 0) {
+      --drops[r.target];
+      a.send_only = a.body.size() / 2;
+    }
+    return a;
+  }};
+};
+
+class InstallJobTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / fmt::format("tavro-install-{}-{}", ::getpid(), counter++);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "src");
+    source.data_dir = dir / "data";
+    {
+      ArchiveWriter w(dir / "src" / "k.zip", true);
+      w.file("katago", "#!/bin/sh\necho katago\n", 0644);
+      w.file("default_gtp.cfg", "cfg");
+    }
+    {
+      ArchiveWriter w(dir / "src" / "cudnn.tar.xz", false);
+      w.file("cudnn/lib/libcudnn.so.9", "CUDNN");
+      w.file("cudnn/LICENSE", "L");
+    }
+    {
+      ArchiveWriter w(dir / "src" / "trt.zip", true);
+      w.file("lib/libnvinfer.so.10", std::string(4000, 'T'));
+    }
+    for (auto name : {"k.zip", "cudnn.tar.xz", "trt.zip"}) server.files[std::string("/katago/") + name] = read_file(dir / "src" / name);
+    build = make_build();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  Component component(const std::string& id, const std::string& file, const std::string& path,
+                      const std::string& install_as, const std::string& content) {
+    const std::string& bytes = server.files["/katago/" + file];
+    return Component{id, id, server.server.url("/katago/" + file), sha_hex(bytes), bytes.size(), {"L", "u"},
+                     {ComponentFile{path, install_as, sha_hex(content)}}};
+  }
+  EngineAsset make_build() {
+    EngineAsset b;
+    b.id = "k-1.16-trt";
+    b.version = "1.16.0";
+    b.backend = Backend::Tensorrt;
+    b.os = "linux";
+    b.arch = "x64";
+    b.url = server.server.url("/katago/k.zip");
+    b.sha256 = sha_hex(server.files["/katago/k.zip"]);
+    b.size = server.files["/katago/k.zip"].size();
+    b.executable = "katago";
+    b.components = {component("cudnn", "cudnn.tar.xz", "cudnn/lib/libcudnn.so.9", "libcudnn.so.9", "CUDNN"),
+                    component("trt", "trt.zip", "lib/libnvinfer.so.10", "libnvinfer.so.10", std::string(4000, 'T'))};
+    return b;
+  }
+  std::vector<std::string> listing() {
+    std::vector<std::string> out;
+    for (auto it = fs::recursive_directory_iterator(source.data_dir); it != fs::recursive_directory_iterator(); ++it)
+      out.push_back(fs::relative(it->path(), source.data_dir).string() + (it->is_directory() ? "/" : ""));
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  static inline int counter = 0;
+  fs::path dir;
+  FileServer server;
+  ManifestSource source;
+  EngineAsset build;
+  std::vector<std::chrono::nanoseconds> pauses;
+  job::Sleeper sleeper = [this](std::chrono::nanoseconds p) { pauses.push_back(p); };
+};
+
+TEST_F(InstallJobTest, InstallsBuildAndComponents) {
+  std::vector<download::DownloadProgress> seen;
+  auto rec = install_engine_task(source, build, [&](const download::DownloadProgress& p) { seen.push_back(p); }, {}, sleeper);
+  ASSERT_TRUE(rec) << to_string(rec.error());
+  EXPECT_EQ(listing(), (std::vector<std::string>{
+                           "components/", "components/cudnn/", "components/cudnn/component.json",
+                           "components/cudnn/libcudnn.so.9", "components/trt/", "components/trt/component.json",
+                           "components/trt/libnvinfer.so.10", "configs/", "engines/", "engines/k-1.16-trt/",
+                           "engines/k-1.16-trt/default_gtp.cfg", "engines/k-1.16-trt/install.json",
+                           "engines/k-1.16-trt/katago", "engines/k-1.16-trt/libcudnn.so.9",
+                           "engines/k-1.16-trt/libnvinfer.so.10", "katago-home/", "logs/", "models/"}));
+  fs::path folder = source.data_dir / "engines" / "k-1.16-trt";
+  struct stat st{};
+  ::stat((folder / "katago").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0700, 0700u);
+  EXPECT_EQ(rec->components, (std::vector<std::string>{"cudnn", "trt"}));
+  EXPECT_FALSE(rec->verified);
+  EXPECT_EQ(read_file(folder / "install.json"), *rec->serialize());
+  EXPECT_TRUE(pauses.empty());
+  std::uint64_t total = build.size + build.components[0].size + build.components[1].size;
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().total, total);
+  EXPECT_EQ(seen.back().received, total);
+  EXPECT_EQ(usable_engines(DataDirs{source.data_dir}).size(), 1u);
+}
+
+TEST_F(InstallJobTest, DropMidComponentRetriesAndResumes) {
+  server.drops["/katago/trt.zip"] = 1;
+  auto rec = install_engine_task(source, build, {}, {}, sleeper);
+  ASSERT_TRUE(rec) << to_string(rec.error());
+  ASSERT_EQ(pauses.size(), 1u);
+  EXPECT_EQ(pauses[0], std::chrono::seconds(1));
+  std::vector<std::string> trt_ranges;
+  int build_fetches = 0, cudnn_fetches = 0;
+  for (const auto& r : server.server.log()) {
+    if (r.target == "/katago/trt.zip") trt_ranges.push_back(r.range.value_or("-"));
+    build_fetches += r.target == "/katago/k.zip";
+    cudnn_fetches += r.target == "/katago/cudnn.tar.xz";
+  }
+  std::size_t half = server.files["/katago/trt.zip"].size() / 2;
+  EXPECT_EQ(trt_ranges, (std::vector<std::string>{"-", fmt::format("bytes={}-", half)}));
+  EXPECT_EQ(build_fetches, 2);  // removed after unpacking, fetched again in full
+  EXPECT_EQ(cudnn_fetches, 1);  // installed by the first attempt
+}
+
+TEST_F(InstallJobTest, NetworkFailuresBackOffThenGiveUp) {
+  server.drops["/katago/k.zip"] = 10;
+  auto rec = install_engine_task(source, build, {}, {}, sleeper);
+  ASSERT_FALSE(rec);
+  EXPECT_TRUE(job::is_retryable(rec.error()));
+  EXPECT_EQ(pauses, (std::vector<std::chrono::nanoseconds>{std::chrono::seconds(1), std::chrono::seconds(2),
+                                                           std::chrono::seconds(4)}));
+  EXPECT_FALSE(fs::exists(source.data_dir / "engines" / build.id / "install.json"));
+}
+
+TEST_F(InstallJobTest, DigestErrorIsNotRetried) {
+  build.sha256 = std::string(64, '0');
+  auto rec = install_engine_task(source, build, {}, {}, sleeper);
+  ASSERT_FALSE(rec);
+  EXPECT_NE(to_string(rec.error()).find("checksum mismatch"), std::string::npos);
+  EXPECT_TRUE(pauses.empty());
+  EXPECT_FALSE(fs::exists(source.data_dir / "engines" / build.id / "download.zip.part"));
+}
+
+TEST_F(InstallJobTest, RefusalsBeforeDownloading) {
+  struct Case {
+    const char* name;
+    std::function<void(EngineAsset&)> change;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"unsafe id", [](EngineAsset& b) { b.id = "../x"; }, "unsafe asset name \"../x\""},
+      {"reserved executable", [](EngineAsset& b) { b.executable = "install.json"; }, "unsafe asset name \"install.json\""},
+      {"component as program", [](EngineAsset& b) { b.components[0].files[0].install_as = "katago"; },
+       "unsafe asset name \"katago\""},
+      {"component gzip tar", [](EngineAsset& b) { b.components[0].url += ".gz"; }, ""},
+      {"missing program", [](EngineAsset& b) { b.executable = "katago2"; }, "archive has no executable named katago2"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(source.data_dir);
+    EngineAsset b = make_build();
+    c.change(b);
+    auto rec = install_engine_task(source, b, {}, {}, sleeper);
+    ASSERT_FALSE(rec) << c.name;
+    std::string want = c.text.empty() ? b.components[0].url + ": not a .tar.xz or .zip" : c.text;
+    if (c.text.empty()) want = "zip: " + want;
+    EXPECT_EQ(to_string(rec.error()), want) << c.name;
+    if (std::string_view(c.name) == "unsafe id") {
+      EXPECT_FALSE(fs::exists(source.data_dir));
+    }
+  }
+  EXPECT_TRUE(pauses.empty());
+}
+
+TEST_F(InstallJobTest, BareProgramAndUpperCaseZip) {
+  server.files["/katago/katago.ZIP"] = "program bytes";
+  build.url = server.server.url("/katago/katago.ZIP");
+  build.sha256 = sha_hex("program bytes");
+  build.size = 13;
+  build.components.clear();
+  auto rec = install_engine_task(source, build, {}, {}, sleeper);
+  ASSERT_TRUE(rec) << to_string(rec.error());
+  EXPECT_EQ(read_file(source.data_dir / "engines" / build.id / "katago"), "program bytes");
+  EXPECT_TRUE(rec->components.empty());
+}
+
+TEST(RetryPolicy, Pauses) {
+  job::RetryPolicy p;
+  EXPECT_EQ(job::retry_pause(p, 0), std::chrono::seconds(1));
+  EXPECT_EQ(job::retry_pause(p, 2), std::chrono::seconds(4));
+  EXPECT_EQ(job::retry_pause(p, 40), std::chrono::seconds(UINT32_MAX));
+  p.base_delay = std::chrono::hours(24 * 365 * 100);
+  EXPECT_EQ(job::retry_pause(p, 40), std::chrono::nanoseconds::max());
+  EXPECT_EQ(component::archive_kind("a.tar.xz"), component::ArchiveKind::TarXz);
+  EXPECT_EQ(component::archive_kind("a.zip"), component::ArchiveKind::Zip);
+  EXPECT_FALSE(component::archive_kind("a.tar.gz"));
+}
+
+}  // namespace
+}  // namespace tavro::provision::install
