@@ -141,3 +141,33 @@ TEST(Version, Parse) {
 
 }  // namespace
 }  // namespace tavro::provision
+
+#include "provision/artifact.h"
+
+namespace tavro::provision {
+namespace {
+
+TEST(ArtifactKind, Reads) {
+  struct Case {
+    const char* json;
+    std::optional<ArtifactKind> want;  // none: a JSON error
+  };
+  const Case cases[] = {
+      {R"("appimage")", ArtifactKind::Appimage}, {R"("AppImage")", ArtifactKind::Other},
+      {R"("deb")", ArtifactKind::Other},         {R"("app_zip")", ArtifactKind::AppZip},
+      {R"({"tarball":null})", ArtifactKind::Tarball}, {"4", std::nullopt},
+      {R"({"dmg":1})", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto v = json::parse(c.json);
+    ASSERT_TRUE(v);
+    auto k = deserialize_artifact_kind(*v);
+    ASSERT_EQ(k.has_value(), c.want.has_value()) << c.json;
+    if (k) {
+      EXPECT_EQ(*k, *c.want) << c.json;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavro::provision
