@@ -176,9 +176,27 @@ TEST_F(InstallJobTest, DropMidComponentRetriesAndResumes) {
   EXPECT_EQ(cudnn_fetches, 1);  // installed by the first attempt
 }
 
+struct LogCapture : log::Layer {
+  std::vector<std::string> lines;
+  void on_event(const log::Event& e) override {
+    for (const auto& f : e.fields)
+      if (f.name == "message" && e.target == "tavro_app::engine_setup::job") lines.push_back(f.value);
+  }
+};
+
 TEST_F(InstallJobTest, NetworkFailuresBackOffThenGiveUp) {
   server.drops["/katago/k.zip"] = 10;
+  auto capture = std::make_shared<LogCapture>();
+  log::add_layer(capture);
   auto rec = install_engine_task(source, build, {}, {}, sleeper);
+  log::remove_all_layers();
+  ASSERT_EQ(capture->lines.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(capture->lines[static_cast<std::size_t>(i)].rfind("engine download failed (http ", 0), 0u);
+    EXPECT_NE(capture->lines[static_cast<std::size_t>(i)].find(fmt::format("); retry {} of 3 in {}s", i + 1, 1 << i)),
+              std::string::npos)
+        << capture->lines[static_cast<std::size_t>(i)];
+  }
   ASSERT_FALSE(rec);
   EXPECT_TRUE(job::is_retryable(rec.error()));
   EXPECT_EQ(pauses, (std::vector<std::chrono::nanoseconds>{std::chrono::seconds(1), std::chrono::seconds(2),
