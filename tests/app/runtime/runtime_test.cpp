@@ -56,20 +56,26 @@ TEST_F(RuntimeTest, EveryThreadItStartsIsNamedTavroIo) {
   std::set<std::string> names;
   std::promise<void> p1, p2, p3;
   rt->spawn([&] {
-    std::lock_guard l(m);
-    names.insert(this_thread_name());
-    p1.set_value();
+    {
+      std::lock_guard l(m);
+      names.insert(this_thread_name());
+    }
+    p1.set_value();  // last: the test may end as soon as all three are set
   });
   rt->spawn_blocking([&] {
-    std::lock_guard l(m);
-    names.insert(this_thread_name());
-    p2.set_value();
+    {
+      std::lock_guard l(m);
+      names.insert(this_thread_name());
+    }
+    p2.set_value();  // last: the test may end as soon as all three are set
   });
   boost::asio::steady_timer timer(io_context(*rt), 1ms);
   timer.async_wait([&](auto) {
-    std::lock_guard l(m);
-    names.insert(this_thread_name());
-    p3.set_value();
+    {
+      std::lock_guard l(m);
+      names.insert(this_thread_name());
+    }
+    p3.set_value();  // last: the test may end as soon as all three are set
   });
   p1.get_future().wait();
   p2.get_future().wait();
