@@ -1,4 +1,5 @@
 #include "provision/json_doc.h"
+#include "app/base/utf8.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -87,23 +88,7 @@ class Parser {
     return true;
   }
 
-  static void put_utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
+  static void put_utf8(std::string& out, std::uint32_t cp) { ::tavro::text::append_utf8(out, cp); }
 
   bool hex4(std::uint32_t& cp) {
     if (pos_ + 4 > s_.size()) return fail("invalid escape");

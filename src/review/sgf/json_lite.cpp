@@ -1,4 +1,5 @@
 #include "review/sgf/json_lite.h"
+#include "app/base/utf8.h"
 
 #include <fmt/format.h>
 
@@ -28,23 +29,7 @@ struct Parser {
     pos += word.size();
     return true;
   }
-  static void put_utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xc0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3f));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xe0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (cp & 0x3f));
-    } else {
-      out += static_cast<char>(0xf0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (cp & 0x3f));
-    }
-  }
+  static void put_utf8(std::string& out, std::uint32_t cp) { ::tavro::text::append_utf8(out, cp); }
   bool hex4(std::uint32_t& v) {
     if (pos + 4 > s.size()) return fail("a short \\u escape");
     v = 0;
