@@ -80,7 +80,7 @@ std::string sample_record();
 }  // namespace screenshots
 
 // The interface's entry: runs until the program ends and returns the exit status. Replaced by the
-// window when it is linked in (see run_gui.h).
+// window when it is linked in (see app/shell/run_gui.h).
 using RunGui = std::function<int(Startup)>;
 
 // The whole start-up; returns the process's exit status. `args` come without the program name.

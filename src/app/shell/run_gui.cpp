@@ -1,4 +1,4 @@
-#include "app/main/run_gui.h"
+#include "app/shell/run_gui.h"
 
 #include <signal.h>
 
@@ -9,7 +9,7 @@
 #include "app/runtime/runtime.h"
 #include "app/single_instance/single_instance.h"
 
-namespace tavro::main {
+namespace tavro::shell {
 namespace {
 
 constexpr std::string_view TARGET = "tavro_app::app";
@@ -19,7 +19,7 @@ void on_stop(int) { g_stop.store(true); }
 
 }  // namespace
 
-int run_gui(Startup startup) {
+int run_gui(main::Startup startup) {
   auto built = runtime::build_background_runtime();
   if (!built) {
     std::fprintf(stderr, "Error: %s\n", built.error().c_str());
@@ -63,4 +63,4 @@ int run_gui(Startup startup) {
   return 0;
 }
 
-}  // namespace tavro::main
+}  // namespace tavro::shell
