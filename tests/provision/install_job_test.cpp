@@ -13,16 +13,13 @@
 #include "archive_writer.h"
 #include "provision/install_job.h"
 #include "provision/unpack.h"
-#include "raw_server.h"
+#include "support/https_server.h"
 
 namespace tavro::provision::install {
 namespace {
 
 namespace fs = std::filesystem;
 using provision::testing::ArchiveWriter;
-using provision::testing::RawAnswer;
-using provision::testing::RawRequest;
-using provision::testing::RawServer;
 
 std::string sha_hex(const std::string& s) {
   unsigned char md[32];
@@ -37,34 +34,27 @@ std::string read_file(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Serves files with ranges; a path can be set to drop its next answers part-way.
+// Serves files over HTTPS with ranges; a path can be set to drop its next answers part-way.
 class FileServer {
  public:
   std::map<std::string, std::string> files;
   std::map<std::string, int> drops;  // path -> answers still to cut short
   std::mutex mutex;
-  RawServer server{[this](const RawRequest& r) {
-    std::lock_guard lock(mutex);
-    auto it = files.find(r.target);
-    if (it == files.end()) return RawAnswer{"HTTP/1.1 404 Not Found\r\nContent-Length: 0", "", std::nullopt};
-    const std::string& body = it->second;
-    RawAnswer a;
-    std::size_t from = 0;
-    if (r.range && r.range->rfind("bytes=", 0) == 0) from = std::stoull(r.range->substr(6));
-    if (from > 0 && from < body.size()) {
-      a.head = fmt::format("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes {}-{}/{}\r\nContent-Length: {}", from,
-                           body.size() - 1, body.size(), body.size() - from);
-      a.body = body.substr(from);
-    } else {
-      a.head = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}", body.size());
-      a.body = body;
-    }
-    if (drops[r.target] > 0) {
-      --drops[r.target];
-      a.send_only = a.body.size() / 2;
-    }
-    return a;
-  }};
+  tavro::testing::LocalHttpsServer server;
+
+  FileServer() {
+    server.set_handler([this](const tavro::testing::Request& r) {
+      std::lock_guard lock(mutex);
+      auto it = files.find(r.path);
+      if (it == files.end()) return tavro::testing::Reply::empty(404);
+      auto reply = tavro::testing::range_reply(r, it->second);
+      if (drops[r.path] > 0) {
+        --drops[r.path];
+        reply.close_after_body(reply.body.size() / 2);
+      }
+      return reply;
+    });
+  }
 };
 
 class InstallJobTest : public ::testing::Test {
@@ -74,6 +64,7 @@ class InstallJobTest : public ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir / "src");
     source.data_dir = dir / "data";
+    source.client.ca_file = tavro::testing::ca_file();
     {
       ArchiveWriter w(dir / "src" / "k.zip", true);
       w.file("katago", "#!/bin/sh\necho katago\n", 0644);
@@ -165,8 +156,8 @@ TEST_F(InstallJobTest, DropMidComponentRetriesAndResumes) {
   EXPECT_EQ(pauses[0], std::chrono::seconds(1));
   std::vector<std::string> trt_ranges;
   int build_fetches = 0, cudnn_fetches = 0;
-  for (const auto& r : server.server.log()) {
-    if (r.target == "/katago/trt.zip") trt_ranges.push_back(r.range.value_or("-"));
+  for (const auto& r : server.server.requests()) {
+    if (r.path == "/katago/trt.zip") trt_ranges.push_back(r.header("range").value_or("-"));
     build_fetches += r.target == "/katago/k.zip";
     cudnn_fetches += r.target == "/katago/cudnn.tar.xz";
   }
