@@ -186,7 +186,7 @@ std::optional<std::vector<std::uint32_t>> parse_version(std::string_view text) {
   return out;
 }
 
-bool is_met(const Requirement& r, const MachineFacts& m) {
+bool is_met(const Requirement& r, const Machine& m) {
   return std::visit(
       overloaded{
           [&](const Requirement::Avx2&) { return m.avx2; },

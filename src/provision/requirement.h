@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "provision/gpus.h"
 #include "provision/json_doc.h"
 
 namespace tavro::provision {
@@ -49,28 +50,10 @@ struct Requirement {
   std::string_view kind_name() const;
 };
 
-// The GPUs as the requirement check needs them (the fields of the device report it reads).
-struct NvidiaGpus {
-  std::string driver;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> compute_capabilities;
-};
-struct Gpus {
-  std::optional<NvidiaGpus> nvidia;
-  std::vector<std::string> amd_gfx_targets;
-  bool direct3d12 = false;
-};
-
-// The computer as requirements see it.
-struct MachineFacts {
-  Gpus gpus;
-  std::optional<std::string> os_version;
-  bool avx2 = false;
-};
-
 // A dotted list of unsigned 32-bit numbers, white space trimmed; none when any piece is not one.
 std::optional<std::vector<std::uint32_t>> parse_version(std::string_view text);
 
 // Never fails; an Unknown requirement is never met.
-bool is_met(const Requirement& r, const MachineFacts& machine);
+bool is_met(const Requirement& r, const Machine& machine);
 
 }  // namespace tavro::provision
