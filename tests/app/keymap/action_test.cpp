@@ -79,17 +79,6 @@ TEST(ActionTable, IconsOfTheCommandsWithout) {
   }
 }
 
-// The English resource texts of every command, built from the table, as a user overlay.
-std::string english_overlay() {
-  std::string text;
-  for (Action action : ALL_ACTIONS) {
-    const Label english = detail::english_label(action);
-    text += std::string(message_id(action)) + " = " + english.name +
-            "\n    .description = " + english.description + "\n";
-  }
-  return text;
-}
-
 class ActionLabel : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -98,33 +87,24 @@ class ActionLabel : public ::testing::Test {
   }
 };
 
-TEST_F(ActionLabel, NameAndDescriptionComeFromTheCommandsMessage) {
-  i18n::set_languages({*i18n::LanguageId::parse("en")});
-  i18n::set_overlay({{*i18n::LanguageId::parse("en"), english_overlay()}});
-  for (Action action : ALL_ACTIONS) {
-    const Label shown = label(action);
-    const Label english = detail::english_label(action);
-    EXPECT_EQ(shown.name, english.name) << name(action);
-    EXPECT_EQ(shown.description, english.description) << name(action);
-  }
-  EXPECT_EQ(label(Action::ToggleFullscreen).name, "Full Screen");
-}
-
-TEST_F(ActionLabel, MissingTextsFallBackAlongTheChain) {
-  // German lacks the message: the English text shows.
-  i18n::set_overlay(
-      {{*i18n::LanguageId::parse("en"), "menu-zoom-in = Zoom In\n    .description = Larger\n"}});
-  i18n::set_languages({*i18n::LanguageId::parse("de")});
-  EXPECT_EQ(label(Action::ZoomIn).name, "Zoom In");
+// The user's own edited messages (the overlay) take the place of the shipped ones, per language.
+TEST_F(ActionLabel, EditedMessagesWinInTheirLanguage) {
+  const auto en = *i18n::LanguageId::parse("en");
+  const auto de = *i18n::LanguageId::parse("de");
+  i18n::set_overlay({{en, "menu-zoom-in = Bigger\n    .description = Larger\n"}});
+  i18n::set_languages({en});
+  EXPECT_EQ(label(Action::ZoomIn).name, "Bigger");
   EXPECT_EQ(label(Action::ZoomIn).description, "Larger");
-  // No language holds it: the message id in square brackets, both texts always produced.
-  i18n::set_overlay({{*i18n::LanguageId::parse("en"), "menu-pass = Pass\n"}});
-  const Label pass = label(Action::Pass);
-  EXPECT_EQ(pass.name, "Pass");
-  EXPECT_EQ(pass.description, "[menu-pass.description]");
-  const Label zoom = label(Action::ZoomOut);
-  EXPECT_EQ(zoom.name, "[menu-zoom-out]");
-  EXPECT_EQ(zoom.description, "[menu-zoom-out.description]");
+  EXPECT_EQ(label(Action::ZoomOut).name, "Zoom Out");
+  // Under German the shipped German text comes before an English edit.
+  i18n::set_languages({de});
+  const Label german = label(Action::ZoomIn);
+  EXPECT_NE(german.name, "Bigger");
+  EXPECT_NE(german.name, "Zoom In");
+  // A German edit of the name alone leaves the description to the next in the chain.
+  i18n::set_overlay({{de, "menu-zoom-in = Groesser\n"}});
+  EXPECT_EQ(label(Action::ZoomIn).name, "Groesser");
+  EXPECT_FALSE(label(Action::ZoomIn).description.starts_with("["));
 }
 
 }  // namespace

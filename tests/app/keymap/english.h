@@ -1,6 +1,6 @@
 #pragma once
-// The command texts as an English user overlay, since tests must not depend on which texts the
-// shipped resources hold yet.
+// The command texts of the table as an English user overlay, so that tests of menus and lists read
+// the table's English names whatever the shipped resources say, plus messages a test adds.
 
 #include <string>
 

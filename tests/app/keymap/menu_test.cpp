@@ -124,22 +124,24 @@ TEST_F(MenuTexts, ShortcutGroups) {
   std::vector<std::string> titles;
   for (const auto& g : groups) titles.push_back(g.title);
   // Mode has no keys in katrain and is left out; so are the groups whose commands have none.
-  EXPECT_EQ(std::ranges::count(titles, "[menu-title-mode]"), 0);
+  EXPECT_EQ(std::ranges::count(titles, "Mode"), 0);
   ASSERT_GE(groups.size(), 2u);
-  EXPECT_EQ(titles.front(), "[menu-title-file]");
-  const auto go = std::ranges::find(titles, "[menu-title-go]");
+  EXPECT_EQ(titles.front(), "File");
+  const auto go = std::ranges::find(titles, "Navigate");
   ASSERT_NE(go, titles.end());
   const auto& nav = groups[static_cast<std::size_t>(go - titles.begin())];
   EXPECT_EQ(nav.rows.front().name, "Next Move");
   EXPECT_EQ(nav.rows.front().keys, "Right   X");
-  // The board's layers come after the nine menus.
-  EXPECT_EQ(std::ranges::count(titles, "[areas-board]"), 1);
-  EXPECT_EQ(std::ranges::count(titles, "[board-menu-orientation]"), 1);
+  // The board's layers come after the nine menus (their titles are the board's own messages).
+  const auto board = std::ranges::find(titles, i18n::tr("areas-board"));
+  ASSERT_NE(board, titles.end());
+  EXPECT_GT(board - titles.begin(), go - titles.begin());
+  EXPECT_EQ(std::ranges::count(titles, i18n::tr("board-menu-orientation")), 1);
   EXPECT_EQ(titles.back(), "Area");  // katrain binds no tool
 
   const Keymap sabaki = Keymap::resolve(KeymapPreset::Sabaki, {});
   const auto with_tools = shortcut_groups(sabaki.bindings, false);
-  EXPECT_EQ(with_tools.back().title, "[menu-group-tools]");
+  EXPECT_EQ(with_tools.back().title, "Tools");
 }
 
 TEST_F(MenuTexts, EscapeNote) {
