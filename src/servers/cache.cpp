@@ -1,0 +1,375 @@
+#include "servers/cache.h"
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/base/atomic_write.h"
+#include "app/base/log.h"
+#include "servers/json_strict.h"
+
+namespace tavro::servers {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<GameSummary> NO_GAMES;
+constexpr std::uintmax_t MAX_CACHE_FILE = 256u * 1024 * 1024;
+
+std::optional<std::string> read_file(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  auto size = fs::file_size(path, ec);
+  if (ec || size > MAX_CACHE_FILE) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// Moves a damaged file aside as "<name>.bad"; an earlier damaged copy is kept under a number.
+void quarantine(const fs::path& path) {
+  fs::path bad = path;
+  bad += ".bad";
+  std::error_code ec;
+  if (fs::exists(bad, ec)) {
+    for (int n = 2; n < 10; ++n) {
+      fs::path numbered = bad;
+      numbered += fmt::format(".{}", n);
+      if (!fs::exists(numbered, ec)) {
+        fs::rename(bad, numbered, ec);
+        break;
+      }
+    }
+  }
+  fs::rename(path, bad, ec);
+  log::warn("servers", "a damaged cache file was moved aside", {{"file", bad.string()}});
+}
+
+std::error_code code_of(const app::IoError& e) {
+  return e.code ? e.code : std::make_error_code(std::errc::io_error);
+}
+
+std::string gaps_text(const std::map<SourceKey, Gap>& gaps) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const auto& [key, gap] : gaps) {
+    out.push_back({{"server", std::string(to_string(key.first))},
+                   {"id", key.second},
+                   {"cursor", gap.cursor},
+                   {"above", gap.above}});
+  }
+  return out.dump(2);
+}
+
+std::map<SourceKey, Gap> read_gaps(std::string_view text) {
+  std::map<SourceKey, Gap> gaps;
+  auto doc = json_detail::parse(text);
+  if (!doc || !doc->is_array()) return gaps;
+  for (const auto& item : *doc) {
+    auto get = [&](const char* name) -> std::optional<std::string> {
+      if (!item.is_object() || !item.contains(name) || !item[name].is_string()) return std::nullopt;
+      return item[name].get<std::string>();
+    };
+    auto server = get("server");
+    auto id = get("id");
+    auto cursor = get("cursor");
+    auto above = get("above");
+    auto kind = server ? server_kind_from(*server) : std::nullopt;
+    if (kind && id && cursor && above) gaps[{*kind, *id}] = Gap{*cursor, *above};
+  }
+  return gaps;
+}
+
+}  // namespace
+
+std::string ServerCache::escape_id(std::string_view id) {
+  std::string out;
+  out.reserve(id.size());
+  for (char ch : id) {
+    auto c = static_cast<unsigned char>(ch);
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+        c == '_') {
+      out.push_back(ch);
+    } else {
+      out += fmt::format("%{:02X}", c);
+    }
+  }
+  return out;
+}
+
+fs::path ServerCache::source_dir(ServerKind kind, std::string_view id) const {
+  return root_ / fmt::format("{}-{}", to_string(kind), escape_id(id));
+}
+
+fs::path ServerCache::record_path(ServerKind kind, std::string_view id,
+                                  std::string_view game_id) const {
+  return source_dir(kind, id) / "records" / (escape_id(game_id) + ".sgf");
+}
+
+ServerCache ServerCache::load(const fs::path& root) {
+  ServerCache cache;
+  cache.root_ = root;
+  auto path = root / "sources.json";
+  if (auto bytes = read_file(path)) {
+    auto list = read_sources(*bytes);
+    if (list) {
+      // One source per server and id: a repeated pair keeps its first record.
+      std::set<SourceKey> seen;
+      for (auto& s : *list)
+        if (seen.insert({s.player.server, s.player.id}).second) cache.sources_.push_back(std::move(s));
+    } else {
+      log::warn("servers", "the list of followed players could not be read", {{"error", list.error()}});
+      quarantine(path);
+    }
+  }
+  for (const auto& s : cache.sources_) {
+    auto games_path = cache.source_dir(s.player.server, s.player.id) / "games.json";
+    std::vector<GameSummary> games;
+    if (auto bytes = read_file(games_path)) {
+      if (auto list = read_games(*bytes)) {
+        games = std::move(*list);
+      } else {
+        quarantine(games_path);
+      }
+    }
+    cache.games_[{s.player.server, s.player.id}] = std::move(games);
+  }
+  if (auto bytes = read_file(root / "gaps.json")) {
+    for (auto& [key, gap] : read_gaps(*bytes))
+      if (cache.source(key.first, key.second) != nullptr) cache.gaps_[key] = gap;
+  }
+  return cache;
+}
+
+std::vector<Source>::const_iterator ServerCache::find(ServerKind kind, std::string_view id) const {
+  for (auto it = sources_.begin(); it != sources_.end(); ++it)
+    if (it->player.server == kind && it->player.id == id) return it;
+  return sources_.end();
+}
+
+const Source* ServerCache::source(ServerKind kind, std::string_view id) const {
+  auto it = find(kind, id);
+  return it == sources_.end() ? nullptr : &*it;
+}
+
+const std::vector<GameSummary>& ServerCache::games(ServerKind kind, std::string_view id) const {
+  auto it = games_.find({kind, std::string(id)});
+  return it == games_.end() ? NO_GAMES : it->second;
+}
+
+std::optional<Gap> ServerCache::gap(ServerKind kind, std::string_view id) const {
+  auto it = gaps_.find({kind, std::string(id)});
+  if (it == gaps_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::size_t ServerCache::new_count(ServerKind kind, std::string_view id) const {
+  const Source* s = source(kind, id);
+  if (s == nullptr || !s->seen) return 0;
+  const auto& list = games(kind, id);
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].id == *s->seen) return i;
+  return 0;
+}
+
+std::optional<std::error_code> ServerCache::write_atomic(const fs::path& path,
+                                                         std::string_view bytes) {
+  std::error_code ec;
+  if (path.has_parent_path()) {
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) return ec;
+  }
+  auto r = app::write_atomically(path, bytes);
+  if (!r) return code_of(r.error());
+  return std::nullopt;
+}
+
+std::optional<std::error_code> ServerCache::write_sources(const std::vector<Source>& list) const {
+  return write_atomic(root_ / "sources.json", servers::write_sources(list));
+}
+
+std::optional<std::error_code> ServerCache::write_games(ServerKind kind, std::string_view id,
+                                                        const std::vector<GameSummary>& list) const {
+  return write_atomic(source_dir(kind, id) / "games.json", servers::write_games(list));
+}
+
+std::optional<std::error_code> ServerCache::write_gaps(const std::map<SourceKey, Gap>& gaps) const {
+  auto path = root_ / "gaps.json";
+  if (gaps.empty()) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) return ec;
+    return std::nullopt;
+  }
+  return write_atomic(path, gaps_text(gaps));
+}
+
+std::optional<std::error_code> ServerCache::add_source(const PlayerRef& player) {
+  if (source(player.server, player.id) != nullptr) return std::nullopt;
+  auto list = sources_;
+  list.push_back(Source{player, std::nullopt, std::nullopt, std::nullopt, false});
+  if (auto e = write_sources(list)) return e;
+  sources_ = std::move(list);
+  games_[{player.server, player.id}] = {};
+  return std::nullopt;
+}
+
+std::optional<std::error_code> ServerCache::remove_source(ServerKind kind, std::string_view id) {
+  auto list = sources_;
+  std::erase_if(list, [&](const Source& s) { return s.player.server == kind && s.player.id == id; });
+  if (auto e = write_sources(list)) return e;
+  sources_ = std::move(list);
+  SourceKey key{kind, std::string(id)};
+  games_.erase(key);
+  if (gaps_.contains(key)) {
+    auto gaps = gaps_;
+    gaps.erase(key);
+    if (!write_gaps(gaps)) gaps_ = std::move(gaps);
+  }
+  std::error_code ec;
+  fs::remove_all(source_dir(kind, id), ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) return ec;
+  return std::nullopt;
+}
+
+std::optional<std::error_code> ServerCache::replace_source(ServerKind kind, std::string_view id,
+                                                           Source replacement) {
+  auto it = find(kind, id);
+  if (it == sources_.end()) return std::nullopt;
+  auto list = sources_;
+  list[static_cast<std::size_t>(it - sources_.begin())] = std::move(replacement);
+  if (auto e = write_sources(list)) return e;
+  sources_ = std::move(list);
+  return std::nullopt;
+}
+
+std::optional<std::error_code> ServerCache::mark_seen(ServerKind kind, std::string_view id) {
+  const Source* s = source(kind, id);
+  if (s == nullptr) return std::nullopt;
+  Source copy = *s;
+  const auto& list = games(kind, id);
+  copy.seen = list.empty() ? std::nullopt : std::optional<std::string>(list.front().id);
+  return replace_source(kind, id, std::move(copy));
+}
+
+std::optional<std::error_code> ServerCache::set_player_name(ServerKind kind, std::string_view id,
+                                                            std::string name) {
+  const Source* s = source(kind, id);
+  if (s == nullptr) return std::nullopt;
+  Source copy = *s;
+  copy.player.name = std::move(name);
+  return replace_source(kind, id, std::move(copy));
+}
+
+std::optional<std::error_code> ServerCache::set_older(ServerKind kind, std::string_view id,
+                                                      std::optional<std::string> cursor) {
+  const Source* s = source(kind, id);
+  if (s == nullptr) return std::nullopt;
+  Source copy = *s;
+  copy.complete = !cursor.has_value();
+  copy.older = std::move(cursor);
+  return replace_source(kind, id, std::move(copy));
+}
+
+std::optional<std::error_code> ServerCache::store_record(ServerKind kind, std::string_view id,
+                                                         std::string_view game_id,
+                                                         std::string_view bytes) {
+  if (source(kind, id) == nullptr) return std::nullopt;
+  return write_atomic(record_path(kind, id, game_id), bytes);
+}
+
+std::optional<std::string> ServerCache::record_for(ServerKind kind, std::string_view id,
+                                                   std::string_view game_id) const {
+  return read_file(record_path(kind, id, game_id));
+}
+
+std::optional<std::error_code> ServerCache::remove_record(ServerKind kind, std::string_view id,
+                                                          std::string_view game_id) {
+  std::error_code ec;
+  fs::remove(record_path(kind, id, game_id), ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) return ec;
+  return std::nullopt;
+}
+
+std::vector<GameSummary> ServerCache::new_games(const std::vector<GameSummary>& page,
+                                                const std::vector<GameSummary>& cached) {
+  std::set<std::string_view> ids;
+  for (const auto& g : cached) ids.insert(g.id);
+  std::vector<GameSummary> out;
+  for (const auto& g : page)
+    if (ids.insert(g.id).second) out.push_back(g);
+  return out;
+}
+
+std::optional<std::error_code> ServerCache::merge_page(ServerKind kind, std::string_view id,
+                                                       const std::vector<GameSummary>& games,
+                                                       std::int64_t now) {
+  const Source* s = source(kind, id);
+  if (s == nullptr) return std::nullopt;
+  const auto& cached = this->games(kind, id);
+  auto merged = new_games(games, cached);
+  merged.insert(merged.end(), cached.begin(), cached.end());
+  if (auto e = write_games(kind, id, merged)) return e;
+  Source copy = *s;
+  copy.last_refreshed = now;
+  if (!copy.seen && !merged.empty()) copy.seen = merged.front().id;
+  games_[{kind, std::string(id)}] = std::move(merged);
+  return replace_source(kind, id, std::move(copy));
+}
+
+std::optional<std::error_code> ServerCache::merge_older(ServerKind kind, std::string_view id,
+                                                        const GamePage& page) {
+  const Source* s = source(kind, id);
+  if (s == nullptr) return std::nullopt;
+  const auto& cached = this->games(kind, id);
+  auto merged = cached;
+  auto added = new_games(page.games, cached);
+  merged.insert(merged.end(), added.begin(), added.end());
+  if (auto e = write_games(kind, id, merged)) return e;
+  Source copy = *s;
+  copy.older = page.next;
+  copy.complete = !page.next.has_value();
+  games_[{kind, std::string(id)}] = std::move(merged);
+  return replace_source(kind, id, std::move(copy));
+}
+
+std::optional<std::error_code> ServerCache::set_gap(ServerKind kind, std::string_view id,
+                                                    std::optional<Gap> gap) {
+  if (source(kind, id) == nullptr) return std::nullopt;
+  auto gaps = gaps_;
+  SourceKey key{kind, std::string(id)};
+  if (gap) {
+    gaps[key] = *gap;
+  } else {
+    gaps.erase(key);
+  }
+  if (gaps == gaps_) return std::nullopt;
+  if (auto e = write_gaps(gaps)) return e;
+  gaps_ = std::move(gaps);
+  return std::nullopt;
+}
+
+std::optional<std::error_code> ServerCache::fill_gap(ServerKind kind, std::string_view id,
+                                                     const std::vector<GameSummary>& games,
+                                                     std::optional<Gap> rest) {
+  auto current = gap(kind, id);
+  if (source(kind, id) == nullptr || !current) return std::nullopt;
+  const auto& cached = this->games(kind, id);
+  auto added = new_games(games, cached);
+  if (!added.empty()) {
+    auto merged = cached;
+    auto at = std::find_if(merged.begin(), merged.end(),
+                           [&](const GameSummary& g) { return g.id == current->above; });
+    merged.insert(at, added.begin(), added.end());
+    if (auto e = write_games(kind, id, merged)) return e;
+    games_[{kind, std::string(id)}] = std::move(merged);
+  }
+  return set_gap(kind, id, std::move(rest));
+}
+
+}  // namespace tavro::servers

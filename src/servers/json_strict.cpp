@@ -1,0 +1,214 @@
+#include "servers/json_strict.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "app/base/utf8.h"
+
+namespace tavro::servers::json_detail {
+
+namespace {
+
+struct Refused {
+  std::string message;
+};
+
+}  // namespace
+
+std::expected<json, std::string> parse(std::string_view text) {
+  std::vector<std::set<std::string>> keys;  // one set per open object or array
+  std::size_t depth = 0;
+  auto callback = [&](int, json::parse_event_t event, json& parsed) -> bool {
+    switch (event) {
+      case json::parse_event_t::object_start:
+      case json::parse_event_t::array_start:
+        if (++depth > MAX_DEPTH) throw Refused{fmt::format("nesting deeper than {}", MAX_DEPTH)};
+        keys.emplace_back();
+        break;
+      case json::parse_event_t::object_end:
+      case json::parse_event_t::array_end:
+        --depth;
+        if (!keys.empty()) keys.pop_back();
+        break;
+      case json::parse_event_t::key: {
+        std::string key = parsed.get<std::string>();
+        if (!keys.empty() && !keys.back().insert(key).second)
+          throw Refused{fmt::format("duplicate field `{}`", key)};
+        break;
+      }
+      case json::parse_event_t::value:
+        break;
+    }
+    return true;
+  };
+  // The strict parse refuses anything but spaces, tabs, line feeds and carriage returns after the
+  // value.
+  try {
+    json value = json::parse(text.begin(), text.end(), callback, /*allow_exceptions=*/true,
+                             /*ignore_comments=*/false);
+    return value;
+  } catch (const Refused& r) {
+    return std::unexpected(r.message);
+  } catch (const json::exception& e) {
+    std::string what = e.what();
+    // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." -> from "parse error".
+    if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+    return std::unexpected(what);
+  }
+}
+
+std::string lossy_utf8(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  std::size_t n = s.size(), i = 0;
+  while (i < n) {
+    unsigned char c = p[i];
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+      ++i;
+      continue;
+    }
+    std::size_t len = 0;
+    char32_t cp = 0, min = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+      len = 2, cp = c & 0x1F, min = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3, cp = c & 0x0F, min = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4, cp = c & 0x07, min = 0x10000;
+    }
+    std::size_t k = 1;
+    bool ok = len != 0;
+    if (ok) {
+      for (; k < len; ++k) {
+        if (i + k >= n || (p[i + k] & 0xC0) != 0x80) {
+          ok = false;
+          break;
+        }
+        cp = (cp << 6) | (p[i + k] & 0x3F);
+        // Reject overlong, surrogate and too-large forms as soon as the second byte shows them.
+        if (k == 1) {
+          unsigned char b = p[i + 1];
+          if ((c == 0xE0 && b < 0xA0) || (c == 0xED && b > 0x9F) || (c == 0xF0 && b < 0x90) ||
+              (c == 0xF4 && b > 0x8F)) {
+            ok = false;
+            break;
+          }
+        }
+      }
+    }
+    if (ok && cp >= min) {
+      out.append(s.substr(i, len));
+      i += len;
+    } else {
+      text::append_utf8(out, 0xFFFD);
+      i += (k == 0 ? 1 : k);
+    }
+  }
+  return out;
+}
+
+std::expected<Fields, std::string> Fields::of(const json& value,
+                                              std::initializer_list<std::string_view> names,
+                                              std::size_t defaulted_tail) {
+  Fields f;
+  if (value.is_object()) {
+    for (auto name : names) {
+      auto it = value.find(std::string(name));
+      f.members_.emplace_back(name, it == value.end() ? nullptr : &*it);
+    }
+    return f;
+  }
+  if (value.is_array()) {
+    std::size_t n = value.size();
+    if (n > names.size() || n + defaulted_tail < names.size())
+      return std::unexpected(
+          fmt::format("invalid length {}, expected {} elements", n, names.size()));
+    std::size_t i = 0;
+    for (auto name : names) {
+      f.members_.emplace_back(name, i < n ? &value[i] : nullptr);
+      ++i;
+    }
+    return f;
+  }
+  return std::unexpected(std::string("invalid type: expected an object or an array"));
+}
+
+const json* Fields::get(std::string_view name) const {
+  for (auto& [n, v] : members_)
+    if (n == name) return v;
+  return nullptr;
+}
+
+std::string missing(std::string_view name) { return fmt::format("missing field `{}`", name); }
+std::string wrong_type(std::string_view name, std::string_view expected) {
+  return fmt::format("invalid type at `{}`: expected {}", name, expected);
+}
+
+std::expected<std::string, std::string> text(const Fields& f, std::string_view name) {
+  const json* v = f.get(name);
+  if (v == nullptr) return std::unexpected(missing(name));
+  if (!v->is_string()) return std::unexpected(wrong_type(name, "a string"));
+  return v->get<std::string>();
+}
+
+std::expected<std::optional<std::string>, std::string> opt_text(const Fields& f,
+                                                                std::string_view name) {
+  const json* v = f.get(name);
+  if (v == nullptr || v->is_null()) return std::optional<std::string>{};
+  if (!v->is_string()) return std::unexpected(wrong_type(name, "a string"));
+  return std::optional<std::string>(v->get<std::string>());
+}
+
+std::expected<bool, std::string> flag(const Fields& f, std::string_view name) {
+  const json* v = f.get(name);
+  if (v == nullptr) return std::unexpected(missing(name));
+  if (!v->is_boolean()) return std::unexpected(wrong_type(name, "a boolean"));
+  return v->get<bool>();
+}
+
+std::expected<double, std::string> number(const Fields& f, std::string_view name) {
+  const json* v = f.get(name);
+  if (v == nullptr) return std::unexpected(missing(name));
+  if (!v->is_number()) return std::unexpected(wrong_type(name, "a number"));
+  return v->get<double>();
+}
+
+std::expected<std::optional<double>, std::string> opt_number(const Fields& f,
+                                                             std::string_view name) {
+  const json* v = f.get(name);
+  if (v == nullptr || v->is_null()) return std::optional<double>{};
+  if (!v->is_number()) return std::unexpected(wrong_type(name, "a number"));
+  return std::optional<double>(v->get<double>());
+}
+
+std::expected<std::int64_t, std::string> integer_in(const json& v, std::string_view name,
+                                                    std::int64_t lo, std::int64_t hi) {
+  if (v.is_number_unsigned()) {
+    auto u = v.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(hi))
+      return std::unexpected(fmt::format("integer out of range at `{}`", name));
+    return static_cast<std::int64_t>(u);
+  }
+  if (v.is_number_integer()) {
+    auto i = v.get<std::int64_t>();
+    if (i < lo || i > hi) return std::unexpected(fmt::format("integer out of range at `{}`", name));
+    return i;
+  }
+  return std::unexpected(wrong_type(name, "an integer"));
+}
+
+json float_value(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  double d = 0;
+  std::from_chars(buf, r.ptr, d);
+  return d;
+}
+
+}  // namespace tavro::servers::json_detail

@@ -1,0 +1,32 @@
+#pragma once
+// servers/link.h: a web address of a game record (typed, pasted, or handed over by a later launch)
+// turned into the address its record is downloaded from. Sends nothing.
+
+#include <string>
+#include <string_view>
+
+#include "servers/error.h"
+#include "servers/url.h"
+
+namespace tavro::servers {
+
+struct RecordLink {
+  std::string url;
+  std::string server;
+  std::string file_name;
+  bool operator==(const RecordLink&) const = default;
+};
+
+namespace link {
+
+inline constexpr std::string_view PNR_HOST = "pernavo.com";
+inline constexpr std::string_view DGS_HOST = "www.dragongoserver.net";
+inline constexpr std::string_view GITHUB_HOST = "github.com";
+inline constexpr std::string_view GIST_HOST = "gist.github.com";
+
+Result<RecordLink> parse_record_link(std::string_view text);
+RecordLink dgs_locator(std::string_view origin, std::string_view game);
+std::string last_segment(const Url& url);
+
+}  // namespace link
+}  // namespace tavro::servers

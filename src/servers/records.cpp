@@ -1,0 +1,220 @@
+#include "servers/records.h"
+
+#include <fmt/format.h>
+
+#include "servers/json_strict.h"
+
+namespace tavro::servers {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+using namespace json_detail;
+
+namespace {
+
+struct KindRow {
+  ServerKind kind;
+  std::string_view json_name;
+  std::string_view display;
+};
+constexpr KindRow KINDS[] = {
+    {ServerKind::Pnr, "pnr", "Pernavo"},   {ServerKind::Fox, "fox", "FoxWQ"},
+    {ServerKind::Tencent, "tencent", "Tencent"}, {ServerKind::Kgs, "kgs", "KGS"},
+    {ServerKind::Yike, "yike", "Yike"},
+};
+
+ordered_json opt(const std::optional<std::string>& v) {
+  return v ? ordered_json(*v) : ordered_json(nullptr);
+}
+template <class T>
+ordered_json opt_int(const std::optional<T>& v) {
+  return v ? ordered_json(*v) : ordered_json(nullptr);
+}
+
+// Prefixes the error of a nested record with the member that holds it.
+template <class T>
+std::expected<T, std::string> nested(const Fields& f, std::string_view name,
+                                     std::expected<T, std::string> (*read)(const json&)) {
+  const json* v = f.get(name);
+  if (v == nullptr) return std::unexpected(missing(name));
+  auto r = read(*v);
+  if (!r) return std::unexpected(fmt::format("{}: {}", name, r.error()));
+  return r;
+}
+
+template <class T>
+std::expected<std::vector<T>, std::string> read_list(
+    std::string_view text, std::expected<T, std::string> (*read)(const json&)) {
+  auto doc = parse(text);
+  if (!doc) return std::unexpected(doc.error());
+  if (!doc->is_array()) return std::unexpected(std::string("invalid type: expected an array"));
+  std::vector<T> out;
+  out.reserve(doc->size());
+  std::size_t i = 0;
+  for (const auto& item : *doc) {
+    auto r = read(item);
+    if (!r) return std::unexpected(fmt::format("element {}: {}", i, r.error()));
+    out.push_back(std::move(*r));
+    ++i;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string_view to_string(ServerKind kind) {
+  for (const auto& row : KINDS)
+    if (row.kind == kind) return row.json_name;
+  return "pnr";
+}
+
+std::optional<ServerKind> server_kind_from(std::string_view json_name) {
+  for (const auto& row : KINDS)
+    if (row.json_name == json_name) return row.kind;
+  return std::nullopt;
+}
+
+std::string_view display_name(ServerKind kind) {
+  for (const auto& row : KINDS)
+    if (row.kind == kind) return row.display;
+  return "Pernavo";
+}
+
+void to_json(ordered_json& out, const PlayerRef& v) {
+  out = ordered_json::object();
+  out["server"] = std::string(to_string(v.server));
+  out["id"] = v.id;
+  out["name"] = v.name;
+}
+
+void to_json(ordered_json& out, const Side& v) {
+  out = ordered_json::object();
+  out["name"] = v.name;
+  out["rank"] = opt(v.rank);
+}
+
+void to_json(ordered_json& out, const GameSummary& v) {
+  out = ordered_json::object();
+  out["id"] = v.id;
+  out["ended"] = opt_int(v.ended);
+  to_json(out["black"], v.black);
+  to_json(out["white"], v.white);
+  out["result"] = opt(v.result);
+  out["size"] = v.size;
+  out["handicap"] = v.handicap;
+  out["komi"] = v.komi ? ordered_json(float_value(*v.komi)) : ordered_json(nullptr);
+  out["moves"] = opt_int(v.moves);
+  out["locator"] = v.locator;
+}
+
+void to_json(ordered_json& out, const Source& v) {
+  out = ordered_json::object();
+  to_json(out["player"], v.player);
+  out["last_refreshed"] = opt_int(v.last_refreshed);
+  out["seen"] = opt(v.seen);
+  out["older"] = opt(v.older);
+  out["complete"] = v.complete;
+}
+
+void to_json(ordered_json& out, const PlayerHit& v) {
+  out = ordered_json::object();
+  to_json(out["player"], v.player);
+  out["rank"] = opt(v.rank);
+}
+
+std::expected<PlayerRef, std::string> read_player_ref(const json& v) {
+  TAVRO_SERVERS_TRY(f, Fields::of(v, {"server", "id", "name"}));
+  TAVRO_SERVERS_TRY(server, text(f, "server"));
+  auto kind = server_kind_from(server);
+  if (!kind) return std::unexpected(fmt::format("unknown server `{}`", server));
+  TAVRO_SERVERS_TRY(id, text(f, "id"));
+  TAVRO_SERVERS_TRY(name, text(f, "name"));
+  return PlayerRef{*kind, std::move(id), std::move(name)};
+}
+
+std::expected<Side, std::string> read_side(const json& v) {
+  TAVRO_SERVERS_TRY(f, Fields::of(v, {"name", "rank"}));
+  TAVRO_SERVERS_TRY(name, text(f, "name"));
+  TAVRO_SERVERS_TRY(rank, opt_text(f, "rank"));
+  return Side{std::move(name), std::move(rank)};
+}
+
+std::expected<GameSummary, std::string> read_game_summary(const json& v) {
+  TAVRO_SERVERS_TRY(f, Fields::of(v, {"id", "ended", "black", "white", "result", "size",
+                                      "handicap", "komi", "moves", "locator"}));
+  GameSummary g;
+  TAVRO_SERVERS_TRY(id, text(f, "id"));
+  g.id = std::move(id);
+  TAVRO_SERVERS_TRY(ended, opt_integer<std::int64_t>(f, "ended"));
+  g.ended = ended;
+  TAVRO_SERVERS_TRY(black, nested<Side>(f, "black", &read_side));
+  g.black = std::move(black);
+  TAVRO_SERVERS_TRY(white, nested<Side>(f, "white", &read_side));
+  g.white = std::move(white);
+  TAVRO_SERVERS_TRY(result, opt_text(f, "result"));
+  g.result = std::move(result);
+  TAVRO_SERVERS_TRY(size, integer<std::uint8_t>(f, "size"));
+  g.size = size;
+  TAVRO_SERVERS_TRY(handicap, integer<std::uint8_t>(f, "handicap"));
+  g.handicap = handicap;
+  TAVRO_SERVERS_TRY(komi, opt_number(f, "komi"));
+  if (komi) g.komi = static_cast<float>(*komi);
+  TAVRO_SERVERS_TRY(moves, opt_integer<std::uint32_t>(f, "moves"));
+  g.moves = moves;
+  TAVRO_SERVERS_TRY(locator, text(f, "locator"));
+  g.locator = std::move(locator);
+  return g;
+}
+
+std::expected<Source, std::string> read_source(const json& v) {
+  TAVRO_SERVERS_TRY(f, Fields::of(v, {"player", "last_refreshed", "seen", "older", "complete"}));
+  Source s;
+  TAVRO_SERVERS_TRY(player, nested<PlayerRef>(f, "player", &read_player_ref));
+  s.player = std::move(player);
+  TAVRO_SERVERS_TRY(last, opt_integer<std::int64_t>(f, "last_refreshed"));
+  s.last_refreshed = last;
+  TAVRO_SERVERS_TRY(seen, opt_text(f, "seen"));
+  s.seen = std::move(seen);
+  TAVRO_SERVERS_TRY(older, opt_text(f, "older"));
+  s.older = std::move(older);
+  TAVRO_SERVERS_TRY(complete, flag(f, "complete"));
+  s.complete = complete;
+  return s;
+}
+
+std::expected<PlayerHit, std::string> read_player_hit(const json& v) {
+  TAVRO_SERVERS_TRY(f, Fields::of(v, {"player", "rank"}));
+  TAVRO_SERVERS_TRY(player, nested<PlayerRef>(f, "player", &read_player_ref));
+  TAVRO_SERVERS_TRY(rank, opt_text(f, "rank"));
+  return PlayerHit{std::move(player), std::move(rank)};
+}
+
+std::string write_sources(const std::vector<Source>& sources) {
+  ordered_json out = ordered_json::array();
+  for (const auto& s : sources) {
+    ordered_json item;
+    to_json(item, s);
+    out.push_back(std::move(item));
+  }
+  return out.dump(2);
+}
+
+std::string write_games(const std::vector<GameSummary>& games) {
+  ordered_json out = ordered_json::array();
+  for (const auto& g : games) {
+    ordered_json item;
+    to_json(item, g);
+    out.push_back(std::move(item));
+  }
+  return out.dump(2);
+}
+
+std::expected<std::vector<Source>, std::string> read_sources(std::string_view text) {
+  return read_list<Source>(text, &read_source);
+}
+
+std::expected<std::vector<GameSummary>, std::string> read_games(std::string_view text) {
+  return read_list<GameSummary>(text, &read_game_summary);
+}
+
+}  // namespace tavro::servers
