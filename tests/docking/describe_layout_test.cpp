@@ -1,0 +1,86 @@
+// The on-screen words for a refused layout.
+#include "app/i18n/describe_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "app/i18n/localizer.h"
+#include "docking/layout_json.h"
+
+namespace tavro::docking {
+namespace {
+
+class LayoutErrorWords : public ::testing::Test {
+ protected:
+  void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
+  void TearDown() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
+};
+
+TEST_F(LayoutErrorWords, EachKindInEnglish) {
+  using E = LayoutError;
+  struct Case {
+    E error;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{E::Json{"line 1, column 2: unexpected end"}},
+       "Invalid layout: line 1, column 2: unexpected end"},
+      {{E::UnknownSplit{"Horizontal"}}, "Invalid layout: there is no split called \"Horizontal\""},
+      {{E::Fraction{1.5f}}, "Invalid layout: a split at 1.5 is not between its two sides"},
+      {{E::Fraction{0.0f}}, "Invalid layout: a split at 0 is not between its two sides"},
+      {{E::UnknownHalf{"third"}}, "Invalid layout: there is no half called \"third\""},
+      {{E::FixedSize{-2.25f}}, "Invalid layout: a fixed side of -2.25 is not a positive length"},
+      {{E::NotANode{}}, "Invalid layout: part of it is neither an area nor a split"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = i18n::describe::layout_error(c.error);
+    // Placeables may be wrapped in direction isolates; compare without them.
+    std::string bare;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text.compare(i, 3, "\u2068") == 0 || text.compare(i, 3, "\u2069") == 0) {
+        i += 2;
+        continue;
+      }
+      bare += text[i];
+    }
+    EXPECT_EQ(bare, c.expected) << c.error.message();
+  }
+}
+
+TEST_F(LayoutErrorWords, FromTheReader) {
+  auto tree = tree_from_node_text("{}");
+  ASSERT_FALSE(tree);
+  EXPECT_NE(i18n::describe::layout_error(tree.error()).find("neither an area nor a split"),
+            std::string::npos);
+  // A position beyond the float range reads as infinity and is still described.
+  auto huge = LayoutError{LayoutError::FixedSize{std::numeric_limits<float>::infinity()}};
+  EXPECT_FALSE(i18n::describe::layout_error(huge).empty());
+}
+
+TEST_F(LayoutErrorWords, NamesFromTheFileStayOnOneShortLine) {
+  const std::string long_name(300, 'x');
+  const std::string text = i18n::describe::layout_error({LayoutError::UnknownSplit{long_name}});
+  EXPECT_EQ(text.find(long_name.substr(0, 41)), std::string::npos);
+  EXPECT_NE(text.find(std::string(40, 'x') + "…"), std::string::npos);
+  const std::string two_lines = i18n::describe::layout_error({LayoutError::UnknownHalf{"a\nb\tc"}});
+  EXPECT_EQ(two_lines.find('\n'), std::string::npos);
+  EXPECT_NE(two_lines.find("a b c"), std::string::npos);
+  // Cut at a character boundary: 41 three-byte characters give 40 and the ellipsis.
+  std::string wide;
+  for (int i = 0; i < 41; ++i) wide += "碁";
+  const std::string cut = i18n::describe::layout_error({LayoutError::UnknownHalf{wide}});
+  std::string forty;
+  for (int i = 0; i < 40; ++i) forty += "碁";
+  EXPECT_NE(cut.find(forty + "…"), std::string::npos);
+  EXPECT_EQ(cut.find(wide), std::string::npos);
+}
+
+TEST_F(LayoutErrorWords, NumbersInTheInterfaceLanguage) {
+  i18n::set_languages({*i18n::LanguageId::parse("de")});
+  const std::string text = i18n::describe::layout_error({LayoutError::Fraction{1.5f}});
+  EXPECT_NE(text.find("1,5"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace tavro::docking
