@@ -790,7 +790,10 @@ Clock::time_point next_wake(Clock::time_point now) {
 
 }  // namespace
 
+int contribute_main(const std::vector<std::string>& args);  // contribute.cpp
+
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "contribute") return contribute_main({argv + 1, argv + argc});
   std::string scenario;
   if (const char* env = std::getenv("TAVRO_FAKE_KATAGO_SCENARIO")) scenario = env;
   std::vector<std::string> args(argv + 1, argv + argc);
