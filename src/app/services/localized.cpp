@@ -1,0 +1,32 @@
+#include "app/services/localized.h"
+
+#include "app/base/overloaded.h"
+#include "app/i18n/localizer.h"
+#include "app/services/self_update.h"
+
+namespace tavro::services::localized {
+
+std::string staging_error(const self_update::StagingError& error) {
+  using E = self_update::StagingError;
+  return std::visit(overloaded{
+                        [](const E::NoPlace&) { return i18n::tr("errors-stage-no-place"); },
+                        [](const E::Io& x) {
+                          return i18n::tr("errors-stage-io", {{"doing", self_update::step_word(x.step)}, {"detail", x.detail}});
+                        },
+                        [](const E::NoBinary&) { return i18n::tr("errors-stage-no-binary"); },
+                    },
+                    error.v);
+}
+
+std::string download_error(const provision::DownloadError& error) {
+  using E = provision::DownloadError;
+  return std::visit(overloaded{
+                        [](const E::Http& x) { return i18n::tr("errors-download-http", {{"message", x.message}}); },
+                        [](const E::Io& x) { return i18n::tr("errors-download-io", {{"message", x.error.message()}}); },
+                        [](const E::Checksum&) { return i18n::tr("errors-download-checksum"); },
+                        [](const E::Canceled&) { return i18n::tr("errors-download-canceled"); },
+                    },
+                    error.v);
+}
+
+}  // namespace tavro::services::localized

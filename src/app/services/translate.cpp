@@ -1,0 +1,382 @@
+#include "app/services/translate.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include "app/base/log.h"
+#include "app/i18n/assets.h"
+#include "app/i18n/language.h"
+#include "app/i18n/localizer.h"
+#include "app/runtime/runtime.h"
+#include "app/services/http.h"
+
+namespace tavro::services::translate {
+namespace {
+
+namespace fluent = i18n::fluent;
+namespace overlay = i18n::overlay;
+
+std::string lower_ascii(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string message_text(const fluent::Message& m) {
+  if (m.value) return render_ftl(*m.value);
+  if (!m.attributes.empty()) return render_ftl(m.attributes.front().value);
+  return {};
+}
+
+std::string trim(std::string_view s) {
+  auto b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string_view::npos) return {};
+  auto e = s.find_last_not_of(" \t\r\n");
+  return std::string(s.substr(b, e - b + 1));
+}
+
+}  // namespace
+
+std::string_view to_string(RowStatus status) {
+  switch (status) {
+    case RowStatus::Edited: return "edited";
+    case RowStatus::Submitted: return "submitted";
+    case RowStatus::BuiltIn: return "built-in";
+    case RowStatus::Missing: return "missing";
+    case RowStatus::Stale: return "stale";
+  }
+  return "missing";
+}
+
+std::string_view label_id(TranslateFilter filter) {
+  switch (filter) {
+    case TranslateFilter::All: return "translate-filter-all";
+    case TranslateFilter::Missing: return "translate-filter-missing";
+    case TranslateFilter::Edited: return "translate-filter-edited";
+    case TranslateFilter::Unsubmitted: return "translate-filter-unsubmitted";
+    case TranslateFilter::Stale: return "translate-filter-stale";
+  }
+  return "translate-filter-all";
+}
+
+std::string language_name(std::string_view tag) {
+  for (const auto& l : i18n::assets::LANGUAGES)
+    if (l.tag == tag) return std::string(l.own_name);
+  return std::string(tag);
+}
+
+std::string path_file_url(std::string_view path) {
+  std::string text(path);
+  std::replace(text.begin(), text.end(), '\\', '/');
+  std::string out = "file://";
+  if (text.empty() || text.front() != '/') out += '/';
+  for (char c : text) {
+    switch (c) {
+      case ' ': out += "%20"; break;
+      case '#': out += "%23"; break;
+      case '%': out += "%25"; break;
+      case '?': out += "%3F"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::expected<std::string, std::string> canonical_tag(std::string_view text) {
+  auto trimmed = trim(text);
+  auto id = i18n::LanguageId::parse(trimmed);
+  if (!id) return std::unexpected(fmt::format("{}: not a language tag", text));
+  std::string tag = id->to_string();
+  const bool safe = !tag.empty() && tag.size() <= 64 &&
+                    std::all_of(tag.begin(), tag.end(), [](unsigned char c) { return std::isalnum(c) != 0 || c == '-'; });
+  if (!safe) return std::unexpected(fmt::format("{}: not a language tag", text));
+  return tag;
+}
+
+fs::path overlay_path(const fs::path& folder, std::string_view tag) { return folder / (std::string(tag) + ".ftl"); }
+
+std::expected<void, std::string> delete_language_file(const fs::path& folder, std::string_view tag) {
+  std::error_code ec;
+  fs::remove(overlay_path(folder, tag), ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) return std::unexpected(ec.message());
+  return {};
+}
+
+std::string render_ftl(const fluent::Pattern& pattern) {
+  fluent::Message m;
+  m.id = "x";
+  m.value = pattern;
+  std::string text = fluent::serialize_entries({fluent::Entry(std::move(m))});
+  if (text.starts_with("x =")) text.erase(0, text.size() > 3 ? 4 : 3);
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  std::string out;
+  std::size_t start = 0;
+  bool first = true;
+  while (start <= text.size()) {
+    auto end = text.find('\n', start);
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("    ")) line.erase(0, 4);
+    if (!first) out += '\n';
+    out += line;
+    first = false;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string TranslationSubmission::to_json() const {
+  nlohmann::ordered_json j;
+  j["app_version"] = app_version;
+  j["language"] = language;
+  j["submitted_at"] = submitted_at;
+  j["translator"] = nlohmann::ordered_json{{"name", name}, {"contact", contact}};
+  auto list = nlohmann::ordered_json::array();
+  for (const auto& m : messages) {
+    list.push_back(nlohmann::ordered_json{{"file", m.file}, {"id", m.id}, {"source", m.source}, {"ftl", m.ftl}, {"note", m.note}});
+  }
+  j["messages"] = std::move(list);
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::vector<std::string> TranslationSubmission::ids() const {
+  std::vector<std::string> out;
+  for (const auto& m : messages) out.push_back(m.id);
+  return out;
+}
+
+std::expected<TranslateModel, std::string> TranslateModel::open(fs::path data_dir, std::string app_version, std::string_view tag) {
+  auto canonical = canonical_tag(tag);
+  if (!canonical) return std::unexpected(canonical.error());
+  TranslateModel m;
+  m.folder_ = data_dir / "translations";
+  m.app_version_ = std::move(app_version);
+  m.language_ = *canonical;
+  m.english_ = overlay::english_catalogue();
+  for (std::size_t i = 0; i < m.english_.items.size(); ++i) {
+    m.english_index_.emplace(m.english_.items[i].message.id, i);
+    m.english_fingerprints_.push_back(i18n::message_fingerprint(m.english_.items[i].message));
+  }
+  m.load_builtin();
+  m.rebuild_rows();
+  return m;
+}
+
+void TranslateModel::load_builtin() {
+  builtin_.clear();
+  if (language_ == "en") {
+    for (const auto& item : english_.items) builtin_.emplace(item.message.id, item.message);
+    return;
+  }
+  for (const auto& [file, text] : i18n::assets::files_of_language(language_)) {
+    auto parsed = fluent::parse(text);
+    for (auto& e : parsed.resource.body) {
+      if (auto* msg = std::get_if<fluent::Message>(&e)) {
+        msg->comment.reset();
+        builtin_.emplace(msg->id, std::move(*msg));
+      }
+    }
+  }
+}
+
+std::expected<void, std::string> TranslateModel::switch_language(std::string_view tag) {
+  auto canonical = canonical_tag(tag);
+  if (!canonical) return std::unexpected(canonical.error());
+  language_ = *canonical;
+  load_builtin();
+  rebuild_rows();
+  return {};
+}
+
+std::vector<std::string> TranslateModel::languages() const {
+  std::vector<std::string> out;
+  auto add = [&](std::string t) {
+    if (std::find(out.begin(), out.end(), t) == out.end()) out.push_back(std::move(t));
+  };
+  for (const auto& l : i18n::assets::LANGUAGES) add(std::string(l.tag));
+  std::vector<std::string> stems;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder_, ec)) {
+    if (e.path().extension() != ".ftl") continue;
+    if (auto t = canonical_tag(e.path().stem().string()); t && *t == e.path().stem().string()) stems.push_back(*t);
+  }
+  std::sort(stems.begin(), stems.end());
+  for (auto& s : stems) add(s);
+  add(language_);
+  return out;
+}
+
+void TranslateModel::rebuild_rows() {
+  overlay_ = overlay::load_records(overlay::OverlayStore{folder_}, language_);
+  std::map<std::string, const overlay::OverlayRecord*> by_id;
+  unsubmitted_.clear();
+  for (const auto& r : overlay_) {
+    by_id.emplace(r.id, &r);
+    if (!r.submitted && english_index_.contains(r.id)) unsubmitted_.insert(r.id);
+  }
+  rows_.clear();
+  search_texts_.clear();
+  rows_.reserve(english_.items.size());
+  search_texts_.reserve(english_.items.size());
+  for (std::size_t i = 0; i < english_.items.size(); ++i) {
+    const auto& item = english_.items[i];
+    TranslationRow row;
+    row.id = item.message.id;
+    row.file = item.file;
+    row.english = message_text(item.message);
+    if (auto it = by_id.find(row.id); it != by_id.end()) {
+      row.translation = message_text(it->second->message);
+      if (it->second->source != english_fingerprints_[i]) row.status = RowStatus::Stale;
+      else row.status = it->second->submitted ? RowStatus::Submitted : RowStatus::Edited;
+    } else if (auto b = builtin_.find(row.id); b != builtin_.end()) {
+      row.translation = message_text(b->second);
+      row.status = RowStatus::BuiltIn;
+    } else {
+      row.status = RowStatus::Missing;
+    }
+    search_texts_.push_back(lower_ascii(fmt::format("{}\n{}\n{}\n{}", row.id, row.english, row.translation.value_or(""), item.comment)));
+    rows_.push_back(std::move(row));
+  }
+  ++revision_;
+}
+
+const std::vector<std::size_t>& TranslateModel::visible_rows() {
+  if (cache_.revision == revision_ && cache_.filter == filter_ && cache_.search == search_) return cache_.rows;
+  const std::string needle = lower_ascii(trim(search_));
+  cache_.rows.clear();
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const auto s = rows_[i].status;
+    bool keep = false;
+    switch (filter_) {
+      case TranslateFilter::All: keep = true; break;
+      case TranslateFilter::Missing: keep = s == RowStatus::Missing; break;
+      case TranslateFilter::Edited: keep = s == RowStatus::Edited || s == RowStatus::Submitted || s == RowStatus::Stale; break;
+      case TranslateFilter::Unsubmitted: keep = unsubmitted_.contains(rows_[i].id); break;
+      case TranslateFilter::Stale: keep = s == RowStatus::Stale; break;
+    }
+    if (keep && !needle.empty()) keep = search_texts_[i].find(needle) != std::string::npos;
+    if (keep) cache_.rows.push_back(i);
+  }
+  cache_.revision = revision_;
+  cache_.filter = filter_;
+  cache_.search = search_;
+  return cache_.rows;
+}
+
+void TranslateModel::reload() {
+  i18n::set_overlay(overlay::read_folder(overlay::OverlayStore{folder_}));
+  rebuild_rows();
+}
+
+std::optional<TranslationSubmission> TranslateModel::submission(std::int64_t now) const {
+  if (language_ == "en") return std::nullopt;
+  std::vector<overlay::OverlayRecord> pending;
+  for (const auto& r : overlay_)
+    if (!r.submitted) pending.push_back(r);
+  auto messages = overlay::submission_messages(english_, pending);
+  if (messages.empty()) return std::nullopt;
+  TranslationSubmission s;
+  s.app_version = app_version_;
+  s.language = language_;
+  std::time_t t = static_cast<std::time_t>(now);
+  std::tm tm{};
+  ::gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  s.submitted_at = buf;
+  s.name = trim(name);
+  s.contact = trim(contact);
+  for (auto& m : messages) s.messages.push_back(SubmissionMessage{m.file, m.id, m.source, m.ftl, m.note});
+  return s;
+}
+
+std::expected<void, std::string> TranslateModel::save_message(const fluent::Message& message) {
+  auto it = english_index_.find(message.id);
+  if (it == english_index_.end()) return std::unexpected(fmt::format("{} is not an English message", message.id));
+  fluent::Message bare = message;
+  bare.comment.reset();
+  auto r = overlay::merge(overlay::OverlayStore{folder_}, language_, std::move(bare), english_fingerprints_[it->second]);
+  if (!r) {
+    log::warn("tavro_app::app::translate", fmt::format("could not write {}: {}", overlay_path(folder_, language_).string(), r.error().message()));
+    return std::unexpected(i18n::tr("translate-error-write"));
+  }
+  reload();
+  return {};
+}
+
+std::expected<void, std::string> TranslateModel::revert(std::string_view id) {
+  const overlay::OverlayStore store{folder_};
+  auto text = overlay::read_language_file(store, language_);
+  std::vector<fluent::Entry> kept;
+  if (text) {
+    auto parsed = fluent::parse(*text);
+    for (auto& e : parsed.resource.body) {
+      auto* m = std::get_if<fluent::Message>(&e);
+      if (m != nullptr && m->id != id) kept.push_back(std::move(e));
+    }
+  }
+  auto r = overlay::write_language_file(store, language_, kept);
+  if (!r) return std::unexpected(r.error().message());
+  reload();
+  return {};
+}
+
+bool fits(std::string_view body) { return body.size() <= MAX_SUBMISSION_BYTES; }
+
+SubmitOutcome submit_now(const std::string& url, const std::string& body, const std::string& stamp) {
+  if (!http::is_private_enough(url)) {
+    log::warn("tavro_app::app::translate",
+              fmt::format("could not send the translations to {}: only https addresses (or http on this computer) are used",
+                          http::log_safe_url(url)));
+    return {SubmitOutcomeKind::Unreachable, {}, 0};
+  }
+  http::Limits limits;
+  limits.overall = std::chrono::seconds(120);
+  limits.max_body = 64 * 1024;
+  auto reply = http::perform({.method = "POST", .url = url, .body = body, .content_type = "application/json"}, limits);
+  if (!reply) {
+    // A status that arrived before the body failed still counts as an answer.
+    if (reply.error().status != 0) {
+      const long s = reply.error().status;
+      if (s >= 200 && s <= 299) return {SubmitOutcomeKind::Sent, stamp, 0};
+      return {SubmitOutcomeKind::Refused, {}, s};
+    }
+    log::warn("tavro_app::app::translate",
+              fmt::format("could not send the translations to {}: {}", http::log_safe_url(url), reply.error().message));
+    return {SubmitOutcomeKind::Unreachable, {}, 0};
+  }
+  if (reply->status < 200 || reply->status > 299) return {SubmitOutcomeKind::Refused, {}, reply->status};
+  return {SubmitOutcomeKind::Sent, stamp, 0};
+}
+
+void submit(runtime::BackgroundRuntime& rt, std::function<void(TranslationsSubmitted)> sink, std::string url, std::string body,
+            std::string language, std::vector<std::string> ids, std::string stamp) {
+  rt.spawn_blocking([sink = std::move(sink), url = std::move(url), body = std::move(body), language = std::move(language),
+                     ids = std::move(ids), stamp = std::move(stamp)]() mutable {
+    SubmitOutcome outcome;
+    try {
+      outcome = submit_now(url, body, stamp);
+    } catch (const std::exception&) {
+      outcome = {SubmitOutcomeKind::Unreachable, {}, 0};
+    }
+    sink(TranslationsSubmitted{std::move(language), std::move(ids), std::move(outcome)});
+  });
+}
+
+std::expected<void, std::string> record_result(const fs::path& data_dir, const TranslationsSubmitted& result) {
+  if (result.outcome.kind != SubmitOutcomeKind::Sent) return {};
+  auto r = overlay::mark_submitted(overlay::OverlayStore::in_data_dir(data_dir), result.language, result.ids, result.outcome.stamp);
+  if (!r) {
+    log::warn("tavro_app::app::translate", fmt::format("could not record the submission as sent: {}", r.error().message()));
+    return std::unexpected(r.error().message());
+  }
+  return {};
+}
+
+}  // namespace tavro::services::translate

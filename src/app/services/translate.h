@@ -1,0 +1,172 @@
+#pragma once
+// app/services/translate.h: the translation editor's model behind the Help Translate window, the
+// submission of edits for review, and the small routines the window uses.
+//
+// Every saved edit lives in "<data>/translations/<tag>.ftl" and is laid over the built-in
+// messages at once (i18n::set_overlay). Rows follow the English resources; each row's lowered
+// search text is built once per rebuild, and the visible rows are cached by filter, search text
+// and rows revision, so a frame only pays for a change.
+//
+//   auto model = TranslateModel::open(data_dir, "0.6.2", "de");
+//   for (auto i : model->visible_rows()) draw(model->rows()[i]);
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/i18n/fluent.h"
+#include "app/i18n/overlay.h"
+
+namespace tavro::runtime {
+class BackgroundRuntime;
+}
+
+namespace tavro::services::translate {
+
+namespace fs = std::filesystem;
+
+enum class RowStatus : std::uint8_t { Edited, Submitted, BuiltIn, Missing, Stale };
+std::string_view to_string(RowStatus status);
+
+enum class TranslateFilter : std::uint8_t { All = 0, Missing = 1, Edited = 2, Unsubmitted = 3, Stale = 4 };
+// The label message id ("translate-filter-all", ...).
+std::string_view label_id(TranslateFilter filter);
+
+struct TranslationRow {
+  std::string id;
+  std::string file;
+  std::string english;
+  std::optional<std::string> translation;
+  RowStatus status = RowStatus::Missing;
+};
+
+// A language's own name ("de" -> "Deutsch"); other tags as written.
+std::string language_name(std::string_view tag);
+
+// A path as a file:// address ("" -> "file:///", " " -> "%20", '#', '%', '?' escaped).
+std::string path_file_url(std::string_view path);
+
+// A language tag in canonical form, limited to letters, digits and '-' (it names a file).
+std::expected<std::string, std::string> canonical_tag(std::string_view text);
+
+// "<folder>/<tag>.ftl".
+fs::path overlay_path(const fs::path& folder, std::string_view tag);
+// Deletes the language's overlay file; a missing file counts as deleted.
+std::expected<void, std::string> delete_language_file(const fs::path& folder, std::string_view tag);
+
+// A pattern as the editor shows it.
+std::string render_ftl(const i18n::fluent::Pattern& pattern);
+
+struct SubmissionMessage {
+  std::string file, id, source, ftl, note;
+};
+
+struct TranslationSubmission {
+  std::string app_version;
+  std::string language;
+  std::string submitted_at;  // "%Y-%m-%dT%H:%M:%SZ"
+  std::string name, contact;
+  std::vector<SubmissionMessage> messages;
+
+  std::string to_json() const;
+  // The date part of submitted_at.
+  std::string stamp() const { return submitted_at.substr(0, 10); }
+  std::vector<std::string> ids() const;
+};
+
+inline constexpr std::size_t MAX_SUBMISSION_BYTES = 1'000'000;
+
+class TranslateModel {
+ public:
+  // The English catalogue and the language's rows. A tag that is not a language tag is refused.
+  static std::expected<TranslateModel, std::string> open(fs::path data_dir, std::string app_version, std::string_view tag);
+
+  [[nodiscard]] const std::string& language() const { return language_; }
+  [[nodiscard]] const std::vector<TranslationRow>& rows() const { return rows_; }
+  [[nodiscard]] std::size_t unsubmitted_count() const { return unsubmitted_.size(); }
+  [[nodiscard]] const fs::path& language_folder() const { return folder_; }
+
+  std::expected<void, std::string> switch_language(std::string_view tag);
+  [[nodiscard]] std::vector<std::string> languages() const;
+
+  void set_filter(TranslateFilter f) { filter_ = f; }
+  [[nodiscard]] TranslateFilter filter() const { return filter_; }
+  void set_search(std::string text) { search_ = std::move(text); }
+  [[nodiscard]] const std::string& search() const { return search_; }
+  std::string name, contact;
+
+  // Row indices the filter and the search keep, in row order; cached until something changes.
+  const std::vector<std::size_t>& visible_rows();
+
+  // Re-reads the overlay files, applies them to the interface and rebuilds the rows.
+  void reload();
+  void rebuild_rows();
+
+  // Nothing for English or without unsubmitted edits. `now` is seconds since 1970 (UTC).
+  [[nodiscard]] std::optional<TranslationSubmission> submission(std::int64_t now) const;
+
+  // Saves an edited message of `id` with the current English fingerprint (tests and the editor).
+  std::expected<void, std::string> save_message(const i18n::fluent::Message& message);
+  std::expected<void, std::string> revert(std::string_view id);
+
+ private:
+  TranslateModel() = default;
+  void load_builtin();
+
+  fs::path folder_;
+  std::string app_version_;
+  std::string language_;
+  i18n::overlay::EnglishCatalogue english_;
+  std::map<std::string, std::size_t> english_index_;
+  std::vector<std::string> english_fingerprints_;
+  std::map<std::string, i18n::fluent::Message> builtin_;
+  std::vector<i18n::overlay::OverlayRecord> overlay_;
+  std::vector<TranslationRow> rows_;
+  std::vector<std::string> search_texts_;
+  std::set<std::string> unsubmitted_;
+  TranslateFilter filter_ = TranslateFilter::All;
+  std::string search_;
+  std::uint64_t revision_ = 0;
+  struct Cache {
+    std::uint64_t revision = ~0ull;
+    TranslateFilter filter = TranslateFilter::All;
+    std::string search;
+    std::vector<std::size_t> rows;
+  } cache_;
+};
+
+enum class SubmitOutcomeKind : std::uint8_t { Sent, Unreachable, Refused };
+struct SubmitOutcome {
+  SubmitOutcomeKind kind = SubmitOutcomeKind::Unreachable;
+  std::string stamp;  // Sent
+  long status = 0;    // Refused
+};
+
+struct TranslationsSubmitted {
+  std::string language;
+  std::vector<std::string> ids;
+  SubmitOutcome outcome;
+};
+
+// The body is refused before anything is sent when it is longer than MAX_SUBMISSION_BYTES.
+bool fits(std::string_view body);
+
+// Posts the body; blocking. The translator's name and contact go only to https addresses (http
+// on this computer); any other address is reported unreachable.
+SubmitOutcome submit_now(const std::string& url, const std::string& body, const std::string& stamp);
+
+// Starts `submit_now` on the runtime; `sink` gets the result there.
+void submit(runtime::BackgroundRuntime& rt, std::function<void(TranslationsSubmitted)> sink, std::string url, std::string body,
+            std::string language, std::vector<std::string> ids, std::string stamp);
+
+// On the interface thread when the result arrives: a Sent result marks the messages in the
+// language's file. The error text when marking failed.
+std::expected<void, std::string> record_result(const fs::path& data_dir, const TranslationsSubmitted& result);
+
+}  // namespace tavro::services::translate
