@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "servers/records.h"
+#include "fakes.h"
 
 namespace tavro::servers {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "servers/client.h"
 #include "servers/replies.h"
+#include "fakes.h"
 
 namespace tavro::servers {
 namespace {
