@@ -32,6 +32,13 @@ struct Reply {
   bool http10 = false;        // no Content-Length; the body ends when the connection closes
 };
 
+inline Reply reply(int status, std::string body = {}) {
+  Reply r;
+  r.status = status;
+  r.body = std::move(body);
+  return r;
+}
+
 class LocalServer {
  public:
   using Script = std::function<Reply(const RecordedRequest&)>;
