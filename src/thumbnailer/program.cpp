@@ -2,13 +2,18 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -16,6 +21,7 @@
 #include <system_error>
 
 #include "thumbnailer/command_line.h"
+#include "thumbnailer/draw.h"
 #include "thumbnailer/png_encode.h"
 #include "thumbnailer/record_reader.h"
 
@@ -57,6 +63,41 @@ constexpr bool LIMIT_ADDRESS_SPACE = false;
 constexpr bool LIMIT_ADDRESS_SPACE = true;
 #endif
 
+// Makes room on the heap for one run in one step. The canvas, the picture and the PNG of a
+// side of S pixels take about 3 x 4S² bytes, which would otherwise arrive one page fault per
+// 4 KiB page while they are first written; a fault costs more than the drawing of a page.
+// The heap grows once by that much (plus room for the record and the game) and the pages are
+// made present with one call; big buffers come from that heap instead of fresh mappings.
+// Where the kernel lacks MADV_POPULATE_WRITE the pages simply arrive as they are touched.
+void prepare_heap(std::uint32_t requested) {
+  const std::size_t side = clamp_side(requested);
+  const std::size_t bytes = 3 * 4 * side * side + (std::size_t{1} << 20);
+  // (32 MiB is the highest threshold malloc takes)
+  (void)::mallopt(M_MMAP_THRESHOLD, static_cast<int>(std::min<std::size_t>(2 * bytes, 32u << 20)));
+  (void)::mallopt(M_TRIM_THRESHOLD, static_cast<int>(8 * bytes));
+  (void)::mallopt(M_TOP_PAD, 64 << 10);
+  // A block as large as the run needs grows the heap by it (and the pad); freeing it keeps
+  // the space, since the trim threshold is above it.
+  auto* const before = static_cast<char*>(::sbrk(0));
+  // (volatile, or the compiler drops the unused allocation)
+  void* volatile block = std::malloc(bytes);
+  std::free(block);
+  auto* const after = static_cast<char*>(::sbrk(0));
+#ifdef MADV_POPULATE_WRITE
+  if (before == reinterpret_cast<char*>(-1) || after == reinterpret_cast<char*>(-1) ||
+      after <= before)
+    return;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto begin = (reinterpret_cast<std::uintptr_t>(before) + page - 1) & ~(page - 1);
+  const auto end = reinterpret_cast<std::uintptr_t>(after) & ~(page - 1);
+  if (end > begin)
+    (void)::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+  (void)before;
+  (void)after;
+#endif
+}
+
 int run(int argc, char** argv) {
   limit_resources(ResourceLimits{});
   std::vector<std::string_view> args;
@@ -66,6 +107,7 @@ int run(int argc, char** argv) {
     report(options.error());
     return 1;
   }
+  prepare_heap(options->size);
   const auto png = thumbnail(std::filesystem::path(options->input), options->size);
   if (!png) {
     report(to_string(png.error()));
