@@ -213,7 +213,14 @@ std::vector<std::string> TranslateModel::languages() const {
 }
 
 void TranslateModel::rebuild_rows() {
+  const fs::path file = overlay_path(folder_, language_);
+  std::error_code ec;
+  const bool existed = fs::exists(fs::symlink_status(file, ec));
   overlay_ = overlay::load_records(overlay::OverlayStore{folder_}, language_);
+  if (existed && !fs::exists(fs::symlink_status(file, ec))) {
+    log::warn("tavro_app::app::translate", fmt::format("{} could not be read and was moved aside", file.string()));
+    damaged_ = file;
+  }
   std::map<std::string, const overlay::OverlayRecord*> by_id;
   unsubmitted_.clear();
   for (const auto& r : overlay_) {

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/i18n/fluent.h"
@@ -115,6 +116,10 @@ class TranslateModel {
   std::expected<void, std::string> save_message(const i18n::fluent::Message& message);
   std::expected<void, std::string> revert(std::string_view id);
 
+  // The overlay file found damaged (and moved aside as ".ftl.bad") by the last rebuild, once:
+  // the App shows the notice "translate-overlay-damaged" for it.
+  std::optional<fs::path> take_damaged_file() { return std::exchange(damaged_, std::nullopt); }
+
  private:
   TranslateModel() = default;
   void load_builtin();
@@ -133,6 +138,7 @@ class TranslateModel {
   TranslateFilter filter_ = TranslateFilter::All;
   std::string search_;
   std::uint64_t revision_ = 0;
+  std::optional<fs::path> damaged_;
   struct Cache {
     std::uint64_t revision = ~0ull;
     TranslateFilter filter = TranslateFilter::All;
