@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "servers/cache.h"
+#include "servers/client.h"
+#include "servers/refresh.h"
+#include "servers/requests.h"
+#include "fakes.h"
+
+namespace tavro::servers {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+GameSummary game(std::string id) {
+  GameSummary g;
+  g.id = id;
+  g.locator = id;
+  g.black.name = "b";
+  g.white.name = "w";
+  return g;
+}
+
+std::vector<GameSummary> games(std::initializer_list<const char*> ids) {
+  std::vector<GameSummary> out;
+  for (const char* id : ids) out.push_back(game(id));
+  return out;
+}
+
+std::vector<std::string> ids(const std::vector<GameSummary>& list) {
+  std::vector<std::string> out;
+  for (const auto& g : list) out.push_back(g.id);
+  return out;
+}
+
+std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class Cache : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = fs::temp_directory_path() /
+           ("tavro-cache-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(base);
+    root = base / "servers";
+  }
+  void TearDown() override { fs::remove_all(base); }
+  void write(const fs::path& p, std::string_view text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  fs::path base, root;
+  PlayerRef anna{ServerKind::Pnr, "7", "anna"};
+};
+
+TEST_F(Cache, StartsEmptyAndCreatesOnFirstChange) {
+  auto cache = ServerCache::load(root);
+  EXPECT_TRUE(cache.sources().empty());
+  EXPECT_FALSE(fs::exists(root));
+  ASSERT_FALSE(cache.add_source(anna));
+  EXPECT_EQ(read(root / "sources.json"),
+            "[\n  {\n    \"player\": {\n      \"server\": \"pnr\",\n      \"id\": \"7\",\n"
+            "      \"name\": \"anna\"\n    },\n    \"last_refreshed\": null,\n    \"seen\": null,\n"
+            "    \"older\": null,\n    \"complete\": false\n  }\n]");
+  ASSERT_FALSE(cache.add_source(PlayerRef{ServerKind::Pnr, "7", "renamed"}));
+  EXPECT_EQ(cache.sources().size(), 1u);
+  EXPECT_EQ(cache.sources()[0].player.name, "anna") << "adding again changes nothing";
+  auto again = ServerCache::load(root);
+  EXPECT_EQ(again.sources(), cache.sources());
+}
+
+TEST_F(Cache, GamesFileIsGolden) {
+  auto cache = ServerCache::load(root);
+  ASSERT_FALSE(cache.add_source(anna));
+  GameSummary g = game("12");
+  g.ended = 100;
+  g.komi = 6.5f;
+  g.black.rank = "2k";
+  ASSERT_FALSE(cache.merge_page(ServerKind::Pnr, "7", {g}, 50));
+  EXPECT_EQ(read(root / "pnr-7" / "games.json"),
+            "[\n  {\n    \"id\": \"12\",\n    \"ended\": 100,\n    \"black\": {\n      \"name\": \"b\",\n"
+            "      \"rank\": \"2k\"\n    },\n    \"white\": {\n      \"name\": \"w\",\n      \"rank\": null\n"
+            "    },\n    \"result\": null,\n    \"size\": 19,\n    \"handicap\": 0,\n    \"komi\": 6.5,\n"
+            "    \"moves\": null,\n    \"locator\": \"12\"\n  }\n]");
+  auto again = ServerCache::load(root);
+  EXPECT_EQ(again.games(ServerKind::Pnr, "7"), cache.games(ServerKind::Pnr, "7"));
+  EXPECT_EQ(again.source(ServerKind::Pnr, "7")->last_refreshed, 50);
+}
+
+TEST_F(Cache, EscapedNamesNeverHoldSeparators) {
+  struct Case {
+    const char* id;
+    const char* escaped;
+  } cases[] = {{"a b", "a%20b"}, {"Foo.Bar", "Foo%2EBar"}, {"\xC3\xBC", "%C3%BC"},
+               {"2024/1/5", "2024%2F1%2F5"}, {"..", "%2E%2E"}, {"a-b_C9", "a-b_C9"}};
+  for (const auto& c : cases) EXPECT_EQ(ServerCache::escape_id(c.id), c.escaped);
+  auto cache = ServerCache::load(root);
+  PlayerRef spaced{ServerKind::Kgs, "a b", ""};
+  ASSERT_FALSE(cache.add_source(spaced));
+  ASSERT_FALSE(cache.store_record(ServerKind::Kgs, "a b", "2024/1/5", "(;)"));
+  EXPECT_EQ(read(root / "kgs-a%20b" / "records" / "2024%2F1%2F5.sgf"), "(;)");
+  EXPECT_EQ(cache.record_for(ServerKind::Kgs, "a b", "2024/1/5"), "(;)");
+  ASSERT_FALSE(cache.remove_record(ServerKind::Kgs, "a b", "2024/1/5"));
+  EXPECT_EQ(cache.record_for(ServerKind::Kgs, "a b", "2024/1/5"), std::nullopt);
+  ASSERT_FALSE(cache.remove_record(ServerKind::Kgs, "a b", "2024/1/5")) << "absent is fine";
+  EXPECT_FALSE(cache.store_record(ServerKind::Fox, "none", "1", "(;)"));
+  EXPECT_FALSE(fs::exists(root / "fox-none"));
+}
+
+TEST_F(Cache, DamagedFilesAreMovedAside) {
+  write(root / "sources.json", "[");
+  auto cache = ServerCache::load(root);
+  EXPECT_TRUE(cache.sources().empty());
+  EXPECT_EQ(read(root / "sources.json.bad"), "[");
+  ASSERT_FALSE(cache.add_source(anna));
+  // A second damaged list does not destroy the first damaged copy.
+  write(root / "sources.json", "{");
+  (void)ServerCache::load(root);
+  EXPECT_EQ(read(root / "sources.json.bad"), "{");
+  EXPECT_EQ(read(root / "sources.json.bad.2"), "[");
+
+  write(root / "sources.json",
+        R"([{"player":{"server":"pnr","id":"7","name":"anna"},"complete":false}])");
+  write(root / "pnr-7" / "games.json", R"([{"id":"1","black":{"name":"a"},"white":{"name":"b"},"size":19,"handicap":0}])");
+  cache = ServerCache::load(root);
+  ASSERT_EQ(cache.sources().size(), 1u);
+  EXPECT_TRUE(cache.games(ServerKind::Pnr, "7").empty());
+  EXPECT_TRUE(fs::exists(root / "pnr-7" / "games.json.bad"));
+}
+
+TEST_F(Cache, DuplicateSourcesKeepTheFirst) {
+  write(root / "sources.json",
+        R"([{"player":{"server":"pnr","id":"7","name":"first"},"complete":false},
+            {"player":{"server":"pnr","id":"7","name":"second"},"complete":true},
+            {"player":{"server":"pnr","id":"8","name":"other"},"complete":false}])");
+  auto cache = ServerCache::load(root);
+  ASSERT_EQ(cache.sources().size(), 2u);
+  EXPECT_EQ(cache.sources()[0].player.name, "first");
+}
+
+TEST_F(Cache, FailedWriteLeavesMemoryUnchanged) {
+  auto cache = ServerCache::load(root);
+  ASSERT_FALSE(cache.add_source(anna));
+  ASSERT_FALSE(cache.merge_page(ServerKind::Pnr, "7", games({"b", "a"}), 1));
+  auto before_sources = cache.sources();
+  auto before_games = cache.games(ServerKind::Pnr, "7");
+  // A path part that is a file makes every write fail, for root too.
+  fs::remove_all(root / "pnr-7");
+  write(root / "pnr-7", "not a folder");
+  EXPECT_TRUE(cache.merge_page(ServerKind::Pnr, "7", games({"c"}), 2));
+  EXPECT_TRUE(cache.merge_older(ServerKind::Pnr, "7", GamePage{games({"z"}), std::nullopt, {}}));
+  EXPECT_EQ(cache.games(ServerKind::Pnr, "7"), before_games);
+  EXPECT_EQ(cache.sources(), before_sources);
+
+  fs::remove_all(root);
+  write(root, "not a folder");
+  EXPECT_TRUE(cache.add_source(PlayerRef{ServerKind::Fox, "1", ""}));
+  EXPECT_TRUE(cache.mark_seen(ServerKind::Pnr, "7"));
+  EXPECT_EQ(cache.sources(), before_sources);
+}
+
+TEST_F(Cache, NewCountSeenAndRemoval) {
+  auto cache = ServerCache::load(root);
+  ASSERT_FALSE(cache.add_source(anna));
+  ASSERT_FALSE(cache.merge_page(ServerKind::Pnr, "7", games({"c"}), 1));
+  EXPECT_EQ(cache.source(ServerKind::Pnr, "7")->seen, "c");
+  EXPECT_EQ(cache.new_count(ServerKind::Pnr, "7"), 0u);
+  ASSERT_FALSE(cache.merge_page(ServerKind::Pnr, "7", games({"e", "d", "c"}), 2));
+  EXPECT_EQ(ids(cache.games(ServerKind::Pnr, "7")), (std::vector<std::string>{"e", "d", "c"}));
+  EXPECT_EQ(cache.new_count(ServerKind::Pnr, "7"), 2u);
+  ASSERT_FALSE(cache.mark_seen(ServerKind::Pnr, "7"));
+  EXPECT_EQ(cache.new_count(ServerKind::Pnr, "7"), 0u);
+  EXPECT_EQ(cache.new_count(ServerKind::Fox, "7"), 0u);
+
+  ASSERT_FALSE(cache.store_record(ServerKind::Pnr, "7", "e", "(;)"));
+  write(cache.source_dir(ServerKind::Pnr, "7") / "games.json.bad", "x");
+  ASSERT_FALSE(cache.remove_source(ServerKind::Pnr, "7"));
+  EXPECT_FALSE(fs::exists(root / "pnr-7"));
+  EXPECT_EQ(cache.source(ServerKind::Pnr, "7"), nullptr);
+  ASSERT_FALSE(cache.remove_source(ServerKind::Pnr, "7")) << "removing again is no error";
+  EXPECT_EQ(read(root / "sources.json"), "[]");
+}
+
+TEST_F(Cache, SetOlderKeepsThePagingState) {
+  auto cache = ServerCache::load(root);
+  ASSERT_FALSE(cache.add_source(anna));
+  ASSERT_FALSE(cache.set_older(ServerKind::Pnr, "7", "2"));
+  EXPECT_FALSE(cache.source(ServerKind::Pnr, "7")->complete);
+  ASSERT_FALSE(cache.set_older(ServerKind::Pnr, "7", std::nullopt));
+  EXPECT_TRUE(cache.source(ServerKind::Pnr, "7")->complete);
+  EXPECT_FALSE(cache.set_older(ServerKind::Pnr, "nobody", "1"));
+}
+
+// The refresh, against a scripted player list of ten games per page.
+class Refresh : public Cache {
+ protected:
+  void SetUp() override {
+    Cache::SetUp();
+    fake = std::make_shared<testing::FakeTransport>([this](const HttpRequest& r) { return answer(r); });
+    client = client::build_http_client(client::default_endpoints(), nullptr, 0ms, 0ms, fake,
+                                       std::make_shared<testing::FakeClock>());
+    cache = ServerCache::load(root);
+    ASSERT_FALSE(cache.add_source(player));
+  }
+  // Fox-style pages: the cursor is the last game of the previous page.
+  std::expected<HttpResponse, TransportFailure> answer(const HttpRequest& r) {
+    auto at = r.url.find("lastcode=");
+    std::string cursor = r.url.substr(at + 9, r.url.find('&', at) - at - 9);
+    if (fail_page && ++pages_served >= *fail_page) return testing::status(500);  // every retry too
+    std::size_t start = 0;
+    if (cursor != "0") {
+      while (start < list.size() && list[start] != cursor) ++start;
+      ++start;
+    }
+    nlohmann_text out = "{\"result\":0,\"chesslist\":[";
+    for (std::size_t i = start; i < list.size() && i < start + per_page; ++i) {
+      if (i > start) out += ",";
+      out += "{\"chessid\":\"" + list[i] + "\",\"blackuid\":\"9\",\"blacknick\":\"Nine\"}";
+    }
+    out += "]}";
+    return testing::status(200, out);
+  }
+  using nlohmann_text = std::string;
+  void set_list(int newest, int oldest) {
+    list.clear();
+    for (int i = newest; i >= oldest; --i) list.push_back(std::to_string(i));
+  }
+  RefreshOutcome run() {
+    auto r = refresh(*client, refresh_start(cache, player));
+    EXPECT_TRUE(r) << (r ? "" : to_string(r.error()));
+    return r.value_or(RefreshOutcome{});
+  }
+  void apply(const RefreshOutcome& o) {
+    apply_refresh(cache, player, o, 1000, [](std::error_code e) { ADD_FAILURE() << e.message(); });
+  }
+  std::vector<std::string> cached() { return ids(cache.games(ServerKind::Fox, "9")); }
+
+  PlayerRef player{ServerKind::Fox, "9", "nine"};
+  std::vector<std::string> list;
+  std::size_t per_page = 10;
+  std::optional<int> fail_page;
+  int pages_served = 0;
+  std::shared_ptr<testing::FakeTransport> fake;
+  std::shared_ptr<HttpClient> client;
+  ServerCache cache;
+};
+
+TEST_F(Refresh, FirstRefreshTakesTheWholeFirstPage) {
+  set_list(103, 101);
+  auto o = run();
+  EXPECT_EQ(fake->sent().size(), 1u);
+  EXPECT_EQ(o.older, std::optional<std::optional<std::string>>(std::optional<std::string>("101")));
+  apply(o);
+  EXPECT_EQ(cached(), (std::vector<std::string>{"103", "102", "101"}));
+  const Source* s = cache.source(ServerKind::Fox, "9");
+  EXPECT_EQ(s->seen, "103");
+  EXPECT_EQ(s->player.name, "Nine");
+  EXPECT_EQ(cache.new_count(ServerKind::Fox, "9"), 0u);
+  EXPECT_EQ(s->older, "101");
+  // Fox repeats the cursor's page as empty: the older page ends the list.
+  auto older = fetch_game_list_page(*client, player, s->older);
+  ASSERT_TRUE(older);
+  auto merged = older_page_for_merge(cache, player, *older);
+  ASSERT_FALSE(cache.merge_older(ServerKind::Fox, "9", merged));
+  EXPECT_TRUE(cache.source(ServerKind::Fox, "9")->complete);
+  EXPECT_EQ(cache.source(ServerKind::Fox, "9")->older, std::nullopt);
+}
+
+TEST_F(Refresh, StopsAtTheFirstKnownGame) {
+  set_list(100, 81);
+  apply(run());
+  set_list(105, 81);
+  auto o = run();
+  EXPECT_EQ(ids(o.games), (std::vector<std::string>{"105", "104", "103", "102", "101"}));
+  EXPECT_FALSE(o.older) << "a later refresh leaves the cursor alone";
+  apply(o);
+  EXPECT_EQ(cache.new_count(ServerKind::Fox, "9"), 5u);
+  auto unchanged = run();
+  EXPECT_TRUE(unchanged.games.empty());
+  apply(unchanged);
+  EXPECT_EQ(cache.source(ServerKind::Fox, "9")->last_refreshed, 1000);
+}
+
+TEST_F(Refresh, FailureOnAPageMergesNothing) {
+  set_list(100, 91);
+  apply(run());
+  set_list(130, 91);
+  fail_page = 3;
+  auto r = refresh(*client, refresh_start(cache, player));
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), Error(error::Http{500}));
+  EXPECT_EQ(cached().size(), 10u);
+}
+
+TEST_F(Refresh, PageListingAGameTwiceAddsItOnce) {
+  ASSERT_FALSE(cache.merge_page(ServerKind::Fox, "9", games({"5", "6", "5"}), 1));
+  EXPECT_EQ(cached(), (std::vector<std::string>{"5", "6"}));
+}
+
+// More new games than ten pages: the rest is read by later refreshes, in its place.
+TEST_F(Refresh, GapAfterTenPagesIsFilledLater) {
+  set_list(100, 91);
+  apply(run());
+  set_list(225, 91);  // 125 new games
+  auto first = run();
+  EXPECT_EQ(first.games.size(), 100u);
+  ASSERT_TRUE(first.new_gap);
+  EXPECT_EQ(first.new_gap->above, "100");
+  apply(first);
+  EXPECT_EQ(cache.gap(ServerKind::Fox, "9"), first.new_gap);
+  EXPECT_EQ(cache.games(ServerKind::Fox, "9").size(), 110u);
+
+  auto second = run();
+  EXPECT_TRUE(second.games.empty());
+  ASSERT_TRUE(second.gap_fill);
+  EXPECT_EQ(second.gap_fill->games.size(), 25u);
+  apply(second);
+  EXPECT_EQ(cache.gap(ServerKind::Fox, "9"), std::nullopt);
+  std::vector<std::string> want;
+  for (int i = 225; i >= 91; --i) want.push_back(std::to_string(i));
+  EXPECT_EQ(cached(), want);
+  // The gap survives a restart.
+  set_list(400, 91);
+  apply(run());
+  EXPECT_TRUE(ServerCache::load(root).gap(ServerKind::Fox, "9"));
+}
+
+}  // namespace
+}  // namespace tavro::servers
