@@ -178,6 +178,12 @@ using StringMap = std::map<std::string, std::string>;
 
 // ---- engine -------------------------------------------------------------------------------------
 
+// The engine catalogue server (its /katago/stable.json, beta.json and models.json) and the
+// Ed25519 key, 64 hexadecimal digits, that its catalogues must be signed with.
+inline constexpr std::string_view DEFAULT_CATALOGUE_URL = "https://downloads.tavro.ai";
+inline constexpr std::string_view DEFAULT_RELEASE_KEY =
+    "66659b3673ffdf42000352bdb65e9537b4b389670395915c7830bcc5e556fae5";
+
 struct EngineSection {
   std::optional<Path> executable;
   std::optional<Path> model;
@@ -193,6 +199,8 @@ struct EngineSection {
   double report_every = 0.2;  // seconds
   StringMap launch_options;
   StringMap query_options;
+  std::string catalogue_url{DEFAULT_CATALOGUE_URL};
+  std::string release_key{DEFAULT_RELEASE_KEY};
 
   bool operator==(const EngineSection&) const = default;
 };

@@ -27,6 +27,8 @@ struct Record<EngineSection> {
         field("report_every", &R::report_every),
         field("launch_options", &R::launch_options),
         field("query_options", &R::query_options),
+        field("catalogue_url", &R::catalogue_url),
+        field("release_key", &R::release_key),
     };
   }
 };
@@ -406,6 +408,7 @@ std::expected<Settings, Problem> from_json_text(std::string_view text,
   }
   check_url(read->translate.submit_url, "translate.submit_url", DEFAULT_TRANSLATE_URL, notes);
   check_url(read->coach.url, "coach.url", DEFAULT_COACH_URL, notes);
+  check_url(read->engine.catalogue_url, "engine.catalogue_url", DEFAULT_CATALOGUE_URL, notes);
   return std::move(*read);
 }
 

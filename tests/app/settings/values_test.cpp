@@ -195,3 +195,38 @@ TEST(WarningTexts, EnglishTextsForLogs) {
 
 }  // namespace
 }  // namespace tavro::settings
+
+namespace tavro::settings {
+namespace {
+
+TEST(EngineCatalogueSettings, AddressAndReleaseKey) {
+  const auto absent = from_json_text(R"({"engine": {}})");
+  ASSERT_TRUE(absent);
+  EXPECT_EQ(absent->engine.catalogue_url, DEFAULT_CATALOGUE_URL);
+  EXPECT_EQ(absent->engine.release_key, DEFAULT_RELEASE_KEY);
+  EXPECT_TRUE(check_service_url(DEFAULT_CATALOGUE_URL));
+
+  const auto local = from_json_text(
+      R"({"engine": {"catalogue_url": "http://127.0.0.1:8443", "release_key": "00ff"}})");
+  ASSERT_TRUE(local);
+  EXPECT_EQ(local->engine.catalogue_url, "http://127.0.0.1:8443");
+  EXPECT_EQ(local->engine.release_key, "00ff") << "the key is checked where it is used";
+
+  std::vector<SettingsWarning> notes;
+  const auto remote = from_json_text(R"({"engine": {"catalogue_url": "http://example.org"}})", &notes);
+  ASSERT_TRUE(remote);
+  EXPECT_EQ(remote->engine.catalogue_url, DEFAULT_CATALOGUE_URL);
+  ASSERT_EQ(notes.size(), 1U);
+  EXPECT_EQ(std::get<warning::UrlRefused>(notes[0]).key, "engine.catalogue_url");
+
+  EXPECT_FALSE(from_json_text(R"({"engine": {"release_key": null}})"));
+
+  Settings s = Settings::defaults();
+  s.engine.catalogue_url = "https://mirror.example.org";
+  const auto back = from_json_text(to_json_text(s));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->engine, s.engine);
+}
+
+}  // namespace
+}  // namespace tavro::settings

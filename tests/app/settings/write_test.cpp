@@ -34,7 +34,8 @@ TEST(SettingsWrite, EveryKeyInDeclarationOrder) {
   EXPECT_EQ(keys_of(doc["engine"]),
             (Keys{"executable", "model", "own_executable", "added_models", "backend",
                   "cache_memory_mb", "channel", "fast_visits", "max_visits", "max_time",
-                  "wide_root_noise", "report_every", "launch_options", "query_options"}));
+                  "wide_root_noise", "report_every", "launch_options", "query_options",
+                  "catalogue_url", "release_key"}));
   EXPECT_EQ(keys_of(doc["analysis"]), (Keys{"thresholds",
                                             "class_colors",
                                             "low_visits",
