@@ -7,6 +7,7 @@
 
 #include "app/i18n/localizer.h"
 #include "docking/layout_json.h"
+#include "docking/layouts.h"
 
 namespace tavro::docking {
 namespace {
@@ -80,6 +81,72 @@ TEST_F(LayoutErrorWords, NumbersInTheInterfaceLanguage) {
   i18n::set_languages({*i18n::LanguageId::parse("de")});
   const std::string text = i18n::describe::layout_error({LayoutError::Fraction{1.5f}});
   EXPECT_NE(text.find("1,5"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace tavro::docking
+
+namespace tavro::docking {
+namespace {
+
+std::string without_isolates(const std::string& text) {
+  std::string bare;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "\u2068") == 0 || text.compare(i, 3, "\u2069") == 0) {
+      i += 2;
+      continue;
+    }
+    bare += text[i];
+  }
+  return bare;
+}
+
+TEST_F(LayoutErrorWords, FileFailuresInEnglish) {
+  using F = LayoutFileFailure;
+  struct Case {
+    F failure;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{F::ReadFailed{"No such file or directory"}},
+       "Could not read layout: No such file or directory"},
+      {{F::TooLarge{}}, "Layout files must be smaller than 1 MB."},
+      {{F::Invalid{"syntax error at 3"}}, "Invalid layout file: syntax error at 3"},
+      {{F::UnsupportedVersion{4000000000u}}, "Unsupported layout version: 4000000000"},
+      {{F::WriteFailed{"Permission denied"}}, "Could not write layout: Permission denied"},
+      {{LayoutError{LayoutError::NotANode{}}},
+       "Invalid layout: part of it is neither an area nor a split"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(without_isolates(i18n::describe::layout_file_failure(c.failure)), c.expected)
+        << c.failure.message();
+    // The file failures' English log words are the screen's English words.
+    if (!std::holds_alternative<LayoutError>(c.failure.kind)) {
+      EXPECT_EQ(without_isolates(i18n::describe::layout_file_failure(c.failure)),
+                c.failure.message());
+    }
+  }
+}
+
+// Every language shows the failure's own words and numbers, never an id in brackets.
+TEST_F(LayoutErrorWords, FileFailuresInEveryLanguage) {
+  using F = LayoutFileFailure;
+  const F failures[] = {{F::ReadFailed{"XYZZY"}},
+                        {F::Invalid{"XYZZY"}},
+                        {F::UnsupportedVersion{987654}},
+                        {F::WriteFailed{"XYZZY"}},
+                        {F::TooLarge{}}};
+  for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+    i18n::set_languages({*i18n::LanguageId::parse(tag)});
+    for (const F& f : failures) {
+      const std::string text = i18n::describe::layout_file_failure(f);
+      EXPECT_FALSE(text.starts_with("[")) << tag << ": " << text;
+      const std::string argument = f.argument();
+      if (!argument.empty()) {
+        EXPECT_NE(text.find(argument), std::string::npos) << tag << ": " << text;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -61,4 +61,26 @@ std::string layout_error(const docking::LayoutError& error) {
                     error.kind);
 }
 
+std::string layout_file_failure(const docking::LayoutFileFailure& failure) {
+  using F = docking::LayoutFileFailure;
+  return std::visit(overloaded{
+                        [](const F::ReadFailed& e) {
+                          return tr("files-layouts-read-failed", {{"error", e.error}});
+                        },
+                        [](const F::TooLarge&) { return tr("files-layouts-too-large"); },
+                        [](const F::Invalid& e) {
+                          return tr("files-layouts-invalid", {{"error", e.error}});
+                        },
+                        [](const F::UnsupportedVersion& e) {
+                          return tr("files-layouts-unsupported-version",
+                                    {{"version", std::to_string(e.version)}});
+                        },
+                        [](const F::WriteFailed& e) {
+                          return tr("files-layouts-write-failed", {{"error", e.error}});
+                        },
+                        [](const docking::LayoutError& e) { return layout_error(e); },
+                    },
+                    failure.kind);
+}
+
 }  // namespace tavro::i18n::describe
