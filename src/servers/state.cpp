@@ -312,6 +312,9 @@ void ServersState::rebuild_view(const std::optional<PlayerRef>& selected) {
     }
   }
   next.current = selected;
+  // The selection shows the name the last refresh stored.
+  if (selected)
+    if (const Source* s = cache_.source(selected->server, selected->id)) next.current = s->player;
   view_ = std::move(next);
 }
 
