@@ -131,6 +131,29 @@ std::string stored_layout_json(const StoredLayout& read, const DockTree& current
   return layout_node_text(current);
 }
 
+StoredSavedLayouts read_saved_layouts(const std::vector<StoredNamedLayout>& stored) {
+  StoredSavedLayouts out;
+  for (const StoredNamedLayout& entry : stored) {
+    StoredLayout read = read_stored_layout(entry.json);
+    out.layouts.push_back(SavedLayout{entry.name, read.tree.copy_with_new_identity()});
+    out.reads.push_back(std::move(read));
+  }
+  return out;
+}
+
+std::string saved_layout_json(const StoredSavedLayouts& read, std::size_t position,
+                              const SavedLayout& current) {
+  const StoredLayout* origin = nullptr;
+  if (position < read.layouts.size() && read.layouts[position].name == current.name) {
+    origin = &read.reads[position];
+  } else {
+    for (std::size_t i = 0; i < read.layouts.size() && !origin; ++i)
+      if (read.layouts[i].name == current.name) origin = &read.reads[i];
+  }
+  if (origin) return stored_layout_json(*origin, current.layout);
+  return layout_node_text(current.layout);
+}
+
 const char* LayoutFileFailure::message_id() const {
   return std::visit(
       overloaded{

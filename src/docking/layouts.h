@@ -54,6 +54,24 @@ StoredLayout read_stored_layout(std::string_view stored_json);
 // was read as, else the current layout's node (keys in declaration order).
 std::string stored_layout_json(const StoredLayout& read, const DockTree& current);
 
+// The user's named layouts as read at start, with the same rule for each entry: an entry whose
+// layout cannot be rebuilt keeps its name, shows the advanced standard layout, and has its
+// stored text written back unchanged until that entry's layout is replaced.
+struct StoredNamedLayout {
+  std::string name;
+  std::string json;  // the stored JSON text of its layout node
+};
+struct StoredSavedLayouts {
+  std::vector<SavedLayout> layouts;  // what menus and the Layouts window show, in stored order
+  std::vector<StoredLayout> reads;   // parallel to `layouts` as read; `error` set for refused ones
+};
+StoredSavedLayouts read_saved_layouts(const std::vector<StoredNamedLayout>& stored);
+// The JSON text to store for one current entry: the kept text of the entry read at the same
+// position (or, after entries were added or deleted, of the first one of the same name) while its
+// layout is still the fallback it was read as, else the entry's own layout node.
+std::string saved_layout_json(const StoredSavedLayouts& read, std::size_t position,
+                              const SavedLayout& current);
+
 // --- layout files ------------------------------------------------------------------------------
 
 inline constexpr std::size_t LAYOUT_FILE_LIMIT = 1'048'576;

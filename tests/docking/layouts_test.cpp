@@ -74,6 +74,40 @@ TEST(StoredLayout, FallbackKeepsTheStoredTextUntilTheUserChangesTheLayout) {
   EXPECT_TRUE(read_stored_layout("{\"editor\": ").error);
 }
 
+TEST(StoredSavedLayouts, RefusedEntriesKeepTheirNameAndStoredText) {
+  const std::string bad1 =
+      R"({"split":"diagonal","fraction":0.5,"first":{"editor":"board"},"second":{"editor":"chart"}})";
+  const std::string bad2 = R"({"editor":"board","view":{"margin":"wide"}})";
+  const std::vector<StoredNamedLayout> stored{
+      {"Review", R"({"editor":"chart"})"}, {"Newer", bad1}, {"Twin", bad1}, {"Twin", bad2}};
+  StoredSavedLayouts read = read_saved_layouts(stored);
+  ASSERT_EQ(read.layouts.size(), 4u);
+  EXPECT_EQ(read.layouts[1].name, "Newer");
+  EXPECT_TRUE(same_layout(read.layouts[1].layout, standard_layout(Experience::advanced)));
+  EXPECT_FALSE(read.reads[0].error);
+  ASSERT_TRUE(read.reads[1].error);
+  EXPECT_EQ(read.reads[1].error->message(), "unknown split diagonal");
+  // A saved layout is a copy, never sharing the identity of what was read.
+  EXPECT_NE(read.layouts[1].layout.id(), read.reads[1].tree.id());
+
+  // Unchanged, every refused entry is written back as stored, each with its own text.
+  std::vector<SavedLayout> current = read.layouts;
+  EXPECT_EQ(saved_layout_json(read, 0, current[0]), layout_node_text(current[0].layout));
+  EXPECT_EQ(saved_layout_json(read, 1, current[1]), bad1);
+  EXPECT_EQ(saved_layout_json(read, 2, current[2]), bad1);
+  EXPECT_EQ(saved_layout_json(read, 3, current[3]), bad2);
+  // After the first entry is deleted the refused one is found by its name.
+  current.erase(current.begin());
+  EXPECT_EQ(saved_layout_json(read, 0, current[0]), bad1);
+  // Replacing its layout under the same name writes the new layout.
+  save_layout(current, tree_from_text("(h 0.5 board tree)"), "Newer");
+  EXPECT_EQ(saved_layout_json(read, 0, current[0]), layout_node_text(current[0].layout));
+  EXPECT_NE(saved_layout_json(read, 0, current[0]), bad1);
+  // A new entry has nothing kept.
+  const SavedLayout added{"Added", tree_from_text("board")};
+  EXPECT_EQ(saved_layout_json(read, 9, added), layout_node_text(added.layout));
+}
+
 class FakeDialogs : public FileDialogs {
  public:
   std::optional<fs::path> answer;
