@@ -322,7 +322,7 @@ std::expected<Reply, std::string> post(const std::string& url, const CoachReques
     return std::unexpected(fmt::format("{}: no answer: the analysis goes only to https addresses (or http on this computer)", line));
   }
   const auto start = std::chrono::steady_clock::now();
-  auto reply = http::perform({.method = "POST", .url = url, .body = std::move(body), .content_type = "application/json"}, options.limits);
+  auto reply = http::perform({.method = "POST", .url = url, .body = std::move(body), .content_type = "application/json", .headers = {}}, options.limits);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   if (!reply && reply.error().kind != http::Failure::Kind::BodyFailed && reply.error().kind != http::Failure::Kind::BodyTooLarge) {
     return std::unexpected(fmt::format("{}: no answer: {}", line, reply.error().message));

@@ -68,9 +68,10 @@ Envelope build_envelope(const FeedbackReport& report, const Sender& sender, std:
     for (auto& [name, ctx] : event.contexts)
       for (auto& [k, v] : ctx) v = app::system_report::redact_home(v, home);
   }
-  auto value = nlohmann::json::parse(crash_report::to_json(event));
+  auto value = nlohmann::ordered_json::parse(crash_report::to_json(event));
   value["type"] = "feedback";
-  value["contexts"]["feedback"] = nlohmann::json{{"message", report.text}};
+  const std::string text = home.empty() ? report.text : app::system_report::redact_home(report.text, home);
+  value["contexts"]["feedback"] = nlohmann::ordered_json{{"message", text}};
   const std::string payload = value.dump();
 
   // UUID text: 8-4-4-4-12 of the 32 digits.
@@ -92,9 +93,26 @@ Envelope build_envelope(const FeedbackReport& report, const Sender& sender, std:
 
 SendResult send(const Sender& sender, const Envelope& envelope) {
   if (!sender.dsn) return {SendOutcome::NoClient, "no DSN"};
-  auto transport = sender.transport ? sender.transport : crash_report::make_curl_transport();
-  auto status = transport->send(*sender.dsn, envelope.bytes);
-  if (!status) return {SendOutcome::Failed, status.error()};
+  long code = 0;
+  if (sender.transport) {
+    auto status = sender.transport->send(*sender.dsn, envelope.bytes);
+    if (!status) return {SendOutcome::Failed, status.error()};
+    code = *status;
+  } else {
+    http::Request request{.method = "POST",
+                          .url = sender.dsn->envelope_url(),
+                          .body = envelope.bytes,
+                          .content_type = "application/x-sentry-envelope",
+                          .headers = {"X-Sentry-Auth: " + sender.dsn->auth_header("tavro-feedback/1")}};
+    auto reply = http::perform(request, sender.limits);
+    if (!reply) {
+      if (reply.error().status == 0) return {SendOutcome::Failed, reply.error().message};
+      code = reply.error().status;
+    } else {
+      code = reply->status;
+    }
+  }
+  auto status = std::optional<long>(code);
   if (*status < 200 || *status > 299) return {SendOutcome::Dropped, fmt::format("HTTP {}", *status)};
   return {SendOutcome::Sent, fmt::format("HTTP {}", *status)};
 }

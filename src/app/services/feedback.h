@@ -17,6 +17,7 @@
 
 #include "app/crash_report/client.h"
 #include "app/crash_report/event.h"
+#include "app/services/http.h"
 
 namespace tavro::services {
 class Notices;
@@ -60,7 +61,9 @@ std::string_view reason_word(SendOutcome outcome);
 // no client.
 struct Sender {
   std::optional<crash_report::Dsn> dsn;
+  // None: a POST of its own, bounded by `limits`.
   std::shared_ptr<crash_report::Transport> transport;
+  http::Limits limits{.overall = std::chrono::seconds(20), .max_body = 64 * 1024};
   std::string release;
   std::optional<std::string> environment;
 };

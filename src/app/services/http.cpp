@@ -188,6 +188,7 @@ std::expected<Response, Failure> perform(const Request& request, const Limits& l
   if (!request.content_type.empty()) {
     headers = curl_slist_append(headers, fmt::format("Content-Type: {}", request.content_type).c_str());
   }
+  for (const auto& h : request.headers) headers = curl_slist_append(headers, h.c_str());
   if (headers != nullptr) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 
   CURLcode rc = curl_easy_perform(curl);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavro::services::http {
 
@@ -37,6 +38,7 @@ struct Request {
   std::string url;
   std::string body;
   std::string content_type;
+  std::vector<std::string> headers;  // "Name: value"
 };
 
 struct Response {

@@ -346,7 +346,7 @@ SubmitOutcome submit_now(const std::string& url, const std::string& body, const 
   http::Limits limits;
   limits.overall = std::chrono::seconds(120);
   limits.max_body = 64 * 1024;
-  auto reply = http::perform({.method = "POST", .url = url, .body = body, .content_type = "application/json"}, limits);
+  auto reply = http::perform({.method = "POST", .url = url, .body = body, .content_type = "application/json", .headers = {}}, limits);
   if (!reply) {
     // A status that arrived before the body failed still counts as an answer.
     if (reply.error().status != 0) {
