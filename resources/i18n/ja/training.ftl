@@ -1,0 +1,153 @@
+### Scenes: engine-setup-training, main
+### Lending the computer to the engine's public training: the Training tab, its status line and failures.
+
+# @source aad409831003
+# @by machine
+training-intro = このコンピューターが自己対局を行い、katagotraining.org に送信します。対局は次のモデルの学習に使われます。
+# @source d019cf32e3d9
+# @by machine
+training-create-account = katagotraining.org でアカウントを作成
+# @source 20e093906973
+# @by machine
+training-name = 名前
+# @source 99ecf3563459
+# @by machine
+training-password = パスワード
+# @source 7f01235cd19c
+# @by machine
+training-sign-in = サインイン
+# @source fadf171824a4
+# @by machine
+training-signed-in = { $name } としてサインイン中
+# @source ae5ade4bb0b1
+# @by machine
+training-sign-out = サインアウト
+# @source 891ddd456907
+# @by machine
+training-games = 同時対局数
+    .tooltip = 多いと高速な GPU を使い切り、少ないとコンピューターに余裕が残ります。次回の開始から有効です。
+# @source c724661d561f
+# @by machine
+training-when = 貢献する
+# @source 1c254a29fd41
+# @by machine
+training-when-always = 常に
+# @source 8fb15e25790f
+# @by machine
+training-when-idle = アイドル時
+    .tooltip = しばらく誰もコンピューターを使っていないときだけ実行し、使われた瞬間に一時停止します
+# @source 609711d36288
+# @by machine
+training-idle-after = 経過後
+# @source a1146530505f
+# @by machine
+training-idle-minutes =
+    { $minutes ->
+       *[other] 分
+    }
+# @source b55df27b82e7
+# @by machine
+training-screensaver-use = スクリーンセーバーとして使う
+    .tooltip = スクリーンセーバーの起動時に対局中のゲームを表示します
+# @source b806087a494c
+# @by machine
+training-screensaver-failed = スクリーンセーバーを設定できませんでした: { $message }
+# @source f455d2baf59b
+# @by machine
+training-log = KataGo の出力
+# @source df95263c8825
+# @by machine
+training-status-paused = コンピューター使用中のため一時停止
+# @source d34da54025cf
+# @by machine
+training-status-waiting-idle = コンピューターがアイドルになるのを待っています
+# @source e86b1c7549b1
+# @by machine
+training-status-connecting = katagotraining.org に接続中…
+# @source d697df24a62a
+# @by machine
+training-status-checking = GPU を確認中…
+# @source ecb592308d6e
+# @by machine
+training-status-testing = モデルをテスト中…
+# @source b372a67c9096
+# @by machine
+training-status-stopping = 停止中…
+# @source 737f68b6d0e0
+# @by machine
+training-status-downloading = { $network } をダウンロード中: { $percent }%
+# @source 43511073f07d
+# @by machine
+training-status-playing =
+    { $games ->
+       *[other] { $games } 局を対局中
+    }
+# @source a776794d85bc
+# @by machine
+training-rate = 毎秒 { $rate } 評価
+# @source 5c45c52c1b9f
+# @by machine
+training-uploaded = { $count } 局送信済み
+# @source 72922083e939
+# @by machine
+training-status-stopped = 貢献していません
+# @source 40a2cf1da356
+# @by machine
+training-no-login = 先にサインインしてください。
+# @source 9eee1795744d
+# @by machine
+training-no-engine = 実行できる KataGo がありません。解析 › エンジンとモデル で設定してください。
+# @source dccb7ac92b3a
+# @by machine
+training-io = KataGo を起動できませんでした: { $message }
+# @source f15a667c0646
+# @by machine
+training-failed-exit = KataGo が予期せず終了しました (終了ステータス { $code })。
+# @source 58a4a80c2537
+# @by machine
+training-failed-killed = KataGo が予期せず終了しました。
+# @source 53cbea0d53c6
+# @by machine
+training-failed-unsupported = この KataGo は貢献機能なしでビルドされています。解析 › エンジンとモデル で更新してください。
+# @source 147aed7d1fde
+# @by machine
+training-failed-email = katagotraining.org はこのアカウントのメールアドレスをまだ確認していません。届いたリンクを開いてから、もう一度開始してください。
+# @source 5cf7af124801
+# @by machine
+training-failed-login = katagotraining.org はこの名前とパスワードを受け付けませんでした。サインアウトしてからサインインし直してください。
+# @source c3b3e6920c08
+# @by machine
+training-failed-server = katagotraining.org の応答 { $status }: { $detail }
+# @source b6d68e388c86
+# @by machine
+training-failed-other = KataGo が停止しました: { $message }
+# @source 9753764eb0fa
+# @by machine
+training-retrying = 1 分後に再開します。
+# @source 7e178331e5ef
+# @by machine
+training-bar-open = 対局中のゲームを表示
+# @source 59885325c313
+# @by machine
+training-window-title = 学習対局
+# @source 7ecaa557398a
+# @by machine
+training-open = 開く
+# @source 040995397a0c
+# @by machine
+training-game = { $black } – { $white }
+# @source 7ab24d547e42
+# @by machine
+training-ended = 終局
+# @source 36e394d3a38f
+# @by machine
+training-abandoned = 中断
+# @source 5606a47abeb7
+# @by machine
+training-rating = レーティング対局
+# @source 9b38dcc3ae09
+# @by machine
+training-move =
+    { $number ->
+       *[other] { $number } 手目
+    }
