@@ -233,17 +233,18 @@ TEST(Apply, AppImageRollsBackWhenTheSecondMoveFails) {
   EXPECT_EQ(read_file(image), "old") << "the first move was undone";
 }
 
-TEST(Apply, ReadOnlyParentLeavesTheOldCopy) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+TEST(Apply, AFolderInTheWayLeavesTheOldCopy) {
   TempDir tmp;
   const fs::path d = tmp.path() / "opt" / "tavro";
   write_file(d / "tavro", "old");
   write_file(tmp.path() / "opt" / "tavro.update" / "t" / "tavro", "new");
-  fs::permissions(tmp.path() / "opt", fs::perms::owner_read | fs::perms::owner_exec);
-  auto r = apply(Staged{target::Tarball{d / "tavro"}, tmp.path() / "opt" / "tavro.update" / "t"}, false, {});
-  fs::permissions(tmp.path() / "opt", fs::perms::owner_all);
+  // The user's own older copy, not made by an update: it is neither deleted nor replaced.
+  write_file(tmp.path() / "opt" / "tavro.old" / "keep", "mine");
+  auto r = apply(Staged{target::Tarball{d / "tavro"}, tmp.path() / "opt" / "tavro.update" / "t"}, true, {});
   ASSERT_FALSE(r);
+  EXPECT_TRUE(r.error().starts_with(d.string() + ": ")) << r.error();
   EXPECT_EQ(read_file(d / "tavro"), "old");
+  EXPECT_EQ(read_file(tmp.path() / "opt" / "tavro.old" / "keep"), "mine");
 }
 
 TEST(CleanUp, RemovesOnlyWhatAnUpdateLeft) {

@@ -1,0 +1,12 @@
+#pragma once
+// app/i18n/describe_services.h: the words for the errors of the network services.
+#include <string>
+
+#include "app/services/self_update.h"
+
+namespace tavro::i18n::describe {
+
+// Why an update could not be staged, in the interface language.
+std::string staging_error(const services::self_update::StagingError& error);
+
+}  // namespace tavro::i18n::describe
