@@ -1,0 +1,231 @@
+#include "provision/setup_job.h"
+
+#include <fmt/format.h>
+
+#include "app/base/log.h"
+#include "app/base/overloaded.h"
+#include "app/runtime/asio.h"
+#include "provision/choose.h"
+#include "provision/signature.h"
+
+namespace tavro::provision {
+
+namespace job {
+
+void TaskList::spawn(runtime::BackgroundRuntime& rt, std::function<void()> task) {
+  {
+    std::lock_guard lock(state_->mutex);
+    ++state_->running;
+  }
+  // The state is shared, so the list may go as soon as its last task has signalled.
+  rt.spawn_blocking([state = state_, task = std::move(task)] {
+    try {
+      task();
+    } catch (...) {
+      // An auxiliary task's failure does not end the job.
+    }
+    std::lock_guard lock(state->mutex);
+    if (--state->running == 0) state->done.notify_all();
+  });
+}
+
+void TaskList::wait_all() {
+  std::unique_lock lock(state_->mutex);
+  state_->done.wait(lock, [&] { return state_->running == 0; });
+}
+
+void forward_progress(runtime::Receiver<download::DownloadProgress> records, const runtime::UiEventSender& sender,
+                      std::uint64_t job, DownloadKind kind) {
+  while (auto record = records.receive())
+    runtime::post_ui_event(sender, runtime::ui_event::SetupProgress{InstallProgress{job, kind, *record}});
+}
+
+download::ProgressSink spawn_tracked_progress(runtime::BackgroundRuntime& rt, TaskList& tasks,
+                                              const runtime::UiEventSender& sender, std::uint64_t job,
+                                              DownloadKind kind) {
+  auto [tx, rx] = runtime::unbounded_channel<download::DownloadProgress>();
+  auto receiver = std::make_shared<runtime::Receiver<download::DownloadProgress>>(std::move(rx));
+  tasks.spawn(rt, [receiver, sender, job, kind] { forward_progress(std::move(*receiver), sender, job, kind); });
+  auto shared_tx = std::make_shared<runtime::Sender<download::DownloadProgress>>(std::move(tx));
+  return [shared_tx](const download::DownloadProgress& p) { shared_tx->send(p); };
+}
+
+}  // namespace job
+
+namespace setup {
+
+namespace fs = std::filesystem;
+constexpr std::string_view TARGET = "tavro_app::engine_setup::job";
+
+std::string_view to_string(Stage s) {
+  switch (s) {
+    case Stage::Engine: return "engine";
+    case Stage::Model: return "model";
+    case Stage::Testing: return "testing";
+    case Stage::Recording: return "recording";
+  }
+  return "?";
+}
+
+std::string to_string(const SetupFailure& f) {
+  using F = SetupFailure;
+  return std::visit(overloaded{
+                        [](const F::InstallerStart& e) { return "the installer could not start: " + e.error; },
+                        [](const F::Install& e) { return provision::to_string(e.error); },
+                        [](const F::NoPair&) { return std::string("there is no engine and model pair to test"); },
+                        [](const F::Command& e) {
+                          return "could not prepare the engine command: " + provision::to_string(e.error);
+                        },
+                        [](const F::Smoke& e) { return engine::to_string(e.error); },
+                        [](const F::Verify& e) {
+                          return "the engine passed its test but its record could not be updated: " + e.error;
+                        },
+                    },
+                    f.v);
+}
+
+std::expected<InstalledModel, InstallError> install_model(const DataDirs& dirs, const HttpClient& client,
+                                                          const ModelAsset& model,
+                                                          const download::ProgressSink& progress) {
+  if (auto r = install::check_safe_name(model.id); !r) return std::unexpected(r.error());
+  auto name = install::check_model_file_name(manifest::url_file_name(model.url));
+  if (!name) return std::unexpected(name.error());
+  if (auto r = dirs.resolve(); !r) return std::unexpected(InstallError{InstallError::Io{r.error()}});
+  fs::path target = dirs.models() / *name;
+  if (auto found = install::find_installed_model(dirs, model, target)) return *found;
+
+  download::Request request;
+  request.address = model.url;
+  request.destination = target;
+  request.expected_sha256 = model.sha256;
+  request.progress = progress;
+  request.max_size = model.size;  // the catalogue's size bounds what the server may send
+  if (auto r = download::download_file(client, request); !r)
+    return std::unexpected(InstallError{InstallError::Download{r.error()}});
+
+  InstalledModel record{model.id, target, now_seconds(), model.sha256};
+  auto text = record.serialize();
+  if (!text) return std::unexpected(InstallError{InstallError::Io{io_error(text.error())}});
+  if (auto r = component::write_atomic(dirs.models() / (model.id + ".json"), *text); !r)
+    return std::unexpected(InstallError{InstallError::Io{r.error()}});
+  return record;
+}
+
+std::expected<InstalledModel, InstallError> install_model_task(const DataDirs& dirs, const HttpClient& client,
+                                                               const ModelAsset& model,
+                                                               const download::ProgressSink& progress,
+                                                               const job::RetryPolicy& policy,
+                                                               const job::Sleeper& sleeper) {
+  return job::with_retries<InstalledModel>(
+      "model", policy, [&] { return install_model(dirs, client, model, progress); }, sleeper);
+}
+
+std::expected<void, std::string> record_verified(const DataDirs& dirs, const InstalledEngine& engine, bool passed) {
+  if (!passed) return {};  // the record stays unverified; the outcome carries the failure
+  if (auto r = install::mark_verified(dirs, engine.id); !r) return std::unexpected(r.error().message());
+  auto pruned = install::prune_superseded(dirs, engine.backend, {engine.id});
+  if (!pruned) {
+    log::warn(TARGET, fmt::format("could not prune old engines: {}", pruned.error().message()));
+  } else if (!pruned->empty()) {
+    log::info(TARGET, fmt::format("removed superseded engines: {}", fmt::join(*pruned, ", ")));
+  }
+  return {};
+}
+
+namespace {
+
+void post_stage(const SetupJob& job, Stage stage) {
+  runtime::post_ui_event(job.sender, runtime::ui_event::SetupJobReport{StageEvent{job.job, stage}});
+}
+
+SetupOutcome run_stages(runtime::BackgroundRuntime& rt, const SetupJob& job) {
+  SetupOutcome out;
+  out.job = job.job;
+  auto fail = [&](SetupFailure f) {
+    log::warn(TARGET, fmt::format("engine setup job {} failed: {}", job.job, to_string(f)));
+    out.result = std::unexpected(std::move(f));
+    return out;
+  };
+
+  // Preparation: the data folders the later stages install into.
+  DataDirs dirs{job.source.data_dir};
+  if (auto r = dirs.resolve(); !r) return fail({SetupFailure::InstallerStart{r.error().message()}});
+
+  std::optional<fs::path> executable = job.plan.engine_executable;
+  std::optional<fs::path> model = job.plan.model_file;
+
+  if (!executable && job.plan.engine) {
+    post_stage(job, Stage::Engine);
+    job::TaskList tasks;
+    std::expected<InstalledEngine, InstallError> installed = std::unexpected(InstallError{InstallError::Zip{""}});
+    {
+      auto sink = job::spawn_tracked_progress(rt, tasks, job.sender, job.job, job::DownloadKind::Engine);
+      installed = install::install_engine_task(job.source, *job.plan.engine, sink, job.retry, job.sleeper);
+    }  // the sink goes, so the forwarder ends
+    tasks.wait_all();
+    if (!installed) return fail({SetupFailure::Install{installed.error()}});
+    out.installed_engine = *installed;
+    executable = installed->executable;
+  }
+
+  if (!model && job.plan.model) {
+    post_stage(job, Stage::Model);
+    job::TaskList tasks;
+    std::expected<InstalledModel, InstallError> installed = std::unexpected(InstallError{InstallError::Zip{""}});
+    {
+      auto sink = job::spawn_tracked_progress(rt, tasks, job.sender, job.job, job::DownloadKind::Model);
+      installed = install_model_task(dirs, job.source.client, *job.plan.model, sink, job.retry, job.sleeper);
+    }
+    tasks.wait_all();
+    if (!installed) return fail({SetupFailure::Install{installed.error()}});
+    out.installed_model = *installed;
+    model = installed->file;
+  }
+
+  out.executable = executable;
+  out.model = model;
+  if (!executable || !model) return fail({SetupFailure::NoPair{}});
+
+  post_stage(job, Stage::Testing);
+  EngineLaunchConfig config = job.launch;
+  config.executable = executable;
+  config.model = model;
+  auto spec = install::launch_spec(config, dirs, job.environment);
+  if (!spec) return fail({SetupFailure::Command{spec.error()}});
+  auto tested = engine::smoke_test(runtime::io_context(rt), *spec, job.log, job.smoke_limit);
+
+  if (out.installed_engine) {
+    post_stage(job, Stage::Recording);
+    if (auto r = record_verified(dirs, *out.installed_engine, tested.has_value()); !r)
+      return fail({SetupFailure::Verify{r.error()}});
+    if (tested) out.installed_engine->verified = true;
+  }
+  if (!tested) return fail({SetupFailure::Smoke{tested.error()}});
+  log::info(TARGET, fmt::format("engine setup job {} passed its test", job.job),
+            {log::field("version", tested->version), log::field("ready_ms", tested->ready_ms),
+             log::field("query_ms", tested->query_ms)});
+  out.result = *tested;
+  return out;
+}
+
+}  // namespace
+
+SetupOutcome run_setup_job(runtime::BackgroundRuntime& rt, const SetupJob& job) {
+  SetupOutcome out;
+  try {
+    out = run_stages(rt, job);
+  } catch (const std::exception& e) {
+    out = SetupOutcome{};
+    out.job = job.job;
+    out.result = std::unexpected(SetupFailure{SetupFailure::InstallerStart{e.what()}});
+  }
+  runtime::post_ui_event(job.sender, runtime::ui_event::SmokeTestResult{out});
+  return out;
+}
+
+void start_setup_job(runtime::BackgroundRuntime& rt, SetupJob job) {
+  rt.spawn_blocking([&rt, job = std::move(job)] { run_setup_job(rt, job); });
+}
+
+}  // namespace setup
+}  // namespace tavro::provision

@@ -1,0 +1,158 @@
+#pragma once
+// provision/setup_job.h: the engine setup job's background task: install what the plan asks for
+// (an engine build, a model), test the pair with the engine's smoke test, record the outcome in
+// the build's installation record, prune what a verified build supersedes, and report everything
+// to the interface thread as UiEvents:
+//   - ui_event::SetupProgress{job::InstallProgress}   one per download progress record
+//   - ui_event::SetupJobReport{setup::StageEvent}     when a stage begins
+//   - ui_event::SmokeTestResult{setup::SetupOutcome}  once, at the end
+//
+//   setup::start_setup_job(runtime, std::move(job));   // returns at once
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "app/runtime/runtime.h"
+#include "engine/log.h"
+#include "engine/smoke.h"
+#include "provision/catalogue.h"
+#include "provision/download.h"
+#include "provision/errors.h"
+#include "provision/fetch.h"
+#include "provision/install_job.h"
+#include "provision/launch.h"
+#include "provision/records.h"
+
+namespace tavro::provision::job {
+
+enum class DownloadKind : std::uint8_t { Engine, Model };
+
+// The install-progress event's payload.
+struct InstallProgress {
+  std::uint64_t job = 0;
+  DownloadKind kind = DownloadKind::Engine;
+  download::DownloadProgress progress;
+};
+
+// The auxiliary tasks a job started on the runtime; the job waits for them after each stage.
+class TaskList {
+ public:
+  void spawn(runtime::BackgroundRuntime& rt, std::function<void()> task);
+  // Returns once every task spawned so far has finished (their failures are ignored).
+  void wait_all();
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::size_t running = 0;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// Posts each record of the channel as an install-progress event, in arrival order; ends when
+// every sender is gone.
+void forward_progress(runtime::Receiver<download::DownloadProgress> records, const runtime::UiEventSender& sender,
+                      std::uint64_t job, DownloadKind kind);
+
+// Starts a tracked forwarder and gives the sending side as a progress sink. The forwarder ends
+// once the sink and every copy of it are gone.
+download::ProgressSink spawn_tracked_progress(runtime::BackgroundRuntime& rt, TaskList& tasks,
+                                              const runtime::UiEventSender& sender, std::uint64_t job,
+                                              DownloadKind kind);
+
+}  // namespace tavro::provision::job
+
+namespace tavro::provision::setup {
+
+// What the job installs and tests. A known executable or model file is used as it is.
+struct InstallPlan {
+  std::optional<EngineAsset> engine;
+  std::optional<ModelAsset> model;
+  std::optional<std::filesystem::path> engine_executable;
+  std::optional<std::filesystem::path> model_file;
+};
+
+enum class Stage : std::uint8_t { Engine, Model, Testing, Recording };
+std::string_view to_string(Stage s);
+
+struct StageEvent {
+  std::uint64_t job = 0;
+  Stage stage = Stage::Engine;
+};
+
+// Why the job ended without a passed test. The interface words each kind (the install errors by
+// i18n::describe::install_error); `to_string` is the English text for logs.
+struct SetupFailure {
+  struct InstallerStart {
+    std::string error;
+  };
+  struct Install {
+    InstallError error;
+  };
+  struct NoPair {};
+  struct Command {
+    LaunchError error;
+  };
+  struct Smoke {
+    engine::SmokeError error;
+  };
+  struct Verify {
+    std::string error;
+  };
+  std::variant<InstallerStart, Install, NoPair, Command, Smoke, Verify> v;
+};
+std::string to_string(const SetupFailure& f);
+
+// The job's result, posted as the last event.
+struct SetupOutcome {
+  std::uint64_t job = 0;
+  std::expected<engine::SmokeReport, SetupFailure> result = std::unexpected(SetupFailure{SetupFailure::NoPair{}});
+  std::optional<InstalledEngine> installed_engine;    // the build this job installed
+  std::optional<InstalledModel> installed_model;      // the model this job installed (or found)
+  std::optional<std::filesystem::path> executable;    // the pair that was tested
+  std::optional<std::filesystem::path> model;
+};
+
+struct SetupJob {
+  InstallPlan plan;
+  install::ManifestSource source;  // the data folder and the HTTP client
+  job::RetryPolicy retry;
+  std::chrono::milliseconds smoke_limit = engine::SMOKE_TIME_LIMIT;
+  std::shared_ptr<engine::EngineLog> log;
+  std::uint64_t job = 0;
+  runtime::UiEventSender sender;
+  EngineLaunchConfig launch;  // the user's engine options; the job fills in the pair
+  install::LaunchEnvironment environment = install::LaunchEnvironment::current();
+  job::Sleeper sleeper = job::sleep_for;
+};
+
+// Every stage, on the calling thread (a blocking one); posts the events and returns the outcome.
+SetupOutcome run_setup_job(runtime::BackgroundRuntime& rt, const SetupJob& job);
+// Runs the job on the blocking pool; an exception inside becomes an InstallerStart failure.
+void start_setup_job(runtime::BackgroundRuntime& rt, SetupJob job);
+
+// One attempt at installing a catalogue model into the models folder, with its record.
+std::expected<InstalledModel, InstallError> install_model(const DataDirs& dirs, const HttpClient& client,
+                                                          const ModelAsset& model,
+                                                          const download::ProgressSink& progress);
+// Attempts retried after network failures, labelled "model".
+std::expected<InstalledModel, InstallError> install_model_task(const DataDirs& dirs, const HttpClient& client,
+                                                               const ModelAsset& model,
+                                                               const download::ProgressSink& progress,
+                                                               const job::RetryPolicy& policy,
+                                                               const job::Sleeper& sleeper = job::sleep_for);
+
+// A passed test marks the build verified, then prunes the builds of its back end it supersedes
+// (logged; pruning never fails the job). The error text when the record could not be written.
+std::expected<void, std::string> record_verified(const DataDirs& dirs, const InstalledEngine& engine, bool passed);
+
+}  // namespace tavro::provision::setup
