@@ -1,9 +1,11 @@
 #pragma once
 // app/shell/run_gui.h: the interface that runs after start-up.
 //
-// Until the window is linked in, `run_gui` runs the background runtime and the event loop without a
-// window: it accepts later launches (logged as "launch received"), reports the settings warnings
-// in the log, and ends on SIGINT or SIGTERM through the exit path (waiting for pending file jobs).
+// `run_gui` starts the warm-up thread, opens the main window (the stored size, at least 640 by
+// 480; 1500 by 950 and not resizable with --screenshots) with the renderer chosen from the
+// settings and TAVRO_RENDERER, and runs frames until the window closes. It returns the exit
+// status: 0, or 1 with "Error: ..." on standard error when the window or its renderer cannot
+// start.
 #include "app/main/startup.h"
 
 namespace tavro::shell {

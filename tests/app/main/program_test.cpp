@@ -139,6 +139,10 @@ class ProgramTest : public ::testing::Test {
            {"TAVRO_LOG", "debug"},
            {"NO_COLOR", "1"},
            {"PATH", "/usr/bin:/bin"}};
+    // The program opens its window on the test's display (CI runs the tests under xvfb-run).
+    for (const char* name : {"DISPLAY", "XAUTHORITY"}) {
+      if (const char* v = std::getenv(name)) env[name] = v;
+    }
   }
   void TearDown() override { fs::remove_all(root); }
 
@@ -257,7 +261,8 @@ TEST_F(ProgramTest, ASecondLaunchHandsItsRecordToTheRunningCopy) {
 
   // --screenshots never offers the launch.
   auto shots = start({"--data-dir", data.string(), "--screenshots", (root / "shots").string()});
-  EXPECT_EQ(shots->wait(), 1);
+  EXPECT_EQ(shots->wait(60s), 0) << shots->err();
+  EXPECT_TRUE(fs::exists(root / "shots" / "main.png"));
   EXPECT_TRUE(fs::exists(data / "reviewed.sgf"));
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(first->out().find("reviewed.sgf"), std::string::npos);
@@ -289,7 +294,7 @@ TEST_F(ProgramTest, NewInstanceTakesTheSocketOverAndAStaleSocketIsCleanedUp) {
 
 TEST_F(ProgramTest, ScreenshotsWithoutADataFolderUseAFreshPrivateOne) {
   auto p = start({"--screenshots", (root / "shots").string()});
-  EXPECT_EQ(p->wait(), 1);  // no window in this build
+  EXPECT_EQ(p->wait(60s), 0) << p->err();
   std::vector<fs::path> made;
   for (const auto& e : fs::directory_iterator(root)) {
     if (e.path().filename().string().rfind("tavro-screenshots-", 0) == 0) made.push_back(e.path());

@@ -1,0 +1,334 @@
+#include "app/fonts/fonts.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <imgui.h>
+
+#include "app/base/log.h"
+#include "app/i18n/assets.h"
+
+namespace tavro::fonts {
+
+// The embedded PNG (generated from window_icon.png at build time).
+std::string_view window_icon_png();
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::string_view TARGET = "tavro_app::fonts";
+
+// Latin, Greek, Cyrillic and the common punctuation and symbols.
+const std::vector<std::uint32_t> LATIN_RANGES{
+    0x0020, 0x036F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x1E00, 0x1EFF, 0x2000, 0x206F,
+    0x2070, 0x20CF, 0x2100, 0x218F, 0x2190, 0x21FF, 0x2200, 0x22FF, 0x2300, 0x23FF,
+    0x2460, 0x24FF, 0x2500, 0x257F, 0x25A0, 0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF,
+    0xFB00, 0xFB06, 0xFFFD, 0xFFFD};
+
+struct ScriptRanges {
+  std::string_view name;
+  std::vector<std::uint32_t> ranges;
+};
+const std::vector<ScriptRanges> SCRIPT_RANGES{
+    {"NotoSansArabic", {0x0600, 0x06FF, 0x0750, 0x077F, 0xFB50, 0xFDFF, 0xFE70, 0xFEFF}},
+    {"NotoSansArmenian", {0x0530, 0x058F}},
+    {"NotoSansBengali", {0x0980, 0x09FF}},
+    {"NotoSansEthiopic", {0x1200, 0x139F}},
+    {"NotoSansGeorgian", {0x10A0, 0x10FF}},
+    {"NotoSansHebrew", {0x0590, 0x05FF}},
+    {"NotoSansKhmer", {0x1780, 0x17FF}},
+    {"NotoSansLao", {0x0E80, 0x0EFF}},
+    {"NotoSansMyanmar", {0x1000, 0x109F}},
+    {"NotoSansSinhala", {0x0D80, 0x0DFF}},
+    {"NotoSansTamil", {0x0B80, 0x0BFF}},
+    {"NotoSansTelugu", {0x0C00, 0x0C7F}},
+    {"NotoSansThai", {0x0E00, 0x0E7F}},
+};
+
+// Kana, CJK punctuation, compatibility jamo, half- and full-width forms.
+const std::vector<std::uint32_t> CJK_BASE{0x3000, 0x30FF, 0x3130, 0x318F, 0x31F0, 0x31FF, 0xFF00, 0xFFEF};
+
+std::vector<std::uint32_t> to_ranges(std::set<std::uint32_t>& points) {
+  std::vector<std::uint32_t> out;
+  for (auto it = points.begin(); it != points.end();) {
+    std::uint32_t first = *it;
+    std::uint32_t last = first;
+    ++it;
+    while (it != points.end() && *it == last + 1) {
+      last = *it;
+      ++it;
+    }
+    out.push_back(first);
+    out.push_back(last);
+  }
+  return out;
+}
+
+void add_ranges(std::set<std::uint32_t>& points, const std::vector<std::uint32_t>& ranges) {
+  for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
+    for (std::uint32_t c = ranges[i]; c <= ranges[i + 1]; ++c) points.insert(c);
+  }
+}
+
+void add_imgui_ranges(std::set<std::uint32_t>& points, const ImWchar* ranges) {
+  for (; ranges[0] != 0; ranges += 2) {
+    for (std::uint32_t c = ranges[0]; c <= ranges[1]; ++c) points.insert(c);
+  }
+}
+
+// Every code point of the CJK blocks used by the carried messages.
+const std::set<std::uint32_t>& message_cjk_points() {
+  static const std::set<std::uint32_t> points = [] {
+    std::set<std::uint32_t> out;
+    for (const auto& file : i18n::assets::table()) {
+      std::string_view s = file.bytes;
+      std::size_t i = 0;
+      while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        std::uint32_t cp = 0;
+        int len = 1;
+        if (c < 0x80) {
+          cp = c;
+        } else if ((c >> 5) == 0x6 && i + 1 < s.size()) {
+          cp = ((c & 0x1FU) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3FU);
+          len = 2;
+        } else if ((c >> 4) == 0xE && i + 2 < s.size()) {
+          cp = ((c & 0x0FU) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3FU) << 6) |
+               (static_cast<unsigned char>(s[i + 2]) & 0x3FU);
+          len = 3;
+        } else if ((c >> 3) == 0x1E) {
+          len = 4;
+        }
+        if (cp >= 0x2E80 && cp <= 0xFFFF) out.insert(cp);
+        i += static_cast<std::size_t>(len);
+      }
+    }
+    return out;
+  }();
+  return points;
+}
+
+std::optional<fs::path> program_folder(const std::optional<fs::path>& exe) {
+  if (!exe || !exe->has_parent_path()) return std::nullopt;
+  return exe->parent_path();
+}
+
+bool is_dir(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+}  // namespace
+
+std::optional<fs::path> find_fonts_dir(const std::optional<fs::path>& exe, const fs::path& dev_dir) {
+  std::vector<fs::path> candidates;
+  if (auto folder = program_folder(exe)) {
+    candidates.push_back(*folder / "../Resources/fonts");
+    candidates.push_back(*folder / "fonts");
+    candidates.push_back(*folder / "../share/tavro/fonts");
+    std::ifstream in(*folder / "fonts.path");
+    if (in) {
+      std::stringstream text;
+      text << in.rdbuf();
+      std::string s = text.str();
+      const auto not_space = [](unsigned char ch) { return !std::isspace(ch); };
+      s.erase(s.begin(), std::find_if(s.begin(), s.end(), not_space));
+      s.erase(std::find_if(s.rbegin(), s.rend(), not_space).base(), s.end());
+      if (!s.empty()) candidates.emplace_back(s);
+    }
+  }
+  if (!dev_dir.empty()) candidates.push_back(dev_dir);
+  for (const auto& c : candidates) {
+    if (is_dir(c)) return c;
+  }
+  if (exe) {
+    log::warn(TARGET, "no fonts directory beside the program; the toolkit's own fonts are used",
+              {log::field("executable", exe->string())});
+  } else {
+    log::warn(TARGET, "no fonts directory found; the toolkit's own fonts are used");
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> find_fonts_dir() {
+  std::error_code ec;
+  auto exe = fs::read_symlink("/proc/self/exe", ec);
+  return find_fonts_dir(ec ? std::nullopt : std::optional(exe), fs::path(TAVRO_DEV_FONTS_DIR));
+}
+
+std::shared_ptr<const std::string> read_font_file(const fs::path& dir, const FontFile& row) {
+  const fs::path path = dir / row.file;
+  // Read-only, never blocking on a FIFO; only regular files of a sane size are read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  auto fail = [&](std::string why) {
+    log::warn(TARGET, fmt::format("could not read font {}: {}", path.string(), why));
+    return nullptr;
+  };
+  if (fd < 0) return fail(std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (256 << 20)) {
+    ::close(fd);
+    return fail("not a regular font file");
+  }
+  auto bytes = std::make_shared<std::string>(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t done = 0;
+  while (done < bytes->size()) {
+    ssize_t n = ::read(fd, bytes->data() + done, bytes->size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::string why = n < 0 ? std::strerror(errno) : "the file ended early";
+      ::close(fd);
+      return fail(why);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+FontMap read_font_files(const std::optional<fs::path>& dir) {
+  FontMap out;
+  if (!dir) return out;
+  for (const auto& row : FONT_TABLE) {
+    if (auto bytes = read_font_file(*dir, row)) out.emplace(std::string(row.name), std::move(bytes));
+  }
+  return out;
+}
+
+const FontMap& font_files() {
+  static const FontMap files = read_font_files(find_fonts_dir());
+  return files;
+}
+
+std::optional<CjkFace> cjk_face(const i18n::LanguageId& language) {
+  if (language.language == "ja") return CjkFace::Japanese;
+  if (language.language == "ko") return CjkFace::Korean;
+  if (language.language != "zh") return std::nullopt;
+  if (!language.script.empty()) {
+    if (language.script == "Hans") return CjkFace::SimplifiedChinese;
+    if (language.script == "Hant") return CjkFace::TraditionalChinese;
+    return std::nullopt;
+  }
+  if (!language.region.empty()) {
+    if (language.region == "CN" || language.region == "SG") return CjkFace::SimplifiedChinese;
+    if (language.region == "TW" || language.region == "HK" || language.region == "MO") {
+      return CjkFace::TraditionalChinese;
+    }
+    return std::nullopt;
+  }
+  return CjkFace::SimplifiedChinese;
+}
+
+CjkFace choose_cjk_face(const std::optional<i18n::LanguageId>& interface_language,
+                        const std::optional<i18n::LanguageId>& system_locale) {
+  if (interface_language) {
+    if (auto f = cjk_face(*interface_language)) return *f;
+  }
+  if (system_locale) {
+    if (auto f = cjk_face(*system_locale)) return *f;
+  }
+  return CjkFace::SimplifiedChinese;
+}
+
+std::vector<std::uint32_t> cjk_ranges(CjkFace face) {
+  std::set<std::uint32_t> points = message_cjk_points();
+  add_ranges(points, CJK_BASE);
+  ImFontAtlas ranges_source;
+  switch (face) {
+    case CjkFace::Japanese: add_imgui_ranges(points, ranges_source.GetGlyphRangesJapanese()); break;
+    case CjkFace::SimplifiedChinese:
+    case CjkFace::TraditionalChinese:
+      add_imgui_ranges(points, ranges_source.GetGlyphRangesChineseSimplifiedCommon());
+      break;
+    case CjkFace::Korean: break;  // all Hangul syllables would be 11,172 glyphs per size
+  }
+  return to_ranges(points);
+}
+
+gui::FontDefinitions definitions(const FontMap& files, CjkFace face) {
+  gui::FontDefinitions defs;
+  std::vector<std::string> others;
+  for (const auto& row : FONT_TABLE) {
+    auto it = files.find(row.name);
+    if (it == files.end()) continue;
+    gui::FontFace f;
+    f.name = std::string(row.name);
+    f.bytes = it->second;
+    if (row.name == "NotoSansCJK") {
+      f.face_index = static_cast<int>(face);
+      f.ranges = cjk_ranges(face);
+      std::set<std::uint32_t> small = message_cjk_points();
+      add_ranges(small, CJK_BASE);
+      f.secondary_ranges = to_ranges(small);
+    } else if (auto s = std::find_if(SCRIPT_RANGES.begin(), SCRIPT_RANGES.end(),
+                                     [&](const ScriptRanges& r) { return r.name == row.name; });
+               s != SCRIPT_RANGES.end()) {
+      f.ranges = s->ranges;
+    } else {
+      f.ranges = LATIN_RANGES;
+    }
+    if (row.name != "NotoSans" && row.name != "NotoSansMono" && row.name != "NotoSansBold") {
+      others.push_back(f.name);
+    }
+    defs.faces.push_back(std::move(f));
+  }
+  const auto has = [&](std::string_view name) { return files.find(name) != files.end(); };
+  if (has("NotoSans")) defs.proportional.emplace_back("NotoSans");
+  if (has("NotoSansMono")) defs.proportional.emplace_back("NotoSansMono");
+  if (has("NotoSansMono")) defs.monospace.emplace_back("NotoSansMono");
+  if (has("NotoSans")) defs.monospace.emplace_back("NotoSans");
+  for (const auto& o : others) {
+    defs.proportional.push_back(o);
+    defs.monospace.push_back(o);
+  }
+  if (has("NotoSansBold")) defs.strong.emplace_back("NotoSansBold");
+  defs.strong.insert(defs.strong.end(), defs.proportional.begin(), defs.proportional.end());
+  return defs;
+}
+
+void install(gui::Context& ui, const i18n::LanguageId& language) {
+  const CjkFace face = choose_cjk_face(language, i18n::system_language());
+  ui.set_fonts(definitions(font_files(), face));
+  log::debug(TARGET, "fonts installed",
+             {log::field("language", language.to_string()),
+              log::field("cjk_face", static_cast<std::int64_t>(face)),
+              log::field("files", static_cast<std::int64_t>(font_files().size()))});
+}
+
+std::optional<gui::Icon> decode_png(std::string_view bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  gui::Icon icon;
+  icon.width = image.width;
+  icon.height = image.height;
+  icon.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, icon.rgba.data(), 0, nullptr) == 0) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return icon;
+}
+
+std::shared_ptr<const gui::Icon> window_icon() {
+  static const std::shared_ptr<const gui::Icon> icon = [] {
+    auto decoded = decode_png(window_icon_png());
+    if (!decoded) TAVRO_FATAL("the window icon is a PNG");
+    return std::make_shared<const gui::Icon>(std::move(*decoded));
+  }();
+  return icon;
+}
+
+}  // namespace tavro::fonts

@@ -1,0 +1,260 @@
+#pragma once
+// app/gui/context.h: one window's GUI context — the toolkit layer every panel is written against.
+//
+// A Context wraps one Dear ImGui context (each native window has its own; all share one font
+// atlas) and adds what ImGui 1.86 lacks:
+//   - memory():   typed values under ids, kept between frames (memory.h);
+//   - input():    this frame's events in order, with consume (input.h);
+//   - access():   the accessibility tree of the pass (access.h);
+//   - widgets():  the widgets registered this pass and the previous one (id, layer, rectangle,
+//                 what they sense), for focus wrapping and menu access keys;
+//   - fonts by role at fixed sizes, text measurement (measure_text);
+//   - request_repaint / request_repaint_after: ask for another frame (the loop otherwise sleeps);
+//   - request_discard: draw this frame again, e.g. after the language changed;
+//   - push_command: orders for the window (close, screenshot, title, focus).
+//
+// Frames: the host calls begin_frame, then the application draws with ImGui calls and the
+// helpers here, then end_frame. Tests drive a headless Context (no window, no renderer) the same
+// way with begin_headless_frame / end_headless_frame.
+//
+//   gui::Context ui;                              // headless, own atlas
+//   ui.input().push(gui::KeyEvent{gui::keys::ESCAPE});
+//   ui.begin_headless_frame({800, 600});
+//   ImGui::Begin("x"); gui::button(ui, "OK"); ImGui::End();
+//   ui.end_headless_frame();
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/gui/access.h"
+#include "app/gui/geometry.h"
+#include "app/gui/ids.h"
+#include "app/gui/input.h"
+#include "app/gui/memory.h"
+
+struct ImGuiContext;
+struct ImFontAtlas;
+struct ImFont;
+
+namespace tavro::gui {
+
+// The text styles the interface draws with, each one font at a fixed size.
+enum class FontRole : std::uint8_t { Body, Strong, Small, Heading, Mono };
+inline constexpr std::size_t FONT_ROLES = 5;
+// Sizes in points of Body, Strong, Small, Heading and Mono.
+inline constexpr std::array<float, FONT_ROLES> FONT_SIZES{15.0F, 15.0F, 12.5F, 24.0F, 14.0F};
+
+// One font file installed under a name, with the glyphs wanted from it (pairs of first and last
+// code point, inclusive).
+struct FontFace {
+  std::string name;
+  std::shared_ptr<const std::string> bytes;
+  int face_index = 0;
+  std::vector<std::uint32_t> ranges;
+  // The glyphs baked for the small, heading and monospace roles when not empty (a large face
+  // such as the CJK collection bakes only what the interface's texts need there).
+  std::vector<std::uint32_t> secondary_ranges;
+};
+
+// What the fonts module installs: the faces and, per family, the names tried in order. The
+// toolkit's built-in font stays as the last fallback of every family.
+struct FontDefinitions {
+  std::vector<FontFace> faces;
+  std::vector<std::string> proportional;
+  std::vector<std::string> monospace;
+  std::vector<std::string> strong;  // bold faces first, then the proportional list
+};
+
+// What a widget registered in a pass: its id, the layer (window) it lies in, where, and what it
+// senses.
+struct WidgetRecord {
+  Id id = 0;
+  Id layer = 0;
+  Rect rect;
+  bool click = false;
+  bool drag = false;
+  bool focusable = false;
+  bool enabled = true;
+};
+
+// The stacking orders of layers, back to front.
+enum class LayerOrder : std::uint8_t { Background, Middle, Foreground, Tooltip, Debug };
+
+struct Layer {
+  Id id = 0;
+  LayerOrder order = LayerOrder::Middle;
+  Rect rect;
+  bool visible = true;
+};
+
+// A captured frame: RGBA, four bytes per pixel, rows top to bottom.
+struct Picture {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+using ScreenshotCallback = std::function<void(Picture)>;
+
+namespace command {
+struct Close {};
+struct Screenshot {
+  ScreenshotCallback deliver;
+};
+struct SetTitle {
+  std::string title;
+};
+struct Focus {};
+struct SetInnerSize {
+  Vec2 size;
+};
+}  // namespace command
+using WindowCommand = std::variant<command::Close, command::Screenshot, command::SetTitle,
+                                   command::Focus, command::SetInnerSize>;
+
+class Context {
+ public:
+  // A context drawing with the shared atlas (the host's); null makes a context of its own atlas.
+  explicit Context(ImFontAtlas* shared_atlas = nullptr);
+  ~Context();
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  [[nodiscard]] ImGuiContext* imgui() const { return imgui_; }
+  void make_current() const;
+  [[nodiscard]] ImFontAtlas* atlas() const;
+
+  Memory& memory() { return memory_; }
+  [[nodiscard]] const Memory& memory() const { return memory_; }
+  InputLog& input() { return input_; }
+  [[nodiscard]] const InputLog& input() const { return input_; }
+  AccessTree& access() { return access_; }
+  [[nodiscard]] const AccessTree& access() const { return access_; }
+
+  // The window's id (the viewport id GUI memory is keyed by).
+  [[nodiscard]] Id window_id() const { return window_id_; }
+  void set_window_id(Id id) { window_id_ = id; }
+  // The main window's frame counter, the clock of all GUI bookkeeping (also in other windows).
+  [[nodiscard]] std::uint64_t frame_number() const { return *frame_number_; }
+  void share_frame_counter(std::shared_ptr<std::uint64_t> counter) { frame_number_ = std::move(counter); }
+  [[nodiscard]] std::shared_ptr<std::uint64_t> frame_counter() const { return frame_number_; }
+
+  // Whether further native windows can be opened now (the host says; false when headless).
+  [[nodiscard]] bool can_open_windows() const { return can_open_windows_ && native_opener_ != nullptr; }
+  void set_can_open_windows(bool can) { can_open_windows_ = can; }
+  // Draws a native window now (Host::show_native); false when none can be opened.
+  using NativeBody = std::function<void(Context& window, bool wm_close)>;
+  using NativeOpener = std::function<bool(Id id, const std::string& title, Vec2 size, const NativeBody& body)>;
+  void set_native_opener(NativeOpener opener) { native_opener_ = std::move(opener); }
+  bool show_native(Id window, const std::string& title, Vec2 size, const NativeBody& body) {
+    return native_opener_ && native_opener_(window, title, size, body);
+  }
+
+  // ---- fonts and text ----
+  [[nodiscard]] ImFont* font(FontRole role) const;
+  void set_role_fonts(const std::array<ImFont*, FONT_ROLES>& fonts) { fonts_ = fonts; }
+  // New definitions, applied by the host before the next frame (the atlas cannot change during
+  // one).
+  void set_fonts(FontDefinitions definitions);
+  std::optional<FontDefinitions> take_pending_fonts();
+  // The size of `text` in the role's font at `size` points (0: the role's size); wraps at
+  // `wrap_width` when positive. Valid inside and outside a frame once fonts are built.
+  [[nodiscard]] Vec2 measure_text(FontRole role, std::string_view text, float size = 0.0F,
+                                  float wrap_width = 0.0F) const;
+
+  // ---- frames ----
+  // The interface zoom (points to pixels), set by the theme's scale.
+  [[nodiscard]] float zoom() const { return zoom_; }
+  void set_zoom(float zoom) { zoom_ = zoom; }
+
+  void request_repaint() { repaint_now_ = true; }
+  void request_repaint_after(std::chrono::milliseconds delay);
+  // The earliest time a repaint was asked for (now for request_repaint), and clears it.
+  std::optional<std::chrono::steady_clock::time_point> take_repaint();
+
+  // Ask for this frame to be thrown away and drawn again (once); the reason is logged.
+  void request_discard(std::string reason);
+  std::optional<std::string> take_discard();
+
+  void push_command(WindowCommand command) { commands_.push_back(std::move(command)); }
+  std::vector<WindowCommand> take_commands();
+
+  // Plug-ins run at the end of every pass, in registration order; one name is registered once.
+  using PassPlugin = std::function<void(Context&)>;
+  bool add_plugin(std::string name, PassPlugin plugin);
+
+  // ---- widgets and layers ----
+  void register_widget(WidgetRecord record);
+  // The widgets of the previous pass (the current pass's while it is being drawn are in
+  // widgets_now()).
+  [[nodiscard]] const std::vector<WidgetRecord>& widgets() const { return widgets_prev_; }
+  [[nodiscard]] const std::vector<WidgetRecord>& widgets_now() const { return widgets_now_; }
+  // Enabled focusable widgets of a layer in the previous pass, in registration order.
+  [[nodiscard]] std::vector<Id> focusable_widgets(Id layer) const;
+  // Widgets of the previous pass that sense clicks and lie wholly inside `r`: (left edge, id).
+  [[nodiscard]] std::vector<std::pair<float, Id>> clickable_in_rect(const Rect& r) const;
+  // Asks for the widget to take keyboard focus when it is next drawn.
+  void request_focus(Id widget) { focus_request_ = widget; }
+  [[nodiscard]] std::optional<Id> focus_request() const { return focus_request_; }
+  void clear_focus_request() { focus_request_.reset(); }
+  // The widget that has keyboard focus (navigation or an active text field), 0 for none.
+  [[nodiscard]] Id focused_widget() const;
+  // Whether a widget wants keyboard input (a text field is being edited).
+  [[nodiscard]] bool wants_text_input() const;
+  // Whether a popup or a menu is open in this window.
+  [[nodiscard]] bool popup_open() const;
+  // Ends the editing of the active text field (when focus moves on by Tab).
+  void release_text_focus();
+  [[nodiscard]] bool modal_open() const;
+
+  // The layers (ImGui windows) in paint order, back to front, with their stacking order.
+  [[nodiscard]] std::vector<Layer> paint_order() const;
+  // The top layer under a point, or none.
+  [[nodiscard]] std::optional<Layer> layer_at(Vec2 point) const;
+  // Moves a layer to the top of its order.
+  void raise_layer(Id layer);
+  // The id of the full-window background layer the host draws panels into.
+  static Id background_layer();
+
+  // ---- frame driving ----
+  void begin_frame();  // after the backend's NewFrame, before ImGui::NewFrame
+  void end_frame();    // after ImGui::Render; runs the plug-ins, clears this frame's input
+  void begin_headless_frame(Vec2 display_size, float delta_seconds = 1.0F / 60.0F);
+  void end_headless_frame();
+
+ private:
+  void feed_imgui_from_log();
+
+  ImGuiContext* imgui_ = nullptr;
+  std::unique_ptr<ImFontAtlas, void (*)(ImFontAtlas*)> own_atlas_;
+  Memory memory_;
+  InputLog input_;
+  AccessTree access_;
+  Id window_id_ = 0;
+  std::shared_ptr<std::uint64_t> frame_number_ = std::make_shared<std::uint64_t>(0);
+  bool can_open_windows_ = false;
+  NativeOpener native_opener_;
+  std::array<ImFont*, FONT_ROLES> fonts_{};
+  std::optional<FontDefinitions> pending_fonts_;
+  float zoom_ = 1.0F;
+  bool repaint_now_ = false;
+  std::optional<std::chrono::steady_clock::time_point> repaint_at_;
+  std::optional<std::string> discard_;
+  std::vector<WindowCommand> commands_;
+  std::vector<std::pair<std::string, PassPlugin>> plugins_;
+  std::vector<WidgetRecord> widgets_now_;
+  std::vector<WidgetRecord> widgets_prev_;
+  std::optional<Id> focus_request_;
+};
+
+// The window's "keyboard held" mark: an auxiliary window or its widgets hold the keyboard in this
+// window this frame (written each frame, read by the next).
+Id keyboard_held_id(Id window);
+
+}  // namespace tavro::gui

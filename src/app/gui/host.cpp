@@ -1,0 +1,537 @@
+#include "app/gui/host.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
+
+#include "app/base/log.h"
+#include "app/gui/font_atlas.h"
+
+namespace tavro::gui {
+namespace {
+
+constexpr std::string_view TARGET = "tavro_app::gui::host";
+
+void delete_atlas(ImFontAtlas* atlas) { IM_DELETE(atlas); }
+
+std::string fmt_error(std::string_view what, const char* detail) {
+  std::string out(what);
+  if (detail != nullptr && *detail != 0) {
+    out += ": ";
+    out += detail;
+  }
+  return out;
+}
+
+// The wake-up event type, shared with wakers that may outlive the host.
+struct WakeState {
+  std::mutex mutex;
+  bool alive = true;
+  Uint32 event_type = 0;
+};
+
+void set_icon(SDL_Window* window, const std::shared_ptr<const Icon>& icon) {
+  if (!icon || icon->rgba.size() < std::size_t{icon->width} * icon->height * 4) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(icon->rgba.data()), static_cast<int>(icon->width),
+      static_cast<int>(icon->height), 32, static_cast<int>(icon->width * 4), SDL_PIXELFORMAT_ABGR8888);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+std::string_view to_string(Renderer renderer) {
+  return renderer == Renderer::OpenGl ? "opengl" : "gpu";
+}
+
+void flip_rows(Picture& picture) {
+  const std::size_t row = std::size_t{picture.width} * 4;
+  if (row == 0 || picture.rgba.size() < row * picture.height) return;
+  std::vector<std::uint8_t> tmp(row);
+  for (std::uint32_t y = 0; y < picture.height / 2; ++y) {
+    auto* a = picture.rgba.data() + y * row;
+    auto* b = picture.rgba.data() + (picture.height - 1 - y) * row;
+    std::copy(a, a + row, tmp.data());
+    std::copy(b, b + row, a);
+    std::copy(tmp.data(), tmp.data() + row, b);
+  }
+}
+
+struct NativeWindow {
+  SDL_Window* sdl = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Context* ui = nullptr;
+  std::unique_ptr<Context> own_ui;
+  bool wm_close = false;
+  std::uint64_t last_shown = 0;
+  std::string title;
+};
+
+struct Host::Impl {
+  Renderer renderer = Renderer::OpenGl;
+  SDL_GLContext gl = nullptr;
+  NativeWindow main;
+  std::map<Id, NativeWindow> natives;
+  std::shared_ptr<WakeState> wake = std::make_shared<WakeState>();
+  FontDefinitions fonts;  // kept alive: the atlas reads the face bytes in place
+  std::array<ImFont*, FONT_ROLES> role_fonts{};
+  bool close_asked = false;
+  bool quit = false;
+
+  bool init_backends(NativeWindow& w) {
+    w.ui->make_current();
+    if (renderer == Renderer::OpenGl) {
+      if (!ImGui_ImplSDL2_InitForOpenGL(w.sdl, gl)) return false;
+      if (!ImGui_ImplOpenGL3_Init("#version 130")) return false;
+    } else {
+      if (!ImGui_ImplSDL2_InitForSDLRenderer(w.sdl)) return false;
+      if (!ImGui_ImplSDLRenderer_Init(w.renderer)) return false;
+    }
+    // The SDL back end maps Tab again; the program handles Tab itself.
+    ImGui::GetIO().KeyMap[ImGuiKey_Tab] = -1;
+    w.ui->set_role_fonts(role_fonts);
+    ImGui::GetIO().FontDefault = role_fonts[0];
+    return true;
+  }
+
+  void shutdown_backends(NativeWindow& w) {
+    w.ui->make_current();
+    if (renderer == Renderer::OpenGl) {
+      SDL_GL_MakeCurrent(w.sdl, gl);
+      ImGui_ImplOpenGL3_Shutdown();
+    } else {
+      ImGui_ImplSDLRenderer_Shutdown();
+    }
+    ImGui_ImplSDL2_Shutdown();
+  }
+
+  void new_frame(NativeWindow& w) {
+    w.ui->make_current();
+    if (renderer == Renderer::OpenGl) {
+      SDL_GL_MakeCurrent(w.sdl, gl);
+      ImGui_ImplOpenGL3_NewFrame();
+    } else {
+      ImGui_ImplSDLRenderer_NewFrame();
+    }
+    ImGui_ImplSDL2_NewFrame();
+    w.ui->begin_frame();
+    ImGui::NewFrame();
+  }
+
+  // Renders the frame into the back buffer; true when it was drawn.
+  void render(NativeWindow& w) {
+    ImGui::Render();
+    ImGuiIO& io = ImGui::GetIO();
+    const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+    if (renderer == Renderer::OpenGl) {
+      glViewport(0, 0, static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x),
+                 static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y));
+      glClearColor(bg.x, bg.y, bg.z, 1.0F);
+      glClear(GL_COLOR_BUFFER_BIT);
+      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    } else {
+      SDL_SetRenderDrawColor(w.renderer, static_cast<Uint8>(bg.x * 255), static_cast<Uint8>(bg.y * 255),
+                             static_cast<Uint8>(bg.z * 255), 255);
+      SDL_RenderClear(w.renderer);
+      ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    }
+  }
+
+  Picture read_back(NativeWindow& w) {
+    Picture p;
+    int width = 0;
+    int height = 0;
+    if (renderer == Renderer::OpenGl) {
+      SDL_GL_GetDrawableSize(w.sdl, &width, &height);
+      p.width = static_cast<std::uint32_t>(width);
+      p.height = static_cast<std::uint32_t>(height);
+      p.rgba.resize(std::size_t{p.width} * p.height * 4);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadBuffer(GL_BACK);
+      glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
+      flip_rows(p);
+    } else {
+      SDL_GetRendererOutputSize(w.renderer, &width, &height);
+      p.width = static_cast<std::uint32_t>(width);
+      p.height = static_cast<std::uint32_t>(height);
+      p.rgba.resize(std::size_t{p.width} * p.height * 4);
+      SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, p.rgba.data(), width * 4);
+    }
+    return p;
+  }
+
+  void present(NativeWindow& w) {
+    if (renderer == Renderer::OpenGl) {
+      SDL_GL_SwapWindow(w.sdl);
+    } else {
+      SDL_RenderPresent(w.renderer);
+    }
+  }
+
+  // Runs a window's orders after its frame was rendered (before it is presented).
+  void run_commands(NativeWindow& w, bool is_main) {
+    for (auto& c : w.ui->take_commands()) {
+      std::visit(
+          [&](auto& cmd) {
+            using T = std::decay_t<decltype(cmd)>;
+            if constexpr (std::is_same_v<T, command::Close>) {
+              if (is_main) quit = true;
+            } else if constexpr (std::is_same_v<T, command::Screenshot>) {
+              if (cmd.deliver) cmd.deliver(read_back(w));
+            } else if constexpr (std::is_same_v<T, command::SetTitle>) {
+              SDL_SetWindowTitle(w.sdl, cmd.title.c_str());
+            } else if constexpr (std::is_same_v<T, command::Focus>) {
+              SDL_RestoreWindow(w.sdl);
+              SDL_RaiseWindow(w.sdl);
+            } else if constexpr (std::is_same_v<T, command::SetInnerSize>) {
+              SDL_SetWindowSize(w.sdl, static_cast<int>(cmd.size.x), static_cast<int>(cmd.size.y));
+            }
+          },
+          c);
+    }
+  }
+
+  void apply_fonts(FontDefinitions defs) {
+    fonts = std::move(defs);
+    ImFontAtlas* atlas = main.ui->atlas();
+    role_fonts = build_font_atlas(*atlas, fonts);
+    auto refresh = [&](NativeWindow& w) {
+      w.ui->make_current();
+      if (renderer == Renderer::OpenGl) {
+        SDL_GL_MakeCurrent(w.sdl, gl);
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+      } else {
+        ImGui_ImplSDLRenderer_DestroyFontsTexture();
+        ImGui_ImplSDLRenderer_CreateFontsTexture();
+      }
+      w.ui->set_role_fonts(role_fonts);
+      ImGui::GetIO().FontDefault = role_fonts[0];
+    };
+    refresh(main);
+    for (auto& [id, w] : natives) refresh(w);
+    // The atlas's pixels are in the textures now; the CPU copy is not needed.
+    atlas->ClearTexData();
+  }
+
+  NativeWindow* window_of(Uint32 sdl_id) {
+    if (SDL_GetWindowID(main.sdl) == sdl_id) return &main;
+    for (auto& [id, w] : natives) {
+      if (SDL_GetWindowID(w.sdl) == sdl_id) return &w;
+    }
+    return nullptr;
+  }
+
+  void handle(SDL_Event& e) {
+    if (e.type == wake->event_type) return;
+    if (e.type == SDL_QUIT) {
+      close_asked = true;
+      return;
+    }
+    Uint32 wid = 0;
+    switch (e.type) {
+      case SDL_WINDOWEVENT: wid = e.window.windowID; break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: wid = e.key.windowID; break;
+      case SDL_TEXTINPUT: wid = e.text.windowID; break;
+      case SDL_MOUSEMOTION: wid = e.motion.windowID; break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: wid = e.button.windowID; break;
+      case SDL_MOUSEWHEEL: wid = e.wheel.windowID; break;
+      case SDL_DROPFILE:
+      case SDL_DROPTEXT:
+      case SDL_DROPBEGIN:
+      case SDL_DROPCOMPLETE: wid = e.drop.windowID; break;
+      default: break;
+    }
+    NativeWindow* w = wid != 0 ? window_of(wid) : &main;
+    if (w == nullptr) w = &main;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) {
+      if (w == &main) {
+        close_asked = true;
+      } else {
+        w->wm_close = true;
+      }
+    }
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    w->ui->make_current();
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    if (auto ev = translate(e)) w->ui->input().push(std::move(*ev));
+    ImGui::SetCurrentContext(previous);
+    if (e.type == SDL_DROPFILE || e.type == SDL_DROPTEXT) SDL_free(e.drop.file);
+  }
+
+  void close_native(NativeWindow& w) {
+    shutdown_backends(w);
+    if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
+    SDL_DestroyWindow(w.sdl);
+    w.sdl = nullptr;
+  }
+};
+
+std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions& options,
+                                                             Renderer renderer) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return std::unexpected(fmt_error("could not start the windowing layer", SDL_GetError()));
+  }
+  std::unique_ptr<Host> host(new Host());
+  host->impl_ = std::make_unique<Impl>();
+  Impl& impl = *host->impl_;
+  impl.renderer = renderer;
+  host->renderer_ = renderer;
+  impl.wake->event_type = SDL_RegisterEvents(1);
+
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (renderer == Renderer::OpenGl) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    flags |= SDL_WINDOW_OPENGL;
+  }
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  if (window == nullptr) {
+    std::string err = fmt_error("could not open the window", SDL_GetError());
+    SDL_Quit();
+    return std::unexpected(err);
+  }
+  impl.main.sdl = window;
+  SDL_SetWindowMinimumSize(window, options.min_width, options.min_height);
+  if (options.max_size) SDL_SetWindowMaximumSize(window, options.max_size->first, options.max_size->second);
+  set_icon(window, options.icon);
+  if (renderer == Renderer::OpenGl) {
+    impl.gl = SDL_GL_CreateContext(window);
+    if (impl.gl == nullptr) {
+      std::string err = fmt_error("could not create the OpenGL context", SDL_GetError());
+      SDL_DestroyWindow(window);
+      SDL_Quit();
+      return std::unexpected(err);
+    }
+    SDL_GL_MakeCurrent(window, impl.gl);
+    SDL_GL_SetSwapInterval(0);
+  } else {
+    impl.main.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (impl.main.renderer == nullptr) {
+      std::string err = fmt_error("could not create the GPU renderer", SDL_GetError());
+      SDL_DestroyWindow(window);
+      SDL_Quit();
+      return std::unexpected(err);
+    }
+  }
+  host->atlas_ = {IM_NEW(ImFontAtlas)(), &delete_atlas};
+  host->main_ = std::make_unique<Context>(host->atlas_.get());
+  host->main_->set_window_id(id("main window"));
+  impl.main.ui = host->main_.get();
+  impl.role_fonts = build_font_atlas(*host->atlas_, impl.fonts);
+  if (!impl.init_backends(impl.main)) {
+    return std::unexpected(std::string("could not start the renderer's back end"));
+  }
+  host->main_->set_can_open_windows(renderer == Renderer::OpenGl);
+  Host* self = host.get();
+  host->main_->set_native_opener([self](Id window, const std::string& title, Vec2 size,
+                                        const Context::NativeBody& body) {
+    WindowOptions o;
+    o.title = title;
+    o.width = static_cast<int>(size.x);
+    o.height = static_cast<int>(size.y);
+    o.icon = self->native_icon_;
+    return self->show_native(window, o, body);
+  });
+  log::debug(TARGET, "window opened",
+             {log::field("renderer", std::string(to_string(renderer))),
+              log::field("width", static_cast<std::int64_t>(options.width)),
+              log::field("height", static_cast<std::int64_t>(options.height))});
+  return host;
+}
+
+Host::~Host() {
+  if (!impl_) return;
+  {
+    std::lock_guard lock(impl_->wake->mutex);
+    impl_->wake->alive = false;
+  }
+  for (auto& [id, w] : impl_->natives) {
+    if (w.sdl != nullptr) impl_->close_native(w);
+  }
+  impl_->natives.clear();
+  impl_->shutdown_backends(impl_->main);
+  main_.reset();
+  if (impl_->gl != nullptr) SDL_GL_DeleteContext(impl_->gl);
+  if (impl_->main.renderer != nullptr) SDL_DestroyRenderer(impl_->main.renderer);
+  SDL_DestroyWindow(impl_->main.sdl);
+  SDL_Quit();
+}
+
+std::function<void()> Host::waker() const {
+  std::shared_ptr<WakeState> wake = impl_->wake;
+  return [wake] {
+    std::lock_guard lock(wake->mutex);
+    if (!wake->alive) return;
+    SDL_Event e{};
+    e.type = wake->event_type;
+    SDL_PushEvent(&e);
+  };
+}
+
+Vec2 Host::inner_size() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(impl_->main.sdl, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool Host::can_open_windows() const { return impl_->renderer == Renderer::OpenGl; }
+
+int Host::run(Application& app) {
+  Impl& impl = *impl_;
+  using clock = std::chrono::steady_clock;
+  int frames_pending = 2;
+  std::optional<clock::time_point> next_repaint;
+  while (!impl.quit) {
+    SDL_Event e;
+    bool got = false;
+    if (frames_pending > 0) {
+      got = SDL_PollEvent(&e) != 0;
+    } else if (next_repaint) {
+      auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*next_repaint - clock::now());
+      got = SDL_WaitEventTimeout(&e, static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, 60000))) != 0;
+    } else {
+      got = SDL_WaitEvent(&e) != 0;
+    }
+    while (got) {
+      impl.handle(e);
+      frames_pending = std::max(frames_pending, 2);
+      got = SDL_PollEvent(&e) != 0;
+    }
+    if (next_repaint && clock::now() >= *next_repaint) {
+      frames_pending = std::max(frames_pending, 1);
+      next_repaint.reset();
+    }
+    if (impl.close_asked) {
+      impl.close_asked = false;
+      if (app.close_requested(*main_)) break;
+    }
+    if (frames_pending == 0) continue;
+    --frames_pending;
+
+    // One frame of the main window.
+    const auto started = clock::now();
+    if (auto defs = main_->take_pending_fonts()) impl.apply_fonts(std::move(*defs));
+    const InputLog input_before = main_->input();
+    impl.new_frame(impl.main);
+    app.logic(*main_);
+    app.update(*main_);
+    if (auto reason = main_->take_discard()) {
+      // Thrown away undrawn: the next pass sees the same input.
+      ImGui::EndFrame();
+      log::debug(TARGET, "frame discarded", {log::field("reason", *reason)});
+      main_->end_frame();
+      main_->input() = input_before;
+      frames_pending = std::max(frames_pending, 1);
+      continue;
+    }
+    impl.render(impl.main);
+    last_frame_ms_ = std::chrono::duration<double, std::milli>(clock::now() - started).count();
+    impl.run_commands(impl.main, true);
+    impl.present(impl.main);
+    if (!first_frame_at_) first_frame_at_ = clock::now();
+    main_->end_frame();
+    const std::uint64_t frame = ++*main_->frame_counter();
+    // Native windows not shown in this frame close.
+    for (auto it = impl.natives.begin(); it != impl.natives.end();) {
+      if (it->second.last_shown + 1 < frame) {
+        impl.close_native(it->second);
+        it = impl.natives.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    main_->make_current();
+    if (auto at = main_->take_repaint()) {
+      if (*at <= clock::now()) {
+        frames_pending = std::max(frames_pending, 1);
+      } else if (!next_repaint || *at < *next_repaint) {
+        next_repaint = *at;
+      }
+    }
+  }
+  app.on_exit();
+  return 0;
+}
+
+bool Host::show_native(Id window, const WindowOptions& options,
+                       const std::function<void(Context& ui, bool wm_close)>& body) {
+  Impl& impl = *impl_;
+  if (!can_open_windows()) return false;
+  NativeWindow& w = impl.natives[window];
+  if (w.sdl == nullptr) {
+    w.sdl = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (w.sdl == nullptr) {
+      impl.natives.erase(window);
+      main_->make_current();
+      return false;
+    }
+    set_icon(w.sdl, options.icon);
+    w.title = options.title;
+    w.own_ui = std::make_unique<Context>(atlas_.get());
+    w.ui = w.own_ui.get();
+    w.ui->set_window_id(window);
+    w.ui->share_frame_counter(main_->frame_counter());
+    w.ui->memory() = Memory{};
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    impl.init_backends(w);
+    ImGui::SetCurrentContext(previous);
+  } else if (w.title != options.title) {
+    w.title = options.title;
+    SDL_SetWindowTitle(w.sdl, w.title.c_str());
+  }
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  // The main window's style (theme, zoom) holds in every window.
+  const ImGuiStyle style = ImGui::GetStyle();
+  const float font_scale = ImGui::GetIO().FontGlobalScale;
+  impl.new_frame(w);
+  ImGui::GetStyle() = style;
+  ImGui::GetIO().FontGlobalScale = font_scale;
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(vp->Pos);
+  ImGui::SetNextWindowSize(vp->Size);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0F);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0F);
+  ImGui::Begin("##tavro_background", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoBringToFrontOnFocus);
+  ImGui::PopStyleVar(2);
+  const bool wm_close = w.wm_close;
+  w.wm_close = false;
+  body(*w.ui, wm_close);
+  ImGui::End();
+  impl.render(w);
+  impl.run_commands(w, false);
+  impl.present(w);
+  w.ui->end_frame();
+  w.last_shown = main_->frame_number();
+  ImGui::SetCurrentContext(previous);
+  if (impl.renderer == Renderer::OpenGl) SDL_GL_MakeCurrent(impl.main.sdl, impl.gl);
+  return true;
+}
+
+}  // namespace tavro::gui

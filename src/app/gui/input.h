@@ -1,0 +1,134 @@
+#pragma once
+// app/gui/input.h: the per-window input log, built from the windowing layer's events.
+//
+// Dear ImGui 1.86 has no ordered input queue and no named keys, so every window keeps its own log
+// of this frame's events in arrival order: key presses and releases with the five modifier flags,
+// typed text, pointer moves, presses and releases, wheel steps, the window losing focus and files
+// dropped on it. Code that acts on an event consumes it, so that later readers in the same frame
+// no longer see it. The log is cleared when the frame ends.
+//
+//   if (ui.input().consume_key(gui::keys::ESCAPE, {})) close();
+//   for (const auto& e : ui.input().events()) if (auto* k = std::get_if<gui::KeyEvent>(&e)) ...
+//
+// Keys are the windowing layer's key codes (SDL keycodes); the few the shell itself needs are
+// named in gui::keys.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/gui/geometry.h"
+
+union SDL_Event;
+
+namespace tavro::gui {
+
+using KeyCode = std::int32_t;
+
+namespace keys {
+inline constexpr KeyCode TAB = 9;
+inline constexpr KeyCode ENTER = 13;
+inline constexpr KeyCode ESCAPE = 27;
+inline constexpr KeyCode SPACE = 32;
+inline constexpr KeyCode F10 = 0x40000043;
+}  // namespace keys
+
+// The five modifier flags of a key chord. On Linux `command` is Ctrl and `mac_cmd` is never set.
+struct Modifiers {
+  bool alt = false;
+  bool ctrl = false;
+  bool shift = false;
+  bool mac_cmd = false;
+  bool command = false;
+  bool operator==(const Modifiers&) const = default;
+  [[nodiscard]] bool none() const { return !alt && !ctrl && !shift && !mac_cmd && !command; }
+};
+inline Modifiers shift_only() { return {.shift = true}; }
+inline Modifiers ctrl_only() { return {.ctrl = true, .command = true}; }
+
+enum class PointerButton : std::uint8_t { Primary, Secondary, Middle, Extra1, Extra2 };
+
+struct KeyEvent {
+  KeyCode key = 0;
+  bool pressed = true;  // false for a release; auto-repeats are presses with `repeat`
+  bool repeat = false;
+  Modifiers modifiers;
+  bool operator==(const KeyEvent&) const = default;
+};
+struct TextEvent {
+  std::string text;
+  bool operator==(const TextEvent&) const = default;
+};
+struct PointerMoved {
+  Vec2 position;
+  bool operator==(const PointerMoved&) const = default;
+};
+struct PointerButtonEvent {
+  PointerButton button = PointerButton::Primary;
+  bool pressed = true;
+  Vec2 position;
+  Modifiers modifiers;
+  bool operator==(const PointerButtonEvent&) const = default;
+};
+struct WheelEvent {
+  Vec2 delta;
+  bool operator==(const WheelEvent&) const = default;
+};
+struct FocusLost {
+  bool operator==(const FocusLost&) const = default;
+};
+// A file dropped on the window; shared, since several readers may keep it.
+struct DroppedFile {
+  std::filesystem::path path;
+};
+struct FileDropped {
+  std::shared_ptr<const DroppedFile> file;
+  bool operator==(const FileDropped& o) const { return file == o.file; }
+};
+
+using InputEvent = std::variant<KeyEvent, TextEvent, PointerMoved, PointerButtonEvent, WheelEvent,
+                                FocusLost, FileDropped>;
+
+class InputLog {
+ public:
+  void push(InputEvent event);
+  // Drops this frame's events; the pointer's latest position and held buttons stay known.
+  void end_frame();
+
+  [[nodiscard]] const std::vector<InputEvent>& events() const { return events_; }
+
+  // Removes every press (repeats included) of `key` whose modifiers equal `mods` exactly; returns
+  // how many were removed.
+  int consume_key(KeyCode key, Modifiers mods);
+  // Removes every event for which `pred` holds; returns how many were removed.
+  int consume_if(const std::function<bool(const InputEvent&)>& pred);
+  // Whether this frame holds a press of `key` with exactly `mods` (reads only).
+  [[nodiscard]] bool key_pressed(KeyCode key, Modifiers mods) const;
+
+  // The pointer's latest known position (none before the pointer was seen in the window).
+  [[nodiscard]] std::optional<Vec2> pointer() const { return pointer_; }
+  // Where a pointer button was first pressed this frame, when one was.
+  [[nodiscard]] std::optional<Vec2> press_position() const;
+  [[nodiscard]] bool any_button_held() const { return held_ != 0; }
+  // The files dropped on the window this frame, in drop order.
+  [[nodiscard]] std::vector<std::shared_ptr<const DroppedFile>> dropped_files() const;
+  // The modifiers held now, as the last key event reported them.
+  [[nodiscard]] Modifiers modifiers() const { return modifiers_; }
+
+ private:
+  std::vector<InputEvent> events_;
+  std::optional<Vec2> pointer_;
+  unsigned held_ = 0;
+  Modifiers modifiers_;
+};
+
+// The event as the log keeps it, or none for events the log does not record (window events,
+// user events, ...). `scale` converts the windowing layer's pixels into points.
+std::optional<InputEvent> translate(const SDL_Event& event, float scale = 1.0F);
+
+}  // namespace tavro::gui

@@ -1,0 +1,60 @@
+#pragma once
+// app/shell/frame.h: the frame the window runs, and what the program behind it implements.
+//
+// Every frame the toolkit calls the logic step (FrameClient::logic_step: drain background
+// events, tick timers) and then the drawing step (FrameClient::draw, inside the main window's
+// background layer). Around them the frame hands dropped files over, drives the documented scenes
+// in `--screenshots` mode, routes the keyboard between the main window and the auxiliary windows
+// (Tab wrapping), records the main window's "keyboard held" mark, and closes the window when the
+// client wants to exit. On exit it calls FrameClient::on_exit once, which waits for pending file
+// jobs and writes unsaved settings.
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/gui/host.h"
+#include "app/shell/scenes.h"
+
+namespace tavro::shell {
+
+class FrameClient : public SceneHost {
+ public:
+  // Before anything is drawn: takes the background events in arrival order.
+  virtual void logic_step(gui::Context& ui, std::chrono::steady_clock::time_point now) = 0;
+  // Draws the main window's content, its auxiliary windows and popups.
+  virtual void draw(gui::Context& ui) = 0;
+  // The files dropped on the main window this frame, in drop order (never empty).
+  virtual void on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) = 0;
+  // The window manager asked to close the main window: true closes it now.
+  virtual bool on_close_requested(gui::Context& ui) {
+    (void)ui;
+    return true;
+  }
+  // The client asks for the window to close (Quit).
+  [[nodiscard]] virtual bool wants_exit() const = 0;
+  // The exit path: waits for the pending file jobs, writes unsaved settings, stops the engine.
+  virtual void on_exit() = 0;
+};
+
+class Frame final : public gui::Application {
+ public:
+  Frame(FrameClient& client, std::optional<std::filesystem::path> screenshots);
+
+  void logic(gui::Context& ui) override;
+  void update(gui::Context& ui) override;
+  bool close_requested(gui::Context& ui) override;
+  void on_exit() override;
+
+  [[nodiscard]] const SceneDriver* scenes() const { return scenes_ ? &*scenes_ : nullptr; }
+
+ private:
+  FrameClient& client_;
+  std::optional<SceneDriver> scenes_;
+  bool exited_ = false;
+  bool close_sent_ = false;
+};
+
+}  // namespace tavro::shell

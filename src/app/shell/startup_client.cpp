@@ -1,0 +1,153 @@
+#include "app/shell/startup_client.h"
+
+#include <imgui.h>
+
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "app/base/log.h"
+#include "app/fonts/fonts.h"
+#include "app/gui/theme.h"
+#include "app/gui/widgets.h"
+#include "app/i18n/localizer.h"
+#include "app/logs/logs_window.h"
+#include "app/settings/settings_file.h"
+#include "app/shell/settings_apply.h"
+#include "app/single_instance/single_instance.h"
+
+namespace tavro::shell {
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app";
+}  // namespace
+
+StartupClient::StartupClient(main::Startup startup, gui::Host* host)
+    : startup_(std::move(startup)), host_(host) {
+  auto built = runtime::build_background_runtime();
+  if (!built) TAVRO_FATAL("failed to start the background runtime");
+  runtime_ = std::move(*built);
+  runtime::Wake wake = host_ != nullptr ? runtime::Wake(host_->waker()) : runtime::Wake([] {});
+  auto [sender, events] = runtime::ui_channel(std::move(wake));
+  sender_ = std::move(sender);
+  events_ = std::move(events);
+  single_instance::listen(sender_);
+  applied_ = startup_.settings;
+  for (const auto& w : startup_.warnings) {
+    log::warn(TARGET, "settings warning", {log::field("warning", settings::to_string(w))});
+  }
+}
+
+StartupClient::~StartupClient() { on_exit(); }
+
+void StartupClient::apply_at_start(gui::Context& ui) {
+  std::vector<i18n::LanguageId> requested;
+  if (startup_.locale) {
+    if (auto l = i18n::LanguageId::parse(*startup_.locale)) requested.push_back(*l);
+  }
+  if (!startup_.settings.display.language.empty()) {
+    if (auto l = i18n::LanguageId::parse(startup_.settings.display.language)) requested.push_back(*l);
+  }
+  if (auto sys = i18n::system_language()) requested.push_back(*sys);
+  i18n::set_languages(std::move(requested));
+  fonts::install(ui, i18n::current_language());
+  apply_interface(startup_.settings, ui);
+}
+
+void StartupClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
+  for (auto& event : events_.drain()) {
+    if (const auto* launch = std::get_if<runtime::ui_event::LaunchReceived>(&event)) {
+      log::info(TARGET, "launch received", {log::field("request", runtime::to_string(launch->launch))});
+      ui.push_command(gui::command::Focus{});
+    } else {
+      log::debug(TARGET, "background event", {log::field("event", runtime::event_name(event))});
+    }
+  }
+}
+
+void StartupClient::menu_bar(gui::Context& /*ui*/) {
+  if (!ImGui::BeginMenuBar()) return;
+  if (ImGui::BeginMenu(i18n::tr("menu-title-file").c_str())) {
+    if (ImGui::MenuItem(i18n::tr("menu-quit").c_str())) quit_ = true;
+    ImGui::EndMenu();
+  }
+  if (ImGui::BeginMenu(i18n::tr("menu-title-help").c_str())) {
+    if (ImGui::MenuItem(i18n::tr("menu-show-logs").c_str())) logs_open_ = true;
+    ImGui::EndMenu();
+  }
+  ImGui::EndMenuBar();
+}
+
+void StartupClient::record_window_size() {
+  if (host_ == nullptr || startup_.screenshots) return;
+  const gui::Vec2 size = host_->inner_size();
+  if (size.x <= 0 || size.y <= 0) return;
+  auto& ui = startup_.settings.ui;
+  if (ui.window_width != size.x || ui.window_height != size.y) {
+    ui.window_width = size.x;
+    ui.window_height = size.y;
+  }
+}
+
+void StartupClient::draw(gui::Context& ui) {
+  menu_bar(ui);
+  // The empty main window: the program's name, faint, in the middle of the panel area.
+  const ImVec2 min = ImGui::GetCursorScreenPos();
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const auto colors = gui::theme_colors(ui);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled(min, {min.x + avail.x, min.y + avail.y}, gui::to_imgui(colors.panel_fill), 4.0F);
+  const std::string name = "Tavro.AI";
+  const gui::Vec2 text = ui.measure_text(gui::FontRole::Heading, name);
+  dl->AddText(ui.font(gui::FontRole::Heading), gui::FONT_SIZES[3] * ui.zoom(),
+              {min.x + (avail.x - text.x * ui.zoom()) / 2, min.y + (avail.y - text.y * ui.zoom()) / 2},
+              gui::to_imgui(colors.weak_text), name.c_str());
+
+  logs::log_window(ui, *startup_.event_ring, logs_open_);
+
+  record_window_size();
+  if (!first_frame_logged_) {
+    first_frame_logged_ = true;
+    const auto since = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                 startup_.process_start);
+    log::debug(TARGET, "event loop started", {log::field("since_start_ms", since.count())});
+  }
+}
+
+void StartupClient::on_dropped_files(gui::Context& /*ui*/, std::vector<std::filesystem::path> files) {
+  // Opening records comes with the App; until then the drop is only reported.
+  log::info(TARGET, "files dropped",
+            {log::field("first", files.front().string()),
+             log::field("others", static_cast<std::int64_t>(files.size() - 1))});
+}
+
+void StartupClient::on_exit() {
+  if (exited_) return;
+  exited_ = true;
+  if (runtime_) runtime::runtime_block_on(*runtime_);
+  if (startup_.settings != applied_) {
+    applied_ = startup_.settings;
+    if (!startup_.persist_withheld && startup_.settings_path) {
+      if (auto r = settings::save_file(startup_.settings, *startup_.settings_path); !r) {
+        log::warn("tavro_app::app::settings_sync",
+                  fmt::format("could not write {}: {}", startup_.settings_path->string(), r.error().message()));
+      }
+    }
+  }
+  log::debug(TARGET, "exiting");
+}
+
+bool StartupClient::has_scene(std::uint8_t scene) const { return scene == SCENE_MAIN || scene == SCENE_LOGS; }
+
+void StartupClient::enter_scene(gui::Context& /*ui*/, std::uint8_t scene) {
+  if (scene == SCENE_LOGS) logs_open_ = true;
+}
+
+void StartupClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
+  if (scene == SCENE_LOGS) logs_open_ = false;
+}
+
+void StartupClient::stage_offer(gui::Context& /*ui*/) {
+  // The update strips that show a staged offer come with the App.
+}
+
+}  // namespace tavro::shell

@@ -1,0 +1,173 @@
+// The fonts folder search, the CJK face choice, the installed definitions and the baked atlas.
+#include "app/fonts/fonts.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/gui/font_atlas.h"
+#include "app/i18n/assets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tavro::fonts::CjkFace;
+using tavro::i18n::LanguageId;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "tavro-fonts-XXXXXX").string();
+    path = ::mkdtemp(tmpl.data());
+  }
+  ~TempDir() { fs::remove_all(path); }
+  fs::path path;
+};
+
+LanguageId lang(const char* tag) { return *LanguageId::parse(tag); }
+
+TEST(FontsDir, SearchOrderBesideTheProgramThenSharedThenFontsPathThenDevTree) {
+  TempDir t;
+  const fs::path bin = t.path / "bin";
+  fs::create_directories(bin);
+  const fs::path exe = bin / "tavro";
+  const fs::path dev = t.path / "dev";
+  fs::create_directories(dev);
+  // Only the development tree.
+  EXPECT_EQ(tavro::fonts::find_fonts_dir(exe, dev), dev);
+  // fonts.path with a trailing line feed, relative paths taken as given.
+  const fs::path listed = t.path / "listed";
+  fs::create_directories(listed);
+  std::ofstream(bin / "fonts.path") << "  " << listed.string() << "\n";
+  EXPECT_EQ(tavro::fonts::find_fonts_dir(exe, dev), listed);
+  // ../share/tavro/fonts beats fonts.path; fonts beside the program beats both.
+  fs::create_directories(t.path / "share/tavro/fonts");
+  EXPECT_EQ(tavro::fonts::find_fonts_dir(exe, dev), bin / "../share/tavro/fonts");
+  fs::create_directories(bin / "fonts");
+  EXPECT_EQ(tavro::fonts::find_fonts_dir(exe, dev), bin / "fonts");
+  // A file named fonts is not a folder.
+  TempDir u;
+  fs::create_directories(u.path / "bin");
+  std::ofstream(u.path / "bin" / "fonts") << "x";
+  EXPECT_EQ(tavro::fonts::find_fonts_dir(u.path / "bin" / "tavro", ""), std::nullopt);
+  EXPECT_EQ(tavro::fonts::find_fonts_dir(std::nullopt, ""), std::nullopt);
+}
+
+TEST(FontsDir, MissingFilesAreLeftOutAndNoFolderGivesAnEmptyMap) {
+  TempDir t;
+  std::ofstream(t.path / "NotoSans[wdth,wght].ttf") << "not really a font";
+  auto files = tavro::fonts::read_font_files(t.path);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(*files.at("NotoSans"), "not really a font");
+  EXPECT_TRUE(tavro::fonts::read_font_files(std::nullopt).empty());
+  // With no fonts the definitions are empty and every role still gets the built-in font.
+  auto defs = tavro::fonts::definitions({}, CjkFace::Japanese);
+  EXPECT_TRUE(defs.faces.empty());
+  ImFontAtlas atlas;
+  auto fonts = tavro::gui::build_font_atlas(atlas, defs);
+  for (ImFont* f : fonts) {
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(tavro::gui::has_glyph(f, 'A'));
+  }
+}
+
+TEST(CjkFace, ByLanguageScriptAndRegion) {
+  struct Case {
+    const char* tag;
+    std::optional<CjkFace> face;
+  };
+  const Case cases[] = {
+      {"ja", CjkFace::Japanese},          {"ko-KR", CjkFace::Korean},
+      {"zh", CjkFace::SimplifiedChinese}, {"zh-Hans", CjkFace::SimplifiedChinese},
+      {"zh-Hant", CjkFace::TraditionalChinese}, {"zh-TW", CjkFace::TraditionalChinese},
+      {"zh-HK", CjkFace::TraditionalChinese},   {"zh-MO", CjkFace::TraditionalChinese},
+      {"zh-SG", CjkFace::SimplifiedChinese},    {"zh-CN", CjkFace::SimplifiedChinese},
+      {"zh-Latn", std::nullopt},          {"zh-US", std::nullopt},
+      {"en", std::nullopt},               {"de-AT", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tavro::fonts::cjk_face(lang(c.tag)), c.face) << c.tag;
+  // The interface language first, then the system locale, then Simplified Chinese.
+  EXPECT_EQ(tavro::fonts::choose_cjk_face(lang("en"), lang("ja-JP")), CjkFace::Japanese);
+  EXPECT_EQ(tavro::fonts::choose_cjk_face(lang("zh-Latn"), lang("ko")), CjkFace::Korean);
+  EXPECT_EQ(tavro::fonts::choose_cjk_face(lang("zh-Latn"), std::nullopt), CjkFace::SimplifiedChinese);
+  EXPECT_EQ(tavro::fonts::choose_cjk_face(lang("zh-TW"), lang("ja")), CjkFace::TraditionalChinese);
+}
+
+TEST(FontDefinitions, FamiliesPutTheProgramsFontsFirst) {
+  tavro::fonts::FontMap files;
+  for (const char* name : {"NotoSans", "NotoSansMono", "NotoSansThai", "NotoSansCJK", "NotoSansBold"}) {
+    files.emplace(name, std::make_shared<const std::string>("x"));
+  }
+  auto defs = tavro::fonts::definitions(files, CjkFace::Korean);
+  EXPECT_EQ(defs.proportional, (std::vector<std::string>{"NotoSans", "NotoSansMono", "NotoSansThai", "NotoSansCJK"}));
+  EXPECT_EQ(defs.monospace, (std::vector<std::string>{"NotoSansMono", "NotoSans", "NotoSansThai", "NotoSansCJK"}));
+  EXPECT_EQ(defs.strong.front(), "NotoSansBold");
+  auto cjk = std::find_if(defs.faces.begin(), defs.faces.end(), [](auto& f) { return f.name == "NotoSansCJK"; });
+  ASSERT_NE(cjk, defs.faces.end());
+  EXPECT_EQ(cjk->face_index, 1);  // Korean
+  // Without the CJK collection the other fonts are still installed.
+  files.erase("NotoSansCJK");
+  defs = tavro::fonts::definitions(files, CjkFace::Japanese);
+  EXPECT_EQ(defs.proportional.back(), "NotoSansThai");
+}
+
+// Every character of every carried message has a glyph of its own in the body font, for each
+// interface language (no missing-glyph boxes), with the fonts of this machine.
+TEST(FontAtlas, EveryMessageCharacterHasAGlyph) {
+  const auto dir = tavro::fonts::find_fonts_dir(std::nullopt, TAVRO_DEV_FONTS_DIR);
+  ASSERT_TRUE(dir);
+  const auto files = tavro::fonts::read_font_files(dir);
+  ASSERT_TRUE(files.count("NotoSansCJK")) << "fonts-noto-cjk is needed";
+  for (const char* tag : {"en", "ja", "ko", "zh-Hans", "zh-Hant", "de", "es"}) {
+    SCOPED_TRACE(tag);
+    const auto face = tavro::fonts::choose_cjk_face(lang(tag), std::nullopt);
+    const auto defs = tavro::fonts::definitions(files, face);
+    ImFontAtlas atlas;
+    const auto started = std::chrono::steady_clock::now();
+    auto fonts = tavro::gui::build_font_atlas(atlas, defs);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    int w = 0;
+    int h = 0;
+    unsigned char* px = nullptr;
+    atlas.GetTexDataAsAlpha8(&px, &w, &h);
+    std::cout << "[ figure ] atlas for " << tag << ": " << ms << " ms, " << w << "x" << h << "\n";
+    std::size_t missing = 0;
+    for (auto& [path, text] : tavro::i18n::assets::files_of_language(tag)) {
+      std::size_t i = 0;
+      const std::string& s = text;
+      while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        std::uint32_t cp = c;
+        std::size_t len = 1;
+        if (c >= 0xF0) { len = 4; cp = 0; }
+        else if (c >= 0xE0) { len = 3; cp = ((c & 0x0FU) << 12) | ((s[i + 1] & 0x3FU) << 6) | (s[i + 2] & 0x3FU); }
+        else if (c >= 0xC0) { len = 2; cp = ((c & 0x1FU) << 6) | (s[i + 1] & 0x3FU); }
+        if (cp >= 0x20 && cp != 0x2068 && cp != 0x2069 && cp != 0xFE0F && cp != 0x200B) {
+          for (auto role : {tavro::gui::FontRole::Body, tavro::gui::FontRole::Heading}) {
+            if (!tavro::gui::has_glyph(fonts[static_cast<std::size_t>(role)], cp)) {
+              if (++missing < 5) ADD_FAILURE() << path << ": U+" << std::hex << cp;
+            }
+          }
+        }
+        i += len;
+      }
+    }
+    EXPECT_EQ(missing, 0u);
+  }
+}
+
+TEST(WindowIcon, DecodesToA256SquareRgbaPicture) {
+  auto icon = tavro::fonts::window_icon();
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->width, 256u);
+  EXPECT_EQ(icon->height, 256u);
+  EXPECT_EQ(icon->rgba.size(), 256u * 256u * 4u);
+  EXPECT_EQ(tavro::fonts::window_icon(), icon);  // decoded once, shared
+  EXPECT_FALSE(tavro::fonts::decode_png("not a png"));
+}
+
+}  // namespace
