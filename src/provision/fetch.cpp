@@ -72,4 +72,17 @@ std::expected<ModelManifest, InstallError> fetch_model_manifest(const ManifestSo
   return std::move(*resolved);
 }
 
+ManifestSource manifest_source(const std::filesystem::path& data_dir, std::string_view server,
+                               std::string_view channel, std::string_view release_key_hex, HttpClient client) {
+  std::string base(server);
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  ManifestSource source;
+  source.data_dir = data_dir;
+  source.engine_url = base + "/katago/" + std::string(channel) + ".json";
+  source.model_url = base + "/katago/models.json";
+  source.client = std::move(client);
+  source.keys = manifest::verification_keys(release_key_hex);
+  return source;
+}
+
 }  // namespace tavro::provision::install

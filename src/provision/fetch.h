@@ -23,6 +23,11 @@ struct ManifestSource {
   std::vector<manifest::PublicKey> keys;
 };
 
+// The fetch configuration for a catalogue server: the engine catalogue of the channel ("stable",
+// "beta") at <server>/katago/<channel>.json and the models at <server>/katago/models.json.
+ManifestSource manifest_source(const std::filesystem::path& data_dir, std::string_view server,
+                               std::string_view channel, std::string_view release_key_hex, HttpClient client = {});
+
 // The catalogue's bytes once its signature (the address followed by ".sig") has verified.
 std::expected<std::string, InstallError> fetch_signed(const ManifestSource& source, std::string_view address);
 

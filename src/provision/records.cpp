@@ -256,6 +256,15 @@ std::expected<void, IoError> DataDirs::resolve() const {
   return {};
 }
 
+std::expected<std::filesystem::path, IoError> DataDirs::resolve_servers() const {
+  const auto dir = servers();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return std::unexpected(IoError::from_errno(ec.value(), dir.string()));
+  if (!std::filesystem::is_directory(dir, ec)) return std::unexpected(IoError::from_errno(ENOTDIR, dir.string()));
+  return dir;
+}
+
 std::expected<InstalledEngine, std::string> InstalledEngine::parse(std::string_view bytes) {
   auto doc = json::parse(bytes);
   if (!doc) return std::unexpected(doc.error());

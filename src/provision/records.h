@@ -32,6 +32,8 @@ struct DataDirs {
 
   // Creates engines, models, configs, katago-home and logs; the first failure ends it.
   std::expected<void, IoError> resolve() const;
+  // Creates the servers folder (the Go-server client's data) and gives its path.
+  std::expected<std::filesystem::path, IoError> resolve_servers() const;
 };
 
 struct InstalledEngine {

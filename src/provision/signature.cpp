@@ -1,5 +1,7 @@
 #include "provision/signature.h"
 
+#include "app/base/log.h"
+
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <openssl/evp.h>
@@ -57,6 +59,16 @@ std::expected<PublicKey, std::string> decode_public_key(std::string_view hex) {
       EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.bytes.data(), key.bytes.size()), &EVP_PKEY_free);
   if (!pkey) return std::unexpected(std::string("valid release public key: not an Ed25519 key"));
   return key;
+}
+
+std::vector<PublicKey> verification_keys(std::string_view release_key_hex) {
+  auto key = decode_public_key(release_key_hex);
+  if (!key) {
+    log::error("tavro_engine::manifest", "the catalogue signing key in the settings does not decode; catalogues are refused",
+               {log::field("reason", key.error())});
+    return {};
+  }
+  return {*key};
 }
 
 std::expected<std::vector<unsigned char>, std::string> decode_base64_strict(std::string_view text) {

@@ -22,6 +22,10 @@ struct PublicKey {
 // comes from the settings in this form; a text that does not decode is refused with a reason.
 std::expected<PublicKey, std::string> decode_public_key(std::string_view hex);
 
+// The keys catalogues are checked against: the release key, 64 hexadecimal digits as the settings
+// hold it. A key that does not decode gives no keys (so every catalogue is refused) and a logged error.
+std::vector<PublicKey> verification_keys(std::string_view release_key_hex);
+
 // Standard Base64 with required canonical padding; the error says what is wrong.
 std::expected<std::vector<unsigned char>, std::string> decode_base64_strict(std::string_view text);
 
