@@ -1,24 +1,21 @@
 ### Scenes: logs
 ### The program's own windows: the Logs window.
 
+
 ## Logs window
 
-# @source 000000000000
+# @source 45189c6355dc
 # @by machine
 gui-logs-title = ログ
-
-# @source 000000000000
+# @source d872d943b552
 # @by machine
 gui-logs-intro = 起動してからプログラムが記録した内容です。新しいものが下に表示されます。
-
-# @source 000000000000
+# @source 05d31cf940a2
 # @by machine
 gui-logs-clear = 消去
-
-# @source 000000000000
+# @source b6675586164c
 # @by machine
 gui-logs-copy = コピー
-
-# @source 000000000000
+# @source 9663f5919873
 # @by machine
 gui-logs-empty = まだ何も記録されていません。

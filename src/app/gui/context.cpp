@@ -161,7 +161,7 @@ Id Context::focused_widget() const {
 
 bool Context::wants_text_input() const {
   const ImGuiContext& g = *imgui_;
-  return (g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId) || g.IO.WantTextInput;
+  return g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId;
 }
 
 bool Context::popup_open() const {

@@ -1,0 +1,402 @@
+// The window's shell on a headless GUI context: renderer choice and window size, auxiliary
+// windows with Escape, close requests and Tab wrapping, the folding section, the documented-scene
+// driver and the interface side of the settings.
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <png.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "app/gui/theme.h"
+#include "app/gui/widgets.h"
+#include "app/shell/aux_window.h"
+#include "app/shell/renderer.h"
+#include "app/shell/scenes.h"
+#include "app/shell/section.h"
+#include "app/shell/settings_apply.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tavro;
+using shell::aux_window::show;
+
+shell::EnvReader env_of(std::map<std::string, std::string> vars) {
+  return [vars](const char* name) -> std::optional<std::string> {
+    auto it = vars.find(name);
+    return it == vars.end() ? std::nullopt : std::optional(it->second);
+  };
+}
+
+TEST(Renderer, ChoiceByEnvironmentSettingAndSession) {
+  using settings::Renderer;
+  struct Case {
+    std::map<std::string, std::string> env;
+    Renderer stored;
+    gui::Renderer expected;
+  };
+  const Case cases[] = {
+      {{{"TAVRO_RENDERER", "opengl"}, {"WAYLAND_DISPLAY", "wayland-0"}}, Renderer::Gpu, gui::Renderer::OpenGl},
+      {{{"TAVRO_RENDERER", "gpu"}}, Renderer::Opengl, gui::Renderer::Gpu},
+      {{{"TAVRO_RENDERER", "OpenGL"}}, Renderer::Gpu, gui::Renderer::Gpu},  // wrong case: ignored
+      {{}, Renderer::Opengl, gui::Renderer::OpenGl},
+      {{{"WAYLAND_DISPLAY", "wayland-0"}}, Renderer::Opengl, gui::Renderer::OpenGl},
+      {{}, Renderer::Gpu, gui::Renderer::Gpu},
+      {{{"WAYLAND_DISPLAY", "wayland-0"}}, Renderer::Auto, gui::Renderer::Gpu},
+      {{{"WAYLAND_DISPLAY", ""}, {"WAYLAND_SOCKET", "5"}}, Renderer::Auto, gui::Renderer::Gpu},
+      {{{"WAYLAND_DISPLAY", ""}, {"WAYLAND_SOCKET", ""}}, Renderer::Auto, gui::Renderer::OpenGl},
+      {{{"DISPLAY", ":0"}}, Renderer::Auto, gui::Renderer::OpenGl},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(shell::choose_renderer(cases[i].stored, env_of(cases[i].env)), cases[i].expected) << i;
+  }
+}
+
+TEST(Renderer, WindowSizeIsAtLeast640By480AndFixedForScenes) {
+  settings::UiSection ui;
+  struct Case {
+    float w, h;
+    int ew, eh;
+  };
+  const Case cases[] = {{300, 200, 640, 480}, {2000, 1200, 2000, 1200}, {1280, 820, 1280, 820},
+                        {NAN, 900, 640, 900}, {-5, INFINITY, 640, 480}};
+  for (const auto& c : cases) {
+    ui.window_width = c.w;
+    ui.window_height = c.h;
+    auto o = shell::window_options(ui, false);
+    EXPECT_EQ(o.width, c.ew) << c.w;
+    EXPECT_EQ(o.height, c.eh) << c.h;
+    EXPECT_EQ(o.min_width, 640);
+    EXPECT_EQ(o.min_height, 480);
+    EXPECT_TRUE(o.resizable);
+    EXPECT_EQ(o.title, "Tavro.AI");
+    auto s = shell::window_options(ui, true);
+    EXPECT_EQ(s.width, 1500);
+    EXPECT_EQ(s.height, 950);
+    EXPECT_FALSE(s.resizable);
+    EXPECT_EQ(s.max_size, (std::pair{1500, 950}));
+  }
+}
+
+// A headless main window with two auxiliary windows that the test opens and closes.
+class AuxWindows : public ::testing::Test {
+ protected:
+  void frame(const std::function<void()>& input = {}) {
+    if (input) input();
+    ui.begin_headless_frame({1200, 800});
+    gui::begin_background(ui);
+    ImGui::SetNextWindowPos({40, 40}, ImGuiCond_FirstUseEver);
+    show(ui, "first", "First", {300, 200}, first_open, std::nullopt, [&](gui::Context& w) {
+      ++first_runs;
+      gui::button(w, "A");
+      gui::text_field(w, "Text", text);
+      gui::button(w, "B");
+    });
+    ImGui::SetNextWindowPos({500, 40}, ImGuiCond_FirstUseEver);
+    show(ui, "second", "Second", {300, 200}, second_open, std::nullopt, [&](gui::Context& w) {
+      ++second_runs;
+      gui::button(w, "One");
+      gui::button(w, "Two");
+      gui::button(w, "Three");
+    });
+    gui::end_background();
+    shell::keyboard_window(ui);
+    ui.end_headless_frame();
+  }
+  void press(gui::KeyCode key, gui::Modifiers mods = {}) {
+    ui.input().push(gui::KeyEvent{key, true, false, mods});
+  }
+  void click(gui::Vec2 at) {
+    ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+  }
+  gui::Id focused_button(std::string_view name) {
+    const auto* n = ui.access().find(gui::Role::Button, name);
+    return n ? n->id : 0;
+  }
+
+  gui::Context ui;
+  bool first_open = true;
+  bool second_open = true;
+  int first_runs = 0;
+  int second_runs = 0;
+  std::string text;
+};
+
+TEST_F(AuxWindows, EscapeClosesOnlyTheFrontWindowOnePerPress) {
+  frame();
+  frame();
+  // The second window was drawn last: it lies in front.
+  ASSERT_EQ(shell::aux_windows::front(ui), shell::aux_window::embedded_id("second"));
+  frame([&] { press(gui::keys::ESCAPE); });
+  EXPECT_TRUE(first_open);
+  EXPECT_FALSE(second_open);
+  frame();
+  frame([&] { press(gui::keys::ESCAPE, gui::ctrl_only()); });  // Ctrl+Esc is not Escape
+  EXPECT_TRUE(first_open);
+  frame([&] { press(gui::keys::ESCAPE); });
+  EXPECT_FALSE(first_open);
+  // A closed window's content never runs again.
+  const int runs = first_runs;
+  frame();
+  EXPECT_EQ(first_runs, runs);
+}
+
+TEST_F(AuxWindows, EscapeDoesNotCloseWhileATextFieldHasTheKeyboard) {
+  second_open = false;
+  frame();
+  frame();
+  ui.request_focus(ui.access().find(gui::Role::TextField, "Text")->id);
+  frame();
+  frame();
+  ASSERT_TRUE(ui.wants_text_input());
+  frame([&] { press(gui::keys::ESCAPE); });
+  EXPECT_TRUE(first_open);
+}
+
+TEST_F(AuxWindows, ACloseRequestIsHonouredWithinTwoFramesOnly) {
+  frame();
+  frame();
+  shell::aux_window::close_front(ui);
+  frame();
+  EXPECT_FALSE(second_open);
+  EXPECT_TRUE(first_open);
+  // A request for a window that is then not drawn expires.
+  first_open = false;
+  ui.memory().put(gui::id(shell::ids::TO_CLOSE),
+                  shell::CloseRequest{shell::aux_window::embedded_id("first"), ui.frame_number()});
+  frame();
+  frame();
+  frame();
+  first_open = true;
+  frame();
+  EXPECT_TRUE(first_open);
+}
+
+TEST_F(AuxWindows, TabWrapsInsideTheWindowThatHasTheKeyboard) {
+  frame();
+  frame();
+  // A click into the second window gives it the keyboard.
+  frame([&] { click({520, 120}); });
+  EXPECT_EQ(shell::aux_windows::keyboard_window_open(ui), shell::aux_window::embedded_id("second"));
+  const gui::Id one = focused_button("One");
+  const gui::Id two = focused_button("Two");
+  const gui::Id three = focused_button("Three");
+  // Nothing focused yet: Tab goes to the first widget, Shift+Tab from there to the last.
+  frame([&] { press(gui::keys::TAB); });
+  frame();
+  EXPECT_EQ(ui.focused_widget(), one);
+  frame([&] { press(gui::keys::TAB); });
+  frame();
+  EXPECT_EQ(ui.focused_widget(), two);
+  frame([&] { press(gui::keys::TAB); });
+  frame();
+  EXPECT_EQ(ui.focused_widget(), three);
+  frame([&] { press(gui::keys::TAB); });  // wraps
+  frame();
+  EXPECT_EQ(ui.focused_widget(), one);
+  frame([&] { press(gui::keys::TAB, gui::shift_only()); });  // and back
+  frame();
+  EXPECT_EQ(ui.focused_widget(), three);
+  // Ctrl+Tab is no Tab.
+  frame([&] { press(gui::keys::TAB, gui::ctrl_only()); });
+  frame();
+  EXPECT_EQ(ui.focused_widget(), three);
+  // A click on the main window's panels takes the keyboard back to the main window.
+  frame([&] { click({1000, 700}); });
+  EXPECT_EQ(shell::aux_windows::keyboard_window_open(ui), std::nullopt);
+}
+
+TEST_F(AuxWindows, AClosedFlagDrawsNothing) {
+  first_open = false;
+  second_open = false;
+  frame();
+  frame();
+  EXPECT_EQ(first_runs, 0);
+  EXPECT_EQ(second_runs, 0);
+  EXPECT_FALSE(shell::aux_windows::any_open(ui));
+  // show returns the content's result only when it ran.
+  bool open = true;
+  ui.begin_headless_frame({800, 600});
+  auto ran = show(ui, "x", "X", {100, 100}, open, std::nullopt, [](gui::Context&) { return 42; });
+  bool closed = false;
+  auto skipped = show(ui, "y", "Y", {100, 100}, closed, std::nullopt, [](gui::Context&) { return 7; });
+  ui.end_headless_frame();
+  EXPECT_EQ(ran, 42);
+  EXPECT_EQ(skipped, std::nullopt);
+}
+
+TEST(AuxWindowBookkeeping, ShownOwnWindowsAndChords) {
+  gui::Context ui;
+  const gui::Id w = shell::aux_window::native_id("logs");
+  EXPECT_NE(w, shell::aux_window::embedded_id("logs"));
+  EXPECT_TRUE(shell::frame::aux_window_shown(ui, w, 10));   // opening
+  EXPECT_FALSE(shell::frame::aux_window_shown(ui, w, 11));  // drawn in the previous frame
+  EXPECT_TRUE(shell::frame::aux_window_shown(ui, w, 13));   // reopened after a gap
+  EXPECT_FALSE(shell::frame::separate_windows(ui));
+  shell::frame::set_separate_windows(ui, true);
+  EXPECT_TRUE(shell::frame::separate_windows(ui));
+  EXPECT_FALSE(shell::aux_window::close_chord_pressed(ui));
+  const shell::Chord ctrl_w{'w', gui::ctrl_only()};
+  shell::aux_window::set_close_chords(ui, {ctrl_w});
+  EXPECT_FALSE(shell::input::consume_chords(ui, *shell::aux_window::close_chord_pressed(ui)));
+  ui.input().push(gui::KeyEvent{'w', true, false, gui::ctrl_only()});
+  EXPECT_TRUE(shell::input::consume_chords(ui, *shell::aux_window::close_chord_pressed(ui)));
+  EXPECT_FALSE(shell::input::consume_chords(ui, {}));
+  // The keyboard held in this window this frame keeps Escape from closing anything.
+  ui.input().push(gui::KeyEvent{gui::keys::ESCAPE, true, false, {}});
+  shell::input::hold_keyboard(ui);
+  EXPECT_FALSE(shell::input::take_escape(ui, false));
+  EXPECT_FALSE(shell::input::take_escape(ui, true));
+  ui.begin_headless_frame({100, 100});
+  ui.end_headless_frame();  // the mark lasts one frame
+  ui.input().push(gui::KeyEvent{gui::keys::ESCAPE, true, false, {}});
+  EXPECT_TRUE(shell::input::take_escape(ui, false));
+}
+
+TEST(Section, EmptyListsHaveNoHeadingAndAClickFlipsTheFlagOnce) {
+  gui::Context ui;
+  bool folded = false;
+  std::vector<std::string> none;
+  std::vector<std::string> some{"/home/a", "/home/b"};
+  int rows = 0;
+  auto frame = [&](const std::vector<std::string>& entries, std::optional<gui::Vec2> click = {}) {
+    if (click) ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, *click, {}});
+    ui.begin_headless_frame({400, 300});
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({300, 200});
+    ImGui::Begin("Places");
+    shell::places::section<std::string>(ui, "Recent", folded, entries,
+                                        [&](const std::vector<std::string>& e) { rows += static_cast<int>(e.size()); });
+    ImGui::End();
+    ui.end_headless_frame();
+    if (click) {
+      ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, *click, {}});
+    }
+  };
+  frame(none);
+  EXPECT_EQ(ui.access().find(gui::Role::Heading, "Recent"), nullptr);
+  EXPECT_EQ(rows, 0);
+  frame(some);
+  const auto* heading = ui.access().find(gui::Role::Heading, "Recent");
+  ASSERT_TRUE(heading);
+  EXPECT_EQ(heading->expanded, true);
+  EXPECT_EQ(rows, 2);
+  const gui::Vec2 at = heading->bounds.center();
+  ui.input().push(gui::PointerMoved{at});
+  frame(some);
+  frame(some, at);
+  frame(some);
+  EXPECT_TRUE(folded);
+  rows = 0;
+  frame(some);
+  EXPECT_EQ(rows, 0);
+  EXPECT_EQ(ui.access().find(gui::Role::Heading, "Recent")->expanded, false);
+  frame(some);
+  frame(some, at);
+  frame(some);
+  EXPECT_FALSE(folded);
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "tavro-shell-XXXXXX").string();
+    path = ::mkdtemp(tmpl.data());
+  }
+  ~TempDir() { fs::remove_all(path); }
+  fs::path path;
+};
+
+gui::Picture picture(std::uint32_t w, std::uint32_t h) {
+  gui::Picture p{w, h, std::vector<std::uint8_t>(std::size_t{w} * h * 4, 200)};
+  return p;
+}
+
+TEST(Scenes, PathsAndPngWriting) {
+  EXPECT_EQ(shell::scenes::png_path("/out", 20), fs::path("/out/install-progress.png"));
+  EXPECT_EQ(shell::scenes::png_path("/out", 0), fs::path("/out/main.png"));
+  EXPECT_EQ(shell::scenes::png_path("/out", 30), fs::path("/out/logs.png"));
+  TempDir t;
+  auto short_one = picture(4, 3);
+  short_one.rgba.resize(short_one.rgba.size() - 4);
+  EXPECT_EQ(shell::scenes::write_png(short_one, t.path / "a.png"), "the screenshot's size does not match its pixels");
+  EXPECT_FALSE(fs::exists(t.path / "a.png"));
+  EXPECT_EQ(shell::scenes::write_png(picture(4, 3), t.path / "b.png"), std::nullopt);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_file(&image, (t.path / "b.png").c_str()), 0);
+  EXPECT_EQ(image.width, 4u);
+  EXPECT_EQ(image.height, 3u);
+  png_image_free(&image);
+  auto err = shell::scenes::write_png(picture(2, 2), t.path / "missing" / "c.png");
+  ASSERT_TRUE(err);
+  EXPECT_EQ(err->rfind((t.path / "missing" / "c.png").string() + ": ", 0), 0u) << *err;
+}
+
+struct FakeScenes final : shell::SceneHost {
+  bool has_scene(std::uint8_t s) const override { return s == shell::SCENE_MAIN || s == shell::SCENE_LOGS; }
+  void enter_scene(gui::Context&, std::uint8_t s) override { log.push_back("enter " + std::to_string(s)); }
+  void leave_scene(gui::Context&, std::uint8_t s) override { log.push_back("leave " + std::to_string(s)); }
+  void stage_offer(gui::Context&) override { log.push_back("offer"); }
+  std::vector<std::string> log;
+};
+
+TEST(SceneDriver, WalksTheScenesWaitsForLatePicturesAndClosesOnce) {
+  TempDir t;
+  gui::Context ui;
+  FakeScenes host;
+  shell::SceneDriver driver(t.path / "shots");
+  int closes = 0;
+  int shots = 0;
+  std::vector<gui::ScreenshotCallback> pending;
+  for (int frame = 0; frame < 60 && driver.state() != shell::SceneDriver::State::Done; ++frame) {
+    driver.step(ui, host);
+    for (auto& c : ui.take_commands()) {
+      if (std::holds_alternative<gui::command::Close>(c)) ++closes;
+      if (auto* s = std::get_if<gui::command::Screenshot>(&c)) {
+        ++shots;
+        pending.push_back(s->deliver);
+      }
+    }
+    // The picture arrives two frames after it was asked for.
+    if (!pending.empty() && frame % 3 == 2) {
+      pending.front()(picture(8, 6));
+      pending.erase(pending.begin());
+    }
+  }
+  EXPECT_EQ(driver.state(), shell::SceneDriver::State::Done);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(shots, 2);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"offer", "leave 0", "enter 30", "leave 30"}));
+  EXPECT_TRUE(fs::exists(t.path / "shots" / "main.png"));
+  EXPECT_TRUE(fs::exists(t.path / "shots" / "logs.png"));
+  EXPECT_EQ(driver.written().size(), 2u);
+  // After Done nothing more happens.
+  driver.step(ui, host);
+  EXPECT_TRUE(std::none_of(ui.take_commands().begin(), ui.take_commands().end(), [](auto&) { return true; }));
+}
+
+TEST(SettingsApply, ThemeSeparateWindowsAndUnknownNames) {
+  gui::Context ui;
+  settings::Settings s;
+  s.display.interface_theme = "high-contrast";  // hyphens: unknown, the default theme
+  s.display.separate_windows = true;
+  s.display.interface_scale = 0.2F;
+  shell::apply_interface(s, ui);
+  EXPECT_EQ(gui::theme_chrome(ui), gui::palette(gui::InterfaceTheme::BlenderDark).chrome);
+  EXPECT_TRUE(shell::frame::separate_windows(ui));
+  EXPECT_EQ(ui.zoom(), 0.5F);
+  ASSERT_TRUE(ui.memory().get<settings::ActivityStyle>(gui::id(shell::ANIMATION_STYLE_ID)));
+  s.display.interface_theme = "light";
+  s.display.accent_color = "#e03030";
+  shell::apply_interface(s, ui);
+  EXPECT_TRUE(gui::theme_colors(ui).light);
+  EXPECT_EQ(gui::theme_chrome(ui).accent, gui::rgb(0xe0, 0x30, 0x30));
+  s.display.accent_color = "not a colour";
+  shell::apply_interface(s, ui);
+  EXPECT_EQ(gui::theme_chrome(ui).accent, gui::palette(gui::InterfaceTheme::Light).accent);
+}
+
+}  // namespace
