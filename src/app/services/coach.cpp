@@ -10,12 +10,11 @@
 
 #include "app/base/log.h"
 #include "app/runtime/runtime.h"
-#include "provision/json_doc.h"
+#include "app/services/json.h"
 
 namespace tavro::services::coach {
 namespace {
 
-namespace json = provision::json;
 
 void str(std::string& out, std::string_view s) { json::append_quoted(out, s); }
 
@@ -151,12 +150,6 @@ void analysis(std::string& out, const std::optional<CoachAnalysis>& a) {
   out += '}';
 }
 
-const json::Value* find(const json::Value& object, std::string_view name) {
-  for (const auto& [k, v] : object.members)
-    if (k == name) return &v;
-  return nullptr;
-}
-
 std::string cut_body(std::string_view body) {
   // Decode as UTF-8 with invalid sequences replaced, then keep the first 1000 characters.
   std::string out;
@@ -257,43 +250,6 @@ void CoachRequest::write_json(std::string& out) const {
   }
   out += ']';
   out += '}';
-}
-
-std::expected<Reply, std::string> parse_reply(std::string_view bytes) {
-  auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(doc.error());
-  if (doc->kind != json::Value::Kind::Object) return std::unexpected("expected an object");
-  Reply r;
-  const auto* advice = find(*doc, "advice");
-  if (advice == nullptr) return std::unexpected("missing field `advice`");
-  auto a = json::as_string(*advice, "`advice`");
-  if (!a) return std::unexpected(a.error());
-  r.advice = *a;
-  const auto* model = find(*doc, "model");
-  if (model == nullptr) return std::unexpected("missing field `model`");
-  auto m = json::as_string(*model, "`model`");
-  if (!m) return std::unexpected(m.error());
-  r.model = *m;
-  if (const auto* sheet = find(*doc, "sheet"); sheet != nullptr && sheet->kind != json::Value::Kind::Null) {
-    auto s = json::as_string(*sheet, "`sheet`");
-    if (!s) return std::unexpected(s.error());
-    r.sheet = *s;
-  }
-  return r;
-}
-
-std::expected<ErrorBody, std::string> parse_error_body(std::string_view bytes) {
-  auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(doc.error());
-  if (doc->kind != json::Value::Kind::Object) return std::unexpected("expected an object");
-  const auto* error = find(*doc, "error");
-  if (error == nullptr) return std::unexpected("missing field `error`");
-  if (error->kind != json::Value::Kind::Object) return std::unexpected("`error` is not an object");
-  const auto* message = find(*error, "message");
-  if (message == nullptr) return std::unexpected("missing field `message`");
-  auto m = json::as_string(*message, "`message`");
-  if (!m) return std::unexpected(m.error());
-  return ErrorBody{*m};
 }
 
 std::string proxy_variables(const std::function<const char*(const char*)>& getenv) {

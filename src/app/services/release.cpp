@@ -6,15 +6,11 @@
 
 #include <fmt/format.h>
 
-#include "provision/errors.h"
-#include "provision/json_doc.h"
-#include "provision/requirement.h"
-#include "provision/signature.h"
+#include "app/services/json.h"
 
 namespace tavro::services::updates {
 namespace {
 
-namespace json = provision::json;
 
 const json::Value* member(const json::Value& object, std::string_view name, std::string& duplicate) {
   const json::Value* found = nullptr;
@@ -48,9 +44,9 @@ std::expected<Artifact, std::string> read_artifact(const json::Value& v, std::si
   std::string dup;
   const auto* kind = member(v, "kind", dup);
   if (kind == nullptr) return std::unexpected(fmt::format("missing field `kind` in {}", where));
-  auto k = provision::deserialize_artifact_kind(*kind);
-  if (!k) return std::unexpected(fmt::format("`kind` in {}: {}", where, k.error()));
-  a.kind = *k;
+  auto k = json::as_string(*kind, fmt::format("`kind` in {}", where));
+  if (!k) return std::unexpected(k.error());
+  a.kind = artifact_kind_from(*k);
   auto url = required_string(v, "url", where);
   if (!url) return std::unexpected(url.error());
   a.url = *url;
@@ -184,6 +180,19 @@ int compare(const SemVer& a, const SemVer& b) {
   return compare_idents(a.build, b.build);
 }
 
+std::optional<std::vector<std::uint32_t>> dotted(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  std::vector<std::uint32_t> out;
+  for (const auto& part : split_dots(text)) {
+    std::uint32_t v = 0;
+    auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
+    if (part.empty() || ec != std::errc() || p != part.data() + part.size()) return std::nullopt;
+    out.push_back(v);
+  }
+  return out;
+}
+
 std::string trim_slash(std::string_view server) {
   while (server.ends_with('/')) server.remove_suffix(1);
   return std::string(server);
@@ -198,7 +207,7 @@ std::expected<LatestRelease, std::string> parse_release(std::string_view text, s
     return std::unexpected(fmt::format("{}: unsupported manifest version {}", feed_url, r->manifest_version));
   }
   for (auto& a : r->artifacts) {
-    auto resolved = provision::manifest::resolve_url(feed_url, a.url);
+    auto resolved = json::resolve_url(feed_url, a.url);
     if (!resolved) return std::unexpected(fmt::format("{} does not resolve against {}", a.url, feed_url));
     a.url = std::move(*resolved);
   }
@@ -210,6 +219,28 @@ bool is_newer_version(std::string_view release, std::string_view running) {
   auto b = parse_semver(running);
   if (!a || !b) return false;
   return compare(*a, *b) > 0;
+}
+
+ArtifactKind artifact_kind_from(std::string_view name) {
+  static constexpr std::pair<std::string_view, ArtifactKind> NAMES[] = {
+      {"dmg", ArtifactKind::Dmg},         {"app_zip", ArtifactKind::AppZip},     {"setup", ArtifactKind::Setup},
+      {"msi", ArtifactKind::Msi},         {"appimage", ArtifactKind::Appimage}, {"tarball", ArtifactKind::Tarball}};
+  for (const auto& [n, k] : NAMES)
+    if (n == name) return k;
+  return ArtifactKind::Other;
+}
+
+std::string_view artifact_kind_name(ArtifactKind kind) {
+  switch (kind) {
+    case ArtifactKind::Dmg: return "dmg";
+    case ArtifactKind::AppZip: return "app_zip";
+    case ArtifactKind::Setup: return "setup";
+    case ArtifactKind::Msi: return "msi";
+    case ArtifactKind::Appimage: return "appimage";
+    case ArtifactKind::Tarball: return "tarball";
+    case ArtifactKind::Other: return "other";
+  }
+  return "other";
 }
 
 std::string_view os_word(OsCode os) {
@@ -225,8 +256,8 @@ std::string_view arch_word(const Machine& machine) { return machine.arm64 ? "arm
 
 bool os_version_met(std::string_view minimum, const std::optional<std::string>& machine_version) {
   if (!machine_version) return true;
-  auto want = provision::parse_version(minimum);
-  auto have = provision::parse_version(*machine_version);
+  auto want = dotted(minimum);
+  auto have = dotted(*machine_version);
   if (!want || !have) return true;
   return !std::lexicographical_compare(have->begin(), have->end(), want->begin(), want->end());
 }

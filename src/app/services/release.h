@@ -13,11 +13,14 @@
 #include <string_view>
 #include <vector>
 
-#include "provision/artifact.h"
 
 namespace tavro::services::updates {
 
-using provision::ArtifactKind;
+// What sort of file an artifact is; the feed's string for each, matched exactly. A string this
+// version does not know reads as Other, which is never chosen.
+enum class ArtifactKind : std::uint8_t { Dmg = 0, AppZip = 1, Setup = 2, Msi = 3, Appimage = 4, Tarball = 5, Other = 6 };
+ArtifactKind artifact_kind_from(std::string_view name);
+std::string_view artifact_kind_name(ArtifactKind kind);
 
 struct Artifact {
   std::string os;    // "linux", "macos", "windows"

@@ -152,13 +152,18 @@ std::vector<std::string> TranslationSubmission::ids() const {
 }
 
 std::expected<TranslateModel, std::string> TranslateModel::open(fs::path data_dir, std::string app_version, std::string_view tag) {
+  return open_with(std::move(data_dir), std::move(app_version), tag, overlay::english_catalogue());
+}
+
+std::expected<TranslateModel, std::string> TranslateModel::open_with(fs::path data_dir, std::string app_version, std::string_view tag,
+                                                                     overlay::EnglishCatalogue english) {
   auto canonical = canonical_tag(tag);
   if (!canonical) return std::unexpected(canonical.error());
   TranslateModel m;
   m.folder_ = data_dir / "translations";
   m.app_version_ = std::move(app_version);
   m.language_ = *canonical;
-  m.english_ = overlay::english_catalogue();
+  m.english_ = std::move(english);
   for (std::size_t i = 0; i < m.english_.items.size(); ++i) {
     m.english_index_.emplace(m.english_.items[i].message.id, i);
     m.english_fingerprints_.push_back(i18n::message_fingerprint(m.english_.items[i].message));

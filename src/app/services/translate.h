@@ -87,6 +87,9 @@ class TranslateModel {
  public:
   // The English catalogue and the language's rows. A tag that is not a language tag is refused.
   static std::expected<TranslateModel, std::string> open(fs::path data_dir, std::string app_version, std::string_view tag);
+  // The same over a given English catalogue (measurements with large message sets).
+  static std::expected<TranslateModel, std::string> open_with(fs::path data_dir, std::string app_version, std::string_view tag,
+                                                             i18n::overlay::EnglishCatalogue english);
 
   [[nodiscard]] const std::string& language() const { return language_; }
   [[nodiscard]] const std::vector<TranslationRow>& rows() const { return rows_; }
