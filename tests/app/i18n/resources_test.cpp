@@ -2,6 +2,7 @@
 // the fingerprints of the translations, and the ids the code asks for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -38,14 +39,20 @@ TEST(Assets, TableLookups) {
   EXPECT_EQ(assets::languages(), (std::vector<std::string>{"de", "en", "es", "ja", "ko", "zh-Hans", "zh-Hant"}));
   auto en = assets::files_of_language("en");
   ASSERT_FALSE(en.empty());
-  EXPECT_EQ(en.front().first, "board.ftl");
+  EXPECT_TRUE(std::any_of(en.begin(), en.end(), [](const auto& f) { return f.first == "board.ftl"; }));
+  for (std::size_t i = 1; i < en.size(); ++i) EXPECT_LT(en[i - 1].first, en[i].first);
   EXPECT_EQ(assets::get("en/menu.ftl"), assets::get("en\\menu.ftl"));
   EXPECT_TRUE(assets::get("en/menu.ftl"));
   EXPECT_FALSE(assets::get("EN/menu.ftl"));
   EXPECT_TRUE(assets::files_of_language("fr").empty());
   EXPECT_TRUE(assets::files_of_language("").empty());
   EXPECT_TRUE(assets::files_of_language("zh").empty());
-  EXPECT_EQ(assets::files_of_language("de").size(), 4u);
+  // Every file of the resource folder is embedded, and nothing else.
+  std::size_t on_disk = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(TAVRO_SOURCE_DIR) / "resources/i18n/de"))
+    on_disk += entry.path().extension() == ".ftl";
+  EXPECT_EQ(assets::files_of_language("de").size(), on_disk);
   for (std::size_t i = 1; i < assets::table().size(); ++i)
     EXPECT_LT(assets::table()[i - 1].path, assets::table()[i].path);
 }
