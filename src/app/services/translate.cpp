@@ -391,4 +391,23 @@ std::expected<void, std::string> record_result(const fs::path& data_dir, const T
   return {};
 }
 
+bool handle_submitted(SubmissionWindow& window, TranslateModel* model, const fs::path& data_dir, const TranslationsSubmitted& result) {
+  window.under_way = false;
+  const bool belongs = window.open && model != nullptr && model->language() == result.language;
+  if (result.outcome.kind != SubmitOutcomeKind::Sent) {
+    if (belongs) {
+      window.status_line = result.outcome.kind == SubmitOutcomeKind::Unreachable
+                               ? i18n::tr("translate-submit-unreachable")
+                               : i18n::tr("translate-submit-failed", {{"status", std::to_string(result.outcome.status)}});
+    }
+    return false;
+  }
+  (void)record_result(data_dir, result);
+  if (model != nullptr && model->language() == result.language) {
+    model->reload();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace tavro::services::translate

@@ -178,4 +178,17 @@ void submit(runtime::BackgroundRuntime& rt, std::function<void(TranslationsSubmi
 // language's file. The error text when marking failed.
 std::expected<void, std::string> record_result(const fs::path& data_dir, const TranslationsSubmitted& result);
 
+// What the window keeps of a submission.
+struct SubmissionWindow {
+  bool open = false;
+  bool under_way = false;
+  std::optional<std::string> status_line;
+};
+
+// The App's handling of a finished submission: the flag is cleared; a failure shows on the status
+// line only while the window is open on the submission's language; a success is recorded in that
+// language's file whatever the window shows, and the model is reloaded when it is on that
+// language. True when the messages in force changed (the App refreshes its texts).
+bool handle_submitted(SubmissionWindow& window, TranslateModel* model, const fs::path& data_dir, const TranslationsSubmitted& result);
+
 }  // namespace tavro::services::translate

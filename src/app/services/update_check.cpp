@@ -135,4 +135,21 @@ void UpdateChecker::run(const std::stop_token& stop) {
   }
 }
 
+UpdateTask::UpdateTask(std::unique_ptr<CheckBackend> backend, UpdateCells& cells, std::function<void(UpdateCheck)> sink,
+                       std::uint64_t initial_delay)
+    : backend_(std::move(backend)), checker_(*backend_, cells, std::move(sink), initial_delay) {
+  thread_ = std::jthread([this](std::stop_token stop) {
+    try {
+      checker_.run(stop);
+    } catch (const std::exception& e) {
+      log::warn(LOG, fmt::format("update check: the task ended: {}", e.what()));
+    }
+  });
+}
+
+UpdateTask::~UpdateTask() {
+  thread_.request_stop();
+  if (thread_.joinable()) thread_.join();
+}
+
 }  // namespace tavro::services::updates

@@ -19,6 +19,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <thread>
 
 #include "app/services/release.h"
 #include "provision/catalogue.h"
@@ -106,6 +107,22 @@ class UpdateChecker {
   std::chrono::seconds next_delay_;
   Wait wait_;
   std::atomic<std::uint64_t> checks_{0};
+};
+
+// The running check: the backend, the loop and its thread, stopped and joined when dropped (the
+// runtime's shutdown at exit).
+class UpdateTask {
+ public:
+  UpdateTask(std::unique_ptr<CheckBackend> backend, UpdateCells& cells, std::function<void(UpdateCheck)> sink,
+             std::uint64_t initial_delay);
+  ~UpdateTask();
+  UpdateTask(const UpdateTask&) = delete;
+  UpdateTask& operator=(const UpdateTask&) = delete;
+
+ private:
+  std::unique_ptr<CheckBackend> backend_;
+  UpdateChecker checker_;
+  std::jthread thread_;
 };
 
 }  // namespace tavro::services::updates

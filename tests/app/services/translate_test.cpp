@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/i18n/fluent.h"
+#include "app/i18n/localizer.h"
 #include "app/i18n/overlay.h"
 #include "fixtures.h"
 #include "local_server.h"
@@ -168,6 +169,31 @@ TEST(TranslateSubmit, Answers) {
   EXPECT_EQ(submit_now("not a url", "{}", "s").kind, SubmitOutcomeKind::Unreachable);
   EXPECT_EQ(submit_now("http://review.example/api", "{}", "s").kind, SubmitOutcomeKind::Unreachable)
       << "the translator's name goes to a remote host only over https";
+}
+
+}  // namespace
+}  // namespace tavro::services::translate
+
+namespace tavro::services::translate {
+namespace {
+
+TEST(TranslateSubmit, ResultsBelongToTheirLanguage) {
+  testing::TempDir tmp;
+  auto m = TranslateModel::open(tmp.path(), "0.6.2", "pt-BR");
+  ASSERT_TRUE(m);
+  const auto id = m->rows()[0].id;
+  ASSERT_TRUE(m->save_message(parsed_message(fmt::format("{} = Um\n", id))));
+  SubmissionWindow w{true, true, std::nullopt};
+  EXPECT_FALSE(handle_submitted(w, &*m, tmp.path(), {"pt-BR", {id}, {SubmitOutcomeKind::Refused, {}, 500}}));
+  EXPECT_FALSE(w.under_way);
+  EXPECT_EQ(w.status_line, i18n::tr("translate-submit-failed", {{"status", "500"}}));
+  w.status_line.reset();
+  ASSERT_TRUE(m->switch_language("de"));
+  EXPECT_FALSE(handle_submitted(w, &*m, tmp.path(), {"pt-BR", {id}, {SubmitOutcomeKind::Unreachable, {}, 0}}));
+  EXPECT_FALSE(w.status_line) << "a failure of another language shows nothing";
+  EXPECT_FALSE(handle_submitted(w, &*m, tmp.path(), {"pt-BR", {id}, {SubmitOutcomeKind::Sent, "2026-12-15", 0}}));
+  ASSERT_TRUE(m->switch_language("pt-BR"));
+  EXPECT_EQ(m->rows()[0].status, RowStatus::Submitted) << "recorded although the window showed German";
 }
 
 }  // namespace
