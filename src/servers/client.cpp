@@ -146,7 +146,9 @@ std::optional<std::int64_t> json_int(const nlohmann::json& v) {
     for (char c : t)
       if (c < '0' || c > '9') return std::nullopt;
     // Read with the sign so that the most negative value fits.
-    std::string digits = negative ? "-" + std::string(t) : std::string(t);
+    std::string digits;
+    if (negative) digits.push_back('-');
+    digits.append(t);
     std::int64_t out = 0;
     auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
     if (ec != std::errc() || p != digits.data() + digits.size()) return std::nullopt;

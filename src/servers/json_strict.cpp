@@ -19,24 +19,28 @@ struct Refused {
 }  // namespace
 
 std::expected<json, std::string> parse(std::string_view text) {
-  std::vector<std::set<std::string>> keys;  // one set per open object or array
+  // The keys of every open object, one list per nesting level; the lists are kept between objects
+  // so that a long array of records does not allocate for each one.
+  std::vector<std::vector<std::string>> keys;
   std::size_t depth = 0;
   auto callback = [&](int, json::parse_event_t event, json& parsed) -> bool {
     switch (event) {
       case json::parse_event_t::object_start:
       case json::parse_event_t::array_start:
         if (++depth > MAX_DEPTH) throw Refused{fmt::format("nesting deeper than {}", MAX_DEPTH)};
-        keys.emplace_back();
+        if (keys.size() < depth) keys.emplace_back();
+        keys[depth - 1].clear();
         break;
       case json::parse_event_t::object_end:
       case json::parse_event_t::array_end:
         --depth;
-        if (!keys.empty()) keys.pop_back();
         break;
       case json::parse_event_t::key: {
-        std::string key = parsed.get<std::string>();
-        if (!keys.empty() && !keys.back().insert(key).second)
-          throw Refused{fmt::format("duplicate field `{}`", key)};
+        const auto& key = parsed.get_ref<const std::string&>();
+        auto& seen = keys[depth - 1];
+        for (const auto& k : seen)
+          if (k == key) throw Refused{fmt::format("duplicate field `{}`", key)};
+        seen.push_back(key);
         break;
       }
       case json::parse_event_t::value:
@@ -47,9 +51,8 @@ std::expected<json, std::string> parse(std::string_view text) {
   // The strict parse refuses anything but spaces, tabs, line feeds and carriage returns after the
   // value.
   try {
-    json value = json::parse(text.begin(), text.end(), callback, /*allow_exceptions=*/true,
-                             /*ignore_comments=*/false);
-    return value;
+    return json::parse(text.begin(), text.end(), callback, /*allow_exceptions=*/true,
+                       /*ignore_comments=*/false);
   } catch (const Refused& r) {
     return std::unexpected(r.message);
   } catch (const json::exception& e) {
@@ -116,10 +119,16 @@ std::expected<Fields, std::string> Fields::of(const json& value,
                                               std::initializer_list<std::string_view> names,
                                               std::size_t defaulted_tail) {
   Fields f;
+  for (auto name : names)
+    if (f.count_ < MAX_FIELDS) f.members_[f.count_++] = {name, nullptr};
   if (value.is_object()) {
-    for (auto name : names) {
-      auto it = value.find(std::string(name));
-      f.members_.emplace_back(name, it == value.end() ? nullptr : &*it);
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      const std::string& key = it.key();
+      for (std::size_t i = 0; i < f.count_; ++i)
+        if (f.members_[i].first == key) {
+          f.members_[i].second = &*it;
+          break;
+        }
     }
     return f;
   }
@@ -128,21 +137,19 @@ std::expected<Fields, std::string> Fields::of(const json& value,
     if (n > names.size() || n + defaulted_tail < names.size())
       return std::unexpected(
           fmt::format("invalid length {}, expected {} elements", n, names.size()));
-    std::size_t i = 0;
-    for (auto name : names) {
-      f.members_.emplace_back(name, i < n ? &value[i] : nullptr);
-      ++i;
-    }
+    for (std::size_t i = 0; i < f.count_; ++i) f.members_[i].second = i < n ? &value[i] : nullptr;
     return f;
   }
   return std::unexpected(std::string("invalid type: expected an object or an array"));
 }
 
 const json* Fields::get(std::string_view name) const {
-  for (auto& [n, v] : members_)
-    if (n == name) return v;
+  for (std::size_t i = 0; i < count_; ++i)
+    if (members_[i].first == name) return members_[i].second;
   return nullptr;
 }
+
+#include "servers/pretty_writer.inc"
 
 std::string missing(std::string_view name) { return fmt::format("missing field `{}`", name); }
 std::string wrong_type(std::string_view name, std::string_view expected) {

@@ -40,7 +40,34 @@ class Fields {
   const json* get(std::string_view name) const;
 
  private:
-  std::vector<std::pair<std::string_view, const json*>> members_;
+  static constexpr std::size_t MAX_FIELDS = 12;
+  std::pair<std::string_view, const json*> members_[MAX_FIELDS];
+  std::size_t count_ = 0;
+};
+
+// Pretty JSON in the cache's form (two spaces per level, ": " after a key), written directly.
+class PrettyWriter {
+ public:
+  void begin_array();
+  void end_array();
+  void begin_object();
+  void end_object();
+  void key(std::string_view name);
+  void string(std::string_view text);
+  void optional_string(const std::optional<std::string>& text);
+  void integer(std::int64_t value);
+  void boolean(bool value);
+  void null();
+  void real(float value);  // shortest text that reads back; null when not finite
+  std::string take() { return std::move(out_); }
+
+ private:
+  void value_start();
+  void newline();
+  void quoted(std::string_view text);
+  std::string out_;
+  std::vector<bool> first_;  // per open container: no element written yet
+  bool after_key_ = false;
 };
 
 std::string missing(std::string_view name);

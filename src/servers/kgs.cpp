@@ -197,9 +197,11 @@ bool is_record_path(std::string_view text) {
 }
 
 std::string decode_entities(std::string_view text) {
+  std::size_t i = text.find('&');
+  if (i == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size());
-  std::size_t i = 0;
+  out.append(text.substr(0, i));
   while (i < text.size()) {
     char c = text[i];
     if (c != '&') {
@@ -353,8 +355,11 @@ std::optional<std::string> query_value(std::string_view query, std::string_view 
 ArchivePage parse_archive_page(std::string_view page, std::string_view requested_id,
                                std::optional<std::pair<int, unsigned>> month) {
   ArchivePage out;
-  for (std::string_view row : pieces_after(page, "<tr")) {
-    std::vector<std::string_view> cells;
+  auto rows = pieces_after(page, "<tr");
+  out.games.reserve(rows.size());
+  std::vector<std::string_view> cells;
+  for (std::string_view row : rows) {
+    cells.clear();
     for (std::string_view piece : pieces_after(row, "<td")) {
       auto gt = piece.find('>');
       if (gt == std::string_view::npos) continue;
@@ -400,7 +405,9 @@ ArchivePage parse_archive_page(std::string_view page, std::string_view requested
     for (std::string_view piece : pieces_after(page, "href=\"")) {
       auto quote = piece.find('"');
       if (quote == std::string_view::npos) continue;
-      std::string link = decode_entities(piece.substr(0, quote));
+      std::string_view raw = piece.substr(0, quote);
+      if (raw.find("gameArchives.jsp") == std::string_view::npos) continue;  // cheap first test
+      std::string link = decode_entities(raw);
       auto q = link.find('?');
       std::string_view before = std::string_view(link).substr(0, q);
       if (!before.ends_with("gameArchives.jsp") || q == std::string::npos) continue;

@@ -189,24 +189,93 @@ std::expected<PlayerHit, std::string> read_player_hit(const json& v) {
   return PlayerHit{std::move(player), std::move(rank)};
 }
 
-std::string write_sources(const std::vector<Source>& sources) {
-  ordered_json out = ordered_json::array();
-  for (const auto& s : sources) {
-    ordered_json item;
-    to_json(item, s);
-    out.push_back(std::move(item));
+namespace {
+
+void write_player(PrettyWriter& w, const PlayerRef& p) {
+  w.begin_object();
+  w.key("server");
+  w.string(to_string(p.server));
+  w.key("id");
+  w.string(p.id);
+  w.key("name");
+  w.string(p.name);
+  w.end_object();
+}
+
+void write_side(PrettyWriter& w, const Side& s) {
+  w.begin_object();
+  w.key("name");
+  w.string(s.name);
+  w.key("rank");
+  w.optional_string(s.rank);
+  w.end_object();
+}
+
+template <class T>
+void optional_integer(PrettyWriter& w, const std::optional<T>& v) {
+  if (v) {
+    w.integer(static_cast<std::int64_t>(*v));
+  } else {
+    w.null();
   }
-  return out.dump(2);
+}
+
+}  // namespace
+
+std::string write_sources(const std::vector<Source>& sources) {
+  PrettyWriter w;
+  w.begin_array();
+  for (const auto& s : sources) {
+    w.begin_object();
+    w.key("player");
+    write_player(w, s.player);
+    w.key("last_refreshed");
+    optional_integer(w, s.last_refreshed);
+    w.key("seen");
+    w.optional_string(s.seen);
+    w.key("older");
+    w.optional_string(s.older);
+    w.key("complete");
+    w.boolean(s.complete);
+    w.end_object();
+  }
+  w.end_array();
+  return w.take();
 }
 
 std::string write_games(const std::vector<GameSummary>& games) {
-  ordered_json out = ordered_json::array();
+  PrettyWriter w;
+  w.begin_array();
   for (const auto& g : games) {
-    ordered_json item;
-    to_json(item, g);
-    out.push_back(std::move(item));
+    w.begin_object();
+    w.key("id");
+    w.string(g.id);
+    w.key("ended");
+    optional_integer(w, g.ended);
+    w.key("black");
+    write_side(w, g.black);
+    w.key("white");
+    write_side(w, g.white);
+    w.key("result");
+    w.optional_string(g.result);
+    w.key("size");
+    w.integer(g.size);
+    w.key("handicap");
+    w.integer(g.handicap);
+    w.key("komi");
+    if (g.komi) {
+      w.real(*g.komi);
+    } else {
+      w.null();
+    }
+    w.key("moves");
+    optional_integer(w, g.moves);
+    w.key("locator");
+    w.string(g.locator);
+    w.end_object();
   }
-  return out.dump(2);
+  w.end_array();
+  return w.take();
 }
 
 std::expected<std::vector<Source>, std::string> read_sources(std::string_view text) {

@@ -234,7 +234,7 @@ std::expected<Url, std::string> parse_url(std::string_view input) {
   if (is_special) {
     std::string p(raw_path);
     std::replace(p.begin(), p.end(), '\\', '/');
-    if (p.empty()) p = "/";
+    if (p.empty()) p.push_back('/');
     url.path = normalise_path(p);
   } else {
     url.path = raw_path.empty() ? std::string() : normalise_path(raw_path);

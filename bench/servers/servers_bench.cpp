@@ -1,0 +1,141 @@
+// Benchmarks of the server clients: a refresh of many followed players on one host, the cache with
+// many sources and games, and the reading of a large KGS archive page.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "servers/cache.h"
+#include "servers/client.h"
+#include "servers/kgs.h"
+#include "servers/refresh.h"
+#include "../../tests/servers/fakes.h"
+
+namespace tavro::servers {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// 100 players on one host refreshed at once, with the interval scaled down 100 times (7 ms) and a
+// server that answers after 2 ms: every refresh must succeed, and the whole should take about
+// 100 intervals.
+void BM_RefreshHundredPlayersOneHost(benchmark::State& state) {
+  auto fake = std::make_shared<testing::FakeTransport>([](const HttpRequest&) {
+    std::this_thread::sleep_for(2ms);
+    return testing::status(200, R"({"result":0,"chesslist":[{"chessid":"1"}]})");
+  });
+  for (auto _ : state) {
+    auto client = client::build_http_client(client::default_endpoints(), nullptr, 7ms, 10ms, fake);
+    client->time_limit = 300ms;  // the real limit scaled like the interval
+    std::atomic<int> failures{0};
+    auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> jobs;
+    for (int i = 0; i < 100; ++i) {
+      jobs.emplace_back([&, i] {
+        RefreshStart s;
+        s.player = PlayerRef{ServerKind::Fox, std::to_string(1000 + i), ""};
+        if (!refresh(*client, s)) failures++;
+      });
+    }
+    for (auto& j : jobs) j.join();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["failures"] = failures.load();
+    state.counters["total_over_bound"] = seconds / (100 * 0.007);
+  }
+}
+BENCHMARK(BM_RefreshHundredPlayersOneHost)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+GameSummary game(int i) {
+  GameSummary g;
+  g.id = std::to_string(i);
+  g.locator = g.id;
+  g.ended = 1'700'000'000 - i;
+  g.black = Side{fmt::format("black{}", i % 97), "3d"};
+  g.white = Side{fmt::format("white{}", i % 89), "1k"};
+  g.result = "B+R";
+  g.komi = 6.5f;
+  g.moves = 200;
+  return g;
+}
+
+struct BigCache {
+  fs::path root;
+  BigCache() {
+    root = fs::temp_directory_path() / fmt::format("tavro-bench-cache-{}", ::getpid());
+    fs::remove_all(root);
+    auto cache = ServerCache::load(root);
+    std::vector<GameSummary> list;
+    for (int g = 0; g < 5000; ++g) list.push_back(game(10'000 + g));
+    for (int s = 0; s < 100; ++s) {
+      PlayerRef p{ServerKind::Fox, std::to_string(s), fmt::format("player{}", s)};
+      (void)cache.add_source(p);
+      (void)cache.merge_page(ServerKind::Fox, p.id, list, 1);
+    }
+  }
+  ~BigCache() { fs::remove_all(root); }
+};
+
+BigCache& big_cache() {
+  static BigCache cache;
+  return cache;
+}
+
+void BM_CacheLoad100x5000(benchmark::State& state) {
+  auto& big = big_cache();
+  for (auto _ : state) {
+    auto cache = ServerCache::load(big.root);
+    benchmark::DoNotOptimize(cache.sources().size());
+  }
+}
+BENCHMARK(BM_CacheLoad100x5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Merging a page of 50 games (10 of them new) into a source of 5,000, with its files written.
+void BM_CacheMergePage(benchmark::State& state) {
+  auto& big = big_cache();
+  auto cache = ServerCache::load(big.root);
+  int next = 100'000;
+  for (auto _ : state) {
+    std::vector<GameSummary> page;
+    for (int i = 0; i < 10; ++i) page.push_back(game(next++));
+    for (int i = 0; i < 40; ++i) page.push_back(game(10'000 + i));
+    benchmark::DoNotOptimize(cache.merge_page(ServerKind::Fox, "7", page, 2));
+  }
+}
+BENCHMARK(BM_CacheMergePage)->Unit(benchmark::kMillisecond);
+
+std::string kgs_page(int rows) {
+  std::string page = "<html><title>KGS Game Archives</title><h2>anna, Mar UTC 2024</h2><table>";
+  for (int i = 0; i < rows; ++i) {
+    page += fmt::format(
+        "<tr><td><a href=\"https://files.example/games/2024/3/{}/anna-bob{}-{}.sgf\">Yes</a></td>"
+        "<td><a href=\"gameArchives.jsp?user=bob{}\">bob{} [3k]</a></td>"
+        "<td><a href=\"gameArchives.jsp?user=anna\">anna [2k]</a></td><td>19\xC3\x97" "19 H2</td>"
+        "<td>3/{}/24 1:05 PM</td><td>Ranked</td><td>W+Res.</td></tr>\n",
+        i % 28 + 1, i % 50, i, i % 50, i % 50, i % 28 + 1);
+    page += std::string(160, ' ');
+  }
+  page += "</table></html>";
+  return page;
+}
+
+void BM_KgsArchivePage20000Rows(benchmark::State& state) {
+  std::string page = kgs_page(20'000);
+  for (auto _ : state) {
+    auto p = kgs::parse_archive_page(page, "anna", std::nullopt);
+    benchmark::DoNotOptimize(p.games.size());
+  }
+  state.counters["MiB"] = static_cast<double>(page.size()) / (1024 * 1024);
+}
+BENCHMARK(BM_KgsArchivePage20000Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavro::servers
+
+BENCHMARK_MAIN();
