@@ -7,8 +7,8 @@ namespace {
 
 
 const json::Value* find(const json::Value& object, std::string_view name) {
-  for (const auto& [k, v] : object.members)
-    if (k == name) return &v;
+  for (std::size_t i = 0; i < object.names.size(); ++i)
+    if (object.names[i] == name) return &object.items[i];
   return nullptr;
 }
 

@@ -34,8 +34,9 @@ struct Fields {
 
   const json::Value* get(std::string_view name, bool required) {
     const json::Value* found = nullptr;
-    for (const auto& [k, v] : object.members) {
-      if (k != name) continue;
+    for (std::size_t i = 0; i < object.names.size(); ++i) {
+      if (object.names[i] != name) continue;
+      const json::Value& v = object.items[i];
       if (found != nullptr) {
         if (error.empty()) error = fmt::format("duplicate field `{}` in struct {}", name, record);
         return nullptr;

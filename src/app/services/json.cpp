@@ -177,8 +177,9 @@ struct Reader {
           ws();
           if (i >= s.size() || s[i] != ':') return fail("expected ':'");
           ++i;
-          v.members.emplace_back(std::move(name), Value{});
-          if (!value(v.members.back().second, depth + 1)) return false;
+          v.names.push_back(std::move(name));
+          v.items.emplace_back();
+          if (!value(v.items.back(), depth + 1)) return false;
           ws();
           if (i < s.size() && s[i] == ',') {
             ++i;

@@ -18,8 +18,8 @@ struct Value {
   bool boolean = false;
   bool integral = false;  // a number without fraction or exponent
   std::string text;       // the string's content, or the number as written
-  std::vector<Value> items;
-  std::vector<std::pair<std::string, Value>> members;
+  std::vector<Value> items;          // an array's items; an object's member values
+  std::vector<std::string> names;    // an object's member names, parallel to `items`
 };
 
 // The error names the byte offset; nesting deeper than `max_depth` is refused.

@@ -14,10 +14,10 @@ namespace {
 
 const json::Value* member(const json::Value& object, std::string_view name, std::string& duplicate) {
   const json::Value* found = nullptr;
-  for (const auto& [key, value] : object.members) {
-    if (key == name) {
+  for (std::size_t i = 0; i < object.names.size(); ++i) {
+    if (object.names[i] == name) {
       if (found != nullptr) duplicate = std::string(name);
-      found = &value;
+      found = &object.items[i];
     }
   }
   return found;

@@ -196,8 +196,8 @@ TEST(Json, StrictReader) {
   EXPECT_FALSE(parse(std::string(100, '['), 64)) << "too deep";
   auto v = parse(R"({"n":25.0,"m":7})");
   ASSERT_TRUE(v);
-  EXPECT_FALSE(as_u32(v->members[0].second, "n")) << "a fraction is no integer";
-  EXPECT_EQ(as_u32(v->members[1].second, "m").value_or(0), 7u);
+  EXPECT_FALSE(as_u32(v->items[0], "n")) << "a fraction is no integer";
+  EXPECT_EQ(as_u32(v->items[1], "m").value_or(0), 7u);
   std::string out;
   append_quoted(out, "a\"\\\n\x01é");
   EXPECT_EQ(out, "\"a\\\"\\\\\\n\\u0001é\"");
