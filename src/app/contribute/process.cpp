@@ -252,6 +252,13 @@ class ContributeProcess final : public ContributeRun {
 
 }  // namespace
 
+std::vector<engine::EngineLogLine> log_tail(const engine::EngineLog& log, std::size_t count) {
+  const auto latest = log.latest();
+  auto since = log.since(latest > count ? latest - count : 0);
+  if (since.lines.size() > count) since.lines.erase(since.lines.begin(), since.lines.end() - static_cast<std::ptrdiff_t>(count));
+  return std::move(since.lines);
+}
+
 std::optional<std::int32_t> exit_code_of(std::string_view status_text) {
   constexpr std::string_view PREFIX = "exit status: ";
   if (status_text.substr(0, PREFIX.size()) != PREFIX) return std::nullopt;

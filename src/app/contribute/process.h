@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/contribute/lines.h"
 #include "app/runtime/channel.h"
@@ -87,6 +88,10 @@ class ProcessLauncher final : public ContributeLauncher {
   runtime::BackgroundRuntime& runtime_;
   std::chrono::milliseconds grace_;
 };
+
+// The newest `count` lines of the log (fewer when it holds fewer), oldest first, copied without
+// copying the rest.
+std::vector<engine::EngineLogLine> log_tail(const engine::EngineLog& log, std::size_t count);
 
 // The code of a status text of the engine layer ("exit status: 3" gives 3; a signal gives none).
 std::optional<std::int32_t> exit_code_of(std::string_view status_text);

@@ -221,6 +221,20 @@ TEST_F(ContributeProcessTest, AProgramThatCannotStart) {
   EXPECT_NE(started.error().find("/nonexistent/katago"), std::string::npos);
 }
 
+TEST(ContributeLog, TailOfTheLog) {
+  auto log = engine::EngineLog::create();
+  EXPECT_TRUE(log_tail(*log, 200).empty());
+  for (int i = 0; i < 5100; ++i) log->push(engine::LogStream::Stdout, std::to_string(i));
+  auto tail = log_tail(*log, 200);
+  ASSERT_EQ(tail.size(), 200u);
+  EXPECT_EQ(tail.front().text, "4900");
+  EXPECT_EQ(tail.back().text, "5099");
+  EXPECT_EQ(log_tail(*log, 10000).size(), 5000u);
+  log->clear();
+  log->push(engine::LogStream::Note, "after");
+  ASSERT_EQ(log_tail(*log, 200).size(), 1u);
+}
+
 TEST(ContributeExitCode, StatusTexts) {
   EXPECT_EQ(exit_code_of("exit status: 0"), std::optional<std::int32_t>(0));
   EXPECT_EQ(exit_code_of("exit status: 134"), std::optional<std::int32_t>(134));

@@ -13,7 +13,9 @@
 
 #include "app/contribute/account_file.h"
 #include "app/settings/keyring.h"
+#include "report_builder.h"
 #include "selfplay_fixture.h"
+#include "game/command.h"
 
 namespace tavro::contribute {
 namespace {
@@ -512,6 +514,196 @@ TEST_F(TrainingTest, ReportsBecomeLiveGamesAndTheOldestIsRetired) {
   EXPECT_TRUE(training_->games()[2].stopped);
   deliver(event::Exited{std::nullopt, 0});
   for (const auto& g : training_->games()) EXPECT_TRUE(g.stopped);
+}
+
+// The App's document as following sees it.
+class FakeDocument final : public TrainingDocument {
+ public:
+  explicit FakeDocument(Training& t) : training(t), doc(game::Game::create(9, 9, game::RuleSet{}, 6.5)) {}
+  [[nodiscard]] std::optional<std::string> followed_id() const override { return followed; }
+  void stop_following() override { followed.reset(); }
+  game::Game& game() override { return doc; }
+  [[nodiscard]] game::NodeKey current_node() const override { return current; }
+  void select_node(game::NodeKey n) override { current = n; }
+  void store_turn_analysis(game::NodeKey node, const engine::Response& r) override { stored.emplace_back(node, r); }
+  void mark_changed() override { ++changes; }
+  [[nodiscard]] bool replacement_pending() const override { return pending; }
+  void open_live_game(game::Game snapshot, const std::string& id, const DisplayOrigin& o) override {
+    doc = std::move(snapshot);
+    followed = id;
+    origin = o;
+    current = doc.main_line().back();
+    training.begin_following(doc.main_line());
+  }
+  void open_record(std::any, const DisplayOrigin& o) override { opened_records.push_back(o); }
+  void error_notice(const std::string& text) override { notices.push_back(text); }
+
+  Training& training;
+  game::Game doc;
+  std::optional<std::string> followed;
+  game::NodeKey current{};
+  std::vector<std::pair<game::NodeKey, engine::Response>> stored;
+  int changes = 0;
+  bool pending = false;
+  DisplayOrigin origin;
+  std::vector<DisplayOrigin> opened_records;
+  std::vector<std::string> notices;
+};
+
+class FollowingTest : public TrainingTest {
+ protected:
+  void SetUp() override {
+    TrainingTest::SetUp();
+    make();
+    running_state();
+    doc_ = std::make_unique<FakeDocument>(*training_);
+    moves_ = {"E5", "D4", "C3"};
+    report_next();  // turn 3 after three listed moves
+    auto a = with_doc();
+    training_->handle_event(a, training_event::OpenGame{"G"});
+    ASSERT_EQ(doc_->followed, std::optional<std::string>("G"));
+  }
+  TrainingApp with_doc() { return TrainingApp{settings_, data_, tools_, doc_.get()}; }
+  // Reports the next move of game G.
+  void report_next(const std::string& move = "") {
+    static const char* next_moves[] = {"F6", "G7", "B2", "H8", "A1", "J9"};
+    const std::string m = move.empty() ? next_moves[moves_.size() % 6] : move;
+    auto r = testing::report("G", static_cast<std::uint32_t>(moves_.size()), moves_, m);
+    auto a = with_doc();
+    training_->handle_event(a, training_event::Process{training_->generation(), event::Line{line::Selfplay{r}}});
+    moves_.push_back(m);
+  }
+  std::unique_ptr<FakeDocument> doc_;
+  std::vector<std::string> moves_;
+};
+
+TEST_F(FollowingTest, TheViewerAtTheLatestMoveIsMovedAlong) {
+  EXPECT_EQ(doc_->origin, (DisplayOrigin{std::string(TRAINING_HOST), "p", "p"}));
+  EXPECT_EQ(doc_->doc.main_line().size(), 5u);
+  report_next();
+  EXPECT_EQ(doc_->doc.main_line().size(), 6u);
+  EXPECT_EQ(doc_->current, doc_->doc.main_line().back());
+  EXPECT_EQ(training_->follow_mirror().size(), 6u);
+  ASSERT_EQ(doc_->stored.size(), 1u);
+  EXPECT_EQ(doc_->stored[0].first, doc_->doc.main_line()[4]);
+  EXPECT_EQ(doc_->stored[0].second.turn_number, std::optional<std::uint32_t>(4));
+  EXPECT_EQ(doc_->changes, 1);
+}
+
+TEST_F(FollowingTest, AViewerWhoSteppedBackStaysThere) {
+  const auto back = doc_->doc.main_line()[2];
+  doc_->current = back;
+  report_next();
+  report_next();
+  EXPECT_EQ(doc_->doc.main_line().size(), 7u);
+  EXPECT_EQ(doc_->current, back);
+  EXPECT_TRUE(doc_->followed);
+}
+
+TEST_F(FollowingTest, AUsersOwnMoveBecomesTheSecondChild) {
+  const auto latest = doc_->doc.main_line().back();
+  auto own = doc_->doc.apply(game::PlayMove{latest, game::Color::White, game::Point{0, 0}});
+  ASSERT_TRUE(own);
+  doc_->current = own->show;
+  report_next("J1");
+  EXPECT_TRUE(doc_->followed);
+  const auto& node = doc_->doc.node(latest);
+  ASSERT_EQ(node.children.size(), 2u);
+  EXPECT_EQ(node.children[1], own->show);
+  EXPECT_EQ(doc_->doc.main_line().size(), 6u);
+  EXPECT_EQ(doc_->current, own->show);
+  report_next();
+  EXPECT_EQ(doc_->doc.main_line().size(), 7u);
+}
+
+TEST_F(FollowingTest, ADeletedMirroredNodeEndsFollowing) {
+  const auto n = doc_->doc.main_line()[3];
+  ASSERT_TRUE(doc_->doc.apply(game::DeleteNode{n}));
+  report_next();
+  EXPECT_FALSE(doc_->followed);
+  EXPECT_TRUE(training_->follow_mirror().empty());
+}
+
+TEST_F(FollowingTest, ADifferentPositionEndsFollowing) {
+  // The last mirrored move is changed in the document: the positions after it differ.
+  const auto latest = doc_->doc.main_line().back();
+  ASSERT_TRUE(doc_->doc.apply(game::SetProperty{latest, "W", {"aa"}}));
+  report_next();
+  EXPECT_FALSE(doc_->followed);
+}
+
+TEST_F(FollowingTest, TheResultIsWrittenAndFollowingEnds) {
+  auto a = with_doc();
+  training_->handle_event(a, training_event::ResultRead{"G", "B+R"});
+  EXPECT_EQ(doc_->doc.node(doc_->doc.root()).first_value("RE"), std::optional<std::string_view>("B+R"));
+  EXPECT_FALSE(doc_->followed);
+  EXPECT_EQ(training_->games()[0].result, std::optional<std::string>("B+R"));
+  EXPECT_EQ(doc_->changes, 1);
+}
+
+TEST_F(FollowingTest, OpeningAFinishedGameLoadsItsRecord) {
+  const auto dir = data_ / "contribute" / "run" / "sgfs";
+  fs::create_directories(dir);
+  std::ofstream(dir / "G.sgf") << "(;GM[1]SZ[9]RE[W+R];B[ee])";
+  auto a = with_doc();
+  training_->handle_event(a, training_event::Process{training_->generation(),
+                                                     event::Line{line::GameFinished{"G", (dir / "G.sgf").string(), false}}});
+  EXPECT_EQ(training_->uploaded(), 1u);
+  ASSERT_TRUE(pump_until([&] { return training_->games()[0].result.has_value(); }, 5s));
+  EXPECT_EQ(training_->games()[0].result, std::optional<std::string>("W+R"));
+  EXPECT_FALSE(doc_->followed);  // the result ended following
+
+  // Without a loader nothing opens; with one, the record comes back as an event.
+  training_->handle_event(a, training_event::OpenGame{"G"});
+  EXPECT_TRUE(doc_->opened_records.empty());
+  training_->handle_event(a, training_event::FinishedGameLoaded{std::unexpected(std::string("no such file")),
+                                                                DisplayOrigin{}});
+  ASSERT_EQ(doc_->notices.size(), 1u);
+  training_->handle_event(a, training_event::FinishedGameLoaded{std::any(1), DisplayOrigin{"h", "b", "w"}});
+  ASSERT_EQ(doc_->opened_records.size(), 1u);
+  EXPECT_EQ(doc_->opened_records[0].black, "b");
+}
+
+TEST_F(FollowingTest, NoSecondOpeningWhileFollowingOrAsking) {
+  const auto before = doc_->doc.main_line().size();
+  auto a = with_doc();
+  training_->handle_event(a, training_event::OpenGame{"G"});
+  EXPECT_EQ(doc_->doc.main_line().size(), before);
+  doc_->followed.reset();
+  doc_->pending = true;
+  training_->handle_event(a, training_event::OpenGame{"G"});
+  EXPECT_FALSE(doc_->followed);
+  training_->handle_event(a, training_event::OpenGame{"nope"});
+  EXPECT_FALSE(doc_->followed);
+}
+
+// With the real process layer and the stand-in: dropping the controller leaves no process.
+TEST_F(TrainingTest, NoChildOutlivesTheController) {
+  auto rt = runtime::build_background_runtime();
+  ASSERT_TRUE(rt);
+  const auto scenario = data_ / "scenario";
+  std::ofstream(scenario) << "ignore_forcequit\nignore_sigterm\ngames 0\n";
+  tools_.contribute_paths = [&](const fs::path& data, const fs::path& cfg) -> std::expected<engine::LaunchSpec, PathsError> {
+    return engine::LaunchSpec{FAKE_KATAGO_PATH,
+                              {"contribute", "-config", cfg.string(), "-base-dir", (data / "contribute").string()},
+                              {{"TAVRO_FAKE_CONTRIBUTE_SCENARIO", scenario.string()}}};
+  };
+  auto s = services();
+  s.launcher = std::make_shared<ProcessLauncher>(**rt);
+  training_ = std::make_unique<Training>(std::move(s));
+  settings_.running = true;
+  sign_in_state();
+  ASSERT_TRUE(pump_until([&] { return std::holds_alternative<run_status::Playing>(training_->run_status()); }, 10s));
+  std::ifstream pin(data_ / "contribute" / "katago.pid");
+  int pid = 0;
+  pin >> pid;
+  ASSERT_GT(pid, 0);
+  EXPECT_FALSE(fs::exists(data_ / "contribute" / "contribute.cfg"));
+  training_.reset();
+  for (auto& t : threads_) t.join();
+  threads_.clear();
+  EXPECT_NE(::kill(pid, 0), 0);
+  EXPECT_FALSE(fs::exists(data_ / "contribute" / "katago.pid"));
 }
 
 }  // namespace
