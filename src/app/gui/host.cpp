@@ -413,7 +413,7 @@ int Host::run(Application& app) {
       auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*next_repaint - clock::now());
       got = SDL_WaitEventTimeout(&e, static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, 60000))) != 0;
     } else {
-      got = SDL_WaitEvent(&e) != 0;
+      got = SDL_WaitEventTimeout(&e, 1000) != 0;
     }
     while (got) {
       impl.handle(e);

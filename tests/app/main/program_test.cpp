@@ -292,6 +292,25 @@ TEST_F(ProgramTest, NewInstanceTakesTheSocketOverAndAStaleSocketIsCleanedUp) {
   EXPECT_EQ(fresh->stop(), 0);
 }
 
+// The window opens at the stored size raised to 640 by 480; the size it opened at is written back
+// when the program ends, and an unchanged size writes nothing.
+TEST_F(ProgramTest, TheWindowOpensAtTheStoredSizeAndTheSettingsAreFlushedAtExit) {
+  { std::ofstream(data / "settings.json") << "{\"ui\": {\"window_width\": 300, \"window_height\": 200}}\n"; }
+  auto p = start_running({"--data-dir", data.string()});
+  EXPECT_NE(p->out().find("window opened renderer=opengl width=640 height=480"), std::string::npos) << p->out();
+  EXPECT_EQ(p->stop(), 0);
+  auto saved = nlohmann::json::parse(read_file(data / "settings.json"));
+  EXPECT_EQ(saved["ui"]["window_width"], 640);
+  EXPECT_EQ(saved["ui"]["window_height"], 480);
+
+  const auto written = fs::last_write_time(data / "settings.json");
+  std::this_thread::sleep_for(20ms);
+  auto again = start_running({"--data-dir", data.string()}, {{"TAVRO_RENDERER", "gpu"}});
+  EXPECT_NE(again->out().find("window opened renderer=gpu width=640 height=480"), std::string::npos);
+  EXPECT_EQ(again->stop(), 0);
+  EXPECT_EQ(fs::last_write_time(data / "settings.json"), written);
+}
+
 TEST_F(ProgramTest, ScreenshotsWithoutADataFolderUseAFreshPrivateOne) {
   auto p = start({"--screenshots", (root / "shots").string()});
   EXPECT_EQ(p->wait(60s), 0) << p->err();
@@ -389,15 +408,17 @@ TEST_F(ProgramTest, ACrashIsReportedAtTheNextStartOnlyWhenAllowed) {
 }
 
 TEST_F(ProgramTest, StartUpFigure) {
-  // Time from process start to the first event-loop turn with an empty data folder.
+  // Time from process start to the first frame drawn (window, renderer and the font atlas with its
+  // CJK glyphs) with an empty data folder. The bound only catches a start that hangs; the figure
+  // of a release build is what counts.
   auto p = start_running({"--data-dir", (root / "empty").string()},
                          {{"TAVRO_LOG", "tavro_app::app=debug"}});
   auto err = p->out();
   auto at = err.find("since_start_ms=");
   ASSERT_NE(at, std::string::npos);
   double ms = std::stod(err.substr(at + 15));
-  std::cout << "[ figure ] start to first event-loop turn: " << ms << " ms (inside the process)\n";
-  EXPECT_LT(ms, 1000.0);
+  std::cout << "[ figure ] start to first frame drawn: " << ms << " ms (inside the process)\n";
+  EXPECT_LT(ms, 10000.0);
   EXPECT_EQ(p->stop(), 0);
 }
 

@@ -1,0 +1,223 @@
+// The real window under a display (CI runs these under xvfb-run): sizes, both renderers,
+// screenshots, repaints on a background wake-up, and Escape and Tab with real SDL key events.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <atomic>
+#include <thread>
+
+#include "app/fonts/fonts.h"
+#include "app/gui/host.h"
+#include "app/gui/widgets.h"
+#include "app/i18n/localizer.h"
+#include "app/shell/aux_window.h"
+#include "app/shell/renderer.h"
+
+namespace {
+
+using namespace tavro;
+using namespace std::chrono_literals;
+
+// An application driven by a script: `step(frame)` runs inside each frame's drawing step.
+class Scripted final : public gui::Application {
+ public:
+  std::function<void(gui::Context&, int)> step;
+  int frames = 0;
+  bool exited = false;
+  void logic(gui::Context&) override {}
+  void update(gui::Context& ui) override {
+    gui::begin_background(ui);
+    if (step) step(ui, frames);
+    gui::end_background();
+    shell::keyboard_window(ui);
+    ++frames;
+  }
+  void on_exit() override { exited = true; }
+};
+
+bool blank(const gui::Picture& p) {
+  for (std::size_t i = 4; i < p.rgba.size(); i += 4) {
+    if (p.rgba[i] != p.rgba[0] || p.rgba[i + 1] != p.rgba[1] || p.rgba[i + 2] != p.rgba[2]) return false;
+  }
+  return true;
+}
+
+std::unique_ptr<gui::Host> open(const gui::WindowOptions& o, gui::Renderer r = gui::Renderer::OpenGl) {
+  auto host = gui::Host::open(o, r);
+  EXPECT_TRUE(host) << (host ? "" : host.error());
+  return host ? std::move(*host) : nullptr;
+}
+
+void push_key(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow() ? SDL_GL_GetCurrentWindow() : nullptr);
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+  }
+}
+
+TEST(Window, OpensAtTheStoredSizeRaisedToTheMinimum) {
+  struct Case {
+    float w, h;
+    float ew, eh;
+  };
+  for (const Case& c : {Case{300, 200, 640, 480}, Case{1100, 700, 1100, 700}}) {
+    settings::UiSection ui;
+    ui.window_width = c.w;
+    ui.window_height = c.h;
+    auto host = open(shell::window_options(ui, false));
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->inner_size(), (gui::Vec2{c.ew, c.eh}));
+  }
+  auto scenes = open(shell::window_options({}, true));
+  ASSERT_TRUE(scenes);
+  EXPECT_EQ(scenes->inner_size(), (gui::Vec2{1500, 950}));
+}
+
+// Both renderers draw the frame and deliver it as a picture of the window's size.
+TEST(Window, BothRenderersDrawAndCaptureTheFrame) {
+  for (auto renderer : {gui::Renderer::OpenGl, gui::Renderer::Gpu}) {
+    SCOPED_TRACE(std::string(gui::to_string(renderer)));
+    gui::WindowOptions o;
+    o.title = "Tavro.AI";
+    o.width = 800;
+    o.height = 600;
+    auto host = open(o, renderer);
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->renderer(), renderer);
+    std::optional<gui::Picture> shot;
+    Scripted app;
+    app.step = [&](gui::Context& ui, int frame) {
+      ImGui::TextUnformatted("Black to play");
+      gui::button(ui, "Pass");
+      if (frame == 2) ui.push_command(gui::command::Screenshot{[&](gui::Picture p) { shot = std::move(p); }});
+      if (frame == 3) ui.push_command(gui::command::Close{});
+      ui.request_repaint();
+    };
+    EXPECT_EQ(host->run(app), 0);
+    EXPECT_TRUE(app.exited);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 800u);
+    EXPECT_EQ(shot->height, 600u);
+    EXPECT_FALSE(blank(*shot));
+    EXPECT_GT(host->last_frame_ms(), 0.0);
+  }
+}
+
+// An idle window draws no frames; a wake-up from another thread draws one.
+TEST(Window, RepaintsOnABackgroundWakeUp) {
+  gui::WindowOptions o;
+  auto host = open(o);
+  ASSERT_TRUE(host);
+  Scripted app;
+  std::atomic<bool> woken{false};
+  int frames_before_wake = -1;
+  std::thread waker;
+  app.step = [&](gui::Context& ui, int frame) {
+    if (frame == 0) {
+      auto wake = host->waker();
+      waker = std::thread([wake, &woken] {
+        std::this_thread::sleep_for(500ms);
+        woken = true;
+        wake();
+      });
+    }
+    if (woken && frames_before_wake < 0) {
+      frames_before_wake = frame;
+      ui.push_command(gui::command::Close{});
+    }
+  };
+  host->run(app);
+  waker.join();
+  // The loop slept until the wake-up instead of drawing frames meanwhile.
+  EXPECT_GT(frames_before_wake, 0);
+  EXPECT_LE(frames_before_wake, 6);
+}
+
+TEST(Window, EscapeClosesTheFrontWindowAndTabWrapsWithRealKeys) {
+  gui::WindowOptions o;
+  o.width = 1000;
+  o.height = 700;
+  auto host = open(o);
+  ASSERT_TRUE(host);
+  bool a_open = true;
+  bool b_open = true;
+  std::string text;
+  std::vector<gui::Id> focus_seen;
+  gui::Id b_first = 0;
+  Scripted app;
+  app.step = [&](gui::Context& ui, int frame) {
+    ImGui::SetNextWindowPos({20, 40}, ImGuiCond_FirstUseEver);
+    shell::aux_window::show(ui, "a", "A", {300, 200}, a_open, std::nullopt, [&](gui::Context& w) {
+      gui::text_field(w, "Name", text);
+    });
+    ImGui::SetNextWindowPos({400, 40}, ImGuiCond_FirstUseEver);
+    shell::aux_window::show(ui, "b", "B", {300, 200}, b_open, std::nullopt, [&](gui::Context& w) {
+      gui::button(w, "First");
+      gui::button(w, "Last");
+      if (const auto* n = w.access().find(gui::Role::Button, "First")) b_first = n->id;
+    });
+    ui.request_repaint();
+    switch (frame) {
+      case 3: {  // click into B, then Tab, Tab, Tab: First, Last, First again
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = 0;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.x = 500;
+        e.button.y = 150;
+        SDL_PushEvent(&e);
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.state = SDL_RELEASED;
+        SDL_PushEvent(&e);
+        break;
+      }
+      case 6: push_key(SDLK_TAB); break;
+      case 9: focus_seen.push_back(ui.focused_widget()); push_key(SDLK_TAB); break;
+      case 12: focus_seen.push_back(ui.focused_widget()); push_key(SDLK_TAB); break;
+      case 15: focus_seen.push_back(ui.focused_widget()); push_key(SDLK_ESCAPE); break;
+      case 18: push_key(SDLK_ESCAPE); break;
+      case 21: ui.push_command(gui::command::Close{}); break;
+      default: break;
+    }
+  };
+  host->run(app);
+  ASSERT_EQ(focus_seen.size(), 3u);
+  EXPECT_EQ(focus_seen[0], b_first);
+  EXPECT_NE(focus_seen[1], b_first);
+  EXPECT_EQ(focus_seen[2], b_first);  // wrapped
+  // The first Escape closed B (in front), the second A.
+  EXPECT_FALSE(b_open);
+  EXPECT_FALSE(a_open);
+}
+
+// Japanese text is drawn from the CJK face: the atlas has its glyphs once the fonts are built.
+TEST(Window, InstalledFontsCoverJapaneseText) {
+  gui::WindowOptions o;
+  auto host = open(o);
+  ASSERT_TRUE(host);
+  fonts::install(host->main(), *i18n::LanguageId::parse("ja"));
+  Scripted app;
+  bool covered = false;
+  app.step = [&](gui::Context& ui, int frame) {
+    if (frame == 1) {
+      covered = true;
+      for (char32_t c : std::u32string(U"ログ消去日本語")) {
+        covered = covered && ImGui::GetFont()->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr;
+      }
+      ui.push_command(gui::command::Close{});
+    }
+    ui.request_repaint();
+  };
+  host->run(app);
+  EXPECT_TRUE(covered);
+}
+
+}  // namespace
