@@ -110,6 +110,43 @@ void BM_CacheMergePage(benchmark::State& state) {
 }
 BENCHMARK(BM_CacheMergePage)->Unit(benchmark::kMillisecond);
 
+// The merge itself, without its file writes: the new games of a 50-game page against 5,000.
+void BM_MergeInMemory(benchmark::State& state) {
+  std::vector<GameSummary> cached;
+  for (int g = 0; g < 5000; ++g) cached.push_back(game(10'000 + g));
+  std::vector<GameSummary> page;
+  for (int i = 0; i < 10; ++i) page.push_back(game(100'000 + i));
+  for (int i = 0; i < 40; ++i) page.push_back(game(10'000 + i));
+  for (auto _ : state) {
+    auto merged = ServerCache::new_games(page, cached);
+    merged.insert(merged.end(), cached.begin(), cached.end());
+    benchmark::DoNotOptimize(merged.data());
+  }
+}
+BENCHMARK(BM_MergeInMemory)->Unit(benchmark::kMillisecond);
+
+// 100 sources holding 5,000 games between them.
+void BM_CacheLoad100Sources5000Games(benchmark::State& state) {
+  auto root = fs::temp_directory_path() / fmt::format("tavro-bench-small-{}", ::getpid());
+  fs::remove_all(root);
+  {
+    auto cache = ServerCache::load(root);
+    for (int s = 0; s < 100; ++s) {
+      PlayerRef p{ServerKind::Pnr, std::to_string(s), fmt::format("player{}", s)};
+      std::vector<GameSummary> list;
+      for (int g = 0; g < 50; ++g) list.push_back(game(s * 100 + g));
+      (void)cache.add_source(p);
+      (void)cache.merge_page(ServerKind::Pnr, p.id, list, 1);
+    }
+  }
+  for (auto _ : state) {
+    auto cache = ServerCache::load(root);
+    benchmark::DoNotOptimize(cache.sources().size());
+  }
+  fs::remove_all(root);
+}
+BENCHMARK(BM_CacheLoad100Sources5000Games)->Unit(benchmark::kMillisecond);
+
 std::string kgs_page(int rows) {
   std::string page = "<html><title>KGS Game Archives</title><h2>anna, Mar UTC 2024</h2><table>";
   for (int i = 0; i < rows; ++i) {

@@ -360,7 +360,10 @@ ArchivePage parse_archive_page(std::string_view page, std::string_view requested
   std::vector<std::string_view> cells;
   for (std::string_view row : rows) {
     cells.clear();
-    for (std::string_view piece : pieces_after(row, "<td")) {
+    for (auto at = row.find("<td"); at != std::string_view::npos && cells.size() <= 7;) {
+      auto next = row.find("<td", at + 3);
+      std::string_view piece = row.substr(at + 3, next == std::string_view::npos ? row.npos : next - at - 3);
+      at = next;
       auto gt = piece.find('>');
       if (gt == std::string_view::npos) continue;
       std::string_view content = piece.substr(gt + 1);

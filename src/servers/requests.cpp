@@ -58,7 +58,7 @@ Result<GamePage> yike_page(HttpClient& client, const PlayerRef& player,
 
 std::string safe_file_name(std::string_view server_word, std::string_view id) {
   std::string out(server_word);
-  out.push_back('-');
+  if (!out.empty()) out.push_back('-');
   for (char ch : id) {
     auto c = static_cast<unsigned char>(ch);
     bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||

@@ -38,7 +38,8 @@ Result<nlohmann::json> games_url(HttpClient& client, std::string_view user_numbe
                                  std::string_view page);
 }
 
-// A file name from a server's id: separators and other unsafe bytes escaped, never a path.
+// "<word>-<id>.sgf" (just "<id>.sgf" without a word), the id's separators and other unsafe bytes
+// escaped: a file name, never a path.
 std::string safe_file_name(std::string_view server_word, std::string_view id);
 
 }  // namespace tavro::servers

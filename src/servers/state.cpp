@@ -84,7 +84,7 @@ void ServersState::perform(const ServersOutcome& outcome) {
                                g.summary.white.name};
             if (auto bytes = cache_.record_for(g.source.server, g.source.id, g.summary.id)) {
               host_.load_record(std::move(doc), std::make_shared<const std::string>(std::move(*bytes)),
-                                safe_file_name(to_string(g.source.server), g.summary.id));
+                                safe_file_name("", g.summary.id));
               return;
             }
             host_.spawn("server record", false, [client = client_, game = g, post] {

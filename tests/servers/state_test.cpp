@@ -171,7 +171,7 @@ TEST_F(State, OpeningFromTheCacheSendsNothingAndABadRecordIsDownloadedOnRetry) {
   ASSERT_EQ(host.jobs.size(), 1u);
   host.run_jobs(*state);
   ASSERT_EQ(host.loads.size(), 1u);
-  EXPECT_EQ(host.loads[0].file_name, "pnr-2.sgf");
+  EXPECT_EQ(host.loads[0].file_name, "pnr-2.sgf");  // as the download named it
   EXPECT_EQ(host.loads[0].document, (ServerDocument{"Pernavo", "B", "W"}));
   state->apply_record_loaded({host.loads[0].document, std::any(1)});
   EXPECT_EQ(host.opened.size(), 1u);
@@ -184,6 +184,7 @@ TEST_F(State, OpeningFromTheCacheSendsNothingAndABadRecordIsDownloadedOnRetry) {
   EXPECT_EQ(fake->sent().size(), sent_before) << "from the cache";
   ASSERT_EQ(host.loads.size(), 2u);
   EXPECT_EQ(host.loads[1].bytes, "(;GM[1])");
+  EXPECT_EQ(host.loads[1].file_name, "2.sgf") << "a cached record is named by the game's id";
   state->apply_record_loaded({host.loads[1].document, std::unexpected(std::string("not a record"))});
   EXPECT_EQ(state->opening_error(), "not a record");
   EXPECT_EQ(state->cache().record_for(ServerKind::Pnr, "7", "2"), std::nullopt) << "removed";
