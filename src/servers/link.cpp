@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "servers/client.h"
 #include "servers/replies.h"
 
 namespace tavro::servers::link {
@@ -46,6 +47,11 @@ std::string last_segment(const Url& url) {
 RecordLink dgs_locator(std::string_view origin, std::string_view game) {
   return RecordLink{fmt::format("{}/sgf.php?gid={}", origin, game), "Dragon Go Server",
                     fmt::format("dgs-{}.sgf", game)};
+}
+
+Result<std::string> download(HttpClient& client, const RecordLink& link) {
+  return client::send_with_retry(client, link.url,
+                                 {.urgent = true, .mobile = false, .redirects = "http,https"});
 }
 
 Result<RecordLink> parse_record_link(std::string_view input) {

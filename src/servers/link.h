@@ -17,6 +17,8 @@ struct RecordLink {
   bool operator==(const RecordLink&) const = default;
 };
 
+struct HttpClient;
+
 namespace link {
 
 inline constexpr std::string_view PNR_HOST = "pernavo.com";
@@ -27,6 +29,10 @@ inline constexpr std::string_view GIST_HOST = "gist.github.com";
 Result<RecordLink> parse_record_link(std::string_view text);
 RecordLink dgs_locator(std::string_view origin, std::string_view game);
 std::string last_segment(const Url& url);
+
+// The link-load job's request: the record behind the link, urgent, with the product User-Agent;
+// redirects may lead to http or https, a few at most.
+Result<std::string> download(HttpClient& client, const RecordLink& link);
 
 }  // namespace link
 }  // namespace tavro::servers

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "servers/client.h"
+#include "servers/link.h"
 #include "support/https_server.h"
 #include "fakes.h"
 
@@ -244,6 +245,17 @@ TEST_F(LocalServer, LongQueueIsNoTimeOut) {
   auto silent = client::send_with_retry(*client, server.url("/q"), {});
   ASSERT_FALSE(silent);
   EXPECT_TRUE(std::holds_alternative<error::Network>(silent.error()));
+}
+
+TEST_F(LocalServer, PastedLinkMayBePlainHttp) {
+  auto client = make_client();
+  LocalHttpsServer plain({.tls = false});
+  plain.route("GET", "/g.sgf", Reply::text(200, "(;GM[1])"));
+  auto link = link::parse_record_link(plain.url("/g.sgf"));
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->file_name, "g.sgf");
+  EXPECT_EQ(link::download(*client, *link), "(;GM[1])");
+  EXPECT_EQ(plain.requests().at(0).header("user-agent"), std::string(product_user_agent()));
 }
 
 TEST_F(LocalServer, TestGuardRefusesOtherHosts) {
