@@ -349,6 +349,7 @@ std::expected<bool, DownloadError> run(const HttpClient& client, Exchange& x) {
   curl_easy_setopt(h.get(), CURLOPT_HEADERFUNCTION, &Exchange::on_header);
   curl_easy_setopt(h.get(), CURLOPT_HEADERDATA, &x);
   curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &Exchange::on_body);
+  curl_easy_setopt(h.get(), CURLOPT_BUFFERSIZE, 512L * 1024);  // fewer, larger writes on fast links
   curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &x);
   curl_easy_setopt(h.get(), CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(h.get(), CURLOPT_XFERINFOFUNCTION, &Exchange::on_progress);

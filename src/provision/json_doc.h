@@ -13,8 +13,7 @@
 
 namespace tavro::provision::json {
 
-struct Value;
-using Member = std::pair<std::string, Value>;
+struct Member;
 
 struct Value {
   enum class Kind : std::uint8_t { Null, Bool, Number, String, Array, Object };
@@ -24,6 +23,13 @@ struct Value {
   std::string text;       // the string's content, or the number as written
   std::vector<Value> items;
   std::vector<Member> members;
+};
+
+// One object member; a plain struct rather than std::pair so that Value may hold a list of them
+// while it is still incomplete.
+struct Member {
+  std::string first;
+  Value second;
 };
 
 // Reads exactly one JSON value, with only white space around it. Nesting deeper than
