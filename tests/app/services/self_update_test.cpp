@@ -212,14 +212,16 @@ TEST(Apply, SwapsAndRelaunchesWithArguments) {
   const fs::path record = tmp.path() / "argv.txt";
   write_file(d / "tavro", "old");
   const fs::path staged = tmp.path() / "opt" / "tavro.update" / "tavro-0.6.3";
-  write_file(staged / "tavro", fmt::format("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '{}'\n", record.string()));
+  // The started program writes its arguments beside, then moves the file into place in one step.
+  write_file(staged / "tavro", fmt::format("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '{0}.tmp' && mv '{0}.tmp' '{0}'\n",
+                                           record.string()));
   ::chmod((staged / "tavro").c_str(), 0755);
   write_file(tmp.path() / "opt" / "tavro.update" / std::string(STAGING_MARKER), "");
   const std::vector<std::string> args = updates::relaunch_arguments(std::vector<std::string>{"/opt/tavro/tavro", "game.sgf", "--x"});
   auto r = apply(Staged{target::Tarball{d / "tavro"}, staged}, true, args);
   ASSERT_TRUE(r) << r.error();
   EXPECT_TRUE(fs::exists(tmp.path() / "opt" / "tavro.old" / "tavro"));
-  for (int i = 0; i < 200 && read_file(record).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 1000 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(read_file(record), "--new-instance\ngame.sgf\n--x\n");
 }
 
