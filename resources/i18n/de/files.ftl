@@ -1,0 +1,220 @@
+### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts.
+
+# @source c0319c007d6c
+# @by machine
+files-title =
+    { $kind ->
+        [file] { $name }
+        [imported] { $name } · importiert
+        [pasted] eingefügte Partie · importiert
+        [server] { $server }: { $black } gegen { $white } · importiert
+       *[untitled] Unbenannt
+    }
+# @source aa348dc7f7b8
+# @by machine
+files-window-title =
+    { $modified ->
+        [yes] *{ $document } — Tavro.AI
+       *[no] { $document } — Tavro.AI
+    }
+# @source 9c7b1c070067
+# @by machine
+files-bar-title =
+    { $modified ->
+        [yes] { $document } •
+       *[no] { $document }
+    }
+# @source 6505962b8217
+# @by machine
+files-unsaved-edits-and-analysis = Diese Partie hat ungespeicherte Änderungen und ungespeicherte Analyse.
+# @source 69e70ee1bbda
+# @by machine
+files-unsaved-edits = Diese Partie hat ungespeicherte Änderungen.
+# @source 4d2d1aebcc06
+# @by machine
+files-unsaved-analysis = Diese Partie hat ungespeicherte Analyse.
+# @source 6823a37436b8
+# @by machine
+files-unsaved-nothing = Diese Partie hat keine ungespeicherten Änderungen.
+# @source 8b92328325c2
+# @by machine
+files-rules-japanese = Japanisch
+# @source 899abe1a1b5a
+# @by machine
+files-rules-chinese = Chinesisch
+# @source 967eb7a07c5b
+# @by machine
+files-rules-korean = Koreanisch
+# @source 941391020641
+# @by machine
+files-rules-aga = AGA
+# @source 543cabf86425
+# @by machine
+files-rules-tromp-taylor = Tromp-Taylor
+# @source e41ee87fe263
+# @by machine
+files-rules-new-zealand = Neuseeland
+# @source a4599dbb6b0c
+# @by machine
+files-rules-stone-scoring = Steinzählung
+# @source 9398b5f11aac
+# @by machine
+files-rules-ing = Ing
+# @source 96f72b711514
+# @by machine
+files-load-failed =
+    { $path } konnte nicht geöffnet werden: { $kind ->
+        [unterminated] ein Wert ab Zeile { $line } wird nie geschlossen
+        [no-games] die Datei enthält keine Partien
+        [empty] der { $format }-Datensatz enthält weder Spieler noch Züge
+        [too-few-lines] der { $format }-Datensatz hat { $found } Zeilen, { $needed } sind nötig
+        [not-go] der Datensatz ist keine Go-Partie
+        [too-large] das Brett ist größer als { $max }×{ $max }
+       *[unreadable] { $error }
+    }
+# @source 5d4bf6c7cd0b
+# @by machine
+files-paste-failed =
+    Die Partie konnte nicht eingefügt werden: { $kind ->
+        [unterminated] ein Wert ab Zeile { $line } wird nie geschlossen
+        [no-games] der Text enthält keine Partien
+        [empty] der { $format }-Datensatz enthält weder Spieler noch Züge
+        [too-few-lines] der { $format }-Datensatz hat { $found } Zeilen, { $needed } sind nötig
+        [not-go] der Datensatz ist keine Go-Partie
+        [too-large] das Brett ist größer als { $max }×{ $max }
+       *[unreadable] { $error }
+    }
+# @source ec7e4bf16aaf
+# @by machine
+files-no-games = die Datei enthält keine Partien
+# @source 9f0b0c086480
+# @by machine
+files-not-a-regular-file = keine normale Datei
+# @source 8d21a604297b
+# @by machine
+files-too-large = die Datei ist größer als { $limit } MiB
+# @source 3256d3bab1f1
+# @by machine
+files-warning-more-games =
+    { $count ->
+        [one] die Datei enthält eine weitere Partie, die nicht geöffnet wurde
+       *[other] die Datei enthält { $count } weitere Partien, die nicht geöffnet wurden
+    }
+# @source c72ac86ca8fb
+# @by machine
+files-warning-analysis-one = die Analyse von Zug { $move_number } konnte nicht gelesen werden ({ $error })
+# @source 5b11bb05b203
+# @by machine
+files-warning-analysis-many = die Analyse von { $count } Stellungen konnte nicht gelesen werden, die erste bei Zug { $move_number } ({ $error })
+# @source 231fe2c91168
+# @by machine
+files-imported = { $name } importiert
+# @source 5f931fc9fe68
+# @by machine
+files-opened = { $black } gegen { $white } von { $server } geöffnet
+# @source e2207fbd073d
+# @by machine
+files-opened-with-warnings = { $black } gegen { $white } von { $server } geöffnet, mit Warnungen: { $warnings }
+# @source df1ad32c4738
+# @by machine
+files-pasted = Partie eingefügt
+# @source 6bb0876d2acf
+# @by machine
+files-pasted-with-warnings = Partie eingefügt, mit Warnungen: { $warnings }
+# @source 4844d9f82051
+# @by machine
+files-paste-imported = { $format }-Datensatz eingefügt
+# @source 393f501ba76a
+# @by machine
+files-paste-imported-with-warnings = { $format }-Datensatz eingefügt, mit Warnungen: { $warnings }
+# @source 04aedfb74226
+# @by machine
+files-drop-open = Loslassen, um { $name } zu öffnen
+# @source 0c88dcbbb5b9
+# @by machine
+files-drop-not-a-record = { $name } ist keine Partiedatei
+# @source 8f7092beea5b
+# @by machine
+files-saved = { $path } gespeichert
+# @source f3400749cd26
+# @by machine
+files-saved-missed =
+    { $path } gespeichert, aber { $missed ->
+        [edits] Änderungen während des Speicherns sind nicht in der Datei
+       *[analysis] Analyse, die während des Speicherns kam, ist nicht in der Datei
+    }
+# @source 8408b9577db4
+# @by machine
+files-save-again = Erneut speichern
+# @source d30250d1103d
+# @by machine
+files-save-failed = { $path } konnte nicht gespeichert werden: { $error }
+# @source a58be832e394
+# @by machine
+files-save-as = Speichern unter…
+# @source c3bcac70e8d5
+# @by machine
+files-saved-without-analysis = Ohne Analyse gespeichert: { $path }
+# @source d74ac1b2f9d0
+# @by machine
+files-save-without-analysis-failed = Speichern ohne Analyse fehlgeschlagen: { $error }
+# @source 618624ae3518
+# @by machine
+files-recovery-write-failed = Ungespeicherte Arbeit ist nicht geschützt: die Wiederherstellungskopie konnte nicht geschrieben werden ({ $error })
+# @source caea87fc4a0b
+# @by machine
+files-recovery-failed = Die ungespeicherte Partie konnte nicht wiederhergestellt werden: { $error }
+# @source e62fddd215bb
+# @by machine
+files-url-not-a-link = Kein Link zu einer Partie: { $link }
+# @source cd236f2617f0
+# @by machine
+files-url-not-found = Unter dieser Adresse wurde nichts gefunden.
+# @source a2c281d1666b
+# @by machine
+files-url-unnamed-black = Schwarz
+# @source 29151e0f045e
+# @by machine
+files-url-unnamed-white = Weiß
+# @source 45f51093960c
+# @by machine
+files-find-none = Keine Treffer
+# @source 6daba21933f2
+# @by machine
+files-find-position = { $at } von { $total }
+# @source 33faa79d255e
+# @by machine
+files-browser-cell-not-a-model = kein Modell
+# @source b23ebe818bf1
+# @by machine
+files-preview-unreadable = Konnte nicht gelesen werden
+# @source 7d325ee80710
+# @by machine
+files-preview-not-a-file = Keine normale Datei
+# @source 653489abf7fe
+# @by machine
+files-preview-io = Konnte nicht gelesen werden: { $error }
+# @source c4f03b09d095
+# @by machine
+files-place-home = Persönlicher Ordner
+# @source da4ee97b110d
+# @by machine
+files-place-desktop = Schreibtisch
+# @source 59b715633d55
+# @by machine
+files-place-documents = Dokumente
+# @source fc53ad9c2a54
+# @by machine
+files-place-downloads = Downloads
+# @source b560b97a18f0
+# @by machine
+files-place-music = Musik
+# @source f0756689dd77
+# @by machine
+files-place-pictures = Bilder
+# @source 1d0be85a3282
+# @by machine
+files-place-videos = Videos
+# @source 7bb421ea0988
+# @by machine
+files-place-computer = Computer

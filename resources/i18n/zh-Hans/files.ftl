@@ -1,0 +1,216 @@
+### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts.
+
+# @source c0319c007d6c
+# @by machine
+files-title =
+    { $kind ->
+        [file] { $name }
+        [imported] { $name } · 已导入
+        [pasted] 粘贴的棋谱 · 已导入
+        [server] { $server }：{ $black } 对 { $white } · 已导入
+       *[untitled] 未命名
+    }
+# @source aa348dc7f7b8
+# @by machine
+files-window-title =
+    { $modified ->
+        [yes] *{ $document } — Tavro.AI
+       *[no] { $document } — Tavro.AI
+    }
+# @source 9c7b1c070067
+# @by machine
+files-bar-title =
+    { $modified ->
+        [yes] { $document } •
+       *[no] { $document }
+    }
+# @source 6505962b8217
+# @by machine
+files-unsaved-edits-and-analysis = 此对局有未保存的更改和分析。
+# @source 69e70ee1bbda
+# @by machine
+files-unsaved-edits = 此对局有未保存的更改。
+# @source 4d2d1aebcc06
+# @by machine
+files-unsaved-analysis = 此对局有未保存的分析。
+# @source 6823a37436b8
+# @by machine
+files-unsaved-nothing = 此对局没有未保存的更改。
+# @source 8b92328325c2
+# @by machine
+files-rules-japanese = 日本规则
+# @source 899abe1a1b5a
+# @by machine
+files-rules-chinese = 中国规则
+# @source 967eb7a07c5b
+# @by machine
+files-rules-korean = 韩国规则
+# @source 941391020641
+# @by machine
+files-rules-aga = AGA
+# @source 543cabf86425
+# @by machine
+files-rules-tromp-taylor = Tromp-Taylor
+# @source e41ee87fe263
+# @by machine
+files-rules-new-zealand = 新西兰规则
+# @source a4599dbb6b0c
+# @by machine
+files-rules-stone-scoring = 数子法
+# @source 9398b5f11aac
+# @by machine
+files-rules-ing = 应氏规则
+# @source 96f72b711514
+# @by machine
+files-load-failed =
+    无法打开 { $path }：{ $kind ->
+        [unterminated] 第 { $line } 行开始的值没有结束
+        [no-games] 文件中没有对局
+        [empty] { $format } 棋谱中没有棋手也没有着手
+        [too-few-lines] { $format } 棋谱只有 { $found } 行，需要 { $needed } 行
+        [not-go] 棋谱不是围棋对局
+        [too-large] 棋盘大于 { $max }×{ $max }
+       *[unreadable] { $error }
+    }
+# @source 5d4bf6c7cd0b
+# @by machine
+files-paste-failed =
+    无法粘贴棋谱：{ $kind ->
+        [unterminated] 第 { $line } 行开始的值没有结束
+        [no-games] 文本中没有对局
+        [empty] { $format } 棋谱中没有棋手也没有着手
+        [too-few-lines] { $format } 棋谱只有 { $found } 行，需要 { $needed } 行
+        [not-go] 棋谱不是围棋对局
+        [too-large] 棋盘大于 { $max }×{ $max }
+       *[unreadable] { $error }
+    }
+# @source ec7e4bf16aaf
+# @by machine
+files-no-games = 文件中没有对局
+# @source 9f0b0c086480
+# @by machine
+files-not-a-regular-file = 不是普通文件
+# @source 8d21a604297b
+# @by machine
+files-too-large = 文件大于 { $limit } MiB
+# @source 3256d3bab1f1
+# @by machine
+files-warning-more-games = 文件中还有 { $count } 局未打开
+# @source c72ac86ca8fb
+# @by machine
+files-warning-analysis-one = 无法读取第 { $move_number } 手的分析（{ $error }）
+# @source 5b11bb05b203
+# @by machine
+files-warning-analysis-many = 无法读取 { $count } 个局面的分析，第一个在第 { $move_number } 手（{ $error }）
+# @source 231fe2c91168
+# @by machine
+files-imported = 已导入 { $name }
+# @source 5f931fc9fe68
+# @by machine
+files-opened = 已从 { $server } 打开 { $black } 对 { $white }
+# @source e2207fbd073d
+# @by machine
+files-opened-with-warnings = 已从 { $server } 打开 { $black } 对 { $white }，有警告：{ $warnings }
+# @source df1ad32c4738
+# @by machine
+files-pasted = 已粘贴棋谱
+# @source 6bb0876d2acf
+# @by machine
+files-pasted-with-warnings = 已粘贴棋谱，有警告：{ $warnings }
+# @source 4844d9f82051
+# @by machine
+files-paste-imported = 已粘贴 { $format } 棋谱
+# @source 393f501ba76a
+# @by machine
+files-paste-imported-with-warnings = 已粘贴 { $format } 棋谱，有警告：{ $warnings }
+# @source 04aedfb74226
+# @by machine
+files-drop-open = 松开以打开 { $name }
+# @source 0c88dcbbb5b9
+# @by machine
+files-drop-not-a-record = { $name } 不是棋谱
+# @source 8f7092beea5b
+# @by machine
+files-saved = 已保存 { $path }
+# @source f3400749cd26
+# @by machine
+files-saved-missed =
+    已保存 { $path }，但{ $missed ->
+        [edits] 保存期间的更改不在文件中
+       *[analysis] 保存期间到达的分析不在文件中
+    }
+# @source 8408b9577db4
+# @by machine
+files-save-again = 再次保存
+# @source d30250d1103d
+# @by machine
+files-save-failed = 无法保存 { $path }：{ $error }
+# @source a58be832e394
+# @by machine
+files-save-as = 另存为…
+# @source c3bcac70e8d5
+# @by machine
+files-saved-without-analysis = 已保存（不含分析）：{ $path }
+# @source d74ac1b2f9d0
+# @by machine
+files-save-without-analysis-failed = 无法保存（不含分析）：{ $error }
+# @source 618624ae3518
+# @by machine
+files-recovery-write-failed = 未保存的工作未受保护：无法写入恢复副本（{ $error }）
+# @source caea87fc4a0b
+# @by machine
+files-recovery-failed = 无法恢复未保存的对局：{ $error }
+# @source e62fddd215bb
+# @by machine
+files-url-not-a-link = 不是棋谱链接：{ $link }
+# @source cd236f2617f0
+# @by machine
+files-url-not-found = 该地址下没有找到任何内容。
+# @source a2c281d1666b
+# @by machine
+files-url-unnamed-black = 黑方
+# @source 29151e0f045e
+# @by machine
+files-url-unnamed-white = 白方
+# @source 45f51093960c
+# @by machine
+files-find-none = 无匹配
+# @source 6daba21933f2
+# @by machine
+files-find-position = { $at } / { $total }
+# @source 33faa79d255e
+# @by machine
+files-browser-cell-not-a-model = 不是模型
+# @source b23ebe818bf1
+# @by machine
+files-preview-unreadable = 无法读取
+# @source 7d325ee80710
+# @by machine
+files-preview-not-a-file = 不是普通文件
+# @source 653489abf7fe
+# @by machine
+files-preview-io = 无法读取：{ $error }
+# @source c4f03b09d095
+# @by machine
+files-place-home = 主文件夹
+# @source da4ee97b110d
+# @by machine
+files-place-desktop = 桌面
+# @source 59b715633d55
+# @by machine
+files-place-documents = 文档
+# @source fc53ad9c2a54
+# @by machine
+files-place-downloads = 下载
+# @source b560b97a18f0
+# @by machine
+files-place-music = 音乐
+# @source f0756689dd77
+# @by machine
+files-place-pictures = 图片
+# @source 1d0be85a3282
+# @by machine
+files-place-videos = 视频
+# @source 7bb421ea0988
+# @by machine
+files-place-computer = 计算机

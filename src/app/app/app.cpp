@@ -1,0 +1,761 @@
+#include "app/app/app.h"
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <any>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/base/log.h"
+#include "app/base/overloaded.h"
+#include "app/i18n/describe_errors.h"
+#include "app/i18n/localizer.h"
+#include "app/runtime/asio.h"
+#include "app/runtime/startup_helpers.h"
+#include "app/single_instance/single_instance.h"
+#include "docking/experience.h"
+#include "engine/model_info.h"
+#include "provision/records.h"
+#include "review/counting.h"
+#include "review/sgf/tavro.h"
+#include "sgf/writer.h"
+
+namespace tavro::app {
+
+namespace fs = std::filesystem;
+namespace ue = runtime::ui_event;
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app";
+constexpr std::uint64_t CATALOGUE_LANE = 0x6361'7461'6c6f'6775ULL;  // the catalogue fetch's lane
+constexpr std::size_t WARNINGS_SHOWN = 5;
+
+game::Game empty_game() {
+  return game::Game::create(19, 19, game::RuleSet{game::RuleSetKind::Japanese}, 6.5);
+}
+
+review::MoveClasses classes_from(const settings::AnalysisSection& a) {
+  return review::MoveClasses::from_settings(
+      a.thresholds, a.class_names,
+      [](std::size_t i) { return std::string(review::BUILT_IN_CLASS_NAMES[std::min<std::size_t>(i, 5)]); },
+      [](std::size_t n) { return fmt::format("Class {}", n); });
+}
+
+AnalysisConfig config_from(const settings::Settings& s, std::uint8_t mode) {
+  AnalysisConfig c;
+  c.classes = classes_from(s.analysis);
+  c.findings.findings_target = static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.findings_target, 1000));
+  c.findings.findings_floor_class = static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.findings_floor_class, 100));
+  c.findings.highlight_margin = s.analysis.highlight_margin;
+  c.findings.highlight_prior_rank = static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.highlight_prior_rank, 1000));
+  c.analyze_line = s.analysis.analyze_on_load;
+  c.mode = mode;
+  return c;
+}
+
+std::optional<std::string> process_getenv(const char* name) {
+  const char* v = std::getenv(name);
+  if (!v) return std::nullopt;
+  return std::string(v);
+}
+}  // namespace
+
+std::string_view to_string(AnalysisMode m) {
+  switch (m) {
+    case AnalysisMode::None:
+      return "none";
+    case AnalysisMode::Deeper:
+      return "deeper";
+    case AnalysisMode::Equalize:
+      return "equalize";
+    case AnalysisMode::Sweep:
+      return "sweep";
+    case AnalysisMode::Alternatives:
+      return "alternatives";
+  }
+  return "none";
+}
+
+std::string_view to_string(StopReason r) {
+  switch (r) {
+    case StopReason::Refused:
+      return "refused";
+    case StopReason::Done:
+      return "done";
+    case StopReason::Unanswered:
+      return "unanswered";
+  }
+  return "refused";
+}
+
+std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_process(
+    const EngineBoot& boot) {
+  if (!boot.runtime) return std::unexpected(std::string("no background runtime"));
+  std::error_code ec;
+  auto configs = boot.data_root / "configs";
+  fs::create_directories(configs, ec);
+  auto config = configs / "analysis.cfg";
+  if (!fs::exists(config, ec)) {
+    auto written = write_atomically(config, "logToStderr = false\nnumAnalysisThreads = 2\n"
+                                            "numSearchThreadsPerAnalysisThread = 1\n");
+    if (!written) return std::unexpected(written.error().message());
+  }
+  engine::LaunchSpec spec{boot.program,
+                          {"analysis", "-config", config.string(), "-model", boot.model.string()},
+                          {}};
+  auto started = engine::Engine::start_with(runtime::io_context(*boot.runtime), spec, boot.log);
+  if (!started) return std::unexpected(engine::to_string(started.error()));
+  return std::shared_ptr<engine::EngineHandle>(*started);
+}
+
+// ---- Construction -----------------------------------------------------------------------------
+
+std::unique_ptr<App> App::create_or_exit(main::Startup startup, AppServices services) {
+  auto app = create(std::move(startup), std::move(services));
+  if (!app) TAVRO_FATAL("failed to start the background runtime");
+  return std::move(*app);
+}
+
+std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup startup,
+                                                             AppServices services) {
+  std::unique_ptr<App> app(new App());
+  App& a = *app;
+  a.services_ = std::move(services);
+  if (!a.services_.getenv) a.services_.getenv = process_getenv;
+  if (!a.services_.records) a.services_.records = std::make_shared<SgfRecordFiles>();
+  a.server_cache_ = a.services_.servers ? a.services_.servers : std::make_shared<ServerCache>();
+  a.settings_ = startup.settings;
+  a.normal_mode_ = !startup.screenshots.has_value();
+  review::install_territory_counter();
+
+  // 1. The record of the command line, read at once.
+  std::optional<OpenedRecord> opened;
+  if (startup.sgf) {
+    auto r = a.services_.records->open(*startup.sgf);
+    if (r) {
+      opened = std::move(*r);
+      for (const auto& w : opened->warnings) log::warn(TARGET, "record read with a warning", {{"warning", w}});
+    } else {
+      a.notices_.warn("app-record-unreadable", {{"name", startup.sgf->filename().string()}, {"reason", r.error()}});
+    }
+  }
+
+  // 2. The background runtime.
+  auto rt = runtime::build_background_runtime(a.services_.runtime_options);
+  if (!rt) return std::unexpected(rt.error());
+  a.runtime_ = std::move(*rt);
+
+  // 3. The event channel; its wake-up asks the window to repaint.
+  auto repaint = a.services_.repaint;
+  auto [sender, receiver] = runtime::ui_channel([repaint] {
+    if (repaint) repaint();
+  });
+  a.sender_ = std::move(sender);
+  a.events_ = std::move(receiver);
+
+  // 4. Later launches.
+  if (a.normal_mode_) single_instance::listen(a.sender_);
+
+  // 6. The data folder.
+  a.data_root_ = resolve_data_root(
+      startup.data_dir, default_data_root(a.services_.getenv("XDG_DATA_HOME"), a.services_.getenv("HOME")));
+
+  // 8. The engine's line record.
+  a.engine_log_ = engine::EngineLog::create();
+
+  // 9, 10. The engine, or the null engine with its notice.
+  a.search_path_ = a.services_.getenv("PATH");
+  a.boot_engine();
+
+  // 11. Server addresses, the credential store (probed in the background).
+  if (a.normal_mode_) {
+    a.server_bases_ = std::vector<std::string>(8);
+    a.probe_credentials();
+  } else {
+    a.server_bases_ = std::vector<std::string>(8, "http://127.0.0.1:9");
+    a.credentials_ = std::make_shared<settings::MemorySecretStore>();
+  }
+
+  // 12. PATH again, kept for the engine set-up window.
+  a.search_path_ = a.services_.getenv("PATH");
+
+  // 13. Catalogue addresses: nothing can be fetched while the scenes are drawn.
+  if (a.normal_mode_) {
+    a.catalogue_url_ = a.services_.catalogue_host + "/katago/models.json";
+  } else {
+    a.catalogue_url_ = "http://127.0.0.1:9/models.json";
+    a.manifest_url_ = "http://127.0.0.1:9/manifest.json";
+  }
+  // 14. The metered-network check is used in normal mode only.
+  a.metered_check_ = a.normal_mode_;
+
+  // 16. The restored state.
+  a.build_app_state(startup, opened);
+
+  // 17. The engine flow of the first frames; 18. the welcome screen.
+  a.choose_engine_flow();
+  if (a.normal_mode_ && !a.settings_.ui.experience) {
+    // Consent boxes start unticked while the user has not answered.
+    a.welcome_ = Welcome{a.settings_.privacy.crash_reports.value_or(false),
+                         a.settings_.privacy.statistics.value_or(false)};
+  }
+  return app;
+}
+
+void App::boot_engine() {
+  auto fail = [&](std::string reason) {
+    no_engine_reason_ = reason;
+    engine_ = engine::NullEngine::create(reason);
+    null_engine_ = true;
+    engine_status_ = engine_status::Failed{reason};
+    if (normal_mode_) notices_.warn("wizard-no-engine-available", {{"reason", reason}});
+  };
+  engine_program_ = find_engine_program(settings_.engine.executable, data_root_, search_path_);
+  model_file_ = find_model_file(settings_.engine.model, data_root_);
+  if (!normal_mode_) {
+    fail("screenshots");
+  } else if (!engine_program_) {
+    fail("no engine program found");
+    no_engine_program_ = true;
+  } else if (!model_file_) {
+    fail("no model file found");
+  } else {
+    EngineBoot boot{runtime_.get(), *engine_program_, *model_file_, data_root_, engine_log_, settings_.engine};
+    auto launched = services_.launch_engine ? services_.launch_engine(boot) : launch_engine_process(boot);
+    if (launched && *launched) {
+      engine_ = *launched;
+      null_engine_ = false;
+      engine_status_ = engine_status::Starting{};
+      log::info(TARGET, "engine started", {{"program", engine_program_->string()}});
+    } else {
+      fail(launched ? std::string("engine did not start") : launched.error());
+    }
+  }
+}
+
+void App::probe_credentials() {
+  std::unique_ptr<settings::SecretStore> primary =
+      services_.keyring ? services_.keyring() : std::make_unique<settings::DesktopKeyring>();
+  auto store = std::make_shared<settings::KeyringWithFallback>(std::move(primary));
+  credentials_ = store;
+  // A keyring that is slow or asks to be unlocked must not hold up the first frame: the probe
+  // runs in the background, and a failure there moves the store to memory for this run.
+  runtime_->spawn_blocking([store] {
+    auto r = store->lookup("tavro", "probe");
+    if (!r) log::info("tavro_app::app", "credential store unusable; logins kept for this run");
+  });
+}
+
+void App::apply_budgets() {
+  auto& sched = session_->scheduler();
+  sched.set_budgets(budgets_from_settings(settings_.engine, visit_multiplier_));
+  sched.set_query_options(query_options_from_settings(settings_.engine.query_options));
+}
+
+void App::build_app_state(main::Startup& startup, std::optional<OpenedRecord>& opened) {
+  // 1. Settings folder.
+  settings_folder_ = startup.settings_path ? startup.settings_path->parent_path() : data_root_;
+  if (settings_folder_.empty()) settings_folder_ = "tavro-data";
+  // 2. Recent files.
+  if (startup.sgf && notices_.count("app-record-unreadable") == 0) {
+    remember_record(settings_.ui, fs::absolute(*startup.sgf));
+  }
+  // 3. This copy's recovery name.
+  instance_ = instance_name(static_cast<std::uint64_t>(::getpid()), static_cast<std::uint64_t>(std::max<std::int64_t>(unix_ms(), 0)));
+  // 5. Keymap (an unknown preset counts as katrain).
+  keymap_ = keymap::Keymap::from_settings(settings_.keys);
+  // 6. Settings warnings: one notice.
+  if (!startup.warnings.empty()) {
+    std::string joined;
+    for (std::size_t i = 0; i < startup.warnings.size() && i < WARNINGS_SHOWN; ++i) {
+      if (!joined.empty()) joined += "\n";
+      joined += i18n::describe::settings_warning(startup.warnings[i]);
+    }
+    if (startup.warnings.size() > WARNINGS_SHOWN) {
+      joined += "\n";
+      joined += i18n::tr("files-warnings-more",
+                         {i18n::Arg("count", std::to_string(startup.warnings.size() - WARNINGS_SHOWN))});
+    }
+    notices_.warn("files-read-with-warnings", {{"warnings", joined}});
+  }
+  // 8. Update leftovers, only by the copy that holds the data folder.
+  if (normal_mode_) {
+    data_lock_ = DataFolderLock::try_acquire(data_root_);
+    clear_update_leftovers(data_root_, data_lock_);
+  }
+  // 9. The first update check.
+  if (normal_mode_) {
+    update_delay_ = first_update_delay(!no_engine_program_, settings_.update.last_check, unix_ms() / 1000);
+    if (services_.start_update_check) services_.start_update_check(*update_delay_);
+  }
+  // 11-13. The analysis session over the scheduler, at the requested move.
+  std::pair<engine::Scheduler, engine::UpdateReceiver> sched =
+      services_.detached_scheduler || null_engine_
+          ? engine::Scheduler::create_detached(engine_)
+          : engine::Scheduler::create(engine_, runtime::io_context(*runtime_));
+  engine_updates_ = std::move(sched.second);
+  game::Game g = opened ? std::move(opened->game) : empty_game();
+  session_ = std::make_unique<AnalysisSession>(std::move(g), std::move(sched.first), config_from(settings_, 0));
+  apply_budgets();
+  if (model_file_) session_->set_model_name(engine::model_info::file_stem(model_file_->filename().string()));
+  if (opened) {
+    document_.path = opened->path;
+    session_->store() = std::move(opened->store);
+  }
+  // The node of the requested move on the main line, else the main line's end.
+  const auto& game = session_->game();
+  game::NodeKey start = game.line_end(game.root());
+  if (startup.move) {
+    if (auto at = game.node_at_move(game.root(), *startup.move)) start = *at;
+  }
+  viewed_line_end_ = start;
+  anchor_ = start;
+  // The first analysis request: the board's position, and the line when that switch is on.
+  if (auto r = session_->focus(start); !r) {
+    log::warn(TARGET, fmt::format("initial analysis request not sent: {}", engine::to_string(r.error())));
+  }
+  if (session_->config().analyze_line) {
+    if (auto r = session_->submit_current_line(); !r) {
+      log::warn(TARGET, fmt::format("whole-game analysis request not sent: {}", engine::to_string(r.error())));
+    }
+  }
+  windows_ = std::make_unique<docking::Windows>(docking::standard_layout(docking::Experience::advanced));
+  experience_ = settings_.ui.experience ? std::optional(static_cast<docking::Experience>(*settings_.ui.experience))
+                                        : std::nullopt;
+  history_ = game::History(services_.clock.steady ? game::History::Clock(services_.clock.steady)
+                                                  : game::History::Clock());
+  (void)startup;
+}
+
+void App::choose_engine_flow() {
+  if (!normal_mode_) {
+    fetch_engine_catalog();
+    engine_flow_ = EngineFlow::CatalogueFetch;
+    return;
+  }
+  if (model_file_ && !no_engine_program_) {
+    engine_flow_ = has_engine() ? EngineFlow::Analysis : EngineFlow::CatalogueFetch;
+    fetch_engine_catalog();
+    return;
+  }
+  auto bundle = runtime::bundled_dir(services_.program_path);
+  bool fetch = !no_engine_program_;
+  if (bundle) {
+    bool settled = services_.resolve_bundle && services_.resolve_bundle(*bundle, no_engine_program_, !model_file_);
+    fetch = fetch || settled;
+  }
+  if (fetch) {
+    engine_flow_ = EngineFlow::CatalogueFetch;
+    fetch_engine_catalog();
+  } else {
+    engine_flow_ = EngineFlow::EngineSetup;
+    flags_.engine_setup = true;
+  }
+}
+
+void App::fetch_engine_catalog() {
+  set_engine_catalog(catalogue_, catalogue_state::Checking{});
+  if (!services_.http) {
+    log::info(TARGET, "no HTTP client; the catalogue is not fetched", {{"url", catalogue_url_}});
+    set_engine_catalog(catalogue_, catalogue_state::Failed{"no network client"});
+    return;
+  }
+  auto sender = sender_;
+  services_.http->get(catalogue_url_, [sender](runtime::Outcome<std::string> body) {
+    runtime::Outcome<std::any> outcome;
+    if (body) {
+      outcome = std::any(std::move(*body));
+    } else {
+      outcome = std::unexpected(body.error());
+    }
+    runtime::post_ui_event(sender, ue::SetupLaneOne{CATALOGUE_LANE, std::move(outcome)});
+  });
+}
+
+void App::handle_catalogue(runtime::Outcome<std::any> outcome) {
+  // Whatever arrives replaces the checking state (a value held while checking is dropped).
+  catalogue_.engines.state = catalogue_state::Empty{};
+  if (!outcome) {
+    log::info(TARGET, "engine catalogue not fetched", {{"error", outcome.error()}});
+    set_engine_catalog(catalogue_, catalogue_state::Failed{outcome.error()});
+    return;
+  }
+  const auto* text = std::any_cast<std::string>(&*outcome);
+  if (!text) {
+    set_engine_catalog(catalogue_, catalogue_state::Failed{"unexpected answer"});
+    return;
+  }
+  auto manifest = provision::EngineManifest::deserialize(*text);
+  if (!manifest) {
+    set_engine_catalog(catalogue_, catalogue_state::Failed{manifest.error()});
+    return;
+  }
+  set_engine_catalog(catalogue_, catalogue_state::Loaded<provision::EngineAsset>{manifest->engines});
+}
+
+App::~App() {
+  events_.close();
+  if (engine_) engine_->shutdown();
+  session_.reset();
+  runtime_.reset();
+}
+
+std::chrono::steady_clock::time_point App::now() const {
+  return services_.clock.steady ? services_.clock.steady() : std::chrono::steady_clock::now();
+}
+
+std::int64_t App::unix_ms() const {
+  if (services_.clock.unix_ms) return services_.clock.unix_ms();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+void App::repaint() {
+  ++repaints_;
+  if (services_.repaint) services_.repaint();
+}
+
+void App::warn_request_not_sent(const RequestError& e) {
+  log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(e)));
+}
+
+// ---- Per frame --------------------------------------------------------------------------------
+
+void App::logic() {
+  ++frame_;
+  for (auto& e : events_.drain()) handle_event(std::move(e));
+  auto polled = session_->drain(engine_updates_);
+  poll_analysis(polled);
+  step_autoplay();
+  advance_mode();
+}
+
+void App::handle_event(runtime::UiEvent event) {
+  std::visit(overloaded{
+                 [&](ue::EngineDied& d) {
+                   log::warn(TARGET, "engine died", {{"reason", d.reason}});
+                   refresh_engine_status();
+                 },
+                 [&](ue::EngineReady&) { on_engine_ready(); },
+                 [&](ue::SetupLaneOne& lane) {
+                   if (lane.lane_id == CATALOGUE_LANE) handle_catalogue(std::move(lane.outcome));
+                 },
+                 [&](ue::RecordSaved& saved) { handle_saved(saved); },
+                 [&](ue::GameCopied& copied) {
+                   if (copied.outcome) {
+                     notices_.info("files-game-copied", {{"bytes", std::to_string(*copied.outcome)}});
+                   } else {
+                     notices_.warn("app-copy-failed", {{"reason", copied.outcome.error()}});
+                   }
+                 },
+                 [&](auto& other) {
+                   log::debug(TARGET, "event left to its handler",
+                              {{"event", std::string(runtime::event_name(runtime::UiEvent(std::move(other))))}});
+                 },
+             },
+             event);
+}
+
+void App::poll_analysis(const PolledAnalysis& update) {
+  if (update.engine_ready) on_engine_ready();
+  if (update.engine_died) refresh_engine_status();
+  for (const auto& [node, text] : update.query_errors) {
+    log::warn(TARGET, fmt::format("analysis query failed: {}", text));
+  }
+  for (const auto& text : update.variation_errors) {
+    log::warn(TARGET, fmt::format("variation query failed: {}", text));
+  }
+  if (!update.query_errors.empty() && (mode_ == AnalysisMode::Sweep || mode_ == AnalysisMode::Alternatives)) {
+    stop_mode(StopReason::Unanswered);
+  }
+  if (settings_.analysis.stop_when_settled && (mode_ == AnalysisMode::Deeper || mode_ == AnalysisMode::Equalize)) {
+    const auto& a = settings_.analysis;
+    auto config = review::SettleConfig::from_settings(a.settle_winrate_percent, a.settle_score, a.settle_seconds,
+                                                      a.settle_max_seconds, a.settle_visits, a.settle_max_visits);
+    auto t = now();
+    for (auto sample : update.samples) {
+      auto shown = settings_.display.candidate_count;
+      if (shown > 0 && sample.candidates.size() > shown) sample.candidates.resize(shown);
+      auto verdict = review::settle(settle_window_, config, std::move(sample), t);
+      if (verdict == review::SettleVerdict::Continue) continue;
+      auto ran = mode_;
+      session_->end_mode();
+      mode_ = AnalysisMode::None;
+      pass_counter_ = 0;
+      anchor_ = current_node();
+      settle_window_.clear();
+      notices_.warn("files-mode-settled", {{"mode", std::string(to_string(ran))},
+                                           {"why", verdict == review::SettleVerdict::Settled ? "settled" : "limit"}});
+      break;
+    }
+  }
+  if (!update.updated.empty()) {
+    ++document_.analysis_revision;
+    review_stale_ = true;
+    document_.view_changed = true;
+    // Top up the quick pass over the line as answers come in.
+    auto more = session_->planner().line_pass(session_->game(), session_->kept_lookup());
+    if (!more) warn_request_not_sent(more.error().second);
+  }
+}
+
+void App::on_engine_ready() {
+  engine_status_ = engine_status::Ready{};
+  if (auto r = session_->focus(current_node()); !r) warn_request_not_sent(r.error());
+}
+
+void App::refresh_engine_status() {
+  if (!engine_ || null_engine_) return;
+  auto state = engine_->state();
+  std::visit(overloaded{
+                 [&](const engine::state::Starting& s) {
+                   if (auto* r = std::get_if<engine_status::Restarting>(&engine_status_)) {
+                     (void)r;
+                   } else if (auto* f = std::get_if<engine_status::Failed>(&engine_status_)) {
+                     engine_status_ = engine_status::Restarting{f->text};
+                   } else {
+                     engine_status_ = engine_status::Starting{s.phase};
+                   }
+                 },
+                 [&](const engine::state::Ready&) { engine_status_ = engine_status::Ready{}; },
+                 [&](const engine::state::Dead& d) { engine_status_ = engine_status::Failed{d.message}; },
+             },
+             state);
+}
+
+void App::refresh_download_sizes(std::uint64_t frame_figure, const FileReader& reader) {
+  SetupChoice choice;
+  if (const auto* loaded = std::get_if<catalogue_state::Loaded<provision::EngineAsset>>(&catalogue_.engines.state)) {
+    choice.usable = loaded->rows;
+  }
+  app::refresh_download_sizes(catalogue_, data_root_, choice, frame_figure, reader);
+}
+
+void App::on_exit() {
+  runtime::runtime_block_on(*runtime_, std::chrono::seconds(5));
+  if (engine_) engine_->shutdown();
+}
+
+void App::step_autoplay() {
+  auto t = now();
+  if (autoplay_due_ && t >= *autoplay_due_) {
+    const auto& g = session_->game();
+    auto next = g.step_toward(current_node(), viewed_line_end_);
+    if (!next) {
+      autoplay_due_.reset();
+      return;
+    }
+    auto_step_target_ = *next;
+    autoplay_last_ = *next;
+    select_node(*next);
+    autoplay_due_ = t + std::chrono::milliseconds(std::max<std::uint64_t>(settings_.ui.autoplay_interval_ms, 50));
+  }
+}
+
+// ---- Selection ---------------------------------------------------------------------------------
+
+void App::select_node(game::NodeKey key) {
+  const auto& g = session_->game();
+  if (key == current_node()) return;
+  if (!g.is_attached(key)) {
+    log::debug(TARGET, "selection of a node that is not in the game ignored");
+    return;
+  }
+  if (!auto_step_target_ || *auto_step_target_ != key) {
+    autoplay_due_.reset();
+    quiz_advance_due_.reset();
+  }
+  auto_step_target_.reset();
+  if (!(viewed_line_end_ && g.is_attached(*viewed_line_end_) && g.is_descendant(*viewed_line_end_, key))) {
+    viewed_line_end_ = key;
+  }
+  quiz_pending_ = false;
+  if (auto r = session_->focus(key); !r) {
+    log::debug(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
+  }
+  comment_draft_.reset();
+  if (vs_engine_.color) repaint();
+}
+
+void App::delete_current_node() {
+  if (auto newest = history_.latest_stamp(); newest != 0) layout_history_.trim_redo(newest);
+  auto cur = current_node();
+  auto r = history_.apply(session_->game(), cur, game::DeleteNode{cur});
+  game::NodeKey target = cur;
+  if (r) {
+    if (!session_->game().is_attached(cur)) target = *r;
+    document_.modified = true;
+    mark_game_changed();
+  } else {
+    notices_.warn_text(i18n::describe::command_error(r.error()));
+  }
+  select_node(target);
+}
+
+void App::mark_game_changed(bool view_changed) {
+  document_.modified = true;
+  document_.tree_changed = true;
+  if (view_changed) document_.view_changed = true;
+  ++document_.revision;
+  review_stale_ = true;
+}
+
+void App::commit_pending_edits() {
+  if (!comment_draft_) return;
+  auto cur = current_node();
+  const auto* node = session_->game().attached_node(cur);
+  std::string text = std::move(*comment_draft_);
+  comment_draft_.reset();
+  if (!node) return;
+  if (node->comment().value_or("") == text) return;
+  auto r = history_.apply(session_->game(), cur, game::SetComment{cur, text});
+  if (r) {
+    mark_game_changed(false);
+  } else {
+    notices_.warn_text(i18n::describe::command_error(r.error()));
+  }
+}
+
+void App::refresh_after_game_change() {
+  // Typed text is committed first, so reloading the editors loses nothing.
+  commit_pending_edits();
+  document_.tree_changed = true;
+  document_.view_changed = true;
+}
+
+// ---- Documents ---------------------------------------------------------------------------------
+
+bool App::open_record(const fs::path& path) {
+  auto r = services_.records->open(path);
+  if (!r) {
+    notices_.warn("app-record-unreadable", {{"name", path.filename().string()}, {"reason", r.error()}});
+    return false;
+  }
+  remember_record(settings_.ui, fs::absolute(path));
+  load_game_into_view(std::move(*r));
+  return true;
+}
+
+void App::load_game_into_view(OpenedRecord record) {
+  session_->scheduler().reset();
+  auto config = session_->config();
+  config.mode = 0;
+  auto model = session_->model_name();
+  auto sched = session_->scheduler();
+  auto next = std::make_unique<AnalysisSession>(std::move(record.game), sched, config);
+  next->set_model_name(model);
+  next->store() = std::move(record.store);
+  session_ = std::move(next);
+  auto target = session_->game().line_end(session_->game().root());
+  if (auto r = session_->focus(target); !r) warn_request_not_sent(r.error());
+  if (session_->config().analyze_line) {
+    if (auto r = session_->submit_current_line(); !r) warn_request_not_sent(r.error());
+  }
+  history_.clear();
+  document_ = Document{record.path, false, document_.id + 1, 0, 0, true, true};
+  viewed_line_end_.reset();
+  auto_step_target_.reset();
+  autoplay_due_.reset();
+  quiz_pending_ = false;
+  vs_engine_ = VsEngine{};
+  mode_ = AnalysisMode::None;
+  pass_counter_ = 0;
+  anchor_ = current_node();
+  settle_window_.clear();
+  comment_draft_.reset();
+  review_stale_ = true;
+}
+
+void App::save() {
+  if (!document_.path) {
+    save_as();
+    return;
+  }
+  save_to(*document_.path, true);
+}
+
+void App::save_as() {
+  if (!services_.dialogs) {
+    notices_.warn("app-no-file-dialog");
+    return;
+  }
+  auto name = session_->game().info().game_name.value_or("game");
+  auto path = services_.dialogs->save_file(fmt::format("{}.sgf", name), {FileFilter{"SGF", {"sgf"}}},
+                                           document_.path ? std::optional(document_.path->parent_path()) : std::nullopt);
+  if (!path) return;
+  save_to(*path, true);
+}
+
+void App::save_to(const fs::path& path, bool with_analysis) {
+  commit_pending_edits();
+  std::string text = record_text(session_->game(), with_analysis ? &session_->store() : nullptr,
+                                 settings_.save.include_maps);
+  auto records = services_.records;
+  auto sender = sender_;
+  auto id = document_.id;
+  auto count = static_cast<std::uint64_t>(session_->store().analyses.size());
+  runtime_->spawn_file_job("record save", [records, sender, path, text = std::move(text), id, count] {
+    auto r = records->write(path, text);
+    runtime::Outcome<> outcome;
+    if (!r) outcome = std::unexpected(r.error());
+    runtime::post_ui_event(sender, ue::RecordSaved{path, outcome, id, count});
+  });
+  refresh_after_game_change();
+}
+
+void App::handle_saved(const ue::RecordSaved& saved) {
+  if (!saved.outcome) {
+    notices_.warn("app-record-save-failed", {{"name", saved.path.filename().string()}, {"reason", saved.outcome.error()}});
+    return;
+  }
+  if (saved.document_id == document_.id) {
+    document_.path = saved.path;
+    document_.modified = false;
+  }
+  remember_record(settings_.ui, fs::absolute(saved.path));
+  notices_.info("app-record-saved", {{"name", saved.path.filename().string()}});
+}
+
+void App::copy_branch() {
+  const auto& g = session_->game();
+  auto tree = g.extract_subtree(current_node());
+  // The branch alone: its record tree written as SGF.
+  std::string text = sgf::to_string(review::document::to_writer_tree(tree));
+  if (services_.clipboard) services_.clipboard->set_text(std::move(text));
+  notices_.info("board-notice-branch-copied");
+}
+
+void App::copy_game() {
+  std::string text = record_text(session_->game(), &session_->store(), settings_.save.include_maps);
+  auto clipboard = services_.clipboard;
+  auto sender = sender_;
+  runtime_->spawn_blocking([clipboard, sender, text = std::move(text)]() mutable {
+    auto size = text.size();
+    if (clipboard) clipboard->set_text(std::move(text));
+    runtime::post_ui_event(sender, ue::GameCopied{runtime::Outcome<std::size_t>(size), {}, false});
+  });
+}
+
+void App::open_from_server() {
+  servers_window_.open = true;
+  // Nothing reaches a server while the documented scenes are drawn.
+  if (normal_mode_ && services_.refresh_source) {
+    for (const auto& p : stale_sources(server_cache_->sources, unix_ms() / 1000)) services_.refresh_source(p);
+  }
+  if (!servers_window_.selected && settings_.ui.server_source &&
+      server_cache_->find(settings_.ui.server_source->server, settings_.ui.server_source->id)) {
+    servers_window_.search.clear();
+    servers_window_.status.clear();
+    select_source(servers_window_, *server_cache_, settings_.ui.server_source);
+  }
+}
+
+void App::record_layout_change(docking::LayoutSnapshot before) {
+  layout_history_.record(std::move(before), docking::snapshot(*windows_));
+}
+
+}  // namespace tavro::app

@@ -1,0 +1,344 @@
+#pragma once
+// app/app/app.h: the App, the one value the interface thread owns for the life of the process:
+// the open document with its analysis session, the settings, the keymap, the layout, the engine,
+// the notices, the window flags and requests, the analysis modes and the catalogue record.
+//
+// Building it (`App::create`) starts the background runtime and the event channel, opens the
+// record of the command line, boots the engine or falls back to the null engine with the notice
+// "wizard-no-engine-available", restores the remembered state and sends the first analysis
+// request; it then chooses the first engine flow (analysis, the wizard's engine set-up, or a
+// catalogue fetch).
+//
+// Each frame the GUI calls `logic()` (background events, engine answers, autoplay, the running
+// mode) and hands commands to `perform()` (board context first, then `run_command`). Nothing here
+// draws; windows are flags and requests the GUI reads. Nothing here waits on background work,
+// except `on_exit`.
+//
+//   auto app = TAVRO_TRY(app::App::create(std::move(startup), std::move(services)));
+//   app->perform(keymap::Action::StepForward);
+//   app->logic();
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app/catalogue.h"
+#include "app/app/commands.h"
+#include "app/app/notices.h"
+#include "app/app/server_sources.h"
+#include "app/app/services.h"
+#include "app/app/session.h"
+#include "app/app/startup_logic.h"
+#include "app/keymap/action.h"
+#include "app/keymap/keymap.h"
+#include "app/main/startup.h"
+#include "app/runtime/runtime.h"
+#include "docking/history.h"
+#include "docking/popout.h"
+#include "docking/view_options.h"
+#include "engine/null_engine.h"
+#include "game/history.h"
+
+namespace tavro::app {
+
+enum class EngineFlow : std::uint8_t { Analysis, CatalogueFetch, EngineSetup };
+enum class AnalysisMode : std::uint8_t { None = 0, Deeper = 1, Equalize = 2, Sweep = 3, Alternatives = 4 };
+std::string_view to_string(AnalysisMode m);  // "none", "deeper", "equalize", "sweep", "alternatives"
+enum class StopReason : std::uint8_t { Refused = 0, Done = 1, Unanswered = 2 };
+std::string_view to_string(StopReason r);  // "refused", "done", "unanswered"
+
+enum class BoardInteraction : std::uint8_t { Plain, Region, Exclude };
+
+namespace engine_status {
+struct Starting {
+  engine::StartPhase phase = engine::StartPhase::Launching;
+};
+struct Ready {};
+struct Restarting {
+  std::string earlier;
+};
+struct Failed {
+  std::string text;
+};
+}  // namespace engine_status
+using EngineStatus = std::variant<engine_status::Starting, engine_status::Ready,
+                                  engine_status::Restarting, engine_status::Failed>;
+
+enum class FeedbackKind : std::uint8_t { BugReport, Suggestion };
+
+// The open flags of the auxiliary windows, and the requests the frame carries out.
+struct WindowFlags {
+  bool settings = false, engine_setup = false, game_info = false, reanalyze = false, help = false,
+       shortcuts = false, translate = false, logs = false, credits = false, new_game = false,
+       open_from_url = false, save_layout = false, feedback = false, discard_question = false,
+       find_bar = false;
+  FeedbackKind feedback_kind = FeedbackKind::BugReport;
+  bool url_focus = false, url_empty = true, find_focus = false, help_cleared = false;
+  std::uint8_t engine_setup_tab = 0;
+};
+
+struct Requests {
+  bool quit = false, close_window = false, fullscreen = false, open_record = false,
+       import_layout = false, export_layout = false, update_check_by_user = false;
+  std::optional<std::uint64_t> paste_frame;  // Paste Branch: the frame it was asked in
+  int search_step = 0;                       // +1 / -1: the find bar moves to a hit
+  int tree_step = 0;                         // +1 / -1: Tree Down / Tree Up
+};
+
+// The welcome screen of a first launch, with its consent boxes.
+struct Welcome {
+  bool crash_reports = false;
+  bool statistics = false;
+};
+
+struct VsEngine {
+  std::optional<game::Color> color;
+  std::optional<game::NodeKey> start;
+};
+
+struct Document {
+  std::optional<std::filesystem::path> path;
+  bool modified = false;
+  std::uint64_t id = 1;
+  std::uint64_t revision = 0;           // both change counters advance together
+  std::uint64_t analysis_revision = 0;
+  bool tree_changed = false;
+  bool view_changed = false;
+};
+
+class App {
+ public:
+  // Builds the App (steps of construction and restore); fails only when the background runtime
+  // cannot start.
+  static std::expected<std::unique_ptr<App>, std::string> create(main::Startup startup,
+                                                                 AppServices services);
+  // As create; a runtime that cannot start ends the program ("failed to start the background
+  // runtime").
+  static std::unique_ptr<App> create_or_exit(main::Startup startup, AppServices services);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // ---- Per frame ---------------------------------------------------------------------------
+  // Background events, engine answers, autoplay and the running mode, in that order.
+  void logic();
+  void handle_event(runtime::UiEvent event);
+  // Applies what the engine reported (settle rule, stop rules, refresh flags).
+  void poll_analysis(const PolledAnalysis& update);
+  void on_engine_ready();
+  void refresh_engine_status();
+  // The frame's refresh of the download sizes; `frame_figure` changes force a recomputation.
+  void refresh_download_sizes(std::uint64_t frame_figure = 0, const FileReader& reader = read_small_file);
+  // The exit path: waits (bounded) for pending file jobs and shuts the engine down.
+  void on_exit();
+
+  // ---- Commands ----------------------------------------------------------------------------
+  // A command from any source: the board context first, then run_command.
+  void perform(keymap::Action action);
+  std::optional<AppCommand> apply_board_action(keymap::Action action);
+  void run_command(const AppCommand& command);
+
+  // ---- Node selection and edits --------------------------------------------------------------
+  void select_node(game::NodeKey key);
+  void delete_current_node();
+  void play_at(std::optional<game::Point> point);
+  void toggle_setup_stone(game::Point point, game::Color color);
+  // One undoable edit; the answered node becomes current. False when refused (a notice says why).
+  bool apply_edit(game::Command command);
+  bool apply_structure_edit(game::Command command);
+  void set_result_from_count();
+  void guess_dead_stones();
+  void jump_to_finding(bool forward);
+  // Commits the typed comment (the comment editor's text) to the current node.
+  void set_comment_draft(std::string text) { comment_draft_ = std::move(text); }
+  [[nodiscard]] const std::optional<std::string>& comment_draft() const { return comment_draft_; }
+  void commit_pending_edits();
+  void refresh_after_game_change();
+
+  // ---- Analysis modes ----------------------------------------------------------------------
+  void toggle_mode(AnalysisMode mode);
+  void stop_all();
+  void advance_mode();
+  void stop_mode(StopReason reason);
+  void raise_visit_limit();
+  void verify_findings();
+  void request_current();
+
+  // ---- Documents ---------------------------------------------------------------------------
+  // Replaces the open game with a record read from the path (or says why not).
+  bool open_record(const std::filesystem::path& path);
+  void load_game_into_view(OpenedRecord record);
+  void save();
+  void save_as();
+  void save_to(const std::filesystem::path& path, bool with_analysis = true);
+  void copy_branch();
+  void copy_game();
+  void open_from_server();
+  void fetch_engine_catalog();
+
+  // ---- State -------------------------------------------------------------------------------
+  [[nodiscard]] const game::Game& game() const { return session_->game(); }
+  [[nodiscard]] AnalysisSession& session() { return *session_; }
+  [[nodiscard]] const AnalysisSession& session() const { return *session_; }
+  [[nodiscard]] game::NodeKey current_node() const { return session_->current(); }
+  [[nodiscard]] const std::optional<game::NodeKey>& viewed_line_end() const { return viewed_line_end_; }
+  [[nodiscard]] const settings::Settings& settings() const { return settings_; }
+  [[nodiscard]] settings::Settings& settings_mut() { return settings_; }
+  [[nodiscard]] const keymap::Keymap& keymap() const { return keymap_; }
+  [[nodiscard]] const Notices& notices() const { return notices_; }
+  [[nodiscard]] Notices& notices_mut() { return notices_; }
+  [[nodiscard]] const Document& document() const { return document_; }
+  [[nodiscard]] const game::History& history() const { return history_; }
+  [[nodiscard]] const docking::LayoutHistory& layout_history() const { return layout_history_; }
+  [[nodiscard]] docking::Windows& windows() { return *windows_; }
+  [[nodiscard]] const docking::BoardView& board_view() const { return board_view_; }
+  [[nodiscard]] const WindowFlags& window_flags() const { return flags_; }
+  [[nodiscard]] WindowFlags& window_flags_mut() { return flags_; }
+  [[nodiscard]] const Requests& requests() const { return requests_; }
+  [[nodiscard]] Requests& requests_mut() { return requests_; }
+  [[nodiscard]] const std::optional<Welcome>& welcome() const { return welcome_; }
+  [[nodiscard]] EngineFlow engine_flow() const { return engine_flow_; }
+  [[nodiscard]] const EngineStatus& engine_status() const { return engine_status_; }
+  [[nodiscard]] bool has_engine() const { return !null_engine_; }
+  [[nodiscard]] bool no_engine_program() const { return no_engine_program_; }
+  [[nodiscard]] const std::shared_ptr<engine::EngineHandle>& engine() const { return engine_; }
+  [[nodiscard]] const std::filesystem::path& data_root() const { return data_root_; }
+  [[nodiscard]] const std::filesystem::path& settings_folder() const { return settings_folder_; }
+  [[nodiscard]] const std::string& catalogue_url() const { return catalogue_url_; }
+  [[nodiscard]] const std::optional<std::string>& manifest_url() const { return manifest_url_; }
+  [[nodiscard]] const std::vector<std::string>& server_bases() const { return server_bases_; }
+  [[nodiscard]] bool normal_mode() const { return normal_mode_; }
+  [[nodiscard]] std::optional<std::uint64_t> update_delay() const { return update_delay_; }
+  [[nodiscard]] const std::optional<std::string>& search_path() const { return search_path_; }
+  [[nodiscard]] const std::optional<std::filesystem::path>& engine_program() const { return engine_program_; }
+  [[nodiscard]] const std::optional<std::filesystem::path>& model_file() const { return model_file_; }
+  [[nodiscard]] const std::string& instance() const { return instance_; }
+  [[nodiscard]] bool holds_data_folder() const { return data_lock_.held(); }
+  [[nodiscard]] settings::SecretStore& credentials() { return *credentials_; }
+  [[nodiscard]] CatalogueRecord& catalogue() { return catalogue_; }
+  [[nodiscard]] ServersWindow& servers_window() { return servers_window_; }
+  [[nodiscard]] ServerCache& server_cache() { return *server_cache_; }
+  [[nodiscard]] const runtime::UiEventSender& sender() const { return sender_; }
+  [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
+  [[nodiscard]] const engine::UpdateReceiver& engine_updates() const { return engine_updates_; }
+
+  [[nodiscard]] AnalysisMode mode() const { return mode_; }
+  [[nodiscard]] std::uint32_t pass_counter() const { return pass_counter_; }
+  [[nodiscard]] std::uint32_t visit_multiplier() const { return visit_multiplier_; }
+  [[nodiscard]] bool limit_raised() const { return limit_raised_; }
+  [[nodiscard]] float interface_scale() const { return settings_.display.interface_scale; }
+  [[nodiscard]] bool autoplay_on() const { return autoplay_due_.has_value(); }
+  [[nodiscard]] bool guess_mode() const { return guess_mode_; }
+  [[nodiscard]] const VsEngine& vs_engine() const { return vs_engine_; }
+  [[nodiscard]] BoardInteraction interaction() const { return interaction_; }
+  [[nodiscard]] std::optional<Tool> active_tool() const { return active_tool_; }
+  [[nodiscard]] std::optional<Tool> kept_tool() const { return kept_tool_; }
+  [[nodiscard]] std::uint64_t repaints() const { return repaints_; }
+  [[nodiscard]] std::uint64_t frame() const { return frame_; }
+
+  // For the frame and tests: the guess quiz's pending verdict, and the automatic-step target.
+  void set_quiz_pending(bool pending) { quiz_pending_ = pending; }
+  [[nodiscard]] bool quiz_pending() const { return quiz_pending_; }
+  void set_auto_step_target(std::optional<game::NodeKey> k) { auto_step_target_ = k; }
+  // The layout before and after a change made by the frame (a drag, a split), one undo step.
+  void record_layout_change(docking::LayoutSnapshot before);
+
+ private:
+  App() = default;
+  void build_app_state(main::Startup& startup, std::optional<OpenedRecord>& opened);
+  void choose_engine_flow();
+  void boot_engine();
+  void probe_credentials();
+  void apply_budgets();
+  std::chrono::steady_clock::time_point now() const;
+  std::int64_t unix_ms() const;
+  void repaint();
+  void warn_request_not_sent(const RequestError& e);
+  void mark_game_changed(bool view_changed = true);
+  void reset_mode();
+  void set_guess_mode(bool on);
+  void set_board_interaction(BoardInteraction interaction);
+  void select_tool(std::optional<Tool> tool);
+  void toggle_window(bool& flag) { flag = !flag; }
+  void run_plain(PlainCommand c);
+  void handle_saved(const runtime::ui_event::RecordSaved& saved);
+  void handle_catalogue(runtime::Outcome<std::any> outcome);
+  bool undo_document();
+  bool redo_document();
+  void step_autoplay();
+
+  AppServices services_;
+  std::unique_ptr<runtime::BackgroundRuntime> runtime_;
+  runtime::UiEventSender sender_;
+  runtime::Receiver<runtime::UiEvent> events_;
+  settings::Settings settings_;
+  std::filesystem::path data_root_;
+  std::filesystem::path settings_folder_;
+  DataFolderLock data_lock_;
+  std::string instance_;
+  std::shared_ptr<engine::EngineLog> engine_log_;
+  std::shared_ptr<engine::EngineHandle> engine_;
+  bool null_engine_ = true;
+  std::string no_engine_reason_;
+  engine::UpdateReceiver engine_updates_;
+  bool no_engine_program_ = false;
+  std::optional<std::filesystem::path> engine_program_;
+  std::optional<std::filesystem::path> model_file_;
+  std::shared_ptr<settings::SecretStore> credentials_;
+  std::vector<std::string> server_bases_;
+  std::string catalogue_url_;
+  std::optional<std::string> manifest_url_;
+  bool metered_check_ = false;
+  std::optional<std::string> search_path_;
+  bool normal_mode_ = true;
+  std::optional<std::uint64_t> update_delay_;
+  EngineFlow engine_flow_ = EngineFlow::Analysis;
+  EngineStatus engine_status_ = engine_status::Failed{};
+  std::optional<Welcome> welcome_;
+
+  std::unique_ptr<AnalysisSession> session_;
+  Document document_;
+  game::History history_;
+  keymap::Keymap keymap_;
+  Notices notices_;
+  std::unique_ptr<docking::Windows> windows_;
+  docking::LayoutHistory layout_history_{game::next_sequence_stamp};
+  docking::BoardView board_view_;
+  WindowFlags flags_;
+  Requests requests_;
+  CatalogueRecord catalogue_;
+  std::shared_ptr<ServerCache> server_cache_;
+  ServersWindow servers_window_;
+  std::optional<std::string> comment_draft_;
+
+  std::optional<game::NodeKey> viewed_line_end_;
+  std::optional<game::NodeKey> auto_step_target_;
+  std::optional<std::chrono::steady_clock::time_point> autoplay_due_;
+  std::optional<std::chrono::steady_clock::time_point> quiz_advance_due_;
+  std::optional<game::NodeKey> autoplay_last_;
+  bool quiz_pending_ = false;
+  bool guess_mode_ = false;
+  VsEngine vs_engine_;
+  BoardInteraction interaction_ = BoardInteraction::Plain;
+  std::optional<Tool> active_tool_;
+  std::optional<Tool> kept_tool_;
+  std::uint32_t drag_counter_ = 0;
+  std::optional<docking::Experience> experience_;
+
+  AnalysisMode mode_ = AnalysisMode::None;
+  std::uint32_t pass_counter_ = 0;
+  game::NodeKey anchor_;
+  std::uint32_t visit_multiplier_ = 1;
+  bool limit_raised_ = false;
+  bool review_stale_ = true;
+  review::SettleWindow settle_window_;
+
+  std::uint64_t repaints_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace tavro::app

@@ -1,0 +1,111 @@
+#pragma once
+// app/app/services.h: everything outside the App that the App talks to, bundled so that the
+// program passes the real ones and a test passes fakes (app/app/harness.h has a set): the clock,
+// the engine launcher, the HTTP client, the keyring, the file dialogs, the clipboard, the repaint
+// request, the update checker, the environment, the record files and the server cache.
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app/record_files.h"
+#include "app/app/server_sources.h"
+#include "app/runtime/runtime.h"
+#include "app/settings/keyring.h"
+#include "app/settings/settings.h"
+#include "engine/log.h"
+#include "engine/process.h"
+
+namespace tavro::app {
+
+struct AppClock {
+  std::function<std::chrono::steady_clock::time_point()> steady;  // empty: steady_clock
+  std::function<std::int64_t()> unix_ms;                          // empty: system_clock
+};
+
+// Fetches small documents (catalogues). `done` runs on a background thread.
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+  virtual void get(std::string url, std::function<void(runtime::Outcome<std::string>)> done) = 0;
+};
+
+struct FileFilter {
+  std::string name;
+  std::vector<std::string> extensions;
+};
+
+// The native open and save dialogs.
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  virtual std::optional<std::filesystem::path> pick_file(
+      const std::vector<FileFilter>& filters, const std::optional<std::filesystem::path>& start) = 0;
+  virtual std::optional<std::filesystem::path> save_file(
+      const std::string& suggested, const std::vector<FileFilter>& filters,
+      const std::optional<std::filesystem::path>& start) = 0;
+  virtual std::optional<std::filesystem::path> pick_file_titled(
+      const std::string& title, const std::vector<FileFilter>& filters,
+      const std::optional<std::filesystem::path>& start) = 0;
+  virtual std::vector<std::filesystem::path> pick_files() { return {}; }
+  virtual void note(const std::optional<std::string>&) {}
+};
+
+// The windowing layer's clipboard.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual void set_text(std::string text) = 0;
+  // Asks the windowing layer to paste; the text comes back as a paste event.
+  virtual void request_paste() = 0;
+};
+
+struct EngineBoot {
+  runtime::BackgroundRuntime* runtime = nullptr;
+  std::filesystem::path program;
+  std::filesystem::path model;
+  std::filesystem::path data_root;
+  std::shared_ptr<engine::EngineLog> log;
+  settings::EngineSection engine;
+};
+// Starts the engine; the error is the reason shown in "wizard-no-engine-available".
+using EngineLauncher =
+    std::function<std::expected<std::shared_ptr<engine::EngineHandle>, std::string>(const EngineBoot&)>;
+
+// The engine process of the program and model: `analysis -config <data>/configs/analysis.cfg
+// -model <model>`, the configuration written when missing.
+std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_process(
+    const EngineBoot& boot);
+
+struct AppServices {
+  AppClock clock;
+  EngineLauncher launch_engine;     // empty: launch_engine_process
+  bool detached_scheduler = false;  // true: nobody reads engine events; tests feed them
+  std::shared_ptr<HttpClient> http;  // empty: nothing is fetched (logged)
+  // The keyring behind the credential store; empty: the desktop keyring. It is probed on a
+  // background thread, so a slow or locked keyring never holds up the start.
+  std::function<std::unique_ptr<settings::SecretStore>()> keyring;
+  std::shared_ptr<FileDialogs> dialogs;
+  std::shared_ptr<Clipboard> clipboard;
+  std::function<void()> repaint;
+  std::function<void(std::uint64_t delay_seconds)> start_update_check;
+  std::function<std::optional<std::string>(const char* name)> getenv;  // empty: the process's
+  std::optional<std::filesystem::path> program_path;                  // for the bundle folder
+  // Settles the engine from the components shipped beside the program; answers whether it did.
+  std::function<bool(const std::filesystem::path& bundle, bool no_program, bool no_model)>
+      resolve_bundle;
+  std::shared_ptr<RecordFiles> records;  // empty: SgfRecordFiles
+  std::shared_ptr<ServerCache> servers;  // empty: an empty cache
+  std::function<void(const settings::PlayerRef&)> refresh_source;
+  // The maker's file server that serves the engine and model catalogue.
+  std::string catalogue_host = "https://files.pernavo.com";
+  runtime::RuntimeOptions runtime_options;
+};
+
+}  // namespace tavro::app

@@ -1,0 +1,237 @@
+#include "app/app/startup_logic.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "app/base/log.h"
+#include "provision/choose.h"
+#include "provision/records.h"
+
+namespace tavro::app {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> default_data_root(std::optional<std::string> xdg_data_home,
+                                          std::optional<std::string> home) {
+  if (xdg_data_home && !xdg_data_home->empty() && fs::path(*xdg_data_home).is_absolute()) {
+    return fs::path(*xdg_data_home) / "tavro";
+  }
+  if (home && !home->empty() && fs::path(*home).is_absolute()) {
+    return fs::path(*home) / ".local" / "share" / "tavro";
+  }
+  return std::nullopt;
+}
+
+fs::path resolve_data_root(const std::optional<fs::path>& given,
+                           const std::optional<fs::path>& per_user) {
+  if (given) return *given;
+  if (per_user) return *per_user;
+  return fs::path("tavro-data");
+}
+
+bool is_regular_executable(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+}
+
+std::optional<fs::path> find_engine_program(const std::optional<fs::path>& configured,
+                                            const fs::path& data_root,
+                                            const std::optional<std::string>& path_env) {
+  if (configured && is_regular_executable(*configured)) return *configured;
+  provision::DataDirs dirs{data_root};
+  if (auto installed = provision::install::installed_engine_program(dirs)) {
+    if (is_regular_executable(*installed)) return installed;
+  }
+  auto look_in = [](const fs::path& folder) -> std::optional<fs::path> {
+    auto candidate = folder / "katago";
+    if (is_regular_executable(candidate)) return candidate;
+    return std::nullopt;
+  };
+  if (path_env) {
+    std::string_view rest = *path_env;
+    while (true) {
+      auto colon = rest.find(':');
+      std::string_view entry = rest.substr(0, colon);
+      // Empty and relative entries name the current folder or one below it: never searched.
+      if (!entry.empty() && entry.front() == '/') {
+        if (auto found = look_in(fs::path(std::string(entry)))) return found;
+      }
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+  }
+  for (const char* folder : {"/opt/homebrew/bin", "/usr/local/bin"}) {
+    if (auto found = look_in(folder)) return found;
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> find_model_file(const std::optional<fs::path>& configured,
+                                        const fs::path& data_root) {
+  std::error_code ec;
+  if (configured && fs::is_regular_file(*configured, ec)) return *configured;
+  provision::DataDirs dirs{data_root};
+  auto models = provision::install::installed_models(dirs);
+  if (!models.empty()) {
+    fs::path file = models.front().file;
+    if (file.is_relative()) file = dirs.models() / file;
+    return file;
+  }
+  return std::nullopt;
+}
+
+std::uint64_t first_update_delay(bool engine_found, std::optional<std::uint64_t> last_check,
+                                 std::int64_t now_seconds) {
+  if (!engine_found) return DAY_SECONDS;
+  if (!last_check || now_seconds < 0) return 0;
+  auto now = static_cast<std::uint64_t>(now_seconds);
+  if (*last_check > now) return 0;
+  std::uint64_t elapsed = now - *last_check;
+  if (elapsed >= DAY_SECONDS) return 0;
+  return DAY_SECONDS - elapsed;
+}
+
+bool path_is_utf8(const fs::path& path) {
+  const std::string& s = path.native();
+  std::size_t i = 0;
+  while (i < s.size()) {
+    auto c = static_cast<unsigned char>(s[i]);
+    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    std::uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (std::size_t k = 1; k < len; ++k) {
+      auto d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
+        cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      return false;
+    }
+    i += len;
+  }
+  return true;
+}
+
+bool remember_record(settings::UiSection& ui, const fs::path& record) {
+  if (!path_is_utf8(record)) {
+    log::warn("tavro_app::app", "record path is not valid UTF-8; not kept among the recent files");
+    return false;
+  }
+  settings::remember_opened_record(ui, record);
+  return true;
+}
+
+std::uint32_t saturating_mul(std::uint32_t a, std::uint32_t b) {
+  std::uint64_t r = static_cast<std::uint64_t>(a) * b;
+  return r > std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
+                                                       : static_cast<std::uint32_t>(r);
+}
+
+std::uint32_t saturating_add(std::uint32_t a, std::uint32_t b) {
+  std::uint64_t r = static_cast<std::uint64_t>(a) + b;
+  return r > std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
+                                                       : static_cast<std::uint32_t>(r);
+}
+
+engine::AnalysisBudgets budgets_from_settings(const settings::EngineSection& e,
+                                              std::uint32_t multiplier) {
+  engine::AnalysisBudgets b;
+  multiplier = std::max<std::uint32_t>(multiplier, 1);
+  double max_time = std::isfinite(e.max_time) ? std::max(e.max_time, 0.1) : 8.0;
+  b.max_time = max_time * multiplier;
+  b.wide_root_noise = std::isfinite(e.wide_root_noise) ? std::clamp(e.wide_root_noise, 0.0, 1.0) : 0.04;
+  b.report_every = std::isfinite(e.report_every) ? std::clamp(e.report_every, 0.05, 5.0) : 0.2;
+  b.fast_visits = std::max<std::uint32_t>(e.fast_visits, 1);
+  std::uint32_t max_visits = std::max<std::uint32_t>(e.max_visits, 1);
+  b.preview_visits = std::min<std::uint32_t>(max_visits, 100);
+  b.max_visits = saturating_mul(max_visits, multiplier);
+  return b;
+}
+
+engine::JsonObject query_options_from_settings(const settings::StringMap& options) {
+  engine::JsonObject out;
+  for (const auto& [key, text] : options) {
+    if (text == "true" || text == "false") {
+      out.emplace(key, engine::JsonValue(text == "true"));
+      continue;
+    }
+    std::int64_t i = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), i);
+    if (ec == std::errc() && p == text.data() + text.size() && !text.empty()) {
+      out.emplace(key, engine::JsonValue(i));
+      continue;
+    }
+    double d = 0;
+    auto [q, ec2] = std::from_chars(text.data(), text.data() + text.size(), d);
+    if (ec2 == std::errc() && q == text.data() + text.size() && !text.empty() && std::isfinite(d)) {
+      out.emplace(key, engine::JsonValue(d));
+      continue;
+    }
+    out.emplace(key, engine::JsonValue(text));
+  }
+  return out;
+}
+
+std::string instance_name(std::uint64_t pid, std::uint64_t start_ms) {
+  return fmt::format("{}-{}", pid, start_ms);
+}
+
+DataFolderLock DataFolderLock::try_acquire(const fs::path& data_root) {
+  DataFolderLock lock;
+  std::error_code ec;
+  fs::create_directories(data_root, ec);
+  int fd = ::open((data_root / "tavro.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return lock;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return lock;
+  }
+  lock.fd_ = fd;
+  return lock;
+}
+
+DataFolderLock::DataFolderLock(DataFolderLock&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+
+DataFolderLock& DataFolderLock::operator=(DataFolderLock&& o) noexcept {
+  if (this != &o) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = o.fd_;
+    o.fd_ = -1;
+  }
+  return *this;
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool clear_update_leftovers(const fs::path& data_root, const DataFolderLock& lock) {
+  if (!lock.held()) {
+    log::info("tavro_app::app", "another copy holds the data folder; update downloads kept");
+    return false;
+  }
+  std::error_code ec;
+  auto updates = data_root / "updates";
+  if (!fs::exists(fs::symlink_status(updates, ec))) return false;
+  fs::remove_all(updates, ec);  // remove_all removes links themselves, never their targets
+  if (ec) {
+    log::warn("tavro_app::app", "could not remove the update downloads",
+              {{"error", ec.message()}});
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tavro::app

@@ -1,0 +1,188 @@
+// Commands: which become AppCommands, and what the App does with them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/app/harness.h"
+#include "test_util.h"
+
+using namespace tavro;
+using app::testing::Harness;
+using app::testing::node_of;
+using keymap::Action;
+
+TEST(Commands, EveryActionIsHandledByTheBoardOrBecomesAnAppCommand) {
+  struct Spot {
+    Action action;
+    app::AppCommand command;
+  } spots[] = {
+      {Action::ZoomIn, app::command::Zoom{1}},
+      {Action::ActualSize, app::command::Zoom{std::nullopt}},
+      {Action::NextMistake, app::command::Plain{app::PlainCommand::NextFinding}},
+      {Action::CutSubtree, app::command::Plain{app::PlainCommand::CutBranch}},
+      {Action::AutoMarkDead, app::command::Plain{app::PlainCommand::GuessDeadStones}},
+      {Action::PlayAsWhite, app::command::PlayAs{game::Color::White}},
+      {Action::LayoutDeveloper, app::command::StandardLayout{docking::Experience::developer}},
+      {Action::ToolSetupWhite, app::command::SelectTool{app::Tool::SetupWhite}},
+      {Action::ToolScore, app::command::SelectTool{app::Tool::Score}},
+      {Action::SplitAreaHorizontal, app::command::Area{app::AreaCommand::SplitTopBottom}},
+      {Action::AddTopRow, app::command::Area{app::AreaCommand::AddTopRow}},
+      {Action::ResetLayout, app::command::Area{app::AreaCommand::ResetLayout}},
+  };
+  for (const auto& s : spots) EXPECT_EQ(app::app_command_for(s.action), s.command) << keymap::name(s.action);
+  std::size_t board = 0, handed = 0;
+  for (auto a : keymap::ALL_ACTIONS) {
+    bool by_board = app::handled_by_board(a);
+    bool has_command = app::app_command_for(a).has_value();
+    EXPECT_NE(by_board, has_command) << keymap::name(a);
+    board += by_board;
+    handed += has_command;
+  }
+  EXPECT_EQ(board + handed, keymap::ACTION_COUNT);
+  EXPECT_EQ(app::tool_from_action(Action::ToolPlay), app::Tool::Play);
+  EXPECT_FALSE(app::tool_from_action(Action::ZoomIn));
+}
+
+TEST(Commands, EveryActionRunsInAFreshApp) {
+  for (auto action : keymap::ALL_ACTIONS) {
+    Harness h;
+    h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+    auto& a = h.start();
+    a.perform(action);
+    h.frame();
+    EXPECT_TRUE(a.game().is_attached(a.current_node())) << keymap::name(action);
+  }
+}
+
+TEST(Commands, ZoomSteps) {
+  Harness h;
+  auto& a = h.start();
+  a.settings_mut().display.interface_scale = 1.02F;
+  a.perform(Action::ZoomIn);
+  EXPECT_NEAR(a.interface_scale(), 1.05F, 1e-6);
+  a.settings_mut().display.interface_scale = std::nanf("");
+  a.perform(Action::ZoomOut);
+  EXPECT_NEAR(a.interface_scale(), 0.95F, 1e-6);
+  for (int i = 0; i < 60; ++i) a.perform(Action::ZoomIn);
+  EXPECT_NEAR(a.interface_scale(), 3.0F, 1e-6);
+  a.perform(Action::ActualSize);
+  EXPECT_FLOAT_EQ(a.interface_scale(), 1.0F);
+}
+
+TEST(Commands, PlayAsTwiceEndsTheGame) {
+  Harness h;
+  h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+  auto& a = h.start();
+  a.perform(Action::PlayAsWhite);
+  EXPECT_EQ(a.vs_engine().color, game::Color::White);
+  EXPECT_EQ(a.vs_engine().start, a.current_node());
+  a.perform(Action::PlayAsWhite);
+  EXPECT_FALSE(a.vs_engine().color);
+  a.perform(Action::PlayAsWhite);
+  a.perform(Action::PlayAsBlack);
+  EXPECT_EQ(a.vs_engine().color, game::Color::Black);
+  a.perform(Action::ToggleGuessMode);
+  EXPECT_FALSE(a.vs_engine().color);
+  EXPECT_TRUE(a.guess_mode());
+}
+
+TEST(Commands, GuessDeadStonesNeedsFortyVisitsAndOwnership) {
+  Harness h;
+  h.install_engine();
+  h.startup.sgf = h.write_file("d.sgf", "(;SZ[5];B[aa];W[cc];B[ab])");
+  auto& a = h.start();
+  auto cur = a.current_node();
+  auto& entry = a.session().store().entry_or_default(cur);
+  entry.root = app::testing::root_info(39, 0.5, 0);
+  entry.ownership = std::vector<float>(25, -0.9F);  // White owns everything
+  a.perform(Action::AutoMarkDead);
+  EXPECT_EQ(a.notices().count("board-notice-too-little-for-dead"), 1U);
+  entry.root->visits = 40;
+  a.perform(Action::AutoMarkDead);
+  EXPECT_EQ(a.notices().count("board-notice-too-little-for-dead"), 1U);
+  auto dead = a.game().territory_points(a.current_node());
+  EXPECT_EQ(dead.size(), 2U);  // both black stones, as one group; the white stone lives
+  EXPECT_EQ(a.history().undo_steps().size(), 1U);
+}
+
+TEST(Commands, CutOnTheRootCopiesAndRefusesTheDelete) {
+  Harness h;
+  h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+  auto& a = h.start();
+  a.perform(Action::GoStart);
+  auto notices = a.notices().all().size();
+  a.perform(Action::CutSubtree);
+  ASSERT_EQ(h.clipboard->texts().size(), 1U);
+  EXPECT_NE(h.clipboard->texts()[0].find("B[cc]"), std::string::npos);
+  EXPECT_EQ(a.notices().count("board-notice-branch-copied"), 1U);
+  EXPECT_EQ(a.game().node_count(), 8U);
+  ASSERT_EQ(a.notices().all().size(), notices + 2);
+  EXPECT_EQ(a.notices().all().back().level, app::NoticeLevel::Warning);
+}
+
+TEST(Commands, WindowsRegionsToolsAndRequests) {
+  Harness h;
+  auto& a = h.start();
+  a.perform(Action::Region);
+  EXPECT_EQ(a.interaction(), app::BoardInteraction::Region);
+  a.perform(Action::ExcludeRegion);
+  EXPECT_EQ(a.interaction(), app::BoardInteraction::Exclude);
+  a.perform(Action::ExcludeRegion);
+  EXPECT_EQ(a.interaction(), app::BoardInteraction::Plain);
+
+  // Engine & Model: opening fetches the catalogues, closing fetches nothing.
+  a.window_flags_mut().engine_setup = false;
+  auto fetched = h.http->urls().size();
+  a.perform(Action::ShowEngineSetup);
+  EXPECT_TRUE(a.window_flags().engine_setup);
+  EXPECT_EQ(h.http->urls().size(), fetched + 1);
+  a.perform(Action::ShowEngineSetup);
+  EXPECT_FALSE(a.window_flags().engine_setup);
+  EXPECT_EQ(h.http->urls().size(), fetched + 1);
+
+  a.perform(Action::ToolTriangle);
+  EXPECT_EQ(a.active_tool(), app::Tool::Triangle);
+  a.perform(Action::ToolPen);
+  EXPECT_EQ(a.active_tool(), app::Tool::Pen);
+
+  a.perform(Action::ShowHelp);
+  EXPECT_TRUE(a.window_flags().help);
+  a.perform(Action::ShowHelp);
+  EXPECT_FALSE(a.window_flags().help);
+  a.perform(Action::ShowAbout);
+  EXPECT_TRUE(a.window_flags().credits);
+  a.perform(Action::ReportBug);
+  a.perform(Action::MakeSuggestion);
+  EXPECT_TRUE(a.window_flags().feedback);
+  EXPECT_EQ(a.window_flags().feedback_kind, app::FeedbackKind::Suggestion);
+  a.perform(Action::PasteSubtree);
+  EXPECT_EQ(h.clipboard->paste_requests(), 1);
+  a.perform(Action::Quit);
+  EXPECT_TRUE(a.requests().quit);
+}
+
+TEST(Commands, RecomputeAsksOnlyWhenThereIsAnalysis) {
+  Harness h;
+  h.install_engine();
+  h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+  auto& a = h.start();
+  auto before = h.queries().size();
+  a.perform(Action::RecomputeAnalysis);
+  EXPECT_FALSE(a.window_flags().discard_question);
+  EXPECT_GT(h.queries().size(), before);
+  h.answer_all(30);
+  h.frame();
+  a.perform(Action::RecomputeAnalysis);
+  EXPECT_TRUE(a.window_flags().discard_question);
+}
+
+TEST(Commands, TypedCommentIsCommittedBeforeASave) {
+  Harness h;
+  h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+  auto& a = h.start();
+  a.set_comment_draft("typed but not committed");
+  a.save();
+  EXPECT_EQ(a.game().node(a.current_node()).comment(), "typed but not committed");
+  ASSERT_TRUE(h.frames_until([&] { return a.notices().count("app-record-saved") == 1; }));
+  EXPECT_FALSE(a.document().modified);
+}

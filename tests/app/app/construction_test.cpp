@@ -1,0 +1,195 @@
+// Building and restoring the App over a temporary data folder.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include "app/app/harness.h"
+
+namespace fs = std::filesystem;
+using namespace tavro;
+using app::testing::Harness;
+
+namespace {
+enum class Installed { EngineAndModel, Nothing, SettlingBundle };
+}
+
+TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
+  struct Case {
+    bool screenshots;
+    Installed installed;
+    bool engine;
+    bool no_engine_notice;
+    app::EngineFlow flow;
+  } cases[] = {
+      {false, Installed::EngineAndModel, true, false, app::EngineFlow::Analysis},
+      {false, Installed::Nothing, false, true, app::EngineFlow::EngineSetup},
+      {false, Installed::SettlingBundle, false, true, app::EngineFlow::CatalogueFetch},
+      {true, Installed::EngineAndModel, false, false, app::EngineFlow::CatalogueFetch},
+      {true, Installed::Nothing, false, false, app::EngineFlow::CatalogueFetch},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "screenshots " << c.screenshots << " installed " << int(c.installed));
+    Harness h;
+    if (c.installed == Installed::EngineAndModel) h.install_engine();
+    if (c.installed == Installed::SettlingBundle) {
+      h.write_file("app/bundled/bundle.json", "{}");
+      h.services.program_path = h.data_dir / "app" / "tavro";
+      h.services.resolve_bundle = [](const fs::path&, bool no_program, bool) { return no_program; };
+    }
+    if (c.screenshots) h.startup.screenshots = h.data_dir / "shots";
+    h.startup.settings.ui.experience.reset();  // a first launch
+    auto& a = h.start();
+    EXPECT_EQ(a.has_engine(), c.engine);
+    EXPECT_EQ(h.launches, c.engine ? 1U : 0U);
+    EXPECT_EQ(a.notices().count("wizard-no-engine-available"), c.no_engine_notice ? 1U : 0U);
+    EXPECT_EQ(a.engine_flow(), c.flow);
+    EXPECT_EQ(a.window_flags().engine_setup, c.flow == app::EngineFlow::EngineSetup);
+    EXPECT_EQ(a.welcome().has_value(), !c.screenshots);
+    auto urls = h.http->urls();
+    EXPECT_EQ(urls.size(), c.flow == app::EngineFlow::EngineSetup ? 0U : 1U);
+    if (c.screenshots) {
+      for (const auto& u : urls) EXPECT_EQ(u.rfind("http://127.0.0.1:9/", 0), 0U) << u;
+      for (const auto& b : a.server_bases()) EXPECT_EQ(b, "http://127.0.0.1:9");
+      EXPECT_EQ(a.manifest_url(), "http://127.0.0.1:9/manifest.json");
+      EXPECT_TRUE(h.update_delays.empty());
+    }
+  }
+}
+
+TEST(AppConstruction, ConsentBoxesStartUntickedWhileUnanswered) {
+  struct Case {
+    std::optional<bool> crash, stats;
+    bool crash_box, stats_box;
+  } cases[] = {{std::nullopt, std::nullopt, false, false}, {true, std::nullopt, true, false}, {false, true, false, true}};
+  for (const auto& c : cases) {
+    Harness h;
+    h.startup.settings.ui.experience.reset();
+    h.startup.settings.privacy.crash_reports = c.crash;
+    h.startup.settings.privacy.statistics = c.stats;
+    auto& a = h.start();
+    ASSERT_TRUE(a.welcome());
+    EXPECT_EQ(a.welcome()->crash_reports, c.crash_box);
+    EXPECT_EQ(a.welcome()->statistics, c.stats_box);
+  }
+}
+
+TEST(AppConstruction, ASlowKeyringNeverHoldsUpTheStart) {
+  struct Blocking final : settings::SecretStore {
+    std::shared_future<void> gate;
+    std::expected<void, std::string> store(std::string_view, std::string_view, std::string_view) override { return {}; }
+    std::expected<std::optional<std::string>, std::string> lookup(std::string_view, std::string_view) override {
+      gate.wait();
+      return std::unexpected(std::string("locked"));
+    }
+    std::expected<void, std::string> remove(std::string_view, std::string_view) override { return {}; }
+    bool persistent() const override { return true; }
+  };
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  Harness h;
+  h.services.keyring = [gate] {
+    auto k = std::make_unique<Blocking>();
+    k->gate = gate;
+    return k;
+  };
+  auto t0 = std::chrono::steady_clock::now();
+  h.start();
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+  release.set_value();
+  h.stop();
+}
+
+TEST(AppRestore, RecentFilesUpdateDelayWarningsAndPreset) {
+  Harness h;
+  h.install_engine();
+  auto record = h.write_file("games/a.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
+  h.startup.sgf = record;
+  for (int i = 0; i < 10; ++i) h.startup.settings.ui.recent_files.push_back("/old/" + std::to_string(i) + ".sgf");
+  h.startup.settings.ui.recent_files.insert(h.startup.settings.ui.recent_files.begin() + 3, record);
+  h.startup.settings.update.last_check = static_cast<std::uint64_t>(h.clock.unix_ms / 1000 - 23 * 3600);
+  h.startup.settings.keys.preset = "no-such-preset";
+  h.startup.warnings = {settings::warning::NoDirectory{}, settings::warning::UrlRefused{"coach.url", "ftp://x", "scheme"},
+                        settings::warning::NoDirectory{}};
+  auto& a = h.start();
+  const auto& recent = a.settings().ui.recent_files;
+  ASSERT_EQ(recent.size(), 10U);
+  EXPECT_EQ(recent.front(), record);
+  EXPECT_EQ(std::count(recent.begin(), recent.end(), record), 1);
+  EXPECT_EQ(h.update_delays, std::vector<std::uint64_t>{3600});
+  EXPECT_EQ(a.notices().count("files-read-with-warnings"), 1U);
+  EXPECT_EQ(a.keymap().preset, keymap::KeymapPreset::Katrain);
+  // The first request reached the engine.
+  EXPECT_FALSE(h.queries().empty());
+}
+
+TEST(AppRestore, UpdateDelayCases) {
+  struct Case {
+    bool engine;
+    std::optional<std::int64_t> ago;
+    std::uint64_t delay;
+  } cases[] = {{true, 25 * 3600, 0}, {true, std::nullopt, 0}, {true, -3600, 0}, {false, 3600, 86'400}};
+  for (const auto& c : cases) {
+    Harness h;
+    if (c.engine) h.install_engine();
+    if (c.ago) h.startup.settings.update.last_check = static_cast<std::uint64_t>(h.clock.unix_ms / 1000 - *c.ago);
+    h.start();
+    EXPECT_EQ(h.update_delays, std::vector<std::uint64_t>{c.delay});
+  }
+}
+
+TEST(AppRestore, MoveNumberOfTheCommandLine) {
+  struct Case {
+    std::optional<std::uint32_t> move;
+    std::uint32_t shown;
+  } cases[] = {{std::nullopt, 3}, {2, 2}, {0, 0}, {99, 3}};
+  for (const auto& c : cases) {
+    Harness h;
+    h.startup.sgf = h.write_file("m.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
+    h.startup.move = c.move;
+    auto& a = h.start();
+    EXPECT_EQ(a.game().node(a.current_node()).move_number, c.shown) << (c.move ? *c.move : 1000);
+  }
+}
+
+TEST(AppRestore, UnreadableInputsGiveNoticesNotFailures) {
+  Harness h;
+  h.startup.sgf = h.write_file("broken.sgf", "this is not a record");
+  auto& a = h.start();
+  EXPECT_EQ(a.notices().count("app-record-unreadable"), 1U);
+  EXPECT_TRUE(a.settings().ui.recent_files.empty());
+  EXPECT_EQ(a.game().node_count(), 1U);
+
+  // A record whose path is not valid UTF-8 opens but stays out of the recent files.
+  Harness bad;
+  bad.startup.sgf = bad.write_file(std::string("g\xff.sgf"), "(;SZ[9];B[aa])");
+  auto& b = bad.start();
+  EXPECT_EQ(b.game().node_count(), 2U);
+  EXPECT_TRUE(b.settings().ui.recent_files.empty());
+
+  // A data folder that is a file: the App still builds, without an engine.
+  Harness file;
+  fs::remove_all(file.data_dir);
+  std::ofstream(file.data_dir) << "x";
+  file.startup.data_dir = file.data_dir;
+  auto& c = file.start();
+  EXPECT_FALSE(c.has_engine());
+  file.stop();
+  fs::remove(file.data_dir);
+  fs::create_directories(file.data_dir);
+}
+
+TEST(AppRestore, OnlyTheHolderOfTheDataFolderClearsUpdates) {
+  Harness h;
+  fs::create_directories(h.data_dir / "updates" / "1.2.3");
+  auto other = app::DataFolderLock::try_acquire(h.data_dir);  // another copy runs
+  ASSERT_TRUE(other.held());
+  auto& a = h.start();
+  EXPECT_FALSE(a.holds_data_folder());
+  EXPECT_TRUE(fs::exists(h.data_dir / "updates"));
+  h.stop();
+  other = app::DataFolderLock{};
+  h.start();
+  EXPECT_FALSE(fs::exists(h.data_dir / "updates"));
+}

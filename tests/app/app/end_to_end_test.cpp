@@ -1,0 +1,57 @@
+// Against the stand-in engine: open a 200-move record, sweep it at low visits, save, and start
+// again on the saved file.
+#include <gtest/gtest.h>
+
+#include "app/app/harness.h"
+#include "test_util.h"
+
+using namespace tavro;
+using app::testing::Harness;
+using app::testing::HarnessOptions;
+using keymap::Action;
+
+namespace {
+HarnessOptions stand_in() {
+  HarnessOptions o;
+  o.use_stand_in = true;
+  o.stand_in_program = FAKE_KATAGO_PATH;
+  return o;
+}
+}  // namespace
+
+TEST(EndToEnd, SweepSaveAndStartAgain) {
+  std::filesystem::path saved;
+  std::size_t analysed = 0;
+  {
+    Harness h(stand_in());
+    h.install_engine();
+    h.startup.settings.engine.fast_visits = 2;
+    h.startup.settings.engine.max_visits = 4;
+    h.startup.sgf = h.write_file("long.sgf", app::testing::record_of_moves(200));
+    auto& a = h.start();
+    ASSERT_TRUE(a.has_engine());
+    ASSERT_EQ(a.game().node_count(), 201U);
+    // The first query reaches the stand-in: an answer comes back on the board's node.
+    ASSERT_TRUE(h.frames_until([&] { return a.session().visits_of(a.current_node()) > 0; }, std::chrono::seconds(20)));
+    a.perform(Action::Sweep);
+    ASSERT_TRUE(h.frames_until([&] { return a.mode() == app::AnalysisMode::None; }, std::chrono::seconds(40)));
+    EXPECT_EQ(a.notices().all().back().arg("reason"), "done");
+    for (auto n : a.session().line()) ASSERT_GE(a.session().visits_of(n), 4U);
+    analysed = a.session().store().analyses.size();
+    saved = h.data_dir / "saved.sgf";
+    a.save_to(saved);
+    ASSERT_TRUE(h.frames_until([&] { return a.notices().count("app-record-saved") == 1; }));
+    auto kept = a.settings();
+    h.stop();
+
+    // Start again on the saved record, in the same data folder.
+    h.startup.sgf = saved;
+    h.startup.settings = kept;
+    auto& b = h.start();
+    ASSERT_FALSE(b.settings().ui.recent_files.empty());
+    EXPECT_EQ(b.settings().ui.recent_files.front(), saved);
+    EXPECT_GE(b.session().store().analyses.size(), 201U);
+    for (auto n : b.session().line()) EXPECT_GE(b.session().visits_of(n), 4U);
+  }
+  EXPECT_GE(analysed, 201U);
+}

@@ -1,0 +1,238 @@
+// The analysis modes and the App's analysis requests.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <regex>
+
+#include "app/app/harness.h"
+#include "test_util.h"
+
+using namespace tavro;
+using app::testing::Harness;
+using keymap::Action;
+
+namespace {
+struct Session {
+  Harness h;
+  app::App* a = nullptr;
+  explicit Session(const char* record = "(;SZ[9];B[aa];W[bb])", std::uint32_t fast = 50, std::uint32_t max = 1000) {
+    h.install_engine();
+    h.startup.settings.engine.fast_visits = fast;
+    h.startup.settings.engine.max_visits = max;
+    h.startup.sgf = h.write_file("s.sgf", record);
+    a = &h.start();
+  }
+  std::vector<game::NodeKey> line() const { return a->session().line(); }
+  void set_visits(game::NodeKey n, std::uint32_t v) {
+    auto& e = a->session().store().entry_or_default(n);
+    e.root = app::testing::root_info(v, 0.5, 0);
+  }
+  // The maxVisits of the query lines sent after `from`.
+  std::vector<std::uint32_t> visits_sent(std::size_t from) const {
+    static const std::regex MAX("\"maxVisits\":([0-9]+)");
+    std::vector<std::uint32_t> out;
+    auto q = h.queries();
+    for (std::size_t i = from; i < q.size(); ++i) {
+      std::smatch m;
+      if (std::regex_search(q[i], m, MAX)) out.push_back(static_cast<std::uint32_t>(std::stoul(m[1])));
+    }
+    return out;
+  }
+};
+}  // namespace
+
+TEST(SweepStep, TargetsRaiseTheShallowestNodesFirstAndNeverPassTheCeiling) {
+  struct Case {
+    std::vector<std::uint32_t> visits;
+    std::uint32_t fast, max;
+    std::vector<std::uint32_t> sent;
+  } cases[] = {
+      {{0, 100, 400}, 50, 1000, {50}},
+      {{400, 400, 400}, 50, 1000, {450, 450, 450}},
+      {{1000, 1000, 1000}, 50, 1000, {}},
+      {{900, 900, 900}, 500, 1000, {1000, 1000, 1000}},
+      {{0, 0, 0}, 0, 1000, {1, 1, 1}},                  // fast visits 0 counts as 1
+      {{900, 1500, 1500}, 500, 1000, {1000}},           // a node above the ceiling
+  };
+  for (const auto& c : cases) {
+    Session s("(;SZ[9];B[aa];W[bb])", c.fast, c.max);
+    auto nodes = s.line();
+    ASSERT_EQ(nodes.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) s.set_visits(nodes[i], c.visits[i]);
+    s.a->session().scheduler().reset();
+    auto from = s.h.queries().size();
+    auto sent = s.a->session().sweep_step();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(*sent, c.sent.size());
+    EXPECT_EQ(s.visits_sent(from), c.sent) << c.visits[0] << "," << c.visits[1] << "," << c.visits[2];
+  }
+}
+
+TEST(DeepenNode, SendsOnlyWhatRaisesTheSearch) {
+  Session s;
+  auto n = s.a->current_node();
+  s.a->session().scheduler().reset();
+  s.set_visits(n, 800);
+  EXPECT_EQ(*s.a->session().deepen_node(n, 500), app::Sent::Nothing);
+  s.set_visits(n, 0);
+  EXPECT_EQ(*s.a->session().deepen_node(n, 600), app::Sent::Query);
+  auto lines = s.h.engine->lines().size();
+  EXPECT_EQ(*s.a->session().deepen_node(n, 1000), app::Sent::Query);  // replaces the 600 one
+  auto all = s.h.engine->lines();
+  ASSERT_EQ(all.size(), lines + 2);
+  EXPECT_NE(all[lines].find("\"action\":\"terminate\""), std::string::npos);
+  EXPECT_EQ(*s.a->session().deepen_node(n, 1000), app::Sent::Nothing);  // the same search runs
+}
+
+TEST(Modes, DeeperTwiceStopsWithoutANoticeAndEqualizeSwitches) {
+  Session s;
+  s.a->perform(Action::Deeper);
+  EXPECT_EQ(s.a->mode(), app::AnalysisMode::Deeper);
+  s.a->perform(Action::Deeper);
+  EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->notices().count("files-mode-stopped"), 0U);
+  s.a->perform(Action::Deeper);
+  s.a->perform(Action::Equalize);
+  EXPECT_EQ(s.a->mode(), app::AnalysisMode::Equalize);
+  s.a->perform(Action::StopAll);
+  EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->notices().count("files-mode-stopped"), 0U);
+}
+
+TEST(Modes, WholeGameOnAFullySearchedLineRaisesTheLimit) {
+  Session s;
+  for (auto n : s.line()) s.set_visits(n, 1000);
+  s.a->perform(Action::Sweep);
+  ASSERT_EQ(s.a->notices().count("files-visit-limit-raised"), 1U);
+  EXPECT_EQ(s.a->notices().all().back().arg("visits"), "2000");
+  EXPECT_EQ(s.a->mode(), app::AnalysisMode::Sweep);
+  EXPECT_EQ(s.a->session().scheduler().budgets().max_visits, 2000U);
+  auto from = s.h.queries().size();
+  for (int i = 0; i < 5 && s.a->mode() == app::AnalysisMode::Sweep; ++i) {
+    s.h.answer_all(2000);
+    s.h.frame();
+  }
+  auto sent = s.visits_sent(from);
+  EXPECT_NE(std::find(sent.begin(), sent.end(), 1050U), sent.end());
+}
+
+TEST(Modes, SweepRunsToTheEndAndSaysDone) {
+  Session s("(;SZ[9];B[aa];W[bb])", 5, 10);
+  s.a->perform(Action::Sweep);
+  for (int i = 0; i < 20 && s.a->mode() == app::AnalysisMode::Sweep; ++i) {
+    // Each query is answered with its own visit limit.
+    static const std::regex ID("\"id\":\"(q[0-9]+)\".*\"maxVisits\":([0-9]+)");
+    auto ids = s.h.in_flight_ids();
+    for (const auto& line : s.h.queries()) {
+      std::smatch m;
+      if (!std::regex_search(line, m, ID)) continue;
+      if (std::find(ids.begin(), ids.end(), m[1].str()) == ids.end()) continue;
+      s.h.answer(m[1], static_cast<std::uint32_t>(std::stoul(m[2])));
+    }
+    s.h.frame();
+  }
+  EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
+  ASSERT_EQ(s.a->notices().count("files-mode-stopped"), 1U);
+  EXPECT_EQ(s.a->notices().all().back().arg("reason"), "done");
+  for (auto n : s.line()) EXPECT_GE(s.a->session().visits_of(n), 10U);
+}
+
+TEST(Modes, QueryErrorsStopTheSweepOnceButNotDeeper) {
+  Session s;
+  s.a->perform(Action::Deeper);
+  auto ids = s.h.in_flight_ids();
+  ASSERT_FALSE(ids.empty());
+  s.h.fail(ids.back(), "boom");
+  s.h.frame();
+  EXPECT_EQ(s.a->mode(), app::AnalysisMode::Deeper);
+
+  s.a->perform(Action::Sweep);
+  ASSERT_EQ(s.a->mode(), app::AnalysisMode::Sweep);
+  ids = s.h.in_flight_ids();
+  ASSERT_GE(ids.size(), 2U);
+  s.h.fail(ids[ids.size() - 1], "boom");
+  s.h.fail(ids[ids.size() - 2], "boom again");
+  s.h.frame();
+  EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->notices().count("files-mode-stopped"), 1U);
+  EXPECT_EQ(s.a->notices().all().back().arg("reason"), "unanswered");
+  EXPECT_TRUE(s.h.logs->contains("analysis query failed: boom"));
+}
+
+TEST(Modes, FindAlternativesEndsWhenAPassFindsNothingNew) {
+  Session s;
+  auto n = s.a->current_node();
+  s.set_visits(n, 1000);  // nothing else planned for the position
+  s.h.answer_shape = [](engine::Response& r) {
+    r.move_infos.clear();
+    for (const char* m : {"C3", "D4", "E5"}) {
+      engine::MoveInfo mi;
+      mi.move = m;
+      mi.visits = 200;
+      r.move_infos.push_back(mi);
+    }
+  };
+  s.a->perform(Action::Alternatives);
+  ASSERT_EQ(s.a->mode(), app::AnalysisMode::Alternatives);
+  for (int i = 0; i < 6 && s.a->mode() == app::AnalysisMode::Alternatives; ++i) {
+    s.h.answer_all(600);
+    s.h.frame();
+  }
+  EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->notices().all().back().arg("reason"), "done");
+  EXPECT_EQ(s.a->session().explored_alternatives(n), 3U);
+  auto q = s.h.queries();
+  EXPECT_NE(q.back().find("avoidMoves"), std::string::npos);
+}
+
+TEST(Modes, FindAlternativesOnACoveredPositionIsDoneAtOnce) {
+  Session s("(;SZ[3];B[bb])");
+  auto n = s.a->current_node();
+  for (auto k : s.line()) s.set_visits(k, 1000);
+  auto& e = s.a->session().store().entry_or_default(n);
+  for (std::uint8_t x = 0; x < 3; ++x) {
+    for (std::uint8_t y = 0; y < 3; ++y) {
+      if (x == 1 && y == 1) continue;
+      review::Candidate c;
+      c.move = review::Vertex::at(x, y);
+      c.visits = 100;
+      e.candidates[c.move] = c;
+    }
+  }
+  s.a->perform(Action::Alternatives);
+  EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->notices().all().back().arg("reason"), "done");
+}
+
+TEST(Modes, VerifyFindingsAndTheMultiplier) {
+  Session s;
+  s.a->perform(Action::VerifyFindings);
+  ASSERT_EQ(s.a->notices().count("files-verifying"), 1U);
+  const auto& n = s.a->notices().all().back();
+  EXPECT_EQ(n.arg("count"), "0");
+  EXPECT_EQ(n.arg("raised"), "no");
+  for (int i = 0; i < 40; ++i) s.a->raise_visit_limit();
+  EXPECT_EQ(s.a->visit_multiplier(), std::numeric_limits<std::uint32_t>::max());
+  EXPECT_EQ(s.a->session().scheduler().budgets().max_visits, std::numeric_limits<std::uint32_t>::max());
+}
+
+TEST(Findings, StepsLandOnThePositionBeforeAFinding) {
+  // Black's third move loses 20 points: the finding is B[ee]; the step shows the position before it.
+  Session s("(;SZ[9];B[aa];W[bb];B[cc];W[dd];B[ee];W[ff])");
+  auto line = s.line();
+  ASSERT_EQ(line.size(), 7U);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    auto& e = s.a->session().store().entry_or_default(line[i]);
+    e.root = app::testing::root_info(500, 0.5, i >= 5 ? -20.0 : 0.0);
+  }
+  s.a->select_node(line[0]);
+  s.a->perform(Action::NextMistake);
+  EXPECT_EQ(s.a->current_node(), line[4]);
+  s.a->perform(Action::NextMistake);  // nothing further
+  EXPECT_EQ(s.a->current_node(), line[4]);
+  s.a->select_node(line[6]);
+  s.a->perform(Action::PrevMistake);
+  EXPECT_EQ(s.a->current_node(), line[4]);
+  EXPECT_EQ(app::find_finding(s.a->session(), line[0], true), line[5]);
+  EXPECT_EQ(app::find_finding(s.a->session(), line[6], true), std::nullopt);
+}

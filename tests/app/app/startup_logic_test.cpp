@@ -1,0 +1,153 @@
+// The start-up decisions of the App: update delay, engine program search, recent files, budgets,
+// zoom steps and the data folder's lock.
+#include "app/app/startup_logic.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "app/app/commands.h"
+
+namespace fs = std::filesystem;
+using namespace tavro::app;
+
+namespace {
+fs::path temp_folder(const std::string& name) {
+  auto p = fs::temp_directory_path() / ("tavro-startup-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+void make_file(const fs::path& p, int mode) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p) << "#!/bin/sh\n";
+  ::chmod(p.c_str(), mode);
+}
+}  // namespace
+
+TEST(FirstUpdateDelay, FollowsTheLastCheck) {
+  const std::int64_t now = 2'000'000'000;
+  struct Case {
+    bool engine;
+    std::optional<std::uint64_t> last;
+    std::uint64_t delay;
+  } cases[] = {
+      {true, now - 23 * 3600, 3600},      // 23 hours ago: one hour from now
+      {true, now - 25 * 3600, 0},         // older than a day: at once
+      {true, now - 24 * 3600, 0},         // exactly a day
+      {true, std::nullopt, 0},            // never checked
+      {true, now + 3600, 0},              // a check in the future
+      {false, now - 23 * 3600, 86'400},   // no engine program: a day
+      {false, std::nullopt, 86'400},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(first_update_delay(c.engine, c.last, now), c.delay)
+        << "engine " << c.engine << " last " << (c.last ? std::to_string(*c.last) : "none");
+  }
+}
+
+TEST(FindEngineProgram, SearchesOnlyAbsoluteFoldersForRegularExecutables) {
+  auto root = temp_folder("path");
+  auto cwd = fs::current_path();
+  fs::current_path(root);
+  make_file(root / "katago", 0755);                   // in the current folder: "." and ""
+  make_file(root / "rel" / "katago", 0755);           // a relative entry
+  make_file(root / "plain" / "katago", 0644);         // not executable
+  fs::create_directories(root / "dir" / "katago");    // a folder of that name
+  make_file(root / "good" / "katago", 0755);
+  auto data = root / "data";
+  std::string path = ".::rel:" + (root / "plain").string() + ":" + (root / "dir").string() + ":" +
+                     (root / "good").string();
+  auto found = find_engine_program(std::nullopt, data, path);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(*found, root / "good" / "katago");
+  // Only the unsafe and unusable entries: nothing (unless the system has one of its own).
+  auto none = find_engine_program(std::nullopt, data, ".::rel");
+  if (none) {
+    EXPECT_TRUE(none->is_absolute()) << *none;
+    EXPECT_NE(none->parent_path(), root);
+  }
+  // A configured program wins when it is a regular executable, and is passed over when not.
+  make_file(root / "mine", 0755);
+  EXPECT_EQ(find_engine_program(root / "mine", data, path), root / "mine");
+  EXPECT_EQ(find_engine_program(root / "plain" / "katago", data, path), root / "good" / "katago");
+  fs::current_path(cwd);
+  fs::remove_all(root);
+}
+
+TEST(RememberRecord, KeepsTenWithoutRepeatsAndNoBrokenText) {
+  tavro::settings::UiSection ui;
+  for (int i = 0; i < 11; ++i) EXPECT_TRUE(remember_record(ui, fs::path("/r") / ("g" + std::to_string(i) + ".sgf")));
+  ASSERT_EQ(ui.recent_files.size(), 10U);
+  EXPECT_EQ(ui.recent_files.front(), fs::path("/r/g10.sgf"));
+  EXPECT_EQ(ui.recent_files.back(), fs::path("/r/g1.sgf"));  // g0 fell off
+  EXPECT_TRUE(remember_record(ui, "/r/g5.sgf"));
+  EXPECT_EQ(ui.recent_files.front(), fs::path("/r/g5.sgf"));
+  EXPECT_EQ(std::count(ui.recent_files.begin(), ui.recent_files.end(), fs::path("/r/g5.sgf")), 1);
+  auto before = ui.recent_files;
+  EXPECT_FALSE(remember_record(ui, fs::path(std::string("/r/bad\xff\xfe.sgf"))));
+  EXPECT_EQ(ui.recent_files, before);
+  EXPECT_TRUE(path_is_utf8(fs::path("/r/\xe5\x9b\xb2\xe7\xa2\x81.sgf")));
+  EXPECT_FALSE(path_is_utf8(fs::path(std::string("/r/\xc0\xaf"))));  // overlong
+}
+
+TEST(Budgets, ClampNonFiniteValuesAndSaturate) {
+  tavro::settings::EngineSection e;
+  e.max_time = std::nan("");
+  e.wide_root_noise = std::numeric_limits<double>::infinity();
+  e.report_every = 100;
+  e.fast_visits = 0;
+  e.max_visits = 1000;
+  auto b = budgets_from_settings(e, 2);
+  EXPECT_DOUBLE_EQ(b.max_time, 16.0);
+  EXPECT_DOUBLE_EQ(b.wide_root_noise, 0.04);
+  EXPECT_DOUBLE_EQ(b.report_every, 5.0);
+  EXPECT_EQ(b.fast_visits, 1U);
+  EXPECT_EQ(b.preview_visits, 100U);
+  EXPECT_EQ(b.max_visits, 2000U);
+  e.max_visits = 0;
+  e.max_time = 0.0;
+  b = budgets_from_settings(e, std::numeric_limits<std::uint32_t>::max());
+  EXPECT_EQ(b.max_visits, std::numeric_limits<std::uint32_t>::max());
+  EXPECT_GT(b.max_time, 0.0);
+  EXPECT_EQ(saturating_mul(std::numeric_limits<std::uint32_t>::max(), 2), std::numeric_limits<std::uint32_t>::max());
+}
+
+TEST(ZoomScale, StepsOfFivePercentWithinLimits) {
+  struct Case {
+    float scale;
+    std::optional<int> step;
+    float expected;
+  } cases[] = {
+      {1.02F, 1, 1.05F}, {3.0F, 1, 3.0F}, {0.5F, -1, 0.5F}, {1.0F, -1, 0.95F},
+      {2.37F, std::nullopt, 1.0F}, {std::nanf(""), 1, 1.05F}, {1e30F, -1, 3.0F}, {-4.0F, 1, 0.5F},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(zoom_scale(c.scale, c.step), c.expected, 1e-6) << c.scale;
+  }
+}
+
+TEST(DataFolderLock, OnlyTheHolderClearsUpdateDownloads) {
+  auto root = temp_folder("lock");
+  fs::create_directories(root / "updates" / "staged");
+  auto first = DataFolderLock::try_acquire(root);
+  ASSERT_TRUE(first.held());
+  auto second = DataFolderLock::try_acquire(root);
+  EXPECT_FALSE(second.held());
+  EXPECT_FALSE(clear_update_leftovers(root, second));
+  EXPECT_TRUE(fs::exists(root / "updates"));
+  EXPECT_TRUE(clear_update_leftovers(root, first));
+  EXPECT_FALSE(fs::exists(root / "updates"));
+  fs::remove_all(root);
+}
+
+TEST(DataRoot, GivenThenPerUserThenRelative) {
+  EXPECT_EQ(default_data_root("/x/data", "/home/u"), fs::path("/x/data/tavro"));
+  EXPECT_EQ(default_data_root(std::nullopt, "/home/u"), fs::path("/home/u/.local/share/tavro"));
+  EXPECT_EQ(default_data_root("relative", std::nullopt), std::nullopt);
+  EXPECT_EQ(resolve_data_root(std::nullopt, std::nullopt), fs::path("tavro-data"));
+  EXPECT_EQ(resolve_data_root(fs::path("/d"), fs::path("/u")), fs::path("/d"));
+}
