@@ -205,3 +205,29 @@ TEST(Json, StrictReader) {
 
 }  // namespace
 }  // namespace tavro::services::json
+
+#include "app/services/open_url.h"
+
+namespace tavro::services {
+namespace {
+
+TEST(OpenUrl, OnlyHttpsAndOwnFolders) {
+  struct Case {
+    const char* url;
+    bool allow_file;
+    bool ok;
+  } cases[] = {
+      {"https://tavro.example/download", false, true},
+      {"http://tavro.example/download", false, false},
+      {"file:///home/u/.local/share/tavro/translations", false, false},
+      {"file:///home/u/.local/share/tavro/translations", true, true},
+      {"https://a.example/x\n--help", false, false},
+      {"javascript:alert(1)", true, false},
+      {"https://", false, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(openable(c.url, c.allow_file), c.ok) << c.url;
+  EXPECT_FALSE(open_url("http://tavro.example/"));
+}
+
+}  // namespace
+}  // namespace tavro::services
