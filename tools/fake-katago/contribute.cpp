@@ -25,6 +25,7 @@
 //   ignore_forcequit       "forcequit" and the end of input are ignored
 //   crlf                   end every line with CR LF
 //   long_line N            one standard-error line of N bytes at start-up
+//   pause_ms N             a pause after those start-up lines
 //   config_dump FILE       write the configuration as read, "key=value" a line, to FILE
 //   pid_file FILE          write the process id to FILE
 #include <unistd.h>
@@ -68,6 +69,7 @@ struct Scenario {
   bool ignore_forcequit = false;
   bool crlf = false;
   long long_line = 0;
+  int pause_ms = 0;
   std::string config_dump;
   std::string pid_file;
 };
@@ -97,6 +99,7 @@ Scenario read_scenario(const char* path) {
     else if (key == "ignore_forcequit") s.ignore_forcequit = true;
     else if (key == "crlf") s.crlf = true;
     else if (key == "long_line") s.long_line = std::atol(rest.c_str());
+    else if (key == "pause_ms") s.pause_ms = std::atoi(rest.c_str());
     else if (key == "config_dump") s.config_dump = rest;
     else if (key == "pid_file") s.pid_file = rest;
   }
@@ -397,6 +400,7 @@ int contribute_main(const std::vector<std::string>& args) {
   for (const auto& l : g.out_lines) put(stdout, l);
   for (const auto& l : g.err_lines) put(stderr, l);
   if (g.long_line > 0) put(stderr, std::string(static_cast<std::size_t>(g.long_line), 'x'));
+  if (g.pause_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(g.pause_ms));
   std::thread(watch_stdin).detach();
 
   progress("Attempting to connect to server");

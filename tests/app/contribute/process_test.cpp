@@ -100,7 +100,7 @@ TEST_F(ContributeProcessTest, RefusalsAndExits) {
       {"refuse email\nexit_code 1\n", refusal::Email{}, 1},
       {"refuse unsupported\nexit_code 2\n", refusal::Unsupported{}, 2},
       // Two refusals on different streams: the one read last wins.
-      {"out 2024-01-01 00:00:00+0000: Server returned error 401: no\nrefuse exception\nexit_code 134\n",
+      {"out 2024-01-01 00:00:00+0000: Server returned error 401: no\npause_ms 200\nrefuse exception\nexit_code 134\n",
        refusal::Other{"model download failed"}, 134},
       {"refuse server\nexit_code 0\n", refusal::Server{503, "Service unavailable."}, 0},
   };
@@ -110,7 +110,6 @@ TEST_F(ContributeProcessTest, RefusalsAndExits) {
     s.scenario(c.scenario);
     auto started = start_process(*rt_, s.spec(), nullptr, 30s);
     ASSERT_TRUE(started);
-    if (c.scenario.rfind("out", 0) == 0) std::this_thread::sleep_for(50ms);
     auto got = collect(started->events);
     ASSERT_EQ(got.exits.size(), 1u);
     EXPECT_EQ(got.exits[0].refusal, c.refusal);
@@ -140,8 +139,9 @@ TEST_F(ContributeProcessTest, PauseResumeAndStopOfAPausedRun) {
   EXPECT_LT(std::chrono::steady_clock::now() - asked, 10s);
   ASSERT_EQ(got.exits.size(), 1u);
   EXPECT_EQ(got.exits[0].code, std::optional<std::int32_t>(0));
-  ASSERT_FALSE(got.lines.empty());
-  EXPECT_EQ(got.lines.back(), ContributeLine(line::Stage{ContributeStage::Stopping}));
+  // The stand-in announces the stop on its error stream (the other stream's lines may come later).
+  EXPECT_NE(std::find(got.lines.begin(), got.lines.end(), ContributeLine(line::Stage{ContributeStage::Stopping})),
+            got.lines.end());
 }
 
 TEST_F(ContributeProcessTest, StopKillsARunThatIgnoresItAfterTheGrace) {

@@ -114,7 +114,7 @@ class TrainingTest : public ::testing::Test {
     timers_.clear();
   }
   void make(bool watcher_disabled = true) { training_ = std::make_unique<Training>(services(watcher_disabled)); }
-  TrainingApp app() { return TrainingApp{settings_, data_, tools_, nullptr}; }
+  TrainingApp app() { return TrainingApp{settings_, data_, tools_, document_}; }
 
   // Hands posted events to the controller until `done` holds (or the time runs out).
   bool pump_until(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
@@ -165,6 +165,7 @@ class TrainingTest : public ::testing::Test {
   std::condition_variable cv_;
   std::deque<TrainingEvent> posted_;
   std::optional<std::chrono::milliseconds> idle_ = 0ms;
+  TrainingDocument* document_ = nullptr;  // the document the events are handled with
 };
 
 TEST_F(TrainingTest, NothingStartsWhileTheAccountIsUnknown) {
@@ -552,11 +553,16 @@ class FakeDocument final : public TrainingDocument {
 
 class FollowingTest : public TrainingTest {
  protected:
+  void TearDown() override {
+    document_ = nullptr;
+    TrainingTest::TearDown();
+  }
   void SetUp() override {
     TrainingTest::SetUp();
     make();
     running_state();
     doc_ = std::make_unique<FakeDocument>(*training_);
+    document_ = doc_.get();
     moves_ = {"E5", "D4", "C3"};
     report_next();  // turn 3 after three listed moves
     auto a = with_doc();
