@@ -41,7 +41,7 @@ struct Node {
   std::optional<Color> player;     // PL
 
   // Property access.
-  const std::vector<std::string>* get(std::string_view id) const { return props::get(properties, id); }
+  const ValueList* get(std::string_view id) const { return props::get(properties, id); }
   bool has(std::string_view id) const { return props::has(properties, id); }
   std::optional<std::string_view> first_value(std::string_view id) const { return props::first_value(properties, id); }
 

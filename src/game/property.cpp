@@ -23,7 +23,7 @@ const Property* find(const PropertyList& list, std::string_view id) {
 }
 }  // namespace
 
-const std::vector<std::string>* get(const PropertyList& list, std::string_view id) {
+const ValueList* get(const PropertyList& list, std::string_view id) {
   const Property* p = find(list, id);
   return p ? &p->values : nullptr;
 }
@@ -36,7 +36,7 @@ std::optional<std::string_view> first_value(const PropertyList& list, std::strin
   return std::string_view(p->values.front());
 }
 
-void set(PropertyList& list, std::string_view id, std::vector<std::string> values) {
+void set(PropertyList& list, std::string_view id, ValueList values) {
   if (Property* p = find(list, id)) {
     p->values = std::move(values);
     return;
@@ -63,7 +63,7 @@ void set_text(PropertyList& list, std::string_view id, const TextChange& change)
   }
 }
 
-void set_or_remove(PropertyList& list, std::string_view id, std::vector<std::string> values) {
+void set_or_remove(PropertyList& list, std::string_view id, ValueList values) {
   if (values.empty()) {
     remove(list, id);
   } else {
@@ -137,13 +137,19 @@ SgfNode& SgfNode::operator=(SgfNode&& other) noexcept {
 }
 
 SgfNode::~SgfNode() {
-  // Move every grandchild list out before its owner dies, so no destructor recurses deeply.
-  std::vector<SgfNode> pending = std::move(children);
-  while (!pending.empty()) {
-    SgfNode node = std::move(pending.back());
+  // Each list of children is taken out of its owner before the owner dies, so every node is
+  // destroyed with no children and no destructor recurses; lists wait on an explicit stack.
+  if (children.empty()) return;
+  std::vector<SgfNode> list = std::move(children);
+  std::vector<std::vector<SgfNode>> pending;
+  while (true) {
+    for (SgfNode& node : list) {
+      if (!node.children.empty()) pending.push_back(std::move(node.children));
+    }
+    list.clear();
+    if (pending.empty()) break;
+    list = std::move(pending.back());
     pending.pop_back();
-    for (SgfNode& child : node.children) pending.push_back(std::move(child));
-    node.children.clear();
   }
 }
 

@@ -13,14 +13,20 @@
 #include <utility>
 #include <vector>
 
+#include "game/small_list.h"
+
 namespace tavro::game {
+
+// Value texts and property lists keep their first element inline (game/small_list.h): a
+// property mostly has one value and a node one property. Both convert to and from std::vector.
+using ValueList = SmallList<std::string>;
 
 struct Property {
   std::string id;
-  std::vector<std::string> values;
+  ValueList values;
   friend bool operator==(const Property&, const Property&) = default;
 };
-using PropertyList = std::vector<Property>;
+using PropertyList = SmallList<Property>;
 
 // A three-way edit of one text property: leave it, remove it, or set it to exactly one value
 // (an empty text included).
@@ -37,17 +43,17 @@ struct TextChange {
 
 namespace props {
 // The values of the first entry with the id, or nullptr.
-const std::vector<std::string>* get(const PropertyList& list, std::string_view id);
+const ValueList* get(const PropertyList& list, std::string_view id);
 bool has(const PropertyList& list, std::string_view id);
 // The first value; none when absent or without values.
 std::optional<std::string_view> first_value(const PropertyList& list, std::string_view id);
 // Replaces the values in place when present, else appends a new entry at the end.
-void set(PropertyList& list, std::string_view id, std::vector<std::string> values);
+void set(PropertyList& list, std::string_view id, ValueList values);
 // Removes the entry and returns its values; none and no change when absent.
 std::optional<std::vector<std::string>> remove(PropertyList& list, std::string_view id);
 void set_text(PropertyList& list, std::string_view id, const TextChange& change);
 // set() with the values, or remove() when there are none.
-void set_or_remove(PropertyList& list, std::string_view id, std::vector<std::string> values);
+void set_or_remove(PropertyList& list, std::string_view id, ValueList values);
 
 // Root readers. SZ: (columns, rows), 19x19 when absent or invalid.
 std::pair<std::uint8_t, std::uint8_t> board_size(const PropertyList& list);
@@ -73,10 +79,10 @@ struct SgfNode {
   SgfNode& operator=(SgfNode&&) noexcept;
   ~SgfNode();
 
-  const std::vector<std::string>* get(std::string_view id) const { return props::get(properties, id); }
+  const ValueList* get(std::string_view id) const { return props::get(properties, id); }
   bool has(std::string_view id) const { return props::has(properties, id); }
   std::optional<std::string_view> first_value(std::string_view id) const { return props::first_value(properties, id); }
-  void set(std::string_view id, std::vector<std::string> values) { props::set(properties, id, std::move(values)); }
+  void set(std::string_view id, ValueList values) { props::set(properties, id, std::move(values)); }
   std::optional<std::vector<std::string>> remove(std::string_view id) { return props::remove(properties, id); }
   void set_text(std::string_view id, const TextChange& change) { props::set_text(properties, id, change); }
 

@@ -94,7 +94,6 @@ bool Scanner::next(RawToken& token) {
     char const* const data = m_text.data();
     std::size_t const n = m_text.size();
     std::size_t i = m_pos;
-    m_arena.clear();
     while (i < n) {
         auto c = static_cast<unsigned char>(data[i]);
         switch (c) {
@@ -112,6 +111,7 @@ bool Scanner::next(RawToken& token) {
                     return true;
                 }
                 // Escapes or carriage returns: the text is built in the arena.
+                std::size_t const start = m_arena.size();
                 m_arena.append(data + open + 1, j - open - 1);
                 i = j;
                 while (true) {
@@ -144,7 +144,7 @@ bool Scanner::next(RawToken& token) {
                         m_arena.push_back(e);
                     }
                 }
-                token = RawToken{open, 0, static_cast<std::uint32_t>(m_arena.size()), TokenKind::Value, true};
+                token = RawToken{open, start, static_cast<std::uint32_t>(m_arena.size() - start), TokenKind::Value, true};
                 m_pos = i;
                 return true;
             }
@@ -165,9 +165,10 @@ bool Scanner::next(RawToken& token) {
             if (all_upper) {
                 token = RawToken{start, 0, static_cast<std::uint32_t>(i - start), TokenKind::Ident, false};
             } else {
+                std::size_t const at = m_arena.size();
                 for (std::size_t k = start; k < i; ++k)
                     if (data[k] >= 'A' && data[k] <= 'Z') m_arena.push_back(data[k]);
-                token = RawToken{start, 0, static_cast<std::uint32_t>(upper), TokenKind::Ident, true};
+                token = RawToken{start, at, static_cast<std::uint32_t>(upper), TokenKind::Ident, true};
             }
             m_pos = i;
             return true;
@@ -189,6 +190,7 @@ std::expected<CompactTokens, SgfError> lex_compact(std::string_view text) {
             auto piece = scanner.text(t);
             t.arena_start = out.arena.size();
             out.arena.append(piece);
+            scanner.clear_arena();
         }
         out.tokens.push_back(t);
     }

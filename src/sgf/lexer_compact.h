@@ -35,14 +35,26 @@ struct CompactTokens {
 
 [[nodiscard]] std::expected<CompactTokens, SgfError> lex_compact(std::string_view text);
 
-// Scans one token at a time, so that the parser holds no token list: only the current token,
-// whose text stays valid until the next call of `next`.
+// Scans one token at a time, so that the parser holds no token list. Texts that escapes or
+// line breaks changed are built in the scanner's arena, which keeps them until `clear_arena`:
+// the parser gathers one node's tokens, reads their texts, then clears it.
 class Scanner {
 public:
     explicit Scanner(std::string_view text) : m_text(text) {}
     // The next token, or false at the end of the text or at a value that never closes (then
     // `error` is set).
     bool next(RawToken& token);
+    // Drops the arena texts of the tokens scanned so far (their views become invalid).
+    void clear_arena() { m_arena.clear(); }
+    // The same, except for `last`, the token scanned last, whose text moves to the front.
+    void clear_arena_except(RawToken& last) {
+        if (!last.in_arena) {
+            m_arena.clear();
+            return;
+        }
+        m_arena.erase(0, last.arena_start);
+        last.arena_start = 0;
+    }
     [[nodiscard]] std::string_view text(RawToken const& t) const {
         if (t.in_arena) return std::string_view(m_arena).substr(t.arena_start, t.length);
         if (t.kind == TokenKind::Value) return m_text.substr(t.offset + 1, t.length);

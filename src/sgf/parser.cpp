@@ -1,6 +1,7 @@
 #include "sgf/parser.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -38,6 +39,35 @@ std::size_t line_of_offset(std::string_view text, std::size_t offset) {
 
 namespace {
 
+// The SGF table's entry for `id`. Ids of one or two letters, all of the table's standard
+// ones, are found through an index made once; longer ids are searched for.
+SchemaEntry const* find_sgf_property(std::string_view id) {
+    constexpr std::size_t SLOTS = 27 * 27;
+    auto slot = [](std::string_view s) -> std::size_t {
+        if (s.empty() || s.size() > 2) return SLOTS;
+        auto letter = [](char c) -> std::size_t { return c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A' + 1) : 27 * 27; };
+        std::size_t const a = letter(s[0]);
+        std::size_t const b = s.size() == 2 ? letter(s[1]) : 0;
+        return a < 27 && b < 27 ? a * 27 + b : SLOTS;
+    };
+    struct Index {
+        std::array<SchemaEntry const*, SLOTS> entries{};
+    };
+    static Index const index = [&] {
+        Index made;
+        for (auto const& e : property_table()) {
+            std::size_t const k = slot(e.id);
+            if (k < SLOTS && made.entries[k] == nullptr) made.entries[k] = &e;
+        }
+        return made;
+    }();
+    std::size_t const k = slot(id);
+    if (k < SLOTS) return index.entries[k];
+    return find_property(property_table(), id);
+}
+
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // A line of nodes built as it is read: each node appended as the only child of the last, so a
 // sequence of any length costs one move per node. The first node lives on the heap, so the
 // pointer to the last node stays valid while the open trees are moved around.
@@ -45,14 +75,15 @@ struct Line {
     std::unique_ptr<SgfNode> first;
     SgfNode* last = nullptr;
 
-    void append(SgfNode node) {
+    // A new empty node at the end of the line, filled in place by the reader.
+    SgfNode& append() {
         if (!first) {
-            first = std::make_unique<SgfNode>(std::move(node));
+            first = std::make_unique<SgfNode>();
             last = first.get();
         } else {
-            last->children.push_back(std::move(node));
-            last = &last->children.back();
+            last = &last->children.emplace_back();
         }
+        return *last;
     }
     [[nodiscard]] bool empty() const { return !first; }
 };
@@ -137,7 +168,7 @@ private:
                 case TokenKind::Semicolon:
                     if (stack.back().flattening) {
                         advance();
-                        stack.back().flattened.append(read_node());
+                        read_node(stack.back().flattened.append());
                         break;
                     }
                     [[fallthrough]];
@@ -180,10 +211,10 @@ private:
         while (true) {
             if (at(TokenKind::Semicolon)) {
                 advance();
-                tree.nodes.append(read_node());
+                read_node(tree.nodes.append());
             } else if (tree.nodes.empty() && at(TokenKind::Ident)) {
                 warn(MissingSemicolon{}, m_tok.offset);
-                tree.nodes.append(read_node());
+                read_node(tree.nodes.append());
             } else {
                 break;
             }
@@ -195,22 +226,33 @@ private:
     // thousands of distinct ids reads in linear time.
     static constexpr std::size_t MANY_PROPERTIES = 16;
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
-    std::unordered_map<std::string, std::size_t> m_ids;
+    // Scratch of the node being read, kept between nodes so that reading one allocates only
+    // the node itself: its tokens, for each token the property it adds a value to, and the
+    // ids of its properties (views into the text or the scanner's arena) with their counts.
+    std::vector<detail::RawToken> m_node_tokens;
+    std::vector<std::size_t> m_token_property;
+    std::vector<std::string_view> m_node_ids;
+    std::vector<std::uint32_t> m_value_counts;
+    std::unordered_map<std::string_view, std::size_t> m_ids;
     // The value offsets grouped by property: those of property i start at m_first_value[i].
     std::vector<std::size_t> m_first_value;
     std::vector<std::size_t> m_grouped_offsets;
 
-    [[nodiscard]] std::size_t find_in_node(SgfNode const& node, std::string const& id) const {
+    [[nodiscard]] std::size_t find_in_node(std::string_view id) const {
         if (!m_ids.empty()) {
             auto it = m_ids.find(id);
             return it == m_ids.end() ? NONE : it->second;
         }
-        for (std::size_t i = 0; i < node.properties.size(); ++i)
-            if (node.properties[i].id == id) return i;
+        for (std::size_t i = 0; i < m_node_ids.size(); ++i)
+            if (m_node_ids[i] == id) return i;
         return NONE;
     }
 
     void group_value_offsets(std::size_t properties) {
+        // The node's values in token order, each with its property.
+        m_value_offsets.clear();
+        for (std::size_t i = 0; i < m_node_tokens.size(); ++i)
+            if (m_token_property[i] != NONE) m_value_offsets.emplace_back(m_token_property[i], m_node_tokens[i].offset);
         m_first_value.assign(properties + 1, 0);
         for (auto const& [p, offset] : m_value_offsets) ++m_first_value[p + 1];
         for (std::size_t i = 1; i <= properties; ++i) m_first_value[i] += m_first_value[i - 1];
@@ -223,52 +265,73 @@ private:
         return m_grouped_offsets[m_first_value[property] + index];
     }
 
-    SgfNode read_node() {
-        SgfNode node;
+    // Reads a node in two passes: first its tokens are gathered and each value is given its
+    // property, then the node is built with every list at its final size.
+    void read_node(SgfNode& node) {
+        m_node_tokens.clear();
+        while (m_has && (m_tok.kind == TokenKind::Ident || m_tok.kind == TokenKind::Value)) {
+            m_node_tokens.push_back(m_tok);
+            advance();
+        }
+        std::size_t const tokens = m_node_tokens.size();
         m_property_offsets.clear();
-        m_value_offsets.clear();
+        m_node_ids.clear();
+        m_value_counts.clear();
+        if (!m_ids.empty()) m_ids.clear();  // (clearing walks every bucket)
+        m_token_property.assign(tokens, NONE);
         std::size_t const first_warning = m_warnings.size();
-        m_ids.clear();
         std::size_t current = NONE;
-        while (m_has) {
-            if (m_tok.kind == TokenKind::Ident) {
-                std::size_t const offset = m_tok.offset;
-                std::string id(text());  // the scanner reuses its buffer on the next token
-                advance();
-                if (at(TokenKind::Value)) {
-                    current = find_in_node(node, id);
+        for (std::size_t i = 0; i < tokens; ++i) {
+            detail::RawToken const& t = m_node_tokens[i];
+            if (t.kind == TokenKind::Ident) {
+                std::string_view const id = m_scanner.text(t);
+                if (i + 1 < tokens && m_node_tokens[i + 1].kind == TokenKind::Value) {
+                    current = find_in_node(id);
                     if (current == NONE) {
-                        if (!m_ids.empty() || node.properties.size() >= MANY_PROPERTIES) {
+                        if (!m_ids.empty() || m_node_ids.size() >= MANY_PROPERTIES) {
                             if (m_ids.empty())
-                                for (std::size_t i = 0; i < node.properties.size(); ++i) m_ids.emplace(node.properties[i].id, i);
-                            m_ids.emplace(id, node.properties.size());
+                                for (std::size_t k = 0; k < m_node_ids.size(); ++k) m_ids.emplace(m_node_ids[k], k);
+                            m_ids.emplace(id, m_node_ids.size());
                         }
-                        node.properties.push_back(Property{std::move(id), {}});
-                        m_property_offsets.push_back(offset);
-                        current = node.properties.size() - 1;
+                        current = m_node_ids.size();
+                        m_node_ids.push_back(id);
+                        m_value_counts.push_back(0);
+                        m_property_offsets.push_back(t.offset);
                     }
                 } else {
-                    warn(NoValue{std::move(id)}, offset);
+                    warn(NoValue{std::string(id)}, t.offset);
                     current = NONE;
                 }
-            } else if (m_tok.kind == TokenKind::Value) {
-                if (current != NONE) {
-                    node.properties[current].values.emplace_back(text());
-                    m_value_offsets.emplace_back(current, m_tok.offset);
-                } else {
-                    warn(ValueWithoutKey{}, m_tok.offset);
-                }
-                advance();
+            } else if (current != NONE) {
+                m_token_property[i] = current;
+                ++m_value_counts[current];
             } else {
-                break;
+                warn(ValueWithoutKey{}, t.offset);
             }
         }
-        Schema const& schema = property_table();
+        node.properties.reserve(m_node_ids.size());
+        for (std::size_t k = 0; k < m_node_ids.size(); ++k) {
+            Property& p = node.properties.emplace_back();
+            p.id.assign(m_node_ids[k]);
+            p.values.reserve(m_value_counts[k]);
+        }
+        for (std::size_t i = 0; i < tokens; ++i)
+            if (m_token_property[i] != NONE)
+                node.properties[m_token_property[i]].values.emplace_back(m_scanner.text(m_node_tokens[i]));
+        // The texts are copied: the arena keeps only the current token's.
+        if (m_has)
+            m_scanner.clear_arena_except(m_tok);
+        else
+            m_scanner.clear_arena();
         bool grouped = false;
         for (std::size_t i = 0; i < node.properties.size(); ++i) {
             auto const& p = node.properties[i];
-            auto const* entry = find_property(schema, p.id);
+            auto const* entry = find_sgf_property(p.id);
             if (entry == nullptr) continue;
+            // The common move of two letters needs no further look.
+            if (entry->kind.tag() == KindTag::Move && p.values.size() == 1 && p.values[0].size() == 2 &&
+                is_letter(p.values[0][0]) && is_letter(p.values[0][1]))
+                continue;
             for (auto& issue : type_property(*entry, p.values)) {
                 if (std::holds_alternative<TooManyValues>(issue.problem)) {
                     warn(ExtraValues{p.id, p.values.size()}, m_property_offsets[i]);
@@ -285,7 +348,6 @@ private:
         if (m_warnings.size() - first_warning > 1)
             std::stable_sort(m_warnings.begin() + static_cast<std::ptrdiff_t>(first_warning), m_warnings.end(),
                              [](Warning const& a, Warning const& b) { return a.offset < b.offset; });
-        return node;
     }
 };
 

@@ -2,7 +2,7 @@
 
 namespace tavro::sgf {
 
-void push_value(std::vector<Property>& properties, std::string_view id, std::string value) {
+void push_value(game::PropertyList& properties, std::string_view id, std::string value) {
     for (auto& p : properties) {
         if (p.id == id) {
             p.values.push_back(std::move(value));

@@ -17,7 +17,7 @@ using Property = game::Property;
 using SgfNode = game::SgfNode;
 
 // Adds `value` at the end of property `id`'s values, appending the property when absent.
-void push_value(std::vector<Property>& properties, std::string_view id, std::string value);
+void push_value(game::PropertyList& properties, std::string_view id, std::string value);
 
 // Number of nodes in the tree under and including `root`.
 [[nodiscard]] std::size_t count_nodes(SgfNode const& root);

@@ -39,7 +39,7 @@ void write_node(std::span<Property const> properties, std::string& out) {
 }
 
 void write_tree(SgfNode const& root, std::string& out) {
-    std::vector<Property> props = root.properties;
+    game::PropertyList props = root.properties;
     bool has_ca = false;
     for (auto& p : props) {
         if (p.id == "CA") {
