@@ -1,3 +1,4 @@
+### Scenes: main, file-browser
 ### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts.
 
 # @source c0319c007d6c
@@ -218,3 +219,13 @@ files-place-videos = Videos
 # @source 7bb421ea0988
 # @by machine
 files-place-computer = Computer
+# @source 998e3e57e741
+# @by machine
+files-warnings-more =
+    { $count ->
+        [one] und eine weitere
+       *[other] und { $count } weitere
+    }
+# @source 275a83df9fdc
+# @by machine
+files-read-with-warnings = Die Partie wurde mit Warnungen gelesen: { $warnings }

@@ -1,3 +1,4 @@
+### Scenes: main, file-browser
 ### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts.
 
 ## Names and titles
@@ -179,6 +180,19 @@ files-drop-open = Drop to open { $name }
 # $name: the file name.
 # Room: one line across the window.
 files-drop-not-a-record = { $name } is not a game record
+
+# Ends a list of warnings in a notice when there are more than three.
+# $count: how many more there are.
+# Room: a short clause.
+files-warnings-more = { $count ->
+    [one] and one more
+   *[other] and { $count } more
+}
+
+# Notice after a record file was opened with warnings.
+# $warnings: the warnings as clauses.
+# Room: two lines of a notice.
+files-read-with-warnings = The record was read with warnings: { $warnings }
 
 ## Saving
 

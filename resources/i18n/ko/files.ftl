@@ -1,3 +1,4 @@
+### Scenes: main, file-browser
 ### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts.
 
 # @source c0319c007d6c
@@ -214,3 +215,9 @@ files-place-videos = 동영상
 # @source 7bb421ea0988
 # @by machine
 files-place-computer = 컴퓨터
+# @source 998e3e57e741
+# @by machine
+files-warnings-more = 외 { $count }건
+# @source 275a83df9fdc
+# @by machine
+files-read-with-warnings = 기보를 경고와 함께 읽었습니다: { $warnings }

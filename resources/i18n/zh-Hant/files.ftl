@@ -1,3 +1,4 @@
+### Scenes: main, file-browser
 ### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts.
 
 # @source c0319c007d6c
@@ -214,3 +215,9 @@ files-place-videos = 影片
 # @source 7bb421ea0988
 # @by machine
 files-place-computer = 電腦
+# @source 998e3e57e741
+# @by machine
+files-warnings-more = 另有 { $count } 條
+# @source 275a83df9fdc
+# @by machine
+files-read-with-warnings = 讀取棋譜時有警告：{ $warnings }

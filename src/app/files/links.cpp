@@ -1,0 +1,36 @@
+#include "app/files/links.h"
+
+#include "app/files/text.h"
+#include "app/i18n/describe_servers.h"
+#include "app/i18n/localizer.h"
+
+namespace tavro::files::links {
+
+std::tuple<std::string, std::string, std::string> unnamed_players(const servers::RecordLink& link,
+                                                                  const game::GameInfo& info) {
+  auto name = [](const std::optional<std::string>& n, const char* fallback) {
+    if (n && !text::trim(*n).empty()) return *n;
+    return i18n::tr(fallback);
+  };
+  return {link.server, name(info.black, "files-url-unnamed-black"), name(info.white, "files-url-unnamed-white")};
+}
+
+std::expected<LinkLoaded, std::string> load_link(const servers::RecordLink& link, servers::HttpClient& client) {
+  servers::client::RequestFlags flags;
+  flags.redirects = "http,https";
+  auto body = servers::client::send_with_retry(client, link.url, flags);
+  if (!body) {
+    if (std::holds_alternative<servers::error::NotFound>(body.error())) return std::unexpected(i18n::tr("files-url-not-found"));
+    return std::unexpected(i18n::describe::server_error(body.error()));
+  }
+  auto record = read_record(*body, link.file_name);
+  if (!record) return std::unexpected(load_error_clause(record.error()));
+  auto [site, black, white] = unnamed_players(link, record->game.info());
+  return LinkLoaded{std::move(*record), std::move(site), std::move(black), std::move(white)};
+}
+
+}  // namespace tavro::files::links
+
+namespace tavro::files::links {
+std::string not_a_link_text(std::string_view typed) { return i18n::tr("files-url-not-a-link", {{"link", typed}}); }
+}  // namespace tavro::files::links

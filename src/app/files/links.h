@@ -1,0 +1,33 @@
+#pragma once
+// app/files/links.h: loading a game record from a web link: the download (through the shared
+// client of the Go servers, with its pacing, retries, time and size limits), the reading, and the
+// names the game opens under ("site: Black vs White").
+//   auto loaded = files::links::load_link(record_link, *client);   // blocking worker
+#include <expected>
+#include <string>
+#include <tuple>
+
+#include "app/files/record.h"
+#include "servers/client.h"
+#include "servers/link.h"
+
+namespace tavro::files::links {
+
+struct LinkLoaded {
+  OpenedRecord record;
+  std::string site, black, white;
+};
+
+// The site's name, and the players' names from the record or the "Black"/"White" words.
+std::tuple<std::string, std::string, std::string> unnamed_players(const servers::RecordLink& link,
+                                                                  const game::GameInfo& info);
+// Nothing at the address gives "files-url-not-found"; other failures the servers' words; a body
+// that is no record the reader's clause.
+std::expected<LinkLoaded, std::string> load_link(const servers::RecordLink& link, servers::HttpClient& client);
+
+}  // namespace tavro::files::links
+
+namespace tavro::files::links {
+// The line under the link field for text that is no record link; the text exactly as typed.
+std::string not_a_link_text(std::string_view typed);
+}  // namespace tavro::files::links

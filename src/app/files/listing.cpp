@@ -1,0 +1,401 @@
+#include "app/files/listing.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/base/overloaded.h"
+#include "app/files/document.h"
+#include "app/files/text.h"
+#include "app/i18n/describe.h"
+#include "app/i18n/describe_errors.h"
+#include "app/i18n/localizer.h"
+#include "engine/model_info.h"
+
+namespace tavro::files {
+
+namespace {
+std::optional<std::int64_t> mtime_of(const struct stat& st) { return static_cast<std::int64_t>(st.st_mtim.tv_sec); }
+
+bool listed_file(PickerKind kind, const std::filesystem::path& path, const std::string& name, const struct stat& st,
+                 bool all_files) {
+  switch (kind) {
+    case PickerKind::Record: return all_files || is_record_path(path);
+    case PickerKind::Model: return is_model_file_name(name);
+    case PickerKind::Executable: return (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+  }
+  return false;
+}
+
+BrowserEntry make_entry(std::filesystem::path path, std::string name, const struct stat& st) {
+  bool folder = S_ISDIR(st.st_mode);
+  return BrowserEntry{std::move(path), std::move(name), static_cast<std::uint64_t>(st.st_size), mtime_of(st), folder};
+}
+}  // namespace
+
+std::optional<BrowserEntry> classify_for_picker(const std::filesystem::path& path, PickerKind kind, bool all_files) {
+  auto file = path.filename();
+  if (file.empty() || file == "." || file == "..") return std::nullopt;
+  std::string name = replace_invalid_utf8(file.native());
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  if (S_ISDIR(st.st_mode)) return make_entry(path, std::move(name), st);
+  if (!S_ISREG(st.st_mode)) return std::nullopt;
+  if (!listed_file(kind, path, name, st, all_files)) return std::nullopt;
+  return make_entry(path, std::move(name), st);
+}
+
+int compare_names(std::string_view a, std::string_view b) {
+  auto la = text::lower(a), lb = text::lower(b);
+  if (auto c = la.compare(lb); c != 0) return c < 0 ? -1 : 1;
+  auto c = a.compare(b);
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+std::expected<std::vector<BrowserEntry>, std::string> read_folder(const std::filesystem::path& folder, PickerKind kind,
+                                                                  bool show_hidden, bool all_files) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder, ec), end;
+  if (ec) return std::unexpected(i18n::describe::io_error(ec));
+  struct Keyed {
+    std::string lower;
+    BrowserEntry entry;
+  };
+  std::vector<Keyed> kept;
+  for (; it != end; it.increment(ec)) {
+    if (ec) break;
+    const auto& path = it->path();
+    std::string name = replace_invalid_utf8(path.filename().native());
+    if (!show_hidden && !name.empty() && name.front() == '.') continue;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) continue;  // a broken link, no permission
+    if (!S_ISDIR(st.st_mode)) {
+      if (!S_ISREG(st.st_mode)) continue;  // devices, pipes, sockets
+      if (!listed_file(kind, path, name, st, all_files)) continue;
+    }
+    auto lower = text::lower(name);
+    kept.push_back({std::move(lower), make_entry(path, std::move(name), st)});
+  }
+  std::stable_sort(kept.begin(), kept.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.entry.folder != b.entry.folder) return a.entry.folder;
+    if (auto c = a.lower.compare(b.lower); c != 0) return c < 0;
+    return a.entry.name < b.entry.name;
+  });
+  std::vector<BrowserEntry> out;
+  out.reserve(kept.size());
+  for (auto& k : kept) out.push_back(std::move(k.entry));
+  return out;
+}
+
+// ---- facts --------------------------------------------------------------------------------------
+
+std::optional<EntryFacts> read_facts(PickerKind kind, const BrowserEntry& entry) {
+  if (entry.folder || kind == PickerKind::Executable) return std::nullopt;
+  if (kind == PickerKind::Model) {
+    auto d = engine::model_info::describe_model_file(entry.path);
+    if (d) return facts::Model{d->blocks, d->channels};
+    if (d.error().message) return facts::ErrorLine{i18n::tr("files-preview-io", {{"error", *d.error().message}})};
+    return facts::ErrorLine{i18n::tr("files-browser-cell-not-a-model")};
+  }
+  auto r = sgf::final_position::read_record(entry.path);
+  if (r) return facts::Record{std::move(r->summary), std::move(r->position)};
+  return std::visit(overloaded{
+                        [](const sgf::preview_error::NotAFile&) -> EntryFacts {
+                          return facts::ErrorLine{i18n::tr("files-preview-not-a-file")};
+                        },
+                        [](const sgf::preview_error::Io& io) -> EntryFacts {
+                          return facts::ErrorLine{i18n::tr("files-preview-io", {{"error", io.message}})};
+                        },
+                        [](const sgf::preview_error::TooLarge&) -> EntryFacts { return facts::TooLarge{}; },
+                        [](const sgf::preview_error::NoGames&) -> EntryFacts {
+                          return facts::ErrorLine{i18n::tr("files-no-games")};
+                        },
+                        [](const sgf::preview_error::Import& e) -> EntryFacts {
+                          return std::visit(overloaded{
+                                                [](const sgf::SgfError& s) -> EntryFacts {
+                                                  if (s.kind == sgf::SgfErrorKind::NoGames)
+                                                    return facts::ErrorLine{i18n::tr("files-no-games")};
+                                                  return facts::ErrorLine{i18n::describe::sgf_error(s)};
+                                                },
+                                                [](const sgf::Malformed& m) -> EntryFacts {
+                                                  if (std::holds_alternative<sgf::malformed::NoGame>(m))
+                                                    return facts::ErrorLine{i18n::tr("files-no-games")};
+                                                  return facts::ErrorLine{i18n::describe::malformed(m)};
+                                                },
+                                            },
+                                            e.error);
+                        },
+                    },
+                    r.error());
+}
+
+const EntryFacts* FactsCache::get(const BrowserEntry& entry) const {
+  auto it = slots_.find(entry.path.native());
+  if (it == slots_.end() || it->second.size != entry.size || it->second.modified != entry.modified) return nullptr;
+  return &it->second.facts;
+}
+
+void FactsCache::insert(const std::filesystem::path& path, std::uint64_t size, std::optional<std::int64_t> modified,
+                        EntryFacts f) {
+  slots_.insert_or_assign(path.native(), Slot{size, modified, std::move(f)});
+  ++generation_;
+}
+
+void ReadQueue::replace(std::vector<BrowserEntry> entries) {
+  std::lock_guard g(mutex_);
+  queue_.assign(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+}
+
+std::optional<BrowserEntry> ReadQueue::pop() {
+  std::lock_guard g(mutex_);
+  if (queue_.empty()) return std::nullopt;
+  auto e = std::move(queue_.front());
+  queue_.pop_front();
+  return e;
+}
+
+void ReadQueue::promote(const std::vector<std::filesystem::path>& paths) {
+  std::lock_guard g(mutex_);
+  for (auto p = paths.rbegin(); p != paths.rend(); ++p) {
+    auto it = std::find_if(queue_.begin(), queue_.end(), [&](const BrowserEntry& e) { return e.path.native() == p->native(); });
+    if (it == queue_.end() || it == queue_.begin()) continue;
+    auto e = std::move(*it);
+    queue_.erase(it);
+    queue_.push_front(std::move(e));
+  }
+}
+
+std::size_t ReadQueue::size() const {
+  std::lock_guard g(mutex_);
+  return queue_.size();
+}
+
+void ReadQueue::clear() {
+  std::lock_guard g(mutex_);
+  queue_.clear();
+}
+
+void read_entries(PickerKind kind, ReadQueue& queue, std::uint64_t token, const std::atomic<std::uint64_t>& current,
+                  const std::function<void(const BrowserEntry&, EntryFacts)>& post) {
+  while (current.load() == token) {
+    auto entry = queue.pop();
+    if (!entry) return;
+    std::optional<EntryFacts> f;
+    try {
+      f = read_facts(kind, *entry);
+    } catch (const std::exception&) {
+      f = facts::ErrorLine{i18n::tr("files-preview-unreadable")};
+    }
+    if (f) post(*entry, std::move(*f));
+  }
+}
+
+void prioritise_visible(ReadQueue& queue, const FactsCache& cache, const std::vector<BrowserEntry>& in_view) {
+  std::vector<std::filesystem::path> unread;
+  for (const auto& e : in_view) {
+    if (!e.folder && !cache.get(e)) unread.push_back(e.path);
+  }
+  if (!unread.empty()) queue.promote(unread);
+}
+
+// ---- sort keys ----------------------------------------------------------------------------------
+
+namespace {
+constexpr std::string_view SORT_NAMES[8] = {"Name", "Size", "Black", "White", "Result", "Date", "Network", "Modified"};
+}
+
+std::string_view sort_key_name(SortKey key) { return SORT_NAMES[static_cast<std::size_t>(key)]; }
+
+std::optional<SortKey> sort_key_from_name(std::string_view name) {
+  for (std::size_t i = 0; i < 8; ++i) {
+    if (SORT_NAMES[i] == name) return static_cast<SortKey>(i);
+  }
+  return std::nullopt;
+}
+
+SortKeyValue sort_key_of(const BrowserEntry& e, SortKey key, const FactsCache& cache) {
+  SortKeyValue v{e.folder, text::lower(e.name), e.name, std::monostate{}};
+  const EntryFacts* f = cache.get(e);
+  const auto* record = f ? std::get_if<facts::Record>(f) : nullptr;
+  auto text_of = [&](const std::optional<std::string>& t) {
+    if (t) v.value = text::lower(*t);
+  };
+  switch (key) {
+    case SortKey::Name: v.value = v.lower_name; break;
+    case SortKey::Size: v.value = e.size; break;
+    case SortKey::Black: if (record) text_of(record->summary.black); break;
+    case SortKey::White: if (record) text_of(record->summary.white); break;
+    case SortKey::Result: if (record) text_of(record->summary.result); break;
+    case SortKey::Date:
+      if (record && record->summary.date) {
+        if (auto d = SgfDate::parse(*record->summary.date)) v.value = *d;
+        else v.value = text::lower(*record->summary.date);
+      }
+      break;
+    case SortKey::Network:
+      if (const auto* m = f ? std::get_if<facts::Model>(f) : nullptr) {
+        v.value = (static_cast<std::uint64_t>(m->blocks) << 32) | m->channels;
+      }
+      break;
+    case SortKey::Modified:
+      if (e.modified && *e.modified >= 0) v.value = static_cast<std::uint64_t>(*e.modified);
+      break;
+  }
+  return v;
+}
+
+int compare_sort_keys(const SortKeyValue& a, const SortKeyValue& b, bool ascending) {
+  auto tie = [&] {
+    if (auto c = a.lower_name.compare(b.lower_name); c != 0) return c < 0 ? -1 : 1;
+    auto c = a.name.compare(b.name);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+  };
+  if (a.folder || b.folder) {
+    if (a.folder != b.folder) return a.folder ? -1 : 1;
+    return tie();
+  }
+  bool ha = !std::holds_alternative<std::monostate>(a.value), hb = !std::holds_alternative<std::monostate>(b.value);
+  if (ha != hb) return ha ? -1 : 1;
+  if (!ha) return tie();
+  int c = 0;
+  if (a.value.index() != b.value.index()) {
+    c = a.value.index() < b.value.index() ? -1 : 1;
+  } else if (auto* x = std::get_if<std::uint64_t>(&a.value)) {
+    auto y = std::get<std::uint64_t>(b.value);
+    c = *x < y ? -1 : *x > y ? 1 : 0;
+  } else if (auto* d = std::get_if<SgfDate>(&a.value)) {
+    auto o = *d <=> std::get<SgfDate>(b.value);
+    c = o < 0 ? -1 : o > 0 ? 1 : 0;
+  } else {
+    auto r = std::get<std::string>(a.value).compare(std::get<std::string>(b.value));
+    c = r < 0 ? -1 : r > 0 ? 1 : 0;
+  }
+  if (c != 0) return ascending ? c : -c;
+  return tie();
+}
+
+// ---- browser ------------------------------------------------------------------------------------
+
+bool passes_filters(const BrowserModel& b, const BrowserEntry& e) {
+  if (e.folder) return true;
+  if (b.purpose == PickerKind::Executable && b.katago_only) {
+    return text::lower(e.name).find("katago") != std::string::npos;
+  }
+  if (b.purpose == PickerKind::Record) {
+    static constexpr std::string_view SGF[] = {"sgf"}, GIB[] = {"gib"}, NGF[] = {"ngf"}, UGF[] = {"ugf", "ugi"};
+    switch (b.format) {
+      case FormatFilter::Off: return is_record_path(e.path);
+      case FormatFilter::Sgf: return extension_is_one_of(e.path, SGF);
+      case FormatFilter::Gib: return extension_is_one_of(e.path, GIB);
+      case FormatFilter::Ngf: return extension_is_one_of(e.path, NGF);
+      case FormatFilter::Ugf: return extension_is_one_of(e.path, UGF);
+      case FormatFilter::Any: return true;
+    }
+  }
+  return true;
+}
+
+bool matches_search(const std::vector<std::string>& words, const BrowserEntry& e, const EntryFacts* f) {
+  if (words.empty()) return true;
+  auto name = text::lower(e.name);
+  std::string black, white;
+  if (!e.folder && f) {
+    if (const auto* r = std::get_if<facts::Record>(f)) {
+      if (r->summary.black) black = text::lower(*r->summary.black);
+      if (r->summary.white) white = text::lower(*r->summary.white);
+    }
+  }
+  for (const auto& w : words) {
+    if (name.find(w) == std::string::npos && black.find(w) == std::string::npos && white.find(w) == std::string::npos)
+      return false;
+  }
+  return true;
+}
+
+const std::vector<BrowserEntry>& BrowserModel::visible(const FactsCache& cache) {
+  auto lowered = text::lower(search);
+  auto words = text::words(lowered);
+  bool needs = !(words.empty() && (sort == SortKey::Name || sort == SortKey::Size || sort == SortKey::Modified));
+  bool holds = memo_ && memo_->katago_only == katago_only && memo_->format == format && memo_->ascending == ascending &&
+               memo_->sort == sort && memo_->search == lowered && memo_->needs_facts == needs &&
+               (!needs || memo_->generation == cache.generation());
+  if (!holds) {
+    std::vector<BrowserEntry> list;
+    if (auto* l = std::get_if<listing::Loaded>(&listing)) {
+      std::vector<std::pair<SortKeyValue, const BrowserEntry*>> keyed;
+      for (const auto& e : l->entries) {
+        if (!passes_filters(*this, e) || !matches_search(words, e, cache.get(e))) continue;
+        keyed.emplace_back(sort_key_of(e, sort, cache), &e);
+      }
+      std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& x, const auto& y) {
+        return compare_sort_keys(x.first, y.first, ascending) < 0;
+      });
+      for (auto& [k, e] : keyed) list.push_back(*e);
+    }
+    memo_ = Memo{katago_only, format, ascending, sort, lowered, needs, cache.generation(), std::move(list)};
+    ++memo_rebuilds_;
+  }
+  if (std::holds_alternative<listing::Loaded>(listing) && selection) {
+    bool there = std::any_of(memo_->entries.begin(), memo_->entries.end(),
+                             [&](const BrowserEntry& e) { return e.path == *selection; });
+    if (!there) selection.reset();
+  }
+  return memo_->entries;
+}
+
+bool apply_listing(BrowserModel& b, std::uint64_t token, std::expected<std::vector<BrowserEntry>, std::string> result,
+                   const FactsCache& cache) {
+  if (token != b.listing_token) return false;
+  if (!result) {
+    b.listing = listing::Failed{std::move(result.error())};
+    b.drop_visible();
+    return false;
+  }
+  b.selection.reset();
+  b.listing = listing::Loaded{std::move(*result)};
+  b.drop_visible();
+  auto reveal = std::exchange(b.reveal_path, std::nullopt);
+  auto reselect = std::exchange(b.reselect_path, std::nullopt);
+  const auto& entries = std::get<listing::Loaded>(b.listing).entries;
+  if (reveal) {
+    for (const auto& e : entries) {
+      if (e.path == *reveal) {
+        b.selection = e.path;
+        b.reveal_request = true;
+        break;
+      }
+    }
+  } else if (reselect) {
+    auto words = text::words(text::lower(b.search));
+    for (const auto& e : entries) {
+      if (e.path == *reselect) {
+        if (passes_filters(b, e) && matches_search(words, e, cache.get(e))) b.selection = e.path;
+        break;
+      }
+    }
+  }
+  if (b.purpose == PickerKind::Executable) return false;
+  std::vector<BrowserEntry> unread;
+  for (const auto& e : entries) {
+    if (!e.folder && !cache.get(e)) unread.push_back(e);
+  }
+  b.queue->replace(std::move(unread));
+  return b.queue->size() > 0;
+}
+
+void type_ahead(BrowserModel& b, const std::vector<BrowserEntry>& visible, std::string_view typed, double time) {
+  if (typed.empty()) return;
+  if (time - b.last_type_ahead > 1.0) b.type_ahead.clear();
+  b.last_type_ahead = time;
+  b.type_ahead += text::lower(typed);
+  for (const auto& e : visible) {
+    if (text::lower(e.name).starts_with(b.type_ahead)) {
+      b.selection = e.path;
+      b.reveal_request = true;
+      return;
+    }
+  }
+}
+
+}  // namespace tavro::files

@@ -1,0 +1,376 @@
+#include "app/files/record.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "app/base/log.h"
+#include "app/base/overloaded.h"
+#include "app/i18n/describe.h"
+#include "app/i18n/describe_errors.h"
+#include "app/i18n/localizer.h"
+#include "app/i18n/render.h"
+#include "review/sgf/tavro.h"
+#include "sgf/encoding.h"
+#include "sgf/game_from_record.h"
+#include "sgf/import/front.h"
+#include "sgf/parser.h"
+#include "sgf/writer.h"
+
+namespace tavro::files {
+
+namespace {
+constexpr std::string_view LOG_TARGET = "tavro::files";
+
+std::string io_text(int err) { return i18n::describe::io_error(std::error_code(err, std::generic_category())); }
+}  // namespace
+
+std::string to_string(const LoadError& e) {
+  return std::visit(overloaded{
+                        [](const load_error::NoGames&) { return std::string("no games in the record"); },
+                        [](const load_error::Sgf& s) { return fmt::format("{} (line {})", s.error.to_string(), s.line); },
+                        [](const load_error::Malformed& m) { return sgf::to_string(m.error); },
+                        [](const load_error::Game& g) { return game::to_string(g.error); },
+                        [](const load_error::Io& io) { return io.error; },
+                    },
+                    e);
+}
+
+std::expected<std::string, LoadError> read_record_file(const std::filesystem::path& path, std::uint64_t limit) {
+  // Why O_NONBLOCK: a FIFO or device named like a record must never hang the reader; only
+  // regular files are read at all.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return std::unexpected(LoadError{load_error::Io{io_text(errno)}});
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    int err = errno;
+    ::close(fd);
+    return std::unexpected(LoadError{load_error::Io{io_text(err)}});
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::unexpected(LoadError{load_error::Io{i18n::tr("files-not-a-regular-file")}});
+  }
+  auto too_large = [&] {
+    return LoadError{load_error::Io{i18n::tr("files-too-large", {{"limit", static_cast<double>(limit >> 20)}})}};
+  };
+  if (static_cast<std::uint64_t>(st.st_size) > limit) {
+    ::close(fd);
+    return std::unexpected(too_large());
+  }
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (bytes.size() > limit) break;
+      bytes.resize(bytes.size() + 65536);  // the file grew while being read
+    }
+    auto n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int err = errno;
+      ::close(fd);
+      return std::unexpected(LoadError{load_error::Io{io_text(err)}});
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (got > limit) return std::unexpected(too_large());
+  bytes.resize(got);
+  return bytes;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> split_collection(std::string_view text) {
+  std::vector<std::pair<std::size_t, std::size_t>> out;
+  std::size_t depth = 0, start = 0;
+  bool in_value = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (in_value) {
+      if (c == '\\') ++i;
+      else if (c == ']') in_value = false;
+      continue;
+    }
+    if (c == '[') in_value = true;
+    else if (c == '(') {
+      if (depth++ == 0) start = i;
+    } else if (c == ')' && depth > 0) {
+      if (--depth == 0) out.emplace_back(start, i + 1);
+    }
+  }
+  return out;
+}
+
+std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes, std::optional<std::string_view> file_name) {
+  std::optional<std::string> ext;
+  if (file_name) {
+    auto e = std::filesystem::path(std::string(*file_name)).extension().native();
+    if (e.size() > 1 && valid_utf8(e)) ext = e.substr(1);
+  }
+  std::optional<std::string_view> hint;
+  if (ext) hint = *ext;
+  auto format = sgf::import::sniff_format(bytes, hint);
+  std::string text = sgf::import::decode_text(bytes);
+
+  auto fail = [&](LoadError e) -> std::expected<OpenedRecord, LoadError> {
+    log::info(LOG_TARGET, fmt::format("the record could not be read: {}", to_string(e)));
+    return std::unexpected(std::move(e));
+  };
+  auto from_sgf_error = [&](const sgf::SgfError& e) -> LoadError {
+    if (e.kind == sgf::SgfErrorKind::NoGames) return load_error::NoGames{};
+    return load_error::Sgf{e, sgf::line_of_offset(text, std::min(e.offset, text.size()))};
+  };
+
+  std::vector<sgf::SgfNode> games;
+  std::vector<sgf::Warning> warnings;
+  if (format == sgf::RecordFormat::SGF) {
+    auto parsed = sgf::parse(text);
+    if (!parsed) return fail(from_sgf_error(parsed.error()));
+    games = std::move(parsed->games);
+    warnings = std::move(parsed->warnings);
+  } else {
+    auto imported = sgf::import::import_records(bytes, format);
+    if (!imported) {
+      return fail(std::visit(overloaded{
+                                 [&](const sgf::SgfError& e) { return from_sgf_error(e); },
+                                 [&](const sgf::Malformed& m) -> LoadError {
+                                   if (std::holds_alternative<sgf::malformed::NoGame>(m)) return load_error::NoGames{};
+                                   return load_error::Malformed{m, format};
+                                 },
+                             },
+                             imported.error()));
+    }
+    games = std::move(imported->games);
+    warnings = std::move(imported->warnings);
+  }
+
+  OpenedRecord out{game::Game::create(19, 19, game::RuleSet{}, 6.5), {}, {}, 0, format, {}};
+  for (const auto& w : warnings) {
+    log::info(LOG_TARGET, fmt::format("record warning at offset {}: {}", w.offset, w.to_string()));
+    out.warnings.push_back(i18n::describe::sgf_warning(w, text));
+  }
+  if (games.empty()) return fail(load_error::NoGames{});
+  if (games.size() > 1) {
+    out.extra_games = games.size() - 1;
+    out.warnings.push_back(i18n::tr("files-warning-more-games", {{"count", out.extra_games}}));
+    if (format == sgf::RecordFormat::SGF) {
+      auto ranges = split_collection(text);
+      if (ranges.size() == games.size()) {
+        out.collection_rest = text.substr(ranges[1].first);
+      } else {
+        out.collection_rest =
+            sgf::collection_to_string(std::span<const sgf::SgfNode>(games.data() + 1, games.size() - 1));
+      }
+    }
+  }
+  auto built = sgf::game_from_record::load_sgf(games.front());
+  if (!built) return fail(load_error::Game{built.error()});
+  out.game = std::move(*built);
+
+  // Analysis stored in the record is read for SGF only: an imported record has none of ours.
+  if (format == sgf::RecordFormat::SGF) {
+    auto loaded = review::sgf_props::load_analysis(out.game);
+    out.analysis = std::move(loaded.store);
+    if (loaded.failures.size() == 1) {
+      const auto& f = loaded.failures.front();
+      out.warnings.push_back(i18n::tr("files-warning-analysis-one",
+                                      {{"move_number", f.move_number},
+                                       {"error", review::version_error_text(f.error)}}));
+    } else if (loaded.failures.size() > 1) {
+      const auto& f = loaded.failures.front();
+      out.warnings.push_back(i18n::tr("files-warning-analysis-many",
+                                      {{"count", loaded.failures.size()},
+                                       {"move_number", f.move_number},
+                                       {"error", review::version_error_text(f.error)}}));
+    }
+  }
+  return out;
+}
+
+LoadErrorArgs load_error_kind(const LoadError& e) {
+  LoadErrorArgs a;
+  std::visit(overloaded{
+                 [&](const load_error::NoGames&) { a.kind = "no-games"; },
+                 [&](const load_error::Sgf& s) {
+                   if (s.error.kind == sgf::SgfErrorKind::NoGames) {
+                     a.kind = "no-games";
+                   } else {
+                     a.kind = "unterminated";
+                     a.line = std::to_string(s.line);
+                   }
+                 },
+                 [&](const load_error::Malformed& m) {
+                   std::visit(overloaded{
+                                  [&](const sgf::malformed::Empty& x) {
+                                    a.kind = "empty";
+                                    a.format = std::string(sgf::to_string(x.format));
+                                  },
+                                  [&](const sgf::malformed::TooFewLines& x) {
+                                    a.kind = "too-few-lines";
+                                    a.format = "NGF";
+                                    a.found = std::to_string(x.found);
+                                    a.needed = std::to_string(x.needed);
+                                  },
+                                  [&](const sgf::malformed::NoGame&) { a.kind = "no-games"; },
+                              },
+                              m.error);
+                 },
+                 [&](const load_error::Game& g) {
+                   a.kind = std::holds_alternative<game::game_error::UnsupportedGame>(g.error) ? "not-go" : "too-large";
+                 },
+                 [&](const load_error::Io& io) {
+                   a.kind = "unreadable";
+                   a.error = io.error;
+                 },
+             },
+             e);
+  return a;
+}
+
+namespace {
+std::string error_message(std::string_view id, const LoadErrorArgs& a, const std::string* path) {
+  // Counts are passed as numbers when they are, so that plural forms can follow them.
+  auto number = [](const std::string& s) { return s.empty() ? 0.0 : std::stod(s); };
+  if (path) {
+    return i18n::tr(id, {{"path", *path},
+                         {"kind", a.kind},
+                         {"line", a.line},
+                         {"max", a.max},
+                         {"format", a.format},
+                         {"found", number(a.found)},
+                         {"needed", number(a.needed)},
+                         {"error", a.error}});
+  }
+  return i18n::tr(id, {{"kind", a.kind},
+                       {"line", a.line},
+                       {"max", a.max},
+                       {"format", a.format},
+                       {"found", number(a.found)},
+                       {"needed", number(a.needed)},
+                       {"error", a.error}});
+}
+}  // namespace
+
+std::string load_error_text(const LoadError& e, const std::filesystem::path& path) {
+  auto shown = display_path(path);
+  return error_message("files-load-failed", load_error_kind(e), &shown);
+}
+
+std::string paste_error_text(const LoadError& e) { return error_message("files-paste-failed", load_error_kind(e), nullptr); }
+
+std::string load_error_clause(const LoadError& e) {
+  return std::visit(overloaded{
+                        [](const load_error::NoGames&) { return i18n::tr("files-no-games"); },
+                        [](const load_error::Sgf& s) {
+                          if (s.error.kind == sgf::SgfErrorKind::NoGames) return i18n::tr("files-no-games");
+                          return i18n::describe::sgf_error(s.error, s.line);
+                        },
+                        [](const load_error::Malformed& m) { return i18n::describe::malformed(m.error); },
+                        [](const load_error::Game& g) { return i18n::describe::game_error(g.error); },
+                        [](const load_error::Io& io) { return io.error; },
+                    },
+                    e);
+}
+
+std::optional<std::string> warnings_more(const std::vector<std::string>& warnings) {
+  if (warnings.empty()) return std::nullopt;
+  std::vector<std::string> parts(warnings.begin(), warnings.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, warnings.size())));
+  if (warnings.size() > 3) parts.push_back(i18n::tr("files-warnings-more", {{"count", warnings.size() - 3}}));
+  return i18n::render::clauses(parts);
+}
+
+Offer offer_game(bool open_game_modified, const IncomingGame& incoming, bool record_has_warnings) {
+  if (open_game_modified) return Offer::AskFirst;
+  if (std::holds_alternative<incoming::Paste>(incoming) && record_has_warnings) return Offer::AskFirst;
+  return Offer::ApplyNow;
+}
+
+Applied document_for(const OpenedRecord& record, const IncomingGame& incoming) {
+  Applied a{Document::fresh(), NoticeLevel::None, {}};
+  auto joined = warnings_more(record.warnings);
+  std::string format_name(sgf::to_string(record.format));
+  std::visit(overloaded{
+                 [&](const incoming::Paste&) {
+                   a.document.origin = origin::Pasted{};
+                   a.document.warnings = record.warnings;
+                   bool imported = record.format != sgf::RecordFormat::SGF;
+                   if (joined) {
+                     a.level = NoticeLevel::Warn;
+                     a.notice = imported ? i18n::tr("files-paste-imported-with-warnings",
+                                                    {{"format", format_name}, {"warnings", *joined}})
+                                         : i18n::tr("files-pasted-with-warnings", {{"warnings", *joined}});
+                   } else {
+                     a.level = NoticeLevel::Info;
+                     a.notice = imported ? i18n::tr("files-paste-imported", {{"format", format_name}})
+                                         : i18n::tr("files-pasted");
+                   }
+                 },
+                 [&](const incoming::File& f) {
+                   a.document.warnings = record.warnings;
+                   if (record.format != sgf::RecordFormat::SGF) {
+                     a.level = NoticeLevel::Info;
+                     a.notice = i18n::tr("files-imported", {{"name", file_name_of(f.path)}});
+                     a.document.origin = origin::Imported{f.path};
+                     return;
+                   }
+                   if (joined) {
+                     a.level = NoticeLevel::Warn;
+                     a.notice = i18n::tr("files-read-with-warnings", {{"warnings", *joined}});
+                   }
+                   // A collection is named as imported, so that Save asks for a path; whatever
+                   // path it is saved to receives the other games back unchanged.
+                   if (record.extra_games > 0) {
+                     a.document.origin = origin::Imported{f.path};
+                   } else {
+                     a.document.path = f.path;
+                   }
+                   a.document.collection_rest = record.collection_rest;
+                 },
+                 [&](const incoming::Server& s) {
+                   a.document = Document::for_server_game(s.server, s.black, s.white, record.warnings);
+                   if (joined) {
+                     a.level = NoticeLevel::Warn;
+                     a.notice = i18n::tr("files-opened-with-warnings", {{"server", s.server},
+                                                                        {"black", s.black},
+                                                                        {"white", s.white},
+                                                                        {"warnings", *joined}});
+                   } else {
+                     a.level = NoticeLevel::Info;
+                     a.notice = i18n::tr("files-opened", {{"server", s.server}, {"black", s.black}, {"white", s.white}});
+                   }
+                 },
+                 [&](const incoming::Training& t) {
+                   a.document = Document::for_server_game(t.server, t.black, t.white, {});
+                   a.document.training_id = t.id;
+                 },
+                 [&](const incoming::New&) {},
+                 [&](const incoming::Recovery& r) {
+                   a.document = document_from_source(r.source, record.warnings);
+                   if (joined) {
+                     a.level = NoticeLevel::Warn;
+                     a.notice = *joined;
+                   }
+                 },
+             },
+             incoming);
+  return a;
+}
+
+std::optional<std::pair<std::string, bool>> drag_hover_text(const std::optional<std::filesystem::path>& path,
+                                                            bool hovering) {
+  if (!hovering || !path) return std::nullopt;
+  auto name = path_label(*path);
+  auto ext = path->extension().native();
+  if (ext.size() == 4 && is_record_path(*path)) return std::pair{i18n::tr("files-drop-open", {{"name", name}}), true};
+  return std::pair{i18n::tr("files-drop-not-a-record", {{"name", name}}), false};
+}
+
+}  // namespace tavro::files

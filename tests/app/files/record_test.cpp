@@ -1,0 +1,181 @@
+#include "app/files/record.h"
+
+#include <sys/stat.h>
+
+#include "support.h"
+
+namespace tavro::files {
+namespace {
+
+using testing::English;
+using testing::TempDir;
+using testing::write_file;
+
+class Reading : public English {};
+
+TEST_F(Reading, LoadErrorKinds) {
+  struct Case {
+    std::string bytes;
+    const char* name;
+    const char* kind;
+    const char* arg;  // "line=3" and the like, or empty
+  };
+  const Case cases[] = {
+      {"(;GM[1]\n;B[aa]\n;C[never closed", "a.sgf", "unterminated", "3"},
+      {"(;GM[2]SZ[19])", "a.sgf", "not-go", ""},
+      {"(;SZ[26])", "a.sgf", "too-large", ""},
+      {"", "a.sgf", "no-games", ""},
+      {"no record here", "a.sgf", "no-games", ""},
+      {"x\n", "a.ngf", "too-few-lines", "NGF"},
+  };
+  for (const auto& c : cases) {
+    auto r = read_record(c.bytes, c.name);
+    ASSERT_FALSE(r) << c.bytes;
+    auto args = load_error_kind(r.error());
+    EXPECT_EQ(args.kind, c.kind) << c.bytes;
+    EXPECT_EQ(args.max, "25");
+    if (std::string_view(c.kind) == "unterminated") {
+      EXPECT_EQ(args.line, c.arg);
+    }
+    if (std::string_view(c.kind) == "too-few-lines") {
+      EXPECT_EQ(args.format, "NGF");
+      EXPECT_FALSE(args.found.empty());
+      EXPECT_FALSE(args.needed.empty());
+    }
+  }
+}
+
+TEST_F(Reading, ErrorTexts) {
+  LoadError unterminated = load_error::Sgf{sgf::SgfError{sgf::SgfErrorKind::UnterminatedValue, 9}, 3};
+  EXPECT_EQ(load_error_text(unterminated, "/g/a.sgf"),
+            "Could not open /g/a.sgf: a value that starts on line 3 is never closed");
+  EXPECT_EQ(paste_error_text(load_error::NoGames{}), "Could not paste the record: the text contains no games");
+  EXPECT_EQ(load_error_clause(load_error::NoGames{}), "the file contains no games");
+  EXPECT_EQ(load_error_clause(load_error::Io{"Permission denied"}), "Permission denied");
+  EXPECT_EQ(load_error_text(load_error::Game{game::game_error::BoardTooLarge{}}, "/b.sgf"),
+            "Could not open /b.sgf: the board is larger than 25×25");
+}
+
+TEST_F(Reading, CollectionOpensTheFirstGameAndKeepsTheOthersAsRead) {
+  std::string second = "(;GM[1]SZ[9]PB[Second]\n;B[cc])";
+  std::string third = "(;GM[1]SZ[9]C[third \\] game]  ;W[dd])";
+  std::string text = "(;GM[1]SZ[19]PB[First];B[pd])\n" + second + "\n" + third + "\n";
+  auto r = read_record(text, "three.sgf");
+  ASSERT_TRUE(r) << to_string(r.error());
+  EXPECT_EQ(r->extra_games, 2u);
+  EXPECT_EQ(r->game.info().black, "First");
+  EXPECT_EQ(r->collection_rest, second + "\n" + third + "\n");
+  ASSERT_FALSE(r->warnings.empty());
+  EXPECT_EQ(r->warnings.back(), "the file holds 2 more games, which were not opened");
+
+  auto applied = document_for(*r, incoming::File{"/g/three.sgf"});
+  EXPECT_EQ(applied.document.origin, DocumentOrigin{origin::Imported{"/g/three.sgf"}});
+  EXPECT_FALSE(applied.document.path);
+  EXPECT_EQ(applied.document.collection_rest, r->collection_rest);
+  EXPECT_EQ(document_name(applied.document), "three.sgf · imported");
+}
+
+TEST_F(Reading, SplitCollectionRespectsValues) {
+  auto ranges = split_collection("(;C[a(b)])x(;C[)\\]])");
+  ASSERT_EQ(ranges.size(), 2u);
+  EXPECT_EQ(ranges[0], (std::pair<std::size_t, std::size_t>{0, 10}));
+  EXPECT_EQ(ranges[1].first, 11u);
+}
+
+TEST_F(Reading, UnreadableAnalysisOfTwoNodesGivesOneClause) {
+  auto r = read_record("(;GM[1]SZ[9];B[aa]TVA[garbage];W[bb]TVA[more garbage])", "a.sgf");
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->warnings.size(), 1u);
+  EXPECT_NE(r->warnings[0].find("the analysis of 2 positions could not be read, the first at move 1"),
+            std::string::npos)
+      << r->warnings[0];
+}
+
+TEST_F(Reading, WarningsMore) {
+  EXPECT_EQ(warnings_more({}), std::nullopt);
+  auto three = warnings_more({"a", "b", "c"});
+  ASSERT_TRUE(three);
+  EXPECT_NE(three->find("c"), std::string::npos);
+  EXPECT_EQ(three->find("more"), std::string::npos);
+  auto four = warnings_more({"a", "b", "c", "dropped"});
+  ASSERT_TRUE(four);
+  EXPECT_EQ(four->find("dropped"), std::string::npos);
+  EXPECT_NE(four->find("one more"), std::string::npos) << *four;
+}
+
+TEST(Offer, OnlyUnsavedEditsOrASalvagedPasteAsk) {
+  struct Case {
+    bool modified;
+    IncomingGame incoming;
+    bool warnings;
+    Offer expected;
+  };
+  const Case cases[] = {
+      {false, incoming::File{"/a.sgf"}, false, Offer::ApplyNow},
+      {false, incoming::File{"/a.sgf"}, true, Offer::ApplyNow},
+      {true, incoming::File{"/a.sgf"}, false, Offer::AskFirst},
+      {false, incoming::Paste{}, false, Offer::ApplyNow},
+      {false, incoming::Paste{}, true, Offer::AskFirst},
+      {true, incoming::Paste{}, false, Offer::AskFirst},
+      {false, incoming::Server{"S", "B", "W"}, true, Offer::ApplyNow},
+      {true, incoming::New{}, false, Offer::AskFirst},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    EXPECT_EQ(offer_game(c.modified, c.incoming, c.warnings), c.expected) << "case " << i;
+  }
+}
+
+TEST(Offer, OnlyTheNewestLoadApplies) {
+  LoadTickets tickets;
+  auto a = tickets.start();
+  auto b = tickets.start();
+  EXPECT_FALSE(tickets.is_current(a));  // A finishing after B is dropped
+  EXPECT_TRUE(tickets.is_current(b));
+}
+
+TEST_F(Reading, ImportedFileAndServerNotices) {
+  auto gib = read_record("(;GM[1]SZ[19];B[pd])", "a.sgf");
+  ASSERT_TRUE(gib);
+  gib->format = sgf::RecordFormat::GIB;
+  auto a = document_for(*gib, incoming::File{"/g/x.gib"});
+  EXPECT_EQ(a.notice, "Imported x.gib");
+  EXPECT_EQ(a.document.origin, DocumentOrigin{origin::Imported{"/g/x.gib"}});
+  EXPECT_FALSE(a.document.modified);
+
+  auto s = document_for(*gib, incoming::Server{"Pernavo", "A", "B"});
+  EXPECT_EQ(s.level, NoticeLevel::Info);
+  EXPECT_EQ(s.notice, "Opened A vs B from Pernavo");
+}
+
+TEST_F(Reading, FilesThatAreNotRegularOrTooLargeAreRefused) {
+  TempDir dir;
+  auto fifo = dir / "game.sgf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto r = read_record_file(fifo);  // must not block
+  ASSERT_FALSE(r);
+  EXPECT_EQ(load_error_kind(r.error()).error, "not a regular file");
+
+  write_file(dir / "big.sgf", std::string(2048, 'x'));
+  auto big = read_record_file(dir / "big.sgf", 1024);
+  ASSERT_FALSE(big);
+  EXPECT_EQ(load_error_kind(big.error()).kind, "unreadable");
+
+  auto missing = read_record_file(dir / "missing.sgf");
+  ASSERT_FALSE(missing);
+  EXPECT_FALSE(load_error_kind(missing.error()).error.empty());
+
+  EXPECT_FALSE(read_record_file(dir.path()));  // a folder
+}
+
+TEST_F(Reading, DragHoverText) {
+  EXPECT_EQ(drag_hover_text(std::filesystem::path("/x/notes.txt"), true),
+            (std::pair<std::string, bool>{"notes.txt is not a game record", false}));
+  EXPECT_EQ(drag_hover_text(std::filesystem::path("/x/GAME.SGF"), true),
+            (std::pair<std::string, bool>{"Drop to open GAME.SGF", true}));
+  EXPECT_EQ(drag_hover_text(std::filesystem::path("/x/GAME.SGF"), false), std::nullopt);
+  EXPECT_EQ(drag_hover_text(std::nullopt, true), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tavro::files
