@@ -404,6 +404,9 @@ int Host::run(Application& app) {
   using clock = std::chrono::steady_clock;
   int frames_pending = 2;
   std::optional<clock::time_point> next_repaint;
+  std::int64_t frames_drawn = 0;
+  double total_ms = 0.0;
+  double max_ms = 0.0;
   while (!impl.quit) {
     SDL_Event e;
     bool got = false;
@@ -449,6 +452,9 @@ int Host::run(Application& app) {
     }
     impl.render(impl.main);
     last_frame_ms_ = std::chrono::duration<double, std::milli>(clock::now() - started).count();
+    ++frames_drawn;
+    total_ms += last_frame_ms_;
+    max_ms = std::max(max_ms, last_frame_ms_);
     impl.run_commands(impl.main, true);
     impl.present(impl.main);
     if (!first_frame_at_) first_frame_at_ = clock::now();
@@ -472,6 +478,10 @@ int Host::run(Application& app) {
       }
     }
   }
+  log::debug(TARGET, "frames drawn",
+             {log::field("frames", frames_drawn),
+              log::field("mean_cpu_ms", frames_drawn > 0 ? total_ms / static_cast<double>(frames_drawn) : 0.0),
+              log::field("max_cpu_ms", max_ms)});
   app.on_exit();
   return 0;
 }

@@ -3,6 +3,8 @@
 #include <imgui.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -19,6 +21,16 @@
 namespace tavro::shell {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
+
+// The process's resident memory in KiB (VmRSS), 0 when unknown.
+std::int64_t resident_kb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::atoll(line.c_str() + 6);
+  }
+  return 0;
+}
 }  // namespace
 
 StartupClient::StartupClient(main::Startup startup, gui::Host* host)
@@ -109,7 +121,8 @@ void StartupClient::draw(gui::Context& ui) {
     first_frame_logged_ = true;
     const auto since = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                                  startup_.process_start);
-    log::debug(TARGET, "event loop started", {log::field("since_start_ms", since.count())});
+    log::debug(TARGET, "event loop started",
+               {log::field("since_start_ms", since.count()), log::field("rss_kb", resident_kb())});
   }
 }
 

@@ -198,6 +198,38 @@ TEST(Window, EscapeClosesTheFrontWindowAndTabWrapsWithRealKeys) {
   EXPECT_FALSE(a_open);
 }
 
+// With separate windows on, an auxiliary window is a native window with a GUI context of its own,
+// drawn inside the main window's frame; Escape in it closes it.
+TEST(Window, SeparateWindowsAreNativeWindowsOfTheirOwn) {
+  gui::WindowOptions o;
+  auto host = open(o);
+  ASSERT_TRUE(host);
+  shell::frame::set_separate_windows(host->main(), true);
+  ASSERT_TRUE(host->main().can_open_windows());
+  bool open_flag = true;
+  int runs = 0;
+  gui::Context* inner = nullptr;
+  Scripted app;
+  app.step = [&](gui::Context& ui, int frame) {
+    shell::aux_window::show(ui, "logs", "Logs", {720, 420}, open_flag, std::nullopt, [&](gui::Context& w) {
+      ++runs;
+      inner = &w;
+      ImGui::TextUnformatted("inside");
+    });
+    if (frame == 4 && inner != nullptr) {
+      // Escape typed into the native window.
+      inner->input().push(gui::KeyEvent{gui::keys::ESCAPE, true, false, {}});
+    }
+    if (frame == 7) ui.push_command(gui::command::Close{});
+    ui.request_repaint();
+  };
+  host->run(app);
+  EXPECT_GE(runs, 4);
+  ASSERT_NE(inner, nullptr);
+  EXPECT_NE(inner, &host->main());
+  EXPECT_FALSE(open_flag);
+}
+
 // Japanese text is drawn from the CJK face: the atlas has its glyphs once the fonts are built.
 TEST(Window, InstalledFontsCoverJapaneseText) {
   gui::WindowOptions o;
