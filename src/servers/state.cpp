@@ -63,7 +63,7 @@ void ServersState::start_refresh(const PlayerRef& player) {
   failures_.erase(key);
   auto start = refresh_start(cache_, player);
   auto post = host_.event_poster();
-  host_.spawn("server refresh", false, [client = client_, start = std::move(start), post] {
+  host_.spawn("server refresh", true, [client = client_, start = std::move(start), post] {
     auto result = guarded<RefreshOutcome>([&] { return refresh(*client, start); });
     post(event::RefreshDone{start.player, std::move(result)});
   });
@@ -87,7 +87,7 @@ void ServersState::perform(const ServersOutcome& outcome) {
                                 safe_file_name("", g.summary.id));
               return;
             }
-            host_.spawn("server record", false, [client = client_, game = g, post] {
+            host_.spawn("server record", true, [client = client_, game = g, post] {
               auto result = guarded<RecordFile>(
                   [&] { return download_record(*client, game.summary, game.source); });
               post(event::RecordDownloaded{game, std::move(result)});
@@ -95,7 +95,7 @@ void ServersState::perform(const ServersOutcome& outcome) {
           },
           [&](const outcome::Lookup& o) {
             add_form_.lookup = o.token;
-            host_.spawn("server lookup", false, [client = client_, o, post] {
+            host_.spawn("server lookup", true, [client = client_, o, post] {
               auto result = guarded<std::vector<PlayerHit>>(
                   [&] { return lookup_players(*client, o.query, o.server); });
               post(event::LookupDone{o.token, std::move(result)});
@@ -103,7 +103,7 @@ void ServersState::perform(const ServersOutcome& outcome) {
           },
           [&](const outcome::FetchPreview& o) {
             add_form_.preview = o.token;
-            host_.spawn("server preview", false, [client = client_, o, post] {
+            host_.spawn("server preview", true, [client = client_, o, post] {
               auto result = guarded<GamePage>(
                   [&] { return fetch_game_list_page(*client, o.player, std::nullopt); });
               post(event::PreviewDone{o.player, o.token, std::move(result)});
@@ -166,7 +166,7 @@ void ServersState::perform(const ServersOutcome& outcome) {
             if (s == nullptr || !s->older || in_flight_.contains(key)) return;
             in_flight_[key] = true;
             failures_.erase(key);
-            host_.spawn("server older page", false,
+            host_.spawn("server older page", true,
                         [client = client_, player = s->player, cursor = *s->older, post] {
                           auto result = guarded<GamePage>(
                               [&] { return fetch_game_list_page(*client, player, cursor); });

@@ -133,7 +133,8 @@ struct ServerRecordLoaded {
 class ServersHost {
  public:
   virtual ~ServersHost() = default;
-  // Runs a job on the background runtime (`blocking`: on its blocking threads).
+  // Runs a job on the background runtime (`blocking`: on its blocking threads). Every server job
+  // blocks its thread while it waits for its turn and its answers, so all of them ask for one.
   virtual void spawn(std::string_view name, bool blocking, std::function<void()> job) = 0;
   // How jobs post their one event; callable from any thread, after the interface has gone too.
   virtual std::function<void(ServersEvent)> event_poster() = 0;
