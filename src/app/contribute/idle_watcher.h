@@ -21,6 +21,7 @@ struct IdleWatchParts {
   std::function<std::optional<std::chrono::milliseconds>()> idle_time;
   std::function<void()> sleep;  // one poll interval
   std::function<void(bool idle)> post;
+  std::shared_ptr<std::atomic<bool>> finished;  // set when the thread ends (optional)
 };
 
 // The body of the watcher: polls until the stop flag is seen; posts nothing after that.

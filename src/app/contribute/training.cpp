@@ -104,6 +104,7 @@ std::thread start_idle_watcher(IdleWatchParts parts) {
     return std::thread([parts = std::move(parts)] {
       runtime::name_this_thread("tavro-idle");
       idle_watch(parts);
+      if (parts.finished) parts.finished->store(true);
     });
   } catch (const std::exception& e) {
     log::warn("tavro_app::idle", fmt::format("starting the idle watcher: {}", e.what()));
@@ -113,6 +114,7 @@ std::thread start_idle_watcher(IdleWatchParts parts) {
 
 struct Training::Watcher {
   std::shared_ptr<std::atomic<bool>> stop = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<std::atomic<bool>> finished = std::make_shared<std::atomic<bool>>(false);
   std::thread thread;
   ~Watcher() {
     stop->store(true);
@@ -274,13 +276,14 @@ bool Training::waiting_for_idle(const TrainingApp& app) const {
 void Training::sync_idle_watcher(TrainingApp& app) {
   idle_threshold_->store(static_cast<std::uint64_t>(held_idle_minutes(app.contribute.idle_minutes)) * 60);
   // Watchers that were asked to end are joined once they have (each within one poll).
-  std::erase_if(retired_watchers_, [](const std::shared_ptr<Watcher>& w) { return !w->thread.joinable(); });
+  std::erase_if(retired_watchers_, [](const std::shared_ptr<Watcher>& w) { return w->finished->load() || !w->thread.joinable(); });
   if (app.contribute.running && app.contribute.when == settings::ContributeWhen::Idle) {
     if (idle_supported_ && !watcher_ && !services_.watcher_disabled) {
       idle_now_ = false;
       auto w = std::make_shared<Watcher>();
       IdleWatchParts parts;
       parts.stop = w->stop;
+      parts.finished = w->finished;
       parts.threshold_seconds = idle_threshold_;
       parts.idle_time = services_.idle_time;
       parts.sleep = services_.idle_sleep ? services_.idle_sleep : [] { std::this_thread::sleep_for(IDLE_POLL_INTERVAL); };

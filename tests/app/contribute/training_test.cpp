@@ -477,6 +477,39 @@ TEST_F(TrainingTest, WhenIdleWithAWatcher) {
   EXPECT_FALSE(training_->watching_idle());
 }
 
+int idle_threads() {
+  int n = 0;
+  for (const auto& t : fs::directory_iterator("/proc/self/task")) {
+    std::ifstream in(t.path() / "comm");
+    std::string name;
+    std::getline(in, name);
+    n += name == "tavro-idle";
+  }
+  return n;
+}
+
+TEST_F(TrainingTest, WatchersThatEndedAreJoined) {
+  make(false);
+  settings_.when = settings::ContributeWhen::Idle;
+  sign_in_state();
+  auto a = app();
+  for (int i = 0; i < 5; ++i) {
+    settings_.running = true;
+    training_->sync_idle_watcher(a);
+    settings_.running = false;
+    training_->sync_idle_watcher(a);
+  }
+  std::this_thread::sleep_for(50ms);
+  training_->sync_idle_watcher(a);
+  EXPECT_EQ(idle_threads(), 0);
+  settings_.running = true;
+  training_->sync_idle_watcher(a);
+  std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(idle_threads(), 1);
+  training_.reset();
+  EXPECT_EQ(idle_threads(), 0);
+}
+
 TEST_F(TrainingTest, IdleDetectionUnsupportedBehavesLikeAlways) {
   idle_ = std::nullopt;
   make(false);
