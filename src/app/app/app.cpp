@@ -574,7 +574,7 @@ void App::select_node(game::NodeKey key) {
     viewed_line_end_ = key;
   }
   quiz_pending_ = false;
-  if (auto r = session_->focus(key); !r) {
+  if (auto r = session_->focus(key); !r && log::enabled(log::Level::Debug)) {
     log::debug(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
   }
   comment_draft_.reset();

@@ -1,0 +1,129 @@
+// The App's per-command costs on a large game, the per-frame whole-game step and size refresh,
+// and building the App over an empty data folder.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/app/harness.h"
+
+using namespace tavro;
+using app::testing::Harness;
+using keymap::Action;
+
+namespace {
+
+// A 19x19 game of about 10,000 nodes: a main line of `moves` moves, each with side variations.
+game::Game big_game(std::size_t moves, std::size_t variations) {
+  auto g = game::Game::create(19, 19, game::RuleSet{game::RuleSetKind::Japanese}, 6.5);
+  auto cur = g.root();
+  for (std::size_t i = 0; i < moves; ++i) {
+    bool black = i % 2 == 0;
+    std::size_t k = i / 2;
+    std::uint8_t row = static_cast<std::uint8_t>(2 * (k / 18) + (black ? 0 : 1));
+    std::uint8_t col = static_cast<std::uint8_t>(k % 18);
+    auto color = black ? game::Color::Black : game::Color::White;
+    auto next = g.apply(game::PlayMove{cur, color, game::Point{col, row}});
+    for (std::size_t v = 0; v < variations; ++v) {
+      // Side moves on column 19 and row 19, which the main line never uses.
+      game::Point p = v < 19 ? game::Point{18, static_cast<std::uint8_t>(v)}
+                             : game::Point{static_cast<std::uint8_t>(v - 19), 18};
+      (void)g.apply(game::PlayMove{cur, color, p});
+    }
+    cur = next->show;
+  }
+  return g;
+}
+
+struct Big {
+  Harness h;
+  app::App* a = nullptr;
+  explicit Big(std::size_t moves = 300, std::size_t variations = 32, bool engine = false) {
+    if (engine) h.install_engine();
+    a = &h.start();
+    log::set_min_level(log::Level::Warn);  // measure the App, not the captured debug lines
+    a->load_game_into_view(app::OpenedRecord{big_game(moves, variations), {}, {}, h.data_dir / "big.sgf"});
+  }
+};
+
+void BM_ViewCommand(benchmark::State& state) {
+  Big b;
+  for (auto _ : state) b.a->perform(Action::ToggleCoordinates);
+  state.counters["nodes"] = static_cast<double>(b.a->game().node_count());
+}
+BENCHMARK(BM_ViewCommand);
+
+void BM_NavigationCommand(benchmark::State& state) {
+  Big b;
+  b.a->perform(Action::GoStart);
+  bool forward = true;
+  for (auto _ : state) {
+    b.a->perform(forward ? Action::StepForward : Action::StepBack);
+    forward = !forward;
+  }
+}
+BENCHMARK(BM_NavigationCommand);
+
+void BM_SelectNode(benchmark::State& state) {
+  Big b;
+  auto line = b.a->game().main_line();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    b.a->select_node(line[i]);
+    i = (i + 37) % line.size();
+  }
+}
+BENCHMARK(BM_SelectNode);
+
+void BM_Edit(benchmark::State& state) {
+  Big b;
+  auto cur = b.a->current_node();
+  std::uint8_t x = 0;
+  for (auto _ : state) {
+    b.a->select_node(cur);
+    b.a->apply_edit(game::SetComment{cur, std::string(1, static_cast<char>('a' + x % 26))});
+    ++x;
+  }
+}
+BENCHMARK(BM_Edit);
+
+void BM_SweepStepNothingToSend(benchmark::State& state) {
+  Big b(400, 0, true);
+  for (auto n : b.a->session().line()) {
+    auto& e = b.a->session().store().entry_or_default(n);
+    e.root = review::RootInfo{};
+    e.root->visits = 1'000'000;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(b.a->session().sweep_step());
+}
+BENCHMARK(BM_SweepStepNothingToSend);
+
+void BM_UnchangedSizeRefresh(benchmark::State& state) {
+  Harness h;
+  auto& a = h.start();
+  provision::EngineAsset build;
+  build.id = "cuda-12";
+  build.size = 60'000'000;
+  build.components.resize(2);
+  build.components[0].id = "cudnn";
+  build.components[1].id = "cublas";
+  app::set_engine_catalog(a.catalogue(), app::catalogue_state::Loaded<provision::EngineAsset>{{build, build, build}});
+  a.refresh_download_sizes(1);
+  for (auto _ : state) a.refresh_download_sizes(1);
+}
+BENCHMARK(BM_UnchangedSizeRefresh);
+
+void BM_CreateOverEmptyFolder(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto h = std::make_unique<Harness>();
+    state.ResumeTiming();
+    h->start();
+    state.PauseTiming();
+    h.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CreateOverEmptyFolder)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+BENCHMARK_MAIN();
