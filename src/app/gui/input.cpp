@@ -21,8 +21,12 @@ void InputLog::push(InputEvent event) {
           held_ = e.pressed ? (held_ | bit) : (held_ & ~bit);
         } else if constexpr (std::is_same_v<T, KeyEvent>) {
           modifiers_ = e.modifiers;
+          std::erase(keys_down_, e.key);
+          if (e.pressed) keys_down_.push_back(e.key);
         } else if constexpr (std::is_same_v<T, FocusLost>) {
           held_ = 0;
+          keys_down_.clear();
+          modifiers_ = {};
         }
       },
       event);
@@ -49,6 +53,10 @@ bool InputLog::key_pressed(KeyCode key, Modifiers mods) const {
     const auto* k = std::get_if<KeyEvent>(&e);
     return k != nullptr && k->pressed && k->key == key && k->modifiers == mods;
   });
+}
+
+bool InputLog::key_down(KeyCode key) const {
+  return std::find(keys_down_.begin(), keys_down_.end(), key) != keys_down_.end();
 }
 
 std::optional<Vec2> InputLog::press_position() const {

@@ -119,12 +119,15 @@ class InputLog {
   [[nodiscard]] std::vector<std::shared_ptr<const DroppedFile>> dropped_files() const;
   // The modifiers held now, as the last key event reported them.
   [[nodiscard]] Modifiers modifiers() const { return modifiers_; }
+  // Whether the key is held down now (pressed and not yet released; a focus loss releases all).
+  [[nodiscard]] bool key_down(KeyCode key) const;
 
  private:
   std::vector<InputEvent> events_;
   std::optional<Vec2> pointer_;
   unsigned held_ = 0;
   Modifiers modifiers_;
+  std::vector<KeyCode> keys_down_;
 };
 
 // The event as the log keeps it, or none for events the log does not record (window events,

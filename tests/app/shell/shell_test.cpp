@@ -3,6 +3,7 @@
 // driver and the interface side of the settings.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <png.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "app/shell/aux_window.h"
 #include "app/shell/renderer.h"
 #include "app/shell/scenes.h"
+#include "app/shell/queries.h"
 #include "app/shell/section.h"
 #include "app/shell/settings_apply.h"
 
@@ -400,3 +402,88 @@ TEST(SettingsApply, ThemeSeparateWindowsAndUnknownNames) {
 }
 
 }  // namespace
+
+namespace queries {
+
+using namespace tavro;
+constexpr gui::KeyCode LALT = 0x400000E2;
+
+gui::KeyEvent key(gui::KeyCode k, bool pressed, gui::Modifiers m = {}) { return {k, pressed, false, m}; }
+gui::Modifiers alt() { return {.alt = true}; }
+
+// Frames of input; returns whether the Alt tap fired in the last one.
+bool tapped(const std::vector<std::vector<gui::InputEvent>>& frames) {
+  gui::Context ui;
+  shell::input::AltTapState state;
+  bool last = false;
+  for (const auto& events : frames) {
+    for (const auto& e : events) ui.input().push(e);
+    last = shell::input::alt_tapped(ui, state);
+    ui.input().end_frame();
+  }
+  return last;
+}
+
+TEST(Queries, AltTapOnlyWhenAltIsPressedAndReleasedAlone) {
+  const gui::InputEvent alt_down = key(LALT, true, alt());
+  const gui::InputEvent alt_up = key(LALT, false);
+  EXPECT_TRUE(tapped({{alt_down}, {alt_up}}));
+  EXPECT_TRUE(tapped({{alt_down}, {}, {alt_up}}));
+  // Alt, a letter, release: no tap.
+  EXPECT_FALSE(tapped({{alt_down}, {key('g', true, alt())}, {alt_up}}));
+  // Alt with Shift: no tap.
+  EXPECT_FALSE(tapped({{alt_down, key(0x400000E1, true, {.alt = true, .shift = true})}, {alt_up}}));
+  // While a mouse button is held: no tap.
+  const gui::InputEvent press = gui::PointerButtonEvent{gui::PointerButton::Primary, true, {1, 1}, {}};
+  EXPECT_FALSE(tapped({{press}, {alt_down}, {alt_up}}));
+  // Typed text in between: no tap.
+  EXPECT_FALSE(tapped({{alt_down}, {gui::TextEvent{"x"}}, {alt_up}}));
+}
+
+TEST(Queries, EscapeHeldMenuRectAndPasses) {
+  gui::Context ui;
+  EXPECT_FALSE(shell::input::escape_held(ui));
+  ui.input().push(key(gui::keys::ESCAPE, true));
+  EXPECT_TRUE(shell::input::escape_held(ui));
+  ui.input().push(key(gui::keys::ESCAPE, false));
+  EXPECT_FALSE(shell::input::escape_held(ui));
+  ui.input().push(key(gui::keys::ESCAPE, true, gui::ctrl_only()));
+  EXPECT_FALSE(shell::input::escape_held(ui));
+
+  EXPECT_FALSE(shell::menu_bar::stored_rect(ui));
+  shell::gui_memory::put_rect(ui, gui::id(shell::menu_bar::RECT_ID), {{0, 0}, {800, 22}});
+  EXPECT_EQ(shell::menu_bar::stored_rect(ui)->max.y, 22);
+
+  const gui::Id menu = gui::id("board context menu");
+  EXPECT_EQ(shell::context_menu::swap_pass(ui, menu, 4), std::nullopt);
+  EXPECT_EQ(shell::context_menu::swap_pass(ui, menu, 9), 4u);
+}
+
+TEST(Queries, ComboStatesReportWhetherTheListIsOpen) {
+  gui::Context ui;
+  shell::access::register_combo_states(ui);
+  gui::Id combo = 0;
+  bool open_it = false;
+  for (int frame = 0; frame < 4; ++frame) {
+    ui.begin_headless_frame({400, 300});
+    ImGui::Begin("Form");
+    if (frame == 2) open_it = true;
+    if (open_it) {
+      ImGui::OpenPopup(ImHashStr("##ComboPopup", 0, ImGui::GetID("Theme")));
+    }
+    if (ImGui::BeginCombo("Theme", "Dark")) ImGui::EndCombo();
+    gui::record_last_item(ui, gui::Role::ComboBox, "Theme", true, true);
+    combo = ImGui::GetItemID();
+    shell::access::mark_live_polite(ui, combo);
+    ImGui::End();
+    ui.end_headless_frame();
+    const auto* node = ui.access().find(combo);
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(node->opens_list_popup);
+    EXPECT_TRUE(node->live_polite);
+    EXPECT_EQ(node->expanded, frame >= 2) << frame;
+  }
+  EXPECT_EQ(shell::access::combo_box_nodes(ui), (std::vector<gui::Id>{combo}));
+}
+
+}  // namespace queries
