@@ -169,6 +169,14 @@ TEST(GpuText, CpuNameAndKfdProperties) {
   EXPECT_FALSE(plain->integrated);
 }
 
+TEST(GpuDetect, NothingToFind) {
+  FakeComputer pc;  // an empty root: no folders, no libraries, no files
+  EXPECT_EQ(detect(pc.system), Gpus{});
+  EXPECT_EQ(amd_access(pc.system), AmdAccess{});
+  EXPECT_TRUE(pc.opens.empty());
+  EXPECT_TRUE(probe_opencl(pc.system).empty());
+}
+
 TEST(GpuDetect, NvidiaCardWithoutDriver) {
   FakeComputer pc;
   pc.file("/usr/share/misc/pci.ids", PCI_IDS);
