@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 
+#include "app/base/atomic_write.h"
 #include "app/base/log.h"
 #include "app/gui/font_atlas.h"
 
@@ -79,6 +82,20 @@ struct NativeWindow {
 
 struct Host::Impl {
   Renderer renderer = Renderer::OpenGl;
+  std::optional<std::filesystem::path> gui_state_file;
+
+  void save_gui_state(Context& ui) {
+    if (!gui_state_file) return;
+    ui.make_current();
+    std::size_t size = 0;
+    const char* text = ImGui::SaveIniSettingsToMemory(&size);
+    ImGui::GetIO().WantSaveIniSettings = false;
+    if (auto r = app::write_atomically(*gui_state_file, std::string_view(text, size)); !r) {
+      log::warn(TARGET, "could not keep the window layout", {log::field("path", gui_state_file->string()),
+                                                              log::field("error", r.error().message())});
+    }
+  }
+
   SDL_GLContext gl = nullptr;
   NativeWindow main;
   std::map<Id, NativeWindow> natives;
@@ -338,6 +355,16 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   host->atlas_ = {IM_NEW(ImFontAtlas)(), &delete_atlas};
   host->main_ = std::make_unique<Context>(host->atlas_.get());
   host->main_->set_window_id(id("main window"));
+  impl.gui_state_file = options.gui_state_file;
+  if (impl.gui_state_file) {
+    host->main_->make_current();
+    ImGui::GetIO().IniSavingRate = 30.0F;
+    std::ifstream in(*impl.gui_state_file, std::ios::binary);
+    if (in) {
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (text.size() < (1U << 20)) ImGui::LoadIniSettingsFromMemory(text.data(), text.size());
+    }
+  }
   impl.main.ui = host->main_.get();
   impl.role_fonts = build_font_atlas(*host->atlas_, impl.fonts);
   if (!impl.init_backends(impl.main)) {
@@ -459,6 +486,7 @@ int Host::run(Application& app) {
     impl.present(impl.main);
     if (!first_frame_at_) first_frame_at_ = clock::now();
     main_->end_frame();
+    if (ImGui::GetIO().WantSaveIniSettings) impl.save_gui_state(*main_);
     const std::uint64_t frame = ++*main_->frame_counter();
     // Native windows not shown in this frame close.
     for (auto it = impl.natives.begin(); it != impl.natives.end();) {
@@ -482,6 +510,7 @@ int Host::run(Application& app) {
              {log::field("frames", frames_drawn),
               log::field("mean_cpu_ms", frames_drawn > 0 ? total_ms / static_cast<double>(frames_drawn) : 0.0),
               log::field("max_cpu_ms", max_ms)});
+  impl.save_gui_state(*main_);
   app.on_exit();
   return 0;
 }

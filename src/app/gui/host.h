@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ struct WindowOptions {
   std::optional<std::pair<int, int>> max_size;
   bool resizable = true;
   std::shared_ptr<const Icon> icon;
+  // Where the toolkit's own memory (window positions and sizes, folded headings) is kept between
+  // runs; none keeps it for this run only. Written at most every 30 seconds and at exit.
+  std::optional<std::filesystem::path> gui_state_file;
 };
 
 // The toolkit's application interface: what the loop calls.

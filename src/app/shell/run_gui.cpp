@@ -26,6 +26,9 @@ int run_gui(main::Startup startup) {
   }
   gui::WindowOptions options = window_options(startup.settings.ui, startup.screenshots.has_value());
   options.icon = fonts::window_icon();
+  if (startup.settings_path && !startup.screenshots) {
+    options.gui_state_file = startup.settings_path->parent_path() / "gui_state.ini";
+  }
   const gui::Renderer renderer = choose_renderer(startup.settings.display.renderer, process_env());
   auto host = gui::Host::open(options, renderer);
   if (!host) {
