@@ -16,7 +16,9 @@ using namespace tavro::app;
 
 namespace {
 fs::path temp_folder(const std::string& name) {
-  auto p = fs::temp_directory_path() / ("tavro-startup-" + name + "-" + std::to_string(::getpid()));
+  std::string leaf = "tavro-startup-";
+  leaf.append(name).append("-").append(std::to_string(::getpid()));
+  auto p = fs::temp_directory_path() / leaf;
   fs::remove_all(p);
   fs::create_directories(p);
   return p;
@@ -59,8 +61,8 @@ TEST(FindEngineProgram, SearchesOnlyAbsoluteFoldersForRegularExecutables) {
   fs::create_directories(root / "dir" / "katago");    // a folder of that name
   make_file(root / "good" / "katago", 0755);
   auto data = root / "data";
-  std::string path = ".::rel:" + (root / "plain").string() + ":" + (root / "dir").string() + ":" +
-                     (root / "good").string();
+  std::string path = ".::rel";
+  for (const char* folder : {"plain", "dir", "good"}) path.append(":").append((root / folder).string());
   auto found = find_engine_program(std::nullopt, data, path);
   ASSERT_TRUE(found);
   EXPECT_EQ(*found, root / "good" / "katago");
@@ -80,7 +82,11 @@ TEST(FindEngineProgram, SearchesOnlyAbsoluteFoldersForRegularExecutables) {
 
 TEST(RememberRecord, KeepsTenWithoutRepeatsAndNoBrokenText) {
   tavro::settings::UiSection ui;
-  for (int i = 0; i < 11; ++i) EXPECT_TRUE(remember_record(ui, fs::path("/r") / ("g" + std::to_string(i) + ".sgf")));
+  for (int i = 0; i < 11; ++i) {
+    std::string name = "g";
+    name.append(std::to_string(i)).append(".sgf");
+    EXPECT_TRUE(remember_record(ui, fs::path("/r") / name));
+  }
   ASSERT_EQ(ui.recent_files.size(), 10U);
   EXPECT_EQ(ui.recent_files.front(), fs::path("/r/g10.sgf"));
   EXPECT_EQ(ui.recent_files.back(), fs::path("/r/g1.sgf"));  // g0 fell off
