@@ -232,13 +232,13 @@ TEST_F(LocalServer, LongQueueIsNoTimeOut) {
   server.set_handler([](const tavro::testing::Request&) { return Reply::text(200, "ok"); });
   std::vector<std::thread> threads;
   std::atomic<int> failures{0};
+  auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 10; ++i)
     threads.emplace_back([&] {
       if (!client::send_with_retry(*client, server.url("/q"), {})) failures++;
     });
-  auto start = std::chrono::steady_clock::now();
   for (auto& t : threads) t.join();
-  EXPECT_GE(std::chrono::steady_clock::now() - start, 400ms);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 450ms) << "nine intervals between ten starts";
   EXPECT_EQ(failures.load(), 0);
   // A server that never answers still fails the request once its own limit has run out.
   server.enqueue(Reply::silence());

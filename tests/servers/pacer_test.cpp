@@ -74,7 +74,14 @@ TEST(Pacer, StoppedWaiterLeavesNothingHeld) {
   auto holder = std::get<HostTurn>(pacer.enter("h", true));
   std::stop_source stop;
   std::thread waiting([&] { EXPECT_FALSE(pacer.take_turn("h", false, 0ms, stop.get_token())); });
-  while (pacer.host_state("h")->normal_waiters.empty()) std::this_thread::sleep_for(1ms);
+  auto host = pacer.host_state("h");
+  while (true) {
+    {
+      std::lock_guard lock(host->gate);
+      if (!host->normal_waiters.empty()) break;
+    }
+    std::this_thread::sleep_for(1ms);
+  }
   stop.request_stop();
   waiting.join();
   holder.release();

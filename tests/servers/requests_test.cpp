@@ -222,13 +222,18 @@ TEST_F(Servers, RecordsGoFirst) {
   auto host = client::host_key(pnr.base_url()).value();
   auto held = std::get<HostTurn>(client->pacer.enter(host, false));
   std::thread list([&] { EXPECT_TRUE(fetch_game_list_page(*client, {ServerKind::Pnr, "1", ""}, std::nullopt)); });
-  while (client->pacer.host_state(host)->normal_waiters.empty()) std::this_thread::sleep_for(1ms);
+  auto queued = [&](bool urgent) {
+    auto state = client->pacer.host_state(host);
+    std::lock_guard lock(state->gate);
+    return !(urgent ? state->urgent_waiters : state->normal_waiters).empty();
+  };
+  while (!queued(false)) std::this_thread::sleep_for(1ms);
   std::thread record([&] {
     GameSummary g;
     g.id = g.locator = "5";
     EXPECT_TRUE(download_record(*client, g, {ServerKind::Pnr, "1", ""}));
   });
-  while (client->pacer.host_state(host)->urgent_waiters.empty()) std::this_thread::sleep_for(1ms);
+  while (!queued(true)) std::this_thread::sleep_for(1ms);
   held.release();
   list.join();
   record.join();
