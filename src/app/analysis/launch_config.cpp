@@ -1,0 +1,52 @@
+#include "app/analysis/launch_config.h"
+
+#include <algorithm>
+
+#include "app/analysis/engine_stats.h"
+#include "provision/launch.h"
+
+namespace tavro::analysis {
+
+std::uint64_t cache_floor(std::optional<std::uint64_t> total_memory) {
+  if (!total_memory) return CACHE_FLOOR_BYTES;
+  return std::min(CACHE_FLOOR_BYTES, *total_memory / 2);
+}
+
+std::uint64_t cache_maximum(std::optional<std::uint64_t> total_memory) {
+  if (!total_memory) return CACHE_UNKNOWN_MAX_BYTES;
+  return std::max(4 * (*total_memory / 5), cache_floor(total_memory));
+}
+
+std::uint64_t cache_default(std::optional<std::uint64_t> total_memory) {
+  if (!total_memory) return CACHE_UNKNOWN_DEFAULT_BYTES;
+  return std::min(*total_memory / 4, CACHE_DEFAULT_CAP_BYTES);
+}
+
+std::uint64_t cache_budget(std::optional<std::uint64_t> cache_memory_mb, std::optional<std::uint64_t> total_memory) {
+  const std::uint64_t maximum = cache_maximum(total_memory);
+  const std::uint64_t floor = cache_floor(total_memory);
+  std::uint64_t requested = 0;
+  if (!cache_memory_mb) {
+    requested = cache_default(total_memory);
+  } else if (*cache_memory_mb < CACHE_MB_LIMIT) {
+    requested = *cache_memory_mb * 1'048'576ull;  // below 2^64: 2^44 × 2^20
+  } else {
+    requested = maximum;
+  }
+  return std::clamp(requested, floor, std::max(floor, maximum));
+}
+
+EngineLaunchConfig launch_config(const settings::EngineSection& engine, std::optional<std::uint64_t> total_memory) {
+  EngineLaunchConfig config;
+  for (const auto& [key, value] : engine.launch_options) config.launch_options.emplace_back(key, value);
+  if (engine.executable && !engine.executable->empty()) config.executable = *engine.executable;
+  if (engine.model && !engine.model->empty()) config.model = *engine.model;
+  config.cache_power = provision::install::nn_cache_power_of_two(cache_budget(engine.cache_memory_mb, total_memory));
+  return config;
+}
+
+EngineLaunchConfig launch_config(const settings::EngineSection& engine) {
+  return launch_config(engine, engine_stats::total_memory());
+}
+
+}  // namespace tavro::analysis
