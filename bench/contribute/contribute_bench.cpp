@@ -205,6 +205,8 @@ void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
       if (exit) ended = true;
     }
   }
+  // The runtime ends before the queue its jobs post into.
+  rt->reset();
   std::sort(times_us.begin(), times_us.end());
   auto pct = [&](double p) { return times_us.empty() ? 0.0 : times_us[static_cast<std::size_t>(p * (times_us.size() - 1))]; };
   state.counters["records"] = static_cast<double>(times_us.size());

@@ -32,6 +32,16 @@ engine::Response LiveGame::turn_analysis(const SelfplayMove& report) {
   return r;
 }
 
+engine::Response LiveGame::turn_analysis(SelfplayMove&& report) {
+  engine::Response r;
+  r.turn_number = report.turn_number;
+  r.root_info = std::move(report.root_info);
+  r.move_infos = std::move(report.move_infos);
+  r.ownership = std::move(report.ownership);
+  r.policy = std::move(report.policy);
+  return r;
+}
+
 std::optional<game::NodeKey> LiveGame::play(game::Game& g, game::NodeKey parent, const game::Move& move) {
   if (auto played = g.apply(game::PlayMove{parent, move.color, move.point})) return played->show;
   game::PropertyList bare{{move.color == game::Color::Black ? "B" : "W", {game::Move::to_sgf_value(move.point)}}};
@@ -39,7 +49,7 @@ std::optional<game::NodeKey> LiveGame::play(game::Game& g, game::NodeKey parent,
   return std::nullopt;
 }
 
-std::optional<LiveGame> LiveGame::create(const SelfplayMove& report) {
+std::optional<LiveGame> LiveGame::create(SelfplayMove report) {
   const auto w = report.board_x_size, h = report.board_y_size;
   if (w < 2 || w > 25 || h < 2 || h > 25) return std::nullopt;
   LiveGame live(game::Game::create(w, h, game::RuleSet::from_custom(report.rules.rules), report.rules.komi));
@@ -61,15 +71,22 @@ std::optional<LiveGame> LiveGame::create(const SelfplayMove& report) {
   live.white = report.white_player;
   live.rating = report.black_player != report.white_player;
   live.line = {live.game.root()};
-  if (!live.apply(report)) return std::nullopt;
+  if (!live.apply(std::move(report))) return std::nullopt;
   return live;
 }
 
-std::optional<LiveGame::Added> LiveGame::apply(const SelfplayMove& report) {
+std::optional<LiveGame::Added> LiveGame::apply(SelfplayMove report) {
   const std::uint32_t t = report.turn_number;
   const std::size_t c = moves_played();
   if (t < c) {
-    if (!analyses.contains(t)) analyses.emplace(t, turn_analysis(report));
+    if (!analyses.contains(t)) {
+      auto answer = turn_analysis(std::move(report));
+      if (!analyses.empty() && analyses.rbegin()->first > t) {
+        answer.ownership.reset();
+        answer.policy.reset();
+      }
+      analyses.emplace(t, std::move(answer));
+    }
     return std::nullopt;
   }
   if (report.moves.size() < t) return std::nullopt;
@@ -89,7 +106,12 @@ std::optional<LiveGame::Added> LiveGame::apply(const SelfplayMove& report) {
     if (!key) return std::nullopt;
     line.push_back(*key);
   }
-  analyses.insert_or_assign(t, turn_analysis(report));
+  if (!analyses.empty() && analyses.rbegin()->first < t) {
+    auto& previous = analyses.rbegin()->second;
+    previous.ownership.reset();
+    previous.policy.reset();
+  }
+  analyses.insert_or_assign(t, turn_analysis(std::move(report)));
   return Added{std::move(parsed), c};
 }
 

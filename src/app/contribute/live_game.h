@@ -50,14 +50,17 @@ class LiveGame {
 
   // A game from its first report: sizes 2..25, the report's rules and komi, players, setup and
   // side to move at the root; then the report applied. None when any of it is refused.
-  static std::optional<LiveGame> create(const SelfplayMove& report);
+  static std::optional<LiveGame> create(SelfplayMove report);
   // Adds the moves the tree misses and the chosen move, and keeps the turn's analysis. A report
-  // about a turn already in the tree only adds a missing analysis.
-  std::optional<Added> apply(const SelfplayMove& report);
+  // about a turn already in the tree only adds a missing analysis. Ownership and policy are kept
+  // for the latest turn only (the one the feed and a following document take); earlier turns keep
+  // their root info and candidates, so that 64 games of hundreds of turns stay small.
+  std::optional<Added> apply(SelfplayMove report);
   // Plays the move under `parent`; a move the rules refuse becomes a bare B or W node.
   static std::optional<game::NodeKey> play(game::Game& game, game::NodeKey parent, const game::Move& move);
   // The stored answer of a report's turn: its number, root info, candidates, ownership, policy.
   static engine::Response turn_analysis(const SelfplayMove& report);
+  static engine::Response turn_analysis(SelfplayMove&& report);
   // A copy of the tree as prepared for saving, ready to be opened; none when it does not rebuild
   // with the same main line.
   [[nodiscard]] std::optional<game::Game> snapshot_game() const;

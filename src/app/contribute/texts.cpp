@@ -46,8 +46,8 @@ std::string status_text(const StatusView& v) {
           },
           [&v](const run_status::Playing&) {
             std::string out = i18n::tr("training-status-playing", {{"games", v.games_playing}});
-            if (v.rate) out += " · " + i18n::tr("training-rate", {{"rate", rounded_rate(*v.rate)}});
-            out += " · " + i18n::tr("training-uploaded", {{"count", v.uploaded}});
+            if (v.rate) out.append(" · ").append(i18n::tr("training-rate", {{"rate", rounded_rate(*v.rate)}}));
+            out.append(" · ").append(i18n::tr("training-uploaded", {{"count", v.uploaded}}));
             return out;
           },
           [](const run_status::Stopping&) { return i18n::tr("training-status-stopping"); },
@@ -90,7 +90,7 @@ std::optional<std::string> failure_text(const RunStatus& status, const std::opti
           },
       },
       failed->failure);
-  if (retry_pending) text += " " + i18n::tr("training-retrying");
+  if (retry_pending) text.append(" ").append(i18n::tr("training-retrying"));
   return text;
 }
 

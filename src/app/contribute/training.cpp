@@ -551,11 +551,11 @@ void Training::handle_process(TrainingApp& app, ContributeEvent event) {
 void Training::handle_report(TrainingApp& app, SelfplayMove report) {
   if (auto* live = live_games::find(games_, report.game_id)) {
     live->last_seen = report_seq_;
-    auto added = live->apply(report);
+    auto added = live->apply(std::move(report));
     if (added && app.document && app.document->followed_id() == live->id) push_following(app, *live, *added);
     return;
   }
-  auto created = LiveGame::create(report);
+  auto created = LiveGame::create(std::move(report));
   if (!created) return;
   created->last_seen = report_seq_;
   const auto running = live_games::count_in_progress(games_);

@@ -120,6 +120,28 @@ TEST(LiveGame, SnapshotAndAnalysesBetween) {
   EXPECT_TRUE(g->analyses_between(4, 10).empty());
 }
 
+TEST(LiveGame, OnlyTheLatestTurnKeepsOwnershipAndPolicy) {
+  auto with_maps = [](SelfplayMove r) {
+    r.ownership = std::vector<float>(81, 0.5f);
+    r.policy = std::vector<float>(82, 0.01f);
+    return r;
+  };
+  auto g = LiveGame::create(with_maps(report("G", 1, {"E5"}, "D4")));
+  ASSERT_TRUE(g);
+  ASSERT_TRUE(g->analyses.at(1).ownership);
+  g->apply(with_maps(report("G", 2, {"E5", "D4"}, "C3")));
+  EXPECT_FALSE(g->analyses.at(1).ownership);
+  EXPECT_FALSE(g->analyses.at(1).policy);
+  EXPECT_TRUE(g->analyses.at(1).root_info);  // the root info and candidates stay
+  ASSERT_TRUE(g->analyses.at(2).ownership);
+  EXPECT_EQ(g->analyses.at(2).policy->size(), 82u);
+  // A late report of an earlier turn keeps neither.
+  g->apply(with_maps(report("G", 0, {}, "E5")));
+  ASSERT_TRUE(g->analyses.contains(0));
+  EXPECT_FALSE(g->analyses.at(0).ownership);
+  EXPECT_TRUE(g->analyses.at(2).ownership);
+}
+
 TEST(LiveGames, PruneAndOldest) {
   std::vector<LiveGame> games;
   for (int i = 0; i < 12; ++i) {
