@@ -126,16 +126,19 @@ std::expected<std::string, std::string> path_text(const std::filesystem::path& p
 std::expected<std::string, std::string> text_field(const nlohmann::json& v, std::string_view field,
                                                     std::string_view expected) {
   if (!v.is_string()) {
-    return std::unexpected("invalid type for \"" + std::string(field) + "\": expected " + std::string(expected));
+    std::string message = "invalid type for \"";
+    message.append(field).append("\": expected ").append(expected);
+    return std::unexpected(std::move(message));
   }
   return v.get<std::string>();
 }
 
 std::string unknown_kind(std::string_view kind) {
-  std::string s = "unknown variant `" + std::string(kind) + "`, expected one of ";
+  std::string s = "unknown variant `";
+  s.append(kind).append("`, expected one of ");
   for (std::size_t i = 0; i < 5; ++i) {
-    if (i) s += ", ";
-    s += "`" + std::string(KIND_NAMES[i]) + "`";
+    if (i) s.append(", ");
+    s.append("`").append(KIND_NAMES[i]).append("`");
   }
   return s;
 }
@@ -145,7 +148,11 @@ std::expected<DocumentSource, std::string> build(std::string_view kind,
                                                  std::span<const nlohmann::json* const> fields) {
   auto need = [&](std::size_t n, std::span<const std::string_view> names) -> std::optional<std::string> {
     for (std::size_t i = 0; i < n; ++i) {
-      if (i >= fields.size() || fields[i] == nullptr) return "missing field `" + std::string(names[i]) + "`";
+      if (i >= fields.size() || fields[i] == nullptr) {
+        std::string m = "missing field `";
+        m.append(names[i]).append("`");
+        return m;
+      }
     }
     return std::nullopt;
   };

@@ -153,9 +153,12 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes, std::
   }
 
   OpenedRecord out{game::Game::create(19, 19, game::RuleSet{}, 6.5), {}, {}, 0, format, {}};
+  // Why capped: wording a warning finds its line in the text, so a damaged record with thousands
+  // of warnings would take seconds; the notice shows three of them anyway.
+  constexpr std::size_t WORDED_WARNINGS = 200;
   for (const auto& w : warnings) {
     log::info(LOG_TARGET, fmt::format("record warning at offset {}: {}", w.offset, w.to_string()));
-    out.warnings.push_back(i18n::describe::sgf_warning(w, text));
+    if (out.warnings.size() < WORDED_WARNINGS) out.warnings.push_back(i18n::describe::sgf_warning(w, text));
   }
   if (games.empty()) return fail(load_error::NoGames{});
   if (games.size() > 1) {
