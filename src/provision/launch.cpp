@@ -119,22 +119,6 @@ std::uint32_t nn_cache_power_of_two(std::uint64_t bytes) {
   return std::clamp<std::uint32_t>(p, 10, 40);
 }
 
-std::uint64_t cache_budget_bytes(std::optional<std::uint64_t> cache_memory_mb, std::optional<std::uint64_t> memory) {
-  constexpr std::uint64_t GIB = 1ull << 30;
-  std::uint64_t upper = 6871947672ull;
-  if (memory) upper = (*memory / 5 <= (256ull << 20)) ? GIB : *memory / 5 * 4;
-  std::uint64_t budget;
-  if (cache_memory_mb) {
-    budget = *cache_memory_mb >= (1ull << 44) ? upper : *cache_memory_mb << 20;
-  } else if (!memory) {
-    budget = 2 * GIB;
-  } else {
-    budget = *memory >= 64 * GIB ? 16 * GIB : *memory / 4;
-  }
-  budget = std::max(budget, GIB);
-  return std::min(budget, upper);
-}
-
 std::string render_analysis_cfg(std::uint64_t max_visits, std::uint32_t power, std::string_view log_folder) {
   std::string text =
       "# KataGo analysis engine config rendered by tavro. Do not edit; tavro overwrites it.\n"

@@ -100,9 +100,6 @@ std::expected<std::filesystem::path, IoError> write_analysis_cfg(const DataDirs&
 
 // nnCacheSizePowerOfTwo for a memory budget: log2 of budget / 3088 entries, within 10 … 40.
 std::uint32_t nn_cache_power_of_two(std::uint64_t bytes);
-// The cache budget in bytes: the setting (MiB) when given, else a quarter of the memory (at most
-// 16 GiB, 2 GiB when unknown), within 1 GiB … 4/5 of the memory.
-std::uint64_t cache_budget_bytes(std::optional<std::uint64_t> cache_memory_mb, std::optional<std::uint64_t> memory);
 
 // The build's configuration entries, environment and device key, from install.json beside the program.
 LaunchExtras device_keys(const std::filesystem::path& program,

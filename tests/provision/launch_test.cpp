@@ -322,7 +322,7 @@ TEST(LaunchRules, QuoteValue) {
 }
 
 TEST(LaunchRules, CacheSizes) {
-  constexpr std::uint64_t GIB = 1ull << 30, MIB = 1ull << 20;
+  constexpr std::uint64_t GIB = 1ull << 30;
   struct Power {
     std::uint64_t bytes;
     std::uint32_t power;
@@ -330,23 +330,6 @@ TEST(LaunchRules, CacheSizes) {
   for (const auto& c : {Power{GIB, 18}, Power{2 * GIB, 19}, Power{64 * GIB, 24}, Power{0, 10},
                         Power{3088ull * 2048 - 1, 10}, Power{~0ull, 40}})
     EXPECT_EQ(nn_cache_power_of_two(c.bytes), c.power) << c.bytes;
-  struct Budget {
-    std::optional<std::uint64_t> setting_mb;
-    std::optional<std::uint64_t> memory;
-    std::uint64_t want;
-  };
-  const Budget budgets[] = {
-      {std::nullopt, 32 * GIB, 8 * GIB},
-      {std::nullopt, 128 * GIB, 16 * GIB},
-      {std::nullopt, std::nullopt, 2 * GIB},
-      {1000000, std::nullopt, 6871947672ull},
-      {std::nullopt, 100 * MIB, GIB},
-      {100, 16 * GIB, GIB},
-      {1000000, 16 * GIB, 16 * GIB / 5 * 4},
-      {1ull << 44, 16 * GIB, 16 * GIB / 5 * 4},
-      {3072, 16 * GIB, 3 * GIB},
-  };
-  for (const auto& b : budgets) EXPECT_EQ(cache_budget_bytes(b.setting_mb, b.memory), b.want);
 }
 
 TEST(LaunchRules, DeviceNames) {
