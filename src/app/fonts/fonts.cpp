@@ -36,6 +36,11 @@ const std::vector<std::uint32_t> LATIN_RANGES{
     0x2460, 0x24FF, 0x2500, 0x257F, 0x25A0, 0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF,
     0xFB00, 0xFB06, 0xFFFD, 0xFFFD};
 
+// What the smaller, heading, strong and monospace roles bake of the Latin faces.
+const std::vector<std::uint32_t> BASIC_LATIN_RANGES{0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x0400, 0x04FF,
+                                                    0x2000, 0x206F, 0x20A0, 0x20CF, 0x2190, 0x21FF, 0x2212, 0x2212,
+                                                    0x25A0, 0x25FF, 0xFFFD, 0xFFFD};
+
 struct ScriptRanges {
   std::string_view name;
   std::vector<std::uint32_t> ranges;
@@ -275,8 +280,10 @@ gui::FontDefinitions definitions(const FontMap& files, CjkFace face) {
                                      [&](const ScriptRanges& r) { return r.name == row.name; });
                s != SCRIPT_RANGES.end()) {
       f.ranges = s->ranges;
+      f.in_secondary_roles = false;
     } else {
       f.ranges = LATIN_RANGES;
+      f.secondary_ranges = BASIC_LATIN_RANGES;
     }
     if (row.name != "NotoSans" && row.name != "NotoSansMono" && row.name != "NotoSansBold") {
       others.push_back(f.name);

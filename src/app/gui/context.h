@@ -61,6 +61,8 @@ struct FontFace {
   // The glyphs baked for the small, heading and monospace roles when not empty (a large face
   // such as the CJK collection bakes only what the interface's texts need there).
   std::vector<std::uint32_t> secondary_ranges;
+  // Whether the face is baked into those roles at all (the script companions are not).
+  bool in_secondary_roles = true;
 };
 
 // What the fonts module installs: the faces and, per family, the names tried in order. The

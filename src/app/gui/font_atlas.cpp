@@ -4,6 +4,10 @@
 #include <imgui_freetype.h>
 
 #include <algorithm>
+#include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace tavro::gui {
 namespace {
@@ -36,6 +40,7 @@ ImFont* add_role(ImFontAtlas& atlas, const FontDefinitions& defs,
   for (const auto& name : family) {
     const FontFace* face = face_named(defs, name);
     if (face == nullptr || !face->bytes || face->bytes->empty()) continue;
+    if (secondary && !face->in_secondary_roles) continue;
     keep.push_back(imgui_ranges(secondary && !face->secondary_ranges.empty() ? face->secondary_ranges
                                                                               : face->ranges));
     if (keep.back().size() < 2) continue;
@@ -82,6 +87,13 @@ std::array<ImFont*, FONT_ROLES> build_font_atlas(ImFontAtlas& atlas, const FontD
   fonts[static_cast<std::size_t>(FontRole::Mono)] = add_role(atlas, defs, defs.monospace, FONT_SIZES[4], true, keep);
   atlas.TexDesiredWidth = 4096;
   atlas.Build();
+  // ImGui keeps a copy of every face's bytes per font (the CJK collection once per role); the baked
+  // glyphs do not need them, and a rebuild starts from the definitions again.
+  atlas.ClearInputData();
+#if defined(__GLIBC__)
+  // Baking leaves large freed buffers behind; hand them back to the system.
+  malloc_trim(0);
+#endif
   return fonts;
 }
 

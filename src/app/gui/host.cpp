@@ -434,6 +434,8 @@ int Host::run(Application& app) {
   std::int64_t frames_drawn = 0;
   double total_ms = 0.0;
   double max_ms = 0.0;
+  double total_layout_ms = 0.0;  // logic and drawing steps without the renderer, first frame left out
+  double max_layout_ms = 0.0;
   while (!impl.quit) {
     SDL_Event e;
     bool got = false;
@@ -477,7 +479,12 @@ int Host::run(Application& app) {
       frames_pending = std::max(frames_pending, 1);
       continue;
     }
+    const double layout_ms = std::chrono::duration<double, std::milli>(clock::now() - started).count();
     impl.render(impl.main);
+    if (frames_drawn > 0) {
+      total_layout_ms += layout_ms;
+      max_layout_ms = std::max(max_layout_ms, layout_ms);
+    }
     last_frame_ms_ = std::chrono::duration<double, std::milli>(clock::now() - started).count();
     ++frames_drawn;
     total_ms += last_frame_ms_;
@@ -509,7 +516,9 @@ int Host::run(Application& app) {
   log::debug(TARGET, "frames drawn",
              {log::field("frames", frames_drawn),
               log::field("mean_cpu_ms", frames_drawn > 0 ? total_ms / static_cast<double>(frames_drawn) : 0.0),
-              log::field("max_cpu_ms", max_ms)});
+              log::field("max_cpu_ms", max_ms),
+              log::field("mean_layout_ms", frames_drawn > 1 ? total_layout_ms / static_cast<double>(frames_drawn - 1) : 0.0),
+              log::field("max_layout_ms", max_layout_ms)});
   impl.save_gui_state(*main_);
   app.on_exit();
   return 0;

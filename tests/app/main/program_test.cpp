@@ -153,11 +153,12 @@ class ProgramTest : public ::testing::Test {
     for (auto& [k, v] : extra) e[k] = v;
     return std::make_unique<Program>(std::move(args), e, cwd.value_or(work), root);
   }
-  // Starts a copy on `dir` and waits until it runs its event loop.
+  // Starts a copy on `dir` and waits until it has drawn its first frame (the font atlas of a debug
+  // build on a busy machine can take seconds).
   std::unique_ptr<Program> start_running(std::vector<std::string> args,
                                          std::map<std::string, std::string> extra = {}) {
     auto p = start(std::move(args), std::move(extra));
-    EXPECT_TRUE(p->wait_for_log("event loop started")) << p->out();
+    EXPECT_TRUE(p->wait_for_log("event loop started", 30s)) << p->out();
     return p;
   }
 

@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include <atomic>
+#include <iostream>
 #include <thread>
 
 #include "app/fonts/fonts.h"
@@ -12,7 +13,9 @@
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
 #include "app/shell/aux_window.h"
+#include "app/shell/frame.h"
 #include "app/shell/renderer.h"
+#include "app/shell/startup_client.h"
 
 namespace {
 
@@ -253,3 +256,39 @@ TEST(Window, InstalledFontsCoverJapaneseText) {
 }
 
 }  // namespace
+
+namespace figures {
+
+// The empty main window at 1500 by 950, redrawn continuously: the CPU time of the logic and
+// drawing steps per frame (the renderer's own work, software OpenGL under Xvfb, not included).
+class Repainting final : public gui::Application {
+ public:
+  explicit Repainting(shell::FrameClient& client) : frame_(client, std::nullopt) {}
+  void logic(gui::Context& ui) override { frame_.logic(ui); }
+  void update(gui::Context& ui) override {
+    const auto started = std::chrono::steady_clock::now();
+    frame_.update(ui);
+    if (++frames > 5) total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (frames == 205) ui.push_command(gui::command::Close{});
+    ui.request_repaint();
+  }
+  void on_exit() override { frame_.on_exit(); }
+  shell::Frame frame_;
+  int frames = 0;
+  double total = 0;
+};
+
+TEST(Figures, EmptyMainWindowFrameTime) {
+  auto host = open(shell::window_options({}, true));
+  ASSERT_TRUE(host);
+  main::Startup startup;
+  startup.event_ring = std::make_shared<app::LogRing>();
+  shell::StartupClient client(std::move(startup), host.get());
+  client.apply_at_start(host->main());
+  Repainting app(client);
+  host->run(app);
+  std::cout << "[ figure ] empty main window, 1500x950: " << app.total / 200 << " ms CPU per frame (logic and drawing)\n";
+  EXPECT_LT(app.total / 200, 50.0);
+}
+
+}  // namespace figures
