@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
 #include "app/base/overloaded.h"
 #include "app/files/document.h"
 #include "app/files/text.h"
@@ -212,6 +214,25 @@ std::optional<SortKey> sort_key_from_name(std::string_view name) {
     if (SORT_NAMES[i] == name) return static_cast<SortKey>(i);
   }
   return std::nullopt;
+}
+
+std::expected<SortKey, std::string> sort_key_from_json(const nlohmann::json& value) {
+  std::string name;
+  if (value.is_string()) {
+    name = value.get<std::string>();
+  } else if (value.is_object() && value.size() == 1 && value.begin().value().is_null()) {
+    name = value.begin().key();
+  } else {
+    return std::unexpected(std::string("invalid type: expected enum SortKey"));
+  }
+  if (auto k = sort_key_from_name(name)) return *k;
+  std::string message = "unknown variant `";
+  message.append(name).append("`, expected one of ");
+  for (std::size_t i = 0; i < 8; ++i) {
+    if (i) message.append(", ");
+    message.append("`").append(SORT_NAMES[i]).append("`");
+  }
+  return std::unexpected(std::move(message));
 }
 
 SortKeyValue sort_key_of(const BrowserEntry& e, SortKey key, const FactsCache& cache) {

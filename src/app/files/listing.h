@@ -21,6 +21,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "app/files/dates.h"
 #include "sgf/final_position.h"
 
@@ -110,6 +112,9 @@ void prioritise_visible(ReadQueue& queue, const FactsCache& cache, const std::ve
 enum class SortKey : std::uint8_t { Name, Size, Black, White, Result, Date, Network, Modified };
 std::string_view sort_key_name(SortKey key);
 std::optional<SortKey> sort_key_from_name(std::string_view name);
+// The settings form: the name as a string, or an object whose only entry is the name (null value).
+// Errors name `SortKey` for a wrong type and list the eight names for an unknown one.
+std::expected<SortKey, std::string> sort_key_from_json(const nlohmann::json& value);
 
 struct SortKeyValue {
   bool folder = false;

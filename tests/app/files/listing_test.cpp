@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "support.h"
 
 namespace tavro::files {
@@ -189,6 +191,13 @@ TEST_F(Listing, SortKeysAndOrder) {
   EXPECT_EQ(sort_key_from_name("Modified"), SortKey::Modified);
   EXPECT_EQ(sort_key_from_name("modified"), std::nullopt);
   EXPECT_EQ(sort_key_name(SortKey::Network), "Network");
+  EXPECT_EQ(sort_key_from_json(nlohmann::json::parse(R"("Size")")), SortKey::Size);
+  EXPECT_EQ(sort_key_from_json(nlohmann::json::parse(R"({"Size": null})")), SortKey::Size);
+  EXPECT_FALSE(sort_key_from_json(nlohmann::json::parse("3")));
+  EXPECT_FALSE(sort_key_from_json(nlohmann::json::parse(R"({"Size": 1})")));
+  auto unknown = sort_key_from_json(nlohmann::json::parse(R"("Colour")"));
+  ASSERT_FALSE(unknown);
+  EXPECT_NE(unknown.error().find("`Network`, `Modified`"), std::string::npos);
 }
 
 TEST_F(Listing, TypeAheadAndSearch) {
