@@ -222,23 +222,29 @@ struct Host::Impl {
     fonts = std::move(defs);
     ImFontAtlas* atlas = main.ui->atlas();
     role_fonts = build_font_atlas(*atlas, fonts);
+    // The back ends upload the atlas with their device objects; creating them here keeps them
+    // from asking the atlas for its pixels later, when only the 8-bit copy is kept.
     auto refresh = [&](NativeWindow& w) {
       w.ui->make_current();
       if (renderer == Renderer::OpenGl) {
         SDL_GL_MakeCurrent(w.sdl, gl);
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
-        ImGui_ImplOpenGL3_CreateFontsTexture();
+        ImGui_ImplOpenGL3_DestroyDeviceObjects();
+        ImGui_ImplOpenGL3_CreateDeviceObjects();
       } else {
-        ImGui_ImplSDLRenderer_DestroyFontsTexture();
-        ImGui_ImplSDLRenderer_CreateFontsTexture();
+        ImGui_ImplSDLRenderer_DestroyDeviceObjects();
+        ImGui_ImplSDLRenderer_CreateDeviceObjects();
       }
       w.ui->set_role_fonts(role_fonts);
       ImGui::GetIO().FontDefault = role_fonts[0];
     };
     refresh(main);
     for (auto& [id, w] : natives) refresh(w);
-    // The atlas's pixels are in the textures now; the CPU copy is not needed.
-    atlas->ClearTexData();
+    // The textures hold the pixels now; only the 8-bit copy stays, for windows opened later (the
+    // back ends make their 32-bit copy from it again).
+    if (atlas->TexPixelsRGBA32 != nullptr && atlas->TexPixelsAlpha8 != nullptr) {
+      IM_FREE(atlas->TexPixelsRGBA32);
+      atlas->TexPixelsRGBA32 = nullptr;
+    }
   }
 
   NativeWindow* window_of(Uint32 sdl_id) {

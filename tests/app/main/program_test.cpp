@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <png.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -315,6 +316,21 @@ TEST_F(ProgramTest, TheWindowOpensAtTheStoredSizeAndTheSettingsAreFlushedAtExit)
 TEST_F(ProgramTest, ScreenshotsWithoutADataFolderUseAFreshPrivateOne) {
   auto p = start({"--screenshots", (root / "shots").string()});
   EXPECT_EQ(p->wait(60s), 0) << p->err();
+  // Each documented scene is a 1500 by 950 picture that is not one flat colour.
+  for (const char* scene : {"main.png", "logs.png"}) {
+    SCOPED_TRACE(scene);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&image, (root / "shots" / scene).c_str()), 0);
+    EXPECT_EQ(image.width, 1500u);
+    EXPECT_EQ(image.height, 950u);
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> px(PNG_IMAGE_SIZE(image));
+    ASSERT_NE(png_image_finish_read(&image, nullptr, px.data(), 0, nullptr), 0);
+    std::size_t differing = 0;
+    for (std::size_t i = 4; i < px.size(); i += 4) differing += px[i] != px[0] || px[i + 1] != px[1] || px[i + 2] != px[2];
+    EXPECT_GT(differing, px.size() / 4 / 100);  // more than 1% of the pixels
+  }
   std::vector<fs::path> made;
   for (const auto& e : fs::directory_iterator(root)) {
     if (e.path().filename().string().rfind("tavro-screenshots-", 0) == 0) made.push_back(e.path());
