@@ -129,7 +129,12 @@ std::expected<void, std::string> RecoveryStore::write_copy(const SaveSnapshot& s
   // The description is made before anything is written, so a path that cannot be stored fails
   // the copy without touching the files of the last good one.
   auto description = write_meta(meta);
-  if (!description) return std::unexpected(description.error());
+  if (!description) {
+    // A path the description cannot hold (not UTF-8) must not leave the game unprotected: the
+    // copy is kept as an untitled game.
+    description = write_meta(Meta{DocumentSource{source::Untitled{}}, meta.written});
+    if (!description) return std::unexpected(description.error());
+  }
   auto text = record_text(snapshot, maps);
   if (!text) return std::unexpected(text.error());
   if (auto r = app::write_atomically(p.sgf, *text); !r) return std::unexpected(r.error().message());

@@ -122,9 +122,8 @@ TEST_F(Recovery, FailedWritesReportTheReasonAndLeaveNothing) {
   auto ok = RecoveryStore::with_name(dir / "r", "1-2");
   auto bad_path = ok.write_copy(snap, Meta{DocumentSource{source::File{std::string("/\xff")}}, 1},
                                 review::payload::IncludeMaps::No);
-  ASSERT_FALSE(bad_path);
-  EXPECT_EQ(bad_path.error(), "path contains invalid UTF-8 characters");
-  EXPECT_FALSE(std::filesystem::exists(ok.paths().sgf));
+  ASSERT_TRUE(bad_path);  // the game is still protected, as an untitled copy
+  EXPECT_EQ(read_meta(read_file(ok.paths().json))->source, DocumentSource{source::Untitled{}});
 
   RecoveryFailureNotice notice;
   EXPECT_TRUE(notice.first_failure());
