@@ -19,6 +19,10 @@
 #include "app/services/coach.h"
 #include "app/services/self_update.h"
 #include "app/services/translate.h"
+#include "game/command.h"
+#include "game/game.h"
+#include "game/rules.h"
+#include "review/analysis.h"
 
 namespace fs = std::filesystem;
 using namespace tavro::services;
@@ -65,6 +69,70 @@ void BM_CoachRequestFull19x19(benchmark::State& state) {
   state.counters["json_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_CoachRequestFull19x19)->Unit(benchmark::kMillisecond);
+
+tavro::review::NodeAnalysis stored_analysis(std::mt19937& rng) {
+  using tavro::review::Vertex;
+  std::uniform_real_distribution<float> own(-1.0f, 1.0f), pol(0.0f, 0.01f);
+  tavro::review::NodeAnalysis a;
+  a.root = tavro::review::RootInfo{};
+  a.root->visits = 1600;
+  a.root->winrate = 0.4873219;
+  a.root->score_lead = -1.2345678;
+  a.root->score_stdev = 11.87;
+  a.ownership.emplace();
+  a.policy.emplace();
+  for (int i = 0; i < 361; ++i) a.ownership->push_back(own(rng));
+  for (int i = 0; i < 362; ++i) a.policy->push_back(pol(rng));
+  for (std::uint8_t c = 0; c < 12; ++c) {
+    tavro::review::Candidate k{Vertex::at(c, 3), 1000u - c * 50u, 0.48 - c * 0.01, -1.2 - c * 0.3, 0.05, c, {}};
+    for (std::uint8_t i = 0; i < 30; ++i) k.pv.push_back(Vertex::at(static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 2)));
+    a.candidates.emplace(k.move, k);
+  }
+  a.completed = true;
+  return a;
+}
+
+// The request about move 120 of a 19x19 game built from the game and its stored analysis: the
+// node's, its parent's and 50 explored lines' (52 analyses), then written as JSON.
+void BM_CoachBuildRequest19x19With52Analyses(benchmark::State& state) {
+  using namespace tavro;
+  std::mt19937 rng(11);
+  game::Game g = game::Game::create(19, 19, game::RuleSet{game::RuleSetKind::Japanese}, 6.5);
+  game::NodeKey k = g.root();
+  for (int i = 0; i < 120; ++i) {
+    const auto x = static_cast<std::uint8_t>(i % 19);
+    const auto y = static_cast<std::uint8_t>((i / 19) * 2 + (i % 2));
+    auto done = g.apply(game::PlayMove{k, i % 2 ? game::Color::White : game::Color::Black, game::Point{x, y}});
+    if (!done) {
+      state.SkipWithError("the fixture game is refused");
+      return;
+    }
+    k = done->show;
+  }
+  review::AnalysisStore store;
+  store.analyses[k] = stored_analysis(rng);
+  store.analyses[*g.parent(k)] = stored_analysis(rng);
+  std::vector<std::vector<std::string>> lines;
+  auto& explored = store.explored[k];
+  for (std::uint8_t i = 0; i < 50; ++i) {
+    std::vector<review::Vertex> moves{review::Vertex::at(i % 19, 18), review::Vertex::at(i / 19, 17)};
+    lines.push_back({game::Point::gtp_name(i % 19, 18, 19), game::Point::gtp_name(i / 19, 17, 19)});
+    explored[moves] = stored_analysis(rng);
+  }
+  (void)g.board_at(k);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const coach::CoachRequest r = coach::build_request(g, k, "en", store, lines);
+    std::string out;
+    out.reserve(bytes);
+    r.write_json(out);
+    bytes = out.size();
+    if (r.explorations.size() != 50) state.SkipWithError("explorations missing");
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["json_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_CoachBuildRequest19x19With52Analyses)->Unit(benchmark::kMillisecond);
 
 fs::path bench_dir(const std::string& name) {
   auto p = fs::temp_directory_path() / fmt::format("tavro-bench-{}-{}", name, ::getpid());

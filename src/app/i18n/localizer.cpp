@@ -157,21 +157,42 @@ class Localizer {
         std::vector<std::string> one{it->second};
         chain.push_back(build_bundle(language, one, warnings));
       }
-      if (language == pseudo) {
-        std::vector<std::string> texts;
-        for (const std::string& text : english_texts()) texts.push_back(pseudo::transform_resource(text));
-        chain.push_back(build_bundle(language, texts, warnings));
-      } else {
-        std::vector<std::string> texts;
-        for (auto& [name, text] : assets::files_of_language(tag)) texts.push_back(std::move(text));
-        if (!texts.empty()) chain.push_back(build_bundle(language, texts, warnings));
-      }
+      if (auto carried = carried_bundle(language, pseudo, english_texts, warnings)) chain.push_back(std::move(carried));
     }
-    if (chain.empty() || chain.back()->locale() != english()) chain.push_back(build_bundle(english(), english_texts(), warnings));
+    if (chain.empty() || chain.back()->locale() != english()) {
+      chain.push_back(carried_bundle(english(), pseudo, english_texts, warnings));
+    }
     chain_ = std::move(chain);
   }
 
+  // The bundle of the files carried inside the program for a language (the pseudo-locale's made
+  // from the English ones), or none when it carries none. They never change while the program
+  // runs, so each is parsed once and shared by every chain built afterwards; only the overlays,
+  // which the user edits, are parsed again on each rebuild.
+  template <typename EnglishTexts>
+  std::shared_ptr<const fluent::Bundle> carried_bundle(const LanguageId& language, const LanguageId& pseudo,
+                                                       const EnglishTexts& english_texts,
+                                                       std::vector<std::string>& warnings) {
+    std::string tag = language.to_string();
+    if (auto it = carried_.find(tag); it != carried_.end()) return it->second;
+    std::shared_ptr<const fluent::Bundle> bundle;
+    if (language == pseudo) {
+      std::vector<std::string> texts;
+      for (const std::string& text : english_texts()) texts.push_back(pseudo::transform_resource(text));
+      bundle = build_bundle(language, texts, warnings);
+    } else if (language == english()) {
+      bundle = build_bundle(language, english_texts(), warnings);
+    } else {
+      std::vector<std::string> texts;
+      for (auto& [name, text] : assets::files_of_language(tag)) texts.push_back(std::move(text));
+      if (!texts.empty()) bundle = build_bundle(language, texts, warnings);
+    }
+    carried_.emplace(std::move(tag), bundle);
+    return bundle;
+  }
+
   mutable std::shared_mutex mutex_;
+  std::map<std::string, std::shared_ptr<const fluent::Bundle>> carried_;
   std::vector<LanguageId> requested_;
   std::map<std::string, std::string> overlay_;
   std::vector<std::shared_ptr<const fluent::Bundle>> chain_;

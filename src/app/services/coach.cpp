@@ -116,8 +116,7 @@ void analysis(std::string& out, const std::optional<CoachAnalysis>& a) {
   for (const auto& c : a->candidates) sorted.push_back(&c);
   std::stable_sort(sorted.begin(), sorted.end(), [](const CoachCandidate* x, const CoachCandidate* y) {
     if (x->order != y->order) return x->order < y->order;
-    if (x->visits != y->visits) return x->visits > y->visits;
-    return x->move < y->move;
+    return x->visits > y->visits;  // equals keep their order: the builder lists them by point
   });
   out += '[';
   for (std::size_t i = 0; i < sorted.size(); ++i) {

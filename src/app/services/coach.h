@@ -24,6 +24,14 @@
 namespace tavro::runtime {
 class BackgroundRuntime;
 }
+namespace tavro::game {
+class Game;
+struct NodeKey;
+}  // namespace tavro::game
+namespace tavro::review {
+struct AnalysisStore;
+struct NodeAnalysis;
+}  // namespace tavro::review
 
 namespace tavro::services::coach {
 
@@ -85,6 +93,15 @@ struct CoachRequest {
 
   void write_json(std::string& out) const;
 };
+
+// The request about `node` of `game`: its position, the path that reached it, the stored analysis
+// of it and of its parent, and the `lines` (GTP vertices from the position) whose end positions
+// have stored analysis. `language` is the interface language's tag.
+CoachRequest build_request(const game::Game& game, const game::NodeKey& node, std::string language,
+                           const review::AnalysisStore& store, const std::vector<std::vector<std::string>>& lines);
+// One stored analysis in the request's form; none when the position has not been analysed.
+std::optional<CoachAnalysis> coach_analysis(const review::NodeAnalysis& analysis, std::uint8_t width,
+                                            std::uint8_t height);
 
 struct Reply {
   std::string advice;

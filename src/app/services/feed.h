@@ -17,6 +17,10 @@
 #include <utility>
 #include <vector>
 
+namespace tavro::contribute {
+class LiveGame;
+}
+
 namespace tavro::services::feed {
 
 struct FeedGame {
@@ -58,6 +62,13 @@ struct LiveGameView {
 
 // The label is the message "training-move" with $number.
 FeedGame to_feed_game(const LiveGameView& game);
+
+// What a training controller's live game shows: the position after its line's last node, that
+// node's move point, the moves played, the win rate of the analysis with the highest turn number.
+LiveGameView view_of(const contribute::LiveGame& game);
+FeedGame to_feed_game(const contribute::LiveGame& game);
+// Every live game of the controller's list, in list order.
+std::vector<FeedGame> feed_games(const std::vector<contribute::LiveGame>& games);
 
 // The message shown when no game is listed: none when there are games; "training-waiting" while
 // contributing is on; else "training-screensaver-start".

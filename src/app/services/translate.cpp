@@ -167,6 +167,7 @@ std::expected<TranslateModel, std::string> TranslateModel::open_with(fs::path da
   for (std::size_t i = 0; i < m.english_.items.size(); ++i) {
     m.english_index_.emplace(m.english_.items[i].message.id, i);
     m.english_fingerprints_.push_back(i18n::message_fingerprint(m.english_.items[i].message));
+    m.english_texts_.push_back(message_text(m.english_.items[i].message));
   }
   m.load_builtin();
   m.rebuild_rows();
@@ -241,7 +242,7 @@ void TranslateModel::rebuild_rows() {
     TranslationRow row;
     row.id = item.message.id;
     row.file = item.file;
-    row.english = message_text(item.message);
+    row.english = english_texts_[i];
     if (auto it = by_id.find(row.id); it != by_id.end()) {
       row.translation = message_text(it->second->message);
       if (it->second->source != english_fingerprints_[i]) row.status = RowStatus::Stale;

@@ -133,6 +133,7 @@ class TranslateModel {
   i18n::overlay::EnglishCatalogue english_;
   std::map<std::string, std::size_t> english_index_;
   std::vector<std::string> english_fingerprints_;
+  std::vector<std::string> english_texts_;  // the English messages' texts, made once
   std::map<std::string, i18n::fluent::Message> builtin_;
   std::vector<i18n::overlay::OverlayRecord> overlay_;
   std::vector<TranslationRow> rows_;
