@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -222,7 +224,37 @@ void TranslateModel::rebuild_rows() {
   const fs::path file = overlay_path(folder_, language_);
   std::error_code ec;
   const bool existed = fs::exists(fs::symlink_status(file, ec));
-  overlay_ = overlay::load_records(overlay::OverlayStore{folder_}, language_);
+  rebuild_rows_from(read_overlay(language_), existed);
+}
+
+std::optional<std::string> TranslateModel::read_overlay(const std::string& tag) {
+  const overlay::OverlayStore store{folder_};
+  const fs::path path = store.file_of(tag);
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(path, ec))) {
+    sound_overlays_.erase(tag);
+    return overlay::read_language_file(store, tag);
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string raw{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.good() || in.eof()) {
+    if (auto it = sound_overlays_.find(tag); it != sound_overlays_.end() && it->second == raw) return raw;
+  }
+  auto text = overlay::read_language_file(store, tag);
+  if (text) sound_overlays_[tag] = *text;
+  else sound_overlays_.erase(tag);
+  return text;
+}
+
+void TranslateModel::rebuild_rows_from(std::optional<std::string> text, bool existed) {
+  const fs::path file = overlay_path(folder_, language_);
+  std::error_code ec;
+  overlay_.clear();
+  if (text) {
+    for (const fluent::Entry& e : fluent::parse(*text).resource.body) {
+      if (const auto* m = std::get_if<fluent::Message>(&e)) overlay_.push_back(overlay::record_of(*m));
+    }
+  }
   if (existed && !fs::exists(fs::symlink_status(file, ec))) {
     log::warn("tavro_app::app::translate", fmt::format("{} could not be read and was moved aside", file.string()));
     damaged_ = file;
@@ -283,8 +315,33 @@ const std::vector<std::size_t>& TranslateModel::visible_rows() {
 }
 
 void TranslateModel::reload() {
-  i18n::set_overlay(overlay::read_folder(overlay::OverlayStore{folder_}));
-  rebuild_rows();
+  // The folder's files as the localizer reads them (names that are canonical language tags), each
+  // parsed only when it changed since it was last found sound.
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+    if (entry.path().extension() == ".ftl") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  const fs::path own = overlay_path(folder_, language_);
+  const bool existed = fs::exists(fs::symlink_status(own, ec));
+  std::vector<std::pair<i18n::LanguageId, std::string>> entries;
+  std::optional<std::string> own_text;
+  bool own_read = false;
+  for (const auto& path : files) {
+    const std::string stem = path.stem().string();
+    auto id = i18n::LanguageId::parse(stem);
+    if (!id || id->to_string() != stem) continue;
+    auto text = read_overlay(stem);
+    if (stem == language_) {
+      own_text = text;
+      own_read = true;
+    }
+    if (text) entries.emplace_back(*id, std::move(*text));
+  }
+  i18n::set_overlay(std::move(entries));
+  if (!own_read) own_text = read_overlay(language_);
+  rebuild_rows_from(std::move(own_text), existed);
 }
 
 std::optional<TranslationSubmission> TranslateModel::submission(std::int64_t now) const {

@@ -126,6 +126,10 @@ class TranslateModel {
  private:
   TranslateModel() = default;
   void load_builtin();
+  // The overlay file of `tag` when it reads as Fluent (a damaged one is moved aside). A text equal
+  // to the one last found sound is not parsed again.
+  std::optional<std::string> read_overlay(const std::string& tag);
+  void rebuild_rows_from(std::optional<std::string> text, bool existed);
 
   fs::path folder_;
   std::string app_version_;
@@ -134,6 +138,7 @@ class TranslateModel {
   std::map<std::string, std::size_t> english_index_;
   std::vector<std::string> english_fingerprints_;
   std::vector<std::string> english_texts_;  // the English messages' texts, made once
+  std::map<std::string, std::string> sound_overlays_;  // by tag: the text last found sound
   std::map<std::string, i18n::fluent::Message> builtin_;
   std::vector<i18n::overlay::OverlayRecord> overlay_;
   std::vector<TranslationRow> rows_;

@@ -103,6 +103,32 @@ TEST(TranslateModel, DamagedOverlayIsMovedAsideOnce) {
   EXPECT_TRUE(fs::exists(folder / "de.ftl.bad"));
 }
 
+// Reloading skips parsing a file that is unchanged since it was found sound; a change made
+// outside (an edited or broken file, of this language or another) is still seen.
+TEST(TranslateModel, ReloadSeesFilesChangedOutside) {
+  testing::TempDir tmp;
+  const auto folder = tmp.path() / "translations";
+  auto m = TranslateModel::open(tmp.path(), "0.6.2", "pt-BR");
+  ASSERT_TRUE(m);
+  const auto id = m->rows()[3].id;
+  ASSERT_TRUE(m->save_message(parsed_message(fmt::format("{} = Primeiro\n", id))));
+  testing::write_file(overlay_path(folder, "es"), "bad = { unclosed\n");
+  m->reload();
+  EXPECT_EQ(m->rows()[3].translation, "Primeiro");
+  EXPECT_FALSE(m->take_damaged_file());  // another language's file: moved aside, no notice here
+  EXPECT_TRUE(fs::exists(folder / "es.ftl.bad"));
+
+  testing::write_file(overlay_path(folder, "pt-BR"), fmt::format("{} = Segundo\n", id));
+  m->reload();
+  EXPECT_EQ(m->rows()[3].translation, "Segundo");
+
+  testing::write_file(overlay_path(folder, "pt-BR"), fmt::format("{} = {{ broken\n", id));
+  m->reload();
+  EXPECT_EQ(m->take_damaged_file(), overlay_path(folder, "pt-BR"));
+  EXPECT_TRUE(fs::exists(folder / "pt-BR.ftl.bad"));
+  EXPECT_NE(m->rows()[3].status, RowStatus::Edited);
+}
+
 TEST(TranslateModel, VisibleRowsFollowFilterAndSearch) {
   testing::TempDir tmp;
   auto m = TranslateModel::open(tmp.path(), "0.6.2", "pt-BR");
