@@ -1,5 +1,6 @@
 #include "engine/planning.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace tavro::engine {
@@ -26,6 +27,11 @@ MoveLimit AnalysisPlanner::region_limit(const game::Game& game) {
 SendResult AnalysisPlanner::request_node(const game::Game& game, game::NodeKey node,
                                          QueryPurpose purpose, QueryKind kind,
                                          const QueryOptions& options) {
+  // Nothing is built for an engine that takes no queries; the errors stay those of a send.
+  if (auto refused = query_refusal(game, node)) {
+    return std::unexpected(request_error::BuildQuery{*refused});
+  }
+  if (auto refused = scheduler_.refusal()) return std::unexpected(*refused);
   auto q = build_query(game, node, "", options);
   if (!q) return std::unexpected(request_error::BuildQuery{q.error()});
   auto id = scheduler_.submit(node, std::move(purpose), kind, std::move(*q));
@@ -36,10 +42,10 @@ SendResult AnalysisPlanner::request_node(const game::Game& game, game::NodeKey n
 SendResult AnalysisPlanner::focus_node(const game::Game& game, game::NodeKey node,
                                        const KeptLookup& kept) {
   pending_guess.reset();
-  const auto line = game.path_from_root(game.line_end(node));
+  const auto& line = line_through(game, node);
   if (current != node) {
     current = node;
-    scheduler_.retain_nodes(std::unordered_set<game::NodeKey>(line.begin(), line.end()));
+    scheduler_.retain_nodes(line_set_);
     scheduler_.focus_position(node);
     std::erase_if(requested_variations, [&](const auto& e) { return e.first != node; });
     failed_variations.clear();
@@ -52,6 +58,8 @@ SendResult AnalysisPlanner::focus_node(const game::Game& game, game::NodeKey nod
     o.include_policy = true;
     o.limit = region_limit(game);
     if (mode == RunningMode::EqualizeVisits) o.wide_root_noise = 1.0;
+    if (query_refusal(game, node)) return {};  // a position the engine cannot name: no mode search
+    if (auto refused = scheduler_.refusal()) return std::unexpected(*refused);
     auto q = build_query(game, node, "", o);
     if (!q) return {};  // a position the engine cannot name: no mode search
     auto sent = scheduler_.dispatch(node, std::move(*q));
@@ -145,6 +153,8 @@ std::expected<std::size_t, std::pair<game::NodeKey, EngineRequestError>> Analysi
 
 void AnalysisPlanner::replace_scheduler(Scheduler scheduler) {
   line_queue.clear();
+  line_.clear();
+  line_set_.clear();
   scheduler_.reset();
   requested_variations.clear();
   failed_variations.clear();
@@ -155,7 +165,42 @@ std::expected<std::size_t, EngineRequestError> AnalysisPlanner::submit_current_l
     const game::Game& game, const KeptLookup& kept) {
   line_armed = analyze_on_load;
   if (!current) return 0;
-  return plan(game, game.path_from_root(game.line_end(*current)), kept);
+  return plan(game, line_through(game, *current), kept);
+}
+
+bool AnalysisPlanner::kept_line_holds(const game::Game& game, game::NodeKey node) const {
+  const auto it = std::find(line_.begin(), line_.end(), node);
+  if (it == line_.end()) return false;
+  const auto i = static_cast<std::size_t>(it - line_.begin());
+  // Below the node: its first children, down to a node without any, are the rest of the line.
+  game::NodeKey at = node;
+  for (std::size_t j = i + 1;; ++j) {
+    const game::Node* nd = game.attached_node(at);
+    if (!nd) return false;
+    if (nd->children.empty()) {
+      if (j != line_.size()) return false;
+      break;
+    }
+    if (j == line_.size() || nd->children.front() != line_[j]) return false;
+    at = line_[j];
+  }
+  // Above the node: its parents, up to the root, are the start of the line.
+  at = node;
+  for (std::size_t j = i; j > 0; --j) {
+    const auto& parent = game.node(at).parent;
+    if (!parent || *parent != line_[j - 1]) return false;
+    at = *parent;
+  }
+  return !game.node(at).parent;
+}
+
+const std::vector<game::NodeKey>& AnalysisPlanner::line_through(const game::Game& game,
+                                                                game::NodeKey node) {
+  if (kept_line_holds(game, node)) return line_;
+  line_ = game.path_from_root(game.line_end(node));
+  line_set_.clear();
+  line_set_.insert(line_.begin(), line_.end());
+  return line_;
 }
 
 void AnalysisPlanner::end_mode() {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -68,8 +69,18 @@ class AnalysisPlanner {
   // The game's analysis regions and exclusions as a move limit (unlimited without any).
   static MoveLimit region_limit(const game::Game& game);
 
+  // The line through the node (root first, down the first children to its end) and its nodes as
+  // a set. Kept between calls: moving along the same line reuses them; a changed tree is noticed
+  // by walking the line again, which allocates nothing.
+  const std::vector<game::NodeKey>& line_through(const game::Game& game, game::NodeKey node);
+  [[nodiscard]] const std::unordered_set<game::NodeKey>& line_set() const { return line_set_; }
+
  private:
+  bool kept_line_holds(const game::Game& game, game::NodeKey node) const;
+
   Scheduler scheduler_;
+  std::vector<game::NodeKey> line_;
+  std::unordered_set<game::NodeKey> line_set_;
 };
 
 }  // namespace tavro::engine

@@ -46,11 +46,17 @@ bool has_setup(const game::SetupLists& s) {
 
 }  // namespace
 
+std::optional<QueryError> query_refusal(const game::Game& g, game::NodeKey node) {
+  if (!g.is_attached(node)) return NodeNotInGame{};
+  const std::uint8_t w = g.width(), h = g.height();
+  if (w >= 26 || h >= 26) return BoardTooLarge{w, h};
+  return std::nullopt;
+}
+
 std::expected<Query, QueryError> build_query(const game::Game& g, game::NodeKey node,
                                              std::string id, const QueryOptions& options) {
-  if (!g.is_attached(node)) return std::unexpected(NodeNotInGame{});
+  if (auto refused = query_refusal(g, node)) return std::unexpected(*refused);
   const std::uint8_t w = g.width(), h = g.height();
-  if (w >= 26 || h >= 26) return std::unexpected(BoardTooLarge{w, h});
 
   Query q;
   q.id = std::move(id);

@@ -47,6 +47,9 @@ struct QueryOptions {
   std::optional<std::optional<game::Point>> first_move;  // set: played first (no point is a pass)
 };
 
+// Why build_query would refuse the node, found without building anything.
+std::optional<QueryError> query_refusal(const game::Game& game, game::NodeKey node);
+
 std::expected<Query, QueryError> build_query(const game::Game& game, game::NodeKey node,
                                              std::string id, const QueryOptions& options);
 

@@ -8,6 +8,7 @@
 
 #include "app/base/log.h"
 #include "app/base/overloaded.h"
+#include "engine/null_engine.h"
 
 namespace tavro::engine {
 
@@ -219,6 +220,13 @@ void Scheduler::apply_overrides(Query& query, bool with_max_time, const JsonObje
   }
   if (with_max_time && !o.holds("maxTime")) o.max_time = max_time;
   if (!o.holds("wideRootNoise")) o.wide_root_noise = wide_root_noise;
+}
+
+std::optional<EngineRequestError> Scheduler::refusal() const {
+  if (const auto* none = dynamic_cast<const NullEngine*>(s_->engine.get())) {
+    return request_error::NotRunning{none->reason()};
+  }
+  return std::nullopt;
 }
 
 std::expected<std::string, EngineRequestError> Scheduler::submit(game::NodeKey node,

@@ -146,6 +146,10 @@ class Scheduler {
   [[nodiscard]] std::optional<std::uint32_t> in_flight_visits(game::NodeKey node,
                                                               QueryKind kind) const;
 
+  // The error any send would give now, when that is known without sending (no engine installed):
+  // callers skip building queries that could not go out.
+  [[nodiscard]] std::optional<EngineRequestError> refusal() const;
+
   std::expected<std::string, EngineRequestError> submit(game::NodeKey node, QueryPurpose purpose,
                                                         QueryKind kind, Query query);
 

@@ -330,6 +330,9 @@ TEST(Channels, BroadcastLagAndRelease) {
 // ---------------------------------------------------------------------------------------------
 // Analysis planning
 
+#include <functional>
+#include <unordered_set>
+
 #include "engine/planning.h"
 #include "game/property.h"
 
@@ -462,4 +465,116 @@ TEST(AnalysisPlanning, RunningModeFollowsThePosition) {
   EXPECT_NE(*f.sched.mode_id(), *first_mode);
   planner.end_mode();
   EXPECT_FALSE(f.sched.mode_id());
+}
+
+namespace {
+
+std::unordered_set<NodeKey> line_of(const game::Game& g, NodeKey n) {
+  auto path = g.path_from_root(g.line_end(n));
+  return {path.begin(), path.end()};
+}
+
+}  // namespace
+
+// The planner keeps the line between moves; whatever the tree did in between, what it keeps,
+// queues and leaves running must be the line through the node as it is now.
+TEST(AnalysisPlanning, KeptLineFollowsNavigationAndEdits) {
+  Fixture f;
+  LineGame lg(12);
+  auto& g = lg.g;
+  std::vector<NodeKey> var;  // a side line of three moves after move 4
+  {
+    NodeKey at = lg.line[4];
+    for (int i = 0; i < 3; ++i) {
+      game::PropertyList p;
+      game::props::set(p, i % 2 ? "B" : "W",
+                       {game::Point{18, static_cast<std::uint8_t>(i)}.to_sgf()});
+      at = g.add_child(at, var.empty() ? 1 : 0, p);
+      var.push_back(at);
+    }
+  }
+  AnalysisPlanner planner(f.sched);
+  planner.line_armed = true;
+
+  struct Step {
+    const char* what;
+    std::function<NodeKey()> act;  // may edit the tree; the node to move to
+  };
+  const std::vector<Step> steps = {
+      {"end of the main line", [&] { return lg.line[12]; }},
+      {"one back along it", [&] { return lg.line[11]; }},
+      {"far back along it", [&] { return lg.line[3]; }},
+      {"into the side line", [&] { return var[1]; }},
+      {"back before the fork", [&] { return lg.line[2]; }},
+      {"the side line's end", [&] { return var[2]; }},
+      {"the side line made the main one, fork node",
+       [&] {
+         auto [parent, pos] = g.detach(var[0]);
+         g.attach(parent, 0, var[0]);
+         (void)pos;
+         return lg.line[4];
+       }},
+      {"before the fork after the swap", [&] { return lg.line[1]; }},
+      {"old main line, its end", [&] { return lg.line[12]; }},
+      {"old main line moved under the side line, same end",
+       [&] {
+         g.detach(lg.line[10]);
+         g.attach(var[0], 0, lg.line[10]);
+         return lg.line[11];
+       }},
+      {"a new first child below the node",
+       [&] {
+         game::PropertyList p;
+         game::props::set(p, "W", {game::Point{17, 17}.to_sgf()});
+         g.add_child(lg.line[11], 0, p);
+         return lg.line[10];
+       }},
+      {"the tail cut off",
+       [&] {
+         g.detach(lg.line[11]);
+         return var[0];
+       }},
+      {"the root", [&] { return g.root(); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const NodeKey n = step.act();
+    ASSERT_TRUE(planner.focus_node(g, n, {}));
+    const auto want = line_of(g, n);
+    EXPECT_EQ(planner.line_set(), want);
+    EXPECT_EQ(planner.line_through(g, n), g.path_from_root(g.line_end(n)));
+    for (auto q : f.sched.in_flight_list()) EXPECT_TRUE(want.contains(q));
+    for (auto q : planner.line_queue) EXPECT_TRUE(want.contains(q));
+    EXPECT_TRUE(f.sched.in_flight_visits(n, QueryKind::Position).has_value());
+  }
+}
+
+TEST(AnalysisPlanning, NoEngineBuildsNothingAndSaysWhy) {
+  LineGame lg(6);
+  auto [sched, rx] = Scheduler::create_detached(NullEngine::create("no engine installed"));
+  ASSERT_TRUE(sched.refusal());
+  AnalysisPlanner planner(sched);
+  planner.line_armed = true;
+  const EngineRequestError not_running = request_error::NotRunning{"no engine installed"};
+
+  auto r = planner.focus_node(lg.g, lg.line[3], {});
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), not_running);
+  planner.mode = RunningMode::AnalyzeDeeper;
+  r = planner.focus_node(lg.g, lg.line[4], KeptLookup{[](NodeKey) {
+                           return KeptAnalysis{500, 1};
+                         }});
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), not_running);
+  EXPECT_EQ(sched.in_flight_count(), 0U);
+  EXPECT_FALSE(sched.mode_id());
+
+  // A position that cannot be named is still reported as such, before the missing engine.
+  lg.g.detach(lg.line[5]);
+  auto gone = planner.request_node(lg.g, lg.line[5], purpose::Node{}, QueryKind::Quick, {});
+  ASSERT_FALSE(gone);
+  EXPECT_EQ(gone.error(), EngineRequestError{request_error::BuildQuery{NodeNotInGame{}}});
+
+  Fixture f;
+  EXPECT_FALSE(f.sched.refusal());
 }
