@@ -1,0 +1,45 @@
+#include "app/analysis/engine_boot.h"
+
+#include <fmt/format.h>
+
+#include "app/base/overloaded.h"
+
+namespace tavro::analysis {
+
+std::optional<std::string> model_path_of(std::span<const std::string> args) {
+  for (std::size_t i = 0; i < args.size(); ++i)
+    if (args[i] == "-model") return i + 1 < args.size() ? std::optional<std::string>(args[i + 1]) : std::nullopt;
+  return std::nullopt;
+}
+
+void await_ready(engine::EngineHandle& engine, const BootPost& post, std::uint64_t generation,
+                 std::chrono::milliseconds limit) {
+  std::optional<engine::EngineState> found = engine::wait_ready(engine, limit);
+  if (!found) return;
+  if (auto* dead = std::get_if<engine::state::Dead>(&*found)) {
+    post(boot_event::BootFailed{.message = dead->message, .generation = generation});
+    return;
+  }
+  if (engine::is_ready(*found)) return;
+  post(boot_event::BootFailed{
+      .message = fmt::format("engine did not become ready in time ({})", engine::to_string(*found)),
+      .generation = generation});
+}
+
+void forward_events(engine::EventReceiver events, const BootPost& post) {
+  for (;;) {
+    auto got = events.recv_for(std::chrono::hours(24));
+    if (std::holds_alternative<engine::Closed>(got)) return;
+    auto* ev = std::get_if<engine::EngineEvent>(&got);
+    if (!ev) continue;  // lagged or a quiet day: go on
+    std::visit(overloaded{
+                   [](const engine::event::Response&) {},
+                   [&](const engine::event::Unparsed& u) { post(boot_event::Line{u.line}); },
+                   [&](const engine::event::State& s) { post(boot_event::StateChanged{s.state}); },
+                   [&](const engine::event::Restarted&) { post(boot_event::Restarting{}); },
+               },
+               *ev);
+  }
+}
+
+}  // namespace tavro::analysis

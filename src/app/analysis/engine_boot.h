@@ -1,0 +1,49 @@
+#pragma once
+// Watching a freshly started engine: the model it was told to load, the wait for it to become
+// ready (one failure report at most) and the forwarding of its events to the interface thread.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "engine/process.h"
+
+namespace tavro::analysis {
+
+inline constexpr std::chrono::milliseconds READY_DEADLINE{std::chrono::seconds(120)};
+
+// The argument after "-model" (exact spelling); absent when there is none or it is last.
+std::optional<std::string> model_path_of(std::span<const std::string> args);
+
+// What the watchers post to the interface thread, in this order: 0 the engine's new state,
+// 1 the engine is restarting, 2 one line of engine output, 3 the boot failed.
+namespace boot_event {
+struct StateChanged {
+  engine::EngineState state;
+};
+struct Restarting {};
+struct Line {
+  std::string line;
+};
+struct BootFailed {
+  std::string message;
+  std::uint64_t generation = 0;
+};
+}  // namespace boot_event
+using BootEvent = std::variant<boot_event::StateChanged, boot_event::Restarting, boot_event::Line, boot_event::BootFailed>;
+using BootPost = std::function<void(BootEvent)>;
+
+// Blocks a background thread until the engine is ready, dead or `limit` has passed. Posts
+// nothing when it became ready; otherwise one BootFailed: the death text, or "engine did not
+// become ready in time (Starting { phase: Tuning })" naming the phase it was stuck in.
+void await_ready(engine::EngineHandle& engine, const BootPost& post, std::uint64_t generation,
+                 std::chrono::milliseconds limit = READY_DEADLINE);
+
+// Forwards states, restarts and output lines until the channel closes; parsed answers are left
+// to the scheduler and an overrun is skipped.
+void forward_events(engine::EventReceiver events, const BootPost& post);
+
+}  // namespace tavro::analysis

@@ -1,0 +1,132 @@
+#include "app/analysis/engine_boot.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tavro::analysis {
+namespace {
+
+using namespace std::chrono_literals;
+namespace es = engine::state;
+
+// An engine whose state and events the test sets.
+class ScriptedEngine final : public engine::EngineHandle {
+ public:
+  engine::SendResult send(engine::EngineCommand) override { return {}; }
+  engine::EventReceiver subscribe() override { return events.subscribe(); }
+  engine::EngineState state() const override {
+    std::lock_guard lock(mutex);
+    return current;
+  }
+  void shutdown() override {}
+  engine::EngineStats stats() const override { return {}; }
+  std::optional<engine::EngineVersion> version() const override { return std::nullopt; }
+  std::optional<std::uint32_t> pid() const override { return std::nullopt; }
+  std::uint32_t restarts() const override { return 0; }
+
+  void become(engine::EngineState s) {
+    {
+      std::lock_guard lock(mutex);
+      current = s;
+    }
+    events.send(engine::event::State{s});
+  }
+
+  mutable std::mutex mutex;
+  engine::EngineState current = es::Starting{engine::StartPhase::LoadingModel};
+  engine::EventSender events = engine::Broadcast<engine::EngineEvent>::make(64);
+};
+
+struct Recorder {
+  std::mutex mutex;
+  std::vector<BootEvent> seen;
+  BootPost post() {
+    return [this](BootEvent e) {
+      std::lock_guard lock(mutex);
+      seen.push_back(std::move(e));
+    };
+  }
+};
+
+TEST(EngineBoot, ModelPathFollowsExactlyDashModel) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::string> want;
+  };
+  const Case cases[] = {
+      {{"analysis", "-config", "a.cfg", "-model", "/m/b18.bin.gz"}, "/m/b18.bin.gz"},
+      {{"analysis", "-model"}, std::nullopt},
+      {{"analysis", "-Model", "/m"}, std::nullopt},
+      {{"analysis", "--model", "/m"}, std::nullopt},
+      {{}, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(model_path_of(c.args), c.want) << c.args.size();
+}
+
+TEST(EngineBoot, ReadyInTimePostsNothing) {
+  ScriptedEngine e;
+  Recorder r;
+  std::thread later([&] {
+    std::this_thread::sleep_for(20ms);
+    e.become(es::Ready{});
+  });
+  await_ready(e, r.post(), 1, 2s);
+  later.join();
+  EXPECT_TRUE(r.seen.empty());
+}
+
+TEST(EngineBoot, DeathWhileLoadingGivesOneFailureAndNoTimeout) {
+  ScriptedEngine e;
+  Recorder r;
+  std::thread later([&] {
+    std::this_thread::sleep_for(10ms);
+    e.become(es::Dead{"engine died (exit status: 1)"});
+  });
+  await_ready(e, r.post(), 7, 300ms);
+  later.join();
+  std::this_thread::sleep_for(50ms);
+  ASSERT_EQ(r.seen.size(), 1u);
+  auto* f = std::get_if<boot_event::BootFailed>(&r.seen[0]);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->message, "engine died (exit status: 1)");
+  EXPECT_EQ(f->generation, 7u);
+}
+
+TEST(EngineBoot, StillTuningPastTheDeadlineNamesThePhase) {
+  ScriptedEngine e;
+  e.become(es::Starting{engine::StartPhase::Tuning});
+  Recorder r;
+  await_ready(e, r.post(), 2, 30ms);
+  ASSERT_EQ(r.seen.size(), 1u);
+  auto* f = std::get_if<boot_event::BootFailed>(&r.seen[0]);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->message, "engine did not become ready in time (Starting { phase: Tuning })");
+  EXPECT_EQ(f->generation, 2u);
+}
+
+TEST(EngineBoot, ForwardingPostsStatesRestartsAndLinesUntilClosed) {
+  Recorder r;
+  auto sender = engine::Broadcast<engine::EngineEvent>::make(64);
+  auto rx = sender.subscribe();
+  sender.send(engine::event::State{es::Starting{engine::StartPhase::Tuning}});
+  sender.send(engine::event::Response{});
+  sender.send(engine::event::Unparsed{"Beginning GPU tuning"});
+  sender.send(engine::event::Restarted{});
+  sender.send(engine::event::State{es::Ready{}});
+  { auto gone = std::move(sender); }
+  forward_events(std::move(rx), r.post());  // returns once the channel has closed
+  ASSERT_EQ(r.seen.size(), 4u);
+  EXPECT_EQ(r.seen[0].index(), 0u);
+  EXPECT_EQ(std::get<boot_event::StateChanged>(r.seen[0]).state,
+            engine::EngineState(es::Starting{engine::StartPhase::Tuning}));
+  EXPECT_EQ(r.seen[1].index(), 2u);
+  EXPECT_EQ(std::get<boot_event::Line>(r.seen[1]).line, "Beginning GPU tuning");
+  EXPECT_EQ(r.seen[2].index(), 1u);
+  EXPECT_EQ(r.seen[3].index(), 0u);
+}
+
+}  // namespace
+}  // namespace tavro::analysis
