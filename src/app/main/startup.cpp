@@ -12,6 +12,7 @@
 #include "app/crash_report/hook.h"
 #include "app/runtime/launch.h"
 #include "app/runtime/relaunch.h"
+#include "app/screensaver/screensaver.h"
 #include "app/single_instance/single_instance.h"
 
 #ifndef TAVRO_CRASH_REPORT_DSN
@@ -205,14 +206,7 @@ int run(const std::vector<std::string>& args, const std::optional<std::filesyste
   runtime::remember_process_args(args);
 
   // 3. The screensaver is recognised before anything else.
-  if (!args.empty()) {
-    std::string first;
-    for (char c : args[0]) first += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (first == "--screensaver") {
-      std::fputs("Error: the screensaver is not part of this build\n", stderr);
-      return 1;
-    }
-  }
+  if (screensaver::mode_from_command_line(args, exe)) return 0;
 
   // 4 and 5. Environment, then the option loop.
   auto parsed = parse_args(

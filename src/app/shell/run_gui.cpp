@@ -1,5 +1,7 @@
 #include "app/shell/run_gui.h"
 
+#include <imgui.h>
+
 #include <cstdio>
 #include <thread>
 
@@ -8,6 +10,7 @@
 #include "provision/gpu.h"
 #include "app/shell/frame.h"
 #include "app/shell/renderer.h"
+#include "app/shell/app_client.h"
 #include "app/shell/startup_client.h"
 
 namespace tavro::shell {
@@ -16,6 +19,43 @@ constexpr std::string_view TARGET = "tavro_app::app";
 
 // Fills the process-wide device caches before the engine set-up needs them.
 void warm_up() { (void)provision::gpu::machine(); }
+
+// No native file dialogs yet: every dialog is answered as cancelled.
+class NoDialogs final : public app::FileDialogs {
+ public:
+  std::optional<std::filesystem::path> pick_file(const std::vector<app::FileFilter>& /*filters*/,
+                                                 const std::optional<std::filesystem::path>& /*start*/) override {
+    return std::nullopt;
+  }
+  std::optional<std::filesystem::path> save_file(const std::string& /*suggested*/,
+                                                 const std::vector<app::FileFilter>& /*filters*/,
+                                                 const std::optional<std::filesystem::path>& /*start*/) override {
+    return std::nullopt;
+  }
+  std::optional<std::filesystem::path> pick_file_titled(
+      const std::string& /*title*/, const std::vector<app::FileFilter>& /*filters*/,
+      const std::optional<std::filesystem::path>& /*start*/) override {
+    return std::nullopt;
+  }
+};
+
+// The toolkit's clipboard; pasting is not wired yet.
+class ToolkitClipboard final : public app::Clipboard {
+ public:
+  void set_text(std::string text) override { ImGui::SetClipboardText(text.c_str()); }
+  void request_paste() override { log::debug(TARGET, "paste asked; the clipboard is not read yet"); }
+};
+
+// The real services: the system clocks, the engine process, the desktop keyring, and the window's
+// wake-up for every background event.
+app::AppServices app_services(gui::Host& host) {
+  app::AppServices services;
+  services.launch_engine = app::launch_engine_process;
+  services.repaint = host.waker();
+  services.dialogs = std::make_shared<NoDialogs>();
+  services.clipboard = std::make_shared<ToolkitClipboard>();
+  return services;
+}
 }  // namespace
 
 int run_gui(main::Startup startup) {
@@ -37,9 +77,11 @@ int run_gui(main::Startup startup) {
   }
   (*host)->set_native_icon(options.icon);
   auto screenshots = startup.screenshots;
-  StartupClient client(std::move(startup), host->get());
-  client.apply_at_start((*host)->main());
-  Frame frame(client, screenshots);
+  app::AppServices services = app_services(**host);
+  auto client = AppFrameClient::create(std::move(startup), std::move(services), host->get());
+  if (!client) TAVRO_FATAL("failed to start the background runtime");
+  (*client)->apply_at_start((*host)->main());
+  Frame frame(**client, screenshots);
   const int status = (*host)->run(frame);
   log::debug(TARGET, "window closed");
   return status;

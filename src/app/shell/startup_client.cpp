@@ -21,8 +21,8 @@
 namespace tavro::shell {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
+}  // namespace
 
-// The process's resident memory in KiB (VmRSS), 0 when unknown.
 std::int64_t resident_kb() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -31,7 +31,34 @@ std::int64_t resident_kb() {
   }
   return 0;
 }
-}  // namespace
+
+void apply_interface_at_start(const settings::Settings& settings, const std::optional<std::string>& locale,
+                              gui::Context& ui) {
+  std::vector<i18n::LanguageId> requested;
+  if (locale) {
+    if (auto l = i18n::LanguageId::parse(*locale)) requested.push_back(*l);
+  }
+  if (!settings.display.language.empty()) {
+    if (auto l = i18n::LanguageId::parse(settings.display.language)) requested.push_back(*l);
+  }
+  if (auto sys = i18n::system_language()) requested.push_back(*sys);
+  i18n::set_languages(std::move(requested));
+  fonts::install(ui, i18n::current_language());
+  apply_interface(settings, ui);
+}
+
+void draw_empty_main(gui::Context& ui) {
+  const ImVec2 min = ImGui::GetCursorScreenPos();
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const auto colors = gui::theme_colors(ui);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled(min, {min.x + avail.x, min.y + avail.y}, gui::to_imgui(colors.panel_fill), 4.0F);
+  const std::string name = "Tavro.AI";
+  const gui::Vec2 text = ui.measure_text(gui::FontRole::Heading, name);
+  dl->AddText(ui.font(gui::FontRole::Heading), gui::FONT_SIZES[3] * ui.zoom(),
+              {min.x + (avail.x - text.x * ui.zoom()) / 2, min.y + (avail.y - text.y * ui.zoom()) / 2},
+              gui::to_imgui(colors.weak_text), name.c_str());
+}
 
 StartupClient::StartupClient(main::Startup startup, gui::Host* host)
     : startup_(std::move(startup)), host_(host) {
@@ -52,17 +79,7 @@ StartupClient::StartupClient(main::Startup startup, gui::Host* host)
 StartupClient::~StartupClient() { on_exit(); }
 
 void StartupClient::apply_at_start(gui::Context& ui) {
-  std::vector<i18n::LanguageId> requested;
-  if (startup_.locale) {
-    if (auto l = i18n::LanguageId::parse(*startup_.locale)) requested.push_back(*l);
-  }
-  if (!startup_.settings.display.language.empty()) {
-    if (auto l = i18n::LanguageId::parse(startup_.settings.display.language)) requested.push_back(*l);
-  }
-  if (auto sys = i18n::system_language()) requested.push_back(*sys);
-  i18n::set_languages(std::move(requested));
-  fonts::install(ui, i18n::current_language());
-  apply_interface(startup_.settings, ui);
+  apply_interface_at_start(startup_.settings, startup_.locale, ui);
 }
 
 void StartupClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
@@ -102,17 +119,7 @@ void StartupClient::record_window_size() {
 
 void StartupClient::draw(gui::Context& ui) {
   menu_bar(ui);
-  // The empty main window: the program's name, faint, in the middle of the panel area.
-  const ImVec2 min = ImGui::GetCursorScreenPos();
-  const ImVec2 avail = ImGui::GetContentRegionAvail();
-  const auto colors = gui::theme_colors(ui);
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(min, {min.x + avail.x, min.y + avail.y}, gui::to_imgui(colors.panel_fill), 4.0F);
-  const std::string name = "Tavro.AI";
-  const gui::Vec2 text = ui.measure_text(gui::FontRole::Heading, name);
-  dl->AddText(ui.font(gui::FontRole::Heading), gui::FONT_SIZES[3] * ui.zoom(),
-              {min.x + (avail.x - text.x * ui.zoom()) / 2, min.y + (avail.y - text.y * ui.zoom()) / 2},
-              gui::to_imgui(colors.weak_text), name.c_str());
+  draw_empty_main(ui);
 
   logs::log_window(ui, *startup_.event_ring, logs_open_);
 

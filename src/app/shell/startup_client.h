@@ -18,6 +18,15 @@
 
 namespace tavro::shell {
 
+// Applies the settings to the interface at start: languages (the command line's, the settings',
+// the system's), fonts for the chosen language, theme and scale.
+void apply_interface_at_start(const settings::Settings& settings, const std::optional<std::string>& locale,
+                              gui::Context& ui);
+// The empty main window: the program's name, faint, in the middle of the panel area.
+void draw_empty_main(gui::Context& ui);
+// The process's resident memory in KiB (VmRSS), 0 when unknown.
+std::int64_t resident_kb();
+
 class StartupClient final : public FrameClient {
  public:
   // `host` may be null (tests drive the client headless); `inner_size` then reads the fixed size.

@@ -104,6 +104,22 @@ class Program {
     }
     return false;
   }
+  // Waits until the log lines hold `text` at least `times` times.
+  bool wait_for_count(const std::string& text, std::size_t times, std::chrono::milliseconds limit = 10s) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    auto count = [&] {
+      std::size_t n = 0;
+      const std::string o = out();
+      for (auto at = o.find(text); at != std::string::npos; at = o.find(text, at + text.size())) ++n;
+      return n;
+    };
+    while (std::chrono::steady_clock::now() < until) {
+      if (count() >= times) return true;
+      if (status_ || ::waitpid(pid_, nullptr, WNOHANG) == pid_) return count() >= times;
+      std::this_thread::sleep_for(5ms);
+    }
+    return false;
+  }
   // Ends the program as a desktop session would and returns its exit status.
   std::optional<int> stop() {
     ::kill(pid_, SIGTERM);
@@ -122,6 +138,9 @@ class Program {
   fs::path out_, err_;
   std::chrono::steady_clock::time_point started_, ended_;
 };
+
+// What the running copy logs when a later launch reaches it (the App takes the launch over).
+const std::string LAUNCH_RECEIVED = "event left to its handler event=LaunchReceived";
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -184,6 +203,9 @@ TEST_F(ProgramTest, HelpVersionAndBadCommandLines) {
       {{"--bogus"}, 2, "", bad},
       {{"a.sgf", "--bogus", "--help"}, 2, "", bad},
       {{"-"}, 2, "", "tavro: unknown option -\nTry 'tavro --help' for the options.\n"},
+      // The screensaver's command lines end at once, before the options are read.
+      {{"--screensaver"}, 0, "", ""},
+      {{"--SCREENSAVER", "--bogus"}, 0, "", ""},
   };
   for (const auto& c : cases) {
     auto p = start(c.args, {{"TAVRO_LOG", ""}});
@@ -238,9 +260,7 @@ TEST_F(ProgramTest, ASecondLaunchHandsItsRecordToTheRunningCopy) {
 
   auto second = start({"--data-dir", data.string(), "game.sgf"}, {}, elsewhere);
   EXPECT_EQ(second->wait(), 0) << second->err();
-  EXPECT_TRUE(
-      first->wait_for_log("launch received request=Path " + (elsewhere / "game.sgf").string()))
-      << first->out();
+  EXPECT_TRUE(first->wait_for_count(LAUNCH_RECEIVED, 1)) << first->out();
   auto err = second->out();
   auto at = err.find("the running copy took the launch since_start_ms=");
   ASSERT_NE(at, std::string::npos) << err;
@@ -250,11 +270,11 @@ TEST_F(ProgramTest, ASecondLaunchHandsItsRecordToTheRunningCopy) {
 
   auto show = start({"--data-dir", data.string()});
   EXPECT_EQ(show->wait(), 0);
-  EXPECT_TRUE(first->wait_for_log("launch received request=Show"));
+  EXPECT_TRUE(first->wait_for_count(LAUNCH_RECEIVED, 2)) << first->out();
 
   auto link = start({"--data-dir", data.string(), "x.sgf", "https://example.org/game/1"});
   EXPECT_EQ(link->wait(), 0);
-  EXPECT_TRUE(first->wait_for_log("launch received request=Link https://example.org/game/1"));
+  EXPECT_TRUE(first->wait_for_count(LAUNCH_RECEIVED, 3)) << first->out();
 
   // Another data folder is another, independent copy.
   auto other = start_running({"--data-dir", (root / "other").string(), "y.sgf"});
@@ -279,7 +299,7 @@ TEST_F(ProgramTest, NewInstanceTakesTheSocketOverAndAStaleSocketIsCleanedUp) {
 
   auto later = start({"--data-dir", data.string(), "b.sgf"});
   EXPECT_EQ(later->wait(), 0);
-  EXPECT_TRUE(second->wait_for_log("launch received request=Path " + (work / "b.sgf").string()));
+  EXPECT_TRUE(second->wait_for_count(LAUNCH_RECEIVED, 1)) << second->out();
   EXPECT_EQ(first->out().find("b.sgf"), std::string::npos);
 
   // A killed copy leaves its socket behind; the next start replaces it and is reachable.
@@ -290,8 +310,25 @@ TEST_F(ProgramTest, NewInstanceTakesTheSocketOverAndAStaleSocketIsCleanedUp) {
   EXPECT_NE(fresh->out().find("no running copy took the launch"), std::string::npos);
   auto again = start({"--data-dir", data.string(), "c.sgf"});
   EXPECT_EQ(again->wait(), 0);
-  EXPECT_TRUE(fresh->wait_for_log("launch received request=Path " + (work / "c.sgf").string()));
+  EXPECT_TRUE(fresh->wait_for_count(LAUNCH_RECEIVED, 1)) << fresh->out();
   EXPECT_EQ(fresh->stop(), 0);
+}
+
+// A record named on the command line is opened into the App and named in the window title; closing
+// the window ends the program cleanly and remembers the record.
+TEST_F(ProgramTest, ARecordOnTheCommandLineOpensIntoTheApp) {
+  const fs::path record = work / "opening.sgf";
+  { std::ofstream(record) << "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gg])\n"; }
+  auto p = start_running({"--data-dir", data.string(), record.string()});
+  EXPECT_TRUE(p->wait_for_log("record shown path=" + record.string() + " nodes=4")) << p->out();
+  EXPECT_EQ(p->stop(), 0) << p->err();
+  EXPECT_NE(p->out().find("exiting"), std::string::npos) << p->out();
+  EXPECT_NE(read_file(data / "settings.json").find("opening.sgf"), std::string::npos);
+
+  // A record that cannot be read still leaves a working window that closes cleanly.
+  auto bad = start_running({"--data-dir", data.string(), (work / "missing.sgf").string()});
+  EXPECT_EQ(bad->out().find("record shown"), std::string::npos) << bad->out();
+  EXPECT_EQ(bad->stop(), 0) << bad->err();
 }
 
 // The window opens at the stored size raised to 640 by 480; the size it opened at is written back

@@ -1,0 +1,153 @@
+#include "app/shell/app_client.h"
+
+#include <imgui.h>
+
+#include <fmt/format.h>
+
+#include "app/base/log.h"
+#include "app/i18n/localizer.h"
+#include "app/logs/logs_window.h"
+#include "app/runtime/runtime.h"
+#include "app/settings/settings_file.h"
+#include "app/shell/scenes.h"
+#include "app/shell/startup_client.h"
+
+namespace tavro::shell {
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app";
+}  // namespace
+
+AppFrameClient::AppFrameClient(main::Startup startup, gui::Host* host)
+    : host_(host),
+      event_ring_(startup.event_ring ? startup.event_ring : std::make_shared<app::LogRing>()),
+      settings_path_(startup.settings_path),
+      locale_(startup.locale),
+      persist_withheld_(startup.persist_withheld),
+      screenshots_(startup.screenshots.has_value()),
+      process_start_(startup.process_start),
+      applied_(startup.settings) {}
+
+std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::create(main::Startup startup,
+                                                                                   app::AppServices services,
+                                                                                   gui::Host* host) {
+  std::unique_ptr<AppFrameClient> client(new AppFrameClient(startup, host));
+  for (const auto& w : startup.warnings) {
+    log::warn(TARGET, "settings warning", {log::field("warning", settings::to_string(w))});
+  }
+  auto built = app::App::create(std::move(startup), std::move(services));
+  if (!built) return std::unexpected(built.error());
+  client->app_ = std::move(*built);
+  return client;
+}
+
+AppFrameClient::~AppFrameClient() { on_exit(); }
+
+void AppFrameClient::apply_at_start(gui::Context& ui) { apply_interface_at_start(app_->settings(), locale_, ui); }
+
+std::string AppFrameClient::title() const {
+  const auto& path = app_->document().path;
+  if (!path || path->filename().empty()) return "Tavro.AI";
+  return fmt::format("{} - Tavro.AI", path->filename().string());
+}
+
+void AppFrameClient::show_document(gui::Context& ui) {
+  const auto& doc = app_->document();
+  if (shown_document_ && *shown_document_ == doc.id) return;
+  shown_document_ = doc.id;
+  ui.push_command(gui::command::SetTitle{title()});
+  if (doc.path) {
+    log::info(TARGET, "record shown",
+              {log::field("path", doc.path->string()),
+               log::field("nodes", static_cast<std::int64_t>(app_->game().node_count()))});
+  }
+}
+
+void AppFrameClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
+  app_->logic();
+  show_document(ui);
+}
+
+void AppFrameClient::menu_bar() {
+  if (!ImGui::BeginMenuBar()) return;
+  if (ImGui::BeginMenu(i18n::tr("menu-title-file").c_str())) {
+    if (ImGui::MenuItem(i18n::tr("menu-quit").c_str())) app_->requests_mut().quit = true;
+    ImGui::EndMenu();
+  }
+  if (ImGui::BeginMenu(i18n::tr("menu-title-help").c_str())) {
+    if (ImGui::MenuItem(i18n::tr("menu-show-logs").c_str())) logs_open_ = true;
+    ImGui::EndMenu();
+  }
+  ImGui::EndMenuBar();
+}
+
+void AppFrameClient::record_window_size() {
+  if (host_ == nullptr || screenshots_) return;
+  const gui::Vec2 size = host_->inner_size();
+  if (size.x <= 0 || size.y <= 0) return;
+  auto& ui = app_->settings_mut().ui;
+  if (ui.window_width != size.x || ui.window_height != size.y) {
+    ui.window_width = size.x;
+    ui.window_height = size.y;
+  }
+}
+
+void AppFrameClient::draw(gui::Context& ui) {
+  menu_bar();
+  draw_empty_main(ui);
+  logs::log_window(ui, *event_ring_, logs_open_);
+  record_window_size();
+  if (!first_frame_logged_) {
+    first_frame_logged_ = true;
+    const auto since =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - process_start_);
+    log::debug(TARGET, "event loop started",
+               {log::field("since_start_ms", since.count()), log::field("rss_kb", resident_kb())});
+  }
+}
+
+void AppFrameClient::on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) {
+  if (files.empty()) return;
+  const auto others = static_cast<std::int64_t>(files.size() - 1);
+  log::info(TARGET, "files dropped",
+            {log::field("first", files.front().string()), log::field("others", others)});
+  // A refused record gets its notice from the App.
+  if (app_->open_record(files.front())) show_document(ui);
+  if (others > 0 && i18n::lookup("files-drop-others", {{"count", others}})) {
+    app_->notices_mut().info("files-drop-others", {{"count", std::to_string(others)}});
+  }
+}
+
+bool AppFrameClient::wants_exit() const { return app_->requests().quit; }
+
+void AppFrameClient::on_exit() {
+  if (exited_ || !app_) return;
+  exited_ = true;
+  // Pending record and settings writes finish before the settings file is written here.
+  (void)runtime::runtime_block_on(app_->runtime(), std::chrono::seconds(5));
+  const auto& live = app_->settings();
+  if (live != applied_) {
+    applied_ = live;
+    if (!persist_withheld_ && settings_path_) {
+      if (auto r = settings::save_file(live, *settings_path_); !r) {
+        log::warn("tavro_app::app::settings_sync",
+                  fmt::format("could not write {}: {}", settings_path_->string(), r.error().message()));
+      }
+    }
+  }
+  app_->on_exit();
+  log::debug(TARGET, "exiting");
+}
+
+bool AppFrameClient::has_scene(std::uint8_t scene) const { return scene == SCENE_MAIN || scene == SCENE_LOGS; }
+
+void AppFrameClient::enter_scene(gui::Context& /*ui*/, std::uint8_t scene) {
+  if (scene == SCENE_LOGS) logs_open_ = true;
+}
+
+void AppFrameClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
+  if (scene == SCENE_LOGS) logs_open_ = false;
+}
+
+void AppFrameClient::stage_offer(gui::Context& /*ui*/) {}
+
+}  // namespace tavro::shell

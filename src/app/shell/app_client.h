@@ -1,0 +1,83 @@
+#pragma once
+// app/shell/app_client.h: the App in the window.
+//
+// AppFrameClient is what the frame runs once the App exists: the logic step is the App's own
+// (background events, engine answers, autoplay, the running mode), the window closes when the App
+// asks to quit, dropped files open through the App (the first one; the others are only reported),
+// and the exit path waits for the background jobs, writes the settings when they changed (never
+// when they are withheld or have no file) and shuts the engine down. The drawing is still the
+// start-up client's: a menu bar with File › Quit and Help › Logs over the empty main window, and
+// the Logs window; the documented scenes "main" and "logs" are drawn the same way.
+//
+//   auto client = AppFrameClient::create(std::move(startup), std::move(services), host);
+//   Frame frame(*client, screenshots);
+//   host->run(frame);
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/app/app.h"
+#include "app/app/services.h"
+#include "app/gui/host.h"
+#include "app/main/startup.h"
+#include "app/shell/frame.h"
+
+namespace tavro::shell {
+
+class AppFrameClient final : public FrameClient {
+ public:
+  // Builds the App over the start-up record and the services; the error when its background
+  // runtime cannot start. `host` may be null (tests drive the client headless).
+  static std::expected<std::unique_ptr<AppFrameClient>, std::string> create(main::Startup startup,
+                                                                            app::AppServices services,
+                                                                            gui::Host* host);
+  ~AppFrameClient() override;
+  AppFrameClient(const AppFrameClient&) = delete;
+  AppFrameClient& operator=(const AppFrameClient&) = delete;
+
+  // What applying the settings at start does to the interface: languages, fonts, theme.
+  void apply_at_start(gui::Context& ui);
+
+  void logic_step(gui::Context& ui, std::chrono::steady_clock::time_point now) override;
+  void draw(gui::Context& ui) override;
+  void on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) override;
+  [[nodiscard]] bool wants_exit() const override;
+  void on_exit() override;
+
+  bool has_scene(std::uint8_t scene) const override;
+  void enter_scene(gui::Context& ui, std::uint8_t scene) override;
+  void leave_scene(gui::Context& ui, std::uint8_t scene) override;
+  void stage_offer(gui::Context& ui) override;
+
+  [[nodiscard]] app::App& app() { return *app_; }
+  [[nodiscard]] const app::App& app() const { return *app_; }
+  [[nodiscard]] bool logs_open() const { return logs_open_; }
+  // The window title of the open document: "<file name> - Tavro.AI", or "Tavro.AI" for a new game.
+  [[nodiscard]] std::string title() const;
+
+ private:
+  AppFrameClient(main::Startup startup, gui::Host* host);
+  void menu_bar();
+  void record_window_size();
+  void show_document(gui::Context& ui);
+
+  std::unique_ptr<app::App> app_;
+  gui::Host* host_ = nullptr;
+  app::LogRingHandle event_ring_;
+  std::optional<std::filesystem::path> settings_path_;
+  std::optional<std::string> locale_;
+  bool persist_withheld_ = false;
+  bool screenshots_ = false;
+  std::chrono::steady_clock::time_point process_start_;
+  settings::Settings applied_;
+  std::optional<std::uint64_t> shown_document_;
+  bool logs_open_ = false;
+  bool first_frame_logged_ = false;
+  bool exited_ = false;
+};
+
+}  // namespace tavro::shell
