@@ -1,0 +1,108 @@
+// The App behind the frame, without a window: dropped files, quitting and the exit path.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/app/harness.h"
+#include "app/i18n/localizer.h"
+#include "app/shell/app_client.h"
+
+namespace tavro::shell {
+namespace {
+namespace fs = std::filesystem;
+
+std::vector<std::string> titles(gui::Context& ui) {
+  std::vector<std::string> out;
+  for (auto& c : ui.take_commands()) {
+    if (auto* t = std::get_if<gui::command::SetTitle>(&c)) out.push_back(t->title);
+  }
+  return out;
+}
+
+std::unique_ptr<AppFrameClient> client_of(app::testing::Harness& h) {
+  auto built = AppFrameClient::create(h.startup, h.services, nullptr);
+  EXPECT_TRUE(built.has_value());
+  return built ? std::move(*built) : nullptr;
+}
+
+TEST(AppFrameClient, TheCommandLineRecordIsNamedInTheTitleOnTheFirstFrame) {
+  app::testing::Harness h;
+  h.startup.sgf = h.write_file("first.sgf", "(;SZ[9];B[ee];W[cc])");
+  auto client = client_of(h);
+  gui::Context ui;
+  client->logic_step(ui, std::chrono::steady_clock::now());
+  EXPECT_EQ(titles(ui), std::vector<std::string>{"first.sgf - Tavro.AI"});
+  client->logic_step(ui, std::chrono::steady_clock::now());
+  EXPECT_TRUE(titles(ui).empty());  // an unchanged document sets no title again
+}
+
+TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
+  app::testing::Harness h;
+  auto client = client_of(h);
+  gui::Context ui;
+  client->logic_step(ui, std::chrono::steady_clock::now());
+  EXPECT_EQ(titles(ui), std::vector<std::string>{"Tavro.AI"});
+
+  const fs::path a = h.write_file("a.sgf", "(;SZ[9];B[ee])");
+  const fs::path b = h.write_file("b.sgf", "(;SZ[9];B[cc];W[gg])");
+  client->on_dropped_files(ui, {a, b});
+  ASSERT_TRUE(client->app().document().path.has_value());
+  EXPECT_EQ(client->app().document().path->filename(), "a.sgf");
+  EXPECT_EQ(titles(ui), std::vector<std::string>{"a.sgf - Tavro.AI"});
+  const bool have_message = i18n::lookup("files-drop-others", {{"count", 1}}).has_value();
+  EXPECT_EQ(client->app().notices().count("files-drop-others"), have_message ? 1U : 0U);
+
+  // An unreadable record leaves the open one in place and says why.
+  client->on_dropped_files(ui, {h.data_dir / "missing.sgf"});
+  EXPECT_EQ(client->app().document().path->filename(), "a.sgf");
+  EXPECT_EQ(client->app().notices().count("app-record-unreadable"), 1U);
+  EXPECT_TRUE(titles(ui).empty());
+}
+
+TEST(AppFrameClient, QuitAsksTheWindowToClose) {
+  app::testing::Harness h;
+  auto client = client_of(h);
+  EXPECT_FALSE(client->wants_exit());
+  client->app().requests_mut().quit = true;
+  EXPECT_TRUE(client->wants_exit());
+}
+
+TEST(AppFrameClient, TheExitWritesChangedSettingsUnlessWithheld) {
+  struct Case {
+    const char* name;
+    bool change;
+    bool withheld;
+    bool written;
+  };
+  const Case cases[] = {
+      {"changed", true, false, true},
+      {"unchanged", false, false, false},
+      {"withheld", true, true, false},
+  };
+  for (const auto& c : cases) {
+    app::testing::Harness h;
+    h.startup.persist_withheld = c.withheld;
+    const fs::path file = *h.startup.settings_path;
+    fs::remove(file);
+    auto client = client_of(h);
+    if (c.change) client->app().settings_mut().ui.window_width = 1234;
+    client->on_exit();
+    EXPECT_EQ(fs::exists(file), c.written) << c.name;
+    if (c.written) {
+      std::ifstream in(file);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_NE(text.find("1234"), std::string::npos) << c.name;
+    }
+    // A second exit (the destructor's) writes nothing more.
+    fs::remove(file);
+    client.reset();
+    EXPECT_FALSE(fs::exists(file)) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace tavro::shell
