@@ -42,4 +42,25 @@ void forward_events(engine::EventReceiver events, const BootPost& post) {
   }
 }
 
+std::optional<runtime::UiEvent> to_ui_event(BootEvent event) {
+  namespace ue = runtime::ui_event;
+  using Out = std::optional<runtime::UiEvent>;
+  return std::visit(
+      overloaded{
+          [](boot_event::StateChanged& s) -> Out {
+            if (engine::is_ready(s.state)) return runtime::UiEvent(ue::EngineReady{});
+            if (auto* dead = std::get_if<engine::state::Dead>(&s.state))
+              return runtime::UiEvent(ue::EngineDied{std::move(dead->message)});
+            const auto& starting = std::get<engine::state::Starting>(s.state);
+            return runtime::UiEvent(ue::EnginePhase{std::string(engine::to_string(starting.phase))});
+          },
+          [](boot_event::Restarting&) -> Out { return std::nullopt; },
+          [](boot_event::Line& l) -> Out { return runtime::UiEvent(ue::EnginePhase{std::move(l.line)}); },
+          [](boot_event::BootFailed& f) -> Out {
+            return runtime::UiEvent(ue::EngineBootTimeout{std::move(f.message), f.generation});
+          },
+      },
+      event);
+}
+
 }  // namespace tavro::analysis

@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "app/runtime/ui_event.h"
 #include "engine/process.h"
 
 namespace tavro::analysis {
@@ -45,5 +46,11 @@ void await_ready(engine::EngineHandle& engine, const BootPost& post, std::uint64
 // Forwards states, restarts and output lines until the channel closes; parsed answers are left
 // to the scheduler and an overrun is skipped.
 void forward_events(engine::EventReceiver events, const BootPost& post);
+
+// The interface thread's event for a watcher's report: Ready -> EngineReady, Dead -> EngineDied
+// with its text, a start-up phase or an output line -> EnginePhase with the phase name or the
+// line, a boot failure -> EngineBootTimeout with its message and generation. The restart notice
+// has no event of its own there yet: absent (the App reads the restart from the engine's state).
+std::optional<runtime::UiEvent> to_ui_event(BootEvent event);
 
 }  // namespace tavro::analysis

@@ -128,5 +128,25 @@ TEST(EngineBoot, ForwardingPostsStatesRestartsAndLinesUntilClosed) {
   EXPECT_EQ(r.seen[3].index(), 0u);
 }
 
+TEST(EngineBoot, ReportsBecomeInterfaceEvents) {
+  namespace ue = runtime::ui_event;
+  auto ready = to_ui_event(boot_event::StateChanged{es::Ready{}});
+  ASSERT_TRUE(ready);
+  EXPECT_TRUE(std::holds_alternative<ue::EngineReady>(*ready));
+  auto dead = to_ui_event(boot_event::StateChanged{es::Dead{"gone"}});
+  ASSERT_TRUE(dead);
+  EXPECT_EQ(std::get<ue::EngineDied>(*dead).reason, "gone");
+  auto phase = to_ui_event(boot_event::StateChanged{es::Starting{engine::StartPhase::Tuning}});
+  ASSERT_TRUE(phase);
+  EXPECT_EQ(std::get<ue::EnginePhase>(*phase).line, "Tuning");
+  auto line = to_ui_event(boot_event::Line{"Loading model"});
+  EXPECT_EQ(std::get<ue::EnginePhase>(*line).line, "Loading model");
+  auto failed = to_ui_event(boot_event::BootFailed{"late", 9});
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(std::get<ue::EngineBootTimeout>(*failed).message, "late");
+  EXPECT_EQ(std::get<ue::EngineBootTimeout>(*failed).generation, 9u);
+  EXPECT_FALSE(to_ui_event(boot_event::Restarting{}));
+}
+
 }  // namespace
 }  // namespace tavro::analysis
