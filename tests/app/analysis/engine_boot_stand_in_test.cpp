@@ -60,6 +60,7 @@ TEST(EngineBootStandIn, BootsToReadyWithoutAReport) {
   EXPECT_TRUE(r.seen.empty());
   EXPECT_TRUE(engine::is_ready((*engine)->state()));
   (*engine)->shutdown();
+  std::filesystem::remove(spec.env[0].second);
 }
 
 TEST(EngineBootStandIn, DeathWhileLoadingIsReportedOnce) {
@@ -76,6 +77,7 @@ TEST(EngineBootStandIn, DeathWhileLoadingIsReportedOnce) {
   EXPECT_FALSE(f->message.empty());
   EXPECT_EQ(f->message.find("did not become ready"), std::string::npos);
   (*engine)->shutdown();
+  std::filesystem::remove(spec.env[0].second);
 }
 
 }  // namespace
