@@ -3,6 +3,8 @@
 #include <imgui.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "app/base/log.h"
@@ -54,6 +56,9 @@ app::AppServices app_services(gui::Host& host) {
   services.repaint = host.waker();
   services.dialogs = std::make_shared<NoDialogs>();
   services.clipboard = std::make_shared<ToolkitClipboard>();
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) services.program_path = std::move(exe);
   return services;
 }
 }  // namespace
