@@ -400,6 +400,9 @@ App::~App() {
   events_.close();
   if (engine_) engine_->shutdown();
   session_.reset();
+  // The engine's event channel wakes its receivers through the runtime's executor when it closes,
+  // so the engine goes before the runtime does.
+  engine_.reset();
   runtime_.reset();
 }
 
@@ -452,12 +455,26 @@ void App::handle_event(runtime::UiEvent event) {
                      notices_.warn("app-copy-failed", {{"reason", copied.outcome.error()}});
                    }
                  },
+                 [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
                  [&](auto& other) {
                    log::debug(TARGET, "event left to its handler",
                               {{"event", std::string(runtime::event_name(runtime::UiEvent(std::move(other))))}});
                  },
              },
              event);
+}
+
+// A later start of the program handed its command line to this copy: open what it names and bring
+// the window forward.
+void App::handle_launch(const runtime::Launch& launch) {
+  log::info(TARGET, "launch received", {{"request", runtime::to_string(launch)}});
+  requests_.raise_window = true;
+  std::visit(overloaded{
+                 [&](const runtime::Launch::Path& p) { open_record(p.path); },
+                 [&](const runtime::Launch::Link& l) { requests_.link = l.url; },
+                 [&](const runtime::Launch::Show&) {},
+             },
+             launch.request);
 }
 
 void App::poll_analysis(const PolledAnalysis& update) {

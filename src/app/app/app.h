@@ -87,6 +87,8 @@ struct Requests {
   std::optional<std::uint64_t> paste_frame;  // Paste Branch: the frame it was asked in
   int search_step = 0;                       // +1 / -1: the find bar moves to a hit
   int tree_step = 0;                         // +1 / -1: Tree Down / Tree Up
+  bool raise_window = false;                 // a later launch asked for the window to come forward
+  std::optional<std::string> link;           // a later launch handed over a web address to load
 };
 
 // The welcome screen of a first launch, with its consent boxes.
@@ -127,6 +129,8 @@ class App {
   // Background events, engine answers, autoplay and the running mode, in that order.
   void logic();
   void handle_event(runtime::UiEvent event);
+  // A launch handed over by a later start: opens its record, keeps its link, raises the window.
+  void handle_launch(const runtime::Launch& launch);
   // Applies what the engine reported (settle rule, stop rules, refresh flags).
   void poll_analysis(const PolledAnalysis& update);
   void on_engine_ready();

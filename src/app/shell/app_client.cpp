@@ -64,6 +64,10 @@ void AppFrameClient::show_document(gui::Context& ui) {
 
 void AppFrameClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
   app_->logic();
+  if (app_->requests().raise_window) {
+    app_->requests_mut().raise_window = false;
+    ui.push_command(gui::command::Focus{});
+  }
   show_document(ui);
 }
 

@@ -193,3 +193,27 @@ TEST(AppRestore, OnlyTheHolderOfTheDataFolderClearsUpdates) {
   h.start();
   EXPECT_FALSE(fs::exists(h.data_dir / "updates"));
 }
+
+// A later start hands its command line to the running App: a record opens, a link is kept for the
+// link loader, and every launch asks for the window to come forward.
+TEST(AppLaunch, AHandedOverLaunchOpensItsRecordAndRaisesTheWindow) {
+  Harness h;
+  auto& a = h.start();
+  auto record = h.write_file("games/later.sgf", "(;SZ[9];B[aa];W[bb])");
+
+  a.handle_event(runtime::ui_event::LaunchReceived{runtime::Launch{runtime::Launch::Path{record}}});
+  ASSERT_TRUE(a.document().path);
+  EXPECT_EQ(*a.document().path, record);
+  EXPECT_TRUE(a.requests().raise_window);
+
+  a.requests_mut().raise_window = false;
+  a.handle_event(runtime::ui_event::LaunchReceived{runtime::Launch{runtime::Launch::Link{"https://example.org/g/1"}}});
+  EXPECT_EQ(a.requests().link, std::optional<std::string>("https://example.org/g/1"));
+  EXPECT_EQ(*a.document().path, record);  // a link replaces nothing until it is loaded
+  EXPECT_TRUE(a.requests().raise_window);
+
+  a.requests_mut().raise_window = false;
+  a.handle_event(runtime::ui_event::LaunchReceived{runtime::Launch{runtime::Launch::Show{}}});
+  EXPECT_TRUE(a.requests().raise_window);
+  EXPECT_EQ(*a.document().path, record);
+}

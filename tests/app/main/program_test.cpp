@@ -139,9 +139,6 @@ class Program {
   std::chrono::steady_clock::time_point started_, ended_;
 };
 
-// What the running copy logs when a later launch reaches it (the App takes the launch over).
-const std::string LAUNCH_RECEIVED = "event left to its handler event=LaunchReceived";
-
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -260,7 +257,9 @@ TEST_F(ProgramTest, ASecondLaunchHandsItsRecordToTheRunningCopy) {
 
   auto second = start({"--data-dir", data.string(), "game.sgf"}, {}, elsewhere);
   EXPECT_EQ(second->wait(), 0) << second->err();
-  EXPECT_TRUE(first->wait_for_count(LAUNCH_RECEIVED, 1)) << first->out();
+  EXPECT_TRUE(
+      first->wait_for_log("launch received request=Path " + (elsewhere / "game.sgf").string()))
+      << first->out();
   auto err = second->out();
   auto at = err.find("the running copy took the launch since_start_ms=");
   ASSERT_NE(at, std::string::npos) << err;
@@ -270,11 +269,11 @@ TEST_F(ProgramTest, ASecondLaunchHandsItsRecordToTheRunningCopy) {
 
   auto show = start({"--data-dir", data.string()});
   EXPECT_EQ(show->wait(), 0);
-  EXPECT_TRUE(first->wait_for_count(LAUNCH_RECEIVED, 2)) << first->out();
+  EXPECT_TRUE(first->wait_for_log("launch received request=Show")) << first->out();
 
   auto link = start({"--data-dir", data.string(), "x.sgf", "https://example.org/game/1"});
   EXPECT_EQ(link->wait(), 0);
-  EXPECT_TRUE(first->wait_for_count(LAUNCH_RECEIVED, 3)) << first->out();
+  EXPECT_TRUE(first->wait_for_log("launch received request=Link https://example.org/game/1")) << first->out();
 
   // Another data folder is another, independent copy.
   auto other = start_running({"--data-dir", (root / "other").string(), "y.sgf"});
@@ -299,7 +298,7 @@ TEST_F(ProgramTest, NewInstanceTakesTheSocketOverAndAStaleSocketIsCleanedUp) {
 
   auto later = start({"--data-dir", data.string(), "b.sgf"});
   EXPECT_EQ(later->wait(), 0);
-  EXPECT_TRUE(second->wait_for_count(LAUNCH_RECEIVED, 1)) << second->out();
+  EXPECT_TRUE(second->wait_for_log("launch received request=Path " + (work / "b.sgf").string())) << second->out();
   EXPECT_EQ(first->out().find("b.sgf"), std::string::npos);
 
   // A killed copy leaves its socket behind; the next start replaces it and is reachable.
@@ -310,7 +309,7 @@ TEST_F(ProgramTest, NewInstanceTakesTheSocketOverAndAStaleSocketIsCleanedUp) {
   EXPECT_NE(fresh->out().find("no running copy took the launch"), std::string::npos);
   auto again = start({"--data-dir", data.string(), "c.sgf"});
   EXPECT_EQ(again->wait(), 0);
-  EXPECT_TRUE(fresh->wait_for_count(LAUNCH_RECEIVED, 1)) << fresh->out();
+  EXPECT_TRUE(fresh->wait_for_log("launch received request=Path " + (work / "c.sgf").string())) << fresh->out();
   EXPECT_EQ(fresh->stop(), 0);
 }
 
