@@ -104,22 +104,6 @@ class Program {
     }
     return false;
   }
-  // Waits until the log lines hold `text` at least `times` times.
-  bool wait_for_count(const std::string& text, std::size_t times, std::chrono::milliseconds limit = 10s) {
-    auto until = std::chrono::steady_clock::now() + limit;
-    auto count = [&] {
-      std::size_t n = 0;
-      const std::string o = out();
-      for (auto at = o.find(text); at != std::string::npos; at = o.find(text, at + text.size())) ++n;
-      return n;
-    };
-    while (std::chrono::steady_clock::now() < until) {
-      if (count() >= times) return true;
-      if (status_ || ::waitpid(pid_, nullptr, WNOHANG) == pid_) return count() >= times;
-      std::this_thread::sleep_for(5ms);
-    }
-    return false;
-  }
   // Ends the program as a desktop session would and returns its exit status.
   std::optional<int> stop() {
     ::kill(pid_, SIGTERM);
