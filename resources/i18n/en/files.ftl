@@ -324,3 +324,225 @@ files-place-videos = Videos
 # Places panel, Drives: the root of the file system.
 # Room: a row of a 160-point panel.
 files-place-computer = Computer
+
+# Window title of the file browser when it picks the KataGo program.
+# Room: a window title.
+files-browser-title-executable = Choose KataGo Program
+
+# Window title of the file browser when it picks a KataGo model (network) file.
+# Room: a window title.
+files-browser-title-model = Choose Model File
+
+# Window title of the file browser when it picks a game record to open (File › Open).
+# Room: a window title.
+files-browser-title-record = Open Game Record
+
+# Primary button of the record picker: opens the selected game.
+# Room: a dialog button, about 12 characters.
+files-browser-open = Open
+
+# Primary button of the program and model pickers: takes the selected file.
+# Room: a dialog button, about 12 characters.
+files-browser-choose = Choose
+
+# Button of the file browser: closes it without picking anything.
+# Room: a dialog button, about 12 characters.
+files-browser-cancel = Cancel
+
+# File browser toolbar: accessible name of the Back button (an icon).
+# The tooltip says what it does and its key.
+# Room: a tooltip of one line.
+files-browser-back = Back
+    .tooltip = Back to the previous folder (Alt+Left)
+
+# File browser toolbar: accessible name of the Forward button (an icon).
+# The tooltip says what it does and its key.
+# Room: a tooltip of one line.
+files-browser-forward = Forward
+    .tooltip = Forward to the next folder (Alt+Right)
+
+# File browser toolbar: accessible name of the Up button (an icon).
+# The tooltip says what it does and its key.
+# Room: a tooltip of one line.
+files-browser-up = Up
+    .tooltip = The folder that holds this one (Backspace)
+
+# File browser toolbar: the Refresh button (an icon), name and tooltip.
+# Room: a tooltip of one line.
+files-browser-refresh = List this folder again
+
+# File browser toolbar: accessible name of the path box, where a folder or file path can be typed.
+# Room: not shown.
+files-browser-path = Folder or file path
+
+# File browser toolbar: placeholder of the search box (180 points wide).
+# Room: about 16 characters.
+files-browser-search = Search
+
+# File browser toolbar: the List view toggle (an icon), name and tooltip.
+# Room: a tooltip of one line.
+files-browser-view-list = Show as a list
+
+# File browser toolbar: the Thumbnails view toggle (an icon), name and tooltip.
+# Room: a tooltip of one line.
+files-browser-view-thumbnails = Show final positions as thumbnails
+
+# File browser toolbar: the format filter toggle (an icon), name and tooltip.
+# Room: a tooltip of one line.
+files-browser-filter-format = Show only one record format
+
+# File browser toolbar: the button that opens the menu of record formats, name and tooltip.
+# Room: a tooltip of one line.
+files-browser-format = Choose the record format
+
+# Last row of the record format menu: lists every file whatever its name.
+# Room: a menu row, about 20 characters.
+files-browser-format-any = All files
+
+# File browser toolbar (program picker): switch that lists only names containing "katago".
+# Room: a tooltip of one line.
+files-browser-katago-only = Show only KataGo programs
+
+# File browser toolbar: the settings button (an icon), name and tooltip.
+# Room: a tooltip of one line.
+files-browser-settings = Browser settings
+
+# File browser settings popup: checkbox that lists hidden files and folders too.
+# Room: a checkbox label, about 24 characters.
+files-browser-show-hidden = Show hidden files
+
+# File browser settings popup: slider for the side of the thumbnails (64 to 256 points).
+# Room: a slider label, about 20 characters.
+files-browser-thumbnail-size = Thumbnail size
+
+# Shown in red under the file browser's toolbar: the typed path names nothing.
+# Room: one line.
+files-path-missing = There is no file or folder at this path.
+
+# Shown in red under the file browser's toolbar: the typed path is a file this picker can't use.
+# Room: one line.
+files-path-unusable = This file can't be opened here.
+
+# Tooltip of the disabled Choose button of the model picker while the file is being read.
+# Room: a tooltip of one line.
+files-browser-reading = Reading the file…
+
+# Tooltip of the disabled Choose button of the model picker: the file is no KataGo model.
+# Room: a tooltip of one line.
+files-browser-not-a-model = This file is not a KataGo model.
+
+# Details strip of the record picker: the game's komi.
+# $komi: the komi, already written as points.
+# Room: part of one line, joined with the other details.
+files-details-komi = komi { $komi }
+
+# Details strip of the record picker: the number of handicap stones (0 for an even game).
+# $stones: the number of stones.
+# Room: part of one line, joined with the other details.
+files-details-handicap = handicap { $stones }
+
+# Details strip of the record picker: the board's size.
+# $width, $height: columns and rows.
+# Room: part of one line, joined with the other details.
+files-details-size = { $width }×{ $height }
+
+# Details strip of the model picker: the model file's format version.
+# $version: the version number.
+# Room: part of one line, joined with the other details.
+files-details-model-format = format { $version }
+
+# Details strip of the model picker: the training run the model comes from, as its name gives it.
+# $run: the run's name, such as kata1.
+# Room: part of one line, joined with the other details.
+files-details-model-run = run { $run }
+
+# Details strip of the model picker: how many training steps the model had.
+# $steps: the digits as the name writes them. $count: the same number written for the language.
+# Room: part of one line, joined with the other details.
+files-details-model-steps = { $count } steps
+
+# Details strip of the model picker: how many rows of training data the model saw.
+# $rows: the digits as the name writes them. $count: the same number written for the language.
+# Room: part of one line, joined with the other details.
+files-details-model-rows = { $count } data rows
+
+# Details strip: the record is larger than the browser reads for a preview.
+# $size: the file's size, such as 20 MB.
+# Room: part of one line, joined with the other details.
+files-details-too-large = too large to preview ({ $size })
+
+# File browser list: heading of the file name column.
+# Room: a column heading, at least 120 points.
+files-column-name = Name
+
+# File browser list: heading of the file size column.
+# Room: a column heading of 80 points.
+files-column-size = Size
+
+# File browser list: heading of the date a file was last changed.
+# Room: a column heading of 90 points.
+files-column-modified = Modified
+
+# File browser list (model picker): heading of the network size column (blocks and channels).
+# Room: a column heading of 90 points.
+files-column-network = Network
+
+# File browser list (record picker): heading of the Black player's column.
+# Room: a column heading of 150 points.
+files-column-black = Black
+
+# File browser list (record picker): heading of the White player's column.
+# Room: a column heading of 150 points.
+files-column-white = White
+
+# File browser list (record picker): heading of the game result's column.
+# Room: a column heading of 80 points.
+files-column-result = Result
+
+# File browser list (record picker): heading of the game date's column.
+# Room: a column heading of 90 points.
+files-column-date = Date
+
+# File browser list, Network column: the model's size.
+# $blocks: residual blocks. $channels: channels per block.
+# Room: a table cell of 90 points.
+files-browser-network = b{ $blocks } c{ $channels }
+
+# File browser list, Black column: the record could not be read.
+# Room: a table cell of 150 points.
+files-browser-cell-unreadable = unreadable
+
+# File browser list, Black column: the record is too large to preview.
+# Room: a table cell of 150 points.
+files-browser-cell-too-large = too large
+
+# File browser list, Black and White columns: a player with a rank.
+# $name: the player's name. $rank: the rank as the record writes it.
+# Room: a table cell of 150 points.
+files-browser-player = { $name } ({ $rank })
+
+# File browser: shown in place of the rows when the folder could not be read.
+# $error: the system's words for why.
+# Room: one or two lines.
+files-listing-failed = This folder could not be listed: { $error }
+
+# File browser thumbnails: accessible name of a tile's board picture.
+# $name: the file's name.
+# Room: not shown.
+files-browser-thumbnail = Final position of { $name }
+
+# Date field: tooltip and accessible name of the calendar button beside the box.
+# Room: a tooltip of one line.
+files-date-pick = Pick a date from a calendar
+
+# Date calendar: tooltip and accessible name of the button that shows the month before.
+# Room: a tooltip of one line.
+files-date-previous = Previous month
+
+# Date calendar: tooltip and accessible name of the button that shows the month after.
+# Room: a tooltip of one line.
+files-date-next = Next month
+
+# Date calendar: button under the days that picks today's date.
+# Room: a button, about 10 characters.
+files-date-today = Today

@@ -1,5 +1,9 @@
 #include "app/files/dates.h"
 
+#include <time.h>
+
+#include <ctime>
+
 #include <fmt/format.h>
 
 #include "app/files/text.h"
@@ -107,4 +111,18 @@ std::string day_text(std::int32_t year, unsigned month, unsigned day) {
 }
 
 }  // namespace calendar
+CalendarDay DatePicker::today(const Clock& clock) {
+  auto now = clock ? clock() : std::chrono::system_clock::now();
+  std::time_t t = std::chrono::system_clock::to_time_t(now);
+  ::tzset();  // TZ may have changed since the last conversion
+  std::tm local{};
+  if (!::localtime_r(&t, &local)) return {};
+  return CalendarDay{local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday)};
+}
+
+calendar::Month DatePicker::today_month(const Clock& clock) {
+  auto d = today(clock);
+  return calendar::Month{d.year, d.month};
+}
+
 }  // namespace tavro::files

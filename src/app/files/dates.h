@@ -3,8 +3,10 @@
 // or ","), and the calendar arithmetic of the date picker's month grid.
 //   auto d = files::SgfDate::parse("2026-10-12,13");   // 12 October 2026
 //   files::calendar::leading_blanks(2026, 6, 6);       // 1 June 2026 is a Monday; Sunday start: 1
+#include <chrono>
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,5 +46,23 @@ Month shown_month_for(std::string_view box_text, Month today);
 // "2026-10-12".
 std::string day_text(std::int32_t year, unsigned month, unsigned day);
 }  // namespace calendar
+
+// A day of the calendar.
+struct CalendarDay {
+  std::int32_t year = 1970;
+  unsigned month = 1, day = 1;
+  friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
+};
+
+// Where the date picker's "now" comes from; tests give a fixed instant.
+using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+struct DatePicker {
+  // Today in the computer's local time zone (TZ when set, else the system's setting), from the
+  // clock given (the system clock by default). A time the system cannot convert gives 1970-01-01.
+  static CalendarDay today(const Clock& clock = {});
+  // The month the calendar opens at when the box has no month of its own.
+  static calendar::Month today_month(const Clock& clock = {});
+};
 
 }  // namespace tavro::files

@@ -96,7 +96,7 @@ std::optional<EntryFacts> read_facts(PickerKind kind, const BrowserEntry& entry)
   if (entry.folder || kind == PickerKind::Executable) return std::nullopt;
   if (kind == PickerKind::Model) {
     auto d = engine::model_info::describe_model_file(entry.path);
-    if (d) return facts::Model{d->blocks, d->channels};
+    if (d) return facts::Model{d->blocks, d->channels, d->name, d->version, d->info};
     if (d.error().message) return facts::ErrorLine{i18n::tr("files-preview-io", {{"error", *d.error().message}})};
     return facts::ErrorLine{i18n::tr("files-browser-cell-not-a-model")};
   }
@@ -147,6 +147,11 @@ void FactsCache::insert(const std::filesystem::path& path, std::uint64_t size, s
 void ReadQueue::replace(std::vector<BrowserEntry> entries) {
   std::lock_guard g(mutex_);
   queue_.assign(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+}
+
+void ReadQueue::push(BrowserEntry entry) {
+  std::lock_guard lock(mutex_);
+  queue_.push_back(std::move(entry));
 }
 
 std::optional<BrowserEntry> ReadQueue::pop() {

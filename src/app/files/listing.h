@@ -24,6 +24,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/files/dates.h"
+#include "app/settings/settings.h"
+#include "engine/model_info.h"
 #include "sgf/final_position.h"
 
 namespace tavro::files {
@@ -55,6 +57,9 @@ struct Record {
 };
 struct Model {
   std::uint32_t blocks = 0, channels = 0;
+  std::string name{};        // as recorded inside the file
+  std::uint32_t version = 0; // the file format's version
+  engine::model_info::ModelInfo info{};  // run, network, steps and rows the name gives
 };
 struct ErrorLine {
   std::string text;  // in the interface language
@@ -89,6 +94,8 @@ class ReadQueue {
  public:
   void replace(std::vector<BrowserEntry> entries);
   std::optional<BrowserEntry> pop();
+  // Appends one entry (a revealed file that was not listed).
+  void push(BrowserEntry entry);
   // Moves the queued reads of these paths to the front, in the order given.
   void promote(const std::vector<std::filesystem::path>& paths);
   [[nodiscard]] std::size_t size() const;
@@ -153,6 +160,19 @@ struct BrowserModel {
   std::string type_ahead;
   double last_type_ahead = -1e300;
   std::shared_ptr<ReadQueue> queue = std::make_shared<ReadQueue>();
+
+  // The window's state beside the listing (folder history, path box, view steps).
+  std::filesystem::path current_folder;
+  std::string path_text;                        // the path box's text
+  std::vector<std::filesystem::path> back_stack;     // newest last
+  std::vector<std::filesystem::path> forward_stack;  // newest last
+  std::optional<std::string> path_error;        // shown under the toolbar
+  std::uint32_t row_step = 1;                   // entries per row, written by the view
+  std::uint32_t page_step = 1;                  // entries per page, written by the view
+  FormatFilter remembered_format = FormatFilter::Sgf;  // what the filter toggle turns on
+  bool keyboard_owner = false;
+  // The settings' browser preferences as the browser works with them (written back when changed).
+  settings::BrowserPrefs prefs;
 
   // The visible list, recomputed only when an input changed.
   const std::vector<BrowserEntry>& visible(const FactsCache& cache);
