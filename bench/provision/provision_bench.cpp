@@ -7,12 +7,18 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -76,57 +82,153 @@ std::size_t fill(std::uint64_t offset, char* out, std::size_t cap) {
   return cap;
 }
 
-void BM_DownloadOverHttps(benchmark::State& state) {
-  const std::uint64_t size = env_mb("TAVRO_BENCH_DOWNLOAD_MB", 1024) << 20;
-  std::string digest;
-  {
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
-    std::vector<char> buf(1 << 20);
-    for (std::uint64_t off = 0; off < size;) {
-      std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buf.size(), size - off));
-      fill(off, buf.data(), n);
-      EVP_DigestUpdate(ctx, buf.data(), n);
-      off += n;
-    }
-    unsigned char md[32];
-    unsigned len = 0;
-    EVP_DigestFinal_ex(ctx, md, &len);
-    EVP_MD_CTX_free(ctx);
-    digest = hex(md, len);
+// The digest of the first `size` bytes of the body, computed once per size.
+std::string body_digest(std::uint64_t size) {
+  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+  EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
+  std::vector<char> buf(1 << 20);
+  for (std::uint64_t off = 0; off < size;) {
+    std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buf.size(), size - off));
+    fill(off, buf.data(), n);
+    EVP_DigestUpdate(ctx, buf.data(), n);
+    off += n;
   }
-  testing::LocalHttpsServer server;
+  unsigned char md[32];
+  unsigned len = 0;
+  EVP_DigestFinal_ex(ctx, md, &len);
+  EVP_MD_CTX_free(ctx);
+  return hex(md, len);
+}
+
+testing::Reply big_reply(std::uint64_t size) {
   auto reply = testing::Reply::streamed(size, fill);
   reply.chunk_size = 256 * 1024;
-  server.route("GET", "/big.bin", reply);
+  return reply;
+}
+
+double cpu_seconds(int who) {
+  rusage u{};
+  ::getrusage(who, &u);
+  auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return secs(u.ru_utime) + secs(u.ru_stime);
+}
+
+// Commits the file system holding `folder`, so the release of an earlier run's file (a discard
+// of 1 GiB on file systems mounted with it) is not charged to the next run's flush.
+void settle(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::syncfs(fd);
+  ::close(fd);
+}
+
+// One download of `url` per iteration, with the client's own CPU time (the calling thread's, which
+// is where the transfer, hashing and writing run) and the whole process's.
+void download_loop(benchmark::State& state, const std::string& url, std::uint64_t size, const std::string& digest) {
   fs::path dest = fs::temp_directory_path() / fmt::format("tavro-bench-{}.bin", ::getpid());
   for (auto _ : state) {
     fs::remove(dest);
     fs::remove(provision::download::partial_path(dest));
+    settle(dest.parent_path());
     std::size_t events = 0;
     provision::HttpClient client;
     client.ca_file = testing::ca_file();
     provision::download::Request request;
-    request.address = server.url("/big.bin");
+    request.address = url;
     request.destination = dest;
     request.expected_sha256 = digest;
     request.max_size = size;
-    request.progress = [&](const provision::download::DownloadProgress&) { ++events; };
+    // The gap between successive records, the last one (sent at the end, whatever the time) aside.
+    std::optional<Clock::time_point> latest;
+    std::optional<double> pending_gap;
+    double min_gap_ms = 0;
+    request.progress = [&](const provision::download::DownloadProgress&) {
+      ++events;
+      auto now = Clock::now();
+      if (pending_gap) min_gap_ms = min_gap_ms == 0 ? *pending_gap : std::min(min_gap_ms, *pending_gap);
+      if (latest) pending_gap = std::chrono::duration<double, std::milli>(now - *latest).count();
+      latest = now;
+    };
     const std::uint64_t rss_before = current_rss();
     reset_peak_rss();
+    const double thread_before = cpu_seconds(RUSAGE_THREAD);
+    const double process_before = cpu_seconds(RUSAGE_SELF);
     auto begun = Clock::now();
     auto r = provision::download::download_file(client, request);
     double seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+    const double gib = static_cast<double>(size) / static_cast<double>(1ull << 30);
     if (!r) state.SkipWithError(provision::to_string(r.error()).c_str());
     state.SetIterationTime(seconds);
     state.counters["MB_per_s"] = static_cast<double>(size) / seconds / 1e6;
     state.counters["progress_per_s"] = static_cast<double>(events) / seconds;
+    state.counters["progress_min_gap_ms"] = min_gap_ms;
     state.counters["peak_growth_MB"] = static_cast<double>(peak_rss() - std::min(peak_rss(), rss_before)) / 1e6;
+    state.counters["client_cpu_s_per_GiB"] = (cpu_seconds(RUSAGE_THREAD) - thread_before) / gib;
+    state.counters["process_cpu_s_per_GiB"] = (cpu_seconds(RUSAGE_SELF) - process_before) / gib;
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(size) * state.iterations());
   fs::remove(dest);
 }
+
+// The server encrypts in this process, so its CPU time competes with the client's.
+void BM_DownloadOverHttps(benchmark::State& state) {
+  const std::uint64_t size = env_mb("TAVRO_BENCH_DOWNLOAD_MB", 1024) << 20;
+  const std::string digest = body_digest(size);
+  testing::LocalHttpsServer server;
+  server.route("GET", "/big.bin", big_reply(size));
+  download_loop(state, server.url("/big.bin"), size, digest);
+}
 BENCHMARK(BM_DownloadOverHttps)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same server in a child process: the client's real rate, as against a remote server.
+void BM_DownloadOverHttpsServerApart(benchmark::State& state) {
+  const std::uint64_t size = env_mb("TAVRO_BENCH_DOWNLOAD_MB", 1024) << 20;
+  const std::string digest = body_digest(size);
+  (void)testing::ca_file();  // made before the fork, so both processes trust the same CA
+  int ports[2];
+  int stop[2];
+  if (::pipe(ports) != 0 || ::pipe(stop) != 0) {
+    state.SkipWithError("pipe failed");
+    return;
+  }
+  pid_t child = ::fork();
+  if (child < 0) {
+    state.SkipWithError("fork failed");
+    return;
+  }
+  if (child == 0) {
+    ::close(ports[0]);
+    ::close(stop[1]);
+    {
+      testing::LocalHttpsServer server;
+      server.route("GET", "/big.bin", big_reply(size));
+      std::uint16_t port = server.port();
+      if (::write(ports[1], &port, sizeof port) != static_cast<ssize_t>(sizeof port)) ::_exit(1);
+      char c;
+      while (::read(stop[0], &c, 1) < 0 && errno == EINTR) {
+      }
+      server.stop();
+    }
+    ::_exit(0);  // no exit handlers: the CA folder belongs to the parent
+  }
+  ::close(ports[1]);
+  ::close(stop[0]);
+  std::uint16_t port = 0;
+  if (::read(ports[0], &port, sizeof port) != static_cast<ssize_t>(sizeof port)) {
+    state.SkipWithError("the server process did not start");
+  } else {
+    download_loop(state, fmt::format("https://127.0.0.1:{}/big.bin", port), size, digest);
+  }
+  ::close(stop[1]);
+  ::close(ports[0]);
+  int status = 0;
+  rusage server{};
+  ::wait4(child, &status, 0, &server);
+  auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  state.counters["server_cpu_s_per_GiB"] = (secs(server.ru_utime) + secs(server.ru_stime)) /
+                                           (static_cast<double>(size) / static_cast<double>(1ull << 30));
+}
+BENCHMARK(BM_DownloadOverHttpsServerApart)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A tar.xz whose three listed members come first, then a large filler; kept between runs.
 fs::path big_tar(std::uint64_t filler_mb) {

@@ -1,10 +1,15 @@
 #include "provision/download.h"
 
 #include <fcntl.h>
+#include <sys/types.h>
 #include <openssl/evp.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -97,6 +102,175 @@ std::expected<void, IoError> write_all(int fd, const char* data, std::size_t n) 
   return {};
 }
 
+// The partial file of an HTTP download, hashed and written off the transfer's thread. Body chunks
+// arrive one TLS record (16 KiB) at a time; they are copied into a few buffers of 1 MiB, made once
+// per download, and a writer thread feeds each full buffer to the digest and writes it with one
+// call, so decrypting the next records overlaps hashing and writing the previous ones. Each 8 MiB
+// written is handed to the kernel's write-back at once, so the flush at the end waits for the last
+// few only. Bytes reach the digest and the file in the order they came; whatever was taken is
+// written out on every way out, the destructor included, so the file holds every byte counted.
+// A body that fits one buffer never starts the thread.
+class PartialFile {
+ public:
+  static constexpr std::size_t BUFFER = std::size_t{1} << 20;
+  static constexpr std::size_t BUFFERS = 4;
+  static constexpr std::uint64_t WRITEBACK_STEP = std::uint64_t{8} << 20;
+
+  PartialFile() = default;
+  PartialFile(const PartialFile&) = delete;
+  PartialFile& operator=(const PartialFile&) = delete;
+  ~PartialFile() { (void)drain(); }
+
+  // Takes the open file, whose end is `at` bytes from its start, and the digest its bytes feed.
+  void open(Fd fd, std::uint64_t at, Sha256& sha) {
+    fd_ = std::move(fd);
+    sha_ = &sha;
+    written_ = at;
+    handed_ = at;
+    waited_ = at;
+    for (std::size_t i = 0; i < BUFFERS; ++i) {
+      slots_[i].used = 0;
+      if (!slots_[i].bytes) slots_[i].bytes = std::make_unique_for_overwrite<char[]>(BUFFER);
+      free_[i] = i;
+    }
+    free_count_ = BUFFERS;
+    queued_count_ = 0;
+    current_ = NONE;
+  }
+  explicit operator bool() const { return static_cast<bool>(fd_); }
+
+  // Takes the bytes; an earlier failure of the writer is returned here.
+  std::expected<void, IoError> write(const char* data, std::size_t n) {
+    while (n > 0) {
+      if (current_ == NONE)
+        if (auto t = take(); !t) return t;
+      Slot& slot = slots_[current_];
+      std::size_t k = std::min(n, BUFFER - slot.used);
+      std::memcpy(slot.bytes.get() + slot.used, data, k);
+      slot.used += k;
+      data += k;
+      n -= k;
+      if (slot.used == BUFFER) submit();
+    }
+    return {};
+  }
+
+  // Writes out everything taken, then flushes and closes the file; the first error.
+  std::expected<void, IoError> close_checked() {
+    auto d = drain();
+    auto c = fd_.close_checked();
+    if (!d) return d;
+    return c;
+  }
+
+ private:
+  static constexpr std::size_t NONE = BUFFERS;
+  struct Slot {
+    std::unique_ptr<char[]> bytes;
+    std::size_t used = 0;
+  };
+
+  // A free buffer as the current one, waiting while the writer holds them all.
+  std::expected<void, IoError> take() {
+    std::unique_lock lock(mutex_);
+    freed_.wait(lock, [&] { return free_count_ > 0 || error_; });
+    if (error_) return std::unexpected(*error_);
+    current_ = free_[--free_count_];
+    slots_[current_].used = 0;
+    return {};
+  }
+
+  void submit() {
+    if (!writer_.joinable()) writer_ = std::thread([this] { run(); });
+    {
+      std::lock_guard lock(mutex_);
+      queued_[(queued_head_ + queued_count_) % BUFFERS] = current_;
+      ++queued_count_;
+    }
+    current_ = NONE;
+    queued_cv_.notify_one();
+  }
+
+  void run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      queued_cv_.wait(lock, [&] { return queued_count_ > 0 || stopping_; });
+      if (queued_count_ == 0) return;
+      std::size_t i = queued_[queued_head_];
+      queued_head_ = (queued_head_ + 1) % BUFFERS;
+      --queued_count_;
+      bool failed = error_.has_value();
+      lock.unlock();
+      std::optional<IoError> e;
+      if (!failed)
+        if (auto w = consume(slots_[i]); !w) e = w.error();
+      lock.lock();
+      if (e) error_ = std::move(e);
+      free_[free_count_++] = i;
+      freed_.notify_one();
+    }
+  }
+
+  std::expected<void, IoError> consume(const Slot& slot) {
+    sha_->update(slot.bytes.get(), slot.used);
+    if (auto w = write_all(fd_.get(), slot.bytes.get(), slot.used); !w) return w;
+    written_ += slot.used;
+    if (written_ - handed_ >= WRITEBACK_STEP) {
+      // The new range starts going to the disk; the one before it is waited for, so little is left
+      // dirty and the flush at the end is short. The waiting happens here, off the transfer's thread.
+      // Hints only: a failure shows at the flush.
+      const int fd = fd_.get();
+      (void)::sync_file_range(fd, static_cast<off_t>(handed_), static_cast<off_t>(written_ - handed_),
+                              SYNC_FILE_RANGE_WRITE);
+      if (handed_ > waited_)
+        (void)::sync_file_range(fd, static_cast<off_t>(waited_), static_cast<off_t>(handed_ - waited_),
+                                SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+      waited_ = handed_;
+      handed_ = written_;
+    }
+    return {};
+  }
+
+  // Everything taken is hashed and written and the writer is gone; the writer's first error.
+  std::expected<void, IoError> drain() {
+    if (!fd_) return {};
+    if (writer_.joinable()) {
+      if (current_ != NONE && slots_[current_].used > 0) submit();
+      {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+      }
+      queued_cv_.notify_one();
+      writer_.join();
+      stopping_ = false;
+    } else if (current_ != NONE && slots_[current_].used > 0 && !error_) {
+      if (auto w = consume(slots_[current_]); !w) error_ = w.error();
+    }
+    current_ = NONE;
+    if (error_) return std::unexpected(*error_);
+    return {};
+  }
+
+  Fd fd_;
+  Sha256* sha_ = nullptr;
+  std::array<Slot, BUFFERS> slots_;
+  std::size_t current_ = NONE;  // the buffer being filled
+  std::mutex mutex_;
+  std::condition_variable queued_cv_;
+  std::condition_variable freed_;
+  std::array<std::size_t, BUFFERS> free_{};
+  std::size_t free_count_ = 0;
+  std::array<std::size_t, BUFFERS> queued_{};  // a ring, oldest first
+  std::size_t queued_head_ = 0;
+  std::size_t queued_count_ = 0;
+  bool stopping_ = false;
+  std::optional<IoError> error_;
+  std::thread writer_;
+  std::uint64_t written_ = 0;  // file offset of the end of what was written (writer's)
+  std::uint64_t handed_ = 0;   // written back up to here, as far as was asked (writer's)
+  std::uint64_t waited_ = 0;   // written back up to here for certain (writer's)
+};
+
 bool cancelled(const CancelFlag& c) { return c && c->load(); }
 
 std::string lower(std::string_view s) {
@@ -187,8 +361,8 @@ struct Exchange {
   std::optional<DownloadError> error;
   bool was_cancelled = false;
 
-  Fd file;
-  Sha256 sha;
+  Sha256 sha;        // fed by `file`, read once it is closed
+  PartialFile file;
   std::uint64_t position = 0;
   std::uint64_t first = 0;
   std::optional<std::uint64_t> total;
@@ -249,13 +423,14 @@ struct Exchange {
         if (n == 0) break;
         sha.update(buf.data(), static_cast<std::size_t>(n));
       }
-      file = Fd(::open(part.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
       position = offset;
     } else {
-      file = Fd(::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
       position = 0;
     }
-    if (!file) return fail(io_errno(errno, part.string()));
+    Fd fd(resume ? ::open(part.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC)
+                 : ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!fd) return fail(io_errno(errno, part.string()));
+    file.open(std::move(fd), position, sha);
     first = position;
     rep.emplace(r);
     outcome = Outcome::Streaming;
@@ -316,8 +491,7 @@ struct Exchange {
         return 0;
       }
     }
-    x->sha.update(data, len);
-    if (auto w = write_all(x->file.get(), data, len); !w) {
+    if (auto w = x->file.write(data, len); !w) {
       x->fail(io(w.error()));
       return 0;
     }
@@ -350,6 +524,10 @@ std::expected<bool, DownloadError> run(const HttpClient& client, Exchange& x) {
   curl_easy_setopt(h.get(), CURLOPT_HEADERDATA, &x);
   curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &Exchange::on_body);
   curl_easy_setopt(h.get(), CURLOPT_BUFFERSIZE, 512L * 1024);  // fewer, larger writes on fast links
+  // AES-GCM first: processors with AES instructions decrypt it several times faster than ChaCha20,
+  // which stays offered for servers that accept nothing else.
+  curl_easy_setopt(h.get(), CURLOPT_TLS13_CIPHERS,
+                   "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256");
   curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &x);
   curl_easy_setopt(h.get(), CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(h.get(), CURLOPT_XFERINFOFUNCTION, &Exchange::on_progress);

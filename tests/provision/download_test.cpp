@@ -199,6 +199,53 @@ TEST_F(DownloadTest, EarlyCloseThenResume) {
   EXPECT_EQ(log[1].range, "bytes=1234-");
 }
 
+// Bodies of several MiB go through the gathering buffers and the writer thread: what is kept after
+// a drop or a refused chunk is exactly a prefix of the body, nothing gathered is lost, and the
+// resumed file and its digest are whole.
+const std::string BIG = [] {
+  std::string s(5 * 1024 * 1024 + 12345, '\0');
+  std::uint32_t x = 1;
+  for (auto& c : s) {
+    x = x * 1664525u + 1013904223u;
+    c = static_cast<char>(x >> 24);
+  }
+  return s;
+}();
+
+TEST_F(DownloadTest, LargeBodiesKeepAnExactPrefix) {
+  const std::size_t drop_at = 3333333;  // not on a buffer boundary
+  const std::string size = std::to_string(BIG.size());
+  int index = 0;
+  RawServer server([&](const RawRequest&) {
+    if (index++ == 0) return RawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: " + size, BIG, drop_at};
+    return RawAnswer{fmt::format("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes {}-{}/{}\r\nContent-Length: {}",
+                                 drop_at, BIG.size() - 1, BIG.size(), BIG.size() - drop_at),
+                     BIG.substr(drop_at), std::nullopt};
+  });
+  Request req{server.url("/big.bin"), dest, sha_hex(BIG), std::nullopt, {}, nullptr, std::nullopt};
+  EXPECT_FALSE(download_file(client, req));
+  EXPECT_EQ(read_file(partial_path(dest)), BIG.substr(0, drop_at));
+  ASSERT_TRUE(download_file(client, req));
+  EXPECT_EQ(read_file(dest), BIG);
+  EXPECT_FALSE(fs::exists(partial_path(dest)));
+  auto log = server.log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[1].range, fmt::format("bytes={}-", drop_at));
+}
+
+TEST_F(DownloadTest, LargeBodyPastItsCapKeepsWhatCameBefore) {
+  const std::uint64_t cap = 3 * 1024 * 1024 + 5;
+  RawServer server([](const RawRequest&) { return RawAnswer{"HTTP/1.1 200 OK", BIG, std::nullopt}; });
+  Request req{server.url("/big.bin"), dest, std::nullopt, std::nullopt, {}, nullptr, cap};
+  auto r = download_file(client, req);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(to_string(r.error()), "http response body exceeds its declared range");
+  std::string kept = read_file(partial_path(dest));
+  EXPECT_LE(kept.size(), cap);
+  EXPECT_GT(kept.size(), cap - 600 * 1024);  // at most the refused chunk is missing
+  EXPECT_EQ(kept, BIG.substr(0, kept.size()));
+}
+
 TEST_F(DownloadTest, DigestRules) {
   RawServer server([](const RawRequest&) { return ok_full(); });
   std::string upper = sha_hex(CONTENT);
