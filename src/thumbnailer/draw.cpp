@@ -55,6 +55,24 @@ void draw_star_points(Canvas& canvas, const ThumbnailLayout& l) {
   }
 }
 
+// Where one shadow is filled: the whole pixels around its circle of radius `outer`. The
+// gradient is transparent from that circle outwards (padded beyond it), so filling these pixels
+// with it draws the circle of the shadow exactly; it only spares cutting the circle's rim out
+// of every pixel row, which costs the rasterizer a gradient composite per row of every shadow.
+// (At the rim, where the gradient's alpha is nearly 0, the pixels then hold the gradient's own
+// value rather than that value scaled by the circle's coverage.)
+std::optional<Path> shadow_area(float cx, float cy, float outer) {
+  const float left = std::floor(cx - outer), top = std::floor(cy - outer);
+  const float right = std::ceil(cx + outer), bottom = std::ceil(cy + outer);
+  PathBuilder b;
+  b.move_to(left, top);
+  b.line_to(right, top);
+  b.line_to(right, bottom);
+  b.line_to(left, bottom);
+  b.close();
+  return std::move(b).finish();
+}
+
 void draw_shadows(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition& position) {
   if (!l.shadows()) return;
   const float d = l.shadow_offset;
@@ -69,23 +87,34 @@ void draw_shadows(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition&
       cy += d;
       auto gradient = RadialGradient::make(cx, cy, inner, cx, cy, outer, stops);
       if (!gradient) continue;
-      if (auto path = Path::circle(cx, cy, outer)) canvas.fill(*path, Paint{std::move(*gradient)});
+      if (auto path = shadow_area(cx, cy, outer)) canvas.fill(*path, Paint{std::move(*gradient)});
     }
   }
 }
 
+// Each stone is its outline's outer disc (radius r + w/2) in the outline colour, then its inner
+// disc (radius r - w/2) in the stone's colour: the same picture as filling the stone and then
+// stroking its edge with width w, drawn with two plain fills where the stroke would need a
+// ring of four edges on top of the fill's two. The stone's fill and outline are drawn before the
+// next stone. (Where the outline is wider than the stone, the stroke covers the whole disc and
+// so does the outer fill.)
 void draw_stones(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition& position) {
-  const Stroke outline{l.outline_width, 4};
+  const float half = l.outline_width / 2;
+  const float outer = l.stone_radius + half;
+  const float inner = l.stone_radius - half;
   for (unsigned y = 0; y < l.rows; ++y) {
     for (unsigned x = 0; x < l.columns; ++x) {
       const std::uint8_t stone =
           position.at(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
       if (stone == 0) continue;
       const auto [cx, cy] = l.centre(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
-      auto path = Path::circle(cx, cy, l.stone_radius);
-      if (!path) continue;
-      canvas.fill(*path, Paint{stone == 1 ? BLACK_STONE_COLOUR : WHITE_STONE_COLOUR});
-      canvas.stroke(*path, Paint{OUTLINE_COLOUR}, outline);
+      auto edge = Path::circle(cx, cy, outer);
+      if (!edge) continue;
+      canvas.fill(*edge, Paint{OUTLINE_COLOUR});
+      if (!(inner > 0)) continue;
+      if (auto body = Path::circle(cx, cy, inner)) {
+        canvas.fill(*body, Paint{stone == 1 ? BLACK_STONE_COLOUR : WHITE_STONE_COLOUR});
+      }
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -297,6 +298,82 @@ TEST(ThumbnailPicture, ShadowFallsRightAndDown) {
   EXPECT_EQ(px(p, cx - l.stone_radius - 4, cy - 10), BOARD);
   // The shadow fades out: beyond r + s/2 from its centre, the board again.
   EXPECT_EQ(px(p, cx + 6 + 10, cy + 6 + l.stone_radius + 9), BOARD);
+}
+
+// Every pixel of a stone's shadow, wherever the stone does not cover it: black with alpha
+// 80/255 out to radius r around the shadow's centre, falling linearly to 0 at r + s/2, nothing
+// beyond; over the board and the grid lines alike.
+TEST(ThumbnailPicture, ShadowFollowsItsGradientToTheRim) {
+  struct Case {
+    std::uint8_t size;
+    std::uint32_t side;
+  };
+  for (const auto c : {Case{19, 256}, Case{19, 1024}, Case{19, 2048}, Case{13, 128}}) {
+    const auto l = *layout_for(c.size, c.size, c.side);
+    const auto empty = draw(BoardPosition::empty(c.size, c.size), c.side);
+    const auto p = draw(with_stones(c.size, c.size, {{4, 5, 1}}), c.side);
+    const auto [cx, cy] = l.centre(4, 5);
+    const float sx = cx + l.shadow_offset, sy = cy + l.shadow_offset;
+    const float inner = l.stone_radius, outer = l.stone_radius + l.shadow_softness / 2;
+    int checked = 0, rim = 0;
+    for (int y = static_cast<int>(sy - outer) - 2; y <= static_cast<int>(sy + outer) + 2; ++y) {
+      for (int x = static_cast<int>(sx - outer) - 2; x <= static_cast<int>(sx + outer) + 2; ++x) {
+        const float px_x = static_cast<float>(x) + 0.5F, px_y = static_cast<float>(y) + 0.5F;
+        const float stone = std::hypot(px_x - cx, px_y - cy);
+        if (stone <= l.stone_radius + l.outline_width / 2 + 1) continue;
+        const float rho = std::hypot(px_x - sx, px_y - sy);
+        const float t = std::clamp((rho - inner) / (outer - inner), 0.0F, 1.0F);
+        const float alpha = 80.0F / 255.0F * (1 - t);
+        const Px below = px(empty, x, y);
+        const Px want{static_cast<int>(std::lround(below.r * (1 - alpha))),
+                      static_cast<int>(std::lround(below.g * (1 - alpha))),
+                      static_cast<int>(std::lround(below.b * (1 - alpha))), 255};
+        EXPECT_TRUE(near(px(p, x, y), want, 3)) << c.side << " px: (" << x << ", " << y << ") at "
+                                                << rho << ": " << px(p, x, y) << ", want " << want;
+        ++checked;
+        if (rho > outer - 1 && rho < outer) ++rim;
+      }
+    }
+    EXPECT_GT(checked, 0) << c.side;
+    EXPECT_GT(rim, 0) << c.side;
+  }
+}
+
+// The outline is an edge of width max(0.03c, 0.75) centred on the stone's radius: inside it the
+// stone's colour, on it the outline colour, outside it no outline.
+TEST(ThumbnailPicture, OutlineIsCentredOnTheStonesEdge) {
+  const auto l = *layout_for(19, 19, 2048);
+  const auto p = draw(with_stones(19, 19, {{10, 10, 2}}), 2048);
+  const auto [cx, cy] = l.centre(10, 10);
+  const float half = l.outline_width / 2;
+  const float grid = l.grid_width / 2 + 1;
+  int on_edge = 0;
+  for (int y = static_cast<int>(cy - l.stone_radius) - 4;
+       y <= static_cast<int>(cy + l.stone_radius) + 4; ++y) {
+    for (int x = static_cast<int>(cx - l.stone_radius) - 4;
+         x <= static_cast<int>(cx + l.stone_radius) + 4; ++x) {
+      const float dx = static_cast<float>(x) + 0.5F - cx, dy = static_cast<float>(y) + 0.5F - cy;
+      const float rho = std::hypot(dx, dy);
+      const Px at = px(p, x, y);
+      if (rho < l.stone_radius - half - 1) {
+        EXPECT_EQ(at, WHITE) << x << ", " << y;
+      } else if (rho > l.stone_radius - half + 1 && rho < l.stone_radius + half - 1) {
+        EXPECT_EQ(at, colour(OUTLINE_COLOUR)) << x << ", " << y;
+        ++on_edge;
+      } else if (rho > l.stone_radius + half + 1 && std::abs(dx) > grid && std::abs(dy) > grid) {
+        // The board, darkened by the shadow at most.
+        EXPECT_GE(at.r, 140) << x << ", " << y << ": " << at;
+      }
+    }
+  }
+  EXPECT_GT(on_edge, 100);
+  // Where the outline is wider than the stone (c below 0.8), it covers the whole stone.
+  const auto tiny = draw(with_stones(25, 25, {{12, 12, 2}}), 16);
+  const auto tl = *layout_for(25, 25, 16);
+  ASSERT_LT(tl.stone_radius, tl.outline_width / 2);
+  const auto [tx, ty] = tl.centre(12, 12);
+  const auto empty = draw(BoardPosition::empty(25, 25), 16);
+  EXPECT_LT(px(tiny, tx, ty).r, px(empty, tx, ty).r);
 }
 
 TEST(ThumbnailPicture, LastMoveRing) {
