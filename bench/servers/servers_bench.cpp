@@ -87,14 +87,37 @@ BigCache& big_cache() {
   return cache;
 }
 
+// The argument is the number of threads reading the players' lists.
 void BM_CacheLoad100x5000(benchmark::State& state) {
   auto& big = big_cache();
+  auto readers = static_cast<unsigned>(state.range(0));
   for (auto _ : state) {
-    auto cache = ServerCache::load(big.root);
+    auto cache = ServerCache::load(big.root, readers);
     benchmark::DoNotOptimize(cache.sources().size());
   }
 }
-BENCHMARK(BM_CacheLoad100x5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CacheLoad100x5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Iterations(5)
+    ->UseRealTime();
+
+// Reading one player's 5,000 games from memory: the reader alone, and the same through a JSON tree.
+void BM_ReadGames5000(benchmark::State& state) {
+  std::vector<GameSummary> list;
+  for (int g = 0; g < 5000; ++g) list.push_back(game(10'000 + g));
+  std::string text = write_games(list);
+  bool tree = state.range(0) != 0;
+  for (auto _ : state) {
+    auto games = tree ? read_games_tree(text) : read_games(text);
+    benchmark::DoNotOptimize(games->size());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadGames5000)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 // Merging a page of 50 games (10 of them new) into a source of 5,000, with its files written.
 void BM_CacheMergePage(benchmark::State& state) {

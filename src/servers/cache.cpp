@@ -1,14 +1,21 @@
 #include "servers/cache.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <set>
+#include <thread>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/base/atomic_write.h"
 #include "app/base/log.h"
+#include "servers/cache_json.h"
 #include "servers/json_strict.h"
 
 namespace tavro::servers {
@@ -20,15 +27,42 @@ namespace {
 const std::vector<GameSummary> NO_GAMES;
 constexpr std::uintmax_t MAX_CACHE_FILE = 256u * 1024 * 1024;
 
+// The whole file into `bytes` (its buffer reused); false when it is not a regular file, is larger
+// than the cache ever writes, or cannot be read (a pipe is never waited for).
+bool read_file_into(const fs::path& path, std::string& bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  auto size = static_cast<std::uintmax_t>(st.st_size);
+  if (size > MAX_CACHE_FILE) return false;
+  // One byte more than the size, so that a file that grew meanwhile is read to its end as well.
+  bytes.resize(static_cast<std::size_t>(size) + 1);
+  std::size_t have = 0;
+  for (;;) {
+    if (have == bytes.size()) {
+      if (bytes.size() > MAX_CACHE_FILE) return false;
+      bytes.resize(bytes.size() * 2);
+    }
+    auto n = ::read(fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  bytes.resize(have);
+  return true;
+}
+
 std::optional<std::string> read_file(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  auto size = fs::file_size(path, ec);
-  if (ec || size > MAX_CACHE_FILE) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::string bytes;
+  if (!read_file_into(path, bytes)) return std::nullopt;
   return bytes;
 }
 
@@ -111,7 +145,7 @@ fs::path ServerCache::record_path(ServerKind kind, std::string_view id,
   return source_dir(kind, id) / "records" / (escape_id(game_id) + ".sgf");
 }
 
-ServerCache ServerCache::load(const fs::path& root) {
+ServerCache ServerCache::load(const fs::path& root, unsigned readers) {
   ServerCache cache;
   cache.root_ = root;
   auto path = root / "sources.json";
@@ -127,17 +161,55 @@ ServerCache ServerCache::load(const fs::path& root) {
       quarantine(path);
     }
   }
-  for (const auto& s : cache.sources_) {
-    auto games_path = cache.source_dir(s.player.server, s.player.id) / "games.json";
+
+  // Each source's list is read on its own; with many sources the files are shared out among a few
+  // threads, each taking the next unread file. Damaged files are moved aside afterwards, in list
+  // order, on this thread.
+  struct Slot {
+    fs::path path;
     std::vector<GameSummary> games;
-    if (auto bytes = read_file(games_path)) {
-      if (auto list = read_games(*bytes)) {
-        games = std::move(*list);
-      } else {
-        quarantine(games_path);
+    bool damaged = false;
+  };
+  std::vector<Slot> slots(cache.sources_.size());
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const auto& p = cache.sources_[i].player;
+    slots[i].path = cache.source_dir(p.server, p.id) / "games.json";
+  }
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    // Kept from file to file: the text and the records as read. Each list is then moved into a
+    // vector of its exact size, so that memory is only taken for the games themselves.
+    std::string bytes;
+    std::vector<GameSummary> scratch;
+    for (std::size_t i = next++; i < slots.size(); i = next++) {
+      if (!read_file_into(slots[i].path, bytes)) continue;
+      scratch.clear();
+      if (auto e = cache_json::read_games_into(bytes, scratch)) {
+        slots[i].damaged = true;
+        continue;
       }
+      slots[i].games.reserve(scratch.size());
+      slots[i].games.insert(slots[i].games.end(), std::make_move_iterator(scratch.begin()),
+                            std::make_move_iterator(scratch.end()));
     }
-    cache.games_[{s.player.server, s.player.id}] = std::move(games);
+  };
+  if (readers == 0) readers = std::clamp(std::thread::hardware_concurrency(), 1u, MAX_READERS);
+  auto helpers = std::min<std::size_t>(readers, slots.size() / 2);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 1; t < helpers; ++t) {
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // the files left are read here
+    }
+  }
+  work();
+  for (auto& t : threads) t.join();
+
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const auto& p = cache.sources_[i].player;
+    if (slots[i].damaged) quarantine(slots[i].path);
+    cache.games_[{p.server, p.id}] = std::move(slots[i].games);
   }
   if (auto bytes = read_file(root / "gaps.json")) {
     for (auto& [key, gap] : read_gaps(*bytes))

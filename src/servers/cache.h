@@ -30,7 +30,11 @@ struct Gap {
 class ServerCache {
  public:
   // Reads the files under `root`; never fails (damaged files are moved aside as "<name>.bad").
-  static ServerCache load(const std::filesystem::path& root);
+  // The players' game lists are read by up to `readers` threads at once (0: one per core, at most
+  // MAX_READERS). Touches nothing but the files, so it may run on any thread; a cache of a hundred
+  // players with thousands of games each takes a moment, so the program loads it in the background.
+  static constexpr unsigned MAX_READERS = 4;
+  static ServerCache load(const std::filesystem::path& root, unsigned readers = 0);
 
   const std::filesystem::path& root() const { return root_; }
   const std::vector<Source>& sources() const { return sources_; }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "servers/cache_json.h"
 #include "servers/json_strict.h"
 
 namespace tavro::servers {
@@ -279,10 +280,18 @@ std::string write_games(const std::vector<GameSummary>& games) {
 }
 
 std::expected<std::vector<Source>, std::string> read_sources(std::string_view text) {
-  return read_list<Source>(text, &read_source);
+  return cache_json::read_sources(text);
 }
 
 std::expected<std::vector<GameSummary>, std::string> read_games(std::string_view text) {
+  return cache_json::read_games(text);
+}
+
+std::expected<std::vector<Source>, std::string> read_sources_tree(std::string_view text) {
+  return read_list<Source>(text, &read_source);
+}
+
+std::expected<std::vector<GameSummary>, std::string> read_games_tree(std::string_view text) {
   return read_list<GameSummary>(text, &read_game_summary);
 }
 

@@ -96,7 +96,12 @@ std::expected<PlayerHit, std::string> read_player_hit(const nlohmann::json& v);
 // Whole documents as the cache keeps them: a JSON array, pretty-printed with two spaces.
 std::string write_sources(const std::vector<Source>& sources);
 std::string write_games(const std::vector<GameSummary>& games);
+// Read straight into the records, without a JSON tree (servers/cache_json.h).
 std::expected<std::vector<Source>, std::string> read_sources(std::string_view text);
 std::expected<std::vector<GameSummary>, std::string> read_games(std::string_view text);
+// The same documents read through a parsed JSON tree and the record readers above: slower and
+// hungrier, kept as the reference that the direct readers are checked against.
+std::expected<std::vector<Source>, std::string> read_sources_tree(std::string_view text);
+std::expected<std::vector<GameSummary>, std::string> read_games_tree(std::string_view text);
 
 }  // namespace tavro::servers

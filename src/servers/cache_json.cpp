@@ -1,0 +1,719 @@
+#include "servers/cache_json.h"
+
+#include <fmt/format.h>
+#include <locale.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include "app/base/utf8.h"
+
+namespace tavro::servers::cache_json {
+
+namespace {
+
+// The same bound as the tree reader's: the list is level 1, its records level 2.
+constexpr std::size_t MAX_DEPTH = 64;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+struct Number {
+  enum class Kind { Unsigned, Signed, Real };
+  Kind kind = Kind::Unsigned;
+  std::uint64_t u = 0;
+  std::int64_t i = 0;
+  double d = 0;
+
+  double as_double() const {
+    switch (kind) {
+      case Kind::Unsigned:
+        return static_cast<double>(u);
+      case Kind::Signed:
+        return static_cast<double>(i);
+      case Kind::Real:
+        break;
+    }
+    return d;
+  }
+};
+
+// One pass over the text. Every reading function starts at the first byte of what it reads (white
+// space already skipped), returns false on the first problem and leaves its description in error().
+class Reader {
+ public:
+  explicit Reader(std::string_view text)
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
+
+  const std::string& error() const { return error_; }
+
+  // The whole document: one list of records, each read by `one` (at level 2).
+  template <class T, class One>
+  bool document(std::vector<T>& out, One&& one) {
+    if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;
+    ws();
+    if (p_ == end_) return syntax("unexpected end of input; expected a value");
+    if (*p_ != '[') return refuse("invalid type: expected an array");
+    ++p_;
+    ws();
+    if (at(']')) {
+      ++p_;
+    } else {
+      for (std::size_t i = 0;; ++i) {
+        out.emplace_back();
+        if (!one(out.back())) return context(fmt::format("element {}", i));
+        ws();
+        if (at(',')) {
+          ++p_;
+          ws();
+          continue;
+        }
+        if (at(']')) {
+          ++p_;
+          break;
+        }
+        return syntax("expected ',' or ']'");
+      }
+    }
+    ws();
+    if (p_ != end_) return syntax("unexpected text after the end of the list");
+    return true;
+  }
+
+  bool game(GameSummary& g, std::size_t level) {
+    static constexpr std::array<std::string_view, 10> NAMES{
+        "id", "ended", "black", "white", "result", "size", "handicap", "komi", "moves", "locator"};
+    // id, black, white, size, handicap and locator must be given.
+    constexpr unsigned REQUIRED = 0b10'0110'1101;
+    unsigned given = 0;
+    bool ok = record(level, NAMES, given, [&](std::size_t i) {
+      switch (i) {
+        case 0:
+          return text(g.id, "id");
+        case 1:
+          return opt_integer(g.ended, "ended");
+        case 2:
+          return side(g.black, level + 1) || context("black");
+        case 3:
+          return side(g.white, level + 1) || context("white");
+        case 4:
+          return opt_text(g.result, "result");
+        case 5:
+          return integer(g.size, "size");
+        case 6:
+          return integer(g.handicap, "handicap");
+        case 7:
+          return opt_float(g.komi, "komi");
+        case 8:
+          return opt_integer(g.moves, "moves");
+        default:
+          return text(g.locator, "locator");
+      }
+    });
+    return ok && require(given, REQUIRED, NAMES);
+  }
+
+  bool source(Source& s, std::size_t level) {
+    static constexpr std::array<std::string_view, 5> NAMES{"player", "last_refreshed", "seen",
+                                                           "older", "complete"};
+    constexpr unsigned REQUIRED = 0b1'0001;
+    unsigned given = 0;
+    bool ok = record(level, NAMES, given, [&](std::size_t i) {
+      switch (i) {
+        case 0:
+          return player(s.player, level + 1) || context("player");
+        case 1:
+          return opt_integer(s.last_refreshed, "last_refreshed");
+        case 2:
+          return opt_text(s.seen, "seen");
+        case 3:
+          return opt_text(s.older, "older");
+        default:
+          return flag(s.complete, "complete");
+      }
+    });
+    return ok && require(given, REQUIRED, NAMES);
+  }
+
+ private:
+  bool side(Side& s, std::size_t level) {
+    static constexpr std::array<std::string_view, 2> NAMES{"name", "rank"};
+    unsigned given = 0;
+    bool ok = record(level, NAMES, given, [&](std::size_t i) {
+      return i == 0 ? text(s.name, "name") : opt_text(s.rank, "rank");
+    });
+    return ok && require(given, 0b01, NAMES);
+  }
+
+  bool player(PlayerRef& p, std::size_t level) {
+    static constexpr std::array<std::string_view, 3> NAMES{"server", "id", "name"};
+    unsigned given = 0;
+    bool ok = record(level, NAMES, given, [&](std::size_t i) {
+      switch (i) {
+        case 0: {
+          if (!at('"')) return wrong_type("server", "a string");
+          std::string_view name;
+          if (!string(name)) return false;
+          auto kind = server_kind_from(name);
+          if (!kind) return refuse(fmt::format("unknown server `{}`", name));
+          p.server = *kind;
+          return true;
+        }
+        case 1:
+          return text(p.id, "id");
+        default:
+          return text(p.name, "name");
+      }
+    });
+    return ok && require(given, 0b111, NAMES);
+  }
+
+  // A record as an object (any order, unknown members skipped, none twice) or as an array of
+  // exactly its values in order. `field(i)` reads the value of NAMES[i]; `given` tells which were.
+  template <std::size_t N, class Field>
+  bool record(std::size_t level, const std::array<std::string_view, N>& names, unsigned& given,
+              Field&& field) {
+    static_assert(N < 32);
+    if (at('{')) {
+      if (!enter(level)) return false;
+      ++p_;
+      ws();
+      if (at('}')) {
+        ++p_;
+        return true;
+      }
+      std::vector<std::string> unknown;  // allocates only when there are unknown members
+      for (;;) {
+        if (!at('"')) return syntax("expected a member name");
+        std::string_view key;
+        if (!string(key)) return false;
+        std::size_t i = 0;
+        while (i < N && names[i] != key) ++i;
+        if (i == N) {
+          for (const auto& k : unknown)
+            if (k == key) return duplicate(key);
+          unknown.emplace_back(key);
+        }
+        ws();
+        if (!at(':')) return syntax("expected ':' after a member name");
+        ++p_;
+        ws();
+        if (i < N) {
+          if ((given & (1u << i)) != 0) return duplicate(names[i]);
+          given |= 1u << i;
+          if (!field(i)) return false;
+        } else if (!skip_value(level + 1)) {
+          return false;
+        }
+        ws();
+        if (at(',')) {
+          ++p_;
+          ws();
+          continue;
+        }
+        if (at('}')) {
+          ++p_;
+          return true;
+        }
+        return syntax("expected ',' or '}'");
+      }
+    }
+    if (at('[')) {
+      if (!enter(level)) return false;
+      ++p_;
+      ws();
+      for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) {
+          if (at(']')) return wrong_length(N);
+          if (!at(',')) return syntax("expected ',' or ']'");
+          ++p_;
+          ws();
+        }
+        if (at(']')) return wrong_length(N);
+        if (!field(i)) return false;
+        ws();
+      }
+      if (!at(']')) return at(',') ? wrong_length(N) : syntax("expected ']'");
+      ++p_;
+      given = (1u << N) - 1;
+      return true;
+    }
+    return refuse("invalid type: expected an object or an array");
+  }
+
+  template <std::size_t N>
+  bool require(unsigned given, unsigned required, const std::array<std::string_view, N>& names) {
+    for (std::size_t i = 0; i < N; ++i)
+      if ((required & (1u << i)) != 0 && (given & (1u << i)) == 0)
+        return refuse(fmt::format("missing field `{}`", names[i]));
+    return true;
+  }
+
+  // Values of the known members.
+
+  bool text(std::string& out, std::string_view name) {
+    if (!at('"')) return wrong_type(name, "a string");
+    std::string_view v;
+    if (!string(v)) return false;
+    out.assign(v.data(), v.size());
+    return true;
+  }
+
+  bool opt_text(std::optional<std::string>& out, std::string_view name) {
+    if (at('n')) {
+      out.reset();
+      return literal("null");
+    }
+    if (!at('"')) return wrong_type(name, "a string");
+    std::string_view v;
+    if (!string(v)) return false;
+    out.emplace(v);
+    return true;
+  }
+
+  bool flag(bool& out, std::string_view name) {
+    if (at('t')) {
+      out = true;
+      return literal("true");
+    }
+    if (at('f')) {
+      out = false;
+      return literal("false");
+    }
+    return wrong_type(name, "a boolean");
+  }
+
+  // A JSON integer (never a number with a fraction or an exponent) that fits T.
+  template <class T>
+  bool integer(T& out, std::string_view name) {
+    if (!(at('-') || (p_ != end_ && is_digit(*p_)))) return wrong_type(name, "an integer");
+    Number n;
+    if (!number(n)) return false;
+    constexpr auto lo = static_cast<std::int64_t>(std::numeric_limits<T>::min());
+    constexpr auto hi = static_cast<std::int64_t>(std::numeric_limits<T>::max());
+    switch (n.kind) {
+      case Number::Kind::Unsigned:
+        if (n.u > static_cast<std::uint64_t>(hi)) return out_of_range(name);
+        out = static_cast<T>(n.u);
+        return true;
+      case Number::Kind::Signed:
+        if (n.i < lo || n.i > hi) return out_of_range(name);
+        out = static_cast<T>(n.i);
+        return true;
+      case Number::Kind::Real:
+        break;
+    }
+    return wrong_type(name, "an integer");
+  }
+
+  template <class T>
+  bool opt_integer(std::optional<T>& out, std::string_view name) {
+    if (at('n')) {
+      out.reset();
+      return literal("null");
+    }
+    T value{};
+    if (!integer(value, name)) return false;
+    out = value;
+    return true;
+  }
+
+  bool opt_float(std::optional<float>& out, std::string_view name) {
+    if (at('n')) {
+      out.reset();
+      return literal("null");
+    }
+    if (!(at('-') || (p_ != end_ && is_digit(*p_)))) return wrong_type(name, "a number");
+    Number n;
+    if (!number(n)) return false;
+    out = static_cast<float>(n.as_double());
+    return true;
+  }
+
+  // Syntax.
+
+  void ws() {
+    // Pretty-printed files are mostly indentation: step over runs of eight spaces at once.
+    while (end_ - p_ >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p_, 8);
+      if (word != 0x2020202020202020ull) break;
+      p_ += 8;
+    }
+    while (p_ != end_) {
+      char c = *p_;
+      if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+      ++p_;
+    }
+  }
+
+  bool at(char c) const { return p_ != end_ && *p_ == c; }
+
+  bool enter(std::size_t level) {
+    if (level > MAX_DEPTH) return plain(fmt::format("nesting deeper than {}", MAX_DEPTH));
+    return true;
+  }
+
+  bool literal(std::string_view word) {
+    if (static_cast<std::size_t>(end_ - p_) >= word.size() &&
+        std::memcmp(p_, word.data(), word.size()) == 0) {
+      p_ += word.size();
+      return true;
+    }
+    return syntax("invalid literal");
+  }
+
+  // At the opening quote. `out` is the decoded text: a view of the input when the string holds no
+  // escape, else of a buffer that the next string reuses.
+  bool string(std::string_view& out) {
+    ++p_;
+    const char* start = p_;
+    for (;;) {
+      if (p_ == end_) return syntax("unterminated string");
+      auto c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        out = std::string_view(start, static_cast<std::size_t>(p_ - start));
+        ++p_;
+        return true;
+      }
+      if (c == '\\') break;
+      if (c < 0x20) return syntax("control character in a string");
+      if (c < 0x80) {
+        ++p_;
+      } else if (!utf8()) {
+        return false;
+      }
+    }
+    scratch_.assign(start, p_);
+    for (;;) {
+      if (p_ == end_) return syntax("unterminated string");
+      auto c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        out = scratch_;
+        ++p_;
+        return true;
+      }
+      if (c == '\\') {
+        if (!escape()) return false;
+      } else if (c < 0x20) {
+        return syntax("control character in a string");
+      } else if (c < 0x80) {
+        scratch_.push_back(static_cast<char>(c));
+        ++p_;
+      } else {
+        const char* s = p_;
+        if (!utf8()) return false;
+        scratch_.append(s, p_);
+      }
+    }
+  }
+
+  // One well-formed UTF-8 sequence of two to four bytes (no overlong form, no surrogate, nothing
+  // past U+10FFFF).
+  bool utf8() {
+    auto byte = [&](std::size_t k) -> unsigned {
+      return p_ + k < end_ ? static_cast<unsigned char>(p_[k]) : 0u;
+    };
+    unsigned c = byte(0), lo = 0x80, hi = 0xBF;
+    std::size_t len = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+      len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
+    } else {
+      return syntax("invalid UTF-8 in a string");
+    }
+    unsigned second = byte(1);
+    if (second < lo || second > hi) return syntax("invalid UTF-8 in a string");
+    for (std::size_t k = 2; k < len; ++k) {
+      unsigned b = byte(k);
+      if (b < 0x80 || b > 0xBF) return syntax("invalid UTF-8 in a string");
+    }
+    p_ += len;
+    return true;
+  }
+
+  bool hex4(char32_t& out) {
+    if (end_ - p_ < 4) return syntax("incomplete \\u escape");
+    char32_t v = 0;
+    for (int k = 0; k < 4; ++k) {
+      char c = *p_;
+      unsigned d;
+      if (c >= '0' && c <= '9') {
+        d = static_cast<unsigned>(c - '0');
+      } else if (c >= 'a' && c <= 'f') {
+        d = static_cast<unsigned>(c - 'a' + 10);
+      } else if (c >= 'A' && c <= 'F') {
+        d = static_cast<unsigned>(c - 'A' + 10);
+      } else {
+        return syntax("invalid \\u escape");
+      }
+      v = (v << 4) | d;
+      ++p_;
+    }
+    out = v;
+    return true;
+  }
+
+  // At the backslash; appends the escaped character to scratch_.
+  bool escape() {
+    ++p_;
+    if (p_ == end_) return syntax("unterminated string");
+    char c = *p_++;
+    switch (c) {
+      case '"':
+      case '\\':
+      case '/':
+        scratch_.push_back(c);
+        return true;
+      case 'b':
+        scratch_.push_back('\b');
+        return true;
+      case 'f':
+        scratch_.push_back('\f');
+        return true;
+      case 'n':
+        scratch_.push_back('\n');
+        return true;
+      case 'r':
+        scratch_.push_back('\r');
+        return true;
+      case 't':
+        scratch_.push_back('\t');
+        return true;
+      case 'u':
+        break;
+      default:
+        --p_;
+        return syntax("invalid escape in a string");
+    }
+    char32_t cp = 0;
+    if (!hex4(cp)) return false;
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+      if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u')
+        return syntax("a high surrogate must be followed by a low surrogate");
+      p_ += 2;
+      char32_t low = 0;
+      if (!hex4(low)) return false;
+      if (low < 0xDC00 || low > 0xDFFF)
+        return syntax("a high surrogate must be followed by a low surrogate");
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+      return syntax("a low surrogate without a high surrogate");
+    }
+    text::append_utf8(scratch_, cp);
+    return true;
+  }
+
+  // A JSON number. Integers that fit 64 bits are kept exact (unsigned unless negative); others are
+  // read as doubles, and one too large for a double is refused.
+  bool number(Number& n) {
+    const char* s = p_;
+    if (at('-')) ++p_;
+    if (p_ == end_ || !is_digit(*p_)) return syntax("invalid number");
+    if (*p_ == '0') {
+      ++p_;
+    } else {
+      while (p_ != end_ && is_digit(*p_)) ++p_;
+    }
+    bool real = false;
+    if (at('.')) {
+      ++p_;
+      if (p_ == end_ || !is_digit(*p_)) return syntax("invalid number");
+      while (p_ != end_ && is_digit(*p_)) ++p_;
+      real = true;
+    }
+    if (at('e') || at('E')) {
+      ++p_;
+      if (at('+') || at('-')) ++p_;
+      if (p_ == end_ || !is_digit(*p_)) return syntax("invalid number");
+      while (p_ != end_ && is_digit(*p_)) ++p_;
+      real = true;
+    }
+    if (!real) {
+      if (*s == '-') {
+        auto r = std::from_chars(s, p_, n.i);
+        if (r.ec == std::errc() && r.ptr == p_) {
+          n.kind = Number::Kind::Signed;
+          return true;
+        }
+      } else {
+        auto r = std::from_chars(s, p_, n.u);
+        if (r.ec == std::errc() && r.ptr == p_) {
+          n.kind = Number::Kind::Unsigned;
+          return true;
+        }
+      }
+    }
+    n.kind = Number::Kind::Real;
+    auto r = std::from_chars(s, p_, n.d);
+    if (r.ec == std::errc() && r.ptr == p_) return true;
+    // Out of a double's range: a tiny value reads as zero or a subnormal, a huge one is refused.
+    std::string copy(s, p_);
+    static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    n.d = ::strtod_l(copy.c_str(), nullptr, c_locale);
+    if (!std::isfinite(n.d)) return plain(fmt::format("number overflow parsing '{}'", copy));
+    return true;
+  }
+
+  // Any value, checked like the records' (duplicate names, depth) and dropped.
+  bool skip_value(std::size_t level) {
+    if (p_ == end_) return syntax("unexpected end of input; expected a value");
+    switch (*p_) {
+      case '{': {
+        if (!enter(level)) return false;
+        ++p_;
+        ws();
+        if (at('}')) {
+          ++p_;
+          return true;
+        }
+        std::vector<std::string> keys;
+        for (;;) {
+          if (!at('"')) return syntax("expected a member name");
+          std::string_view key;
+          if (!string(key)) return false;
+          for (const auto& k : keys)
+            if (k == key) return duplicate(key);
+          keys.emplace_back(key);
+          ws();
+          if (!at(':')) return syntax("expected ':' after a member name");
+          ++p_;
+          ws();
+          if (!skip_value(level + 1)) return false;
+          ws();
+          if (at(',')) {
+            ++p_;
+            ws();
+            continue;
+          }
+          if (at('}')) {
+            ++p_;
+            return true;
+          }
+          return syntax("expected ',' or '}'");
+        }
+      }
+      case '[': {
+        if (!enter(level)) return false;
+        ++p_;
+        ws();
+        if (at(']')) {
+          ++p_;
+          return true;
+        }
+        for (;;) {
+          if (!skip_value(level + 1)) return false;
+          ws();
+          if (at(',')) {
+            ++p_;
+            ws();
+            continue;
+          }
+          if (at(']')) {
+            ++p_;
+            return true;
+          }
+          return syntax("expected ',' or ']'");
+        }
+      }
+      case '"': {
+        std::string_view ignored;
+        return string(ignored);
+      }
+      case 't':
+        return literal("true");
+      case 'f':
+        return literal("false");
+      case 'n':
+        return literal("null");
+      default: {
+        Number ignored;
+        return number(ignored);
+      }
+    }
+  }
+
+  // Errors. Problems of the text itself (syntax, duplicates, depth) are told as they are; problems
+  // of a record get the path of members and elements that leads to it.
+
+  bool syntax(std::string_view what) {
+    std::size_t line = 1;
+    const char* line_start = begin_;
+    for (const char* q = begin_; q < p_; ++q)
+      if (*q == '\n') {
+        ++line;
+        line_start = q + 1;
+      }
+    return plain(
+        fmt::format("syntax error at line {}, column {}: {}", line, p_ - line_start + 1, what));
+  }
+  bool plain(std::string message) {
+    error_ = std::move(message);
+    in_text_ = true;
+    return false;
+  }
+  bool refuse(std::string message) {
+    error_ = std::move(message);
+    return false;
+  }
+  bool context(std::string_view where) {
+    if (!in_text_) error_ = fmt::format("{}: {}", where, error_);
+    return false;
+  }
+  bool duplicate(std::string_view name) { return plain(fmt::format("duplicate field `{}`", name)); }
+  bool wrong_type(std::string_view name, std::string_view expected) {
+    return refuse(fmt::format("invalid type at `{}`: expected {}", name, expected));
+  }
+  bool out_of_range(std::string_view name) {
+    return refuse(fmt::format("integer out of range at `{}`", name));
+  }
+  bool wrong_length(std::size_t n) {
+    return refuse(fmt::format("invalid length, expected {} elements", n));
+  }
+
+  const char* begin_;
+  const char* p_;
+  const char* end_;
+  std::string scratch_;
+  std::string error_;
+  bool in_text_ = false;
+};
+
+}  // namespace
+
+std::expected<std::vector<Source>, std::string> read_sources(std::string_view text) {
+  Reader reader(text);
+  std::vector<Source> out;
+  if (!reader.document(out, [&](Source& s) { return reader.source(s, 2); }))
+    return std::unexpected(reader.error());
+  return out;
+}
+
+std::optional<std::string> read_games_into(std::string_view text, std::vector<GameSummary>& out) {
+  Reader reader(text);
+  if (!reader.document(out, [&](GameSummary& g) { return reader.game(g, 2); }))
+    return reader.error();
+  return std::nullopt;
+}
+
+std::expected<std::vector<GameSummary>, std::string> read_games(std::string_view text) {
+  std::vector<GameSummary> out;
+  // A pretty-printed game takes some 300 bytes or more: one allocation for most files.
+  out.reserve(text.size() / 300 + 1);
+  if (auto e = read_games_into(text, out)) return std::unexpected(std::move(*e));
+  return out;
+}
+
+}  // namespace tavro::servers::cache_json
