@@ -1,5 +1,7 @@
 #include "provision/launch.h"
 
+#include "provision/katago_options.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,7 +108,12 @@ LaunchEnvironment LaunchEnvironment::current() {
 
 std::optional<std::string> option_entry(std::string_view key, std::string_view value) {
   if (std::find(PROGRAM_KEYS.begin(), PROGRAM_KEYS.end(), key) != PROGRAM_KEYS.end()) return std::nullopt;
-  return engine::basic_override_entry(key, value);
+  auto entry = engine::basic_override_entry(key, value);
+  if (!entry) return entry;
+  // A catalogue option must also hold a value of its kind and range.
+  if (auto option = katago_options::find(key); option && !katago_options::check_value(*option, value))
+    return std::nullopt;
+  return entry;
 }
 
 bool data_folder_usable_by_engine(const fs::path& root) {

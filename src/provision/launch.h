@@ -75,7 +75,8 @@ struct LaunchEnvironment {
 // The default entry check: a non-empty key of letters, digits and '_', not one of the keys the
 // program controls (logDir, logFile, maxTime, numBots, maxVisits, homeDataDir, logDirDated,
 // logToStdout, wideRootNoise, debugSkipNeuralNet, reportAnalysisWinratesAs, numSearchThreads),
-// and a trimmed value that is not empty and holds no line break, ',' or '='.
+// and a trimmed value that is not empty and holds no line break, ',' or '='; a key of the KataGo
+// option catalogue also needs a value of its kind and range (`katago_options::check_value`).
 std::optional<std::string> option_entry(std::string_view key, std::string_view value);
 
 // The analysis engine's launch. Writes configs/analysis.cfg.

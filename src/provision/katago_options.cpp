@@ -1,0 +1,346 @@
+#include "provision/katago_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace tavro::provision::katago_options {
+namespace {
+
+constexpr std::int64_t P50 = 1125899906842624;  // 2^50
+
+KatagoSection S(int n) { return static_cast<KatagoSection>(n); }
+
+const std::vector<KatagoOption>& table() {
+  static const std::vector<KatagoOption> all = {
+      {"numAnalysisThreads", Integer{1, 16384}, "1", OptionRoute::Launch, S(0)},
+      {"numSearchThreadsPerAnalysisThread", Integer{1, 4096}, "32", OptionRoute::Launch, S(0)},
+      {"numSearchThreads", Integer{1, 4096}, "32 in continuous analysis, else numSearchThreadsPerAnalysisThread", OptionRoute::Query, S(0)},
+      {"analysisPVLen", Integer{1, 100}, "15", OptionRoute::Launch, S(0)},
+      {"warnUnusedFields", Bool{}, "true", OptionRoute::Launch, S(0)},
+      {"assumeMultipleStartingBlackMovesAreHandicap", Bool{}, "true", OptionRoute::Launch, S(0)},
+      {"preventCleanupPhase", Bool{}, "true", OptionRoute::Launch, S(0)},
+      {"ignorePreRootHistory", Bool{}, "true", OptionRoute::Query, S(0)},
+      {"ignoreAllHistory", Bool{}, "false", OptionRoute::Query, S(0)},
+      {"maxVisits", Integer{1, P50}, "set by tavro on every query", OptionRoute::Query, S(1)},
+      {"maxPlayouts", Integer{1, P50}, "no limit", OptionRoute::Query, S(1)},
+      {"searchFactorAfterOnePass", Float{0, 1}, "1.0", OptionRoute::Query, S(1)},
+      {"searchFactorAfterTwoPass", Float{0, 1}, "1.0", OptionRoute::Query, S(1)},
+      {"futileVisitsThreshold", Float{0.01, 1}, "off", OptionRoute::Query, S(1)},
+      {"minPlayoutsPerThread", Float{0, 1e20}, "8.0", OptionRoute::Query, S(2)},
+      {"numVirtualLossesPerThread", Float{0.01, 1000}, "1.0", OptionRoute::Query, S(2)},
+      {"cpuctExploration", Float{0, 10}, "1.0", OptionRoute::Query, S(3)},
+      {"cpuctExplorationLog", Float{0, 10}, "0.45", OptionRoute::Query, S(3)},
+      {"cpuctExplorationBase", Float{10, 100000}, "500.0", OptionRoute::Query, S(3)},
+      {"cpuctUtilityStdevPrior", Float{1e-8, 10}, "0.4", OptionRoute::Query, S(3)},
+      {"cpuctUtilityStdevPriorWeight", Float{0, 100}, "2.0", OptionRoute::Query, S(3)},
+      {"cpuctUtilityStdevScale", Float{0, 1}, "0.85", OptionRoute::Query, S(3)},
+      {"fpuReductionMax", Float{0, 2}, "0.2", OptionRoute::Query, S(3)},
+      {"fpuLossProp", Float{0, 1}, "0.0", OptionRoute::Query, S(3)},
+      {"fpuParentWeightByVisitedPolicy", Bool{}, "true", OptionRoute::Query, S(3)},
+      {"fpuParentWeightByVisitedPolicyPow", Float{0, 5}, "2.0", OptionRoute::Query, S(3)},
+      {"fpuParentWeight", Float{0, 1}, "0.0", OptionRoute::Query, S(3)},
+      {"policyOptimism", Float{0, 1}, "1.0", OptionRoute::Query, S(3)},
+      {"valueWeightExponent", Float{0, 1}, "0.25", OptionRoute::Query, S(3)},
+      {"useNoisePruning", Bool{}, "true", OptionRoute::Query, S(3)},
+      {"noisePruneUtilityScale", Float{0.001, 10}, "0.15", OptionRoute::Query, S(3)},
+      {"noisePruningCap", Float{0, 1e50}, "no limit", OptionRoute::Query, S(3)},
+      {"useUncertainty", Bool{}, "true", OptionRoute::Query, S(3)},
+      {"uncertaintyCoeff", Float{0.0001, 1}, "0.25", OptionRoute::Query, S(3)},
+      {"uncertaintyExponent", Float{0, 2}, "1.0", OptionRoute::Query, S(3)},
+      {"uncertaintyMaxWeight", Float{1, 100}, "8.0", OptionRoute::Query, S(3)},
+      {"nnPolicyTemperature", Float{0.01, 5}, "1.0", OptionRoute::Query, S(3)},
+      {"subtreeValueBiasFactor", Float{0, 1}, "0.45", OptionRoute::Query, S(3)},
+      {"subtreeValueBiasFreeProp", Float{0, 1}, "0.8", OptionRoute::Query, S(3)},
+      {"subtreeValueBiasWeightExponent", Float{0, 1}, "0.85", OptionRoute::Query, S(3)},
+      {"rootNoiseEnabled", Bool{}, "false", OptionRoute::Query, S(4)},
+      {"rootDirichletNoiseTotalConcentration", Float{0.001, 10000}, "10.83", OptionRoute::Query, S(4)},
+      {"rootDirichletNoiseWeight", Float{0, 1}, "0.25", OptionRoute::Query, S(4)},
+      {"rootPolicyTemperature", Float{0.01, 100}, "1.0", OptionRoute::Query, S(4)},
+      {"rootPolicyTemperatureEarly", Float{0.01, 100}, "the root policy temperature", OptionRoute::Query, S(4)},
+      {"rootFpuReductionMax", Float{0, 2}, "0.1", OptionRoute::Query, S(4)},
+      {"rootFpuLossProp", Float{0, 1}, "the unvisited-move loss share", OptionRoute::Query, S(4)},
+      {"rootDesiredPerChildVisitsCoeff", Float{0, 100}, "0.0", OptionRoute::Query, S(4)},
+      {"rootPolicyOptimism", Float{0, 1}, "0.2", OptionRoute::Query, S(4)},
+      {"useLcbForSelection", Bool{}, "true", OptionRoute::Query, S(5)},
+      {"lcbStdevs", Float{1, 12}, "5.0", OptionRoute::Query, S(5)},
+      {"minVisitPropForLCB", Float{0, 1}, "0.15", OptionRoute::Query, S(5)},
+      {"useNonBuggyLcb", Bool{}, "true", OptionRoute::Query, S(5)},
+      {"chosenMoveSubtract", Float{0, 1e10}, "0.0", OptionRoute::Query, S(5)},
+      {"chosenMovePrune", Float{0, 1e10}, "1.0", OptionRoute::Query, S(5)},
+      {"winLossUtilityFactor", Float{0, 1}, "1.0", OptionRoute::Query, S(6)},
+      {"staticScoreUtilityFactor", Float{0, 1}, "0.1", OptionRoute::Query, S(6)},
+      {"dynamicScoreUtilityFactor", Float{0, 1}, "0.3", OptionRoute::Query, S(6)},
+      {"dynamicScoreCenterZeroWeight", Float{0, 1}, "0.2", OptionRoute::Query, S(6)},
+      {"dynamicScoreCenterScale", Float{0.2, 5}, "0.75", OptionRoute::Query, S(6)},
+      {"noResultUtilityForWhite", Float{-1, 1}, "0.0", OptionRoute::Query, S(6)},
+      {"drawEquivalentWinsForWhite", Float{0, 1}, "0.5", OptionRoute::Query, S(6)},
+      {"playoutDoublingAdvantage", Float{-3, 3}, "0.0", OptionRoute::Query, S(6)},
+      {"playoutDoublingAdvantagePla", Choice{{"BLACK", "WHITE"}}, "the side to move", OptionRoute::Query, S(6)},
+      {"conservativePass", Bool{}, "true", OptionRoute::Query, S(7)},
+      {"fillDameBeforePass", Bool{}, "false", OptionRoute::Query, S(7)},
+      {"enablePassingHacks", Bool{}, "true", OptionRoute::Query, S(7)},
+      {"enableMorePassingHacks", Bool{}, "true", OptionRoute::Query, S(7)},
+      {"rootEndingBonusPoints", Float{-1, 1}, "0.5", OptionRoute::Query, S(7)},
+      {"rootPruneUselessMoves", Bool{}, "true", OptionRoute::Query, S(7)},
+      {"alwaysComputePassAliveUnderSuicideRules", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Query, S(7)},
+      {"excludeTerritoryAdjacentToAtari", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Query, S(7)},
+      {"rootNumSymmetriesToSample", Integer{1, 8}, "1", OptionRoute::Query, S(8)},
+      {"rootSymmetryPruning", Bool{}, "true", OptionRoute::Query, S(8)},
+      {"nnRandomize", Bool{}, "true", OptionRoute::Launch, S(8)},
+      {"nnRandSeed", Text{}, "random", OptionRoute::Launch, S(8)},
+      {"nnForcedSymmetry", Integer{0, 7}, "unset", OptionRoute::Launch, S(8)},
+      {"useGraphSearch", Bool{}, "true", OptionRoute::Query, S(9)},
+      {"graphSearchRepBound", Integer{3, 50}, "11", OptionRoute::Query, S(9)},
+      {"graphSearchCatchUpLeakProb", Float{0, 1}, "0.0", OptionRoute::Query, S(9)},
+      {"nodeTableShardsPowerOfTwo", Integer{8, 24}, "16", OptionRoute::Launch, S(9)},
+      {"useEvalCache", Bool{}, "false", OptionRoute::Launch, S(9)},
+      {"evalCacheMinVisits", Integer{1, P50}, "100", OptionRoute::Launch, S(9)},
+      {"nnCacheSizePowerOfTwo", Integer{-1, 48}, "sized to the memory allowed on the Engine tab", OptionRoute::Launch, S(10)},
+      {"nnMutexPoolSizePowerOfTwo", Integer{-1, 24}, "16", OptionRoute::Launch, S(10)},
+      {"maxBoardSizeForNNBuffer", Integer{2, 19}, "19", OptionRoute::Launch, S(10)},
+      {"maxBoardXSizeForNNBuffer", Integer{2, 19}, "19", OptionRoute::Launch, S(10)},
+      {"maxBoardYSizeForNNBuffer", Integer{2, 19}, "19", OptionRoute::Launch, S(10)},
+      {"requireMaxBoardSize", Bool{}, "false", OptionRoute::Launch, S(10)},
+      {"inputsUseNHWC", Bool{}, "backend-dependent", OptionRoute::Launch, S(10)},
+      {"useFP16", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(10)},
+      {"nnMaxBatchSize", Integer{1, 65536}, "32", OptionRoute::Launch, S(11)},
+      {"numNNServerThreadsPerModel", Integer{1, 1024}, "1", OptionRoute::Launch, S(11)},
+      {"deviceToUse", Integer{0, 1023}, "device 0", OptionRoute::Launch, S(11)},
+      {"cudaDeviceToUse", Integer{0, 1023}, "device 0", OptionRoute::Launch, S(12)},
+      {"cudaUseFP16", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(12)},
+      {"cudaUseNHWC", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(12)},
+      {"cudaUse1x1Matmul", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(12)},
+      {"cudaDisableGraphSDPA", Bool{}, "false", OptionRoute::Launch, S(12)},
+      {"cudaUseMmaAttention", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(12)},
+      {"cudaShareModelWeights", Bool{}, "false", OptionRoute::Launch, S(12)},
+      {"cudaFuseResidualNorm", Bool{}, "true", OptionRoute::Launch, S(12)},
+      {"cudaCombineQKV", Bool{}, "true", OptionRoute::Launch, S(12)},
+      {"cudaUseFusedFFN", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(12)},
+      {"trtDeviceToUse", Integer{0, 1023}, "device 0", OptionRoute::Launch, S(13)},
+      {"trtUseFP16", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(13)},
+      {"trtTransformerNHWC", Bool{}, "true", OptionRoute::Launch, S(13)},
+      {"trtDisableOnnx", Bool{}, "false", OptionRoute::Launch, S(13)},
+      {"trtDumpDebugPlanToDir", Text{}, "unset", OptionRoute::Launch, S(13)},
+      {"openclDeviceToUse", Integer{0, 1023}, "the best device", OptionRoute::Launch, S(14)},
+      {"openclUseFP16", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(14)},
+      {"openclTunerFile", Text{}, "automatic", OptionRoute::Launch, S(14)},
+      {"openclReTunePerBoardSize", Bool{}, "false", OptionRoute::Launch, S(14)},
+      {"metalDeviceToUse", Choice{{"0", "100"}}, "0", OptionRoute::Launch, S(15)},
+      {"metalUseFP16", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(15)},
+      {"rocmDeviceToUse", Integer{0, 1023}, "device 0", OptionRoute::Launch, S(16)},
+      {"rocmUseFP16", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(16)},
+      {"rocmUseNHWC", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(16)},
+      {"rocmUse1x1Matmul", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(16)},
+      {"rocmDisableFusedAttention", Bool{}, "false", OptionRoute::Launch, S(16)},
+      {"rocmShareModelWeights", Bool{}, "false", OptionRoute::Launch, S(16)},
+      {"rocmFuseResidualNorm", Bool{}, "true", OptionRoute::Launch, S(16)},
+      {"onnxDeviceToUse", Integer{0, 1023}, "device 0", OptionRoute::Launch, S(17)},
+      {"onnxUseFP16", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(17)},
+      {"onnxProvider", Choice{{"openvino", "directml", "cuda", "tensorrt", "migraphx", "cpu", "coreml"}}, "unset", OptionRoute::Launch, S(17)},
+      {"onnxOpenVINODeviceType", Text{}, "GPU", OptionRoute::Launch, S(17)},
+      {"onnxOpenVINOCacheDir", Text{}, "unset", OptionRoute::Launch, S(17)},
+      {"onnxOpenVINOPrecision", Choice{{"FP16", "FP32", "ACCURACY"}}, "the provider's", OptionRoute::Launch, S(17)},
+      {"onnxOpenVINONumStreams", Text{}, "the provider's", OptionRoute::Launch, S(17)},
+      {"onnxPadBatch", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(17)},
+      {"onnxSkipScale8", Bool{}, "false", OptionRoute::Launch, S(17)},
+      {"onnxTransformerNHWC", Bool{}, "true", OptionRoute::Launch, S(17)},
+      {"numEigenThreadsPerModel", Integer{1, 1024}, "one per core", OptionRoute::Launch, S(18)},
+      {"eigenUseFP16", Choice{{"auto", "false"}}, "auto", OptionRoute::Launch, S(18)},
+      {"humanSLProfile", Text{}, "unset", OptionRoute::Query, S(19)},
+      {"humanSLCpuctExploration", Float{0, 1000}, "1.0", OptionRoute::Query, S(19)},
+      {"humanSLCpuctPermanent", Float{0, 1000}, "0.0", OptionRoute::Query, S(19)},
+      {"humanSLRootExploreProbWeightless", Float{0, 1}, "0.0", OptionRoute::Query, S(19)},
+      {"humanSLRootExploreProbWeightful", Float{0, 1}, "0.0", OptionRoute::Query, S(19)},
+      {"humanSLPlaExploreProbWeightless", Float{0, 1}, "0.0", OptionRoute::Query, S(19)},
+      {"humanSLPlaExploreProbWeightful", Float{0, 1}, "0.0", OptionRoute::Query, S(19)},
+      {"humanSLOppExploreProbWeightless", Float{0, 1}, "0.0", OptionRoute::Query, S(19)},
+      {"humanSLOppExploreProbWeightful", Float{0, 1}, "0.0", OptionRoute::Query, S(19)},
+      {"logToStderr", Bool{}, "true", OptionRoute::Launch, S(20)},
+      {"logTimeStamp", Bool{}, "true", OptionRoute::Launch, S(20)},
+      {"logConfigContents", Bool{}, "true", OptionRoute::Launch, S(20)},
+      {"logAllRequests", Bool{}, "false", OptionRoute::Launch, S(20)},
+      {"logAllResponses", Bool{}, "false", OptionRoute::Launch, S(20)},
+      {"logErrorsAndWarnings", Bool{}, "true", OptionRoute::Launch, S(20)},
+      {"logSearchInfo", Bool{}, "false", OptionRoute::Launch, S(20)},
+      {"antiMirror", Bool{}, "false", OptionRoute::Query, S(21)},
+      {"avoidRepeatedPatternUtility", Float{-3, 3}, "0.0", OptionRoute::Query, S(21)},
+      {"forDeterministicTesting", Bool{}, "false", OptionRoute::Launch, S(21)},
+  };
+  return all;
+}
+
+bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+bool is_white(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// The code point that starts at `at` and its length; a byte that starts no valid sequence stands alone.
+std::pair<char32_t, std::size_t> decode(std::string_view s, std::size_t at) {
+  auto b = static_cast<unsigned char>(s[at]);
+  if (b < 0x80) return {b, 1};
+  std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+  if (n == 0 || at + n > s.size()) return {0xFFFD, 1};
+  char32_t c = b & (0x7F >> n);
+  for (std::size_t i = 1; i < n; ++i) {
+    auto t = static_cast<unsigned char>(s[at + i]);
+    if ((t & 0xC0) != 0x80) return {0xFFFD, 1};
+    c = (c << 6) | (t & 0x3F);
+  }
+  return {c, n};
+}
+
+std::optional<std::int64_t> parse_whole(std::string_view s) {
+  bool negative = false;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  std::string digits = negative ? "-" + std::string(s) : std::string(s);
+  std::int64_t v = 0;
+  auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  if (ec != std::errc{} || p != digits.data() + digits.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<double> parse_number(std::string_view s) {
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) return std::nullopt;
+  }
+  if (s.empty()) return std::nullopt;
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  // Out of range still reads: a huge value is out of every option's bounds anyway.
+  if (ec == std::errc::result_out_of_range && p == s.data() + s.size()) {
+    bool negative = s.front() == '-';
+    bool tiny = s.find_first_of("eE") != std::string_view::npos &&
+                s.substr(s.find_first_of("eE") + 1).starts_with('-');
+    return tiny ? (negative ? -0.0 : 0.0) : (negative ? -HUGE_VAL : HUGE_VAL);
+  }
+  if (ec != std::errc{} || p != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::string_view section_message_id(KatagoSection section) {
+  static constexpr std::string_view ids[SECTION_COUNT] = {
+      "katago-section-analysis",   "katago-section-limits",    "katago-section-threads",
+      "katago-section-exploration", "katago-section-root",     "katago-section-ranking",
+      "katago-section-utility",    "katago-section-passing",   "katago-section-symmetry",
+      "katago-section-tree",       "katago-section-neural-net", "katago-section-gpu",
+      "katago-section-cuda",       "katago-section-tensor-rt", "katago-section-open-cl",
+      "katago-section-metal",      "katago-section-rocm",      "katago-section-onnx",
+      "katago-section-eigen",      "katago-section-human-sl",  "katago-section-logging",
+      "katago-section-misc",
+  };
+  auto i = static_cast<std::size_t>(section);
+  return i < SECTION_COUNT ? ids[i] : std::string_view{};
+}
+
+std::span<const KatagoOption> options() { return table(); }
+
+std::optional<KatagoOption> find(std::string_view key) {
+  for (const auto& o : table())
+    if (o.key == key) return o;
+  return std::nullopt;
+}
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty()) {
+    auto [c, n] = decode(text, 0);
+    if (!is_white(c)) break;
+    text.remove_prefix(n);
+  }
+  while (!text.empty()) {
+    // The start of the last code point: back over continuation bytes, at most three.
+    std::size_t at = text.size() - 1;
+    for (int k = 0; k < 3 && at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++k) --at;
+    auto [c, n] = decode(text, at);
+    if (at + n != text.size() || !is_white(c)) break;
+    text.remove_suffix(n);
+  }
+  return text;
+}
+
+std::expected<void, MustBe> check_value(const KatagoOption& option, std::string_view text) {
+  std::string_view v = trim(text);
+  struct Check {
+    std::string_view v;
+    std::expected<void, MustBe> operator()(const Integer& k) const {
+      auto n = parse_whole(v);
+      if (!n) return std::unexpected(MustBe{WholeNumber{}});
+      if (*n < k.min || *n > k.max) return std::unexpected(MustBe{Between{k}});
+      return {};
+    }
+    std::expected<void, MustBe> operator()(const Float& k) const {
+      auto n = parse_number(v);
+      if (!n) return std::unexpected(MustBe{Number{}});
+      if (!std::isfinite(*n) || *n < k.min || *n > k.max) return std::unexpected(MustBe{Between{k}});
+      return {};
+    }
+    std::expected<void, MustBe> operator()(const Bool&) const {
+      if (v == "true" || v == "false") return {};
+      return std::unexpected(MustBe{MustBeBool{}});
+    }
+    std::expected<void, MustBe> operator()(const Choice& k) const {
+      for (auto c : k.choices)
+        if (ascii_equal_ignoring_case(v, c)) return {};
+      return std::unexpected(MustBe{OneOf{k.choices}});
+    }
+    std::expected<void, MustBe> operator()(const Text&) const {
+      if (v.empty()) return std::unexpected(MustBe{MustBeText{}});
+      return {};
+    }
+  };
+  return std::visit(Check{v}, option.kind);
+}
+
+bool is_default(const KatagoOption& option, std::string_view text) {
+  std::string_view v = trim(text);
+  std::string_view d = trim(option.default_text);
+  if (std::holds_alternative<Integer>(option.kind)) {
+    auto a = parse_whole(v);
+    auto b = parse_whole(d);
+    return a && b && *a == *b;
+  }
+  if (std::holds_alternative<Float>(option.kind)) {
+    auto a = parse_number(v);
+    auto b = parse_number(d);
+    return a && b && std::fabs(*a - *b) < 1e-12;
+  }
+  if (std::holds_alternative<Text>(option.kind)) return v.empty() || v == d;
+  return ascii_equal_ignoring_case(v, d);
+}
+
+std::string starting_value(const KatagoOption& option) {
+  if (std::holds_alternative<Text>(option.kind)) return {};
+  if (check_value(option, option.default_text)) return std::string(option.default_text);
+  if (const auto* k = std::get_if<Float>(&option.kind)) return number_text(std::clamp(0.0, k->min, k->max));
+  if (const auto* k = std::get_if<Integer>(&option.kind))
+    return std::to_string(std::clamp<std::int64_t>(0, k->min, k->max));
+  if (const auto* k = std::get_if<Choice>(&option.kind)) return std::string(k->choices.front());
+  return "false";
+}
+
+std::string number_text(double value) {
+  std::string s = fmt::format("{:.3f}", value);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  if (s.empty() || s == "-") return "0";
+  return s;
+}
+
+}  // namespace tavro::provision::katago_options
