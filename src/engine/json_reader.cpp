@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -36,6 +37,168 @@ inline std::uint32_t eight_digits_value(const char* p) {
        (((v >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >>
       32;
   return static_cast<std::uint32_t>(v);
+}
+
+// Words of eight bytes, loaded little-endian: byte 0 is the first character.
+constexpr bool WORDS_LITTLE_ENDIAN = std::endian::native == std::endian::little;
+// Bytes that must be readable from a number's first byte for scan_short_number: a sign, seven
+// integer digits, the point, nineteen digits in all, 'e', a sign and a word of exponent digits.
+constexpr std::size_t SHORT_NUMBER_SPAN = 48;
+constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
+constexpr std::uint64_t POW10_U64[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                       100000000};
+
+inline std::uint64_t load_word(const char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+// How many of the word's bytes, from the first, are ASCII digits (0 to 8). A carry out of a
+// byte above 0xF9 only reaches bytes after that non-digit, so the first non-digit is exact.
+inline int leading_digits(std::uint64_t w) {
+  const std::uint64_t t = ((w & 0xF0F0F0F0F0F0F0F0ULL) |
+                           (((w + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) ^
+                          0x3333333333333333ULL;
+  return std::countr_zero(t) >> 3;
+}
+
+// The value of the word's first k digits (1 <= k <= 8). The bytes after them are shifted out,
+// with any borrow they caused, and zeros come in ahead of the digits.
+inline std::uint32_t leading_digits_value(std::uint64_t w, int k) {
+  w -= 0x3030303030303030ULL;
+  w <<= 8 * (8 - k);
+  w = (w * 10) + (w >> 8);
+  w = (((w & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
+       (((w >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >>
+      32;
+  return static_cast<std::uint32_t>(w);
+}
+
+// The index of the first byte of the word that ends a plain string run: a quote, a backslash
+// or a control byte; 8 when there is none. Each test's lowest flag is exact (a borrow only
+// runs upwards from a flagged byte), so the lowest flag of the three is the first such byte.
+inline int first_string_special(std::uint64_t w) {
+  const std::uint64_t q = w ^ (ONES * '"');
+  const std::uint64_t b = w ^ (ONES * '\\');
+  const std::uint64_t flags = ((q - ONES) & ~q) | ((b - ONES) & ~b) | ((w - ONES * 0x20) & ~w);
+  return std::countr_zero(flags & HIGHS) >> 3;
+}
+
+// A number of the common short form: at most seven integer digits, nineteen digits in all and
+// four exponent digits. Then every digit fits in the mantissa, and the mantissa and the power of
+// ten come out as the exact scanner gives them (leading zeros add nothing to the mantissa).
+struct ShortNumber {
+  std::uint64_t mantissa = 0;
+  int exp10 = 0;
+  int digits = 0;
+  bool negative = false;
+  bool integral = true;
+};
+
+// Reads a short number at p ('-' or a digit; SHORT_NUMBER_SPAN bytes readable) and returns the
+// byte after it, or nullptr for any other form, including every malformed one.
+[[gnu::always_inline]] inline const char* lex_short_number(const char* p, ShortNumber& out) {
+  const bool negative = *p == '-';
+  p += negative ? 1 : 0;
+  std::uint64_t m = 0;
+  int total = 0, exp10 = 0;
+  bool integral = true;
+  const unsigned d0 = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+  if (d0 < 10U && static_cast<unsigned char>(p[1]) - unsigned{'0'} >= 10U) {
+    m = d0;  // one integer digit, the usual case
+    total = 1;
+    ++p;
+  } else {
+    const std::uint64_t w = load_word(p);
+    const int k = leading_digits(w);
+    if (k == 0 || k == 8 || (*p == '0' && k > 1)) return nullptr;
+    m = leading_digits_value(w, k);
+    total = k;
+    p += k;
+  }
+  if (*p == '.') {
+    ++p;
+    integral = false;
+    std::uint64_t w = load_word(p);
+    int k = leading_digits(w);
+    if (k == 0) return nullptr;
+    int fraction = 0;
+    while (true) {
+      total += k;
+      if (total > 19) return nullptr;
+      m = m * POW10_U64[k] + leading_digits_value(w, k);
+      fraction += k;
+      p += k;
+      if (k < 8) break;
+      w = load_word(p);
+      k = leading_digits(w);
+      if (k == 0) break;
+    }
+    exp10 = -fraction;
+  }
+  if ((*p | 0x20) == 'e') {
+    ++p;
+    integral = false;
+    bool eneg = false;
+    if (*p == '+' || *p == '-') {
+      eneg = *p == '-';
+      ++p;
+    }
+    // One to four digits.
+    auto digit = [](char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; };
+    unsigned e = digit(*p);
+    if (e >= 10U) return nullptr;
+    ++p;
+    for (int i = 1; i < 4 && digit(*p) < 10U; ++i) e = e * 10 + digit(*p++);
+    if (digit(*p) < 10U) return nullptr;
+    exp10 += eneg ? -static_cast<int>(e) : static_cast<int>(e);
+  }
+  out.mantissa = m;
+  out.exp10 = exp10;
+  out.digits = total;
+  out.negative = negative;
+  out.integral = integral;
+  return p;
+}
+
+// The nearest float to a short number by one exactly rounded operation, as to_float gives it;
+// false when that takes the general conversion.
+[[gnu::always_inline]] inline bool short_to_float(const ShortNumber& n, float& out) {
+  if (n.mantissa < (std::uint64_t{1} << 24) && n.exp10 >= -10 && n.exp10 <= 10) {
+    float m = static_cast<float>(n.mantissa);
+    float v = n.exp10 < 0 ? m / POW10F[-n.exp10] : m * POW10F[n.exp10];
+    out = n.negative ? -v : v;
+    return true;
+  }
+  if (n.mantissa < (std::uint64_t{1} << 53) && n.exp10 >= -22 && n.exp10 <= 22) {
+    double m = static_cast<double>(n.mantissa);
+    double d = n.exp10 < 0 ? m / POW10[-n.exp10] : m * POW10[n.exp10];
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    const bool halfway = (bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28);
+    if (!halfway && d < 3.4e38 && (d == 0 || d > 1.2e-38)) {
+      float v = static_cast<float>(d);
+      out = n.negative ? -v : v;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The index of the closing quote of the string opened at `open`, when no escape or control byte
+// comes before it; npos otherwise, and near the end of the text, where the byte loops take over.
+inline std::size_t plain_string_end(std::string_view s, std::size_t open) {
+  if constexpr (!WORDS_LITTLE_ENDIAN) return std::string_view::npos;
+  std::size_t i = open + 1;
+  while (s.size() - i >= 8) {
+    const int k = first_string_special(load_word(s.data() + i));
+    if (k < 8) return s[i + static_cast<std::size_t>(k)] == '"' ? i + static_cast<std::size_t>(k)
+                                                                 : std::string_view::npos;
+    i += 8;
+  }
+  return std::string_view::npos;
 }
 
 std::string key_label(std::string_view key) {
@@ -77,6 +240,18 @@ void JsonReader::begin_object(std::string_view record) {
 }
 
 bool JsonReader::next_key(std::string_view& key) {
+  // The compact form ,"key": without blanks; anything else takes the steps below.
+  if (!fresh_ && s_.size() - pos_ >= 2 && s_[pos_] == ',' && s_[pos_ + 1] == '"') {
+    ++pos_;
+    key = scan_key();
+    if (pos_ < s_.size() && s_[pos_] == ':') {
+      ++pos_;
+      return true;
+    }
+    if (peek() != ':') fail("expected ':' after key");
+    ++pos_;
+    return true;
+  }
   char c = peek();
   const bool first = fresh_;
   fresh_ = false;
@@ -118,8 +293,12 @@ bool JsonReader::next_element() {
 }
 
 std::string_view JsonReader::scan_key() {
-  // pos_ at the opening quote. Fast path: no escapes.
+  // pos_ at the opening quote. Fast paths: no escapes.
   std::size_t start = pos_ + 1;
+  if (const std::size_t e = plain_string_end(s_, pos_); e != std::string_view::npos) {
+    pos_ = e + 1;
+    return s_.substr(start, e - start);
+  }
   std::size_t i = start;
   while (i < s_.size()) {
     auto c = static_cast<unsigned char>(s_[i]);
@@ -137,6 +316,11 @@ std::string_view JsonReader::scan_key() {
 
 void JsonReader::scan_string(std::string& out) {
   // pos_ at the opening quote.
+  if (const std::size_t e = plain_string_end(s_, pos_); e != std::string_view::npos) {
+    out.append(s_.data() + pos_ + 1, e - pos_ - 1);
+    pos_ = e + 1;
+    return;
+  }
   ++pos_;
   std::size_t run = pos_;
   while (true) {
@@ -252,10 +436,30 @@ bool JsonReader::read_bool(std::string_view key) {
   type_error(key, "a boolean");
 }
 
+bool JsonReader::scan_short_number(Number& n) {
+  ShortNumber sn;
+  const char* const start = s_.data() + pos_;
+  const char* const p = lex_short_number(start, sn);
+  if (!p) return false;
+  n.negative = sn.negative;
+  n.integral = sn.integral;
+  n.mantissa = sn.mantissa;
+  n.digits = sn.digits;
+  n.mantissa_exact = true;
+  n.exp10 = sn.exp10;
+  n.begin = pos_;
+  pos_ += static_cast<std::size_t>(p - start);
+  n.end = pos_;
+  return true;
+}
+
 JsonReader::Number JsonReader::scan_number(std::string_view key) {
   Number n;
   char c = peek();
   if (c != '-' && (c < '0' || c > '9')) type_error(key, "a number");
+  if (WORDS_LITTLE_ENDIAN && s_.size() - pos_ >= SHORT_NUMBER_SPAN && scan_short_number(n)) {
+    return n;
+  }
   n.begin = pos_;
   const char* p = s_.data() + pos_;
   const char* const end = s_.data() + s_.size();
@@ -350,6 +554,10 @@ JsonReader::Number JsonReader::scan_number(std::string_view key) {
 std::uint64_t JsonReader::read_u64(std::string_view key) {
   std::size_t at = (peek(), pos_);
   Number n = scan_number(key);
+  return to_u64(n, at, key);
+}
+
+std::uint64_t JsonReader::to_u64(const Number& n, std::size_t at, std::string_view key) {
   if (!n.integral || (n.negative && n.mantissa != 0)) {
     fail_at(fmt::format("invalid value for {}: expected an unsigned integer", key_label(key)), at);
   }
@@ -366,6 +574,16 @@ std::uint64_t JsonReader::read_u64(std::string_view key) {
 
 std::uint32_t JsonReader::read_u32(std::string_view key) {
   std::size_t at = (peek(), pos_);
+  if (WORDS_LITTLE_ENDIAN && s_.size() - pos_ >= 16) {
+    // Up to seven digits with no fraction or exponent after them.
+    const char* const p = s_.data() + pos_;
+    const std::uint64_t w = load_word(p);
+    const int k = leading_digits(w);
+    if (k != 0 && k != 8 && (*p != '0' || k == 1) && p[k] != '.' && (p[k] | 0x20) != 'e') {
+      pos_ += static_cast<std::size_t>(k);
+      return leading_digits_value(w, k);
+    }
+  }
   std::uint64_t v = read_u64(key);
   if (v > std::numeric_limits<std::uint32_t>::max()) {
     fail_at(fmt::format("invalid value for {}: {} is out of the u32 range", key_label(key), v), at);
@@ -388,7 +606,24 @@ std::int64_t JsonReader::read_i64(std::string_view key) {
 }
 
 double JsonReader::read_double(std::string_view key) {
-  Number n = scan_number(key);
+  const char c = peek();
+  if (WORDS_LITTLE_ENDIAN && s_.size() - pos_ >= SHORT_NUMBER_SPAN &&
+      (c == '-' || static_cast<unsigned>(c - '0') < 10U)) {
+    const char* const p = s_.data() + pos_;
+    ShortNumber n;
+    const char* const e = lex_short_number(p, n);
+    if (e && n.mantissa < (std::uint64_t{1} << 53) && n.exp10 >= -22 && n.exp10 <= 22) {
+      pos_ += static_cast<std::size_t>(e - p);
+      const double m = static_cast<double>(n.mantissa);
+      const double v = n.exp10 < 0 ? m / POW10[-n.exp10] : m * POW10[n.exp10];
+      return n.negative ? -v : v;
+    }
+  }
+  return to_double(scan_number(key), key);
+}
+
+// Errors name the byte after the number, where pos_ is once it is scanned.
+double JsonReader::to_double(const Number& n, std::string_view key) {
   // Exact fast path: the digits fit in 53 bits and the power of ten is exact in a double, so one
   // correctly rounded multiplication or division gives the correctly rounded value.
   if (n.mantissa_exact && n.mantissa < (std::uint64_t{1} << 53) && n.exp10 >= -22 &&
@@ -400,16 +635,18 @@ double JsonReader::read_double(std::string_view key) {
   double v = 0;
   auto r = std::from_chars(s_.data() + n.begin, s_.data() + n.end, v);
   if (r.ec == std::errc::result_out_of_range) {
-    // Too small rounds to zero; too large is refused.
-    if (std::fabs(v) < 1.0) return n.negative ? -0.0 : 0.0;
+    // Too small rounds to zero; too large is refused. from_chars leaves the value as it was, so
+    // the decimal exponent tells the two apart.
+    if (n.digits + n.exp10 <= 0) return n.negative ? -0.0 : 0.0;
     fail(fmt::format("invalid value for {}: number out of range", key_label(key)));
   }
   if (r.ec != std::errc()) fail("invalid number");
   return v;
 }
 
-float JsonReader::read_float(std::string_view key) {
-  Number n = scan_number(key);
+float JsonReader::read_float(std::string_view key) { return to_float(scan_number(key), key); }
+
+float JsonReader::to_float(const Number& n, std::string_view key) {
   if (n.mantissa_exact && n.mantissa < (std::uint64_t{1} << 24) && n.exp10 >= -10 &&
       n.exp10 <= 10) {
     float m = static_cast<float>(n.mantissa);
@@ -433,15 +670,108 @@ float JsonReader::read_float(std::string_view key) {
   float v = 0;
   auto r = std::from_chars(s_.data() + n.begin, s_.data() + n.end, v);
   if (r.ec == std::errc::result_out_of_range) {
-    if (std::fabs(v) < 1.0f) return n.negative ? -0.0f : 0.0f;
+    if (n.digits + n.exp10 <= 0) return n.negative ? -0.0f : 0.0f;
     fail(fmt::format("invalid value for {}: number out of range", key_label(key)));
   }
   if (r.ec != std::errc()) fail("invalid number");
   return v;
 }
 
+// The array readers take compact elements ("n,n,...]") straight from the text; anything else
+// (blanks, other forms, every error, the last bytes of the text) goes through the general steps
+// from the same position, so that results and errors are those of reading element by element.
+void JsonReader::read_f32_array_into(std::vector<float>& out, std::string_view key) {
+  begin_array(key);
+  if (!next_element()) return;
+  const char* const base = s_.data();
+  const std::size_t limit = s_.size() >= SHORT_NUMBER_SPAN ? s_.size() - SHORT_NUMBER_SPAN : 0;
+  const bool fast = WORDS_LITTLE_ENDIAN && s_.size() >= SHORT_NUMBER_SPAN;
+  while (true) {
+    while (fast && pos_ <= limit) {
+      const char* const p = base + pos_;
+      ShortNumber n;
+      float v;
+      const char* e = nullptr;
+      if ((*p != '-' && static_cast<unsigned>(*p - '0') >= 10U) || !(e = lex_short_number(p, n)) ||
+          !short_to_float(n, v)) {
+        break;
+      }
+      out.push_back(v);
+      pos_ = static_cast<std::size_t>(e - base);
+      if (*e == ',') {
+        ++pos_;
+        continue;
+      }
+      if (*e == ']') {
+        ++pos_;
+        return;
+      }
+      if (!next_element()) return;
+    }
+    out.push_back(read_float(key));
+    if (pos_ < s_.size()) {
+      const char d = s_[pos_];
+      if (d == ',') {
+        ++pos_;
+        continue;
+      }
+      if (d == ']') {
+        ++pos_;
+        return;
+      }
+    }
+    if (!next_element()) return;
+  }
+}
+
+void JsonReader::read_u32_array_into(std::vector<std::uint32_t>& out, std::string_view key) {
+  begin_array(key);
+  if (!next_element()) return;
+  const char* const base = s_.data();
+  const bool fast = WORDS_LITTLE_ENDIAN && s_.size() >= 16;
+  const std::size_t limit = fast ? s_.size() - 16 : 0;
+  while (true) {
+    // Up to seven digits with no fraction or exponent after them.
+    while (fast && pos_ <= limit) {
+      const char* const p = base + pos_;
+      const std::uint64_t w = load_word(p);
+      const int k = leading_digits(w);
+      if (k == 0 || k == 8 || (*p == '0' && k > 1)) break;
+      const char* const e = p + k;
+      if (*e == ',') {
+        out.push_back(leading_digits_value(w, k));
+        pos_ += static_cast<std::size_t>(k) + 1;
+        continue;
+      }
+      if (*e == ']') {
+        out.push_back(leading_digits_value(w, k));
+        pos_ += static_cast<std::size_t>(k) + 1;
+        return;
+      }
+      break;
+    }
+    out.push_back(read_u32(key));
+    if (pos_ < s_.size()) {
+      const char d = s_[pos_];
+      if (d == ',') {
+        ++pos_;
+        continue;
+      }
+      if (d == ']') {
+        ++pos_;
+        return;
+      }
+    }
+    if (!next_element()) return;
+  }
+}
+
 void JsonReader::skip_string() {
   // pos_ at the opening quote; validates like scan_string without copying.
+  if (const std::size_t e = plain_string_end(s_, pos_); e != std::string_view::npos) {
+    pos_ = e + 1;
+    return;
+  }
   ++pos_;
   while (true) {
     if (pos_ >= s_.size()) fail("unterminated string");
@@ -468,6 +798,17 @@ void JsonReader::skip_string() {
     }
     ++pos_;
   }
+}
+
+bool JsonReader::skip_short_number() {
+  if (!WORDS_LITTLE_ENDIAN || s_.size() - pos_ < SHORT_NUMBER_SPAN) return false;
+  const char* const p = s_.data() + pos_;
+  if (*p != '-' && static_cast<unsigned>(*p - '0') >= 10U) return false;
+  ShortNumber n;
+  const char* const e = lex_short_number(p, n);
+  if (!e) return false;
+  pos_ += static_cast<std::size_t>(e - p);
+  return true;
 }
 
 void JsonReader::skip_value() {
@@ -508,7 +849,7 @@ void JsonReader::skip_value() {
           (void)take_null();
           break;
         default:
-          (void)scan_number("");
+          if (!skip_short_number()) (void)scan_number("");
       }
       expect_value = false;
     }

@@ -66,6 +66,11 @@ class JsonReader {
   std::int64_t read_i64(std::string_view key);
   double read_double(std::string_view key);
   float read_float(std::string_view key);
+  // A whole array of numbers appended to `out` (the array's '[' is next): each element rounded to
+  // the nearest float, or an unsigned 32-bit integer. Same results and errors as reading the
+  // elements one by one with next_element and read_float / read_u32.
+  void read_f32_array_into(std::vector<float>& out, std::string_view key);
+  void read_u32_array_into(std::vector<std::uint32_t>& out, std::string_view key);
   void skip_value();
   // Any JSON value as a tree (objects keep one value per key: a repeated key is an error).
   JsonValue read_value();
@@ -83,6 +88,13 @@ class JsonReader {
     std::size_t begin = 0, end = 0;
   };
   Number scan_number(std::string_view key);
+  // The common short form of a number at pos_ ('-' or a digit), read without a byte-by-byte
+  // loop; false (nothing consumed) for any other form, which scan_number then reads exactly.
+  bool scan_short_number(Number& n);
+  bool skip_short_number();  // the same, for a value that is skipped
+  std::uint64_t to_u64(const Number& n, std::size_t at, std::string_view key);
+  double to_double(const Number& n, std::string_view key);
+  float to_float(const Number& n, std::string_view key);
   void scan_string(std::string& out);
   void skip_string();
   std::string_view scan_key();

@@ -39,16 +39,15 @@ std::vector<std::string> read_string_list(JsonReader& r, std::string_view key) {
 
 std::vector<float> read_f32_list(JsonReader& r, std::string_view key) {
   std::vector<float> out;
-  r.begin_array(key);
-  out.reserve(368);
-  while (r.next_element()) out.push_back(r.read_float(key));
+  out.reserve(368);  // a 19x19 board's points and the pass
+  r.read_f32_array_into(out, key);
   return out;
 }
 
 std::vector<std::uint32_t> read_u32_list(JsonReader& r, std::string_view key) {
   std::vector<std::uint32_t> out;
-  r.begin_array(key);
-  while (r.next_element()) out.push_back(r.read_u32(key));
+  out.reserve(24);  // a variation's length
+  r.read_u32_array_into(out, key);
   return out;
 }
 
