@@ -1,0 +1,39 @@
+// Fuzz target of the cache's document readers: any bytes must give records or an error, and the
+// direct reader must agree with the tree reader (which stopped at a NUL byte; a NUL is refused).
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "servers/records.h"
+
+using namespace tavro::servers;
+
+namespace {
+
+template <class Direct, class Tree>
+void check(std::string_view bytes, Direct direct_read, Tree tree_read) {
+  auto direct = direct_read(bytes);
+  if (auto nul = bytes.find('\0'); nul != std::string_view::npos) {
+    if (direct) std::abort();
+    bytes = bytes.substr(0, nul);
+    direct = direct_read(bytes);
+  }
+  auto tree = tree_read(bytes);
+  if (direct.has_value() != tree.has_value()) std::abort();
+  if (direct && !(*direct == *tree)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  check(
+      bytes, [](std::string_view t) { return read_games(t); },
+      [](std::string_view t) { return read_games_tree(t); });
+  check(
+      bytes, [](std::string_view t) { return read_sources(t); },
+      [](std::string_view t) { return read_sources_tree(t); });
+  return 0;
+}
