@@ -118,7 +118,18 @@ void SaveAnalysedGame(benchmark::State& state) {
   state.SetLabel(std::to_string(size) + " bytes written");
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(SaveAnalysedGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAnalysedGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The text of the save alone, without the disk (whose fsync dominates small writes).
+void RecordTextAnalysedGame(benchmark::State& state) {
+  auto a = analysed_game(400);
+  auto snap = files::SaveSnapshot::take(a.record.game, &a.record.analysis, a.document);
+  for (auto _ : state) {
+    auto text = files::record_text(snap, review::payload::IncludeMaps::Yes);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(RecordTextAnalysedGame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void CopyAnalysedGame(benchmark::State& state) {
   auto a = analysed_game(400);

@@ -1,6 +1,11 @@
 #include "app/files/listing.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstring>
@@ -57,29 +62,45 @@ int compare_names(std::string_view a, std::string_view b) {
 
 std::expected<std::vector<BrowserEntry>, std::string> read_folder(const std::filesystem::path& folder, PickerKind kind,
                                                                   bool show_hidden, bool all_files) {
-  std::error_code ec;
-  std::filesystem::directory_iterator it(folder, ec), end;
-  if (ec) return std::unexpected(i18n::describe::io_error(ec));
+  // Why a directory stream and fstatat: each entry is looked up relative to the open folder, so
+  // the kernel does not walk the folder's whole path again for every one of thousands of files.
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::unexpected(i18n::describe::io_error(std::error_code(errno, std::generic_category())));
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    auto ec = std::error_code(errno, std::generic_category());
+    ::close(fd);
+    return std::unexpected(i18n::describe::io_error(ec));
+  }
   struct Keyed {
     std::string lower;
     BrowserEntry entry;
   };
   std::vector<Keyed> kept;
-  for (; it != end; it.increment(ec)) {
-    if (ec) break;
-    const auto& path = it->path();
-    std::string name = replace_invalid_utf8(path.filename().native());
-    if (!show_hidden && !name.empty() && name.front() == '.') continue;
+  const std::string prefix = folder.native().empty() || folder.native().back() == '/' ? folder.native()
+                                                                                       : folder.native() + "/";
+  while (const struct dirent* d = ::readdir(dir)) {
+    std::string_view raw(d->d_name);
+    if (raw == "." || raw == "..") continue;
+    if (!show_hidden && raw.front() == '.') continue;
+    std::string name = replace_invalid_utf8(raw);
+    // A regular file whose name the picker never lists needs no stat.
+    if (d->d_type == DT_REG && !all_files) {
+      if (kind == PickerKind::Record && !is_record_path(std::filesystem::path(raw))) continue;
+      if (kind == PickerKind::Model && !is_model_file_name(name)) continue;
+    }
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) continue;  // a broken link, no permission
+    if (::fstatat(fd, d->d_name, &st, 0) != 0) continue;  // a broken link, no permission
+    std::filesystem::path path(prefix + d->d_name);
     if (!S_ISDIR(st.st_mode)) {
       if (!S_ISREG(st.st_mode)) continue;  // devices, pipes, sockets
       if (!listed_file(kind, path, name, st, all_files)) continue;
     }
     auto lower = text::lower(name);
-    kept.push_back({std::move(lower), make_entry(path, std::move(name), st)});
+    kept.push_back({std::move(lower), make_entry(std::move(path), std::move(name), st)});
   }
-  std::stable_sort(kept.begin(), kept.end(), [](const Keyed& a, const Keyed& b) {
+  ::closedir(dir);
+  std::sort(kept.begin(), kept.end(), [](const Keyed& a, const Keyed& b) {
     if (a.entry.folder != b.entry.folder) return a.entry.folder;
     if (auto c = a.lower.compare(b.lower); c != 0) return c < 0;
     return a.entry.name < b.entry.name;

@@ -161,7 +161,7 @@ std::expected<void, std::string> write_with_analysis(const std::filesystem::path
 std::expected<void, std::string> write_without_analysis(const std::filesystem::path& path, game::SgfNode tree,
                                                         const std::string& collection_rest) {
   review::sgf_props::strip_all(tree);
-  return replace_file(path, with_rest(sgf::to_string(review::document::to_writer_tree(tree)), collection_rest));
+  return replace_file(path, with_rest(sgf::to_string(tree), collection_rest));
 }
 
 // ---- results --------------------------------------------------------------------------------------

@@ -3,7 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
 
 #include "app/base/log.h"
 #include "review/sgf/katrain.h"
@@ -76,10 +82,87 @@ void strip_all(game::SgfNode& tree) {
   }
 }
 
+namespace {
+
+// The TVA value of one node: its analysis and its explored lines in line order.
+std::string encode_node(const NodeAnalysis& a, const ExploredMap* explored, std::uint8_t w,
+                        std::uint8_t h, payload::IncludeMaps include_maps) {
+  std::vector<ExploredLine> lines;
+  if (explored) {
+    lines.reserve(explored->size());
+    for (const auto& [moves, analysis] : *explored) lines.push_back(ExploredLine{moves, analysis});
+    std::sort(lines.begin(), lines.end(), [](const ExploredLine& x, const ExploredLine& y) {
+      return line_before(x.moves, y.moves);
+    });
+  }
+  return payload::encode(a, lines, w, h, include_maps);
+}
+
+struct PayloadJob {
+  const NodeAnalysis* analysis;
+  const ExploredMap* explored;
+};
+
+// Encodes the payloads, spread over a few threads when there are many: deflating every node's
+// analysis is most of the time a save of a fully analysed game takes. Each value depends on its
+// node alone, so the text is the same whatever the split.
+std::vector<std::string> encode_all(const std::vector<PayloadJob>& jobs, std::uint8_t w,
+                                    std::uint8_t h, payload::IncludeMaps include_maps) {
+  std::vector<std::string> out(jobs.size());
+  auto run = [&](std::size_t i) {
+    out[i] = encode_node(*jobs[i].analysis, jobs[i].explored, w, h, include_maps);
+  };
+  constexpr std::size_t PER_THREAD = 48;  // below this a thread costs more than it saves
+  constexpr unsigned MAX_THREADS = 4;
+  unsigned threads = std::min({std::max(1U, std::thread::hardware_concurrency()), MAX_THREADS,
+                               static_cast<unsigned>(jobs.size() / PER_THREAD)});
+  if (threads <= 1) {
+    for (std::size_t i = 0; i < jobs.size(); ++i) run(i);
+    return out;
+  }
+  std::atomic<std::size_t> next{0};
+  std::mutex failure_mutex;
+  std::exception_ptr failure;
+  auto worker = [&] {
+    try {
+      for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) run(i);
+    } catch (...) {
+      std::lock_guard lock(failure_mutex);
+      if (!failure) failure = std::current_exception();
+      next.store(jobs.size());
+    }
+  };
+  std::vector<std::thread> pool;
+  pool.reserve(threads - 1);
+  try {
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones started and this one do the work.
+  }
+  worker();
+  for (auto& t : pool) t.join();
+  if (failure) std::rethrow_exception(failure);
+  return out;
+}
+
+}  // namespace
+
 game::SgfNode write_all(const game::Game& game, const AnalysisStore& store,
                         payload::IncludeMaps include_maps) {
   const std::uint8_t w = game.width(), h = game.height();
+
+  // The payloads first, keyed by node, so the tree below is built in one pass.
+  std::vector<PayloadJob> jobs;
+  std::unordered_map<NodeKey, std::size_t> job_of;
+  for (const auto& [key, analysis] : store.analyses) {
+    if (is_imported(analysis.origin)) continue;
+    auto ex = store.explored.find(key);
+    job_of.emplace(key, jobs.size());
+    jobs.push_back(PayloadJob{&analysis, ex == store.explored.end() ? nullptr : &ex->second});
+  }
+  std::vector<std::string> payloads = encode_all(jobs, w, h, include_maps);
   bool any_payload = false;
+
   std::vector<std::pair<NodeKey, bool>> stack{{game.root(), false}};
   std::vector<game::SgfNode> output;
   while (!stack.empty()) {
@@ -110,15 +193,9 @@ game::SgfNode write_all(const game::Game& game, const AnalysisStore& store,
       }
     } else if (!is_imported(found->second.origin)) {
       const NodeAnalysis& a = found->second;
-      std::vector<ExploredLine> lines;
-      if (auto ex = store.explored.find(key); ex != store.explored.end()) {
-        for (const auto& [moves, analysis] : ex->second)
-          lines.push_back(ExploredLine{moves, analysis});
-        std::sort(lines.begin(), lines.end(), [](const ExploredLine& x, const ExploredLine& y) {
-          return line_before(x.moves, y.moves);
-        });
-      }
-      set_payload(out, a, lines, w, h, include_maps);
+      game::ValueList tva;
+      tva.push_back(std::move(payloads[job_of.at(key)]));
+      out.set("TVA", std::move(tva));
       if (a.root && std::isfinite(a.root->winrate) && std::isfinite(a.root->score_lead)) {
         out.set("SBKV", {two_decimals(a.root->winrate * 100.0)});
         out.set("SBKS", {two_decimals(a.root->score_lead)});
@@ -183,16 +260,44 @@ sgf::SgfNode to_writer_tree(const game::SgfNode& root) {
   return out;
 }
 
+namespace {
+
+// An upper bound of the text's size, so the writer appends into one buffer instead of growing
+// (and copying) it again and again: a save of a game with full analysis is megabytes of text.
+std::size_t text_size_hint(const game::SgfNode& root) {
+  std::size_t size = 16;
+  std::vector<const game::SgfNode*> stack{&root};
+  while (!stack.empty()) {
+    const game::SgfNode* n = stack.back();
+    stack.pop_back();
+    size += 8;  // ";", line feed, parentheses of a variation
+    for (const auto& p : n->properties) {
+      size += p.id.size();
+      for (const auto& v : p.values) size += v.size() + v.size() / 16 + 2;
+    }
+    for (const auto& child : n->children) stack.push_back(&child);
+  }
+  return size;
+}
+
+std::string write_text(const game::SgfNode& root) {
+  std::string out;
+  out.reserve(text_size_hint(root));
+  sgf::write_tree(root, out);
+  return out;
+}
+
+}  // namespace
+
 std::string to_sgf_text(const game::Game& game, const AnalysisStore* store,
                         payload::IncludeMaps include_maps) {
+  // The record tree is the writer's tree already: it is written as built, without a copy.
   if (!store) {
     game::SgfNode tree = game.prepare_for_save();
     sgf_props::strip_all(tree);
-    return sgf::to_string(to_writer_tree(tree));
+    return write_text(tree);
   }
-  std::vector<sgf::SgfNode> collection;
-  collection.push_back(to_writer_tree(sgf_props::write_all(game, *store, include_maps)));
-  return sgf::collection_to_string(collection);
+  return write_text(sgf_props::write_all(game, *store, include_maps));
 }
 
 }  // namespace document
