@@ -229,3 +229,159 @@ files-warnings-more =
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = Die Partie wurde mit Warnungen gelesen: { $warnings }
+# @source d80dce27e4a1
+# @by machine
+files-browser-title-executable = KataGo-Programm wählen
+# @source e1469f7b4bde
+# @by machine
+files-browser-title-model = Modelldatei wählen
+# @source 1a3823e72a48
+# @by machine
+files-browser-title-record = Partie öffnen
+# @source 0ee6a662b9f7
+# @by machine
+files-browser-open = Öffnen
+# @source 7227cad1d529
+# @by machine
+files-browser-choose = Wählen
+# @source aabc4e862137
+# @by machine
+files-browser-cancel = Abbrechen
+# @source 90508436f7e5
+# @by machine
+files-browser-back = Zurück
+    .tooltip = Zurück zum vorigen Ordner (Alt+Links)
+# @source d244c25e8854
+# @by machine
+files-browser-forward = Vor
+    .tooltip = Vor zum nächsten Ordner (Alt+Rechts)
+# @source 937d2b883ce1
+# @by machine
+files-browser-up = Nach oben
+    .tooltip = Der Ordner, der diesen enthält (Rücktaste)
+# @source 5b682502a5f7
+# @by machine
+files-browser-refresh = Diesen Ordner neu einlesen
+# @source 68528187baea
+# @by machine
+files-browser-path = Ordner- oder Dateipfad
+# @source 8682f6ff1ff5
+# @by machine
+files-browser-search = Suchen
+# @source 22071afbe3f6
+# @by machine
+files-browser-view-list = Als Liste anzeigen
+# @source d5b95f56d41f
+# @by machine
+files-browser-view-thumbnails = Endstellungen als Miniaturen zeigen
+# @source dfbf9d563c64
+# @by machine
+files-browser-filter-format = Nur ein Partieformat zeigen
+# @source ee61a33f8608
+# @by machine
+files-browser-format = Partieformat wählen
+# @source 7d55d54c623c
+# @by machine
+files-browser-format-any = Alle Dateien
+# @source ea79296c14ac
+# @by machine
+files-browser-katago-only = Nur KataGo-Programme zeigen
+# @source d7b686576372
+# @by machine
+files-browser-settings = Einstellungen des Dateibrowsers
+# @source a633e33a4bd4
+# @by machine
+files-browser-show-hidden = Versteckte Dateien zeigen
+# @source ed1152e8a53a
+# @by machine
+files-browser-thumbnail-size = Größe der Miniaturen
+# @source 5f1da857ca98
+# @by machine
+files-path-missing = Unter diesem Pfad gibt es keine Datei und keinen Ordner.
+# @source fdb831b9fddf
+# @by machine
+files-path-unusable = Diese Datei kann hier nicht geöffnet werden.
+# @source 416e97e85f44
+# @by machine
+files-browser-reading = Datei wird gelesen…
+# @source 68e90fdf4c1b
+# @by machine
+files-browser-not-a-model = Diese Datei ist kein KataGo-Modell.
+# @source 1264ed1d5411
+# @by machine
+files-details-komi = Komi { $komi }
+# @source 4e0e4044694a
+# @by machine
+files-details-handicap = Vorgabe { $stones }
+# @source 176041fd2254
+# @by machine
+files-details-size = { $width }×{ $height }
+# @source ddd720354d6d
+# @by machine
+files-details-model-format = Format { $version }
+# @source d7aea5d87345
+# @by machine
+files-details-model-run = Lauf { $run }
+# @source a64fe0eb22a9
+# @by machine
+files-details-model-steps = { $count } Schritte
+# @source f823742902ef
+# @by machine
+files-details-model-rows = { $count } Datenzeilen
+# @source 2fcdfd050036
+# @by machine
+files-details-too-large = zu groß für eine Vorschau ({ $size })
+# @source 995824c5b895
+# @by machine
+files-column-name = Name
+# @source 78566831e55d
+# @by machine
+files-column-size = Größe
+# @source 4eb97d6349d2
+# @by machine
+files-column-modified = Geändert
+# @source 24dd31cba73f
+# @by machine
+files-column-network = Netz
+# @source cfa5ebaab0fc
+# @by machine
+files-column-black = Schwarz
+# @source cfac49103d61
+# @by machine
+files-column-white = Weiß
+# @source 0a7bb6c8e2c5
+# @by machine
+files-column-result = Ergebnis
+# @source 75190e4f73a8
+# @by machine
+files-column-date = Datum
+# @source 881c34d46b66
+# @by machine
+files-browser-network = b{ $blocks } c{ $channels }
+# @source c08c9ca540c9
+# @by machine
+files-browser-cell-unreadable = nicht lesbar
+# @source bf71641796b8
+# @by machine
+files-browser-cell-too-large = zu groß
+# @source e62952509fb8
+# @by machine
+files-browser-player = { $name } ({ $rank })
+# @source 9519d676a5f5
+# @by machine
+files-listing-failed = Dieser Ordner konnte nicht gelesen werden: { $error }
+# @source ded271db92d2
+# @by machine
+files-browser-thumbnail = Endstellung von { $name }
+# @source c320886954fc
+# @by machine
+files-date-pick = Datum im Kalender wählen
+# @source b53300a35e93
+# @by machine
+files-date-previous = Voriger Monat
+# @source 07bda942d95b
+# @by machine
+files-date-next = Nächster Monat
+# @source c072fc43bdee
+# @by machine
+files-date-today = Heute

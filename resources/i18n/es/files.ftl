@@ -229,3 +229,159 @@ files-warnings-more =
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = La partida se leyó con avisos: { $warnings }
+# @source d80dce27e4a1
+# @by machine
+files-browser-title-executable = Elegir el programa KataGo
+# @source e1469f7b4bde
+# @by machine
+files-browser-title-model = Elegir archivo de modelo
+# @source 1a3823e72a48
+# @by machine
+files-browser-title-record = Abrir partida
+# @source 0ee6a662b9f7
+# @by machine
+files-browser-open = Abrir
+# @source 7227cad1d529
+# @by machine
+files-browser-choose = Elegir
+# @source aabc4e862137
+# @by machine
+files-browser-cancel = Cancelar
+# @source 90508436f7e5
+# @by machine
+files-browser-back = Atrás
+    .tooltip = Volver a la carpeta anterior (Alt+Izquierda)
+# @source d244c25e8854
+# @by machine
+files-browser-forward = Adelante
+    .tooltip = Ir a la carpeta siguiente (Alt+Derecha)
+# @source 937d2b883ce1
+# @by machine
+files-browser-up = Subir
+    .tooltip = La carpeta que contiene esta (Retroceso)
+# @source 5b682502a5f7
+# @by machine
+files-browser-refresh = Volver a listar esta carpeta
+# @source 68528187baea
+# @by machine
+files-browser-path = Ruta de carpeta o archivo
+# @source 8682f6ff1ff5
+# @by machine
+files-browser-search = Buscar
+# @source 22071afbe3f6
+# @by machine
+files-browser-view-list = Mostrar como lista
+# @source d5b95f56d41f
+# @by machine
+files-browser-view-thumbnails = Mostrar las posiciones finales en miniatura
+# @source dfbf9d563c64
+# @by machine
+files-browser-filter-format = Mostrar solo un formato de partida
+# @source ee61a33f8608
+# @by machine
+files-browser-format = Elegir el formato de partida
+# @source 7d55d54c623c
+# @by machine
+files-browser-format-any = Todos los archivos
+# @source ea79296c14ac
+# @by machine
+files-browser-katago-only = Mostrar solo programas KataGo
+# @source d7b686576372
+# @by machine
+files-browser-settings = Ajustes del explorador
+# @source a633e33a4bd4
+# @by machine
+files-browser-show-hidden = Mostrar archivos ocultos
+# @source ed1152e8a53a
+# @by machine
+files-browser-thumbnail-size = Tamaño de miniaturas
+# @source 5f1da857ca98
+# @by machine
+files-path-missing = No hay ningún archivo ni carpeta en esta ruta.
+# @source fdb831b9fddf
+# @by machine
+files-path-unusable = Este archivo no se puede abrir aquí.
+# @source 416e97e85f44
+# @by machine
+files-browser-reading = Leyendo el archivo…
+# @source 68e90fdf4c1b
+# @by machine
+files-browser-not-a-model = Este archivo no es un modelo de KataGo.
+# @source 1264ed1d5411
+# @by machine
+files-details-komi = komi { $komi }
+# @source 4e0e4044694a
+# @by machine
+files-details-handicap = hándicap { $stones }
+# @source 176041fd2254
+# @by machine
+files-details-size = { $width }×{ $height }
+# @source ddd720354d6d
+# @by machine
+files-details-model-format = formato { $version }
+# @source d7aea5d87345
+# @by machine
+files-details-model-run = serie { $run }
+# @source a64fe0eb22a9
+# @by machine
+files-details-model-steps = { $count } pasos
+# @source f823742902ef
+# @by machine
+files-details-model-rows = { $count } filas de datos
+# @source 2fcdfd050036
+# @by machine
+files-details-too-large = demasiado grande para previsualizar ({ $size })
+# @source 995824c5b895
+# @by machine
+files-column-name = Nombre
+# @source 78566831e55d
+# @by machine
+files-column-size = Tamaño
+# @source 4eb97d6349d2
+# @by machine
+files-column-modified = Modificado
+# @source 24dd31cba73f
+# @by machine
+files-column-network = Red
+# @source cfa5ebaab0fc
+# @by machine
+files-column-black = Negro
+# @source cfac49103d61
+# @by machine
+files-column-white = Blanco
+# @source 0a7bb6c8e2c5
+# @by machine
+files-column-result = Resultado
+# @source 75190e4f73a8
+# @by machine
+files-column-date = Fecha
+# @source 881c34d46b66
+# @by machine
+files-browser-network = b{ $blocks } c{ $channels }
+# @source c08c9ca540c9
+# @by machine
+files-browser-cell-unreadable = ilegible
+# @source bf71641796b8
+# @by machine
+files-browser-cell-too-large = demasiado grande
+# @source e62952509fb8
+# @by machine
+files-browser-player = { $name } ({ $rank })
+# @source 9519d676a5f5
+# @by machine
+files-listing-failed = No se pudo listar esta carpeta: { $error }
+# @source ded271db92d2
+# @by machine
+files-browser-thumbnail = Posición final de { $name }
+# @source c320886954fc
+# @by machine
+files-date-pick = Elegir una fecha en el calendario
+# @source b53300a35e93
+# @by machine
+files-date-previous = Mes anterior
+# @source 07bda942d95b
+# @by machine
+files-date-next = Mes siguiente
+# @source c072fc43bdee
+# @by machine
+files-date-today = Hoy

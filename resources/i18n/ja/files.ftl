@@ -221,3 +221,159 @@ files-warnings-more = ほか { $count } 件
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = 棋譜は警告付きで読み込まれました: { $warnings }
+# @source d80dce27e4a1
+# @by machine
+files-browser-title-executable = KataGo プログラムを選択
+# @source e1469f7b4bde
+# @by machine
+files-browser-title-model = モデルファイルを選択
+# @source 1a3823e72a48
+# @by machine
+files-browser-title-record = 棋譜を開く
+# @source 0ee6a662b9f7
+# @by machine
+files-browser-open = 開く
+# @source 7227cad1d529
+# @by machine
+files-browser-choose = 選択
+# @source aabc4e862137
+# @by machine
+files-browser-cancel = キャンセル
+# @source 90508436f7e5
+# @by machine
+files-browser-back = 戻る
+    .tooltip = 前のフォルダーに戻る (Alt+←)
+# @source d244c25e8854
+# @by machine
+files-browser-forward = 進む
+    .tooltip = 次のフォルダーに進む (Alt+→)
+# @source 937d2b883ce1
+# @by machine
+files-browser-up = 上へ
+    .tooltip = このフォルダーを含むフォルダー (Backspace)
+# @source 5b682502a5f7
+# @by machine
+files-browser-refresh = このフォルダーを読み直す
+# @source 68528187baea
+# @by machine
+files-browser-path = フォルダーまたはファイルのパス
+# @source 8682f6ff1ff5
+# @by machine
+files-browser-search = 検索
+# @source 22071afbe3f6
+# @by machine
+files-browser-view-list = リストで表示
+# @source d5b95f56d41f
+# @by machine
+files-browser-view-thumbnails = 最終局面をサムネイルで表示
+# @source dfbf9d563c64
+# @by machine
+files-browser-filter-format = 1 つの棋譜形式だけを表示
+# @source ee61a33f8608
+# @by machine
+files-browser-format = 棋譜形式を選択
+# @source 7d55d54c623c
+# @by machine
+files-browser-format-any = すべてのファイル
+# @source ea79296c14ac
+# @by machine
+files-browser-katago-only = KataGo プログラムだけを表示
+# @source d7b686576372
+# @by machine
+files-browser-settings = ブラウザーの設定
+# @source a633e33a4bd4
+# @by machine
+files-browser-show-hidden = 隠しファイルを表示
+# @source ed1152e8a53a
+# @by machine
+files-browser-thumbnail-size = サムネイルの大きさ
+# @source 5f1da857ca98
+# @by machine
+files-path-missing = このパスにはファイルもフォルダーもありません。
+# @source fdb831b9fddf
+# @by machine
+files-path-unusable = このファイルはここでは開けません。
+# @source 416e97e85f44
+# @by machine
+files-browser-reading = ファイルを読み込み中…
+# @source 68e90fdf4c1b
+# @by machine
+files-browser-not-a-model = このファイルは KataGo のモデルではありません。
+# @source 1264ed1d5411
+# @by machine
+files-details-komi = コミ { $komi }
+# @source 4e0e4044694a
+# @by machine
+files-details-handicap = 置石 { $stones }
+# @source 176041fd2254
+# @by machine
+files-details-size = { $width }×{ $height }
+# @source ddd720354d6d
+# @by machine
+files-details-model-format = 形式 { $version }
+# @source d7aea5d87345
+# @by machine
+files-details-model-run = 学習 { $run }
+# @source a64fe0eb22a9
+# @by machine
+files-details-model-steps = { $count } ステップ
+# @source f823742902ef
+# @by machine
+files-details-model-rows = データ { $count } 行
+# @source 2fcdfd050036
+# @by machine
+files-details-too-large = 大きすぎてプレビューできません ({ $size })
+# @source 995824c5b895
+# @by machine
+files-column-name = 名前
+# @source 78566831e55d
+# @by machine
+files-column-size = サイズ
+# @source 4eb97d6349d2
+# @by machine
+files-column-modified = 更新日
+# @source 24dd31cba73f
+# @by machine
+files-column-network = ネットワーク
+# @source cfa5ebaab0fc
+# @by machine
+files-column-black = 黒
+# @source cfac49103d61
+# @by machine
+files-column-white = 白
+# @source 0a7bb6c8e2c5
+# @by machine
+files-column-result = 結果
+# @source 75190e4f73a8
+# @by machine
+files-column-date = 日付
+# @source 881c34d46b66
+# @by machine
+files-browser-network = b{ $blocks } c{ $channels }
+# @source c08c9ca540c9
+# @by machine
+files-browser-cell-unreadable = 読めません
+# @source bf71641796b8
+# @by machine
+files-browser-cell-too-large = 大きすぎ
+# @source e62952509fb8
+# @by machine
+files-browser-player = { $name } ({ $rank })
+# @source 9519d676a5f5
+# @by machine
+files-listing-failed = このフォルダーの一覧を取得できませんでした: { $error }
+# @source ded271db92d2
+# @by machine
+files-browser-thumbnail = { $name } の最終局面
+# @source c320886954fc
+# @by machine
+files-date-pick = カレンダーから日付を選ぶ
+# @source b53300a35e93
+# @by machine
+files-date-previous = 前の月
+# @source 07bda942d95b
+# @by machine
+files-date-next = 次の月
+# @source c072fc43bdee
+# @by machine
+files-date-today = 今日

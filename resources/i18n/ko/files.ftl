@@ -221,3 +221,159 @@ files-warnings-more = 외 { $count }건
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = 기보를 경고와 함께 읽었습니다: { $warnings }
+# @source d80dce27e4a1
+# @by machine
+files-browser-title-executable = KataGo 프로그램 선택
+# @source e1469f7b4bde
+# @by machine
+files-browser-title-model = 모델 파일 선택
+# @source 1a3823e72a48
+# @by machine
+files-browser-title-record = 기보 열기
+# @source 0ee6a662b9f7
+# @by machine
+files-browser-open = 열기
+# @source 7227cad1d529
+# @by machine
+files-browser-choose = 선택
+# @source aabc4e862137
+# @by machine
+files-browser-cancel = 취소
+# @source 90508436f7e5
+# @by machine
+files-browser-back = 뒤로
+    .tooltip = 이전 폴더로 돌아가기 (Alt+←)
+# @source d244c25e8854
+# @by machine
+files-browser-forward = 앞으로
+    .tooltip = 다음 폴더로 가기 (Alt+→)
+# @source 937d2b883ce1
+# @by machine
+files-browser-up = 위로
+    .tooltip = 이 폴더를 담은 폴더 (Backspace)
+# @source 5b682502a5f7
+# @by machine
+files-browser-refresh = 이 폴더 다시 읽기
+# @source 68528187baea
+# @by machine
+files-browser-path = 폴더 또는 파일 경로
+# @source 8682f6ff1ff5
+# @by machine
+files-browser-search = 검색
+# @source 22071afbe3f6
+# @by machine
+files-browser-view-list = 목록으로 보기
+# @source d5b95f56d41f
+# @by machine
+files-browser-view-thumbnails = 최종 국면을 미리보기로 보기
+# @source dfbf9d563c64
+# @by machine
+files-browser-filter-format = 한 가지 기보 형식만 보기
+# @source ee61a33f8608
+# @by machine
+files-browser-format = 기보 형식 선택
+# @source 7d55d54c623c
+# @by machine
+files-browser-format-any = 모든 파일
+# @source ea79296c14ac
+# @by machine
+files-browser-katago-only = KataGo 프로그램만 보기
+# @source d7b686576372
+# @by machine
+files-browser-settings = 탐색기 설정
+# @source a633e33a4bd4
+# @by machine
+files-browser-show-hidden = 숨김 파일 보기
+# @source ed1152e8a53a
+# @by machine
+files-browser-thumbnail-size = 미리보기 크기
+# @source 5f1da857ca98
+# @by machine
+files-path-missing = 이 경로에는 파일이나 폴더가 없습니다.
+# @source fdb831b9fddf
+# @by machine
+files-path-unusable = 이 파일은 여기서 열 수 없습니다.
+# @source 416e97e85f44
+# @by machine
+files-browser-reading = 파일을 읽는 중…
+# @source 68e90fdf4c1b
+# @by machine
+files-browser-not-a-model = 이 파일은 KataGo 모델이 아닙니다.
+# @source 1264ed1d5411
+# @by machine
+files-details-komi = 덤 { $komi }
+# @source 4e0e4044694a
+# @by machine
+files-details-handicap = 접바둑 { $stones }
+# @source 176041fd2254
+# @by machine
+files-details-size = { $width }×{ $height }
+# @source ddd720354d6d
+# @by machine
+files-details-model-format = 형식 { $version }
+# @source d7aea5d87345
+# @by machine
+files-details-model-run = 학습 { $run }
+# @source a64fe0eb22a9
+# @by machine
+files-details-model-steps = { $count } 스텝
+# @source f823742902ef
+# @by machine
+files-details-model-rows = 데이터 { $count } 행
+# @source 2fcdfd050036
+# @by machine
+files-details-too-large = 미리 보기에는 너무 큼 ({ $size })
+# @source 995824c5b895
+# @by machine
+files-column-name = 이름
+# @source 78566831e55d
+# @by machine
+files-column-size = 크기
+# @source 4eb97d6349d2
+# @by machine
+files-column-modified = 수정일
+# @source 24dd31cba73f
+# @by machine
+files-column-network = 네트워크
+# @source cfa5ebaab0fc
+# @by machine
+files-column-black = 흑
+# @source cfac49103d61
+# @by machine
+files-column-white = 백
+# @source 0a7bb6c8e2c5
+# @by machine
+files-column-result = 결과
+# @source 75190e4f73a8
+# @by machine
+files-column-date = 날짜
+# @source 881c34d46b66
+# @by machine
+files-browser-network = b{ $blocks } c{ $channels }
+# @source c08c9ca540c9
+# @by machine
+files-browser-cell-unreadable = 읽을 수 없음
+# @source bf71641796b8
+# @by machine
+files-browser-cell-too-large = 너무 큼
+# @source e62952509fb8
+# @by machine
+files-browser-player = { $name } ({ $rank })
+# @source 9519d676a5f5
+# @by machine
+files-listing-failed = 이 폴더의 목록을 읽을 수 없습니다: { $error }
+# @source ded271db92d2
+# @by machine
+files-browser-thumbnail = { $name }의 최종 국면
+# @source c320886954fc
+# @by machine
+files-date-pick = 달력에서 날짜 고르기
+# @source b53300a35e93
+# @by machine
+files-date-previous = 이전 달
+# @source 07bda942d95b
+# @by machine
+files-date-next = 다음 달
+# @source c072fc43bdee
+# @by machine
+files-date-today = 오늘

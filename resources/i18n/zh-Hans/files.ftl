@@ -221,3 +221,159 @@ files-warnings-more = 另有 { $count } 条
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = 读取棋谱时有警告：{ $warnings }
+# @source d80dce27e4a1
+# @by machine
+files-browser-title-executable = 选择 KataGo 程序
+# @source e1469f7b4bde
+# @by machine
+files-browser-title-model = 选择模型文件
+# @source 1a3823e72a48
+# @by machine
+files-browser-title-record = 打开棋谱
+# @source 0ee6a662b9f7
+# @by machine
+files-browser-open = 打开
+# @source 7227cad1d529
+# @by machine
+files-browser-choose = 选择
+# @source aabc4e862137
+# @by machine
+files-browser-cancel = 取消
+# @source 90508436f7e5
+# @by machine
+files-browser-back = 后退
+    .tooltip = 返回上一个文件夹 (Alt+←)
+# @source d244c25e8854
+# @by machine
+files-browser-forward = 前进
+    .tooltip = 前往下一个文件夹 (Alt+→)
+# @source 937d2b883ce1
+# @by machine
+files-browser-up = 向上
+    .tooltip = 包含此文件夹的文件夹 (Backspace)
+# @source 5b682502a5f7
+# @by machine
+files-browser-refresh = 重新列出此文件夹
+# @source 68528187baea
+# @by machine
+files-browser-path = 文件夹或文件路径
+# @source 8682f6ff1ff5
+# @by machine
+files-browser-search = 搜索
+# @source 22071afbe3f6
+# @by machine
+files-browser-view-list = 以列表显示
+# @source d5b95f56d41f
+# @by machine
+files-browser-view-thumbnails = 以缩略图显示终局
+# @source dfbf9d563c64
+# @by machine
+files-browser-filter-format = 只显示一种棋谱格式
+# @source ee61a33f8608
+# @by machine
+files-browser-format = 选择棋谱格式
+# @source 7d55d54c623c
+# @by machine
+files-browser-format-any = 所有文件
+# @source ea79296c14ac
+# @by machine
+files-browser-katago-only = 只显示 KataGo 程序
+# @source d7b686576372
+# @by machine
+files-browser-settings = 浏览器设置
+# @source a633e33a4bd4
+# @by machine
+files-browser-show-hidden = 显示隐藏文件
+# @source ed1152e8a53a
+# @by machine
+files-browser-thumbnail-size = 缩略图大小
+# @source 5f1da857ca98
+# @by machine
+files-path-missing = 此路径下没有文件或文件夹。
+# @source fdb831b9fddf
+# @by machine
+files-path-unusable = 此处无法打开这个文件。
+# @source 416e97e85f44
+# @by machine
+files-browser-reading = 正在读取文件…
+# @source 68e90fdf4c1b
+# @by machine
+files-browser-not-a-model = 此文件不是 KataGo 模型。
+# @source 1264ed1d5411
+# @by machine
+files-details-komi = 贴目 { $komi }
+# @source 4e0e4044694a
+# @by machine
+files-details-handicap = 让子 { $stones }
+# @source 176041fd2254
+# @by machine
+files-details-size = { $width }×{ $height }
+# @source ddd720354d6d
+# @by machine
+files-details-model-format = 格式 { $version }
+# @source d7aea5d87345
+# @by machine
+files-details-model-run = 训练 { $run }
+# @source a64fe0eb22a9
+# @by machine
+files-details-model-steps = { $count } 步
+# @source f823742902ef
+# @by machine
+files-details-model-rows = { $count } 行数据
+# @source 2fcdfd050036
+# @by machine
+files-details-too-large = 太大，无法预览（{ $size }）
+# @source 995824c5b895
+# @by machine
+files-column-name = 名称
+# @source 78566831e55d
+# @by machine
+files-column-size = 大小
+# @source 4eb97d6349d2
+# @by machine
+files-column-modified = 修改日期
+# @source 24dd31cba73f
+# @by machine
+files-column-network = 网络
+# @source cfa5ebaab0fc
+# @by machine
+files-column-black = 黑方
+# @source cfac49103d61
+# @by machine
+files-column-white = 白方
+# @source 0a7bb6c8e2c5
+# @by machine
+files-column-result = 结果
+# @source 75190e4f73a8
+# @by machine
+files-column-date = 日期
+# @source 881c34d46b66
+# @by machine
+files-browser-network = b{ $blocks } c{ $channels }
+# @source c08c9ca540c9
+# @by machine
+files-browser-cell-unreadable = 无法读取
+# @source bf71641796b8
+# @by machine
+files-browser-cell-too-large = 太大
+# @source e62952509fb8
+# @by machine
+files-browser-player = { $name }（{ $rank }）
+# @source 9519d676a5f5
+# @by machine
+files-listing-failed = 无法列出此文件夹：{ $error }
+# @source ded271db92d2
+# @by machine
+files-browser-thumbnail = { $name } 的终局
+# @source c320886954fc
+# @by machine
+files-date-pick = 从日历中选择日期
+# @source b53300a35e93
+# @by machine
+files-date-previous = 上个月
+# @source 07bda942d95b
+# @by machine
+files-date-next = 下个月
+# @source c072fc43bdee
+# @by machine
+files-date-today = 今天

@@ -221,3 +221,159 @@ files-warnings-more = 另有 { $count } 條
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = 讀取棋譜時有警告：{ $warnings }
+# @source d80dce27e4a1
+# @by machine
+files-browser-title-executable = 選擇 KataGo 程式
+# @source e1469f7b4bde
+# @by machine
+files-browser-title-model = 選擇模型檔案
+# @source 1a3823e72a48
+# @by machine
+files-browser-title-record = 開啟棋譜
+# @source 0ee6a662b9f7
+# @by machine
+files-browser-open = 開啟
+# @source 7227cad1d529
+# @by machine
+files-browser-choose = 選擇
+# @source aabc4e862137
+# @by machine
+files-browser-cancel = 取消
+# @source 90508436f7e5
+# @by machine
+files-browser-back = 上一頁
+    .tooltip = 返回上一個資料夾 (Alt+←)
+# @source d244c25e8854
+# @by machine
+files-browser-forward = 下一頁
+    .tooltip = 前往下一個資料夾 (Alt+→)
+# @source 937d2b883ce1
+# @by machine
+files-browser-up = 向上
+    .tooltip = 包含此資料夾的資料夾 (Backspace)
+# @source 5b682502a5f7
+# @by machine
+files-browser-refresh = 重新列出此資料夾
+# @source 68528187baea
+# @by machine
+files-browser-path = 資料夾或檔案路徑
+# @source 8682f6ff1ff5
+# @by machine
+files-browser-search = 搜尋
+# @source 22071afbe3f6
+# @by machine
+files-browser-view-list = 以清單顯示
+# @source d5b95f56d41f
+# @by machine
+files-browser-view-thumbnails = 以縮圖顯示終局
+# @source dfbf9d563c64
+# @by machine
+files-browser-filter-format = 只顯示一種棋譜格式
+# @source ee61a33f8608
+# @by machine
+files-browser-format = 選擇棋譜格式
+# @source 7d55d54c623c
+# @by machine
+files-browser-format-any = 所有檔案
+# @source ea79296c14ac
+# @by machine
+files-browser-katago-only = 只顯示 KataGo 程式
+# @source d7b686576372
+# @by machine
+files-browser-settings = 瀏覽器設定
+# @source a633e33a4bd4
+# @by machine
+files-browser-show-hidden = 顯示隱藏檔案
+# @source ed1152e8a53a
+# @by machine
+files-browser-thumbnail-size = 縮圖大小
+# @source 5f1da857ca98
+# @by machine
+files-path-missing = 此路徑下沒有檔案或資料夾。
+# @source fdb831b9fddf
+# @by machine
+files-path-unusable = 此處無法開啟這個檔案。
+# @source 416e97e85f44
+# @by machine
+files-browser-reading = 正在讀取檔案…
+# @source 68e90fdf4c1b
+# @by machine
+files-browser-not-a-model = 此檔案不是 KataGo 模型。
+# @source 1264ed1d5411
+# @by machine
+files-details-komi = 貼目 { $komi }
+# @source 4e0e4044694a
+# @by machine
+files-details-handicap = 讓子 { $stones }
+# @source 176041fd2254
+# @by machine
+files-details-size = { $width }×{ $height }
+# @source ddd720354d6d
+# @by machine
+files-details-model-format = 格式 { $version }
+# @source d7aea5d87345
+# @by machine
+files-details-model-run = 訓練 { $run }
+# @source a64fe0eb22a9
+# @by machine
+files-details-model-steps = { $count } 步
+# @source f823742902ef
+# @by machine
+files-details-model-rows = { $count } 列資料
+# @source 2fcdfd050036
+# @by machine
+files-details-too-large = 太大，無法預覽（{ $size }）
+# @source 995824c5b895
+# @by machine
+files-column-name = 名稱
+# @source 78566831e55d
+# @by machine
+files-column-size = 大小
+# @source 4eb97d6349d2
+# @by machine
+files-column-modified = 修改日期
+# @source 24dd31cba73f
+# @by machine
+files-column-network = 網路
+# @source cfa5ebaab0fc
+# @by machine
+files-column-black = 黑方
+# @source cfac49103d61
+# @by machine
+files-column-white = 白方
+# @source 0a7bb6c8e2c5
+# @by machine
+files-column-result = 結果
+# @source 75190e4f73a8
+# @by machine
+files-column-date = 日期
+# @source 881c34d46b66
+# @by machine
+files-browser-network = b{ $blocks } c{ $channels }
+# @source c08c9ca540c9
+# @by machine
+files-browser-cell-unreadable = 無法讀取
+# @source bf71641796b8
+# @by machine
+files-browser-cell-too-large = 太大
+# @source e62952509fb8
+# @by machine
+files-browser-player = { $name }（{ $rank }）
+# @source 9519d676a5f5
+# @by machine
+files-listing-failed = 無法列出此資料夾：{ $error }
+# @source ded271db92d2
+# @by machine
+files-browser-thumbnail = { $name } 的終局
+# @source c320886954fc
+# @by machine
+files-date-pick = 從日曆中選擇日期
+# @source b53300a35e93
+# @by machine
+files-date-previous = 上個月
+# @source 07bda942d95b
+# @by machine
+files-date-next = 下個月
+# @source c072fc43bdee
+# @by machine
+files-date-today = 今天
