@@ -54,7 +54,7 @@ std::optional<runtime::UiEvent> to_ui_event(BootEvent event) {
             const auto& starting = std::get<engine::state::Starting>(s.state);
             return runtime::UiEvent(ue::EnginePhase{std::string(engine::to_string(starting.phase))});
           },
-          [](boot_event::Restarting&) -> Out { return std::nullopt; },
+          [](boot_event::Restarting&) -> Out { return runtime::UiEvent(ue::EngineRestarting{}); },
           [](boot_event::Line& l) -> Out { return runtime::UiEvent(ue::EnginePhase{std::move(l.line)}); },
           [](boot_event::BootFailed& f) -> Out {
             return runtime::UiEvent(ue::EngineBootTimeout{std::move(f.message), f.generation});

@@ -49,8 +49,8 @@ void forward_events(engine::EventReceiver events, const BootPost& post);
 
 // The interface thread's event for a watcher's report: Ready -> EngineReady, Dead -> EngineDied
 // with its text, a start-up phase or an output line -> EnginePhase with the phase name or the
-// line, a boot failure -> EngineBootTimeout with its message and generation. The restart notice
-// has no event of its own there yet: absent (the App reads the restart from the engine's state).
+// line, a boot failure -> EngineBootTimeout with its message and generation, the restart notice
+// -> EngineRestarting. Absent for nothing today; kept optional for reports the App has no use for.
 std::optional<runtime::UiEvent> to_ui_event(BootEvent event);
 
 }  // namespace tavro::analysis

@@ -38,6 +38,7 @@ class EngineLifecycle {
   // A new resolution of the engine in use: its generation.
   std::uint64_t begin_resolution();
   bool resolution_current(std::uint64_t generation) const { return generation == resolution_generation_.load(); }
+  std::uint64_t resolution_generation() const { return resolution_generation_.load(); }
 
   // The engine's state changed; `ready` is what the engine reports now. A restart's re-planning
   // happens here, once the engine is ready, after the scheduler has been reset.

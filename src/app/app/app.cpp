@@ -30,7 +30,6 @@ namespace ue = runtime::ui_event;
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
-constexpr std::uint64_t CATALOGUE_LANE = 0x6361'7461'6c6f'6775ULL;  // the catalogue fetch's lane
 constexpr std::size_t WARNINGS_SHOWN = 5;
 
 game::Game empty_game() {
@@ -89,26 +88,6 @@ std::string_view to_string(StopReason r) {
       return "unanswered";
   }
   return "refused";
-}
-
-std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_process(
-    const EngineBoot& boot) {
-  if (!boot.runtime) return std::unexpected(std::string("no background runtime"));
-  std::error_code ec;
-  auto configs = boot.data_root / "configs";
-  fs::create_directories(configs, ec);
-  auto config = configs / "analysis.cfg";
-  if (!fs::exists(config, ec)) {
-    auto written = write_atomically(config, "logToStderr = false\nnumAnalysisThreads = 2\n"
-                                            "numSearchThreadsPerAnalysisThread = 1\n");
-    if (!written) return std::unexpected(written.error().message());
-  }
-  engine::LaunchSpec spec{boot.program,
-                          {"analysis", "-config", config.string(), "-model", boot.model.string()},
-                          {}};
-  auto started = engine::Engine::start_with(runtime::io_context(*boot.runtime), spec, boot.log);
-  if (!started) return std::unexpected(engine::to_string(started.error()));
-  return std::shared_ptr<engine::EngineHandle>(*started);
 }
 
 // ---- Construction -----------------------------------------------------------------------------
@@ -203,37 +182,6 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
                          a.settings_.privacy.statistics.value_or(false)};
   }
   return app;
-}
-
-void App::boot_engine() {
-  auto fail = [&](std::string reason) {
-    no_engine_reason_ = reason;
-    engine_ = engine::NullEngine::create(reason);
-    null_engine_ = true;
-    engine_status_ = engine_status::Failed{reason};
-    if (normal_mode_) notices_.warn("wizard-no-engine-available", {{"reason", reason}});
-  };
-  engine_program_ = find_engine_program(settings_.engine.executable, data_root_, search_path_);
-  model_file_ = find_model_file(settings_.engine.model, data_root_);
-  if (!normal_mode_) {
-    fail("screenshots");
-  } else if (!engine_program_) {
-    fail("no engine program found");
-    no_engine_program_ = true;
-  } else if (!model_file_) {
-    fail("no model file found");
-  } else {
-    EngineBoot boot{runtime_.get(), *engine_program_, *model_file_, data_root_, engine_log_, settings_.engine};
-    auto launched = services_.launch_engine ? services_.launch_engine(boot) : launch_engine_process(boot);
-    if (launched && *launched) {
-      engine_ = *launched;
-      null_engine_ = false;
-      engine_status_ = engine_status::Starting{};
-      log::info(TARGET, "engine started", {{"program", engine_program_->string()}});
-    } else {
-      fail(launched ? std::string("engine did not start") : launched.error());
-    }
-  }
 }
 
 void App::probe_credentials() {
@@ -344,7 +292,7 @@ void App::choose_engine_flow() {
   auto bundle = runtime::bundled_dir(services_.program_path);
   bool fetch = !no_engine_program_;
   if (bundle) {
-    bool settled = services_.resolve_bundle && services_.resolve_bundle(*bundle, no_engine_program_, !model_file_);
+    bool settled = resolve_bundle_at_start(*bundle, no_engine_program_, !model_file_);
     fetch = fetch || settled;
   }
   if (fetch) {
@@ -438,12 +386,8 @@ void App::logic() {
 }
 
 void App::handle_event(runtime::UiEvent event) {
+  if (handle_engine_event(event)) return;
   std::visit(overloaded{
-                 [&](ue::EngineDied& d) {
-                   log::warn(TARGET, "engine died", {{"reason", d.reason}});
-                   refresh_engine_status();
-                 },
-                 [&](ue::EngineReady&) { on_engine_ready(); },
                  [&](ue::SetupLaneOne& lane) {
                    if (lane.lane_id == CATALOGUE_LANE) handle_catalogue(std::move(lane.outcome));
                  },
@@ -478,6 +422,7 @@ void App::handle_launch(const runtime::Launch& launch) {
 }
 
 void App::poll_analysis(const PolledAnalysis& update) {
+  if (update.engine_restarted) on_engine_restarting();
   if (update.engine_ready) on_engine_ready();
   if (update.engine_died) refresh_engine_status();
   for (const auto& [node, text] : update.query_errors) {
@@ -518,30 +463,6 @@ void App::poll_analysis(const PolledAnalysis& update) {
     auto more = session_->planner().line_pass(session_->game(), session_->kept_lookup());
     if (!more) warn_request_not_sent(more.error().second);
   }
-}
-
-void App::on_engine_ready() {
-  engine_status_ = engine_status::Ready{};
-  if (auto r = session_->focus(current_node()); !r) warn_request_not_sent(r.error());
-}
-
-void App::refresh_engine_status() {
-  if (!engine_ || null_engine_) return;
-  auto state = engine_->state();
-  std::visit(overloaded{
-                 [&](const engine::state::Starting& s) {
-                   if (auto* r = std::get_if<engine_status::Restarting>(&engine_status_)) {
-                     (void)r;
-                   } else if (auto* f = std::get_if<engine_status::Failed>(&engine_status_)) {
-                     engine_status_ = engine_status::Restarting{f->text};
-                   } else {
-                     engine_status_ = engine_status::Starting{s.phase};
-                   }
-                 },
-                 [&](const engine::state::Ready&) { engine_status_ = engine_status::Ready{}; },
-                 [&](const engine::state::Dead& d) { engine_status_ = engine_status::Failed{d.message}; },
-             },
-             state);
 }
 
 void App::refresh_download_sizes(std::uint64_t frame_figure, const FileReader& reader) {

@@ -17,8 +17,10 @@
 //   auto app = TAVRO_TRY(app::App::create(std::move(startup), std::move(services)));
 //   app->perform(keymap::Action::StepForward);
 //   app->logic();
+#include <any>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <expected>
 #include <filesystem>
 #include <memory>
@@ -26,6 +28,10 @@
 #include <string>
 #include <vector>
 
+#include "app/analysis/engine_lifecycle.h"
+#include "app/analysis/engine_startup.h"
+#include "app/analysis/engine_stats_text.h"
+#include "app/analysis/launch_config.h"
 #include "app/app/catalogue.h"
 #include "app/app/commands.h"
 #include "app/app/notices.h"
@@ -44,6 +50,9 @@
 #include "game/history.h"
 
 namespace tavro::app {
+
+// The lane of the engine catalogue fetch among the setup lanes.
+inline constexpr std::uint64_t CATALOGUE_LANE = 0x6361'7461'6c6f'6775ULL;
 
 enum class EngineFlow : std::uint8_t { Analysis, CatalogueFetch, EngineSetup };
 enum class AnalysisMode : std::uint8_t { None = 0, Deeper = 1, Equalize = 2, Sweep = 3, Alternatives = 4 };
@@ -135,6 +144,27 @@ class App {
   void poll_analysis(const PolledAnalysis& update);
   void on_engine_ready();
   void refresh_engine_status();
+  // ---- Engine (app_engine.cpp) ---------------------------------------------------------------
+  // The engine's own restart notice: the status says restarting until the engine is ready.
+  void on_engine_restarting();
+  // Boots the engine the settings give now, with the next boot generation; the board's node is
+  // planned again once the fresh engine is ready.
+  void restart_engine();
+  // The newest 20 lines the engine wrote while starting, oldest first.
+  [[nodiscard]] const std::deque<std::string>& engine_start_lines() const { return lifecycle_.start_lines(); }
+  [[nodiscard]] std::uint64_t boot_generation() const { return lifecycle_.boot_generation(); }
+  [[nodiscard]] const analysis::EngineLaunchConfig& launch_config() const { return launch_config_; }
+  // The newest resolution of the engine in use (its generation was the App's at the time).
+  [[nodiscard]] const std::optional<runtime::Outcome<std::any>>& engine_resolution() const { return engine_resolution_; }
+  std::uint64_t begin_engine_resolution() { return lifecycle_.begin_resolution(); }
+  [[nodiscard]] const std::optional<analysis::BundleAttempt>& bundle_attempt() const { return bundle_attempt_; }
+  // Engine Stats: a sample when one is due (at most every 250 ms), and what the panel shows
+  // beside the samples. The history starts afresh with every engine process.
+  bool sample_engine_stats();
+  [[nodiscard]] const analysis::engine_stats::EngineStats& engine_stats() const { return engine_stats_; }
+  [[nodiscard]] analysis::engine_stats::StatsView engine_stats_view() const;
+  // Whether queries can be sent now: false while the engine is starting or restarting.
+  [[nodiscard]] bool engine_takes_work();
   // The frame's refresh of the download sizes; `frame_figure` changes force a recomputation.
   void refresh_download_sizes(std::uint64_t frame_figure = 0, const FileReader& reader = read_small_file);
   // The exit path: waits (bounded) for pending file jobs and shuts the engine down.
@@ -256,6 +286,12 @@ class App {
   void build_app_state(main::Startup& startup, std::optional<OpenedRecord>& opened);
   void choose_engine_flow();
   void boot_engine();
+  void start_engine_watchers(std::uint64_t generation);
+  void note_engine_paths(const std::optional<std::filesystem::path>& executable,
+                         const std::optional<std::filesystem::path>& model);
+  bool resolve_bundle_at_start(const std::filesystem::path& bundle, bool engine_needed, bool model_needed);
+  // Variants of the engine and its start-up (0-3, 10, 32); false for every other event.
+  bool handle_engine_event(runtime::UiEvent& event);
   void probe_credentials();
   void apply_budgets();
   std::chrono::steady_clock::time_point now() const;
@@ -302,6 +338,13 @@ class App {
   std::optional<std::uint64_t> update_delay_;
   EngineFlow engine_flow_ = EngineFlow::Analysis;
   EngineStatus engine_status_ = engine_status::Failed{};
+  analysis::EngineLifecycle lifecycle_;
+  analysis::EngineLaunchConfig launch_config_;
+  std::optional<std::pair<std::optional<std::filesystem::path>, std::optional<std::filesystem::path>>> engine_paths_;
+  std::optional<runtime::Outcome<std::any>> engine_resolution_;
+  std::optional<analysis::BundleAttempt> bundle_attempt_;
+  std::optional<analysis::InstallOrigin> install_origin_;
+  analysis::engine_stats::EngineStats engine_stats_;
   std::optional<Welcome> welcome_;
 
   std::unique_ptr<AnalysisSession> session_;

@@ -57,6 +57,8 @@ void App::toggle_mode(AnalysisMode mode) {
 void App::advance_mode() {
   if (mode_ != AnalysisMode::Sweep && mode_ != AnalysisMode::Alternatives) return;
   if (session_->scheduler().in_flight_count() > 0) return;
+  // While the engine starts again after a crash it takes no queries: the mode waits for it.
+  if (has_engine() && std::holds_alternative<engine::state::Starting>(engine_->state())) return;
   std::uint32_t pass = 1;
   if (current_node() == anchor_) {
     pass = pass_counter_ == std::numeric_limits<std::uint32_t>::max() ? pass_counter_ : pass_counter_ + 1;

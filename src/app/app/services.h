@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/analysis/failure_report.h"
 #include "app/app/record_files.h"
+#include "app/engine_setup/ranking.h"
 #include "app/app/server_sources.h"
 #include "app/runtime/runtime.h"
 #include "app/settings/keyring.h"
@@ -73,6 +75,10 @@ struct EngineBoot {
   std::filesystem::path data_root;
   std::shared_ptr<engine::EngineLog> log;
   settings::EngineSection engine;
+  // The tuned launch: the user's engine options in key order and the cache's power of two.
+  std::vector<std::pair<std::string, std::string>> launch_options;
+  std::optional<std::uint32_t> cache_power;
+  std::optional<std::string> search_path;  // PATH as the App captured it
 };
 // Starts the engine; the error is the reason shown in "wizard-no-engine-available".
 using EngineLauncher =
@@ -100,6 +106,14 @@ struct AppServices {
   // Settles the engine from the components shipped beside the program; answers whether it did.
   std::function<bool(const std::filesystem::path& bundle, bool no_program, bool no_model)>
       resolve_bundle;
+  // Starts an install of the shipped components (the engine setup's job): its job id, or the
+  // refusal code (0 busy, 1 empty plan, 2 licence not accepted, 3 metered, 4 no active pair).
+  // Empty: every install is refused as busy.
+  std::function<std::expected<std::uint64_t, std::uint8_t>(const engine_setup::InstallPlan& plan,
+                                                           bool licences_accepted, bool metered_confirmed)>
+      start_engine_install;
+  // Receives the engine failure reports of the start-up decision; empty: logged only.
+  std::function<void(analysis::EngineFailure)> engine_failure;
   std::shared_ptr<RecordFiles> records;  // empty: SgfRecordFiles
   std::shared_ptr<ServerCache> servers;  // empty: an empty cache
   std::function<void(const settings::PlayerRef&)> refresh_source;

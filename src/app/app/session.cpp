@@ -212,6 +212,27 @@ std::size_t AnalysisSession::explored_alternatives(game::NodeKey node) const {
   return it == alternatives_.end() ? 0 : it->second.moves.size();
 }
 
+std::uint64_t AnalysisSession::work_left() {
+  auto& sched = scheduler();
+  const auto in_flight = sched.in_flight_list();
+  const std::uint32_t quick = std::max<std::uint32_t>(sched.budgets().fast_visits, 1);
+  std::uint64_t left = sched.in_flight_count();
+  for (auto n : planner_.line_through(game_, current_)) {
+    if (in_flight.count(n)) continue;
+    auto it = store_.analyses.find(n);
+    if (it == store_.analyses.end() || !it->second.completed || it->second.visits_requested < quick) ++left;
+  }
+  return left;
+}
+
+std::uint64_t AnalysisSession::stored_visits() const {
+  std::uint64_t total = 0;
+  for (const auto& [node, a] : store_.analyses) {
+    if (a.root) total += a.root->visits;
+  }
+  return total;
+}
+
 void AnalysisSession::discard_all() {
   scheduler().reset();
   store_.analyses.clear();

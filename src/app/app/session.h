@@ -108,6 +108,12 @@ class AnalysisSession {
   std::expected<Sent, RequestError> alternatives_pass(game::NodeKey node, std::uint32_t budget);
   [[nodiscard]] std::size_t explored_alternatives(game::NodeKey node) const;
 
+  // The queries in flight plus the positions of the current line that still need work: not in
+  // flight, and without a completed analysis of at least the quick pass's visits.
+  [[nodiscard]] std::uint64_t work_left();
+  // The sum of the root visits over the store.
+  [[nodiscard]] std::uint64_t stored_visits() const;
+
   // Throws away every answer and starts a new generation of the scheduler.
   void discard_all();
 

@@ -36,7 +36,8 @@ std::string_view event_name(const UiEvent& event) {
       "FolderListed",        "PreviewLoaded",      "RecordSaved",          "Pasted",
       "ServerRecordLoaded",  "LinkLoaded",         "LaunchReceived",       "GameCopied",
       "FeedbackGameWritten", "SettingsSaved",      "SavedWithoutAnalysis", "RecoveryLoaded",
-      "ServerUpdate",        "TranslationsSent",   "CoachAnswered",        "Training"};
+      "ServerUpdate",        "TranslationsSent",   "CoachAnswered",        "Training",
+      "EngineRestarting"};
   static_assert(std::size(NAMES) == std::variant_size_v<UiEvent>);
   return NAMES[event.index()];
 }

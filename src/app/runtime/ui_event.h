@@ -57,6 +57,7 @@ struct SetupCheck {
 };
 struct EngineResolved {
   Outcome<std::any> outcome;
+  std::uint64_t generation = 0;  // the resolution generation the job was started with
 };
 struct RemovalDone {
   Outcome<> outcome;
@@ -132,6 +133,8 @@ struct CoachAnswered {
 struct Training {
   std::any payload;
 };
+// The engine process died and is being started again by the engine layer (its restart notice).
+struct EngineRestarting {};
 }  // namespace ui_event
 
 using UiEvent =
@@ -145,9 +148,10 @@ using UiEvent =
                  ui_event::LinkLoaded, ui_event::LaunchReceived, ui_event::GameCopied,
                  ui_event::FeedbackGameWritten, ui_event::SettingsSaved,
                  ui_event::SavedWithoutAnalysis, ui_event::RecoveryLoaded, ui_event::ServerUpdate,
-                 ui_event::TranslationsSent, ui_event::CoachAnswered, ui_event::Training>;
+                 ui_event::TranslationsSent, ui_event::CoachAnswered, ui_event::Training,
+                 ui_event::EngineRestarting>;
 
-static_assert(std::variant_size_v<UiEvent> == 32);
+static_assert(std::variant_size_v<UiEvent> == 33);
 
 // The variant's name ("LaunchReceived"), for logs.
 std::string_view event_name(const UiEvent& event);

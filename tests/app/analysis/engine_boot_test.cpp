@@ -145,7 +145,9 @@ TEST(EngineBoot, ReportsBecomeInterfaceEvents) {
   ASSERT_TRUE(failed);
   EXPECT_EQ(std::get<ue::EngineBootTimeout>(*failed).message, "late");
   EXPECT_EQ(std::get<ue::EngineBootTimeout>(*failed).generation, 9u);
-  EXPECT_FALSE(to_ui_event(boot_event::Restarting{}));
+  auto restarting = to_ui_event(boot_event::Restarting{});
+  ASSERT_TRUE(restarting);
+  EXPECT_TRUE(std::holds_alternative<ue::EngineRestarting>(*restarting));
 }
 
 }  // namespace

@@ -1,0 +1,235 @@
+// The engine's events and every other background result reach the App's handlers; late results of
+// a replaced boot or resolution are dropped; a restart shows "restarting" and plans the board again
+// only once the fresh engine is ready.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "app/app/harness.h"
+#include "test_util.h"
+
+using namespace tavro;
+using app::testing::Harness;
+namespace ue = runtime::ui_event;
+namespace es = engine::state;
+
+namespace {
+
+bool is_restarting(const app::App& a) { return std::holds_alternative<app::engine_status::Restarting>(a.engine_status()); }
+bool is_ready(const app::App& a) { return std::holds_alternative<app::engine_status::Ready>(a.engine_status()); }
+
+struct Started {
+  Harness h;
+  explicit Started(std::size_t moves = 20) {
+    h.install_engine();
+    h.startup.sgf = h.write_file("g.sgf", app::testing::record_of_moves(moves));
+    h.start();
+  }
+  app::App& a() { return h.app(); }
+};
+
+// Posts one default value of every variant, in declaration order.
+template <std::size_t... I>
+void post_each(Harness& h, std::index_sequence<I...>) {
+  auto one = [&](runtime::UiEvent e) {
+    if (auto* saved = std::get_if<ue::RecordSaved>(&e)) saved->path = h.data_dir / "saved.sgf";
+    h.post(std::move(e));
+  };
+  (one(runtime::UiEvent(std::in_place_index<I>)), ...);
+}
+
+}  // namespace
+
+TEST(EngineDispatch, EveryEventReachesAHandler) {
+  Started s;
+  post_each(s.h, std::make_index_sequence<std::variant_size_v<runtime::UiEvent>>{});
+  s.h.frame();
+  // Results of later steps are named in the log; the engine's own are handled here.
+  for (const char* name : {"FolderListed", "CoachAnswered", "Training", "SetupProgress", "UpdateCheckDone"}) {
+    EXPECT_TRUE(s.h.logs->contains(name)) << name;
+  }
+  EXPECT_FALSE(s.h.logs->contains("EngineRestarting"));
+  EXPECT_TRUE(s.a().requests().raise_window);  // LaunchReceived: Show
+  EXPECT_TRUE(s.a().game().is_attached(s.a().current_node()));
+}
+
+TEST(EngineDispatch, BootReportsAreGuardedByGeneration) {
+  struct Case {
+    const char* name;
+    bool current_generation;
+    bool after_death;  // a time-out that follows a death of the same boot
+    std::size_t notices;
+    bool failed;
+  };
+  const Case cases[] = {
+      {"current boot fails", true, false, 1, true},
+      {"replaced boot", false, false, 0, false},
+      {"time-out after a death", true, true, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Started s;
+    const auto gen = s.a().boot_generation();
+    s.h.engine_state(es::Ready{});
+    s.h.frame();
+    ASSERT_TRUE(is_ready(s.a()));
+    if (c.after_death) s.h.post(ue::EngineBootTimeout{"engine died (exit status: 1)", gen});
+    s.h.post(ue::EngineBootTimeout{"engine did not become ready in time (Starting { phase: Tuning })",
+                                   c.current_generation ? gen : gen + 7});
+    EXPECT_EQ(s.a().notices().count("files-engine-failed"), c.notices);
+    EXPECT_EQ(std::holds_alternative<app::engine_status::Failed>(s.a().engine_status()), c.failed);
+    if (!c.current_generation) {
+      EXPECT_TRUE(s.h.logs->contains("boot report for a replaced engine ignored: "));
+    }
+  }
+}
+
+TEST(EngineDispatch, StartLinesKeepTheNewestTwenty) {
+  Started s;
+  s.h.post(ue::EnginePhase{"LoadingModel"});  // a phase, not a line of output
+  for (int i = 0; i < 25; ++i) s.h.post(ue::EnginePhase{"line " + std::to_string(i)});
+  const auto& lines = s.a().engine_start_lines();
+  ASSERT_EQ(lines.size(), 20U);
+  EXPECT_EQ(lines.front(), "line 5");
+  EXPECT_EQ(lines.back(), "line 24");
+}
+
+TEST(EngineDispatch, NewestResolutionWins) {
+  Started s;
+  const auto first = s.a().begin_engine_resolution();
+  const auto second = s.a().begin_engine_resolution();
+  s.h.post(ue::EngineResolved{std::any(std::string("newest")), second});
+  s.h.post(ue::EngineResolved{std::any(std::string("older")), first});
+  ASSERT_TRUE(s.a().engine_resolution().has_value());
+  EXPECT_EQ(std::any_cast<std::string>(**s.a().engine_resolution()), "newest");
+}
+
+TEST(EngineDispatch, RestartNoticeShowsRestartingAndReplansOnReady) {
+  Started s;
+  s.h.engine_state(es::Ready{});
+  s.h.frame();
+  s.h.answer_all(30);
+  s.h.frame();
+  const auto board = s.a().current_node();
+
+  // The engine layer reports the death, restarts the process and says so.
+  s.h.engine->set_state(es::Starting{engine::StartPhase::Launching});
+  s.h.post(ue::EngineRestarting{});
+  EXPECT_TRUE(is_restarting(s.a()));
+  s.a().session().scheduler().on_engine_event(engine::event::Restarted{});
+  const auto sent_before_ready = s.h.queries().size();
+  s.h.frame();
+  s.h.post(ue::EngineReady{});  // the watcher's report may come first: status only
+  s.h.engine->set_state(es::Starting{engine::StartPhase::LoadingModel});
+  s.h.post(ue::EnginePhase{"LoadingModel"});
+  EXPECT_TRUE(is_restarting(s.a()));
+  EXPECT_EQ(s.h.queries().size(), sent_before_ready);
+
+  // Ready through the scheduler, after its reset: the board is planned again.
+  s.h.engine_state(es::Ready{});
+  s.h.frame();
+  EXPECT_TRUE(is_ready(s.a()));
+  ASSERT_GT(s.h.queries().size(), sent_before_ready);
+  EXPECT_EQ(s.a().current_node(), board);
+  EXPECT_FALSE(s.h.in_flight_ids().empty());
+}
+
+TEST(EngineDispatch, SweepWaitsWhileTheEngineStartsAgain) {
+  Started s(30);
+  s.h.engine_state(es::Ready{});
+  s.h.frame();
+  s.a().perform(keymap::Action::Sweep);
+  ASSERT_EQ(s.a().mode(), app::AnalysisMode::Sweep);
+  s.h.engine->set_state(es::Starting{engine::StartPhase::Launching});
+  s.a().session().scheduler().on_engine_event(engine::event::Restarted{});
+  const auto sent = s.h.queries().size();
+  for (int i = 0; i < 3; ++i) s.h.frame();
+  EXPECT_EQ(s.h.queries().size(), sent);  // nothing sent to a process that is not there
+  EXPECT_EQ(s.a().mode(), app::AnalysisMode::Sweep);
+  s.h.engine_state(es::Ready{});
+  s.h.frame();
+  EXPECT_GT(s.h.queries().size(), sent);
+  EXPECT_EQ(s.a().mode(), app::AnalysisMode::Sweep);
+  EXPECT_EQ(s.a().notices().count("files-mode-stopped"), 0U);
+}
+
+TEST(EngineDispatch, RestartEngineBootsAgainWithTheNextGeneration) {
+  Started s;
+  s.h.engine_state(es::Ready{});
+  s.h.frame();
+  const auto gen = s.a().boot_generation();
+  const auto launches = s.h.launches;
+  const auto board = s.a().current_node();
+  s.a().restart_engine();
+  EXPECT_EQ(s.h.launches, launches + 1);
+  EXPECT_EQ(s.a().boot_generation(), gen + 1);
+  EXPECT_EQ(s.a().current_node(), board);
+  EXPECT_FALSE(s.h.in_flight_ids().empty());
+  // A report of the first boot no longer counts.
+  s.h.post(ue::EngineBootTimeout{"engine died (signal 9)", gen});
+  EXPECT_EQ(s.a().notices().count("files-engine-failed"), 0U);
+}
+
+TEST(EngineBoot, LaunchCarriesTheTunedConfiguration) {
+  Harness h;
+  h.install_engine();
+  h.startup.settings.engine.cache_memory_mb = 512;  // below the floor: 1 GiB, power 18
+  h.startup.settings.engine.launch_options = {{"numSearchThreads", "4"}, {"nnMaxBatchSize", "8"}};
+  std::optional<app::EngineBoot> seen;
+  auto inner = h.services.launch_engine;
+  h.services.launch_engine = [&](const app::EngineBoot& b) {
+    seen = b;
+    return inner(b);
+  };
+  h.start();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->cache_power, 18U);
+  ASSERT_EQ(seen->launch_options.size(), 2U);
+  EXPECT_EQ(seen->launch_options.front().first, "nnMaxBatchSize");  // key order
+  EXPECT_EQ(seen->program, *h.startup.settings.engine.executable);
+  EXPECT_EQ(h.app().launch_config().cache_power, 18U);
+}
+
+TEST(EngineBoot, NothingInstalledGivesTheNullEngineAndItsNotice) {
+  Harness h;
+  h.start();
+  EXPECT_FALSE(h.app().has_engine());
+  EXPECT_EQ(h.app().notices().count("wizard-no-engine-available"), 1U);
+  EXPECT_EQ(h.launches, 0U);
+}
+
+TEST(EngineBoot, AnUnreadableBundleIsReportedOnceAndRecordedAsTried) {
+  Harness h;
+  auto program = h.write_file("opt/tavro/tavro", "");
+  h.write_file("opt/tavro/bundled/bundle.json",
+               R"({"channel":"stable","katago_tag":"v1.16.0-tavro.1","engines":[],"model":"kata1-b18"})");
+  h.services.program_path = program;
+  std::vector<std::string> reports;
+  h.services.engine_failure = [&](analysis::EngineFailure f) { reports.emplace_back(f.stage); };
+  h.start();
+  EXPECT_TRUE(h.logs->contains("the bundled engine could not be read: "));
+  ASSERT_EQ(reports.size(), 1U);
+  EXPECT_EQ(reports.front(), "verify");
+  EXPECT_EQ(h.app().settings().update.bundle_tried, std::optional<std::string>("v1.16.0-tavro.1"));
+  EXPECT_EQ(h.app().engine_flow(), app::EngineFlow::EngineSetup);
+}
+
+TEST(EngineStats, SamplesAtMostEvery250msAndStartAfreshWithAFreshEngine) {
+  Started s;
+  s.h.engine_state(es::Ready{});
+  s.h.frame();
+  EXPECT_TRUE(s.a().sample_engine_stats());
+  EXPECT_FALSE(s.a().sample_engine_stats());  // a second caller in the same frame
+  s.h.advance(std::chrono::milliseconds(250));
+  EXPECT_TRUE(s.a().sample_engine_stats());
+  ASSERT_EQ(s.a().engine_stats().history().size(), 2U);
+  const auto& newest = s.a().engine_stats().history().back();
+  EXPECT_EQ(newest.in_flight, s.a().session().scheduler().in_flight_count());
+  EXPECT_GT(newest.in_flight, 0U);
+  EXPECT_EQ(newest.queued, 0U);  // the whole short line is in flight
+  EXPECT_EQ(s.a().engine_stats_view().state, "Ready");
+  // Ready again (a restart): the history of the old process is dropped.
+  s.h.engine_state(es::Ready{});
+  s.h.frame();
+  EXPECT_TRUE(s.a().engine_stats().history().empty());
+}

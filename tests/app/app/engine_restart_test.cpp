@@ -1,0 +1,125 @@
+// Against the stand-in engine: it crashes in the middle of a whole-game sweep; the engine layer
+// starts it again, the App shows "restarting", analyses the board's position again once the fresh
+// engine is ready and the sweep goes on to its end; no answer to a node that left the game is
+// stored.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/app/harness.h"
+#include "test_util.h"
+
+using namespace tavro;
+using app::testing::Harness;
+using app::testing::HarnessOptions;
+using keymap::Action;
+
+namespace {
+HarnessOptions stand_in() {
+  HarnessOptions o;
+  o.use_stand_in = true;
+  o.stand_in_program = FAKE_KATAGO_PATH;
+  return o;
+}
+
+// Points the stand-in at a scenario file for the life of the value.
+class Scenario {
+ public:
+  Scenario(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+    ::setenv("TAVRO_FAKE_KATAGO_SCENARIO", file.c_str(), 1);
+  }
+  ~Scenario() { ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO"); }
+  Scenario(const Scenario&) = delete;
+  Scenario& operator=(const Scenario&) = delete;
+};
+
+int number_in(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  int n = 0;
+  in >> n;
+  return n;
+}
+
+std::size_t lines_in(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::size_t n = 0;
+  for (std::string line; std::getline(in, line);) ++n;
+  return n;
+}
+
+bool status_is_ready(const app::App& a) { return std::holds_alternative<app::engine_status::Ready>(a.engine_status()); }
+bool status_is_restarting(const app::App& a) {
+  return std::holds_alternative<app::engine_status::Restarting>(a.engine_status());
+}
+}  // namespace
+
+TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
+  Harness h(stand_in());
+  h.install_engine();
+  h.startup.settings.engine.fast_visits = 2;
+  h.startup.settings.engine.max_visits = 6;
+  h.startup.sgf = h.write_file("game.sgf", app::testing::record_of_moves(60));
+  const auto deaths = h.data_dir / "starts";
+  const auto input = h.data_dir / "input.log";
+  // The first process dies after 40 answer lines; the second one lives.
+  Scenario scenario(h.data_dir / "scenario.txt", "exit_after_answers 40\ndeath_counter " + deaths.string() +
+                                                     "\ndie_times 1\ninput_log " + input.string() + "\n");
+  auto& a = h.start();
+  ASSERT_TRUE(a.has_engine());
+  ASSERT_TRUE(h.frames_until([&] { return status_is_ready(a); }, std::chrono::seconds(20)));
+
+  a.perform(Action::Sweep);
+  ASSERT_EQ(a.mode(), app::AnalysisMode::Sweep);
+  bool saw_restarting = false;
+  std::size_t input_at_restart = 0;
+  ASSERT_TRUE(h.frames_until(
+      [&] {
+        if (!saw_restarting && status_is_restarting(a)) {
+          saw_restarting = true;
+          input_at_restart = lines_in(input);
+        }
+        return saw_restarting && a.mode() == app::AnalysisMode::None;
+      },
+      std::chrono::seconds(60)));
+
+  EXPECT_TRUE(saw_restarting);
+  EXPECT_TRUE(status_is_ready(a));
+  EXPECT_EQ(number_in(deaths), 2);  // one crash, one fresh start
+  // The sweep ended by itself, not for an unanswered or refused query.
+  ASSERT_GE(a.notices().count("files-mode-stopped"), 1U);
+  EXPECT_EQ(a.notices().all().back().arg("reason"), "done");
+  for (auto n : a.session().line()) EXPECT_GE(a.session().visits_of(n), 6U);
+  // The fresh engine was asked about positions again (the board's among them).
+  EXPECT_GT(lines_in(input), input_at_restart);
+  EXPECT_GT(a.session().visits_of(a.current_node()), 0U);
+
+  // Only nodes of the game hold answers.
+  for (const auto& [node, analysis] : a.session().store().analyses) EXPECT_TRUE(a.game().is_attached(node));
+}
+
+TEST(EngineRestart, AnswersForARemovedNodeAreNotStored) {
+  Harness h(stand_in());
+  h.install_engine();
+  h.startup.settings.engine.fast_visits = 2;
+  h.startup.settings.engine.max_visits = 4;
+  h.startup.sgf = h.write_file("game.sgf", app::testing::record_of_moves(20));
+  // A slow stand-in, so that the answers for the new node arrive after it is gone.
+  Scenario scenario(h.data_dir / "scenario.txt", "visits_per_second 20\n");
+  auto& a = h.start();
+  ASSERT_TRUE(h.frames_until([&] { return status_is_ready(a); }, std::chrono::seconds(20)));
+  const auto parent = a.current_node();
+  a.play_at(game::Point{18, 18});
+  const auto played = a.current_node();
+  ASSERT_NE(played, parent);
+  a.delete_current_node();
+  ASSERT_FALSE(a.game().is_attached(played));
+  // Let every answer in flight come back.
+  h.frames_until([&] { return a.session().scheduler().in_flight_count() == 0; }, std::chrono::seconds(10));
+  h.frames_until([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_EQ(a.session().store().analyses.count(played), 0U);
+  for (const auto& [node, analysis] : a.session().store().analyses) EXPECT_TRUE(a.game().is_attached(node));
+}
