@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "sgf/final_position.h"
 #include "thumbnailer/draw.h"
 #include "thumbnailer/png_encode.h"
 
@@ -77,11 +78,17 @@ struct Files {
   ~Files() { fs::remove_all(dir); }
 };
 
-// Start and exit without doing anything: /bin/true.
+// Start and exit without doing anything: /bin/true (linked against the shared C library).
 void BM_ProcessDoingNothing(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(run({"/bin/true"}));
 }
 BENCHMARK(BM_ProcessDoingNothing)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same with an empty C program linked as the thumbnailer is: the floor under every run.
+void BM_EmptyProgram(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(run({TAVRO_EMPTY_PROGRAM}));
+}
+BENCHMARK(BM_EmptyProgram)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The thumbnailer's own start and exit: its libraries are loaded, then the usage message.
 void BM_ThumbnailerUsageOnly(benchmark::State& state) {
@@ -101,6 +108,15 @@ void BM_ThumbnailerRun(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ThumbnailerRun)->Arg(256)->Arg(2048)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// Reading the 300-move record into its final position, in the process (warm).
+void BM_ReadRecord(benchmark::State& state) {
+  Files files;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tavro::sgf::final_position::read_record(files.input));
+  }
+}
+BENCHMARK(BM_ReadRecord)->Unit(benchmark::kMillisecond);
 
 void BM_DrawPosition(benchmark::State& state) {
   const auto position = busy_position();

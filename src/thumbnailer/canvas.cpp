@@ -108,7 +108,8 @@ std::optional<Canvas> Canvas::create(std::uint32_t side) {
 Canvas::Canvas(Canvas&& other) noexcept
     : m_surface(std::exchange(other.m_surface, nullptr)),
       m_cr(std::exchange(other.m_cr, nullptr)),
-      m_side(std::exchange(other.m_side, 0)) {}
+      m_side(std::exchange(other.m_side, 0)),
+      m_circles(std::move(other.m_circles)) {}
 
 Canvas& Canvas::operator=(Canvas&& other) noexcept {
   if (this != &other) {
@@ -117,6 +118,7 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
     m_surface = std::exchange(other.m_surface, nullptr);
     m_cr = std::exchange(other.m_cr, nullptr);
     m_side = std::exchange(other.m_side, 0);
+    m_circles = std::move(other.m_circles);
   }
   return *this;
 }
@@ -124,6 +126,31 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
 Canvas::~Canvas() {
   if (m_cr) cairo_destroy(m_cr);
   if (m_surface) cairo_surface_destroy(m_surface);
+}
+
+const std::vector<std::pair<double, double>>& Canvas::circle_outline(float radius) {
+  for (const auto& [r, points] : m_circles) {
+    if (r == radius) return points;
+  }
+  // The fewest corners (a multiple of 4, at least 8) whose edges stray at most CIRCLE_TOLERANCE
+  // from the circle, with the corners a little outside it so that the edges lie on both sides.
+  const double r = radius;
+  std::size_t corners = 8;
+  while (corners < 4096 &&
+         r * (1 - std::cos(std::numbers::pi / static_cast<double>(corners))) > CIRCLE_TOLERANCE) {
+    corners += 4;
+  }
+  const double sagitta = r * (1 - std::cos(std::numbers::pi / static_cast<double>(corners)));
+  const double out = r + sagitta / 2;
+  std::vector<std::pair<double, double>> points(corners);
+  for (std::size_t i = 0; i < corners; ++i) {
+    const double angle =
+        2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(corners);
+    points[i] = {out * std::cos(angle), out * std::sin(angle)};
+  }
+  if (m_circles.size() == CIRCLE_CACHE) m_circles.erase(m_circles.begin());
+  m_circles.emplace_back(radius, std::move(points));
+  return m_circles.back().second;
 }
 
 void Canvas::set_path(const Path& path) {
@@ -142,11 +169,16 @@ void Canvas::set_path(const Path& path) {
       case Path::Op::Close:
         cairo_close_path(m_cr);
         break;
-      case Path::Op::Circle:
-        cairo_new_sub_path(m_cr);
-        cairo_arc(m_cr, s.v[0], s.v[1], s.v[2], 0, 2 * std::numbers::pi);
+      case Path::Op::Circle: {
+        const double cx = s.v[0], cy = s.v[1];
+        const auto& outline = circle_outline(s.v[2]);
+        cairo_move_to(m_cr, cx + outline.front().first, cy + outline.front().second);
+        for (std::size_t i = 1; i < outline.size(); ++i) {
+          cairo_line_to(m_cr, cx + outline[i].first, cy + outline[i].second);
+        }
         cairo_close_path(m_cr);
         break;
+      }
     }
   }
 }

@@ -5,12 +5,14 @@
 // with butt caps and miter joins, always in the canvas's own pixel coordinates.
 //   auto canvas = Canvas::create(256);
 //   PathBuilder b; b.move_to(0, 0); b.line_to(10, 10);
-//   if (auto path = std::move(b).finish()) canvas->stroke(*path, Paint{Rgba8{60, 42, 24, 255}}, Stroke{1});
+//   if (auto path = std::move(b).finish()) canvas->stroke(*path, Paint{Rgba8{60, 42, 24, 255}},
+//   Stroke{1});
 
 #include <cairo.h>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -114,6 +116,13 @@ class Canvas {
   Canvas(cairo_surface_t* surface, cairo_t* cr, std::uint32_t side)
       : m_surface(surface), m_cr(cr), m_side(side) {}
   void set_path(const Path& path);
+  // The corners of a circle of `radius` around (0, 0), kept for the few radii a picture uses.
+  // A circle is drawn as this polygon: flattened once per radius rather than once per circle
+  // (every stone of a picture has the same two radii), and with no more corners than the
+  // tolerance needs, which the scan converter's cost follows.
+  const std::vector<std::pair<double, double>>& circle_outline(float radius);
+  static constexpr double CIRCLE_TOLERANCE = 0.1;  // pixels, as cairo flattens curves
+  static constexpr std::size_t CIRCLE_CACHE = 4;
   // Sets the source; false when the paint cannot be made (the drawing is then skipped).
   bool set_paint(const Paint& paint, cairo_pattern_t** pattern);
   const unsigned char* pixels();
@@ -121,6 +130,7 @@ class Canvas {
   cairo_surface_t* m_surface = nullptr;
   cairo_t* m_cr = nullptr;
   std::uint32_t m_side = 0;
+  std::vector<std::pair<float, std::vector<std::pair<double, double>>>> m_circles;
 };
 
 // Strokes the one segment (x1, y1)-(x2, y2); draws nothing when the path cannot be built.

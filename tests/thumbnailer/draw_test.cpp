@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 #include "thumbnailer/png_encode.h"
 
@@ -453,6 +454,50 @@ TEST(Canvas, StartsTransparentAndSkipsPathsThatCannotBeBuilt) {
   no_move.line_to(1, 1);
   EXPECT_FALSE(std::move(no_move).finish());
   EXPECT_FALSE(RadialGradient::make(0, 0, 1, 0, 0, 2, {}));
+}
+
+// A filled circle covers what a circle covers: every pixel well inside it, none well outside,
+// and in all the area of a circle of its radius; several radii on one canvas, so that each one
+// is drawn with its own corners.
+TEST(Canvas, FilledCircleCoversTheCirclesArea) {
+  auto canvas = Canvas::create(2048);
+  ASSERT_TRUE(canvas);
+  struct Case {
+    float cx, cy, radius;
+  };
+  const Case cases[] = {{100.3F, 100.7F, 1.5F},    {200.5F, 100.25F, 6.4674F},
+                        {400.1F, 400.9F, 60},      {1300.4F, 1300.6F, 600},
+                        {150.6F, 300.2F, 6.4674F}, {300.2F, 150.6F, 7.2F}};
+  for (const auto& c : cases) {
+    auto path = Path::circle(c.cx, c.cy, c.radius);
+    ASSERT_TRUE(path);
+    canvas->fill(*path, Paint{Rgba8{255, 255, 255, 255}});
+  }
+  for (const auto& c : cases) {
+    double area = 0;
+    const int x0 = static_cast<int>(c.cx - c.radius) - 2,
+              x1 = static_cast<int>(c.cx + c.radius) + 2;
+    const int y0 = static_cast<int>(c.cy - c.radius) - 2,
+              y1 = static_cast<int>(c.cy + c.radius) + 2;
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        const auto a =
+            canvas->premultiplied(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)).a;
+        area += a / 255.0;
+        const float rho =
+            std::hypot(static_cast<float>(x) + 0.5F - c.cx, static_cast<float>(y) + 0.5F - c.cy);
+        if (rho < c.radius - 0.8F) {
+          ASSERT_EQ(a, 255) << c.radius << " at " << x << ", " << y;
+        }
+        if (rho > c.radius + 0.8F) {
+          ASSERT_EQ(a, 0) << c.radius << " at " << x << ", " << y;
+        }
+      }
+    }
+    const double want = std::numbers::pi * c.radius * c.radius;
+    // The edge strays at most a tenth of a pixel either way.
+    EXPECT_NEAR(area, want, 2 * std::numbers::pi * c.radius * 0.05 + 0.5) << c.radius;
+  }
 }
 
 }  // namespace
