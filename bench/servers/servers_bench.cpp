@@ -133,7 +133,8 @@ void BM_CacheMergePage(benchmark::State& state) {
 }
 BENCHMARK(BM_CacheMergePage)->Unit(benchmark::kMillisecond);
 
-// The merge itself, without its file writes: the new games of a 50-game page against 5,000.
+// The merge itself, without its file writes: the new games of a 50-game page against 5,000, put
+// in front of the list.
 void BM_MergeInMemory(benchmark::State& state) {
   std::vector<GameSummary> cached;
   for (int g = 0; g < 5000; ++g) cached.push_back(game(10'000 + g));
@@ -141,12 +142,27 @@ void BM_MergeInMemory(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) page.push_back(game(100'000 + i));
   for (int i = 0; i < 40; ++i) page.push_back(game(10'000 + i));
   for (auto _ : state) {
-    auto merged = ServerCache::new_games(page, cached);
-    merged.insert(merged.end(), cached.begin(), cached.end());
-    benchmark::DoNotOptimize(merged.data());
+    state.PauseTiming();
+    auto list = cached;
+    state.ResumeTiming();
+    auto added = ServerCache::new_games(page, list);
+    list.insert(list.begin(), std::make_move_iterator(added.begin()),
+                std::make_move_iterator(added.end()));
+    benchmark::DoNotOptimize(list.data());
   }
 }
 BENCHMARK(BM_MergeInMemory)->Unit(benchmark::kMillisecond);
+
+// The text of a merged list of 5,000 games, as the merge writes it.
+void BM_WriteGames5000(benchmark::State& state) {
+  std::vector<GameSummary> cached;
+  for (int g = 0; g < 5000; ++g) cached.push_back(game(10'000 + g));
+  for (auto _ : state) {
+    auto text = write_games(cached);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_WriteGames5000)->Unit(benchmark::kMillisecond);
 
 // 100 sources holding 5,000 games between them.
 void BM_CacheLoad100Sources5000Games(benchmark::State& state) {

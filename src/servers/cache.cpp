@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <set>
 #include <thread>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -370,11 +371,17 @@ std::optional<std::error_code> ServerCache::remove_record(ServerKind kind, std::
 
 std::vector<GameSummary> ServerCache::new_games(const std::vector<GameSummary>& page,
                                                 const std::vector<GameSummary>& cached) {
-  std::set<std::string_view> ids;
-  for (const auto& g : cached) ids.insert(g.id);
+  // A page is short and the cached list long: look the cached ids up among the page's, rather
+  // than building a set of every cached id for each page.
+  std::unordered_set<std::string_view> wanted;
+  wanted.reserve(page.size());
+  for (const auto& g : page) wanted.insert(g.id);
+  std::unordered_set<std::string_view> known;
+  for (const auto& g : cached)
+    if (wanted.contains(g.id)) known.insert(g.id);
   std::vector<GameSummary> out;
   for (const auto& g : page)
-    if (ids.insert(g.id).second) out.push_back(g);
+    if (known.insert(g.id).second) out.push_back(g);
   return out;
 }
 
@@ -383,14 +390,21 @@ std::optional<std::error_code> ServerCache::merge_page(ServerKind kind, std::str
                                                        std::int64_t now) {
   const Source* s = source(kind, id);
   if (s == nullptr) return std::nullopt;
-  const auto& cached = this->games(kind, id);
-  auto merged = new_games(games, cached);
-  merged.insert(merged.end(), cached.begin(), cached.end());
-  if (auto e = write_games(kind, id, merged)) return e;
+  auto& cached = games_[{kind, std::string(id)}];
+  auto added = new_games(games, cached);
+  // The file is written from the new games and the cached list as they are; only once it is
+  // written are the new games put in front of the list.
+  if (auto e = write_atomic(source_dir(kind, id) / "games.json",
+                            servers::write_games(added, cached)))
+    return e;
   Source copy = *s;
   copy.last_refreshed = now;
-  if (!copy.seen && !merged.empty()) copy.seen = merged.front().id;
-  games_[{kind, std::string(id)}] = std::move(merged);
+  const std::string* top = !added.empty() ? &added.front().id
+                           : !cached.empty() ? &cached.front().id
+                                             : nullptr;
+  if (!copy.seen && top != nullptr) copy.seen = *top;
+  cached.insert(cached.begin(), std::make_move_iterator(added.begin()),
+                std::make_move_iterator(added.end()));
   return replace_source(kind, id, std::move(copy));
 }
 
@@ -398,15 +412,16 @@ std::optional<std::error_code> ServerCache::merge_older(ServerKind kind, std::st
                                                         const GamePage& page) {
   const Source* s = source(kind, id);
   if (s == nullptr) return std::nullopt;
-  const auto& cached = this->games(kind, id);
-  auto merged = cached;
+  auto& cached = games_[{kind, std::string(id)}];
   auto added = new_games(page.games, cached);
-  merged.insert(merged.end(), added.begin(), added.end());
-  if (auto e = write_games(kind, id, merged)) return e;
+  if (auto e = write_atomic(source_dir(kind, id) / "games.json",
+                            servers::write_games(cached, added)))
+    return e;
   Source copy = *s;
   copy.older = page.next;
   copy.complete = !page.next.has_value();
-  games_[{kind, std::string(id)}] = std::move(merged);
+  cached.insert(cached.end(), std::make_move_iterator(added.begin()),
+                std::make_move_iterator(added.end()));
   return replace_source(kind, id, std::move(copy));
 }
 

@@ -244,37 +244,48 @@ std::string write_sources(const std::vector<Source>& sources) {
   return w.take();
 }
 
+namespace {
+
+void write_game(PrettyWriter& w, const GameSummary& g) {
+  w.begin_object();
+  w.key("id");
+  w.string(g.id);
+  w.key("ended");
+  optional_integer(w, g.ended);
+  w.key("black");
+  write_side(w, g.black);
+  w.key("white");
+  write_side(w, g.white);
+  w.key("result");
+  w.optional_string(g.result);
+  w.key("size");
+  w.integer(g.size);
+  w.key("handicap");
+  w.integer(g.handicap);
+  w.key("komi");
+  if (g.komi) {
+    w.real(*g.komi);
+  } else {
+    w.null();
+  }
+  w.key("moves");
+  optional_integer(w, g.moves);
+  w.key("locator");
+  w.string(g.locator);
+  w.end_object();
+}
+
+}  // namespace
+
 std::string write_games(const std::vector<GameSummary>& games) {
+  return write_games(std::span<const GameSummary>(games), {});
+}
+
+std::string write_games(std::span<const GameSummary> first, std::span<const GameSummary> then) {
   PrettyWriter w;
   w.begin_array();
-  for (const auto& g : games) {
-    w.begin_object();
-    w.key("id");
-    w.string(g.id);
-    w.key("ended");
-    optional_integer(w, g.ended);
-    w.key("black");
-    write_side(w, g.black);
-    w.key("white");
-    write_side(w, g.white);
-    w.key("result");
-    w.optional_string(g.result);
-    w.key("size");
-    w.integer(g.size);
-    w.key("handicap");
-    w.integer(g.handicap);
-    w.key("komi");
-    if (g.komi) {
-      w.real(*g.komi);
-    } else {
-      w.null();
-    }
-    w.key("moves");
-    optional_integer(w, g.moves);
-    w.key("locator");
-    w.string(g.locator);
-    w.end_object();
-  }
+  for (const auto& g : first) write_game(w, g);
+  for (const auto& g : then) write_game(w, g);
   w.end_array();
   return w.take();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,8 @@ std::expected<PlayerHit, std::string> read_player_hit(const nlohmann::json& v);
 // Whole documents as the cache keeps them: a JSON array, pretty-printed with two spaces.
 std::string write_sources(const std::vector<Source>& sources);
 std::string write_games(const std::vector<GameSummary>& games);
+// The list `first` followed by `then`, written as one list (so that a merge need not copy it).
+std::string write_games(std::span<const GameSummary> first, std::span<const GameSummary> then);
 // Read straight into the records, without a JSON tree (servers/cache_json.h).
 std::expected<std::vector<Source>, std::string> read_sources(std::string_view text);
 std::expected<std::vector<GameSummary>, std::string> read_games(std::string_view text);

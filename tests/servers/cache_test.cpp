@@ -199,6 +199,36 @@ TEST_F(Cache, SetOlderKeepsThePagingState) {
   EXPECT_FALSE(cache.set_older(ServerKind::Pnr, "nobody", "1"));
 }
 
+TEST_F(Cache, MergesKeepOrderAndWriteWhatTheyHold) {
+  struct Case {
+    std::vector<std::string> page, cached, added;
+  } cases[] = {
+      {{"c", "b", "a"}, {"b", "a"}, {"c"}},
+      {{"x", "y", "x"}, {}, {"x", "y"}},
+      {{"a"}, {"a"}, {}},
+      {{"e", "d", "b", "c"}, {"b", "a"}, {"e", "d", "c"}},
+      {{}, {"a"}, {}},
+  };
+  auto list_of = [](const std::vector<std::string>& names) {
+    std::vector<GameSummary> out;
+    for (const auto& n : names) out.push_back(game(n));
+    return out;
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ids(ServerCache::new_games(list_of(c.page), list_of(c.cached))), c.added);
+
+  auto cache = ServerCache::load(root);
+  ASSERT_FALSE(cache.add_source(anna));
+  ASSERT_FALSE(cache.merge_page(ServerKind::Pnr, "7", games({"d", "c"}), 1));
+  ASSERT_FALSE(cache.merge_page(ServerKind::Pnr, "7", games({"f", "e", "d"}), 2));
+  ASSERT_FALSE(cache.merge_older(ServerKind::Pnr, "7", GamePage{games({"c", "b", "a"}), "a", {}}));
+  const auto& list = cache.games(ServerKind::Pnr, "7");
+  EXPECT_EQ(ids(list), (std::vector<std::string>{"f", "e", "d", "c", "b", "a"}));
+  EXPECT_EQ(read(root / "pnr-7" / "games.json"), write_games(list));
+  EXPECT_EQ(ServerCache::load(root).games(ServerKind::Pnr, "7"), list);
+  EXPECT_EQ(cache.source(ServerKind::Pnr, "7")->seen, "d") << "the first merge's top game";
+}
+
 // The refresh, against a scripted player list of ten games per page.
 class Refresh : public Cache {
  protected:
