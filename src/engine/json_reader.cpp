@@ -201,6 +201,29 @@ inline std::size_t plain_string_end(std::string_view s, std::size_t open) {
   return std::string_view::npos;
 }
 
+// Appends n bytes (a short plain string) without a call to memcpy for the usual lengths. The
+// operation uses its own n: g++ 12's library hands it the new capacity instead.
+inline void append_short(std::string& out, const char* src, std::size_t n) {
+  if (n > 15 || !out.empty()) {
+    out.append(src, n);
+    return;
+  }
+  out.resize_and_overwrite(n, [src, n](char* d, std::size_t) {
+    if (n >= 8) {
+      std::memcpy(d, src, 8);
+      std::memcpy(d + n - 8, src + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(d, src, 4);
+      std::memcpy(d + n - 4, src + n - 4, 4);
+    } else if (n > 0) {
+      d[0] = src[0];
+      d[n / 2] = src[n / 2];
+      d[n - 1] = src[n - 1];
+    }
+    return n;
+  });
+}
+
 std::string key_label(std::string_view key) {
   return key.empty() ? std::string("value") : fmt::format("key \"{}\"", key);
 }
@@ -317,7 +340,7 @@ std::string_view JsonReader::scan_key() {
 void JsonReader::scan_string(std::string& out) {
   // pos_ at the opening quote.
   if (const std::size_t e = plain_string_end(s_, pos_); e != std::string_view::npos) {
-    out.append(s_.data() + pos_ + 1, e - pos_ - 1);
+    append_short(out, s_.data() + pos_ + 1, e - pos_ - 1);
     pos_ = e + 1;
     return;
   }
@@ -836,7 +859,31 @@ void JsonReader::skip_value() {
             --depth;
             break;
           }
-          if (c == '{') key();
+          if (c == '{') {
+            key();
+          } else if (WORDS_LITTLE_ENDIAN) {
+            // A list of compact numbers ("n,n,...]") is skipped in one loop; it stops at the
+            // first element or separator of another form, in the state the steps here expect.
+            const char* const base = s_.data();
+            const std::size_t limit =
+                s_.size() >= SHORT_NUMBER_SPAN ? s_.size() - SHORT_NUMBER_SPAN : 0;
+            while (s_.size() >= SHORT_NUMBER_SPAN && pos_ <= limit) {
+              const char* const p = base + pos_;
+              ShortNumber n;
+              const char* e = nullptr;
+              if ((*p != '-' && static_cast<unsigned>(*p - '0') >= 10U) ||
+                  !(e = lex_short_number(p, n))) {
+                break;  // at an element of another form
+              }
+              pos_ = static_cast<std::size_t>(e - base);
+              if (*e == ',') {
+                ++pos_;
+                continue;
+              }
+              expect_value = false;  // after an element, at the separator
+              break;
+            }
+          }
           continue;
         case '"':
           skip_string();

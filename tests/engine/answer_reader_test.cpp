@@ -378,3 +378,33 @@ TEST(AnswerReader, NumbersBeyondTheirTypeAreRefusedAndTinyOnesReadAsZero) {
   EXPECT_TRUE(std::signbit(tiny->root_info->winrate));
   EXPECT_EQ(tiny->root_info->score_lead, 0.0);
 }
+
+TEST(AnswerReader, TextsOfEveryLengthReadWhole) {
+  // Every length around the word size and the short-string buffer, plain or with an escape,
+  // early in a line or in its last bytes, as a text field, a list of texts and a skipped value.
+  const std::string pad = "\"pad\":\"" + std::string(70, 'p') + "\"";
+  for (std::size_t n = 0; n <= 40; ++n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += static_cast<char>('a' + i % 26);
+    for (const std::string& raw : {text, text + "\\n", "\\u00e9" + text}) {
+      const std::string want = raw == text             ? text
+                               : raw == text + "\\n" ? text + "\n"
+                                                     : "\xc3\xa9" + text;
+      for (bool early : {true, false}) {
+        const std::string body = "\"id\":\"" + raw + "\",\"moveInfos\":[{\"move\":\"" + raw +
+                                 "\",\"visits\":1,\"winrate\":0,\"scoreLead\":0,\"prior\":0,"
+                                 "\"order\":0,\"pv\":[\"" + raw + "\",\"" + raw + "\"],\"" + raw +
+                                 "\":\"" + raw + "\"}],\"error\":\"" + raw + "\"";
+        const std::string line = early ? "{" + body + "," + pad + "}" : "{" + pad + "," + body + "}";
+        auto r = parse_response_line(line);
+        ASSERT_TRUE(r) << line;
+        EXPECT_EQ(r->id, want);
+        EXPECT_EQ(r->error, want);
+        ASSERT_EQ(r->move_infos.size(), 1U);
+        EXPECT_EQ(r->move_infos[0].move, want);
+        EXPECT_EQ(r->move_infos[0].pv, (std::vector<std::string>{want, want}));
+        EXPECT_TRUE(same_outcome(line));
+      }
+    }
+  }
+}
