@@ -71,8 +71,9 @@ std::expected<std::vector<std::uint8_t>, ThumbnailError> encode_png(
         ThumbnailError{thumbnail_error::Encode{"the pixel data does not fit the size"}});
   }
   std::vector<std::uint8_t> out;
-  // About a quarter of the raw size is typical for a board picture.
-  out.reserve(rgba.size() / 4 + 1024);
+  // An empty board packs to a few per cent of the raw size, a full one to about two fifths;
+  // room for half means the bytes are never moved while the encoder writes them.
+  out.reserve(rgba.size() / 2 + 1024);
   EncodeState state{&out, {}};
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, on_error, on_warning);
   if (!png) return std::unexpected(ThumbnailError{thumbnail_error::Encode{"out of memory"}});
