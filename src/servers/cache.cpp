@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <set>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <unordered_set>
 
@@ -177,21 +179,30 @@ ServerCache ServerCache::load(const fs::path& root, unsigned readers) {
     slots[i].path = cache.source_dir(p.server, p.id) / "games.json";
   }
   std::atomic<std::size_t> next{0};
+  std::mutex failure_mutex;
+  std::exception_ptr failure;
   auto work = [&] {
     // Kept from file to file: the text and the records as read. Each list is then moved into a
     // vector of its exact size, so that memory is only taken for the games themselves.
     std::string bytes;
     std::vector<GameSummary> scratch;
     for (std::size_t i = next++; i < slots.size(); i = next++) {
-      if (!read_file_into(slots[i].path, bytes)) continue;
-      scratch.clear();
-      if (auto e = cache_json::read_games_into(bytes, scratch)) {
-        slots[i].damaged = true;
-        continue;
+      try {
+        if (!read_file_into(slots[i].path, bytes)) continue;
+        scratch.clear();
+        if (auto e = cache_json::read_games_into(bytes, scratch)) {
+          slots[i].damaged = true;
+          continue;
+        }
+        slots[i].games.reserve(scratch.size());
+        slots[i].games.insert(slots[i].games.end(), std::make_move_iterator(scratch.begin()),
+                              std::make_move_iterator(scratch.end()));
+      } catch (...) {
+        // Out of memory, most likely: handed to the caller as a load on one thread would.
+        std::lock_guard lock(failure_mutex);
+        if (!failure) failure = std::current_exception();
+        return;
       }
-      slots[i].games.reserve(scratch.size());
-      slots[i].games.insert(slots[i].games.end(), std::make_move_iterator(scratch.begin()),
-                            std::make_move_iterator(scratch.end()));
     }
   };
   if (readers == 0) readers = std::clamp(std::thread::hardware_concurrency(), 1u, MAX_READERS);
@@ -204,8 +215,9 @@ ServerCache ServerCache::load(const fs::path& root, unsigned readers) {
       break;  // the files left are read here
     }
   }
-  work();
+  work();  // never throws: failures are kept in `failure`
   for (auto& t : threads) t.join();
+  if (failure) std::rethrow_exception(failure);
 
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const auto& p = cache.sources_[i].player;
