@@ -79,7 +79,6 @@ class JsonReader {
   std::size_t pos_ = 0;
   std::string key_buf_;
   bool fresh_ = false;  // a container was just opened: no ',' before its first entry
-  int depth_ = 0;
 };
 
 namespace {
