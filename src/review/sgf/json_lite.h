@@ -13,6 +13,8 @@
 
 namespace tavro::review::json_lite {
 
+struct Member;
+
 struct Value {
   enum class Kind : std::uint8_t { Null, Bool, Number, String, Array, Object };
   Kind kind = Kind::Null;
@@ -20,7 +22,14 @@ struct Value {
   double number = 0;
   std::string text;  // a string's contents, or a number's source text
   std::vector<Value> items;
-  std::vector<std::pair<std::string, Value>> members;
+  std::vector<Member> members;  // in the text's order, repeated keys kept
+};
+
+// An object's entry. A struct of its own rather than std::pair: the pair's traits would need
+// Value complete inside Value, which clang refuses.
+struct Member {
+  std::string first;  // the key
+  Value second;
 };
 
 inline constexpr int MAX_DEPTH = 127;
