@@ -35,6 +35,22 @@ bool listed_file(PickerKind kind, const std::filesystem::path& path, const std::
   return false;
 }
 
+// The record picker's test on a bare file name, as is_record_path reads a path's extension
+// (a name whose only dot leads it has none), without building a path for every entry.
+bool record_file_name(std::string_view name) {
+  auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 >= name.size()) return false;
+  std::string_view ext = name.substr(dot + 1);
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (auto want : RECORD_EXTENSIONS) {
+    if (want.size() != ext.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < ext.size() && same; ++i) same = lower(ext[i]) == want[i];
+    if (same) return true;
+  }
+  return false;
+}
+
 BrowserEntry make_entry(std::filesystem::path path, std::string name, const struct stat& st) {
   bool folder = S_ISDIR(st.st_mode);
   return BrowserEntry{std::move(path), std::move(name), static_cast<std::uint64_t>(st.st_size), mtime_of(st), folder};
@@ -84,18 +100,19 @@ std::expected<std::vector<BrowserEntry>, std::string> read_folder(const std::fil
     if (raw == "." || raw == "..") continue;
     if (!show_hidden && raw.front() == '.') continue;
     std::string name = replace_invalid_utf8(raw);
-    // A regular file whose name the picker never lists needs no stat.
-    if (d->d_type == DT_REG && !all_files) {
-      if (kind == PickerKind::Record && !is_record_path(std::filesystem::path(raw))) continue;
-      if (kind == PickerKind::Model && !is_model_file_name(name)) continue;
-    }
+    // Which files the record and model pickers list follows from the name alone: a regular
+    // file they never list needs no stat.
+    bool name_listed = true;
+    if (kind == PickerKind::Record && !all_files) name_listed = record_file_name(raw);
+    if (kind == PickerKind::Model) name_listed = is_model_file_name(name);
+    if (d->d_type == DT_REG && !name_listed) continue;
     struct stat st {};
     if (::fstatat(fd, d->d_name, &st, 0) != 0) continue;  // a broken link, no permission
-    std::filesystem::path path(prefix + d->d_name);
     if (!S_ISDIR(st.st_mode)) {
       if (!S_ISREG(st.st_mode)) continue;  // devices, pipes, sockets
-      if (!listed_file(kind, path, name, st, all_files)) continue;
+      if (kind == PickerKind::Executable ? (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0 : !name_listed) continue;
     }
+    std::filesystem::path path(prefix + d->d_name);
     auto lower = text::lower(name);
     kept.push_back({std::move(lower), make_entry(std::move(path), std::move(name), st)});
   }

@@ -1,9 +1,11 @@
 #include "app/files/browser.h"
+#include "app/files/document.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <set>
 
 #include "app/i18n/units.h"
 #include "support.h"
@@ -434,6 +436,29 @@ TEST_F(Browser, DetailsText) {
   EXPECT_EQ(text, "kata1-b18c384nbt-s9996604416-d4316597426.bin.gz · kata1-b18c384nbt-s9996604416-d4316597426 · "
                   "format 15 · run kata1 · b18c384nbt · " + i18n::units::count(9996604416) + " steps · " +
                       i18n::units::count(4316597426) + " data rows · " + i18n::units::size(1000));
+}
+
+}  // namespace
+}  // namespace tavro::files
+
+namespace tavro::files {
+namespace {
+
+// The listing decides from the bare name which files the record picker lists; it must agree with
+// the record test on paths for every odd name.
+TEST(ListingNames, RecordNamesAgreeWithThePathTest) {
+  testing::TempDir dir;
+  const char* names[] = {".sgf", "..sgf", "A.SGF", "x.sgf.txt", "trail.", "b.Gib", "c.ugi", "d.ngf", "sgf", "e.sg"};
+  for (const char* n : names) testing::write_file(dir / n, "(;)");
+  auto listed = read_folder(dir.path(), PickerKind::Record, true, false);
+  ASSERT_TRUE(listed.has_value());
+  std::set<std::string> got, want;
+  for (const auto& e : *listed) got.insert(e.name);
+  for (const char* n : names) {
+    if (is_record_path(dir / n)) want.insert(n);
+  }
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(want.size(), 5U);  // ..sgf, A.SGF, b.Gib, c.ugi, d.ngf
 }
 
 }  // namespace
