@@ -77,6 +77,7 @@ Game::Game(Game&& other) noexcept
       exclusions_(std::move(other.exclusions_)),
       node_count_cache_(other.node_count_cache_.load()),
       rollback_failures_(other.rollback_failures_),
+      changes_(other.changes_),
       caches_(std::move(other.caches_)) {}
 
 Game& Game::operator=(Game&& other) noexcept {
@@ -94,6 +95,7 @@ Game& Game::operator=(Game&& other) noexcept {
   exclusions_ = std::move(other.exclusions_);
   node_count_cache_.store(other.node_count_cache_.load());
   rollback_failures_ = other.rollback_failures_;
+  changes_ = other.changes_;
   caches_ = std::move(other.caches_);
   return *this;
 }
@@ -124,6 +126,7 @@ Game Game::create(std::uint8_t width, std::uint8_t height, const RuleSet& rules,
 
 NodeKey Game::insert_node(Node node) {
   if (slots_.size() >= std::numeric_limits<std::uint32_t>::max() - 1) TAVRO_FATAL("Game: the node arena is full");
+  ++changes_;
   slots_.push_back(Slot{std::move(node)});
   return NodeKey{static_cast<std::uint32_t>(slots_.size() - 1), version_};
 }
@@ -137,10 +140,12 @@ const Node& Game::node(NodeKey key) const {
 
 Node& Game::node_mut(NodeKey key) {
   if (!is_live(key)) TAVRO_FATAL(fmt::format("Game: key {}v{} names no node of this game", key.index, key.version));
+  ++changes_;  // every edit of a node goes through here
   return slots_[key.index].node;
 }
 
 void Game::replace_root_settings(const RootSettings& s) {
+  ++changes_;
   width_ = s.width;
   height_ = s.height;
   rules_ = s.rules;

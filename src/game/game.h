@@ -193,6 +193,9 @@ class Game {
   // of them was made as an inverse and must apply; a refusal is a programming error: it is
   // logged and counted (rollback_failures), and false is returned.
   bool roll_back(std::vector<Command> commands);
+  // Advances with every change to the tree, a node or the root settings: an equal count means the
+  // game has not changed in between, so what was derived from it still holds.
+  std::uint64_t change_count() const { return changes_; }
   // How many inverses were refused during roll-backs over the game's life. Callers that keep
   // undo steps drop them when this grows: the game may no longer match them.
   std::uint64_t rollback_failures() const { return rollback_failures_; }
@@ -234,6 +237,7 @@ class Game {
   std::vector<PointRect> exclusions_;
   mutable std::atomic<std::int64_t> node_count_cache_{-1};
   std::uint64_t rollback_failures_ = 0;
+  std::uint64_t changes_ = 0;
   std::unique_ptr<Caches> caches_;
 
   friend struct GameTestAccess;

@@ -508,9 +508,13 @@ void App::select_node(game::NodeKey key) {
     quiz_advance_due_.reset();
   }
   auto_step_target_.reset();
-  if (!(viewed_line_end_ && g.is_attached(*viewed_line_end_) && g.is_descendant(*viewed_line_end_, key))) {
-    viewed_line_end_ = key;
+  // The followed end stays when the node lies above it; the kept line of the session tells at once.
+  bool below = false;
+  if (viewed_line_end_) {
+    auto kept = session_->kept_line_ancestor(*viewed_line_end_, key);
+    below = kept ? *kept : g.is_attached(*viewed_line_end_) && g.is_descendant(*viewed_line_end_, key);
   }
+  if (!below) viewed_line_end_ = key;
   quiz_pending_ = false;
   if (auto r = session_->focus(key); !r && log::enabled(log::Level::Debug)) {
     log::debug(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));

@@ -158,6 +158,8 @@ class App {
   [[nodiscard]] const std::optional<runtime::Outcome<std::any>>& engine_resolution() const { return engine_resolution_; }
   std::uint64_t begin_engine_resolution() { return lifecycle_.begin_resolution(); }
   [[nodiscard]] const std::optional<analysis::BundleAttempt>& bundle_attempt() const { return bundle_attempt_; }
+  // Where the engine in use comes from, worked out when it became ready (also the crash reports').
+  [[nodiscard]] const std::optional<analysis::EngineDescription>& engine_description() const { return engine_description_; }
   // Engine Stats: a sample when one is due (at most every 250 ms), and what the panel shows
   // beside the samples. The history starts afresh with every engine process.
   bool sample_engine_stats();
@@ -289,6 +291,7 @@ class App {
   void start_engine_watchers(std::uint64_t generation);
   void note_engine_paths(const std::optional<std::filesystem::path>& executable,
                          const std::optional<std::filesystem::path>& model);
+  void describe_engine();
   bool resolve_bundle_at_start(const std::filesystem::path& bundle, bool engine_needed, bool model_needed);
   // Variants of the engine and its start-up (0-3, 10, 32); false for every other event.
   bool handle_engine_event(runtime::UiEvent& event);
@@ -345,6 +348,7 @@ class App {
   std::optional<analysis::BundleAttempt> bundle_attempt_;
   std::optional<analysis::InstallOrigin> install_origin_;
   analysis::engine_stats::EngineStats engine_stats_;
+  std::optional<analysis::EngineDescription> engine_description_;
   std::optional<Welcome> welcome_;
 
   std::unique_ptr<AnalysisSession> session_;

@@ -19,6 +19,7 @@
 #include "app/runtime/asio.h"
 #include "engine/model_info.h"
 #include "provision/launch.h"
+#include "provision/records.h"
 #include "provision/signature.h"
 
 namespace tavro::app {
@@ -188,7 +189,9 @@ bool App::resolve_bundle_at_start(const fs::path& bundle, bool engine_needed, bo
 
 void App::on_engine_ready() {
   lifecycle_.on_state_changed(true);
+  const bool was_ready = std::holds_alternative<engine_status::Ready>(engine_status_);
   engine_status_ = engine_status::Ready{};
+  if (!was_ready && engine_ && !null_engine_) describe_engine();
   engine_stats_.reset();
   // The fresh engine knows nothing: plan the board's position again (each ready report does).
   if (auto r = session_->focus(current_node()); !r) warn_request_not_sent(r.error());
@@ -206,6 +209,7 @@ void App::on_engine_restarting() {
 
 void App::refresh_engine_status() {
   if (!engine_ || null_engine_) return;
+  const bool was_ready = std::holds_alternative<engine_status::Ready>(engine_status_);
   auto state = engine_->state();
   std::visit(overloaded{
                  [&](const engine::state::Starting& s) {
@@ -220,6 +224,18 @@ void App::refresh_engine_status() {
                  [&](const engine::state::Dead& d) { engine_status_ = engine_status::Failed{d.message}; },
              },
              state);
+  if (!was_ready && std::holds_alternative<engine_status::Ready>(engine_status_)) describe_engine();
+}
+
+void App::describe_engine() {
+  // Where the engine in use comes from, for every crash report from now on.
+  const auto installed = provision::install::installed_engines(provision::DataDirs{data_root_});
+  std::optional<std::string> version;
+  if (auto v = engine_->version()) version = v->version;
+  engine_description_ = analysis::engine_source(
+      settings_.engine.channel == settings::Channel::Beta, settings_.engine.backend != settings::BackendChoice::Auto,
+      engine_program_, launch_config_.executable.has_value(), installed, model_file_, std::move(version));
+  analysis::crash_context::set_engine(*engine_description_);
 }
 
 bool App::engine_takes_work() {

@@ -57,7 +57,49 @@ engine::KeptLookup AnalysisSession::kept_lookup() const {
 engine::SendResult AnalysisSession::focus(game::NodeKey node) {
   if (!game_.is_attached(node)) node = game_.root();
   current_ = node;
-  return planner_.focus_node(game_, node, kept_lookup());
+  // A running deep mode has its own search to dispatch: the planner does all of it.
+  if (planner_.mode != engine::RunningMode::None) return planner_.focus_node(game_, node, kept_lookup());
+  // The planner's focus without a mode, over the line kept here while the game is unchanged.
+  planner_.pending_guess.reset();
+  const auto& line = line_through(node);
+  auto& sched = planner_.scheduler();
+  if (planner_.current != node) {
+    planner_.current = node;
+    sched.retain_nodes(line_set_);
+    sched.focus_position(node);
+    std::erase_if(planner_.requested_variations, [&](const auto& e) { return e.first != node; });
+    planner_.failed_variations.clear();
+  }
+  auto planned = planner_.plan(game_, line, kept_lookup());
+  if (!planned) return std::unexpected(planned.error());
+  sched.clear_mode();
+  return {};
+}
+
+const std::vector<game::NodeKey>& AnalysisSession::line_through(game::NodeKey node) {
+  if (line_changes_ == game_.change_count()) {
+    auto it = line_index_.find(node);
+    if (it != line_index_.end() && it->second >= line_branch_) return line_;
+  }
+  line_ = game_.path_from_root(game_.line_end(node));
+  line_index_.clear();
+  line_set_.clear();
+  line_branch_ = 0;
+  for (std::size_t i = 0; i < line_.size(); ++i) {
+    line_index_.emplace(line_[i], i);
+    line_set_.insert(line_[i]);
+    if (i > 0 && game_.node(line_[i - 1]).children.front() != line_[i]) line_branch_ = i;
+  }
+  line_changes_ = game_.change_count();
+  return line_;
+}
+
+std::optional<bool> AnalysisSession::kept_line_ancestor(game::NodeKey end, game::NodeKey node) const {
+  if (line_changes_ != game_.change_count()) return std::nullopt;
+  auto e = line_index_.find(end);
+  auto n = line_index_.find(node);
+  if (e == line_index_.end() || n == line_index_.end()) return std::nullopt;
+  return n->second <= e->second;
 }
 
 std::expected<std::size_t, RequestError> AnalysisSession::submit_current_line() {
@@ -217,7 +259,7 @@ std::uint64_t AnalysisSession::work_left() {
   const auto in_flight = sched.in_flight_list();
   const std::uint32_t quick = std::max<std::uint32_t>(sched.budgets().fast_visits, 1);
   std::uint64_t left = sched.in_flight_count();
-  for (auto n : planner_.line_through(game_, current_)) {
+  for (auto n : line_through(current_)) {
     if (in_flight.count(n)) continue;
     auto it = store_.analyses.find(n);
     if (it == store_.analyses.end() || !it->second.completed || it->second.visits_requested < quick) ++left;

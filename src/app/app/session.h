@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,12 @@ class AnalysisSession {
   [[nodiscard]] game::NodeKey current() const { return current_; }
   // Makes the node current and re-plans the analysis (quick pass, deep search, running mode).
   engine::SendResult focus(game::NodeKey node);
+  // The line through the node (root first, first children below it), kept while the game has not
+  // changed (Game::change_count): moving along it again costs a lookup, not a walk.
+  const std::vector<game::NodeKey>& line_through(game::NodeKey node);
+  // Whether `node` lies on the kept line at or above `end` (so `end` descends from it): none when
+  // the kept line cannot tell (the game changed, or either node is off it).
+  [[nodiscard]] std::optional<bool> kept_line_ancestor(game::NodeKey end, game::NodeKey node) const;
   // Sends the line through the current node for the quick pass when the whole-line switch is on.
   std::expected<std::size_t, RequestError> submit_current_line();
   // Ends a running deep mode for the scheduler.
@@ -129,6 +136,11 @@ class AnalysisSession {
   AnalysisConfig config_;
   std::optional<std::string> model_name_;
   game::NodeKey current_;
+  std::vector<game::NodeKey> line_;
+  std::unordered_map<game::NodeKey, std::size_t> line_index_;
+  std::unordered_set<game::NodeKey> line_set_;
+  std::size_t line_branch_ = 0;         // below this index every node of the line is a first child
+  std::uint64_t line_changes_ = ~0ULL;  // the game's change count when the line was made
   struct Explored {
     std::set<review::Vertex> moves;
     std::uint32_t passes = 0;

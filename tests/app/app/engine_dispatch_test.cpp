@@ -188,6 +188,12 @@ TEST(EngineBoot, LaunchCarriesTheTunedConfiguration) {
   EXPECT_EQ(seen->launch_options.front().first, "nnMaxBatchSize");  // key order
   EXPECT_EQ(seen->program, *h.startup.settings.engine.executable);
   EXPECT_EQ(h.app().launch_config().cache_power, 18U);
+  // Once ready, the engine in use is described for the crash reports: the settings name it.
+  h.engine_state(es::Ready{});
+  h.frame();
+  ASSERT_TRUE(h.app().engine_description());
+  EXPECT_EQ(h.app().engine_description()->origin, "custom");
+  EXPECT_EQ(h.app().engine_description()->model, std::optional<std::string>("test-model.bin.gz"));
 }
 
 TEST(EngineBoot, NothingInstalledGivesTheNullEngineAndItsNotice) {
