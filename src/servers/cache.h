@@ -31,8 +31,9 @@ class ServerCache {
  public:
   // Reads the files under `root`; never fails (damaged files are moved aside as "<name>.bad").
   // The players' game lists are read by up to `readers` threads at once (0: one per core, at most
-  // MAX_READERS). Touches nothing but the files, so it may run on any thread; a cache of a hundred
-  // players with thousands of games each takes a moment, so the program loads it in the background.
+  // MAX_READERS). Touches nothing but the files, so it may run on any thread: a cache of a hundred
+  // players with thousands of games each takes a moment, so load it off the interface thread and
+  // hand the result over.
   static constexpr unsigned MAX_READERS = 4;
   static ServerCache load(const std::filesystem::path& root, unsigned readers = 0);
 
