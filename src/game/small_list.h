@@ -82,8 +82,8 @@ class SmallList {
     return out;
   }
 
-  [[nodiscard]] T* data() noexcept { return heap_ ? heap_ : std::addressof(one_); }
-  [[nodiscard]] const T* data() const noexcept { return heap_ ? heap_ : std::addressof(one_); }
+  [[nodiscard]] T* data() noexcept { return inline_storage() ? std::addressof(one_) : heap_; }
+  [[nodiscard]] const T* data() const noexcept { return inline_storage() ? std::addressof(one_) : heap_; }
   [[nodiscard]] size_type size() const noexcept { return size_; }
   [[nodiscard]] bool empty() const noexcept { return size_ == 0; }
   [[nodiscard]] size_type capacity() const noexcept { return cap_; }
@@ -211,12 +211,16 @@ class SmallList {
   }
 
  private:
+  // The element lives inline while the capacity is 1; a heap block always holds 2 or more
+  // slots, so the capacity tells which member of the union is in use.
   union {
-    T one_;  // the element while the list holds at most one and has no heap block
+    T one_;    // the element while cap_ == 1
+    T* heap_;  // cap_ slots while cap_ > 1
   };
-  T* heap_ = nullptr;  // cap_ slots when set
   std::uint32_t size_ = 0;
   std::uint32_t cap_ = 1;
+
+  [[nodiscard]] bool inline_storage() const noexcept { return cap_ == 1; }
 
   [[nodiscard]] size_type next_capacity() const { return cap_ < 2 ? 2 : std::size_t{cap_} * 2; }
 
@@ -238,15 +242,15 @@ class SmallList {
     for (size_type i = 0; i < size_; ++i) p[i].~T();
     size_ = 0;
   }
+  // Frees the heap block, if any; the list must hold no elements.
   void release() noexcept {
-    if (heap_) std::allocator<T>().deallocate(heap_, cap_);
-    heap_ = nullptr;
+    if (!inline_storage()) std::allocator<T>().deallocate(heap_, cap_);
     cap_ = 1;
   }
   // Takes the elements of `other` (this list is empty and has no heap block).
   void take(SmallList& other) noexcept {
-    if (other.heap_) {
-      heap_ = std::exchange(other.heap_, nullptr);
+    if (!other.inline_storage()) {
+      heap_ = other.heap_;
       cap_ = std::exchange(other.cap_, 1);
       size_ = std::exchange(other.size_, 0);
       return;

@@ -2,6 +2,8 @@
 
 #include "sgf/lexer_compact.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <fmt/format.h>
 
@@ -84,99 +86,62 @@ std::string identifier_letters(std::string_view run) {
     return out;
 }
 
-namespace {
-inline bool is_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
-}  // namespace
-
 namespace detail {
 
-bool Scanner::next(RawToken& token) {
+std::size_t find_value_stop_far(char const* data, std::size_t i, std::size_t n) {
+    auto const* close = static_cast<char const*>(std::memchr(data + i, ']', n - i));
+    std::size_t end = close != nullptr ? static_cast<std::size_t>(close - data) : n;
+    if (auto const* b = static_cast<char const*>(std::memchr(data + i, '\\', end - i))) end = static_cast<std::size_t>(b - data);
+    if (auto const* r = static_cast<char const*>(std::memchr(data + i, '\r', end - i))) end = static_cast<std::size_t>(r - data);
+    return end;
+}
+
+bool Scanner::escaped_value(RawToken& token, std::size_t open, std::size_t j) {
     char const* const data = m_text.data();
     std::size_t const n = m_text.size();
-    std::size_t i = m_pos;
-    while (i < n) {
-        auto c = static_cast<unsigned char>(data[i]);
-        switch (c) {
-            case '(': token = RawToken{i, 0, 0, TokenKind::LParen, false}; m_pos = i + 1; return true;
-            case ')': token = RawToken{i, 0, 0, TokenKind::RParen, false}; m_pos = i + 1; return true;
-            case ';': token = RawToken{i, 0, 0, TokenKind::Semicolon, false}; m_pos = i + 1; return true;
-            case '[': {
-                std::size_t const open = i;
-                std::size_t j = i + 1;
-                while (j < n && data[j] != ']' && data[j] != '\\' && data[j] != '\r') ++j;
-                if (j < n && data[j] == ']') {
-                    // The common case: the value as written is its text.
-                    token = RawToken{open, 0, static_cast<std::uint32_t>(j - open - 1), TokenKind::Value, false};
-                    m_pos = j + 1;
-                    return true;
-                }
-                // Escapes or carriage returns: the text is built in the arena.
-                std::size_t const start = m_arena.size();
-                m_arena.append(data + open + 1, j - open - 1);
-                i = j;
-                while (true) {
-                    std::size_t k = i;
-                    while (k < n && data[k] != ']' && data[k] != '\\' && data[k] != '\r') ++k;
-                    m_arena.append(data + i, k - i);
-                    if (k >= n || (data[k] == '\\' && k + 1 >= n)) {
-                        m_error = SgfError{SgfErrorKind::UnterminatedValue, open};
-                        m_pos = n;
-                        return false;
-                    }
-                    char const d = data[k];
-                    if (d == ']') {
-                        i = k + 1;
-                        break;
-                    }
-                    if (d == '\r') {
-                        m_arena.push_back('\n');
-                        i = k + 1;
-                        if (i < n && data[i] == '\n') ++i;
-                        continue;
-                    }
-                    char const e = data[k + 1];
-                    i = k + 2;
-                    if (e == '\n') {
-                        if (i < n && data[i] == '\r') ++i;
-                    } else if (e == '\r') {
-                        if (i < n && data[i] == '\n') ++i;
-                    } else {
-                        m_arena.push_back(e);
-                    }
-                }
-                token = RawToken{open, start, static_cast<std::uint32_t>(m_arena.size() - start), TokenKind::Value, true};
-                m_pos = i;
-                return true;
-            }
-            default: break;
+    std::size_t const start = m_arena.size();
+    m_arena.append(data + open + 1, j - open - 1);
+    std::size_t i = j;
+    while (true) {
+        std::size_t const k = find_value_stop(data, i, n);
+        m_arena.append(data + i, k - i);
+        if (k >= n || (data[k] == '\\' && k + 1 >= n)) {
+            m_error = SgfError{SgfErrorKind::UnterminatedValue, open};
+            m_pos = n;
+            return false;
         }
-        if (is_letter(c)) {
-            std::size_t const start = i;
-            bool all_upper = true;
-            std::size_t upper = 0;
-            while (i < n && is_letter(static_cast<unsigned char>(data[i]))) {
-                if (data[i] >= 'A' && data[i] <= 'Z')
-                    ++upper;
-                else
-                    all_upper = false;
-                ++i;
-            }
-            if (upper == 0) continue;
-            if (all_upper) {
-                token = RawToken{start, 0, static_cast<std::uint32_t>(i - start), TokenKind::Ident, false};
-            } else {
-                std::size_t const at = m_arena.size();
-                for (std::size_t k = start; k < i; ++k)
-                    if (data[k] >= 'A' && data[k] <= 'Z') m_arena.push_back(data[k]);
-                token = RawToken{start, at, static_cast<std::uint32_t>(upper), TokenKind::Ident, true};
-            }
-            m_pos = i;
-            return true;
+        char const d = data[k];
+        if (d == ']') {
+            i = k + 1;
+            break;
         }
-        ++i;
+        if (d == '\r') {
+            m_arena.push_back('\n');
+            i = k + 1;
+            if (i < n && data[i] == '\n') ++i;
+            continue;
+        }
+        char const e = data[k + 1];
+        i = k + 2;
+        if (e == '\n') {
+            if (i < n && data[i] == '\r') ++i;
+        } else if (e == '\r') {
+            if (i < n && data[i] == '\n') ++i;
+        } else {
+            m_arena.push_back(e);
+        }
     }
-    m_pos = n;
-    return false;
+    token = RawToken{open, start, static_cast<std::uint32_t>(m_arena.size() - start), TokenKind::Value, true};
+    m_pos = i;
+    return true;
+}
+
+void Scanner::mixed_case_ident(RawToken& token, std::size_t start, std::size_t end, std::size_t upper) {
+    char const* const data = m_text.data();
+    std::size_t const at = m_arena.size();
+    for (std::size_t k = start; k < end; ++k)
+        if (data[k] >= 'A' && data[k] <= 'Z') m_arena.push_back(data[k]);
+    token = RawToken{start, at, static_cast<std::uint32_t>(upper), TokenKind::Ident, true};
 }
 
 std::expected<CompactTokens, SgfError> lex_compact(std::string_view text) {

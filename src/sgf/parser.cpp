@@ -131,6 +131,7 @@ private:
     // Kept between nodes so that reading a node allocates nothing for them.
     std::vector<std::size_t> m_property_offsets;
     std::vector<std::pair<std::size_t, std::size_t>> m_value_offsets;  // (property index, offset)
+    std::vector<std::size_t> m_property_tokens;  // the token that began each property
 
     void advance() { m_has = m_scanner.next(m_tok); }
     [[nodiscard]] bool at(TokenKind k) const { return m_has && m_tok.kind == k; }
@@ -227,32 +228,24 @@ private:
     static constexpr std::size_t MANY_PROPERTIES = 16;
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
     // Scratch of the node being read, kept between nodes so that reading one allocates only
-    // the node itself: its tokens, for each token the property it adds a value to, and the
-    // ids of its properties (views into the text or the scanner's arena) with their counts.
+    // the node itself: its tokens, and the ids of its properties in a map once they are many.
     std::vector<detail::RawToken> m_node_tokens;
-    std::vector<std::size_t> m_token_property;
-    std::vector<std::string_view> m_node_ids;
-    std::vector<std::uint32_t> m_value_counts;
     std::unordered_map<std::string_view, std::size_t> m_ids;
     // The value offsets grouped by property: those of property i start at m_first_value[i].
     std::vector<std::size_t> m_first_value;
     std::vector<std::size_t> m_grouped_offsets;
 
-    [[nodiscard]] std::size_t find_in_node(std::string_view id) const {
+    [[nodiscard]] std::size_t find_in_node(game::PropertyList const& properties, std::string_view id) const {
         if (!m_ids.empty()) {
             auto it = m_ids.find(id);
             return it == m_ids.end() ? NONE : it->second;
         }
-        for (std::size_t i = 0; i < m_node_ids.size(); ++i)
-            if (m_node_ids[i] == id) return i;
+        for (std::size_t i = 0; i < properties.size(); ++i)
+            if (properties[i].id == id) return i;
         return NONE;
     }
 
     void group_value_offsets(std::size_t properties) {
-        // The node's values in token order, each with its property.
-        m_value_offsets.clear();
-        for (std::size_t i = 0; i < m_node_tokens.size(); ++i)
-            if (m_token_property[i] != NONE) m_value_offsets.emplace_back(m_token_property[i], m_node_tokens[i].offset);
         m_first_value.assign(properties + 1, 0);
         for (auto const& [p, offset] : m_value_offsets) ++m_first_value[p + 1];
         for (std::size_t i = 1; i <= properties; ++i) m_first_value[i] += m_first_value[i - 1];
@@ -265,79 +258,151 @@ private:
         return m_grouped_offsets[m_first_value[property] + index];
     }
 
-    // Reads a node in two passes: first its tokens are gathered and each value is given its
-    // property, then the node is built with every list at its final size.
+    // Whether the common values of a listed property need no closer look: moves, points and
+    // texts are told at a glance, everything else goes through the value grammar.
+    [[nodiscard]] static bool value_fine(SchemaEntry const& entry, std::string_view v) {
+        switch (entry.kind.tag()) {
+            case KindTag::Text:
+            case KindTag::TextBlock: return true;
+            case KindTag::Move:
+                if (v.empty()) return true;
+                [[fallthrough]];
+            case KindTag::Point:
+            case KindTag::Stone:
+                if (v.size() == 2 && is_letter(v[0]) && is_letter(v[1])) return true;
+                break;
+            default: break;
+        }
+        return !check_value(entry, v).has_value();
+    }
+
+    [[nodiscard]] static bool property_fine(SchemaEntry const& entry, game::ValueList const& values) {
+        if (values.size() >= 2 && entry.arity == Arity::Single) return false;
+        if (entry.arity == Arity::EList && values.size() == 1 && values[0].empty()) return true;
+        for (auto const& v : values)
+            if (!value_fine(entry, v)) return false;
+        return true;
+    }
+
+    // Reads a node. The common node of one property with one value is built at once; any
+    // other has its tokens gathered first, so that the property list and each run of values
+    // can be given their size before they are filled, and is then built in one pass. The
+    // values are then checked against the table.
     void read_node(SgfNode& node) {
         m_node_tokens.clear();
+        std::size_t keyed_runs = 0;  // identifiers followed by a value: at most that many properties
+        bool after_ident = false;
+        if (m_has && m_tok.kind == TokenKind::Ident) {
+            detail::RawToken const id = m_tok;
+            advance();
+            after_ident = true;
+            m_node_tokens.push_back(id);
+            if (m_has && m_tok.kind == TokenKind::Value) {
+                detail::RawToken const value = m_tok;
+                advance();
+                if (!m_has || (m_tok.kind != TokenKind::Ident && m_tok.kind != TokenKind::Value)) {
+                    read_single(node, id, value);
+                    return;
+                }
+                m_node_tokens.push_back(value);
+                keyed_runs = 1;
+                after_ident = false;
+            }
+        }
         while (m_has && (m_tok.kind == TokenKind::Ident || m_tok.kind == TokenKind::Value)) {
+            bool const ident = m_tok.kind == TokenKind::Ident;
+            if (!ident && after_ident) ++keyed_runs;
+            after_ident = ident;
             m_node_tokens.push_back(m_tok);
             advance();
         }
         std::size_t const tokens = m_node_tokens.size();
         m_property_offsets.clear();
-        m_node_ids.clear();
-        m_value_counts.clear();
+        m_value_offsets.clear();
         if (!m_ids.empty()) m_ids.clear();  // (clearing walks every bucket)
-        m_token_property.assign(tokens, NONE);
         std::size_t const first_warning = m_warnings.size();
+        game::PropertyList& properties = node.properties;
+        // (A hostile node repeating one id many times gets no outsized list.)
+        properties.reserve(std::min(keyed_runs, MANY_PROPERTIES));
         std::size_t current = NONE;
         for (std::size_t i = 0; i < tokens; ++i) {
             detail::RawToken const& t = m_node_tokens[i];
             if (t.kind == TokenKind::Ident) {
                 std::string_view const id = m_scanner.text(t);
-                if (i + 1 < tokens && m_node_tokens[i + 1].kind == TokenKind::Value) {
-                    current = find_in_node(id);
-                    if (current == NONE) {
-                        if (!m_ids.empty() || m_node_ids.size() >= MANY_PROPERTIES) {
-                            if (m_ids.empty())
-                                for (std::size_t k = 0; k < m_node_ids.size(); ++k) m_ids.emplace(m_node_ids[k], k);
-                            m_ids.emplace(id, m_node_ids.size());
-                        }
-                        current = m_node_ids.size();
-                        m_node_ids.push_back(id);
-                        m_value_counts.push_back(0);
-                        m_property_offsets.push_back(t.offset);
-                    }
-                } else {
+                std::size_t run = 0;  // the values that follow the identifier
+                while (i + 1 + run < tokens && m_node_tokens[i + 1 + run].kind == TokenKind::Value) ++run;
+                if (run == 0) {
                     warn(NoValue{std::string(id)}, t.offset);
                     current = NONE;
+                    continue;
+                }
+                current = find_in_node(properties, id);
+                if (current == NONE) {
+                    current = properties.size();
+                    if (!m_ids.empty() || current >= MANY_PROPERTIES) {
+                        if (m_ids.empty())
+                            for (std::size_t k = 0; k < current; ++k) m_ids.emplace(m_scanner.text(m_node_tokens[m_property_tokens[k]]), k);
+                        m_ids.emplace(id, current);
+                    }
+                    Property& p = properties.emplace_back();
+                    p.id.assign(id);
+                    p.values.reserve(run);
+                    m_property_offsets.push_back(t.offset);
+                    m_property_tokens.push_back(i);
+                } else {
+                    // An id written again: its values grow geometrically.
+                    auto& values = properties[current].values;
+                    if (values.size() + run > values.capacity())
+                        values.reserve(std::max(values.size() + run, 2 * values.capacity()));
                 }
             } else if (current != NONE) {
-                m_token_property[i] = current;
-                ++m_value_counts[current];
+                properties[current].values.emplace_back(m_scanner.text(t));
+                m_value_offsets.emplace_back(current, t.offset);
             } else {
                 warn(ValueWithoutKey{}, t.offset);
             }
         }
-        node.properties.reserve(m_node_ids.size());
-        for (std::size_t k = 0; k < m_node_ids.size(); ++k) {
-            Property& p = node.properties.emplace_back();
-            p.id.assign(m_node_ids[k]);
-            p.values.reserve(m_value_counts[k]);
-        }
-        for (std::size_t i = 0; i < tokens; ++i)
-            if (m_token_property[i] != NONE)
-                node.properties[m_token_property[i]].values.emplace_back(m_scanner.text(m_node_tokens[i]));
+        m_property_tokens.clear();
         // The texts are copied: the arena keeps only the current token's.
         if (m_has)
             m_scanner.clear_arena_except(m_tok);
         else
             m_scanner.clear_arena();
+        check_properties(properties, first_warning);
+    }
+
+    // A node of one identifier and one value, both read already.
+    void read_single(SgfNode& node, detail::RawToken const& id, detail::RawToken const& value) {
+        Property& p = node.properties.emplace_back();
+        p.id.assign(m_scanner.text(id));
+        p.values.emplace_back(m_scanner.text(value));
+        if (m_has)
+            m_scanner.clear_arena_except(m_tok);
+        else
+            m_scanner.clear_arena();
+        auto const* entry = find_sgf_property(p.id);
+        if (entry == nullptr || value_fine(*entry, p.values[0])) return;
+        m_property_offsets.clear();
+        m_property_offsets.push_back(id.offset);
+        m_value_offsets.clear();
+        m_value_offsets.emplace_back(0, value.offset);
+        check_properties(node.properties, m_warnings.size());
+    }
+
+    // The warnings of a node's values against the table, in order of their offsets; those of
+    // the node's reading start at `first_warning`.
+    void check_properties(game::PropertyList const& properties, std::size_t first_warning) {
         bool grouped = false;
-        for (std::size_t i = 0; i < node.properties.size(); ++i) {
-            auto const& p = node.properties[i];
+        for (std::size_t i = 0; i < properties.size(); ++i) {
+            auto const& p = properties[i];
             auto const* entry = find_sgf_property(p.id);
-            if (entry == nullptr) continue;
-            // The common move of two letters needs no further look.
-            if (entry->kind.tag() == KindTag::Move && p.values.size() == 1 && p.values[0].size() == 2 &&
-                is_letter(p.values[0][0]) && is_letter(p.values[0][1]))
-                continue;
+            if (entry == nullptr || property_fine(*entry, p.values)) continue;
             for (auto& issue : type_property(*entry, p.values)) {
                 if (std::holds_alternative<TooManyValues>(issue.problem)) {
                     warn(ExtraValues{p.id, p.values.size()}, m_property_offsets[i]);
                 } else {
                     if (!grouped) {
-                        group_value_offsets(node.properties.size());
+                        group_value_offsets(properties.size());
                         grouped = true;
                     }
                     auto& nk = std::get<NotOfKind>(issue.problem);

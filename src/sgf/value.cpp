@@ -331,11 +331,43 @@ std::optional<double> parse_real(std::string_view v) {
     return out;
 }
 
+namespace {
+
+// Whether a trimmed Real value reads. A plain decimal without exponent is finite when its
+// whole part has at most 308 significant digits, so only other forms are converted.
+bool reads_real(std::string_view v) {
+    std::string_view t = v;
+    if (!t.empty() && (static_cast<unsigned char>(t.front()) <= ' ' || static_cast<unsigned char>(t.back()) <= ' ' ||
+                       static_cast<unsigned char>(t.front()) >= 0x80 || static_cast<unsigned char>(t.back()) >= 0x80))
+        t = text::trim(t);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0, whole = 0;
+    bool dot = false, significant = false;
+    for (; i < t.size(); ++i) {
+        char const c = t[i];
+        if (is_digit(c)) {
+            ++digits;
+            if (c != '0') significant = true;
+            if (!dot && significant) ++whole;
+        } else if (c == '.' && !dot) {
+            dot = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return false;
+    if (i == t.size()) return whole <= 308;
+    return parse_real(v).has_value();
+}
+
+}  // namespace
+
 bool reads_as(ValueKind const& kind, std::string_view v) {
     switch (kind.tag()) {
         case K::Flag: return v.empty();
         case K::Number: return reads_number(v);
-        case K::Real: return parse_real(v).has_value();
+        case K::Real: return reads_real(v);
         case K::Emphasis: return v == "1" || v == "2";
         case K::Color: {
             auto t = text::trim(v);

@@ -79,6 +79,12 @@ TEST(Schema, ValuesAgainstTheirEntries) {
         {"KM", "5.", true}, {"KM", ".5", true}, {"KM", "-5.5e2", true}, {"KM", "1e400", false},
         {"KM", "inf", false}, {"KM", "nan", false}, {"KM", ".", false}, {"KM", "+", false}, {"KM", "1e", false},
         {"KM", "\xe3\x80\x80" "6.5", true},
+        // Plain decimals are told without conversion: at most 308 whole digits stay finite,
+        // leading zeros do not count, and exponents or stray text still go to the converter.
+        {"KM", std::string(308, '9'), true}, {"KM", std::string(309, '9'), false},
+        {"KM", std::string(400, '0') + "1.5", true}, {"KM", "-" + std::string(308, '9') + ".25", true},
+        {"KM", "0." + std::string(400, '1'), true}, {"KM", "6.5\t", true}, {"KM", "6.5.", false},
+        {"KM", "6.5 x", false}, {"KM", "1e308", true}, {"KM", "1e309", false}, {"KM", "-.5", true}, {"KM", "--5", false},
         {"B", "", true}, {"B", "pd", true}, {"B", "PD", true}, {"B", "tt", true}, {"B", "p", false},
         {"B", "p1", false}, {"B", "aa:cc", false},
         {"AB", "aa:cc", true}, {"AB", "aa:c", false}, {"AB", "", false}, {"TB", "aa:cc", true},
