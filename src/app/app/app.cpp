@@ -30,7 +30,6 @@ namespace ue = runtime::ui_event;
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
-constexpr std::size_t WARNINGS_SHOWN = 5;
 
 game::Game empty_game() {
   return game::Game::create(19, 19, game::RuleSet{game::RuleSetKind::Japanese}, 6.5);
@@ -104,22 +103,15 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
   App& a = *app;
   a.services_ = std::move(services);
   if (!a.services_.getenv) a.services_.getenv = process_getenv;
-  if (!a.services_.records) a.services_.records = std::make_shared<SgfRecordFiles>();
   a.server_cache_ = a.services_.servers ? a.services_.servers : std::make_shared<ServerCache>();
   a.settings_ = startup.settings;
   a.normal_mode_ = !startup.screenshots.has_value();
   review::install_territory_counter();
 
-  // 1. The record of the command line, read at once.
-  std::optional<OpenedRecord> opened;
-  if (startup.sgf) {
-    auto r = a.services_.records->open(*startup.sgf);
-    if (r) {
-      opened = std::move(*r);
-      for (const auto& w : opened->warnings) log::warn(TARGET, "record read with a warning", {{"warning", w}});
-    } else {
-      a.notices_.warn("app-record-unreadable", {{"name", startup.sgf->filename().string()}, {"reason", r.error()}});
-    }
+  // 1. The record of the command line, read at once; a failure is told on the first frame.
+  auto opened = open_startup_paths(startup.sgf);
+  for (const auto& n : opened.notices) {
+    if (n.level == NoticeLevel::Error) a.notices_.push(n);
   }
 
   // 2. The background runtime.
@@ -151,10 +143,10 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
 
   // 11. Server addresses, the credential store (probed in the background).
   if (a.normal_mode_) {
-    a.server_bases_ = std::vector<std::string>(8);
+    a.server_bases_ = server_base_addresses(true);
     a.probe_credentials();
   } else {
-    a.server_bases_ = std::vector<std::string>(8, "http://127.0.0.1:9");
+    a.server_bases_ = server_base_addresses(false);
     a.credentials_ = std::make_shared<settings::MemorySecretStore>();
   }
 
@@ -203,36 +195,47 @@ void App::apply_budgets() {
   sched.set_query_options(query_options_from_settings(settings_.engine.query_options));
 }
 
-void App::build_app_state(main::Startup& startup, std::optional<OpenedRecord>& opened) {
+void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   // 1. Settings folder.
   settings_folder_ = startup.settings_path ? startup.settings_path->parent_path() : data_root_;
   if (settings_folder_.empty()) settings_folder_ = "tavro-data";
   // 2. Recent files.
-  if (startup.sgf && notices_.count("app-record-unreadable") == 0) {
-    remember_record(settings_.ui, fs::absolute(*startup.sgf));
+  if (startup.sgf && opened.record) {
+    std::error_code ec;
+    auto absolute = fs::absolute(*startup.sgf, ec);
+    remember_record(settings_.ui, ec ? *startup.sgf : absolute);
   }
-  // 3. This copy's recovery name.
-  instance_ = instance_name(static_cast<std::uint64_t>(::getpid()), static_cast<std::uint64_t>(std::max<std::int64_t>(unix_ms(), 0)));
+  // 3. The copies of unsaved work left by earlier runs, and this copy's own recovery store.
+  {
+    auto folder = data_root_ / "recovery";
+    if (normal_mode_) files_.found = files::recovery::scan(folder);
+    auto started = std::chrono::system_clock::time_point(std::chrono::milliseconds(std::max<std::int64_t>(unix_ms(), 0)));
+    files_.recovery = files::RecoveryStore::create(folder, started);
+    instance_ = files_.recovery->name();
+  }
   // 5. Keymap (an unknown preset counts as katrain).
   keymap_ = keymap::Keymap::from_settings(settings_.keys);
   // 6. Settings warnings: one notice.
-  if (!startup.warnings.empty()) {
-    std::string joined;
-    for (std::size_t i = 0; i < startup.warnings.size() && i < WARNINGS_SHOWN; ++i) {
-      if (!joined.empty()) joined += "\n";
-      joined += i18n::describe::settings_warning(startup.warnings[i]);
-    }
-    if (startup.warnings.size() > WARNINGS_SHOWN) {
-      joined += "\n";
-      joined += i18n::tr("files-warnings-more",
-                         {i18n::Arg("count", std::to_string(startup.warnings.size() - WARNINGS_SHOWN))});
-    }
-    notices_.warn("files-read-with-warnings", {{"warnings", joined}});
+  // The command-line record's warnings follow the settings' own.
+  {
+    std::vector<std::string> clauses;
+    for (const auto& w : startup.warnings) clauses.push_back(i18n::describe::settings_warning(w));
+    clauses.insert(clauses.end(), opened.warnings.begin(), opened.warnings.end());
+    if (auto joined = files::warnings_more(clauses)) notices_.warn("files-read-with-warnings", {{"warnings", *joined}});
+  }
+  // 7. What was opened, when the start-up document tells it.
+  for (const auto& n : opened.notices) {
+    if (n.level != NoticeLevel::Error) notices_.push(n);
   }
   // 8. Update leftovers, only by the copy that holds the data folder.
   if (normal_mode_) {
     data_lock_ = DataFolderLock::try_acquire(data_root_);
-    clear_update_leftovers(data_root_, data_lock_);
+    // The installed copy's own leftovers (the desktop entry's install kind) go with the folder.
+    if (services_.clean_up_updates && data_lock_.held()) {
+      services_.clean_up_updates(data_root_);
+    } else {
+      clear_update_leftovers(data_root_, data_lock_);
+    }
   }
   // 9. The first update check.
   if (normal_mode_) {
@@ -245,14 +248,12 @@ void App::build_app_state(main::Startup& startup, std::optional<OpenedRecord>& o
           ? engine::Scheduler::create_detached(engine_)
           : engine::Scheduler::create(engine_, runtime::io_context(*runtime_));
   engine_updates_ = std::move(sched.second);
-  game::Game g = opened ? std::move(opened->game) : empty_game();
+  game::Game g = opened.record ? std::move(opened.record->game) : empty_game();
   session_ = std::make_unique<AnalysisSession>(std::move(g), std::move(sched.first), config_from(settings_, 0));
   apply_budgets();
   if (model_file_) session_->set_model_name(engine::model_info::file_stem(model_file_->filename().string()));
-  if (opened) {
-    document_.path = opened->path;
-    session_->store() = std::move(opened->store);
-  }
+  static_cast<files::Document&>(document_) = std::move(opened.document);
+  if (opened.record) session_->store() = std::move(opened.record->analysis);
   // The node of the requested move on the main line, else the main line's end.
   const auto& game = session_->game();
   game::NodeKey start = game.line_end(game.root());
@@ -270,6 +271,8 @@ void App::build_app_state(main::Startup& startup, std::optional<OpenedRecord>& o
       log::warn(TARGET, fmt::format("whole-game analysis request not sent: {}", engine::to_string(r.error())));
     }
   }
+  // 15. The followed players of the server cache, read in the background.
+  if (!services_.servers) load_server_sources();
   windows_ = std::make_unique<docking::Windows>(docking::standard_layout(docking::Experience::advanced));
   experience_ = settings_.ui.experience ? std::optional(static_cast<docking::Experience>(*settings_.ui.experience))
                                         : std::nullopt;
@@ -345,6 +348,7 @@ void App::handle_catalogue(runtime::Outcome<std::any> outcome) {
 }
 
 App::~App() {
+  release_recovery();
   events_.close();
   if (engine_) engine_->shutdown();
   session_.reset();
@@ -383,6 +387,7 @@ void App::logic() {
   poll_analysis(polled);
   step_autoplay();
   advance_mode();
+  recovery_tick();
 }
 
 void App::handle_event(runtime::UiEvent event) {
@@ -392,6 +397,9 @@ void App::handle_event(runtime::UiEvent event) {
                    if (lane.lane_id == CATALOGUE_LANE) handle_catalogue(std::move(lane.outcome));
                  },
                  [&](ue::RecordSaved& saved) { handle_saved(saved); },
+                 [&](ue::RecordLoaded& loaded) { handle_loaded(loaded); },
+                 [&](ue::RecoveryLoaded& loaded) { handle_recovery_loaded(loaded); },
+                 [&](ue::SavedWithoutAnalysis& saved) { handle_saved_without_analysis(saved); },
                  [&](ue::GameCopied& copied) {
                    if (copied.outcome) {
                      notices_.info("files-game-copied", {{"bytes", std::to_string(*copied.outcome)}});
@@ -400,6 +408,9 @@ void App::handle_event(runtime::UiEvent event) {
                    }
                  },
                  [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
+                 [&](ue::ServerUpdate& update) {
+                   if (!handle_server_sources(update)) log::debug(TARGET, "server update left to its handler");
+                 },
                  [&](auto& other) {
                    log::debug(TARGET, "event left to its handler",
                               {{"event", std::string(runtime::event_name(runtime::UiEvent(std::move(other))))}});
@@ -414,7 +425,7 @@ void App::handle_launch(const runtime::Launch& launch) {
   log::info(TARGET, "launch received", {{"request", runtime::to_string(launch)}});
   requests_.raise_window = true;
   std::visit(overloaded{
-                 [&](const runtime::Launch::Path& p) { open_record(p.path); },
+                 [&](const runtime::Launch::Path& p) { open_path(p.path); },
                  [&](const runtime::Launch::Link& l) { requests_.link = l.url; },
                  [&](const runtime::Launch::Show&) {},
              },
@@ -475,6 +486,7 @@ void App::refresh_download_sizes(std::uint64_t frame_figure, const FileReader& r
 
 void App::on_exit() {
   runtime::runtime_block_on(*runtime_, std::chrono::seconds(5));
+  release_recovery();
   if (engine_) engine_->shutdown();
 }
 
@@ -571,97 +583,6 @@ void App::refresh_after_game_change() {
 
 // ---- Documents ---------------------------------------------------------------------------------
 
-bool App::open_record(const fs::path& path) {
-  auto r = services_.records->open(path);
-  if (!r) {
-    notices_.warn("app-record-unreadable", {{"name", path.filename().string()}, {"reason", r.error()}});
-    return false;
-  }
-  remember_record(settings_.ui, fs::absolute(path));
-  load_game_into_view(std::move(*r));
-  return true;
-}
-
-void App::load_game_into_view(OpenedRecord record) {
-  session_->scheduler().reset();
-  auto config = session_->config();
-  config.mode = 0;
-  auto model = session_->model_name();
-  auto sched = session_->scheduler();
-  auto next = std::make_unique<AnalysisSession>(std::move(record.game), sched, config);
-  next->set_model_name(model);
-  next->store() = std::move(record.store);
-  session_ = std::move(next);
-  auto target = session_->game().line_end(session_->game().root());
-  if (auto r = session_->focus(target); !r) warn_request_not_sent(r.error());
-  if (session_->config().analyze_line) {
-    if (auto r = session_->submit_current_line(); !r) warn_request_not_sent(r.error());
-  }
-  history_.clear();
-  document_ = Document{record.path, false, document_.id + 1, 0, 0, true, true};
-  viewed_line_end_.reset();
-  auto_step_target_.reset();
-  autoplay_due_.reset();
-  quiz_pending_ = false;
-  vs_engine_ = VsEngine{};
-  mode_ = AnalysisMode::None;
-  pass_counter_ = 0;
-  anchor_ = current_node();
-  settle_window_.clear();
-  comment_draft_.reset();
-  review_stale_ = true;
-}
-
-void App::save() {
-  if (!document_.path) {
-    save_as();
-    return;
-  }
-  save_to(*document_.path, true);
-}
-
-void App::save_as() {
-  if (!services_.dialogs) {
-    notices_.warn("app-no-file-dialog");
-    return;
-  }
-  auto name = session_->game().info().game_name.value_or("game");
-  auto path = services_.dialogs->save_file(fmt::format("{}.sgf", name), {FileFilter{"SGF", {"sgf"}}},
-                                           document_.path ? std::optional(document_.path->parent_path()) : std::nullopt);
-  if (!path) return;
-  save_to(*path, true);
-}
-
-void App::save_to(const fs::path& path, bool with_analysis) {
-  commit_pending_edits();
-  std::string text = record_text(session_->game(), with_analysis ? &session_->store() : nullptr,
-                                 settings_.save.include_maps);
-  auto records = services_.records;
-  auto sender = sender_;
-  auto id = document_.id;
-  auto count = static_cast<std::uint64_t>(session_->store().analyses.size());
-  runtime_->spawn_file_job("record save", [records, sender, path, text = std::move(text), id, count] {
-    auto r = records->write(path, text);
-    runtime::Outcome<> outcome;
-    if (!r) outcome = std::unexpected(r.error());
-    runtime::post_ui_event(sender, ue::RecordSaved{path, outcome, id, count});
-  });
-  refresh_after_game_change();
-}
-
-void App::handle_saved(const ue::RecordSaved& saved) {
-  if (!saved.outcome) {
-    notices_.warn("app-record-save-failed", {{"name", saved.path.filename().string()}, {"reason", saved.outcome.error()}});
-    return;
-  }
-  if (saved.document_id == document_.id) {
-    document_.path = saved.path;
-    document_.modified = false;
-  }
-  remember_record(settings_.ui, fs::absolute(saved.path));
-  notices_.info("app-record-saved", {{"name", saved.path.filename().string()}});
-}
-
 void App::copy_branch() {
   const auto& g = session_->game();
   auto tree = g.extract_subtree(current_node());
@@ -672,12 +593,20 @@ void App::copy_branch() {
 }
 
 void App::copy_game() {
-  std::string text = record_text(session_->game(), &session_->store(), settings_.save.include_maps);
+  commit_pending_edits();
+  auto snapshot = std::make_shared<files::SaveSnapshot>(
+      files::SaveSnapshot::take(session_->game(), &session_->store(), document_));
+  auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes : review::payload::IncludeMaps::No;
   auto clipboard = services_.clipboard;
   auto sender = sender_;
-  runtime_->spawn_blocking([clipboard, sender, text = std::move(text)]() mutable {
-    auto size = text.size();
-    if (clipboard) clipboard->set_text(std::move(text));
+  runtime_->spawn_blocking([clipboard, sender, snapshot, maps]() mutable {
+    auto text = files::record_text(*snapshot, maps);
+    if (!text) {
+      runtime::post_ui_event(sender, ue::GameCopied{std::unexpected(text.error()), {}, false});
+      return;
+    }
+    auto size = text->size();
+    if (clipboard) clipboard->set_text(std::move(*text));
     runtime::post_ui_event(sender, ue::GameCopied{runtime::Outcome<std::size_t>(size), {}, false});
   });
 }

@@ -32,6 +32,8 @@
 #include "app/analysis/engine_startup.h"
 #include "app/analysis/engine_stats_text.h"
 #include "app/analysis/launch_config.h"
+#include "app/app/app_files.h"
+#include "app/app/app_restore.h"
 #include "app/app/catalogue.h"
 #include "app/app/commands.h"
 #include "app/app/notices.h"
@@ -111,12 +113,10 @@ struct VsEngine {
   std::optional<game::NodeKey> start;
 };
 
-struct Document {
-  std::optional<std::filesystem::path> path;
-  bool modified = false;
-  std::uint64_t id = 1;
-  std::uint64_t revision = 0;           // both change counters advance together
-  std::uint64_t analysis_revision = 0;
+// The open game's document (path, origin, warnings, revisions, unsaved edits) with the App's
+// change counters.
+struct Document : files::Document {
+  std::uint64_t revision = 0;  // advances with every edit
   bool tree_changed = false;
   bool view_changed = false;
 };
@@ -204,13 +204,34 @@ class App {
   void verify_findings();
   void request_current();
 
-  // ---- Documents ---------------------------------------------------------------------------
-  // Replaces the open game with a record read from the path (or says why not).
+  // ---- Documents (app_files.cpp) ------------------------------------------------------------
+  // Starts reading the record in the background; the newest load started is the one applied.
+  void open_path(const std::filesystem::path& path);
+  // As open_path; true once the load is started (the record arrives on a later frame).
   bool open_record(const std::filesystem::path& path);
+  // Applies an arrival now, or parks it behind the Replace this game? question.
+  void offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming);
+  void apply_opened(files::OpenedRecord record, const files::IncomingGame& incoming);
+  // A game built in memory, installed as opened from `path`.
   void load_game_into_view(OpenedRecord record);
+  [[nodiscard]] const std::optional<PendingOpen>& pending_open() const { return files_.pending; }
+  void replace_pending();  // Replace
+  void cancel_pending();   // Cancel
+  bool save_first();       // Save first: the arrival applies once a complete save has landed
   void save();
-  void save_as();
+  bool save_as();  // false when the dialog was cancelled
+  void save_without_analysis();
+  void write_record(const std::filesystem::path& path);
+  [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder() const;
   void save_to(const std::filesystem::path& path, bool with_analysis = true);
+  // Recovery copy: the per-frame decision, the write, and the copies of earlier runs.
+  void recovery_tick();
+  void write_recovery();
+  [[nodiscard]] const std::vector<files::FoundCopy>& recovery_offers() const { return files_.found; }
+  void restore_recovery();  // loads the first offered copy
+  void discard_recovery();  // deletes the first offered copy
+  [[nodiscard]] const std::optional<files::RecoveryStore>& recovery_store() const { return files_.recovery; }
+  [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const { return files_.repaint_at; }
   void copy_branch();
   void copy_game();
   void open_from_server();
@@ -258,6 +279,8 @@ class App {
   [[nodiscard]] CatalogueRecord& catalogue() { return catalogue_; }
   [[nodiscard]] ServersWindow& servers_window() { return servers_window_; }
   [[nodiscard]] ServerCache& server_cache() { return *server_cache_; }
+  // The followed players read from the data folder's server cache have arrived.
+  [[nodiscard]] bool server_sources_loaded() const { return server_sources_loaded_; }
   [[nodiscard]] const runtime::UiEventSender& sender() const { return sender_; }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
   [[nodiscard]] const engine::UpdateReceiver& engine_updates() const { return engine_updates_; }
@@ -285,7 +308,7 @@ class App {
 
  private:
   App() = default;
-  void build_app_state(main::Startup& startup, std::optional<OpenedRecord>& opened);
+  void build_app_state(main::Startup& startup, StartupDocument& opened);
   void choose_engine_flow();
   void boot_engine();
   void start_engine_watchers(std::uint64_t generation);
@@ -309,6 +332,13 @@ class App {
   void toggle_window(bool& flag) { flag = !flag; }
   void run_plain(PlainCommand c);
   void handle_saved(const runtime::ui_event::RecordSaved& saved);
+  void handle_loaded(runtime::ui_event::RecordLoaded& loaded);
+  void handle_recovery_loaded(runtime::ui_event::RecoveryLoaded& loaded);
+  void handle_saved_without_analysis(const runtime::ui_event::SavedWithoutAnalysis& saved);
+  void install_game(files::OpenedRecord record, files::Document document);
+  void release_recovery();
+  void load_server_sources();
+  bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
   void handle_catalogue(runtime::Outcome<std::any> outcome);
   bool undo_document();
   bool redo_document();
@@ -365,6 +395,8 @@ class App {
   std::shared_ptr<ServerCache> server_cache_;
   ServersWindow servers_window_;
   std::optional<std::string> comment_draft_;
+  FilesState files_;
+  bool server_sources_loaded_ = false;
 
   std::optional<game::NodeKey> viewed_line_end_;
   std::optional<game::NodeKey> auto_step_target_;

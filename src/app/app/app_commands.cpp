@@ -451,18 +451,9 @@ void App::run_plain(PlainCommand c) {
     case P::SaveAs:
       save_as();
       break;
-    case P::SaveWithoutAnalysis: {
-      if (!services_.dialogs) {
-        notices_.warn("app-no-file-dialog");
-        break;
-      }
-      auto name = session_->game().info().game_name.value_or("game");
-      if (auto path = services_.dialogs->save_file(fmt::format("{}-no-analysis.sgf", name),
-                                                   {FileFilter{"SGF", {"sgf"}}}, std::nullopt)) {
-        save_to(*path, false);
-      }
+    case P::SaveWithoutAnalysis:
+      save_without_analysis();
       break;
-    }
     case P::CopySgf:
       copy_game();
       break;

@@ -2,7 +2,7 @@
 // app/app/services.h: everything outside the App that the App talks to, bundled so that the
 // program passes the real ones and a test passes fakes (app/app/harness.h has a set): the clock,
 // the engine launcher, the HTTP client, the keyring, the file dialogs, the clipboard, the repaint
-// request, the update checker, the environment, the record files and the server cache.
+// request, the update checker, the environment and the server cache.
 #include <chrono>
 #include <cstdint>
 #include <expected>
@@ -114,8 +114,10 @@ struct AppServices {
       start_engine_install;
   // Receives the engine failure reports of the start-up decision; empty: logged only.
   std::function<void(analysis::EngineFailure)> engine_failure;
-  std::shared_ptr<RecordFiles> records;  // empty: SgfRecordFiles
-  std::shared_ptr<ServerCache> servers;  // empty: an empty cache
+  std::shared_ptr<ServerCache> servers;  // empty: read from the data folder's "servers" cache
+  // At start, by the copy that holds the data folder: removes what an earlier self-update left
+  // (the installed copy's staging and the "updates" folder). Empty: only the "updates" folder.
+  std::function<void(const std::filesystem::path& data_root)> clean_up_updates;
   std::function<void(const settings::PlayerRef&)> refresh_source;
   // The maker's file server that serves the engine and model catalogue.
   std::string catalogue_host = "https://files.pernavo.com";

@@ -183,6 +183,6 @@ TEST(Commands, TypedCommentIsCommittedBeforeASave) {
   a.set_comment_draft("typed but not committed");
   a.save();
   EXPECT_EQ(a.game().node(a.current_node()).comment(), "typed but not committed");
-  ASSERT_TRUE(h.frames_until([&] { return a.notices().count("app-record-saved") == 1; }));
+  ASSERT_TRUE(h.frames_until([&] { return a.notices().count("files-saved") == 1; }));
   EXPECT_FALSE(a.document().modified);
 }

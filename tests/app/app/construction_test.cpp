@@ -157,7 +157,7 @@ TEST(AppRestore, UnreadableInputsGiveNoticesNotFailures) {
   Harness h;
   h.startup.sgf = h.write_file("broken.sgf", "this is not a record");
   auto& a = h.start();
-  EXPECT_EQ(a.notices().count("app-record-unreadable"), 1U);
+  EXPECT_EQ(a.notices().count("files-load-failed"), 1U);
   EXPECT_TRUE(a.settings().ui.recent_files.empty());
   EXPECT_EQ(a.game().node_count(), 1U);
 
@@ -202,7 +202,7 @@ TEST(AppLaunch, AHandedOverLaunchOpensItsRecordAndRaisesTheWindow) {
   auto record = h.write_file("games/later.sgf", "(;SZ[9];B[aa];W[bb])");
 
   a.handle_event(runtime::ui_event::LaunchReceived{runtime::Launch{runtime::Launch::Path{record}}});
-  ASSERT_TRUE(a.document().path);
+  ASSERT_TRUE(h.frames_until([&] { return a.document().path.has_value(); }));
   EXPECT_EQ(*a.document().path, record);
   EXPECT_TRUE(a.requests().raise_window);
 

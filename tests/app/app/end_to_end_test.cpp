@@ -40,7 +40,7 @@ TEST(EndToEnd, SweepSaveAndStartAgain) {
     analysed = a.session().store().analyses.size();
     saved = h.data_dir / "saved.sgf";
     a.save_to(saved);
-    ASSERT_TRUE(h.frames_until([&] { return a.notices().count("app-record-saved") == 1; }));
+    ASSERT_TRUE(h.frames_until([&] { return a.notices().count("files-saved") == 1; }));
     auto kept = a.settings();
     h.stop();
 

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "app/app/harness.h"
-#include "app/app/record_files.h"
+#include "app/files/save.h"
 #include "test_util.h"
 
 using namespace tavro;
@@ -46,13 +46,13 @@ TEST(Soak, HundredThousandRandomCommands) {
     ASSERT_TRUE(a.game().is_attached(a.current_node())) << "after step " << i;
   }
   h.frame();
-  auto text = app::record_text(a.game(), nullptr, false);
+  auto text = files::plain_text(a.game());
   std::size_t undone = 0;
   while (a.history().can_undo()) {
     a.perform(Action::Undo);
     if (++undone > 5000) break;
   }
   while (a.history().can_redo()) a.perform(Action::Redo);
-  EXPECT_EQ(app::record_text(a.game(), nullptr, false), text);
+  EXPECT_EQ(files::plain_text(a.game()), text);
   EXPECT_TRUE(a.game().is_attached(a.current_node()));
 }

@@ -1,6 +1,9 @@
 // The App behind the frame, without a window: dropped files, quitting and the exit path.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,7 +28,7 @@ std::vector<std::string> titles(gui::Context& ui) {
 
 std::unique_ptr<AppFrameClient> client_of(app::testing::Harness& h) {
   auto built = AppFrameClient::create(h.startup, h.services, nullptr);
-  EXPECT_TRUE(built.has_value());
+  EXPECT_TRUE(built.has_value()) << (built ? std::string() : built.error());
   return built ? std::move(*built) : nullptr;
 }
 
@@ -50,6 +53,11 @@ TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
   const fs::path a = h.write_file("a.sgf", "(;SZ[9];B[ee])");
   const fs::path b = h.write_file("b.sgf", "(;SZ[9];B[cc];W[gg])");
   client->on_dropped_files(ui, {a, b});
+  // The record is read in the background; the title follows on the frame that installs it.
+  for (int i = 0; i < 2500 && !client->app().document().path; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    client->logic_step(ui, std::chrono::steady_clock::now());
+  }
   ASSERT_TRUE(client->app().document().path.has_value());
   EXPECT_EQ(client->app().document().path->filename(), "a.sgf");
   EXPECT_EQ(titles(ui), std::vector<std::string>{"a.sgf - Tavro.AI"});
@@ -58,8 +66,12 @@ TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
 
   // An unreadable record leaves the open one in place and says why.
   client->on_dropped_files(ui, {h.data_dir / "missing.sgf"});
+  for (int i = 0; i < 2500 && client->app().notices().count("files-load-failed") == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    client->logic_step(ui, std::chrono::steady_clock::now());
+  }
   EXPECT_EQ(client->app().document().path->filename(), "a.sgf");
-  EXPECT_EQ(client->app().notices().count("app-record-unreadable"), 1U);
+  EXPECT_EQ(client->app().notices().count("files-load-failed"), 1U);
   EXPECT_TRUE(titles(ui).empty());
 }
 

@@ -1,0 +1,101 @@
+#pragma once
+// app/app/app_files.h: what the App keeps for record files beside the open game: the loads in
+// flight (only the newest applies), the saves in flight with the stamp each was taken with, the
+// arrival waiting behind the Replace this game? question, the save dialog's start-folder hint,
+// and the recovery copy of unsaved work (this instance's store, the schedule of its writes, the
+// copies left by earlier runs that wait to be offered).
+//
+// The payloads the record jobs post travel in the `std::any` of their UiEvent as shared pointers
+// to the structs below; the App's handlers take them out again.
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app/notices.h"
+#include "app/files/document.h"
+#include "app/files/record.h"
+#include "app/files/recovery.h"
+#include "app/files/save.h"
+
+namespace tavro::app {
+
+// What the load job of one file posts (UiEvent RecordLoaded).
+struct LoadResult {
+  std::uint64_t ticket = 0;
+  std::filesystem::path path;
+  std::expected<files::OpenedRecord, files::LoadError> record;
+};
+
+// What the load job of a recovery copy posts (UiEvent RecoveryLoaded).
+struct RecoveryLoadResult {
+  files::FoundCopy copy;
+  std::expected<files::OpenedRecord, std::string> record;
+};
+
+// An arrival waiting for the user's answer to Replace this game?.
+struct PendingOpen {
+  std::shared_ptr<files::OpenedRecord> record;
+  files::IncomingGame incoming;
+  // The question's text names a paste that was salvaged with warnings.
+  [[nodiscard]] bool pasted_with_warnings() const;
+};
+
+// The record named on the command line, read before the first frame.
+struct StartupDocument {
+  std::optional<files::OpenedRecord> record;  // none: a new 19x19 game
+  files::Document document = files::Document::fresh();
+  std::vector<Notice> notices;        // what reading it produced (a failure, an import)
+  std::vector<std::string> warnings;  // the reader's warnings, joined after the settings' own
+};
+// Reads the file at once (the interface waits: this runs before the first frame). An unreadable
+// file or one that is not a record gives the error notice and a new game; never fails.
+StartupDocument open_startup_paths(const std::optional<std::filesystem::path>& path);
+
+// The load job's blocking part: reads the file (regular files only, capped) and reads it as a
+// record with its name as the format hint.
+std::expected<files::OpenedRecord, files::LoadError> load_record_file(const std::filesystem::path& path);
+
+// The notice of an arrival that was applied (none for a new or a training game). Its id and
+// arguments are those of the words `files::document_for` gives it.
+std::optional<Notice> applied_notice(const files::OpenedRecord& record, const files::IncomingGame& incoming);
+// The error notice of a load that failed ("files-load-failed" with the reason's arguments).
+Notice load_failed_notice(const files::LoadError& error, const std::filesystem::path& path);
+
+// Recovery write failures are logged every time but told to the user once per run. The write job
+// reports here; the frame takes the first failure out and shows it.
+class RecoveryFailures {
+ public:
+  void report(std::string error);
+  // The first failure of the run, once; none afterwards.
+  std::optional<std::string> take_untold();
+
+ private:
+  std::mutex mutex_;
+  std::optional<std::string> untold_;
+  bool told_ = false;
+};
+
+struct FilesState {
+  files::LoadTickets loads;
+  std::deque<files::SaveRequestInfo> saves;  // record saves in flight, in start order
+  std::optional<PendingOpen> pending;
+  bool save_first = false;  // the user chose Save first for the pending arrival
+  std::optional<std::filesystem::path> start_folder_hint;
+
+  std::optional<files::RecoveryStore> recovery;  // this instance's slot
+  files::RecoverySchedule recovery_schedule;
+  std::vector<files::FoundCopy> found;  // copies of earlier runs still to offer, newest first
+  std::shared_ptr<RecoveryFailures> recovery_failures = std::make_shared<RecoveryFailures>();
+  bool recovery_released = false;
+  // The frame the recovery schedule wants even when the user does nothing.
+  std::optional<std::chrono::steady_clock::time_point> repaint_at;
+};
+
+}  // namespace tavro::app

@@ -1,0 +1,113 @@
+// A save killed at any moment leaves the old or the new whole file, never a part of one: a child
+// process saves a large analysed game over and over, alternating two versions, and is killed with
+// SIGKILL at random moments. This runs in its own test program so the fork happens before any
+// other thread exists.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/app/harness.h"
+#include "app/files/save.h"
+#include "app/files/record.h"
+
+using namespace tavro;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A 300-move game with an analysis record on every node and a 1 MB comment, so one write takes a
+// while.
+files::SaveSnapshot analysed_game(std::uint32_t first_visits) {
+  auto text = app::testing::record_of_moves(300);
+  // A long comment on the root: writing and flushing the file then takes a while too.
+  text.insert(2, "C[" + std::string(1 << 20, 'w') + "]");
+  auto opened = files::read_record(text, std::string_view("g.sgf"));
+  if (!opened) throw std::runtime_error(files::to_string(opened.error()));
+  auto& game = opened->game;
+  review::AnalysisStore store;
+  std::uint32_t visits = first_visits;
+  for (auto key : game.all_nodes()) {
+    review::NodeAnalysis a;
+    review::RootInfo root;
+    root.visits = ++visits;
+    root.winrate = 0.5;
+    root.score_lead = 1.5;
+    a.root = root;
+    a.ownership = std::vector<float>(361, 0.25F);
+    a.completed = true;
+    store.analyses[key] = a;
+  }
+  return files::SaveSnapshot::take(game, &store, files::Document::fresh());
+}
+
+}  // namespace
+
+TEST(AppFilesKill, AKilledSaveLeavesTheOldOrTheNewWholeFile) {
+  auto folder = fs::temp_directory_path() / ("tavro-kill-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  auto target = folder / "game.sgf";
+
+  const auto one = analysed_game(100);
+  const auto two = analysed_game(5000);
+  auto maps = review::payload::IncludeMaps::Yes;
+  auto text_one = files::record_text(one, maps);
+  auto text_two = files::record_text(two, maps);
+  ASSERT_TRUE(text_one && text_two);
+  ASSERT_NE(*text_one, *text_two);
+  ASSERT_GT(text_one->size(), 1U << 20);
+  auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(files::write_with_analysis(target, one, maps));
+  auto one_write = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+
+  // Kills fall anywhere in the first three writes of the child.
+  std::mt19937 rng(12345);
+  std::uniform_int_distribution<long> pause_us(0, std::max<long>(3 * one_write.count(), 1000));
+  int seen_one = 0, seen_two = 0;
+  constexpr int ROUNDS = 40;
+  for (int round = 0; round < ROUNDS; ++round) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (bool second = true;; second = !second) {
+        (void)files::write_with_analysis(target, second ? two : one, maps);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(pause_us(rng)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto now = slurp(target);
+    if (now == *text_one) {
+      ++seen_one;
+    } else if (now == *text_two) {
+      ++seen_two;
+    } else {
+      FAIL() << "round " << round << ": the file holds " << now.size() << " bytes of neither version";
+    }
+  }
+  EXPECT_EQ(seen_one + seen_two, ROUNDS);
+  // Kills land at different moments: both versions were seen, and some kills interrupted a write
+  // (their temporary siblings are left behind, the target never is partial).
+  EXPECT_GT(seen_one, 0);
+  EXPECT_GT(seen_two, 0);
+  std::size_t siblings = 0;
+  for (const auto& e : fs::directory_iterator(folder)) siblings += e.path() != target ? 1 : 0;
+  RecordProperty("interrupted_writes", static_cast<int>(siblings));
+  fs::remove_all(folder);
+}

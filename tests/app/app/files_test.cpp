@@ -1,0 +1,338 @@
+// Records in and out of the App: background loads (the newest wins), the offer over the open
+// game and its question, saves with their stamps (missed edits and analysis, Save As, a replaced
+// document, failures, Save first), Save Without Analysis and the record of the command line.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/app/harness.h"
+#include "test_util.h"
+
+using namespace tavro;
+using app::testing::Harness;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const app::Notice* last_notice(const app::App& a, std::string_view id) {
+  const app::Notice* found = nullptr;
+  for (const auto& n : a.notices().all()) {
+    if (n.id == id) found = &n;
+  }
+  return found;
+}
+
+// An undoable edit of the game: a new comment on the current node.
+void edit(app::App& a) {
+  static int n = 0;
+  a.set_comment_draft("edit " + std::to_string(++n));
+  a.commit_pending_edits();
+}
+
+bool wait_for_notice(Harness& h, std::string_view id, std::size_t count = 1) {
+  return h.frames_until([&] { return h.app().notices().count(id) >= count; });
+}
+
+}  // namespace
+
+TEST(AppFiles, OpeningRunsInTheBackgroundAndOnlyTheNewestLoadApplies) {
+  Harness h;
+  auto& a = h.start();
+  auto first = h.write_file("first.sgf", "(;SZ[9];B[aa])");
+  auto second = h.write_file("second.sgf", "(;SZ[9];B[bb];W[cc])");
+  a.open_path(first);
+  a.open_path(second);
+  EXPECT_FALSE(a.document().path);  // nothing applies before a frame handles the result
+  ASSERT_TRUE(h.frames_until([&] { return a.document().path == second; }));
+  // Let the first load's result arrive too: it is dropped, whenever it comes.
+  for (int i = 0; i < 20; ++i) {
+    h.frame();
+    usleep(2000);
+  }
+  EXPECT_EQ(a.document().path, second);
+  EXPECT_EQ(a.game().node_count(), 3U);
+  const auto& recent = a.settings().ui.recent_files;
+  EXPECT_EQ(std::count(recent.begin(), recent.end(), fs::absolute(first)), 0);
+  ASSERT_FALSE(recent.empty());
+  EXPECT_EQ(recent.front(), fs::absolute(second));
+}
+
+TEST(AppFiles, LoadFailuresAreErrorNoticesAndLeaveTheGameAlone) {
+  struct Case {
+    const char* name;
+    std::string kind;
+  };
+  Harness h;
+  auto& a = h.start();
+  auto kept = h.write_file("kept.sgf", "(;SZ[9];B[aa])");
+  a.open_path(kept);
+  ASSERT_TRUE(h.frames_until([&] { return a.document().path == kept; }));
+
+  auto fifo = h.data_dir / "pipe.sgf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  h.write_file("text.sgf", "just some words");
+  h.write_file("open.sgf", "(;SZ[9]\n;B[aa]\nC[never closed");
+  const Case cases[] = {{"missing.sgf", "unreadable"},
+                        {"pipe.sgf", "unreadable"},  // refused, never blocks on the pipe
+                        {"text.sgf", "no-games"},
+                        {"open.sgf", "unterminated"}};
+  std::size_t n = 0;
+  for (const auto& c : cases) {
+    a.open_path(h.data_dir / c.name);
+    ASSERT_TRUE(wait_for_notice(h, "files-load-failed", ++n)) << c.name;
+    const auto* notice = last_notice(a, "files-load-failed");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->level, app::NoticeLevel::Error) << c.name;
+    EXPECT_EQ(notice->arg("kind"), c.kind) << c.name;
+    EXPECT_NE(notice->arg("path").find(c.name), std::string::npos) << c.name;
+    EXPECT_EQ(a.document().path, kept) << c.name;
+  }
+}
+
+TEST(AppFiles, AnArrivalOverUnsavedEditsWaitsForTheReplaceQuestion) {
+  Harness h;
+  h.startup.sgf = h.write_file("open.sgf", app::testing::SMALL_TREE);
+  auto& a = h.start();
+  auto one = h.write_file("one.sgf", "(;SZ[9];B[aa])");
+  auto two = h.write_file("two.sgf", "(;SZ[9];B[bb])");
+
+  // Only new analysis: the record replaces the game at once.
+  a.poll_analysis(app::PolledAnalysis{{a.current_node()}, {}, {}, {}, {}, false, false});
+  EXPECT_TRUE(a.document().unsaved_analysis());
+  a.open_path(one);
+  ASSERT_TRUE(h.frames_until([&] { return a.document().path == one; }));
+  EXPECT_FALSE(a.pending_open());
+
+  // With an edit, two opens in a row leave only the second waiting.
+  edit(a);
+  ASSERT_TRUE(a.document().modified);
+  a.open_path(two);
+  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));
+  EXPECT_EQ(a.document().path, one);
+  a.cancel_pending();
+  EXPECT_FALSE(a.pending_open());
+  a.open_path(one);
+  a.open_path(two);
+  ASSERT_TRUE(h.frames_until([&] {
+    const auto& p = a.pending_open();
+    return p && std::get<files::incoming::File>(p->incoming).path == two;
+  }));
+  a.replace_pending();
+  EXPECT_FALSE(a.pending_open());
+  EXPECT_EQ(a.document().path, two);
+  EXPECT_FALSE(a.document().modified);
+  EXPECT_FALSE(a.history().can_undo());
+}
+
+TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
+  Harness h;
+  auto& a = h.start();
+  auto gib = h.write_file("games/x.gib", "\\HS\n\\[GAMEINFOMAIN=GBKIND:3,GTYPE:0,GCDT:0,GTIME:0-0-0,GRLT:0,ZIPSU:0,FIRSTPLAYER:0,GONGJE:65,GUSANG:0,TMODE:0,STONE:0,GAMEWHITEID:w,GAMEBLACKID:b]\\\n\\HE\n\\GS\n2 1 0\n119 0 &4\nINI 0 1 0 &4\nSTO 0 2 1 3 3\n\\GE\n");
+  a.open_path(gib);
+  ASSERT_TRUE(h.frames_until([&] { return a.document().origin.has_value() || a.notices().count("files-load-failed"); }));
+  if (a.notices().count("files-load-failed") == 0) {
+    EXPECT_FALSE(a.document().path);
+    EXPECT_EQ(a.notices().count("files-imported"), 1U);
+    EXPECT_EQ(a.dialog_start_folder(), gib.parent_path());
+    a.save();  // no path: Save As, proposing the imported file's name
+    ASSERT_FALSE(h.dialogs->suggested.empty());
+    EXPECT_EQ(h.dialogs->suggested.back(), "x.sgf");
+  }
+
+  // A file holding three games: the first opens, named as imported; saving writes the others back.
+  auto three = h.write_file("three.sgf", "(;SZ[9]PB[A];B[aa])\n(;SZ[9]PB[B];B[bb])\n(;SZ[9]PB[C];B[cc])\n");
+  a.open_path(three);
+  ASSERT_TRUE(h.frames_until([&] {
+    return a.document().origin && std::holds_alternative<files::origin::Imported>(*a.document().origin) &&
+           std::get<files::origin::Imported>(*a.document().origin).path == three;
+  }));
+  EXPECT_FALSE(a.document().path);
+  EXPECT_EQ(a.notices().count("files-read-with-warnings"), 1U);  // "2 more games"
+  auto target = h.data_dir / "saved-three.sgf";
+  h.dialogs->next_save = target;
+  a.save();
+  ASSERT_TRUE(wait_for_notice(h, "files-saved"));
+  auto written = slurp(target);
+  EXPECT_NE(written.find("PB[B]"), std::string::npos);
+  EXPECT_NE(written.find("PB[C]"), std::string::npos);
+  EXPECT_EQ(a.document().path, target);  // Save As moves the path
+  EXPECT_FALSE(a.document().origin);
+}
+
+TEST(AppFiles, SaveWritesTheFileAndTellsWhatTheFileMisses) {
+  Harness h;
+  auto record = h.write_file("game.sgf", app::testing::SMALL_TREE);
+  h.startup.sgf = record;
+  auto& a = h.start();
+
+  // A complete save: no dialog, the document is saved.
+  edit(a);
+  a.save();
+  ASSERT_TRUE(wait_for_notice(h, "files-saved"));
+  EXPECT_TRUE(h.dialogs->suggested.empty());
+  EXPECT_FALSE(a.document().modified);
+  EXPECT_EQ(a.document().path, record);
+
+  // An edit while the file is written: the save missed it, Save Again is offered.
+  edit(a);
+  a.save();
+  edit(a);
+  ASSERT_TRUE(wait_for_notice(h, "files-saved-missed"));
+  auto* missed = last_notice(a, "files-saved-missed");
+  EXPECT_EQ(missed->arg("missed"), "edits");
+  EXPECT_EQ(missed->arg("action"), "save");
+  EXPECT_TRUE(a.document().modified);
+
+  // Analysis that arrives while the file is written.
+  a.save();
+  ASSERT_TRUE(wait_for_notice(h, "files-saved", 2));
+  a.save();
+  a.poll_analysis(app::PolledAnalysis{{a.current_node()}, {}, {}, {}, {}, false, false});
+  ASSERT_TRUE(wait_for_notice(h, "files-saved-missed", 2));
+  EXPECT_EQ(last_notice(a, "files-saved-missed")->arg("missed"), "analysis");
+  EXPECT_FALSE(a.document().modified);
+  EXPECT_TRUE(a.document().unsaved_analysis());
+}
+
+TEST(AppFiles, SaveAsMovesThePathAndALateResultForAnotherGameOnlyNotifies) {
+  Harness h;
+  auto record = h.write_file("a.sgf", app::testing::SMALL_TREE);
+  h.startup.sgf = record;
+  auto& a = h.start();
+  h.startup.settings.ui.last_directory.reset();
+
+  // Cancelled: nothing changes.
+  EXPECT_FALSE(a.save_as());
+  EXPECT_EQ(h.dialogs->suggested.back(), "a.sgf");
+
+  auto moved = h.data_dir / "elsewhere" / "b.sgf";
+  fs::create_directories(moved.parent_path());
+  h.dialogs->next_save = moved;
+  ASSERT_TRUE(a.save_as());
+  EXPECT_EQ(a.settings().ui.last_directory, moved.parent_path());
+  ASSERT_TRUE(wait_for_notice(h, "files-saved"));
+  EXPECT_EQ(a.document().path, moved);
+  EXPECT_EQ(slurp(moved).find("(;"), 0U);
+
+  // A save whose result comes after another record replaced the game.
+  auto other = h.write_file("other.sgf", "(;SZ[9];B[ee])");
+  auto late = h.data_dir / "late.sgf";
+  a.save_to(late);
+  a.apply_opened(*app::load_record_file(other), files::incoming::File{other});
+  ASSERT_TRUE(wait_for_notice(h, "files-saved", 2));
+  EXPECT_EQ(a.document().path, other);
+  EXPECT_FALSE(a.document().modified);
+  EXPECT_TRUE(fs::exists(late));
+  const auto& recent = a.settings().ui.recent_files;
+  EXPECT_NE(std::find(recent.begin(), recent.end(), fs::absolute(late)), recent.end());
+}
+
+TEST(AppFiles, AFailedSaveKeepsFileAndDocumentAndOffersSaveAs) {
+  Harness h;
+  auto record = h.write_file("g.sgf", app::testing::SMALL_TREE);
+  h.startup.sgf = record;
+  auto& a = h.start();
+  edit(a);
+  // Save As into a "folder" that is a file: the write fails for every user.
+  h.write_file("plain-file", "x");
+  h.dialogs->next_save = h.data_dir / "plain-file" / "g.sgf";
+  ASSERT_TRUE(a.save_as());
+  ASSERT_TRUE(wait_for_notice(h, "files-save-failed"));
+  const auto* n = last_notice(a, "files-save-failed");
+  EXPECT_EQ(n->level, app::NoticeLevel::Error);
+  EXPECT_EQ(n->arg("action"), "save_as");
+  EXPECT_EQ(slurp(record), app::testing::SMALL_TREE);
+  EXPECT_TRUE(a.document().modified);
+  EXPECT_EQ(a.document().path, record);  // the failed Save As did not move the path
+
+  if (::geteuid() == 0) return;  // permissions do not stop root
+  auto folder = h.data_dir / "locked";
+  fs::create_directories(folder);
+  auto locked = folder / "l.sgf";
+  std::ofstream(locked) << app::testing::SMALL_TREE;
+  a.apply_opened(*app::load_record_file(locked), files::incoming::File{locked});
+  edit(a);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  a.save();
+  ASSERT_TRUE(wait_for_notice(h, "files-save-failed", 2));
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(slurp(locked), app::testing::SMALL_TREE);
+  EXPECT_TRUE(a.document().modified);
+}
+
+TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
+  Harness h;
+  auto record = h.write_file("g.sgf", app::testing::SMALL_TREE);
+  h.startup.sgf = record;
+  auto& a = h.start();
+  auto next = h.write_file("next.sgf", "(;SZ[9];B[aa])");
+  edit(a);
+  a.open_path(next);
+  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));
+  ASSERT_TRUE(a.save_first());
+  ASSERT_TRUE(h.frames_until([&] { return a.document().path == next; }));
+  EXPECT_FALSE(a.pending_open());
+  EXPECT_EQ(a.notices().count("files-saved"), 1U);
+  EXPECT_NE(slurp(record), app::testing::SMALL_TREE);  // the edit reached the file
+
+  // Without a path, a cancelled Save As leaves the record waiting.
+  a.apply_opened(files::OpenedRecord{game::Game::create(9, 9, game::RuleSet{}, 6.5), {}, {}, 0, sgf::RecordFormat::SGF, {}},
+                 files::incoming::New{});
+  edit(a);
+  a.open_path(record);
+  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));
+  EXPECT_FALSE(a.save_first());
+  EXPECT_TRUE(a.pending_open());
+}
+
+TEST(AppFiles, SaveWithoutAnalysisLeavesTheDocumentAlone) {
+  Harness h;
+  auto record = h.write_file("g.sgf", "(;GM[1]SZ[9]PB[Ana]PW[Ben];B[aa]LZ[0.5 0.1 100];W[bb])");
+  h.startup.sgf = record;
+  auto& a = h.start();
+  edit(a);
+  auto copy = h.data_dir / "plain.sgf";
+  h.dialogs->next_save = copy;
+  a.perform(keymap::Action::SaveWithoutAnalysis);
+  EXPECT_EQ(h.dialogs->suggested.back(), "g-no-analysis.sgf");
+  ASSERT_TRUE(wait_for_notice(h, "files-saved-without-analysis"));
+  EXPECT_EQ(a.document().path, record);
+  EXPECT_TRUE(a.document().modified);
+  auto text = slurp(copy);
+  EXPECT_NE(text.find("PB[Ana]"), std::string::npos);
+  EXPECT_EQ(text.find("LZ["), std::string::npos);
+  EXPECT_EQ(text.find("TV["), std::string::npos);
+}
+
+TEST(AppFiles, TheCommandLineRecordGivesItsNoticesAtStart) {
+  Harness h;
+  h.startup.sgf = h.write_file("three.sgf", "(;SZ[9];B[aa])(;SZ[9];B[bb])(;SZ[9];B[cc])");
+  h.startup.warnings = {settings::warning::NoDirectory{}};
+  auto& a = h.start();
+  EXPECT_EQ(a.game().node_count(), 2U);
+  ASSERT_TRUE(a.document().origin);
+  EXPECT_TRUE(std::holds_alternative<files::origin::Imported>(*a.document().origin));
+  // One notice: the settings' warning, then the record's.
+  ASSERT_EQ(a.notices().count("files-read-with-warnings"), 1U);
+  auto text = last_notice(a, "files-read-with-warnings")->arg("warnings");
+  EXPECT_NE(text.find('2'), std::string::npos) << text;
+
+  Harness missing;
+  missing.startup.sgf = missing.data_dir / "gone.sgf";
+  auto& b = missing.start();
+  EXPECT_EQ(b.game().node_count(), 1U);
+  EXPECT_TRUE(b.document().untitled());
+  ASSERT_EQ(b.notices().count("files-load-failed"), 1U);
+  EXPECT_EQ(last_notice(b, "files-load-failed")->arg("kind"), "unreadable");
+}
