@@ -1,14 +1,19 @@
 // Reading and writing speed of game records.
-//   tavro_sgf_bench [FILE-OR-FOLDER] [--benchmark_...]
+//   tavro_sgf_bench [FILE-OR-FOLDER] [--keep-heap] [--benchmark_...]
 // With a folder (or one file) the records found there are parsed as a set; without one, a set
 // of ordinary records is generated. Generated single records of 1, 10 and 100 MB (moves with
 // short comments, and one with long comments) show the cost against the size.
+// A big record's tree is mostly fresh memory, and the C library hands freed memory back to the
+// system, so each reading of it pays for first touching its pages. --keep-heap makes the
+// allocator keep what was freed, so that repeated readings show the reader's own cost.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <random>
 #include <sstream>
 #include <string>
@@ -137,7 +142,9 @@ void BM_WriteSize(benchmark::State& state) {
 BENCHMARK(BM_ParseSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportSet)->Unit(benchmark::kMillisecond);
 // {megabytes, comment length}: ordinary moves with short comments, then long comments.
-BENCHMARK(BM_ParseSize)->Args({1, 40})->Args({10, 40})->Args({100, 40})->Args({10, 4000})->Unit(benchmark::kMillisecond);
+// One reading before the timed ones, so that with --keep-heap every timed reading finds its
+// memory ready; without it the big ones still pay for fresh pages each time.
+BENCHMARK(BM_ParseSize)->Args({1, 40})->Args({10, 40})->Args({100, 40})->Args({10, 4000})->MinWarmUpTime(0.01)->MinTime(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSize)->Args({1, 40})->Args({10, 40})->Args({10, 4000})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -145,7 +152,11 @@ int main(int argc, char** argv) {
     std::string path;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a.rfind("--", 0) != 0 && path.empty())
+        if (a == "--keep-heap") {
+            mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+            mallopt(M_MMAP_THRESHOLD, 32 << 20);
+            mallopt(M_TOP_PAD, 64 << 20);
+        } else if (a.rfind("--", 0) != 0 && path.empty())
             path = a;
         else
             args.push_back(argv[i]);

@@ -65,6 +65,36 @@ TEST(Parser, RepairsAndWarnings) {
     }
 }
 
+// Nodes of one property with one value are built by a shorter path than the others; both
+// must give the same properties, in first-occurrence order, with their values in text order.
+TEST(Parser, NodesOfEveryShapeKeepTheirProperties) {
+    struct ShapeCase {
+        std::string text;
+        std::vector<Property> properties;  // of the first node
+    };
+    std::vector<ShapeCase> cases{
+        {"(;B[aa])", {{"B", {"aa"}}}},
+        {"(;B[aa]", {{"B", {"aa"}}}},
+        {"(;AddBlack[aa])", {{"AB", {"aa"}}}},
+        {"(;C[a\\]b\\\nc\r\nd])", {{"C", {"a]bc\nd"}}}},
+        {"(;AB[aa][bb][cc])", {{"AB", {"aa", "bb", "cc"}}}},
+        {"(;B[aa]C[x]B[bb])", {{"B", {"aa", "bb"}}, {"C", {"x"}}}},
+        {"(;B[aa]C[x]AddBlack[cc][dd]AB[ee];W[bb])", {{"B", {"aa"}}, {"C", {"x"}}, {"AB", {"cc", "dd", "ee"}}}},
+        {"(;B[aa]b[bb]C[x])", {{"B", {"aa", "bb"}}, {"C", {"x"}}}},
+        {"(;B C[x])", {{"C", {"x"}}}},
+        {"(;[x]B[aa])", {{"B", {"aa"}}}},
+        {"(;B[aa][x]W)", {{"B", {"aa", "x"}}}},
+    };
+    for (auto const& c : cases) {
+        auto r = ok(c.text);
+        ASSERT_FALSE(r.games.empty()) << c.text;
+        EXPECT_EQ(std::vector<Property>(r.games[0].properties), c.properties) << c.text;
+    }
+    // The node after a single-property node starts where that one ended.
+    auto chain = ok("(;B[aa];W[bb]C[c];B[cc])");
+    EXPECT_EQ(chain.games[0], node({{"B", {"aa"}}}, {node({{"W", {"bb"}}, {"C", {"c"}}}, {node({{"B", {"cc"}}})})}));
+}
+
 TEST(Parser, RepairedTreesKeepWhatWasRead) {
     auto missing = ok("(B[aa])");
     EXPECT_EQ(missing.games[0], node({{"B", {"aa"}}}));
@@ -202,6 +232,15 @@ TEST(Parser, HostileNodesReadInLinearTime) {
     ASSERT_TRUE(b.has_value());
     ASSERT_EQ(b->warnings.size(), 100000u);
     EXPECT_EQ(b->warnings.back().offset, 4u + 3u * 99999u);
+    // One id written again and again in a node: its values grow without copying them anew.
+    std::string repeated = "(;";
+    for (int i = 0; i < 100000; ++i) repeated += "C[x]";
+    repeated += ")";
+    auto d = parse(repeated);
+    ASSERT_TRUE(d.has_value());
+    ASSERT_EQ(d->games[0].properties.size(), 1u);
+    EXPECT_EQ(d->games[0].get("C")->size(), 100000u);
+    EXPECT_EQ(d->warnings.size(), 1u);  // C takes one value
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
