@@ -278,7 +278,8 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
                                         : std::nullopt;
   history_ = game::History(services_.clock.steady ? game::History::Clock(services_.clock.steady)
                                                   : game::History::Clock());
-  (void)startup;
+  // 19. A link on the command line goes to the link loader, as a handed-over one does.
+  if (startup.link) requests_.link = startup.link;
 }
 
 void App::choose_engine_flow() {

@@ -261,3 +261,11 @@ TEST(AppRestore, TheSelfUpdateCleanUpRunsOnlyForTheHolderOfTheDataFolder) {
     }
   }
 }
+
+TEST(AppRestore, ALinkOnTheCommandLineIsHandedToTheLinkLoader) {
+  Harness h;
+  h.startup.link = "https://example.org/game/1";
+  auto& a = h.start();
+  EXPECT_EQ(a.requests().link, std::optional<std::string>("https://example.org/game/1"));
+  EXPECT_TRUE(a.document().untitled());  // nothing replaced before the link is loaded
+}
