@@ -1,6 +1,7 @@
 // Benchmarks of training contribution: the line classifier, the self-play record reader, the log
 // tail the Training tab reads, and a whole run of the stand-in engine through the controller.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -135,6 +136,12 @@ double rss_mb() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+double thread_cpu_us() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // The stand-in playing `games` 19x19 games of `turns` moves at `rate` records a second, every
 // event handled on this thread as the interface thread would.
 void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
@@ -174,6 +181,9 @@ void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
   };
   const double rss_before = rss_mb();
   std::vector<double> times_us;
+  std::vector<double> cpu_us;  // the same on the thread's own CPU clock: without time preempted by a loaded machine
+  times_us.reserve(static_cast<std::size_t>(games) * static_cast<std::size_t>(turns));
+  cpu_us.reserve(static_cast<std::size_t>(games) * static_cast<std::size_t>(turns));
   std::size_t max_depth = 0;
   double rss_at_end = 0;
   for (auto _ : state) {
@@ -195,10 +205,13 @@ void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
       const bool exit = std::holds_alternative<training_event::Process>(e) &&
                         std::holds_alternative<event::Exited>(std::get<training_event::Process>(e).event);
       const auto t0 = std::chrono::steady_clock::now();
+      const double c0 = thread_cpu_us();
       training.handle_event(app, std::move(e));
+      const double c1 = thread_cpu_us();
       const auto t1 = std::chrono::steady_clock::now();
       if (selfplay) {
         times_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        cpu_us.push_back(c1 - c0);
         // Every game has played its turns and none has finished yet.
         if (times_us.size() == static_cast<std::size_t>(games) * static_cast<std::size_t>(turns - 1)) rss_at_end = rss_mb();
       }
@@ -208,10 +221,15 @@ void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
   // The runtime ends before the queue its jobs post into.
   rt->reset();
   std::sort(times_us.begin(), times_us.end());
-  auto pct = [&](double p) { return times_us.empty() ? 0.0 : times_us[static_cast<std::size_t>(p * (times_us.size() - 1))]; };
+  std::sort(cpu_us.begin(), cpu_us.end());
+  auto pct = [](const std::vector<double>& v, double p) {
+    return v.empty() ? 0.0 : v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+  };
   state.counters["records"] = static_cast<double>(times_us.size());
-  state.counters["p50_us"] = pct(0.50);
-  state.counters["p99_us"] = pct(0.99);
+  state.counters["p50_us"] = pct(times_us, 0.50);
+  state.counters["p99_us"] = pct(times_us, 0.99);
+  state.counters["cpu_p50_us"] = pct(cpu_us, 0.50);
+  state.counters["cpu_p99_us"] = pct(cpu_us, 0.99);
   state.counters["max_depth"] = static_cast<double>(max_depth);
   state.counters["rss_growth_mb"] = rss_at_end - rss_before;
   fs::remove_all(dir);

@@ -34,9 +34,15 @@ inline constexpr std::chrono::milliseconds STOP_GRACE{30'000};
 // The longest output line read; a longer one is dropped (and noted in the log).
 inline constexpr std::size_t MAX_OUTPUT_LINE = 4U << 20U;
 
+class LiveGame;
+
 namespace event {
 struct Line {
   ContributeLine line;
+  // For the first self-play record of a game id on its stream: the live game built from it by the
+  // reader, so the interface thread only inserts it. Handed over, never shared; none when the
+  // record cannot start a game (the interface thread then tries it again as a first report).
+  std::shared_ptr<LiveGame> prepared = nullptr;
 };
 struct Exited {
   std::optional<Refusal> refusal;

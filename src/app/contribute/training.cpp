@@ -336,6 +336,8 @@ void Training::start(TrainingApp& app) {
   rate_.reset();
   uploaded_ = 0;
   std::erase_if(games_, [](const LiveGame& g) { return g.stopped; });
+  // Room for every game of the run and the ended ones kept, so no report regrows the list.
+  games_.reserve(static_cast<std::size_t>(games_for_run_) + MAX_FINISHED_GAMES + 1);
   app.contribute.running = true;
   log::info(LOG_TARGET, "starting a contribute run", {log::field("generation", generation_)});
   services_.spawn_blocking([data = app.data_dir, tools = app.tools, games = static_cast<std::uint32_t>(games_for_run_),
@@ -504,13 +506,14 @@ void Training::handle_process(TrainingApp& app, ContributeEvent event) {
     }
     return;
   }
-  auto& l = std::get<event::Line>(event).line;
+  auto& line_event = std::get<event::Line>(event);
+  auto& l = line_event.line;
   const bool early = is_early(status_);
   std::visit(overloaded{
                  [&](line::Selfplay& s) {
                    if (early) status_ = run_status::Playing{};
                    ++report_seq_;
-                   handle_report(app, std::move(s.move));
+                   handle_report(app, std::move(s.move), std::move(line_event.prepared));
                  },
                  [&](line::GameStarted&) {
                    if (early) status_ = run_status::Playing{};
@@ -548,14 +551,16 @@ void Training::handle_process(TrainingApp& app, ContributeEvent event) {
              l);
 }
 
-void Training::handle_report(TrainingApp& app, SelfplayMove report) {
+void Training::handle_report(TrainingApp& app, SelfplayMove report, std::shared_ptr<LiveGame> prepared) {
   if (auto* live = live_games::find(games_, report.game_id)) {
     live->last_seen = report_seq_;
     auto added = live->apply(std::move(report));
     if (added && app.document && app.document->followed_id() == live->id) push_following(app, *live, *added);
     return;
   }
-  auto created = LiveGame::create(std::move(report));
+  // The reader builds the game of a new id from its first report; the same function, off this thread.
+  auto created = prepared ? std::optional<LiveGame>(std::move(*prepared)) : LiveGame::create(std::move(report));
+  prepared.reset();
   if (!created) return;
   created->last_seen = report_seq_;
   const auto running = live_games::count_in_progress(games_);

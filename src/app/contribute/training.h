@@ -270,7 +270,8 @@ class Training {
 
   void start(TrainingApp& app);
   void handle_process(TrainingApp& app, ContributeEvent event);
-  void handle_report(TrainingApp& app, SelfplayMove report);
+  // `prepared`: the live game the reader built from this report, used when the id is new.
+  void handle_report(TrainingApp& app, SelfplayMove report, std::shared_ptr<LiveGame> prepared);
   void push_following(TrainingApp& app, const LiveGame& live, const LiveGame::Added& added);
   void end_following(TrainingApp& app);
   void open_game(TrainingApp& app, const std::string& id);

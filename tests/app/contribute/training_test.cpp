@@ -550,6 +550,41 @@ TEST_F(TrainingTest, ReportsBecomeLiveGamesAndTheOldestIsRetired) {
   for (const auto& g : training_->games()) EXPECT_TRUE(g.stopped);
 }
 
+// A live game the reader built from a new id's first report is taken as it is; one built for an id
+// already in the list is ignored and the report applied instead, as without it.
+TEST_F(TrainingTest, ReportsWithAGameBuiltByTheReader) {
+  make();
+  settings_.games = 2;
+  running_state();
+  auto report = [](const std::string& id, std::uint32_t turn) {
+    auto m = parse_selfplay_line(fixture::selfplay_json());
+    m->game_id = id;
+    m->turn_number = turn;
+    return m.value();
+  };
+  auto built = [&](const std::string& id, std::uint32_t turn) {
+    auto g = LiveGame::create(report(id, turn));
+    EXPECT_TRUE(g);
+    return std::make_shared<LiveGame>(std::move(*g));
+  };
+  const auto first = report("A", 0);
+  auto a = built("A", 0);
+  a->black = "built by the reader";
+  deliver(event::Line{line::Selfplay{first}, a});
+  ASSERT_EQ(training_->games().size(), 1u);
+  EXPECT_EQ(training_->games()[0].black, "built by the reader");
+  const auto moves = training_->games()[0].moves_played();
+
+  // Built again for the same id (a second stream, say): the list's game takes the report.
+  auto again = built("A", 0);
+  again->black = "ignored";
+  deliver(event::Line{line::Selfplay{report("A", 0)}, again});
+  ASSERT_EQ(training_->games().size(), 1u);
+  EXPECT_EQ(training_->games()[0].black, "built by the reader");
+  EXPECT_EQ(training_->games()[0].moves_played(), moves);
+  EXPECT_EQ(training_->games()[0].last_seen, 2u);
+}
+
 // The App's document as following sees it.
 class FakeDocument final : public TrainingDocument {
  public:
