@@ -1,5 +1,6 @@
 // Any byte string parses to trees with warnings or to an error; a parsed tree written back and
 // read again is the same tree (the root's CA aside).
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         back.set("CA", {"UTF-8"});
         // A CA the writer had to add comes first; compare without caring where it stands.
         auto strip = [](SgfNode& n) {
-            std::erase_if(n.properties, [](Property const& p) { return p.id == "CA"; });
+            auto& list = n.properties;
+            list.erase(std::remove_if(list.begin(), list.end(), [](Property const& p) { return p.id == "CA"; }), list.end());
         };
         strip(game);
         strip(back);
