@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/base/log.h"
+#include "app/services/self_update.h"
 #include "app/fonts/fonts.h"
 #include "provision/gpu.h"
 #include "app/shell/frame.h"
@@ -59,6 +60,10 @@ app::AppServices app_services(gui::Host& host) {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) services.program_path = std::move(exe);
+  // Leftovers of an earlier self-update: the App calls this only while it holds the data folder.
+  services.clean_up_updates = [](const std::filesystem::path& data_root) {
+    tavro::services::self_update::clean_up_at_start(data_root, tavro::services::self_update::install_kind());
+  };
   return services;
 }
 }  // namespace
