@@ -34,6 +34,7 @@
 #include "app/analysis/launch_config.h"
 #include "app/app/app_files.h"
 #include "app/app/app_restore.h"
+#include "app/app/app_training.h"
 #include "app/app/catalogue.h"
 #include "app/app/commands.h"
 #include "app/app/notices.h"
@@ -232,6 +233,18 @@ class App {
   void discard_recovery();  // deletes the first offered copy
   [[nodiscard]] const std::optional<files::RecoveryStore>& recovery_store() const { return files_.recovery; }
   [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const { return files_.repaint_at; }
+  // ---- Pasted text and links (app_paste.cpp, app_links.cpp) ---------------------------------
+  // The clipboard's text, as the windowing layer delivered it after a paste: a link goes to the
+  // link loader (`open_link`); any other text is read as a record in the background and arrives
+  // as a pasted game.
+  void paste_text(std::string text);
+  // Opens the Open from URL window with the link in its field and starts the download at once.
+  void open_link(std::string link);
+  // The window's Open: checks the field's link and starts the download; ignored while one runs or
+  // while a game waits behind the Replace this game? question.
+  void submit_link();
+  [[nodiscard]] const OpenFromUrl& open_from_url() const { return files_.url; }
+  [[nodiscard]] OpenFromUrl& open_from_url_mut() { return files_.url; }
   void copy_branch();
   void copy_game();
   void open_from_server();
@@ -284,6 +297,13 @@ class App {
   [[nodiscard]] const runtime::UiEventSender& sender() const { return sender_; }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
   [[nodiscard]] const engine::UpdateReceiver& engine_updates() const { return engine_updates_; }
+  // ---- Training contribution (app_training.cpp) ------------------------------------------
+  // The controller of the engine's contribute mode; none once on_exit has dropped it (which ends
+  // its process).
+  [[nodiscard]] contribute::Training* training() { return training_.get(); }
+  // What the controller reads and writes of the App at each call.
+  [[nodiscard]] contribute::TrainingApp training_app();
+  [[nodiscard]] AppTrainingDocument& training_document() { return *training_document_; }
 
   [[nodiscard]] AnalysisMode mode() const { return mode_; }
   [[nodiscard]] std::uint32_t pass_counter() const { return pass_counter_; }
@@ -307,6 +327,7 @@ class App {
   void record_layout_change(docking::LayoutSnapshot before);
 
  private:
+  friend class AppTrainingDocument;
   App() = default;
   void build_app_state(main::Startup& startup, StartupDocument& opened);
   void choose_engine_flow();
@@ -318,6 +339,8 @@ class App {
   bool resolve_bundle_at_start(const std::filesystem::path& bundle, bool engine_needed, bool model_needed);
   // Variants of the engine and its start-up (0-3, 10, 32); false for every other event.
   bool handle_engine_event(runtime::UiEvent& event);
+  void start_training();
+  void handle_training(runtime::ui_event::Training& event);
   void probe_credentials();
   void apply_budgets();
   std::chrono::steady_clock::time_point now() const;
@@ -336,6 +359,8 @@ class App {
   void handle_recovery_loaded(runtime::ui_event::RecoveryLoaded& loaded);
   void handle_saved_without_analysis(const runtime::ui_event::SavedWithoutAnalysis& saved);
   void install_game(files::OpenedRecord record, files::Document document);
+  void handle_pasted(runtime::ui_event::Pasted& pasted);
+  void handle_link_loaded(runtime::ui_event::LinkLoaded& loaded);
   void release_recovery();
   void load_server_sources();
   bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
@@ -396,6 +421,8 @@ class App {
   ServersWindow servers_window_;
   std::optional<std::string> comment_draft_;
   FilesState files_;
+  std::unique_ptr<AppTrainingDocument> training_document_;
+  std::unique_ptr<contribute::Training> training_;
   bool server_sources_loaded_ = false;
 
   std::optional<game::NodeKey> viewed_line_end_;

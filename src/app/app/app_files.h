@@ -24,6 +24,10 @@
 #include "app/files/recovery.h"
 #include "app/files/save.h"
 
+namespace tavro::servers {
+struct HttpClient;
+}
+
 namespace tavro::app {
 
 // What the load job of one file posts (UiEvent RecordLoaded).
@@ -37,6 +41,28 @@ struct LoadResult {
 struct RecoveryLoadResult {
   files::FoundCopy copy;
   std::expected<files::OpenedRecord, std::string> record;
+};
+
+// What the paste job posts (UiEvent Pasted): the clipboard's text read as a record.
+struct PasteResult {
+  std::expected<files::OpenedRecord, files::LoadError> record;
+};
+
+// What the link-load job posts (UiEvent LinkLoaded): the record with the names it opens under
+// ("site: Black vs White"), or the text shown under the Open from URL window's field.
+struct LinkResult {
+  std::uint64_t ticket = 0;
+  std::expected<files::OpenedRecord, std::string> record = std::unexpected(std::string());
+  std::string site, black, white;
+};
+
+// The Open from URL window's state (its open flag is `WindowFlags::open_from_url`). It keeps its
+// text and error line while closed, so reopening shows the last link.
+struct OpenFromUrl {
+  std::string link;                  // the field's text
+  std::optional<std::string> error;  // the line under the field after a failure
+  bool downloading = false;          // a download started from the window is running
+  std::uint64_t ticket = 0;          // the download in flight; results of other tickets are dropped
 };
 
 // An arrival waiting for the user's answer to Replace this game?.
@@ -88,6 +114,10 @@ struct FilesState {
   std::optional<PendingOpen> pending;
   bool save_first = false;  // the user chose Save first for the pending arrival
   std::optional<std::filesystem::path> start_folder_hint;
+  OpenFromUrl url;
+  // The client links are downloaded with (its pacing, retries and limits): the services' one, or
+  // the program's default client built at the first link.
+  std::shared_ptr<servers::HttpClient> link_client;
 
   std::optional<files::RecoveryStore> recovery;  // this instance's slot
   files::RecoverySchedule recovery_schedule;

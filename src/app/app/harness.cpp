@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/command.h"
+#include "servers/client.h"
 
 namespace tavro::app::testing {
 
@@ -132,6 +133,14 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   services.clock.steady = [this] { return clock.steady; };
   services.clock.unix_ms = [this] { return clock.unix_ms; };
   services.http = http;
+  // Links are downloaded from 127.0.0.1 only, with short back-offs; tests replace the client.
+  {
+    servers::TransportOptions loopback;
+    loopback.loopback_only = true;
+    services.link_http = servers::client::build_http_client(servers::client::default_endpoints(), nullptr,
+                                                            std::chrono::milliseconds(0), std::chrono::milliseconds(1),
+                                                            servers::curl_transport(loopback));
+  }
   services.clipboard = clipboard;
   services.dialogs = dialogs;
   services.keyring = [] { return std::make_unique<settings::MemorySecretStore>(); };

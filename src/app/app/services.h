@@ -24,6 +24,10 @@
 #include "engine/log.h"
 #include "engine/process.h"
 
+namespace tavro::servers {
+struct HttpClient;
+}
+
 namespace tavro::app {
 
 struct AppClock {
@@ -94,6 +98,9 @@ struct AppServices {
   EngineLauncher launch_engine;     // empty: launch_engine_process
   bool detached_scheduler = false;  // true: nobody reads engine events; tests feed them
   std::shared_ptr<HttpClient> http;  // empty: nothing is fetched (logged)
+  // The client web links to records are downloaded with (Open from URL, pasted and handed-over
+  // links); empty: the program's default client, built at the first link.
+  std::shared_ptr<servers::HttpClient> link_http;
   // The keyring behind the credential store; empty: the desktop keyring. It is probed on a
   // background thread, so a slow or locked keyring never holds up the start.
   std::function<std::unique_ptr<settings::SecretStore>()> keyring;

@@ -1,0 +1,73 @@
+// The clipboard's text in the App: a link goes to the link loader, any other text is read as a
+// record on the background runtime and arrives as a pasted game over the open one.
+#include <any>
+#include <memory>
+
+#include "app/app/app.h"
+#include "app/base/log.h"
+#include "app/files/places.h"
+#include "app/files/text.h"
+
+namespace tavro::app {
+
+namespace ue = runtime::ui_event;
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::paste";
+}  // namespace
+
+void App::paste_text(std::string text) {
+  auto link = files::links::link_from_text(text);
+  if (link) {
+    open_link(std::move(*link));
+    return;
+  }
+  if (link.error() == files::links::LinkRefusal::NotARecordAddress) {
+    // A web address, but of no record the program can read: the Open from URL window shows why.
+    open_link(std::string(files::text::trim(text)));
+    return;
+  }
+  auto sender = sender_;
+  runtime_->spawn_blocking([sender, text = std::move(text)] {
+    auto result = std::make_shared<PasteResult>(
+        PasteResult{std::unexpected(files::LoadError{files::load_error::NoGames{}})});
+    auto r = runtime::run_guarded("paste", [&] { return files::read_record(text, std::nullopt); });
+    if (!r) {
+      runtime::post_ui_event(sender,
+                             ue::Pasted{std::unexpected(runtime::report_task_failure(r.error()))});
+      return;
+    }
+    result->record = std::move(*r);
+    runtime::post_ui_event(sender,
+                           ue::Pasted{runtime::Outcome<std::any>(std::any(std::move(result)))});
+  });
+}
+
+void App::handle_pasted(ue::Pasted& pasted) {
+  if (!pasted.outcome) {
+    notices_.warn_text(pasted.outcome.error());
+    return;
+  }
+  auto* held = std::any_cast<std::shared_ptr<PasteResult>>(&*pasted.outcome);
+  if (!held || !*held) {
+    log::warn(TARGET, "a paste reported something else than a record; ignored");
+    return;
+  }
+  auto& r = **held;
+  if (!r.record) {
+    log::info(TARGET, "the clipboard's text could not be read as a record: " +
+                          files::to_string(r.record.error()));
+    // A warning, not an error: nothing was lost, the clipboard just held no readable record.
+    auto k = files::load_error_kind(r.record.error());
+    Notice n;
+    n.level = NoticeLevel::Warning;
+    n.id = "files-paste-failed";
+    n.args = {{"kind", k.kind},   {"line", k.line},     {"max", k.max},    {"format", k.format},
+              {"found", k.found}, {"needed", k.needed}, {"error", k.error}};
+    notices_.push(std::move(n));
+    return;
+  }
+  offer_game(std::make_shared<files::OpenedRecord>(std::move(*r.record)), files::incoming::Paste{});
+}
+
+}  // namespace tavro::app

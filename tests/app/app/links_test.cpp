@@ -1,0 +1,272 @@
+// Pasted text and web links in the App: the clipboard's text read as a record in the background
+// (its notices, the question for a salvaged paste, unreadable text), links from the clipboard, the
+// command line and the Open from URL window downloaded through the link client (200, 404, 500s
+// with back-off, a body that is no record, text that is no link, a second submit while one runs).
+#include "app/files/links.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+
+#include "app/app/harness.h"
+#include "app/i18n/localizer.h"
+#include "servers/client.h"
+#include "servers/http.h"
+
+using namespace tavro;
+using app::testing::Harness;
+
+namespace {
+
+// A transport that answers each address from a script and counts the requests.
+class ScriptedTransport final : public servers::HttpTransport {
+ public:
+  struct Reply {
+    std::uint16_t status = 200;
+    std::string body;
+  };
+  std::expected<servers::HttpResponse, servers::TransportFailure> perform(
+      const servers::HttpRequest& request, const servers::HeadCallback& on_head) override {
+    std::lock_guard lock(mutex_);
+    urls_.push_back(request.url);
+    auto it = replies_.find(request.url);
+    if (it == replies_.end())
+      return std::unexpected(
+          servers::TransportFailure{servers::TransportFailure::Kind::Network, "refused"});
+    if (on_head) on_head(it->second.status);
+    servers::HttpResponse r;
+    r.status = it->second.status;
+    if (r.status >= 200 && r.status < 300) r.body = it->second.body;
+    return r;
+  }
+  std::expected<std::unique_ptr<servers::HttpTransport>, std::string> new_session() override {
+    return std::unexpected(std::string("no sessions"));
+  }
+  void reply(std::string url, std::uint16_t status, std::string body = {}) {
+    std::lock_guard lock(mutex_);
+    replies_[std::move(url)] = Reply{status, std::move(body)};
+  }
+  std::vector<std::string> urls() const {
+    std::lock_guard lock(mutex_);
+    return urls_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::map<std::string, Reply> replies_;
+  std::vector<std::string> urls_;
+};
+
+constexpr std::string_view LINK = "https://pernavo.com/game/123";
+constexpr std::string_view RECORD_URL = "https://pernavo.com/api/v1/games/123/sgf";
+
+struct LinkHarness {
+  Harness h;
+  std::shared_ptr<ScriptedTransport> transport = std::make_shared<ScriptedTransport>();
+  LinkHarness() {
+    // No pause between requests, back-offs of 1, 2 and 4 ms.
+    h.services.link_http = servers::client::build_http_client(
+        servers::client::default_endpoints(), nullptr, std::chrono::milliseconds(0),
+        std::chrono::milliseconds(1), transport);
+  }
+  bool settled() {
+    return h.frames_until([&] { return !h.app().open_from_url().downloading; });
+  }
+};
+
+bool wait_for_notice(Harness& h, std::string_view id) {
+  return h.frames_until([&] { return h.app().notices().count(id) >= 1; });
+}
+
+// The game's name begins with "site: Black vs White" (what follows tells how it was opened).
+bool starts_with(const std::string& name, const std::string& prefix) {
+  return name.rfind(prefix, 0) == 0;
+}
+
+std::string notice_ids(const app::App& a) {
+  std::string ids;
+  for (const auto& n : a.notices().all())
+    ids += n.id + (n.text.empty() ? "" : "(" + n.text + ")") + " ";
+  return ids;
+}
+
+const app::Notice* last_notice(const app::App& a, std::string_view id) {
+  const app::Notice* found = nullptr;
+  for (const auto& n : a.notices().all()) {
+    if (n.id == id) found = &n;
+  }
+  return found;
+}
+
+}  // namespace
+
+// ---- Links -------------------------------------------------------------------------------------
+
+TEST(AppLinks, ARecordAtTheLinkOpensAsAGameFromThatSite) {
+  LinkHarness l;
+  l.transport->reply(std::string(RECORD_URL), 200, "(;GM[1]SZ[19]PB[Alice]PW[Bob];B[pd];W[dp])");
+  auto& a = l.h.start();
+  a.open_link(std::string(LINK));
+  EXPECT_TRUE(a.window_flags().open_from_url);
+  EXPECT_TRUE(a.open_from_url().downloading);
+  ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
+  EXPECT_FALSE(a.open_from_url().downloading);
+  EXPECT_FALSE(a.open_from_url().error);
+  EXPECT_FALSE(a.window_flags().open_from_url);  // the window closes once the game is applied
+  EXPECT_TRUE(starts_with(files::document_name(a.document()), "Pernavo: Alice vs Bob"));
+  EXPECT_EQ(a.game().main_line().size(), 3U);  // the root and two moves
+  EXPECT_EQ(l.transport->urls(), std::vector<std::string>{std::string(RECORD_URL)});
+}
+
+TEST(AppLinks, ARecordWithoutPlayerNamesOpensUnderTheColourWords) {
+  LinkHarness l;
+  l.transport->reply(std::string(RECORD_URL), 200, "(;GM[1]SZ[9];B[aa])");
+  auto& a = l.h.start();
+  a.open_link(std::string(LINK));
+  ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
+  EXPECT_TRUE(starts_with(files::document_name(a.document()),
+                          "Pernavo: " + i18n::tr("files-url-unnamed-black") + " vs " +
+                              i18n::tr("files-url-unnamed-white")));
+}
+
+TEST(AppLinks, FailuresAreTheLineUnderTheFieldAndLeaveTheGame) {
+  struct Case {
+    const char* name;
+    std::uint16_t status;
+    std::string body;
+    std::size_t requests;  // what the client sent, retries included
+  };
+  const std::vector<Case> cases = {
+      {"nothing there", 404, "", 1},
+      {"server error every time", 500, "", 4},
+      {"a body that is no record", 200, "<html>not a game</html>", 1},
+  };
+  for (const auto& c : cases) {
+    LinkHarness l;
+    l.transport->reply(std::string(RECORD_URL), c.status, c.body);
+    l.h.startup.sgf = l.h.write_file("open.sgf", "(;SZ[9];B[aa])");
+    auto& a = l.h.start();
+    auto before = a.document().path;
+    a.open_link(std::string(LINK));
+    ASSERT_TRUE(l.settled()) << c.name;
+    ASSERT_TRUE(a.open_from_url().error.has_value()) << c.name;
+    EXPECT_FALSE(a.open_from_url().error->empty()) << c.name;
+    EXPECT_TRUE(a.window_flags().open_from_url) << c.name;  // the window stays, showing why
+    EXPECT_EQ(a.document().path, before) << c.name;
+    EXPECT_EQ(a.notices().count("files-opened"), 0U) << c.name;
+    EXPECT_EQ(l.transport->urls().size(), c.requests) << c.name;
+    if (c.status == 404) {
+      EXPECT_EQ(*a.open_from_url().error, i18n::tr("files-url-not-found"));
+    }
+  }
+}
+
+TEST(AppLinks, TextThatIsNoLinkIsRefusedWithTheTextAsTyped) {
+  LinkHarness l;
+  auto& a = l.h.start();
+  a.open_link("ftp://example.org/x y");
+  EXPECT_FALSE(a.open_from_url().downloading);
+  ASSERT_TRUE(a.open_from_url().error.has_value());
+  EXPECT_EQ(*a.open_from_url().error, files::links::not_a_link_text("ftp://example.org/x y"));
+  EXPECT_TRUE(l.transport->urls().empty());
+}
+
+TEST(AppLinks, ASubmitWhileADownloadRunsOrAGameWaitsIsIgnored) {
+  LinkHarness l;
+  l.transport->reply(std::string(RECORD_URL), 200, "(;GM[1]SZ[9]PB[A]PW[B];B[aa])");
+  auto& a = l.h.start();
+  a.set_comment_draft("an unsaved edit");
+  a.commit_pending_edits();
+  a.open_link(std::string(LINK));
+  a.open_link("https://pernavo.com/game/456");  // ignored: the first download runs
+  EXPECT_EQ(a.open_from_url().link, "https://pernavo.com/game/456");
+  ASSERT_TRUE(l.settled());
+  l.h.frame();
+  ASSERT_TRUE(a.pending_open().has_value());  // the edited game asks first
+  a.submit_link();                            // ignored: a game waits behind the question
+  EXPECT_FALSE(a.open_from_url().downloading);
+  EXPECT_EQ(l.transport->urls(), std::vector<std::string>{std::string(RECORD_URL)});
+  a.replace_pending();
+  EXPECT_TRUE(starts_with(files::document_name(a.document()), "Pernavo: A vs B"));
+}
+
+TEST(AppLinks, ALinkFromTheCommandLineIsDownloadedOnTheFirstFrame) {
+  LinkHarness l;
+  l.transport->reply(std::string(RECORD_URL), 200, "(;GM[1]SZ[9]PB[A]PW[B];B[aa])");
+  l.h.startup.link = std::string(LINK);
+  auto& a = l.h.start();
+  ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
+  EXPECT_FALSE(a.requests().link);
+  EXPECT_TRUE(starts_with(files::document_name(a.document()), "Pernavo: A vs B"));
+}
+
+// ---- Paste -------------------------------------------------------------------------------------
+
+TEST(AppPaste, PastedRecordsOpenWithThePasteNotices) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string notice;
+    std::string format;  // the notice's $format, when it has one
+  };
+  const std::vector<Case> cases = {
+      {"an SGF record", "(;GM[1]FF[4]SZ[9];B[aa];W[bb])", "files-pasted", ""},
+      {"a fragment without a root", "(;B[aa];W[bb])", "files-pasted", ""},
+      {"a GIB record",
+       "\\HS\\\n\\[GAMEBLACKNAME=Kim(3D)\\]\n\\HE\\\nSTO 0 1 1 3 3\nSTO 0 2 2 15 15\n",
+       "files-paste-imported", "GIB"},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    auto& a = h.start();
+    a.paste_text(c.text);
+    ASSERT_TRUE(wait_for_notice(h, c.notice)) << c.name << ": " << notice_ids(a);
+    const auto* n = last_notice(a, c.notice);
+    ASSERT_NE(n, nullptr);
+    if (!c.format.empty()) {
+      EXPECT_EQ(n->args, (std::vector<std::pair<std::string, std::string>>{{"format", c.format}}))
+          << c.name;
+    }
+    EXPECT_TRUE(std::holds_alternative<files::source::Pasted>(
+                    files::DocumentSource::of_document(a.document()).value) ||
+                !c.format.empty())
+        << c.name;
+    EXPECT_GE(a.game().main_line().size(), 2U) << c.name;
+    EXPECT_FALSE(a.pending_open()) << c.name;
+  }
+}
+
+TEST(AppPaste, ASalvagedPasteAsksEvenOverAnUneditedGame) {
+  Harness h;
+  auto& a = h.start();
+  a.paste_text("(;GM[1]SZ[9];B[aa])(;GM[1]SZ[9];B[bb])");  // the second game is a warning
+  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); })) << notice_ids(a);
+  EXPECT_TRUE(a.pending_open()->pasted_with_warnings());
+  EXPECT_TRUE(a.document().untitled());
+  a.replace_pending();
+  EXPECT_EQ(a.notices().count("files-pasted-with-warnings"), 1U);
+}
+
+TEST(AppPaste, TextThatIsNoRecordIsAWarningAndChangesNothing) {
+  Harness h;
+  h.startup.sgf = h.write_file("open.sgf", "(;SZ[9];B[aa])");
+  auto& a = h.start();
+  auto before = a.document().path;
+  a.paste_text("just some words");
+  ASSERT_TRUE(wait_for_notice(h, "files-paste-failed"));
+  EXPECT_EQ(last_notice(a, "files-paste-failed")->level, app::NoticeLevel::Warning);
+  EXPECT_EQ(a.document().path, before);
+  EXPECT_FALSE(a.pending_open());
+}
+
+TEST(AppPaste, ALinkOnTheClipboardGoesToTheLinkLoader) {
+  LinkHarness l;
+  l.transport->reply(std::string(RECORD_URL), 200, "(;GM[1]SZ[9]PB[A]PW[B];B[aa])");
+  auto& a = l.h.start();
+  a.paste_text("  " + std::string(LINK) + "\n");
+  EXPECT_EQ(a.open_from_url().link, LINK);  // trimmed
+  ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
+  EXPECT_EQ(a.notices().count("files-pasted"), 0U);
+}
