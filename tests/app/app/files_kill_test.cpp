@@ -80,18 +80,34 @@ TEST(AppFilesKill, AKilledSaveLeavesTheOldOrTheNewWholeFile) {
   int seen_one = 0, seen_two = 0;
   constexpr int ROUNDS = 40;
   for (int round = 0; round < ROUNDS; ++round) {
+    // The child tells each finished write through a pipe. Every other round the kill waits for the
+    // first one, so the second version is seen however slowly a loaded machine runs the child.
+    int finished[2];
+    ASSERT_EQ(::pipe(finished), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::close(finished[0]);
       for (bool second = true;; second = !second) {
-        (void)files::write_with_analysis(target, second ? two : one, maps);
+        if (files::write_with_analysis(target, second ? two : one, maps)) {
+          char done = 1;
+          (void)!::write(finished[1], &done, 1);
+        }
       }
     }
-    ::usleep(static_cast<useconds_t>(pause_us(rng)));
+    ::close(finished[1]);
+    if (round % 2 == 1) {
+      char done = 0;
+      ASSERT_EQ(::read(finished[0], &done, 1), 1);
+      ::usleep(static_cast<useconds_t>(pause_us(rng) / 6));
+    } else {
+      ::usleep(static_cast<useconds_t>(pause_us(rng)));
+    }
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
+    ::close(finished[0]);
     auto now = slurp(target);
     if (now == *text_one) {
       ++seen_one;
