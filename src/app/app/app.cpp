@@ -386,6 +386,7 @@ void App::logic() {
   for (auto& e : events_.drain()) handle_event(std::move(e));
   // A link from the command line or a later launch goes through the Open from URL window.
   if (requests_.link) open_link(*std::exchange(requests_.link, std::nullopt));
+  take_save_answers();
   auto polled = session_->drain(engine_updates_);
   poll_analysis(polled);
   step_autoplay();

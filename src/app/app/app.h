@@ -219,8 +219,14 @@ class App {
   void cancel_pending();   // Cancel
   bool save_first();       // Save first: the arrival applies once a complete save has landed
   void save();
-  bool save_as();  // false when the dialog was cancelled
+  // False when the dialog was cancelled. With a save dialog that answers later, true once it is
+  // asked (false while one is already shown); its answer is taken by a later frame.
+  bool save_as();
   void save_without_analysis();
+  // The frame's step for the save dialog that answers later: a chosen path starts the write, a
+  // cancel drops a Save first.
+  void take_save_answers();
+  [[nodiscard]] bool save_dialog_shown() const { return files_.save_dialog_shown; }
   void write_record(const std::filesystem::path& path);
   [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder() const;
   void save_to(const std::filesystem::path& path, bool with_analysis = true);
@@ -348,6 +354,7 @@ class App {
   void handle_recovery_loaded(runtime::ui_event::RecoveryLoaded& loaded);
   void handle_saved_without_analysis(const runtime::ui_event::SavedWithoutAnalysis& saved);
   void install_game(files::OpenedRecord record, files::Document document);
+  bool ask_save_dialog(SaveDialogAnswers::Kind kind);
   void handle_pasted(runtime::ui_event::Pasted& pasted);
   void handle_link_loaded(runtime::ui_event::LinkLoaded& loaded);
   void release_recovery();

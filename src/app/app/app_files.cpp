@@ -327,6 +327,7 @@ void App::save() {
 
 bool App::save_as() {
   commit_pending_edits();
+  if (services_.save_dialog) return ask_save_dialog(SaveDialogAnswers::Kind::WithAnalysis);
   if (!services_.dialogs) {
     notices_.warn("app-no-file-dialog");
     return false;
@@ -341,6 +342,10 @@ bool App::save_as() {
 
 void App::save_without_analysis() {
   commit_pending_edits();
+  if (services_.save_dialog) {
+    ask_save_dialog(SaveDialogAnswers::Kind::WithoutAnalysis);
+    return;
+  }
   if (!services_.dialogs) {
     notices_.warn("app-no-file-dialog");
     return;
@@ -350,6 +355,50 @@ void App::save_without_analysis() {
   if (!path) return;
   if (path->has_parent_path() && path_is_utf8(path->parent_path())) settings_.ui.last_directory = path->parent_path();
   save_to(*path, false);
+}
+
+bool App::ask_save_dialog(SaveDialogAnswers::Kind kind) {
+  if (files_.save_dialog_shown) return false;  // one dialog at a time
+  bool plain = kind == SaveDialogAnswers::Kind::WithoutAnalysis;
+  files::SaveDialogRequest request;
+  request.default_name =
+      fmt::format("{}{}.sgf", files::suggested_name(document_, session_->game().info()), plain ? "-no-analysis" : "");
+  request.start_folder = dialog_start_folder();
+  files_.save_dialog_shown = true;
+  auto answers = files_.save_answers;
+  auto wake = services_.repaint;
+  services_.save_dialog->ask_save(std::move(request), [answers, wake, kind](std::optional<fs::path> path) {
+    answers->put(kind, std::move(path));
+    if (wake) wake();
+  });
+  return true;
+}
+
+void App::take_save_answers() {
+  for (auto& [kind, path] : files_.save_answers->take()) {
+    files_.save_dialog_shown = false;
+    if (!path) {
+      // Cancelled: nothing changes, and a record waiting behind Save first keeps waiting.
+      files_.save_first = false;
+      continue;
+    }
+    if (path->has_parent_path() && path_is_utf8(path->parent_path())) settings_.ui.last_directory = path->parent_path();
+    if (kind == SaveDialogAnswers::Kind::WithAnalysis) {
+      write_record(*path);
+    } else {
+      save_to(*path, false);
+    }
+  }
+}
+
+void SaveDialogAnswers::put(Kind kind, std::optional<fs::path> path) {
+  std::lock_guard lock(mutex_);
+  answers_.emplace_back(kind, std::move(path));
+}
+
+std::vector<std::pair<SaveDialogAnswers::Kind, std::optional<fs::path>>> SaveDialogAnswers::take() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(answers_, {});
 }
 
 std::optional<fs::path> App::dialog_start_folder() const {

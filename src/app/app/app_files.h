@@ -65,6 +65,18 @@ struct OpenFromUrl {
   std::uint64_t ticket = 0;          // the download in flight; results of other tickets are dropped
 };
 
+// The answers of the save dialog that answers later: its callback may run on any thread, the
+// frame takes them out (`App::take_save_answers`).
+struct SaveDialogAnswers {
+  enum class Kind { WithAnalysis, WithoutAnalysis };
+  void put(Kind kind, std::optional<std::filesystem::path> path);
+  std::vector<std::pair<Kind, std::optional<std::filesystem::path>>> take();
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::pair<Kind, std::optional<std::filesystem::path>>> answers_;
+};
+
 // An arrival waiting for the user's answer to Replace this game?.
 struct PendingOpen {
   std::shared_ptr<files::OpenedRecord> record;
@@ -115,6 +127,8 @@ struct FilesState {
   bool save_first = false;  // the user chose Save first for the pending arrival
   std::optional<std::filesystem::path> start_folder_hint;
   OpenFromUrl url;
+  std::shared_ptr<SaveDialogAnswers> save_answers = std::make_shared<SaveDialogAnswers>();
+  bool save_dialog_shown = false;  // a save dialog was asked and has not answered yet
   // The client links are downloaded with (its pacing, retries and limits): the services' one, or
   // the program's default client built at the first link.
   std::shared_ptr<servers::HttpClient> link_client;

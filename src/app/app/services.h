@@ -27,6 +27,9 @@
 namespace tavro::servers {
 struct HttpClient;
 }
+namespace tavro::files {
+class FileDialogs;
+}
 
 namespace tavro::app {
 
@@ -105,6 +108,9 @@ struct AppServices {
   // background thread, so a slow or locked keyring never holds up the start.
   std::function<std::unique_ptr<settings::SecretStore>()> keyring;
   std::shared_ptr<FileDialogs> dialogs;
+  // The save dialog that answers later (Save As, Save Without Analysis), so the frame loop never
+  // waits on it; empty: the blocking save dialog of `dialogs`.
+  std::shared_ptr<files::FileDialogs> save_dialog;
   std::shared_ptr<Clipboard> clipboard;
   std::function<void()> repaint;
   std::function<void(std::uint64_t delay_seconds)> start_update_check;

@@ -1,7 +1,8 @@
 // Pasted text and web links in the App: the clipboard's text read as a record in the background
 // (its notices, the question for a salvaged paste, unreadable text), links from the clipboard, the
 // command line and the Open from URL window downloaded through the link client (200, 404, 500s
-// with back-off, a body that is no record, text that is no link, a second submit while one runs).
+// with back-off, a body that is no record, text that is no link, a second submit while one runs),
+// and the save dialog that answers later while the frames go on.
 #include "app/files/links.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "app/app/harness.h"
 #include "app/i18n/localizer.h"
@@ -269,4 +271,97 @@ TEST(AppPaste, ALinkOnTheClipboardGoesToTheLinkLoader) {
   EXPECT_EQ(a.open_from_url().link, LINK);  // trimmed
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
   EXPECT_EQ(a.notices().count("files-pasted"), 0U);
+}
+
+// ---- The save dialog that answers later ------------------------------------------------------
+
+namespace {
+
+// Keeps each request; the test answers it later, from another thread as a desktop portal would.
+class LaterSaveDialog final : public files::FileDialogs {
+ public:
+  void ask_save(files::SaveDialogRequest request,
+                std::function<void(std::optional<std::filesystem::path>)> answer) override {
+    std::lock_guard lock(mutex_);
+    requests.push_back(std::move(request));
+    answers_.push_back(std::move(answer));
+  }
+  void answer(std::optional<std::filesystem::path> path) {
+    std::function<void(std::optional<std::filesystem::path>)> next;
+    {
+      std::lock_guard lock(mutex_);
+      next = std::move(answers_.front());
+      answers_.erase(answers_.begin());
+    }
+    std::thread([next, path] { next(path); }).join();
+  }
+  std::vector<files::SaveDialogRequest> requests;
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::function<void(std::optional<std::filesystem::path>)>> answers_;
+};
+
+struct DialogHarness {
+  Harness h;
+  std::shared_ptr<LaterSaveDialog> dialog = std::make_shared<LaterSaveDialog>();
+  DialogHarness() { h.services.save_dialog = dialog; }
+};
+
+}  // namespace
+
+TEST(AppSaveDialog, SaveAsReturnsAtOnceAndTheAnswerStartsTheWrite) {
+  DialogHarness d;
+  auto& a = d.h.start();
+  a.set_comment_draft("unsaved");
+  a.commit_pending_edits();
+  EXPECT_TRUE(a.save_as());
+  EXPECT_TRUE(a.save_dialog_shown());
+  ASSERT_EQ(d.dialog->requests.size(), 1U);
+  EXPECT_TRUE(d.dialog->requests[0].default_name.ends_with(".sgf"));
+  EXPECT_EQ(d.dialog->requests[0].extension, "sgf");
+  EXPECT_FALSE(a.save_as());  // one dialog at a time
+  d.h.frame();                // the frame goes on while the dialog is shown
+  EXPECT_FALSE(a.document().path);
+
+  auto target = d.h.data_dir / "games" / "chosen.sgf";
+  std::filesystem::create_directories(target.parent_path());
+  d.dialog->answer(target);
+  ASSERT_TRUE(wait_for_notice(d.h, "files-saved"));
+  EXPECT_FALSE(a.save_dialog_shown());
+  EXPECT_EQ(a.document().path, target);
+  EXPECT_FALSE(a.document().modified);
+  EXPECT_TRUE(std::filesystem::exists(target));
+  EXPECT_EQ(a.settings().ui.last_directory, target.parent_path());
+}
+
+TEST(AppSaveDialog, ACancelledDialogChangesNothingAndDropsSaveFirst) {
+  DialogHarness d;
+  auto& a = d.h.start();
+  a.set_comment_draft("unsaved");
+  a.commit_pending_edits();
+  auto other = d.h.write_file("other.sgf", "(;SZ[9];B[aa])");
+  a.open_path(other);
+  ASSERT_TRUE(d.h.frames_until([&] { return a.pending_open().has_value(); }));
+  EXPECT_TRUE(a.save_first());  // the untitled game asks for a path first
+  d.dialog->answer(std::nullopt);
+  d.h.frame();
+  EXPECT_FALSE(a.save_dialog_shown());
+  EXPECT_TRUE(a.pending_open().has_value());  // still waiting for the user's answer
+  EXPECT_TRUE(a.document().modified);
+  EXPECT_FALSE(a.document().path);
+  EXPECT_EQ(a.notices().count("files-saved"), 0U);
+}
+
+TEST(AppSaveDialog, SaveWithoutAnalysisAsksLaterToo) {
+  DialogHarness d;
+  auto& a = d.h.start();
+  a.save_without_analysis();
+  ASSERT_EQ(d.dialog->requests.size(), 1U);
+  EXPECT_TRUE(d.dialog->requests[0].default_name.ends_with("-no-analysis.sgf"));
+  auto target = d.h.data_dir / "plain.sgf";
+  d.dialog->answer(target);
+  ASSERT_TRUE(wait_for_notice(d.h, "files-saved-without-analysis"));
+  EXPECT_TRUE(std::filesystem::exists(target));
+  EXPECT_FALSE(a.document().path);  // a copy: the document keeps its own name
 }
