@@ -162,6 +162,8 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
   }
   // 14. The metered-network check is used in normal mode only.
   a.metered_check_ = a.normal_mode_;
+  // 15. The training state, with no run.
+  a.start_training();
 
   // 16. The restored state.
   a.build_app_state(startup, opened);
@@ -173,6 +175,8 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
     a.welcome_ = Welcome{a.settings_.privacy.crash_reports.value_or(false),
                          a.settings_.privacy.statistics.value_or(false)};
   }
+  // The stored training account, read once; never while the scenes are drawn, so no run starts.
+  if (a.normal_mode_) a.training_->read_stored_account(a.training_app());
   return app;
 }
 
@@ -349,6 +353,7 @@ void App::handle_catalogue(runtime::Outcome<std::any> outcome) {
 }
 
 App::~App() {
+  training_.reset();  // ends the contribute process and the idle watchers
   release_recovery();
   events_.close();
   if (engine_) engine_->shutdown();
@@ -392,6 +397,7 @@ void App::logic() {
   step_autoplay();
   advance_mode();
   recovery_tick();
+  if (training_document_) training_document_->settle_pending_follow();
 }
 
 void App::handle_event(runtime::UiEvent event) {
@@ -414,6 +420,7 @@ void App::handle_event(runtime::UiEvent event) {
                    }
                  },
                  [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
+                 [&](ue::Training& training) { handle_training(training); },
                  [&](ue::ServerUpdate& update) {
                    if (!handle_server_sources(update)) log::debug(TARGET, "server update left to its handler");
                  },
@@ -491,6 +498,8 @@ void App::refresh_download_sizes(std::uint64_t frame_figure, const FileReader& r
 }
 
 void App::on_exit() {
+  // No contribute process outlives the App: the run is dropped before the runtime winds down.
+  training_.reset();
   runtime::runtime_block_on(*runtime_, std::chrono::seconds(5));
   release_recovery();
   if (engine_) engine_->shutdown();

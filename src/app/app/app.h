@@ -34,6 +34,7 @@
 #include "app/analysis/launch_config.h"
 #include "app/app/app_files.h"
 #include "app/app/app_restore.h"
+#include "app/app/app_training.h"
 #include "app/app/catalogue.h"
 #include "app/app/commands.h"
 #include "app/app/notices.h"
@@ -302,6 +303,13 @@ class App {
   [[nodiscard]] const runtime::UiEventSender& sender() const { return sender_; }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
   [[nodiscard]] const engine::UpdateReceiver& engine_updates() const { return engine_updates_; }
+  // ---- Training contribution (app_training.cpp) ------------------------------------------
+  // The controller of the engine's contribute mode; none once on_exit has dropped it (which ends
+  // its process).
+  [[nodiscard]] contribute::Training* training() { return training_.get(); }
+  // What the controller reads and writes of the App at each call.
+  [[nodiscard]] contribute::TrainingApp training_app();
+  [[nodiscard]] AppTrainingDocument& training_document() { return *training_document_; }
 
   [[nodiscard]] AnalysisMode mode() const { return mode_; }
   [[nodiscard]] std::uint32_t pass_counter() const { return pass_counter_; }
@@ -325,6 +333,7 @@ class App {
   void record_layout_change(docking::LayoutSnapshot before);
 
  private:
+  friend class AppTrainingDocument;
   App() = default;
   void build_app_state(main::Startup& startup, StartupDocument& opened);
   void choose_engine_flow();
@@ -336,6 +345,8 @@ class App {
   bool resolve_bundle_at_start(const std::filesystem::path& bundle, bool engine_needed, bool model_needed);
   // Variants of the engine and its start-up (0-3, 10, 32); false for every other event.
   bool handle_engine_event(runtime::UiEvent& event);
+  void start_training();
+  void handle_training(runtime::ui_event::Training& event);
   void probe_credentials();
   void apply_budgets();
   std::chrono::steady_clock::time_point now() const;
@@ -417,6 +428,8 @@ class App {
   ServersWindow servers_window_;
   std::optional<std::string> comment_draft_;
   FilesState files_;
+  std::unique_ptr<AppTrainingDocument> training_document_;
+  std::unique_ptr<contribute::Training> training_;
   bool server_sources_loaded_ = false;
 
   std::optional<game::NodeKey> viewed_line_end_;

@@ -1,0 +1,153 @@
+// The App's training contribution state: built with the App, fed by the event channel, dropped
+// on exit.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+#include "app/app/harness.h"
+#include "app/contribute/account_file.h"
+#include "app/contribute/training.h"
+
+using namespace tavro;
+using app::testing::Harness;
+namespace as = contribute::account_state;
+namespace te = contribute::training_event;
+
+namespace {
+
+// A run handle that records being dropped (the real one kills its process then).
+class FakeRun final : public contribute::ContributeRun {
+ public:
+  explicit FakeRun(std::shared_ptr<std::atomic<bool>> dropped) : dropped_(std::move(dropped)) {}
+  ~FakeRun() override { dropped_->store(true); }
+  void stop() override {}
+  void kill() override {}
+  void pause() override {}
+  void resume() override {}
+  [[nodiscard]] std::optional<std::uint32_t> pid() const override { return std::nullopt; }
+
+ private:
+  std::shared_ptr<std::atomic<bool>> dropped_;
+};
+
+void post(app::App& a, contribute::TrainingEvent e) {
+  runtime::post_ui_event(a.sender(), contribute::to_ui_event(std::move(e)));
+}
+
+}  // namespace
+
+TEST(AppTraining, StartsWithNoRunAndFreshFigures) {
+  for (bool screenshots : {false, true}) {
+    SCOPED_TRACE(screenshots ? "screenshots" : "normal");
+    Harness h;
+    if (screenshots) h.startup.screenshots = h.data_dir / "shots";
+    auto& a = h.start();
+    auto* t = a.training();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->has_run());
+    EXPECT_TRUE(std::holds_alternative<contribute::run_status::Stopped>(t->run_status()));
+    EXPECT_EQ(t->uploaded(), 0u);
+    EXPECT_EQ(t->games_for_run(), 0u);
+    EXPECT_EQ(t->idle_threshold(), 0u);
+    EXPECT_EQ(t->generation(), 0u);
+    EXPECT_TRUE(t->games().empty());
+    EXPECT_FALSE(t->rate().has_value());
+    EXPECT_FALSE(t->paused());
+    EXPECT_FALSE(t->retry_pending());
+    EXPECT_FALSE(t->watching_idle());
+    ASSERT_NE(t->engine_output(), nullptr);
+    if (screenshots) {
+      // Nothing reads the stored account while the scenes are drawn, so no run can start.
+      for (int i = 0; i < 5; ++i) h.frame();
+      EXPECT_TRUE(std::holds_alternative<as::Unknown>(t->account()));
+    } else {
+      // No account file: the stored read answers "no account".
+      EXPECT_TRUE(h.frames_until([&] { return std::holds_alternative<as::NoAccount>(t->account()); }));
+    }
+    EXPECT_FALSE(t->has_run());
+  }
+}
+
+TEST(AppTraining, StoredAccountIsReadAtStart) {
+  Harness h;
+  ASSERT_TRUE(contribute::write_account(h.data_dir / "contribute", "carol"));
+  auto& a = h.start();
+  EXPECT_TRUE(h.frames_until([&] { return a.training()->account() == contribute::AccountState{as::SignedIn{"carol"}}; }));
+  // Without the wish to contribute, a known account starts nothing.
+  EXPECT_FALSE(a.settings().contribute.running);
+  EXPECT_FALSE(a.training()->has_run());
+}
+
+TEST(AppTraining, AccountAnswersPostedThroughTheChannelReachTheController) {
+  struct Case {
+    const char* name;
+    std::uint64_t request_offset;  // added to the controller's request number
+    std::expected<std::optional<std::string>, std::string> account;
+    contribute::AccountState expected;
+    bool io_error;
+  } cases[] = {
+      {"a name signs in", 0, std::optional<std::string>("alice"), as::SignedIn{"alice"}, false},
+      {"no name", 0, std::optional<std::string>(), as::NoAccount{}, false},
+      {"an unreadable file", 0, std::unexpected(std::string("permission denied")), as::NoAccount{}, true},
+      {"a stale request is dropped", 1, std::optional<std::string>("mallory"), as::Unknown{}, false},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    h.startup.screenshots = h.data_dir / "shots";  // the account stays Unknown until an answer
+    auto& a = h.start();
+    auto* t = a.training();
+    post(a, te::AccountLoaded{t->account_request() + c.request_offset, c.account});
+    h.frame();
+    EXPECT_EQ(t->account(), c.expected);
+    EXPECT_EQ(t->start_error().has_value(), c.io_error);
+    EXPECT_FALSE(t->has_run());
+  }
+}
+
+TEST(AppTraining, ExitDropsTheRunBeforeTheRuntimeStops) {
+  Harness h;
+  h.startup.screenshots = h.data_dir / "shots";
+  auto& a = h.start();
+  auto dropped = std::make_shared<std::atomic<bool>>(false);
+  te::Started started;
+  started.generation = a.training()->generation();
+  started.outcome = std::unique_ptr<contribute::ContributeRun>(std::make_unique<FakeRun>(dropped));
+  post(a, std::move(started));
+  h.frame();
+  ASSERT_NE(a.training(), nullptr);
+  EXPECT_TRUE(a.training()->has_run());
+  EXPECT_FALSE(dropped->load());
+
+  a.on_exit();
+  EXPECT_EQ(a.training(), nullptr);
+  EXPECT_TRUE(dropped->load());
+
+  // A handle that arrives after the exit goes with its event, never held.
+  auto late = std::make_shared<std::atomic<bool>>(false);
+  te::Started after;
+  after.outcome = std::unique_ptr<contribute::ContributeRun>(std::make_unique<FakeRun>(late));
+  post(a, std::move(after));
+  h.frame();
+  EXPECT_TRUE(late->load());
+}
+
+TEST(AppTraining, FinishedTrainingGameOpensAsAServerGame) {
+  Harness h;
+  h.startup.screenshots = h.data_dir / "shots";
+  auto& a = h.start();
+  auto path = h.write_file("done.sgf", "(;GM[1]SZ[9];B[aa];W[bb])");
+  auto loaded = app::load_record_file(path);
+  ASSERT_TRUE(loaded);
+  post(a, te::FinishedGameLoaded{std::any(std::make_shared<files::OpenedRecord>(std::move(*loaded))), {"katagotraining.org", "kata-b", "kata-w"}});
+  h.frame();
+  EXPECT_EQ(a.game().main_line().size(), 3u);
+  EXPECT_FALSE(a.document().training_id.has_value());
+  EXPECT_FALSE(a.document().path.has_value());
+
+  post(a, te::FinishedGameLoaded{std::unexpected(std::string("could not read done.sgf")), {}});
+  h.frame();
+  ASSERT_FALSE(a.notices().all().empty());
+  EXPECT_EQ(a.notices().all().back().text, "could not read done.sgf");
+}
