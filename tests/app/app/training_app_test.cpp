@@ -151,3 +151,70 @@ TEST(AppTraining, FinishedTrainingGameOpensAsAServerGame) {
   ASSERT_FALSE(a.notices().all().empty());
   EXPECT_EQ(a.notices().all().back().text, "could not read done.sgf");
 }
+
+namespace {
+game::Game live_snapshot(Harness& h) {
+  auto loaded = app::load_record_file(h.write_file("live.sgf", "(;GM[1]SZ[9];B[cc];W[gg];B[cg])"));
+  EXPECT_TRUE(loaded);
+  return std::move(loaded->game);
+}
+}  // namespace
+
+TEST(AppTraining, LiveGameOpensAndIsFollowedOnceApplied) {
+  const contribute::DisplayOrigin origin{"katagotraining.org", "kata-b", "kata-w"};
+  for (const char* answer : {"none needed", "replace", "cancel"}) {
+    SCOPED_TRACE(answer);
+    Harness h;
+    h.startup.screenshots = h.data_dir / "shots";
+    auto& a = h.start();
+    auto& doc = a.training_document();
+    const bool ask = std::string_view(answer) != "none needed";
+    if (ask) {
+      a.play_at(game::Point{4, 4});  // an unsaved edit: the arrival waits for the question
+      ASSERT_TRUE(a.document().modified);
+    }
+    doc.open_live_game(live_snapshot(h), "g1", origin);
+    EXPECT_EQ(doc.replacement_pending(), ask);
+    if (std::string_view(answer) == "replace") a.replace_pending();
+    if (std::string_view(answer) == "cancel") a.cancel_pending();
+    h.frame();
+    EXPECT_FALSE(doc.awaiting_follow().has_value());
+    if (std::string_view(answer) == "cancel") {
+      EXPECT_FALSE(doc.followed_id().has_value());
+      EXPECT_TRUE(a.training()->follow_mirror().empty());
+      continue;
+    }
+    EXPECT_EQ(doc.followed_id(), std::optional<std::string>("g1"));
+    EXPECT_EQ(a.training()->follow_mirror(), a.game().main_line());
+    EXPECT_EQ(a.game().main_line().size(), 4u);
+    doc.stop_following();
+    EXPECT_FALSE(doc.followed_id().has_value());
+  }
+}
+
+TEST(AppTraining, TurnAnalysisGoesIntoTheSessionStore) {
+  Harness h;
+  h.startup.screenshots = h.data_dir / "shots";
+  auto& a = h.start();
+  auto& doc = a.training_document();
+  doc.open_live_game(live_snapshot(h), "g1", {"katagotraining.org", "b", "w"});
+  auto node = a.game().main_line().back();
+  engine::Response r;
+  r.root_info = engine::RootInfo{};
+  r.root_info->visits = 321;
+  r.root_info->winrate = 0.4;
+  const auto before = a.document().analysis_revision;
+  doc.store_turn_analysis(node, r);
+  doc.mark_changed();
+  const auto& store = a.session().store();
+  ASSERT_TRUE(store.analyses.contains(node));
+  const auto& got = store.analyses.at(node);
+  EXPECT_EQ(got.origin, review::AnalysisOrigin::Attached);
+  ASSERT_TRUE(got.root.has_value());
+  EXPECT_EQ(got.root->visits, 321u);
+  EXPECT_GT(a.document().analysis_revision, before);
+  EXPECT_TRUE(a.document().modified);
+  // A node that is not in the game is left alone.
+  doc.store_turn_analysis(game::NodeKey{}, r);
+  EXPECT_FALSE(store.analyses.contains(game::NodeKey{}));
+}
