@@ -7,6 +7,7 @@
 #include "app/app/app.h"
 #include "app/base/log.h"
 #include "app/base/overloaded.h"
+#include "app/contribute/training.h"
 #include "app/i18n/describe_errors.h"
 #include "docking/commands.h"
 #include "goscorer/count.h"
@@ -477,6 +478,11 @@ void App::run_plain(PlainCommand c) {
       break;
     case P::StopAll:
       stop_all();
+      // The command stops contribution too while the user wants it running.
+      if (settings_.contribute.running && training_) {
+        auto app = training_app();
+        training_->stop(app);
+      }
       break;
     case P::NextFinding:
       jump_to_finding(true);

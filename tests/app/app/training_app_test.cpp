@@ -69,6 +69,23 @@ TEST(AppTraining, StartsWithNoRunAndFreshFigures) {
   }
 }
 
+TEST(AppTraining, StopAllAlsoStopsAWantedContribution) {
+  for (bool wanted : {true, false}) {
+    SCOPED_TRACE(wanted ? "contribution wanted" : "contribution not wanted");
+    Harness h;
+    auto& a = h.start();
+    a.settings_mut().contribute.running = wanted;
+    auto* t = a.training();
+    ASSERT_NE(t, nullptr);
+    const auto generation = t->generation();
+    a.perform(keymap::Action::StopAll);
+    // Stopping clears the wish and starts a new generation, so late reports of the run are dropped.
+    EXPECT_FALSE(a.settings().contribute.running);
+    EXPECT_EQ(t->generation(), wanted ? generation + 1 : generation);
+    EXPECT_TRUE(std::holds_alternative<contribute::run_status::Stopped>(t->run_status()));
+  }
+}
+
 TEST(AppTraining, StoredAccountIsReadAtStart) {
   Harness h;
   ASSERT_TRUE(contribute::write_account(h.data_dir / "contribute", "carol"));
