@@ -6,8 +6,12 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "app/base/overloaded.h"
+#include "game/markup.h"
+#include "game/point.h"
 #include "sgf/game_from_record.h"
 #include "sgf/text.h"
 
@@ -94,7 +98,81 @@ std::expected<RecordPreview, PreviewError> import_bytes(std::string_view bytes, 
     return out;
 }
 
+namespace {
+
+// The move a node plays, read as the game model reads it: B first (W only when there is no
+// B), a point on the board or a pass; an unreadable value plays nothing.
+std::optional<game::Move> move_of(SgfNode const& node, std::uint8_t width, std::uint8_t height) {
+    if (auto b = node.first_value("B")) {
+        auto v = game::Move::from_sgf_value(*b, width, height);
+        if (v.is_point()) return game::Move::play(game::Color::Black, v.point);
+        if (v.is_pass()) return game::Move::pass(game::Color::Black);
+        return std::nullopt;
+    }
+    if (auto w = node.first_value("W")) {
+        auto v = game::Move::from_sgf_value(*w, width, height);
+        if (v.is_point()) return game::Move::play(game::Color::White, v.point);
+        if (v.is_pass()) return game::Move::pass(game::Color::White);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A preview needs only the end of the main line: it is replayed on one board, node by node,
+// by the game model's own rules (root settings, handicap stones, setup, legal moves with
+// captures and ko, superko against the line's earlier positions, illegal moves forced), which
+// gives the very position the game tree has there without building the tree.
 std::expected<FinalPosition, game::GameError> final_position(SgfNode const& root) {
+    if (auto const* gm = root.get("GM"); gm != nullptr && !gm->empty()) {
+        if (text::trim(gm->front()) != "1") return std::unexpected(game::GameError{game::game_error::UnsupportedGame{gm->front()}});
+    }
+    auto settings = game::RootSettings::read(root.properties);
+    if (!settings) return std::unexpected(game::GameError{settings.error()});
+    const std::uint8_t width = settings->width, height = settings->height;
+    const bool tracking = settings->rules.uses_superko();
+
+    game::PositionHashes line;
+    static const game::PositionHashes no_hashes;
+    game::Board board(width, height);
+    std::optional<game::Move> last;
+    for (SgfNode const* node = &root; node != nullptr; node = node->children.empty() ? nullptr : &node->children.front()) {
+        game::SetupLists setup;
+        if (node == &root && settings->handicap >= 2 && !game_from_record::record_places_black_stones(root)) {
+            // The handicap stones that the record does not place, as the game model adds them.
+            game::PropertyList props = root.properties;
+            auto stones = game::hoshi_points(width, height, settings->handicap);
+            if (!stones.empty()) {
+                std::vector<std::string> values;
+                values.reserve(stones.size());
+                for (auto const& p : stones) values.push_back(p.to_sgf());
+                props.push_back(game::Property{"AB", std::move(values)});
+            }
+            setup = game::props::read_setup(props, width, height);
+        } else {
+            setup = game::props::read_setup(node->properties, width, height);
+        }
+        if (!setup.empty.empty() || !setup.black.empty() || !setup.white.empty()) {
+            board = board.with_setup(setup.empty, setup.black, setup.white);
+        }
+        last = move_of(*node, width, height);
+        if (last) {
+            if (!last->point) {
+                board = board.pass();
+            } else if (auto played = board.play(last->color, *last->point, settings->rules, tracking ? line : no_hashes)) {
+                board = std::move(*played);
+            } else {
+                board = board.play_forced(last->color, *last->point);
+            }
+        }
+        if (tracking) line.insert(board.hash());
+    }
+    FinalPosition out{std::move(board), std::nullopt};
+    if (last && last->point) out.last_move = *last->point;
+    return out;
+}
+
+std::expected<FinalPosition, game::GameError> final_position_through_game(SgfNode const& root) {
     auto g = game_from_record::load_sgf(root);
     if (!g) return std::unexpected(g.error());
     auto line = g->main_line();

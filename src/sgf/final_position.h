@@ -60,7 +60,11 @@ namespace final_position {
 [[nodiscard]] std::expected<RecordPreview, PreviewError> read_record(std::filesystem::path const& path);
 [[nodiscard]] std::expected<RecordPreview, PreviewError> import_bytes(std::string_view bytes,
                                                                       std::optional<std::string_view> extension);
+// The position at the end of the main line of `root`'s game, replayed on one board.
 [[nodiscard]] std::expected<FinalPosition, game::GameError> final_position(SgfNode const& root);
+// The same position through the whole game tree that the game model builds for the record (what
+// the application shows there); the replay above must always agree with it.
+[[nodiscard]] std::expected<FinalPosition, game::GameError> final_position_through_game(SgfNode const& root);
 
 }  // namespace final_position
 }  // namespace tavro::sgf

@@ -51,13 +51,21 @@ void PathBuilder::close() {
   m_path.m_segments.push_back(Path::Segment{Path::Op::Close, {0, 0, 0, 0, 0, 0}});
 }
 
+void PathBuilder::circle(float cx, float cy, float radius) {
+  m_path.m_segments.push_back(Path::Segment{Path::Op::Circle, {cx, cy, radius, 0, 0, 0}});
+}
+
 std::optional<Path> PathBuilder::finish() && {
   const auto& segments = m_path.m_segments;
-  if (segments.empty() || segments.front().op != Path::Op::Move) return std::nullopt;
+  if (segments.empty() ||
+      (segments.front().op != Path::Op::Move && segments.front().op != Path::Op::Circle)) {
+    return std::nullopt;
+  }
   for (const auto& s : segments) {
     for (float v : s.v) {
       if (!std::isfinite(v)) return std::nullopt;
     }
+    if (s.op == Path::Op::Circle && s.v[2] < 0) return std::nullopt;
   }
   return std::move(m_path);
 }
@@ -224,6 +232,37 @@ void Canvas::stroke(const Path& path, const Paint& paint, const Stroke& stroke) 
   cairo_set_miter_limit(m_cr, stroke.miter_limit);
   cairo_stroke(m_cr);
   if (pattern) cairo_pattern_destroy(pattern);
+}
+
+void Canvas::fill(const AlphaMask& mask, Rgba8 colour) {
+  if (mask.m_side != m_side) return;
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      // cairo reads the mask and never writes it.
+      const_cast<unsigned char*>(mask.m_bytes.data()), CAIRO_FORMAT_A8, static_cast<int>(m_side),
+      static_cast<int>(m_side), static_cast<int>(mask.m_stride));
+  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+    cairo_set_source_rgba(m_cr, unit(colour.r), unit(colour.g), unit(colour.b), unit(colour.a));
+    cairo_mask_surface(m_cr, surface, 0, 0);
+  }
+  cairo_surface_destroy(surface);
+}
+
+std::optional<AlphaMask> AlphaMask::create(std::uint32_t side) {
+  if (side == 0 || side > 32767) return std::nullopt;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, static_cast<int>(side));
+  if (stride <= 0) return std::nullopt;
+  AlphaMask mask;
+  mask.m_side = side;
+  mask.m_stride = static_cast<std::size_t>(stride);
+  mask.m_bytes.assign(mask.m_stride * side, 0);
+  return mask;
+}
+
+void AlphaMask::add(std::uint32_t x, std::uint32_t y, std::uint8_t a) {
+  std::uint8_t& pixel = m_bytes[std::size_t{y} * m_stride + x];
+  // old + a - old × a / 255, the product rounded as the compositor rounds it.
+  const unsigned product = unsigned{pixel} * a + 128u;
+  pixel = static_cast<std::uint8_t>(pixel + a - ((product + (product >> 8)) >> 8));
 }
 
 const unsigned char* Canvas::pixels() {

@@ -47,8 +47,10 @@ class PathBuilder {
   void line_to(float x, float y);
   void cubic_to(float x1, float y1, float x2, float y2, float x, float y);
   void close();
-  // The path, or nothing when it is empty, does not begin with a move, or holds a
-  // coordinate that is not finite.
+  // Adds a full circle around (cx, cy) as a closed subpath of its own.
+  void circle(float cx, float cy, float radius);
+  // The path, or nothing when it is empty, begins with neither a move nor a circle, or holds a
+  // coordinate that is not finite or a circle's radius that is negative.
   [[nodiscard]] std::optional<Path> finish() &&;
 
  private:
@@ -78,6 +80,29 @@ class RadialGradient {
 
 using Paint = std::variant<Rgba8, RadialGradient>;
 
+// A coverage mask of side × side pixels, one byte each (0 none, 255 full), for a paint that is
+// worked out pixel by pixel instead of through a path: starts empty.
+class AlphaMask {
+ public:
+  // Nothing when the side is 0 or above what a canvas takes.
+  [[nodiscard]] static std::optional<AlphaMask> create(std::uint32_t side);
+
+  [[nodiscard]] std::uint32_t side() const { return m_side; }
+  [[nodiscard]] std::uint8_t at(std::uint32_t x, std::uint32_t y) const {
+    return m_bytes[std::size_t{y} * m_stride + x];
+  }
+  // Adds coverage `a` to the pixel (x, y), both below side(): it becomes 1 - (1 - old)(1 - a),
+  // which is what drawing the two in turn through source-over leaves.
+  void add(std::uint32_t x, std::uint32_t y, std::uint8_t a);
+
+ private:
+  friend class Canvas;
+  AlphaMask() = default;
+  std::uint32_t m_side = 0;
+  std::size_t m_stride = 0;  // bytes a row, as the rasterizer wants its masks laid out
+  std::vector<std::uint8_t> m_bytes;
+};
+
 // Stroke style: butt caps, miter joins, no dash.
 struct Stroke {
   float width = 1;
@@ -100,6 +125,9 @@ class Canvas {
   void fill(const Path& path, const Paint& paint);
   // Stroke with the given width and miter limit, butt caps, miter joins, anti-aliased.
   void stroke(const Path& path, const Paint& paint, const Stroke& stroke);
+  // Draws `colour` source-over through the mask, which must have the canvas's side (else
+  // nothing is drawn): each pixel gets the colour at the mask's coverage.
+  void fill(const AlphaMask& mask, Rgba8 colour);
 
   [[nodiscard]] std::uint32_t side() const { return m_side; }
   // The premultiplied pixel at (x, y), both below side().

@@ -55,39 +55,37 @@ void draw_star_points(Canvas& canvas, const ThumbnailLayout& l) {
   }
 }
 
-// Where one shadow is filled: the whole pixels around its circle of radius `outer`. The
-// gradient is transparent from that circle outwards (padded beyond it), so filling these pixels
-// with it draws the circle of the shadow exactly; it only spares cutting the circle's rim out
-// of every pixel row, which costs the rasterizer a gradient composite per row of every shadow.
-// (At the rim, where the gradient's alpha is nearly 0, the pixels then hold the gradient's own
-// value rather than that value scaled by the circle's coverage.)
-std::optional<Path> shadow_area(float cx, float cy, float outer) {
-  const float left = std::floor(cx - outer), top = std::floor(cy - outer);
-  const float right = std::ceil(cx + outer), bottom = std::ceil(cy + outer);
-  PathBuilder b;
-  b.move_to(left, top);
-  b.line_to(right, top);
-  b.line_to(right, bottom);
-  b.line_to(left, bottom);
-  b.close();
-  return std::move(b).finish();
-}
-
-void draw_shadows(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition& position) {
-  if (!l.shadows()) return;
-  const float d = l.shadow_offset;
-  const float inner = l.stone_radius;
-  const float outer = l.stone_radius + l.shadow_softness / 2;
-  const std::vector<GradientStop> stops{{0, Rgba8{0, 0, 0, SHADOW_ALPHA}}, {1, Rgba8{0, 0, 0, 0}}};
-  for (unsigned y = 0; y < l.rows; ++y) {
-    for (unsigned x = 0; x < l.columns; ++x) {
-      if (position.at(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)) == 0) continue;
-      auto [cx, cy] = l.centre(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
-      cx += d;
-      cy += d;
-      auto gradient = RadialGradient::make(cx, cy, inner, cx, cy, outer, stops);
-      if (!gradient) continue;
-      if (auto path = shadow_area(cx, cy, outer)) canvas.fill(*path, Paint{std::move(*gradient)});
+// The shadows are worked out pixel by pixel into one coverage mask, which is then drawn in
+// black through the rasterizer in one step. Each shadow is the radial gradient of its stone,
+// sampled where the rasterizer samples a gradient (at pixel centres), with its two stops
+// (alpha 80/255 at radius r, 0 at r + s/2, padded beyond both), so a pixel's coverage is
+// 80 × (1 - t) rounded, t = (distance - r) / (s/2) limited to 0..1. Overlapping shadows add up
+// in the mask as they would when drawn one after the other, so drawing the mask once leaves
+// what drawing every shadow in turn leaves, at a small part of the cost (a gradient fill costs
+// the rasterizer some hundred operations a pixel).
+void add_shadow(AlphaMask& mask, double cx, double cy, double inner, double outer) {
+  const double side = mask.side();
+  const double left = std::max(0.0, std::floor(cx - outer));
+  const double right = std::min(side, std::ceil(cx + outer));
+  const double top = std::max(0.0, std::floor(cy - outer));
+  const double bottom = std::min(side, std::ceil(cy + outer));
+  if (!(right > left) || !(bottom > top)) return;
+  const double inner2 = inner * inner, outer2 = outer * outer;
+  const double softness = outer - inner;
+  for (auto y = static_cast<std::uint32_t>(top); y < static_cast<std::uint32_t>(bottom); ++y) {
+    const double dy = y + 0.5 - cy;
+    for (auto x = static_cast<std::uint32_t>(left); x < static_cast<std::uint32_t>(right); ++x) {
+      const double dx = x + 0.5 - cx;
+      const double d2 = dx * dx + dy * dy;
+      if (d2 >= outer2) continue;
+      if (d2 <= inner2 || !(softness > 0)) {
+        mask.add(x, y, SHADOW_ALPHA);
+        continue;
+      }
+      const double t = (std::sqrt(d2) - inner) / softness;
+      const double a = SHADOW_ALPHA * (1 - std::clamp(t, 0.0, 1.0));
+      const auto coverage = static_cast<std::uint8_t>(a + 0.5);
+      if (coverage != 0) mask.add(x, y, coverage);
     }
   }
 }
@@ -131,6 +129,28 @@ void draw_last_move(Canvas& canvas, const ThumbnailLayout& l, const BoardPositio
 }
 
 }  // namespace
+
+void draw_shadows(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition& position) {
+  if (!l.shadows()) return;
+  const double d = l.shadow_offset;
+  const double inner = l.stone_radius;
+  const double outer = l.stone_radius + l.shadow_softness / 2;
+  if (!std::isfinite(d) || !std::isfinite(inner) || !std::isfinite(outer) || inner < 0 ||
+      outer < inner) {
+    return;
+  }
+  std::optional<AlphaMask> mask;
+  for (unsigned y = 0; y < l.rows; ++y) {
+    for (unsigned x = 0; x < l.columns; ++x) {
+      if (position.at(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)) == 0) continue;
+      if (!mask) mask = AlphaMask::create(canvas.side());
+      if (!mask) return;
+      const auto [cx, cy] = l.centre(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+      add_shadow(*mask, cx + d, cy + d, inner, outer);
+    }
+  }
+  if (mask) canvas.fill(*mask, Rgba8{0, 0, 0, 255});
+}
 
 BoardPosition BoardPosition::empty(std::uint8_t columns, std::uint8_t rows) {
   BoardPosition p;

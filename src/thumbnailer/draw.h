@@ -82,6 +82,12 @@ inline constexpr Rgba8 WHITE_STONE_COLOUR{236, 234, 228, 255};
 inline constexpr Rgba8 OUTLINE_COLOUR{12, 12, 12, 255};
 inline constexpr std::uint8_t SHADOW_ALPHA = 80;
 
+// One step of the drawing: the shadows of every stone of the position, when the cell is at
+// least 8 pixels; each a disc of black at alpha 80/255 out to the stone's radius around the
+// stone's centre moved right and down by the shadow offset, fading linearly to nothing at
+// half the softness further out.
+void draw_shadows(Canvas& canvas, const ThumbnailLayout& layout, const BoardPosition& position);
+
 // Draws the position at clamp_side(requested) pixels; fails with thumbnail_error::Size when no
 // canvas or layout can be made at that side.
 [[nodiscard]] std::expected<Picture, ThumbnailError> draw_position(const BoardPosition& position,

@@ -45,13 +45,14 @@ bool encode_into(png_structp png, png_infop info, EncodeState* state, std::uint3
   png_set_write_fn(png, state, on_write, on_flush);
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // Rows filtered by their difference to the row above and the stream deflated as runs, at the
-  // default compression level: a board picture is mostly long runs of one colour and rows
-  // that repeat the one above, which these compress as well as the adaptive filters with lazy
-  // matching do, in a fifth of the time (a thumbnail run waits for this).
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-  png_set_compression_level(png, Z_DEFAULT_COMPRESSION);
-  png_set_compression_strategy(png, Z_RLE);
+  // Rows left unfiltered and the stream deflated with the encoder's fastest matching level: a
+  // board picture repeats whole pixels along its rows and whole rows down the board, which
+  // string matching finds four bytes or a row back, so this packs smaller than the row filters
+  // with run-length deflating did (about two thirds of their size) and in less time; the
+  // filters' own pass over the rows is saved too (a thumbnail run waits for all of this).
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 1);
+  png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
   png_write_info(png, info);
   const std::size_t stride = std::size_t{width} * 4;
   for (std::uint32_t y = 0; y < height; ++y) {
@@ -71,7 +72,7 @@ std::expected<std::vector<std::uint8_t>, ThumbnailError> encode_png(
         ThumbnailError{thumbnail_error::Encode{"the pixel data does not fit the size"}});
   }
   std::vector<std::uint8_t> out;
-  // An empty board packs to a few per cent of the raw size, a full one to about two fifths;
+  // An empty board packs to a few per cent of the raw size, a full one to under a third;
   // room for half means the bytes are never moved while the encoder writes them.
   out.reserve(rgba.size() / 2 + 1024);
   EncodeState state{&out, {}};

@@ -132,5 +132,73 @@ TEST(FinalPosition, HandicapFourGivesFourStones) {
         EXPECT_EQ(b.at(p), game::cell_value(game::Color::Black));
 }
 
+// The replay on one board gives what the whole game tree gives at the end of the main line.
+void expect_replay_equals_tree(SgfNode const& root, std::string const& what) {
+    auto fast = final_position::final_position(root);
+    auto full = final_position::final_position_through_game(root);
+    ASSERT_EQ(fast.has_value(), full.has_value()) << what;
+    if (!fast) {
+        EXPECT_EQ(fast.error(), full.error()) << what;
+        return;
+    }
+    EXPECT_EQ(fast->board, full->board) << what;  // cells, captures, ko point, hash
+    EXPECT_EQ(fast->last_move, full->last_move) << what;
+}
+
+TEST(FinalPositionReplay, EqualsTheGameTreeOnEdgeCases) {
+    const char* const records[] = {
+        "(;GM[1]SZ[9];B[ee];W[cc];B[])",                                // pass last
+        "(;GM[1]SZ[19];B[tt])",                                         // tt is a pass on 19
+        "(;GM[1]SZ[21];B[tt])",                                         // but a point on 21
+        "(;GM[1]SZ[9]AB[aa][bb]AW[cc])",                                // setup only
+        "(;GM[1]SZ[9]AB[ab:cd]AW[ee];AE[ab]B[ab])",                     // compressed lists, AE
+        "(;GM[1]SZ[19]HA[4])",                                          // handicap placed
+        "(;GM[1]SZ[19]HA[2];B[dd];W[pp])",                              // record places black
+        "(;GM[1]SZ[19]HA[3];W[pp])",                                    // handicap then white
+        "(;GM[1]SZ[13]HA[9]AB[aa];W[cc])",                              // its own black stones
+        "(;GM[1]SZ[5];B[ba];W[aa];B[ab])",                              // capture in the corner
+        "(;GM[1]SZ[5];B[ba];W[ca];B[ab];W[bb];B[da];W[aa];B[ba])",      // ko, then retake refused
+        "(;GM[1]SZ[5]RU[Chinese];B[ba];W[ca];B[ab];W[bb];B[da];W[aa];B[ba])",
+        "(;GM[1]SZ[5];B[cc];W[cc])",                                    // onto a stone: forced
+        "(;GM[1]SZ[5]AB[ba][ab];W[aa])",                                // suicide: forced
+        "(;GM[1]SZ[9];B[zz];W[ee])",                                    // unreadable move
+        "(;GM[1]SZ[9];B[ee]W[dd])",                                     // B wins over W
+        "(;GM[1]SZ[9];B[ee](;W[dd])(;W[cc];B[aa]))",                    // first child continues
+        "(;GM[1]SZ[9]B[ee];W[ff])",                                     // a move in the root
+        "(;GM[1]SZ[7:5];B[fd];W[ad])",                                  // rectangular
+        "(;GM[2]SZ[9])",                                                // not Go
+        "(;GM[1]SZ[30];B[aa])",                                         // too large
+        "(;GM[ 1 ]SZ[9];B[aa])",
+        "(;GM[1]SZ[9]RU[AGA];B[aa];W[ba];B[];W[];B[bb])",
+    };
+    for (std::string_view text : records) {
+        auto parsed = import::import_records(text, import::sniff_format(text, "sgf"));
+        ASSERT_TRUE(parsed.has_value()) << text;
+        ASSERT_FALSE(parsed->games.empty()) << text;
+        expect_replay_equals_tree(parsed->games.front(), std::string(text));
+    }
+}
+
+// Every real record at hand, of every format (handicaps, setups, captures, passes, GIB, NGF,
+// UGF, encodings).
+TEST(FinalPositionReplay, EqualsTheGameTreeOnRealRecords) {
+    const fs::path records = fs::path(TAVRO_SOURCE_DIR) / "../shared/records";
+    if (!fs::is_directory(records)) GTEST_SKIP() << "no records at " << records;
+    int compared = 0;
+    for (auto const& entry : fs::recursive_directory_iterator(records)) {
+        if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto ext = entry.path().extension().string();
+        std::optional<std::string_view> extension;
+        if (ext.size() > 1) extension = std::string_view(ext).substr(1);
+        auto parsed = import::import_records(bytes, import::sniff_format(bytes, extension));
+        if (!parsed || parsed->games.empty()) continue;
+        expect_replay_equals_tree(parsed->games.front(), entry.path().string());
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+}
+
 }  // namespace
 }  // namespace tavro::sgf

@@ -340,6 +340,60 @@ TEST(ThumbnailPicture, ShadowFollowsItsGradientToTheRim) {
   }
 }
 
+// The shadows, drawn once through one coverage mask, leave what filling every shadow in turn
+// with its own radial gradient leaves (the gradient paint of the canvas, over the pixels
+// around each shadow's circle), on a full board whose shadows overlap, at several sizes, up to
+// the rounding of each step.
+TEST(ThumbnailPicture, ShadowMaskMatchesOneGradientPerStone) {
+  for (const auto& [size, side] : {std::pair<std::uint8_t, std::uint32_t>{19, 256},
+                                   {19, 2048}, {13, 128}, {9, 600}, {19, 152}}) {
+    auto position = BoardPosition::empty(size, size);
+    for (std::size_t i = 0; i < position.points.size(); ++i) {
+      position.points[i] = static_cast<std::uint8_t>(i * 7 % 5 == 0 ? 0 : 1 + i % 2);
+    }
+    const auto l = *layout_for(size, size, side);
+    const Paint board{BOARD_COLOUR};
+    auto body = Path::circle(side / 2.0F, side / 2.0F, side * 0.8F);
+    ASSERT_TRUE(body);
+    auto masked = *Canvas::create(side);
+    masked.fill(*body, board);
+    draw_shadows(masked, l, position);
+
+    auto oracle = *Canvas::create(side);
+    oracle.fill(*body, board);
+    const float inner = l.stone_radius, outer = l.stone_radius + l.shadow_softness / 2;
+    const std::vector<GradientStop> stops{{0, Rgba8{0, 0, 0, SHADOW_ALPHA}}, {1, Rgba8{0, 0, 0, 0}}};
+    for (std::uint8_t y = 0; y < size; ++y) {
+      for (std::uint8_t x = 0; x < size; ++x) {
+        if (position.at(x, y) == 0) continue;
+        auto [cx, cy] = l.centre(x, y);
+        cx += l.shadow_offset;
+        cy += l.shadow_offset;
+        PathBuilder b;
+        b.move_to(std::floor(cx - outer), std::floor(cy - outer));
+        b.line_to(std::ceil(cx + outer), std::floor(cy - outer));
+        b.line_to(std::ceil(cx + outer), std::ceil(cy + outer));
+        b.line_to(std::floor(cx - outer), std::ceil(cy + outer));
+        b.close();
+        auto g = RadialGradient::make(cx, cy, inner, cx, cy, outer, stops);
+        ASSERT_TRUE(g);
+        oracle.fill(*std::move(b).finish(), Paint{*g});
+      }
+    }
+    const auto want = oracle.premultiplied_rgba();
+    const auto got = masked.premultiplied_rgba();
+    ASSERT_EQ(got.size(), want.size());
+    int worst = 0;
+    std::size_t shaded = 0;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      worst = std::max(worst, std::abs(int{got[i]} - int{want[i]}));
+      if (i % 4 == 0 && got[i] != BOARD_COLOUR.r && got[i + 3] == 255) ++shaded;
+    }
+    EXPECT_LE(worst, 2) << int{size} << " at " << side;  // rounding where shadows overlap
+    EXPECT_EQ(shaded > 0, l.shadows()) << int{size} << " at " << side;
+  }
+}
+
 // The outline is an edge of width max(0.03c, 0.75) centred on the stone's radius: inside it the
 // stone's colour, on it the outline colour, outside it no outline.
 TEST(ThumbnailPicture, OutlineIsCentredOnTheStonesEdge) {
