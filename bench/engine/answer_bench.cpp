@@ -1,13 +1,16 @@
 // Engine benchmarks: the answer reader, the Scheduler's cost per query and, with the stand-in
 // engine, the round trip of a query through the pipes.
-//   tavro_engine_bench [--lines FILE] [benchmark flags]
+//   tavro_engine_bench [--lines FILE] [--parse-only N] [benchmark flags]
 // FILE holds answer lines, one a line; without it, lines of a real 19x19 size are generated
-// (ownership and policy, 20 candidates with 20-move variations).
+// (ownership and policy, 20 candidates with 20-move variations). --parse-only N reads N lines
+// and exits without timing anything: a fixed amount of work for instruction counts
+// (valgrind --tool=callgrind), whose total divided by N is the cost of one line.
 #include <benchmark/benchmark.h>
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -215,9 +218,12 @@ BENCHMARK(BM_RoundTripThroughStandIn)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   std::vector<char*> rest;
   std::string file;
+  long parse_only = -1;
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--lines") == 0 && i + 1 < argc) {
       file = argv[++i];
+    } else if (std::strcmp(argv[i], "--parse-only") == 0 && i + 1 < argc) {
+      parse_only = std::strtol(argv[++i], nullptr, 10);
     } else {
       rest.push_back(argv[i]);
     }
@@ -232,6 +238,16 @@ int main(int argc, char** argv) {
   if (g_lines.empty()) {
     std::mt19937 rng(7);
     for (int i = 0; i < 64; ++i) g_lines.push_back(generated_line(rng, i));
+  }
+  if (parse_only >= 0) {
+    std::size_t failed = 0;
+    for (long i = 0; i < parse_only; ++i) {
+      auto r = parse_response_line(g_lines[static_cast<std::size_t>(i) % g_lines.size()]);
+      failed += r ? 0 : 1;
+      benchmark::DoNotOptimize(r);
+    }
+    std::printf("read %ld lines, %zu unreadable\n", parse_only, failed);
+    return failed == 0 ? 0 : 1;
   }
   int n = static_cast<int>(rest.size());
   benchmark::Initialize(&n, rest.data());

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -163,6 +164,50 @@ struct ShortNumber {
   return p;
 }
 
+// The engine's usual forms of a list number, "[-]D.F" with one to fifteen fraction digits and
+// an optional "e-DD" or "e+DD", read with two word loads and no loop into the same mantissa and
+// power of ten as lex_short_number. nullptr for any other form (the general lexer reads it).
+[[gnu::always_inline]] inline const char* lex_engine_float(const char* p, ShortNumber& out) {
+  const bool negative = *p == '-';
+  p += negative ? 1 : 0;
+  const unsigned d0 = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+  if (d0 >= 10U || p[1] != '.') return nullptr;
+  const std::uint64_t w = load_word(p + 2);
+  const int k = leading_digits(w);
+  if (k == 0) return nullptr;
+  std::uint64_t m = d0 * POW10_U64[k] + leading_digits_value(w, k);
+  int fraction = k;
+  p += 2 + k;
+  if (k == 8) {
+    const std::uint64_t w2 = load_word(p);
+    const int k2 = leading_digits(w2);
+    if (k2 == 8) return nullptr;
+    if (k2 != 0) {
+      m = m * POW10_U64[k2] + leading_digits_value(w2, k2);
+      fraction += k2;
+      p += k2;
+    }
+  }
+  int exp10 = -fraction;
+  if ((*p | 0x20) == 'e') {
+    const unsigned a = static_cast<unsigned char>(p[2]) - unsigned{'0'};
+    const unsigned b = static_cast<unsigned char>(p[3]) - unsigned{'0'};
+    if ((p[1] != '-' && p[1] != '+') || a >= 10U || b >= 10U ||
+        static_cast<unsigned>(static_cast<unsigned char>(p[4]) - unsigned{'0'}) < 10U) {
+      return nullptr;
+    }
+    const int e = static_cast<int>(a * 10 + b);
+    exp10 += p[1] == '-' ? -e : e;
+    p += 4;
+  }
+  out.mantissa = m;
+  out.exp10 = exp10;
+  out.digits = 1 + fraction;
+  out.negative = negative;
+  out.integral = false;
+  return p;
+}
+
 // The nearest float to a short number by one exactly rounded operation, as to_float gives it;
 // false when that takes the general conversion.
 [[gnu::always_inline]] inline bool short_to_float(const ShortNumber& n, float& out) {
@@ -262,11 +307,65 @@ void JsonReader::begin_object(std::string_view record) {
   fresh_ = true;
 }
 
+bool JsonReader::take_plain_key(std::string_view& key) {
+  if (!WORDS_LITTLE_ENDIAN || s_.size() - pos_ < 20) return false;
+  const char* const p = s_.data() + pos_ + 1;  // the key's first byte
+  const std::uint64_t w0 = load_word(p);
+  int k = first_string_special(w0);
+  std::uint64_t lo = w0, hi = 0;
+  if (k == 8) {
+    const std::uint64_t w1 = load_word(p + 8);
+    const int k1 = first_string_special(w1);
+    if (k1 == 8) return false;
+    hi = k1 == 0 ? 0 : w1 & (~std::uint64_t{0} >> (64 - 8 * k1));
+    k = 8 + k1;
+  } else {
+    lo = k == 0 ? 0 : w0 & (~std::uint64_t{0} >> (64 - 8 * k));
+  }
+  const auto n = static_cast<std::size_t>(k);
+  if (p[n] != '"' || p[n + 1] != ':') return false;
+  key = std::string_view(p, n);
+  key_code_.lo = lo;
+  key_code_.mid = hi;
+  key_code_.hi = 0;
+  key_code_.size = n;
+  pos_ += n + 3;
+  return true;
+}
+
+// The word's first n bytes (n may exceed 8: the whole word), the others zero.
+inline std::uint64_t first_bytes(std::uint64_t w, std::size_t n) {
+  return n >= 8 ? w : n == 0 ? 0 : w & (~std::uint64_t{0} >> (64 - 8 * n));
+}
+
+bool JsonReader::next_key(std::string_view& key, const KeyCode& expected, bool& matched) {
+  const std::size_t n = expected.size;
+  if (WORDS_LITTLE_ENDIAN && n <= 24 && !fresh_ && s_.size() - pos_ >= 30 && s_[pos_] == ',' &&
+      s_[pos_ + 1] == '"') {
+    // ,"<expected>": compared as words; the 24 key bytes and the two after them are readable.
+    const char* const p = s_.data() + pos_ + 2;
+    if (first_bytes(load_word(p), n) == expected.lo &&
+        (n <= 8 || first_bytes(load_word(p + 8), n - 8) == expected.mid) &&
+        (n <= 16 || first_bytes(load_word(p + 16), n - 16) == expected.hi) &&
+        p[n] == '"' && p[n + 1] == ':') {
+      key = std::string_view(p, n);
+      key_code_ = expected;
+      pos_ += n + 4;
+      matched = true;
+      return true;
+    }
+  }
+  matched = false;
+  return next_key(key);
+}
+
 bool JsonReader::next_key(std::string_view& key) {
   // The compact form ,"key": without blanks; anything else takes the steps below.
   if (!fresh_ && s_.size() - pos_ >= 2 && s_[pos_] == ',' && s_[pos_ + 1] == '"') {
     ++pos_;
+    if (take_plain_key(key)) return true;
     key = scan_key();
+    key_code_ = engine::key_code(key);
     if (pos_ < s_.size() && s_[pos_] == ':') {
       ++pos_;
       return true;
@@ -288,7 +387,9 @@ bool JsonReader::next_key(std::string_view& key) {
     c = peek();
   }
   if (c != '"') fail("expected a key string");
+  if (take_plain_key(key)) return true;
   key = scan_key();
+  key_code_ = engine::key_code(key);
   if (peek() != ':') fail("expected ':' after key");
   ++pos_;
   return true;
@@ -707,29 +808,57 @@ void JsonReader::read_f32_array_into(std::vector<float>& out, std::string_view k
   begin_array(key);
   if (!next_element()) return;
   const char* const base = s_.data();
-  const std::size_t limit = s_.size() >= SHORT_NUMBER_SPAN ? s_.size() - SHORT_NUMBER_SPAN : 0;
   const bool fast = WORDS_LITTLE_ENDIAN && s_.size() >= SHORT_NUMBER_SPAN;
+  const char* const limit = fast ? base + (s_.size() - SHORT_NUMBER_SPAN) : base;
   while (true) {
-    while (fast && pos_ <= limit) {
-      const char* const p = base + pos_;
-      ShortNumber n;
-      float v;
-      const char* e = nullptr;
-      if ((*p != '-' && static_cast<unsigned>(*p - '0') >= 10U) || !(e = lex_short_number(p, n)) ||
-          !short_to_float(n, v)) {
+    // At an element (after '[' or ','). A run of compact elements is read with a local cursor
+    // into the list's spare room, which is sized up front and trimmed after the run.
+    if (fast && base + pos_ <= limit) {
+      std::size_t used = out.size();
+      if (out.capacity() - used < 64) out.reserve(std::max<std::size_t>(used * 2, used + 64));
+      out.resize(out.capacity());
+      float* dst = out.data() + used;
+      float* dst_end = out.data() + out.size();
+      const char* p = base + pos_;
+      enum class Stop { AtElement, AfterElement, Closed } stop = Stop::AtElement;
+      while (p <= limit) {
+        ShortNumber n;
+        float v;
+        const char* e = nullptr;
+        if (!(e = lex_engine_float(p, n))) {
+          if ((*p != '-' && static_cast<unsigned>(*p - '0') >= 10U) ||
+              !(e = lex_short_number(p, n))) {
+            break;  // an element of another form: read below, from p
+          }
+        }
+        if (!short_to_float(n, v)) break;
+        if (dst == dst_end) [[unlikely]] {
+          used = static_cast<std::size_t>(dst - out.data());
+          out.resize(used * 2);
+          dst = out.data() + used;
+          dst_end = out.data() + out.size();
+        }
+        *dst++ = v;
+        p = e;
+        if (*p == ',') {
+          ++p;
+          continue;
+        }
+        if (*p == ']') {
+          ++p;
+          stop = Stop::Closed;
+        } else {
+          stop = Stop::AfterElement;
+        }
         break;
       }
-      out.push_back(v);
-      pos_ = static_cast<std::size_t>(e - base);
-      if (*e == ',') {
-        ++pos_;
+      out.resize(static_cast<std::size_t>(dst - out.data()));
+      pos_ = static_cast<std::size_t>(p - base);
+      if (stop == Stop::Closed) return;
+      if (stop == Stop::AfterElement) {
+        if (!next_element()) return;
         continue;
       }
-      if (*e == ']') {
-        ++pos_;
-        return;
-      }
-      if (!next_element()) return;
     }
     out.push_back(read_float(key));
     if (pos_ < s_.size()) {
@@ -785,6 +914,47 @@ void JsonReader::read_u32_array_into(std::vector<std::uint32_t>& out, std::strin
         return;
       }
     }
+    if (!next_element()) return;
+  }
+}
+
+void JsonReader::read_string_array_into(std::vector<std::string>& out, std::string_view key) {
+  begin_array(key);
+  if (!next_element()) return;
+  const char* const base = s_.data();
+  const bool fast = WORDS_LITTLE_ENDIAN && s_.size() >= 16;
+  const char* const limit = fast ? base + (s_.size() - 16) : base;
+  while (true) {
+    // At an element. A run of plain strings of up to seven bytes ("D4","Q16",...) is read with a
+    // local cursor; any other element or separator takes the general steps from where it is.
+    if (fast) {
+      const char* p = base + pos_;
+      enum class Stop { AtElement, AfterElement, Closed } stop = Stop::AtElement;
+      while (p <= limit && *p == '"') {
+        const int k = first_string_special(load_word(p + 1));
+        if (k == 8 || p[1 + k] != '"') break;
+        append_short(out.emplace_back(), p + 1, static_cast<std::size_t>(k));
+        p += k + 2;
+        if (*p == ',') {
+          ++p;
+          continue;
+        }
+        if (*p == ']') {
+          ++p;
+          stop = Stop::Closed;
+        } else {
+          stop = Stop::AfterElement;
+        }
+        break;
+      }
+      pos_ = static_cast<std::size_t>(p - base);
+      if (stop == Stop::Closed) return;
+      if (stop == Stop::AfterElement) {
+        if (!next_element()) return;
+        continue;
+      }
+    }
+    read_string_into(out.emplace_back(), key);
     if (!next_element()) return;
   }
 }

@@ -21,6 +21,25 @@ struct JsonReadError {
 };
 std::string to_string(const JsonReadError& e);  // "<message> at byte <offset>"
 
+// A key's first 24 bytes as three little-endian words (zero beyond its end) and its length:
+// the record readers tell their known keys apart by comparing these with constants, which
+// costs a few word compares instead of a byte compare. Keys longer than 24 bytes keep only
+// their first 24, so they never equal a known key's code (none is that long).
+struct KeyCode {
+  std::uint64_t lo = 0, mid = 0, hi = 0;
+  std::size_t size = 0;
+  constexpr bool operator==(const KeyCode&) const = default;
+};
+constexpr KeyCode key_code(std::string_view key) {
+  KeyCode c;
+  c.size = key.size();
+  for (std::size_t i = 0; i < key.size() && i < 24; ++i) {
+    const auto b = static_cast<std::uint64_t>(static_cast<unsigned char>(key[i]));
+    (i < 8 ? c.lo : i < 16 ? c.mid : c.hi) |= b << (8 * (i % 8));
+  }
+  return c;
+}
+
 // Thrown only inside the engine's readers and caught at their entry points; it never leaves them.
 struct JsonFailure {
   JsonReadError error;
@@ -54,6 +73,12 @@ class JsonReader {
   // Reads the next key of an object opened with begin_object, with its ':'; false at '}'.
   // The view is valid until the next call (escaped keys are decoded into an internal buffer).
   bool next_key(std::string_view& key);
+  // next_key that first tries whether the key is `expected` (a key without quotes, backslashes
+  // or control bytes: the one that usually comes next), which takes a few word compares instead
+  // of a scan. `matched` tells whether it was; the outcome is that of next_key either way.
+  bool next_key(std::string_view& key, const KeyCode& expected, bool& matched);
+  // The code of the key that next_key read last (its decoded text).
+  [[nodiscard]] const KeyCode& key_code() const { return key_code_; }
   void begin_array(std::string_view what);
   // True when another element follows (consumes the ',' between elements); false at ']'.
   bool next_element();
@@ -71,6 +96,8 @@ class JsonReader {
   // elements one by one with next_element and read_float / read_u32.
   void read_f32_array_into(std::vector<float>& out, std::string_view key);
   void read_u32_array_into(std::vector<std::uint32_t>& out, std::string_view key);
+  // A whole array of strings appended to `out`, as next_element and read_string_into would.
+  void read_string_array_into(std::vector<std::string>& out, std::string_view key);
   void skip_value();
   // Any JSON value as a tree (objects keep one value per key: a repeated key is an error).
   JsonValue read_value();
@@ -98,11 +125,16 @@ class JsonReader {
   void scan_string(std::string& out);
   void skip_string();
   std::string_view scan_key();
+  // A plain key of at most sixteen bytes at pos_ (its opening quote) with ':' right after its
+  // closing quote, read with word loads: sets key, key_code_ and pos_ past the ':'. False, with
+  // nothing consumed, for any other form.
+  bool take_plain_key(std::string_view& key);
   [[noreturn]] void type_error(std::string_view key, std::string_view expected);
 
   std::string_view s_;
   std::size_t pos_ = 0;
   std::string key_buf_;
+  KeyCode key_code_;
   bool fresh_ = false;  // a container was just opened: no ',' before its first entry
   int depth_ = 0;
 };

@@ -17,6 +17,42 @@ struct Seen {
   [[nodiscard]] bool has(int bit) const { return (bits >> bit) & 1U; }
 };
 
+// The known keys' codes (see KeyCode): compared with the code of each key read. A code holds
+// 24 bytes, so a longer known key would fail to build here.
+consteval KeyCode known_key(std::string_view key) {
+  if (key.size() > 24) throw "a known key is longer than a key code holds";
+  return key_code(key);
+}
+constexpr KeyCode KEY_ACTION = known_key("action");
+constexpr KeyCode KEY_CURRENT_PLAYER = known_key("currentPlayer");
+constexpr KeyCode KEY_ERROR = known_key("error");
+constexpr KeyCode KEY_FIELD = known_key("field");
+constexpr KeyCode KEY_GIT_HASH = known_key("git_hash");
+constexpr KeyCode KEY_ID = known_key("id");
+constexpr KeyCode KEY_IS_DURING_SEARCH = known_key("isDuringSearch");
+constexpr KeyCode KEY_MOVE = known_key("move");
+constexpr KeyCode KEY_MOVE_INFOS = known_key("moveInfos");
+constexpr KeyCode KEY_NO_RESULTS = known_key("noResults");
+constexpr KeyCode KEY_OWNERSHIP = known_key("ownership");
+constexpr KeyCode KEY_POLICY = known_key("policy");
+constexpr KeyCode KEY_PV = known_key("pv");
+constexpr KeyCode KEY_RAW_LEAD = known_key("rawLead");
+constexpr KeyCode KEY_RAW_WINRATE = known_key("rawWinrate");
+constexpr KeyCode KEY_ROOT_INFO = known_key("rootInfo");
+constexpr KeyCode KEY_SCORE_LEAD = known_key("scoreLead");
+constexpr KeyCode KEY_SCORE_SELFPLAY = known_key("scoreSelfplay");
+constexpr KeyCode KEY_SCORE_STDEV = known_key("scoreStdev");
+constexpr KeyCode KEY_SYM_HASH = known_key("symHash");
+constexpr KeyCode KEY_TERMINATE_ID = known_key("terminateId");
+constexpr KeyCode KEY_THIS_HASH = known_key("thisHash");
+constexpr KeyCode KEY_TURN_NUMBER = known_key("turnNumber");
+constexpr KeyCode KEY_UTILITY = known_key("utility");
+constexpr KeyCode KEY_VERSION = known_key("version");
+constexpr KeyCode KEY_VISITS = known_key("visits");
+constexpr KeyCode KEY_WARNING = known_key("warning");
+constexpr KeyCode KEY_WEIGHT = known_key("weight");
+constexpr KeyCode KEY_WINRATE = known_key("winrate");
+
 template <class T, class F>
 std::optional<T> opt_or_null(JsonReader& r, F&& read) {
   if (r.take_null()) return std::nullopt;
@@ -25,9 +61,8 @@ std::optional<T> opt_or_null(JsonReader& r, F&& read) {
 
 std::vector<std::string> read_string_list(JsonReader& r, std::string_view key) {
   std::vector<std::string> out;
-  r.begin_array(key);
   out.reserve(24);
-  while (r.next_element()) r.read_string_into(out.emplace_back(), key);
+  r.read_string_array_into(out, key);
   return out;
 }
 
@@ -57,40 +92,41 @@ RootInfo read_root_info(JsonReader& r) {
   r.begin_object("struct RootInfo");
   std::string_view k;
   while (r.next_key(k)) {
-    if (k == "currentPlayer") {
+    const KeyCode& kc = r.key_code();
+    if (kc == KEY_CURRENT_PLAYER) {
       seen.mark(r, 0, k);
       v.current_player = opt_or_null<std::string>(r, [&] { return r.read_string(k); });
-    } else if (k == "visits") {
+    } else if (kc == KEY_VISITS) {
       seen.mark(r, 1, k);
       v.visits = r.read_u32(k);
-    } else if (k == "winrate") {
+    } else if (kc == KEY_WINRATE) {
       seen.mark(r, 2, k);
       v.winrate = r.read_double(k);
-    } else if (k == "scoreLead") {
+    } else if (kc == KEY_SCORE_LEAD) {
       seen.mark(r, 3, k);
       v.score_lead = r.read_double(k);
-    } else if (k == "scoreSelfplay") {
+    } else if (kc == KEY_SCORE_SELFPLAY) {
       seen.mark(r, 4, k);
       v.score_selfplay = opt_or_null<double>(r, [&] { return r.read_double(k); });
-    } else if (k == "scoreStdev") {
+    } else if (kc == KEY_SCORE_STDEV) {
       seen.mark(r, 5, k);
       v.score_stdev = opt_or_null<double>(r, [&] { return r.read_double(k); });
-    } else if (k == "utility") {
+    } else if (kc == KEY_UTILITY) {
       seen.mark(r, 6, k);
       v.utility = opt_or_null<double>(r, [&] { return r.read_double(k); });
-    } else if (k == "thisHash") {
+    } else if (kc == KEY_THIS_HASH) {
       seen.mark(r, 7, k);
       v.this_hash = opt_or_null<std::string>(r, [&] { return r.read_string(k); });
-    } else if (k == "symHash") {
+    } else if (kc == KEY_SYM_HASH) {
       seen.mark(r, 8, k);
       v.sym_hash = opt_or_null<std::string>(r, [&] { return r.read_string(k); });
-    } else if (k == "rawWinrate") {
+    } else if (kc == KEY_RAW_WINRATE) {
       seen.mark(r, 9, k);
       v.raw_winrate = opt_or_null<double>(r, [&] { return r.read_double(k); });
-    } else if (k == "rawLead") {
+    } else if (kc == KEY_RAW_LEAD) {
       seen.mark(r, 10, k);
       v.raw_lead = opt_or_null<double>(r, [&] { return r.read_double(k); });
-    } else if (k == "weight") {
+    } else if (kc == KEY_WEIGHT) {
       seen.mark(r, 11, k);
       v.weight = opt_or_null<double>(r, [&] { return r.read_double(k); });
     } else {
@@ -103,123 +139,167 @@ RootInfo read_root_info(JsonReader& r) {
   return v;
 }
 
+namespace {
+
+// A candidate's keys, known and ignored, in the order the engine writes them (sorted), with the
+// key that usually follows each. The reader guesses that follower first; a wrong guess costs
+// one look-up in this table.
+enum class MoveKey : std::uint8_t {
+  EdgeVisits,
+  EdgeWeight,
+  IsSymmetryOf,
+  Lcb,
+  Move,
+  Order,
+  Ownership,
+  PlaySelectionValue,
+  Prior,
+  Pv,
+  PvEdgeVisits,
+  PvVisits,
+  ScoreLead,
+  ScoreMean,
+  ScoreSelfplay,
+  ScoreStdev,
+  Utility,
+  UtilityLcb,
+  Visits,
+  Weight,
+  Winrate,
+  Other,  // any other key: skipped
+};
+struct MoveKeyEntry {
+  KeyCode code;
+  MoveKey next;
+};
+constexpr MoveKeyEntry MOVE_KEYS[] = {
+    {known_key("edgeVisits"), MoveKey::EdgeWeight},
+    {known_key("edgeWeight"), MoveKey::Lcb},
+    {known_key("isSymmetryOf"), MoveKey::Lcb},
+    {known_key("lcb"), MoveKey::Move},
+    {known_key("move"), MoveKey::Order},
+    {known_key("order"), MoveKey::PlaySelectionValue},
+    {known_key("ownership"), MoveKey::PlaySelectionValue},
+    {known_key("playSelectionValue"), MoveKey::Prior},
+    {known_key("prior"), MoveKey::Pv},
+    {known_key("pv"), MoveKey::PvEdgeVisits},
+    {known_key("pvEdgeVisits"), MoveKey::PvVisits},
+    {known_key("pvVisits"), MoveKey::ScoreLead},
+    {known_key("scoreLead"), MoveKey::ScoreMean},
+    {known_key("scoreMean"), MoveKey::ScoreSelfplay},
+    {known_key("scoreSelfplay"), MoveKey::ScoreStdev},
+    {known_key("scoreStdev"), MoveKey::Utility},
+    {known_key("utility"), MoveKey::UtilityLcb},
+    {known_key("utilityLcb"), MoveKey::Visits},
+    {known_key("visits"), MoveKey::Weight},
+    {known_key("weight"), MoveKey::Winrate},
+    {known_key("winrate"), MoveKey::Other},
+};
+static_assert(std::size(MOVE_KEYS) == static_cast<std::size_t>(MoveKey::Other));
+
+MoveKey find_move_key(const KeyCode& code) {
+  for (std::size_t i = 0; i < std::size(MOVE_KEYS); ++i) {
+    if (MOVE_KEYS[i].code == code) return static_cast<MoveKey>(i);
+  }
+  return MoveKey::Other;
+}
+
+// The guess after a key the table does not hold: a size no key code matches.
+constexpr KeyCode NO_GUESS{0, 0, 0, 25};
+
+}  // namespace
+
 MoveInfo read_move_info(JsonReader& r) {
   MoveInfo v;
   Seen seen;
   r.begin_object("struct MoveInfo");
   std::string_view k;
-  while (r.next_key(k)) {
-    switch (k.empty() ? '\0' : k[0]) {
-      case 'm':
-        if (k == "move") {
-          seen.mark(r, 0, k);
-          r.read_string_into(v.move, k);
-          continue;
-        }
+  MoveKey guess = MoveKey::EdgeVisits;
+  while (true) {
+    bool matched = false;
+    const KeyCode& expected =
+        guess == MoveKey::Other ? NO_GUESS : MOVE_KEYS[static_cast<std::size_t>(guess)].code;
+    if (!r.next_key(k, expected, matched)) break;
+    const MoveKey key = matched ? guess : find_move_key(r.key_code());
+    guess = key == MoveKey::Other ? MoveKey::Other : MOVE_KEYS[static_cast<std::size_t>(key)].next;
+    switch (key) {
+      case MoveKey::Move:
+        seen.mark(r, 0, k);
+        r.read_string_into(v.move, k);
         break;
-      case 'v':
-        if (k == "visits") {
-          seen.mark(r, 1, k);
-          v.visits = r.read_u32(k);
-          continue;
-        }
+      case MoveKey::Visits:
+        seen.mark(r, 1, k);
+        v.visits = r.read_u32(k);
         break;
-      case 'e':
-        if (k == "edgeVisits") {
-          seen.mark(r, 2, k);
-          v.edge_visits = opt_or_null<std::uint32_t>(r, [&] { return r.read_u32(k); });
-          continue;
-        }
+      case MoveKey::EdgeVisits:
+        seen.mark(r, 2, k);
+        v.edge_visits = opt_or_null<std::uint32_t>(r, [&] { return r.read_u32(k); });
         break;
-      case 'w':
-        if (k == "winrate") {
-          seen.mark(r, 3, k);
-          v.winrate = r.read_double(k);
-          continue;
-        }
-        if (k == "weight") {
-          seen.mark(r, 15, k);
-          v.weight = opt_or_null<double>(r, [&] { return r.read_double(k); });
-          continue;
-        }
+      case MoveKey::Winrate:
+        seen.mark(r, 3, k);
+        v.winrate = r.read_double(k);
         break;
-      case 's':
-        if (k == "scoreLead") {
-          seen.mark(r, 4, k);
-          v.score_lead = r.read_double(k);
-          continue;
-        }
-        if (k == "scoreSelfplay") {
-          seen.mark(r, 5, k);
-          v.score_selfplay = opt_or_null<double>(r, [&] { return r.read_double(k); });
-          continue;
-        }
-        if (k == "scoreStdev") {
-          seen.mark(r, 6, k);
-          v.score_stdev = opt_or_null<double>(r, [&] { return r.read_double(k); });
-          continue;
-        }
+      case MoveKey::ScoreLead:
+        seen.mark(r, 4, k);
+        v.score_lead = r.read_double(k);
         break;
-      case 'u':
-        if (k == "utility") {
-          seen.mark(r, 7, k);
-          v.utility = opt_or_null<double>(r, [&] { return r.read_double(k); });
-          continue;
-        }
-        if (k == "utilityLcb") {
-          seen.mark(r, 8, k);
-          v.utility_lcb = opt_or_null<double>(r, [&] { return r.read_double(k); });
-          continue;
-        }
+      case MoveKey::ScoreSelfplay:
+        seen.mark(r, 5, k);
+        v.score_selfplay = opt_or_null<double>(r, [&] { return r.read_double(k); });
         break;
-      case 'l':
-        if (k == "lcb") {
-          seen.mark(r, 9, k);
-          v.lcb = opt_or_null<double>(r, [&] { return r.read_double(k); });
-          continue;
-        }
+      case MoveKey::ScoreStdev:
+        seen.mark(r, 6, k);
+        v.score_stdev = opt_or_null<double>(r, [&] { return r.read_double(k); });
         break;
-      case 'p':
-        if (k == "prior") {
-          seen.mark(r, 10, k);
-          v.prior = r.read_double(k);
-          continue;
-        }
-        if (k == "pv") {
-          seen.mark(r, 12, k);
-          if (!r.take_null()) v.pv = read_string_list(r, k);
-          continue;
-        }
-        if (k == "pvVisits") {
-          seen.mark(r, 13, k);
-          v.pv_visits =
-              opt_or_null<std::vector<std::uint32_t>>(r, [&] { return read_u32_list(r, k); });
-          continue;
-        }
+      case MoveKey::Utility:
+        seen.mark(r, 7, k);
+        v.utility = opt_or_null<double>(r, [&] { return r.read_double(k); });
         break;
-      case 'o':
-        if (k == "order") {
-          seen.mark(r, 11, k);
-          v.order = r.read_u32(k);
-          continue;
-        }
-        if (k == "ownership") {
-          seen.mark(r, 14, k);
-          v.ownership = opt_or_null<std::vector<float>>(r, [&] { return read_f32_list(r, k); });
-          continue;
-        }
+      case MoveKey::UtilityLcb:
+        seen.mark(r, 8, k);
+        v.utility_lcb = opt_or_null<double>(r, [&] { return r.read_double(k); });
         break;
-      case 'i':
-        if (k == "isSymmetryOf") {
-          seen.mark(r, 16, k);
-          v.is_symmetry_of = opt_or_null<std::string>(r, [&] { return r.read_string(k); });
-          continue;
-        }
+      case MoveKey::Lcb:
+        seen.mark(r, 9, k);
+        v.lcb = opt_or_null<double>(r, [&] { return r.read_double(k); });
         break;
-      default:
+      case MoveKey::Prior:
+        seen.mark(r, 10, k);
+        v.prior = r.read_double(k);
+        break;
+      case MoveKey::Order:
+        seen.mark(r, 11, k);
+        v.order = r.read_u32(k);
+        break;
+      case MoveKey::Pv:
+        seen.mark(r, 12, k);
+        if (!r.take_null()) v.pv = read_string_list(r, k);
+        break;
+      case MoveKey::PvVisits:
+        seen.mark(r, 13, k);
+        v.pv_visits =
+            opt_or_null<std::vector<std::uint32_t>>(r, [&] { return read_u32_list(r, k); });
+        break;
+      case MoveKey::Ownership:
+        seen.mark(r, 14, k);
+        v.ownership = opt_or_null<std::vector<float>>(r, [&] { return read_f32_list(r, k); });
+        break;
+      case MoveKey::Weight:
+        seen.mark(r, 15, k);
+        v.weight = opt_or_null<double>(r, [&] { return r.read_double(k); });
+        break;
+      case MoveKey::IsSymmetryOf:
+        seen.mark(r, 16, k);
+        v.is_symmetry_of = opt_or_null<std::string>(r, [&] { return r.read_string(k); });
+        break;
+      case MoveKey::EdgeWeight:
+      case MoveKey::PlaySelectionValue:
+      case MoveKey::PvEdgeVisits:
+      case MoveKey::ScoreMean:
+      case MoveKey::Other:
+        r.skip_value();
         break;
     }
-    r.skip_value();
   }
   static constexpr std::string_view REQUIRED[] = {"move",      "visits", "winrate",
                                                   "scoreLead", "prior",  "order"};
@@ -229,6 +309,7 @@ MoveInfo read_move_info(JsonReader& r) {
   }
   return v;
 }
+
 
 Response read_response(JsonReader& r) {
   Response v;
@@ -240,45 +321,46 @@ Response read_response(JsonReader& r) {
     field = opt_or_null<std::string>(r, [&] { return r.read_string(key); });
   };
   while (r.next_key(k)) {
-    if (k == "id") {
+    const KeyCode& kc = r.key_code();
+    if (kc == KEY_ID) {
       seen.mark(r, 0, k);
       r.read_string_into(v.id, k);
-    } else if (k == "turnNumber") {
+    } else if (kc == KEY_TURN_NUMBER) {
       seen.mark(r, 1, k);
       v.turn_number = opt_or_null<std::uint32_t>(r, [&] { return r.read_u32(k); });
-    } else if (k == "isDuringSearch") {
+    } else if (kc == KEY_IS_DURING_SEARCH) {
       seen.mark(r, 2, k);
       v.is_during_search = r.read_bool(k);
-    } else if (k == "noResults") {
+    } else if (kc == KEY_NO_RESULTS) {
       seen.mark(r, 3, k);
       v.no_results = r.read_bool(k);
-    } else if (k == "rootInfo") {
+    } else if (kc == KEY_ROOT_INFO) {
       seen.mark(r, 4, k);
       if (!r.take_null()) v.root_info = read_root_info(r);
-    } else if (k == "moveInfos") {
+    } else if (kc == KEY_MOVE_INFOS) {
       seen.mark(r, 5, k);
       r.begin_array(k);
       v.move_infos.reserve(32);
       while (r.next_element()) v.move_infos.push_back(read_move_info(r));
-    } else if (k == "ownership") {
+    } else if (kc == KEY_OWNERSHIP) {
       seen.mark(r, 6, k);
       v.ownership = opt_or_null<std::vector<float>>(r, [&] { return read_f32_list(r, k); });
-    } else if (k == "policy") {
+    } else if (kc == KEY_POLICY) {
       seen.mark(r, 7, k);
       v.policy = opt_or_null<std::vector<float>>(r, [&] { return read_f32_list(r, k); });
-    } else if (k == "error") {
+    } else if (kc == KEY_ERROR) {
       opt_text(v.error, 8, k);
-    } else if (k == "warning") {
+    } else if (kc == KEY_WARNING) {
       opt_text(v.warning, 9, k);
-    } else if (k == "field") {
+    } else if (kc == KEY_FIELD) {
       opt_text(v.field, 10, k);
-    } else if (k == "action") {
+    } else if (kc == KEY_ACTION) {
       opt_text(v.action, 11, k);
-    } else if (k == "version") {
+    } else if (kc == KEY_VERSION) {
       opt_text(v.version, 12, k);
-    } else if (k == "git_hash") {
+    } else if (kc == KEY_GIT_HASH) {
       opt_text(v.git_hash, 13, k);
-    } else if (k == "terminateId") {
+    } else if (kc == KEY_TERMINATE_ID) {
       opt_text(v.terminate_id, 14, k);
     } else {
       r.skip_value();
