@@ -16,6 +16,7 @@
 #include "servers/kgs.h"
 #include "servers/refresh.h"
 #include "../../tests/servers/fakes.h"
+#include "big_cache.h"
 
 namespace tavro::servers {
 namespace {
@@ -52,32 +53,13 @@ void BM_RefreshHundredPlayersOneHost(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshHundredPlayersOneHost)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-GameSummary game(int i) {
-  GameSummary g;
-  g.id = std::to_string(i);
-  g.locator = g.id;
-  g.ended = 1'700'000'000 - i;
-  g.black = Side{fmt::format("black{}", i % 97), "3d"};
-  g.white = Side{fmt::format("white{}", i % 89), "1k"};
-  g.result = "B+R";
-  g.komi = 6.5f;
-  g.moves = 200;
-  return g;
-}
+using bench::game;
 
 struct BigCache {
   fs::path root;
   BigCache() {
     root = fs::temp_directory_path() / fmt::format("tavro-bench-cache-{}", ::getpid());
-    fs::remove_all(root);
-    auto cache = ServerCache::load(root);
-    std::vector<GameSummary> list;
-    for (int g = 0; g < 5000; ++g) list.push_back(game(10'000 + g));
-    for (int s = 0; s < 100; ++s) {
-      PlayerRef p{ServerKind::Fox, std::to_string(s), fmt::format("player{}", s)};
-      (void)cache.add_source(p);
-      (void)cache.merge_page(ServerKind::Fox, p.id, list, 1);
-    }
+    bench::write_big_cache(root);
   }
   ~BigCache() { fs::remove_all(root); }
 };

@@ -20,6 +20,7 @@
 #include "app/base/log.h"
 #include "servers/cache_json.h"
 #include "servers/json_strict.h"
+#include "servers/packed_store.h"
 
 namespace tavro::servers {
 
@@ -29,10 +30,13 @@ namespace {
 
 const std::vector<GameSummary> NO_GAMES;
 constexpr std::uintmax_t MAX_CACHE_FILE = 256u * 1024 * 1024;
+// From this many bytes of game lists on, the load reads into memory advised for huge pages.
+constexpr std::uintmax_t HUGE_CACHE = 4u * 1024 * 1024;
 
 // The whole file into `bytes` (its buffer reused); false when it is not a regular file, is larger
 // than the cache ever writes, or cannot be read (a pipe is never waited for).
-bool read_file_into(const fs::path& path, std::string& bytes) {
+template <class Bytes>
+bool read_file_into(const fs::path& path, Bytes& bytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct Closer {
@@ -170,39 +174,44 @@ ServerCache ServerCache::load(const fs::path& root, unsigned readers) {
   // order, on this thread.
   struct Slot {
     fs::path path;
-    std::vector<GameSummary> games;
+    PackedList games;
     bool damaged = false;
   };
   std::vector<Slot> slots(cache.sources_.size());
+  std::uintmax_t total = 0;
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const auto& p = cache.sources_[i].player;
     slots[i].path = cache.source_dir(p.server, p.id) / "games.json";
+    struct stat st {};
+    if (::stat(slots[i].path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      total += static_cast<std::uintmax_t>(st.st_size);
   }
+  // A large cache is read into memory advised for huge pages (a small one would waste most of one).
+  bool huge = total >= HUGE_CACHE;
   std::atomic<std::size_t> next{0};
   std::mutex failure_mutex;
   std::exception_ptr failure;
   auto work = [&] {
-    // Kept from file to file: the text and the records as read. Each list is then moved into a
-    // vector of its exact size, so that memory is only taken for the games themselves.
-    std::string bytes;
-    std::vector<GameSummary> scratch;
-    for (std::size_t i = next++; i < slots.size(); i = next++) {
-      try {
+    try {
+      // Kept from file to file: the text as read and the list as parsed; each list is then copied
+      // next to the others read by this thread.
+      packed::Buffer<char> bytes(huge);
+      packed::Scratch scratch{packed::Buffer<PackedGame>(huge), packed::Buffer<char>(huge)};
+      packed::Arena arena(huge);
+      for (std::size_t i = next++; i < slots.size(); i = next++) {
         if (!read_file_into(slots[i].path, bytes)) continue;
         scratch.clear();
-        if (auto e = cache_json::read_games_into(bytes, scratch)) {
+        if (auto e = cache_json::read_games_packed(std::string_view(bytes.data(), bytes.size()),
+                                                   scratch)) {
           slots[i].damaged = true;
           continue;
         }
-        slots[i].games.reserve(scratch.size());
-        slots[i].games.insert(slots[i].games.end(), std::make_move_iterator(scratch.begin()),
-                              std::make_move_iterator(scratch.end()));
-      } catch (...) {
-        // Out of memory, most likely: handed to the caller as a load on one thread would.
-        std::lock_guard lock(failure_mutex);
-        if (!failure) failure = std::current_exception();
-        return;
+        slots[i].games = arena.place(scratch);
       }
+    } catch (...) {
+      // Out of memory, most likely: handed to the caller as a load on one thread would.
+      std::lock_guard lock(failure_mutex);
+      if (!failure) failure = std::current_exception();
     }
   };
   if (readers == 0) readers = std::clamp(std::thread::hardware_concurrency(), 1u, MAX_READERS);
@@ -222,7 +231,7 @@ ServerCache ServerCache::load(const fs::path& root, unsigned readers) {
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const auto& p = cache.sources_[i].player;
     if (slots[i].damaged) quarantine(slots[i].path);
-    cache.games_[{p.server, p.id}] = std::move(slots[i].games);
+    cache.games_[{p.server, p.id}].packed = std::move(slots[i].games);
   }
   if (auto bytes = read_file(root / "gaps.json")) {
     for (auto& [key, gap] : read_gaps(*bytes))
@@ -242,9 +251,29 @@ const Source* ServerCache::source(ServerKind kind, std::string_view id) const {
   return it == sources_.end() ? nullptr : &*it;
 }
 
+std::vector<GameSummary>& ServerCache::unpacked(Games& games) {
+  if (games.packed.owner || games.packed.count > 0) {
+    games.full = GameList(games.packed).summaries();
+    games.packed = PackedList{};
+  }
+  return games.full;
+}
+
+std::vector<GameSummary>& ServerCache::records_of(ServerKind kind, std::string_view id) {
+  return unpacked(games_[{kind, std::string(id)}]);
+}
+
+GameList ServerCache::game_list(ServerKind kind, std::string_view id) const {
+  auto it = games_.find({kind, std::string(id)});
+  if (it == games_.end()) return GameList(NO_GAMES);
+  const Games& g = it->second;
+  if (g.packed.count > 0) return GameList(g.packed);
+  return GameList(g.full);
+}
+
 const std::vector<GameSummary>& ServerCache::games(ServerKind kind, std::string_view id) const {
   auto it = games_.find({kind, std::string(id)});
-  return it == games_.end() ? NO_GAMES : it->second;
+  return it == games_.end() ? NO_GAMES : unpacked(it->second);
 }
 
 std::optional<Gap> ServerCache::gap(ServerKind kind, std::string_view id) const {
@@ -256,9 +285,9 @@ std::optional<Gap> ServerCache::gap(ServerKind kind, std::string_view id) const 
 std::size_t ServerCache::new_count(ServerKind kind, std::string_view id) const {
   const Source* s = source(kind, id);
   if (s == nullptr || !s->seen) return 0;
-  const auto& list = games(kind, id);
+  auto list = game_list(kind, id);
   for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].id == *s->seen) return i;
+    if (list[i].id() == *s->seen) return i;
   return 0;
 }
 
@@ -300,7 +329,7 @@ std::optional<std::error_code> ServerCache::add_source(const PlayerRef& player) 
   list.push_back(Source{player, std::nullopt, std::nullopt, std::nullopt, false});
   if (auto e = write_sources(list)) return e;
   sources_ = std::move(list);
-  games_[{player.server, player.id}] = {};
+  games_[{player.server, player.id}] = Games{};
   return std::nullopt;
 }
 
@@ -337,8 +366,8 @@ std::optional<std::error_code> ServerCache::mark_seen(ServerKind kind, std::stri
   const Source* s = source(kind, id);
   if (s == nullptr) return std::nullopt;
   Source copy = *s;
-  const auto& list = games(kind, id);
-  copy.seen = list.empty() ? std::nullopt : std::optional<std::string>(list.front().id);
+  auto list = game_list(kind, id);
+  copy.seen = list.empty() ? std::nullopt : std::optional<std::string>(list.front().id());
   return replace_source(kind, id, std::move(copy));
 }
 
@@ -402,7 +431,7 @@ std::optional<std::error_code> ServerCache::merge_page(ServerKind kind, std::str
                                                        std::int64_t now) {
   const Source* s = source(kind, id);
   if (s == nullptr) return std::nullopt;
-  auto& cached = games_[{kind, std::string(id)}];
+  auto& cached = records_of(kind, id);
   auto added = new_games(games, cached);
   // The file is written from the new games and the cached list as they are; only once it is
   // written are the new games put in front of the list.
@@ -424,7 +453,7 @@ std::optional<std::error_code> ServerCache::merge_older(ServerKind kind, std::st
                                                         const GamePage& page) {
   const Source* s = source(kind, id);
   if (s == nullptr) return std::nullopt;
-  auto& cached = games_[{kind, std::string(id)}];
+  auto& cached = records_of(kind, id);
   auto added = new_games(page.games, cached);
   if (auto e = write_atomic(source_dir(kind, id) / "games.json",
                             servers::write_games(cached, added)))
@@ -458,7 +487,7 @@ std::optional<std::error_code> ServerCache::fill_gap(ServerKind kind, std::strin
                                                      std::optional<Gap> rest) {
   auto current = gap(kind, id);
   if (source(kind, id) == nullptr || !current) return std::nullopt;
-  const auto& cached = this->games(kind, id);
+  const auto& cached = records_of(kind, id);
   auto added = new_games(games, cached);
   if (!added.empty()) {
     auto merged = cached;
@@ -466,7 +495,7 @@ std::optional<std::error_code> ServerCache::fill_gap(ServerKind kind, std::strin
                            [&](const GameSummary& g) { return g.id == current->above; });
     merged.insert(at, added.begin(), added.end());
     if (auto e = write_games(kind, id, merged)) return e;
-    games_[{kind, std::string(id)}] = std::move(merged);
+    records_of(kind, id) = std::move(merged);
   }
   return set_gap(kind, id, std::move(rest));
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "servers/game_list.h"
 #include "servers/records.h"
 
 namespace tavro::servers {
@@ -31,15 +32,20 @@ class ServerCache {
  public:
   // Reads the files under `root`; never fails (damaged files are moved aside as "<name>.bad").
   // The players' game lists are read by up to `readers` threads at once (0: one per core, at most
-  // MAX_READERS). Touches nothing but the files, so it may run on any thread: a cache of a hundred
-  // players with thousands of games each takes a moment, so load it off the interface thread and
-  // hand the result over.
+  // MAX_READERS) and kept packed until they change. Touches nothing but the files, so it may run
+  // on any thread: a cache of a hundred players with thousands of games each takes a moment, so
+  // load it off the interface thread and hand the result over.
   static constexpr unsigned MAX_READERS = 4;
   static ServerCache load(const std::filesystem::path& root, unsigned readers = 0);
 
   const std::filesystem::path& root() const { return root_; }
   const std::vector<Source>& sources() const { return sources_; }
   const Source* source(ServerKind kind, std::string_view id) const;
+  // A player's games, newest first, read in place (see GameList for how long the view lasts).
+  GameList game_list(ServerKind kind, std::string_view id) const;
+  // The same games as records. A list still packed as it was read is turned into records on the
+  // first call (and stays so), which for thousands of games takes a while and several times the
+  // memory: game_list() reads the same without that.
   const std::vector<GameSummary>& games(ServerKind kind, std::string_view id) const;
   std::size_t new_count(ServerKind kind, std::string_view id) const;
   std::optional<Gap> gap(ServerKind kind, std::string_view id) const;
@@ -89,9 +95,20 @@ class ServerCache {
                                                      std::string_view bytes);
   std::vector<Source>::const_iterator find(ServerKind kind, std::string_view id) const;
 
+  // A player's games: packed as read from disk until the list is first changed or asked for as
+  // records, then records.
+  struct Games {
+    PackedList packed;
+    std::vector<GameSummary> full;
+  };
+  // The list as records, unpacked if need be; inserted empty when the player has none.
+  static std::vector<GameSummary>& unpacked(Games& games);
+  std::vector<GameSummary>& records_of(ServerKind kind, std::string_view id);
+
   std::filesystem::path root_;
   std::vector<Source> sources_;
-  std::map<SourceKey, std::vector<GameSummary>> games_;
+  // Unpacked on demand by games(), which is why it may change under a const call.
+  mutable std::map<SourceKey, Games> games_;
   // Kept in a file of its own ("gaps.json") so that sources.json keeps its form.
   std::map<SourceKey, Gap> gaps_;
 };

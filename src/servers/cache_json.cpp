@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/base/utf8.h"
+#include "servers/packed_store.h"
 
 namespace tavro::servers::cache_json {
 
@@ -53,8 +54,8 @@ class Reader {
   const std::string& error() const { return error_; }
 
   // The whole document: one list of records, each read by `one` (at level 2).
-  template <class T, class One>
-  bool document(std::vector<T>& out, One&& one) {
+  template <class List, class One>
+  bool document(List& out, One&& one) {
     if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;
     ws();
     if (p_ == end_) return syntax("unexpected end of input; expected a value");
@@ -65,8 +66,7 @@ class Reader {
       ++p_;
     } else {
       for (std::size_t i = 0;; ++i) {
-        out.emplace_back();
-        if (!one(out.back())) return context(fmt::format("element {}", i));
+        if (!one(next(out))) return context(fmt::format("element {}", i));
         ws();
         if (at(',')) {
           ++p_;
@@ -84,6 +84,12 @@ class Reader {
     if (p_ != end_) return syntax("unexpected text after the end of the list");
     return true;
   }
+
+  template <class T>
+  static T& next(std::vector<T>& out) {
+    return out.emplace_back();
+  }
+  static PackedGame& next(packed::Buffer<PackedGame>& out) { return out.push_back() = PackedGame{}; }
 
   bool game(GameSummary& g, std::size_t level) {
     static constexpr std::array<std::string_view, 10> NAMES{
@@ -113,6 +119,72 @@ class Reader {
           return opt_integer(g.moves, "moves");
         default:
           return text(g.locator, "locator");
+      }
+    });
+    return ok && require(given, REQUIRED, NAMES);
+  }
+
+  // A packed game in exactly the layout the cache writes (a record at level 2 of a pretty-printed
+  // list, every member in order): most files hold nothing else, and this path skips the member
+  // names instead of reading them. Anything else, including a value that is wrong, leaves the
+  // reader where it started (texts taken back) for packed_game to read it and name the problem.
+  bool written_game(PackedGame& g, packed::Buffer<char>& texts) {
+    const char* start = p_;
+    std::size_t kept = texts.size();
+    texts_ = &texts;
+    if (written_members(g)) return true;
+    g = PackedGame{};
+    p_ = start;
+    texts.resize(kept);
+    error_.clear();
+    in_text_ = false;
+    return false;
+  }
+
+  // The same record packed: its texts go to `texts`.
+  bool packed_game(PackedGame& g, packed::Buffer<char>& texts, std::size_t level) {
+    static constexpr std::array<std::string_view, 10> NAMES{
+        "id", "ended", "black", "white", "result", "size", "handicap", "komi", "moves", "locator"};
+    constexpr unsigned REQUIRED = 0b10'0110'1101;
+    texts_ = &texts;
+    unsigned given = 0;
+    bool ok = record(level, NAMES, given, [&](std::size_t i) {
+      switch (i) {
+        case 0:
+          return packed_text(g.id, "id");
+        case 1: {
+          std::optional<std::int64_t> ended;
+          if (!opt_integer(ended, "ended")) return false;
+          g.ended = ended.value_or(0);
+          set_flag(g, PackedGame::HAS_ENDED, ended.has_value());
+          return true;
+        }
+        case 2:
+          return packed_side(g.black_name, g.black_rank, level + 1) || context("black");
+        case 3:
+          return packed_side(g.white_name, g.white_rank, level + 1) || context("white");
+        case 4:
+          return packed_opt_text(g.result, "result");
+        case 5:
+          return integer(g.size, "size");
+        case 6:
+          return integer(g.handicap, "handicap");
+        case 7: {
+          std::optional<float> komi;
+          if (!opt_float(komi, "komi")) return false;
+          g.komi = komi.value_or(0.0f);
+          set_flag(g, PackedGame::HAS_KOMI, komi.has_value());
+          return true;
+        }
+        case 8: {
+          std::optional<std::uint32_t> moves;
+          if (!opt_integer(moves, "moves")) return false;
+          g.moves = moves.value_or(0);
+          set_flag(g, PackedGame::HAS_MOVES, moves.has_value());
+          return true;
+        }
+        default:
+          return packed_text(g.locator, "locator");
       }
     });
     return ok && require(given, REQUIRED, NAMES);
@@ -148,6 +220,56 @@ class Reader {
       return i == 0 ? text(s.name, "name") : opt_text(s.rank, "rank");
     });
     return ok && require(given, 0b01, NAMES);
+  }
+
+  bool expect(std::string_view bytes) {
+    if (static_cast<std::size_t>(end_ - p_) < bytes.size() ||
+        std::memcmp(p_, bytes.data(), bytes.size()) != 0)
+      return false;
+    p_ += bytes.size();
+    return true;
+  }
+
+  bool written_members(PackedGame& g) {
+    std::optional<std::int64_t> ended;
+    std::optional<float> komi;
+    std::optional<std::uint32_t> moves;
+    bool ok = expect("{\n    \"id\": ") && packed_text(g.id, "id") &&
+              expect(",\n    \"ended\": ") && opt_integer(ended, "ended") &&
+              expect(",\n    \"black\": {\n      \"name\": ") &&
+              packed_text(g.black_name, "name") && expect(",\n      \"rank\": ") &&
+              packed_opt_text(g.black_rank, "rank") &&
+              expect("\n    },\n    \"white\": {\n      \"name\": ") &&
+              packed_text(g.white_name, "name") && expect(",\n      \"rank\": ") &&
+              packed_opt_text(g.white_rank, "rank") && expect("\n    },\n    \"result\": ") &&
+              packed_opt_text(g.result, "result") && expect(",\n    \"size\": ") &&
+              integer(g.size, "size") && expect(",\n    \"handicap\": ") &&
+              integer(g.handicap, "handicap") && expect(",\n    \"komi\": ") &&
+              opt_float(komi, "komi") && expect(",\n    \"moves\": ") &&
+              opt_integer(moves, "moves") && expect(",\n    \"locator\": ") &&
+              packed_text(g.locator, "locator") && expect("\n  }");
+    if (!ok) return false;
+    g.ended = ended.value_or(0);
+    g.komi = komi.value_or(0.0f);
+    g.moves = moves.value_or(0);
+    g.flags = static_cast<std::uint8_t>((ended ? PackedGame::HAS_ENDED : 0) |
+                                        (komi ? PackedGame::HAS_KOMI : 0) |
+                                        (moves ? PackedGame::HAS_MOVES : 0));
+    return true;
+  }
+
+  bool packed_side(PackedText& name, PackedText& rank, std::size_t level) {
+    static constexpr std::array<std::string_view, 2> NAMES{"name", "rank"};
+    unsigned given = 0;
+    rank = PackedText{};
+    bool ok = record(level, NAMES, given, [&](std::size_t i) {
+      return i == 0 ? packed_text(name, "name") : packed_opt_text(rank, "rank");
+    });
+    return ok && require(given, 0b01, NAMES);
+  }
+
+  static void set_flag(PackedGame& g, std::uint8_t flag, bool on) {
+    g.flags = static_cast<std::uint8_t>(on ? g.flags | flag : g.flags & ~flag);
   }
 
   bool player(PlayerRef& p, std::size_t level) {
@@ -273,6 +395,31 @@ class Reader {
     std::string_view v;
     if (!string(v)) return false;
     out.emplace(v);
+    return true;
+  }
+
+  bool packed_text(PackedText& out, std::string_view name) {
+    if (!at('"')) return wrong_type(name, "a string");
+    std::string_view v;
+    if (!string(v)) return false;
+    return keep(out, v);
+  }
+
+  bool packed_opt_text(PackedText& out, std::string_view name) {
+    if (at('n')) {
+      out = PackedText{};
+      return literal("null");
+    }
+    return packed_text(out, name);
+  }
+
+  // Appends a text to the block; its offset and size must stay below PackedText::NONE.
+  bool keep(PackedText& out, std::string_view v) {
+    std::size_t at = texts_->size();
+    if (v.size() >= PackedText::NONE || at >= PackedText::NONE - v.size())
+      return plain("the texts of the list are too large");
+    texts_->append(v.data(), v.size());
+    out = PackedText{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(v.size())};
     return true;
   }
 
@@ -688,6 +835,7 @@ class Reader {
   const char* end_;
   std::string scratch_;
   std::string error_;
+  packed::Buffer<char>* texts_ = nullptr;
   bool in_text_ = false;
 };
 
@@ -704,6 +852,16 @@ std::expected<std::vector<Source>, std::string> read_sources(std::string_view te
 std::optional<std::string> read_games_into(std::string_view text, std::vector<GameSummary>& out) {
   Reader reader(text);
   if (!reader.document(out, [&](GameSummary& g) { return reader.game(g, 2); }))
+    return reader.error();
+  return std::nullopt;
+}
+
+std::optional<std::string> read_games_packed(std::string_view text, packed::Scratch& out) {
+  Reader reader(text);
+  auto one = [&](PackedGame& g) {
+    return reader.written_game(g, out.text) || reader.packed_game(g, out.text, 2);
+  };
+  if (!reader.document(out.games, one))
     return reader.error();
   return std::nullopt;
 }

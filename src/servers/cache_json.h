@@ -17,6 +17,10 @@
 
 #include "servers/records.h"
 
+namespace tavro::servers::packed {
+struct Scratch;
+}
+
 namespace tavro::servers::cache_json {
 
 std::expected<std::vector<Source>, std::string> read_sources(std::string_view text);
@@ -24,5 +28,8 @@ std::expected<std::vector<GameSummary>, std::string> read_games(std::string_view
 // Appends the games to `out` (whose storage a caller may reuse from file to file); on failure the
 // error, and `out` holds a part of the games.
 std::optional<std::string> read_games_into(std::string_view text, std::vector<GameSummary>& out);
+// The same games packed: records appended to `out.games`, their texts to `out.text` (the same
+// texts are accepted and refused). Texts beyond 4 GiB in all are refused.
+std::optional<std::string> read_games_packed(std::string_view text, packed::Scratch& out);
 
 }  // namespace tavro::servers::cache_json

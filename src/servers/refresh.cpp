@@ -7,9 +7,9 @@ namespace tavro::servers {
 RefreshStart refresh_start(const ServerCache& cache, const PlayerRef& player) {
   RefreshStart start;
   start.player = player;
-  const auto& games = cache.games(player.server, player.id);
-  for (const auto& g : games) start.known.insert(g.id);
-  if (!games.empty()) start.top = games.front().id;
+  auto games = cache.game_list(player.server, player.id);
+  for (auto g : games) start.known.emplace(g.id());
+  if (!games.empty()) start.top = std::string(games.front().id());
   start.gap = cache.gap(player.server, player.id);
   return start;
 }
@@ -73,12 +73,12 @@ GamePage older_page_for_merge(const ServerCache& cache, const PlayerRef& player,
   const Source* s = cache.source(player.server, player.id);
   if (s == nullptr) return page;
   if (page.next == s->older) {
-    const auto& cached = cache.games(player.server, player.id);
+    auto cached = cache.game_list(player.server, player.id);
     bool all_known = true;
     for (const auto& g : page.games) {
       bool found = false;
-      for (const auto& c : cached)
-        if (c.id == g.id) {
+      for (auto c : cached)
+        if (c.id() == g.id) {
           found = true;
           break;
         }

@@ -303,7 +303,7 @@ void ServersState::rebuild_view(const std::optional<PlayerRef>& selected) {
     next.rows.push_back(std::move(row));
   }
   if (selected) {
-    next.games = cache_.games(selected->server, selected->id);
+    next.games = cache_.game_list(selected->server, selected->id).summaries();
     const Source* s = cache_.source(selected->server, selected->id);
     if (view_.current && view_.current->same_player(*selected)) {
       next.seen = view_.seen;

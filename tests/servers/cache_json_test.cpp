@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "servers/cache.h"
+#include "servers/game_list.h"
+#include "servers/packed_store.h"
 #include "servers/records.h"
 
 namespace tavro::servers {
@@ -46,10 +49,28 @@ void expect_same(std::string_view text, const std::string& what, Direct direct_r
   }
 }
 
+// The packed reader of a cache load, its games turned back into records.
+std::expected<std::vector<GameSummary>, std::string> read_packed(std::string_view text) {
+  packed::Scratch out;
+  if (auto e = cache_json::read_games_packed(text, out)) return std::unexpected(std::move(*e));
+  return GameList(PackedList{out.games.data(), out.games.size(), out.text.data(), nullptr})
+      .summaries();
+}
+
 void expect_same_games(std::string_view text, const std::string& what) {
   expect_same(
       text, what, [](std::string_view t) { return read_games(t); },
       [](std::string_view t) { return read_games_tree(t); });
+  // The packed reader gives the same records, or the same error.
+  auto direct = read_games(text);
+  auto packed = read_packed(text);
+  ASSERT_EQ(packed.has_value(), direct.has_value())
+      << what << "\npacked: " << (packed ? "accepted" : packed.error()) << "\ntext: " << text;
+  if (direct) {
+    EXPECT_EQ(*packed, *direct) << what << "\ntext: " << text;
+  } else {
+    EXPECT_EQ(packed.error(), direct.error()) << what << "\ntext: " << text;
+  }
 }
 
 void expect_same_sources(std::string_view text, const std::string& what) {
@@ -559,6 +580,59 @@ TEST(CacheJson, MutatedDocumentsAgree) {
   EXPECT_GT(refused, 2000);
 }
 
+// Lists in the exact layout the cache writes, which the packed reader takes by a path of its own,
+// edited at every byte and with values made wrong in place: all readers agree, errors included.
+TEST(CacheJson, WrittenLayoutEditsAgree) {
+  GameSummary g;
+  g.id = "7";
+  g.black = Side{"b", "3d"};
+  g.white = Side{"w", std::nullopt};
+  g.ended = 5;
+  g.komi = 6.5f;
+  g.moves = 3;
+  GameSummary other;
+  other.id = "8";
+  other.black = Side{"a\"\xC3\xA9", std::nullopt};
+  other.white = Side{"", "1k"};
+  other.result = "W+1.5";
+  other.size = 9;
+  other.locator = "x/8";
+  const std::string text = write_games({g, other});
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    auto where = fmt::format("byte {}", at);
+    expect_same_games(text.substr(0, at), "cut at " + where);
+    for (char c : {'x', '"', ' ', '}'}) {
+      std::string changed = text;
+      changed[at] = c;
+      expect_same_games(changed, fmt::format("{} made '{}'", where, c));
+    }
+    std::string dropped = text;
+    dropped.erase(at, 1);
+    expect_same_games(dropped, "dropped " + where);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  const std::string one = write_games({g});
+  struct Edit {
+    const char* from;
+    const char* to;
+  } edits[] = {
+      {"\"size\": 19", "\"size\": 256"},       {"\"size\": 19", "\"size\": 19.0"},
+      {"\"handicap\": 0", "\"handicap\": -1"}, {"\"moves\": 3", "\"moves\": 4294967296"},
+      {"\"komi\": 6.5", "\"komi\": \"6.5\""},  {"\"ended\": 5", "\"ended\": true"},
+      {"\"rank\": \"3d\"", "\"rank\": 3"},     {"\"name\": \"w\"", "\"name\": null"},
+      {"\"result\": null", "\"result\": nul"},   {"\"id\": \"7\"", "\"id\": \"\\u00e9\""},
+      {"\"id\": \"7\"", "\"id\": \"\xC3\""},  {"\"locator\": \"\"", "\"locator\": \"\", \"x\": 1"},
+      {"\"id\": \"7\"", "\"id\": \"7\", \"id\": \"8\""},
+  };
+  for (const auto& e : edits) {
+    std::string changed = one;
+    auto at = changed.find(e.from);
+    ASSERT_NE(at, std::string::npos) << e.from;
+    changed.replace(at, std::strlen(e.from), e.to);
+    expect_same_games(changed, e.to);
+  }
+}
+
 // Loading with several readers gives what one reader gives, damaged and odd files included.
 class CacheLoad : public ::testing::Test {
  protected:
@@ -614,6 +688,48 @@ TEST_F(CacheLoad, ParallelReadersMatchOne) {
     bool empty = i == 3 || i == 5 || i == 7 || i == 9;
     EXPECT_EQ(many.games(ServerKind::Fox, id), empty ? std::vector<GameSummary>{} : lists[i]) << i;
     EXPECT_EQ(one.games(ServerKind::Fox, id), many.games(ServerKind::Fox, id)) << i;
+  }
+}
+
+// A cache of several megabytes is read into large shared blocks: every list as written, whatever
+// the number of readers, and still there once the cache that read it is gone.
+TEST_F(CacheLoad, LargeCacheReadsEveryList) {
+  std::vector<Source> sources;
+  std::vector<std::vector<GameSummary>> lists;
+  std::uintmax_t total = 0;
+  for (int i = 0; i < 3; ++i) {
+    Source s;
+    s.player = PlayerRef{ServerKind::Kgs, fmt::format("p{}", i), ""};
+    sources.push_back(s);
+    std::vector<GameSummary> list;
+    for (int g = 0; g < 5000; ++g) {
+      GameSummary game;
+      game.id = fmt::format("{}-{}", i, g);
+      game.black = Side{fmt::format("black player {}", g % 31), "3d"};
+      game.white = Side{"w", g % 2 == 0 ? std::optional<std::string>() : "1k"};
+      game.ended = 1'700'000'000 + g;
+      game.komi = g % 3 == 0 ? std::optional<float>() : 6.5f;
+      game.locator = fmt::format("https://files.example/{}/{}.sgf", i, g);
+      list.push_back(std::move(game));
+    }
+    auto text = write_games(list);
+    total += text.size();
+    write(root / fmt::format("kgs-p{}", i) / "games.json", text);
+    lists.push_back(std::move(list));
+  }
+  write(root / "sources.json", write_sources(sources));
+  ASSERT_GE(total, 4u * 1024 * 1024) << "the fixture must be large enough for the large path";
+  for (unsigned readers : {1u, 3u}) {
+    std::optional<ServerCache> kept;
+    {
+      auto cache = ServerCache::load(root, readers);
+      kept = cache;
+    }
+    for (int i = 0; i < 3; ++i) {
+      auto list = kept->game_list(ServerKind::Kgs, fmt::format("p{}", i));
+      ASSERT_EQ(list.size(), 5000u);
+      EXPECT_EQ(list.summaries(), lists[static_cast<std::size_t>(i)]) << readers << " " << i;
+    }
   }
 }
 

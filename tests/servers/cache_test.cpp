@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "servers/cache.h"
 #include "servers/client.h"
@@ -187,6 +189,98 @@ TEST_F(Cache, NewCountSeenAndRemoval) {
   EXPECT_EQ(cache.source(ServerKind::Pnr, "7"), nullptr);
   ASSERT_FALSE(cache.remove_source(ServerKind::Pnr, "7")) << "removing again is no error";
   EXPECT_EQ(read(root / "sources.json"), "[]");
+}
+
+// A loaded list is read in place until it changes; every kind of change and every way of reading
+// gives what the same list built in memory gives.
+TEST_F(Cache, LoadedListsReadInPlaceAndChangeAlike) {
+  GameSummary full = game("3");
+  full.ended = -4;
+  full.black.rank = "";
+  full.white.rank = "9p";
+  full.result = "B+R";
+  full.size = 13;
+  full.handicap = 2;
+  full.komi = 0.5f;
+  full.moves = 0;
+  full.locator = "x\"y\xC3\xA9";
+  std::vector<GameSummary> list{game("5"), game("4"), full};
+  {
+    auto cache = ServerCache::load(root);
+    ASSERT_FALSE(cache.add_source(anna));
+    ASSERT_FALSE(cache.merge_page(ServerKind::Pnr, "7", list, 1));
+    ASSERT_FALSE(cache.replace_source(ServerKind::Pnr, "7", [&] {
+      Source s = *cache.source(ServerKind::Pnr, "7");
+      s.seen = "4";
+      return s;
+    }()));
+  }
+  auto loaded = ServerCache::load(root);
+  auto view = loaded.game_list(ServerKind::Pnr, "7");
+  ASSERT_EQ(view.size(), 3u);
+  EXPECT_EQ(view.summaries(), list);
+  auto g = view[2];
+  EXPECT_EQ(g.id(), "3");
+  EXPECT_EQ(g.ended(), -4);
+  EXPECT_EQ(g.black_name(), "b");
+  EXPECT_EQ(g.black_rank(), std::optional<std::string_view>(""));
+  EXPECT_EQ(g.white_rank(), std::optional<std::string_view>("9p"));
+  EXPECT_EQ(g.result(), std::optional<std::string_view>("B+R"));
+  EXPECT_EQ(g.size(), 13);
+  EXPECT_EQ(g.handicap(), 2);
+  EXPECT_EQ(g.komi(), 0.5f);
+  EXPECT_EQ(g.moves(), 0u);
+  EXPECT_EQ(g.locator(), "x\"y\xC3\xA9");
+  EXPECT_EQ(view[0].ended(), std::nullopt);
+  EXPECT_EQ(view[0].black_rank(), std::nullopt);
+  EXPECT_EQ(view[0].komi(), std::nullopt);
+  EXPECT_EQ(view[0].moves(), std::nullopt);
+  EXPECT_EQ(view[0].result(), std::nullopt);
+  EXPECT_EQ(loaded.new_count(ServerKind::Pnr, "7"), 1u);
+  EXPECT_TRUE(loaded.game_list(ServerKind::Pnr, "nobody").empty());
+
+  // A copy shares the loaded memory and outlives the original.
+  std::optional<ServerCache> copy;
+  {
+    auto other = ServerCache::load(root);
+    copy = other;
+  }
+  EXPECT_EQ(copy->game_list(ServerKind::Pnr, "7").summaries(), list);
+
+  // Asked for as records: the same, and the view reads the records from then on.
+  EXPECT_EQ(copy->games(ServerKind::Pnr, "7"), list);
+  EXPECT_EQ(copy->game_list(ServerKind::Pnr, "7").summaries(), list);
+
+  // Changes of a list still packed.
+  struct Step {
+    const char* what;
+    std::function<std::optional<std::error_code>(ServerCache&)> change;
+  } steps[] = {
+      {"merge", [](ServerCache& c) { return c.merge_page(ServerKind::Pnr, "7", games({"6", "5"}), 2); }},
+      {"older",
+       [](ServerCache& c) {
+         return c.merge_older(ServerKind::Pnr, "7", GamePage{games({"3", "2"}), std::nullopt, {}});
+       }},
+      {"gap",
+       [](ServerCache& c) {
+         if (auto e = c.set_gap(ServerKind::Pnr, "7", Gap{"p", "4"})) return e;
+         return c.fill_gap(ServerKind::Pnr, "7", games({"4b"}), std::nullopt);
+       }},
+      {"seen", [](ServerCache& c) { return c.mark_seen(ServerKind::Pnr, "7"); }},
+  };
+  for (const auto& step : steps) {
+    auto packed = ServerCache::load(root);
+    auto records = ServerCache::load(root);
+    (void)records.games(ServerKind::Pnr, "7");
+    ASSERT_FALSE(step.change(packed)) << step.what;
+    ASSERT_FALSE(step.change(records)) << step.what;
+    EXPECT_EQ(packed.game_list(ServerKind::Pnr, "7").summaries(),
+              records.games(ServerKind::Pnr, "7"))
+        << step.what;
+    EXPECT_EQ(packed.sources(), records.sources()) << step.what;
+    EXPECT_EQ(read(root / "pnr-7" / "games.json"), write_games(records.games(ServerKind::Pnr, "7")))
+        << step.what;
+  }
 }
 
 TEST_F(Cache, SetOlderKeepsThePagingState) {
