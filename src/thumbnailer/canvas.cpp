@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <numbers>
 #include <utility>
 
@@ -51,21 +52,13 @@ void PathBuilder::close() {
   m_path.m_segments.push_back(Path::Segment{Path::Op::Close, {0, 0, 0, 0, 0, 0}});
 }
 
-void PathBuilder::circle(float cx, float cy, float radius) {
-  m_path.m_segments.push_back(Path::Segment{Path::Op::Circle, {cx, cy, radius, 0, 0, 0}});
-}
-
 std::optional<Path> PathBuilder::finish() && {
   const auto& segments = m_path.m_segments;
-  if (segments.empty() ||
-      (segments.front().op != Path::Op::Move && segments.front().op != Path::Op::Circle)) {
-    return std::nullopt;
-  }
+  if (segments.empty() || segments.front().op != Path::Op::Move) return std::nullopt;
   for (const auto& s : segments) {
     for (float v : s.v) {
       if (!std::isfinite(v)) return std::nullopt;
     }
-    if (s.op == Path::Op::Circle && s.v[2] < 0) return std::nullopt;
   }
   return std::move(m_path);
 }
@@ -91,7 +84,18 @@ std::optional<Canvas> Canvas::create(std::uint32_t side) {
   // cairo addresses pixels with int and keeps rows of 4 × side bytes.
   if (side == 0 || side > 32767) return std::nullopt;
   const int n = static_cast<int>(side);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, n, n);
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, n);
+  if (stride <= 0) return std::nullopt;
+  // The pixels live in a buffer of the canvas's own, cleared to transparent black, so that the
+  // finished picture can be converted where it lies and handed on without a second buffer.
+  std::vector<std::uint8_t> pixels;
+  try {
+    pixels.assign(static_cast<std::size_t>(stride) * side, 0);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, n, n, stride);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return std::nullopt;
@@ -110,13 +114,14 @@ std::optional<Canvas> Canvas::create(std::uint32_t side) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   cairo_set_dash(cr, nullptr, 0, 0);
   cairo_identity_matrix(cr);
-  return Canvas(surface, cr, side);
+  return Canvas(surface, cr, side, std::move(pixels));
 }
 
 Canvas::Canvas(Canvas&& other) noexcept
     : m_surface(std::exchange(other.m_surface, nullptr)),
       m_cr(std::exchange(other.m_cr, nullptr)),
       m_side(std::exchange(other.m_side, 0)),
+      m_pixels(std::move(other.m_pixels)),
       m_circles(std::move(other.m_circles)) {}
 
 Canvas& Canvas::operator=(Canvas&& other) noexcept {
@@ -126,6 +131,7 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
     m_surface = std::exchange(other.m_surface, nullptr);
     m_cr = std::exchange(other.m_cr, nullptr);
     m_side = std::exchange(other.m_side, 0);
+    m_pixels = std::move(other.m_pixels);
     m_circles = std::move(other.m_circles);
   }
   return *this;
@@ -214,6 +220,7 @@ bool Canvas::set_paint(const Paint& paint, cairo_pattern_t** pattern) {
 }
 
 void Canvas::fill(const Path& path, const Paint& paint) {
+  if (!m_cr) return;
   cairo_pattern_t* pattern = nullptr;
   if (!set_paint(paint, &pattern)) return;
   set_path(path);
@@ -222,6 +229,7 @@ void Canvas::fill(const Path& path, const Paint& paint) {
 }
 
 void Canvas::stroke(const Path& path, const Paint& paint, const Stroke& stroke) {
+  if (!m_cr) return;
   if (!std::isfinite(stroke.width) || stroke.width < 0 || !std::isfinite(stroke.miter_limit)) {
     return;
   }
@@ -235,7 +243,7 @@ void Canvas::stroke(const Path& path, const Paint& paint, const Stroke& stroke) 
 }
 
 void Canvas::fill(const AlphaMask& mask, Rgba8 colour) {
-  if (mask.m_side != m_side) return;
+  if (!m_cr || mask.m_side != m_side) return;
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
       // cairo reads the mask and never writes it.
       const_cast<unsigned char*>(mask.m_bytes.data()), CAIRO_FORMAT_A8, static_cast<int>(m_side),
@@ -258,14 +266,8 @@ std::optional<AlphaMask> AlphaMask::create(std::uint32_t side) {
   return mask;
 }
 
-void AlphaMask::add(std::uint32_t x, std::uint32_t y, std::uint8_t a) {
-  std::uint8_t& pixel = m_bytes[std::size_t{y} * m_stride + x];
-  // old + a - old × a / 255, the product rounded as the compositor rounds it.
-  const unsigned product = unsigned{pixel} * a + 128u;
-  pixel = static_cast<std::uint8_t>(pixel + a - ((product + (product >> 8)) >> 8));
-}
-
 const unsigned char* Canvas::pixels() {
+  if (!m_surface) return nullptr;
   cairo_surface_flush(m_surface);
   return cairo_image_surface_get_data(m_surface);
 }
@@ -276,6 +278,7 @@ Rgba8 Canvas::premultiplied(std::uint32_t x, std::uint32_t y) {
 }
 
 std::vector<std::uint8_t> Canvas::premultiplied_rgba() {
+  if (!m_surface) return {};
   const unsigned char* data = pixels();
   const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(m_surface));
   std::vector<std::uint8_t> out(std::size_t{m_side} * m_side * 4);
@@ -300,29 +303,66 @@ std::uint8_t unpremultiply(std::uint8_t channel, std::uint8_t alpha) {
 }
 
 std::vector<std::uint8_t> Canvas::straight_rgba() {
+  if (!m_surface) return {};
   const unsigned char* data = pixels();
   const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(m_surface));
   // Allocated once, at its full size, before the conversion.
   std::vector<std::uint8_t> out(std::size_t{m_side} * m_side * 4);
-  std::size_t i = 0;
+  std::uint8_t* o = out.data();
   for (std::uint32_t y = 0; y < m_side; ++y) {
     const unsigned char* row = data + y * stride;
-    for (std::uint32_t x = 0; x < m_side; ++x) {
-      const Rgba8 p = decode(row + std::size_t{x} * 4);
-      if (p.a == 255) {
-        out[i] = p.r;
-        out[i + 1] = p.g;
-        out[i + 2] = p.b;
-      } else if (p.a != 0) {
-        out[i] = unpremultiply(p.r, p.a);
-        out[i + 1] = unpremultiply(p.g, p.a);
-        out[i + 2] = unpremultiply(p.b, p.a);
+    for (std::uint32_t x = 0; x < m_side; ++x, o += 4) {
+      std::uint32_t word = 0;
+      std::memcpy(&word, row + std::size_t{x} * 4, sizeof word);
+      const auto a = static_cast<std::uint8_t>(word >> 24);
+      if (a == 255) {
+        // Most pixels: the bytes r, g, b, a straight from the word, no division.
+        o[0] = static_cast<std::uint8_t>(word >> 16);
+        o[1] = static_cast<std::uint8_t>(word >> 8);
+        o[2] = static_cast<std::uint8_t>(word);
+        o[3] = 255;
+      } else if (a != 0) {
+        o[0] = unpremultiply(static_cast<std::uint8_t>(word >> 16), a);
+        o[1] = unpremultiply(static_cast<std::uint8_t>(word >> 8), a);
+        o[2] = unpremultiply(static_cast<std::uint8_t>(word), a);
+        o[3] = a;
       }  // else stays 0, 0, 0, 0
-      out[i + 3] = p.a;
-      i += 4;
     }
   }
   return out;
+}
+
+std::vector<std::uint8_t> Canvas::take_straight_rgba() && {
+  if (!m_surface) return {};
+  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(m_surface));
+  if (stride != std::size_t{m_side} * 4) return straight_rgba();
+  cairo_surface_flush(m_surface);
+  // Each pixel's four bytes are read as one word before they are rewritten in place.
+  std::uint8_t* o = m_pixels.data();
+  const std::size_t count = std::size_t{m_side} * m_side;
+  for (std::size_t i = 0; i < count; ++i, o += 4) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, o, sizeof word);
+    const auto a = static_cast<std::uint8_t>(word >> 24);
+    if (a == 255) {
+      o[0] = static_cast<std::uint8_t>(word >> 16);
+      o[1] = static_cast<std::uint8_t>(word >> 8);
+      o[2] = static_cast<std::uint8_t>(word);
+      o[3] = 255;
+    } else if (a != 0) {
+      o[0] = unpremultiply(static_cast<std::uint8_t>(word >> 16), a);
+      o[1] = unpremultiply(static_cast<std::uint8_t>(word >> 8), a);
+      o[2] = unpremultiply(static_cast<std::uint8_t>(word), a);
+      o[3] = a;
+    } else {
+      std::memset(o, 0, 4);
+    }
+  }
+  // The drawing is over: cairo lets go of the pixels before they leave.
+  cairo_destroy(std::exchange(m_cr, nullptr));
+  cairo_surface_destroy(std::exchange(m_surface, nullptr));
+  m_side = 0;
+  return std::move(m_pixels);
 }
 
 void stroke_line(Canvas& canvas, const Paint& paint, const Stroke& stroke, float x1, float y1,

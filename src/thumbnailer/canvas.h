@@ -47,10 +47,8 @@ class PathBuilder {
   void line_to(float x, float y);
   void cubic_to(float x1, float y1, float x2, float y2, float x, float y);
   void close();
-  // Adds a full circle around (cx, cy) as a closed subpath of its own.
-  void circle(float cx, float cy, float radius);
-  // The path, or nothing when it is empty, begins with neither a move nor a circle, or holds a
-  // coordinate that is not finite or a circle's radius that is negative.
+  // The path, or nothing when it is empty, does not begin with a move, or holds a
+  // coordinate that is not finite.
   [[nodiscard]] std::optional<Path> finish() &&;
 
  private:
@@ -93,7 +91,12 @@ class AlphaMask {
   }
   // Adds coverage `a` to the pixel (x, y), both below side(): it becomes 1 - (1 - old)(1 - a),
   // which is what drawing the two in turn through source-over leaves.
-  void add(std::uint32_t x, std::uint32_t y, std::uint8_t a);
+  void add(std::uint32_t x, std::uint32_t y, std::uint8_t a) {
+    std::uint8_t& pixel = m_bytes[std::size_t{y} * m_stride + x];
+    // old + a - old × a / 255, the product rounded as the compositor rounds it.
+    const unsigned product = unsigned{pixel} * a + 128u;
+    pixel = static_cast<std::uint8_t>(pixel + a - ((product + (product >> 8)) >> 8));
+  }
 
  private:
   friend class Canvas;
@@ -139,10 +142,14 @@ class Canvas {
   // copied, any other has each colour channel divided by its alpha (c × 255 / a, rounded
   // half up, at most 255); a transparent pixel becomes 0, 0, 0, 0.
   [[nodiscard]] std::vector<std::uint8_t> straight_rgba();
+  // The same bytes, converted where the pixels lie and handed over without a copy; the canvas
+  // is left empty (side 0, nothing more can be drawn or read).
+  [[nodiscard]] std::vector<std::uint8_t> take_straight_rgba() &&;
 
  private:
-  Canvas(cairo_surface_t* surface, cairo_t* cr, std::uint32_t side)
-      : m_surface(surface), m_cr(cr), m_side(side) {}
+  Canvas(cairo_surface_t* surface, cairo_t* cr, std::uint32_t side,
+         std::vector<std::uint8_t> pixels)
+      : m_surface(surface), m_cr(cr), m_side(side), m_pixels(std::move(pixels)) {}
   void set_path(const Path& path);
   // The corners of a circle of `radius` around (0, 0), kept for the few radii a picture uses.
   // A circle is drawn as this polygon: flattened once per radius rather than once per circle
@@ -158,6 +165,7 @@ class Canvas {
   cairo_surface_t* m_surface = nullptr;
   cairo_t* m_cr = nullptr;
   std::uint32_t m_side = 0;
+  std::vector<std::uint8_t> m_pixels;  // what the surface draws into, rows of 4 × side bytes
   std::vector<std::pair<float, std::vector<std::pair<double, double>>>> m_circles;
 };
 

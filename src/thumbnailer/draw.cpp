@@ -233,7 +233,7 @@ std::expected<Picture, ThumbnailError> draw_position(const BoardPosition& positi
   draw_shadows(*canvas, *layout, position);
   draw_stones(*canvas, *layout, position);
   draw_last_move(*canvas, *layout, position);
-  return Picture{side, canvas->straight_rgba()};
+  return Picture{side, std::move(*canvas).take_straight_rgba()};
 }
 
 }  // namespace tavro::thumbnailer

@@ -491,6 +491,25 @@ TEST(StraightRgba, HalfTransparentFillComesBackStraight) {
   EXPECT_EQ(rgba[3], 128);
 }
 
+// Converting where the pixels lie gives the bytes of the copying conversion, for opaque,
+// half-transparent and untouched pixels alike, and leaves an empty canvas behind.
+TEST(StraightRgba, InPlaceConversionEqualsTheCopy) {
+  for (const std::uint32_t side : {16u, 33u, 256u}) {
+    auto canvas = Canvas::create(side);
+    ASSERT_TRUE(canvas);
+    const float s = static_cast<float>(side);
+    canvas->fill(*Path::circle(s / 2, s / 2, s / 3), Paint{Rgba8{220, 179, 92, 255}});
+    canvas->fill(*Path::circle(s / 3, s / 3, s / 4), Paint{Rgba8{255, 64, 10, 128}});
+    canvas->fill(*Path::circle(s * 0.7F, s * 0.6F, s / 5), Paint{Rgba8{12, 200, 255, 3}});
+    const auto copied = canvas->straight_rgba();
+    const auto taken = std::move(*canvas).take_straight_rgba();
+    EXPECT_EQ(taken, copied) << side;
+    EXPECT_EQ(canvas->side(), 0u);
+    EXPECT_TRUE(canvas->premultiplied_rgba().empty());
+    canvas->fill(*Path::circle(1, 1, 1), Paint{Rgba8{}});  // nothing left to draw on
+  }
+}
+
 TEST(Canvas, StartsTransparentAndSkipsPathsThatCannotBeBuilt) {
   auto canvas = Canvas::create(8);
   ASSERT_TRUE(canvas);
