@@ -164,20 +164,36 @@ struct ShortNumber {
   return p;
 }
 
-// The engine's usual forms of a list number, "[-]D.F" with one to fifteen fraction digits and
-// an optional "e-DD" or "e+DD", read with two word loads and no loop into the same mantissa and
-// power of ten as lex_short_number. nullptr for any other form (the general lexer reads it).
+// The engine's usual forms of a fractional number, "[-]I.F" with one to three integer digits,
+// one to fifteen fraction digits and an optional "e-DD" or "e+DD", read with two word loads and
+// no loop into the same mantissa and power of ten as lex_short_number (at most eighteen digits,
+// within its nineteen). nullptr for any other form (the general lexer reads it).
 [[gnu::always_inline]] inline const char* lex_engine_float(const char* p, ShortNumber& out) {
   const bool negative = *p == '-';
   p += negative ? 1 : 0;
-  const unsigned d0 = static_cast<unsigned char>(p[0]) - unsigned{'0'};
-  if (d0 >= 10U || p[1] != '.') return nullptr;
-  const std::uint64_t w = load_word(p + 2);
+  std::uint64_t whole = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+  if (whole >= 10U) return nullptr;
+  int digits = 1;
+  if (p[1] != '.') {
+    // Two or three integer digits, with no leading zero.
+    const unsigned d1 = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+    if (d1 >= 10U || whole == 0) return nullptr;
+    whole = whole * 10 + d1;
+    digits = 2;
+    if (p[2] != '.') {
+      const unsigned d2 = static_cast<unsigned char>(p[2]) - unsigned{'0'};
+      if (d2 >= 10U || p[3] != '.') return nullptr;
+      whole = whole * 10 + d2;
+      digits = 3;
+    }
+  }
+  p += digits + 1;
+  const std::uint64_t w = load_word(p);
   const int k = leading_digits(w);
   if (k == 0) return nullptr;
-  std::uint64_t m = d0 * POW10_U64[k] + leading_digits_value(w, k);
+  std::uint64_t m = whole * POW10_U64[k] + leading_digits_value(w, k);
   int fraction = k;
-  p += 2 + k;
+  p += k;
   if (k == 8) {
     const std::uint64_t w2 = load_word(p);
     const int k2 = leading_digits(w2);
@@ -202,7 +218,7 @@ struct ShortNumber {
   }
   out.mantissa = m;
   out.exp10 = exp10;
-  out.digits = 1 + fraction;
+  out.digits = digits + fraction;
   out.negative = negative;
   out.integral = false;
   return p;
@@ -735,7 +751,8 @@ double JsonReader::read_double(std::string_view key) {
       (c == '-' || static_cast<unsigned>(c - '0') < 10U)) {
     const char* const p = s_.data() + pos_;
     ShortNumber n;
-    const char* const e = lex_short_number(p, n);
+    const char* e = lex_engine_float(p, n);
+    if (!e) e = lex_short_number(p, n);
     if (e && n.mantissa < (std::uint64_t{1} << 53) && n.exp10 >= -22 && n.exp10 <= 22) {
       pos_ += static_cast<std::size_t>(e - p);
       const double m = static_cast<double>(n.mantissa);
@@ -1039,11 +1056,18 @@ void JsonReader::skip_value() {
                 s_.size() >= SHORT_NUMBER_SPAN ? s_.size() - SHORT_NUMBER_SPAN : 0;
             while (s_.size() >= SHORT_NUMBER_SPAN && pos_ <= limit) {
               const char* const p = base + pos_;
-              ShortNumber n;
               const char* e = nullptr;
-              if ((*p != '-' && static_cast<unsigned>(*p - '0') >= 10U) ||
-                  !(e = lex_short_number(p, n))) {
-                break;  // at an element of another form
+              // A whole number of up to seven digits first (the lexer below would stop at the
+              // same byte), then the general short form.
+              const int k = leading_digits(load_word(p));
+              if (k != 0 && k != 8 && (*p != '0' || k == 1) && (p[k] == ',' || p[k] == ']')) {
+                e = p + k;
+              } else {
+                ShortNumber n;
+                if ((*p != '-' && static_cast<unsigned>(*p - '0') >= 10U) ||
+                    !(e = lex_short_number(p, n))) {
+                  break;  // at an element of another form
+                }
               }
               pos_ = static_cast<std::size_t>(e - base);
               if (*e == ',') {
