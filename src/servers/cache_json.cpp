@@ -24,6 +24,13 @@ constexpr std::size_t MAX_DEPTH = 64;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Bytes that a string holds as they are: printable ASCII but the quote and the backslash.
+constexpr auto PLAIN = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0x20; c < 0x80; ++c) table[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return table;
+}();
+
 struct Number {
   enum class Kind { Unsigned, Signed, Real };
   Kind kind = Kind::Unsigned;
@@ -222,11 +229,28 @@ class Reader {
     return ok && require(given, 0b01, NAMES);
   }
 
-  bool expect(std::string_view bytes) {
-    if (static_cast<std::size_t>(end_ - p_) < bytes.size() ||
-        std::memcmp(p_, bytes.data(), bytes.size()) != 0)
-      return false;
-    p_ += bytes.size();
+  // The bytes of a literal, compared at a length known when compiled.
+  template <std::size_t N>
+  bool expect(const char (&bytes)[N]) {
+    constexpr std::size_t n = N - 1;
+    if (static_cast<std::size_t>(end_ - p_) < n) return false;
+    if constexpr (n < 8) {
+      if (std::memcmp(p_, bytes, n) != 0) return false;
+      p_ += n;
+      return true;
+    }
+    // Word by word, the last word overlapping the one before it.
+    std::uint64_t diff = 0;
+    auto compare = [&](std::size_t at) {
+      std::uint64_t a, b;
+      std::memcpy(&a, p_ + at, 8);
+      std::memcpy(&b, bytes + at, 8);
+      diff |= a ^ b;
+    };
+    for (std::size_t at = 0; at + 8 <= n; at += 8) compare(at);
+    if (n % 8 != 0) compare(n - 8);
+    if (diff != 0) return false;
+    p_ += n;
     return true;
   }
 
@@ -418,7 +442,12 @@ class Reader {
     std::size_t at = texts_->size();
     if (v.size() >= PackedText::NONE || at >= PackedText::NONE - v.size())
       return plain("the texts of the list are too large");
-    texts_->append(v.data(), v.size());
+    // A short text is copied as one word of 16 bytes when the bytes after it may be read.
+    if (v.size() <= 16 && v.data() >= begin_ && end_ - v.data() >= 16) {
+      texts_->append_short(v.data(), v.size());
+    } else {
+      texts_->append(v.data(), v.size());
+    }
     out = PackedText{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(v.size())};
     return true;
   }
@@ -521,6 +550,23 @@ class Reader {
     ++p_;
     const char* start = p_;
     for (;;) {
+      // Eight bytes at a time up to the first that is not plain, then byte by byte.
+      while (end_ - p_ >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p_, 8);
+        constexpr std::uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
+        std::uint64_t quote = w ^ (ONES * '"'), backslash = w ^ (ONES * '\\');
+        std::uint64_t special = (w | ((w - ONES * 0x20) & ~w) | ((quote - ONES) & ~quote) |
+                                 ((backslash - ONES) & ~backslash)) &
+                                HIGH;
+        if (special != 0) {
+          // The lowest flagged byte is exact (borrows only reach the bytes above it).
+          p_ += static_cast<unsigned>(__builtin_ctzll(special)) / 8;
+          break;
+        }
+        p_ += 8;
+      }
+      while (p_ != end_ && PLAIN[static_cast<unsigned char>(*p_)]) ++p_;
       if (p_ == end_) return syntax("unterminated string");
       auto c = static_cast<unsigned char>(*p_);
       if (c == '"') {
@@ -530,11 +576,7 @@ class Reader {
       }
       if (c == '\\') break;
       if (c < 0x20) return syntax("control character in a string");
-      if (c < 0x80) {
-        ++p_;
-      } else if (!utf8()) {
-        return false;
-      }
+      if (!utf8()) return false;
     }
     scratch_.assign(start, p_);
     for (;;) {
@@ -669,24 +711,41 @@ class Reader {
     const char* s = p_;
     if (at('-')) ++p_;
     if (p_ == end_ || !is_digit(*p_)) return syntax("invalid number");
+    // The integer part is added up as it is scanned; up to 18 digits cannot overflow.
+    std::uint64_t value = 0;
+    const char* digits = p_;
     if (*p_ == '0') {
       ++p_;
     } else {
-      while (p_ != end_ && is_digit(*p_)) ++p_;
+      while (p_ != end_ && is_digit(*p_)) value = value * 10 + static_cast<unsigned>(*p_++ - '0');
     }
     bool real = false;
+    const char* fraction = nullptr;
     if (at('.')) {
       ++p_;
       if (p_ == end_ || !is_digit(*p_)) return syntax("invalid number");
+      fraction = p_;
       while (p_ != end_ && is_digit(*p_)) ++p_;
       real = true;
     }
+    bool exponent = false;
     if (at('e') || at('E')) {
+      exponent = true;
       ++p_;
       if (at('+') || at('-')) ++p_;
       if (p_ == end_ || !is_digit(*p_)) return syntax("invalid number");
       while (p_ != end_ && is_digit(*p_)) ++p_;
       real = true;
+    }
+    if (!real && p_ - digits <= 18) {
+      if (*s == '-') {
+        n.i = -static_cast<std::int64_t>(value);
+        n.kind = Number::Kind::Signed;
+      } else {
+        n.u = value;
+        n.kind = Number::Kind::Unsigned;
+      }
+      return true;
     }
     if (!real) {
       if (*s == '-') {
@@ -704,6 +763,17 @@ class Reader {
       }
     }
     n.kind = Number::Kind::Real;
+    // A short decimal (15 digits at most, no exponent) is its digits over a power of ten, both
+    // exact as doubles, so that the one division rounds as reading the text would.
+    if (fraction != nullptr && !exponent && (fraction - 1 - digits) + (p_ - fraction) <= 15) {
+      static constexpr double POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+      std::uint64_t m = value;
+      for (const char* q = fraction; q != p_; ++q) m = m * 10 + static_cast<unsigned>(*q - '0');
+      n.d = static_cast<double>(m) / POWERS[p_ - fraction];
+      if (*s == '-') n.d = -n.d;
+      return true;
+    }
     auto r = std::from_chars(s, p_, n.d);
     if (r.ec == std::errc() && r.ptr == p_) return true;
     // Out of a double's range: a tiny value reads as zero or a subnormal, a huge one is refused.

@@ -72,6 +72,15 @@ class Buffer {
     if ((size_ + 1) * sizeof(T) > region_.size()) reserve(size_ + 1);
     return data()[size_++];
   }
+  // Appends n <= 16 bytes by copying 16 from `values` (which must all be readable) into room for
+  // them.
+  void append_short(const char* values, std::size_t n)
+    requires(sizeof(T) == 1)
+  {
+    reserve(size_ + 16);
+    std::memcpy(data() + size_, values, 16);
+    size_ += n;
+  }
   void append(const T* values, std::size_t n) {
     reserve(size_ + n);
     if (n > 0) std::memcpy(data() + size_, values, n * sizeof(T));
