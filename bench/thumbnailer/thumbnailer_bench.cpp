@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,28 @@ int run(const std::vector<std::string>& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Wall time of each run, kept so that the fastest and the middle run can be reported beside
+// the mean: on a shared machine the minimum shows the program's own cost best.
+class RunTimes {
+ public:
+  template <class F>
+  void time(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    m_ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  void report(benchmark::State& state) {
+    if (m_ms.empty()) return;
+    std::sort(m_ms.begin(), m_ms.end());
+    state.counters["min_ms"] = m_ms.front();
+    state.counters["median_ms"] = m_ms[m_ms.size() / 2];
+  }
+
+ private:
+  std::vector<double> m_ms;
+};
+
 struct Files {
   fs::path dir = fs::temp_directory_path() / ("tavro-thumb-bench-" + std::to_string(getpid()));
   std::string input = (dir / "game.sgf").string();
@@ -80,34 +103,46 @@ struct Files {
 
 // Start and exit without doing anything: /bin/true (linked against the shared C library).
 void BM_ProcessDoingNothing(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(run({"/bin/true"}));
+  RunTimes times;
+  for (auto _ : state) times.time([] { benchmark::DoNotOptimize(run({"/bin/true"})); });
+  times.report(state);
 }
-BENCHMARK(BM_ProcessDoingNothing)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ProcessDoingNothing)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The same with an empty C program linked as the thumbnailer is: the floor under every run.
 void BM_EmptyProgram(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(run({TAVRO_EMPTY_PROGRAM}));
+  RunTimes times;
+  for (auto _ : state) times.time([] { benchmark::DoNotOptimize(run({TAVRO_EMPTY_PROGRAM})); });
+  times.report(state);
 }
-BENCHMARK(BM_EmptyProgram)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_EmptyProgram)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The thumbnailer's own start and exit: its libraries are loaded, then the usage message.
 void BM_ThumbnailerUsageOnly(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(run({TAVRO_THUMBNAILER_EXE}));
+  RunTimes times;
+  for (auto _ : state) times.time([] { benchmark::DoNotOptimize(run({TAVRO_THUMBNAILER_EXE})); });
+  times.report(state);
 }
-BENCHMARK(BM_ThumbnailerUsageOnly)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ThumbnailerUsageOnly)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The whole run on a 300-move record.
 void BM_ThumbnailerRun(benchmark::State& state) {
   Files files;
   const std::string size = std::to_string(state.range(0));
+  RunTimes times;
   for (auto _ : state) {
-    if (run({TAVRO_THUMBNAILER_EXE, "-s", size, files.input, files.output}) != 0) {
+    int status = 0;
+    times.time([&] { status = run({TAVRO_THUMBNAILER_EXE, "-s", size, files.input, files.output}); });
+    if (status != 0) {
       state.SkipWithError("the thumbnailer failed");
       break;
     }
   }
+  times.report(state);
 }
-BENCHMARK(BM_ThumbnailerRun)->Arg(256)->Arg(2048)->Unit(benchmark::kMillisecond)->MinTime(2);
+// 300 runs at the size file managers ask most, fewer at the largest.
+BENCHMARK(BM_ThumbnailerRun)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ThumbnailerRun)->Arg(2048)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // Reading the 300-move record into its final position, in the process (warm).
 void BM_ReadRecord(benchmark::State& state) {
@@ -117,6 +152,28 @@ void BM_ReadRecord(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadRecord)->Unit(benchmark::kMillisecond);
+
+// The final position of the parsed 300-move record: replayed along the main line (what a
+// preview does), against building the whole game tree for it.
+void BM_FinalPosition(benchmark::State& state) {
+  const std::string text = record_text(300);
+  auto parsed = tavro::sgf::import::import_records(
+      text, tavro::sgf::import::sniff_format(text, std::string_view("sgf")));
+  if (!parsed || parsed->games.empty()) {
+    state.SkipWithError("the record was not read");
+    return;
+  }
+  const auto& root = parsed->games.front();
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      benchmark::DoNotOptimize(tavro::sgf::final_position::final_position(root));
+    } else {
+      benchmark::DoNotOptimize(tavro::sgf::final_position::final_position_through_game(root));
+    }
+  }
+  state.SetLabel(state.range(0) == 0 ? "replay" : "game tree");
+}
+BENCHMARK(BM_FinalPosition)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawPosition(benchmark::State& state) {
   const auto position = busy_position();
