@@ -35,7 +35,7 @@ class ServerCache {
   // MAX_READERS) and kept packed until they change. Touches nothing but the files, so it may run
   // on any thread: a cache of a hundred players with thousands of games each takes a moment, so
   // load it off the interface thread and hand the result over.
-  static constexpr unsigned MAX_READERS = 4;
+  static constexpr unsigned MAX_READERS = 8;
   static ServerCache load(const std::filesystem::path& root, unsigned readers = 0);
 
   const std::filesystem::path& root() const { return root_; }
