@@ -304,7 +304,7 @@ void JsonReader::type_error(std::string_view key, std::string_view expected) {
   fail(fmt::format("invalid type for {}: expected {}", key_label(key), expected));
 }
 
-bool JsonReader::take_null() {
+bool JsonReader::take_null_slow() {
   if (peek() == 'n') {
     if (s_.substr(pos_, 4) == "null") {
       pos_ += 4;
@@ -347,32 +347,6 @@ bool JsonReader::take_plain_key(std::string_view& key) {
   key_code_.size = n;
   pos_ += n + 3;
   return true;
-}
-
-// The word's first n bytes (n may exceed 8: the whole word), the others zero.
-inline std::uint64_t first_bytes(std::uint64_t w, std::size_t n) {
-  return n >= 8 ? w : n == 0 ? 0 : w & (~std::uint64_t{0} >> (64 - 8 * n));
-}
-
-bool JsonReader::next_key(std::string_view& key, const KeyCode& expected, bool& matched) {
-  const std::size_t n = expected.size;
-  if (WORDS_LITTLE_ENDIAN && n <= 24 && !fresh_ && s_.size() - pos_ >= 30 && s_[pos_] == ',' &&
-      s_[pos_ + 1] == '"') {
-    // ,"<expected>": compared as words; the 24 key bytes and the two after them are readable.
-    const char* const p = s_.data() + pos_ + 2;
-    if (first_bytes(load_word(p), n) == expected.lo &&
-        (n <= 8 || first_bytes(load_word(p + 8), n - 8) == expected.mid) &&
-        (n <= 16 || first_bytes(load_word(p + 16), n - 16) == expected.hi) &&
-        p[n] == '"' && p[n + 1] == ':') {
-      key = std::string_view(p, n);
-      key_code_ = expected;
-      pos_ += n + 4;
-      matched = true;
-      return true;
-    }
-  }
-  matched = false;
-  return next_key(key);
 }
 
 bool JsonReader::next_key(std::string_view& key) {
@@ -950,7 +924,7 @@ void JsonReader::read_string_array_into(std::vector<std::string>& out, std::stri
       while (p <= limit && *p == '"') {
         const int k = first_string_special(load_word(p + 1));
         if (k == 8 || p[1 + k] != '"') break;
-        append_short(out.emplace_back(), p + 1, static_cast<std::size_t>(k));
+        out.emplace_back(p + 1, static_cast<std::size_t>(k));
         p += k + 2;
         if (*p == ',') {
           ++p;

@@ -3,7 +3,9 @@
 // the stand-in engine's queries. It reads in place (no tree), refuses anything outside RFC 8259,
 // bounds nesting at 128 levels, and reports errors with the byte offset. The record readers on
 // top of it refuse repeated known keys and wrong types and skip unknown keys whole.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,8 +68,15 @@ class JsonReader {
   }
   [[nodiscard]] std::size_t offset() const { return pos_; }
 
-  // Consumes `null` when it is next; false otherwise (nothing consumed).
-  bool take_null();
+  // Consumes `null` when it is next; false otherwise (nothing consumed but blanks).
+  bool take_null() {
+    // The usual answer without a call: a value other than null starts right here.
+    if (pos_ < s_.size()) {
+      const char c = s_[pos_];
+      if (c != 'n' && c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+    }
+    return take_null_slow();
+  }
   // '{' is next or fails naming the record ("struct Response").
   void begin_object(std::string_view record);
   // Reads the next key of an object opened with begin_object, with its ':'; false at '}'.
@@ -76,7 +85,25 @@ class JsonReader {
   // next_key that first tries whether the key is `expected` (a key without quotes, backslashes
   // or control bytes: the one that usually comes next), which takes a few word compares instead
   // of a scan. `matched` tells whether it was; the outcome is that of next_key either way.
-  bool next_key(std::string_view& key, const KeyCode& expected, bool& matched);
+  bool next_key(std::string_view& key, const KeyCode& expected, bool& matched) {
+    const std::size_t n = expected.size;
+    if (std::endian::native == std::endian::little && n <= 24 && !fresh_ &&
+        s_.size() - pos_ >= 30 && s_[pos_] == ',' && s_[pos_ + 1] == '"') {
+      // ,"<expected>": compared as words; the 24 key bytes and the two after them are readable.
+      const char* const p = s_.data() + pos_ + 2;
+      if (first_bytes(p, n) == expected.lo && (n <= 8 || first_bytes(p + 8, n - 8) == expected.mid) &&
+          (n <= 16 || first_bytes(p + 16, n - 16) == expected.hi) && p[n] == '"' &&
+          p[n + 1] == ':') {
+        key = std::string_view(p, n);
+        key_code_ = expected;
+        pos_ += n + 4;
+        matched = true;
+        return true;
+      }
+    }
+    matched = false;
+    return next_key(key);
+  }
   // The code of the key that next_key read last (its decoded text).
   [[nodiscard]] const KeyCode& key_code() const { return key_code_; }
   void begin_array(std::string_view what);
@@ -130,6 +157,15 @@ class JsonReader {
   // nothing consumed, for any other form.
   bool take_plain_key(std::string_view& key);
   [[noreturn]] void type_error(std::string_view key, std::string_view expected);
+
+  bool take_null_slow();
+  // The first n bytes at p as a little-endian word (all eight when n >= 8), the others zero; the
+  // eight bytes at p must be readable.
+  static std::uint64_t first_bytes(const char* p, std::size_t n) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return n >= 8 ? w : n == 0 ? 0 : w & (~std::uint64_t{0} >> (64 - 8 * n));
+  }
 
   std::string_view s_;
   std::size_t pos_ = 0;
