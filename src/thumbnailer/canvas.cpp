@@ -1,5 +1,6 @@
 #include "thumbnailer/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -242,29 +243,37 @@ void Canvas::stroke(const Path& path, const Paint& paint, const Stroke& stroke) 
   if (pattern) cairo_pattern_destroy(pattern);
 }
 
-void Canvas::fill(const AlphaMask& mask, Rgba8 colour) {
-  if (!m_cr || mask.m_side != m_side) return;
+void Canvas::fill(const AlphaMask& mask, Rgba8 colour, std::uint32_t x, std::uint32_t y) {
+  if (!m_cr || mask.m_bytes.empty() || x >= m_side || y >= m_side) return;
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
       // cairo reads the mask and never writes it.
-      const_cast<unsigned char*>(mask.m_bytes.data()), CAIRO_FORMAT_A8, static_cast<int>(m_side),
-      static_cast<int>(m_side), static_cast<int>(mask.m_stride));
+      const_cast<unsigned char*>(mask.m_bytes.data()), CAIRO_FORMAT_A8,
+      static_cast<int>(mask.m_width), static_cast<int>(mask.m_height),
+      static_cast<int>(mask.m_stride));
   if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
     cairo_set_source_rgba(m_cr, unit(colour.r), unit(colour.g), unit(colour.b), unit(colour.a));
-    cairo_mask_surface(m_cr, surface, 0, 0);
+    cairo_mask_surface(m_cr, surface, x, y);
   }
   cairo_surface_destroy(surface);
 }
 
-std::optional<AlphaMask> AlphaMask::create(std::uint32_t side) {
-  if (side == 0 || side > 32767) return std::nullopt;
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, static_cast<int>(side));
+std::optional<AlphaMask> AlphaMask::create(std::uint32_t width, std::uint32_t height) {
+  if (width == 0 || height == 0 || width > 32767 || height > 32767) return std::nullopt;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, static_cast<int>(width));
   if (stride <= 0) return std::nullopt;
   AlphaMask mask;
-  mask.m_side = side;
+  mask.m_width = width;
+  mask.m_height = height;
   mask.m_stride = static_cast<std::size_t>(stride);
-  mask.m_bytes.assign(mask.m_stride * side, 0);
+  try {
+    mask.m_bytes.assign(mask.m_stride * height, 0);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
   return mask;
 }
+
+void AlphaMask::clear() { std::fill(m_bytes.begin(), m_bytes.end(), std::uint8_t{0}); }
 
 const unsigned char* Canvas::pixels() {
   if (!m_surface) return nullptr;

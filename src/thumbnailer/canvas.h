@@ -78,30 +78,33 @@ class RadialGradient {
 
 using Paint = std::variant<Rgba8, RadialGradient>;
 
-// A coverage mask of side × side pixels, one byte each (0 none, 255 full), for a paint that is
-// worked out pixel by pixel instead of through a path: starts empty.
+// A coverage mask of width × height pixels, one byte each (0 none, 255 full), for a paint that
+// is worked out pixel by pixel instead of through a path: starts empty.
 class AlphaMask {
  public:
-  // Nothing when the side is 0 or above what a canvas takes.
-  [[nodiscard]] static std::optional<AlphaMask> create(std::uint32_t side);
+  // Nothing when a side is 0 or above what a canvas takes, or the bytes cannot be allocated.
+  [[nodiscard]] static std::optional<AlphaMask> create(std::uint32_t width, std::uint32_t height);
 
-  [[nodiscard]] std::uint32_t side() const { return m_side; }
+  [[nodiscard]] std::uint32_t width() const { return m_width; }
+  [[nodiscard]] std::uint32_t height() const { return m_height; }
   [[nodiscard]] std::uint8_t at(std::uint32_t x, std::uint32_t y) const {
     return m_bytes[std::size_t{y} * m_stride + x];
   }
-  // Adds coverage `a` to the pixel (x, y), both below side(): it becomes 1 - (1 - old)(1 - a),
-  // which is what drawing the two in turn through source-over leaves.
+  // Adds coverage `a` to the pixel (x, y), below width() and height(): it becomes
+  // 1 - (1 - old)(1 - a), which is what drawing the two in turn through source-over leaves.
   void add(std::uint32_t x, std::uint32_t y, std::uint8_t a) {
     std::uint8_t& pixel = m_bytes[std::size_t{y} * m_stride + x];
     // old + a - old × a / 255, the product rounded as the compositor rounds it.
     const unsigned product = unsigned{pixel} * a + 128u;
     pixel = static_cast<std::uint8_t>(pixel + a - ((product + (product >> 8)) >> 8));
   }
+  // Every pixel back to no coverage.
+  void clear();
 
  private:
   friend class Canvas;
   AlphaMask() = default;
-  std::uint32_t m_side = 0;
+  std::uint32_t m_width = 0, m_height = 0;
   std::size_t m_stride = 0;  // bytes a row, as the rasterizer wants its masks laid out
   std::vector<std::uint8_t> m_bytes;
 };
@@ -128,9 +131,10 @@ class Canvas {
   void fill(const Path& path, const Paint& paint);
   // Stroke with the given width and miter limit, butt caps, miter joins, anti-aliased.
   void stroke(const Path& path, const Paint& paint, const Stroke& stroke);
-  // Draws `colour` source-over through the mask, which must have the canvas's side (else
-  // nothing is drawn): each pixel gets the colour at the mask's coverage.
-  void fill(const AlphaMask& mask, Rgba8 colour);
+  // Draws `colour` source-over through the mask laid with its top left corner on pixel
+  // (x, y): each pixel under it gets the colour at the mask's coverage; what lies beyond the
+  // canvas is left out.
+  void fill(const AlphaMask& mask, Rgba8 colour, std::uint32_t x = 0, std::uint32_t y = 0);
 
   [[nodiscard]] std::uint32_t side() const { return m_side; }
   // The premultiplied pixel at (x, y), both below side().

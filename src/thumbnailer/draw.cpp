@@ -55,37 +55,40 @@ void draw_star_points(Canvas& canvas, const ThumbnailLayout& l) {
   }
 }
 
-// The shadows are worked out pixel by pixel into one coverage mask, which is then drawn in
-// black through the rasterizer in one step. Each shadow is the radial gradient of its stone,
-// sampled where the rasterizer samples a gradient (at pixel centres), with its two stops
-// (alpha 80/255 at radius r, 0 at r + s/2, padded beyond both), so a pixel's coverage is
-// 80 × (1 - t) rounded, t = (distance - r) / (s/2) limited to 0..1. Overlapping shadows add up
-// in the mask as they would when drawn one after the other, so drawing the mask once leaves
-// what drawing every shadow in turn leaves, at a small part of the cost (a gradient fill costs
-// the rasterizer some hundred operations a pixel).
-void add_shadow(AlphaMask& mask, double cx, double cy, double inner, double outer) {
-  const double side = mask.side();
+// The shadows are worked out pixel by pixel into coverage masks that are drawn in black through
+// the rasterizer, one mask for each row of the board: a strip as wide as the canvas over the
+// pixel rows that the row's shadows reach, used again for the next row. Each shadow is the
+// radial gradient of its stone, sampled where the rasterizer samples a gradient (at pixel
+// centres), with its two stops (alpha 80/255 at radius r, 0 at r + s/2, padded beyond both), so
+// a pixel's coverage is 80 × (1 - t) rounded, t = (distance - r) / (s/2) limited to 0..1.
+// Overlapping shadows of one row add up in the mask as they would when drawn one after the
+// other, and the rows are drawn one after the other, so the picture is the one that drawing
+// every shadow in turn gives, at a small part of the cost (a gradient fill costs the rasterizer
+// some hundred operations a pixel), and the strip keeps the memory a run touches small.
+// `top` is the canvas row of the mask's first row.
+void add_shadow(AlphaMask& mask, double top, double cx, double cy, double inner, double outer) {
   const double left = std::max(0.0, std::floor(cx - outer));
-  const double right = std::min(side, std::ceil(cx + outer));
-  const double top = std::max(0.0, std::floor(cy - outer));
-  const double bottom = std::min(side, std::ceil(cy + outer));
-  if (!(right > left) || !(bottom > top)) return;
+  const double right = std::min(static_cast<double>(mask.width()), std::ceil(cx + outer));
+  const double first = std::max(top, std::floor(cy - outer));
+  const double last = std::min(top + mask.height(), std::ceil(cy + outer));
+  if (!(right > left) || !(last > first)) return;
   const double inner2 = inner * inner, outer2 = outer * outer;
   const double softness = outer - inner;
-  for (auto y = static_cast<std::uint32_t>(top); y < static_cast<std::uint32_t>(bottom); ++y) {
+  for (auto y = static_cast<std::uint32_t>(first); y < static_cast<std::uint32_t>(last); ++y) {
     const double dy = y + 0.5 - cy;
+    const auto row = static_cast<std::uint32_t>(y - top);
     for (auto x = static_cast<std::uint32_t>(left); x < static_cast<std::uint32_t>(right); ++x) {
       const double dx = x + 0.5 - cx;
       const double d2 = dx * dx + dy * dy;
       if (d2 >= outer2) continue;
       if (d2 <= inner2 || !(softness > 0)) {
-        mask.add(x, y, SHADOW_ALPHA);
+        mask.add(x, row, SHADOW_ALPHA);
         continue;
       }
       const double t = (std::sqrt(d2) - inner) / softness;
       const double a = SHADOW_ALPHA * (1 - std::clamp(t, 0.0, 1.0));
       const auto coverage = static_cast<std::uint8_t>(a + 0.5);
-      if (coverage != 0) mask.add(x, y, coverage);
+      if (coverage != 0) mask.add(x, row, coverage);
     }
   }
 }
@@ -135,21 +138,32 @@ void draw_shadows(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition&
   const double d = l.shadow_offset;
   const double inner = l.stone_radius;
   const double outer = l.stone_radius + l.shadow_softness / 2;
+  const double side = canvas.side();
   if (!std::isfinite(d) || !std::isfinite(inner) || !std::isfinite(outer) || inner < 0 ||
-      outer < inner) {
+      outer < inner || !(outer < side)) {
     return;
   }
+  // Every row's shadows lie within 2 × outer + 2 pixel rows.
+  const auto strip = static_cast<std::uint32_t>(std::min(side, std::ceil(2 * outer) + 2));
   std::optional<AlphaMask> mask;
   for (unsigned y = 0; y < l.rows; ++y) {
+    bool any = false;
+    double top = 0;
     for (unsigned x = 0; x < l.columns; ++x) {
       if (position.at(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)) == 0) continue;
-      if (!mask) mask = AlphaMask::create(canvas.side());
-      if (!mask) return;
       const auto [cx, cy] = l.centre(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
-      add_shadow(*mask, cx + d, cy + d, inner, outer);
+      if (!any) {
+        if (!mask) mask = AlphaMask::create(canvas.side(), strip);
+        if (!mask) return;
+        mask->clear();
+        // The centres of one row share their height.
+        top = std::clamp(std::floor(cy + d - outer), 0.0, side - strip);
+        any = true;
+      }
+      add_shadow(*mask, top, cx + d, cy + d, inner, outer);
     }
+    if (any) canvas.fill(*mask, Rgba8{0, 0, 0, 255}, 0, static_cast<std::uint32_t>(top));
   }
-  if (mask) canvas.fill(*mask, Rgba8{0, 0, 0, 255});
 }
 
 BoardPosition BoardPosition::empty(std::uint8_t columns, std::uint8_t rows) {

@@ -63,16 +63,18 @@ constexpr bool LIMIT_ADDRESS_SPACE = false;
 constexpr bool LIMIT_ADDRESS_SPACE = true;
 #endif
 
-// Makes room on the heap for one run in one step. The canvas, the picture, the shadow mask and
-// the PNG of a side of S pixels take less than 3 x 4S² bytes, which would otherwise arrive one
-// page fault per 4 KiB page while they are first written; a fault costs more than the drawing
-// of a page. The heap grows once by that much (plus room for the record and its final
-// position) and the pages are made present with one call; big buffers come from that heap
-// instead of fresh mappings. Where the kernel lacks MADV_POPULATE_WRITE the pages simply
-// arrive as they are touched.
+// Makes room on the heap for one run in one step. The canvas (4S² bytes for a side of S
+// pixels, turned into the picture where it lies), the PNG (up to about S²/2 bytes of a board)
+// and the encoder's own state (about 256 KiB) would otherwise arrive one page fault per 4 KiB
+// page while they are first written; a fault costs more than the drawing of a page. The heap
+// grows once by about that much (plus room for the record, its final position and the shadow
+// strips) and the pages are made present with one call; big buffers come from that heap
+// instead of fresh mappings. Pages made present but never used cost as much as faults, so the
+// room is not rounded up generously. Where the kernel lacks MADV_POPULATE_WRITE the pages
+// simply arrive as they are touched.
 void prepare_heap(std::uint32_t requested) {
   const std::size_t side = clamp_side(requested);
-  const std::size_t bytes = 3 * 4 * side * side + (std::size_t{256} << 10);
+  const std::size_t bytes = 4 * side * side + side * side / 2 + (std::size_t{320} << 10);
   // (32 MiB is the highest threshold malloc takes)
   (void)::mallopt(M_MMAP_THRESHOLD, static_cast<int>(std::min<std::size_t>(2 * bytes, 32u << 20)));
   (void)::mallopt(M_TRIM_THRESHOLD, static_cast<int>(8 * bytes));
