@@ -340,10 +340,10 @@ TEST(ThumbnailPicture, ShadowFollowsItsGradientToTheRim) {
   }
 }
 
-// The shadows, drawn once through one coverage mask, leave what filling every shadow in turn
-// with its own radial gradient leaves (the gradient paint of the canvas, over the pixels
-// around each shadow's circle), on a full board whose shadows overlap, at several sizes, up to
-// the rounding of each step.
+// The shadows, drawn through coverage masks (one strip a board row), leave what filling every
+// shadow in turn with its own radial gradient leaves (the gradient paint of the canvas, over
+// the pixels around each shadow's circle), on a full board whose shadows overlap, at several
+// sizes, up to the rounding of each step.
 TEST(ThumbnailPicture, ShadowMaskMatchesOneGradientPerStone) {
   for (const auto& [size, side] : {std::pair<std::uint8_t, std::uint32_t>{19, 256},
                                    {19, 2048}, {13, 128}, {9, 600}, {19, 152}}) {
