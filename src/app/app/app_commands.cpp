@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <any>
+#include <memory>
 
 #include "app/app/app.h"
 #include "app/base/log.h"
@@ -22,6 +24,20 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
 constexpr std::uint32_t DEAD_STONE_VISITS = 40;
 constexpr float DEAD_STONE_THRESHOLD = 0.55F;
+
+// Asks the windowing layer for the clipboard's text. It comes back on a later frame as a Pasted
+// event holding the text and the command it is for, so the App decides what it becomes.
+void request_clipboard_text(const std::shared_ptr<Clipboard>& clipboard, const runtime::UiEventSender& sender,
+                            ClipboardText::Use use) {
+  if (!clipboard) {
+    log::debug(TARGET, "no clipboard to paste from");
+    return;
+  }
+  clipboard->request_paste([sender, use](std::string text) {
+    auto held = std::make_shared<ClipboardText>(ClipboardText{std::move(text), use});
+    runtime::post_ui_event(sender, runtime::ui_event::Pasted{runtime::Outcome<std::any>(std::any(std::move(held)))});
+  });
+}
 
 bool has_markup(const game::Node& n) {
   for (const char* id : {"TR", "SQ", "CR", "MA", "LB"}) {
@@ -357,6 +373,9 @@ std::optional<AppCommand> App::apply_board_action(Action action) {
       set_result_from_count();
       return std::nullopt;
     case Action::PasteSgf:
+      // Not a command of its own: the clipboard's text arrives later and opens as a pasted game
+      // (or a link), like any other paste.
+      request_clipboard_text(services_.clipboard, sender_, ClipboardText::Use::Record);
       return std::nullopt;
     default:
       return app_command_for(action);
@@ -621,7 +640,7 @@ void App::run_plain(PlainCommand c) {
       break;
     case P::PasteBranch:
       requests_.paste_frame = frame_;
-      if (services_.clipboard) services_.clipboard->request_paste();
+      request_clipboard_text(services_.clipboard, sender_, ClipboardText::Use::Branch);
       break;
     case P::GuessDeadStones:
       guess_dead_stones();

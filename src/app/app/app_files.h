@@ -48,6 +48,14 @@ struct PasteResult {
   std::expected<files::OpenedRecord, files::LoadError> record;
 };
 
+// The clipboard's text as the windowing layer delivered it (UiEvent Pasted), and the command
+// that asked for it: Paste SGF reads it as a link or a record, Paste Branch as a branch.
+struct ClipboardText {
+  enum class Use : std::uint8_t { Record, Branch };
+  std::string text;
+  Use use = Use::Record;
+};
+
 // What the link-load job posts (UiEvent LinkLoaded): the record with the names it opens under
 // ("site: Black vs White"), or the text shown under the Open from URL window's field.
 struct LinkResult {

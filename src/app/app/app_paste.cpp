@@ -14,6 +14,17 @@ namespace ue = runtime::ui_event;
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::paste";
+
+// The clipboard's text the windowing layer read for Paste SGF or Paste Branch.
+void take_clipboard_text(App& app, ClipboardText delivered) {
+  if (delivered.use == ClipboardText::Use::Branch) {
+    // A paste answers the paste request, whatever becomes of its text.
+    app.requests_mut().paste_frame.reset();
+    log::info(TARGET, "the clipboard's branch is not added to the game: pasting branches is not available");
+    return;
+  }
+  app.paste_text(std::move(delivered.text));
+}
 }  // namespace
 
 void App::paste_text(std::string text) {
@@ -46,6 +57,10 @@ void App::paste_text(std::string text) {
 void App::handle_pasted(ue::Pasted& pasted) {
   if (!pasted.outcome) {
     notices_.warn_text(pasted.outcome.error());
+    return;
+  }
+  if (auto* delivered = std::any_cast<std::shared_ptr<ClipboardText>>(&*pasted.outcome)) {
+    if (*delivered) take_clipboard_text(*this, std::move(**delivered));
     return;
   }
   auto* held = std::any_cast<std::shared_ptr<PasteResult>>(&*pasted.outcome);

@@ -50,9 +50,20 @@ void RecordingClipboard::set_text(std::string text) {
   texts_.push_back(std::move(text));
 }
 
-void RecordingClipboard::request_paste() {
+void RecordingClipboard::request_paste(PasteDelivery deliver) {
   std::lock_guard lock(mutex_);
   ++pastes_;
+  if (deliver) waiting_.push_back(std::move(deliver));
+}
+
+int RecordingClipboard::answer_paste(const std::string& text) {
+  std::vector<PasteDelivery> due;
+  {
+    std::lock_guard lock(mutex_);
+    due = std::exchange(waiting_, {});
+  }
+  for (auto& deliver : due) deliver(text);
+  return static_cast<int>(due.size());
 }
 
 std::vector<std::string> RecordingClipboard::texts() const {

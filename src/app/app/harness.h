@@ -21,9 +21,9 @@
 //   EXPECT_EQ(h.app().notices().count("files-mode-stopped"), 0U);
 //
 // Events in: `press` (an Action), `run` (an AppCommand), `post` (a UiEvent), `advance` (the
-// clock), `frame` (the logic step). Out: `app()` (state, notices), `queries()` (engine lines),
-// `http->urls`, `clipboard->texts`, `update_delays`, `repaints`, `logs` (captured log lines) and
-// the files under `data_dir`.
+// clock), `frame` (the logic step), `clipboard->answer_paste` (the text of an asked paste). Out:
+// `app()` (state, notices), `queries()` (engine lines), `http->urls`, `clipboard->texts`,
+// `update_delays`, `repaints`, `logs` (captured log lines) and the files under `data_dir`.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -62,16 +62,21 @@ class RecordingHttp final : public HttpClient {
   std::vector<std::pair<std::string, std::string>> bodies_;
 };
 
+// Records what is put on the clipboard and every paste asked; the test answers the asked pastes
+// with `answer_paste`, as the windowing layer does on a later frame.
 class RecordingClipboard final : public Clipboard {
  public:
   void set_text(std::string text) override;
-  void request_paste() override;
+  void request_paste(PasteDelivery deliver) override;
   std::vector<std::string> texts() const;
   int paste_requests() const;
+  // Hands the text to every paste asked and not yet answered; how many were answered.
+  int answer_paste(const std::string& text);
 
  private:
   mutable std::mutex mutex_;
   std::vector<std::string> texts_;
+  std::vector<PasteDelivery> waiting_;
   int pastes_ = 0;
 };
 

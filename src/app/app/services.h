@@ -69,10 +69,16 @@ class FileDialogs {
 // The windowing layer's clipboard.
 class Clipboard {
  public:
+  // Receives the clipboard's text once it has been read (empty when the clipboard holds none).
+  using PasteDelivery = std::function<void(std::string text)>;
+
   virtual ~Clipboard() = default;
+  // Puts the text on the clipboard. Called on the interface thread, and by the copy job on a
+  // background thread.
   virtual void set_text(std::string text) = 0;
-  // Asks the windowing layer to paste; the text comes back as a paste event.
-  virtual void request_paste() = 0;
+  // Asks the windowing layer for the clipboard's text. It is read on the interface thread and
+  // handed to `deliver` on a later frame, at most once; `deliver` may be called on any thread.
+  virtual void request_paste(PasteDelivery deliver) = 0;
 };
 
 struct EngineBoot {

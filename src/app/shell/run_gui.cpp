@@ -15,6 +15,7 @@
 #include "app/shell/renderer.h"
 #include "app/shell/app_client.h"
 #include "app/shell/startup_client.h"
+#include "app/shell/toolkit_services.h"
 
 namespace tavro::shell {
 namespace {
@@ -42,21 +43,15 @@ class NoDialogs final : public app::FileDialogs {
   }
 };
 
-// The toolkit's clipboard; pasting is not wired yet.
-class ToolkitClipboard final : public app::Clipboard {
- public:
-  void set_text(std::string text) override { ImGui::SetClipboardText(text.c_str()); }
-  void request_paste() override { log::debug(TARGET, "paste asked; the clipboard is not read yet"); }
-};
-
-// The real services: the system clocks, the engine process, the desktop keyring, and the window's
-// wake-up for every background event.
-app::AppServices app_services(gui::Host& host) {
+// The real services: the system clocks, the engine process, the desktop keyring, the toolkit's
+// clipboard and the window's wake-up for every background event.
+app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
   app::AppServices services;
   services.launch_engine = app::launch_engine_process;
   services.repaint = host.waker();
   services.dialogs = std::make_shared<NoDialogs>();
-  services.clipboard = std::make_shared<ToolkitClipboard>();
+  services.save_dialog = toolkit.save_dialog;
+  services.clipboard = toolkit.clipboard;
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) services.program_path = std::move(exe);
@@ -87,12 +82,14 @@ int run_gui(main::Startup startup) {
   }
   (*host)->set_native_icon(options.icon);
   auto screenshots = startup.screenshots;
-  app::AppServices services = app_services(**host);
+  ToolkitServices toolkit((*host)->waker());
+  app::AppServices services = app_services(**host, toolkit);
   auto client = AppFrameClient::create(std::move(startup), std::move(services), host->get());
   if (!client) TAVRO_FATAL("failed to start the background runtime");
   (*client)->apply_at_start((*host)->main());
   Frame frame(**client, screenshots);
-  const int status = (*host)->run(frame);
+  ToolkitFrame window(frame, toolkit);
+  const int status = (*host)->run(window);
   log::debug(TARGET, "window closed");
   return status;
 }

@@ -273,6 +273,107 @@ TEST(AppPaste, ALinkOnTheClipboardGoesToTheLinkLoader) {
   EXPECT_EQ(a.notices().count("files-pasted"), 0U);
 }
 
+// ---- Paste SGF and Paste Branch through the clipboard -------------------------------------------
+
+TEST(AppPasteCommand, PasteSgfAsksTheClipboardAndItsAnswerOpensAsAPastedGame) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string notice;
+    std::size_t main_line;  // nodes of the main line afterwards
+  };
+  const std::vector<Case> cases = {
+      {"an SGF record", "(;GM[1]FF[4]SZ[9]PB[Ann]PW[Ben];B[aa];W[bb])", "files-pasted", 3},
+      {"a GIB record", "\\HS\\\n\\HE\\\nSTO 0 1 1 3 3\nSTO 0 2 2 15 15\n", "files-paste-imported", 3},
+      {"no record", "just some words", "files-paste-failed", 1},
+      {"an empty clipboard", "", "files-paste-failed", 1},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    auto& a = h.start();
+    h.press(keymap::Action::PasteSgf);
+    EXPECT_EQ(h.clipboard->paste_requests(), 1) << c.name;
+    EXPECT_FALSE(a.requests().paste_frame) << c.name;  // no branch is waited for
+    h.frame();
+    EXPECT_TRUE(a.document().untitled()) << c.name;  // nothing happens before the clipboard answers
+    EXPECT_EQ(h.clipboard->answer_paste(c.text), 1) << c.name;
+    ASSERT_TRUE(wait_for_notice(h, c.notice)) << c.name << ": " << notice_ids(a);
+    EXPECT_EQ(a.game().main_line().size(), c.main_line) << c.name;
+    EXPECT_FALSE(a.pending_open()) << c.name;
+    EXPECT_EQ(h.clipboard->answer_paste(c.text), 0) << c.name;  // one answer per request
+  }
+}
+
+TEST(AppPasteCommand, APastedGameNamesItsPlayersAndComesFromTheClipboard) {
+  Harness h;
+  auto& a = h.start();
+  h.press(keymap::Action::PasteSgf);
+  h.clipboard->answer_paste("(;GM[1]FF[4]SZ[19]PB[Ann]PW[Ben];B[pd];W[dp])");
+  ASSERT_TRUE(wait_for_notice(h, "files-pasted"));
+  EXPECT_TRUE(std::holds_alternative<files::source::Pasted>(
+      files::DocumentSource::of_document(a.document()).value));
+  EXPECT_FALSE(a.document().path);
+  EXPECT_EQ(a.game().info().black, "Ann");
+}
+
+TEST(AppPasteCommand, PasteSgfOverUnsavedEditsWaitsForTheReplaceQuestion) {
+  Harness h;
+  h.startup.sgf = h.write_file("open.sgf", "(;GM[1]SZ[9];B[aa])");
+  auto& a = h.start();
+  ASSERT_TRUE(h.frames_until([&] { return a.document().path.has_value(); }));
+  a.set_comment_draft("unsaved");
+  a.commit_pending_edits();
+  ASSERT_TRUE(a.document().modified);
+  h.press(keymap::Action::PasteSgf);
+  h.clipboard->answer_paste("(;GM[1]SZ[19];B[pd];W[dp];B[pp])");
+  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); })) << notice_ids(a);
+  EXPECT_EQ(a.document().path->filename(), "open.sgf");  // the edited game stays until the answer
+  EXPECT_EQ(a.notices().count("files-pasted"), 0U);
+  a.replace_pending();
+  EXPECT_EQ(a.notices().count("files-pasted"), 1U);
+  EXPECT_EQ(a.game().main_line().size(), 4U);
+  EXPECT_FALSE(a.document().path);
+}
+
+TEST(AppPasteCommand, ALinkFromPasteSgfGoesToTheLinkLoader) {
+  LinkHarness l;
+  l.transport->reply(std::string(RECORD_URL), 200, "(;GM[1]SZ[9]PB[A]PW[B];B[aa])");
+  auto& a = l.h.start();
+  l.h.press(keymap::Action::PasteSgf);
+  l.h.clipboard->answer_paste(std::string(LINK) + "\n");
+  ASSERT_TRUE(wait_for_notice(l.h, "files-opened")) << notice_ids(a);
+  EXPECT_EQ(a.open_from_url().link, LINK);
+  EXPECT_TRUE(starts_with(files::document_name(a.document()), "Pernavo: A vs B"));
+}
+
+TEST(AppPasteCommand, PasteBranchTextNeverReplacesTheGame) {
+  Harness h;
+  h.startup.sgf = h.write_file("open.sgf", "(;GM[1]SZ[9];B[aa])");
+  auto& a = h.start();
+  ASSERT_TRUE(h.frames_until([&] { return a.document().path.has_value(); }));
+  h.press(keymap::Action::PasteSubtree);
+  EXPECT_TRUE(a.requests().paste_frame);
+  // A whole record, which Paste SGF would open.
+  EXPECT_EQ(h.clipboard->answer_paste("(;GM[1]SZ[19];B[pd];W[dp])"), 1);
+  ASSERT_TRUE(h.frames_until([&] { return !a.requests().paste_frame; }));
+  for (int i = 0; i < 20; ++i) h.frame();
+  EXPECT_EQ(a.document().path->filename(), "open.sgf");
+  EXPECT_EQ(a.game().main_line().size(), 2U);
+  EXPECT_FALSE(a.pending_open());
+  EXPECT_EQ(a.notices().count("files-pasted"), 0U);
+}
+
+TEST(AppPasteCommand, WithoutAClipboardPasteSgfDoesNothing) {
+  Harness h;
+  h.services.clipboard = nullptr;
+  auto& a = h.start();
+  h.press(keymap::Action::PasteSgf);  // no crash, nothing read
+  for (int i = 0; i < 5; ++i) h.frame();
+  EXPECT_EQ(a.notices().count("files-paste-failed"), 0U) << notice_ids(a);
+  EXPECT_EQ(a.notices().count("files-pasted"), 0U);
+  EXPECT_TRUE(a.document().untitled());
+}
+
 // ---- The save dialog that answers later ------------------------------------------------------
 
 namespace {

@@ -1,0 +1,137 @@
+// The App in a real window under a display (CI runs this under xvfb-run): Paste SGF reads the
+// window system's clipboard through SDL and the text opens as a pasted game; Save As meets the
+// save dialog of a build without native dialogs and the frames go on.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app/harness.h"
+#include "app/gui/host.h"
+#include "app/shell/app_client.h"
+#include "app/shell/frame.h"
+#include "app/shell/toolkit_services.h"
+
+namespace tavro::shell {
+namespace {
+
+using keymap::Action;
+
+// Runs the window's frame and, after each logic step, the test's script; closes the window when
+// the script says so or after a time limit.
+class Scripted final : public gui::Application {
+ public:
+  Scripted(gui::Application& inner, std::function<bool(gui::Context&, int)> step)
+      : inner_(inner), step_(std::move(step)), until_(std::chrono::steady_clock::now() + std::chrono::seconds(20)) {}
+  void logic(gui::Context& ui) override {
+    inner_.logic(ui);
+    if (!closing_ && (step_(ui, frames_++) || std::chrono::steady_clock::now() > until_)) {
+      closing_ = true;
+      ui.push_command(gui::command::Close{});
+    }
+    ui.request_repaint();
+  }
+  void update(gui::Context& ui) override { inner_.update(ui); }
+  void on_exit() override { inner_.on_exit(); }
+
+ private:
+  gui::Application& inner_;
+  std::function<bool(gui::Context&, int)> step_;
+  std::chrono::steady_clock::time_point until_;
+  int frames_ = 0;
+  bool closing_ = false;
+};
+
+struct WindowRun {
+  app::testing::Harness h;
+  std::unique_ptr<gui::Host> host;
+  std::unique_ptr<ToolkitServices> toolkit;
+  std::unique_ptr<AppFrameClient> client;
+
+  WindowRun() {
+    gui::WindowOptions options;
+    auto opened = gui::Host::open(options, gui::Renderer::OpenGl);
+    EXPECT_TRUE(opened) << (opened ? "" : opened.error());
+    if (!opened) return;
+    host = std::move(*opened);
+    toolkit = std::make_unique<ToolkitServices>(host->waker());
+    h.services.clipboard = toolkit->clipboard;
+    h.services.save_dialog = toolkit->save_dialog;
+    h.services.repaint = host->waker();
+    auto built = AppFrameClient::create(h.startup, h.services, host.get());
+    EXPECT_TRUE(built) << (built ? "" : built.error());
+    if (built) client = std::move(*built);
+  }
+  void run(const std::function<bool(gui::Context&, int)>& step) {
+    Frame frame(*client, std::nullopt);
+    ToolkitFrame window(frame, *toolkit);
+    Scripted scripted(window, step);
+    host->run(scripted);
+  }
+};
+
+TEST(ToolkitWindow, PasteSgfOpensTheWindowSystemsClipboardText) {
+  WindowRun w;
+  ASSERT_TRUE(w.client);
+  auto& a = w.client->app();
+  int asked_at = -1;
+  w.run([&](gui::Context&, int frame) {
+    if (frame == 1) {
+      // Another program's copy, as the window system holds it.
+      EXPECT_EQ(SDL_SetClipboardText("(;GM[1]FF[4]SZ[9]PB[Ann]PW[Ben];B[cc];W[gg];B[ee])"), 0) << SDL_GetError();
+      a.perform(Action::PasteSgf);
+      asked_at = frame;
+    }
+    return a.notices().count("files-pasted") == 1;
+  });
+  EXPECT_EQ(asked_at, 1);
+  ASSERT_EQ(a.notices().count("files-pasted"), 1U);
+  EXPECT_EQ(a.game().main_line().size(), 4U);
+  EXPECT_EQ(a.game().info().black, "Ann");
+}
+
+TEST(ToolkitWindow, CopySgfThenPasteSgfRoundTripsThroughTheWindowSystem) {
+  WindowRun w;
+  ASSERT_TRUE(w.client);
+  auto& a = w.client->app();
+  bool pasted = false;
+  w.run([&](gui::Context&, int frame) {
+    if (frame == 1) a.perform(Action::CopySgf);  // written by a background job
+    if (!pasted && a.notices().count("files-game-copied") == 1) {
+      pasted = true;
+      a.perform(Action::PasteSgf);
+    }
+    return a.notices().count("files-pasted") == 1;
+  });
+  EXPECT_EQ(a.notices().count("files-pasted"), 1U);
+  char* held = SDL_GetClipboardText();
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(std::string(held).rfind("(;", 0), 0U) << held;
+  SDL_free(held);
+}
+
+TEST(ToolkitWindow, SaveAsIsCancelledWhileTheFramesGoOn) {
+  WindowRun w;
+  ASSERT_TRUE(w.client);
+  auto& a = w.client->app();
+  a.set_comment_draft("unsaved");
+  a.commit_pending_edits();
+  int shown_until = -1;
+  w.run([&](gui::Context&, int frame) {
+    if (frame == 1) {
+      EXPECT_TRUE(a.save_as());
+    }
+    if (frame > 1 && shown_until < 0 && !a.save_dialog_shown()) shown_until = frame;
+    return shown_until >= 0 && frame > shown_until + 2;
+  });
+  EXPECT_EQ(shown_until, 2);  // answered on the next frame
+  EXPECT_TRUE(a.document().modified);
+  EXPECT_FALSE(a.document().path);
+  EXPECT_EQ(a.notices().count("files-saved"), 0U);
+}
+
+}  // namespace
+}  // namespace tavro::shell
