@@ -251,16 +251,17 @@ const Source* ServerCache::source(ServerKind kind, std::string_view id) const {
   return it == sources_.end() ? nullptr : &*it;
 }
 
-std::vector<GameSummary>& ServerCache::unpacked(Games& games) {
-  if (games.packed.owner || games.packed.count > 0) {
-    games.full = GameList(games.packed).summaries();
-    games.packed = PackedList{};
-  }
+const std::vector<GameSummary>& ServerCache::records(Games& games) {
+  if (!games.built && games.packed.count > 0) games.full = GameList(games.packed).summaries();
+  games.built = true;
   return games.full;
 }
 
 std::vector<GameSummary>& ServerCache::records_of(ServerKind kind, std::string_view id) {
-  return unpacked(games_[{kind, std::string(id)}]);
+  Games& games = games_[{kind, std::string(id)}];
+  records(games);
+  games.packed = PackedList{};
+  return games.full;
 }
 
 GameList ServerCache::game_list(ServerKind kind, std::string_view id) const {
@@ -273,7 +274,7 @@ GameList ServerCache::game_list(ServerKind kind, std::string_view id) const {
 
 const std::vector<GameSummary>& ServerCache::games(ServerKind kind, std::string_view id) const {
   auto it = games_.find({kind, std::string(id)});
-  return it == games_.end() ? NO_GAMES : unpacked(it->second);
+  return it == games_.end() ? NO_GAMES : records(it->second);
 }
 
 std::optional<Gap> ServerCache::gap(ServerKind kind, std::string_view id) const {

@@ -95,14 +95,17 @@ class ServerCache {
                                                      std::string_view bytes);
   std::vector<Source>::const_iterator find(ServerKind kind, std::string_view id) const;
 
-  // A player's games: packed as read from disk until the list is first changed or asked for as
-  // records, then records.
+  // A player's games: packed as read from disk until the list first changes. Asking for records
+  // builds `full` beside the packed list, which stays (so that views of it stay valid) until the
+  // list changes.
   struct Games {
     PackedList packed;
     std::vector<GameSummary> full;
+    bool built = false;  // `full` holds the list even while `packed` does too
   };
-  // The list as records, unpacked if need be; inserted empty when the player has none.
-  static std::vector<GameSummary>& unpacked(Games& games);
+  static const std::vector<GameSummary>& records(Games& games);
+  // The list as records to change: the packed form is dropped; inserted empty when the player
+  // has none.
   std::vector<GameSummary>& records_of(ServerKind kind, std::string_view id);
 
   std::filesystem::path root_;

@@ -247,9 +247,17 @@ TEST_F(Cache, LoadedListsReadInPlaceAndChangeAlike) {
   }
   EXPECT_EQ(copy->game_list(ServerKind::Pnr, "7").summaries(), list);
 
-  // Asked for as records: the same, and the view reads the records from then on.
+  // Asked for as records: the same, and a view taken before still reads (the copy alone holds
+  // the loaded memory now).
+  auto before = copy->game_list(ServerKind::Pnr, "7");
   EXPECT_EQ(copy->games(ServerKind::Pnr, "7"), list);
+  EXPECT_EQ(before.summaries(), list);
   EXPECT_EQ(copy->game_list(ServerKind::Pnr, "7").summaries(), list);
+  // Changed after that: the records are what changes.
+  ASSERT_FALSE(copy->merge_page(ServerKind::Pnr, "7", games({"9"}), 3));
+  EXPECT_EQ(ids(copy->game_list(ServerKind::Pnr, "7").summaries()),
+            (std::vector<std::string>{"9", "5", "4", "3"}));
+  EXPECT_EQ(copy->games(ServerKind::Pnr, "7").size(), 4u);
 
   // Changes of a list still packed.
   struct Step {
