@@ -725,8 +725,9 @@ double JsonReader::read_double(std::string_view key) {
       (c == '-' || static_cast<unsigned>(c - '0') < 10U)) {
     const char* const p = s_.data() + pos_;
     ShortNumber n;
+    // Only the engine's usual form here, so that this stays small; every other form goes
+    // through scan_number and to_double, which give the same value.
     const char* e = lex_engine_float(p, n);
-    if (!e) e = lex_short_number(p, n);
     if (e && n.mantissa < (std::uint64_t{1} << 53) && n.exp10 >= -22 && n.exp10 <= 22) {
       pos_ += static_cast<std::size_t>(e - p);
       const double m = static_cast<double>(n.mantissa);
