@@ -6,7 +6,13 @@
 //   props::set(list, "C", {"a comment"});
 //   if (auto c = props::first_value(list, "C")) use(*c);
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <new>
+#include <type_traits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,11 +71,142 @@ std::optional<double> komi(const PropertyList& list);
 std::optional<std::uint32_t> handicap(const PropertyList& list);
 }  // namespace props
 
+struct SgfNode;
+
+// Where a record reader takes the storage of its child lists from: slabs of memory carved in
+// order, so that a tree read from a record allocates once per slab instead of once per node.
+// A slab lives while any list in it lives, whichever thread drops it last; a list that grows
+// later moves to a heap block of its own. One source serves one thread.
+class ChildBlocks {
+ public:
+  ChildBlocks() = default;
+  ChildBlocks(const ChildBlocks&) = delete;
+  ChildBlocks& operator=(const ChildBlocks&) = delete;
+  ~ChildBlocks();
+
+  // A block for `count` nodes (at least 1), its header filled in.
+  [[nodiscard]] SgfNode* allocate(std::size_t count);
+
+ private:
+  void retire() noexcept;
+  void* slab_ = nullptr;
+  std::size_t slab_bytes_ = 0;  // size of the current slab
+  std::size_t used_ = 0;    // bytes carved from the current slab, its header included
+  std::size_t handed_ = 0;  // blocks carved from it
+};
+
+// The children of a record node, the first continuing the main line. It offers the parts of
+// std::vector's interface that the program uses (contiguous storage, pointer iterators),
+// converts to and from std::vector, and compares with it. Its storage is a heap block of its
+// own or a block in a reader's slab (ChildBlocks); either way the list owns its nodes.
+class ChildList {
+ public:
+  using value_type = SgfNode;
+  using size_type = std::size_t;
+  using difference_type = std::ptrdiff_t;
+  using reference = SgfNode&;
+  using const_reference = const SgfNode&;
+  using pointer = SgfNode*;
+  using const_pointer = const SgfNode*;
+  using iterator = SgfNode*;
+  using const_iterator = const SgfNode*;
+  using reverse_iterator = std::reverse_iterator<iterator>;
+  using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+
+  ChildList() noexcept = default;
+  ChildList(std::initializer_list<SgfNode> init);
+  ChildList(const std::vector<SgfNode>& v);
+  ChildList(std::vector<SgfNode>&& v);
+  ChildList(const ChildList& other);
+  ChildList(ChildList&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)),
+        size_(std::exchange(other.size_, 0)),
+        cap_(std::exchange(other.cap_, 0)) {}
+  ~ChildList();
+
+  ChildList& operator=(const ChildList& other);
+  ChildList& operator=(ChildList&& other) noexcept;
+  ChildList& operator=(std::initializer_list<SgfNode> init);
+
+  operator std::vector<SgfNode>() const&;
+  operator std::vector<SgfNode>() &&;
+
+  [[nodiscard]] SgfNode* data() noexcept { return data_; }
+  [[nodiscard]] const SgfNode* data() const noexcept { return data_; }
+  [[nodiscard]] size_type size() const noexcept { return size_; }
+  [[nodiscard]] bool empty() const noexcept { return size_ == 0; }
+  [[nodiscard]] size_type capacity() const noexcept { return cap_; }
+
+  iterator begin() noexcept { return data_; }
+  iterator end() noexcept;
+  const_iterator begin() const noexcept { return data_; }
+  const_iterator end() const noexcept;
+  const_iterator cbegin() const noexcept { return begin(); }
+  const_iterator cend() const noexcept { return end(); }
+  reverse_iterator rbegin() noexcept;
+  reverse_iterator rend() noexcept;
+  const_reverse_iterator rbegin() const noexcept;
+  const_reverse_iterator rend() const noexcept;
+  const_reverse_iterator crbegin() const noexcept;
+  const_reverse_iterator crend() const noexcept;
+
+  SgfNode& operator[](size_type i);
+  const SgfNode& operator[](size_type i) const;
+  SgfNode& at(size_type i);
+  const SgfNode& at(size_type i) const;
+  SgfNode& front();
+  const SgfNode& front() const;
+  SgfNode& back();
+  const SgfNode& back() const;
+
+  void reserve(size_type n);
+  void clear() noexcept;
+  template <class... Args>
+  SgfNode& emplace_back(Args&&... args);
+  void push_back(const SgfNode& node);
+  void push_back(SgfNode&& node);
+  void pop_back();
+  void resize(size_type n);
+  template <class It, class = typename std::iterator_traits<It>::iterator_category>
+  void assign(It first, It last);
+  iterator insert(const_iterator pos, const SgfNode& node);
+  iterator insert(const_iterator pos, SgfNode&& node);
+  template <class... Args>
+  iterator emplace(const_iterator pos, Args&&... args);
+  iterator erase(const_iterator pos);
+  iterator erase(const_iterator first, const_iterator last);
+  void swap(ChildList& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(cap_, other.cap_);
+  }
+
+  // For record readers: a new empty node at the end, its storage from `blocks` while the list
+  // has none yet; and the list made of `nodes`, moved in, in one block from `blocks`.
+  SgfNode& emplace_back_in(ChildBlocks& blocks);
+  void assign_in(ChildBlocks& blocks, std::vector<SgfNode>&& nodes);
+
+  friend bool operator==(const ChildList& a, const ChildList& b);
+  friend bool operator==(const ChildList& a, const std::vector<SgfNode>& b);
+
+ private:
+  SgfNode* data_ = nullptr;
+  std::uint32_t size_ = 0;
+  std::uint32_t cap_ = 0;
+
+  [[nodiscard]] size_type next_capacity() const;
+  // Moves the nodes to a heap block of `n` slots.
+  void grow(size_type n);
+  void destroy_all() noexcept;
+  void release() noexcept;
+  void free_storage() noexcept;
+};
+
 // One node of a record tree: its properties and its children, the first continuing the main
 // line. Destroying a tree never recurses, so records of any depth are released safely.
 struct SgfNode {
   PropertyList properties;
-  std::vector<SgfNode> children;
+  ChildList children;
 
   SgfNode() = default;
   explicit SgfNode(PropertyList props) : properties(std::move(props)) {}
@@ -77,7 +214,9 @@ struct SgfNode {
   SgfNode(SgfNode&&) noexcept = default;
   SgfNode& operator=(const SgfNode& other);
   SgfNode& operator=(SgfNode&&) noexcept;
-  ~SgfNode();
+  ~SgfNode() {
+    if (!children.empty()) release_tree();
+  }
 
   const ValueList* get(std::string_view id) const { return props::get(properties, id); }
   bool has(std::string_view id) const { return props::has(properties, id); }
@@ -88,6 +227,85 @@ struct SgfNode {
 
   // Whole-tree comparison, without recursion.
   friend bool operator==(const SgfNode& a, const SgfNode& b);
+
+ private:
+  // Releases the children and everything below them, without recursion.
+  void release_tree() noexcept;
 };
+
+inline ChildList::~ChildList() {
+  destroy_all();
+  release();
+}
+
+inline ChildList& ChildList::operator=(ChildList&& other) noexcept {
+  if (this != &other) {
+    destroy_all();
+    release();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    cap_ = std::exchange(other.cap_, 0);
+  }
+  return *this;
+}
+
+inline void ChildList::clear() noexcept { destroy_all(); }
+
+inline void ChildList::destroy_all() noexcept {
+  for (size_type i = 0; i < size_; ++i) data_[i].~SgfNode();
+  size_ = 0;
+}
+
+inline void ChildList::release() noexcept {
+  if (data_ != nullptr) free_storage();
+  data_ = nullptr;
+  cap_ = 0;
+}
+
+inline ChildList::iterator ChildList::end() noexcept { return data_ + size_; }
+inline ChildList::const_iterator ChildList::end() const noexcept { return data_ + size_; }
+inline SgfNode& ChildList::operator[](size_type i) { return data_[i]; }
+inline const SgfNode& ChildList::operator[](size_type i) const { return data_[i]; }
+inline ChildList::reverse_iterator ChildList::rbegin() noexcept { return reverse_iterator(end()); }
+inline ChildList::reverse_iterator ChildList::rend() noexcept { return reverse_iterator(begin()); }
+inline ChildList::const_reverse_iterator ChildList::rbegin() const noexcept { return const_reverse_iterator(end()); }
+inline ChildList::const_reverse_iterator ChildList::rend() const noexcept { return const_reverse_iterator(begin()); }
+inline ChildList::const_reverse_iterator ChildList::crbegin() const noexcept { return rbegin(); }
+inline ChildList::const_reverse_iterator ChildList::crend() const noexcept { return rend(); }
+inline ChildList::iterator ChildList::erase(const_iterator pos) { return erase(pos, pos + 1); }
+inline SgfNode& ChildList::front() { return data_[0]; }
+inline const SgfNode& ChildList::front() const { return data_[0]; }
+inline SgfNode& ChildList::back() { return data_[size_ - 1]; }
+inline const SgfNode& ChildList::back() const { return data_[size_ - 1]; }
+
+template <class... Args>
+SgfNode& ChildList::emplace_back(Args&&... args) {
+  if (size_ == cap_) {
+    // The arguments may refer to a node of this list, which growing moves.
+    SgfNode node(std::forward<Args>(args)...);
+    grow(next_capacity());
+    ::new (static_cast<void*>(data_ + size_)) SgfNode(std::move(node));
+  } else {
+    ::new (static_cast<void*>(data_ + size_)) SgfNode(std::forward<Args>(args)...);
+  }
+  return data_[size_++];
+}
+
+template <class It, class>
+void ChildList::assign(It first, It last) {
+  clear();
+  if constexpr (std::is_base_of_v<std::forward_iterator_tag, typename std::iterator_traits<It>::iterator_category>) {
+    reserve(static_cast<size_type>(std::distance(first, last)));
+  }
+  for (; first != last; ++first) emplace_back(*first);
+}
+
+template <class... Args>
+ChildList::iterator ChildList::emplace(const_iterator pos, Args&&... args) {
+  const auto at = static_cast<size_type>(pos - begin());
+  emplace_back(std::forward<Args>(args)...);
+  std::rotate(begin() + at, end() - 1, end());
+  return begin() + at;
+}
 
 }  // namespace tavro::game

@@ -18,6 +18,9 @@ namespace tavro::sgf::detail {
 
 // What a byte starts outside a value, and which bytes stop the plain copy of a value.
 enum ByteClass : std::uint8_t { SKIP = 0, LPAREN, RPAREN, SEMICOLON, OPEN, UPPER, LOWER };
+// The token kinds of the punctuation follow the same order.
+static_assert(static_cast<int>(TokenKind::LParen) == LPAREN - LPAREN && static_cast<int>(TokenKind::RParen) == RPAREN - LPAREN &&
+              static_cast<int>(TokenKind::Semicolon) == SEMICOLON - LPAREN);
 
 struct ByteTables {
     std::array<std::uint8_t, 256> start{};
@@ -127,6 +130,40 @@ public:
         }
         m_pos = n;
         return false;
+    }
+    // The node after a semicolon when it is the common one: one identifier of capitals and
+    // one value written plainly, followed by a parenthesis, a semicolon or the end. Then its
+    // two tokens are given, `after` becomes the token that follows them (`has_after` is false
+    // at the end of the text) and true is returned; for any other node nothing is read.
+    bool simple_node(RawToken& id, RawToken& value, RawToken& after, bool& has_after) {
+        char const* const data = m_text.data();
+        std::size_t const n = m_text.size();
+        std::size_t i = m_pos;
+        while (i < n && class_of(data[i]) == SKIP) ++i;
+        std::size_t const id_start = i;
+        while (i < n && class_of(data[i]) == UPPER) ++i;
+        std::size_t const id_end = i;
+        if (id_end == id_start) return false;
+        while (i < n && class_of(data[i]) == SKIP) ++i;
+        if (i >= n || data[i] != '[') return false;
+        std::size_t const open = i;
+        std::size_t const close = find_value_stop(data, open + 1, n);
+        if (close >= n || data[close] != ']') return false;
+        i = close + 1;
+        while (i < n && class_of(data[i]) == SKIP) ++i;
+        if (i < n) {
+            std::uint8_t const c = class_of(data[i]);
+            if (c != LPAREN && c != RPAREN && c != SEMICOLON) return false;
+            after = RawToken{i, 0, 0, static_cast<TokenKind>(c - LPAREN), false};
+            has_after = true;
+            m_pos = i + 1;
+        } else {
+            has_after = false;
+            m_pos = n;
+        }
+        id = RawToken{id_start, 0, static_cast<std::uint32_t>(id_end - id_start), TokenKind::Ident, false};
+        value = RawToken{open, 0, static_cast<std::uint32_t>(close - open - 1), TokenKind::Value, false};
+        return true;
     }
     // Drops the arena texts of the tokens scanned so far (their views become invalid).
     void clear_arena() { m_arena.clear(); }

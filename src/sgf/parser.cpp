@@ -75,13 +75,14 @@ struct Line {
     std::unique_ptr<SgfNode> first;
     SgfNode* last = nullptr;
 
-    // A new empty node at the end of the line, filled in place by the reader.
-    SgfNode& append() {
+    // A new empty node at the end of the line, filled in place by the reader; the lists of
+    // children come from the reader's slabs.
+    SgfNode& append(game::ChildBlocks& blocks) {
         if (!first) {
             first = std::make_unique<SgfNode>();
             last = first.get();
         } else {
-            last = &last->children.emplace_back();
+            last = &last->children.emplace_back_in(blocks);
         }
         return *last;
     }
@@ -121,6 +122,7 @@ public:
     }
 
 private:
+    game::ChildBlocks m_blocks;  // the slabs the trees' lists of children are carved from; they outlive the parser
     detail::Scanner m_scanner;
     detail::RawToken m_tok{};  // the current token, valid while m_has
     bool m_has = false;
@@ -169,7 +171,7 @@ private:
                 case TokenKind::Semicolon:
                     if (stack.back().flattening) {
                         advance();
-                        read_node(stack.back().flattened.append());
+                        read_node(stack.back().flattened.append(m_blocks));
                         break;
                     }
                     [[fallthrough]];
@@ -190,12 +192,12 @@ private:
         if (!tree.flattened.empty()) tree.variations.push_back(std::move(*tree.flattened.first));
         std::optional<SgfNode> result;
         if (!tree.nodes.empty()) {
-            tree.nodes.last->children = std::move(tree.variations);
+            tree.nodes.last->children.assign_in(m_blocks, std::move(tree.variations));
             result = std::move(*tree.nodes.first);
         } else if (!tree.variations.empty()) {
             warn(EmptyVariationNode{}, close_offset());
             SgfNode n;
-            n.children = std::move(tree.variations);
+            n.children.assign_in(m_blocks, std::move(tree.variations));
             result = std::move(n);
         } else {
             warn(EmptyVariation{}, close_offset());
@@ -211,11 +213,18 @@ private:
         OpenTree tree;
         while (true) {
             if (at(TokenKind::Semicolon)) {
-                advance();
-                read_node(tree.nodes.append());
+                SgfNode& node = tree.nodes.append(m_blocks);
+                detail::RawToken id;
+                detail::RawToken value;
+                if (m_scanner.simple_node(id, value, m_tok, m_has)) {
+                    read_single(node, id, value);
+                } else {
+                    advance();
+                    read_node(node);
+                }
             } else if (tree.nodes.empty() && at(TokenKind::Ident)) {
                 warn(MissingSemicolon{}, m_tok.offset);
-                read_node(tree.nodes.append());
+                read_node(tree.nodes.append(m_blocks));
             } else {
                 break;
             }
@@ -373,13 +382,18 @@ private:
 
     // A node of one identifier and one value, both read already.
     void read_single(SgfNode& node, detail::RawToken const& id, detail::RawToken const& value) {
-        Property& p = node.properties.emplace_back();
-        p.id.assign(m_scanner.text(id));
+        std::string_view const id_text = m_scanner.text(id);
+        Property& p = node.properties.emplace_back(std::string(id_text.data(), id_text.size()), game::ValueList());
         p.values.emplace_back(m_scanner.text(value));
         if (m_has)
             m_scanner.clear_arena_except(m_tok);
         else
             m_scanner.clear_arena();
+        // A move of either colour needs no look in the table.
+        if (p.id.size() == 1 && (p.id[0] == 'B' || p.id[0] == 'W')) {
+            std::string_view const v = p.values[0];
+            if (v.empty() || (v.size() == 2 && is_letter(v[0]) && is_letter(v[1]))) return;
+        }
         auto const* entry = find_sgf_property(p.id);
         if (entry == nullptr || value_fine(*entry, p.values[0])) return;
         m_property_offsets.clear();

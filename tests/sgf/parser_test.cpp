@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <random>
 #include <thread>
 
 #include "sgf/writer.h"
@@ -93,6 +94,74 @@ TEST(Parser, NodesOfEveryShapeKeepTheirProperties) {
     // The node after a single-property node starts where that one ended.
     auto chain = ok("(;B[aa];W[bb]C[c];B[cc])");
     EXPECT_EQ(chain.games[0], node({{"B", {"aa"}}}, {node({{"W", {"bb"}}, {"C", {"c"}}}, {node({{"B", {"cc"}}})})}));
+}
+
+// The warnings without their offsets, which move when text is inserted.
+std::vector<WarningDetail> details(std::vector<Warning> const& warnings) {
+    std::vector<WarningDetail> out;
+    for (auto const& w : warnings) out.push_back(w.detail);
+    return out;
+}
+
+// A run of small letters after a semicolon is skipped, and it keeps the node after it off the
+// shortcut for nodes of one plain property; trees and warnings must not change.
+std::string off_the_shortcut(std::string_view text) {
+    std::string out;
+    bool in_value = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char const c = text[i];
+        out.push_back(c);
+        if (in_value) {
+            if (c == '\\' && i + 1 < text.size()) out.push_back(text[++i]);
+            else if (c == ']') in_value = false;
+        } else if (c == '[') {
+            in_value = true;
+        } else if (c == ';') {
+            out += "q";
+        }
+    }
+    return out;
+}
+
+void expect_same_reading(std::string const& text) {
+    auto fast = parse(text);
+    auto slow = parse(off_the_shortcut(text));
+    ASSERT_EQ(fast.has_value(), slow.has_value()) << text;
+    if (!fast) return;
+    ASSERT_EQ(fast->games.size(), slow->games.size()) << text;
+    for (std::size_t i = 0; i < fast->games.size(); ++i) EXPECT_EQ(fast->games[i], slow->games[i]) << text;
+    EXPECT_EQ(details(fast->warnings), details(slow->warnings)) << text;
+}
+
+TEST(Parser, ShortcutForPlainNodesReadsAsTheFullReader) {
+    std::vector<std::string> cases{
+        "(;B[pd];W[dp])",         "(;B[pd] ;W[dp]\n)",   "(;B [pd]\t;W[])",       "(;B[pd]x;W[dp])",
+        "(;B[pd]C[x])",           "(;B[p\\]d];W[dp])",   "(;C[a\r\nb];B[aa])",    "(;AddBlack[aa])",
+        "(;B[pd]",                "(;B[pd][qq])",        "(;KM[abc];B[zz1])",     "(;B[pd](;W[aa])(;W[bb]))",
+        "(;B[pd]);W[aa]",         "(;B[pd]1;W[aa])",     "(;B[pd]Xy[1];W[aa])",   "(;BB[pd];W)",
+        "(;[pd];W[aa])",          "(;B[aa];;W[bb])",     "(;B[",                  "(;B[aa]\n(;W[bb]",
+        "(;HA[x];SZ[19];B[tt])",  "(;B[aa]b[bb])",       "(;B1[aa];W[bb])",       "(;Ö[aa];B[bb])",
+    };
+    for (auto const& c : cases) expect_same_reading(c);
+
+    // Random records of plain and other nodes, with spacing and stray bytes between tokens.
+    std::mt19937 rng(11);
+    auto pick = [&](std::vector<std::string> const& from) { return from[rng() % from.size()]; };
+    std::vector<std::string> const ids{"B", "W", "C", "KM", "AB", "HA", "MN", "XY", "AddWhite", "b"};
+    std::vector<std::string> const values{"[pd]", "[]", "[tt]", "[zz1]", "[6.5]", "[x\\]y]", "[a\nb]", "[a\r\nb]", "[ab][cd]", "[q"};
+    std::vector<std::string> const gaps{"", "", "", " ", "\n", "\t", "1", "x", "é"};
+    for (int round = 0; round < 300; ++round) {
+        std::string text = "(";
+        int const nodes = 1 + static_cast<int>(rng() % 12);
+        for (int n = 0; n < nodes; ++n) {
+            text += pick(gaps) + ";" + pick(gaps);
+            int const props = static_cast<int>(rng() % 4);
+            for (int k = 0; k < props; ++k) text += pick(ids) + pick(gaps) + pick(values) + pick(gaps);
+            if (rng() % 6 == 0) text += rng() % 2 ? "(" : ")";
+        }
+        if (rng() % 4 != 0) text += ")";
+        expect_same_reading(text);
+    }
 }
 
 TEST(Parser, RepairedTreesKeepWhatWasRead) {
