@@ -170,6 +170,10 @@ TEST(FinalPositionReplay, EqualsTheGameTreeOnEdgeCases) {
         "(;GM[1]SZ[30];B[aa])",                                         // too large
         "(;GM[ 1 ]SZ[9];B[aa])",
         "(;GM[1]SZ[9]RU[AGA];B[aa];W[ba];B[];W[];B[bb])",
+        "(;SZ[0];B[aa])",                                               // sizes at the limits
+        "(;SZ[1];B[aa];W[aa])",
+        "(;SZ[25:2];B[ya];W[yb])",
+        "(;SZ[x];B[aa])",
     };
     for (std::string_view text : records) {
         auto parsed = import::import_records(text, import::sniff_format(text, "sgf"));
