@@ -633,6 +633,24 @@ TEST(CacheJson, WrittenLayoutEditsAgree) {
   }
 }
 
+// Decimals read by the short path and by the full one give what the tree reader gives.
+TEST(CacheJson, DecimalsReadExactly) {
+  GameSummary g;
+  g.id = "1";
+  g.black = Side{"b", std::nullopt};
+  g.white = Side{"w", std::nullopt};
+  g.komi = 6.5f;
+  const std::string text = write_games({g});
+  for (const char* komi : {"0.5", "7.25", "-0.0", "0.1", "0.3", "2.675", "123456789012.345",
+                           "999999999999999.0", "0.000000000000001", "0.30000000000000004",
+                           "1234567890123456.5", "3.4028235e38", "1e-50", "-7.5", "10.0"}) {
+    std::string changed = text;
+    auto at = changed.find("6.5");
+    changed.replace(at, 3, komi);
+    expect_same_games(changed, komi);
+  }
+}
+
 // Loading with several readers gives what one reader gives, damaged and odd files included.
 class CacheLoad : public ::testing::Test {
  protected:
