@@ -1,6 +1,7 @@
 // Benchmarks of training contribution: the line classifier, the self-play record reader, the log
 // tail the Training tab reads, and a whole run of the stand-in engine through the controller.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -136,6 +137,13 @@ double rss_mb() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Minor page faults of the calling thread so far.
+long thread_faults() {
+  rusage u{};
+  ::getrusage(RUSAGE_THREAD, &u);
+  return u.ru_minflt;
+}
+
 double thread_cpu_us() {
   timespec t{};
   ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -182,6 +190,7 @@ void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
   const double rss_before = rss_mb();
   std::vector<double> times_us;
   std::vector<double> cpu_us;  // the same on the thread's own CPU clock: without time preempted by a loaded machine
+  std::vector<std::pair<double, long>> cpu_faults;  // CPU time and page faults of each record
   times_us.reserve(static_cast<std::size_t>(games) * static_cast<std::size_t>(turns));
   cpu_us.reserve(static_cast<std::size_t>(games) * static_cast<std::size_t>(turns));
   std::size_t max_depth = 0;
@@ -205,13 +214,16 @@ void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
       const bool exit = std::holds_alternative<training_event::Process>(e) &&
                         std::holds_alternative<event::Exited>(std::get<training_event::Process>(e).event);
       const auto t0 = std::chrono::steady_clock::now();
+      const long f0 = thread_faults();
       const double c0 = thread_cpu_us();
       training.handle_event(app, std::move(e));
       const double c1 = thread_cpu_us();
+      const long f1 = thread_faults();
       const auto t1 = std::chrono::steady_clock::now();
       if (selfplay) {
         times_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         cpu_us.push_back(c1 - c0);
+        cpu_faults.emplace_back(c1 - c0, f1 - f0);
         // Every game has played its turns and none has finished yet.
         if (times_us.size() == static_cast<std::size_t>(games) * static_cast<std::size_t>(turns - 1)) rss_at_end = rss_mb();
       }
@@ -230,6 +242,17 @@ void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
   state.counters["p99_us"] = pct(times_us, 0.99);
   state.counters["cpu_p50_us"] = pct(cpu_us, 0.50);
   state.counters["cpu_p99_us"] = pct(cpu_us, 0.99);
+  // Page faults per record, on average and among the slowest 1% by CPU time.
+  std::sort(cpu_faults.begin(), cpu_faults.end());
+  double faults = 0, slow_faults = 0;
+  const std::size_t slow_from = cpu_faults.size() - cpu_faults.size() / 100;
+  for (std::size_t i = 0; i < cpu_faults.size(); ++i) {
+    faults += static_cast<double>(cpu_faults[i].second);
+    if (i >= slow_from) slow_faults += static_cast<double>(cpu_faults[i].second);
+  }
+  if (!cpu_faults.empty()) state.counters["faults_per_record"] = faults / static_cast<double>(cpu_faults.size());
+  if (slow_from < cpu_faults.size())
+    state.counters["slowest_1pc_faults"] = slow_faults / static_cast<double>(cpu_faults.size() - slow_from);
   state.counters["max_depth"] = static_cast<double>(max_depth);
   state.counters["rss_growth_mb"] = rss_at_end - rss_before;
   fs::remove_all(dir);

@@ -384,10 +384,14 @@ std::optional<NodeKey> Game::node_at_move(NodeKey key, std::uint32_t n) const {
 // ---- Editing primitives -----------------------------------------------------------------
 
 NodeKey Game::add_child(NodeKey parent, std::size_t position, PropertyList properties) {
-  (void)node(parent);
-  drop_node_count();
   Node n;
   n.properties = std::move(properties);
+  return add_child_node(parent, position, std::move(n));
+}
+
+NodeKey Game::add_child_node(NodeKey parent, std::size_t position, Node n) {
+  (void)node(parent);
+  drop_node_count();
   n.parent = parent;
   NodeKey key = insert_node(std::move(n));
   slots_[key.index].attached = slots_[parent.index].attached;
@@ -707,9 +711,12 @@ std::expected<Board, IllegalMove> Game::try_move(NodeKey parent, Color color, Po
 }
 
 void Game::store_position(NodeKey key, Board board) const {
+  store_position(key, std::make_shared<const Board>(std::move(board)));
+}
+
+void Game::store_position(NodeKey key, std::shared_ptr<const Board> shared) const {
   Caches& c = *caches_;
   std::lock_guard line_lock(c.line_mutex);
-  auto shared = std::make_shared<const Board>(std::move(board));
   const auto parent = node(key).parent;
   {
     std::lock_guard lock(c.positions_mutex);
@@ -721,6 +728,69 @@ void Game::store_position(NodeKey key, Board board) const {
     c.line_set.insert(shared->hash());
     c.last = key;
   }
+}
+
+PreparedMove PreparedMove::make(std::shared_ptr<const Board> before, Color color, std::optional<Point> point,
+                                const RuleSet& rules, const PositionHashes& earlier) {
+  PreparedMove m;
+  m.color = color;
+  m.point = point;
+  m.rules = rules;
+  if (point) {
+    if (auto played = before->play(color, *point, rules, earlier)) m.after = std::make_shared<const Board>(std::move(*played));
+  } else {
+    m.after = std::make_shared<const Board>(before->pass());
+  }
+  m.before = std::move(before);
+  m.node.properties = {{std::string(sgf_letter(color)), {Move::to_sgf_value(point)}}};
+  m.node.children.reserve(1);  // the next move's room
+  return m;
+}
+
+std::expected<Applied, CommandError> Game::play_prepared(NodeKey parent, PreparedMove move) {
+  const auto as_played = [&] { return apply(PlayMove{parent, move.color, move.point}); };
+  if (!move.after || !move.before || !(move.rules == rules_) || !is_attached(parent)) return as_played();
+  const Move wanted{move.color, move.point};
+  for (NodeKey child : node(parent).children) {
+    if (node(child).move == wanted) return as_played();
+  }
+  const auto board = board_at(parent);
+  if (board != move.before && !(*board == *move.before)) return as_played();
+  if (move.point && rules_.uses_superko()) {
+    // The same test as Board::play's, against this line's positions.
+    const bool repeats = with_line_hashes(
+        parent, [&](const PositionHashes& line) { return !line.empty() && line.contains(move.after->hash()); });
+    if (repeats) return as_played();
+  }
+  // The node holds exactly the move, whatever was prepared in it; only its memory is taken.
+  move.node.properties = {{std::string(sgf_letter(move.color)), {Move::to_sgf_value(move.point)}}};
+  move.node.children.clear();
+  move.node.parent.reset();
+  NodeKey added = add_child_node(parent, std::numeric_limits<std::size_t>::max(), std::move(move.node));
+  store_position(added, std::move(move.after));
+  return Applied{DeleteNode{added}, added};
+}
+
+void Game::reserve(std::size_t nodes) {
+  // Constructing the elements and dropping them again touches every page of the room.
+  if (slots_.capacity() < nodes) {
+    const auto size = slots_.size();
+    slots_.reserve(nodes);
+    slots_.resize(nodes);
+    slots_.resize(size);
+  }
+  Caches& c = *caches_;
+  {
+    std::lock_guard lock(c.positions_mutex);
+    if (c.positions.capacity() < nodes) {
+      const auto size = c.positions.size();
+      c.positions.reserve(nodes);
+      c.positions.resize(nodes);
+      c.positions.resize(size);
+    }
+  }
+  std::lock_guard line_lock(c.line_mutex);
+  c.line_set.reserve(nodes);
 }
 
 Color Game::to_play(NodeKey key) const {

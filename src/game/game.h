@@ -86,6 +86,22 @@ struct TimeLeft {
   friend bool operator==(const TimeLeft&, const TimeLeft&) = default;
 };
 
+// A move worked out ahead, perhaps on another thread, from the position it is played on, so that
+// Game::play_prepared only links it in. Built by `make`.
+struct PreparedMove {
+  Color color = Color::Black;
+  std::optional<Point> point;  // none: a pass
+  RuleSet rules;
+  std::shared_ptr<const Board> before;  // the position it is played on
+  std::shared_ptr<const Board> after;   // the position after it; none when the rules refuse the move
+  Node node;                            // the node to add (its memory taken where it was made)
+
+  // The move played on `before` under the rules against the line's earlier positions (as
+  // Board::play takes them). A move the rules refuse is kept without a position.
+  static PreparedMove make(std::shared_ptr<const Board> before, Color color, std::optional<Point> point,
+                           const RuleSet& rules, const PositionHashes& earlier);
+};
+
 // The result of Game::check_root_change.
 using RootCheck = std::optional<CommandError>;  // none: accepted
 
@@ -189,6 +205,14 @@ class Game {
   // Performs the command; on success the inverse and the node to show, on refusal the error and
   // no change to the game.
   std::expected<Applied, CommandError> apply(Command command);
+  // The same edit, with the same result and inverse, as apply(PlayMove{parent, color, point}),
+  // taking the prepared position when it still holds: the parent's position equals `before`,
+  // the rules are the game's, and the move repeats no position of the line where the rules
+  // forbid it. Otherwise the move is checked and played as PlayMove does.
+  std::expected<Applied, CommandError> play_prepared(NodeKey parent, PreparedMove move);
+  // Room for this many nodes and their positions, the memory touched now: a game built on one
+  // thread and handed to another grows to that size without new memory on the second one.
+  void reserve(std::size_t nodes);
   // Applies the commands from the last to the first (undoing a finished part of a batch). Each
   // of them was made as an inverse and must apply; a refusal is a programming error: it is
   // logged and counted (rollback_failures), and false is returned.
@@ -210,6 +234,7 @@ class Game {
   Game();
   Node& node_mut(NodeKey key);
   NodeKey insert_node(Node node);
+  NodeKey add_child_node(NodeKey parent, std::size_t position, Node node);
   void drop_node_count() { node_count_cache_.store(-1, std::memory_order_relaxed); }
   void replace_root_settings(const RootSettings& s);
   std::expected<Applied, CommandError> apply_one(Command command);
@@ -223,6 +248,7 @@ class Game {
   // Stores the position after a node whose parent's position is stored (a move just played
   // and checked), extending the line's hashes when they describe the parent's line.
   void store_position(NodeKey key, Board board) const;
+  void store_position(NodeKey key, std::shared_ptr<const Board> board) const;
 
   std::vector<Slot> slots_;
   std::uint32_t version_ = 1;  // the version of every key this game issues

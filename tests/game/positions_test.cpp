@@ -189,5 +189,123 @@ TEST(Positions, ConcurrentReadersAgreeWithOneThread) {
   }
 }
 
+// Random games played twice, once with PlayMove and once with moves prepared from a position kept
+// apart (as another thread would keep it); now and then the kept position is stale or its line's
+// positions are wrong. Both games must agree in every result, inverse, node and position, and
+// undo the same way.
+// The dump without the root's key version, which differs between two games.
+std::string tree_text(const Game& g) {
+  auto text = testing::dump(g);
+  return text.substr(text.find(" size "));
+}
+
+TEST(Positions, PreparedMovesPlayAsPlayMoveDoes) {
+  struct Case {
+    RuleSet rules;
+    std::uint8_t side;
+  };
+  for (const Case& c : {Case{RuleSet{RuleSetKind::Japanese}, 5}, Case{RuleSet{RuleSetKind::Chinese}, 5},
+                        Case{RuleSet{RuleSetKind::TrompTaylor}, 4}, Case{RuleSet{RuleSetKind::NewZealand}, 5}}) {
+    SCOPED_TRACE(std::string(to_string(c.rules.kind)));
+    std::mt19937 rng(static_cast<std::uint32_t>(c.side) * 31 + static_cast<std::uint32_t>(c.rules.kind));
+    Game plain = Game::create(c.side, c.side, c.rules, 6.5);
+    Game prepared = Game::create(c.side, c.side, c.rules, 6.5);
+    prepared.reserve(64);
+    NodeKey at_plain = plain.root(), at_prepared = prepared.root();
+    // The position and line kept apart from the prepared game.
+    std::shared_ptr<const Board> kept = prepared.board_at(prepared.root());
+    PositionHashes kept_line = prepared.line_hashes(prepared.root());
+    std::vector<Command> inverses_plain, inverses_prepared;
+    int refused = 0, linked = 0;
+    for (int i = 0; i < 400; ++i) {
+      const Color colour = i % 2 ? Color::White : Color::Black;
+      std::optional<Point> point;
+      if (rng() % 12 != 0) point = Point{static_cast<std::uint8_t>(rng() % c.side), static_cast<std::uint8_t>(rng() % c.side)};
+      auto before = kept;
+      PositionHashes earlier = c.rules.uses_superko() ? kept_line : PositionHashes{};
+      switch (rng() % 10) {
+        case 0: before = std::make_shared<const Board>(c.side, c.side); break;  // stale
+        case 1: earlier.clear(); break;                                           // misses the line
+        case 2: earlier.insert(rng()); break;                                     // holds another
+        default: break;
+      }
+      auto move = PreparedMove::make(before, colour, point, c.rules, earlier);
+      const auto made = move.after;
+      auto a = plain.apply(PlayMove{at_plain, colour, point});
+      auto b = prepared.play_prepared(at_prepared, std::move(move));
+      ASSERT_EQ(a.has_value(), b.has_value()) << i;
+      if (!a) {
+        EXPECT_EQ(a.error(), b.error());
+        ++refused;
+        continue;
+      }
+      EXPECT_EQ(a->show.index, b->show.index);
+      ASSERT_TRUE(a->inverse.is<DeleteNode>() && b->inverse.is<DeleteNode>());
+      EXPECT_EQ(a->inverse.get_if<DeleteNode>()->node.index, b->inverse.get_if<DeleteNode>()->node.index);
+      inverses_plain.push_back(std::move(a->inverse));
+      inverses_prepared.push_back(std::move(b->inverse));
+      at_plain = a->show;
+      at_prepared = b->show;
+      EXPECT_EQ(*plain.board_at(at_plain), *prepared.board_at(at_prepared)) << i;
+      if (made && prepared.board_at(at_prepared) == made) ++linked;  // linked in, not played again
+      kept = prepared.board_at(at_prepared);
+      kept_line.insert(kept->hash());
+      ASSERT_EQ(tree_text(plain), tree_text(prepared)) << i;
+    }
+    EXPECT_GT(refused, 10);
+    EXPECT_GT(linked, 50);
+    EXPECT_EQ(plain.line_hashes(at_plain), prepared.line_hashes(at_prepared));
+    EXPECT_EQ(plain.change_count(), prepared.change_count());
+    // Undo from the newest step back to the root.
+    for (std::size_t i = inverses_plain.size(); i-- > 0;) {
+      ASSERT_TRUE(plain.apply(std::move(inverses_plain[i])));
+      ASSERT_TRUE(prepared.apply(std::move(inverses_prepared[i])));
+    }
+    EXPECT_EQ(tree_text(plain), tree_text(prepared));
+    EXPECT_EQ(prepared.node_count(), 1u);
+  }
+}
+
+// A prepared move whose position no longer holds is played afresh; one of another rule set too.
+TEST(Positions, PreparedMovesFallBackWhenTheirPositionIsStale) {
+  Game g = ko_game(RuleSet{RuleSetKind::Japanese});
+  NodeKey take = line(g, g.root(), {"B cb"});
+  // Prepared on the position before Black's capture, where cb is still empty.
+  auto stale = PreparedMove::make(g.board_at(g.root()), Color::White, Point{2, 1}, g.rules(), {});
+  ASSERT_TRUE(stale.after);
+  auto refused = g.play_prepared(take, std::move(stale));
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), CommandError{command_error::IllegalMove{IllegalMove::Occupied}});
+  // Made under rules without simple ko: the game's own rules refuse the retake.
+  auto other = PreparedMove::make(g.board_at(take), Color::White, Point{1, 1}, RuleSet{RuleSetKind::TrompTaylor}, {});
+  ASSERT_TRUE(other.after);
+  auto ko = g.play_prepared(take, std::move(other));
+  ASSERT_FALSE(ko);
+  EXPECT_EQ(ko.error(), CommandError{command_error::IllegalMove{IllegalMove::Ko}});
+  // The same move again names the child already there.
+  auto first = g.play_prepared(take, PreparedMove::make(g.board_at(take), Color::White, Point{4, 4}, g.rules(), {}));
+  ASSERT_TRUE(first);
+  auto again = g.play_prepared(take, PreparedMove::make(g.board_at(take), Color::White, Point{4, 4}, g.rules(), {}));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->show, first->show);
+  EXPECT_TRUE(again->inverse.is<Nothing>());
+  EXPECT_EQ(g.node(take).children.size(), 1u);
+}
+
+// Room reserved ahead changes nothing the game shows.
+TEST(Positions, ReservedRoomKeepsTheGame) {
+  Game g = ko_game(RuleSet{RuleSetKind::Chinese});
+  NodeKey end = line(g, g.root(), {"B cb", "W ee"});
+  const auto before = testing::dump(g);
+  const auto board = g.board_at(end);
+  const auto hashes = g.line_hashes(end);
+  g.reserve(500);
+  g.reserve(10);
+  EXPECT_EQ(testing::dump(g), before);
+  EXPECT_EQ(g.board_at(end), board);
+  EXPECT_EQ(g.line_hashes(end), hashes);
+  EXPECT_EQ(g.node_count(), 3u);
+}
+
 }  // namespace
 }  // namespace tavro::game

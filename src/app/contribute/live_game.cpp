@@ -49,10 +49,22 @@ std::optional<game::NodeKey> LiveGame::play(game::Game& g, game::NodeKey parent,
   return std::nullopt;
 }
 
+std::optional<game::NodeKey> LiveGame::play(game::Game& g, game::NodeKey parent, const game::Move& move,
+                                             game::PreparedMove prepared) {
+  if (auto played = g.play_prepared(parent, std::move(prepared))) return played->show;
+  game::PropertyList bare{{move.color == game::Color::Black ? "B" : "W", {game::Move::to_sgf_value(move.point)}}};
+  if (auto added = g.apply(game::AddNode{parent, std::move(bare)})) return added->show;
+  return std::nullopt;
+}
+
 std::optional<LiveGame> LiveGame::create(SelfplayMove report) {
   const auto w = report.board_x_size, h = report.board_y_size;
   if (w < 2 || w > 25 || h < 2 || h > 25) return std::nullopt;
   LiveGame live(game::Game::create(w, h, game::RuleSet::from_custom(report.rules.rules), report.rules.komi));
+  // Room for a long game, taken where the game is built (off the interface thread as a rule).
+  const std::size_t room = static_cast<std::size_t>(w) * h * 3 / 2 + 2;
+  live.game.reserve(room);
+  live.line.reserve(room);
   const auto root = live.game.root();
   std::vector<game::SetupItem> setup;
   for (const auto& s : report.initial_stones) {
@@ -75,12 +87,17 @@ std::optional<LiveGame> LiveGame::create(SelfplayMove report) {
   return live;
 }
 
-std::optional<LiveGame::Added> LiveGame::apply(SelfplayMove report) {
+std::optional<LiveGame::Added> LiveGame::apply(SelfplayMove report, PreparedReport* prepared) {
   const std::uint32_t t = report.turn_number;
   const std::size_t c = moves_played();
+  // The turn's answer: the prepared one when there is one (built from this very report).
+  auto take_answer = [&] {
+    if (prepared && !prepared->analysis.empty()) return std::move(prepared->analysis.mapped());
+    return turn_analysis(std::move(report));
+  };
   if (t < c) {
     if (!analyses.contains(t)) {
-      auto answer = turn_analysis(std::move(report));
+      auto answer = take_answer();
       if (!analyses.empty() && analyses.rbegin()->first > t) {
         answer.ownership.reset();
         answer.policy.reset();
@@ -88,6 +105,27 @@ std::optional<LiveGame::Added> LiveGame::apply(SelfplayMove report) {
       analyses.emplace(t, std::move(answer));
     }
     return std::nullopt;
+  }
+  if (prepared && prepared->from == c && prepared->played.size() == prepared->moves.size() &&
+      c + prepared->moves.size() == static_cast<std::size_t>(t) + 1 && !prepared->analysis.empty() &&
+      prepared->analysis.key() == t) {
+    for (std::size_t k = 0; k < prepared->moves.size(); ++k) {
+      auto key = play(game, line.back(), prepared->moves[k], std::move(prepared->played[k]));
+      if (!key) return std::nullopt;
+      line.push_back(*key);
+    }
+    if (!analyses.empty() && analyses.rbegin()->first < t) {
+      auto& previous = analyses.rbegin()->second;
+      previous.ownership.reset();
+      previous.policy.reset();
+    }
+    // The prepared entry goes in as it is: no new memory here.
+    if (auto it = analyses.find(t); it != analyses.end()) {
+      it->second = std::move(prepared->analysis.mapped());
+    } else {
+      analyses.insert(std::move(prepared->analysis));
+    }
+    return Added{std::move(prepared->moves), c};
   }
   if (report.moves.size() < t) return std::nullopt;
   const auto w = game.width(), h = game.height();
@@ -111,8 +149,71 @@ std::optional<LiveGame::Added> LiveGame::apply(SelfplayMove report) {
     previous.ownership.reset();
     previous.policy.reset();
   }
-  analyses.insert_or_assign(t, turn_analysis(std::move(report)));
+  analyses.insert_or_assign(t, take_answer());
   return Added{std::move(parsed), c};
+}
+
+void ReportPreparer::follow(const LiveGame& live) {
+  if (followed_.size() >= GAMES_KEPT) {
+    auto oldest = followed_.begin();
+    for (auto it = followed_.begin(); it != followed_.end(); ++it)
+      if (it->second.used < oldest->second.used) oldest = it;
+    followed_.erase(oldest);
+  }
+  Followed f;
+  f.position = live.game.board_at(live.line.back());
+  if (live.game.rules().uses_superko()) f.line = live.game.line_hashes(live.line.back());
+  f.moves = live.moves_played();
+  f.width = live.game.width();
+  f.height = live.game.height();
+  f.rules = live.game.rules();
+  f.used = ++uses_;
+  followed_.insert_or_assign(live.id, std::move(f));
+}
+
+ReportPreparer::Prepared ReportPreparer::prepare(const SelfplayMove& report) {
+  if (!ids_.contains(report.game_id)) {
+    auto created = LiveGame::create(report);
+    if (!created) return {};
+    if (ids_.size() >= IDS_KEPT) ids_.clear();
+    ids_.insert(report.game_id);
+    follow(*created);
+    return {std::make_shared<LiveGame>(std::move(*created)), nullptr};
+  }
+  auto it = followed_.find(report.game_id);
+  if (it == followed_.end()) return {};
+  auto& f = it->second;
+  f.used = ++uses_;
+  const std::uint32_t t = report.turn_number;
+  // A report about a turn already played, or one the game cannot take: the interface thread
+  // deals with it as it is.
+  if (t < f.moves || report.moves.size() < t) return {};
+  auto out = std::make_shared<PreparedReport>();
+  out->from = f.moves;
+  out->moves.reserve(t - f.moves + 1);
+  for (std::size_t i = f.moves; i < t; ++i) {
+    auto m = report_move(report.moves[i], f.width, f.height);
+    if (!m) return {};
+    out->moves.push_back(*m);
+  }
+  auto chosen = report_move(report.move, f.width, f.height);
+  if (!chosen) return {};
+  out->moves.push_back(*chosen);
+  static const game::PositionHashes no_hashes;
+  const bool tracking = f.rules.uses_superko();
+  out->played.reserve(out->moves.size());
+  for (const auto& m : out->moves) {
+    auto played = game::PreparedMove::make(f.position, m.color, m.point, f.rules, tracking ? f.line : no_hashes);
+    // A move the rules refuse goes into the tree as a bare node, whose position is the stone
+    // forced onto the board.
+    f.position = played.after ? played.after : std::make_shared<const game::Board>(f.position->play_forced(m.color, *m.point));
+    if (tracking) f.line.insert(f.position->hash());
+    out->played.push_back(std::move(played));
+  }
+  f.moves = static_cast<std::size_t>(t) + 1;
+  Analyses one;
+  out->analysis = one.extract(one.emplace(t, LiveGame::turn_analysis(report)).first);
+  return {nullptr, std::move(out)};
 }
 
 std::optional<game::Game> LiveGame::snapshot_game() const {

@@ -12,9 +12,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -26,6 +29,17 @@ namespace tavro::contribute {
 
 inline constexpr std::size_t MAX_FINISHED_GAMES = 8;
 
+using Analyses = std::map<std::uint32_t, engine::Response>;
+
+// The work of one report done ahead by a ReportPreparer, where the report was read: the moves it
+// adds with their positions, and its turn's answer. LiveGame::apply then only links them in.
+struct PreparedReport {
+  std::size_t from = 0;                     // the moves the game had when it was prepared
+  std::vector<game::Move> moves;            // the moves the report adds
+  std::vector<game::PreparedMove> played;   // the same, with their positions
+  Analyses::node_type analysis;             // the turn's answer, as an entry of the analyses
+};
+
 class LiveGame {
  public:
   std::string id;
@@ -35,7 +49,7 @@ class LiveGame {
   std::vector<game::NodeKey> line;  // the root, then one node per move; never empty
   std::optional<std::string> result;
   std::optional<std::filesystem::path> sgf_path;
-  std::map<std::uint32_t, engine::Response> analyses;  // turn t: the position after t moves
+  Analyses analyses;  // turn t: the position after t moves
   std::uint64_t last_seen = 0;
   bool rating = false;  // the two players' names differ
   bool stopped = false;
@@ -55,9 +69,14 @@ class LiveGame {
   // about a turn already in the tree only adds a missing analysis. Ownership and policy are kept
   // for the latest turn only (the one the feed and a following document take); earlier turns keep
   // their root info and candidates, so that 64 games of hundreds of turns stay small.
-  std::optional<Added> apply(SelfplayMove report);
+  // `prepared`, when given, is the report's work done ahead (ReportPreparer::prepare of this
+  // report); the result is the same as without it, and what no longer fits the game is redone.
+  std::optional<Added> apply(SelfplayMove report, PreparedReport* prepared = nullptr);
   // Plays the move under `parent`; a move the rules refuse becomes a bare B or W node.
   static std::optional<game::NodeKey> play(game::Game& game, game::NodeKey parent, const game::Move& move);
+  // The same with the move's position worked out ahead.
+  static std::optional<game::NodeKey> play(game::Game& game, game::NodeKey parent, const game::Move& move,
+                                           game::PreparedMove prepared);
   // The stored answer of a report's turn: its number, root info, candidates, ownership, policy.
   static engine::Response turn_analysis(const SelfplayMove& report);
   static engine::Response turn_analysis(SelfplayMove&& report);
@@ -70,6 +89,41 @@ class LiveGame {
 
  private:
   explicit LiveGame(game::Game g) : game(std::move(g)) {}
+};
+
+// Follows the games of one output stream as their reports are read, off the interface thread. A
+// new id's first report gets its live game built here; each later report of a game followed gets
+// its moves played on positions of its own and its answer built, so that the interface thread
+// only links them in. Bounded: past GAMES_KEPT games the least recently reported is forgotten
+// (its later reports go unprepared), past IDS_KEPT ids the list of ids starts afresh (a later
+// report of an old id only builds a game the interface thread ignores).
+class ReportPreparer {
+ public:
+  static constexpr std::size_t IDS_KEPT = 4096;
+  static constexpr std::size_t GAMES_KEPT = 128;
+
+  struct Prepared {
+    std::shared_ptr<LiveGame> created;       // the live game of a new id, built from this report
+    std::shared_ptr<PreparedReport> report;  // the work of a later report of a game followed
+  };
+  Prepared prepare(const SelfplayMove& report);
+  [[nodiscard]] std::size_t games_followed() const { return followed_.size(); }
+
+ private:
+  struct Followed {
+    std::shared_ptr<const game::Board> position;  // after the last move
+    game::PositionHashes line;                    // the line's positions, under rules that forbid repeats
+    std::size_t moves = 0;
+    std::uint8_t width = 19;
+    std::uint8_t height = 19;
+    game::RuleSet rules;
+    std::uint64_t used = 0;
+  };
+  void follow(const LiveGame& game);
+
+  std::unordered_set<std::string> ids_;
+  std::unordered_map<std::string, Followed> followed_;
+  std::uint64_t uses_ = 0;
 };
 
 // A report's colour: exactly "B"/"b" or "W"/"w".

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <mutex>
 #include <string>
-#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -105,26 +104,9 @@ int pidfd_signal(int pidfd, int sig) {
   return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidfd, sig, nullptr, 0));
 }
 
-// The game ids a reader has built live games for. Bounded: past the limit it starts afresh, which
-// only means a later record of an old id is built again and then ignored.
-struct PreparedIds {
-  static constexpr std::size_t LIMIT = 4096;
-  std::unordered_set<std::string> ids;
-
-  // The live game of a game's first record, built here rather than on the interface thread.
-  std::shared_ptr<LiveGame> prepare(const SelfplayMove& report) {
-    if (ids.contains(report.game_id)) return nullptr;
-    auto created = LiveGame::create(report);
-    if (!created) return nullptr;
-    if (ids.size() >= LIMIT) ids.clear();
-    ids.insert(report.game_id);
-    return std::make_shared<LiveGame>(std::move(*created));
-  }
-};
-
 void handle_line(engine::LineSplitter::Line&& l, engine::LogStream stream, RunShared& shared,
                  const std::shared_ptr<engine::EngineLog>& log, const runtime::Sender<ContributeEvent>& events,
-                 PreparedIds& prepared) {
+                 ReportPreparer& preparer) {
   if (l.overlong) {
     if (log) log->push(engine::LogStream::Note, fmt::format("\ta line of {} bytes was dropped", l.raw_bytes));
     events.send(event::Line{line::Unrecognised{}});
@@ -136,18 +118,18 @@ void handle_line(engine::LineSplitter::Line&& l, engine::LogStream stream, RunSh
     std::lock_guard lock(shared.refusal_lock);
     shared.refusal_slot = r->refusal;
   }
-  std::shared_ptr<LiveGame> game;
-  if (const auto* s = std::get_if<line::Selfplay>(&classified)) game = prepared.prepare(s->move);
-  events.send(event::Line{std::move(classified), std::move(game)});
+  ReportPreparer::Prepared prepared;
+  if (const auto* s = std::get_if<line::Selfplay>(&classified)) prepared = preparer.prepare(s->move);
+  events.send(event::Line{std::move(classified), std::move(prepared.created), std::move(prepared.report)});
 }
 
 void reader_task(int fd, engine::LogStream stream, std::shared_ptr<RunShared> shared,
                  std::shared_ptr<engine::EngineLog> log, runtime::Sender<ContributeEvent> events) {
   engine::LineSplitter splitter(MAX_OUTPUT_LINE);
   std::string buf(64 * 1024, '\0');
-  PreparedIds prepared;
+  ReportPreparer preparer;
   auto on_line = [&](engine::LineSplitter::Line&& l) {
-    handle_line(std::move(l), stream, *shared, log, events, prepared);
+    handle_line(std::move(l), stream, *shared, log, events, preparer);
   };
   for (;;) {
     pollfd fds[2] = {{fd, POLLIN, 0}, {shared->abort_readers.fd(), POLLIN, 0}};

@@ -35,6 +35,7 @@ inline constexpr std::chrono::milliseconds STOP_GRACE{30'000};
 inline constexpr std::size_t MAX_OUTPUT_LINE = 4U << 20U;
 
 class LiveGame;
+struct PreparedReport;
 
 namespace event {
 struct Line {
@@ -43,6 +44,10 @@ struct Line {
   // reader, so the interface thread only inserts it. Handed over, never shared; none when the
   // record cannot start a game (the interface thread then tries it again as a first report).
   std::shared_ptr<LiveGame> prepared = nullptr;
+  // For a later self-play record of a game the reader follows: the record's moves with their
+  // positions and its answer, built by the reader (ReportPreparer), so the interface thread only
+  // links them in. Handed over, never shared.
+  std::shared_ptr<PreparedReport> prepared_report = nullptr;
 };
 struct Exited {
   std::optional<Refusal> refusal;

@@ -513,7 +513,8 @@ void Training::handle_process(TrainingApp& app, ContributeEvent event) {
                  [&](line::Selfplay& s) {
                    if (early) status_ = run_status::Playing{};
                    ++report_seq_;
-                   handle_report(app, std::move(s.move), std::move(line_event.prepared));
+                   handle_report(app, std::move(s.move), std::move(line_event.prepared),
+                                 std::move(line_event.prepared_report));
                  },
                  [&](line::GameStarted&) {
                    if (early) status_ = run_status::Playing{};
@@ -551,10 +552,11 @@ void Training::handle_process(TrainingApp& app, ContributeEvent event) {
              l);
 }
 
-void Training::handle_report(TrainingApp& app, SelfplayMove report, std::shared_ptr<LiveGame> prepared) {
+void Training::handle_report(TrainingApp& app, SelfplayMove report, std::shared_ptr<LiveGame> prepared,
+                             std::shared_ptr<PreparedReport> prepared_report) {
   if (auto* live = live_games::find(games_, report.game_id)) {
     live->last_seen = report_seq_;
-    auto added = live->apply(std::move(report));
+    auto added = live->apply(std::move(report), prepared_report.get());
     if (added && app.document && app.document->followed_id() == live->id) push_following(app, *live, *added);
     return;
   }

@@ -270,8 +270,10 @@ class Training {
 
   void start(TrainingApp& app);
   void handle_process(TrainingApp& app, ContributeEvent event);
-  // `prepared`: the live game the reader built from this report, used when the id is new.
-  void handle_report(TrainingApp& app, SelfplayMove report, std::shared_ptr<LiveGame> prepared);
+  // `prepared`: the live game the reader built from this report, used when the id is new;
+  // `prepared_report`: the report's work done by the reader, used when the id is known.
+  void handle_report(TrainingApp& app, SelfplayMove report, std::shared_ptr<LiveGame> prepared,
+                     std::shared_ptr<PreparedReport> prepared_report);
   void push_following(TrainingApp& app, const LiveGame& live, const LiveGame::Added& added);
   void end_following(TrainingApp& app);
   void open_game(TrainingApp& app, const std::string& id);
