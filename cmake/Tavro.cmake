@@ -69,10 +69,11 @@ function(tavro_library name)
   tavro_warnings(${name})
 endfunction()
 
-# tavro_test(NAME SOURCES ... [DEPS ...] [LABELS unit|gui|slow ...] [TIMEOUT s])
-# A GoogleTest executable whose cases are registered with CTest at test time.
+# tavro_test(NAME SOURCES ... [DEPS ...] [LABELS unit|gui|slow ...] [TIMEOUT s] [LOCKS name ...])
+# A GoogleTest executable whose cases are registered with CTest at test time. Cases that share
+# something global (the display's clipboard, say) name it in LOCKS and never run at the same time.
 function(tavro_test name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS;LABELS;LOCKS" ${ARGN})
   if(NOT A_LABELS)
     set(A_LABELS unit)
   endif()
@@ -85,9 +86,13 @@ function(tavro_test name)
   target_compile_definitions(${name} PRIVATE
     TAVRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TAVRO_BINARY_DIR="${CMAKE_BINARY_DIR}")
   tavro_warnings(${name})
+  set(extra)
+  if(A_LOCKS)
+    set(extra RESOURCE_LOCK "${A_LOCKS}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT})
+    PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT} ${extra})
 endfunction()
 
 # tavro_benchmark(NAME SOURCES ... [DEPS ...])

@@ -43,8 +43,13 @@ ServerCache server_sources_from(const servers::ServerCache& cache) {
     source.last_refreshed = s.last_refreshed;
     source.older = s.older;
     auto& games = out.games[{source.player.server, source.player.id}];
-    for (const auto& g : cache.games(s.player.server, s.player.id)) {
-      games.push_back(GameSummary{g.id, g.black.name, g.white.name, date_of(g.ended)});
+    // Read in place: the cache keeps a loaded list packed, and building its records would cost
+    // as much again as the load.
+    const auto list = cache.game_list(s.player.server, s.player.id);
+    games.reserve(list.size());
+    for (const auto g : list) {
+      games.push_back(GameSummary{std::string(g.id()), std::string(g.black_name()), std::string(g.white_name()),
+                                  date_of(g.ended())});
     }
     out.sources.push_back(std::move(source));
   }
