@@ -311,6 +311,27 @@ std::uint8_t unpremultiply(std::uint8_t channel, std::uint8_t alpha) {
   return static_cast<std::uint8_t>(value > 255u ? 255u : value);
 }
 
+namespace {
+// One premultiplied ARGB32 pixel (native word order) as straight r, g, b, a bytes; a fully
+// transparent pixel becomes 0, 0, 0, 0 and opaque pixels need no division.
+inline void write_straight(std::uint32_t word, std::uint8_t* o) {
+  const auto a = static_cast<std::uint8_t>(word >> 24);
+  if (a == 255) {
+    o[0] = static_cast<std::uint8_t>(word >> 16);
+    o[1] = static_cast<std::uint8_t>(word >> 8);
+    o[2] = static_cast<std::uint8_t>(word);
+    o[3] = 255;
+  } else if (a != 0) {
+    o[0] = unpremultiply(static_cast<std::uint8_t>(word >> 16), a);
+    o[1] = unpremultiply(static_cast<std::uint8_t>(word >> 8), a);
+    o[2] = unpremultiply(static_cast<std::uint8_t>(word), a);
+    o[3] = a;
+  } else {
+    std::memset(o, 0, 4);
+  }
+}
+}  // namespace
+
 std::vector<std::uint8_t> Canvas::straight_rgba() {
   if (!m_surface) return {};
   const unsigned char* data = pixels();
@@ -323,19 +344,7 @@ std::vector<std::uint8_t> Canvas::straight_rgba() {
     for (std::uint32_t x = 0; x < m_side; ++x, o += 4) {
       std::uint32_t word = 0;
       std::memcpy(&word, row + std::size_t{x} * 4, sizeof word);
-      const auto a = static_cast<std::uint8_t>(word >> 24);
-      if (a == 255) {
-        // Most pixels: the bytes r, g, b, a straight from the word, no division.
-        o[0] = static_cast<std::uint8_t>(word >> 16);
-        o[1] = static_cast<std::uint8_t>(word >> 8);
-        o[2] = static_cast<std::uint8_t>(word);
-        o[3] = 255;
-      } else if (a != 0) {
-        o[0] = unpremultiply(static_cast<std::uint8_t>(word >> 16), a);
-        o[1] = unpremultiply(static_cast<std::uint8_t>(word >> 8), a);
-        o[2] = unpremultiply(static_cast<std::uint8_t>(word), a);
-        o[3] = a;
-      }  // else stays 0, 0, 0, 0
+      write_straight(word, o);
     }
   }
   return out;
@@ -352,20 +361,7 @@ std::vector<std::uint8_t> Canvas::take_straight_rgba() && {
   for (std::size_t i = 0; i < count; ++i, o += 4) {
     std::uint32_t word = 0;
     std::memcpy(&word, o, sizeof word);
-    const auto a = static_cast<std::uint8_t>(word >> 24);
-    if (a == 255) {
-      o[0] = static_cast<std::uint8_t>(word >> 16);
-      o[1] = static_cast<std::uint8_t>(word >> 8);
-      o[2] = static_cast<std::uint8_t>(word);
-      o[3] = 255;
-    } else if (a != 0) {
-      o[0] = unpremultiply(static_cast<std::uint8_t>(word >> 16), a);
-      o[1] = unpremultiply(static_cast<std::uint8_t>(word >> 8), a);
-      o[2] = unpremultiply(static_cast<std::uint8_t>(word), a);
-      o[3] = a;
-    } else {
-      std::memset(o, 0, 4);
-    }
+    write_straight(word, o);
   }
   // The drawing is over: cairo lets go of the pixels before they leave.
   cairo_destroy(std::exchange(m_cr, nullptr));

@@ -95,6 +95,14 @@ std::optional<LiveGame::Added> LiveGame::apply(SelfplayMove report, PreparedRepo
     if (prepared && !prepared->analysis.empty()) return std::move(prepared->analysis.mapped());
     return turn_analysis(std::move(report));
   };
+  // Only the latest turn keeps its ownership and policy maps.
+  auto drop_older_maps = [&] {
+    if (!analyses.empty() && analyses.rbegin()->first < t) {
+      auto& previous = analyses.rbegin()->second;
+      previous.ownership.reset();
+      previous.policy.reset();
+    }
+  };
   if (t < c) {
     if (!analyses.contains(t)) {
       auto answer = take_answer();
@@ -114,11 +122,7 @@ std::optional<LiveGame::Added> LiveGame::apply(SelfplayMove report, PreparedRepo
       if (!key) return std::nullopt;
       line.push_back(*key);
     }
-    if (!analyses.empty() && analyses.rbegin()->first < t) {
-      auto& previous = analyses.rbegin()->second;
-      previous.ownership.reset();
-      previous.policy.reset();
-    }
+    drop_older_maps();
     // The prepared entry goes in as it is: no new memory here.
     if (auto it = analyses.find(t); it != analyses.end()) {
       it->second = std::move(prepared->analysis.mapped());
@@ -144,11 +148,7 @@ std::optional<LiveGame::Added> LiveGame::apply(SelfplayMove report, PreparedRepo
     if (!key) return std::nullopt;
     line.push_back(*key);
   }
-  if (!analyses.empty() && analyses.rbegin()->first < t) {
-    auto& previous = analyses.rbegin()->second;
-    previous.ownership.reset();
-    previous.policy.reset();
-  }
+  drop_older_maps();
   analyses.insert_or_assign(t, take_answer());
   return Added{std::move(parsed), c};
 }
