@@ -16,12 +16,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-HarnessOptions stand_in() {
-  HarnessOptions o;
-  o.use_stand_in = true;
-  o.stand_in_program = FAKE_KATAGO_PATH;
-  return o;
-}
+HarnessOptions stand_in() { return {.use_stand_in = true, .stand_in_program = FAKE_KATAGO_PATH}; }
 
 void BM_OpenRecordToFirstAnswer(benchmark::State& state) {
   Harness h(stand_in());

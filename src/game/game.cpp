@@ -191,16 +191,7 @@ void Game::refresh_from(NodeKey key) {
     stack.pop_back();
     Node& n = node_mut(k);
     const bool counts = n.has("B") || n.has("W");
-    n.move.reset();
-    if (auto b = n.first_value("B")) {
-      Vertex v = Move::from_sgf_value(*b, width_, height_);
-      if (v.is_point()) n.move = Move::play(Color::Black, v.point);
-      else if (v.is_pass()) n.move = Move::pass(Color::Black);
-    } else if (auto w = n.first_value("W")) {
-      Vertex v = Move::from_sgf_value(*w, width_, height_);
-      if (v.is_point()) n.move = Move::play(Color::White, v.point);
-      else if (v.is_pass()) n.move = Move::pass(Color::White);
-    }
+    n.move = props::read_move(n.properties, width_, height_);
     SetupLists setup = props::read_setup(n.properties, width_, height_);
     n.setup_black = std::move(setup.black);
     n.setup_white = std::move(setup.white);

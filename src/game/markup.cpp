@@ -135,6 +135,17 @@ SetupLists read_setup(const PropertyList& list, std::uint8_t width, std::uint8_t
   return out;
 }
 
+std::optional<Move> read_move(const PropertyList& list, std::uint8_t width, std::uint8_t height) {
+  auto b = first_value(list, "B");
+  const Color colour = b ? Color::Black : Color::White;
+  auto value = b ? b : first_value(list, "W");
+  if (!value) return std::nullopt;
+  Vertex v = Move::from_sgf_value(*value, width, height);
+  if (v.is_point()) return Move::play(colour, v.point);
+  if (v.is_pass()) return Move::pass(colour);
+  return std::nullopt;
+}
+
 }  // namespace props
 
 }  // namespace tavro::game

@@ -55,6 +55,9 @@ std::optional<std::string> comment(const PropertyList& list);
 // OB (for a black move) or OW (white) as a count; none without a move or a readable count.
 std::optional<std::uint32_t> moves_left(const PropertyList& list, const std::optional<Move>& move);
 SetupLists read_setup(const PropertyList& list, std::uint8_t width, std::uint8_t height);
+// The move of B (or, without B, W) as a point on the board or a pass; none when the value is
+// neither.
+std::optional<Move> read_move(const PropertyList& list, std::uint8_t width, std::uint8_t height);
 }  // namespace props
 
 }  // namespace tavro::game

@@ -98,27 +98,6 @@ std::expected<RecordPreview, PreviewError> import_bytes(std::string_view bytes, 
     return out;
 }
 
-namespace {
-
-// The move a node plays, read as the game model reads it: B first (W only when there is no
-// B), a point on the board or a pass; an unreadable value plays nothing.
-std::optional<game::Move> move_of(SgfNode const& node, std::uint8_t width, std::uint8_t height) {
-    if (auto b = node.first_value("B")) {
-        auto v = game::Move::from_sgf_value(*b, width, height);
-        if (v.is_point()) return game::Move::play(game::Color::Black, v.point);
-        if (v.is_pass()) return game::Move::pass(game::Color::Black);
-        return std::nullopt;
-    }
-    if (auto w = node.first_value("W")) {
-        auto v = game::Move::from_sgf_value(*w, width, height);
-        if (v.is_point()) return game::Move::play(game::Color::White, v.point);
-        if (v.is_pass()) return game::Move::pass(game::Color::White);
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 // A preview needs only the end of the main line: it is replayed on one board, node by node,
 // by the game model's own rules (root settings, handicap stones, setup, legal moves with
 // captures and ko, superko against the line's earlier positions, illegal moves forced), which
@@ -155,7 +134,7 @@ std::expected<FinalPosition, game::GameError> final_position(SgfNode const& root
         if (!setup.empty.empty() || !setup.black.empty() || !setup.white.empty()) {
             board = board.with_setup(setup.empty, setup.black, setup.white);
         }
-        last = move_of(*node, width, height);
+        last = game::props::read_move(node->properties, width, height);
         if (last) {
             if (!last->point) {
                 board = board.pass();

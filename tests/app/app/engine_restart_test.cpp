@@ -18,12 +18,7 @@ using app::testing::HarnessOptions;
 using keymap::Action;
 
 namespace {
-HarnessOptions stand_in() {
-  HarnessOptions o;
-  o.use_stand_in = true;
-  o.stand_in_program = FAKE_KATAGO_PATH;
-  return o;
-}
+HarnessOptions stand_in() { return {.use_stand_in = true, .stand_in_program = FAKE_KATAGO_PATH}; }
 
 // Points the stand-in at a scenario file for the life of the value.
 class Scenario {

@@ -16,18 +16,13 @@
 #include "app/app/harness.h"
 #include "app/files/save.h"
 #include "app/files/record.h"
+#include "test_util.h"
 
 using namespace tavro;
 namespace fs = std::filesystem;
+using app::testing::slurp;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A 300-move game with an analysis record on every node and a 1 MB comment, so one write takes a
 // while.

@@ -15,15 +15,9 @@
 using namespace tavro;
 using app::testing::Harness;
 namespace fs = std::filesystem;
+using app::testing::slurp;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const app::Notice* last_notice(const app::App& a, std::string_view id) {
   const app::Notice* found = nullptr;

@@ -14,16 +14,10 @@
 using namespace tavro;
 using app::testing::Harness;
 namespace fs = std::filesystem;
+using app::testing::slurp;
 using namespace std::chrono_literals;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void edit(app::App& a) {
   static int n = 0;
