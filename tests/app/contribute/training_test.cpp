@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -79,8 +80,7 @@ class TrainingTest : public ::testing::Test {
   }
   void TearDown() override {
     training_.reset();
-    launcher_->senders.clear();
-    for (auto& t : threads_) t.join();
+    end_jobs();
     fs::remove_all(data_);
   }
 
@@ -88,7 +88,14 @@ class TrainingTest : public ::testing::Test {
     TrainingServices s;
     s.launcher = launcher_;
     s.secrets = secrets_;
-    s.spawn_blocking = [this](std::function<void()> f) { threads_.emplace_back(std::move(f)); };
+    s.spawn_blocking = [this](std::function<void()> f) {
+      ++jobs_running_;
+      std::lock_guard lock(threads_m_);
+      threads_.emplace_back([this, f = std::move(f)] {
+        f();
+        --jobs_running_;
+      });
+    };
     s.run_after = [this](std::chrono::milliseconds d, std::function<void()> f) {
       timers_.emplace_back(d, std::move(f));
     };
@@ -107,11 +114,23 @@ class TrainingTest : public ::testing::Test {
   // Ends the controller and every job it started, forgetting what they posted.
   void reset_all() {
     training_.reset();
-    launcher_->senders.clear();
-    for (auto& t : threads_) t.join();
+    end_jobs();
     threads_.clear();
     posted_.clear();
     timers_.clear();
+  }
+  // Closes every run's channel until every job has ended: a start job still on its way opens its
+  // channel after a first close, and then reads it until it closes.
+  void end_jobs() {
+    while (jobs_running_ > 0) {
+      {
+        std::lock_guard lock(launcher_->m);
+        launcher_->senders.clear();
+      }
+      std::this_thread::sleep_for(1ms);
+    }
+    std::lock_guard lock(threads_m_);
+    for (auto& t : threads_) t.join();
   }
   void make(bool watcher_disabled = true) { training_ = std::make_unique<Training>(services(watcher_disabled)); }
   TrainingApp app() { return TrainingApp{settings_, data_, tools_, document_}; }
@@ -160,6 +179,8 @@ class TrainingTest : public ::testing::Test {
   std::shared_ptr<FakeLauncher> launcher_;
   std::unique_ptr<Training> training_;
   std::vector<std::thread> threads_;
+  std::mutex threads_m_;
+  std::atomic<int> jobs_running_ = 0;
   std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> timers_;
   std::mutex m_;
   std::condition_variable cv_;
