@@ -75,8 +75,10 @@ TEST(AppFilesKill, AKilledSaveLeavesTheOldOrTheNewWholeFile) {
   int seen_one = 0, seen_two = 0;
   constexpr int ROUNDS = 40;
   for (int round = 0; round < ROUNDS; ++round) {
-    // The child tells each finished write through a pipe. Every other round the kill waits for the
-    // first one, so the second version is seen however slowly a loaded machine runs the child.
+    // The child tells each finished write through a pipe; it writes the second version first, then
+    // alternates. A third of the rounds kill at a random moment; the others wait for one or for two
+    // finished writes first, so both versions are seen however slowly a loaded machine runs the
+    // child compared with the write timed above.
     int finished[2];
     ASSERT_EQ(::pipe(finished), 0);
     pid_t child = ::fork();
@@ -91,9 +93,11 @@ TEST(AppFilesKill, AKilledSaveLeavesTheOldOrTheNewWholeFile) {
       }
     }
     ::close(finished[1]);
-    if (round % 2 == 1) {
-      char done = 0;
-      ASSERT_EQ(::read(finished[0], &done, 1), 1);
+    if (const int wait_for = round % 3; wait_for > 0) {
+      for (int w = 0; w < wait_for; ++w) {
+        char done = 0;
+        ASSERT_EQ(::read(finished[0], &done, 1), 1);
+      }
       ::usleep(static_cast<useconds_t>(pause_us(rng) / 6));
     } else {
       ::usleep(static_cast<useconds_t>(pause_us(rng)));
@@ -115,8 +119,8 @@ TEST(AppFilesKill, AKilledSaveLeavesTheOldOrTheNewWholeFile) {
   EXPECT_EQ(seen_one + seen_two, ROUNDS);
   // Kills land at different moments: both versions were seen, and some kills interrupted a write
   // (their temporary siblings are left behind, the target never is partial).
-  EXPECT_GT(seen_one, 0);
-  EXPECT_GT(seen_two, 0);
+  EXPECT_GT(seen_one, 0) << seen_two << " rounds saw the second version";
+  EXPECT_GT(seen_two, 0) << seen_one << " rounds saw the first version";
   std::size_t siblings = 0;
   for (const auto& e : fs::directory_iterator(folder)) siblings += e.path() != target ? 1 : 0;
   RecordProperty("interrupted_writes", static_cast<int>(siblings));
