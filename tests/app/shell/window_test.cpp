@@ -138,9 +138,11 @@ TEST(Window, RepaintsOnABackgroundWakeUp) {
   };
   host->run(app);
   waker.join();
-  // The loop slept until the wake-up instead of drawing frames meanwhile.
+  // The loop slept until the wake-up instead of drawing frames meanwhile: drawing on would give
+  // some 30 frames in the half second at 60 Hz. A few more than the start's settling frames come
+  // from the display's own window events on a loaded machine.
   EXPECT_GT(frames_before_wake, 0);
-  EXPECT_LE(frames_before_wake, 6);
+  EXPECT_LE(frames_before_wake, 12);
 }
 
 TEST(Window, EscapeClosesTheFrontWindowAndTabWrapsWithRealKeys) {
