@@ -11,6 +11,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavro::engine {
 
 namespace {
@@ -224,29 +228,162 @@ struct ShortNumber {
   return p;
 }
 
+#if defined(__SSE2__)
+
+constexpr std::uint64_t POW10_U64_16[] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000};
+
+// Sixteen zero bytes, then sixteen 0xFF: the 16 bytes from KEEP_LAST + n keep a vector's last n.
+alignas(16) constexpr unsigned char KEEP_LAST[32] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+inline __m128i load16(const char* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// One bit per byte of the 16 at p that is an ASCII digit (bit 0 for the first byte).
+inline unsigned digit_bits(__m128i x) {
+  const __m128i t = _mm_sub_epi8(x, _mm_set1_epi8('0'));
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(9)), t)));
+}
+
+// The value of the sixteen digit values (0 to 9) in the bytes of d, the first byte the most
+// significant: pairs, fours and eights are joined by multiply-adds of 16-bit lanes.
+inline std::uint64_t sixteen_digits_value(__m128i d) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i by10 = _mm_setr_epi16(10, 1, 10, 1, 10, 1, 10, 1);
+  const __m128i by100 = _mm_setr_epi16(100, 1, 100, 1, 100, 1, 100, 1);
+  const __m128i by10000 = _mm_setr_epi16(10000, 1, 10000, 1, 10000, 1, 10000, 1);
+  const __m128i twos = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(d, zero), by10),
+                                       _mm_madd_epi16(_mm_unpackhi_epi8(d, zero), by10));
+  const __m128i fours = _mm_madd_epi16(twos, by100);
+  const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours), by10000);
+  const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
+  return (both & 0xFFFFFFFFULL) * 100000000ULL + (both >> 32);
+}
+
+#endif
+
 // The nearest float to a short number by one exactly rounded operation, as to_float gives it;
 // false when that takes the general conversion.
 [[gnu::always_inline]] inline bool short_to_float(const ShortNumber& n, float& out) {
+  // The mantissa is converted as a signed integer (it is below 2^53 here), which takes one
+  // instruction where an unsigned 64-bit one takes a branch.
   if (n.mantissa < (std::uint64_t{1} << 24) && n.exp10 >= -10 && n.exp10 <= 10) {
-    float m = static_cast<float>(n.mantissa);
-    float v = n.exp10 < 0 ? m / POW10F[-n.exp10] : m * POW10F[n.exp10];
+    const auto m = static_cast<float>(static_cast<std::int32_t>(n.mantissa));
+    const float v = n.exp10 < 0 ? m / POW10F[-n.exp10] : m * POW10F[n.exp10];
     out = n.negative ? -v : v;
     return true;
   }
   if (n.mantissa < (std::uint64_t{1} << 53) && n.exp10 >= -22 && n.exp10 <= 22) {
-    double m = static_cast<double>(n.mantissa);
-    double d = n.exp10 < 0 ? m / POW10[-n.exp10] : m * POW10[n.exp10];
+    const auto m = static_cast<double>(static_cast<std::int64_t>(n.mantissa));
+    const double d = n.exp10 < 0 ? m / POW10[-n.exp10] : m * POW10[n.exp10];
     std::uint64_t bits = 0;
     std::memcpy(&bits, &d, sizeof bits);
     const bool halfway = (bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28);
-    if (!halfway && d < 3.4e38 && (d == 0 || d > 1.2e-38)) {
-      float v = static_cast<float>(d);
+    // Within these bounds d is zero or between 1e-22 and 9.1e37, inside the float range, so
+    // only a double halfway between two floats needs the exact conversion.
+    if (!halfway) {
+      const auto v = static_cast<float>(d);
       out = n.negative ? -v : v;
       return true;
     }
   }
   return false;
 }
+
+#if defined(__SSE2__)
+// Where a run of float list elements stopped: at an element it left to the general steps
+// (neither flag), just after the list's ']' (closed), or after an element at a byte that is
+// neither ',' nor ']' (after_element).
+struct FloatRun {
+  const char* p;
+  float* dst;
+  bool closed = false;
+  bool after_element = false;
+};
+
+// Reads list elements of the engine's usual float form, "[-]D.F" with one integer digit and
+// one to fourteen fraction digits within the 16 bytes from the element's first, optionally
+// followed by "e-DD" or "e+DD", each followed by ',' or ']', into dst while there is room and
+// the element starts at most at limit. The 16 bytes before p and SHORT_NUMBER_SPAN bytes from
+// each element read must be readable. Every element gives the mantissa and power of ten that
+// lex_short_number gives it and the float that short_to_float makes of them; an element of any
+// other form, or one whose conversion needs the exact path, ends the run before it.
+// Kept out of line: a small loop of its own keeps its state in registers.
+[[gnu::noinline]] FloatRun read_engine_float_run(const char* p, const char* const limit,
+                                                 float* dst, float* const dst_end) {
+  while (p <= limit && dst != dst_end) {
+    // One bit per byte that is not a digit; bits 16 and up are set.
+    const unsigned other = ~digit_bits(load16(p));
+    const unsigned s = *p == '-' ? 1U : 0U;
+    // A digit, then the point.
+    if (((other >> s) & 3U) != 2U || p[s + 1] != '.') break;
+    const unsigned first = s + 2;
+    const auto end = static_cast<unsigned>(std::countr_zero(other >> first)) + first;
+    const unsigned fraction = end - first;
+    if (fraction == 0 || end >= 16) break;
+    // The fraction's digits are the last ones of the 16 bytes that end where it ends.
+    const __m128i tail = _mm_sub_epi8(load16(p + end - 16), _mm_set1_epi8('0'));
+    const __m128i keep = load16(reinterpret_cast<const char*>(KEEP_LAST) + fraction);
+    const std::uint64_t mantissa =
+        static_cast<std::uint64_t>(static_cast<unsigned char>(p[s]) - unsigned{'0'}) *
+            POW10_U64_16[fraction] +
+        sixteen_digits_value(_mm_and_si128(tail, keep));
+    int exp10 = -static_cast<int>(fraction);
+    const char* q = p + end;
+    if ((*q | 0x20) == 'e') {
+      const unsigned a = static_cast<unsigned char>(q[2]) - unsigned{'0'};
+      const unsigned b = static_cast<unsigned char>(q[3]) - unsigned{'0'};
+      if ((q[1] != '-' && q[1] != '+') || a >= 10U || b >= 10U ||
+          static_cast<unsigned>(static_cast<unsigned char>(q[4]) - unsigned{'0'}) < 10U) {
+        break;
+      }
+      const int e = static_cast<int>(a * 10 + b);
+      exp10 += q[1] == '-' ? -e : e;
+      q += 4;
+    }
+    float v;
+    if (mantissa < (std::uint64_t{1} << 24) && exp10 >= -10 && exp10 <= 10) {
+      const auto m = static_cast<float>(static_cast<std::int32_t>(mantissa));
+      v = exp10 < 0 ? m / POW10F[-exp10] : m * POW10F[exp10];
+    } else if (mantissa < (std::uint64_t{1} << 53) && exp10 >= -22 && exp10 <= 22) {
+      const auto m = static_cast<double>(static_cast<std::int64_t>(mantissa));
+      const double d = exp10 < 0 ? m / POW10[-exp10] : m * POW10[exp10];
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &d, sizeof bits);
+      if ((bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28)) break;
+      v = static_cast<float>(d);
+    } else {
+      break;
+    }
+    *dst++ = s ? -v : v;
+    p = q;
+    if (*p != ',') {
+      const bool closed = *p == ']';
+      return FloatRun{p + (closed ? 1 : 0), dst, closed, !closed};
+    }
+    ++p;
+  }
+  return FloatRun{p, dst};
+}
+#endif
 
 // The index of the closing quote of the string opened at `open`, when no escape or control byte
 // comes before it; npos otherwise, and near the end of the text, where the byte loops take over.
@@ -802,6 +939,7 @@ void JsonReader::read_f32_array_into(std::vector<float>& out, std::string_view k
   const char* const base = s_.data();
   const bool fast = WORDS_LITTLE_ENDIAN && s_.size() >= SHORT_NUMBER_SPAN;
   const char* const limit = fast ? base + (s_.size() - SHORT_NUMBER_SPAN) : base;
+  [[maybe_unused]] const char* const vector_from = base + 16;
   while (true) {
     // At an element (after '[' or ','). A run of compact elements is read with a local cursor
     // into the list's spare room, which is sized up front and trimmed after the run.
@@ -817,6 +955,23 @@ void JsonReader::read_f32_array_into(std::vector<float>& out, std::string_view k
         ShortNumber n;
         float v;
         const char* e = nullptr;
+#if defined(__SSE2__)
+        // From the 17th byte of the text on, where the run may look back 16 bytes.
+        if (p >= vector_from) {
+          const FloatRun run = read_engine_float_run(p, limit, dst, dst_end);
+          p = run.p;
+          dst = run.dst;
+          if (run.closed) {
+            stop = Stop::Closed;
+            break;
+          }
+          if (run.after_element) {
+            stop = Stop::AfterElement;
+            break;
+          }
+          if (p > limit) break;
+        }
+#endif
         if (!(e = lex_engine_float(p, n))) {
           if ((*p != '-' && static_cast<unsigned>(*p - '0') >= 10U) ||
               !(e = lex_short_number(p, n))) {

@@ -322,3 +322,48 @@ TEST(NumberReading, CandidateKeysInAnyOrderReadLikeTheReference) {
   ASSERT_FALSE(dup);
   EXPECT_NE(dup.error().message.find("duplicate field `visits`"), std::string::npos);
 }
+
+TEST(NumberReading, FloatListElementsOfEveryLengthReadLikeTheReference) {
+  // The list loop takes the engine's usual forms 16 bytes at a time: every fraction length
+  // around that width, with and without a sign and an exponent, each form alone, in a long run
+  // and between other forms, early in a line (little room before it) and late (little after).
+  std::vector<std::string> forms;
+  for (int digits = 1; digits <= 18; ++digits) {
+    std::string fraction;
+    for (int i = 0; i < digits; ++i) fraction += static_cast<char>('0' + (i * 7 + digits) % 10);
+    for (const char* whole : {"0", "7", "12"}) {
+      for (const char* sign : {"", "-"}) {
+        for (const char* exponent : {"", "e-05", "e+03", "E-07", "e-5", "e-123", "e+"}) {
+          forms.push_back(std::string(sign) + whole + "." + fraction + exponent);
+        }
+      }
+    }
+  }
+  for (const char* odd : {"0.", "-.5", "00.5", "-0.0", "0.0", "1", "-1", "0.5.5", "0.5e", "0.5-"})
+    forms.emplace_back(odd);
+  auto same = [](const std::string& line) {
+    return outcome(parse_response_line(line)) == outcome(reference::parse_response_line(line))
+               ? ::testing::AssertionSuccess()
+               : ::testing::AssertionFailure() << line;
+  };
+  const std::string pad = ",\"pad\":\"" + std::string(64, 'x') + "\"";
+  for (const std::string& f : forms) {
+    for (const std::string& id : {std::string(""), std::string("q"), std::string(12, 'i')}) {
+      ASSERT_TRUE(same("{\"id\":\"" + id + "\",\"policy\":[" + f + "]" + pad + "}"));
+      ASSERT_TRUE(same("{\"policy\":[" + f + "," + f + "],\"id\":\"" + id + "\"}"));
+      ASSERT_TRUE(same("{\"id\":\"" + id + "\",\"ownership\":[0.25," + f + ",-0.5]" + pad + "}"));
+    }
+  }
+  // Long runs that mix the forms, so that a run stops and starts again at each kind of element,
+  // and long enough that the list grows while a run is under way.
+  std::mt19937 rng(23);
+  for (int round = 0; round < 200; ++round) {
+    std::string list;
+    const int n = 1 + static_cast<int>(rng() % 700);
+    for (int i = 0; i < n; ++i) {
+      list += (i ? "," : "") + (rng() % 4 == 0 ? forms[rng() % forms.size()] : forms[rng() % 72]);
+    }
+    ASSERT_TRUE(same("{\"id\":\"a\",\"policy\":[" + list + "]" + pad + "}"));
+    ASSERT_TRUE(same("{\"id\":\"a\",\"policy\":[" + list + "]}"));
+  }
+}
