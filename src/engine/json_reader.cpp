@@ -1028,26 +1028,28 @@ void JsonReader::read_u32_array_into(std::vector<std::uint32_t>& out, std::strin
   if (!next_element()) return;
   const char* const base = s_.data();
   const bool fast = WORDS_LITTLE_ENDIAN && s_.size() >= 16;
-  const std::size_t limit = fast ? s_.size() - 16 : 0;
+  const char* const limit = fast ? base + (s_.size() - 16) : base;
   while (true) {
-    // Up to seven digits with no fraction or exponent after them.
-    while (fast && pos_ <= limit) {
-      const char* const p = base + pos_;
-      const std::uint64_t w = load_word(p);
-      const int k = leading_digits(w);
-      if (k == 0 || k == 8 || (*p == '0' && k > 1)) break;
-      const char* const e = p + k;
-      if (*e == ',') {
+    // A run of compact elements of up to seven digits with no fraction or exponent, read with a
+    // local cursor.
+    if (fast) {
+      const char* p = base + pos_;
+      bool closed = false;
+      while (p <= limit) {
+        const std::uint64_t w = load_word(p);
+        const int k = leading_digits(w);
+        if (k == 0 || k == 8 || (*p == '0' && k > 1)) break;
+        const char c = p[k];
+        if (c != ',' && c != ']') break;
         out.push_back(leading_digits_value(w, k));
-        pos_ += static_cast<std::size_t>(k) + 1;
-        continue;
+        p += k + 1;
+        if (c == ']') {
+          closed = true;
+          break;
+        }
       }
-      if (*e == ']') {
-        out.push_back(leading_digits_value(w, k));
-        pos_ += static_cast<std::size_t>(k) + 1;
-        return;
-      }
-      break;
+      pos_ = static_cast<std::size_t>(p - base);
+      if (closed) return;
     }
     out.push_back(read_u32(key));
     if (pos_ < s_.size()) {
@@ -1080,7 +1082,13 @@ void JsonReader::read_string_array_into(std::vector<std::string>& out, std::stri
       while (p <= limit && *p == '"') {
         const int k = first_string_special(load_word(p + 1));
         if (k == 8 || p[1 + k] != '"') break;
-        out.emplace_back(p + 1, static_cast<std::size_t>(k));
+        // A word copied into the new string's own room (it holds fifteen bytes) and cut to the
+        // string's length: no call for a copy of a variable length.
+        out.emplace_back().resize_and_overwrite(
+            8, [src = p + 1, n = static_cast<std::size_t>(k)](char* d, std::size_t) {
+              std::memcpy(d, src, 8);
+              return n;
+            });
         p += k + 2;
         if (*p == ',') {
           ++p;
