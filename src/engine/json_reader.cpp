@@ -278,6 +278,38 @@ inline std::uint64_t sixteen_digits_value(__m128i d) {
   return (both & 0xFFFFFFFFULL) * 100000000ULL + (both >> 32);
 }
 
+
+
+// Passes over a run of whole numbers in a list ("12,0,345,...") 16 bytes at a time, from an
+// element's first byte; `end` is the end of the text. Each block of digits and commas is taken
+// up to its last comma when every element in it is well formed (a digit first, no leading
+// zero), and up to the list's ']' when that comes right after the last digit of such an element
+// (`closed`).
+// Returns where it stopped: at an element, which the general steps then read.
+inline const char* skip_whole_number_run(const char* p, const char* const end, bool& closed) {
+  closed = false;
+  while (end - p >= 16) {
+    const __m128i x = load16(p);
+    const unsigned digits = digit_bits(x);
+    const auto commas =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(','))));
+    const auto zeros =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('0'))));
+    // The bytes before the first one that is neither a digit nor a comma.
+    const auto stop = static_cast<unsigned>(std::countr_zero((digits | commas) ^ 0x1FFFFU));
+    const unsigned in = (1U << stop) - 1;
+    const unsigned starts = ((commas << 1) | 1U) & in;
+    if ((starts & ~digits) != 0 || (starts & zeros & (digits >> 1)) != 0) break;
+    if (stop < 16 && p[stop] == ']' && stop > 0 && ((digits >> (stop - 1)) & 1U) != 0) {
+      closed = true;
+      return p + stop + 1;
+    }
+    const unsigned taken = commas & in;
+    if (taken == 0) break;
+    p += 32 - std::countl_zero(taken);  // past the last comma
+  }
+  return p;
+}
 #endif
 
 // The nearest float to a short number by one exactly rounded operation, as to_float gives it;
@@ -867,7 +899,7 @@ double JsonReader::read_double(std::string_view key) {
     const char* e = lex_engine_float(p, n);
     if (e && n.mantissa < (std::uint64_t{1} << 53) && n.exp10 >= -22 && n.exp10 <= 22) {
       pos_ += static_cast<std::size_t>(e - p);
-      const double m = static_cast<double>(n.mantissa);
+      const auto m = static_cast<double>(static_cast<std::int64_t>(n.mantissa));
       const double v = n.exp10 < 0 ? m / POW10[-n.exp10] : m * POW10[n.exp10];
       return n.negative ? -v : v;
     }
@@ -1187,6 +1219,19 @@ void JsonReader::skip_value() {
           if (c == '{') {
             key();
           } else if (WORDS_LITTLE_ENDIAN) {
+#if defined(__SSE2__)
+            {
+              bool closed = false;
+              const char* const at = s_.data() + pos_;
+              pos_ += static_cast<std::size_t>(
+                  skip_whole_number_run(at, s_.data() + s_.size(), closed) - at);
+              if (closed) {
+                --depth;
+                expect_value = false;
+                continue;
+              }
+            }
+#endif
             // A list of compact numbers ("n,n,...]") is skipped in one loop; it stops at the
             // first element or separator of another form, in the state the steps here expect.
             const char* const base = s_.data();

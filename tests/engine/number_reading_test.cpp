@@ -367,3 +367,41 @@ TEST(NumberReading, FloatListElementsOfEveryLengthReadLikeTheReference) {
     ASSERT_TRUE(same("{\"id\":\"a\",\"policy\":[" + list + "]}"));
   }
 }
+
+TEST(NumberReading, SkippedWholeNumberListsAreCheckedLikeTheReference) {
+  // Lists of whole numbers that are skipped (unknown keys, and keys the records leave out) are
+  // passed over 16 bytes at a time: every malformed element must still be refused where the
+  // reference refuses it, also when it straddles two blocks, and any other element must end
+  // the quick pass without harm.
+  const std::vector<std::string> tokens = {"0",  "7",   "12",  "345", "6789", "100000000000000000000",
+                                           "01", "00",  "",    "-1",  "2.5",  " 3",
+                                           "4 ", "1e2", "\"x\"", "[1]", "0x1"};
+  std::mt19937 rng(29);
+  auto same = [](const std::string& line) {
+    return outcome(parse_response_line(line)) == outcome(reference::parse_response_line(line))
+               ? ::testing::AssertionSuccess()
+               : ::testing::AssertionFailure() << line;
+  };
+  int refused = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string list;
+    const int n = 1 + static_cast<int>(rng() % 40);
+    for (int i = 0; i < n; ++i) {
+      // Mostly good elements, so that the malformed one comes at every place of a block.
+      const std::size_t pick = rng() % 10 < 8 ? rng() % 5 : rng() % tokens.size();
+      list += (i ? "," : "") + tokens[pick];
+    }
+    const std::string key(static_cast<std::size_t>(rng() % 17), 'k');
+    const std::string tail = rng() % 2 ? "" : ",\"pad\":\"" + std::string(40, 'x') + "\"";
+    const std::string lines[] = {
+        "{\"id\":\"a\",\"u" + key + "\":[" + list + "]" + tail + "}",
+        "{\"id\":\"a\",\"moveInfos\":[{\"move\":\"A1\",\"pvEdgeVisits\":[" + list +
+            "],\"visits\":1,\"winrate\":0,\"scoreLead\":0,\"prior\":0,\"order\":0}]" + tail + "}",
+    };
+    for (const auto& line : lines) {
+      ASSERT_TRUE(same(line));
+      refused += parse_response_line(line) ? 0 : 1;
+    }
+  }
+  EXPECT_GT(refused, 1000);
+}
