@@ -310,6 +310,47 @@ inline const char* skip_whole_number_run(const char* p, const char* const end, b
   }
   return p;
 }
+
+// Reads a run of whole numbers of up to seven digits in a list into `out`, 16 bytes at a time,
+// from an element's first byte, with the checks of skip_whole_number_run; `end` is the end of
+// the text. Returns where it stopped: at an element (which the general steps then read, as
+// they do any longer number), or after the list's ']' (`closed`).
+inline const char* read_whole_number_run(const char* p, const char* const end,
+                                         std::vector<std::uint32_t>& out, bool& closed) {
+  closed = false;
+  while (end - p >= 16) {
+    const __m128i x = load16(p);
+    const unsigned digits = digit_bits(x);
+    const auto commas =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(','))));
+    const auto zeros =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('0'))));
+    const auto stop = static_cast<unsigned>(std::countr_zero((digits | commas) ^ 0x1FFFFU));
+    const unsigned in = (1U << stop) - 1;
+    const unsigned starts = ((commas << 1) | 1U) & in;
+    if ((starts & ~digits) != 0 || (starts & zeros & (digits >> 1)) != 0) break;
+    // The ends of the elements taken: the commas, and the ']' after a last digit.
+    unsigned ends = commas & in;
+    const bool last = stop < 16 && p[stop] == ']' && stop > 0 && ((digits >> (stop - 1)) & 1U) != 0;
+    if (last) ends |= 1U << stop;
+    if (ends == 0) break;
+    unsigned first = 0;
+    while (ends != 0) {
+      const auto at = static_cast<unsigned>(std::countr_zero(ends));
+      const unsigned n = at - first;
+      if (n > 7) return p + first;  // a longer number: the general steps read it
+      out.push_back(leading_digits_value(load_word(p + first), static_cast<int>(n)));
+      first = at + 1;
+      ends &= ends - 1;
+    }
+    p += first;
+    if (last) {
+      closed = true;
+      return p;
+    }
+  }
+  return p;
+}
 #endif
 
 // The nearest float to a short number by one exactly rounded operation, as to_float gives it;
@@ -1062,6 +1103,14 @@ void JsonReader::read_u32_array_into(std::vector<std::uint32_t>& out, std::strin
   const bool fast = WORDS_LITTLE_ENDIAN && s_.size() >= 16;
   const char* const limit = fast ? base + (s_.size() - 16) : base;
   while (true) {
+#if defined(__SSE2__)
+    {
+      bool closed = false;
+      const char* const at = base + pos_;
+      pos_ += static_cast<std::size_t>(read_whole_number_run(at, base + s_.size(), out, closed) - at);
+      if (closed) return;
+    }
+#endif
     // A run of compact elements of up to seven digits with no fraction or exponent, read with a
     // local cursor.
     if (fast) {

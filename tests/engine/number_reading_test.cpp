@@ -368,14 +368,15 @@ TEST(NumberReading, FloatListElementsOfEveryLengthReadLikeTheReference) {
   }
 }
 
-TEST(NumberReading, SkippedWholeNumberListsAreCheckedLikeTheReference) {
-  // Lists of whole numbers that are skipped (unknown keys, and keys the records leave out) are
-  // passed over 16 bytes at a time: every malformed element must still be refused where the
-  // reference refuses it, also when it straddles two blocks, and any other element must end
-  // the quick pass without harm.
-  const std::vector<std::string> tokens = {"0",  "7",   "12",  "345", "6789", "100000000000000000000",
-                                           "01", "00",  "",    "-1",  "2.5",  " 3",
-                                           "4 ", "1e2", "\"x\"", "[1]", "0x1"};
+TEST(NumberReading, WholeNumberListsAreCheckedLikeTheReference) {
+  // Lists of whole numbers, read (visit counts) or skipped (unknown keys, and keys the records
+  // leave out), are taken 16 bytes at a time: every malformed element must still be refused
+  // where the reference refuses it, also when it straddles two blocks, and any other element
+  // (longer numbers, ones out of range) must end the quick pass without harm.
+  const std::vector<std::string> tokens = {
+      "0",  "7",  "12", "345", "6789", "100000000000000000000", "01",   "00",       "",
+      "-1", "2.5", " 3", "4 ",  "1e2",  "\"x\"",                  "[1]",  "0x1", "1234567",
+      "12345678", "4294967295", "4294967296"};
   std::mt19937 rng(29);
   auto same = [](const std::string& line) {
     return outcome(parse_response_line(line)) == outcome(reference::parse_response_line(line))
@@ -396,6 +397,8 @@ TEST(NumberReading, SkippedWholeNumberListsAreCheckedLikeTheReference) {
     const std::string lines[] = {
         "{\"id\":\"a\",\"u" + key + "\":[" + list + "]" + tail + "}",
         "{\"id\":\"a\",\"moveInfos\":[{\"move\":\"A1\",\"pvEdgeVisits\":[" + list +
+            "],\"visits\":1,\"winrate\":0,\"scoreLead\":0,\"prior\":0,\"order\":0}]" + tail + "}",
+        "{\"id\":\"a\",\"moveInfos\":[{\"move\":\"A1\",\"pvVisits\":[" + list +
             "],\"visits\":1,\"winrate\":0,\"scoreLead\":0,\"prior\":0,\"order\":0}]" + tail + "}",
     };
     for (const auto& line : lines) {
