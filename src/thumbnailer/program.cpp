@@ -65,39 +65,56 @@ constexpr bool LIMIT_ADDRESS_SPACE = true;
 
 // Makes room on the heap for one run in one step. The canvas (4S² bytes for a side of S
 // pixels, turned into the picture where it lies), the PNG (up to about S²/2 bytes of a board)
-// and the encoder's own state (about 256 KiB) would otherwise arrive one page fault per 4 KiB
-// page while they are first written; a fault costs more than the drawing of a page. The heap
-// grows once by about that much (plus room for the record, its final position and the shadow
-// strips) and the pages are made present with one call; big buffers come from that heap
-// instead of fresh mappings. Pages made present but never used cost as much as faults, so the
-// room is not rounded up generously. Where the kernel lacks MADV_POPULATE_WRITE the pages
-// simply arrive as they are touched.
+// and the encoder's own state (about 256 KiB) would otherwise arrive one page at a time while
+// they are first written, and on a virtual machine the first touch of each 4 KiB page costs
+// more than drawing it (a fault, then the host's own mapping of the page). So the heap grows
+// once, far enough to hold whole 2 MiB blocks that start on a 2 MiB boundary; those blocks
+// are asked to be transparent huge pages, the room below the first boundary is taken by a
+// block that is never used, and everything the run allocates from then on lies in the huge
+// pages: one fault each instead of one for every 4 KiB. Big buffers come from that heap
+// instead of fresh mappings, and the space stays with the heap when they are freed.
+// Where huge pages are not to be had the same room arrives as small pages, made present with
+// one call; where the kernel lacks that call, as they are touched.
+constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t{2} << 20;
+
+std::uintptr_t align_up(std::uintptr_t value, std::uintptr_t alignment) {
+  return (value + alignment - 1) & ~(alignment - 1);
+}
+
 void prepare_heap(std::uint32_t requested) {
   const std::size_t side = clamp_side(requested);
   const std::size_t bytes = 4 * side * side + side * side / 2 + (std::size_t{320} << 10);
-  // (32 MiB is the highest threshold malloc takes)
-  (void)::mallopt(M_MMAP_THRESHOLD, static_cast<int>(std::min<std::size_t>(2 * bytes, 32u << 20)));
-  (void)::mallopt(M_TRIM_THRESHOLD, static_cast<int>(8 * bytes));
+  const std::size_t room = align_up(bytes, HUGE_PAGE);
+  // Nothing is mapped apart (32 MiB is the highest threshold malloc takes; the largest canvas
+  // is 16 MiB and the block that grows the heap at most 22 MiB).
+  (void)::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  (void)::mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * room + 2 * HUGE_PAGE));
   (void)::mallopt(M_TOP_PAD, 64 << 10);
-  // A block as large as the run needs grows the heap by it (and the pad); freeing it keeps
-  // the space, since the trim threshold is above it.
-  auto* const before = static_cast<char*>(::sbrk(0));
-  // (volatile, or the compiler drops the unused allocation)
-  void* volatile block = std::malloc(bytes);
-  std::free(block);
-  auto* const after = static_cast<char*>(::sbrk(0));
+  auto* const brk = static_cast<char*>(::sbrk(0));
+  if (brk == reinterpret_cast<char*>(-1)) return;
+  // The free block at the heap's end ("top") ends at the break; keepcost is its size.
+  const auto end = reinterpret_cast<std::uintptr_t>(brk);
+  const std::size_t top_size = ::mallinfo2().keepcost;
+  if (top_size > end) return;
+  const std::uintptr_t top = end - top_size;
+  const std::uintptr_t boundary = align_up(top + 64, HUGE_PAGE);
+  // A block that reaches past the last huge page grows the heap by that much; freeing it
+  // keeps the space (the trim threshold is above it) and touches no page of the room.
+  {
+    void* volatile block = std::malloc(boundary + room - top + 64);
+    std::free(block);
+  }
+  const auto grown = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+  if (grown == static_cast<std::uintptr_t>(-1) || grown < boundary + room) return;
+  auto* const first = reinterpret_cast<char*>(boundary);
+  const bool huge = ::madvise(first, room, MADV_HUGEPAGE) == 0;
+  if (huge && ::mallinfo2().keepcost == grown - top && boundary - top >= 64) {
+    // Takes [top, boundary): a request of n bytes is a block of n + 8 rounded up to 16.
+    [[maybe_unused]] void* const below = std::malloc(boundary - top - 8);
+  }
 #ifdef MADV_POPULATE_WRITE
-  if (before == reinterpret_cast<char*>(-1) || after == reinterpret_cast<char*>(-1) ||
-      after <= before)
-    return;
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto begin = (reinterpret_cast<std::uintptr_t>(before) + page - 1) & ~(page - 1);
-  const auto end = reinterpret_cast<std::uintptr_t>(after) & ~(page - 1);
-  if (end > begin)
-    (void)::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-#else
-  (void)before;
-  (void)after;
+  // Huge pages arrive whole here; small ones only as far as the run needs them.
+  (void)::madvise(first, huge ? room : align_up(bytes, 4096), MADV_POPULATE_WRITE);
 #endif
 }
 
@@ -145,13 +162,18 @@ std::expected<void, std::string> write_output(const std::string& path,
     return std::unexpected(fmt::format("{}: {}", path, system_text(error)));
   };
   // O_NONBLOCK only so that opening a pipe with nobody reading fails instead of waiting for
-  // ever; it is cleared again before writing.
-  const int fd =
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  // ever; it is cleared again before writing. An existing file is written over and then cut
+  // to the new length, which leaves the same file as truncating it first; but a file
+  // truncated to nothing makes the file system write it out on close (so that a program that
+  // rewrites a file in place never leaves it empty after a crash), and that alone would be
+  // a tenth of the run.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (fd < 0) return fail(errno);
   if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) {
     (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   }
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   std::size_t done = 0;
   int error = 0;
   while (done < bytes.size()) {
@@ -167,8 +189,13 @@ std::expected<void, std::string> write_output(const std::string& path,
     }
     done += static_cast<std::size_t>(n);
   }
-  struct stat st {};
-  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (error == 0 && regular && static_cast<std::uint64_t>(st.st_size) > done) {
+    while (::ftruncate(fd, static_cast<off_t>(done)) != 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      break;
+    }
+  }
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error != 0) {
     if (regular) (void)::unlink(path.c_str());

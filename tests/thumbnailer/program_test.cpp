@@ -103,11 +103,19 @@ TEST_F(ProgramTest, ThumbnailOfEachOutcome) {
   }
 }
 
+// An existing file is written over: nothing of it is left, whether it was longer, shorter or
+// as long as the new bytes.
 TEST_F(ProgramTest, WriteOutputReplacesTheWholeFile) {
-  const std::string out = write("out.png", std::string(100000, 'x'));
-  const std::vector<std::uint8_t> bytes{1, 2, 3};
-  ASSERT_TRUE(write_output(out, bytes));
-  EXPECT_EQ(read_file(out), bytes);
+  struct Case {
+    std::size_t before, after;
+  };
+  for (const auto& c : {Case{100000, 3}, Case{3, 5000}, Case{4096, 4096}, Case{0, 10}}) {
+    const std::string out = write("out.png", std::string(c.before, 'x'));
+    std::vector<std::uint8_t> bytes(c.after);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i % 251);
+    ASSERT_TRUE(write_output(out, bytes)) << c.before << " -> " << c.after;
+    EXPECT_EQ(read_file(out), bytes) << c.before << " -> " << c.after;
+  }
 }
 
 // A write cut short (here by a file size limit, as a full disk would) leaves no torn picture.
