@@ -351,6 +351,17 @@ inline const char* read_whole_number_run(const char* p, const char* const end,
   }
   return p;
 }
+
+// The index of the first byte of the 16 at p that ends a plain string run (a quote, a
+// backslash or a control byte); 16 when there is none.
+inline int first_string_special16(const char* p) {
+  const __m128i x = load16(p);
+  const __m128i special =
+      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')),
+                                _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
+                   _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(0x1F)), x));
+  return std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(special)) | 0x10000U);
+}
 #endif
 
 // The nearest float to a short number by one exactly rounded operation, as to_float gives it;
@@ -1152,8 +1163,8 @@ void JsonReader::read_string_array_into(std::vector<std::string>& out, std::stri
   begin_array(key);
   if (!next_element()) return;
   const char* const base = s_.data();
-  const bool fast = WORDS_LITTLE_ENDIAN && s_.size() >= 16;
-  const char* const limit = fast ? base + (s_.size() - 16) : base;
+  const bool fast = WORDS_LITTLE_ENDIAN && s_.size() >= 32;
+  const char* const limit = fast ? base + (s_.size() - 32) : base;
   while (true) {
     // At an element. A run of plain strings of up to seven bytes ("D4","Q16",...) is read with a
     // local cursor; any other element or separator takes the general steps from where it is.
@@ -1161,13 +1172,21 @@ void JsonReader::read_string_array_into(std::vector<std::string>& out, std::stri
       const char* p = base + pos_;
       enum class Stop { AtElement, AfterElement, Closed } stop = Stop::AtElement;
       while (p <= limit && *p == '"') {
+#if defined(__SSE2__)
+        // Up to fifteen bytes, found with one mask of the 16 after the quote.
+        const int k = first_string_special16(p + 1);
+        if (k == 16 || p[1 + k] != '"') break;
+        constexpr std::size_t ROOM = 15;
+#else
         const int k = first_string_special(load_word(p + 1));
         if (k == 8 || p[1 + k] != '"') break;
-        // A word copied into the new string's own room (it holds fifteen bytes) and cut to the
-        // string's length: no call for a copy of a variable length.
+        constexpr std::size_t ROOM = 8;
+#endif
+        // A fixed number of bytes copied into the new string's own room (it holds fifteen) and
+        // cut to the string's length: no call for a copy of a variable length.
         out.emplace_back().resize_and_overwrite(
-            8, [src = p + 1, n = static_cast<std::size_t>(k)](char* d, std::size_t) {
-              std::memcpy(d, src, 8);
+            ROOM, [src = p + 1, n = static_cast<std::size_t>(k)](char* d, std::size_t) {
+              std::memcpy(d, src, ROOM);
               return n;
             });
         p += k + 2;
