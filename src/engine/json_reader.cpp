@@ -311,14 +311,19 @@ inline const char* skip_whole_number_run(const char* p, const char* const end, b
   return p;
 }
 
-// Reads a run of whole numbers of up to seven digits in a list into `out`, 16 bytes at a time,
-// from an element's first byte, with the checks of skip_whole_number_run; `end` is the end of
-// the text. Returns where it stopped: at an element (which the general steps then read, as
-// they do any longer number), or after the list's ']' (`closed`).
-inline const char* read_whole_number_run(const char* p, const char* const end,
-                                         std::vector<std::uint32_t>& out, bool& closed) {
-  closed = false;
-  while (end - p >= 16) {
+// Reads a run of whole numbers of up to seven digits in a list into dst, 16 bytes at a time,
+// from an element's first byte, with the checks of skip_whole_number_run, while 8 elements
+// (the most a block holds) fit before dst_end; `end` is the end of the text. Returns where it
+// stopped: at an element (which the general steps then read, as they do any longer number),
+// or after the list's ']' (`closed`).
+struct WholeRun {
+  const char* p;
+  std::uint32_t* dst;
+  bool closed = false;
+};
+inline WholeRun read_whole_number_run(const char* p, const char* const end, std::uint32_t* dst,
+                                      std::uint32_t* const dst_end) {
+  while (end - p >= 16 && dst_end - dst >= 8) {
     const __m128i x = load16(p);
     const unsigned digits = digit_bits(x);
     const auto commas =
@@ -338,18 +343,15 @@ inline const char* read_whole_number_run(const char* p, const char* const end,
     while (ends != 0) {
       const auto at = static_cast<unsigned>(std::countr_zero(ends));
       const unsigned n = at - first;
-      if (n > 7) return p + first;  // a longer number: the general steps read it
-      out.push_back(leading_digits_value(load_word(p + first), static_cast<int>(n)));
+      if (n > 7) return WholeRun{p + first, dst};  // a longer number: the general steps read it
+      *dst++ = leading_digits_value(load_word(p + first), static_cast<int>(n));
       first = at + 1;
       ends &= ends - 1;
     }
     p += first;
-    if (last) {
-      closed = true;
-      return p;
-    }
+    if (last) return WholeRun{p, dst, true};
   }
-  return p;
+  return WholeRun{p, dst};
 }
 
 // The index of the first byte of the 16 at p that ends a plain string run (a quote, a
@@ -1115,11 +1117,14 @@ void JsonReader::read_u32_array_into(std::vector<std::uint32_t>& out, std::strin
   const char* const limit = fast ? base + (s_.size() - 16) : base;
   while (true) {
 #if defined(__SSE2__)
-    {
-      bool closed = false;
-      const char* const at = base + pos_;
-      pos_ += static_cast<std::size_t>(read_whole_number_run(at, base + s_.size(), out, closed) - at);
-      if (closed) return;
+    // Blocks of elements into a buffer here, appended to the list in one step.
+    while (true) {
+      std::uint32_t buf[64];
+      const WholeRun run = read_whole_number_run(base + pos_, base + s_.size(), buf, buf + 64);
+      out.insert(out.end(), buf, run.dst);
+      pos_ = static_cast<std::size_t>(run.p - base);
+      if (run.closed) return;
+      if (buf + 64 - run.dst >= 8) break;  // it stopped at an element of another form
     }
 #endif
     // A run of compact elements of up to seven digits with no fraction or exponent, read with a
