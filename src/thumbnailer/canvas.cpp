@@ -257,6 +257,18 @@ void Canvas::fill(const AlphaMask& mask, Rgba8 colour, std::uint32_t x, std::uin
   cairo_surface_destroy(surface);
 }
 
+void Canvas::draw(Canvas& other, std::int32_t x, std::int32_t y) {
+  if (!m_cr || !other.m_surface || &other == this) return;
+  cairo_surface_flush(other.m_surface);
+  // A whole-pixel offset: the pixels are composited as they are, without resampling.
+  cairo_set_source_surface(m_cr, other.m_surface, x, y);
+  cairo_new_path(m_cr);
+  cairo_rectangle(m_cr, x, y, other.m_side, other.m_side);
+  cairo_fill(m_cr);
+  // The context lets go of the other canvas, which may go before this one.
+  cairo_set_source_rgba(m_cr, 0, 0, 0, 0);
+}
+
 std::optional<AlphaMask> AlphaMask::create(std::uint32_t width, std::uint32_t height) {
   if (width == 0 || height == 0 || width > 32767 || height > 32767) return std::nullopt;
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, static_cast<int>(width));

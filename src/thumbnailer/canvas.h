@@ -136,6 +136,10 @@ class Canvas {
   // canvas is left out.
   void fill(const AlphaMask& mask, Rgba8 colour, std::uint32_t x = 0, std::uint32_t y = 0);
 
+  // Draws all of `other` source-over with its top left corner on pixel (x, y); what lies
+  // beyond this canvas is left out.
+  void draw(Canvas& other, std::int32_t x, std::int32_t y);
+
   [[nodiscard]] std::uint32_t side() const { return m_side; }
   // The premultiplied pixel at (x, y), both below side().
   [[nodiscard]] Rgba8 premultiplied(std::uint32_t x, std::uint32_t y);

@@ -96,29 +96,85 @@ void add_shadow(AlphaMask& mask, double top, double cx, double cy, double inner,
 // Each stone is its outline's outer disc (radius r + w/2) in the outline colour, then its inner
 // disc (radius r - w/2) in the stone's colour: the same picture as filling the stone and then
 // stroking its edge with width w, drawn with two plain fills where the stroke would need a
-// ring of four edges on top of the fill's two. The stone's fill and outline are drawn before the
-// next stone. (Where the outline is wider than the stone, the stroke covers the whole disc and
-// so does the outer fill.)
+// ring of four edges on top of the fill's two. (Where the outline is wider than the stone, the
+// stroke covers the whole disc and so does the outer fill.)
+//
+// A stone differs from another of its colour only in where its centre lies within its pixel,
+// so each stone is drawn once for each of a few positions in a pixel, on a small transparent
+// canvas of its own (a stamp), and every stone is that stamp laid onto the picture at a
+// whole-pixel offset, in row-major order, one stone after the other: a few dozen scan
+// conversions instead of two for each stone, which were most of the drawing. Centres are
+// taken to the nearest quarter of a pixel on each axis, an eighth of a pixel off at most, well
+// below what the eye sees of an anti-aliased edge (the rasterizer itself samples a pixel's
+// height at fifteen rows).
+constexpr int STAMP_STEPS = 4;  // positions of a stamp's centre across a pixel, on each axis
+
+class StoneStamps {
+ public:
+  explicit StoneStamps(const ThumbnailLayout& l)
+      : m_outer(l.stone_radius + l.outline_width / 2),
+        m_inner(l.stone_radius - l.outline_width / 2),
+        m_margin(static_cast<std::int32_t>(std::ceil(m_outer)) + 1) {}
+
+  // Lays the stone of `colour` (1 black, any other white) centred on (cx, cy).
+  void draw(Canvas& canvas, std::uint8_t colour, float cx, float cy) {
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(m_outer) || !(m_outer >= 0) ||
+        m_outer > static_cast<float>(MAX_SIDE)) {
+      return;
+    }
+    const auto [x, step_x] = split(cx);
+    const auto [y, step_y] = split(cy);
+    const bool black = colour == 1;
+    auto& stamp = m_stamps[(black ? 0 : STAMP_STEPS * STAMP_STEPS) + step_y * STAMP_STEPS + step_x];
+    if (!stamp) stamp = make(black, step_x, step_y);
+    if (!stamp || !*stamp) return;
+    canvas.draw(**stamp, x - m_margin, y - m_margin);
+  }
+
+ private:
+  // A coordinate as its whole pixel and the nearest step within it.
+  static std::pair<std::int32_t, int> split(float v) {
+    const auto steps = static_cast<std::int64_t>(std::lround(static_cast<double>(v) * STAMP_STEPS));
+    const std::int64_t whole = steps >= 0 ? steps / STAMP_STEPS : -((-steps + STAMP_STEPS - 1) / STAMP_STEPS);
+    return {static_cast<std::int32_t>(whole), static_cast<int>(steps - whole * STAMP_STEPS)};
+  }
+
+  std::optional<Canvas> make(bool black, int step_x, int step_y) const {
+    auto stamp = Canvas::create(static_cast<std::uint32_t>(2 * m_margin + 1));
+    if (!stamp) return std::nullopt;
+    const float cx = static_cast<float>(m_margin) + static_cast<float>(step_x) / STAMP_STEPS;
+    const float cy = static_cast<float>(m_margin) + static_cast<float>(step_y) / STAMP_STEPS;
+    if (auto edge = Path::circle(cx, cy, m_outer)) stamp->fill(*edge, Paint{OUTLINE_COLOUR});
+    if (m_inner > 0) {
+      if (auto body = Path::circle(cx, cy, m_inner)) {
+        stamp->fill(*body, Paint{black ? BLACK_STONE_COLOUR : WHITE_STONE_COLOUR});
+      }
+    }
+    return stamp;
+  }
+
+  float m_outer, m_inner;
+  std::int32_t m_margin;  // pixels from a stamp's edge to the pixel that holds its centre
+  // Made when first needed; an empty inner value when a stamp cannot be made.
+  std::optional<std::optional<Canvas>> m_stamps[2 * STAMP_STEPS * STAMP_STEPS];
+};
+
+}  // namespace
+
 void draw_stones(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition& position) {
-  const float half = l.outline_width / 2;
-  const float outer = l.stone_radius + half;
-  const float inner = l.stone_radius - half;
+  StoneStamps stamps(l);
   for (unsigned y = 0; y < l.rows; ++y) {
     for (unsigned x = 0; x < l.columns; ++x) {
       const std::uint8_t stone =
           position.at(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
       if (stone == 0) continue;
       const auto [cx, cy] = l.centre(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
-      auto edge = Path::circle(cx, cy, outer);
-      if (!edge) continue;
-      canvas.fill(*edge, Paint{OUTLINE_COLOUR});
-      if (!(inner > 0)) continue;
-      if (auto body = Path::circle(cx, cy, inner)) {
-        canvas.fill(*body, Paint{stone == 1 ? BLACK_STONE_COLOUR : WHITE_STONE_COLOUR});
-      }
+      stamps.draw(canvas, stone, cx, cy);
     }
   }
 }
+
+namespace {
 
 void draw_last_move(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition& position) {
   if (!position.last_move) return;

@@ -88,6 +88,11 @@ inline constexpr std::uint8_t SHADOW_ALPHA = 80;
 // half the softness further out.
 void draw_shadows(Canvas& canvas, const ThumbnailLayout& layout, const BoardPosition& position);
 
+// One step of the drawing: every stone of the position in row-major order, each its outline's
+// disc (radius r + w/2, w the outline width) in the outline colour and then its body (radius
+// r - w/2) in the stone's colour. Centres are taken to the nearest quarter of a pixel.
+void draw_stones(Canvas& canvas, const ThumbnailLayout& layout, const BoardPosition& position);
+
 // Draws the position at clamp_side(requested) pixels; fails with thumbnail_error::Size when no
 // canvas or layout can be made at that side.
 [[nodiscard]] std::expected<Picture, ThumbnailError> draw_position(const BoardPosition& position,

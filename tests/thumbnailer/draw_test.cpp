@@ -394,6 +394,80 @@ TEST(ThumbnailPicture, ShadowMaskMatchesOneGradientPerStone) {
   }
 }
 
+// The stones, laid as stamps drawn once for each quarter-pixel position of a centre, leave what
+// drawing every stone's two discs at its own centre leaves: the same pixels wherever no edge
+// of a disc passes within a pixel, edges at most an eighth of a pixel off (so their pixels
+// differ by a part of the edge's contrast), and the same coverage overall; on a full board
+// of both colours at several sizes, the smallest (outline wider than the stone) included.
+TEST(ThumbnailPicture, StampedStonesMatchTwoDiscsPerStone) {
+  for (const auto& [size, side] : {std::pair<std::uint8_t, std::uint32_t>{19, 256},
+                                   {19, 2048}, {13, 128}, {9, 600}, {25, 16}, {19, 300}}) {
+    auto position = BoardPosition::empty(size, size);
+    for (std::size_t i = 0; i < position.points.size(); ++i) {
+      position.points[i] = static_cast<std::uint8_t>(i * 7 % 5 == 0 ? 0 : 1 + i % 2);
+    }
+    const auto l = *layout_for(size, size, side);
+    auto stamped = *Canvas::create(side);
+    draw_stones(stamped, l, position);
+
+    auto oracle = *Canvas::create(side);
+    const float outer = l.stone_radius + l.outline_width / 2;
+    const float inner = l.stone_radius - l.outline_width / 2;
+    std::vector<std::pair<float, float>> centres;
+    for (std::uint8_t y = 0; y < size; ++y) {
+      for (std::uint8_t x = 0; x < size; ++x) {
+        const auto stone = position.at(x, y);
+        if (stone == 0) continue;
+        const auto [cx, cy] = l.centre(x, y);
+        centres.emplace_back(cx, cy);
+        oracle.fill(*Path::circle(cx, cy, outer), Paint{OUTLINE_COLOUR});
+        if (inner > 0) {
+          oracle.fill(*Path::circle(cx, cy, inner),
+                      Paint{stone == 1 ? BLACK_STONE_COLOUR : WHITE_STONE_COLOUR});
+        }
+      }
+    }
+    const auto want = oracle.premultiplied_rgba();
+    const auto got = stamped.premultiplied_rgba();
+    ASSERT_EQ(got.size(), want.size());
+    // How far the pixel (x, y) lies from the nearest edge of any disc.
+    const float cell = l.cell;
+    const auto edge_distance = [&](std::uint32_t x, std::uint32_t y) {
+      const float px_x = static_cast<float>(x) + 0.5F, px_y = static_cast<float>(y) + 0.5F;
+      float best = 1e9F;
+      for (const auto& [cx, cy] : centres) {
+        if (std::abs(cx - px_x) > 2 * cell || std::abs(cy - px_y) > 2 * cell) continue;
+        const float rho = std::hypot(px_x - cx, px_y - cy);
+        best = std::min({best, std::abs(rho - outer), std::abs(rho - inner)});
+      }
+      return best;
+    };
+    int worst_edge = 0;
+    double coverage_got = 0, coverage_want = 0;
+    for (std::uint32_t y = 0; y < side; ++y) {
+      for (std::uint32_t x = 0; x < side; ++x) {
+        const std::size_t i = (std::size_t{y} * side + x) * 4;
+        coverage_got += got[i + 3];
+        coverage_want += want[i + 3];
+        int diff = 0;
+        for (int c = 0; c < 4; ++c) diff = std::max(diff, std::abs(int{got[i + c]} - int{want[i + c]}));
+        if (diff == 0) continue;
+        // A pixel wholly inside or outside every disc is the same, up to the rounding of
+        // laying one stamp over another; pixels on an edge differ by what an eighth of a pixel
+        // (and the rasterizer's own sampling) moves of the edge.
+        if (edge_distance(x, y) > 1) {
+          ASSERT_LE(diff, 1) << int{size} << " at " << side << ": " << x << ", " << y;
+        } else {
+          worst_edge = std::max(worst_edge, diff);
+        }
+      }
+    }
+    EXPECT_LE(worst_edge, 80) << int{size} << " at " << side;
+    EXPECT_NEAR(coverage_got, coverage_want, coverage_want * 0.002 + 255 * 4)
+        << int{size} << " at " << side;
+  }
+}
+
 // The outline is an edge of width max(0.03c, 0.75) centred on the stone's radius: inside it the
 // stone's colour, on it the outline colour, outside it no outline.
 TEST(ThumbnailPicture, OutlineIsCentredOnTheStonesEdge) {
