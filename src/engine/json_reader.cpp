@@ -406,34 +406,35 @@ struct FloatRun {
 };
 
 // Reads list elements of the engine's usual float form, "[-]D.F" with one integer digit and
-// one to fourteen fraction digits within the 16 bytes from the element's first, optionally
-// followed by "e-DD" or "e+DD", each followed by ',' or ']', into dst while there is room and
-// the element starts at most at limit. The 16 bytes before p and SHORT_NUMBER_SPAN bytes from
-// each element read must be readable. Every element gives the mantissa and power of ten that
-// lex_short_number gives it and the float that short_to_float makes of them; an element of any
-// other form, or one whose conversion needs the exact path, ends the run before it.
+// one to thirteen fraction digits, optionally followed by "e-DD" or "e+DD", each followed by ','
+// or ']', into dst while there is room and the element starts at most at limit. The 16 bytes
+// before p and SHORT_NUMBER_SPAN bytes from each element read must be readable. Every element
+// gives the mantissa and power of ten that lex_short_number gives it, and the float that
+// short_to_float makes of them: the correctly rounded double of one exact division or
+// multiplication, rounded to float, is the correctly rounded float unless it lies halfway
+// between two floats. An element of any other form, or a halfway one, ends the run before it.
 // Kept out of line: a small loop of its own keeps its state in registers.
 [[gnu::noinline]] FloatRun read_engine_float_run(const char* p, const char* const limit,
                                                  float* dst, float* const dst_end) {
   while (p <= limit && dst != dst_end) {
-    // One bit per byte that is not a digit; bits 16 and up are set.
-    const unsigned other = ~digit_bits(load16(p));
-    const unsigned s = *p == '-' ? 1U : 0U;
-    // A digit, then the point.
-    if (((other >> s) & 3U) != 2U || p[s + 1] != '.') break;
-    const unsigned first = s + 2;
-    const auto end = static_cast<unsigned>(std::countr_zero(other >> first)) + first;
-    const unsigned fraction = end - first;
-    if (fraction == 0 || end >= 16) break;
+    const unsigned negative = *p == '-' ? 1U : 0U;
+    const char* const d = p + negative;  // the integer digit
+    // One bit per byte from d that is not a digit; bits 16 and up are set. A digit, then the
+    // point, then the fraction's digits up to the first other byte, which must lie in the 16.
+    const unsigned other = ~digit_bits(load16(d));
+    if ((other & 3U) != 2U || d[1] != '.') break;
+    const auto end = static_cast<unsigned>(std::countr_zero(other & ~2U));
+    const unsigned fraction = end - 2;
+    if (fraction - 1U >= 13U) break;
     // The fraction's digits are the last ones of the 16 bytes that end where it ends.
-    const __m128i tail = _mm_sub_epi8(load16(p + end - 16), _mm_set1_epi8('0'));
+    const __m128i tail = _mm_sub_epi8(load16(d + end - 16), _mm_set1_epi8('0'));
     const __m128i keep = load16(reinterpret_cast<const char*>(KEEP_LAST) + fraction);
     const std::uint64_t mantissa =
-        static_cast<std::uint64_t>(static_cast<unsigned char>(p[s]) - unsigned{'0'}) *
+        static_cast<std::uint64_t>(static_cast<unsigned char>(d[0]) - unsigned{'0'}) *
             POW10_U64_16[fraction] +
         sixteen_digits_value(_mm_and_si128(tail, keep));
     int exp10 = -static_cast<int>(fraction);
-    const char* q = p + end;
+    const char* q = d + end;
     if ((*q | 0x20) == 'e') {
       const unsigned a = static_cast<unsigned char>(q[2]) - unsigned{'0'};
       const unsigned b = static_cast<unsigned char>(q[3]) - unsigned{'0'};
@@ -444,22 +445,17 @@ struct FloatRun {
       const int e = static_cast<int>(a * 10 + b);
       exp10 += q[1] == '-' ? -e : e;
       q += 4;
+      if (exp10 < -22 || exp10 > 22) break;
     }
-    float v;
-    if (mantissa < (std::uint64_t{1} << 24) && exp10 >= -10 && exp10 <= 10) {
-      const auto m = static_cast<float>(static_cast<std::int32_t>(mantissa));
-      v = exp10 < 0 ? m / POW10F[-exp10] : m * POW10F[exp10];
-    } else if (mantissa < (std::uint64_t{1} << 53) && exp10 >= -22 && exp10 <= 22) {
-      const auto m = static_cast<double>(static_cast<std::int64_t>(mantissa));
-      const double d = exp10 < 0 ? m / POW10[-exp10] : m * POW10[exp10];
-      std::uint64_t bits = 0;
-      std::memcpy(&bits, &d, sizeof bits);
-      if ((bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28)) break;
-      v = static_cast<float>(d);
-    } else {
-      break;
-    }
-    *dst++ = s ? -v : v;
+    // Fourteen digits at most: the mantissa is below 2^53.
+    const auto m = static_cast<double>(static_cast<std::int64_t>(mantissa));
+    const double v = exp10 < 0 ? m / POW10[-exp10] : m * POW10[exp10];
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    if ((bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28)) break;
+    // Zero or between 1e-22 and 1e36: inside the float range.
+    const auto f = static_cast<float>(v);
+    *dst++ = negative ? -f : f;
     p = q;
     if (*p != ',') {
       const bool closed = *p == ']';
