@@ -38,6 +38,10 @@ void on_write(png_structp png, png_bytep data, png_size_t length) {
 
 void on_flush(png_structp) {}
 
+bool stored(std::uint32_t width, std::uint32_t height) {
+  return std::uint64_t{width} * height <= std::uint64_t{STORED_PIXELS};
+}
+
 // The libpng part, kept free of objects with destructors between setjmp and longjmp.
 bool encode_into(png_structp png, png_infop info, EncodeState* state, std::uint32_t width,
                  std::uint32_t height, const std::uint8_t* rgba) {
@@ -45,13 +49,15 @@ bool encode_into(png_structp png, png_infop info, EncodeState* state, std::uint3
   png_set_write_fn(png, state, on_write, on_flush);
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // Rows left unfiltered and the stream deflated with the encoder's fastest matching level: a
-  // board picture repeats whole pixels along its rows and whole rows down the board, which
-  // string matching finds four bytes or a row back, so this packs smaller than the row filters
-  // with run-length deflating did (about two thirds of their size) and in less time; the
-  // filters' own pass over the rows is saved too (a thumbnail run waits for all of this).
+  // Rows are left unfiltered. Pictures of up to 256 × 256 pixels, the sizes file managers ask
+  // for, are stored without deflating: a file manager reads the picture back at once (faster
+  // for a stored one) and keeps its own copy, and deflating would be a third of such a run.
+  // Larger ones are deflated with the encoder's fastest matching level: a board picture
+  // repeats whole pixels along its rows and whole rows down the board, which string matching
+  // finds four bytes or a row back, so this packs smaller than the row filters with
+  // run-length or Huffman-only deflating do and in less time.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, 1);
+  png_set_compression_level(png, stored(width, height) ? 0 : 1);
   png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
   png_write_info(png, info);
   const std::size_t stride = std::size_t{width} * 4;
@@ -72,9 +78,12 @@ std::expected<std::vector<std::uint8_t>, ThumbnailError> encode_png(
         ThumbnailError{thumbnail_error::Encode{"the pixel data does not fit the size"}});
   }
   std::vector<std::uint8_t> out;
-  // An empty board packs to a few per cent of the raw size, a full one to under a third;
-  // room for half means the bytes are never moved while the encoder writes them.
-  out.reserve(rgba.size() / 2 + 1024);
+  // Room enough that the bytes are never moved while the encoder writes them: a stored
+  // picture is its rows with a filter byte each, a few bytes a deflate block (of up to 64 KiB)
+  // and 12 bytes a chunk (of the encoder's 8 KiB); a deflated board packs to a few per cent
+  // of the raw size when empty and to under a third when full.
+  out.reserve(stored(width, height) ? rgba.size() + height + rgba.size() / 512 + 1024
+                                    : rgba.size() / 2 + 1024);
   EncodeState state{&out, {}};
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, on_error, on_warning);
   if (!png) return std::unexpected(ThumbnailError{thumbnail_error::Encode{"out of memory"}});

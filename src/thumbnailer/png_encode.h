@@ -10,8 +10,12 @@
 
 namespace tavro::thumbnailer {
 
+// Pictures of at most this many pixels (256 × 256) are stored in the PNG without deflating;
+// larger ones are deflated.
+inline constexpr std::uint32_t STORED_PIXELS = 256 * 256;
+
 // A complete PNG file of width × height pixels, colour type RGBA, 8 bits a channel, not
-// interlaced, no text chunks, the encoder's default compression and filters. `rgba` holds
+// interlaced, no text chunks, rows unfiltered. `rgba` holds
 // width × height × 4 bytes, row after row from the top. A failure while writing the header,
 // the pixel data or the end of the stream gives thumbnail_error::Encode with the encoder's own
 // text.

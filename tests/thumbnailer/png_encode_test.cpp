@@ -36,6 +36,27 @@ TEST(PngEncode, WritesEightBitRgbaWithoutTextChunks) {
   EXPECT_EQ(decoded->rgba, picture->rgba);
 }
 
+// Pictures of the sizes file managers ask for are stored, larger ones deflated; both read
+// back as they were drawn.
+TEST(PngEncode, StoresSmallPicturesAndDeflatesLargeOnes) {
+  for (const std::uint32_t side : {16u, 128u, 256u, 257u, 512u}) {
+    auto position = BoardPosition::empty(19, 19);
+    for (std::size_t i = 0; i < position.points.size(); i += 3) position.points[i] = 1 + i % 2;
+    auto picture = draw_position(position, side);
+    ASSERT_TRUE(picture);
+    auto png = encode_png(side, side, picture->rgba);
+    ASSERT_TRUE(png);
+    const auto decoded = decode_png(*png);
+    ASSERT_TRUE(decoded) << side;
+    EXPECT_EQ(decoded->rgba, picture->rgba) << side;
+    if (side * side <= STORED_PIXELS) {
+      EXPECT_GT(png->size(), picture->rgba.size()) << side;
+    } else {
+      EXPECT_LT(png->size(), picture->rgba.size() / 4) << side;
+    }
+  }
+}
+
 TEST(PngEncode, KeepsEveryByteValue) {
   std::vector<std::uint8_t> rgba(16 * 16 * 4);
   for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i * 7);
