@@ -1254,7 +1254,9 @@ bool JsonReader::skip_short_number() {
   const char* const p = s_.data() + pos_;
   if (*p != '-' && static_cast<unsigned>(*p - '0') >= 10U) return false;
   ShortNumber n;
-  const char* const e = lex_short_number(p, n);
+  // The engine's usual fractional form first: it is read without a loop.
+  const char* e = lex_engine_float(p, n);
+  if (!e) e = lex_short_number(p, n);
   if (!e) return false;
   pos_ += static_cast<std::size_t>(e - p);
   return true;
