@@ -57,8 +57,16 @@ bool encode_into(png_structp png, png_infop info, EncodeState* state, std::uint3
   // finds four bytes or a row back, so this packs smaller than the row filters with
   // run-length or Huffman-only deflating do and in less time.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, stored(width, height) ? 0 : 1);
   png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+  if (stored(width, height)) {
+    png_set_compression_level(png, 0);
+    // Stored blocks are copied through: the smallest window and tables the encoder takes (a
+    // few KiB instead of about 256 KiB that would each be touched once) serve as well.
+    png_set_compression_window_bits(png, 9);
+    png_set_compression_mem_level(png, 1);
+  } else {
+    png_set_compression_level(png, 1);
+  }
   png_write_info(png, info);
   const std::size_t stride = std::size_t{width} * 4;
   for (std::uint32_t y = 0; y < height; ++y) {

@@ -65,14 +65,14 @@ constexpr bool LIMIT_ADDRESS_SPACE = true;
 
 // Makes room on the heap for one run in one step. The canvas (4S² bytes for a side of S
 // pixels, turned into the picture where it lies), the PNG (4S² bytes and a little more when
-// stored, up to about S²/2 bytes of a board when deflated)
-// and the encoder's own state (about 256 KiB) would otherwise arrive one page at a time while
-// they are first written, and on a virtual machine the first touch of each 4 KiB page costs
-// more than drawing it (a fault, then the host's own mapping of the page). So the heap grows
-// once, far enough to hold whole 2 MiB blocks that start on a 2 MiB boundary; those blocks
-// are asked to be transparent huge pages, the room below the first boundary is taken by a
-// block that is never used, and everything the run allocates from then on lies in the huge
-// pages: one fault each instead of one for every 4 KiB. Big buffers come from that heap
+// stored, up to about S²/2 bytes of a board when deflated) and the encoder's own state (a few
+// KiB when stored, about 256 KiB when deflating) would otherwise arrive one page at a time
+// while they are first written, and on a virtual machine the first touch of each 4 KiB page
+// costs more than drawing it (a fault, then the host's own mapping of the page). So the heap
+// grows once, far enough to hold whole 2 MiB blocks that start on a 2 MiB boundary; those
+// blocks are asked to be transparent huge pages, the room below the first boundary is taken
+// by a block that is never used, and everything the run allocates from then on lies in the
+// huge pages: one fault each instead of one for every 4 KiB. Big buffers come from that heap
 // instead of fresh mappings, and the space stays with the heap when they are freed.
 // Where huge pages are not to be had the same room arrives as small pages, made present with
 // one call; where the kernel lacks that call, as they are touched.
@@ -84,9 +84,10 @@ std::uintptr_t align_up(std::uintptr_t value, std::uintptr_t alignment) {
 
 void prepare_heap(std::uint32_t requested) {
   const std::size_t side = clamp_side(requested);
-  const std::size_t png = side * side <= STORED_PIXELS ? 4 * side * side + 2 * side + 4096
-                                                      : side * side / 2;
-  const std::size_t bytes = 4 * side * side + png + (std::size_t{320} << 10);
+  const bool stored = side * side <= STORED_PIXELS;
+  const std::size_t png = stored ? 4 * side * side + 2 * side + 4096 : side * side / 2;
+  const std::size_t bytes =
+      4 * side * side + png + (stored ? std::size_t{64} << 10 : std::size_t{320} << 10);
   const std::size_t room = align_up(bytes, HUGE_PAGE);
   // Nothing is mapped apart (32 MiB is the highest threshold malloc takes; the largest canvas
   // is 16 MiB and the block that grows the heap at most 22 MiB).
