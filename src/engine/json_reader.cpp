@@ -906,7 +906,7 @@ std::uint64_t JsonReader::to_u64(const Number& n, std::size_t at, std::string_vi
 }
 
 std::uint32_t JsonReader::read_u32(std::string_view key) {
-  std::size_t at = (peek(), pos_);
+  peek();
   if (WORDS_LITTLE_ENDIAN && s_.size() - pos_ >= 16) {
     // Up to seven digits with no fraction or exponent after them.
     const char* const p = s_.data() + pos_;
@@ -917,6 +917,12 @@ std::uint32_t JsonReader::read_u32(std::string_view key) {
       return leading_digits_value(w, k);
     }
   }
+  return read_u32_general(key);
+}
+
+// Out of line, so that the usual path above needs no saved registers. pos_ is at the number.
+std::uint32_t JsonReader::read_u32_general(std::string_view key) {
+  const std::size_t at = pos_;
   std::uint64_t v = read_u64(key);
   if (v > std::numeric_limits<std::uint32_t>::max()) {
     fail_at(fmt::format("invalid value for {}: {} is out of the u32 range", key_label(key), v), at);
@@ -954,6 +960,11 @@ double JsonReader::read_double(std::string_view key) {
       return n.negative ? -v : v;
     }
   }
+  return read_double_general(key);
+}
+
+// Out of line, so that the usual path above needs no saved registers.
+double JsonReader::read_double_general(std::string_view key) {
   return to_double(scan_number(key), key);
 }
 

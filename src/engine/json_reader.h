@@ -148,6 +148,8 @@ class JsonReader {
   bool skip_short_number();  // the same, for a value that is skipped
   std::uint64_t to_u64(const Number& n, std::size_t at, std::string_view key);
   double to_double(const Number& n, std::string_view key);
+  [[gnu::noinline]] double read_double_general(std::string_view key);
+  [[gnu::noinline]] std::uint32_t read_u32_general(std::string_view key);
   float to_float(const Number& n, std::string_view key);
   void scan_string(std::string& out);
   void skip_string();
