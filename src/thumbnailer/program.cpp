@@ -114,7 +114,9 @@ void prepare_heap(std::uint32_t requested) {
   const bool huge = ::madvise(first, room, MADV_HUGEPAGE) == 0;
   if (huge && ::mallinfo2().keepcost == grown - top && boundary - top >= 64) {
     // Takes [top, boundary): a request of n bytes is a block of n + 8 rounded up to 16.
-    [[maybe_unused]] void* const below = std::malloc(boundary - top - 8);
+    // (volatile, or the compiler drops the allocation that nothing reads)
+    void* volatile below = std::malloc(boundary - top - 8);
+    (void)below;
   }
 #ifdef MADV_POPULATE_WRITE
   // Huge pages arrive whole here; small ones only as far as the run needs them.
