@@ -42,6 +42,29 @@ constexpr KeyCode key_code(std::string_view key) {
   return c;
 }
 
+// A guess at the next key of an object: the bytes ,"<key>": as three little-endian words with
+// the masks of the bytes they hold, compared with the text in one go. Keys of up to twenty bytes
+// (without quotes, backslashes or control bytes) can be guessed; a longer one never matches.
+struct KeyGuess {
+  KeyCode code;
+  std::uint64_t word[3] = {0, 0, 0};
+  std::uint64_t mask[3] = {0, 0, 0};
+  std::size_t span = 0;  // the bytes matched: the key's and four; 0 for a key that can't be
+};
+constexpr KeyGuess key_guess(std::string_view key) {
+  KeyGuess g;
+  g.code = key_code(key);
+  if (key.size() > 20) return g;
+  const std::size_t span = key.size() + 4;
+  for (std::size_t i = 0; i < span; ++i) {
+    const char c = i == 0 ? ',' : i == 1 || i == span - 2 ? '"' : i == span - 1 ? ':' : key[i - 2];
+    g.word[i / 8] |= static_cast<std::uint64_t>(static_cast<unsigned char>(c)) << (8 * (i % 8));
+    g.mask[i / 8] |= std::uint64_t{0xFF} << (8 * (i % 8));
+  }
+  g.span = span;
+  return g;
+}
+
 // Thrown only inside the engine's readers and caught at their entry points; it never leaves them.
 struct JsonFailure {
   JsonReadError error;
@@ -82,21 +105,21 @@ class JsonReader {
   // Reads the next key of an object opened with begin_object, with its ':'; false at '}'.
   // The view is valid until the next call (escaped keys are decoded into an internal buffer).
   bool next_key(std::string_view& key);
-  // next_key that first tries whether the key is `expected` (a key without quotes, backslashes
-  // or control bytes: the one that usually comes next), which takes a few word compares instead
-  // of a scan. `matched` tells whether it was; the outcome is that of next_key either way.
-  bool next_key(std::string_view& key, const KeyCode& expected, bool& matched) {
-    const std::size_t n = expected.size;
-    if (std::endian::native == std::endian::little && n <= 24 && !fresh_ &&
-        s_.size() - pos_ >= 30 && s_[pos_] == ',' && s_[pos_ + 1] == '"') {
-      // ,"<expected>": compared as words; the 24 key bytes and the two after them are readable.
-      const char* const p = s_.data() + pos_ + 2;
-      if (first_bytes(p, n) == expected.lo && (n <= 8 || first_bytes(p + 8, n - 8) == expected.mid) &&
-          (n <= 16 || first_bytes(p + 16, n - 16) == expected.hi) && p[n] == '"' &&
-          p[n + 1] == ':') {
-        key = std::string_view(p, n);
-        key_code_ = expected;
-        pos_ += n + 4;
+  // next_key that first tries whether the text goes on with ,"<expected's key>": (the key that
+  // usually comes next), which takes three word compares instead of a scan. `matched` tells
+  // whether it did; the outcome is that of next_key either way.
+  bool next_key(std::string_view& key, const KeyGuess& expected, bool& matched) {
+    if (std::endian::native == std::endian::little && expected.span != 0 && !fresh_ &&
+        s_.size() - pos_ >= 24) {
+      // The 24 bytes from pos_ are readable.
+      const char* const p = s_.data() + pos_;
+      const std::uint64_t differ = ((first_bytes(p, 8) ^ expected.word[0]) & expected.mask[0]) |
+                                   ((first_bytes(p + 8, 8) ^ expected.word[1]) & expected.mask[1]) |
+                                   ((first_bytes(p + 16, 8) ^ expected.word[2]) & expected.mask[2]);
+      if (differ == 0) {
+        key = std::string_view(p + 2, expected.span - 4);
+        key_code_ = expected.code;
+        pos_ += expected.span;
         matched = true;
         return true;
       }

@@ -167,43 +167,47 @@ enum class MoveKey : std::uint8_t {
   Other,  // any other key: skipped
 };
 struct MoveKeyEntry {
-  KeyCode code;
+  KeyGuess guess;
   MoveKey next;
 };
+consteval KeyGuess known_guess(std::string_view key) {
+  if (key.size() > 20) throw "a known candidate key is longer than a guess holds";
+  return key_guess(key);
+}
 constexpr MoveKeyEntry MOVE_KEYS[] = {
-    {known_key("edgeVisits"), MoveKey::EdgeWeight},
-    {known_key("edgeWeight"), MoveKey::Lcb},
-    {known_key("isSymmetryOf"), MoveKey::Lcb},
-    {known_key("lcb"), MoveKey::Move},
-    {known_key("move"), MoveKey::Order},
-    {known_key("order"), MoveKey::PlaySelectionValue},
-    {known_key("ownership"), MoveKey::PlaySelectionValue},
-    {known_key("playSelectionValue"), MoveKey::Prior},
-    {known_key("prior"), MoveKey::Pv},
-    {known_key("pv"), MoveKey::PvEdgeVisits},
-    {known_key("pvEdgeVisits"), MoveKey::PvVisits},
-    {known_key("pvVisits"), MoveKey::ScoreLead},
-    {known_key("scoreLead"), MoveKey::ScoreMean},
-    {known_key("scoreMean"), MoveKey::ScoreSelfplay},
-    {known_key("scoreSelfplay"), MoveKey::ScoreStdev},
-    {known_key("scoreStdev"), MoveKey::Utility},
-    {known_key("utility"), MoveKey::UtilityLcb},
-    {known_key("utilityLcb"), MoveKey::Visits},
-    {known_key("visits"), MoveKey::Weight},
-    {known_key("weight"), MoveKey::Winrate},
-    {known_key("winrate"), MoveKey::Other},
+    {known_guess("edgeVisits"), MoveKey::EdgeWeight},
+    {known_guess("edgeWeight"), MoveKey::Lcb},
+    {known_guess("isSymmetryOf"), MoveKey::Lcb},
+    {known_guess("lcb"), MoveKey::Move},
+    {known_guess("move"), MoveKey::Order},
+    {known_guess("order"), MoveKey::PlaySelectionValue},
+    {known_guess("ownership"), MoveKey::PlaySelectionValue},
+    {known_guess("playSelectionValue"), MoveKey::Prior},
+    {known_guess("prior"), MoveKey::Pv},
+    {known_guess("pv"), MoveKey::PvEdgeVisits},
+    {known_guess("pvEdgeVisits"), MoveKey::PvVisits},
+    {known_guess("pvVisits"), MoveKey::ScoreLead},
+    {known_guess("scoreLead"), MoveKey::ScoreMean},
+    {known_guess("scoreMean"), MoveKey::ScoreSelfplay},
+    {known_guess("scoreSelfplay"), MoveKey::ScoreStdev},
+    {known_guess("scoreStdev"), MoveKey::Utility},
+    {known_guess("utility"), MoveKey::UtilityLcb},
+    {known_guess("utilityLcb"), MoveKey::Visits},
+    {known_guess("visits"), MoveKey::Weight},
+    {known_guess("weight"), MoveKey::Winrate},
+    {known_guess("winrate"), MoveKey::Other},
 };
 static_assert(std::size(MOVE_KEYS) == static_cast<std::size_t>(MoveKey::Other));
 
 MoveKey find_move_key(const KeyCode& code) {
   for (std::size_t i = 0; i < std::size(MOVE_KEYS); ++i) {
-    if (MOVE_KEYS[i].code == code) return static_cast<MoveKey>(i);
+    if (MOVE_KEYS[i].guess.code == code) return static_cast<MoveKey>(i);
   }
   return MoveKey::Other;
 }
 
-// The guess after a key the table does not hold: a size no key code matches.
-constexpr KeyCode NO_GUESS{0, 0, 0, 25};
+// The guess after a key the table does not hold: one that never matches.
+constexpr KeyGuess NO_GUESS{};
 
 }  // namespace
 
@@ -215,8 +219,8 @@ MoveInfo read_move_info(JsonReader& r) {
   MoveKey guess = MoveKey::EdgeVisits;
   while (true) {
     bool matched = false;
-    const KeyCode& expected =
-        guess == MoveKey::Other ? NO_GUESS : MOVE_KEYS[static_cast<std::size_t>(guess)].code;
+    const KeyGuess& expected =
+        guess == MoveKey::Other ? NO_GUESS : MOVE_KEYS[static_cast<std::size_t>(guess)].guess;
     if (!r.next_key(k, expected, matched)) break;
     const MoveKey key = matched ? guess : find_move_key(r.key_code());
     guess = key == MoveKey::Other ? MoveKey::Other : MOVE_KEYS[static_cast<std::size_t>(key)].next;
