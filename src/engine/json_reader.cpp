@@ -81,6 +81,17 @@ inline std::uint32_t leading_digits_value(std::uint64_t w, int k) {
   return static_cast<std::uint32_t>(w);
 }
 
+// The value of the first k digits (1 <= k <= 4) of the four bytes in w (first byte lowest), as
+// leading_digits_value gives it, with 32-bit steps.
+inline std::uint32_t leading_digits_value4(std::uint32_t w, int k) {
+  w -= 0x30303030U;
+  w <<= 8 * (4 - k);
+  w = (w * 10) + (w >> 8);  // pairs of digits in bytes 0 and 2
+  return static_cast<std::uint32_t>(
+      ((static_cast<std::uint64_t>(w & 0x00FF00FFU) * (1 + (std::uint64_t{100} << 16))) >> 16) &
+      0xFFFFU);
+}
+
 // The index of the first byte of the word that ends a plain string run: a quote, a backslash
 // or a control byte; 8 when there is none. Each test's lowest flag is exact (a borrow only
 // runs upwards from a flagged byte), so the lowest flag of the three is the first such byte.
@@ -344,7 +355,9 @@ inline WholeRun read_whole_number_run(const char* p, const char* const end, std:
       const auto at = static_cast<unsigned>(std::countr_zero(ends));
       const unsigned n = at - first;
       if (n > 7) return WholeRun{p + first, dst};  // a longer number: the general steps read it
-      *dst++ = leading_digits_value(load_word(p + first), static_cast<int>(n));
+      const std::uint64_t w = load_word(p + first);
+      *dst++ = n <= 4 ? leading_digits_value4(static_cast<std::uint32_t>(w), static_cast<int>(n))
+                      : leading_digits_value(w, static_cast<int>(n));
       first = at + 1;
       ends &= ends - 1;
     }
