@@ -66,7 +66,10 @@ void draw_star_points(Canvas& canvas, const ThumbnailLayout& l) {
 // every shadow in turn gives, at a small part of the cost (a gradient fill costs the rasterizer
 // some hundred operations a pixel), and the strip keeps the memory a run touches small.
 // `top` is the canvas row of the mask's first row.
-void add_shadow(AlphaMask& mask, double top, double cx, double cy, double inner, double outer) {
+// Pixels within `hidden` of (hx, hy) are left out: the caller knows that they end under an
+// opaque stone (0 leaves out nothing).
+void add_shadow(AlphaMask& mask, double top, double cx, double cy, double inner, double outer,
+                double hx, double hy, double hidden) {
   const double left = std::max(0.0, std::floor(cx - outer));
   const double right = std::min(static_cast<double>(mask.width()), std::ceil(cx + outer));
   const double first = std::max(top, std::floor(cy - outer));
@@ -74,13 +77,27 @@ void add_shadow(AlphaMask& mask, double top, double cx, double cy, double inner,
   if (!(right > left) || !(last > first)) return;
   const double inner2 = inner * inner, outer2 = outer * outer;
   const double softness = outer - inner;
+  const double hidden2 = hidden > 0 ? hidden * hidden : -1;
+  // Each pixel whose centre lies within the outer circle is worked out; the columns of a row
+  // that can hold such a pixel are found first (a pixel either way more than the test itself
+  // decides), and so are the columns that certainly lie within `hidden`.
   for (auto y = static_cast<std::uint32_t>(first); y < static_cast<std::uint32_t>(last); ++y) {
     const double dy = y + 0.5 - cy;
+    const double rest = outer2 - dy * dy;
+    if (!(rest > 0)) continue;
+    const double half = std::sqrt(rest);
+    const auto from = static_cast<std::uint32_t>(std::max(left, std::floor(cx - half - 1)));
+    const auto to = static_cast<std::uint32_t>(std::min(right, std::ceil(cx + half + 1)));
+    const double hdy = y + 0.5 - hy;
+    const double hidden_rest = hidden2 - hdy * hdy;
+    // Columns x with |x + 0.5 - hx| below this lie within `hidden` (a margin kept for rounding).
+    const double hidden_half = hidden_rest > 0 ? std::sqrt(hidden_rest) - 1e-6 : -1;
     const auto row = static_cast<std::uint32_t>(y - top);
-    for (auto x = static_cast<std::uint32_t>(left); x < static_cast<std::uint32_t>(right); ++x) {
+    for (auto x = from; x < to; ++x) {
       const double dx = x + 0.5 - cx;
       const double d2 = dx * dx + dy * dy;
       if (d2 >= outer2) continue;
+      if (std::abs(x + 0.5 - hx) < hidden_half) continue;
       if (d2 <= inner2 || !(softness > 0)) {
         mask.add(x, row, SHADOW_ALPHA);
         continue;
@@ -189,7 +206,8 @@ void draw_last_move(Canvas& canvas, const ThumbnailLayout& l, const BoardPositio
 
 }  // namespace
 
-void draw_shadows(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition& position) {
+void draw_shadows(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition& position,
+                  bool stones_follow) {
   if (!l.shadows()) return;
   const double d = l.shadow_offset;
   const double inner = l.stone_radius;
@@ -199,6 +217,12 @@ void draw_shadows(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition&
       outer < inner || !(outer < side)) {
     return;
   }
+  // When the stones are drawn next, the pixels that lie wholly inside a stone's outline disc
+  // (less the eighth of a pixel that its stamp may be off, the tenth that its corners may
+  // stray, and half a pixel's diagonal) end fully covered by it, and its own shadow there is
+  // not worked out.
+  const double hidden =
+      stones_follow ? static_cast<double>(l.stone_radius + l.outline_width / 2) - 1.0 : 0.0;
   // Every row's shadows lie within 2 × outer + 2 pixel rows.
   const auto strip = static_cast<std::uint32_t>(std::min(side, std::ceil(2 * outer) + 2));
   std::optional<AlphaMask> mask;
@@ -216,10 +240,14 @@ void draw_shadows(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition&
         top = std::clamp(std::floor(cy + d - outer), 0.0, side - strip);
         any = true;
       }
-      add_shadow(*mask, top, cx + d, cy + d, inner, outer);
+      add_shadow(*mask, top, cx + d, cy + d, inner, outer, cx, cy, hidden);
     }
     if (any) canvas.fill(*mask, Rgba8{0, 0, 0, 255}, 0, static_cast<std::uint32_t>(top));
   }
+}
+
+void draw_shadows(Canvas& canvas, const ThumbnailLayout& l, const BoardPosition& position) {
+  draw_shadows(canvas, l, position, false);
 }
 
 BoardPosition BoardPosition::empty(std::uint8_t columns, std::uint8_t rows) {
@@ -300,7 +328,7 @@ std::expected<Picture, ThumbnailError> draw_position(const BoardPosition& positi
   draw_body(*canvas, *layout);
   draw_grid(*canvas, *layout);
   draw_star_points(*canvas, *layout);
-  draw_shadows(*canvas, *layout, position);
+  draw_shadows(*canvas, *layout, position, true);
   draw_stones(*canvas, *layout, position);
   draw_last_move(*canvas, *layout, position);
   return Picture{side, std::move(*canvas).take_straight_rgba()};

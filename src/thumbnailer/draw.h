@@ -87,6 +87,10 @@ inline constexpr std::uint8_t SHADOW_ALPHA = 80;
 // stone's centre moved right and down by the shadow offset, fading linearly to nothing at
 // half the softness further out.
 void draw_shadows(Canvas& canvas, const ThumbnailLayout& layout, const BoardPosition& position);
+// The same, when the stones are drawn next (draw_stones): what they cover wholly is left out,
+// which leaves the same picture once they are drawn.
+void draw_shadows(Canvas& canvas, const ThumbnailLayout& layout, const BoardPosition& position,
+                  bool stones_follow);
 
 // One step of the drawing: every stone of the position in row-major order, each its outline's
 // disc (radius r + w/2, w the outline width) in the outline colour and then its body (radius

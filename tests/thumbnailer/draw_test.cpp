@@ -468,6 +468,27 @@ TEST(ThumbnailPicture, StampedStonesMatchTwoDiscsPerStone) {
   }
 }
 
+// Shadows that leave out what the stones cover give the very picture of whole shadows once the
+// stones are drawn over them, at sizes where the shadows are drawn.
+TEST(ThumbnailPicture, ShadowsUnderStonesMayBeLeftOut) {
+  for (const auto& [size, side] : {std::pair<std::uint8_t, std::uint32_t>{19, 256},
+                                   {19, 2048}, {13, 128}, {9, 600}, {19, 152}, {19, 301}}) {
+    auto position = BoardPosition::empty(size, size);
+    for (std::size_t i = 0; i < position.points.size(); ++i) {
+      position.points[i] = static_cast<std::uint8_t>(i * 7 % 5 == 0 ? 0 : 1 + i % 2);
+    }
+    const auto l = *layout_for(size, size, side);
+    const auto picture = [&](bool stones_follow) {
+      auto canvas = *Canvas::create(side);
+      canvas.fill(*Path::circle(side / 2.0F, side / 2.0F, side * 0.8F), Paint{BOARD_COLOUR});
+      draw_shadows(canvas, l, position, stones_follow);
+      draw_stones(canvas, l, position);
+      return canvas.premultiplied_rgba();
+    };
+    EXPECT_EQ(picture(true), picture(false)) << int{size} << " at " << side;
+  }
+}
+
 // The outline is an edge of width max(0.03c, 0.75) centred on the stone's radius: inside it the
 // stone's colour, on it the outline colour, outside it no outline.
 TEST(ThumbnailPicture, OutlineIsCentredOnTheStonesEdge) {
