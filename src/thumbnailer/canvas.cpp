@@ -1,5 +1,7 @@
 #include "thumbnailer/canvas.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -120,6 +122,7 @@ std::optional<Canvas> Canvas::create(std::uint32_t side) {
 
 Canvas::Canvas(Canvas&& other) noexcept
     : m_surface(std::exchange(other.m_surface, nullptr)),
+      m_image(std::exchange(other.m_image, nullptr)),
       m_cr(std::exchange(other.m_cr, nullptr)),
       m_side(std::exchange(other.m_side, 0)),
       m_pixels(std::move(other.m_pixels)),
@@ -127,9 +130,9 @@ Canvas::Canvas(Canvas&& other) noexcept
 
 Canvas& Canvas::operator=(Canvas&& other) noexcept {
   if (this != &other) {
-    if (m_cr) cairo_destroy(m_cr);
-    if (m_surface) cairo_surface_destroy(m_surface);
+    release();
     m_surface = std::exchange(other.m_surface, nullptr);
+    m_image = std::exchange(other.m_image, nullptr);
     m_cr = std::exchange(other.m_cr, nullptr);
     m_side = std::exchange(other.m_side, 0);
     m_pixels = std::move(other.m_pixels);
@@ -138,9 +141,22 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
   return *this;
 }
 
-Canvas::~Canvas() {
-  if (m_cr) cairo_destroy(m_cr);
-  if (m_surface) cairo_surface_destroy(m_surface);
+Canvas::~Canvas() { release(); }
+
+void Canvas::release() {
+  if (m_image) pixman_image_unref(std::exchange(m_image, nullptr));
+  if (m_cr) cairo_destroy(std::exchange(m_cr, nullptr));
+  if (m_surface) cairo_surface_destroy(std::exchange(m_surface, nullptr));
+}
+
+pixman_image* Canvas::image() {
+  if (!m_image && m_surface) {
+    m_image = pixman_image_create_bits_no_clear(
+        PIXMAN_a8r8g8b8, static_cast<int>(m_side), static_cast<int>(m_side),
+        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(m_surface)),
+        cairo_image_surface_get_stride(m_surface));
+  }
+  return m_image;
 }
 
 const std::vector<std::pair<double, double>>& Canvas::circle_outline(float radius) {
@@ -259,14 +275,17 @@ void Canvas::fill(const AlphaMask& mask, Rgba8 colour, std::uint32_t x, std::uin
 
 void Canvas::draw(Canvas& other, std::int32_t x, std::int32_t y) {
   if (!m_cr || !other.m_surface || &other == this) return;
+  pixman_image* const source = other.image();
+  pixman_image* const target = image();
+  if (!source || !target) return;
+  // Laid on by the compositor that cairo's own drawing of the other canvas at a whole-pixel
+  // offset would end in (the same pixels), without the set-up of a cairo drawing for each of
+  // the few hundred small pictures a thumbnail lays; what lies beyond this canvas is left out.
   cairo_surface_flush(other.m_surface);
-  // A whole-pixel offset: the pixels are composited as they are, without resampling.
-  cairo_set_source_surface(m_cr, other.m_surface, x, y);
-  cairo_new_path(m_cr);
-  cairo_rectangle(m_cr, x, y, other.m_side, other.m_side);
-  cairo_fill(m_cr);
-  // The context lets go of the other canvas, which may go before this one.
-  cairo_set_source_rgba(m_cr, 0, 0, 0, 0);
+  cairo_surface_flush(m_surface);
+  const auto side = static_cast<int>(other.m_side);
+  pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, target, 0, 0, 0, 0, x, y, side, side);
+  cairo_surface_mark_dirty_rectangle(m_surface, x, y, side, side);
 }
 
 std::optional<AlphaMask> AlphaMask::create(std::uint32_t width, std::uint32_t height) {
@@ -376,8 +395,7 @@ std::vector<std::uint8_t> Canvas::take_straight_rgba() && {
     write_straight(word, o);
   }
   // The drawing is over: cairo lets go of the pixels before they leave.
-  cairo_destroy(std::exchange(m_cr, nullptr));
-  cairo_surface_destroy(std::exchange(m_surface, nullptr));
+  release();
   m_side = 0;
   return std::move(m_pixels);
 }

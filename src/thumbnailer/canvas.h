@@ -10,6 +10,8 @@
 
 #include <cairo.h>
 
+union pixman_image;  // pixman.h
+
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -169,8 +171,12 @@ class Canvas {
   // Sets the source; false when the paint cannot be made (the drawing is then skipped).
   bool set_paint(const Paint& paint, cairo_pattern_t** pattern);
   const unsigned char* pixels();
+  // The same pixels as the compositor sees them, made when first needed.
+  pixman_image* image();
+  void release();
 
   cairo_surface_t* m_surface = nullptr;
+  pixman_image* m_image = nullptr;
   cairo_t* m_cr = nullptr;
   std::uint32_t m_side = 0;
   std::vector<std::uint8_t> m_pixels;  // what the surface draws into, rows of 4 × side bytes
