@@ -3,6 +3,7 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -386,10 +387,26 @@ std::vector<std::uint8_t> Canvas::take_straight_rgba() && {
   const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(m_surface));
   if (stride != std::size_t{m_side} * 4) return straight_rgba();
   cairo_surface_flush(m_surface);
-  // Each pixel's four bytes are read as one word before they are rewritten in place.
+  // Each pixel's four bytes are read as one word before they are rewritten in place. Most
+  // pixels are opaque: four of them in a row are turned round word by word, with no look at
+  // each one's alpha (on a little-endian machine a word holds b, g, r, a and the picture wants
+  // r, g, b, a, so red and blue change places).
   std::uint8_t* o = m_pixels.data();
   const std::size_t count = std::size_t{m_side} * m_side;
-  for (std::size_t i = 0; i < count; ++i, o += 4) {
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 4 <= count; i += 4, o += 16) {
+      std::uint32_t words[4];
+      std::memcpy(words, o, sizeof words);
+      if ((words[0] & words[1] & words[2] & words[3]) >> 24 != 0xFF) {
+        for (int k = 0; k < 4; ++k) write_straight(words[k], o + 4 * k);
+        continue;
+      }
+      for (auto& w : words) w = (w & 0xFF00FF00u) | ((w >> 16) & 0xFFu) | ((w & 0xFFu) << 16);
+      std::memcpy(o, words, sizeof words);
+    }
+  }
+  for (; i < count; ++i, o += 4) {
     std::uint32_t word = 0;
     std::memcpy(&word, o, sizeof word);
     write_straight(word, o);
