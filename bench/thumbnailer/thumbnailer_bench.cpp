@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +54,11 @@ BoardPosition busy_position() {
   return position;
 }
 
+// Page faults of the last child that run() waited for, as the kernel counts them (those of
+// pages made present in advance by the program included), which on a virtual machine are much
+// of a short run's cost.
+long last_page_faults = 0;
+
 int run(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -64,7 +70,9 @@ int run(const std::vector<std::string>& args) {
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return -1;
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
-  waitpid(pid, &status, 0);
+  struct rusage usage {};
+  wait4(pid, &status, 0, &usage);
+  last_page_faults = usage.ru_minflt + usage.ru_majflt;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -78,16 +86,20 @@ class RunTimes {
     f();
     m_ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    m_faults.push_back(last_page_faults);
   }
   void report(benchmark::State& state) {
     if (m_ms.empty()) return;
     std::sort(m_ms.begin(), m_ms.end());
+    std::sort(m_faults.begin(), m_faults.end());
     state.counters["min_ms"] = m_ms.front();
     state.counters["median_ms"] = m_ms[m_ms.size() / 2];
+    state.counters["page_faults"] = static_cast<double>(m_faults[m_faults.size() / 2]);
   }
 
  private:
   std::vector<double> m_ms;
+  std::vector<long> m_faults;
 };
 
 struct Files {
