@@ -119,8 +119,9 @@ void prepare_heap(std::uint32_t requested) {
     (void)below;
   }
 #ifdef MADV_POPULATE_WRITE
-  // Huge pages arrive whole here; small ones only as far as the run needs them.
-  (void)::madvise(first, huge ? room : align_up(bytes, 4096), MADV_POPULATE_WRITE);
+  // As far as the run needs: a huge page arrives whole at its first byte, small pages (where
+  // the machine gives no huge ones) one by one.
+  (void)::madvise(first, align_up(bytes, 4096), MADV_POPULATE_WRITE);
 #endif
 }
 
