@@ -267,12 +267,15 @@ inline __m128i load16(const char* p) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
-// One bit per byte of the 16 at p that is an ASCII digit (bit 0 for the first byte).
-inline unsigned digit_bits(__m128i x) {
-  const __m128i t = _mm_sub_epi8(x, _mm_set1_epi8('0'));
-  return static_cast<unsigned>(
-      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(9)), t)));
+// One bit per byte of x that is not an ASCII digit (bit 0 for the first byte), in two steps:
+// adding 0x50 takes the digits to 0x80..0x89, the only sums not above -119 as signed bytes.
+inline unsigned non_digit_bits(__m128i x) {
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(
+      _mm_add_epi8(x, _mm_set1_epi8(0x50)), _mm_set1_epi8(static_cast<char>(-119)))));
 }
+
+// One bit per byte of x that is an ASCII digit (bit 0 for the first byte).
+inline unsigned digit_bits(__m128i x) { return non_digit_bits(x) ^ 0xFFFFU; }
 
 // The value of the sixteen digit values (0 to 9) in the bytes of d, the first byte the most
 // significant: pairs, fours and eights are joined by multiply-adds of 16-bit lanes.
@@ -430,22 +433,32 @@ struct FloatRun {
 [[gnu::noinline]] FloatRun read_engine_float_run(const char* p, const char* const limit,
                                                  float* dst, float* const dst_end) {
   while (p <= limit && dst != dst_end) {
+    // One bit per byte from p that is not a digit; bits 16 and up are set. "D.F": bit 0 clear,
+    // bit 1 set, bit 2 clear; "-D.F": bits 0 and 2 set, bits 1 and 3 clear. Either way the
+    // fraction ends at the first set bit above bit 2, which must lie in the 16. That end is
+    // found from the mask alone, so the next element's place does not wait for the sign.
+    const unsigned other = non_digit_bits(load16(p)) | 0x10000U;
+    const auto stop = static_cast<unsigned>(std::countr_zero(other & ~7U));
     const unsigned negative = *p == '-' ? 1U : 0U;
+    if (negative ? ((other & 15U) != 5U || p[2] != '.') : ((other & 7U) != 2U || p[1] != '.')) break;
     const char* const d = p + negative;  // the integer digit
-    // One bit per byte from d that is not a digit; bits 16 and up are set. A digit, then the
-    // point, then the fraction's digits up to the first other byte, which must lie in the 16.
-    const unsigned other = ~digit_bits(load16(d));
-    if ((other & 3U) != 2U || d[1] != '.') break;
-    const auto end = static_cast<unsigned>(std::countr_zero(other & ~2U));
+    const unsigned end = stop - negative;  // from d
     const unsigned fraction = end - 2;
-    if (fraction - 1U >= 13U) break;
-    // The fraction's digits are the last ones of the 16 bytes that end where it ends.
-    const __m128i tail = _mm_sub_epi8(load16(d + end - 16), _mm_set1_epi8('0'));
-    const __m128i keep = load16(reinterpret_cast<const char*>(KEEP_LAST) + fraction);
+    if (stop >= 16) break;
+    // Up to eight fraction digits are valued in a word (a shorter chain of steps); more are the
+    // last digits of the 16 bytes that end where the fraction ends.
+    std::uint64_t fraction_value;
+    if (fraction <= 8) {
+      fraction_value = leading_digits_value(load_word(d + 2), static_cast<int>(fraction));
+    } else {
+      const __m128i tail = _mm_sub_epi8(load16(d + end - 16), _mm_set1_epi8('0'));
+      const __m128i keep = load16(reinterpret_cast<const char*>(KEEP_LAST) + fraction);
+      fraction_value = sixteen_digits_value(_mm_and_si128(tail, keep));
+    }
     const std::uint64_t mantissa =
         static_cast<std::uint64_t>(static_cast<unsigned char>(d[0]) - unsigned{'0'}) *
             POW10_U64_16[fraction] +
-        sixteen_digits_value(_mm_and_si128(tail, keep));
+        fraction_value;
     int exp10 = -static_cast<int>(fraction);
     const char* q = d + end;
     if ((*q | 0x20) == 'e') {
@@ -460,14 +473,21 @@ struct FloatRun {
       q += 4;
       if (exp10 < -22 || exp10 > 22) break;
     }
-    // Fourteen digits at most: the mantissa is below 2^53.
-    const auto m = static_cast<double>(static_cast<std::int64_t>(mantissa));
-    const double v = exp10 < 0 ? m / POW10[-exp10] : m * POW10[exp10];
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    if ((bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28)) break;
-    // Zero or between 1e-22 and 1e36: inside the float range.
-    const auto f = static_cast<float>(v);
+    float f;
+    if (mantissa < (std::uint64_t{1} << 24) && exp10 >= -10 && exp10 <= 10) {
+      // Both exact in a float: one correctly rounded float operation (a shorter wait).
+      const auto m = static_cast<float>(static_cast<std::int32_t>(mantissa));
+      f = exp10 < 0 ? m / POW10F[-exp10] : m * POW10F[exp10];
+    } else {
+      // Fourteen digits at most: the mantissa is below 2^53.
+      const auto m = static_cast<double>(static_cast<std::int64_t>(mantissa));
+      const double v = exp10 < 0 ? m / POW10[-exp10] : m * POW10[exp10];
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &v, sizeof bits);
+      if ((bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28)) break;
+      // Zero or between 1e-22 and 1e36: inside the float range.
+      f = static_cast<float>(v);
+    }
     *dst++ = negative ? -f : f;
     p = q;
     if (*p != ',') {
