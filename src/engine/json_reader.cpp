@@ -239,6 +239,7 @@ struct ShortNumber {
   return p;
 }
 
+// 16-byte steps with SSE2, which every x86-64 processor has; elsewhere the word steps alone.
 #if defined(__SSE2__)
 
 constexpr std::uint64_t POW10_U64_16[] = {1,
@@ -291,8 +292,6 @@ inline std::uint64_t sixteen_digits_value(__m128i d) {
   const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
   return (both & 0xFFFFFFFFULL) * 100000000ULL + (both >> 32);
 }
-
-
 
 // Passes over a run of whole numbers in a list ("12,0,345,...") 16 bytes at a time, from an
 // element's first byte; `end` is the end of the text. Each block of digits and commas is taken
@@ -374,10 +373,9 @@ inline WholeRun read_whole_number_run(const char* p, const char* const end, std:
 // backslash or a control byte); 16 when there is none.
 inline int first_string_special16(const char* p) {
   const __m128i x = load16(p);
-  const __m128i special =
-      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')),
-                                _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
-                   _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(0x1F)), x));
+  const __m128i special = _mm_or_si128(
+      _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
+      _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(0x1F)), x));
   return std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(special)) | 0x10000U);
 }
 #endif
@@ -430,8 +428,8 @@ struct FloatRun {
 // multiplication, rounded to float, is the correctly rounded float unless it lies halfway
 // between two floats. An element of any other form, or a halfway one, ends the run before it.
 // Kept out of line: a small loop of its own keeps its state in registers.
-[[gnu::noinline]] FloatRun read_engine_float_run(const char* p, const char* const limit,
-                                                 float* dst, float* const dst_end) {
+[[gnu::noinline]] FloatRun read_engine_float_run(const char* p, const char* const limit, float* dst,
+                                                 float* const dst_end) {
   while (p <= limit && dst != dst_end) {
     // One bit per byte from p that is not a digit; bits 16 and up are set. "D.F": bit 0 clear,
     // bit 1 set, bit 2 clear; "-D.F": bits 0 and 2 set, bits 1 and 3 clear. Either way the
@@ -440,8 +438,9 @@ struct FloatRun {
     const unsigned other = non_digit_bits(load16(p)) | 0x10000U;
     const auto stop = static_cast<unsigned>(std::countr_zero(other & ~7U));
     const unsigned negative = *p == '-' ? 1U : 0U;
-    if (negative ? ((other & 15U) != 5U || p[2] != '.') : ((other & 7U) != 2U || p[1] != '.')) break;
-    const char* const d = p + negative;  // the integer digit
+    if (negative ? ((other & 15U) != 5U || p[2] != '.') : ((other & 7U) != 2U || p[1] != '.'))
+      break;
+    const char* const d = p + negative;    // the integer digit
     const unsigned end = stop - negative;  // from d
     const unsigned fraction = end - 2;
     if (stop >= 16) break;

@@ -347,8 +347,8 @@ TEST(AnswerReader, MoveListsWithAnyByteAtAnyPlaceReadLikeTheReference) {
   // byte above 0x7F at each place of texts of every length up to past the block, in a run of
   // plain ones, must give what the reference gives.
   const std::string pad = ",\"pad\":\"" + std::string(40, 'x') + "\"";
-  const char* const odd[] = {"\\\"", "\\\\", "\\n", "\\u0041", "\x01", "\x1f", " ", "\x7f",
-                             "\xc3\xa9", "\"", "\\", "\\x"};
+  const char* const odd[] = {"\\\"", "\\\\", "\\n",      "\\u0041", "\x01", "\x1f",
+                             " ",    "\x7f", "\xc3\xa9", "\"",      "\\",   "\\x"};
   for (std::size_t n = 0; n <= 18; ++n) {
     for (std::size_t at = 0; at <= n; ++at) {
       for (const char* o : odd) {
@@ -357,9 +357,11 @@ TEST(AnswerReader, MoveListsWithAnyByteAtAnyPlaceReadLikeTheReference) {
         const std::string list = "\"D4\",\"" + text + "\",\"Q16\",\"pass\"";
         for (const std::string& line :
              {"{\"id\":\"a\",\"moveInfos\":[{\"move\":\"A1\",\"visits\":1,\"winrate\":0,"
-              "\"scoreLead\":0,\"prior\":0,\"order\":0,\"pv\":[" + list + "]}]" + pad + "}",
+              "\"scoreLead\":0,\"prior\":0,\"order\":0,\"pv\":[" +
+                  list + "]}]" + pad + "}",
               "{\"id\":\"a\",\"moveInfos\":[{\"move\":\"A1\",\"visits\":1,\"winrate\":0,"
-              "\"scoreLead\":0,\"prior\":0,\"order\":0,\"pv\":[" + list + "]}]}"}) {
+              "\"scoreLead\":0,\"prior\":0,\"order\":0,\"pv\":[" +
+                  list + "]}]}"}) {
           ASSERT_TRUE(same_outcome(line));
         }
       }

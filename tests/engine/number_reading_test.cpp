@@ -374,8 +374,9 @@ TEST(NumberReading, WholeNumberListsAreCheckedLikeTheReference) {
   // where the reference refuses it, also when it straddles two blocks, and any other element
   // (longer numbers, ones out of range) must end the quick pass without harm.
   const std::vector<std::string> tokens = {
-      "0",  "7",  "12", "345", "6789", "100000000000000000000", "01",   "00",       "",
-      "-1", "2.5", " 3", "4 ",  "1e2",  "\"x\"",                  "[1]",  "0x1", "1234567",
+      "0",        "7",          "12",        "345", "6789", "100000000000000000000",
+      "01",       "00",         "",          "-1",  "2.5",  " 3",
+      "4 ",       "1e2",        "\"x\"",     "[1]", "0x1",  "1234567",
       "12345678", "4294967295", "4294967296"};
   std::mt19937 rng(29);
   auto same = [](const std::string& line) {
