@@ -293,6 +293,31 @@ inline std::uint64_t sixteen_digits_value(__m128i d) {
   return (both & 0xFFFFFFFFULL) * 100000000ULL + (both >> 32);
 }
 
+// What one block of 16 bytes of a whole-number list holds, from an element's first byte: the
+// commas before `stop`, the first byte that is neither a digit nor a comma; whether every element
+// that starts there begins with a digit and has no leading zero; whether a ']' right after a last
+// digit ends the list at `stop`.
+struct WholeNumberBlock {
+  unsigned commas;
+  unsigned stop;
+  bool well_formed;
+  bool closes;
+};
+inline WholeNumberBlock scan_whole_number_block(const char* p) {
+  const __m128i x = load16(p);
+  const unsigned digits = digit_bits(x);
+  const auto commas =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(','))));
+  const auto zeros =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('0'))));
+  const auto stop = static_cast<unsigned>(std::countr_zero((digits | commas) ^ 0x1FFFFU));
+  const unsigned in = (1U << stop) - 1;
+  const unsigned starts = ((commas << 1) | 1U) & in;
+  const bool well_formed = (starts & ~digits) == 0 && (starts & zeros & (digits >> 1)) == 0;
+  const bool closes = stop < 16 && p[stop] == ']' && stop > 0 && ((digits >> (stop - 1)) & 1U) != 0;
+  return WholeNumberBlock{commas & in, stop, well_formed, closes};
+}
+
 // Passes over a run of whole numbers in a list ("12,0,345,...") 16 bytes at a time, from an
 // element's first byte; `end` is the end of the text. Each block of digits and commas is taken
 // up to its last comma when every element in it is well formed (a digit first, no leading
@@ -302,22 +327,13 @@ inline std::uint64_t sixteen_digits_value(__m128i d) {
 inline const char* skip_whole_number_run(const char* p, const char* const end, bool& closed) {
   closed = false;
   while (end - p >= 16) {
-    const __m128i x = load16(p);
-    const unsigned digits = digit_bits(x);
-    const auto commas =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(','))));
-    const auto zeros =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('0'))));
-    // The bytes before the first one that is neither a digit nor a comma.
-    const auto stop = static_cast<unsigned>(std::countr_zero((digits | commas) ^ 0x1FFFFU));
-    const unsigned in = (1U << stop) - 1;
-    const unsigned starts = ((commas << 1) | 1U) & in;
-    if ((starts & ~digits) != 0 || (starts & zeros & (digits >> 1)) != 0) break;
-    if (stop < 16 && p[stop] == ']' && stop > 0 && ((digits >> (stop - 1)) & 1U) != 0) {
+    const WholeNumberBlock block = scan_whole_number_block(p);
+    if (!block.well_formed) break;
+    if (block.closes) {
       closed = true;
-      return p + stop + 1;
+      return p + block.stop + 1;
     }
-    const unsigned taken = commas & in;
+    const unsigned taken = block.commas;
     if (taken == 0) break;
     p += 32 - std::countl_zero(taken);  // past the last comma
   }
@@ -337,20 +353,12 @@ struct WholeRun {
 inline WholeRun read_whole_number_run(const char* p, const char* const end, std::uint32_t* dst,
                                       std::uint32_t* const dst_end) {
   while (end - p >= 16 && dst_end - dst >= 8) {
-    const __m128i x = load16(p);
-    const unsigned digits = digit_bits(x);
-    const auto commas =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(','))));
-    const auto zeros =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('0'))));
-    const auto stop = static_cast<unsigned>(std::countr_zero((digits | commas) ^ 0x1FFFFU));
-    const unsigned in = (1U << stop) - 1;
-    const unsigned starts = ((commas << 1) | 1U) & in;
-    if ((starts & ~digits) != 0 || (starts & zeros & (digits >> 1)) != 0) break;
+    const WholeNumberBlock block = scan_whole_number_block(p);
+    if (!block.well_formed) break;
     // The ends of the elements taken: the commas, and the ']' after a last digit.
-    unsigned ends = commas & in;
-    const bool last = stop < 16 && p[stop] == ']' && stop > 0 && ((digits >> (stop - 1)) & 1U) != 0;
-    if (last) ends |= 1U << stop;
+    unsigned ends = block.commas;
+    const bool last = block.closes;
+    if (last) ends |= 1U << block.stop;
     if (ends == 0) break;
     unsigned first = 0;
     while (ends != 0) {
