@@ -1063,6 +1063,29 @@ float JsonReader::to_float(const Number& n, std::string_view key) {
   return v;
 }
 
+namespace {
+
+// Where a run of compact list elements read with a local cursor stopped.
+enum class RunStop { AtElement, AfterElement, Closed };
+
+// After an element of a run: true past a ',' (the run goes on at the next element); otherwise
+// the run ends, past the list's ']' or at whatever follows the element.
+[[gnu::always_inline]] inline bool next_in_run(const char*& p, RunStop& stop) {
+  if (*p == ',') {
+    ++p;
+    return true;
+  }
+  if (*p == ']') {
+    ++p;
+    stop = RunStop::Closed;
+  } else {
+    stop = RunStop::AfterElement;
+  }
+  return false;
+}
+
+}  // namespace
+
 // The array readers take compact elements ("n,n,...]") straight from the text; anything else
 // (blanks, other forms, every error, the last bytes of the text) goes through the general steps
 // from the same position, so that results and errors are those of reading element by element.
@@ -1083,7 +1106,7 @@ void JsonReader::read_f32_array_into(std::vector<float>& out, std::string_view k
       float* dst = out.data() + used;
       float* dst_end = out.data() + out.size();
       const char* p = base + pos_;
-      enum class Stop { AtElement, AfterElement, Closed } stop = Stop::AtElement;
+      RunStop stop = RunStop::AtElement;
       while (p <= limit) {
         ShortNumber n;
         float v;
@@ -1095,11 +1118,11 @@ void JsonReader::read_f32_array_into(std::vector<float>& out, std::string_view k
           p = run.p;
           dst = run.dst;
           if (run.closed) {
-            stop = Stop::Closed;
+            stop = RunStop::Closed;
             break;
           }
           if (run.after_element) {
-            stop = Stop::AfterElement;
+            stop = RunStop::AfterElement;
             break;
           }
           if (p > limit) break;
@@ -1120,22 +1143,13 @@ void JsonReader::read_f32_array_into(std::vector<float>& out, std::string_view k
         }
         *dst++ = v;
         p = e;
-        if (*p == ',') {
-          ++p;
-          continue;
-        }
-        if (*p == ']') {
-          ++p;
-          stop = Stop::Closed;
-        } else {
-          stop = Stop::AfterElement;
-        }
+        if (next_in_run(p, stop)) continue;
         break;
       }
       out.resize(static_cast<std::size_t>(dst - out.data()));
       pos_ = static_cast<std::size_t>(p - base);
-      if (stop == Stop::Closed) return;
-      if (stop == Stop::AfterElement) {
+      if (stop == RunStop::Closed) return;
+      if (stop == RunStop::AfterElement) {
         if (!next_element()) return;
         continue;
       }
@@ -1222,7 +1236,7 @@ void JsonReader::read_string_array_into(std::vector<std::string>& out, std::stri
     // local cursor; any other element or separator takes the general steps from where it is.
     if (fast) {
       const char* p = base + pos_;
-      enum class Stop { AtElement, AfterElement, Closed } stop = Stop::AtElement;
+      RunStop stop = RunStop::AtElement;
       while (p <= limit && *p == '"') {
 #if defined(__SSE2__)
         // Up to fifteen bytes, found with one mask of the 16 after the quote.
@@ -1242,21 +1256,12 @@ void JsonReader::read_string_array_into(std::vector<std::string>& out, std::stri
               return n;
             });
         p += k + 2;
-        if (*p == ',') {
-          ++p;
-          continue;
-        }
-        if (*p == ']') {
-          ++p;
-          stop = Stop::Closed;
-        } else {
-          stop = Stop::AfterElement;
-        }
+        if (next_in_run(p, stop)) continue;
         break;
       }
       pos_ = static_cast<std::size_t>(p - base);
-      if (stop == Stop::Closed) return;
-      if (stop == Stop::AfterElement) {
+      if (stop == RunStop::Closed) return;
+      if (stop == RunStop::AfterElement) {
         if (!next_element()) return;
         continue;
       }
