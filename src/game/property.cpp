@@ -214,56 +214,13 @@ ChildList& ChildList::operator=(std::initializer_list<SgfNode> init) {
   return *this;
 }
 
-ChildList::operator std::vector<SgfNode>() const& { return std::vector<SgfNode>(begin(), end()); }
-
-ChildList::operator std::vector<SgfNode>() && {
-  std::vector<SgfNode> out;
-  out.reserve(size_);
-  for (SgfNode& node : *this) out.push_back(std::move(node));
-  clear();
-  return out;
-}
-
-SgfNode& ChildList::at(size_type i) {
-  if (i >= size_) throw std::out_of_range("ChildList::at");
-  return data_[i];
-}
-
-const SgfNode& ChildList::at(size_type i) const {
-  if (i >= size_) throw std::out_of_range("ChildList::at");
-  return data_[i];
-}
-
 void ChildList::reserve(size_type n) {
   if (n > cap_) grow(n);
 }
 
-
-void ChildList::push_back(const SgfNode& node) { emplace_back(node); }
-void ChildList::push_back(SgfNode&& node) { emplace_back(std::move(node)); }
-
 void ChildList::pop_back() {
   data_[size_ - 1].~SgfNode();
   --size_;
-}
-
-void ChildList::resize(size_type n) {
-  while (size_ > n) pop_back();
-  reserve(n);
-  while (size_ < n) emplace_back();
-}
-
-ChildList::iterator ChildList::insert(const_iterator pos, const SgfNode& node) { return emplace(pos, node); }
-ChildList::iterator ChildList::insert(const_iterator pos, SgfNode&& node) { return emplace(pos, std::move(node)); }
-
-ChildList::iterator ChildList::erase(const_iterator first, const_iterator last) {
-  const auto from = static_cast<size_type>(first - begin());
-  const auto to = static_cast<size_type>(last - begin());
-  if (from == to) return begin() + from;
-  std::move(begin() + to, end(), begin() + from);
-  const size_type removed = to - from;
-  for (size_type i = 0; i < removed; ++i) pop_back();
-  return begin() + from;
 }
 
 SgfNode& ChildList::emplace_back_in(ChildBlocks& blocks) {
@@ -284,14 +241,6 @@ void ChildList::assign_in(ChildBlocks& blocks, std::vector<SgfNode>&& nodes) {
   cap_ = static_cast<std::uint32_t>(nodes.size());
   for (SgfNode& node : nodes) ::new (static_cast<void*>(data_ + size_++)) SgfNode(std::move(node));
   nodes.clear();
-}
-
-bool operator==(const ChildList& a, const ChildList& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
-}
-
-bool operator==(const ChildList& a, const std::vector<SgfNode>& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
 ChildList::size_type ChildList::next_capacity() const { return cap_ == 0 ? 1 : std::size_t{cap_} * 2; }

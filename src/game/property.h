@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/contiguous_list.h"
 #include "game/small_list.h"
 
 namespace tavro::game {
@@ -99,19 +100,9 @@ class ChildBlocks {
 // std::vector's interface that the program uses (contiguous storage, pointer iterators),
 // converts to and from std::vector, and compares with it. Its storage is a heap block of its
 // own or a block in a reader's slab (ChildBlocks); either way the list owns its nodes.
-class ChildList {
+class ChildList : public ContiguousList<ChildList, SgfNode> {
  public:
-  using value_type = SgfNode;
-  using size_type = std::size_t;
-  using difference_type = std::ptrdiff_t;
-  using reference = SgfNode&;
-  using const_reference = const SgfNode&;
-  using pointer = SgfNode*;
-  using const_pointer = const SgfNode*;
-  using iterator = SgfNode*;
-  using const_iterator = const SgfNode*;
-  using reverse_iterator = std::reverse_iterator<iterator>;
-  using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+  static constexpr const char* AT_ERROR = "ChildList::at";
 
   ChildList() noexcept = default;
   ChildList(std::initializer_list<SgfNode> init);
@@ -128,53 +119,16 @@ class ChildList {
   ChildList& operator=(ChildList&& other) noexcept;
   ChildList& operator=(std::initializer_list<SgfNode> init);
 
-  operator std::vector<SgfNode>() const&;
-  operator std::vector<SgfNode>() &&;
-
   [[nodiscard]] SgfNode* data() noexcept { return data_; }
   [[nodiscard]] const SgfNode* data() const noexcept { return data_; }
   [[nodiscard]] size_type size() const noexcept { return size_; }
-  [[nodiscard]] bool empty() const noexcept { return size_ == 0; }
   [[nodiscard]] size_type capacity() const noexcept { return cap_; }
-
-  iterator begin() noexcept { return data_; }
-  iterator end() noexcept;
-  const_iterator begin() const noexcept { return data_; }
-  const_iterator end() const noexcept;
-  const_iterator cbegin() const noexcept { return begin(); }
-  const_iterator cend() const noexcept { return end(); }
-  reverse_iterator rbegin() noexcept;
-  reverse_iterator rend() noexcept;
-  const_reverse_iterator rbegin() const noexcept;
-  const_reverse_iterator rend() const noexcept;
-  const_reverse_iterator crbegin() const noexcept;
-  const_reverse_iterator crend() const noexcept;
-
-  SgfNode& operator[](size_type i);
-  const SgfNode& operator[](size_type i) const;
-  SgfNode& at(size_type i);
-  const SgfNode& at(size_type i) const;
-  SgfNode& front();
-  const SgfNode& front() const;
-  SgfNode& back();
-  const SgfNode& back() const;
 
   void reserve(size_type n);
   void clear() noexcept;
   template <class... Args>
   SgfNode& emplace_back(Args&&... args);
-  void push_back(const SgfNode& node);
-  void push_back(SgfNode&& node);
   void pop_back();
-  void resize(size_type n);
-  template <class It, class = typename std::iterator_traits<It>::iterator_category>
-  void assign(It first, It last);
-  iterator insert(const_iterator pos, const SgfNode& node);
-  iterator insert(const_iterator pos, SgfNode&& node);
-  template <class... Args>
-  iterator emplace(const_iterator pos, Args&&... args);
-  iterator erase(const_iterator pos);
-  iterator erase(const_iterator first, const_iterator last);
   void swap(ChildList& other) noexcept {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
@@ -185,9 +139,6 @@ class ChildList {
   // has none yet; and the list made of `nodes`, moved in, in one block from `blocks`.
   SgfNode& emplace_back_in(ChildBlocks& blocks);
   void assign_in(ChildBlocks& blocks, std::vector<SgfNode>&& nodes);
-
-  friend bool operator==(const ChildList& a, const ChildList& b);
-  friend bool operator==(const ChildList& a, const std::vector<SgfNode>& b);
 
  private:
   SgfNode* data_ = nullptr;
@@ -262,22 +213,6 @@ inline void ChildList::release() noexcept {
   cap_ = 0;
 }
 
-inline ChildList::iterator ChildList::end() noexcept { return data_ + size_; }
-inline ChildList::const_iterator ChildList::end() const noexcept { return data_ + size_; }
-inline SgfNode& ChildList::operator[](size_type i) { return data_[i]; }
-inline const SgfNode& ChildList::operator[](size_type i) const { return data_[i]; }
-inline ChildList::reverse_iterator ChildList::rbegin() noexcept { return reverse_iterator(end()); }
-inline ChildList::reverse_iterator ChildList::rend() noexcept { return reverse_iterator(begin()); }
-inline ChildList::const_reverse_iterator ChildList::rbegin() const noexcept { return const_reverse_iterator(end()); }
-inline ChildList::const_reverse_iterator ChildList::rend() const noexcept { return const_reverse_iterator(begin()); }
-inline ChildList::const_reverse_iterator ChildList::crbegin() const noexcept { return rbegin(); }
-inline ChildList::const_reverse_iterator ChildList::crend() const noexcept { return rend(); }
-inline ChildList::iterator ChildList::erase(const_iterator pos) { return erase(pos, pos + 1); }
-inline SgfNode& ChildList::front() { return data_[0]; }
-inline const SgfNode& ChildList::front() const { return data_[0]; }
-inline SgfNode& ChildList::back() { return data_[size_ - 1]; }
-inline const SgfNode& ChildList::back() const { return data_[size_ - 1]; }
-
 template <class... Args>
 SgfNode& ChildList::emplace_back(Args&&... args) {
   if (size_ == cap_) {
@@ -289,23 +224,6 @@ SgfNode& ChildList::emplace_back(Args&&... args) {
     ::new (static_cast<void*>(data_ + size_)) SgfNode(std::forward<Args>(args)...);
   }
   return data_[size_++];
-}
-
-template <class It, class>
-void ChildList::assign(It first, It last) {
-  clear();
-  if constexpr (std::is_base_of_v<std::forward_iterator_tag, typename std::iterator_traits<It>::iterator_category>) {
-    reserve(static_cast<size_type>(std::distance(first, last)));
-  }
-  for (; first != last; ++first) emplace_back(*first);
-}
-
-template <class... Args>
-ChildList::iterator ChildList::emplace(const_iterator pos, Args&&... args) {
-  const auto at = static_cast<size_type>(pos - begin());
-  emplace_back(std::forward<Args>(args)...);
-  std::rotate(begin() + at, end() - 1, end());
-  return begin() + at;
 }
 
 }  // namespace tavro::game

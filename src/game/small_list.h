@@ -19,22 +19,25 @@
 #include <utility>
 #include <vector>
 
+#include "game/contiguous_list.h"
+
 namespace tavro::game {
 
 template <class T>
-class SmallList {
+class SmallList : public ContiguousList<SmallList<T>, T> {
+  using Base = ContiguousList<SmallList<T>, T>;
+
  public:
-  using value_type = T;
-  using size_type = std::size_t;
-  using difference_type = std::ptrdiff_t;
-  using reference = T&;
-  using const_reference = const T&;
-  using pointer = T*;
-  using const_pointer = const T*;
-  using iterator = T*;
-  using const_iterator = const T*;
-  using reverse_iterator = std::reverse_iterator<iterator>;
-  using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+  using typename Base::const_iterator;
+  using typename Base::iterator;
+  using typename Base::size_type;
+  using Base::assign;
+  using Base::begin;
+  using Base::end;
+  using Base::insert;
+  using Base::push_back;
+  using Base::resize;
+  static constexpr const char* AT_ERROR = "SmallList::at";
 
   SmallList() noexcept {}
   SmallList(std::initializer_list<T> init) { assign(init.begin(), init.end()); }
@@ -73,46 +76,10 @@ class SmallList {
     return *this;
   }
 
-  operator std::vector<T>() const& { return std::vector<T>(begin(), end()); }
-  operator std::vector<T>() && {
-    std::vector<T> out;
-    out.reserve(size_);
-    for (T& x : *this) out.push_back(std::move(x));
-    clear();
-    return out;
-  }
-
   [[nodiscard]] T* data() noexcept { return inline_storage() ? std::addressof(one_) : heap_; }
   [[nodiscard]] const T* data() const noexcept { return inline_storage() ? std::addressof(one_) : heap_; }
   [[nodiscard]] size_type size() const noexcept { return size_; }
-  [[nodiscard]] bool empty() const noexcept { return size_ == 0; }
   [[nodiscard]] size_type capacity() const noexcept { return cap_; }
-
-  iterator begin() noexcept { return data(); }
-  iterator end() noexcept { return data() + size_; }
-  const_iterator begin() const noexcept { return data(); }
-  const_iterator end() const noexcept { return data() + size_; }
-  const_iterator cbegin() const noexcept { return begin(); }
-  const_iterator cend() const noexcept { return end(); }
-  reverse_iterator rbegin() noexcept { return reverse_iterator(end()); }
-  reverse_iterator rend() noexcept { return reverse_iterator(begin()); }
-  const_reverse_iterator rbegin() const noexcept { return const_reverse_iterator(end()); }
-  const_reverse_iterator rend() const noexcept { return const_reverse_iterator(begin()); }
-
-  T& operator[](size_type i) { return data()[i]; }
-  const T& operator[](size_type i) const { return data()[i]; }
-  T& at(size_type i) {
-    if (i >= size_) throw std::out_of_range("SmallList::at");
-    return data()[i];
-  }
-  const T& at(size_type i) const {
-    if (i >= size_) throw std::out_of_range("SmallList::at");
-    return data()[i];
-  }
-  T& front() { return data()[0]; }
-  const T& front() const { return data()[0]; }
-  T& back() { return data()[size_ - 1]; }
-  const T& back() const { return data()[size_ - 1]; }
 
   void reserve(size_type n) {
     if (n > cap_) grow(n);
@@ -131,18 +98,11 @@ class SmallList {
     }
     return data()[size_++];
   }
-  void push_back(const T& value) { emplace_back(value); }
-  void push_back(T&& value) { emplace_back(std::move(value)); }
   void pop_back() {
     data()[size_ - 1].~T();
     --size_;
   }
 
-  void resize(size_type n) {
-    while (size_ > n) pop_back();
-    reserve(n);
-    while (size_ < n) emplace_back();
-  }
   void resize(size_type n, const T& value) {
     const T copy(value);
     while (size_ > n) pop_back();
@@ -155,19 +115,8 @@ class SmallList {
     reserve(n);
     for (size_type i = 0; i < n; ++i) emplace_back(copy);
   }
-  template <class It, class = typename std::iterator_traits<It>::iterator_category>
-  void assign(It first, It last) {
-    clear();
-    if constexpr (std::is_base_of_v<std::forward_iterator_tag,
-                                    typename std::iterator_traits<It>::iterator_category>) {
-      reserve(static_cast<size_type>(std::distance(first, last)));
-    }
-    for (; first != last; ++first) emplace_back(*first);
-  }
   void assign(std::initializer_list<T> init) { assign(init.begin(), init.end()); }
 
-  iterator insert(const_iterator pos, const T& value) { return emplace(pos, value); }
-  iterator insert(const_iterator pos, T&& value) { return emplace(pos, std::move(value)); }
   template <class It, class = typename std::iterator_traits<It>::iterator_category>
   iterator insert(const_iterator pos, It first, It last) {
     const auto at = static_cast<size_type>(pos - begin());
@@ -179,35 +128,10 @@ class SmallList {
   iterator insert(const_iterator pos, std::initializer_list<T> init) {
     return insert(pos, init.begin(), init.end());
   }
-  template <class... Args>
-  iterator emplace(const_iterator pos, Args&&... args) {
-    const auto at = static_cast<size_type>(pos - begin());
-    emplace_back(std::forward<Args>(args)...);
-    std::rotate(begin() + at, end() - 1, end());
-    return begin() + at;
-  }
-  iterator erase(const_iterator pos) { return erase(pos, pos + 1); }
-  iterator erase(const_iterator first, const_iterator last) {
-    const auto from = static_cast<size_type>(first - begin());
-    const auto to = static_cast<size_type>(last - begin());
-    if (from == to) return begin() + from;
-    std::move(begin() + to, end(), begin() + from);
-    const size_type removed = to - from;
-    for (size_type i = 0; i < removed; ++i) pop_back();
-    return begin() + from;
-  }
-
   void swap(SmallList& other) noexcept {
     SmallList tmp(std::move(other));
     other = std::move(*this);
     *this = std::move(tmp);
-  }
-
-  friend bool operator==(const SmallList& a, const SmallList& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
-  }
-  friend bool operator==(const SmallList& a, const std::vector<T>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
   }
 
  private:
