@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test format-check bench clean
 
 deps:
 	@scripts/install-deps
@@ -17,7 +17,10 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/app/main/tavro $(ARGS)
 
-test: build
+format-check: deps
+	@scripts/format-check
+
+test: format-check build
 	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1920x1200x24" ctest --output-on-failure -j $(JOBS) --timeout 600
 
 clean:

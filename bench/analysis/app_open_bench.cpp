@@ -25,8 +25,9 @@ void BM_OpenRecordToFirstAnswer(benchmark::State& state) {
   const auto record = h.write_file("long.sgf", app::testing::record_of_moves(300));
   auto& a = h.start();
   log::set_min_level(log::Level::Warn);
-  if (!h.frames_until([&] { return std::holds_alternative<app::engine_status::Ready>(a.engine_status()); },
-                      std::chrono::seconds(20))) {
+  if (!h.frames_until(
+          [&] { return std::holds_alternative<app::engine_status::Ready>(a.engine_status()); },
+          std::chrono::seconds(20))) {
     state.SkipWithError("the stand-in did not become ready");
     return;
   }
@@ -35,10 +36,12 @@ void BM_OpenRecordToFirstAnswer(benchmark::State& state) {
     auto start = Clock::now();
     a.open_record(record);
     double app_share = std::chrono::duration<double>(Clock::now() - start).count();
-    while (a.session().visits_of(a.current_node()) == 0 && Clock::now() - start < std::chrono::seconds(10)) {
+    while (a.session().visits_of(a.current_node()) == 0 &&
+           Clock::now() - start < std::chrono::seconds(10)) {
       auto frame = Clock::now();
       a.logic();
-      if (a.session().visits_of(a.current_node()) > 0) app_share += std::chrono::duration<double>(Clock::now() - frame).count();
+      if (a.session().visits_of(a.current_node()) > 0)
+        app_share += std::chrono::duration<double>(Clock::now() - frame).count();
     }
     auto took = std::chrono::duration<double>(Clock::now() - start).count();
     app_total += app_share;
@@ -51,9 +54,13 @@ void BM_OpenRecordToFirstAnswer(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["nodes"] = static_cast<double>(a.game().node_count());
-  state.counters["app_ms"] = benchmark::Counter(app_total * 1000.0, benchmark::Counter::kAvgIterations);
+  state.counters["app_ms"] =
+      benchmark::Counter(app_total * 1000.0, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_OpenRecordToFirstAnswer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OpenRecordToFirstAnswer)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace
 BENCHMARK_MAIN();

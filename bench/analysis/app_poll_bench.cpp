@@ -106,7 +106,8 @@ void BM_SweepVisitsAskedPerNode(benchmark::State& state) {
     state.counters["rounds"] = rounds;
     state.counters["asked_per_node"] = static_cast<double>(asked - asked_before) / nodes;
     state.counters["final_target"] = target;
-    state.counters["asked_over_target"] = static_cast<double>(asked - asked_before) / nodes / target;
+    state.counters["asked_over_target"] =
+        static_cast<double>(asked - asked_before) / nodes / target;
   }
 }
 BENCHMARK(BM_SweepVisitsAskedPerNode)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -15,7 +15,8 @@ void BM_BootToReady(benchmark::State& state) {
   std::thread runner([&] { io.run(); });
   tavro::engine::LaunchSpec spec;
   spec.program = FAKE_KATAGO_PATH;
-  spec.args = {"analysis", "-config", "/nonexistent/analysis.cfg", "-model", "/nonexistent/model.bin.gz"};
+  spec.args = {"analysis", "-config", "/nonexistent/analysis.cfg", "-model",
+               "/nonexistent/model.bin.gz"};
   for (auto _ : state) {
     auto engine = tavro::engine::Engine::start(io, spec);
     if (!engine) {
@@ -23,7 +24,8 @@ void BM_BootToReady(benchmark::State& state) {
       break;
     }
     bool failed = false;
-    tavro::analysis::await_ready(**engine, [&](tavro::analysis::BootEvent) { failed = true; }, 1);
+    tavro::analysis::await_ready(
+        **engine, [&](tavro::analysis::BootEvent) { failed = true; }, 1);
     if (failed) state.SkipWithError("the stand-in did not become ready");
     state.PauseTiming();
     (*engine)->shutdown();

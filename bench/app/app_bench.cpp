@@ -41,7 +41,8 @@ struct Big {
     if (engine) h.install_engine();
     a = &h.start();
     log::set_min_level(log::Level::Warn);  // measure the App, not the captured debug lines
-    a->load_game_into_view(app::OpenedRecord{big_game(moves, variations), {}, {}, h.data_dir / "big.sgf"});
+    a->load_game_into_view(
+        app::OpenedRecord{big_game(moves, variations), {}, {}, h.data_dir / "big.sgf"});
   }
 };
 
@@ -106,7 +107,8 @@ void BM_UnchangedSizeRefresh(benchmark::State& state) {
   build.components.resize(2);
   build.components[0].id = "cudnn";
   build.components[1].id = "cublas";
-  app::set_engine_catalog(a.catalogue(), app::catalogue_state::Loaded<provision::EngineAsset>{{build, build, build}});
+  app::set_engine_catalog(
+      a.catalogue(), app::catalogue_state::Loaded<provision::EngineAsset>{{build, build, build}});
   a.refresh_download_sizes(1);
   for (auto _ : state) a.refresh_download_sizes(1);
 }

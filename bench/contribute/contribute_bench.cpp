@@ -30,9 +30,11 @@ const std::vector<std::string>& sample_lines() {
       "2024-05-01 12:00:00+0000: Attempting to connect to server",
       "2024-05-01 12:00:01+0000: Running tiny net to sanity-check that GPU is working",
       "2024-05-01 12:00:02+0000: Starting game 12 (training)",
-      "2024-05-01 12:00:03+0000: Finished game 12 (training), uploaded sgf kata/sgfs/0123456789ABCDEF.sgf and "
+      "2024-05-01 12:00:03+0000: Finished game 12 (training), uploaded sgf "
+      "kata/sgfs/0123456789ABCDEF.sgf and "
       "training data kata/tdata/0123456789ABCDEF.npz (120 rows)",
-      "2024-05-01 12:00:04+0000: Downloaded 1000000 / 2000000 bytes for model: https://x.org/n/kata1-b18.bin.gz",
+      "2024-05-01 12:00:04+0000: Downloaded 1000000 / 2000000 bytes for model: "
+      "https://x.org/n/kata1-b18.bin.gz",
       "2024-05-01 12:00:05+0000: Performance: in the last 60 seconds, 204800 nn evals (3413.3/sec)",
       "2024-05-01 12:00:06+0000: Server returned error 500: Internal failure.  Did you verify x",
       "2024-05-01 12:00:07+0000: some other progress line the program does not know",
@@ -73,8 +75,11 @@ std::string big_record() {
   o.emplace("initialPlayer", "B");
   JsonArray moves;
   static const char* cols = "ABCDEFGHJKLMNOPQRST";
-  auto vertex = [](int i) { return std::string(1, cols[i % 19]) + std::to_string(19 - (i / 19) % 19); };
-  for (int i = 0; i < 200; ++i) moves.push_back(JsonValue(JsonArray{JsonValue(i % 2 ? "W" : "B"), JsonValue(vertex(i * 7))}));
+  auto vertex = [](int i) {
+    return std::string(1, cols[i % 19]) + std::to_string(19 - (i / 19) % 19);
+  };
+  for (int i = 0; i < 200; ++i)
+    moves.push_back(JsonValue(JsonArray{JsonValue(i % 2 ? "W" : "B"), JsonValue(vertex(i * 7))}));
   o.emplace("moves", JsonValue(std::move(moves)));
   o.emplace("turnNumber", 200);
   o.emplace("move", JsonValue(JsonArray{JsonValue("B"), JsonValue("Q16")}));
@@ -118,14 +123,16 @@ BENCHMARK(BM_ParseSelfplayLine);
 
 void BM_LogTail200Of5000(benchmark::State& state) {
   auto log = engine::EngineLog::create();
-  for (int i = 0; i < 5000; ++i) log->push(engine::LogStream::Stderr, std::string(200, static_cast<char>('a' + i % 26)));
+  for (int i = 0; i < 5000; ++i)
+    log->push(engine::LogStream::Stderr, std::string(200, static_cast<char>('a' + i % 26)));
   for (auto _ : state) benchmark::DoNotOptimize(log_tail(*log, 200));
 }
 BENCHMARK(BM_LogTail200Of5000);
 
 void BM_LogSnapshotOf5000(benchmark::State& state) {
   auto log = engine::EngineLog::create();
-  for (int i = 0; i < 5000; ++i) log->push(engine::LogStream::Stderr, std::string(200, static_cast<char>('a' + i % 26)));
+  for (int i = 0; i < 5000; ++i)
+    log->push(engine::LogStream::Stderr, std::string(200, static_cast<char>('a' + i % 26)));
   for (auto _ : state) benchmark::DoNotOptimize(log->snapshot());
 }
 BENCHMARK(BM_LogSnapshotOf5000);
@@ -134,7 +141,8 @@ double rss_mb() {
   std::ifstream in("/proc/self/statm");
   long pages = 0, resident = 0;
   in >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+         (1024.0 * 1024.0);
 }
 
 // Minor page faults of the calling thread so far.
@@ -154,11 +162,13 @@ double thread_cpu_us() {
 // event handled on this thread as the interface thread would.
 void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
   namespace fs = std::filesystem;
-  const auto dir = fs::temp_directory_path() / ("tavro-bench-contribute-" + std::to_string(::getpid()));
+  const auto dir =
+      fs::temp_directory_path() / ("tavro-bench-contribute-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   (void)write_account(dir / "contribute", "bench");
-  std::ofstream(dir / "scenario") << "games " << games << "\nmoves " << turns << "\nboard 19\nownership\nrecords_per_second "
-                                  << rate << "\nexit_after_games\nexit_code 0\n";
+  std::ofstream(dir / "scenario") << "games " << games << "\nmoves " << turns
+                                  << "\nboard 19\nownership\nrecords_per_second " << rate
+                                  << "\nexit_after_games\nexit_code 0\n";
   auto rt = runtime::build_background_runtime();
   auto secrets = std::make_shared<settings::MemorySecretStore>();
   (void)secrets->store(TRAINING_PASSWORD_KEY, "bench", "pw");
@@ -182,14 +192,18 @@ void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
   section.games = static_cast<std::uint32_t>(games);
   section.running = true;
   RunTools tools;
-  tools.contribute_paths = [&](const fs::path& data, const fs::path& cfg) -> std::expected<engine::LaunchSpec, PathsError> {
-    return engine::LaunchSpec{FAKE_KATAGO_PATH,
-                              {"contribute", "-config", cfg.string(), "-base-dir", (data / "contribute").string()},
-                              {{"TAVRO_FAKE_CONTRIBUTE_SCENARIO", (dir / "scenario").string()}}};
+  tools.contribute_paths =
+      [&](const fs::path& data,
+          const fs::path& cfg) -> std::expected<engine::LaunchSpec, PathsError> {
+    return engine::LaunchSpec{
+        FAKE_KATAGO_PATH,
+        {"contribute", "-config", cfg.string(), "-base-dir", (data / "contribute").string()},
+        {{"TAVRO_FAKE_CONTRIBUTE_SCENARIO", (dir / "scenario").string()}}};
   };
   const double rss_before = rss_mb();
   std::vector<double> times_us;
-  std::vector<double> cpu_us;  // the same on the thread's own CPU clock: without time preempted by a loaded machine
+  std::vector<double>
+      cpu_us;  // the same on the thread's own CPU clock: without time preempted by a loaded machine
   std::vector<std::pair<double, long>> cpu_faults;  // CPU time and page faults of each record
   times_us.reserve(static_cast<std::size_t>(games) * static_cast<std::size_t>(turns));
   cpu_us.reserve(static_cast<std::size_t>(games) * static_cast<std::size_t>(turns));
@@ -198,7 +212,8 @@ void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
   for (auto _ : state) {
     Training training(std::move(s));
     TrainingApp app{section, dir, tools, nullptr};
-    training.handle_event(app, training_event::AccountLoaded{0, std::optional<std::string>("bench")});
+    training.handle_event(app,
+                          training_event::AccountLoaded{0, std::optional<std::string>("bench")});
     bool ended = false;
     while (!ended) {
       std::unique_lock lock(m);
@@ -207,12 +222,14 @@ void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
       auto e = std::move(queue.front());
       queue.pop_front();
       lock.unlock();
-      const bool selfplay = std::holds_alternative<training_event::Process>(e) &&
-                            std::holds_alternative<event::Line>(std::get<training_event::Process>(e).event) &&
-                            std::holds_alternative<line::Selfplay>(
-                                std::get<event::Line>(std::get<training_event::Process>(e).event).line);
-      const bool exit = std::holds_alternative<training_event::Process>(e) &&
-                        std::holds_alternative<event::Exited>(std::get<training_event::Process>(e).event);
+      const bool selfplay =
+          std::holds_alternative<training_event::Process>(e) &&
+          std::holds_alternative<event::Line>(std::get<training_event::Process>(e).event) &&
+          std::holds_alternative<line::Selfplay>(
+              std::get<event::Line>(std::get<training_event::Process>(e).event).line);
+      const bool exit =
+          std::holds_alternative<training_event::Process>(e) &&
+          std::holds_alternative<event::Exited>(std::get<training_event::Process>(e).event);
       const auto t0 = std::chrono::steady_clock::now();
       const long f0 = thread_faults();
       const double c0 = thread_cpu_us();
@@ -225,7 +242,9 @@ void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
         cpu_us.push_back(c1 - c0);
         cpu_faults.emplace_back(c1 - c0, f1 - f0);
         // Every game has played its turns and none has finished yet.
-        if (times_us.size() == static_cast<std::size_t>(games) * static_cast<std::size_t>(turns - 1)) rss_at_end = rss_mb();
+        if (times_us.size() ==
+            static_cast<std::size_t>(games) * static_cast<std::size_t>(turns - 1))
+          rss_at_end = rss_mb();
       }
       if (exit) ended = true;
     }
@@ -250,9 +269,11 @@ void run_stand_in(benchmark::State& state, int games, int turns, double rate) {
     faults += static_cast<double>(cpu_faults[i].second);
     if (i >= slow_from) slow_faults += static_cast<double>(cpu_faults[i].second);
   }
-  if (!cpu_faults.empty()) state.counters["faults_per_record"] = faults / static_cast<double>(cpu_faults.size());
+  if (!cpu_faults.empty())
+    state.counters["faults_per_record"] = faults / static_cast<double>(cpu_faults.size());
   if (slow_from < cpu_faults.size())
-    state.counters["slowest_1pc_faults"] = slow_faults / static_cast<double>(cpu_faults.size() - slow_from);
+    state.counters["slowest_1pc_faults"] =
+        slow_faults / static_cast<double>(cpu_faults.size() - slow_from);
   state.counters["max_depth"] = static_cast<double>(max_depth);
   state.counters["rss_growth_mb"] = rss_at_end - rss_before;
   fs::remove_all(dir);

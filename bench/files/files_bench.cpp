@@ -1,14 +1,13 @@
 // Timings of the record files: reading a large record, saving a fully analysed game, listing a
 // big folder, reading entry facts, the per-frame promote of visible rows, and find over a big tree.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
-
-#include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 #include "app/files/listing.h"
 #include "app/files/record.h"
@@ -19,8 +18,8 @@ namespace {
 using namespace tavro;
 
 std::filesystem::path temp_folder(const char* name) {
-  auto p = std::filesystem::temp_directory_path() / (std::string("tavro-files-bench-") + name + "-" +
-                                                     std::to_string(::getpid()));
+  auto p = std::filesystem::temp_directory_path() /
+           (std::string("tavro-files-bench-") + name + "-" + std::to_string(::getpid()));
   std::filesystem::create_directories(p);
   return p;
 }
@@ -68,7 +67,8 @@ struct Analysed {
 
 Analysed analysed_game(int moves) {
   std::string s = "(;GM[1]FF[4]SZ[19]KM[6.5]";
-  for (int i = 0; i < moves; ++i) s += std::string(";") + (i % 2 ? "W[" : "B[") + point(i * 7) + "]";
+  for (int i = 0; i < moves; ++i)
+    s += std::string(";") + (i % 2 ? "W[" : "B[") + point(i * 7) + "]";
   s += ")";
   auto r = files::read_record(s, "g.sgf");
   Analysed a{std::move(*r)};
@@ -86,13 +86,15 @@ Analysed analysed_game(int moves) {
     for (auto& v : *n.policy) v = (u(rng) + 1) / 362;
     for (int c = 0; c < 12; ++c) {
       review::Candidate cand;
-      cand.move = review::Vertex::at(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c + 3));
+      cand.move =
+          review::Vertex::at(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c + 3));
       cand.visits = 100 + c;
       cand.winrate = 0.5;
       cand.score_lead = 1.0;
       cand.prior = 0.01;
       cand.order = static_cast<std::uint32_t>(c);
-      for (int p = 0; p < 10; ++p) cand.pv.push_back(review::Vertex::at(static_cast<std::uint8_t>(p), 5));
+      for (int p = 0; p < 10; ++p)
+        cand.pv.push_back(review::Vertex::at(static_cast<std::uint8_t>(p), 5));
       n.candidates.emplace(cand.move, cand);
     }
     n.completed = true;
@@ -110,7 +112,8 @@ void SaveAnalysedGame(benchmark::State& state) {
   std::size_t size = 0;
   for (auto _ : state) {
     auto snap = files::SaveSnapshot::take(a.record.game, &a.record.analysis, a.document);
-    auto maps = state.range(0) ? review::payload::IncludeMaps::Yes : review::payload::IncludeMaps::No;
+    auto maps =
+        state.range(0) ? review::payload::IncludeMaps::Yes : review::payload::IncludeMaps::No;
     auto text = files::record_text(snap, maps);
     size = text->size();
     if (!files::replace_file(path, *text)) state.SkipWithError("write failed");
@@ -154,7 +157,8 @@ BENCHMARK(ListFolder10k)->Unit(benchmark::kMillisecond);
 void Facts500Records(benchmark::State& state) {
   auto folder = temp_folder("facts");
   std::string game = "(;GM[1]FF[4]SZ[19]PB[Ana]PW[Ben]RE[B+R]DT[2024-05-01]";
-  for (int i = 0; i < 300; ++i) game += std::string(";") + (i % 2 ? "W[" : "B[") + point(i * 7) + "]";
+  for (int i = 0; i < 300; ++i)
+    game += std::string(";") + (i % 2 ? "W[" : "B[") + point(i * 7) + "]";
   game += ")";
   std::vector<files::BrowserEntry> entries;
   for (int i = 0; i < 500; ++i) {
@@ -163,7 +167,8 @@ void Facts500Records(benchmark::State& state) {
     entries.push_back(*files::classify_for_picker(p, files::PickerKind::Record, false));
   }
   for (auto _ : state) {
-    for (const auto& e : entries) benchmark::DoNotOptimize(files::read_facts(files::PickerKind::Record, e));
+    for (const auto& e : entries)
+      benchmark::DoNotOptimize(files::read_facts(files::PickerKind::Record, e));
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 500);
   std::filesystem::remove_all(folder);
@@ -213,7 +218,8 @@ void FindUnchangedFrame(benchmark::State& state) {
   files::TreeSearch search;
   search.query = "side line";
   files::search::set_query(search, r->game, order, 1);
-  for (auto _ : state) files::search::set_query(search, r->game, order, 1);  // nothing changed: no rebuild
+  for (auto _ : state)
+    files::search::set_query(search, r->game, order, 1);  // nothing changed: no rebuild
 }
 BENCHMARK(FindUnchangedFrame)->Unit(benchmark::kMicrosecond);
 

@@ -46,7 +46,8 @@ std::vector<Move> generated_game(std::size_t count) {
     for (int i = 0; i < 4 && eye; ++i) {
       int x = p.x + dx[i], y = p.y + dy[i];
       if (x < 0 || y < 0 || x >= 19 || y >= 19) continue;
-      if (b.at({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)}) != cell_value(turn)) eye = false;
+      if (b.at({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)}) != cell_value(turn))
+        eye = false;
     }
     if (eye) continue;
     auto next = b.play(turn, p, rules, none);
@@ -116,9 +117,12 @@ void BM_PlayGame(benchmark::State& state) {
     benchmark::DoNotOptimize(b.hash());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_moves.size()));
-  state.counters["illegal"] = static_cast<double>(illegal) / static_cast<double>(state.iterations());
+  state.counters["illegal"] =
+      static_cast<double>(illegal) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PlayGame)->Arg(static_cast<int>(RuleSetKind::Japanese))->Arg(static_cast<int>(RuleSetKind::TrompTaylor));
+BENCHMARK(BM_PlayGame)
+    ->Arg(static_cast<int>(RuleSetKind::Japanese))
+    ->Arg(static_cast<int>(RuleSetKind::TrompTaylor));
 
 // The game as an editor plays it: each move through the PlayMove edit (legality against the
 // cached position and the line's hashes), then the position after every node.
@@ -223,7 +227,8 @@ void BM_NameMove(benchmark::State& state) {
   std::size_t named = 0;
   for (auto _ : state) {
     for (std::uint8_t y = 0; y < 19; ++y)
-      for (std::uint8_t x = 0; x < 19; ++x) named += shapes::name_move(b, Color::Black, Point{x, y}).has_value();
+      for (std::uint8_t x = 0; x < 19; ++x)
+        named += shapes::name_move(b, Color::Black, Point{x, y}).has_value();
   }
   benchmark::DoNotOptimize(named);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * 361));
@@ -243,8 +248,8 @@ int main(int argc, char** argv) {
     args.push_back(argv[i]);
   }
   g_moves = file.empty() ? generated_game(300) : read_moves(file);
-  std::fprintf(stderr, "game of %zu moves%s%s\n", g_moves.size(), file.empty() ? " (generated)" : " from ",
-               file.c_str());
+  std::fprintf(stderr, "game of %zu moves%s%s\n", g_moves.size(),
+               file.empty() ? " (generated)" : " from ", file.c_str());
   int n = static_cast<int>(args.size());
   benchmark::Initialize(&n, args.data());
   benchmark::RunSpecifiedBenchmarks();

@@ -26,7 +26,8 @@ BENCHMARK(LookupTwoArguments);
 void LookupTwoArgumentsFallback(benchmark::State& state) {
   tavro::i18n::set_languages({*LanguageId::parse("de")});
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tavro::i18n::tr("errors-settings-not-cleared", {{"path", "/a/b"}, {"error", "busy"}}));
+    benchmark::DoNotOptimize(
+        tavro::i18n::tr("errors-settings-not-cleared", {{"path", "/a/b"}, {"error", "busy"}}));
   }
 }
 BENCHMARK(LookupTwoArgumentsFallback);

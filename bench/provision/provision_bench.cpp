@@ -5,17 +5,17 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <openssl/evp.h>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -109,7 +109,9 @@ testing::Reply big_reply(std::uint64_t size) {
 double cpu_seconds(int who) {
   rusage u{};
   ::getrusage(who, &u);
-  auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  auto secs = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
   return secs(u.ru_utime) + secs(u.ru_stime);
 }
 
@@ -124,7 +126,8 @@ void settle(const fs::path& folder) {
 
 // One download of `url` per iteration, with the client's own CPU time (the calling thread's, which
 // is where the transfer, hashing and writing run) and the whole process's.
-void download_loop(benchmark::State& state, const std::string& url, std::uint64_t size, const std::string& digest) {
+void download_loop(benchmark::State& state, const std::string& url, std::uint64_t size,
+                   const std::string& digest) {
   fs::path dest = fs::temp_directory_path() / fmt::format("tavro-bench-{}.bin", ::getpid());
   for (auto _ : state) {
     fs::remove(dest);
@@ -145,7 +148,8 @@ void download_loop(benchmark::State& state, const std::string& url, std::uint64_
     request.progress = [&](const provision::download::DownloadProgress&) {
       ++events;
       auto now = Clock::now();
-      if (pending_gap) min_gap_ms = min_gap_ms == 0 ? *pending_gap : std::min(min_gap_ms, *pending_gap);
+      if (pending_gap)
+        min_gap_ms = min_gap_ms == 0 ? *pending_gap : std::min(min_gap_ms, *pending_gap);
       if (latest) pending_gap = std::chrono::duration<double, std::milli>(now - *latest).count();
       latest = now;
     };
@@ -162,7 +166,8 @@ void download_loop(benchmark::State& state, const std::string& url, std::uint64_
     state.counters["MB_per_s"] = static_cast<double>(size) / seconds / 1e6;
     state.counters["progress_per_s"] = static_cast<double>(events) / seconds;
     state.counters["progress_min_gap_ms"] = min_gap_ms;
-    state.counters["peak_growth_MB"] = static_cast<double>(peak_rss() - std::min(peak_rss(), rss_before)) / 1e6;
+    state.counters["peak_growth_MB"] =
+        static_cast<double>(peak_rss() - std::min(peak_rss(), rss_before)) / 1e6;
     state.counters["client_cpu_s_per_GiB"] = (cpu_seconds(RUSAGE_THREAD) - thread_before) / gib;
     state.counters["process_cpu_s_per_GiB"] = (cpu_seconds(RUSAGE_SELF) - process_before) / gib;
   }
@@ -224,11 +229,17 @@ void BM_DownloadOverHttpsServerApart(benchmark::State& state) {
   int status = 0;
   rusage server{};
   ::wait4(child, &status, 0, &server);
-  auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-  state.counters["server_cpu_s_per_GiB"] = (secs(server.ru_utime) + secs(server.ru_stime)) /
-                                           (static_cast<double>(size) / static_cast<double>(1ull << 30));
+  auto secs = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  state.counters["server_cpu_s_per_GiB"] =
+      (secs(server.ru_utime) + secs(server.ru_stime)) /
+      (static_cast<double>(size) / static_cast<double>(1ull << 30));
 }
-BENCHMARK(BM_DownloadOverHttpsServerApart)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DownloadOverHttpsServerApart)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A tar.xz whose three listed members come first, then a large filler; kept between runs.
 fs::path big_tar(std::uint64_t filler_mb) {
@@ -253,7 +264,8 @@ fs::path big_tar(std::uint64_t filler_mb) {
   };
   for (int i = 0; i < 3; ++i) {
     std::string data = fmt::format("member {}\n", i);
-    add(fmt::format("lib/member{}.so", i), data.size(), [&] { archive_write_data(a, data.data(), data.size()); });
+    add(fmt::format("lib/member{}.so", i), data.size(),
+        [&] { archive_write_data(a, data.data(), data.size()); });
   }
   std::string zeros(1 << 20, '\0');
   add("lib/filler.bin", filler_mb << 20, [&] {
@@ -305,12 +317,14 @@ std::string name_database() {
   for (unsigned v = 0x0001; v < 0xfff0; v += 25) {
     out += fmt::format("{:04x}  Vendor {:04x} Corporation\n", v, v);
     for (int d = 0; d < 12; ++d) {
-      out += fmt::format("\t{:04x}  Device {:04x} [Product {}]\n", rng() & 0xffff, d, rng() % 10000);
+      out +=
+          fmt::format("\t{:04x}  Device {:04x} [Product {}]\n", rng() & 0xffff, d, rng() % 10000);
       if (d % 3 == 0) out += fmt::format("\t\t{:04x} {:04x}  Subsystem\n", v, rng() & 0xffff);
     }
   }
   out += fmt::format("10de  NVIDIA Corporation\n\t2684  AD102 [GeForce RTX 4090]\n");
-  out += fmt::format("1002  Advanced Micro Devices, Inc. [AMD/ATI]\n\t73bf  Navi 21 [Radeon RX 6800]\n");
+  out += fmt::format(
+      "1002  Advanced Micro Devices, Inc. [AMD/ATI]\n\t73bf  Navi 21 [Radeon RX 6800]\n");
   out += "8086  Intel Corporation\n\ta780  Raptor Lake-S GT1 [UHD Graphics 770]\n";
   return out;
 }
@@ -333,7 +347,8 @@ void BM_Detect(benchmark::State& state) {
   pci("0000:00:02.0", "0x030000\n", "0x8086\n", "0xa780\n");
   pci("0000:01:00.0", "0x030000\n", "0x10de\n", "0x2684\n");
   pci("0000:03:00.0", "0x030000\n", "0x1002\n", "0x73bf\n");
-  for (int i = 0; i < 20; ++i) pci(fmt::format("0000:00:{:02x}.0", 0x10 + i), "0x060400\n", "0x8086\n", "0x1234\n");
+  for (int i = 0; i < 20; ++i)
+    pci(fmt::format("0000:00:{:02x}.0", 0x10 + i), "0x060400\n", "0x8086\n", "0x1234\n");
   file("sys/class/kfd/kfd/topology/nodes/1/properties",
        "gfx_target_version 100300\ndrm_render_minor 128\nlocation_id 768\nlocal_mem_size 1\n");
   file("proc/cpuinfo", "processor : 0\nmodel name : Bench CPU\n");

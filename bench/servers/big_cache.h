@@ -1,11 +1,11 @@
 #pragma once
 // The large cache of the server benchmarks: 100 followed players with the same 5,000 games each.
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "servers/cache.h"
 

@@ -3,7 +3,8 @@
 //   tavro_servers_cache_load_cold [readers [runs]]
 // writes the cache of 100 players × 5,000 games to a temporary folder, then loads it `runs` times
 // (default 7), each in a new process, with 1, 2, 4 and 8 readers (or only `readers`), and prints
-// the minimum and median time, CPU time and page faults of each. `--once ROOT READERS` is the child's part;
+// the minimum and median time, CPU time and page faults of each. `--once ROOT READERS` is the
+// child's part;
 // `--write ROOT` only writes the cache (for profiling `--once` on its own).
 
 #include <spawn.h>
@@ -38,7 +39,9 @@ long faults() {
 double cpu_ms() {
   rusage u{};
   ::getrusage(RUSAGE_SELF, &u);
-  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
   return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
@@ -47,9 +50,11 @@ int once(const char* root, unsigned readers) {
   double cpu_before = cpu_ms();
   auto start = std::chrono::steady_clock::now();
   auto cache = ServerCache::load(root, readers);
-  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::size_t games = 0;
-  for (const auto& s : cache.sources()) games += cache.game_list(s.player.server, s.player.id).size();
+  for (const auto& s : cache.sources())
+    games += cache.game_list(s.player.server, s.player.id).size();
   std::printf("%.3f %ld %zu %.3f\n", ms, faults() - before, games, cpu_ms() - cpu_before);
   return 0;
 }
@@ -81,12 +86,14 @@ bool child(const std::string& self, const fs::path& root, unsigned readers, Run&
   }
   std::string text;
   char buf[256];
-  for (ssize_t n; (n = ::read(pipefd[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(pipefd[0], buf, sizeof buf)) > 0;)
+    text.append(buf, static_cast<std::size_t>(n));
   ::close(pipefd[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
   std::size_t games = 0;
-  return std::sscanf(text.c_str(), "%lf %ld %zu %lf", &out.ms, &out.faults, &games, &out.cpu) == 4 &&
+  return std::sscanf(text.c_str(), "%lf %ld %zu %lf", &out.ms, &out.faults, &games, &out.cpu) ==
+             4 &&
          games == 500'000;
 }
 
@@ -123,7 +130,8 @@ int main(int argc, char** argv) {
     for (const auto& r : all) cpu.push_back(r.cpu);
     std::sort(cpu.begin(), cpu.end());
     std::printf(
-        "cold load 100x5000, %u reader(s): min %.1f ms, median %.1f ms; CPU of all threads min %.1f ms, "
+        "cold load 100x5000, %u reader(s): min %.1f ms, median %.1f ms; CPU of all threads min "
+        "%.1f ms, "
         "median %.1f ms; faults %ld (median run); %zu runs\n",
         n, all.front().ms, median.ms, cpu.front(), cpu[cpu.size() / 2], median.faults, all.size());
   }

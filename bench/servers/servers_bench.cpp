@@ -2,21 +2,19 @@
 // many sources and games, and the reading of a large KGS archive page.
 
 #include <benchmark/benchmark.h>
-
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <thread>
 
-#include <fmt/format.h>
-
+#include "../../tests/servers/fakes.h"
+#include "big_cache.h"
 #include "servers/cache.h"
 #include "servers/client.h"
 #include "servers/kgs.h"
 #include "servers/refresh.h"
-#include "../../tests/servers/fakes.h"
-#include "big_cache.h"
 
 namespace tavro::servers {
 namespace {
@@ -46,12 +44,16 @@ void BM_RefreshHundredPlayersOneHost(benchmark::State& state) {
       });
     }
     for (auto& j : jobs) j.join();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["failures"] = failures.load();
     state.counters["total_over_bound"] = seconds / (100 * 0.007);
   }
 }
-BENCHMARK(BM_RefreshHundredPlayersOneHost)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_RefreshHundredPlayersOneHost)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 using bench::game;
 
@@ -174,7 +176,8 @@ std::string kgs_page(int rows) {
     page += fmt::format(
         "<tr><td><a href=\"https://files.example/games/2024/3/{}/anna-bob{}-{}.sgf\">Yes</a></td>"
         "<td><a href=\"gameArchives.jsp?user=bob{}\">bob{} [3k]</a></td>"
-        "<td><a href=\"gameArchives.jsp?user=anna\">anna [2k]</a></td><td>19\xC3\x97" "19 H2</td>"
+        "<td><a href=\"gameArchives.jsp?user=anna\">anna [2k]</a></td><td>19\xC3\x97"
+        "19 H2</td>"
         "<td>3/{}/24 1:05 PM</td><td>Ranked</td><td>W+Res.</td></tr>\n",
         i % 28 + 1, i % 50, i, i % 50, i % 50, i % 28 + 1);
     page += std::string(160, ' ');

@@ -1,8 +1,9 @@
 // Measurements of the network services: building a coach request, staging updates, the
 // translation list's visible rows and reloading the overlay files.
-#include <benchmark/benchmark.h>
 #include <archive.h>
 #include <archive_entry.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -11,8 +12,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "app/i18n/fluent.h"
 #include "app/i18n/overlay.h"
@@ -41,7 +40,8 @@ coach::CoachAnalysis full_analysis(std::mt19937& rng) {
   for (int i = 0; i < 361; ++i) a.ownership->push_back(own(rng));
   for (int i = 0; i < 362; ++i) a.policy->push_back(pol(rng));
   for (std::uint32_t c = 0; c < 12; ++c) {
-    a.candidates.push_back({fmt::format("Q{}", c + 3), 1000 - c * 50, 0.48 - c * 0.01, -1.2 - c * 0.3, 0.05, c, std::vector<std::string>(24, "D4")});
+    a.candidates.push_back({fmt::format("Q{}", c + 3), 1000 - c * 50, 0.48 - c * 0.01,
+                            -1.2 - c * 0.3, 0.05, c, std::vector<std::string>(24, "D4")});
   }
   a.complete = true;
   return a;
@@ -84,8 +84,11 @@ tavro::review::NodeAnalysis stored_analysis(std::mt19937& rng) {
   for (int i = 0; i < 361; ++i) a.ownership->push_back(own(rng));
   for (int i = 0; i < 362; ++i) a.policy->push_back(pol(rng));
   for (std::uint8_t c = 0; c < 12; ++c) {
-    tavro::review::Candidate k{Vertex::at(c, 3), 1000u - c * 50u, 0.48 - c * 0.01, -1.2 - c * 0.3, 0.05, c, {}};
-    for (std::uint8_t i = 0; i < 30; ++i) k.pv.push_back(Vertex::at(static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 2)));
+    tavro::review::Candidate k{
+        Vertex::at(c, 3), 1000u - c * 50u, 0.48 - c * 0.01, -1.2 - c * 0.3, 0.05, c, {}};
+    for (std::uint8_t i = 0; i < 30; ++i)
+      k.pv.push_back(
+          Vertex::at(static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 2)));
     a.candidates.emplace(k.move, k);
   }
   a.completed = true;
@@ -102,7 +105,8 @@ void BM_CoachBuildRequest19x19With52Analyses(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) {
     const auto x = static_cast<std::uint8_t>(i % 19);
     const auto y = static_cast<std::uint8_t>((i / 19) * 2 + (i % 2));
-    auto done = g.apply(game::PlayMove{k, i % 2 ? game::Color::White : game::Color::Black, game::Point{x, y}});
+    auto done = g.apply(
+        game::PlayMove{k, i % 2 ? game::Color::White : game::Color::Black, game::Point{x, y}});
     if (!done) {
       state.SkipWithError("the fixture game is refused");
       return;
@@ -115,7 +119,8 @@ void BM_CoachBuildRequest19x19With52Analyses(benchmark::State& state) {
   std::vector<std::vector<std::string>> lines;
   auto& explored = store.explored[k];
   for (std::uint8_t i = 0; i < 50; ++i) {
-    std::vector<review::Vertex> moves{review::Vertex::at(i % 19, 18), review::Vertex::at(i / 19, 17)};
+    std::vector<review::Vertex> moves{review::Vertex::at(i % 19, 18),
+                                      review::Vertex::at(i / 19, 17)};
     lines.push_back({game::Point::gtp_name(i % 19, 18, 19), game::Point::gtp_name(i / 19, 17, 19)});
     explored[moves] = stored_analysis(rng);
   }
@@ -161,7 +166,8 @@ void BM_StageAppImage100MB(benchmark::State& state) {
   write(root / "Tavro.AppImage", "old");
   write(root / "updates" / "new.AppImage", random_bytes(100u << 20));
   for (auto _ : state) {
-    auto r = self_update::stage(self_update::target::AppImage{root / "Tavro.AppImage"}, root / "updates" / "new.AppImage", root / "updates");
+    auto r = self_update::stage(self_update::target::AppImage{root / "Tavro.AppImage"},
+                                root / "updates" / "new.AppImage", root / "updates");
     if (!r) state.SkipWithError(self_update::to_string(r.error()).c_str());
   }
   fs::remove_all(root);
@@ -174,7 +180,9 @@ void BM_StageTarball100MBWith10000UserFiles(benchmark::State& state) {
   write(d / "tavro", "old");
   write(d / "tavro.desktop", "[Desktop Entry]\n");
   write(d / "MANIFEST", "tavro\ntavro.desktop\n");
-  for (int i = 0; i < 10'000; ++i) write(d / "games" / fmt::format("{:03}", i / 100) / fmt::format("{}.sgf", i), "(;GM[1]SZ[19];B[pd];W[dp])");
+  for (int i = 0; i < 10'000; ++i)
+    write(d / "games" / fmt::format("{:03}", i / 100) / fmt::format("{}.sgf", i),
+          "(;GM[1]SZ[19];B[pd];W[dp])");
   // The release: a 100 MB tree of 50 files, compressed.
   {
     archive* a = archive_write_new();
@@ -187,7 +195,8 @@ void BM_StageTarball100MBWith10000UserFiles(benchmark::State& state) {
     const std::string chunk = random_bytes(2u << 20);
     for (int i = 0; i < 51; ++i) {
       archive_entry* e = archive_entry_new();
-      archive_entry_set_pathname(e, i == 0 ? "tavro-0.6.3/tavro" : fmt::format("tavro-0.6.3/lib/part{}.bin", i).c_str());
+      archive_entry_set_pathname(
+          e, i == 0 ? "tavro-0.6.3/tavro" : fmt::format("tavro-0.6.3/lib/part{}.bin", i).c_str());
       archive_entry_set_filetype(e, AE_IFREG);
       archive_entry_set_perm(e, 0644);
       archive_entry_set_size(e, static_cast<la_int64_t>(chunk.size()));
@@ -199,7 +208,8 @@ void BM_StageTarball100MBWith10000UserFiles(benchmark::State& state) {
     archive_write_free(a);
   }
   for (auto _ : state) {
-    auto r = self_update::stage(self_update::target::Tarball{d / "tavro"}, root / "updates" / "app.tar.gz", root / "updates");
+    auto r = self_update::stage(self_update::target::Tarball{d / "tavro"},
+                                root / "updates" / "app.tar.gz", root / "updates");
     if (!r) state.SkipWithError(self_update::to_string(r.error()).c_str());
   }
   fs::remove_all(root);
@@ -209,10 +219,13 @@ BENCHMARK(BM_StageTarball100MBWith10000UserFiles)->Unit(benchmark::kMillisecond)
 tavro::i18n::overlay::EnglishCatalogue big_catalogue(int n) {
   tavro::i18n::overlay::EnglishCatalogue c;
   std::string text;
-  for (int i = 0; i < n; ++i) text += fmt::format("bench-message-{} = The text of message number {} with a {{ $count }} placeable\n", i, i);
+  for (int i = 0; i < n; ++i)
+    text += fmt::format(
+        "bench-message-{} = The text of message number {} with a {{ $count }} placeable\n", i, i);
   auto parsed = tavro::i18n::fluent::parse(text);
   for (auto& e : parsed.resource.body)
-    if (auto* m = std::get_if<tavro::i18n::fluent::Message>(&e)) c.items.push_back({"bench.ftl", *m, "A note for translators."});
+    if (auto* m = std::get_if<tavro::i18n::fluent::Message>(&e))
+      c.items.push_back({"bench.ftl", *m, "A note for translators."});
   c.files.push_back({"bench.ftl", "main"});
   return c;
 }
@@ -242,7 +255,10 @@ void BM_Reload7Languages3000Messages(benchmark::State& state) {
   const fs::path root = bench_dir("reload");
   for (const char* tag : {"de", "es", "ja", "ko", "zh-Hans", "zh-Hant", "pt-BR"}) {
     std::string text;
-    for (int i = 0; i < 3000; ++i) text += fmt::format("# @source 000000000000\n# @by user\nbench-message-{} = Übersetzung {} {{ $count }}\n", i, i);
+    for (int i = 0; i < 3000; ++i)
+      text += fmt::format(
+          "# @source 000000000000\n# @by user\nbench-message-{} = Übersetzung {} {{ $count }}\n", i,
+          i);
     write(root / "translations" / fmt::format("{}.ftl", tag), text);
   }
   auto m = translate::TranslateModel::open_with(root, "0.6.2", "pt-BR", big_catalogue(3000));

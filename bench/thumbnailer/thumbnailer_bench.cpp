@@ -85,7 +85,8 @@ class RunTimes {
     const auto start = std::chrono::steady_clock::now();
     f();
     m_ms.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
     m_faults.push_back(last_page_faults);
   }
   void report(benchmark::State& state) {
@@ -144,7 +145,9 @@ void BM_ThumbnailerRun(benchmark::State& state) {
   RunTimes times;
   for (auto _ : state) {
     int status = 0;
-    times.time([&] { status = run({TAVRO_THUMBNAILER_EXE, "-s", size, files.input, files.output}); });
+    times.time([&] {
+      status = run({TAVRO_THUMBNAILER_EXE, "-s", size, files.input, files.output});
+    });
     if (status != 0) {
       state.SkipWithError("the thumbnailer failed");
       break;

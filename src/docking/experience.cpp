@@ -1,6 +1,6 @@
 #include "docking/experience.h"
 
-#include "app/base/log.h"
+#include "base/log.h"
 #include "docking/layout_json.h"
 
 namespace tavro::docking {

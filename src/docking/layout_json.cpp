@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "docking/layout_json_detail.h"
 
 namespace tavro::docking {

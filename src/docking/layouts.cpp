@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/base/atomic_write.h"
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
+#include "base/atomic_write.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "docking/experience.h"
 #include "docking/layout_json_detail.h"
 

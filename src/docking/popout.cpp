@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/base/log.h"
+#include "base/log.h"
 #include "docking/layout_json_detail.h"
 
 namespace tavro::docking {

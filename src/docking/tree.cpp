@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/base/log.h"
+#include "base/log.h"
 
 namespace tavro::docking {
 

@@ -1,6 +1,6 @@
 #include "engine/command.h"
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 
 namespace tavro::engine {
 

@@ -1,5 +1,4 @@
 #include "engine/json_reader.h"
-#include "app/base/utf8.h"
 
 #include <fmt/format.h>
 
@@ -10,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#include "base/utf8.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -51,8 +52,8 @@ constexpr bool WORDS_LITTLE_ENDIAN = std::endian::native == std::endian::little;
 constexpr std::size_t SHORT_NUMBER_SPAN = 48;
 constexpr std::uint64_t ONES = 0x0101010101010101ULL;
 constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
-constexpr std::uint64_t POW10_U64[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
-                                       100000000};
+constexpr std::uint64_t POW10_U64[] = {1,      10,      100,      1000,     10000,
+                                       100000, 1000000, 10000000, 100000000};
 
 inline std::uint64_t load_word(const char* p) {
   std::uint64_t v;
@@ -63,9 +64,9 @@ inline std::uint64_t load_word(const char* p) {
 // How many of the word's bytes, from the first, are ASCII digits (0 to 8). A carry out of a
 // byte above 0xF9 only reaches bytes after that non-digit, so the first non-digit is exact.
 inline int leading_digits(std::uint64_t w) {
-  const std::uint64_t t = ((w & 0xF0F0F0F0F0F0F0F0ULL) |
-                           (((w + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) ^
-                          0x3333333333333333ULL;
+  const std::uint64_t t =
+      ((w & 0xF0F0F0F0F0F0F0F0ULL) | (((w + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) ^
+      0x3333333333333333ULL;
   return std::countr_zero(t) >> 3;
 }
 
@@ -514,8 +515,9 @@ inline std::size_t plain_string_end(std::string_view s, std::size_t open) {
   std::size_t i = open + 1;
   while (s.size() - i >= 8) {
     const int k = first_string_special(load_word(s.data() + i));
-    if (k < 8) return s[i + static_cast<std::size_t>(k)] == '"' ? i + static_cast<std::size_t>(k)
-                                                                 : std::string_view::npos;
+    if (k < 8)
+      return s[i + static_cast<std::size_t>(k)] == '"' ? i + static_cast<std::size_t>(k)
+                                                       : std::string_view::npos;
     i += 8;
   }
   return std::string_view::npos;

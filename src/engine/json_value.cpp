@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 
 namespace tavro::engine {
 

@@ -21,8 +21,9 @@ using OverrideEntry =
 // must be letters, digits and underscores. The settings window adds its option catalogue on top.
 std::optional<std::string> basic_override_entry(std::string_view key, std::string_view value);
 
-// Adds the accepted pairs to the launch arguments: appended to the value after the first "-override-config"
-// that has one, else as two new arguments. No accepted pair: the arguments are unchanged.
+// Adds the accepted pairs to the launch arguments: appended to the value after the first
+// "-override-config" that has one, else as two new arguments. No accepted pair: the arguments are
+// unchanged.
 LaunchSpec launch_spec_with_overrides(LaunchSpec spec,
                                       const std::vector<std::pair<std::string, std::string>>& pairs,
                                       const OverrideEntry& entry = basic_override_entry);

@@ -16,8 +16,8 @@
 #include <deque>
 #include <mutex>
 
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "engine/child.h"
 
 namespace tavro::engine {

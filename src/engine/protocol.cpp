@@ -312,7 +312,6 @@ MoveInfo read_move_info(JsonReader& r) {
   return v;
 }
 
-
 Response read_response(JsonReader& r) {
   Response v;
   Seen seen;

@@ -6,8 +6,8 @@
 #include <boost/asio/post.hpp>
 #include <mutex>
 
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "engine/null_engine.h"
 
 namespace tavro::engine {

@@ -4,7 +4,7 @@
 
 #include <boost/asio/io_context.hpp>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 #include "engine/query_build.h"
 
 namespace tavro::engine {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "app/base/log.h"
+#include "base/log.h"
 #include "game/text_util.h"
 #include "game/zobrist.h"
 
@@ -13,11 +13,16 @@ namespace tavro::game {
 
 std::string_view to_string(IllegalMove reason) {
   switch (reason) {
-    case IllegalMove::Occupied: return "occupied";
-    case IllegalMove::Suicide: return "suicide";
-    case IllegalMove::Ko: return "ko";
-    case IllegalMove::Superko: return "superko";
-    case IllegalMove::OffBoard: return "off-board";
+    case IllegalMove::Occupied:
+      return "occupied";
+    case IllegalMove::Suicide:
+      return "suicide";
+    case IllegalMove::Ko:
+      return "ko";
+    case IllegalMove::Superko:
+      return "superko";
+    case IllegalMove::OffBoard:
+      return "off-board";
   }
   return "occupied";
 }
@@ -147,8 +152,9 @@ std::uint32_t Board::capture_around(std::size_t idx, std::uint8_t colour_cell) {
       last_captured = n;
     }
   });
-  if (captured == 1) ko_ = Point{static_cast<std::uint8_t>(last_captured % width_),
-                                 static_cast<std::uint8_t>(last_captured / width_)};
+  if (captured == 1)
+    ko_ = Point{static_cast<std::uint8_t>(last_captured % width_),
+                static_cast<std::uint8_t>(last_captured / width_)};
   return captured;
 }
 
@@ -179,8 +185,10 @@ std::expected<Board, IllegalMove> Board::play(Color color, Point point, const Ru
       bool alone = true;
       std::uint32_t liberties = 0;
       for_neighbours(idx, width_, height_, [&](std::size_t n) {
-        if (next.cells_[n] == own) alone = false;
-        else if (next.cells_[n] == 0) ++liberties;
+        if (next.cells_[n] == own)
+          alone = false;
+        else if (next.cells_[n] == 0)
+          ++liberties;
       });
       keeps_ko = alone && liberties == 1;
     }
@@ -196,7 +204,8 @@ std::expected<Board, IllegalMove> Board::play(Color color, Point point, const Ru
       for_neighbours(idx, width_, height_, [&](std::size_t n) {
         if (next.cells_[n] == own) single = false;
       });
-      if (single || !rules.allows_multi_stone_suicide()) return std::unexpected(IllegalMove::Suicide);
+      if (single || !rules.allows_multi_stone_suicide())
+        return std::unexpected(IllegalMove::Suicide);
       next.captures_[color_index(opponent(color))] += next.remove_chain(idx);
     }
   }
@@ -227,7 +236,7 @@ Board Board::with_stone(std::uint8_t cell, Point point) const {
 }
 
 Board Board::with_setup(std::span<const Point> empty, std::span<const Point> black,
-                         std::span<const Point> white) const {
+                        std::span<const Point> white) const {
   Board next = *this;
   auto apply = [&](std::span<const Point> points, std::uint8_t cell) {
     for (Point p : points) {
@@ -255,7 +264,8 @@ std::vector<Point> Board::chain(Point point) const {
   s.mark[start] = stamp;
   while (top > 0) {
     std::size_t cur = s.stack[--top];
-    out.push_back(Point{static_cast<std::uint8_t>(cur % width_), static_cast<std::uint8_t>(cur / width_)});
+    out.push_back(
+        Point{static_cast<std::uint8_t>(cur % width_), static_cast<std::uint8_t>(cur / width_)});
     for_neighbours(cur, width_, height_, [&](std::size_t n) {
       if (cells_[n] == colour && s.mark[n] != stamp) {
         s.mark[n] = stamp;
@@ -280,7 +290,8 @@ std::vector<Point> Board::group_at(Point point) const {
   while (top > 0) {
     std::size_t cur = s.stack[--top];
     if (cells_[cur] == colour)
-      out.push_back(Point{static_cast<std::uint8_t>(cur % width_), static_cast<std::uint8_t>(cur / width_)});
+      out.push_back(
+          Point{static_cast<std::uint8_t>(cur % width_), static_cast<std::uint8_t>(cur / width_)});
     for_neighbours(cur, width_, height_, [&](std::size_t n) {
       if ((cells_[n] == colour || cells_[n] == 0) && s.mark[n] != stamp) {
         s.mark[n] = stamp;
@@ -318,7 +329,8 @@ std::uint32_t Board::liberty_count(Point point) const {
   return liberties;
 }
 
-std::vector<Point> Board::stones_among(std::span<const Point> first, std::span<const Point> second) const {
+std::vector<Point> Board::stones_among(std::span<const Point> first,
+                                       std::span<const Point> second) const {
   std::vector<Point> out;
   std::vector<bool> seen(cells_.size(), false);
   auto take = [&](std::span<const Point> list) {
@@ -340,7 +352,8 @@ Board Board::from_ascii(std::string_view text) {
   std::size_t pos = 0;
   while (pos <= text.size()) {
     std::size_t nl = text.find('\n', pos);
-    std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    std::string_view line =
+        text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     line = detail::trim(line);
     if (!line.empty()) rows.push_back(line);
@@ -351,9 +364,11 @@ Board Board::from_ascii(std::string_view text) {
   const std::size_t width = rows[0].size();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].size() != width)
-      TAVRO_FATAL(fmt::format("Board::from_ascii: row {} is {} wide, expected {}", i, rows[i].size(), width));
+      TAVRO_FATAL(fmt::format("Board::from_ascii: row {} is {} wide, expected {}", i,
+                              rows[i].size(), width));
   }
-  if (width > zobrist::SIDE || rows.size() > zobrist::SIDE) TAVRO_FATAL("Board::from_ascii: the diagram is larger than 52x52");
+  if (width > zobrist::SIDE || rows.size() > zobrist::SIDE)
+    TAVRO_FATAL("Board::from_ascii: the diagram is larger than 52x52");
   Board b(static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(rows.size()));
   for (std::size_t y = 0; y < rows.size(); ++y) {
     for (std::size_t x = 0; x < width; ++x) {

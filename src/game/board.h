@@ -30,7 +30,9 @@ std::string_view to_string(IllegalMove reason);
 
 // Zobrist values are uniformly random, so they hash as themselves.
 struct PositionHashHasher {
-  std::size_t operator()(std::uint64_t h) const noexcept { return static_cast<std::size_t>(h ^ (h >> 32)); }
+  std::size_t operator()(std::uint64_t h) const noexcept {
+    return static_cast<std::size_t>(h ^ (h >> 32));
+  }
 };
 // The earlier positions of a line that superko compares against; empty switches it off.
 using PositionHashes = std::unordered_set<std::uint64_t, PositionHashHasher>;
@@ -76,7 +78,8 @@ class Board {
   // Setup stones as a record places them: first every `empty` point is emptied, then the
   // `black` and `white` points get their stones (a stone replaced, the hash updated). Ko cleared,
   // captures kept, no captures made. Points must lie on the board.
-  Board with_setup(std::span<const Point> empty, std::span<const Point> black, std::span<const Point> white) const;
+  Board with_setup(std::span<const Point> empty, std::span<const Point> black,
+                   std::span<const Point> white) const;
 
   // The chain at the point, the start first; empty for an empty point (and, defensively, for a
   // point off the board, as are group_at and liberty_count).
@@ -87,7 +90,8 @@ class Board {
   std::uint32_t liberty_count(Point point) const;
 
   // The stones of `first` then `second` that lie on the board and hold a stone, each once.
-  std::vector<Point> stones_among(std::span<const Point> first, std::span<const Point> second) const;
+  std::vector<Point> stones_among(std::span<const Point> first,
+                                  std::span<const Point> second) const;
 
   // Builds a position from a diagram of the program's own: "X", "x", "#" black, "O", "o" white,
   // anything else empty; blank lines dropped, rows trimmed. A malformed diagram is fatal.

@@ -5,35 +5,39 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "game/game.h"
 #include "game/territory_count.h"
 
 namespace tavro::game {
 
 std::string to_string(const CommandError& e) {
-  return std::visit(overloaded{
-                        [](const command_error::NoSuchNode&) { return std::string("no such node"); },
-                        [](const command_error::CannotDeleteRoot&) { return std::string("cannot delete the root"); },
-                        [](const command_error::IllegalMove& m) {
-                          return fmt::format("illegal move ({})", to_string(m.reason));
-                        },
-                        [](const command_error::InvalidShift&) { return std::string("invalid variation shift"); },
-                        [](const command_error::HasMoves&) {
-                          return std::string("the board size cannot change while the game has moves");
-                        },
-                        [](const command_error::SizeTooLarge&) { return std::string("board larger than 25x25"); },
-                    },
-                    e);
+  return std::visit(
+      overloaded{
+          [](const command_error::NoSuchNode&) { return std::string("no such node"); },
+          [](const command_error::CannotDeleteRoot&) {
+            return std::string("cannot delete the root");
+          },
+          [](const command_error::IllegalMove& m) {
+            return fmt::format("illegal move ({})", to_string(m.reason));
+          },
+          [](const command_error::InvalidShift&) { return std::string("invalid variation shift"); },
+          [](const command_error::HasMoves&) {
+            return std::string("the board size cannot change while the game has moves");
+          },
+          [](const command_error::SizeTooLarge&) { return std::string("board larger than 25x25"); },
+      },
+      e);
 }
 
 std::string_view Command::name() const {
   static constexpr std::array<std::string_view, std::variant_size_v<CommandVariant>> NAMES{
-      "PlayMove",     "AddNode",     "DeleteNode",  "DeleteSiblings", "PromoteLine",      "ShiftVariation",
-      "SetProperty",  "RemoveProperty", "SetStone", "SetStones",      "SetMark",          "SetComment",
-      "SetDrawings",  "SetTerritory", "PasteTree",  "SetGameInfo",    "SetRegions",       "StartFrom",
-      "Batch",        "AttachNode",  "AttachNodes", "RestoreProperties", "SwapRoot",      "Nothing"};
+      "PlayMove",       "AddNode",           "DeleteNode",     "DeleteSiblings", "PromoteLine",
+      "ShiftVariation", "SetProperty",       "RemoveProperty", "SetStone",       "SetStones",
+      "SetMark",        "SetComment",        "SetDrawings",    "SetTerritory",   "PasteTree",
+      "SetGameInfo",    "SetRegions",        "StartFrom",      "Batch",          "AttachNode",
+      "AttachNodes",    "RestoreProperties", "SwapRoot",       "Nothing"};
   return NAMES[value.index()];
 }
 
@@ -46,20 +50,22 @@ std::unexpected<CommandError> refuse(CommandError e) { return std::unexpected(st
 std::unexpected<CommandError> no_such_node() { return refuse(command_error::NoSuchNode{}); }
 
 std::size_t position_in(const std::vector<NodeKey>& children, NodeKey key) {
-  return static_cast<std::size_t>(std::find(children.begin(), children.end(), key) - children.begin());
+  return static_cast<std::size_t>(std::find(children.begin(), children.end(), key) -
+                                  children.begin());
 }
 
 // The marks the count gives one colour: its counted points less the dead stones, plus the dead
 // stones (on stones of the board) that are not of that colour; reading order, no repeats.
-std::vector<Point> territory_marks(std::span<const Point> dead, const Board& board, std::span<const Point> counted,
-                                   Color colour) {
+std::vector<Point> territory_marks(std::span<const Point> dead, const Board& board,
+                                   std::span<const Point> counted, Color colour) {
   std::vector<Point> dead_on_stones;
   for (Point p : dead) {
     if (board.contains(p) && board.at(p) != 0) dead_on_stones.push_back(p);
   }
   std::vector<Point> out;
   for (Point p : counted) {
-    if (std::find(dead_on_stones.begin(), dead_on_stones.end(), p) == dead_on_stones.end()) out.push_back(p);
+    if (std::find(dead_on_stones.begin(), dead_on_stones.end(), p) == dead_on_stones.end())
+      out.push_back(p);
   }
   for (Point p : dead_on_stones) {
     if (board.at(p) != cell_value(colour)) out.push_back(p);
@@ -88,7 +94,8 @@ bool Game::roll_back(std::vector<Command> commands) {
       // means the game no longer matches its own undo data.
       all = false;
       ++rollback_failures_;
-      log::error(LOG_TARGET, "an inverse edit was refused while rolling back; the game may be partly changed",
+      log::error(LOG_TARGET,
+                 "an inverse edit was refused while rolling back; the game may be partly changed",
                  {log::field("command", name), log::field("error", to_string(result.error()))});
     }
   }
@@ -104,14 +111,16 @@ std::expected<Applied, CommandError> Game::apply_batch(Batch batch) {
   // A work list: nested batches are spread in place, in order.
   std::vector<Command> work;
   work.reserve(batch.commands.size());
-  for (auto it = batch.commands.rbegin(); it != batch.commands.rend(); ++it) work.push_back(std::move(*it));
+  for (auto it = batch.commands.rbegin(); it != batch.commands.rend(); ++it)
+    work.push_back(std::move(*it));
   std::vector<Command> inverses;
   NodeKey show = root_;
   while (!work.empty()) {
     Command next = std::move(work.back());
     work.pop_back();
     if (auto* inner = next.get_if<Batch>()) {
-      for (auto it = inner->commands.rbegin(); it != inner->commands.rend(); ++it) work.push_back(std::move(*it));
+      for (auto it = inner->commands.rbegin(); it != inner->commands.rend(); ++it)
+        work.push_back(std::move(*it));
       continue;
     }
     auto result = apply_one(std::move(next));
@@ -129,7 +138,8 @@ std::expected<Applied, CommandError> Game::apply_batch(Batch batch) {
 
 std::expected<Applied, CommandError> Game::apply_one(Command command) {
   // Property edits: check the new list (root size rules), replace it, and return the old one.
-  auto replace_properties = [this](NodeKey key, PropertyList edited) -> std::expected<Applied, CommandError> {
+  auto replace_properties = [this](NodeKey key,
+                                   PropertyList edited) -> std::expected<Applied, CommandError> {
     if (auto err = check_root_change(key, edited)) return refuse(*err);
     PropertyList old = node(key).properties;
     set_properties(key, std::move(edited));
@@ -150,8 +160,9 @@ std::expected<Applied, CommandError> Game::apply_one(Command command) {
               if (!tried) return refuse(command_error::IllegalMove{tried.error()});
               played = std::move(*tried);
             }
-            NodeKey added = add_child(c.parent, AT_END,
-                                      {{std::string(sgf_letter(c.color)), {Move::to_sgf_value(c.point)}}});
+            NodeKey added =
+                add_child(c.parent, AT_END,
+                          {{std::string(sgf_letter(c.color)), {Move::to_sgf_value(c.point)}}});
             // The checked position is the new node's position: keep it rather than replay it.
             if (played) store_position(added, std::move(*played));
             return Applied{DeleteNode{added}, added};
@@ -165,7 +176,8 @@ std::expected<Applied, CommandError> Game::apply_one(Command command) {
             if (c.node == root_) return refuse(command_error::CannotDeleteRoot{});
             if (!is_attached(c.node)) return no_such_node();
             auto [parent, position] = detach(c.node);
-            return Applied{AttachNode{parent, c.node, static_cast<std::uint32_t>(position)}, parent};
+            return Applied{AttachNode{parent, c.node, static_cast<std::uint32_t>(position)},
+                           parent};
           },
           [&](DeleteSiblings& c) -> std::expected<Applied, CommandError> {
             if (!is_attached(c.node)) return no_such_node();
@@ -228,7 +240,9 @@ std::expected<Applied, CommandError> Game::apply_one(Command command) {
             SetupItem item{c.point, c.stone};
             return place_setup(c.node, std::span<const SetupItem>(&item, 1));
           },
-          [&](SetStones& c) -> std::expected<Applied, CommandError> { return place_setup(c.node, c.items); },
+          [&](SetStones& c) -> std::expected<Applied, CommandError> {
+            return place_setup(c.node, c.items);
+          },
           [&](SetMark& c) -> std::expected<Applied, CommandError> {
             if (!is_attached(c.node)) return no_such_node();
             // Marks may lie beyond the board, but not beyond what SGF letters can name.
@@ -238,7 +252,8 @@ std::expected<Applied, CommandError> Game::apply_one(Command command) {
             std::erase_if(markup, [&](const MarkupEntry& e) { return e.point == c.point; });
             if (c.mark) markup.push_back({c.point, *c.mark});
             PropertyList edited = node(c.node).properties;
-            for (std::string_view id : {"TR", "SQ", "CR", "MA", "LB", "L"}) props::remove(edited, id);
+            for (std::string_view id : {"TR", "SQ", "CR", "MA", "LB", "L"})
+              props::remove(edited, id);
             struct Shape {
               std::string_view id;
               MarkKind kind;
@@ -261,8 +276,10 @@ std::expected<Applied, CommandError> Game::apply_one(Command command) {
           [&](SetComment& c) -> std::expected<Applied, CommandError> {
             if (!is_attached(c.node)) return no_such_node();
             PropertyList edited = node(c.node).properties;
-            if (c.text && !c.text->empty()) props::set(edited, "C", {std::move(*c.text)});
-            else props::remove(edited, "C");
+            if (c.text && !c.text->empty())
+              props::set(edited, "C", {std::move(*c.text)});
+            else
+              props::remove(edited, "C");
             return replace_properties(c.node, std::move(edited));
           },
           [&](SetDrawings& c) -> std::expected<Applied, CommandError> {
@@ -315,10 +332,13 @@ std::expected<Applied, CommandError> Game::apply_one(Command command) {
             const double komi = c.komi.value_or(komi_);
             const std::uint32_t handicap = c.handicap.value_or(handicap_);
             const auto [w, h] = c.board_size.value_or(std::pair{width_, height_});
-            if (w > MAX_GAME_SIDE || h > MAX_GAME_SIDE) return refuse(command_error::SizeTooLarge{});
+            if (w > MAX_GAME_SIDE || h > MAX_GAME_SIDE)
+              return refuse(command_error::SizeTooLarge{});
             props::set(edited, "KM", {format_komi(komi)});
-            if (handicap != 0) props::set(edited, "HA", {std::to_string(handicap)});
-            else props::remove(edited, "HA");
+            if (handicap != 0)
+              props::set(edited, "HA", {std::to_string(handicap)});
+            else
+              props::remove(edited, "HA");
             // RU is rewritten only when the rules change (or the root has none): an RU text the
             // program does not know stays as the record wrote it.
             if (!props::has(edited, "RU") || (c.rules && *c.rules != rules_))
@@ -328,7 +348,8 @@ std::expected<Applied, CommandError> Game::apply_one(Command command) {
           },
           [&](SetRegions& c) -> std::expected<Applied, CommandError> {
             NodeKey show = is_attached(c.node) ? c.node : root_;
-            if (c.regions == regions_ && c.exclusions == exclusions_) return Applied{Nothing{}, show};
+            if (c.regions == regions_ && c.exclusions == exclusions_)
+              return Applied{Nothing{}, show};
             SetRegions inverse{std::move(regions_), std::move(exclusions_), c.node};
             regions_ = std::move(c.regions);
             exclusions_ = std::move(c.exclusions);
@@ -338,10 +359,13 @@ std::expected<Applied, CommandError> Game::apply_one(Command command) {
             if (!is_attached(c.node)) return no_such_node();
             return start_from(c.node);
           },
-          [&](Batch& c) -> std::expected<Applied, CommandError> { return apply_batch(std::move(c)); },
+          [&](Batch& c) -> std::expected<Applied, CommandError> {
+            return apply_batch(std::move(c));
+          },
           [&](AttachNode& c) -> std::expected<Applied, CommandError> {
             if (!is_attached(c.parent)) return no_such_node();
-            if (!is_live(c.child) || node(c.child).parent || c.child == root_) return no_such_node();
+            if (!is_live(c.child) || node(c.child).parent || c.child == root_)
+              return no_such_node();
             attach(c.parent, c.position, c.child);
             return Applied{DeleteNode{c.child}, c.child};
           },
@@ -362,7 +386,8 @@ std::expected<Applied, CommandError> Game::apply_one(Command command) {
             const auto& children = node(c.parent).children;
             std::vector<NodeKey> others;
             for (NodeKey k : children) {
-              bool attached_now = std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.second == k; });
+              bool attached_now = std::any_of(entries.begin(), entries.end(),
+                                              [&](const auto& e) { return e.second == k; });
               if (!attached_now) others.push_back(k);
             }
             if (others.size() == 1) return Applied{DeleteSiblings{others.front()}, others.front()};
@@ -385,7 +410,9 @@ std::expected<Applied, CommandError> Game::apply_one(Command command) {
             refresh_from(root_);
             return Applied{SwapRoot{old}, root_};
           },
-          [&](Nothing&) -> std::expected<Applied, CommandError> { return Applied{Nothing{}, root_}; },
+          [&](Nothing&) -> std::expected<Applied, CommandError> {
+            return Applied{Nothing{}, root_};
+          },
       },
       command.value);
 }

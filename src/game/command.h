@@ -210,26 +210,32 @@ struct Nothing {
 };
 
 using CommandVariant =
-    std::variant<PlayMove, AddNode, DeleteNode, DeleteSiblings, PromoteLine, ShiftVariation, SetProperty,
-                 RemoveProperty, SetStone, SetStones, SetMark, SetComment, SetDrawings, SetTerritory, PasteTree,
-                 SetGameInfo, SetRegions, StartFrom, Batch, AttachNode, AttachNodes, RestoreProperties, SwapRoot,
-                 Nothing>;
+    std::variant<PlayMove, AddNode, DeleteNode, DeleteSiblings, PromoteLine, ShiftVariation,
+                 SetProperty, RemoveProperty, SetStone, SetStones, SetMark, SetComment, SetDrawings,
+                 SetTerritory, PasteTree, SetGameInfo, SetRegions, StartFrom, Batch, AttachNode,
+                 AttachNodes, RestoreProperties, SwapRoot, Nothing>;
 
 struct Command {
   CommandVariant value;
 
   Command() : value(Nothing{}) {}
   template <class T>
-    requires std::is_constructible_v<CommandVariant, T&&> &&
-             (!std::is_same_v<std::remove_cvref_t<T>, Command>)
-  Command(T&& v) : value(std::forward<T>(v)) {}  // NOLINT: every variant converts implicitly
+  requires std::is_constructible_v<CommandVariant, T&&> &&
+      (!std::is_same_v<std::remove_cvref_t<T>, Command>)Command(T&& v)
+      : value(std::forward<T>(v)) {}  // NOLINT: every variant converts implicitly
 
   template <class T>
-  bool is() const { return std::holds_alternative<T>(value); }
+  bool is() const {
+    return std::holds_alternative<T>(value);
+  }
   template <class T>
-  const T* get_if() const { return std::get_if<T>(&value); }
+  const T* get_if() const {
+    return std::get_if<T>(&value);
+  }
   template <class T>
-  T* get_if() { return std::get_if<T>(&value); }
+  T* get_if() {
+    return std::get_if<T>(&value);
+  }
 
   // The variant's name: "PlayMove", "Batch", ...
   std::string_view name() const;

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 #include "game/text_util.h"
 
 namespace tavro::game {
@@ -35,7 +35,8 @@ std::optional<float> parse_float(std::string_view s) {
   if (s.empty()) return std::nullopt;
   // Decimal forms only (from_chars would take "inf" and "nan").
   for (char c : s) {
-    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return std::nullopt;
+    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+      return std::nullopt;
   }
   if (s[0] == '+') s.remove_prefix(1);
   float v = 0;
@@ -91,7 +92,8 @@ std::optional<Drawing> Drawing::parse(std::string_view value) {
   std::string_view rest = value.substr(2);
   auto sp2 = rest.find(' ');
   std::string_view color_part = rest.substr(0, sp2);
-  std::string_view payload = sp2 == std::string_view::npos ? std::string_view{} : rest.substr(sp2 + 1);
+  std::string_view payload =
+      sp2 == std::string_view::npos ? std::string_view{} : rest.substr(sp2 + 1);
   auto color = parse_color(color_part);
   if (!color) return std::nullopt;
   auto two_points = [&]() -> std::optional<std::pair<BoardPos, BoardPos>> {
@@ -132,7 +134,8 @@ std::optional<Drawing> Drawing::parse(std::string_view value) {
       if (!p) return std::nullopt;
       return Drawing{drawing::Text{*color, *p, std::string(payload.substr(at + 1))}};
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -144,11 +147,21 @@ std::string Drawing::to_value() const {
             for (auto p : d.points) s += " " + point_text(p);
             return s;
           },
-          [](const drawing::Line& d) { return "L " + color_text(d.color) + " " + point_text(d.from) + " " + point_text(d.to); },
-          [](const drawing::Arrow& d) { return "A " + color_text(d.color) + " " + point_text(d.from) + " " + point_text(d.to); },
-          [](const drawing::Rect& d) { return "R " + color_text(d.color) + " " + point_text(d.from) + " " + point_text(d.to); },
-          [](const drawing::Shade& d) { return "S " + color_text(d.color) + " " + point_text(d.from) + " " + point_text(d.to); },
-          [](const drawing::Text& d) { return "T " + color_text(d.color) + " " + point_text(d.at) + " " + d.text; },
+          [](const drawing::Line& d) {
+            return "L " + color_text(d.color) + " " + point_text(d.from) + " " + point_text(d.to);
+          },
+          [](const drawing::Arrow& d) {
+            return "A " + color_text(d.color) + " " + point_text(d.from) + " " + point_text(d.to);
+          },
+          [](const drawing::Rect& d) {
+            return "R " + color_text(d.color) + " " + point_text(d.from) + " " + point_text(d.to);
+          },
+          [](const drawing::Shade& d) {
+            return "S " + color_text(d.color) + " " + point_text(d.from) + " " + point_text(d.to);
+          },
+          [](const drawing::Text& d) {
+            return "T " + color_text(d.color) + " " + point_text(d.at) + " " + d.text;
+          },
       },
       shape);
 }

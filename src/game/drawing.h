@@ -61,7 +61,9 @@ struct Text {  // T
 }  // namespace drawing
 
 struct Drawing {
-  std::variant<drawing::Pen, drawing::Line, drawing::Arrow, drawing::Rect, drawing::Shade, drawing::Text> shape;
+  std::variant<drawing::Pen, drawing::Line, drawing::Arrow, drawing::Rect, drawing::Shade,
+               drawing::Text>
+      shape;
 
   Rgb color() const;
   // One TVD value; none when it does not follow the grammar.

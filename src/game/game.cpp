@@ -7,8 +7,8 @@
 #include <charconv>
 #include <limits>
 
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "game/game_internal.h"
 #include "game/text_util.h"
 
@@ -29,14 +29,18 @@ std::uint32_t next_game_version() {
 }  // namespace
 
 std::string to_string(const GameError& e) {
-  return std::visit(overloaded{
-                        [](const game_error::UnsupportedGame& u) { return "unsupported game type GM[" + u.gm + "]"; },
-                        [](const game_error::BoardTooLarge&) { return std::string("board larger than 25x25"); },
-                    },
-                    e);
+  return std::visit(
+      overloaded{
+          [](const game_error::UnsupportedGame& u) {
+            return "unsupported game type GM[" + u.gm + "]";
+          },
+          [](const game_error::BoardTooLarge&) { return std::string("board larger than 25x25"); },
+      },
+      e);
 }
 
-std::expected<RootSettings, game_error::BoardTooLarge> RootSettings::read(const PropertyList& properties) {
+std::expected<RootSettings, game_error::BoardTooLarge> RootSettings::read(
+    const PropertyList& properties) {
   RootSettings s;
   auto [w, h] = props::board_size(properties);
   if (w > MAX_GAME_SIDE || h > MAX_GAME_SIDE) return std::unexpected(game_error::BoardTooLarge{});
@@ -125,21 +129,27 @@ Game Game::create(std::uint8_t width, std::uint8_t height, const RuleSet& rules,
 }
 
 NodeKey Game::insert_node(Node node) {
-  if (slots_.size() >= std::numeric_limits<std::uint32_t>::max() - 1) TAVRO_FATAL("Game: the node arena is full");
+  if (slots_.size() >= std::numeric_limits<std::uint32_t>::max() - 1)
+    TAVRO_FATAL("Game: the node arena is full");
   ++changes_;
   slots_.push_back(Slot{std::move(node)});
   return NodeKey{static_cast<std::uint32_t>(slots_.size() - 1), version_};
 }
 
-bool Game::is_live(NodeKey key) const { return key.version == version_ && key.index < slots_.size(); }
+bool Game::is_live(NodeKey key) const {
+  return key.version == version_ && key.index < slots_.size();
+}
 
 const Node& Game::node(NodeKey key) const {
-  if (!is_live(key)) TAVRO_FATAL(fmt::format("Game::node: key {}v{} names no node of this game", key.index, key.version));
+  if (!is_live(key))
+    TAVRO_FATAL(
+        fmt::format("Game::node: key {}v{} names no node of this game", key.index, key.version));
   return slots_[key.index].node;
 }
 
 Node& Game::node_mut(NodeKey key) {
-  if (!is_live(key)) TAVRO_FATAL(fmt::format("Game: key {}v{} names no node of this game", key.index, key.version));
+  if (!is_live(key))
+    TAVRO_FATAL(fmt::format("Game: key {}v{} names no node of this game", key.index, key.version));
   ++changes_;  // every edit of a node goes through here
   return slots_[key.index].node;
 }
@@ -152,8 +162,10 @@ void Game::replace_root_settings(const RootSettings& s) {
   handicap_ = s.handicap;
   komi_ = s.komi;
   if (s.unknown_rules && s.unknown_rules != unknown_rules_) {
-    log::warn(LOG_TARGET, "the record's rules are not a rule set the program knows; counting under Japanese rules",
-              {log::field("ru", *s.unknown_rules)});
+    log::warn(
+        LOG_TARGET,
+        "the record's rules are not a rule set the program knows; counting under Japanese rules",
+        {log::field("ru", *s.unknown_rules)});
   }
   unknown_rules_ = s.unknown_rules;
 }
@@ -302,7 +314,9 @@ void Game::mark_attached(NodeKey top, bool attached) {
   }
 }
 
-const Node* Game::attached_node(NodeKey key) const { return is_attached(key) ? &node(key) : nullptr; }
+const Node* Game::attached_node(NodeKey key) const {
+  return is_attached(key) ? &node(key) : nullptr;
+}
 
 bool Game::is_descendant(NodeKey key, NodeKey ancestor) const {
   if (!is_attached(key)) return false;
@@ -387,7 +401,8 @@ NodeKey Game::add_child_node(NodeKey parent, std::size_t position, Node n) {
   NodeKey key = insert_node(std::move(n));
   slots_[key.index].attached = slots_[parent.index].attached;
   auto& children = node_mut(parent).children;
-  children.insert(children.begin() + static_cast<std::ptrdiff_t>(std::min(position, children.size())), key);
+  children.insert(
+      children.begin() + static_cast<std::ptrdiff_t>(std::min(position, children.size())), key);
   refresh_from(key);
   return key;
 }
@@ -397,7 +412,8 @@ void Game::attach(NodeKey parent, std::size_t position, NodeKey child) {
   (void)node(child);
   drop_node_count();
   auto& children = node_mut(parent).children;
-  children.insert(children.begin() + static_cast<std::ptrdiff_t>(std::min(position, children.size())), child);
+  children.insert(
+      children.begin() + static_cast<std::ptrdiff_t>(std::min(position, children.size())), child);
   node_mut(child).parent = parent;
   mark_attached(child, slots_[parent.index].attached);
   invalidate_from(child);
@@ -440,7 +456,8 @@ RootCheck Game::check_root_change(NodeKey key, const PropertyList& properties) c
   return std::nullopt;
 }
 
-std::expected<Applied, CommandError> Game::place_setup(NodeKey key, std::span<const SetupItem> items) {
+std::expected<Applied, CommandError> Game::place_setup(NodeKey key,
+                                                       std::span<const SetupItem> items) {
   if (!is_attached(key)) return std::unexpected(CommandError{command_error::NoSuchNode{}});
   for (const auto& item : items) {
     if (item.point.x >= width_ || item.point.y >= height_)
@@ -452,7 +469,8 @@ std::expected<Applied, CommandError> Game::place_setup(NodeKey key, std::span<co
     const Node& n = node(key);
     if (n.move || !n.children.empty()) {
       Color side = to_play(key);
-      target = add_child(key, std::numeric_limits<std::size_t>::max(), {{"PL", {std::string(sgf_letter(side))}}});
+      target = add_child(key, std::numeric_limits<std::size_t>::max(),
+                         {{"PL", {std::string(sgf_letter(side))}}});
       made_new = true;
     }
   }
@@ -477,8 +495,12 @@ std::expected<Applied, CommandError> Game::place_setup(NodeKey key, std::span<co
       props::set(edited, id, std::move(values));
     };
     switch (item.stone) {
-      case StoneKind::Black: append("AB"); break;
-      case StoneKind::White: append("AW"); break;
+      case StoneKind::Black:
+        append("AB");
+        break;
+      case StoneKind::White:
+        append("AW");
+        break;
       case StoneKind::Empty:
         if (before && before->at(item.point) != 0) append("AE");
         break;
@@ -495,16 +517,18 @@ std::expected<Applied, CommandError> Game::start_from(NodeKey key) {
   Color side = to_play(key);
   PropertyList properties;
   const Node& old_root = node(root_);
-  for (std::string_view id : {"GM", "FF", "CA", "AP", "SZ", "KM", "HA", "RU", "BR", "BT", "DT", "EV", "GN", "GC", "PB",
-                              "PW", "RE", "SO", "WT", "WR", "PC"}) {
+  for (std::string_view id : {"GM", "FF", "CA", "AP", "SZ", "KM", "HA", "RU", "BR", "BT", "DT",
+                              "EV", "GN", "GC", "PB", "PW", "RE", "SO", "WT", "WR", "PC"}) {
     if (const auto* v = old_root.get(id)) properties.push_back(Property{std::string(id), *v});
   }
   std::vector<std::string> black, white;
   for (std::uint8_t y = 0; y < board->height(); ++y) {
     for (std::uint8_t x = 0; x < board->width(); ++x) {
       std::uint8_t c = board->at({x, y});
-      if (c == 1) black.push_back(Point{x, y}.to_sgf());
-      else if (c == 2) white.push_back(Point{x, y}.to_sgf());
+      if (c == 1)
+        black.push_back(Point{x, y}.to_sgf());
+      else if (c == 2)
+        white.push_back(Point{x, y}.to_sgf());
     }
   }
   if (!black.empty()) properties.push_back({"AB", std::move(black)});
@@ -595,7 +619,8 @@ std::shared_ptr<const Board> Game::board_at(NodeKey key) const {
     c.line_set.clear();
   }
   static const PositionHashes no_hashes;
-  std::shared_ptr<const Board> previous = start ? start : std::make_shared<const Board>(width_, height_);
+  std::shared_ptr<const Board> previous =
+      start ? start : std::make_shared<const Board>(width_, height_);
   std::shared_ptr<const Board> result;
   for (auto it = collected.rbegin(); it != collected.rend(); ++it) {
     const Node& n = node(*it);
@@ -606,7 +631,8 @@ std::shared_ptr<const Board> Game::board_at(NodeKey key) const {
       if (!n.move->point) {
         b = b.pass();
       } else {
-        auto played = b.play(n.move->color, *n.move->point, rules_, tracking ? c.line_set : no_hashes);
+        auto played =
+            b.play(n.move->color, *n.move->point, rules_, tracking ? c.line_set : no_hashes);
         if (played) {
           b = std::move(*played);
         } else {
@@ -698,7 +724,8 @@ PositionHashes Game::line_hashes(NodeKey key) const {
 std::expected<Board, IllegalMove> Game::try_move(NodeKey parent, Color color, Point point) const {
   std::shared_ptr<const Board> board = board_at(parent);
   if (!rules_.uses_superko()) return board->play(color, point, rules_, PositionHashes{});
-  return with_line_hashes(parent, [&](const PositionHashes& line) { return board->play(color, point, rules_, line); });
+  return with_line_hashes(
+      parent, [&](const PositionHashes& line) { return board->play(color, point, rules_, line); });
 }
 
 void Game::store_position(NodeKey key, Board board) const {
@@ -721,14 +748,16 @@ void Game::store_position(NodeKey key, std::shared_ptr<const Board> shared) cons
   }
 }
 
-PreparedMove PreparedMove::make(std::shared_ptr<const Board> before, Color color, std::optional<Point> point,
-                                const RuleSet& rules, const PositionHashes& earlier) {
+PreparedMove PreparedMove::make(std::shared_ptr<const Board> before, Color color,
+                                std::optional<Point> point, const RuleSet& rules,
+                                const PositionHashes& earlier) {
   PreparedMove m;
   m.color = color;
   m.point = point;
   m.rules = rules;
   if (point) {
-    if (auto played = before->play(color, *point, rules, earlier)) m.after = std::make_shared<const Board>(std::move(*played));
+    if (auto played = before->play(color, *point, rules, earlier))
+      m.after = std::make_shared<const Board>(std::move(*played));
   } else {
     m.after = std::make_shared<const Board>(before->pass());
   }
@@ -740,7 +769,8 @@ PreparedMove PreparedMove::make(std::shared_ptr<const Board> before, Color color
 
 std::expected<Applied, CommandError> Game::play_prepared(NodeKey parent, PreparedMove move) {
   const auto as_played = [&] { return apply(PlayMove{parent, move.color, move.point}); };
-  if (!move.after || !move.before || !(move.rules == rules_) || !is_attached(parent)) return as_played();
+  if (!move.after || !move.before || !(move.rules == rules_) || !is_attached(parent))
+    return as_played();
   const Move wanted{move.color, move.point};
   for (NodeKey child : node(parent).children) {
     if (node(child).move == wanted) return as_played();
@@ -749,15 +779,17 @@ std::expected<Applied, CommandError> Game::play_prepared(NodeKey parent, Prepare
   if (board != move.before && !(*board == *move.before)) return as_played();
   if (move.point && rules_.uses_superko()) {
     // The same test as Board::play's, against this line's positions.
-    const bool repeats = with_line_hashes(
-        parent, [&](const PositionHashes& line) { return !line.empty() && line.contains(move.after->hash()); });
+    const bool repeats = with_line_hashes(parent, [&](const PositionHashes& line) {
+      return !line.empty() && line.contains(move.after->hash());
+    });
     if (repeats) return as_played();
   }
   // The node holds exactly the move, whatever was prepared in it; only its memory is taken.
   move.node.properties = {{std::string(sgf_letter(move.color)), {Move::to_sgf_value(move.point)}}};
   move.node.children.clear();
   move.node.parent.reset();
-  NodeKey added = add_child_node(parent, std::numeric_limits<std::size_t>::max(), std::move(move.node));
+  NodeKey added =
+      add_child_node(parent, std::numeric_limits<std::size_t>::max(), std::move(move.node));
   store_position(added, std::move(move.after));
   return Applied{DeleteNode{added}, added};
 }
@@ -857,7 +889,8 @@ std::optional<TimeLeft> Game::time_left(NodeKey key, Color color) const {
             if (!s.empty() && s[0] == '+') s.remove_prefix(1);
             std::uint32_t moves = 0;
             auto [p2, e2] = std::from_chars(s.data(), s.data() + s.size(), moves);
-            if (!s.empty() && s[0] != '-' && e2 == std::errc() && p2 == s.data() + s.size()) out.moves = moves;
+            if (!s.empty() && s[0] != '-' && e2 == std::errc() && p2 == s.data() + s.size())
+              out.moves = moves;
           }
           return out;
         }
@@ -919,7 +952,8 @@ SgfNode Game::extract_subtree(NodeKey key) const {
     SgfNode out(n.properties);
     std::size_t count = n.children.size();
     out.children.reserve(count);
-    for (std::size_t i = done.size() - count; i < done.size(); ++i) out.children.push_back(std::move(done[i]));
+    for (std::size_t i = done.size() - count; i < done.size(); ++i)
+      out.children.push_back(std::move(done[i]));
     done.resize(done.size() - count);
     done.push_back(std::move(out));
   }

@@ -65,13 +65,14 @@ struct RootSettings {
   std::optional<std::string> unknown_rules;
 
   // A side of 26 or more gives BoardTooLarge; nothing else fails.
-  static std::expected<RootSettings, game_error::BoardTooLarge> read(const PropertyList& properties);
+  static std::expected<RootSettings, game_error::BoardTooLarge> read(
+      const PropertyList& properties);
 };
 
 // The root's game information, copied.
 struct GameInfo {
-  std::optional<std::string> black, white, black_rank, white_rank, game_name, event, date, place, result,
-      comment;
+  std::optional<std::string> black, white, black_rank, white_rank, game_name, event, date, place,
+      result, comment;
   double komi = 0;
   std::uint32_t handicap = 0;
   RuleSet rules;
@@ -93,13 +94,14 @@ struct PreparedMove {
   std::optional<Point> point;  // none: a pass
   RuleSet rules;
   std::shared_ptr<const Board> before;  // the position it is played on
-  std::shared_ptr<const Board> after;   // the position after it; none when the rules refuse the move
-  Node node;                            // the node to add (its memory taken where it was made)
+  std::shared_ptr<const Board> after;  // the position after it; none when the rules refuse the move
+  Node node;                           // the node to add (its memory taken where it was made)
 
   // The move played on `before` under the rules against the line's earlier positions (as
   // Board::play takes them). A move the rules refuse is kept without a position.
-  static PreparedMove make(std::shared_ptr<const Board> before, Color color, std::optional<Point> point,
-                           const RuleSet& rules, const PositionHashes& earlier);
+  static PreparedMove make(std::shared_ptr<const Board> before, Color color,
+                           std::optional<Point> point, const RuleSet& rules,
+                           const PositionHashes& earlier);
 };
 
 // The result of Game::check_root_change.

@@ -11,8 +11,9 @@ float round_half_away(float v) { return std::round(v); }  // std::round rounds h
 
 }  // namespace
 
-std::optional<BoardGeometry> BoardGeometry::create(float min_x, float min_y, float max_x, float max_y,
-                                                   std::uint8_t columns, std::uint8_t rows, bool margin) {
+std::optional<BoardGeometry> BoardGeometry::create(float min_x, float min_y, float max_x,
+                                                   float max_y, std::uint8_t columns,
+                                                   std::uint8_t rows, bool margin) {
   if (columns == 0 || rows == 0) return std::nullopt;
   const float w = max_x - min_x;
   const float h = max_y - min_y;
@@ -21,9 +22,12 @@ std::optional<BoardGeometry> BoardGeometry::create(float min_x, float min_y, flo
   const float qx = w / (static_cast<float>(columns) + extra);
   const float qy = h / (static_cast<float>(rows) + extra);
   float cell;
-  if (std::isnan(qx)) cell = qy;
-  else if (std::isnan(qy)) cell = qx;
-  else cell = std::min(qx, qy);
+  if (std::isnan(qx))
+    cell = qy;
+  else if (std::isnan(qy))
+    cell = qx;
+  else
+    cell = std::min(qx, qy);
   if (!(std::isfinite(cell) && cell > 0)) return std::nullopt;
   const float m = margin ? cell : 0.0f;
   const float half_w = (static_cast<float>(columns) * cell + 2 * m) / 2;
@@ -53,10 +57,20 @@ ScreenPos BoardGeometry::to_screen_f(float x, float y) const {
   const float v = y;
   float g = u, h = v;
   switch (turns & 3) {
-    case 1: g = H - v; h = u; break;
-    case 2: g = W - u; h = H - v; break;
-    case 3: g = v; h = W - u; break;
-    default: break;
+    case 1:
+      g = H - v;
+      h = u;
+      break;
+    case 2:
+      g = W - u;
+      h = H - v;
+      break;
+    case 3:
+      g = v;
+      h = W - u;
+      break;
+    default:
+      break;
   }
   return {origin.x + g * cell, origin.y + h * cell};
 }
@@ -68,10 +82,20 @@ std::pair<float, float> BoardGeometry::to_board_f(ScreenPos pos) const {
   const float h = (pos.y - origin.y) / cell;
   float u = g, v = h;
   switch (turns & 3) {
-    case 1: u = h; v = H - g; break;
-    case 2: u = W - g; v = H - h; break;
-    case 3: u = W - h; v = g; break;
-    default: break;
+    case 1:
+      u = h;
+      v = H - g;
+      break;
+    case 2:
+      u = W - g;
+      v = H - h;
+      break;
+    case 3:
+      u = W - h;
+      v = g;
+      break;
+    default:
+      break;
   }
   const float x = mirrored ? W - u : u;
   return {x, v};
@@ -127,7 +151,9 @@ std::vector<Point> BoardGeometry::points_along(ScreenPos start, ScreenPos end) c
 Point BoardGeometry::point_at_grid(int grid_column, int grid_row) const {
   auto [fx, fy] = to_board_f(ScreenPos{origin.x + static_cast<float>(grid_column) * cell,
                                        origin.y + static_cast<float>(grid_row) * cell});
-  auto hold = [](float v) { return static_cast<std::uint8_t>(std::clamp(round_half_away(v), 0.0f, 255.0f)); };
+  auto hold = [](float v) {
+    return static_cast<std::uint8_t>(std::clamp(round_half_away(v), 0.0f, 255.0f));
+  };
   return Point{hold(fx), hold(fy)};
 }
 

@@ -21,8 +21,8 @@ struct ScreenPos {
 
 struct BoardGeometry {
   float min_x = 0, min_y = 0, max_x = 0, max_y = 0;  // the board's square, margin included
-  ScreenPos origin;                                   // centre of grid position (0, 0)
-  float cell = 0;                                     // distance between neighbouring points
+  ScreenPos origin;                                  // centre of grid position (0, 0)
+  float cell = 0;                                    // distance between neighbouring points
   std::uint8_t columns = 0;
   std::uint8_t rows = 0;
   bool mirrored = false;

@@ -58,7 +58,8 @@ std::expected<NodeKey, CommandError> History::apply(Game& game, NodeKey current,
   return result->show;
 }
 
-std::expected<NodeKey, CommandError> History::apply_joined(Game& game, NodeKey current, Command command) {
+std::expected<NodeKey, CommandError> History::apply_joined(Game& game, NodeKey current,
+                                                           Command command) {
   if (undo_.empty()) return apply(game, current, std::move(command));
   Command kept = command;
   const std::uint64_t failures = game.rollback_failures();

@@ -28,7 +28,7 @@ struct HistoryEntry {
   Command command;                // as given; a joined step holds a Batch of the joined commands
   std::vector<Command> inverses;  // in the order the commands were applied
   std::optional<std::chrono::steady_clock::time_point> time;  // none once moved by undo/redo
-  NodeKey node;                   // current node when the step was recorded
+  NodeKey node;  // current node when the step was recorded
   std::uint64_t stamp = 0;
 };
 

@@ -32,7 +32,8 @@ bool is_unicode_space_at(std::string_view s, std::size_t i, std::size_t& len) {
     unsigned char d = static_cast<unsigned char>(s[i + 1]);
     unsigned char e = static_cast<unsigned char>(s[i + 2]);
     if ((c == 0xE1 && d == 0x9A && e == 0x80) || (c == 0xE3 && d == 0x80 && e == 0x80) ||
-        (c == 0xE2 && d == 0x80 && ((e >= 0x80 && e <= 0x8A) || e == 0xA8 || e == 0xA9 || e == 0xAF)) ||
+        (c == 0xE2 && d == 0x80 &&
+         ((e >= 0x80 && e <= 0x8A) || e == 0xA8 || e == 0xA9 || e == 0xAF)) ||
         (c == 0xE2 && d == 0x81 && e == 0x9F)) {
       len = 3;
       return true;
@@ -75,8 +76,8 @@ Markup markup(const PropertyList& list) {
     std::string_view id;
     MarkKind kind;
   };
-  for (Shape s : {Shape{"TR", MarkKind::Triangle}, Shape{"SQ", MarkKind::Square}, Shape{"CR", MarkKind::Circle},
-                  Shape{"MA", MarkKind::Cross}}) {
+  for (Shape s : {Shape{"TR", MarkKind::Triangle}, Shape{"SQ", MarkKind::Square},
+                  Shape{"CR", MarkKind::Circle}, Shape{"MA", MarkKind::Cross}}) {
     if (const auto* values = get(list, s.id)) {
       for (Point p : Point::list_from_sgf(*values, 52, 52)) out.push_back({p, Mark{s.kind, {}}});
     }
@@ -84,7 +85,8 @@ Markup markup(const PropertyList& list) {
   std::size_t labels_from = out.size();
   if (const auto* values = get(list, "LB")) {
     for (const std::string& v : *values) {
-      if (auto label = Point::label_from_sgf(v)) out.push_back({label->first, Mark::label(label->second)});
+      if (auto label = Point::label_from_sgf(v))
+        out.push_back({label->first, Mark::label(label->second)});
     }
   }
   std::size_t labels_to = out.size();
@@ -95,7 +97,8 @@ Markup markup(const PropertyList& list) {
       for (std::size_t j = labels_from; j < labels_to; ++j) {
         if (out[j].point == points[i]) labelled = true;
       }
-      if (!labelled) out.push_back({points[i], Mark::label(std::string(1, static_cast<char>('A' + i)))});
+      if (!labelled)
+        out.push_back({points[i], Mark::label(std::string(1, static_cast<char>('A' + i)))});
     }
   }
   return out;

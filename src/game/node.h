@@ -43,7 +43,9 @@ struct Node {
   // Property access.
   const ValueList* get(std::string_view id) const { return props::get(properties, id); }
   bool has(std::string_view id) const { return props::has(properties, id); }
-  std::optional<std::string_view> first_value(std::string_view id) const { return props::first_value(properties, id); }
+  std::optional<std::string_view> first_value(std::string_view id) const {
+    return props::first_value(properties, id);
+  }
 
   // Root readers.
   std::pair<std::uint8_t, std::uint8_t> board_size() const { return props::board_size(properties); }

@@ -6,7 +6,7 @@
 #include <limits>
 #include <system_error>
 
-#include "app/base/log.h"
+#include "base/log.h"
 #include "game/text_util.h"
 
 namespace tavro::game {
@@ -96,7 +96,9 @@ std::optional<std::pair<Point, std::string>> Point::label_from_sgf(std::string_v
   return std::pair{*p, std::string(value.substr(3))};
 }
 
-std::string Move::to_sgf_value(std::optional<Point> point) { return point ? point->to_sgf() : std::string(); }
+std::string Move::to_sgf_value(std::optional<Point> point) {
+  return point ? point->to_sgf() : std::string();
+}
 
 Vertex Move::from_sgf_value(std::string_view value, std::uint8_t width, std::uint8_t height) {
   if (value.empty()) return Vertex::pass();
@@ -121,10 +123,12 @@ Vertex Move::from_gtp(std::string_view text, std::uint8_t width, std::uint8_t he
   auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), row);
   if (ec != std::errc() || ptr != rest.data() + rest.size()) return Vertex::invalid();
   if (row < 1 || row > height || column >= width) return Vertex::invalid();
-  return Vertex::at(Point{static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(height - row)});
+  return Vertex::at(
+      Point{static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(height - row)});
 }
 
-bool PointRect::any_contains(std::span<const PointRect> include, std::span<const PointRect> exclude, Point p) {
+bool PointRect::any_contains(std::span<const PointRect> include, std::span<const PointRect> exclude,
+                             Point p) {
   bool in = include.empty();
   for (const auto& r : include) {
     if (r.contains(p)) {
@@ -207,12 +211,14 @@ std::optional<double> parse_sgf_real(std::string_view text) {
   if (body[0] == '+') body.remove_prefix(1);
   double v = 0;
   auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
-  if (ec != std::errc() || ptr != body.data() + body.size() || !std::isfinite(v)) return std::nullopt;
+  if (ec != std::errc() || ptr != body.data() + body.size() || !std::isfinite(v))
+    return std::nullopt;
   return v;
 }
 
 std::vector<Point> hoshi_points(std::uint8_t width, std::uint8_t height, std::uint32_t count) {
-  if (width != height || (width != 9 && width != 13 && width != 19) || count < 2 || count > 9) return {};
+  if (width != height || (width != 9 && width != 13 && width != 19) || count < 2 || count > 9)
+    return {};
   const std::uint8_t n = width;
   const std::uint8_t near = n == 9 ? 2 : 3;
   const std::uint8_t far = static_cast<std::uint8_t>(n - 1 - near);
@@ -220,11 +226,21 @@ std::vector<Point> hoshi_points(std::uint8_t width, std::uint8_t height, std::ui
   std::vector<Point> corners{{far, near}, {near, far}, {far, far}, {near, near}};
   std::vector<Point> out;
   switch (count) {
-    case 2: return {corners[0], corners[1]};
-    case 3: return {corners[0], corners[1], corners[2]};
-    case 4: return corners;
-    case 5: out = corners; out.push_back({mid, mid}); return out;
-    case 6: out = corners; out.push_back({near, mid}); out.push_back({far, mid}); return out;
+    case 2:
+      return {corners[0], corners[1]};
+    case 3:
+      return {corners[0], corners[1], corners[2]};
+    case 4:
+      return corners;
+    case 5:
+      out = corners;
+      out.push_back({mid, mid});
+      return out;
+    case 6:
+      out = corners;
+      out.push_back({near, mid});
+      out.push_back({far, mid});
+      return out;
     case 7:
       out = corners;
       out.push_back({mid, mid});

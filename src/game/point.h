@@ -25,7 +25,9 @@ enum class Color : std::uint8_t { Black = 0, White = 1 };
 
 constexpr Color opponent(Color c) { return c == Color::Black ? Color::White : Color::Black; }
 constexpr std::uint8_t color_index(Color c) { return static_cast<std::uint8_t>(c); }
-constexpr std::uint8_t cell_value(Color c) { return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) + 1); }
+constexpr std::uint8_t cell_value(Color c) {
+  return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) + 1);
+}
 // "black" or "white", for logs.
 std::string_view to_string(Color c);
 // The SGF colour letter: "B" or "W".
@@ -107,11 +109,15 @@ struct PointRect {
 
   // The rectangle spanned by two corner points, in any order.
   static constexpr PointRect spanning(Point a, Point b) {
-    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.x < b.x ? b.x : a.x, a.y < b.y ? b.y : a.y};
+    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.x < b.x ? b.x : a.x,
+            a.y < b.y ? b.y : a.y};
   }
-  constexpr bool contains(Point p) const { return x0 <= p.x && p.x <= x1 && y0 <= p.y && p.y <= y1; }
+  constexpr bool contains(Point p) const {
+    return x0 <= p.x && p.x <= x1 && y0 <= p.y && p.y <= y1;
+  }
   // In at least one include rectangle (or the include list is empty) and in no exclude rectangle.
-  static bool any_contains(std::span<const PointRect> include, std::span<const PointRect> exclude, Point p);
+  static bool any_contains(std::span<const PointRect> include, std::span<const PointRect> exclude,
+                           Point p);
   friend constexpr bool operator==(const PointRect&, const PointRect&) = default;
 };
 

@@ -61,9 +61,14 @@ std::optional<std::vector<std::string>> remove(PropertyList& list, std::string_v
 
 void set_text(PropertyList& list, std::string_view id, const TextChange& change) {
   switch (change.kind) {
-    case TextChange::Kind::Keep: return;
-    case TextChange::Kind::Remove: remove(list, id); return;
-    case TextChange::Kind::Set: set(list, id, {change.text}); return;
+    case TextChange::Kind::Keep:
+      return;
+    case TextChange::Kind::Remove:
+      remove(list, id);
+      return;
+    case TextChange::Kind::Set:
+      set(list, id, {change.text});
+      return;
   }
 }
 
@@ -132,7 +137,9 @@ BlockHeader* header_of(SgfNode* nodes) {
   return reinterpret_cast<BlockHeader*>(reinterpret_cast<std::byte*>(nodes) - BLOCK_HEADER);
 }
 
-SgfNode* nodes_of(void* block) { return reinterpret_cast<SgfNode*>(static_cast<std::byte*>(block) + BLOCK_HEADER); }
+SgfNode* nodes_of(void* block) {
+  return reinterpret_cast<SgfNode*>(static_cast<std::byte*>(block) + BLOCK_HEADER);
+}
 
 std::size_t block_bytes(std::size_t count) {
   const std::size_t bytes = BLOCK_HEADER + count * sizeof(SgfNode);
@@ -140,7 +147,8 @@ std::size_t block_bytes(std::size_t count) {
 }
 
 SgfNode* heap_block(std::size_t count) {
-  if (count > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("ChildList too long");
+  if (count > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("ChildList too long");
   void* block = ::operator new(block_bytes(count));
   ::new (block) BlockHeader{nullptr};
   return nodes_of(block);
@@ -236,14 +244,17 @@ void ChildList::assign_in(ChildBlocks& blocks, std::vector<SgfNode>&& nodes) {
   destroy_all();
   release();
   if (nodes.empty()) return;
-  if (nodes.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("ChildList too long");
+  if (nodes.size() > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("ChildList too long");
   data_ = blocks.allocate(nodes.size());
   cap_ = static_cast<std::uint32_t>(nodes.size());
   for (SgfNode& node : nodes) ::new (static_cast<void*>(data_ + size_++)) SgfNode(std::move(node));
   nodes.clear();
 }
 
-ChildList::size_type ChildList::next_capacity() const { return cap_ == 0 ? 1 : std::size_t{cap_} * 2; }
+ChildList::size_type ChildList::next_capacity() const {
+  return cap_ == 0 ? 1 : std::size_t{cap_} * 2;
+}
 
 void ChildList::grow(size_type n) {
   SgfNode* block = heap_block(n);
@@ -329,7 +340,8 @@ bool operator==(const SgfNode& a, const SgfNode& b) {
     auto [x, y] = stack.back();
     stack.pop_back();
     if (x->properties != y->properties || x->children.size() != y->children.size()) return false;
-    for (std::size_t i = 0; i < x->children.size(); ++i) stack.push_back({&x->children[i], &y->children[i]});
+    for (std::size_t i = 0; i < x->children.size(); ++i)
+      stack.push_back({&x->children[i], &y->children[i]});
   }
   return true;
 }

@@ -12,10 +12,10 @@
 #include <initializer_list>
 #include <iterator>
 #include <new>
-#include <type_traits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -92,8 +92,8 @@ class ChildBlocks {
   void retire() noexcept;
   void* slab_ = nullptr;
   std::size_t slab_bytes_ = 0;  // size of the current slab
-  std::size_t used_ = 0;    // bytes carved from the current slab, its header included
-  std::size_t handed_ = 0;  // blocks carved from it
+  std::size_t used_ = 0;        // bytes carved from the current slab, its header included
+  std::size_t handed_ = 0;      // blocks carved from it
 };
 
 // The children of a record node, the first continuing the main line. It offers the parts of
@@ -171,10 +171,16 @@ struct SgfNode {
 
   const ValueList* get(std::string_view id) const { return props::get(properties, id); }
   bool has(std::string_view id) const { return props::has(properties, id); }
-  std::optional<std::string_view> first_value(std::string_view id) const { return props::first_value(properties, id); }
+  std::optional<std::string_view> first_value(std::string_view id) const {
+    return props::first_value(properties, id);
+  }
   void set(std::string_view id, ValueList values) { props::set(properties, id, std::move(values)); }
-  std::optional<std::vector<std::string>> remove(std::string_view id) { return props::remove(properties, id); }
-  void set_text(std::string_view id, const TextChange& change) { props::set_text(properties, id, change); }
+  std::optional<std::vector<std::string>> remove(std::string_view id) {
+    return props::remove(properties, id);
+  }
+  void set_text(std::string_view id, const TextChange& change) {
+    props::set_text(properties, id, change);
+  }
 
   // Whole-tree comparison, without recursion.
   friend bool operator==(const SgfNode& a, const SgfNode& b);

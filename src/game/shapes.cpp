@@ -21,16 +21,25 @@ struct Row {
 // opponent stone. Empty cells: "Rx0-x1,y0-y1" is every point of that rectangle that holds no
 // stone of the entry, less the "Xx,y" points; otherwise a list of points.
 constexpr std::array<Row, 58> ROWS{{
-    {"Low Chinese Opening", "ChineseFuseki", "19 only", "3,3 10,2 16,3", "", "10,2 3,3 16,3", "R0-18,0-4"},
-    {"High Chinese Opening", "ChineseFuseki", "19 only", "3,3 10,3 16,3", "", "3,3 10,3 16,3", "R0-18,0-4"},
-    {"Orthodox Opening", "OrthodoxFuseki", "19 only", "3,3 15,2 16,4", "", "15,2 3,3 16,4", "R0-18,0-5"},
-    {"Enclosure Opening", "ParallelFusekiBlackEnclosure", "19 only", "2,3 15,2 16,4", "", "15,2 2,3 16,4", "R0-18,0-5"},
-    {"Kobayashi Opening", "KobayashiFuseki", "19 only", "3,2 13,2 9,3", "15,3", "3,2 13,2 9,3 -15,3", "R0-18,0-4"},
-    {"Small Chinese Opening", "SmallChineseFuseki", "19 only", "2,3 13,2 8,2", "15,3", "8,2 13,2 2,3 -15,3", "R0-18,0-4"},
-    {"Micro Chinese Opening", "MicroChinese", "19 only", "2,3 7,2 13,2", "15,3", "7,2 13,2 2,3 -15,3", "R0-18,0-4"},
-    {"Sanrensei Opening", "SanrenseiFuseki", "19 only", "15,3 9,3 3,3", "", "3,3 9,3 15,3", "R0-18,0-4"},
+    {"Low Chinese Opening", "ChineseFuseki", "19 only", "3,3 10,2 16,3", "", "10,2 3,3 16,3",
+     "R0-18,0-4"},
+    {"High Chinese Opening", "ChineseFuseki", "19 only", "3,3 10,3 16,3", "", "3,3 10,3 16,3",
+     "R0-18,0-4"},
+    {"Orthodox Opening", "OrthodoxFuseki", "19 only", "3,3 15,2 16,4", "", "15,2 3,3 16,4",
+     "R0-18,0-5"},
+    {"Enclosure Opening", "ParallelFusekiBlackEnclosure", "19 only", "2,3 15,2 16,4", "",
+     "15,2 2,3 16,4", "R0-18,0-5"},
+    {"Kobayashi Opening", "KobayashiFuseki", "19 only", "3,2 13,2 9,3", "15,3",
+     "3,2 13,2 9,3 -15,3", "R0-18,0-4"},
+    {"Small Chinese Opening", "SmallChineseFuseki", "19 only", "2,3 13,2 8,2", "15,3",
+     "8,2 13,2 2,3 -15,3", "R0-18,0-4"},
+    {"Micro Chinese Opening", "MicroChinese", "19 only", "2,3 7,2 13,2", "15,3",
+     "7,2 13,2 2,3 -15,3", "R0-18,0-4"},
+    {"Sanrensei Opening", "SanrenseiFuseki", "19 only", "15,3 9,3 3,3", "", "3,3 9,3 15,3",
+     "R0-18,0-4"},
     {"Nirensei Opening", "NirenseiFuseki", "19 only", "3,3 15,3", "", "3,3 15,3", "R0-18,0-4"},
-    {"Shūsaku Opening", "ShusakuFuseki", "19 only", "16,3 15,16 2,15 15,4", "3,2 14,2 16,14", "-3,2 -14,2 16,3 15,4 -16,14 2,15 15,16", "R0-18,0-18"},
+    {"Shūsaku Opening", "ShusakuFuseki", "19 only", "16,3 15,16 2,15 15,4", "3,2 14,2 16,14",
+     "-3,2 -14,2 16,3 15,4 -16,14 2,15 15,16", "R0-18,0-18"},
     {"Low Approach", "34PointLowApproach", "corner", "14,2", "16,3", "14,2", "R13-18,0-4"},
     {"Low Approach", "44PointLowApproach", "corner", "13,2", "15,3", "13,2", "R12-18,0-4"},
     {"High Approach", "34PointHighApproach", "corner", "14,3", "16,3", "14,3", "R13-18,0-4"},
@@ -43,11 +52,14 @@ constexpr std::array<Row, 58> ROWS{{
     {"Low Enclosure", "4473Enclosure", "corner", "12,2 15,3", "", "12,2 15,3", "R11-18,0-4"},
     {"High Enclosure", "3464Enclosure", "corner", "13,3 16,3", "", "13,3 16,3", "R12-18,0-4"},
     {"High Enclosure", "4474Enclosure", "corner", "12,3 15,3", "", "12,3 15,3", "R11-18,0-4"},
-    {"Mouth Shape", "MouthShape", "local", "3,3 3,4 4,5 5,5 5,3", "", "3,3 5,3 3,4 4,5 5,5", "4,2 4,3 5,4 6,4"},
-    {"Table Shape", "TableShape", "local", "3,3 3,4 5,3 5,5", "", "3,3 5,3 3,4 5,5", "4,3 4,4 5,4 6,4"},
+    {"Mouth Shape", "MouthShape", "local", "3,3 3,4 4,5 5,5 5,3", "", "3,3 5,3 3,4 4,5 5,5",
+     "4,2 4,3 5,4 6,4"},
+    {"Table Shape", "TableShape", "local", "3,3 3,4 5,3 5,5", "", "3,3 5,3 3,4 5,5",
+     "4,3 4,4 5,4 6,4"},
     {"Tippy Table", "TippyTable", "local", "3,3 4,3 3,5 5,6", "", "5,6", "3,4 4,4 4,5 5,5"},
     {"Bamboo Joint", "BambooJoint", "local", "3,3 4,3 3,5 4,5", "", "3,3 4,3 3,5 4,5", "3,4 4,4"},
-    {"Trapezium", "TrapeziumShape", "local", "3,3 3,4 5,3 6,4", "", "5,3 6,4", "4,3 6,3 4,4 5,4 5,5"},
+    {"Trapezium", "TrapeziumShape", "local", "3,3 3,4 5,3 6,4", "", "5,3 6,4",
+     "4,3 6,3 4,4 5,4 5,5"},
     {"Diamond", "Diamond", "local", "3,3 2,4 4,4 3,5", "", "3,3 2,4 4,4 3,5", "3,4"},
     {"Tiger’s Mouth", "TigersMouth", "local", "3,3 4,4 5,3", "", "3,3 5,3 4,4", "4,2 4,3"},
     {"Empty Triangle", "EmptyTriangle", "local", "3,3 3,4 4,3", "", "3,3 4,3 3,4", "4,4"},
@@ -57,9 +69,12 @@ constexpr std::array<Row, 58> ROWS{{
     {"Wedge", "Wedge", "local", "3,3", "4,3 2,3", "3,3", "3,2 3,4"},
     {"Hane", "Hane", "local", "3,3 4,4", "4,3", "3,3 4,4", "3,4"},
     {"Cut", "Cut", "local", "3,3 4,4", "4,3 3,4", "3,3 4,4", ""},
-    {"Square", "SquareGoodShape", "local", "3,3 5,3 5,5 3,5", "", "3,3 3,5 5,3 5,5", "4,3 3,4 4,4 5,4"},
-    {"Throwing Star", "ThrowingStarShape", "local", "3,3 4,5 5,2 6,4", "", "3,3 4,5 5,2 6,4", "4,2 4,3 5,3 6,3 3,4 4,4 5,4 5,5"},
-    {"Parallelogram", "Parallelogram", "local", "3,3 5,4 3,5 5,6", "", "3,3 5,4 3,5 5,6", "4,4 4,5"},
+    {"Square", "SquareGoodShape", "local", "3,3 5,3 5,5 3,5", "", "3,3 3,5 5,3 5,5",
+     "4,3 3,4 4,4 5,4"},
+    {"Throwing Star", "ThrowingStarShape", "local", "3,3 4,5 5,2 6,4", "", "3,3 4,5 5,2 6,4",
+     "4,2 4,3 5,3 6,3 3,4 4,4 5,4 5,5"},
+    {"Parallelogram", "Parallelogram", "local", "3,3 5,4 3,5 5,6", "", "3,3 5,4 3,5 5,6",
+     "4,4 4,5"},
     {"Dog’s Head", "SakeBottleShape", "local", "3,3 3,5 5,4", "", "3,3 5,4 3,5", "4,3 3,4 4,4 4,5"},
     {"Horse’s Head", "HorseHead", "local", "3,3 3,5 6,4", "", "3,3 6,4 3,5", "4,3 3,4 4,4 5,4 4,5"},
     {"Attachment", "Attachment", "local", "3,3", "4,3", "3,3", "3,2 4,2 3,4 4,4"},
@@ -68,7 +83,8 @@ constexpr std::array<Row, 58> ROWS{{
     {"Small Knight", "Keima", "local", "3,3 5,4", "", "3,3 5,4", "4,3 4,4"},
     {"Two-Point Jump", "TwoPointJump", "local", "3,3 6,3", "", "3,3 6,3", "4,3 5,3"},
     {"Large Knight", "LargeKnightsMove", "local", "3,3 6,4", "", "3,3 6,4", "4,3 5,3 4,4 5,4"},
-    {"3-3 Point Invasion", "SanSanInvasion", "corner", "16,2", "15,3", "16,2", "R13-18,0-5 X13,4 X13,5 X14,5"},
+    {"3-3 Point Invasion", "SanSanInvasion", "corner", "16,2", "15,3", "16,2",
+     "R13-18,0-5 X13,4 X13,5 X14,5"},
     {"Shoulder Hit", "ShoulderHit", "local", "3,3", "4,4", "3,3", "2,2 3,2 4,2 2,3 4,3 2,4 3,4"},
     {"Diagonal Jump", "DiagonalJump", "local", "3,3 5,5", "", "3,3 5,5", "4,3 3,4 4,4 5,4 4,5"},
     {"3-4 Point", "Komoku", "corner", "16,3", "", "16,3", "R13-18,0-5 X13,4 X13,5 X14,5"},
@@ -187,7 +203,8 @@ Images anchor_images(int t, int u, int width, int height) {
   for (auto [p, q] : {std::pair{a, b}, std::pair{b, a}}) {
     for (int x : {p, width - 1 - p}) {
       for (int y : {q, height - 1 - q}) {
-        if (x >= 0 && y >= 0 && x < width && y < height) out.points[static_cast<std::size_t>(out.count++)] = {x, y};
+        if (x >= 0 && y >= 0 && x < width && y < height)
+          out.points[static_cast<std::size_t>(out.count++)] = {x, y};
       }
     }
   }
@@ -202,7 +219,9 @@ bool in_a_corner(int x, int y, int width, int height) {
   return 2 * dx < width - 1 && 2 * dy < height - 1;
 }
 
-Point to_point(int x, int y) { return Point{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)}; }
+Point to_point(int x, int y) {
+  return Point{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+}
 
 ShapeName simple(std::string_view name, std::optional<std::string_view> page, Point stone) {
   ShapeName n;
@@ -251,7 +270,8 @@ std::int32_t liberty_count(const ShapeGrid& grid, Point point) {
     const std::int32_t cur = stack.back();
     stack.pop_back();
     const int x = cur % grid.width, y = cur / grid.width;
-    const std::array<std::pair<int, int>, 4> around{{{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}};
+    const std::array<std::pair<int, int>, 4> around{
+        {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}};
     for (auto [nx, ny] : around) {
       if (!grid.contains(nx, ny)) continue;
       const std::int32_t i = ny * grid.width + nx;
@@ -285,11 +305,14 @@ std::vector<Point> side_star_points(std::int32_t width, std::int32_t height) {
   return out;
 }
 
-std::vector<PatternMatch> match_pattern(const ShapeGrid& grid, Point point, const ShapePattern& pattern) {
+std::vector<PatternMatch> match_pattern(const ShapeGrid& grid, Point point,
+                                        const ShapePattern& pattern) {
   std::vector<PatternMatch> matches;
   const int a = point.x, b = point.y;
   if (grid.width < 2 || grid.height < 2) return matches;
-  if (pattern.board_size && (grid.width != *pattern.board_size || grid.height != *pattern.board_size)) return matches;
+  if (pattern.board_size &&
+      (grid.width != *pattern.board_size || grid.height != *pattern.board_size))
+    return matches;
   if (!grid.contains(a, b)) return matches;
   const std::int8_t f = grid.at(a, b);
   if (f == 0) return matches;
@@ -298,14 +321,22 @@ std::vector<PatternMatch> match_pattern(const ShapeGrid& grid, Point point, cons
 
   auto place = [&](int o, int dx, int dy) -> std::pair<int, int> {
     switch (o) {
-      case 0: return {a + dx, b + dy};
-      case 1: return {a - dx, b + dy};
-      case 2: return {a + dx, b - dy};
-      case 3: return {a - dx, b - dy};
-      case 4: return {a + dy, b + dx};
-      case 5: return {a - dy, b + dx};
-      case 6: return {a + dy, b - dx};
-      default: return {a - dy, b - dx};
+      case 0:
+        return {a + dx, b + dy};
+      case 1:
+        return {a - dx, b + dy};
+      case 2:
+        return {a + dx, b - dy};
+      case 3:
+        return {a - dx, b - dy};
+      case 4:
+        return {a + dy, b + dx};
+      case 5:
+        return {a - dy, b + dx};
+      case 6:
+        return {a + dy, b - dx};
+      default:
+        return {a - dy, b - dx};
     }
   };
 

@@ -22,8 +22,12 @@ struct ShapeGrid {
   std::vector<std::int8_t> cells;
 
   static ShapeGrid from_board(const Board& board);
-  bool contains(std::int32_t x, std::int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-  std::int8_t at(std::int32_t x, std::int32_t y) const { return cells[static_cast<std::size_t>(y * width + x)]; }
+  bool contains(std::int32_t x, std::int32_t y) const {
+    return x >= 0 && y >= 0 && x < width && y < height;
+  }
+  std::int8_t at(std::int32_t x, std::int32_t y) const {
+    return cells[static_cast<std::size_t>(y * width + x)];
+  }
 };
 
 struct PatternCell {
@@ -61,7 +65,8 @@ const std::vector<ShapePattern>& patterns();
 std::optional<ShapeName> name_move(const Board& board, Color player, std::optional<Point> move);
 std::optional<ShapeName> shape_of(const ShapeGrid& grid, Color player, std::optional<Point> move);
 // Every match of the pattern with the move's stone (already placed) at the point.
-std::vector<PatternMatch> match_pattern(const ShapeGrid& grid, Point point, const ShapePattern& pattern);
+std::vector<PatternMatch> match_pattern(const ShapeGrid& grid, Point point,
+                                        const ShapePattern& pattern);
 // Liberties of the chain at the point, counted up to 3.
 std::int32_t liberty_count(const ShapeGrid& grid, Point point);
 std::vector<Point> side_star_points(std::int32_t width, std::int32_t height);

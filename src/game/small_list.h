@@ -28,15 +28,15 @@ class SmallList : public ContiguousList<SmallList<T>, T> {
   using Base = ContiguousList<SmallList<T>, T>;
 
  public:
-  using typename Base::const_iterator;
-  using typename Base::iterator;
-  using typename Base::size_type;
   using Base::assign;
   using Base::begin;
   using Base::end;
   using Base::insert;
   using Base::push_back;
   using Base::resize;
+  using typename Base::const_iterator;
+  using typename Base::iterator;
+  using typename Base::size_type;
   static constexpr const char* AT_ERROR = "SmallList::at";
 
   SmallList() noexcept {}
@@ -77,7 +77,9 @@ class SmallList : public ContiguousList<SmallList<T>, T> {
   }
 
   [[nodiscard]] T* data() noexcept { return inline_storage() ? std::addressof(one_) : heap_; }
-  [[nodiscard]] const T* data() const noexcept { return inline_storage() ? std::addressof(one_) : heap_; }
+  [[nodiscard]] const T* data() const noexcept {
+    return inline_storage() ? std::addressof(one_) : heap_;
+  }
   [[nodiscard]] size_type size() const noexcept { return size_; }
   [[nodiscard]] size_type capacity() const noexcept { return cap_; }
 

@@ -23,8 +23,8 @@ void set_territory_counter(TerritoryCounter counter) {
   installed() = std::move(counter);
 }
 
-TerritoryCount count_territory(const Board& board, std::span<const Point> dead, const RuleSet& rules, double komi,
-                               std::uint32_t handicap) {
+TerritoryCount count_territory(const Board& board, std::span<const Point> dead,
+                               const RuleSet& rules, double komi, std::uint32_t handicap) {
   TerritoryCounter counter;
   {
     std::lock_guard lock(counter_mutex());
@@ -61,8 +61,10 @@ TerritoryCount flood_fill_count(const Board& board, std::span<const Point> dead)
       members.push_back(cur);
       std::size_t x = cur % w, y = cur / w;
       auto visit = [&](std::size_t n) {
-        if (cells[n] == 1) touches_black = true;
-        else if (cells[n] == 2) touches_white = true;
+        if (cells[n] == 1)
+          touches_black = true;
+        else if (cells[n] == 2)
+          touches_white = true;
         else if (region[n] < 0) {
           region[n] = next_region;
           stack.push_back(n);
@@ -73,15 +75,19 @@ TerritoryCount flood_fill_count(const Board& board, std::span<const Point> dead)
       if (y > 0) visit(cur - w);
       if (y + 1 < h) visit(cur + w);
     }
-    owner_of.push_back(touches_black && !touches_white ? 1 : touches_white && !touches_black ? 2 : 0);
+    owner_of.push_back(touches_black && !touches_white   ? 1
+                       : touches_white && !touches_black ? 2
+                                                         : 0);
     ++next_region;
   }
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (region[i] < 0) continue;
     Point p{static_cast<std::uint8_t>(i % w), static_cast<std::uint8_t>(i / w)};
     std::uint8_t owner = owner_of[static_cast<std::size_t>(region[i])];
-    if (owner == 1) out.black_points.push_back(p);
-    else if (owner == 2) out.white_points.push_back(p);
+    if (owner == 1)
+      out.black_points.push_back(p);
+    else if (owner == 2)
+      out.white_points.push_back(p);
   }
   return out;
 }

@@ -20,13 +20,14 @@ struct TerritoryCount {
   std::vector<Point> white_points;
 };
 
-using TerritoryCounter = std::function<TerritoryCount(const Board& board, std::span<const Point> dead,
-                                                      const RuleSet& rules, double komi, std::uint32_t handicap)>;
+using TerritoryCounter =
+    std::function<TerritoryCount(const Board& board, std::span<const Point> dead,
+                                 const RuleSet& rules, double komi, std::uint32_t handicap)>;
 
 // Replaces the process-wide counter; an empty function restores the flood fill.
 void set_territory_counter(TerritoryCounter counter);
-TerritoryCount count_territory(const Board& board, std::span<const Point> dead, const RuleSet& rules, double komi,
-                               std::uint32_t handicap);
+TerritoryCount count_territory(const Board& board, std::span<const Point> dead,
+                               const RuleSet& rules, double komi, std::uint32_t handicap);
 // The flood-fill count.
 TerritoryCount flood_fill_count(const Board& board, std::span<const Point> dead);
 

@@ -4,7 +4,8 @@
 
 namespace tavro::provision {
 namespace {
-constexpr std::array<std::string_view, 6> NAMES = {"dmg", "app_zip", "setup", "msi", "appimage", "tarball"};
+constexpr std::array<std::string_view, 6> NAMES = {"dmg", "app_zip",  "setup",
+                                                   "msi", "appimage", "tarball"};
 
 ArtifactKind by_name(std::string_view name) {
   for (std::size_t i = 0; i < NAMES.size(); ++i)
@@ -20,7 +21,8 @@ std::string_view artifact_kind_name(ArtifactKind k) {
 
 std::expected<ArtifactKind, std::string> deserialize_artifact_kind(const json::Value& v) {
   if (v.kind == json::Value::Kind::String) return by_name(v.text);
-  if (v.kind == json::Value::Kind::Object && v.members.size() == 1 && v.members[0].second.kind == json::Value::Kind::Null)
+  if (v.kind == json::Value::Kind::Object && v.members.size() == 1 &&
+      v.members[0].second.kind == json::Value::Kind::Null)
     return by_name(v.members[0].first);
   return std::unexpected(std::string("invalid type: ") + std::string(json::kind_name(v.kind)) +
                          ", expected enum ArtifactKind");

@@ -1,11 +1,10 @@
 #include "provision/bundle.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
-#include <fmt/format.h>
-
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 #include "provision/download.h"
 #include "provision/record_reader.h"
 #include "provision/records.h"
@@ -19,7 +18,8 @@ constexpr std::uintmax_t MAX_CATALOGUE = 64u << 20;
 
 std::expected<std::string, BundleError> read_bytes(const fs::path& p) {
   int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::unexpected(BundleError{BundleError::Io{IoError::from_errno(errno, p.string())}});
+  if (fd < 0)
+    return std::unexpected(BundleError{BundleError::Io{IoError::from_errno(errno, p.string())}});
   std::string out;
   char buf[65536];
   while (true) {
@@ -34,7 +34,8 @@ std::expected<std::string, BundleError> read_bytes(const fs::path& p) {
     out.append(buf, static_cast<std::size_t>(n));
     if (out.size() > MAX_CATALOGUE) {
       ::close(fd);
-      return std::unexpected(BundleError{BundleError::Io{io_error(fmt::format("{} is too large", p.string()))}});
+      return std::unexpected(
+          BundleError{BundleError::Io{io_error(fmt::format("{} is too large", p.string()))}});
     }
   }
   ::close(fd);
@@ -51,18 +52,19 @@ std::string lower(std::string_view s) {
 }  // namespace
 
 std::string to_string(const BundleError& e) {
-  return std::visit(overloaded{
-                        [](const BundleError::Io& x) { return x.error.message(); },
-                        [](const BundleError::CatalogueRefused& x) { return to_string(x.error); },
-                        [](const BundleError::InvalidBundle& x) { return "bundle.json: " + x.message; },
-                        [](const BundleError::NotInSignedManifest& x) {
-                          return fmt::format("{} is not in the signed manifest", x.id);
-                        },
-                        [](const BundleError::DoesNotMatch& x) {
-                          return fmt::format("{} does not match the signed manifest", x.id);
-                        },
-                    },
-                    e.v);
+  return std::visit(
+      overloaded{
+          [](const BundleError::Io& x) { return x.error.message(); },
+          [](const BundleError::CatalogueRefused& x) { return to_string(x.error); },
+          [](const BundleError::InvalidBundle& x) { return "bundle.json: " + x.message; },
+          [](const BundleError::NotInSignedManifest& x) {
+            return fmt::format("{} is not in the signed manifest", x.id);
+          },
+          [](const BundleError::DoesNotMatch& x) {
+            return fmt::format("{} does not match the signed manifest", x.id);
+          },
+      },
+      e.v);
 }
 
 namespace bundle {
@@ -70,14 +72,18 @@ namespace bundle {
 std::expected<BundleIndex, BundleError> read_index(const fs::path& folder) {
   auto bytes = read_bytes(folder / "bundle.json");
   if (!bytes) return std::unexpected(bytes.error());
-  auto invalid = [](std::string m) { return std::unexpected(BundleError{BundleError::InvalidBundle{std::move(m)}}); };
+  auto invalid = [](std::string m) {
+    return std::unexpected(BundleError{BundleError::InvalidBundle{std::move(m)}});
+  };
   auto doc = json::parse(*bytes);
   if (!doc) return invalid(doc.error());
-  auto f = json::Fields::pick(*doc, "struct BundleIndex", {"channel", "katago_tag", "engines", "model"});
+  auto f =
+      json::Fields::pick(*doc, "struct BundleIndex", {"channel", "katago_tag", "engines", "model"});
   if (!f) return invalid(f.error());
   BundleIndex index;
-  for (auto [name, out] : {std::pair{"channel", &index.channel}, std::pair{"katago_tag", &index.katago_tag},
-                           std::pair{"model", &index.model}}) {
+  for (auto [name, out] :
+       {std::pair{"channel", &index.channel}, std::pair{"katago_tag", &index.katago_tag},
+        std::pair{"model", &index.model}}) {
     auto v = f->need(name);
     if (!v) return invalid(v.error());
     auto s = json::as_string(**v, name);
@@ -86,7 +92,8 @@ std::expected<BundleIndex, BundleError> read_index(const fs::path& folder) {
   }
   auto list = f->need("engines");
   if (!list) return invalid(list.error());
-  if ((*list)->kind != json::Value::Kind::Array) return invalid("invalid type, expected a sequence for `engines`");
+  if ((*list)->kind != json::Value::Kind::Array)
+    return invalid("invalid type, expected a sequence for `engines`");
   for (const auto& item : (*list)->items) {
     auto s = json::as_string(item, "engines");
     if (!s) return invalid(s.error());
@@ -106,19 +113,26 @@ std::string path_to_file_url(const fs::path& path) {
   return out;
 }
 
-std::expected<std::string, BundleError> check_file(const fs::path& path, std::uint64_t size, std::string_view sha256,
-                                                   std::string_view id) {
+std::expected<std::string, BundleError> check_file(const fs::path& path, std::uint64_t size,
+                                                   std::string_view sha256, std::string_view id) {
   std::error_code ec;
   auto length = fs::file_size(path, ec);
-  if (ec) return std::unexpected(BundleError{BundleError::Io{IoError::from_errno(ec.value(), path.string())}});
-  if (length != size) return std::unexpected(BundleError{BundleError::DoesNotMatch{std::string(id)}});
+  if (ec)
+    return std::unexpected(
+        BundleError{BundleError::Io{IoError::from_errno(ec.value(), path.string())}});
+  if (length != size)
+    return std::unexpected(BundleError{BundleError::DoesNotMatch{std::string(id)}});
   auto digest = download::sha256_file(path);
   if (!digest) return std::unexpected(BundleError{BundleError::Io{digest.error()}});
-  if (*digest != lower(sha256)) return std::unexpected(BundleError{BundleError::DoesNotMatch{std::string(id)}});
+  if (*digest != lower(sha256))
+    return std::unexpected(BundleError{BundleError::DoesNotMatch{std::string(id)}});
   auto canonical = fs::canonical(path, ec);
-  if (ec) return std::unexpected(BundleError{BundleError::Io{IoError::from_errno(ec.value(), path.string())}});
+  if (ec)
+    return std::unexpected(
+        BundleError{BundleError::Io{IoError::from_errno(ec.value(), path.string())}});
   if (!canonical.is_absolute())
-    return std::unexpected(BundleError{BundleError::InvalidBundle{fmt::format("{} is not an absolute path", canonical.string())}});
+    return std::unexpected(BundleError{
+        BundleError::InvalidBundle{fmt::format("{} is not an absolute path", canonical.string())}});
   return path_to_file_url(canonical);
 }
 
@@ -126,10 +140,13 @@ std::expected<std::string, BundleError> check_file(const fs::path& path, std::ui
 
 namespace manifest {
 
-std::expected<LoadedBundle, BundleError> load_manifests(const fs::path& folder, std::span<const PublicKey> keys) {
+std::expected<LoadedBundle, BundleError> load_manifests(const fs::path& folder,
+                                                        std::span<const PublicKey> keys) {
   auto index = bundle::read_index(folder);
   if (!index) return std::unexpected(index.error());
-  auto refused = [](ManifestError e) { return std::unexpected(BundleError{BundleError::CatalogueRefused{std::move(e)}}); };
+  auto refused = [](ManifestError e) {
+    return std::unexpected(BundleError{BundleError::CatalogueRefused{std::move(e)}});
+  };
 
   auto engines_bytes = read_bytes(folder / "engines.json");
   if (!engines_bytes) return std::unexpected(engines_bytes.error());
@@ -151,7 +168,8 @@ std::expected<LoadedBundle, BundleError> load_manifests(const fs::path& folder, 
   out.folder = folder;
   out.index = *index;
   for (const auto& id : index->engines) {
-    auto it = std::find_if(engines->engines.begin(), engines->engines.end(), [&](const EngineAsset& e) { return e.id == id; });
+    auto it = std::find_if(engines->engines.begin(), engines->engines.end(),
+                           [&](const EngineAsset& e) { return e.id == id; });
     if (it == engines->engines.end()) {
       out.set_aside.emplace_back(id, BundleError{BundleError::NotInSignedManifest{id}});
       continue;
@@ -174,7 +192,8 @@ std::expected<LoadedBundle, BundleError> load_manifests(const fs::path& folder, 
     std::string name = url_file_name(m->url);
     if (!install::check_safe_name(name)) {
       out.set_aside.emplace_back(m->id, BundleError{BundleError::DoesNotMatch{m->id}});
-    } else if (auto url = bundle::check_file(folder / "models" / name, m->size, m->sha256, m->id); url) {
+    } else if (auto url = bundle::check_file(folder / "models" / name, m->size, m->sha256, m->id);
+               url) {
       ModelAsset copy = *m;
       copy.url = *url;
       out.model = std::move(copy);
@@ -182,7 +201,8 @@ std::expected<LoadedBundle, BundleError> load_manifests(const fs::path& folder, 
       out.set_aside.emplace_back(m->id, url.error());
     }
   } else {
-    out.set_aside.emplace_back(index->model, BundleError{BundleError::NotInSignedManifest{index->model}});
+    out.set_aside.emplace_back(index->model,
+                               BundleError{BundleError::NotInSignedManifest{index->model}});
   }
   out.release_tag = index->katago_tag;
   for (const auto& e : engines->engines) {

@@ -17,12 +17,23 @@
 namespace tavro::provision {
 
 struct BundleError {
-  struct Io { IoError error; };
-  struct CatalogueRefused { ManifestError error; };
-  struct InvalidBundle { std::string message; };
-  struct NotInSignedManifest { std::string id; };
-  struct DoesNotMatch { std::string id; };
-  using Variant = std::variant<Io, CatalogueRefused, InvalidBundle, NotInSignedManifest, DoesNotMatch>;
+  struct Io {
+    IoError error;
+  };
+  struct CatalogueRefused {
+    ManifestError error;
+  };
+  struct InvalidBundle {
+    std::string message;
+  };
+  struct NotInSignedManifest {
+    std::string id;
+  };
+  struct DoesNotMatch {
+    std::string id;
+  };
+  using Variant =
+      std::variant<Io, CatalogueRefused, InvalidBundle, NotInSignedManifest, DoesNotMatch>;
   Variant v;
 };
 std::string to_string(const BundleError& e);
@@ -46,8 +57,9 @@ struct LoadedBundle {
 namespace bundle {
 std::expected<BundleIndex, BundleError> read_index(const std::filesystem::path& folder);
 // The file's `file://` address when its size and SHA-256 match.
-std::expected<std::string, BundleError> check_file(const std::filesystem::path& path, std::uint64_t size,
-                                                   std::string_view sha256, std::string_view id);
+std::expected<std::string, BundleError> check_file(const std::filesystem::path& path,
+                                                   std::uint64_t size, std::string_view sha256,
+                                                   std::string_view id);
 // A canonical absolute path as a `file://` address (percent-encoding what needs it).
 std::string path_to_file_url(const std::filesystem::path& path);
 }  // namespace bundle

@@ -30,7 +30,8 @@ bool member(std::string& error, const Fields& f, std::string_view name, T& out, 
 }
 
 template <class T, class Read>
-bool optional_member(std::string& error, const Fields& f, std::string_view name, std::optional<T>& out, Read read) {
+bool optional_member(std::string& error, const Fields& f, std::string_view name,
+                     std::optional<T>& out, Read read) {
   const Value* v = f.get(name);
   if (v == nullptr || v->kind == Value::Kind::Null) return true;
   T value{};
@@ -39,7 +40,8 @@ bool optional_member(std::string& error, const Fields& f, std::string_view name,
   return true;
 }
 
-std::expected<std::string, std::string> require_all(const Fields& f, std::initializer_list<std::string_view> names) {
+std::expected<std::string, std::string> require_all(const Fields& f,
+                                                    std::initializer_list<std::string_view> names) {
   for (auto n : names)
     if (auto r = f.need(n); !r) return std::unexpected(r.error());
   return std::string();
@@ -48,7 +50,8 @@ std::expected<std::string, std::string> require_all(const Fields& f, std::initia
 template <class T>
 std::expected<std::vector<T>, std::string> list_of(const Value& v, std::string_view what) {
   if (v.kind != Value::Kind::Array)
-    return std::unexpected(fmt::format("invalid type: {}, expected a sequence for `{}`", json::kind_name(v.kind), what));
+    return std::unexpected(fmt::format("invalid type: {}, expected a sequence for `{}`",
+                                       json::kind_name(v.kind), what));
   std::vector<T> out;
   out.reserve(v.items.size());
   for (const auto& item : v.items) {
@@ -78,10 +81,12 @@ std::expected<Manifest, std::string> read_manifest(std::string_view bytes, std::
   if (!doc) return std::unexpected(doc.error());
   auto f = Fields::pick(*doc, record, {"manifest_version", list_name});
   if (!f) return std::unexpected(f.error());
-  if (auto r = require_all(*f, {"manifest_version", list_name}); !r) return std::unexpected(r.error());
+  if (auto r = require_all(*f, {"manifest_version", list_name}); !r)
+    return std::unexpected(r.error());
   Manifest m;
   std::string error;
-  if (!member(error, *f, "manifest_version", m.manifest_version, u32)) return std::unexpected(error);
+  if (!member(error, *f, "manifest_version", m.manifest_version, u32))
+    return std::unexpected(error);
   auto items = list_of<Asset>(*f->get(list_name), list_name);
   if (!items) return std::unexpected(items.error());
   m.*list = std::move(*items);
@@ -90,9 +95,11 @@ std::expected<Manifest, std::string> read_manifest(std::string_view bytes, std::
 
 }  // namespace
 
-std::expected<std::map<std::string, std::string>, std::string> read_text_map(const Value& v, std::string_view what) {
+std::expected<std::map<std::string, std::string>, std::string> read_text_map(
+    const Value& v, std::string_view what) {
   if (v.kind != Value::Kind::Object)
-    return std::unexpected(fmt::format("invalid type: {}, expected a map for `{}`", json::kind_name(v.kind), what));
+    return std::unexpected(
+        fmt::format("invalid type: {}, expected a map for `{}`", json::kind_name(v.kind), what));
   std::map<std::string, std::string> out;
   for (const auto& [k, value] : v.members) {
     auto s = json::as_string(value, k);
@@ -103,37 +110,46 @@ std::expected<std::map<std::string, std::string>, std::string> read_text_map(con
 }
 
 std::expected<EngineAsset, std::string> EngineAsset::deserialize(const Value& v) {
-  auto f = Fields::pick(v, "struct EngineAsset",
-                        {"id", "version", "build", "backend", "os", "arch", "url", "sha256", "size", "executable",
-                         "recommended", "notes", "requires", "priority", "config", "env", "components"});
+  auto f = Fields::pick(
+      v, "struct EngineAsset",
+      {"id", "version", "build", "backend", "os", "arch", "url", "sha256", "size", "executable",
+       "recommended", "notes", "requires", "priority", "config", "env", "components"});
   if (!f) return std::unexpected(f.error());
-  if (auto r = require_all(*f, {"id", "version", "backend", "os", "arch", "url", "sha256", "size", "executable"}); !r)
+  if (auto r = require_all(
+          *f, {"id", "version", "backend", "os", "arch", "url", "sha256", "size", "executable"});
+      !r)
     return std::unexpected(r.error());
   EngineAsset a;
   std::string e;
   bool ok = member(e, *f, "id", a.id, str) && member(e, *f, "version", a.version, str) &&
-            member(e, *f, "build", a.build, u32) && member(e, *f, "backend", a.backend, read_backend) &&
-            member(e, *f, "os", a.os, str) && member(e, *f, "arch", a.arch, str) && member(e, *f, "url", a.url, str) &&
+            member(e, *f, "build", a.build, u32) &&
+            member(e, *f, "backend", a.backend, read_backend) && member(e, *f, "os", a.os, str) &&
+            member(e, *f, "arch", a.arch, str) && member(e, *f, "url", a.url, str) &&
             member(e, *f, "sha256", a.sha256, str) && member(e, *f, "size", a.size, u64) &&
-            member(e, *f, "executable", a.executable, str) && member(e, *f, "recommended", a.recommended, boolean) &&
-            member(e, *f, "notes", a.notes, str) && member(e, *f, "requires", a.requires_, requirements) &&
-            member(e, *f, "priority", a.priority, i32) && member(e, *f, "config", a.config, text_map) &&
-            member(e, *f, "env", a.env, text_map) && member(e, *f, "components", a.components, read_components);
+            member(e, *f, "executable", a.executable, str) &&
+            member(e, *f, "recommended", a.recommended, boolean) &&
+            member(e, *f, "notes", a.notes, str) &&
+            member(e, *f, "requires", a.requires_, requirements) &&
+            member(e, *f, "priority", a.priority, i32) &&
+            member(e, *f, "config", a.config, text_map) && member(e, *f, "env", a.env, text_map) &&
+            member(e, *f, "components", a.components, read_components);
   if (!ok) return std::unexpected(e);
   return a;
 }
 
 std::expected<ModelAsset, std::string> ModelAsset::deserialize(const Value& v) {
   auto f = Fields::pick(v, "struct ModelAsset",
-                        {"id", "upload_time", "recommended", "url", "sha256", "size", "min_engine_version", "notes",
-                         "elo", "elo_margin"});
+                        {"id", "upload_time", "recommended", "url", "sha256", "size",
+                         "min_engine_version", "notes", "elo", "elo_margin"});
   if (!f) return std::unexpected(f.error());
-  if (auto r = require_all(*f, {"id", "upload_time", "url", "sha256", "size"}); !r) return std::unexpected(r.error());
+  if (auto r = require_all(*f, {"id", "upload_time", "url", "sha256", "size"}); !r)
+    return std::unexpected(r.error());
   ModelAsset a;
   std::string e;
   bool ok = member(e, *f, "id", a.id, str) && member(e, *f, "upload_time", a.upload_time, str) &&
-            member(e, *f, "recommended", a.recommended, boolean) && member(e, *f, "url", a.url, str) &&
-            member(e, *f, "sha256", a.sha256, str) && member(e, *f, "size", a.size, u64) &&
+            member(e, *f, "recommended", a.recommended, boolean) &&
+            member(e, *f, "url", a.url, str) && member(e, *f, "sha256", a.sha256, str) &&
+            member(e, *f, "size", a.size, u64) &&
             optional_member(e, *f, "min_engine_version", a.min_engine_version, str) &&
             member(e, *f, "notes", a.notes, str) && optional_member(e, *f, "elo", a.elo, f64) &&
             optional_member(e, *f, "elo_margin", a.elo_margin, f64);
@@ -147,7 +163,8 @@ std::expected<EngineManifest, std::string> EngineManifest::deserialize(std::stri
 }
 
 std::expected<ModelManifest, std::string> ModelManifest::deserialize(std::string_view bytes) {
-  return read_manifest<ModelManifest, ModelAsset>(bytes, "struct ModelManifest", "models", &ModelManifest::models);
+  return read_manifest<ModelManifest, ModelAsset>(bytes, "struct ModelManifest", "models",
+                                                  &ModelManifest::models);
 }
 
 const ModelAsset* ModelManifest::recommended() const {

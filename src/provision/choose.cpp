@@ -1,7 +1,8 @@
 #include "provision/choose.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -20,7 +21,9 @@ std::optional<std::string> read_small(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-bool same_path(const fs::path& a, const fs::path& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+bool same_path(const fs::path& a, const fs::path& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
 
 std::vector<fs::path> entries(const fs::path& folder) {
   std::vector<fs::path> out;
@@ -63,7 +66,8 @@ std::optional<fs::path> installed_engine_program(const DataDirs& dirs) {
     auto rec = InstalledEngine::parse(*bytes);
     if (!rec) continue;
     std::error_code ec;
-    if (same_path(rec->executable.parent_path(), entry) && fs::is_regular_file(rec->executable, ec)) {
+    if (same_path(rec->executable.parent_path(), entry) &&
+        fs::is_regular_file(rec->executable, ec)) {
       std::pair<bool, std::uint64_t> key{rec->verified, rec->installed_at};
       if (!best || key >= best_key) {
         best = rec->executable;
@@ -91,12 +95,14 @@ std::vector<InstalledModel> installed_models(const DataDirs& dirs) {
     if (!bytes) continue;
     auto rec = InstalledModel::parse(*bytes);
     std::error_code ec;
-    if (!rec || !check_safe_name(rec->id) || entry.filename() != rec->id + ".json" || !fs::is_regular_file(rec->file, ec))
+    if (!rec || !check_safe_name(rec->id) || entry.filename() != rec->id + ".json" ||
+        !fs::is_regular_file(rec->file, ec))
       continue;
     out.push_back(std::move(*rec));
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const InstalledModel& a, const InstalledModel& b) { return a.installed_at > b.installed_at; });
+  std::stable_sort(out.begin(), out.end(), [](const InstalledModel& a, const InstalledModel& b) {
+    return a.installed_at > b.installed_at;
+  });
   return out;
 }
 
@@ -120,7 +126,8 @@ std::optional<fs::path> newest_model_file(const DataDirs& dirs) {
 
 std::expected<void, IoError> prune_components(const DataDirs& dirs) {
   std::set<std::string> needed;
-  for (const auto& e : installed_engines(dirs)) needed.insert(e.components.begin(), e.components.end());
+  for (const auto& e : installed_engines(dirs))
+    needed.insert(e.components.begin(), e.components.end());
   for (const auto& entry : entries(dirs.components())) {
     if (needed.contains(entry.filename().string())) continue;
     std::error_code ec;
@@ -131,8 +138,8 @@ std::expected<void, IoError> prune_components(const DataDirs& dirs) {
   return {};
 }
 
-std::expected<std::vector<std::string>, IoError> prune_superseded(const DataDirs& dirs, Backend backend,
-                                                                 const std::set<std::string>& protected_ids) {
+std::expected<std::vector<std::string>, IoError> prune_superseded(
+    const DataDirs& dirs, Backend backend, const std::set<std::string>& protected_ids) {
   std::vector<InstalledEngine> usable;
   for (auto& e : usable_engines(dirs))
     if (e.backend == backend) usable.push_back(std::move(e));
@@ -183,7 +190,8 @@ std::expected<void, IoError> remove_model(const DataDirs& dirs, std::string_view
     }
   }
   std::error_code ec;
-  if (!fs::remove(record, ec)) return std::unexpected(IoError::from_errno(ec ? ec.value() : ENOENT, record.string()));
+  if (!fs::remove(record, ec))
+    return std::unexpected(IoError::from_errno(ec ? ec.value() : ENOENT, record.string()));
   return {};
 }
 
@@ -191,7 +199,8 @@ std::expected<void, IoError> remove_model(const DataDirs& dirs, std::string_view
 
 namespace manifest {
 
-std::optional<fs::path> choose_model_file(const std::optional<fs::path>& configured, const DataDirs& dirs) {
+std::optional<fs::path> choose_model_file(const std::optional<fs::path>& configured,
+                                          const DataDirs& dirs) {
   std::error_code ec;
   if (configured && fs::is_regular_file(*configured, ec)) return configured;
   if (auto bytes = read_small(dirs.model_catalogue())) {

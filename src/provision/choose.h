@@ -28,8 +28,8 @@ std::optional<std::filesystem::path> newest_model_file(const DataDirs& dirs);
 
 // Deletes the builds of `backend` that the newest usable one supersedes. Builds named in
 // `protected_ids` (the one in use, the one the settings name) are never deleted.
-std::expected<std::vector<std::string>, IoError> prune_superseded(const DataDirs& dirs, Backend backend,
-                                                                 const std::set<std::string>& protected_ids = {});
+std::expected<std::vector<std::string>, IoError> prune_superseded(
+    const DataDirs& dirs, Backend backend, const std::set<std::string>& protected_ids = {});
 // Deletes component folders no installed build names; links and plain files are left alone.
 std::expected<void, IoError> prune_components(const DataDirs& dirs);
 
@@ -39,8 +39,8 @@ std::expected<void, IoError> remove_model(const DataDirs& dirs, std::string_view
 }  // namespace install
 
 namespace manifest {
-std::optional<std::filesystem::path> choose_model_file(const std::optional<std::filesystem::path>& configured,
-                                                       const DataDirs& dirs);
+std::optional<std::filesystem::path> choose_model_file(
+    const std::optional<std::filesystem::path>& configured, const DataDirs& dirs);
 }  // namespace manifest
 
 }  // namespace tavro::provision

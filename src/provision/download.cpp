@@ -1,19 +1,19 @@
 #include "provision/download.h"
 
 #include <fcntl.h>
-#include <sys/types.h>
+#include <fmt/format.h>
 #include <openssl/evp.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
-#include <fmt/format.h>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,12 +25,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 DownloadError io(IoError e) { return DownloadError{DownloadError::Io{std::move(e)}}; }
-DownloadError io_errno(int err, std::string_view what) { return io(IoError::from_errno(err, what)); }
+DownloadError io_errno(int err, std::string_view what) {
+  return io(IoError::from_errno(err, what));
+}
 DownloadError http(std::string text) { return DownloadError{DownloadError::Http{std::move(text)}}; }
 
 class Sha256 {
  public:
-  Sha256() : ctx_(EVP_MD_CTX_new(), &EVP_MD_CTX_free) { EVP_DigestInit_ex(ctx_.get(), EVP_sha256(), nullptr); }
+  Sha256() : ctx_(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {
+    EVP_DigestInit_ex(ctx_.get(), EVP_sha256(), nullptr);
+  }
   void update(const void* data, std::size_t n) { EVP_DigestUpdate(ctx_.get(), data, n); }
   std::string hex() {
     unsigned char md[EVP_MAX_MD_SIZE];
@@ -217,14 +221,15 @@ class PartialFile {
     written_ += slot.used;
     if (written_ - handed_ >= WRITEBACK_STEP) {
       // The new range starts going to the disk; the one before it is waited for, so little is left
-      // dirty and the flush at the end is short. The waiting happens here, off the transfer's thread.
-      // Hints only: a failure shows at the flush.
+      // dirty and the flush at the end is short. The waiting happens here, off the transfer's
+      // thread. Hints only: a failure shows at the flush.
       const int fd = fd_.get();
-      (void)::sync_file_range(fd, static_cast<off_t>(handed_), static_cast<off_t>(written_ - handed_),
-                              SYNC_FILE_RANGE_WRITE);
+      (void)::sync_file_range(fd, static_cast<off_t>(handed_),
+                              static_cast<off_t>(written_ - handed_), SYNC_FILE_RANGE_WRITE);
       if (handed_ > waited_)
-        (void)::sync_file_range(fd, static_cast<off_t>(waited_), static_cast<off_t>(handed_ - waited_),
-                                SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        (void)::sync_file_range(
+            fd, static_cast<off_t>(waited_), static_cast<off_t>(handed_ - waited_),
+            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
       waited_ = handed_;
       handed_ = written_;
     }
@@ -282,7 +287,8 @@ std::string lower(std::string_view s) {
 
 bool eq_ignore_case(std::string_view a, std::string_view b) { return lower(a) == lower(b); }
 
-std::expected<void, DownloadError> finish(Sha256& sha, const std::filesystem::path& part, const Request& r) {
+std::expected<void, DownloadError> finish(Sha256& sha, const std::filesystem::path& part,
+                                          const Request& r) {
   std::string got = sha.hex();
   if (!r.expected_sha256 || lower(*r.expected_sha256) == got) {
     std::error_code ec;
@@ -304,14 +310,17 @@ struct Reporter {
     auto now = Clock::now();
     if (now - last < std::chrono::milliseconds(100)) return;
     last = now;
-    if (r.progress) r.progress(DownloadProgress::make(position, total, position - first, start, r.span, now));
+    if (r.progress)
+      r.progress(DownloadProgress::make(position, total, position - first, start, r.span, now));
   }
   void final(std::uint64_t position, std::optional<std::uint64_t> total, std::uint64_t first) {
-    if (r.progress) r.progress(DownloadProgress::make(position, total, position - first, start, r.span));
+    if (r.progress)
+      r.progress(DownloadProgress::make(position, total, position - first, start, r.span));
   }
 };
 
-std::expected<void, DownloadError> copy_local(const std::filesystem::path& source, const Request& r) {
+std::expected<void, DownloadError> copy_local(const std::filesystem::path& source,
+                                              const Request& r) {
   auto part = partial_path(r.destination);
   std::error_code ec;
   if (r.destination.has_parent_path()) {
@@ -336,7 +345,8 @@ std::expected<void, DownloadError> copy_local(const std::filesystem::path& sourc
     }
     if (n == 0) break;
     sha.update(buf.data(), static_cast<std::size_t>(n));
-    if (auto w = write_all(out.get(), buf.data(), static_cast<std::size_t>(n)); !w) return std::unexpected(io(w.error()));
+    if (auto w = write_all(out.get(), buf.data(), static_cast<std::size_t>(n)); !w)
+      return std::unexpected(io(w.error()));
     copied += static_cast<std::uint64_t>(n);
     rep.maybe(copied, size, 0);
   }
@@ -361,7 +371,7 @@ struct Exchange {
   std::optional<DownloadError> error;
   bool was_cancelled = false;
 
-  Sha256 sha;        // fed by `file`, read once it is closed
+  Sha256 sha;  // fed by `file`, read once it is closed
   PartialFile file;
   std::uint64_t position = 0;
   std::uint64_t first = 0;
@@ -402,7 +412,8 @@ struct Exchange {
       limit = content_length;
     }
     if (r.max_size && total && *total > *r.max_size) {
-      fail(http(fmt::format("the file is {} bytes, more than the {} expected", *total, *r.max_size)));
+      fail(http(
+          fmt::format("the file is {} bytes, more than the {} expected", *total, *r.max_size)));
       return;
     }
     if (r.max_size && (!limit || *limit > *r.max_size)) limit = r.max_size;
@@ -462,8 +473,10 @@ struct Exchange {
     if (colon == std::string_view::npos) return size * n;
     std::string name = lower(line.substr(0, colon));
     std::string_view value = line.substr(colon + 1);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-    while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' ' || value.back() == '\t'))
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+      value.remove_prefix(1);
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' ' ||
+                              value.back() == '\t'))
       value.remove_suffix(1);
     if (name == "content-range") {
       x->content_range = std::string(value);
@@ -559,13 +572,15 @@ std::expected<bool, DownloadError> run(const HttpClient& client, Exchange& x) {
   if (auto c = x.file.close_checked(); !c) return std::unexpected(io(c.error()));
   x.rep->final(x.position, x.total, x.first);
   if (x.total && x.position < *x.total)
-    return std::unexpected(http(fmt::format("connection closed after {} of {} bytes", x.position, *x.total)));
+    return std::unexpected(
+        http(fmt::format("connection closed after {} of {} bytes", x.position, *x.total)));
   return false;
 }
 
 bool parse_u64(std::string_view s, std::uint64_t& out) {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc{} && p == s.data() + s.size();
 }
@@ -599,14 +614,16 @@ std::filesystem::path partial_path(const std::filesystem::path& destination) {
   return destination.has_filename() ? destination.parent_path() / name : destination / name;
 }
 
-std::optional<ContentRange> parse_content_range(std::optional<std::string_view> header, std::uint64_t offset,
+std::optional<ContentRange> parse_content_range(std::optional<std::string_view> header,
+                                                std::uint64_t offset,
                                                 std::optional<std::uint64_t> content_length) {
   if (!header) return std::nullopt;
   std::string_view h = *header;
   for (char c : h)
     if (!(c == '\t' || (c >= 0x20 && c < 0x7F))) return std::nullopt;
   auto sp = h.find(' ');
-  if (sp == std::string_view::npos || sp != 5 || !eq_ignore_case(h.substr(0, 5), "bytes")) return std::nullopt;
+  if (sp == std::string_view::npos || sp != 5 || !eq_ignore_case(h.substr(0, 5), "bytes"))
+    return std::nullopt;
   std::string_view rest = h.substr(sp + 1);
   auto slash = rest.find('/');
   if (slash == std::string_view::npos) return std::nullopt;
@@ -624,7 +641,8 @@ std::optional<ContentRange> parse_content_range(std::optional<std::string_view> 
 
 std::optional<std::filesystem::path> file_url_to_path(std::string_view address) {
   constexpr std::string_view scheme = "file://";
-  if (address.size() < scheme.size() || !eq_ignore_case(address.substr(0, scheme.size()), scheme)) return std::nullopt;
+  if (address.size() < scheme.size() || !eq_ignore_case(address.substr(0, scheme.size()), scheme))
+    return std::nullopt;
   std::string_view rest = address.substr(scheme.size());
   auto slash = rest.find('/');
   if (slash == std::string_view::npos) return std::nullopt;
@@ -635,7 +653,8 @@ std::optional<std::filesystem::path> file_url_to_path(std::string_view address) 
   path = path.substr(0, cut);
   std::string decoded;
   for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == '%' && i + 2 < path.size() + 0 && hex_digit(path[i + 1]) >= 0 && hex_digit(path[i + 2]) >= 0) {
+    if (path[i] == '%' && i + 2 < path.size() + 0 && hex_digit(path[i + 1]) >= 0 &&
+        hex_digit(path[i + 2]) >= 0) {
       decoded += static_cast<char>(hex_digit(path[i + 1]) * 16 + hex_digit(path[i + 2]));
       i += 2;
     } else {

@@ -27,9 +27,10 @@ struct DownloadProgress {
   std::uint64_t received = 0;
   double rate = 0;  // bytes per second of this attempt
 
-  static DownloadProgress make(std::uint64_t present, std::optional<std::uint64_t> total, std::uint64_t this_attempt,
-                               std::chrono::steady_clock::time_point start, std::optional<ProgressSpan> span,
-                               std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+  static DownloadProgress make(
+      std::uint64_t present, std::optional<std::uint64_t> total, std::uint64_t this_attempt,
+      std::chrono::steady_clock::time_point start, std::optional<ProgressSpan> span,
+      std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
 };
 
 using ProgressSink = std::function<void(const DownloadProgress&)>;
@@ -59,7 +60,8 @@ struct ContentRange {
   std::uint64_t size = 0;
 };
 // Checks the Content-Range of a 206 answer to a request from `offset`.
-std::optional<ContentRange> parse_content_range(std::optional<std::string_view> header, std::uint64_t offset,
+std::optional<ContentRange> parse_content_range(std::optional<std::string_view> header,
+                                                std::uint64_t offset,
                                                 std::optional<std::uint64_t> content_length);
 
 // A `file:` address as a local path (host empty or "localhost", absolute after percent-decoding).

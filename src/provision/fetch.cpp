@@ -1,12 +1,14 @@
 #include "provision/fetch.h"
 
-#include "app/base/atomic_write.h"
-#include "app/base/log.h"
+#include "base/atomic_write.h"
+#include "base/log.h"
 
 namespace tavro::provision::install {
 namespace {
 
-InstallError manifest_error(ManifestError e) { return InstallError{InstallError::Manifest{std::move(e)}}; }
+InstallError manifest_error(ManifestError e) {
+  return InstallError{InstallError::Manifest{std::move(e)}};
+}
 
 // Invalid UTF-8 sequences become U+FFFD.
 std::string lossy_utf8(std::string_view s) {
@@ -14,9 +16,14 @@ std::string lossy_utf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
     auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : (b >= 0xC2 && b <= 0xDF) ? 2 : (b >= 0xE0 && b <= 0xEF) ? 3 : (b >= 0xF0 && b <= 0xF4) ? 4 : 0;
+    std::size_t n = b < 0x80                   ? 1
+                    : (b >= 0xC2 && b <= 0xDF) ? 2
+                    : (b >= 0xE0 && b <= 0xEF) ? 3
+                    : (b >= 0xF0 && b <= 0xF4) ? 4
+                                               : 0;
     bool ok = n > 0 && i + n <= s.size();
-    for (std::size_t k = 1; ok && k < n; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    for (std::size_t k = 1; ok && k < n; ++k)
+      ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
     if (ok && n == 3) {
       auto c1 = static_cast<unsigned char>(s[i + 1]);
       ok = !(b == 0xE0 && c1 < 0xA0) && !(b == 0xED && c1 >= 0xA0);
@@ -38,7 +45,8 @@ std::string lossy_utf8(std::string_view s) {
 
 }  // namespace
 
-std::expected<std::string, InstallError> fetch_signed(const ManifestSource& source, std::string_view address) {
+std::expected<std::string, InstallError> fetch_signed(const ManifestSource& source,
+                                                      std::string_view address) {
   auto body = fetch_json(source.client, address);
   if (!body) return std::unexpected(InstallError{InstallError::Http{body.error()}});
   std::string sig_address = std::string(address) + ".sig";
@@ -68,12 +76,14 @@ std::expected<ModelManifest, InstallError> fetch_model_manifest(const ManifestSo
   if (!resolved) return std::unexpected(manifest_error(resolved.error()));
   auto kept = app::write_atomically(source.data_dir / "models.json", *bytes);
   if (!kept)
-    log::warn("tavro_engine::install", "could not keep the model manifest: " + kept.error().message(), {});
+    log::warn("tavro_engine::install",
+              "could not keep the model manifest: " + kept.error().message(), {});
   return std::move(*resolved);
 }
 
 ManifestSource manifest_source(const std::filesystem::path& data_dir, std::string_view server,
-                               std::string_view channel, std::string_view release_key_hex, HttpClient client) {
+                               std::string_view channel, std::string_view release_key_hex,
+                               HttpClient client) {
   std::string base(server);
   while (!base.empty() && base.back() == '/') base.pop_back();
   ManifestSource source;

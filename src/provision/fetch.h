@@ -26,10 +26,12 @@ struct ManifestSource {
 // The fetch configuration for a catalogue server: the engine catalogue of the channel ("stable",
 // "beta") at <server>/katago/<channel>.json and the models at <server>/katago/models.json.
 ManifestSource manifest_source(const std::filesystem::path& data_dir, std::string_view server,
-                               std::string_view channel, std::string_view release_key_hex, HttpClient client = {});
+                               std::string_view channel, std::string_view release_key_hex,
+                               HttpClient client = {});
 
 // The catalogue's bytes once its signature (the address followed by ".sig") has verified.
-std::expected<std::string, InstallError> fetch_signed(const ManifestSource& source, std::string_view address);
+std::expected<std::string, InstallError> fetch_signed(const ManifestSource& source,
+                                                      std::string_view address);
 
 std::expected<EngineManifest, InstallError> fetch_engine_manifest(const ManifestSource& source);
 

@@ -18,7 +18,7 @@
 #include <limits>
 #include <memory>
 
-#include "app/base/log.h"
+#include "base/log.h"
 #include "provision/catalogue.h"
 #include "provision/errors.h"
 
@@ -28,7 +28,9 @@ namespace {
 
 constexpr std::string_view GPU_TARGET = "tavro_engine::gpu";
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
@@ -59,8 +61,8 @@ bool valid_utf8(std::string_view s) {
       if ((d >> 6) != 2) return false;
       cp = (cp << 6) | (d & 0x3F);
     }
-    if ((n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
+    if ((n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) ||
+        (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
       return false;
     i += n;
   }
@@ -76,10 +78,11 @@ std::optional<std::string> c_text(const char* buf, std::size_t capacity) {
 }
 
 // A whole small text file; none when it cannot be read (never blocks on a FIFO).
-std::optional<std::string> read_text(const std::filesystem::path& path, std::size_t limit = 16u << 20) {
+std::optional<std::string> read_text(const std::filesystem::path& path,
+                                     std::size_t limit = 16u << 20) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return std::nullopt;
@@ -116,7 +119,8 @@ void for_each_line(std::string_view text, F&& f) {
   }
 }
 
-// "class", "vendor" and "device" files: white space trimmed, every leading "0x" removed, hexadecimal.
+// "class", "vendor" and "device" files: white space trimmed, every leading "0x" removed,
+// hexadecimal.
 std::optional<std::uint32_t> read_hex_file(const std::filesystem::path& path) {
   auto text = read_text(path, 4096);
   if (!text) return std::nullopt;
@@ -134,11 +138,16 @@ std::string optional_debug(const std::optional<T>& v, F&& f) {
 
 std::string debug(const GpuVendor& v) {
   switch (v.kind) {
-    case GpuVendor::Kind::Nvidia: return "Nvidia";
-    case GpuVendor::Kind::Amd: return "Amd";
-    case GpuVendor::Kind::Intel: return "Intel";
-    case GpuVendor::Kind::Apple: return "Apple";
-    case GpuVendor::Kind::Other: break;
+    case GpuVendor::Kind::Nvidia:
+      return "Nvidia";
+    case GpuVendor::Kind::Amd:
+      return "Amd";
+    case GpuVendor::Kind::Intel:
+      return "Intel";
+    case GpuVendor::Kind::Apple:
+      return "Apple";
+    case GpuVendor::Kind::Other:
+      break;
   }
   return fmt::format("Other({:#06x})", v.other_id);
 }
@@ -147,17 +156,23 @@ std::string debug(const Device& d) {
   auto num = [](auto n) { return std::to_string(n); };
   auto pair = [](const auto& p) { return fmt::format("({}, {})", p.first, p.second); };
   return fmt::format(
-      "Device {{ name: {}, vendor: {}, integrated: {}, memory: {}, nvidia: {}, amd: {}, ordinals: Ordinals {{ nvml: "
+      "Device {{ name: {}, vendor: {}, integrated: {}, memory: {}, nvidia: {}, amd: {}, ordinals: "
+      "Ordinals {{ nvml: "
       "{}, hip: {}, dxgi: {}, pci_address: {} }}, pci_id: {} }}",
-      dq(d.name), debug(d.vendor), optional_debug(d.integrated, [](bool b) { return b ? "true" : "false"; }),
+      dq(d.name), debug(d.vendor),
+      optional_debug(d.integrated, [](bool b) { return b ? "true" : "false"; }),
       optional_debug(d.memory, num), optional_debug(d.nvidia, pair),
       optional_debug(d.amd,
                      [](const AmdDevice& a) {
-                       return fmt::format("AmdDevice {{ target: {}, usable: {} }}", dq(a.target), a.usable);
+                       return fmt::format("AmdDevice {{ target: {}, usable: {} }}", dq(a.target),
+                                          a.usable);
                      }),
-      optional_debug(d.ordinals.nvml, num), optional_debug(d.ordinals.hip, num), optional_debug(d.ordinals.dxgi, num),
+      optional_debug(d.ordinals.nvml, num), optional_debug(d.ordinals.hip, num),
+      optional_debug(d.ordinals.dxgi, num),
       optional_debug(d.ordinals.pci_address, [](const PciAddress& a) { return to_string(a); }),
-      optional_debug(d.pci_id, [](const auto& p) { return fmt::format("({:#06x}, {:#06x})", p.first, p.second); }));
+      optional_debug(d.pci_id, [](const auto& p) {
+        return fmt::format("({:#06x}, {:#06x})", p.first, p.second);
+      }));
 }
 
 std::string debug_list(const std::vector<std::string>& v) {
@@ -174,22 +189,32 @@ std::string to_string(const PciAddress& a) {
 
 GpuVendor GpuVendor::from_pci_id(std::uint16_t id) {
   switch (id) {
-    case 0x10DE: return {Kind::Nvidia, 0};
+    case 0x10DE:
+      return {Kind::Nvidia, 0};
     case 0x1002:
-    case 0x1022: return {Kind::Amd, 0};
-    case 0x8086: return {Kind::Intel, 0};
-    case 0x106B: return {Kind::Apple, 0};
-    default: return {Kind::Other, id};
+    case 0x1022:
+      return {Kind::Amd, 0};
+    case 0x8086:
+      return {Kind::Intel, 0};
+    case 0x106B:
+      return {Kind::Apple, 0};
+    default:
+      return {Kind::Other, id};
   }
 }
 
 std::string_view GpuVendor::display_name() const {
   switch (kind) {
-    case Kind::Nvidia: return "NVIDIA";
-    case Kind::Amd: return "AMD";
-    case Kind::Intel: return "Intel";
-    case Kind::Apple: return "Apple";
-    case Kind::Other: break;
+    case Kind::Nvidia:
+      return "NVIDIA";
+    case Kind::Amd:
+      return "AMD";
+    case Kind::Intel:
+      return "Intel";
+    case Kind::Apple:
+      return "Apple";
+    case Kind::Other:
+      break;
   }
   return {};
 }
@@ -200,14 +225,17 @@ std::string to_debug(const Gpus& g) {
     for (std::size_t i = 0; i < n.compute_capabilities.size(); ++i)
       caps += fmt::format("{}({}, {})", i ? ", " : "", n.compute_capabilities[i].first,
                           n.compute_capabilities[i].second);
-    return fmt::format("NvidiaGpus {{ driver: {}, compute_capabilities: {}] }}", dq(n.driver), caps);
+    return fmt::format("NvidiaGpus {{ driver: {}, compute_capabilities: {}] }}", dq(n.driver),
+                       caps);
   });
   std::string devices = "[";
-  for (std::size_t i = 0; i < g.devices.size(); ++i) devices += (i ? ", " : "") + debug(g.devices[i]);
+  for (std::size_t i = 0; i < g.devices.size(); ++i)
+    devices += (i ? ", " : "") + debug(g.devices[i]);
   devices += "]";
-  return fmt::format("Gpus {{ nvidia: {}, amd_gfx_targets: {}, direct3d12: {}, devices: {}, cpu: {} }}", nvidia,
-                     debug_list(g.amd_gfx_targets), g.direct3d12, devices,
-                     optional_debug(g.cpu, [](const std::string& s) { return dq(s); }));
+  return fmt::format(
+      "Gpus {{ nvidia: {}, amd_gfx_targets: {}, direct3d12: {}, devices: {}, cpu: {} }}", nvidia,
+      debug_list(g.amd_gfx_targets), g.direct3d12, devices,
+      optional_debug(g.cpu, [](const std::string& s) { return dq(s); }));
 }
 
 std::string to_debug(const AmdAccess& a) {
@@ -215,8 +243,8 @@ std::string to_debug(const AmdAccess& a) {
   for (std::size_t i = 0; i < a.denied.size(); ++i) {
     const auto& d = a.denied[i];
     denied += fmt::format(
-        "{}DeniedDevice {{ path: {}, kind: {}, error: {}, group: {}, joined_after_login: {} }}", i ? ", " : "",
-        dq(d.path), dq(d.kind.message()), dq(d.error),
+        "{}DeniedDevice {{ path: {}, kind: {}, error: {}, group: {}, joined_after_login: {} }}",
+        i ? ", " : "", dq(d.path), dq(d.kind.message()), dq(d.error),
         optional_debug(d.group, [](const std::string& s) { return dq(s); }), d.joined_after_login);
   }
   denied += "]";
@@ -253,7 +281,8 @@ std::optional<PciAddress> parse_pci_address(std::string_view text) {
   return PciAddress{*domain, *bus, *device, *function};
 }
 
-std::optional<std::string> pci_ids_lookup(std::string_view database, std::uint16_t vendor, std::uint16_t device) {
+std::optional<std::string> pci_ids_lookup(std::string_view database, std::uint16_t vendor,
+                                          std::uint16_t device) {
   bool in_block = false;
   std::optional<std::string> answer;
   auto four_hex = [](std::string_view s) -> std::optional<std::uint16_t> {
@@ -341,7 +370,8 @@ std::optional<KfdNode> kfd_node(std::string_view properties) {
 std::vector<KfdNode> probe_kfd(const System& system) {
   std::vector<std::pair<std::uint32_t, std::string>> entries;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(system.at("/sys/class/kfd/kfd/topology/nodes"), ec), end;
+  for (std::filesystem::directory_iterator it(system.at("/sys/class/kfd/kfd/topology/nodes"), ec),
+       end;
        !ec && it != end; it.increment(ec)) {
     auto number = parse_unsigned<std::uint32_t>(it->path().filename().native(), 10, false);
     if (!number) continue;
@@ -349,7 +379,8 @@ std::vector<KfdNode> probe_kfd(const System& system) {
     if (!props) continue;
     entries.emplace_back(*number, std::move(*props));
   }
-  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(entries.begin(), entries.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<KfdNode> nodes;
   for (const auto& [n, props] : entries)
     if (auto node = kfd_node(props)) nodes.push_back(std::move(*node));
@@ -376,7 +407,8 @@ struct AccessCheck {
       std::size_t start = 0;
       for (;;) {
         auto colon = line.find(':', start);
-        fields.push_back(line.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
+        fields.push_back(line.substr(
+            start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
         if (colon == std::string_view::npos) break;
         start = colon + 1;
       }
@@ -444,7 +476,7 @@ struct AccessCheck {
     if (system.owner_group) {
       gid = system.owner_group(real);
     } else {
-      struct stat st{};
+      struct stat st {};
       if (::stat(real.c_str(), &st) == 0) gid = st.st_gid;
     }
     DeniedDevice d;
@@ -454,9 +486,10 @@ struct AccessCheck {
     if (gid) {
       if (auto g = find_group(*gid)) {
         d.group = g->name;
-        d.joined_after_login = system.user &&
-                               std::find(g->members.begin(), g->members.end(), *system.user) != g->members.end() &&
-                               !process_has_group(*gid);
+        d.joined_after_login =
+            system.user &&
+            std::find(g->members.begin(), g->members.end(), *system.user) != g->members.end() &&
+            !process_has_group(*gid);
       }
     }
     denied.push_back(std::move(d));
@@ -493,7 +526,8 @@ AmdAccess check_amd_access(const System& system, const std::vector<KfdNode>& nod
 AmdAccess amd_access(const System& system) {
   AmdAccess access = check_amd_access(system, probe_kfd(system));
   if (!access.denied.empty())
-    log::info(GPU_TARGET, "AMD GPUs found that this account cannot open", {log::field("access", to_debug(access))});
+    log::info(GPU_TARGET, "AMD GPUs found that this account cannot open",
+              {log::field("access", to_debug(access))});
   return access;
 }
 
@@ -514,7 +548,8 @@ namespace {
 
 struct Library {
   void* handle = nullptr;
-  explicit Library(const std::string& name) : handle(::dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL)) {}
+  explicit Library(const std::string& name)
+      : handle(::dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL)) {}
   ~Library() {
     if (handle) ::dlclose(handle);
   }
@@ -563,12 +598,15 @@ std::optional<NvmlFacts> probe_nvml(const System& system) {
   auto shutdown = lib.symbol<int (*)()>("nvmlShutdown");
   auto driver_version = lib.symbol<int (*)(char*, unsigned)>("nvmlSystemGetDriverVersion");
   auto count = lib.symbol<int (*)(unsigned*)>("nvmlDeviceGetCount_v2");
-  auto handle_by_index = lib.symbol<int (*)(unsigned, NvmlDevice*)>("nvmlDeviceGetHandleByIndex_v2");
-  auto capability = lib.symbol<int (*)(NvmlDevice, int*, int*)>("nvmlDeviceGetCudaComputeCapability");
+  auto handle_by_index =
+      lib.symbol<int (*)(unsigned, NvmlDevice*)>("nvmlDeviceGetHandleByIndex_v2");
+  auto capability =
+      lib.symbol<int (*)(NvmlDevice, int*, int*)>("nvmlDeviceGetCudaComputeCapability");
   auto pci_info = lib.symbol<int (*)(NvmlDevice, NvmlPciInfo*)>("nvmlDeviceGetPciInfo_v3");
   auto name = lib.symbol<int (*)(NvmlDevice, char*, unsigned)>("nvmlDeviceGetName");
   auto memory = lib.symbol<int (*)(NvmlDevice, NvmlMemory*)>("nvmlDeviceGetMemoryInfo");
-  if (!init || !shutdown || !driver_version || !count || !handle_by_index || !capability) return std::nullopt;
+  if (!init || !shutdown || !driver_version || !count || !handle_by_index || !capability)
+    return std::nullopt;
   if (init() != 0) return std::nullopt;
 
   std::optional<NvmlFacts> facts;
@@ -586,7 +624,8 @@ std::optional<NvmlFacts> probe_nvml(const System& system) {
       if (handle_by_index(i, &dev) != 0) continue;
       int major = -1, minor = -1;
       if (capability(dev, &major, &minor) != 0 || major < 0 || minor < 0) continue;
-      f.gpus.compute_capabilities.emplace_back(static_cast<std::uint32_t>(major), static_cast<std::uint32_t>(minor));
+      f.gpus.compute_capabilities.emplace_back(static_cast<std::uint32_t>(major),
+                                               static_cast<std::uint32_t>(minor));
       NvmlDeviceFacts d;
       d.major = major;
       d.minor = minor;
@@ -594,7 +633,8 @@ std::optional<NvmlFacts> probe_nvml(const System& system) {
       if (pci_info) {
         NvmlPciInfo info{};
         if (pci_info(dev, &info) == 0)
-          if (auto text = c_text(info.bus_id, sizeof info.bus_id)) d.address = parse_pci_address(*text);
+          if (auto text = c_text(info.bus_id, sizeof info.bus_id))
+            d.address = parse_pci_address(*text);
       }
       if (name) {
         char buf[96] = {};
@@ -656,10 +696,11 @@ Gpus detect(const System& system) {
   std::vector<PciDisplayDevice> pci;
   {
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(system.at("/sys/bus/pci/devices"), ec), end; !ec && it != end;
-         it.increment(ec))
+    for (std::filesystem::directory_iterator it(system.at("/sys/bus/pci/devices"), ec), end;
+         !ec && it != end; it.increment(ec))
       if (auto d = pci_display_device(it->path())) pci.push_back(*d);
-    std::sort(pci.begin(), pci.end(), [](const auto& a, const auto& b) { return a.address < b.address; });
+    std::sort(pci.begin(), pci.end(),
+              [](const auto& a, const auto& b) { return a.address < b.address; });
   }
 
   // 3. The name database.
@@ -672,10 +713,12 @@ Gpus detect(const System& system) {
   std::vector<AmdNode> amd;
   std::uint32_t counter = 0;
   for (const auto& node : kfd) {
-    bool usable = std::find(access.usable.begin(), access.usable.end(), node.target) != access.usable.end();
+    bool usable =
+        std::find(access.usable.begin(), access.usable.end(), node.target) != access.usable.end();
     std::optional<std::uint32_t> hip;
     if (usable) hip = counter++;
-    if (node.address) amd.push_back(AmdNode{node.target, hip, *node.address, node.integrated, usable});
+    if (node.address)
+      amd.push_back(AmdNode{node.target, hip, *node.address, node.integrated, usable});
   }
 
   // 6. One device per PCI display device.
@@ -708,7 +751,8 @@ Gpus detect(const System& system) {
     else
       dev.memory = nvml_memory;
     if (n) {
-      dev.nvidia = std::make_pair(static_cast<std::uint32_t>(n->major), static_cast<std::uint32_t>(n->minor));
+      dev.nvidia = std::make_pair(static_cast<std::uint32_t>(n->major),
+                                  static_cast<std::uint32_t>(n->minor));
       dev.ordinals.nvml = n->index;
     }
     if (a) {
@@ -719,14 +763,16 @@ Gpus detect(const System& system) {
     dev.pci_id = std::make_pair(d.vendor, d.device);
     std::optional<std::string> name;
     if (names)
-      if (auto entry = pci_ids_lookup(*names, d.vendor, d.device)) name = device_name_from_ids(dev.vendor, *entry);
+      if (auto entry = pci_ids_lookup(*names, d.vendor, d.device))
+        name = device_name_from_ids(dev.vendor, *entry);
     if (!name && n && n->name) name = n->name;
     dev.name = name ? *name : device_label(dev.vendor, d.vendor, d.device);
     report.devices.push_back(std::move(dev));
   }
 
   // 7. The processor.
-  if (auto cpuinfo = read_text(system.at("/proc/cpuinfo"), 8u << 20)) report.cpu = cpu_model_name(*cpuinfo);
+  if (auto cpuinfo = read_text(system.at("/proc/cpuinfo"), 8u << 20))
+    report.cpu = cpu_model_name(*cpuinfo);
 
   // 8, 9. Types this account can open; never Direct3D here.
   report.amd_gfx_targets = amd_access(system).usable;
@@ -749,8 +795,10 @@ std::vector<OpenClDevice> probe_opencl(const System& system) {
   }
   if (!lib || !lib->handle) return {};
   auto platform_ids = lib->symbol<ClInt (*)(ClUint, ClId*, ClUint*)>("clGetPlatformIDs");
-  auto device_ids = lib->symbol<ClInt (*)(ClId, std::uint64_t, ClUint, ClId*, ClUint*)>("clGetDeviceIDs");
-  auto device_info = lib->symbol<ClInt (*)(ClId, ClUint, std::size_t, void*, std::size_t*)>("clGetDeviceInfo");
+  auto device_ids =
+      lib->symbol<ClInt (*)(ClId, std::uint64_t, ClUint, ClId*, ClUint*)>("clGetDeviceIDs");
+  auto device_info =
+      lib->symbol<ClInt (*)(ClId, ClUint, std::size_t, void*, std::size_t*)>("clGetDeviceInfo");
   if (!platform_ids || !device_ids || !device_info) return {};
   ClUint platform_count = 0;
   if (platform_ids(0, nullptr, &platform_count) != 0) return {};
@@ -774,8 +822,10 @@ std::vector<OpenClDevice> probe_opencl(const System& system) {
     for (ClId dev : devices) {
       OpenClDevice d;
       std::uint32_t bus = 0, slot = 0;
-      if (device_info(dev, 0x4008, 4, &bus, nullptr) == 0 && device_info(dev, 0x4009, 4, &slot, nullptr) == 0)
-        d.pci = OpenClDevice::Pci{static_cast<std::uint8_t>(bus & 0xFF), static_cast<std::uint8_t>((slot >> 3) & 0xFF),
+      if (device_info(dev, 0x4008, 4, &bus, nullptr) == 0 &&
+          device_info(dev, 0x4009, 4, &slot, nullptr) == 0)
+        d.pci = OpenClDevice::Pci{static_cast<std::uint8_t>(bus & 0xFF),
+                                  static_cast<std::uint8_t>((slot >> 3) & 0xFF),
                                   static_cast<std::uint8_t>(slot & 7)};
       unsigned char topology[24] = {};
       if (device_info(dev, 0x4037, sizeof topology, topology, nullptr) == 0) {
@@ -841,7 +891,8 @@ bool replaces(const Device& c, const Device& b) {
 
 }  // namespace
 
-DevicePick pick_device(Backend backend, const std::vector<Requirement>& requires_, const Machine& machine) {
+DevicePick pick_device(Backend backend, const std::vector<Requirement>& requires_,
+                       const Machine& machine) {
   const auto& devices = machine.gpus.devices;
   std::optional<std::size_t> best;
   auto consider = [&](std::size_t i, auto&& better) {
@@ -866,7 +917,9 @@ DevicePick pick_device(Backend backend, const std::vector<Requirement>& requires
       for (std::size_t i = 0; i < devices.size(); ++i) {
         const auto& amd = devices[i].amd;
         if (!amd || !amd->usable) continue;
-        if (!targets.empty() && std::find(targets.begin(), targets.end(), amd->target) == targets.end()) continue;
+        if (!targets.empty() &&
+            std::find(targets.begin(), targets.end(), amd->target) == targets.end())
+          continue;
         consider(i, replaces);
       }
       break;
@@ -877,8 +930,10 @@ DevicePick pick_device(Backend backend, const std::vector<Requirement>& requires
       for (std::size_t i = 0; i < devices.size(); ++i) consider(i, replaces);
       break;
     case Backend::Eigen:
-    case Backend::Eigenavx2: return DevicePick{DevicePick::Cpu{machine.gpus.cpu}};
-    case Backend::Unknown: return DevicePick{DevicePick::NoDevice{}};
+    case Backend::Eigenavx2:
+      return DevicePick{DevicePick::Cpu{machine.gpus.cpu}};
+    case Backend::Unknown:
+      return DevicePick{DevicePick::NoDevice{}};
   }
   if (!best) return DevicePick{DevicePick::NoDevice{}};
   return DevicePick{DevicePick::Gpu{*best}};

@@ -60,12 +60,14 @@ Machine machine();
 // The processor supports AVX2 and the operating system saves its registers.
 bool cpu_has_avx2();
 
-DevicePick pick_device(Backend backend, const std::vector<Requirement>& requires_, const Machine& machine);
+DevicePick pick_device(Backend backend, const std::vector<Requirement>& requires_,
+                       const Machine& machine);
 DevicePick pick_device_for_asset(const EngineAsset& build, const Machine& machine);
 
 // Pieces of detection, pure.
 std::optional<PciAddress> parse_pci_address(std::string_view text);
-std::optional<std::string> pci_ids_lookup(std::string_view database, std::uint16_t vendor, std::uint16_t device);
+std::optional<std::string> pci_ids_lookup(std::string_view database, std::uint16_t vendor,
+                                          std::uint16_t device);
 std::string device_name_from_ids(GpuVendor vendor, std::string_view text);
 std::string device_label(GpuVendor vendor, std::uint16_t vendor_id, std::uint16_t device_id);
 std::optional<std::string> cpu_model_name(std::string_view cpuinfo);

@@ -55,7 +55,7 @@ struct Device {
   std::string name;
   GpuVendor vendor;
   std::optional<bool> integrated;
-  std::optional<std::uint64_t> memory;  // bytes of the card's own memory
+  std::optional<std::uint64_t> memory;                            // bytes of the card's own memory
   std::optional<std::pair<std::uint32_t, std::uint32_t>> nvidia;  // CUDA compute capability
   std::optional<AmdDevice> amd;
   Ordinals ordinals;

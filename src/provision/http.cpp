@@ -22,15 +22,18 @@ CurlHandle make_handle(const HttpClient& client, const std::string& address, cha
   curl_easy_setopt(h.get(), CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(h.get(), CURLOPT_MAXREDIRS, client.max_redirects);
   curl_easy_setopt(h.get(), CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h.get(), CURLOPT_CONNECTTIMEOUT, static_cast<long>(client.connect_timeout.count()));
+  curl_easy_setopt(h.get(), CURLOPT_CONNECTTIMEOUT,
+                   static_cast<long>(client.connect_timeout.count()));
   curl_easy_setopt(h.get(), CURLOPT_LOW_SPEED_LIMIT, client.low_speed_bytes);
-  curl_easy_setopt(h.get(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(client.low_speed_time.count()));
+  curl_easy_setopt(h.get(), CURLOPT_LOW_SPEED_TIME,
+                   static_cast<long>(client.low_speed_time.count()));
   if (client.ca_file) curl_easy_setopt(h.get(), CURLOPT_CAINFO, client.ca_file->c_str());
   return h;
 }
 
 std::string curl_text(CURLcode code, const char* errbuf) {
-  if (errbuf != nullptr && errbuf[0] != '\0') return fmt::format("{}: {}", curl_easy_strerror(code), errbuf);
+  if (errbuf != nullptr && errbuf[0] != '\0')
+    return fmt::format("{}: {}", curl_easy_strerror(code), errbuf);
   return curl_easy_strerror(code);
 }
 
@@ -38,33 +41,60 @@ std::string curl_text(CURLcode code, const char* errbuf) {
 
 std::string_view reason_phrase(long status) {
   switch (status) {
-    case 100: return "Continue";
-    case 200: return "OK";
-    case 201: return "Created";
-    case 202: return "Accepted";
-    case 204: return "No Content";
-    case 206: return "Partial Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 303: return "See Other";
-    case 304: return "Not Modified";
-    case 307: return "Temporary Redirect";
-    case 308: return "Permanent Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 408: return "Request Timeout";
-    case 410: return "Gone";
-    case 416: return "Range Not Satisfiable";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    default: return "<unknown status code>";
+    case 100:
+      return "Continue";
+    case 200:
+      return "OK";
+    case 201:
+      return "Created";
+    case 202:
+      return "Accepted";
+    case 204:
+      return "No Content";
+    case 206:
+      return "Partial Content";
+    case 301:
+      return "Moved Permanently";
+    case 302:
+      return "Found";
+    case 303:
+      return "See Other";
+    case 304:
+      return "Not Modified";
+    case 307:
+      return "Temporary Redirect";
+    case 308:
+      return "Permanent Redirect";
+    case 400:
+      return "Bad Request";
+    case 401:
+      return "Unauthorized";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 405:
+      return "Method Not Allowed";
+    case 408:
+      return "Request Timeout";
+    case 410:
+      return "Gone";
+    case 416:
+      return "Range Not Satisfiable";
+    case 429:
+      return "Too Many Requests";
+    case 500:
+      return "Internal Server Error";
+    case 501:
+      return "Not Implemented";
+    case 502:
+      return "Bad Gateway";
+    case 503:
+      return "Service Unavailable";
+    case 504:
+      return "Gateway Timeout";
+    default:
+      return "<unknown status code>";
   }
 }
 
@@ -90,7 +120,8 @@ std::size_t collect(char* data, std::size_t size, std::size_t n, void* user) {
 }
 }  // namespace
 
-std::expected<std::string, std::string> fetch_json(const HttpClient& client, std::string_view address) {
+std::expected<std::string, std::string> fetch_json(const HttpClient& client,
+                                                   std::string_view address) {
   char errbuf[CURL_ERROR_SIZE];
   std::string url(address);
   auto h = detail::make_handle(client, url, errbuf);
@@ -100,7 +131,8 @@ std::expected<std::string, std::string> fetch_json(const HttpClient& client, std
   curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &collect);
   curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &body);
   CURLcode rc = curl_easy_perform(h.get());
-  if (body.too_big) return std::unexpected(fmt::format("response for {} exceeds {} bytes", address, body.cap));
+  if (body.too_big)
+    return std::unexpected(fmt::format("response for {} exceeds {} bytes", address, body.cap));
   if (rc != CURLE_OK) return std::unexpected(detail::curl_text(rc, errbuf));
   long status = 0;
   curl_easy_getinfo(h.get(), CURLINFO_RESPONSE_CODE, &status);

@@ -29,6 +29,7 @@ std::string_view reason_phrase(long status);
 std::string status_text(long status, std::string_view address);
 
 // One GET of `address`; the body as bytes, or a failure text.
-std::expected<std::string, std::string> fetch_json(const HttpClient& client, std::string_view address);
+std::expected<std::string, std::string> fetch_json(const HttpClient& client,
+                                                   std::string_view address);
 
 }  // namespace tavro::provision

@@ -1,17 +1,18 @@
 #pragma once
 // provision/install_job.h: installing one engine build: its archive or program, its components,
 // the program's permission and its record, with whole attempts retried after network failures.
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
-#include <fmt/format.h>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/base/log.h"
+#include "base/log.h"
 #include "provision/catalogue.h"
 #include "provision/download.h"
 #include "provision/errors.h"
@@ -35,9 +36,10 @@ bool is_retryable(const InstallError& e);
 std::chrono::nanoseconds retry_pause(const RetryPolicy& policy, std::uint32_t retries);
 
 template <class T>
-std::expected<T, InstallError> with_retries(std::string_view label, const RetryPolicy& policy,
-                                            const std::function<std::expected<T, InstallError>()>& attempt,
-                                            const Sleeper& sleeper = sleep_for) {
+std::expected<T, InstallError> with_retries(
+    std::string_view label, const RetryPolicy& policy,
+    const std::function<std::expected<T, InstallError>()>& attempt,
+    const Sleeper& sleeper = sleep_for) {
   std::uint32_t retries = 0;
   while (true) {
     auto r = attempt();
@@ -45,8 +47,9 @@ std::expected<T, InstallError> with_retries(std::string_view label, const RetryP
     auto pause = retry_pause(policy, retries);
     ++retries;
     log::info("tavro_app::engine_setup::job",
-              fmt::format("{} download failed ({}); retry {} of {} in {}s", label, to_string(r.error()), retries,
-                          policy.max_retries, std::chrono::duration_cast<std::chrono::seconds>(pause).count()));
+              fmt::format("{} download failed ({}); retry {} of {} in {}s", label,
+                          to_string(r.error()), retries, policy.max_retries,
+                          std::chrono::duration_cast<std::chrono::seconds>(pause).count()));
     sleeper(pause);
   }
 }
@@ -64,13 +67,13 @@ namespace tavro::provision::install {
 std::expected<void, IoError> make_executable(const std::filesystem::path& path);
 
 // One attempt. `progress` receives the job-wide records of every download of the attempt.
-std::expected<InstalledEngine, InstallError> install_engine(const ManifestSource& source, const EngineAsset& build,
+std::expected<InstalledEngine, InstallError> install_engine(const ManifestSource& source,
+                                                            const EngineAsset& build,
                                                             const download::ProgressSink& progress);
 
 // Attempts retried by `policy`, labelled "engine".
-std::expected<InstalledEngine, InstallError> install_engine_task(const ManifestSource& source, const EngineAsset& build,
-                                                                 const download::ProgressSink& progress,
-                                                                 const job::RetryPolicy& policy,
-                                                                 const job::Sleeper& sleeper = job::sleep_for);
+std::expected<InstalledEngine, InstallError> install_engine_task(
+    const ManifestSource& source, const EngineAsset& build, const download::ProgressSink& progress,
+    const job::RetryPolicy& policy, const job::Sleeper& sleeper = job::sleep_for);
 
 }  // namespace tavro::provision::install

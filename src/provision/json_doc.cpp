@@ -1,8 +1,10 @@
 #include "provision/json_doc.h"
-#include "app/base/utf8.h"
+
+#include <fmt/format.h>
 
 #include <charconv>
-#include <fmt/format.h>
+
+#include "base/utf8.h"
 
 namespace tavro::provision::json {
 namespace {
@@ -16,7 +18,8 @@ class Parser {
     Value v;
     if (!value(v, 0)) return std::unexpected(error_);
     skip_ws();
-    if (pos_ != s_.size()) return std::unexpected(fmt::format("trailing characters at byte {}", pos_));
+    if (pos_ != s_.size())
+      return std::unexpected(fmt::format("trailing characters at byte {}", pos_));
     return v;
   }
 
@@ -46,12 +49,24 @@ class Parser {
     if (pos_ >= s_.size()) return fail("unexpected end of input");
     char c = s_[pos_];
     switch (c) {
-      case 'n': out.kind = Value::Kind::Null; return literal("null");
-      case 't': out.kind = Value::Kind::Bool; out.boolean = true; return literal("true");
-      case 'f': out.kind = Value::Kind::Bool; out.boolean = false; return literal("false");
-      case '"': out.kind = Value::Kind::String; return string(out.text);
-      case '[': return array(out, depth);
-      case '{': return object(out, depth);
+      case 'n':
+        out.kind = Value::Kind::Null;
+        return literal("null");
+      case 't':
+        out.kind = Value::Kind::Bool;
+        out.boolean = true;
+        return literal("true");
+      case 'f':
+        out.kind = Value::Kind::Bool;
+        out.boolean = false;
+        return literal("false");
+      case '"':
+        out.kind = Value::Kind::String;
+        return string(out.text);
+      case '[':
+        return array(out, depth);
+      case '{':
+        return object(out, depth);
       default:
         if (c == '-' || (c >= '0' && c <= '9')) return number(out);
         return fail("unexpected character");
@@ -96,10 +111,14 @@ class Parser {
     for (int i = 0; i < 4; ++i) {
       char h = s_[pos_++];
       cp <<= 4;
-      if (h >= '0' && h <= '9') cp |= static_cast<std::uint32_t>(h - '0');
-      else if (h >= 'a' && h <= 'f') cp |= static_cast<std::uint32_t>(h - 'a' + 10);
-      else if (h >= 'A' && h <= 'F') cp |= static_cast<std::uint32_t>(h - 'A' + 10);
-      else return fail("invalid escape");
+      if (h >= '0' && h <= '9')
+        cp |= static_cast<std::uint32_t>(h - '0');
+      else if (h >= 'a' && h <= 'f')
+        cp |= static_cast<std::uint32_t>(h - 'a' + 10);
+      else if (h >= 'A' && h <= 'F')
+        cp |= static_cast<std::uint32_t>(h - 'A' + 10);
+      else
+        return fail("invalid escape");
     }
     return true;
   }
@@ -116,7 +135,8 @@ class Parser {
       if ((c & 0xC0) != 0x80) return fail("invalid UTF-8");
       cp = (cp << 6) | (c & 0x3F);
     }
-    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
       return fail("invalid UTF-8");
     out.append(s_.substr(pos_, static_cast<std::size_t>(n) + 1));
     pos_ += static_cast<std::size_t>(n) + 1;
@@ -146,14 +166,30 @@ class Parser {
       if (pos_ >= s_.size()) return fail("unterminated string");
       char e = s_[pos_++];
       switch (e) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '/':
+          out += '/';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
         case 'u': {
           std::uint32_t cp = 0;
           if (!hex4(cp)) return false;
@@ -170,7 +206,8 @@ class Parser {
           put_utf8(out, cp);
           break;
         }
-        default: return fail("invalid escape");
+        default:
+          return fail("invalid escape");
       }
     }
   }
@@ -189,8 +226,14 @@ class Parser {
       if (!value(out.items.back(), depth + 1)) return false;
       skip_ws();
       if (pos_ >= s_.size()) return fail("unexpected end of input");
-      if (s_[pos_] == ',') { ++pos_; continue; }
-      if (s_[pos_] == ']') { ++pos_; return true; }
+      if (s_[pos_] == ',') {
+        ++pos_;
+        continue;
+      }
+      if (s_[pos_] == ']') {
+        ++pos_;
+        return true;
+      }
       return fail("expected `,` or `]`");
     }
   }
@@ -216,8 +259,14 @@ class Parser {
       out.members.push_back(std::move(m));
       skip_ws();
       if (pos_ >= s_.size()) return fail("unexpected end of input");
-      if (s_[pos_] == ',') { ++pos_; continue; }
-      if (s_[pos_] == '}') { ++pos_; return true; }
+      if (s_[pos_] == ',') {
+        ++pos_;
+        continue;
+      }
+      if (s_[pos_] == '}') {
+        ++pos_;
+        return true;
+      }
       return fail("expected `,` or `}`");
     }
   }
@@ -235,12 +284,18 @@ std::expected<Value, std::string> parse(std::string_view bytes, int max_depth) {
 
 std::string_view kind_name(Value::Kind kind) {
   switch (kind) {
-    case Value::Kind::Null: return "null";
-    case Value::Kind::Bool: return "boolean";
-    case Value::Kind::Number: return "number";
-    case Value::Kind::String: return "string";
-    case Value::Kind::Array: return "sequence";
-    case Value::Kind::Object: return "map";
+    case Value::Kind::Null:
+      return "null";
+    case Value::Kind::Bool:
+      return "boolean";
+    case Value::Kind::Number:
+      return "number";
+    case Value::Kind::String:
+      return "string";
+    case Value::Kind::Array:
+      return "sequence";
+    case Value::Kind::Object:
+      return "map";
   }
   return "value";
 }
@@ -296,16 +351,32 @@ void append_quoted(std::string& out, std::string_view text) {
   out += '"';
   for (char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
       default:
-        if (static_cast<unsigned char>(c) < 0x20) out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
-        else out += c;
+        if (static_cast<unsigned char>(c) < 0x20)
+          out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+        else
+          out += c;
     }
   }
   out += '"';

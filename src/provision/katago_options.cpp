@@ -1,9 +1,10 @@
 #include "provision/katago_options.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace tavro::provision::katago_options {
 namespace {
@@ -16,7 +17,9 @@ const std::vector<KatagoOption>& table() {
   static const std::vector<KatagoOption> all = {
       {"numAnalysisThreads", Integer{1, 16384}, "1", OptionRoute::Launch, S(0)},
       {"numSearchThreadsPerAnalysisThread", Integer{1, 4096}, "32", OptionRoute::Launch, S(0)},
-      {"numSearchThreads", Integer{1, 4096}, "32 in continuous analysis, else numSearchThreadsPerAnalysisThread", OptionRoute::Query, S(0)},
+      {"numSearchThreads", Integer{1, 4096},
+       "32 in continuous analysis, else numSearchThreadsPerAnalysisThread", OptionRoute::Query,
+       S(0)},
       {"analysisPVLen", Integer{1, 100}, "15", OptionRoute::Launch, S(0)},
       {"warnUnusedFields", Bool{}, "true", OptionRoute::Launch, S(0)},
       {"assumeMultipleStartingBlackMovesAreHandicap", Bool{}, "true", OptionRoute::Launch, S(0)},
@@ -55,10 +58,12 @@ const std::vector<KatagoOption>& table() {
       {"subtreeValueBiasFreeProp", Float{0, 1}, "0.8", OptionRoute::Query, S(3)},
       {"subtreeValueBiasWeightExponent", Float{0, 1}, "0.85", OptionRoute::Query, S(3)},
       {"rootNoiseEnabled", Bool{}, "false", OptionRoute::Query, S(4)},
-      {"rootDirichletNoiseTotalConcentration", Float{0.001, 10000}, "10.83", OptionRoute::Query, S(4)},
+      {"rootDirichletNoiseTotalConcentration", Float{0.001, 10000}, "10.83", OptionRoute::Query,
+       S(4)},
       {"rootDirichletNoiseWeight", Float{0, 1}, "0.25", OptionRoute::Query, S(4)},
       {"rootPolicyTemperature", Float{0.01, 100}, "1.0", OptionRoute::Query, S(4)},
-      {"rootPolicyTemperatureEarly", Float{0.01, 100}, "the root policy temperature", OptionRoute::Query, S(4)},
+      {"rootPolicyTemperatureEarly", Float{0.01, 100}, "the root policy temperature",
+       OptionRoute::Query, S(4)},
       {"rootFpuReductionMax", Float{0, 2}, "0.1", OptionRoute::Query, S(4)},
       {"rootFpuLossProp", Float{0, 1}, "the unvisited-move loss share", OptionRoute::Query, S(4)},
       {"rootDesiredPerChildVisitsCoeff", Float{0, 100}, "0.0", OptionRoute::Query, S(4)},
@@ -77,15 +82,18 @@ const std::vector<KatagoOption>& table() {
       {"noResultUtilityForWhite", Float{-1, 1}, "0.0", OptionRoute::Query, S(6)},
       {"drawEquivalentWinsForWhite", Float{0, 1}, "0.5", OptionRoute::Query, S(6)},
       {"playoutDoublingAdvantage", Float{-3, 3}, "0.0", OptionRoute::Query, S(6)},
-      {"playoutDoublingAdvantagePla", Choice{{"BLACK", "WHITE"}}, "the side to move", OptionRoute::Query, S(6)},
+      {"playoutDoublingAdvantagePla", Choice{{"BLACK", "WHITE"}}, "the side to move",
+       OptionRoute::Query, S(6)},
       {"conservativePass", Bool{}, "true", OptionRoute::Query, S(7)},
       {"fillDameBeforePass", Bool{}, "false", OptionRoute::Query, S(7)},
       {"enablePassingHacks", Bool{}, "true", OptionRoute::Query, S(7)},
       {"enableMorePassingHacks", Bool{}, "true", OptionRoute::Query, S(7)},
       {"rootEndingBonusPoints", Float{-1, 1}, "0.5", OptionRoute::Query, S(7)},
       {"rootPruneUselessMoves", Bool{}, "true", OptionRoute::Query, S(7)},
-      {"alwaysComputePassAliveUnderSuicideRules", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Query, S(7)},
-      {"excludeTerritoryAdjacentToAtari", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Query, S(7)},
+      {"alwaysComputePassAliveUnderSuicideRules", Choice{{"auto", "true", "false"}}, "auto",
+       OptionRoute::Query, S(7)},
+      {"excludeTerritoryAdjacentToAtari", Choice{{"auto", "true", "false"}}, "auto",
+       OptionRoute::Query, S(7)},
       {"rootNumSymmetriesToSample", Integer{1, 8}, "1", OptionRoute::Query, S(8)},
       {"rootSymmetryPruning", Bool{}, "true", OptionRoute::Query, S(8)},
       {"nnRandomize", Bool{}, "true", OptionRoute::Launch, S(8)},
@@ -97,7 +105,8 @@ const std::vector<KatagoOption>& table() {
       {"nodeTableShardsPowerOfTwo", Integer{8, 24}, "16", OptionRoute::Launch, S(9)},
       {"useEvalCache", Bool{}, "false", OptionRoute::Launch, S(9)},
       {"evalCacheMinVisits", Integer{1, P50}, "100", OptionRoute::Launch, S(9)},
-      {"nnCacheSizePowerOfTwo", Integer{-1, 48}, "sized to the memory allowed on the Engine tab", OptionRoute::Launch, S(10)},
+      {"nnCacheSizePowerOfTwo", Integer{-1, 48}, "sized to the memory allowed on the Engine tab",
+       OptionRoute::Launch, S(10)},
       {"nnMutexPoolSizePowerOfTwo", Integer{-1, 24}, "16", OptionRoute::Launch, S(10)},
       {"maxBoardSizeForNNBuffer", Integer{2, 19}, "19", OptionRoute::Launch, S(10)},
       {"maxBoardXSizeForNNBuffer", Integer{2, 19}, "19", OptionRoute::Launch, S(10)},
@@ -113,7 +122,8 @@ const std::vector<KatagoOption>& table() {
       {"cudaUseNHWC", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(12)},
       {"cudaUse1x1Matmul", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(12)},
       {"cudaDisableGraphSDPA", Bool{}, "false", OptionRoute::Launch, S(12)},
-      {"cudaUseMmaAttention", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(12)},
+      {"cudaUseMmaAttention", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch,
+       S(12)},
       {"cudaShareModelWeights", Bool{}, "false", OptionRoute::Launch, S(12)},
       {"cudaFuseResidualNorm", Bool{}, "true", OptionRoute::Launch, S(12)},
       {"cudaCombineQKV", Bool{}, "true", OptionRoute::Launch, S(12)},
@@ -138,10 +148,13 @@ const std::vector<KatagoOption>& table() {
       {"rocmFuseResidualNorm", Bool{}, "true", OptionRoute::Launch, S(16)},
       {"onnxDeviceToUse", Integer{0, 1023}, "device 0", OptionRoute::Launch, S(17)},
       {"onnxUseFP16", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(17)},
-      {"onnxProvider", Choice{{"openvino", "directml", "cuda", "tensorrt", "migraphx", "cpu", "coreml"}}, "unset", OptionRoute::Launch, S(17)},
+      {"onnxProvider",
+       Choice{{"openvino", "directml", "cuda", "tensorrt", "migraphx", "cpu", "coreml"}}, "unset",
+       OptionRoute::Launch, S(17)},
       {"onnxOpenVINODeviceType", Text{}, "GPU", OptionRoute::Launch, S(17)},
       {"onnxOpenVINOCacheDir", Text{}, "unset", OptionRoute::Launch, S(17)},
-      {"onnxOpenVINOPrecision", Choice{{"FP16", "FP32", "ACCURACY"}}, "the provider's", OptionRoute::Launch, S(17)},
+      {"onnxOpenVINOPrecision", Choice{{"FP16", "FP32", "ACCURACY"}}, "the provider's",
+       OptionRoute::Launch, S(17)},
       {"onnxOpenVINONumStreams", Text{}, "the provider's", OptionRoute::Launch, S(17)},
       {"onnxPadBatch", Choice{{"auto", "true", "false"}}, "auto", OptionRoute::Launch, S(17)},
       {"onnxSkipScale8", Bool{}, "false", OptionRoute::Launch, S(17)},
@@ -182,10 +195,12 @@ bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
 
 bool is_white(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 
-// The code point that starts at `at` and its length; a byte that starts no valid sequence stands alone.
+// The code point that starts at `at` and its length; a byte that starts no valid sequence stands
+// alone.
 std::pair<char32_t, std::size_t> decode(std::string_view s, std::size_t at) {
   auto b = static_cast<unsigned char>(s[at]);
   if (b < 0x80) return {b, 1};
@@ -206,7 +221,8 @@ std::optional<std::int64_t> parse_whole(std::string_view s) {
     negative = s.front() == '-';
     s.remove_prefix(1);
   }
-  if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
   std::string digits = negative ? "-" + std::string(s) : std::string(s);
   std::int64_t v = 0;
   auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
@@ -237,13 +253,13 @@ std::optional<double> parse_number(std::string_view s) {
 
 std::string_view section_message_id(KatagoSection section) {
   static constexpr std::string_view ids[SECTION_COUNT] = {
-      "katago-section-analysis",   "katago-section-limits",    "katago-section-threads",
-      "katago-section-exploration", "katago-section-root",     "katago-section-ranking",
-      "katago-section-utility",    "katago-section-passing",   "katago-section-symmetry",
-      "katago-section-tree",       "katago-section-neural-net", "katago-section-gpu",
-      "katago-section-cuda",       "katago-section-tensor-rt", "katago-section-open-cl",
-      "katago-section-metal",      "katago-section-rocm",      "katago-section-onnx",
-      "katago-section-eigen",      "katago-section-human-sl",  "katago-section-logging",
+      "katago-section-analysis",    "katago-section-limits",     "katago-section-threads",
+      "katago-section-exploration", "katago-section-root",       "katago-section-ranking",
+      "katago-section-utility",     "katago-section-passing",    "katago-section-symmetry",
+      "katago-section-tree",        "katago-section-neural-net", "katago-section-gpu",
+      "katago-section-cuda",        "katago-section-tensor-rt",  "katago-section-open-cl",
+      "katago-section-metal",       "katago-section-rocm",       "katago-section-onnx",
+      "katago-section-eigen",       "katago-section-human-sl",   "katago-section-logging",
       "katago-section-misc",
   };
   auto i = static_cast<std::size_t>(section);
@@ -267,7 +283,8 @@ std::string_view trim(std::string_view text) {
   while (!text.empty()) {
     // The start of the last code point: back over continuation bytes, at most three.
     std::size_t at = text.size() - 1;
-    for (int k = 0; k < 3 && at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++k) --at;
+    for (int k = 0; k < 3 && at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++k)
+      --at;
     auto [c, n] = decode(text, at);
     if (at + n != text.size() || !is_white(c)) break;
     text.remove_suffix(n);
@@ -288,7 +305,8 @@ std::expected<void, MustBe> check_value(const KatagoOption& option, std::string_
     std::expected<void, MustBe> operator()(const Float& k) const {
       auto n = parse_number(v);
       if (!n) return std::unexpected(MustBe{Number{}});
-      if (!std::isfinite(*n) || *n < k.min || *n > k.max) return std::unexpected(MustBe{Between{k}});
+      if (!std::isfinite(*n) || *n < k.min || *n > k.max)
+        return std::unexpected(MustBe{Between{k}});
       return {};
     }
     std::expected<void, MustBe> operator()(const Bool&) const {
@@ -328,7 +346,8 @@ bool is_default(const KatagoOption& option, std::string_view text) {
 std::string starting_value(const KatagoOption& option) {
   if (std::holds_alternative<Text>(option.kind)) return {};
   if (check_value(option, option.default_text)) return std::string(option.default_text);
-  if (const auto* k = std::get_if<Float>(&option.kind)) return number_text(std::clamp(0.0, k->min, k->max));
+  if (const auto* k = std::get_if<Float>(&option.kind))
+    return number_text(std::clamp(0.0, k->min, k->max));
   if (const auto* k = std::get_if<Integer>(&option.kind))
     return std::to_string(std::clamp<std::int64_t>(0, k->min, k->max));
   if (const auto* k = std::get_if<Choice>(&option.kind)) return std::string(k->choices.front());

@@ -41,8 +41,28 @@ enum class OptionRoute : std::uint8_t { Launch = 0, Query = 1 };
 
 // The sections of the Advanced KataGo configuration tab, in the tab's order.
 enum class KatagoSection : std::uint8_t {
-  Analysis, Limits, Threads, Exploration, Root, Ranking, Utility, Passing, Symmetry, Tree, NeuralNet, Gpu,
-  Cuda, TensorRt, OpenCl, Metal, Rocm, Onnx, Eigen, HumanSl, Logging, Misc,
+  Analysis,
+  Limits,
+  Threads,
+  Exploration,
+  Root,
+  Ranking,
+  Utility,
+  Passing,
+  Symmetry,
+  Tree,
+  NeuralNet,
+  Gpu,
+  Cuda,
+  TensorRt,
+  OpenCl,
+  Metal,
+  Rocm,
+  Onnx,
+  Eigen,
+  HumanSl,
+  Logging,
+  Misc,
 };
 inline constexpr std::size_t SECTION_COUNT = 22;
 // The heading's message id, "katago-section-analysis" … "katago-section-misc".
@@ -51,7 +71,8 @@ std::string_view section_message_id(KatagoSection section);
 struct KatagoOption {
   std::string_view key;  // case-sensitive, unique in the catalogue
   OptionKind kind;
-  // KataGo's value while the user sets none ("0.45", "auto"), or words where none applies ("no limit").
+  // KataGo's value while the user sets none ("0.45", "auto"), or words where none applies ("no
+  // limit").
   std::string_view default_text;
   OptionRoute route = OptionRoute::Launch;
   KatagoSection section = KatagoSection::Analysis;
@@ -92,7 +113,8 @@ std::expected<void, MustBe> check_value(const KatagoOption& option, std::string_
 bool is_default(const KatagoOption& option, std::string_view text);
 // The value an option is given when the user sets it without typing anything.
 std::string starting_value(const KatagoOption& option);
-// The stored form of a Float value: three decimals, trailing zeros and point removed ("0.45", "10").
+// The stored form of a Float value: three decimals, trailing zeros and point removed ("0.45",
+// "10").
 std::string number_text(double value);
 // A text without the white space (Unicode's) at both ends.
 std::string_view trim(std::string_view text);

@@ -1,7 +1,6 @@
 #include "provision/launch.h"
 
-#include "provision/katago_options.h"
-
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,36 +8,45 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <fstream>
 #include <iterator>
 
-#include "app/base/atomic_write.h"
-#include "app/base/overloaded.h"
+#include "base/atomic_write.h"
+#include "base/overloaded.h"
 #include "provision/choose.h"
 #include "provision/gpu.h"
+#include "provision/katago_options.h"
 
 namespace tavro::provision {
 
 namespace fs = std::filesystem;
 
 std::string to_string(const LaunchError& e) {
-  return std::visit(overloaded{
-                        [](const LaunchError::NoEngine&) { return std::string("no KataGo binary found"); },
-                        [](const LaunchError::NoModel&) { return std::string("no model found"); },
-                        [](const LaunchError::Io& io) { return "io: " + io.error.message(); },
-                    },
-                    e.v);
+  return std::visit(
+      overloaded{
+          [](const LaunchError::NoEngine&) { return std::string("no KataGo binary found"); },
+          [](const LaunchError::NoModel&) { return std::string("no model found"); },
+          [](const LaunchError::Io& io) { return "io: " + io.error.message(); },
+      },
+      e.v);
 }
 
 namespace install {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> PROGRAM_KEYS = {
-    "logDir",      "logFile",       "maxTime",       "numBots",           "maxVisits",
-    "homeDataDir", "logDirDated",   "logToStdout",   "wideRootNoise",     "debugSkipNeuralNet",
-    "reportAnalysisWinratesAs",     "numSearchThreads"};
+constexpr std::array<std::string_view, 12> PROGRAM_KEYS = {"logDir",
+                                                           "logFile",
+                                                           "maxTime",
+                                                           "numBots",
+                                                           "maxVisits",
+                                                           "homeDataDir",
+                                                           "logDirDated",
+                                                           "logToStdout",
+                                                           "wideRootNoise",
+                                                           "debugSkipNeuralNet",
+                                                           "reportAnalysisWinratesAs",
+                                                           "numSearchThreads"};
 
 std::optional<std::string> read_small_file(const fs::path& p) {
   std::error_code ec;
@@ -57,41 +65,55 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
 }
 
 // Every entry checked, and a key given twice written once: the later value (the user's) wins.
-LaunchSpec add_overrides(LaunchSpec spec, const std::vector<std::pair<std::string, std::string>>& pairs,
+LaunchSpec add_overrides(LaunchSpec spec,
+                         const std::vector<std::pair<std::string, std::string>>& pairs,
                          const engine::OverrideEntry& entry) {
   std::vector<std::pair<std::string, std::string>> kept;  // key, entry
   for (const auto& [key, value] : pairs) {
     auto e = entry ? entry(key, value) : option_entry(key, value);
     if (!e) continue;
-    kept.erase(std::remove_if(kept.begin(), kept.end(), [&](const auto& k) { return k.first == key; }), kept.end());
+    kept.erase(
+        std::remove_if(kept.begin(), kept.end(), [&](const auto& k) { return k.first == key; }),
+        kept.end());
     kept.emplace_back(key, std::move(*e));
   }
   std::vector<std::pair<std::string, std::string>> checked;
   for (auto& [key, e] : kept) checked.emplace_back(key, std::move(e));
   // The entries are final already; the engine layer only places them.
   return engine::launch_spec_with_overrides(
-      std::move(spec), checked, [&](std::string_view key, std::string_view) -> std::optional<std::string> {
+      std::move(spec), checked,
+      [&](std::string_view key, std::string_view) -> std::optional<std::string> {
         for (const auto& [k, e] : checked)
           if (k == key) return e;
         return std::nullopt;
       });
 }
 
-std::optional<std::uint64_t> device_number(Backend backend, const Device& device, const LaunchEnvironment& env,
-                                           const char*& key) {
+std::optional<std::uint64_t> device_number(Backend backend, const Device& device,
+                                           const LaunchEnvironment& env, const char*& key) {
   auto widen = [](std::optional<std::uint32_t> n) -> std::optional<std::uint64_t> {
     if (!n) return std::nullopt;
     return *n;
   };
   switch (backend) {
-    case Backend::Cuda: key = "cudaDeviceToUse"; return widen(device.ordinals.nvml);
-    case Backend::Tensorrt: key = "trtDeviceToUse"; return widen(device.ordinals.nvml);
-    case Backend::Rocm: key = "rocmDeviceToUse"; return widen(device.ordinals.hip);
-    case Backend::Directml: key = "onnxDeviceToUse"; return widen(device.ordinals.dxgi);
+    case Backend::Cuda:
+      key = "cudaDeviceToUse";
+      return widen(device.ordinals.nvml);
+    case Backend::Tensorrt:
+      key = "trtDeviceToUse";
+      return widen(device.ordinals.nvml);
+    case Backend::Rocm:
+      key = "rocmDeviceToUse";
+      return widen(device.ordinals.hip);
+    case Backend::Directml:
+      key = "onnxDeviceToUse";
+      return widen(device.ordinals.dxgi);
     case Backend::Opencl:
       key = "openclDeviceToUse";
       return widen(opencl_device_number(device, env.opencl ? env.opencl() : gpu::probe_opencl()));
-    default: key = nullptr; return std::nullopt;
+    default:
+      key = nullptr;
+      return std::nullopt;
   }
 }
 
@@ -107,11 +129,13 @@ LaunchEnvironment LaunchEnvironment::current() {
 }
 
 std::optional<std::string> option_entry(std::string_view key, std::string_view value) {
-  if (std::find(PROGRAM_KEYS.begin(), PROGRAM_KEYS.end(), key) != PROGRAM_KEYS.end()) return std::nullopt;
+  if (std::find(PROGRAM_KEYS.begin(), PROGRAM_KEYS.end(), key) != PROGRAM_KEYS.end())
+    return std::nullopt;
   auto entry = engine::basic_override_entry(key, value);
   if (!entry) return entry;
   // A catalogue option must also hold a value of its kind and range.
-  if (auto option = katago_options::find(key); option && !katago_options::check_value(*option, value))
+  if (auto option = katago_options::find(key);
+      option && !katago_options::check_value(*option, value))
     return std::nullopt;
   return entry;
 }
@@ -126,7 +150,8 @@ std::uint32_t nn_cache_power_of_two(std::uint64_t bytes) {
   return std::clamp<std::uint32_t>(p, 10, 40);
 }
 
-std::string render_analysis_cfg(std::uint64_t max_visits, std::uint32_t power, std::string_view log_folder) {
+std::string render_analysis_cfg(std::uint64_t max_visits, std::uint32_t power,
+                                std::string_view log_folder) {
   std::string text =
       "# KataGo analysis engine config rendered by tavro. Do not edit; tavro overwrites it.\n"
       "logDir = {{logDir}}\n"
@@ -175,7 +200,8 @@ std::string normalize_device_name(std::string_view name) {
   return out;
 }
 
-std::optional<std::uint32_t> opencl_device_number(const Device& device, const std::vector<OpenClDevice>& opencl) {
+std::optional<std::uint32_t> opencl_device_number(const Device& device,
+                                                  const std::vector<OpenClDevice>& opencl) {
   if (const auto& a = device.ordinals.pci_address) {
     for (std::size_t i = 0; i < opencl.size(); ++i)
       if (opencl[i].pci && opencl[i].pci->bus == a->bus && opencl[i].pci->device == a->device &&
@@ -197,7 +223,8 @@ LaunchExtras device_keys(const fs::path& program, const LaunchEnvironment& envir
   if (!record || record->executable != program) return extras;
   for (const auto& [k, v] : record->config) extras.config.emplace_back(k, v);
   const std::string engine_dir = program.parent_path().string();
-  for (const auto& [k, v] : record->env) extras.env.emplace_back(k, replace_all(v, "{engine_dir}", engine_dir));
+  for (const auto& [k, v] : record->env)
+    extras.env.emplace_back(k, replace_all(v, "{engine_dir}", engine_dir));
 
   Machine machine = environment.machine ? environment.machine() : gpu::machine();
   if (machine.gpus.devices.size() < 2) return extras;
@@ -205,7 +232,8 @@ LaunchExtras device_keys(const fs::path& program, const LaunchEnvironment& envir
   auto* gpu_pick = std::get_if<DevicePick::Gpu>(&pick.v);
   if (!gpu_pick) return extras;
   const char* key = nullptr;
-  auto number = device_number(record->backend, machine.gpus.devices[gpu_pick->index], environment, key);
+  auto number =
+      device_number(record->backend, machine.gpus.devices[gpu_pick->index], environment, key);
   if (!key || !number) return extras;
   extras.config.emplace_back(key, std::to_string(*number));
   if (std::string_view(key) == "cudaDeviceToUse" || std::string_view(key) == "trtDeviceToUse")
@@ -228,7 +256,8 @@ std::optional<fs::path> find_on_path(std::string_view search_path) {
   for (const auto& folder : folders) {
     fs::path candidate = folder / "katago";
     std::error_code ec;
-    if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0)
+      return candidate;
   }
   return std::nullopt;
 }
@@ -245,16 +274,18 @@ namespace {
 
 std::expected<void, LaunchError> prepare_dirs(const DataDirs& dirs) {
   if (!data_folder_usable_by_engine(dirs.root))
-    return std::unexpected(LaunchError{LaunchError::Io{io_error(fmt::format(
-        "the data folder {} holds a character the engine cannot take (',', '=', '#' or a line break)",
-        debug_quoted(dirs.root.string())))}});
+    return std::unexpected(LaunchError{
+        LaunchError::Io{io_error(fmt::format("the data folder {} holds a character the engine "
+                                             "cannot take (',', '=', '#' or a line break)",
+                                             debug_quoted(dirs.root.string())))}});
   if (auto r = dirs.resolve(); !r) return std::unexpected(LaunchError{LaunchError::Io{r.error()}});
   return {};
 }
 
 }  // namespace
 
-std::expected<LaunchSpec, LaunchError> launch_spec(const EngineLaunchConfig& config, const DataDirs& dirs,
+std::expected<LaunchSpec, LaunchError> launch_spec(const EngineLaunchConfig& config,
+                                                   const DataDirs& dirs,
                                                    const LaunchEnvironment& environment) {
   if (auto r = prepare_dirs(dirs); !r) return std::unexpected(r.error());
   auto program = find_engine_program(config, dirs, environment);
@@ -267,13 +298,14 @@ std::expected<LaunchSpec, LaunchError> launch_spec(const EngineLaunchConfig& con
 
   LaunchSpec spec;
   spec.program = *program;
-  spec.args = {"analysis",
-               "-model",
-               model->string(),
-               "-config",
-               cfg->string(),
-               "-override-config",
-               fmt::format("homeDataDir={},logDir={}", dirs.katago_home().string(), dirs.logs().string())};
+  spec.args = {
+      "analysis",
+      "-model",
+      model->string(),
+      "-config",
+      cfg->string(),
+      "-override-config",
+      fmt::format("homeDataDir={},logDir={}", dirs.katago_home().string(), dirs.logs().string())};
   std::vector<std::pair<std::string, std::string>> pairs = extras.config;
   pairs.insert(pairs.end(), config.overrides.begin(), config.overrides.end());
   spec = add_overrides(std::move(spec), pairs, environment.entry);
@@ -281,9 +313,9 @@ std::expected<LaunchSpec, LaunchError> launch_spec(const EngineLaunchConfig& con
   return spec;
 }
 
-std::expected<LaunchSpec, LaunchError> contribute_launch_spec(const EngineLaunchConfig& config, const DataDirs& dirs,
-                                                              const fs::path& config_file,
-                                                              const LaunchEnvironment& environment) {
+std::expected<LaunchSpec, LaunchError> contribute_launch_spec(
+    const EngineLaunchConfig& config, const DataDirs& dirs, const fs::path& config_file,
+    const LaunchEnvironment& environment) {
   if (auto r = prepare_dirs(dirs); !r) return std::unexpected(r.error());
   auto program = find_engine_program(config, dirs, environment);
   if (!program) return std::unexpected(LaunchError{LaunchError::NoEngine{}});
@@ -293,7 +325,8 @@ std::expected<LaunchSpec, LaunchError> contribute_launch_spec(const EngineLaunch
   LaunchExtras extras = device_keys(*program, environment);
   LaunchSpec spec;
   spec.program = *program;
-  spec.args = {"contribute", "-config", config_file.string(), "-base-dir", dirs.contribute().string()};
+  spec.args = {"contribute", "-config", config_file.string(), "-base-dir",
+               dirs.contribute().string()};
   if (have_certificates) {
     spec.args.emplace_back("-cacerts");
     spec.args.push_back(certificates.string());
@@ -306,15 +339,16 @@ std::expected<LaunchSpec, LaunchError> contribute_launch_spec(const EngineLaunch
 std::uint64_t prune_older_than(const fs::path& folder, std::chrono::system_clock::time_point now,
                                std::chrono::seconds limit) {
   std::uint64_t deleted = 0;
-  struct stat self{};
-  if (::lstat(folder.c_str(), &self) != 0 || !S_ISDIR(self.st_mode)) return 0;  // a link to a folder is not entered
+  struct stat self {};
+  if (::lstat(folder.c_str(), &self) != 0 || !S_ISDIR(self.st_mode))
+    return 0;  // a link to a folder is not entered
   std::error_code ec;
   fs::directory_iterator it(folder, ec), end;
   if (ec) return 0;
   for (; it != end; it.increment(ec)) {
     if (ec) break;
     const fs::path& p = it->path();
-    struct stat st{};
+    struct stat st {};
     if (::lstat(p.c_str(), &st) != 0) continue;
     // A link is never followed: only the link itself can go, by its own age.
     if (S_ISDIR(st.st_mode)) {
@@ -322,8 +356,9 @@ std::uint64_t prune_older_than(const fs::path& folder, std::chrono::system_clock
       continue;
     }
     auto mtime = std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::seconds(st.st_mtim.tv_sec) +
-                                                                         std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_mtim.tv_sec) +
+            std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
     if (mtime < now && now - mtime > limit) {
       std::error_code rm;
       if (fs::remove(p, rm)) ++deleted;
@@ -332,8 +367,8 @@ std::uint64_t prune_older_than(const fs::path& folder, std::chrono::system_clock
   return deleted;
 }
 
-std::expected<std::uint64_t, IoError> prune_contribute_output(const fs::path& folder,
-                                                              std::chrono::system_clock::time_point now) {
+std::expected<std::uint64_t, IoError> prune_contribute_output(
+    const fs::path& folder, std::chrono::system_clock::time_point now) {
   std::error_code ec;
   fs::directory_iterator it(folder, ec), end;
   if (ec) {
@@ -343,7 +378,7 @@ std::expected<std::uint64_t, IoError> prune_contribute_output(const fs::path& fo
   std::uint64_t deleted = 0;
   for (; it != end; it.increment(ec)) {
     if (ec) break;
-    struct stat st{};
+    struct stat st {};
     if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
     deleted += prune_older_than(it->path() / "tdata", now, std::chrono::seconds(86400));
     deleted += prune_older_than(it->path() / "sgfs", now, std::chrono::seconds(2592000));
@@ -357,7 +392,8 @@ std::expected<std::uint64_t, IoError> prune_contribute_output(const fs::path& fo
 namespace contribute {
 
 std::optional<std::string> quote_value(std::string_view text) {
-  if (text.find_first_of(std::string_view("\n\r\0", 3)) != std::string_view::npos) return std::nullopt;
+  if (text.find_first_of(std::string_view("\n\r\0", 3)) != std::string_view::npos)
+    return std::nullopt;
   std::string out = "\"";
   for (char c : text) {
     if (c == '"' || c == '\\') out += '\\';

@@ -30,9 +30,10 @@ using engine::LaunchSpec;
 
 // What the engine settings give the launch.
 struct EngineLaunchConfig {
-  std::vector<std::pair<std::string, std::string>> overrides;  // the user's engine options, in key order
-  std::optional<std::filesystem::path> executable;             // the user's own program
-  std::optional<std::filesystem::path> model;                  // the chosen model file
+  std::vector<std::pair<std::string, std::string>>
+      overrides;                                    // the user's engine options, in key order
+  std::optional<std::filesystem::path> executable;  // the user's own program
+  std::optional<std::filesystem::path> model;       // the chosen model file
   std::optional<std::uint32_t> nn_cache_power_of_two;
 };
 
@@ -80,41 +81,49 @@ struct LaunchEnvironment {
 std::optional<std::string> option_entry(std::string_view key, std::string_view value);
 
 // The analysis engine's launch. Writes configs/analysis.cfg.
-std::expected<LaunchSpec, LaunchError> launch_spec(const EngineLaunchConfig& config, const DataDirs& dirs,
-                                                   const LaunchEnvironment& environment = LaunchEnvironment::current());
+std::expected<LaunchSpec, LaunchError> launch_spec(
+    const EngineLaunchConfig& config, const DataDirs& dirs,
+    const LaunchEnvironment& environment = LaunchEnvironment::current());
 // The training mode's launch, with the run's own configuration file; never NoModel.
 std::expected<LaunchSpec, LaunchError> contribute_launch_spec(
-    const EngineLaunchConfig& config, const DataDirs& dirs, const std::filesystem::path& config_file,
+    const EngineLaunchConfig& config, const DataDirs& dirs,
+    const std::filesystem::path& config_file,
     const LaunchEnvironment& environment = LaunchEnvironment::current());
 
 // Deletes training outputs past their age: tdata after a day, sgfs and logs after 30 days, in
 // every run folder of `contribute`. Links are never followed. The number of files deleted.
-std::expected<std::uint64_t, IoError> prune_contribute_output(const std::filesystem::path& folder,
-                                                              std::chrono::system_clock::time_point now);
-std::uint64_t prune_older_than(const std::filesystem::path& folder, std::chrono::system_clock::time_point now,
+std::expected<std::uint64_t, IoError> prune_contribute_output(
+    const std::filesystem::path& folder, std::chrono::system_clock::time_point now);
+std::uint64_t prune_older_than(const std::filesystem::path& folder,
+                               std::chrono::system_clock::time_point now,
                                std::chrono::seconds limit);
 
-std::string render_analysis_cfg(std::uint64_t max_visits, std::uint32_t power, std::string_view log_folder);
+std::string render_analysis_cfg(std::uint64_t max_visits, std::uint32_t power,
+                                std::string_view log_folder);
 // Replaced in one step, so a second launch at the same moment never reads half a file.
-std::expected<std::filesystem::path, IoError> write_analysis_cfg(const DataDirs& dirs, std::uint64_t max_visits,
+std::expected<std::filesystem::path, IoError> write_analysis_cfg(const DataDirs& dirs,
+                                                                 std::uint64_t max_visits,
                                                                  std::uint32_t power);
 
 // nnCacheSizePowerOfTwo for a memory budget: log2 of budget / 3088 entries, within 10 … 40.
 std::uint32_t nn_cache_power_of_two(std::uint64_t bytes);
 
-// The build's configuration entries, environment and device key, from install.json beside the program.
+// The build's configuration entries, environment and device key, from install.json beside the
+// program.
 LaunchExtras device_keys(const std::filesystem::path& program,
                          const LaunchEnvironment& environment = LaunchEnvironment::current());
 
 // The user's program, else the best installed one, else `katago` on the search path.
-std::optional<std::filesystem::path> find_engine_program(const EngineLaunchConfig& config, const DataDirs& dirs,
+std::optional<std::filesystem::path> find_engine_program(const EngineLaunchConfig& config,
+                                                         const DataDirs& dirs,
                                                          const LaunchEnvironment& environment);
 // `katago` in the absolute folders of the search path, then /usr/local/bin; it must be an
 // executable regular file. Empty and relative entries (the working folder) are skipped.
 std::optional<std::filesystem::path> find_on_path(std::string_view search_path);
 
 // Position in the OpenCL list: by PCI bus, device and function, else by normalised name.
-std::optional<std::uint32_t> opencl_device_number(const Device& device, const std::vector<OpenClDevice>& opencl);
+std::optional<std::uint32_t> opencl_device_number(const Device& device,
+                                                  const std::vector<OpenClDevice>& opencl);
 // Lower case, "(tm)" and "(r)" dropped, single blanks: "amd radeon rx 6800 xt".
 std::string normalize_device_name(std::string_view name);
 

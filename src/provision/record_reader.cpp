@@ -24,7 +24,8 @@ std::expected<Fields, std::string> Fields::pick(const Value& v, std::string_view
   for (const auto& [name, value] : v.members) {
     for (std::size_t i = 0; i < f.names_.size(); ++i) {
       if (f.names_[i] != name) continue;
-      if (f.values_[i] != nullptr) return std::unexpected(fmt::format("duplicate field `{}`", name));
+      if (f.values_[i] != nullptr)
+        return std::unexpected(fmt::format("duplicate field `{}`", name));
       f.values_[i] = &value;
     }
   }

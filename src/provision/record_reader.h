@@ -17,7 +17,8 @@ class Fields {
   // `min_array` is the length below which an array is refused.
   static std::expected<Fields, std::string> pick(const Value& v, std::string_view record,
                                                  std::initializer_list<std::string_view> names,
-                                                 bool allow_array = false, std::size_t min_array = 0);
+                                                 bool allow_array = false,
+                                                 std::size_t min_array = 0);
 
   // The value of a member, or null when absent (or given as null).
   const Value* get(std::string_view name) const;

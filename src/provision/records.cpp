@@ -1,13 +1,14 @@
 #include "provision/records.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <fmt/format.h>
 #include <fstream>
 #include <iterator>
 
-#include "app/base/atomic_write.h"
+#include "base/atomic_write.h"
 #include "provision/record_reader.h"
 
 namespace tavro::provision {
@@ -22,12 +23,17 @@ bool valid_utf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
     auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : (b >= 0xC2 && b <= 0xDF) ? 2 : (b >= 0xE0 && b <= 0xEF) ? 3 : (b >= 0xF0 && b <= 0xF4) ? 4 : 0;
+    std::size_t n = b < 0x80                   ? 1
+                    : (b >= 0xC2 && b <= 0xDF) ? 2
+                    : (b >= 0xE0 && b <= 0xEF) ? 3
+                    : (b >= 0xF0 && b <= 0xF4) ? 4
+                                               : 0;
     if (n == 0 || i + n > s.size()) return false;
     for (std::size_t k = 1; k < n; ++k)
       if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
     auto c1 = n > 1 ? static_cast<unsigned char>(s[i + 1]) : 0;
-    if ((b == 0xE0 && c1 < 0xA0) || (b == 0xED && c1 >= 0xA0) || (b == 0xF0 && c1 < 0x90) || (b == 0xF4 && c1 >= 0x90))
+    if ((b == 0xE0 && c1 < 0xA0) || (b == 0xED && c1 >= 0xA0) || (b == 0xF0 && c1 < 0x90) ||
+        (b == 0xF4 && c1 >= 0x90))
       return false;
     i += n;
   }
@@ -123,14 +129,18 @@ auto u32 = [](const Value& v, std::string_view n) { return json::as_u32(v, n); }
 auto u64 = [](const Value& v, std::string_view n) { return json::as_u64(v, n); };
 auto i32 = [](const Value& v, std::string_view n) { return json::as_i32(v, n); };
 auto text_map = [](const Value& v, std::string_view n) { return read_text_map(v, n); };
-auto path_of = [](const Value& v, std::string_view n) -> std::expected<std::filesystem::path, std::string> {
+auto path_of = [](const Value& v,
+                  std::string_view n) -> std::expected<std::filesystem::path, std::string> {
   auto s = json::as_string(v, n);
   if (!s) return std::unexpected(s.error());
   return std::filesystem::path(*s);
 };
 auto read_backend = [](const Value& v, std::string_view) { return deserialize_backend(v); };
-auto requirement_list = [](const Value& v, std::string_view n) -> std::expected<std::vector<Requirement>, std::string> {
-  if (v.kind != Value::Kind::Array) return std::unexpected(fmt::format("invalid type: {}, expected a sequence for `{}`", json::kind_name(v.kind), n));
+auto requirement_list =
+    [](const Value& v, std::string_view n) -> std::expected<std::vector<Requirement>, std::string> {
+  if (v.kind != Value::Kind::Array)
+    return std::unexpected(
+        fmt::format("invalid type: {}, expected a sequence for `{}`", json::kind_name(v.kind), n));
   std::vector<Requirement> out;
   for (const auto& item : v.items) {
     auto r = Requirement::deserialize(item);
@@ -139,8 +149,11 @@ auto requirement_list = [](const Value& v, std::string_view n) -> std::expected<
   }
   return out;
 };
-auto string_list = [](const Value& v, std::string_view n) -> std::expected<std::vector<std::string>, std::string> {
-  if (v.kind != Value::Kind::Array) return std::unexpected(fmt::format("invalid type: {}, expected a sequence for `{}`", json::kind_name(v.kind), n));
+auto string_list = [](const Value& v,
+                      std::string_view n) -> std::expected<std::vector<std::string>, std::string> {
+  if (v.kind != Value::Kind::Array)
+    return std::unexpected(
+        fmt::format("invalid type: {}, expected a sequence for `{}`", json::kind_name(v.kind), n));
   std::vector<std::string> out;
   for (const auto& item : v.items) {
     auto s = json::as_string(item, n);
@@ -150,7 +163,8 @@ auto string_list = [](const Value& v, std::string_view n) -> std::expected<std::
   return out;
 };
 
-std::expected<std::string, std::string> need_all(const Fields& f, std::initializer_list<std::string_view> names) {
+std::expected<std::string, std::string> need_all(const Fields& f,
+                                                 std::initializer_list<std::string_view> names) {
   for (auto n : names)
     if (auto r = f.need(n); !r) return std::unexpected(r.error());
   return std::string();
@@ -160,7 +174,8 @@ std::expected<std::string, std::string> need_all(const Fields& f, std::initializ
 std::expected<void, std::string> no_nulls(const Value& v) {
   if (v.kind != Value::Kind::Object) return {};
   for (const auto& [name, value] : v.members)
-    if (value.kind == Value::Kind::Null) return std::unexpected(fmt::format("invalid type: null for `{}`", name));
+    if (value.kind == Value::Kind::Null)
+      return std::unexpected(fmt::format("invalid type: null for `{}`", name));
   return {};
 }
 
@@ -184,8 +199,9 @@ bool numeric(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 bool ident_ok(std::string_view s) {
-  return !s.empty() &&
-         std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; });
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+  });
 }
 std::vector<std::string_view> split(std::string_view s, char sep) {
   std::vector<std::string_view> out;
@@ -261,7 +277,8 @@ std::expected<std::filesystem::path, IoError> DataDirs::resolve_servers() const 
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) return std::unexpected(IoError::from_errno(ec.value(), dir.string()));
-  if (!std::filesystem::is_directory(dir, ec)) return std::unexpected(IoError::from_errno(ENOTDIR, dir.string()));
+  if (!std::filesystem::is_directory(dir, ec))
+    return std::unexpected(IoError::from_errno(ENOTDIR, dir.string()));
   return dir;
 }
 
@@ -269,28 +286,32 @@ std::expected<InstalledEngine, std::string> InstalledEngine::parse(std::string_v
   auto doc = json::parse(bytes);
   if (!doc) return std::unexpected(doc.error());
   auto f = Fields::pick(*doc, "struct InstalledEngine",
-                        {"id", "version", "build", "priority", "backend", "requires", "executable", "installed_at",
-                         "verified", "config", "env", "components"});
+                        {"id", "version", "build", "priority", "backend", "requires", "executable",
+                         "installed_at", "verified", "config", "env", "components"});
   if (!f) return std::unexpected(f.error());
   if (auto n = no_nulls(*doc); !n) return std::unexpected(n.error());
-  if (auto r = need_all(*f, {"id", "version", "backend", "executable", "installed_at", "verified"}); !r)
+  if (auto r = need_all(*f, {"id", "version", "backend", "executable", "installed_at", "verified"});
+      !r)
     return std::unexpected(r.error());
   InstalledEngine e;
   std::string err;
-  bool ok = member(err, *f, "id", e.id, str) && member(err, *f, "version", e.version, str) &&
-            member(err, *f, "build", e.build, u32) && member(err, *f, "priority", e.priority, i32) &&
-            member(err, *f, "backend", e.backend, read_backend) &&
-            member(err, *f, "requires", e.requires_, requirement_list) &&
-            member(err, *f, "executable", e.executable, path_of) &&
-            member(err, *f, "installed_at", e.installed_at, u64) && member(err, *f, "verified", e.verified, boolean) &&
-            member(err, *f, "config", e.config, text_map) && member(err, *f, "env", e.env, text_map) &&
-            member(err, *f, "components", e.components, string_list);
+  bool ok =
+      member(err, *f, "id", e.id, str) && member(err, *f, "version", e.version, str) &&
+      member(err, *f, "build", e.build, u32) && member(err, *f, "priority", e.priority, i32) &&
+      member(err, *f, "backend", e.backend, read_backend) &&
+      member(err, *f, "requires", e.requires_, requirement_list) &&
+      member(err, *f, "executable", e.executable, path_of) &&
+      member(err, *f, "installed_at", e.installed_at, u64) &&
+      member(err, *f, "verified", e.verified, boolean) &&
+      member(err, *f, "config", e.config, text_map) && member(err, *f, "env", e.env, text_map) &&
+      member(err, *f, "components", e.components, string_list);
   if (!ok) return std::unexpected(err);
   return e;
 }
 
 std::expected<std::string, std::string> InstalledEngine::serialize() const {
-  if (!valid_utf8(executable.native())) return std::unexpected(std::string("path contains invalid UTF-8 characters"));
+  if (!valid_utf8(executable.native()))
+    return std::unexpected(std::string("path contains invalid UTF-8 characters"));
   std::string out;
   ObjectWriter w(out, 0);
   w.text("id", id);
@@ -327,17 +348,20 @@ std::expected<InstalledModel, std::string> InstalledModel::parse(std::string_vie
   auto f = Fields::pick(*doc, "struct InstalledModel", {"id", "file", "installed_at", "sha256"});
   if (!f) return std::unexpected(f.error());
   if (auto n = no_nulls(*doc); !n) return std::unexpected(n.error());
-  if (auto r = need_all(*f, {"id", "file", "installed_at", "sha256"}); !r) return std::unexpected(r.error());
+  if (auto r = need_all(*f, {"id", "file", "installed_at", "sha256"}); !r)
+    return std::unexpected(r.error());
   InstalledModel m;
   std::string err;
   bool ok = member(err, *f, "id", m.id, str) && member(err, *f, "file", m.file, path_of) &&
-            member(err, *f, "installed_at", m.installed_at, u64) && member(err, *f, "sha256", m.sha256, str);
+            member(err, *f, "installed_at", m.installed_at, u64) &&
+            member(err, *f, "sha256", m.sha256, str);
   if (!ok) return std::unexpected(err);
   return m;
 }
 
 std::expected<std::string, std::string> InstalledModel::serialize() const {
-  if (!valid_utf8(file.native())) return std::unexpected(std::string("path contains invalid UTF-8 characters"));
+  if (!valid_utf8(file.native()))
+    return std::unexpected(std::string("path contains invalid UTF-8 characters"));
   std::string out;
   ObjectWriter w(out, 0);
   w.text("id", id);
@@ -349,7 +373,9 @@ std::expected<std::string, std::string> InstalledModel::serialize() const {
 }
 
 std::uint64_t now_seconds() {
-  auto s = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  auto s = std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+               .count();
   return s < 0 ? 0 : static_cast<std::uint64_t>(s);
 }
 
@@ -372,8 +398,11 @@ int compare_versions(std::string_view a, std::string_view b) {
 namespace install {
 
 std::expected<std::string, InstallError> check_safe_name(std::string_view name) {
-  auto refuse = [&] { return std::unexpected(InstallError{InstallError::UnsafeName{std::string(name)}}); };
-  if (name.empty() || name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return refuse();
+  auto refuse = [&] {
+    return std::unexpected(InstallError{InstallError::UnsafeName{std::string(name)}});
+  };
+  if (name.empty() || name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+    return refuse();
   if (name == "." || name == "..") return refuse();
   return std::string(name);
 }
@@ -419,7 +448,8 @@ std::vector<InstalledEngine> usable_engines(const DataDirs& dirs) {
 }
 
 std::expected<void, IoError> mark_verified(const DataDirs& dirs, std::string_view id) {
-  if (!check_safe_name(id)) return std::unexpected(io_error(fmt::format("unsafe engine id {}", debug_quoted(id))));
+  if (!check_safe_name(id))
+    return std::unexpected(io_error(fmt::format("unsafe engine id {}", debug_quoted(id))));
   auto path = dirs.engines() / std::string(id) / "install.json";
   auto bytes = read_small_file(path);
   if (!bytes) return std::unexpected(IoError::from_errno(ENOENT, path.string()));
@@ -438,7 +468,8 @@ std::optional<InstalledModel> find_installed_model(const DataDirs& dirs, const M
   if (!bytes) return std::nullopt;
   auto rec = InstalledModel::parse(*bytes);
   if (!rec || rec->id != model.id) return std::nullopt;
-  if (!std::equal(rec->file.begin(), rec->file.end(), expected_file.begin(), expected_file.end())) return std::nullopt;
+  if (!std::equal(rec->file.begin(), rec->file.end(), expected_file.begin(), expected_file.end()))
+    return std::nullopt;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(rec->file, ec)) return std::nullopt;
   auto lower = [](std::string s) {
@@ -454,7 +485,8 @@ std::optional<InstalledModel> find_installed_model(const DataDirs& dirs, const M
 
 namespace component {
 
-std::expected<void, IoError> write_atomic(const std::filesystem::path& path, std::string_view bytes) {
+std::expected<void, IoError> write_atomic(const std::filesystem::path& path,
+                                          std::string_view bytes) {
   auto name = path.filename();
   if (name.empty() || name == "." || name == "..")
     return std::unexpected(io_error(fmt::format("no file name in {}", path.string())));

@@ -70,7 +70,8 @@ struct InstalledModel {
 // Seconds since 1970 UTC from the system clock, 0 before that.
 std::uint64_t now_seconds();
 
-// Semantic-version precedence: <0, 0, >0. A text that is no valid version ranks below every valid one.
+// Semantic-version precedence: <0, 0, >0. A text that is no valid version ranks below every valid
+// one.
 int compare_versions(std::string_view a, std::string_view b);
 
 namespace install {
@@ -95,7 +96,8 @@ std::optional<InstalledModel> find_installed_model(const DataDirs& dirs, const M
 namespace component {
 // Replaces a file's content in one step (a fresh temporary sibling renamed over it). Fails with
 // "no file name in {}" for a path without a file name.
-std::expected<void, IoError> write_atomic(const std::filesystem::path& path, std::string_view bytes);
+std::expected<void, IoError> write_atomic(const std::filesystem::path& path,
+                                          std::string_view bytes);
 }  // namespace component
 
 }  // namespace tavro::provision

@@ -1,11 +1,12 @@
 #include "provision/requirement.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <fmt/format.h>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 #include "provision/record_reader.h"
 
 namespace tavro::provision {
@@ -19,9 +20,11 @@ void newline(std::string& out, int level) {
   out.append(static_cast<std::size_t>(level) * 2, ' ');
 }
 
-std::expected<std::vector<std::string>, std::string> string_list(const json::Value& v, std::string_view what) {
+std::expected<std::vector<std::string>, std::string> string_list(const json::Value& v,
+                                                                 std::string_view what) {
   if (v.kind != json::Value::Kind::Array)
-    return std::unexpected(fmt::format("invalid type: {}, expected a sequence for `{}`", json::kind_name(v.kind), what));
+    return std::unexpected(fmt::format("invalid type: {}, expected a sequence for `{}`",
+                                       json::kind_name(v.kind), what));
   std::vector<std::string> out;
   for (const auto& item : v.items) {
     auto s = json::as_string(item, what);
@@ -46,7 +49,8 @@ std::expected<Backend, std::string> deserialize_backend(const json::Value& v) {
   if (v.kind == json::Value::Kind::Object && v.members.size() == 1 &&
       v.members[0].second.kind == json::Value::Kind::Null)
     return parse_backend_name(v.members[0].first);
-  return std::unexpected(fmt::format("invalid type: {}, expected enum Backend", json::kind_name(v.kind)));
+  return std::unexpected(
+      fmt::format("invalid type: {}, expected enum Backend", json::kind_name(v.kind)));
 }
 
 std::string_view Requirement::kind_name() const {
@@ -65,7 +69,8 @@ std::expected<Requirement, std::string> Requirement::deserialize(const json::Val
   // The kind first decides which fields the record has.
   const json::Value* kind_value = nullptr;
   if (value.kind == json::Value::Kind::Array) {
-    if (value.items.empty()) return std::unexpected(std::string("invalid length 0, expected enum Requirement"));
+    if (value.items.empty())
+      return std::unexpected(std::string("invalid length 0, expected enum Requirement"));
     kind_value = &value.items[0];
   } else if (value.kind == json::Value::Kind::Object) {
     for (const auto& [name, member] : value.members) {
@@ -75,20 +80,24 @@ std::expected<Requirement, std::string> Requirement::deserialize(const json::Val
     }
     if (kind_value == nullptr) return std::unexpected(json::missing_field("kind"));
   } else {
-    return std::unexpected(fmt::format("invalid type: {}, expected enum Requirement", json::kind_name(value.kind)));
+    return std::unexpected(
+        fmt::format("invalid type: {}, expected enum Requirement", json::kind_name(value.kind)));
   }
   auto kind = json::as_string(*kind_value, "kind");
   if (!kind) return std::unexpected(kind.error());
 
-  auto fields_of = [&](std::initializer_list<std::string_view> names) -> std::expected<json::Fields, std::string> {
+  auto fields_of = [&](std::initializer_list<std::string_view> names)
+      -> std::expected<json::Fields, std::string> {
     if (value.kind == json::Value::Kind::Array) {
       if (value.items.size() < names.size())
-        return std::unexpected(fmt::format("invalid length {}, expected {} elements", value.items.size(), names.size()));
+        return std::unexpected(fmt::format("invalid length {}, expected {} elements",
+                                           value.items.size(), names.size()));
       return json::Fields::pick(value, "Requirement", names, true, names.size());
     }
     return json::Fields::pick(value, "Requirement", names);
   };
-  auto read_string = [](const json::Fields& f, std::string_view name) -> std::expected<std::string, std::string> {
+  auto read_string = [](const json::Fields& f,
+                        std::string_view name) -> std::expected<std::string, std::string> {
     auto v = f.need(name);
     if (!v) return std::unexpected(v.error());
     return json::as_string(**v, name);
@@ -167,14 +176,17 @@ void Requirement::serialize(std::string& out, int indent) const {
 }
 
 std::optional<std::vector<std::uint32_t>> parse_version(std::string_view text) {
-  auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  auto is_space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
   while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
   std::vector<std::uint32_t> out;
   while (true) {
     auto dot = text.find('.');
     std::string_view piece = text.substr(0, dot);
-    if (piece.empty() || !std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (piece.empty() ||
+        !std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }))
       return std::nullopt;
     std::uint32_t n = 0;
     auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), n);
@@ -187,37 +199,38 @@ std::optional<std::vector<std::uint32_t>> parse_version(std::string_view text) {
 }
 
 bool is_met(const Requirement& r, const Machine& m) {
-  return std::visit(
-      overloaded{
-          [&](const Requirement::Avx2&) { return m.avx2; },
-          [&](const Requirement::Direct3d12&) { return m.gpus.direct3d12; },
-          [](const Requirement::Unknown&) { return false; },
-          [&](const Requirement::AmdGpu& a) {
-            for (const auto& have : m.gpus.amd_gfx_targets)
-              if (std::find(a.gfx_targets.begin(), a.gfx_targets.end(), have) != a.gfx_targets.end()) return true;
-            return false;
-          },
-          [&](const Requirement::OsVersion& o) {
-            auto want = parse_version(o.min_version);
-            if (!want || !m.os_version) return true;
-            auto have = parse_version(*m.os_version);
-            if (!have) return true;
-            return !(*have < *want);
-          },
-          [&](const Requirement::Nvidia& n) {
-            auto cap = parse_version(n.min_compute_capability);
-            auto drv = parse_version(n.min_driver);
-            if (!cap || !drv || !m.gpus.nvidia) return false;
-            auto have_drv = parse_version(m.gpus.nvidia->driver);
-            if (!have_drv || *have_drv < *drv) return false;
-            for (auto [major, minor] : m.gpus.nvidia->compute_capabilities) {
-              std::vector<std::uint32_t> have{major, minor};
-              if (!(have < *cap)) return true;
-            }
-            return false;
-          },
-      },
-      r.v);
+  return std::visit(overloaded{
+                        [&](const Requirement::Avx2&) { return m.avx2; },
+                        [&](const Requirement::Direct3d12&) { return m.gpus.direct3d12; },
+                        [](const Requirement::Unknown&) { return false; },
+                        [&](const Requirement::AmdGpu& a) {
+                          for (const auto& have : m.gpus.amd_gfx_targets)
+                            if (std::find(a.gfx_targets.begin(), a.gfx_targets.end(), have) !=
+                                a.gfx_targets.end())
+                              return true;
+                          return false;
+                        },
+                        [&](const Requirement::OsVersion& o) {
+                          auto want = parse_version(o.min_version);
+                          if (!want || !m.os_version) return true;
+                          auto have = parse_version(*m.os_version);
+                          if (!have) return true;
+                          return !(*have < *want);
+                        },
+                        [&](const Requirement::Nvidia& n) {
+                          auto cap = parse_version(n.min_compute_capability);
+                          auto drv = parse_version(n.min_driver);
+                          if (!cap || !drv || !m.gpus.nvidia) return false;
+                          auto have_drv = parse_version(m.gpus.nvidia->driver);
+                          if (!have_drv || *have_drv < *drv) return false;
+                          for (auto [major, minor] : m.gpus.nvidia->compute_capabilities) {
+                            std::vector<std::uint32_t> have{major, minor};
+                            if (!(have < *cap)) return true;
+                          }
+                          return false;
+                        },
+                    },
+                    r.v);
 }
 
 }  // namespace tavro::provision

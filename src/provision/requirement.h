@@ -14,7 +14,17 @@
 
 namespace tavro::provision {
 
-enum class Backend : std::uint8_t { Cuda, Tensorrt, Rocm, Opencl, Directml, Metal, Eigen, Eigenavx2, Unknown };
+enum class Backend : std::uint8_t {
+  Cuda,
+  Tensorrt,
+  Rocm,
+  Opencl,
+  Directml,
+  Metal,
+  Eigen,
+  Eigenavx2,
+  Unknown
+};
 
 // The JSON name ("cuda", ..., "unknown").
 std::string_view backend_name(Backend b);
@@ -24,7 +34,9 @@ Backend parse_backend_name(std::string_view name);
 std::expected<Backend, std::string> deserialize_backend(const json::Value& v);
 
 struct Requirement {
-  struct Avx2 { bool operator==(const Avx2&) const = default; };
+  struct Avx2 {
+    bool operator==(const Avx2&) const = default;
+  };
   struct Nvidia {
     std::string min_compute_capability;
     std::string min_driver;
@@ -34,12 +46,16 @@ struct Requirement {
     std::vector<std::string> gfx_targets;
     bool operator==(const AmdGpu&) const = default;
   };
-  struct Direct3d12 { bool operator==(const Direct3d12&) const = default; };
+  struct Direct3d12 {
+    bool operator==(const Direct3d12&) const = default;
+  };
   struct OsVersion {
     std::string min_version;
     bool operator==(const OsVersion&) const = default;
   };
-  struct Unknown { bool operator==(const Unknown&) const = default; };
+  struct Unknown {
+    bool operator==(const Unknown&) const = default;
+  };
   using Variant = std::variant<Avx2, Nvidia, AmdGpu, Direct3d12, OsVersion, Unknown>;
   Variant v;
   bool operator==(const Requirement&) const = default;

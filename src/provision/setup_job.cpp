@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
 #include "app/runtime/asio.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "provision/choose.h"
 #include "provision/signature.h"
 
@@ -34,18 +34,21 @@ void TaskList::wait_all() {
   state_->done.wait(lock, [&] { return state_->running == 0; });
 }
 
-void forward_progress(runtime::Receiver<download::DownloadProgress> records, const runtime::UiEventSender& sender,
-                      std::uint64_t job, DownloadKind kind) {
+void forward_progress(runtime::Receiver<download::DownloadProgress> records,
+                      const runtime::UiEventSender& sender, std::uint64_t job, DownloadKind kind) {
   while (auto record = records.receive())
-    runtime::post_ui_event(sender, runtime::ui_event::SetupProgress{InstallProgress{job, kind, *record}});
+    runtime::post_ui_event(sender,
+                           runtime::ui_event::SetupProgress{InstallProgress{job, kind, *record}});
 }
 
 download::ProgressSink spawn_tracked_progress(runtime::BackgroundRuntime& rt, TaskList& tasks,
-                                              const runtime::UiEventSender& sender, std::uint64_t job,
-                                              DownloadKind kind) {
+                                              const runtime::UiEventSender& sender,
+                                              std::uint64_t job, DownloadKind kind) {
   auto [tx, rx] = runtime::unbounded_channel<download::DownloadProgress>();
   auto receiver = std::make_shared<runtime::Receiver<download::DownloadProgress>>(std::move(rx));
-  tasks.spawn(rt, [receiver, sender, job, kind] { forward_progress(std::move(*receiver), sender, job, kind); });
+  tasks.spawn(rt, [receiver, sender, job, kind] {
+    forward_progress(std::move(*receiver), sender, job, kind);
+  });
   auto shared_tx = std::make_shared<runtime::Sender<download::DownloadProgress>>(std::move(tx));
   return [shared_tx](const download::DownloadProgress& p) { shared_tx->send(p); };
 }
@@ -59,38 +62,45 @@ constexpr std::string_view TARGET = "tavro_app::engine_setup::job";
 
 std::string_view to_string(Stage s) {
   switch (s) {
-    case Stage::Engine: return "engine";
-    case Stage::Model: return "model";
-    case Stage::Testing: return "testing";
-    case Stage::Recording: return "recording";
+    case Stage::Engine:
+      return "engine";
+    case Stage::Model:
+      return "model";
+    case Stage::Testing:
+      return "testing";
+    case Stage::Recording:
+      return "recording";
   }
   return "?";
 }
 
 std::string to_string(const SetupFailure& f) {
   using F = SetupFailure;
-  return std::visit(overloaded{
-                        [](const F::InstallerStart& e) { return "the installer could not start: " + e.error; },
-                        [](const F::Install& e) { return provision::to_string(e.error); },
-                        [](const F::NoPair&) { return std::string("there is no engine and model pair to test"); },
-                        [](const F::Command& e) {
-                          return "could not prepare the engine command: " + provision::to_string(e.error);
-                        },
-                        [](const F::Smoke& e) { return engine::to_string(e.error); },
-                        [](const F::Verify& e) {
-                          return "the engine passed its test but its record could not be updated: " + e.error;
-                        },
-                    },
-                    f.v);
+  return std::visit(
+      overloaded{
+          [](const F::InstallerStart& e) { return "the installer could not start: " + e.error; },
+          [](const F::Install& e) { return provision::to_string(e.error); },
+          [](const F::NoPair&) { return std::string("there is no engine and model pair to test"); },
+          [](const F::Command& e) {
+            return "could not prepare the engine command: " + provision::to_string(e.error);
+          },
+          [](const F::Smoke& e) { return engine::to_string(e.error); },
+          [](const F::Verify& e) {
+            return "the engine passed its test but its record could not be updated: " + e.error;
+          },
+      },
+      f.v);
 }
 
-std::expected<InstalledModel, InstallError> install_model(const DataDirs& dirs, const HttpClient& client,
+std::expected<InstalledModel, InstallError> install_model(const DataDirs& dirs,
+                                                          const HttpClient& client,
                                                           const ModelAsset& model,
                                                           const download::ProgressSink& progress) {
   if (auto r = install::check_safe_name(model.id); !r) return std::unexpected(r.error());
   auto name = install::check_model_file_name(manifest::url_file_name(model.url));
   if (!name) return std::unexpected(name.error());
-  if (auto r = dirs.resolve(); !r) return std::unexpected(InstallError{InstallError::Io{r.error()}});
+  if (auto r = dirs.resolve(); !r)
+    return std::unexpected(InstallError{InstallError::Io{r.error()}});
   fs::path target = dirs.models() / *name;
   if (auto found = install::find_installed_model(dirs, model, target)) return *found;
 
@@ -111,18 +121,19 @@ std::expected<InstalledModel, InstallError> install_model(const DataDirs& dirs, 
   return record;
 }
 
-std::expected<InstalledModel, InstallError> install_model_task(const DataDirs& dirs, const HttpClient& client,
-                                                               const ModelAsset& model,
-                                                               const download::ProgressSink& progress,
-                                                               const job::RetryPolicy& policy,
-                                                               const job::Sleeper& sleeper) {
+std::expected<InstalledModel, InstallError> install_model_task(
+    const DataDirs& dirs, const HttpClient& client, const ModelAsset& model,
+    const download::ProgressSink& progress, const job::RetryPolicy& policy,
+    const job::Sleeper& sleeper) {
   return job::with_retries<InstalledModel>(
       "model", policy, [&] { return install_model(dirs, client, model, progress); }, sleeper);
 }
 
-std::expected<void, std::string> record_verified(const DataDirs& dirs, const InstalledEngine& engine, bool passed) {
+std::expected<void, std::string> record_verified(const DataDirs& dirs,
+                                                 const InstalledEngine& engine, bool passed) {
   if (!passed) return {};  // the record stays unverified; the outcome carries the failure
-  if (auto r = install::mark_verified(dirs, engine.id); !r) return std::unexpected(r.error().message());
+  if (auto r = install::mark_verified(dirs, engine.id); !r)
+    return std::unexpected(r.error().message());
   auto pruned = install::prune_superseded(dirs, engine.backend, {engine.id});
   if (!pruned) {
     log::warn(TARGET, fmt::format("could not prune old engines: {}", pruned.error().message()));
@@ -157,10 +168,13 @@ SetupOutcome run_stages(runtime::BackgroundRuntime& rt, const SetupJob& job) {
   if (!executable && job.plan.engine) {
     post_stage(job, Stage::Engine);
     job::TaskList tasks;
-    std::expected<InstalledEngine, InstallError> installed = std::unexpected(InstallError{InstallError::Zip{""}});
+    std::expected<InstalledEngine, InstallError> installed =
+        std::unexpected(InstallError{InstallError::Zip{""}});
     {
-      auto sink = job::spawn_tracked_progress(rt, tasks, job.sender, job.job, job::DownloadKind::Engine);
-      installed = install::install_engine_task(job.source, *job.plan.engine, sink, job.retry, job.sleeper);
+      auto sink =
+          job::spawn_tracked_progress(rt, tasks, job.sender, job.job, job::DownloadKind::Engine);
+      installed =
+          install::install_engine_task(job.source, *job.plan.engine, sink, job.retry, job.sleeper);
     }  // the sink goes, so the forwarder ends
     tasks.wait_all();
     if (!installed) return fail({SetupFailure::Install{installed.error()}});
@@ -171,10 +185,13 @@ SetupOutcome run_stages(runtime::BackgroundRuntime& rt, const SetupJob& job) {
   if (!model && job.plan.model) {
     post_stage(job, Stage::Model);
     job::TaskList tasks;
-    std::expected<InstalledModel, InstallError> installed = std::unexpected(InstallError{InstallError::Zip{""}});
+    std::expected<InstalledModel, InstallError> installed =
+        std::unexpected(InstallError{InstallError::Zip{""}});
     {
-      auto sink = job::spawn_tracked_progress(rt, tasks, job.sender, job.job, job::DownloadKind::Model);
-      installed = install_model_task(dirs, job.source.client, *job.plan.model, sink, job.retry, job.sleeper);
+      auto sink =
+          job::spawn_tracked_progress(rt, tasks, job.sender, job.job, job::DownloadKind::Model);
+      installed = install_model_task(dirs, job.source.client, *job.plan.model, sink, job.retry,
+                                     job.sleeper);
     }
     tasks.wait_all();
     if (!installed) return fail({SetupFailure::Install{installed.error()}});

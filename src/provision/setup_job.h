@@ -60,14 +60,14 @@ class TaskList {
 
 // Posts each record of the channel as an install-progress event, in arrival order; ends when
 // every sender is gone.
-void forward_progress(runtime::Receiver<download::DownloadProgress> records, const runtime::UiEventSender& sender,
-                      std::uint64_t job, DownloadKind kind);
+void forward_progress(runtime::Receiver<download::DownloadProgress> records,
+                      const runtime::UiEventSender& sender, std::uint64_t job, DownloadKind kind);
 
 // Starts a tracked forwarder and gives the sending side as a progress sink. The forwarder ends
 // once the sink and every copy of it are gone.
 download::ProgressSink spawn_tracked_progress(runtime::BackgroundRuntime& rt, TaskList& tasks,
-                                              const runtime::UiEventSender& sender, std::uint64_t job,
-                                              DownloadKind kind);
+                                              const runtime::UiEventSender& sender,
+                                              std::uint64_t job, DownloadKind kind);
 
 }  // namespace tavro::provision::job
 
@@ -115,10 +115,11 @@ std::string to_string(const SetupFailure& f);
 // The job's result, posted as the last event.
 struct SetupOutcome {
   std::uint64_t job = 0;
-  std::expected<engine::SmokeReport, SetupFailure> result = std::unexpected(SetupFailure{SetupFailure::NoPair{}});
-  std::optional<InstalledEngine> installed_engine;    // the build this job installed
-  std::optional<InstalledModel> installed_model;      // the model this job installed (or found)
-  std::optional<std::filesystem::path> executable;    // the pair that was tested
+  std::expected<engine::SmokeReport, SetupFailure> result =
+      std::unexpected(SetupFailure{SetupFailure::NoPair{}});
+  std::optional<InstalledEngine> installed_engine;  // the build this job installed
+  std::optional<InstalledModel> installed_model;    // the model this job installed (or found)
+  std::optional<std::filesystem::path> executable;  // the pair that was tested
   std::optional<std::filesystem::path> model;
 };
 
@@ -141,18 +142,19 @@ SetupOutcome run_setup_job(runtime::BackgroundRuntime& rt, const SetupJob& job);
 void start_setup_job(runtime::BackgroundRuntime& rt, SetupJob job);
 
 // One attempt at installing a catalogue model into the models folder, with its record.
-std::expected<InstalledModel, InstallError> install_model(const DataDirs& dirs, const HttpClient& client,
+std::expected<InstalledModel, InstallError> install_model(const DataDirs& dirs,
+                                                          const HttpClient& client,
                                                           const ModelAsset& model,
                                                           const download::ProgressSink& progress);
 // Attempts retried after network failures, labelled "model".
-std::expected<InstalledModel, InstallError> install_model_task(const DataDirs& dirs, const HttpClient& client,
-                                                               const ModelAsset& model,
-                                                               const download::ProgressSink& progress,
-                                                               const job::RetryPolicy& policy,
-                                                               const job::Sleeper& sleeper = job::sleep_for);
+std::expected<InstalledModel, InstallError> install_model_task(
+    const DataDirs& dirs, const HttpClient& client, const ModelAsset& model,
+    const download::ProgressSink& progress, const job::RetryPolicy& policy,
+    const job::Sleeper& sleeper = job::sleep_for);
 
 // A passed test marks the build verified, then prunes the builds of its back end it supersedes
 // (logged; pruning never fails the job). The error text when the record could not be written.
-std::expected<void, std::string> record_verified(const DataDirs& dirs, const InstalledEngine& engine, bool passed);
+std::expected<void, std::string> record_verified(const DataDirs& dirs,
+                                                 const InstalledEngine& engine, bool passed);
 
 }  // namespace tavro::provision::setup

@@ -1,18 +1,20 @@
 #include "provision/signature.h"
 
-#include "app/base/log.h"
-
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
 #include <memory>
 
+#include "base/log.h"
+
 namespace tavro::provision::manifest {
 namespace {
 
 std::string_view trim(std::string_view s) {
-  auto sp = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  auto sp = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
   while (!s.empty() && sp(s.front())) s.remove_prefix(1);
   while (!s.empty() && sp(s.back())) s.remove_suffix(1);
   return s;
@@ -49,14 +51,17 @@ std::expected<PublicKey, std::string> decode_public_key(std::string_view hex) {
   for (std::size_t i = 0; i < hex.size(); i += 2) {
     int hi = hex_value(hex[i]);
     int lo = hex_value(hex[i + 1]);
-    if (hi < 0 || lo < 0) return std::unexpected(fmt::format("key hex: invalid digit at {}", hi < 0 ? i : i + 1));
+    if (hi < 0 || lo < 0)
+      return std::unexpected(fmt::format("key hex: invalid digit at {}", hi < 0 ? i : i + 1));
     bytes.push_back(static_cast<unsigned char>(hi * 16 + lo));
   }
-  if (bytes.size() != 32) return std::unexpected(fmt::format("32-byte key: got {} bytes", bytes.size()));
+  if (bytes.size() != 32)
+    return std::unexpected(fmt::format("32-byte key: got {} bytes", bytes.size()));
   PublicKey key;
   std::copy(bytes.begin(), bytes.end(), key.bytes.begin());
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
-      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.bytes.data(), key.bytes.size()), &EVP_PKEY_free);
+      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.bytes.data(), key.bytes.size()),
+      &EVP_PKEY_free);
   if (!pkey) return std::unexpected(std::string("valid release public key: not an Ed25519 key"));
   return key;
 }
@@ -64,7 +69,8 @@ std::expected<PublicKey, std::string> decode_public_key(std::string_view hex) {
 std::vector<PublicKey> verification_keys(std::string_view release_key_hex) {
   auto key = decode_public_key(release_key_hex);
   if (!key) {
-    log::error("tavro_engine::manifest", "the catalogue signing key in the settings does not decode; catalogues are refused",
+    log::error("tavro_engine::manifest",
+               "the catalogue signing key in the settings does not decode; catalogues are refused",
                {log::field("reason", key.error())});
     return {};
   }
@@ -82,20 +88,27 @@ std::expected<std::vector<unsigned char>, std::string> decode_base64_strict(std:
     for (int j = 0; j < 4; ++j) {
       char c = text[i + static_cast<std::size_t>(j)];
       if (c == '=') {
-        if (!last || j < 2) return std::unexpected(fmt::format("invalid padding at offset {}", i + static_cast<std::size_t>(j)));
+        if (!last || j < 2)
+          return std::unexpected(
+              fmt::format("invalid padding at offset {}", i + static_cast<std::size_t>(j)));
         ++pads;
         v[j] = 0;
         continue;
       }
-      if (pads > 0) return std::unexpected(fmt::format("invalid padding at offset {}", i + static_cast<std::size_t>(j)));
+      if (pads > 0)
+        return std::unexpected(
+            fmt::format("invalid padding at offset {}", i + static_cast<std::size_t>(j)));
       v[j] = b64_value(c);
-      if (v[j] < 0) return std::unexpected(fmt::format("invalid symbol at offset {}", i + static_cast<std::size_t>(j)));
+      if (v[j] < 0)
+        return std::unexpected(
+            fmt::format("invalid symbol at offset {}", i + static_cast<std::size_t>(j)));
     }
     unsigned n = (static_cast<unsigned>(v[0]) << 18) | (static_cast<unsigned>(v[1]) << 12) |
                  (static_cast<unsigned>(v[2]) << 6) | static_cast<unsigned>(v[3]);
     // Canonical: the bits that padding leaves unused must be zero.
     if ((pads == 1 && (n & 0xFF) != 0) || (pads == 2 && (n & 0xFFFF) != 0))
-      return std::unexpected(fmt::format("invalid last symbol at offset {}", i + 3 - static_cast<std::size_t>(pads)));
+      return std::unexpected(
+          fmt::format("invalid last symbol at offset {}", i + 3 - static_cast<std::size_t>(pads)));
     out.push_back(static_cast<unsigned char>(n >> 16));
     if (pads < 2) out.push_back(static_cast<unsigned char>(n >> 8));
     if (pads < 1) out.push_back(static_cast<unsigned char>(n));
@@ -103,19 +116,22 @@ std::expected<std::vector<unsigned char>, std::string> decode_base64_strict(std:
   return out;
 }
 
-std::expected<void, ManifestError> verify_with_key(std::string_view bytes, std::string_view signature,
+std::expected<void, ManifestError> verify_with_key(std::string_view bytes,
+                                                   std::string_view signature,
                                                    const PublicKey& key) {
   auto sig = decode_base64_strict(trim(signature));
   if (!sig) return std::unexpected(ManifestError{ManifestError::BadSignatureEncoding{sig.error()}});
-  if (sig->size() != 64) return std::unexpected(ManifestError{ManifestError::BadSignatureEncoding{"signature error"}});
+  if (sig->size() != 64)
+    return std::unexpected(ManifestError{ManifestError::BadSignatureEncoding{"signature error"}});
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
-      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.bytes.data(), key.bytes.size()), &EVP_PKEY_free);
+      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.bytes.data(), key.bytes.size()),
+      &EVP_PKEY_free);
   if (!pkey) return std::unexpected(mismatch());
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
   if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1)
     return std::unexpected(mismatch());
-  int ok = EVP_DigestVerify(ctx.get(), sig->data(), sig->size(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                            bytes.size());
+  int ok = EVP_DigestVerify(ctx.get(), sig->data(), sig->size(),
+                            reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   if (ok != 1) return std::unexpected(mismatch());
   return {};
 }
@@ -146,17 +162,21 @@ std::expected<ModelManifest, ManifestError> parse_model_manifest(std::string_vie
   return std::move(*m);
 }
 
-std::expected<std::string, ManifestError> resolve_url(std::string_view base, std::string_view address) {
+std::expected<std::string, ManifestError> resolve_url(std::string_view base,
+                                                      std::string_view address) {
   auto fail = [&] {
-    return std::unexpected(ManifestError{ManifestError::UnresolvableUrl{std::string(base), std::string(address)}});
+    return std::unexpected(
+        ManifestError{ManifestError::UnresolvableUrl{std::string(base), std::string(address)}});
   };
   std::unique_ptr<CURLU, CurlUrlFree> url(curl_url());
   if (!url) return fail();
   std::string b(base);
   std::string a(address);
   if (b.find('\0') != std::string::npos || a.find('\0') != std::string::npos) return fail();
-  if (curl_url_set(url.get(), CURLUPART_URL, b.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return fail();
-  if (curl_url_set(url.get(), CURLUPART_URL, a.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return fail();
+  if (curl_url_set(url.get(), CURLUPART_URL, b.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+    return fail();
+  if (curl_url_set(url.get(), CURLUPART_URL, a.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+    return fail();
   char* out = nullptr;
   if (curl_url_get(url.get(), CURLUPART_URL, &out, 0) != CURLUE_OK || out == nullptr) return fail();
   std::string text(out);
@@ -164,7 +184,8 @@ std::expected<std::string, ManifestError> resolve_url(std::string_view base, std
   return text;
 }
 
-std::expected<EngineManifest, ManifestError> resolve_engine_urls(EngineManifest manifest, std::string_view base) {
+std::expected<EngineManifest, ManifestError> resolve_engine_urls(EngineManifest manifest,
+                                                                 std::string_view base) {
   for (auto& engine : manifest.engines) {
     auto u = resolve_url(base, engine.url);
     if (!u) return std::unexpected(u.error());
@@ -178,7 +199,8 @@ std::expected<EngineManifest, ManifestError> resolve_engine_urls(EngineManifest 
   return manifest;
 }
 
-std::expected<ModelManifest, ManifestError> resolve_model_urls(ModelManifest manifest, std::string_view base) {
+std::expected<ModelManifest, ManifestError> resolve_model_urls(ModelManifest manifest,
+                                                               std::string_view base) {
   for (auto& model : manifest.models) {
     auto u = resolve_url(base, model.url);
     if (!u) return std::unexpected(u.error());

@@ -3,13 +3,13 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fmt/format.h>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -23,9 +23,13 @@ namespace fs = std::filesystem;
 constexpr std::size_t BLOCK = 1 << 20;
 
 InstallError io(IoError e) { return InstallError{InstallError::Io{std::move(e)}}; }
-InstallError io_errno(int err, const fs::path& what) { return io(IoError::from_errno(err, what.string())); }
+InstallError io_errno(int err, const fs::path& what) {
+  return io(IoError::from_errno(err, what.string()));
+}
 InstallError zip(std::string m) { return InstallError{InstallError::Zip{std::move(m)}}; }
-InstallError unsafe(std::string_view n) { return InstallError{InstallError::UnsafeName{std::string(n)}}; }
+InstallError unsafe(std::string_view n) {
+  return InstallError{InstallError::UnsafeName{std::string(n)}};
+}
 
 struct ArchiveFree {
   void operator()(archive* a) const { archive_read_free(a); }
@@ -69,7 +73,8 @@ std::expected<void, InstallError> write_member(archive* a, const fs::path& targe
     la_ssize_t n = archive_read_data(a, buf.data(), buf.size());
     if (n < 0) {
       ::close(fd);
-      return std::unexpected(io(io_error(archive_error_string(a) ? archive_error_string(a) : "read failed")));
+      return std::unexpected(
+          io(io_error(archive_error_string(a) ? archive_error_string(a) : "read failed")));
     }
     if (n == 0) break;
     EVP_DigestUpdate(sha.get(), buf.data(), static_cast<std::size_t>(n));
@@ -99,7 +104,8 @@ std::expected<void, InstallError> write_member(archive* a, const fs::path& targe
   std::string got = hex(md, len);
   if (expected && lower(*expected) != got) {
     ::unlink(tmp.c_str());
-    return std::unexpected(InstallError{InstallError::Download{DownloadError{DownloadError::Checksum{*expected, got}}}});
+    return std::unexpected(InstallError{
+        InstallError::Download{DownloadError{DownloadError::Checksum{*expected, got}}}});
   }
   if (::rename(tmp.c_str(), target.c_str()) != 0) return std::unexpected(io_errno(errno, target));
   return {};
@@ -117,7 +123,8 @@ std::expected<Reader, InstallError> open_archive(const fs::path& path, bool is_z
     archive_read_support_format_tar(a.get());
   }
   if (archive_read_open_filename(a.get(), path.c_str(), is_zip ? 1 << 16 : 8192) != ARCHIVE_OK) {
-    std::string m = archive_error_string(a.get()) ? archive_error_string(a.get()) : "cannot read the archive";
+    std::string m =
+        archive_error_string(a.get()) ? archive_error_string(a.get()) : "cannot read the archive";
     if (is_zip) return std::unexpected(zip(m));
     return std::unexpected(io(io_error(m)));
   }
@@ -126,8 +133,8 @@ std::expected<Reader, InstallError> open_archive(const fs::path& path, bool is_z
 
 bool is_link_or_dir(archive_entry* e, std::string_view name) {
   auto type = archive_entry_filetype(e);
-  return type == AE_IFLNK || type == AE_IFDIR || archive_entry_hardlink(e) != nullptr || name.ends_with('/') ||
-         name.ends_with('\\');
+  return type == AE_IFLNK || type == AE_IFDIR || archive_entry_hardlink(e) != nullptr ||
+         name.ends_with('/') || name.ends_with('\\');
 }
 
 }  // namespace
@@ -147,7 +154,8 @@ bool read_meta(const fs::path& folder, const Component& component) {
   return true;
 }
 
-std::vector<const Component*> pending_components(const std::vector<Component>& components, const DataDirs& dirs) {
+std::vector<const Component*> pending_components(const std::vector<Component>& components,
+                                                 const DataDirs& dirs) {
   std::vector<const Component*> out;
   for (const auto& c : components)
     if (!read_meta(dirs.components() / c.id, c)) out.push_back(&c);
@@ -155,7 +163,8 @@ std::vector<const Component*> pending_components(const std::vector<Component>& c
 }
 
 std::expected<void, InstallError> install_component(bool is_zip, const fs::path& archive_path,
-                                                    std::vector<ComponentFile> files, const fs::path& destination) {
+                                                    std::vector<ComponentFile> files,
+                                                    const fs::path& destination) {
   auto opened = open_archive(archive_path, is_zip);
   if (!opened) return std::unexpected(opened.error());
   archive* a = opened->get();
@@ -166,7 +175,8 @@ std::expected<void, InstallError> install_component(bool is_zip, const fs::path&
     int r = archive_read_next_header(a, &entry);
     if (r == ARCHIVE_EOF) break;
     if (r != ARCHIVE_OK && r != ARCHIVE_WARN) {
-      std::string m = archive_error_string(a) ? archive_error_string(a) : "cannot read the next entry";
+      std::string m =
+          archive_error_string(a) ? archive_error_string(a) : "cannot read the next entry";
       return std::unexpected(is_zip ? zip(m) : io(io_error(m)));
     }
     const char* raw = archive_entry_pathname(entry);
@@ -179,14 +189,16 @@ std::expected<void, InstallError> install_component(bool is_zip, const fs::path&
         if (placed[i] || pending[i].path != name) continue;
         if (archive_entry_is_encrypted(entry)) break;  // counts as missing
         if (is_link_or_dir(entry, name)) return std::unexpected(unsafe(pending[i].path));
-        auto w = write_member(a, destination / pending[i].install_as, pending[i].sha256, std::nullopt);
+        auto w =
+            write_member(a, destination / pending[i].install_as, pending[i].sha256, std::nullopt);
         if (!w) return w;
         placed[i] = true;
         break;
       }
       continue;
     }
-    auto it = std::find_if(pending.begin(), pending.end(), [&](const ComponentFile& f) { return f.path == name; });
+    auto it = std::find_if(pending.begin(), pending.end(),
+                           [&](const ComponentFile& f) { return f.path == name; });
     if (it == pending.end()) continue;
     if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry) != nullptr)
       return std::unexpected(unsafe(name));
@@ -198,14 +210,17 @@ std::expected<void, InstallError> install_component(bool is_zip, const fs::path&
   }
   if (is_zip) {
     for (std::size_t i = 0; i < pending.size(); ++i)
-      if (!placed[i]) return std::unexpected(zip(fmt::format("{} is not in the archive", pending[i].path)));
+      if (!placed[i])
+        return std::unexpected(zip(fmt::format("{} is not in the archive", pending[i].path)));
     return {};
   }
-  if (!pending.empty()) return std::unexpected(zip(fmt::format("{} is not in the archive", pending.front().path)));
+  if (!pending.empty())
+    return std::unexpected(zip(fmt::format("{} is not in the archive", pending.front().path)));
   return {};
 }
 
-std::expected<void, InstallError> extract_executable(const fs::path& archive_path, const fs::path& engine_folder,
+std::expected<void, InstallError> extract_executable(const fs::path& archive_path,
+                                                     const fs::path& engine_folder,
                                                      std::string_view executable) {
   auto opened = open_archive(archive_path, true);
   if (!opened) return std::unexpected(opened.error());
@@ -217,7 +232,8 @@ std::expected<void, InstallError> extract_executable(const fs::path& archive_pat
     int r = archive_read_next_header(a, &entry);
     if (r == ARCHIVE_EOF) break;
     if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
-      return std::unexpected(zip(archive_error_string(a) ? archive_error_string(a) : "cannot open a member"));
+      return std::unexpected(
+          zip(archive_error_string(a) ? archive_error_string(a) : "cannot open a member"));
     const char* raw = archive_entry_pathname(entry);
     if (raw == nullptr) return std::unexpected(zip("a member has no readable name"));
     std::string full = raw;
@@ -229,8 +245,8 @@ std::expected<void, InstallError> extract_executable(const fs::path& archive_pat
     while (ok) {
       auto cut = rest.find_first_of("/\\");
       std::string_view part = rest.substr(0, cut);
-      if (part.empty() || part == "." || part == ".." || part.find('\0') != std::string_view::npos ||
-          part.find(':') != std::string_view::npos)
+      if (part.empty() || part == "." || part == ".." ||
+          part.find('\0') != std::string_view::npos || part.find(':') != std::string_view::npos)
         ok = false;
       else
         parts.emplace_back(part);
@@ -239,7 +255,8 @@ std::expected<void, InstallError> extract_executable(const fs::path& archive_pat
     }
     if (!ok || full.find('\0') != std::string::npos) return std::unexpected(unsafe(full));
     auto type = archive_entry_filetype(entry);
-    if (type == AE_IFLNK || archive_entry_hardlink(entry) != nullptr) return std::unexpected(unsafe(full));
+    if (type == AE_IFLNK || archive_entry_hardlink(entry) != nullptr)
+      return std::unexpected(unsafe(full));
     fs::path rel;
     for (const auto& p : parts) rel /= p;
     std::error_code ec;
@@ -266,16 +283,17 @@ std::expected<void, InstallError> extract_executable(const fs::path& archive_pat
     // A folder already standing where a file goes (or a link there) is not written through.
     if (fs::is_directory(fs::symlink_status(target, ec))) return std::unexpected(unsafe(full));
     std::optional<unsigned> mode;
-    if (archive_entry_perm(entry) != 0)
-      mode = member_permissions(archive_entry_perm(entry));
+    if (archive_entry_perm(entry) != 0) mode = member_permissions(archive_entry_perm(entry));
     auto w = write_member(a, target, std::nullopt, mode);
     if (!w) return w;
   }
-  if (!found) return std::unexpected(InstallError{InstallError::NoExecutable{std::string(executable)}});
+  if (!found)
+    return std::unexpected(InstallError{InstallError::NoExecutable{std::string(executable)}});
   return {};
 }
 
-std::expected<void, IoError> link_into_engine(const fs::path& component_folder, const std::vector<ComponentFile>& files,
+std::expected<void, IoError> link_into_engine(const fs::path& component_folder,
+                                              const std::vector<ComponentFile>& files,
                                               const fs::path& engine_folder) {
   for (const auto& f : files) {
     fs::path source = component_folder / f.install_as;
@@ -284,7 +302,8 @@ std::expected<void, IoError> link_into_engine(const fs::path& component_folder, 
     auto st = fs::symlink_status(dest, ec);
     if (!ec && fs::exists(st)) {
       // The entry itself is removed, a link never followed.
-      if (::unlink(dest.c_str()) != 0) return std::unexpected(IoError::from_errno(errno, dest.string()));
+      if (::unlink(dest.c_str()) != 0)
+        return std::unexpected(IoError::from_errno(errno, dest.string()));
     }
     if (::link(source.c_str(), dest.c_str()) == 0) continue;
     fs::copy_file(source, dest, fs::copy_options::overwrite_existing, ec);

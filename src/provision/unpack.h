@@ -16,9 +16,11 @@
 namespace tavro::provision::component {
 
 bool read_meta(const std::filesystem::path& folder, const Component& component);
-std::vector<const Component*> pending_components(const std::vector<Component>& components, const DataDirs& dirs);
+std::vector<const Component*> pending_components(const std::vector<Component>& components,
+                                                 const DataDirs& dirs);
 
-std::expected<void, InstallError> install_component(bool is_zip, const std::filesystem::path& archive,
+std::expected<void, InstallError> install_component(bool is_zip,
+                                                    const std::filesystem::path& archive,
                                                     std::vector<ComponentFile> files,
                                                     const std::filesystem::path& destination);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 
 namespace tavro::review {
 

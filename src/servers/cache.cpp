@@ -1,23 +1,22 @@
 #include "servers/cache.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <set>
 #include <exception>
 #include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 #include <unordered_set>
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
-#include "app/base/atomic_write.h"
-#include "app/base/log.h"
+#include "base/atomic_write.h"
+#include "base/log.h"
 #include "servers/cache_json.h"
 #include "servers/json_strict.h"
 #include "servers/packed_store.h"
@@ -162,9 +161,11 @@ ServerCache ServerCache::load(const fs::path& root, unsigned readers) {
       // One source per server and id: a repeated pair keeps its first record.
       std::set<SourceKey> seen;
       for (auto& s : *list)
-        if (seen.insert({s.player.server, s.player.id}).second) cache.sources_.push_back(std::move(s));
+        if (seen.insert({s.player.server, s.player.id}).second)
+          cache.sources_.push_back(std::move(s));
     } else {
-      log::warn("servers", "the list of followed players could not be read", {{"error", list.error()}});
+      log::warn("servers", "the list of followed players could not be read",
+                {{"error", list.error()}});
       quarantine(path);
     }
   }
@@ -308,8 +309,8 @@ std::optional<std::error_code> ServerCache::write_sources(const std::vector<Sour
   return write_atomic(root_ / "sources.json", servers::write_sources(list));
 }
 
-std::optional<std::error_code> ServerCache::write_games(ServerKind kind, std::string_view id,
-                                                        const std::vector<GameSummary>& list) const {
+std::optional<std::error_code> ServerCache::write_games(
+    ServerKind kind, std::string_view id, const std::vector<GameSummary>& list) const {
   return write_atomic(source_dir(kind, id) / "games.json", servers::write_games(list));
 }
 
@@ -336,7 +337,8 @@ std::optional<std::error_code> ServerCache::add_source(const PlayerRef& player) 
 
 std::optional<std::error_code> ServerCache::remove_source(ServerKind kind, std::string_view id) {
   auto list = sources_;
-  std::erase_if(list, [&](const Source& s) { return s.player.server == kind && s.player.id == id; });
+  std::erase_if(list,
+                [&](const Source& s) { return s.player.server == kind && s.player.id == id; });
   if (auto e = write_sources(list)) return e;
   sources_ = std::move(list);
   SourceKey key{kind, std::string(id)};
@@ -436,12 +438,12 @@ std::optional<std::error_code> ServerCache::merge_page(ServerKind kind, std::str
   auto added = new_games(games, cached);
   // The file is written from the new games and the cached list as they are; only once it is
   // written are the new games put in front of the list.
-  if (auto e = write_atomic(source_dir(kind, id) / "games.json",
-                            servers::write_games(added, cached)))
+  if (auto e =
+          write_atomic(source_dir(kind, id) / "games.json", servers::write_games(added, cached)))
     return e;
   Source copy = *s;
   copy.last_refreshed = now;
-  const std::string* top = !added.empty() ? &added.front().id
+  const std::string* top = !added.empty()    ? &added.front().id
                            : !cached.empty() ? &cached.front().id
                                              : nullptr;
   if (!copy.seen && top != nullptr) copy.seen = *top;
@@ -456,8 +458,8 @@ std::optional<std::error_code> ServerCache::merge_older(ServerKind kind, std::st
   if (s == nullptr) return std::nullopt;
   auto& cached = records_of(kind, id);
   auto added = new_games(page.games, cached);
-  if (auto e = write_atomic(source_dir(kind, id) / "games.json",
-                            servers::write_games(cached, added)))
+  if (auto e =
+          write_atomic(source_dir(kind, id) / "games.json", servers::write_games(cached, added)))
     return e;
   Source copy = *s;
   copy.older = page.next;

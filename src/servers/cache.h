@@ -52,7 +52,8 @@ class ServerCache {
 
   std::optional<std::error_code> add_source(const PlayerRef& player);
   std::optional<std::error_code> remove_source(ServerKind kind, std::string_view id);
-  std::optional<std::error_code> replace_source(ServerKind kind, std::string_view id, Source source);
+  std::optional<std::error_code> replace_source(ServerKind kind, std::string_view id,
+                                                Source source);
   std::optional<std::error_code> mark_seen(ServerKind kind, std::string_view id);
   std::optional<std::error_code> set_player_name(ServerKind kind, std::string_view id,
                                                  std::string name);

@@ -12,7 +12,7 @@
 #include <limits>
 #include <optional>
 
-#include "app/base/utf8.h"
+#include "base/utf8.h"
 #include "servers/packed_store.h"
 
 namespace tavro::servers::cache_json {
@@ -96,7 +96,9 @@ class Reader {
   static T& next(std::vector<T>& out) {
     return out.emplace_back();
   }
-  static PackedGame& next(packed::Buffer<PackedGame>& out) { return out.push_back() = PackedGame{}; }
+  static PackedGame& next(packed::Buffer<PackedGame>& out) {
+    return out.push_back() = PackedGame{};
+  }
 
   bool game(GameSummary& g, std::size_t level) {
     static constexpr std::array<std::string_view, 10> NAMES{
@@ -258,20 +260,19 @@ class Reader {
     std::optional<std::int64_t> ended;
     std::optional<float> komi;
     std::optional<std::uint32_t> moves;
-    bool ok = expect("{\n    \"id\": ") && packed_text(g.id, "id") &&
-              expect(",\n    \"ended\": ") && opt_integer(ended, "ended") &&
-              expect(",\n    \"black\": {\n      \"name\": ") &&
-              packed_text(g.black_name, "name") && expect(",\n      \"rank\": ") &&
-              packed_opt_text(g.black_rank, "rank") &&
-              expect("\n    },\n    \"white\": {\n      \"name\": ") &&
-              packed_text(g.white_name, "name") && expect(",\n      \"rank\": ") &&
-              packed_opt_text(g.white_rank, "rank") && expect("\n    },\n    \"result\": ") &&
-              packed_opt_text(g.result, "result") && expect(",\n    \"size\": ") &&
-              integer(g.size, "size") && expect(",\n    \"handicap\": ") &&
-              integer(g.handicap, "handicap") && expect(",\n    \"komi\": ") &&
-              opt_float(komi, "komi") && expect(",\n    \"moves\": ") &&
-              opt_integer(moves, "moves") && expect(",\n    \"locator\": ") &&
-              packed_text(g.locator, "locator") && expect("\n  }");
+    bool ok =
+        expect("{\n    \"id\": ") && packed_text(g.id, "id") && expect(",\n    \"ended\": ") &&
+        opt_integer(ended, "ended") && expect(",\n    \"black\": {\n      \"name\": ") &&
+        packed_text(g.black_name, "name") && expect(",\n      \"rank\": ") &&
+        packed_opt_text(g.black_rank, "rank") &&
+        expect("\n    },\n    \"white\": {\n      \"name\": ") &&
+        packed_text(g.white_name, "name") && expect(",\n      \"rank\": ") &&
+        packed_opt_text(g.white_rank, "rank") && expect("\n    },\n    \"result\": ") &&
+        packed_opt_text(g.result, "result") && expect(",\n    \"size\": ") &&
+        integer(g.size, "size") && expect(",\n    \"handicap\": ") &&
+        integer(g.handicap, "handicap") && expect(",\n    \"komi\": ") && opt_float(komi, "komi") &&
+        expect(",\n    \"moves\": ") && opt_integer(moves, "moves") &&
+        expect(",\n    \"locator\": ") && packed_text(g.locator, "locator") && expect("\n  }");
     if (!ok) return false;
     g.ended = ended.value_or(0);
     g.komi = komi.value_or(0.0f);
@@ -931,8 +932,7 @@ std::optional<std::string> read_games_packed(std::string_view text, packed::Scra
   auto one = [&](PackedGame& g) {
     return reader.written_game(g, out.text) || reader.packed_game(g, out.text, 2);
   };
-  if (!reader.document(out.games, one))
-    return reader.error();
+  if (!reader.document(out.games, one)) return reader.error();
   return std::nullopt;
 }
 

@@ -1,8 +1,8 @@
 #include "servers/client.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
+
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "servers/json_strict.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 
 namespace tavro::servers {
 
@@ -11,12 +11,18 @@ std::string to_string(const Error& error) {
       overloaded{
           [](const error::NotFound&) -> std::string { return "no such player"; },
           [](const error::NeedsPassword&) -> std::string { return "a password is needed"; },
-          [](const error::BadPassword&) -> std::string { return "the server refused the password"; },
-          [](const error::Hidden&) -> std::string { return "this player hides their game records"; },
+          [](const error::BadPassword&) -> std::string {
+            return "the server refused the password";
+          },
+          [](const error::Hidden&) -> std::string {
+            return "this player hides their game records";
+          },
           [](const error::Http& e) { return fmt::format("the server answered {}", e.status); },
           [](const error::Network& e) { return fmt::format("network failure: {}", e.message); },
           [](const error::Malformed& e) { return fmt::format("unreadable answer: {}", e.message); },
-          [](const error::Keychain& e) { return fmt::format("password store failure: {}", e.message); },
+          [](const error::Keychain& e) {
+            return fmt::format("password store failure: {}", e.message);
+          },
       },
       error);
 }

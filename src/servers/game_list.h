@@ -1,7 +1,8 @@
 #pragma once
 // servers/game_list.h: a followed player's games as the cache holds them. A list read from disk is
 // kept packed (fixed-size records whose texts lie in one block beside them) until it first changes;
-// `GameList` reads either form through the same accessors without building a `GameSummary` per game.
+// `GameList` reads either form through the same accessors without building a `GameSummary` per
+// game.
 
 #include <cstddef>
 #include <cstdint>

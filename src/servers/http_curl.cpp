@@ -1,10 +1,9 @@
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <cctype>
 #include <condition_variable>
 #include <mutex>
-
-#include <fmt/format.h>
 
 #include "servers/clock.h"
 #include "servers/http.h"
@@ -76,13 +75,15 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
   std::string_view line(data, n);
   if (line.starts_with("HTTP/")) {
     auto sp = line.find(' ');
-    t->status = sp == std::string_view::npos ? 0 : std::atol(std::string(line.substr(sp + 1, 3)).c_str());
+    t->status =
+        sp == std::string_view::npos ? 0 : std::atol(std::string(line.substr(sp + 1, 3)).c_str());
     t->head_done = false;
     t->has_location = false;
   } else if (line.size() > 9 && (line[0] == 'L' || line[0] == 'l') &&
              std::string_view("location:").size() <= line.size()) {
     std::string name;
-    for (char c : line.substr(0, 9)) name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    for (char c : line.substr(0, 9))
+      name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     if (name == "location:") t->has_location = true;
   } else if (line == "\r\n" || line == "\n") {
     // The end of one head. Interim (1xx) heads and followed redirects are not the final one.
@@ -181,7 +182,8 @@ class CurlTransport final : public HttpTransport {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
     if (request.method == "POST") {
       curl_easy_setopt(easy, CURLOPT_POST, 1L);
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                       static_cast<curl_off_t>(request.body.size()));
       curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     } else if (request.method != "GET") {
       curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
@@ -198,7 +200,8 @@ class CurlTransport final : public HttpTransport {
     if (!session_) curl_easy_cleanup(easy);
 
     if (t.too_large)
-      return std::unexpected(TransportFailure{TransportFailure::Kind::TooLarge, "response too large"});
+      return std::unexpected(
+          TransportFailure{TransportFailure::Kind::TooLarge, "response too large"});
     if (t.head_done && !t.keep_body)
       return HttpResponse{static_cast<std::uint16_t>(t.status), {}};  // body deliberately unread
     if (code != CURLE_OK) {

@@ -1,12 +1,12 @@
 #include "servers/json_strict.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <set>
 
-#include <fmt/format.h>
-
-#include "app/base/utf8.h"
+#include "base/utf8.h"
 
 namespace tavro::servers::json_detail {
 
@@ -57,7 +57,8 @@ std::expected<json, std::string> parse(std::string_view text) {
     return std::unexpected(r.message);
   } catch (const json::exception& e) {
     std::string what = e.what();
-    // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." -> from "parse error".
+    // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." -> from "parse
+    // error".
     if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
     return std::unexpected(what);
   }

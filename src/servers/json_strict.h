@@ -7,12 +7,11 @@
 #include <expected>
 #include <initializer_list>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace tavro::servers::json_detail {
 
@@ -109,7 +108,7 @@ json float_value(float value);
 
 }  // namespace tavro::servers::json_detail
 
-#define TAVRO_SERVERS_TRY(var, expr)                       \
-  auto var##_result = (expr);                              \
+#define TAVRO_SERVERS_TRY(var, expr)                               \
+  auto var##_result = (expr);                                      \
   if (!var##_result) return std::unexpected(var##_result.error()); \
   auto var = std::move(*var##_result)

@@ -1,11 +1,11 @@
 #include "servers/kgs.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <charconv>
 
-#include <fmt/format.h>
-
-#include "app/base/utf8.h"
+#include "base/utf8.h"
 #include "servers/client.h"
 #include "servers/replies.h"
 
@@ -39,7 +39,9 @@ bool all_alnum(std::string_view s) {
     if (!alnum(c)) return false;
   return true;
 }
-bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && space(s.front())) s.remove_prefix(1);
@@ -176,7 +178,8 @@ bool is_record_path(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     auto slash = text.find('/', start);
-    parts.push_back(text.substr(start, slash == std::string_view::npos ? text.npos : slash - start));
+    parts.push_back(
+        text.substr(start, slash == std::string_view::npos ? text.npos : slash - start));
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
@@ -187,7 +190,8 @@ bool is_record_path(std::string_view text) {
   start = 0;
   while (true) {
     auto dash = parts[3].find('-', start);
-    names.push_back(parts[3].substr(start, dash == std::string_view::npos ? parts[3].npos : dash - start));
+    names.push_back(
+        parts[3].substr(start, dash == std::string_view::npos ? parts[3].npos : dash - start));
     if (dash == std::string_view::npos) break;
     start = dash + 1;
   }
@@ -210,8 +214,9 @@ std::string decode_entities(std::string_view text) {
       continue;
     }
     std::string_view rest = text.substr(i);
-    static constexpr std::pair<std::string_view, char> NAMED[] = {
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&nbsp;", ' '}};
+    static constexpr std::pair<std::string_view, char> NAMED[] = {{"&amp;", '&'},  {"&lt;", '<'},
+                                                                  {"&gt;", '>'},   {"&quot;", '"'},
+                                                                  {"&#39;", '\''}, {"&nbsp;", ' '}};
     bool done = false;
     for (auto [name, ch] : NAMED) {
       if (rest.starts_with(name)) {
@@ -226,7 +231,8 @@ std::string decode_entities(std::string_view text) {
       bool hexa = rest.size() > 2 && (rest[2] == 'x' || rest[2] == 'X');
       std::size_t start = hexa ? 3 : 2, j = start;
       while (j < rest.size() && j - start < 8 &&
-             (hexa ? std::isxdigit(static_cast<unsigned char>(rest[j])) != 0 : (rest[j] >= '0' && rest[j] <= '9')))
+             (hexa ? std::isxdigit(static_cast<unsigned char>(rest[j])) != 0
+                   : (rest[j] >= '0' && rest[j] <= '9')))
         ++j;
       std::size_t count = j - start;
       if (count >= 1 && count <= 7 && j < rest.size() && rest[j] == ';') {
@@ -362,7 +368,8 @@ ArchivePage parse_archive_page(std::string_view page, std::string_view requested
     cells.clear();
     for (auto at = row.find("<td"); at != std::string_view::npos && cells.size() <= 7;) {
       auto next = row.find("<td", at + 3);
-      std::string_view piece = row.substr(at + 3, next == std::string_view::npos ? row.npos : next - at - 3);
+      std::string_view piece =
+          row.substr(at + 3, next == std::string_view::npos ? row.npos : next - at - 3);
       at = next;
       auto gt = piece.find('>');
       if (gt == std::string_view::npos) continue;

@@ -8,12 +8,11 @@
 #include <condition_variable>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <thread>
 
-#include <nlohmann/json.hpp>
-
-#include "app/base/log.h"
 #include "app/settings/keyring.h"
+#include "base/log.h"
 
 namespace tavro::servers {
 
@@ -84,8 +83,9 @@ LoginStore& ChosenLoginStore::chosen() {
     if (answered && probe->usable) {
       chosen_ = credential_;
     } else {
-      log::warn("servers", answered ? "the credential store failed; logins are kept in memory"
-                                    : "the credential store did not answer; logins are kept in memory",
+      log::warn("servers",
+                answered ? "the credential store failed; logins are kept in memory"
+                         : "the credential store did not answer; logins are kept in memory",
                 {});
       chosen_ = std::make_shared<MemoryStore>();
     }
@@ -146,9 +146,7 @@ namespace training_account {
 namespace {
 
 AccountError io(std::error_code code) { return {AccountError::Kind::Io, code, code.message()}; }
-AccountError store_error(const Error& e) {
-  return {AccountError::Kind::Store, {}, to_string(e)};
-}
+AccountError store_error(const Error& e) { return {AccountError::Kind::Store, {}, to_string(e)}; }
 
 // Writes {"name": ...} as a new owner-only file (the old one removed first, so that its mode goes
 // with it), flushed to storage.
@@ -192,7 +190,8 @@ std::expected<std::optional<Account>, AccountError> load(LoginStore& store,
     return std::optional<Account>{};
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::unexpected(io(std::error_code(errno ? errno : EIO, std::generic_category())));
+  if (!in)
+    return std::unexpected(io(std::error_code(errno ? errno : EIO, std::generic_category())));
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   nlohmann::json doc;
   try {
@@ -227,7 +226,8 @@ std::expected<void, AccountError> save(LoginStore& store, const std::filesystem:
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) return std::unexpected(io(ec));
-  if (auto r = store.set(TRAINING_KEY, password); !r) return std::unexpected(store_error(r.error()));
+  if (auto r = store.set(TRAINING_KEY, password); !r)
+    return std::unexpected(store_error(r.error()));
   return write_file(folder / FILE_NAME, name);
 }
 

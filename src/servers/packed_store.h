@@ -4,8 +4,8 @@
 // them; these buffers are taken straight from the system and, when large, advised for 2 MiB pages,
 // so that the same memory takes a few hundred faults instead.
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -74,9 +74,7 @@ class Buffer {
   }
   // Appends n <= 16 bytes by copying 16 from `values` (which must all be readable) into room for
   // them.
-  void append_short(const char* values, std::size_t n)
-    requires(sizeof(T) == 1)
-  {
+  void append_short(const char* values, std::size_t n) requires(sizeof(T) == 1) {
     reserve(size_ + 16);
     std::memcpy(data() + size_, values, 16);
     size_ += n;

@@ -19,7 +19,7 @@ struct KindRow {
   std::string_view display;
 };
 constexpr KindRow KINDS[] = {
-    {ServerKind::Pnr, "pnr", "Pernavo"},   {ServerKind::Fox, "fox", "FoxWQ"},
+    {ServerKind::Pnr, "pnr", "Pernavo"},         {ServerKind::Fox, "fox", "FoxWQ"},
     {ServerKind::Tencent, "tencent", "Tencent"}, {ServerKind::Kgs, "kgs", "KGS"},
     {ServerKind::Yike, "yike", "Yike"},
 };
@@ -141,8 +141,8 @@ std::expected<Side, std::string> read_side(const json& v) {
 }
 
 std::expected<GameSummary, std::string> read_game_summary(const json& v) {
-  TAVRO_SERVERS_TRY(f, Fields::of(v, {"id", "ended", "black", "white", "result", "size",
-                                      "handicap", "komi", "moves", "locator"}));
+  TAVRO_SERVERS_TRY(f, Fields::of(v, {"id", "ended", "black", "white", "result", "size", "handicap",
+                                      "komi", "moves", "locator"}));
   GameSummary g;
   TAVRO_SERVERS_TRY(id, text(f, "id"));
   g.id = std::move(id);

@@ -4,21 +4,19 @@
 
 #include <cstdint>
 #include <expected>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace tavro::servers {
 
 enum class ServerKind : std::uint8_t { Pnr = 0, Fox = 1, Tencent = 2, Kgs = 3, Yike = 4 };
 
-inline constexpr ServerKind ALL_SERVER_KINDS[] = {ServerKind::Pnr, ServerKind::Fox,
-                                                  ServerKind::Tencent, ServerKind::Kgs,
-                                                  ServerKind::Yike};
+inline constexpr ServerKind ALL_SERVER_KINDS[] = {
+    ServerKind::Pnr, ServerKind::Fox, ServerKind::Tencent, ServerKind::Kgs, ServerKind::Yike};
 
 // The name in JSON and in folder names: "pnr", "fox", "tencent", "kgs", "yike".
 std::string_view to_string(ServerKind kind);

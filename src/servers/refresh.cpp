@@ -19,11 +19,13 @@ namespace {
 struct Walk {
   std::vector<GameSummary> games;
   std::optional<std::string> name;
-  std::optional<std::string> unread;  // cursor of the first page not read, when the limit stopped it
+  std::optional<std::string>
+      unread;  // cursor of the first page not read, when the limit stopped it
 };
 
 // Reads pages from `cursor` until a known game, the last page, or the page limit.
-Result<Walk> walk(HttpClient& client, const RefreshStart& start, std::optional<std::string> cursor) {
+Result<Walk> walk(HttpClient& client, const RefreshStart& start,
+                  std::optional<std::string> cursor) {
   Walk w;
   for (int page = 1; page <= REFRESH_PAGE_LIMIT; ++page) {
     auto got = fetch_game_list_page(client, start.player, cursor);

@@ -1,10 +1,10 @@
 #include "servers/replies.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
-
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "servers/client.h"
@@ -69,8 +69,8 @@ std::expected<T, std::string> with_default(const Fields& f, std::string_view nam
 }
 
 template <class T>
-std::expected<std::vector<T>, std::string> list_of(const Fields& f, std::string_view name,
-                                                   std::expected<T, std::string> (*read)(const json&)) {
+std::expected<std::vector<T>, std::string> list_of(
+    const Fields& f, std::string_view name, std::expected<T, std::string> (*read)(const json&)) {
   const json* v = f.get(name);
   if (v == nullptr) return std::unexpected(missing(name));
   if (!v->is_array()) return std::unexpected(wrong_type(name, "a sequence"));
@@ -342,20 +342,23 @@ std::optional<GameSummary> chess_row_to_summary(const json& row) {
   g.white = Side{string_member(row, "whitenick").value_or(""), dan("whitedan")};
   auto winner = int_member(row, "winner");
   if (winner == std::optional<std::int64_t>(1) || winner == std::optional<std::int64_t>(2)) {
-    g.result = fmt::format("{}+{}", *winner == 1 ? 'B' : 'W',
-                           client::result_margin(int_member(row, "reason"), int_member(row, "point")));
+    g.result =
+        fmt::format("{}+{}", *winner == 1 ? 'B' : 'W',
+                    client::result_margin(int_member(row, "reason"), int_member(row, "point")));
   }
   auto size = int_member(row, "boardsize");
   g.size = (size && *size >= 0 && *size <= 255) ? static_cast<std::uint8_t>(*size) : 19;
   auto handicap = int_member(row, "handicap");
-  g.handicap = (handicap && *handicap >= 0 && *handicap <= 255) ? static_cast<std::uint8_t>(*handicap) : 0;
+  g.handicap =
+      (handicap && *handicap >= 0 && *handicap <= 255) ? static_cast<std::uint8_t>(*handicap) : 0;
   if (auto komi = int_member(row, "komi")) {
     float k = static_cast<float>(*komi);
     if (k > 10) k /= 100;
     g.komi = k;
   }
   auto moves = int_member(row, "movenum");
-  if (moves && *moves >= 0 && *moves <= 4'294'967'295LL) g.moves = static_cast<std::uint32_t>(*moves);
+  if (moves && *moves >= 0 && *moves <= 4'294'967'295LL)
+    g.moves = static_cast<std::uint32_t>(*moves);
   return g;
 }
 
@@ -367,7 +370,8 @@ GamePage parse_chess_list(const json& reply, std::string_view player_id,
     std::optional<std::string> nick;
     if (text_member(*row, "blackuid") == std::optional<std::string>(std::string(player_id))) {
       nick = string_member(*row, "blacknick");
-    } else if (text_member(*row, "whiteuid") == std::optional<std::string>(std::string(player_id))) {
+    } else if (text_member(*row, "whiteuid") ==
+               std::optional<std::string>(std::string(player_id))) {
       nick = string_member(*row, "whitenick");
     }
     if (nick && !nick->empty()) {

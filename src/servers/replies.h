@@ -3,14 +3,13 @@
 // records, the SGF text helpers record replies pass through, and the servers' date texts.
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "servers/error.h"
 #include "servers/records.h"

@@ -1,8 +1,8 @@
 #include "servers/requests.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
+
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "servers/client.h"
@@ -157,8 +157,8 @@ Result<RecordFile> download_record(HttpClient& client, const GameSummary& summar
   switch (source.server) {
     case ServerKind::Pnr: {
       if (!is_digits(locator)) return malformed("locator is not digits");
-      auto body = client::send_with_retry(client, fmt::format("{}/api/v1/games/{}/sgf", ep.pnr, locator),
-                                          RECORD);
+      auto body = client::send_with_retry(
+          client, fmt::format("{}/api/v1/games/{}/sgf", ep.pnr, locator), RECORD);
       if (!body) return fail(body.error());
       return RecordFile{std::move(*body), safe_file_name("pnr", summary.id)};
     }
@@ -180,8 +180,8 @@ Result<RecordFile> download_record(HttpClient& client, const GameSummary& summar
     }
     case ServerKind::Kgs: {
       if (!kgs::is_record_path(locator)) return malformed("locator is not a KGS record path");
-      auto body = client::send_with_retry(client, fmt::format("{}/games/{}.sgf", ep.kgs_files, locator),
-                                          RECORD);
+      auto body = client::send_with_retry(
+          client, fmt::format("{}/games/{}.sgf", ep.kgs_files, locator), RECORD);
       if (!body) return fail(body.error());
       return RecordFile{std::move(*body),
                         safe_file_name("kgs", locator.substr(locator.rfind('/') + 1))};
@@ -215,7 +215,8 @@ Result<std::vector<PlayerHit>> lookup_players(HttpClient& client, std::string_vi
   switch (kind) {
     case ServerKind::Pnr: {
       if (is_digits(query)) {
-        auto reply = client::get_json(client, fmt::format("{}/api/v1/players/{}", ep.pnr, query), LIST);
+        auto reply =
+            client::get_json(client, fmt::format("{}/api/v1/players/{}", ep.pnr, query), LIST);
         if (reply) {
           auto player = pnr::read_omni_player(*reply);
           if (!player) return fail(player.error());
@@ -238,11 +239,10 @@ Result<std::vector<PlayerHit>> lookup_players(HttpClient& client, std::string_vi
                                  std::nullopt});
         return hits;
       }
-      auto reply = client::get_json(
-          client,
-          fmt::format("{}/cgi/QueryUserInfoPanel?srcuid=0&username={}", ep.fox_web,
-                      percent_encode(query)),
-          LIST_MOBILE);
+      auto reply = client::get_json(client,
+                                    fmt::format("{}/cgi/QueryUserInfoPanel?srcuid=0&username={}",
+                                                ep.fox_web, percent_encode(query)),
+                                    LIST_MOBILE);
       if (!reply) return fail(reply.error());
       const json* result = member(*reply, "result");
       if (result == nullptr || client::json_int(*result) != std::optional<std::int64_t>(0))
@@ -258,7 +258,8 @@ Result<std::vector<PlayerHit>> lookup_players(HttpClient& client, std::string_vi
       if (!uid) return malformed("no uid");
       if (!is_digits(*uid)) return hits;
       std::string name = std::string(query);
-      if (const json* u = member(*reply, "username"); u && u->is_string()) name = u->get<std::string>();
+      if (const json* u = member(*reply, "username"); u && u->is_string())
+        name = u->get<std::string>();
       std::optional<std::string> rank;
       if (const json* d = member(*reply, "dan"))
         if (auto dan = client::json_int(*d)) rank = dan_rank(*dan);
@@ -275,7 +276,8 @@ Result<std::vector<PlayerHit>> lookup_players(HttpClient& client, std::string_vi
       if (!found) return hits;
       std::optional<std::string> rank;
       if (found->second) rank = dan_rank(*found->second);
-      hits.push_back(PlayerHit{PlayerRef{ServerKind::Tencent, found->first, std::string(query)}, rank});
+      hits.push_back(
+          PlayerHit{PlayerRef{ServerKind::Tencent, found->first, std::string(query)}, rank});
       return hits;
     }
     case ServerKind::Kgs: {

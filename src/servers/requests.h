@@ -2,12 +2,11 @@
 // servers/requests.h: the three things a player's server is asked for (a page of finished games, a
 // game's record, players matching a query), one match over the server kinds each.
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "servers/error.h"
 #include "servers/records.h"
@@ -30,8 +29,8 @@ Result<std::vector<PlayerHit>> lookup_players(HttpClient& client, std::string_vi
 
 namespace tencent {
 Result<nlohmann::json> list_url(HttpClient& client, std::string_view user_name,
-                                std::string_view cursor, const std::optional<std::string>& user_number,
-                                std::uint32_t count);
+                                std::string_view cursor,
+                                const std::optional<std::string>& user_number, std::uint32_t count);
 }
 namespace yike {
 Result<nlohmann::json> games_url(HttpClient& client, std::string_view user_number,

@@ -7,7 +7,8 @@ namespace tavro::servers::cells {
 namespace {
 bool space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool identifier(std::string_view t) {
-  if (t == "(" || t == ")" || t == "AND" || t == "OR" || t == "WITH" || t == "UNKNOWN") return false;
+  if (t == "(" || t == ")" || t == "AND" || t == "OR" || t == "WITH" || t == "UNKNOWN")
+    return false;
   if (t.size() > 10 && t.starts_with("LicenseRef-")) return false;
   return true;
 }

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "servers/client.h"
 #include "servers/logins.h"
 #include "servers/requests.h"
@@ -83,7 +83,8 @@ void ServersState::perform(const ServersOutcome& outcome) {
             ServerDocument doc{std::string(display_name(g.source.server)), g.summary.black.name,
                                g.summary.white.name};
             if (auto bytes = cache_.record_for(g.source.server, g.source.id, g.summary.id)) {
-              host_.load_record(std::move(doc), std::make_shared<const std::string>(std::move(*bytes)),
+              host_.load_record(std::move(doc),
+                                std::make_shared<const std::string>(std::move(*bytes)),
                                 safe_file_name("", g.summary.id));
               return;
             }
@@ -189,78 +190,80 @@ void ServersState::open_failure(std::string text) {
 }
 
 void ServersState::apply_event(ServersEvent ev) {
-  std::visit(
-      overloaded{
-          [&](event::RefreshDone& e) {
-            auto key = key_of(e.player);
-            in_flight_.erase(key);
-            if (forget_if_gone(key)) return;
-            if (!e.result) {
-              failures_[key] = e.result.error();
-              return;
-            }
-            failures_.erase(key);
-            std::string before = cache_.source(e.player.server, e.player.id)->player.name;
-            bool write_failed = false;
-            apply_refresh(cache_, e.player, *e.result, host_.now(), [&](std::error_code ec) {
-              write_failed = true;
-              note_cache_failure(key, ec);
-            });
-            const Source* now = cache_.source(e.player.server, e.player.id);
-            if (!write_failed && now != nullptr && now->player.name != before && view_.current &&
-                view_.current->same_player(e.player))
-              view_.current->name = now->player.name;
-          },
-          [&](event::OlderPageDone& e) {
-            auto key = key_of(e.player);
-            in_flight_.erase(key);
-            if (forget_if_gone(key)) return;
-            if (!e.result) {
-              failures_[key] = e.result.error();
-              return;
-            }
-            failures_.erase(key);
-            auto page = older_page_for_merge(cache_, e.player, std::move(*e.result));
-            note_cache_failure(key, cache_.merge_older(e.player.server, e.player.id, page));
-          },
-          [&](event::LookupDone& e) {
-            if (add_form_.open && add_form_.lookup == e.token) add_form_.inbox.push_back(std::move(e));
-          },
-          [&](event::PreviewDone& e) {
-            if (add_form_.open && add_form_.preview == e.token) add_form_.inbox.push_back(std::move(e));
-          },
-          [&](event::LoginDone& e) {
-            if (sign_in_.waiting && *sign_in_.waiting == e.token) {
-              sign_in_.waiting.reset();
-              if (e.result && *e.result) {
-                sign_in_.error.reset();
-                if (sign_in_.source) queued_refreshes_.push_back(*sign_in_.source);
-              } else if (!e.result) {
-                sign_in_.error = e.result.error();
-              }
-            }
-            if (add_form_.open && add_form_.login == e.token) add_form_.inbox.push_back(std::move(e));
-          },
-          [&](event::RecordDownloaded& e) {
-            if (forget_if_gone(key_of(e.game.source))) {
-              opening_.reset();
-              pending_record_.reset();
-              if (!e.result) open_failure(host_.describe(e.result.error()));
-              return;
-            }
-            if (!e.result) {
-              open_failure(host_.describe(e.result.error()));
-              return;
-            }
-            auto bytes = std::make_shared<const std::string>(std::move(e.result->text));
-            pending_record_ = bytes;
-            const auto& g = e.game;
-            host_.load_record(ServerDocument{std::string(display_name(g.source.server)),
-                                             g.summary.black.name, g.summary.white.name},
-                              bytes, e.result->file_name);
-          },
-      },
-      ev);
+  std::visit(overloaded{
+                 [&](event::RefreshDone& e) {
+                   auto key = key_of(e.player);
+                   in_flight_.erase(key);
+                   if (forget_if_gone(key)) return;
+                   if (!e.result) {
+                     failures_[key] = e.result.error();
+                     return;
+                   }
+                   failures_.erase(key);
+                   std::string before = cache_.source(e.player.server, e.player.id)->player.name;
+                   bool write_failed = false;
+                   apply_refresh(cache_, e.player, *e.result, host_.now(), [&](std::error_code ec) {
+                     write_failed = true;
+                     note_cache_failure(key, ec);
+                   });
+                   const Source* now = cache_.source(e.player.server, e.player.id);
+                   if (!write_failed && now != nullptr && now->player.name != before &&
+                       view_.current && view_.current->same_player(e.player))
+                     view_.current->name = now->player.name;
+                 },
+                 [&](event::OlderPageDone& e) {
+                   auto key = key_of(e.player);
+                   in_flight_.erase(key);
+                   if (forget_if_gone(key)) return;
+                   if (!e.result) {
+                     failures_[key] = e.result.error();
+                     return;
+                   }
+                   failures_.erase(key);
+                   auto page = older_page_for_merge(cache_, e.player, std::move(*e.result));
+                   note_cache_failure(key, cache_.merge_older(e.player.server, e.player.id, page));
+                 },
+                 [&](event::LookupDone& e) {
+                   if (add_form_.open && add_form_.lookup == e.token)
+                     add_form_.inbox.push_back(std::move(e));
+                 },
+                 [&](event::PreviewDone& e) {
+                   if (add_form_.open && add_form_.preview == e.token)
+                     add_form_.inbox.push_back(std::move(e));
+                 },
+                 [&](event::LoginDone& e) {
+                   if (sign_in_.waiting && *sign_in_.waiting == e.token) {
+                     sign_in_.waiting.reset();
+                     if (e.result && *e.result) {
+                       sign_in_.error.reset();
+                       if (sign_in_.source) queued_refreshes_.push_back(*sign_in_.source);
+                     } else if (!e.result) {
+                       sign_in_.error = e.result.error();
+                     }
+                   }
+                   if (add_form_.open && add_form_.login == e.token)
+                     add_form_.inbox.push_back(std::move(e));
+                 },
+                 [&](event::RecordDownloaded& e) {
+                   if (forget_if_gone(key_of(e.game.source))) {
+                     opening_.reset();
+                     pending_record_.reset();
+                     if (!e.result) open_failure(host_.describe(e.result.error()));
+                     return;
+                   }
+                   if (!e.result) {
+                     open_failure(host_.describe(e.result.error()));
+                     return;
+                   }
+                   auto bytes = std::make_shared<const std::string>(std::move(e.result->text));
+                   pending_record_ = bytes;
+                   const auto& g = e.game;
+                   host_.load_record(ServerDocument{std::string(display_name(g.source.server)),
+                                                    g.summary.black.name, g.summary.white.name},
+                                     bytes, e.result->file_name);
+                 },
+             },
+             ev);
 }
 
 void ServersState::apply_record_loaded(ServerRecordLoaded loaded) {

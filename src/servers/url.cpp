@@ -1,9 +1,9 @@
 #include "servers/url.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
-
-#include <fmt/format.h>
 
 namespace tavro::servers {
 
@@ -52,7 +52,8 @@ std::string normalise_path(std::string_view raw) {
   bool trailing_dir = false;
   while (true) {
     auto end = raw.find('/', start);
-    std::string_view seg = raw.substr(start, end == std::string_view::npos ? raw.npos : end - start);
+    std::string_view seg =
+        raw.substr(start, end == std::string_view::npos ? raw.npos : end - start);
     std::string lowered;
     for (char c : seg) lowered.push_back(lower(c));
     bool last = end == std::string_view::npos;
@@ -149,7 +150,8 @@ std::string Url::href() const {
 
 std::expected<Url, std::string> parse_url(std::string_view input) {
   // Leading and trailing C0 controls and spaces are removed, tabs and line breaks anywhere.
-  while (!input.empty() && static_cast<unsigned char>(input.front()) <= 0x20) input.remove_prefix(1);
+  while (!input.empty() && static_cast<unsigned char>(input.front()) <= 0x20)
+    input.remove_prefix(1);
   while (!input.empty() && static_cast<unsigned char>(input.back()) <= 0x20) input.remove_suffix(1);
   std::string text;
   for (char c : input)
@@ -201,7 +203,8 @@ std::expected<Url, std::string> parse_url(std::string_view input) {
   std::string_view host = authority, port_text;
   if (!authority.empty() && authority.front() == '[') {
     auto close = authority.find(']');
-    if (close == std::string_view::npos) return std::unexpected(std::string("invalid IPv6 address"));
+    if (close == std::string_view::npos)
+      return std::unexpected(std::string("invalid IPv6 address"));
     host = authority.substr(0, close + 1);
     std::string_view after = authority.substr(close + 1);
     if (!after.empty()) {

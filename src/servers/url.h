@@ -13,11 +13,11 @@
 namespace tavro::servers {
 
 struct Url {
-  std::string scheme;    // lowercase, without ":"
-  std::string userinfo;  // as written, without "@"
-  std::string host;      // lowercase; IPv6 addresses keep their brackets
-  std::optional<std::uint16_t> port;  // only when not the scheme's default
-  std::string path;      // "/" at least for http(s), dot segments resolved
+  std::string scheme;                   // lowercase, without ":"
+  std::string userinfo;                 // as written, without "@"
+  std::string host;                     // lowercase; IPv6 addresses keep their brackets
+  std::optional<std::uint16_t> port;    // only when not the scheme's default
+  std::string path;                     // "/" at least for http(s), dot segments resolved
   std::optional<std::string> query;     // without "?"
   std::optional<std::string> fragment;  // without "#"
 

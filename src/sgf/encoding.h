@@ -13,8 +13,8 @@ namespace tavro::sgf {
 
 // An encoding of the web's Encoding Standard, by its name ("UTF-8", "Shift_JIS", "GBK", ...).
 struct Encoding {
-    std::string_view name;
-    friend bool operator==(Encoding const&, Encoding const&) = default;
+  std::string_view name;
+  friend bool operator==(Encoding const&, Encoding const&) = default;
 };
 
 // The standard's label matching: ASCII white space around the label ignored, case ignored.
@@ -22,7 +22,8 @@ struct Encoding {
 
 // Decodes with the standard's decoder for `encoding` (no byte order mark handling); malformed
 // sequences become U+FFFD. `replaced` (when given) receives how many replacements were made.
-[[nodiscard]] std::string decode_with(Encoding encoding, std::string_view bytes, std::size_t* replaced = nullptr);
+[[nodiscard]] std::string decode_with(Encoding encoding, std::string_view bytes,
+                                      std::size_t* replaced = nullptr);
 
 // The detector's guess for bytes that are not UTF-8.
 [[nodiscard]] Encoding detect_encoding(std::string_view bytes);
@@ -30,16 +31,16 @@ struct Encoding {
 // How a record's bytes were decoded, so that the caller can refuse to write a lossy decoding
 // back over the original without asking.
 struct DecodedText {
-    std::string text;
-    Encoding encoding{"UTF-8"};         // the encoding used
-    std::optional<std::string> declared;  // the CA label that chose an encoding, as written
-    // The declared encoding decoded with replacements while `encoding` decoded cleanly, so the
-    // declared one was passed over.
-    bool declared_overridden = false;
-    // Replacement characters made by decoding (bytes that do not belong to `encoding`).
-    std::size_t replacements = 0;
+  std::string text;
+  Encoding encoding{"UTF-8"};           // the encoding used
+  std::optional<std::string> declared;  // the CA label that chose an encoding, as written
+  // The declared encoding decoded with replacements while `encoding` decoded cleanly, so the
+  // declared one was passed over.
+  bool declared_overridden = false;
+  // Replacement characters made by decoding (bytes that do not belong to `encoding`).
+  std::size_t replacements = 0;
 
-    [[nodiscard]] bool lossy() const { return replacements > 0; }
+  [[nodiscard]] bool lossy() const { return replacements > 0; }
 };
 
 // decode_text with the facts of how it was done. Unlike the plain decision order, a declared

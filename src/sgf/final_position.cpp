@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 #include "game/markup.h"
 #include "game/point.h"
 #include "sgf/game_from_record.h"
@@ -18,84 +18,89 @@
 namespace tavro::sgf {
 
 std::string to_string(PreviewError const& e) {
-    return std::visit(overloaded{
-                          [](preview_error::NotAFile const&) -> std::string { return "not a regular file"; },
-                          [](preview_error::Io const& x) { return "io: " + x.message; },
-                          [](preview_error::TooLarge const&) -> std::string { return "file larger than 16 MiB"; },
-                          [](preview_error::Import const& x) { return to_string(x.error); },
-                          [](preview_error::NoGames const&) -> std::string { return "no game in the file"; },
-                      },
-                      e);
+  return std::visit(
+      overloaded{
+          [](preview_error::NotAFile const&) -> std::string { return "not a regular file"; },
+          [](preview_error::Io const& x) { return "io: " + x.message; },
+          [](preview_error::TooLarge const&) -> std::string { return "file larger than 16 MiB"; },
+          [](preview_error::Import const& x) { return to_string(x.error); },
+          [](preview_error::NoGames const&) -> std::string { return "no game in the file"; },
+      },
+      e);
 }
 
 namespace final_position {
 namespace {
 
-preview_error::Io io_error(int err) { return preview_error::Io{std::error_code(err, std::system_category()).message()}; }
+preview_error::Io io_error(int err) {
+  return preview_error::Io{std::error_code(err, std::system_category()).message()};
+}
 
 class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Fd(Fd const&) = delete;
-    Fd& operator=(Fd const&) = delete;
-    [[nodiscard]] int get() const { return m_fd; }
+ public:
+  explicit Fd(int fd) : m_fd(fd) {}
+  ~Fd() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  Fd(Fd const&) = delete;
+  Fd& operator=(Fd const&) = delete;
+  [[nodiscard]] int get() const { return m_fd; }
 
-private:
-    int m_fd;
+ private:
+  int m_fd;
 };
 
 }  // namespace
 
 std::expected<RecordPreview, PreviewError> read_record(std::filesystem::path const& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::unexpected(PreviewError{io_error(errno)});
-    if (!S_ISREG(st.st_mode)) return std::unexpected(PreviewError{preview_error::NotAFile{}});
-    // Non-blocking, so that a path swapped for a FIFO after the check cannot hang the open.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) return std::unexpected(PreviewError{io_error(errno)});
-    if (::fstat(fd.get(), &st) != 0) return std::unexpected(PreviewError{io_error(errno)});
-    if (!S_ISREG(st.st_mode)) return std::unexpected(PreviewError{preview_error::NotAFile{}});
-    if (static_cast<std::uint64_t>(st.st_size) > PREVIEW_SIZE_LIMIT) return std::unexpected(PreviewError{preview_error::TooLarge{}});
-    int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::unexpected(PreviewError{io_error(errno)});
+  if (!S_ISREG(st.st_mode)) return std::unexpected(PreviewError{preview_error::NotAFile{}});
+  // Non-blocking, so that a path swapped for a FIFO after the check cannot hang the open.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) return std::unexpected(PreviewError{io_error(errno)});
+  if (::fstat(fd.get(), &st) != 0) return std::unexpected(PreviewError{io_error(errno)});
+  if (!S_ISREG(st.st_mode)) return std::unexpected(PreviewError{preview_error::NotAFile{}});
+  if (static_cast<std::uint64_t>(st.st_size) > PREVIEW_SIZE_LIMIT)
+    return std::unexpected(PreviewError{preview_error::TooLarge{}});
+  int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t got = 0;
-    while (true) {
-        if (got == bytes.size()) {
-            if (bytes.size() > PREVIEW_SIZE_LIMIT) break;
-            bytes.resize(std::min<std::size_t>(bytes.size() * 2 + 4096, PREVIEW_SIZE_LIMIT + 1));
-        }
-        ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::unexpected(PreviewError{io_error(errno)});
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+  std::size_t got = 0;
+  while (true) {
+    if (got == bytes.size()) {
+      if (bytes.size() > PREVIEW_SIZE_LIMIT) break;
+      bytes.resize(std::min<std::size_t>(bytes.size() * 2 + 4096, PREVIEW_SIZE_LIMIT + 1));
     }
-    if (got > PREVIEW_SIZE_LIMIT) return std::unexpected(PreviewError{preview_error::TooLarge{}});
-    bytes.resize(got);
+    ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(PreviewError{io_error(errno)});
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got > PREVIEW_SIZE_LIMIT) return std::unexpected(PreviewError{preview_error::TooLarge{}});
+  bytes.resize(got);
 
-    std::optional<std::string> extension;
-    auto ext = path.extension().string();
-    if (ext.size() > 1 && text::is_valid_utf8(ext)) extension = ext.substr(1);
-    return import_bytes(bytes, extension);
+  std::optional<std::string> extension;
+  auto ext = path.extension().string();
+  if (ext.size() > 1 && text::is_valid_utf8(ext)) extension = ext.substr(1);
+  return import_bytes(bytes, extension);
 }
 
-std::expected<RecordPreview, PreviewError> import_bytes(std::string_view bytes, std::optional<std::string_view> extension) {
-    auto format = import::sniff_format(bytes, extension);
-    auto record = import::import_records(bytes, format);
-    if (!record) return std::unexpected(PreviewError{preview_error::Import{record.error()}});
-    if (record->games.empty()) return std::unexpected(PreviewError{preview_error::NoGames{}});
-    RecordPreview out;
-    out.summary = import::summarize_record(record->games.front());
-    if (auto pos = final_position(record->games.front())) out.position = std::move(*pos);
-    return out;
+std::expected<RecordPreview, PreviewError> import_bytes(std::string_view bytes,
+                                                        std::optional<std::string_view> extension) {
+  auto format = import::sniff_format(bytes, extension);
+  auto record = import::import_records(bytes, format);
+  if (!record) return std::unexpected(PreviewError{preview_error::Import{record.error()}});
+  if (record->games.empty()) return std::unexpected(PreviewError{preview_error::NoGames{}});
+  RecordPreview out;
+  out.summary = import::summarize_record(record->games.front());
+  if (auto pos = final_position(record->games.front())) out.position = std::move(*pos);
+  return out;
 }
 
 // A preview needs only the end of the main line: it is replayed on one board, node by node,
@@ -103,62 +108,66 @@ std::expected<RecordPreview, PreviewError> import_bytes(std::string_view bytes, 
 // captures and ko, superko against the line's earlier positions, illegal moves forced), which
 // gives the very position the game tree has there without building the tree.
 std::expected<FinalPosition, game::GameError> final_position(SgfNode const& root) {
-    if (auto const* gm = root.get("GM"); gm != nullptr && !gm->empty()) {
-        if (text::trim(gm->front()) != "1") return std::unexpected(game::GameError{game::game_error::UnsupportedGame{gm->front()}});
-    }
-    auto settings = game::RootSettings::read(root.properties);
-    if (!settings) return std::unexpected(game::GameError{settings.error()});
-    const std::uint8_t width = settings->width, height = settings->height;
-    const bool tracking = settings->rules.uses_superko();
+  if (auto const* gm = root.get("GM"); gm != nullptr && !gm->empty()) {
+    if (text::trim(gm->front()) != "1")
+      return std::unexpected(game::GameError{game::game_error::UnsupportedGame{gm->front()}});
+  }
+  auto settings = game::RootSettings::read(root.properties);
+  if (!settings) return std::unexpected(game::GameError{settings.error()});
+  const std::uint8_t width = settings->width, height = settings->height;
+  const bool tracking = settings->rules.uses_superko();
 
-    game::PositionHashes line;
-    static const game::PositionHashes no_hashes;
-    game::Board board(width, height);
-    std::optional<game::Move> last;
-    for (SgfNode const* node = &root; node != nullptr; node = node->children.empty() ? nullptr : &node->children.front()) {
-        game::SetupLists setup;
-        if (node == &root && settings->handicap >= 2 && !game_from_record::record_places_black_stones(root)) {
-            // The handicap stones that the record does not place, as the game model adds them.
-            game::PropertyList props = root.properties;
-            auto stones = game::hoshi_points(width, height, settings->handicap);
-            if (!stones.empty()) {
-                std::vector<std::string> values;
-                values.reserve(stones.size());
-                for (auto const& p : stones) values.push_back(p.to_sgf());
-                props.push_back(game::Property{"AB", std::move(values)});
-            }
-            setup = game::props::read_setup(props, width, height);
-        } else {
-            setup = game::props::read_setup(node->properties, width, height);
-        }
-        if (!setup.empty.empty() || !setup.black.empty() || !setup.white.empty()) {
-            board = board.with_setup(setup.empty, setup.black, setup.white);
-        }
-        last = game::props::read_move(node->properties, width, height);
-        if (last) {
-            if (!last->point) {
-                board = board.pass();
-            } else if (auto played = board.play(last->color, *last->point, settings->rules, tracking ? line : no_hashes)) {
-                board = std::move(*played);
-            } else {
-                board = board.play_forced(last->color, *last->point);
-            }
-        }
-        if (tracking) line.insert(board.hash());
+  game::PositionHashes line;
+  static const game::PositionHashes no_hashes;
+  game::Board board(width, height);
+  std::optional<game::Move> last;
+  for (SgfNode const* node = &root; node != nullptr;
+       node = node->children.empty() ? nullptr : &node->children.front()) {
+    game::SetupLists setup;
+    if (node == &root && settings->handicap >= 2 &&
+        !game_from_record::record_places_black_stones(root)) {
+      // The handicap stones that the record does not place, as the game model adds them.
+      game::PropertyList props = root.properties;
+      auto stones = game::hoshi_points(width, height, settings->handicap);
+      if (!stones.empty()) {
+        std::vector<std::string> values;
+        values.reserve(stones.size());
+        for (auto const& p : stones) values.push_back(p.to_sgf());
+        props.push_back(game::Property{"AB", std::move(values)});
+      }
+      setup = game::props::read_setup(props, width, height);
+    } else {
+      setup = game::props::read_setup(node->properties, width, height);
     }
-    FinalPosition out{std::move(board), std::nullopt};
-    if (last && last->point) out.last_move = *last->point;
-    return out;
+    if (!setup.empty.empty() || !setup.black.empty() || !setup.white.empty()) {
+      board = board.with_setup(setup.empty, setup.black, setup.white);
+    }
+    last = game::props::read_move(node->properties, width, height);
+    if (last) {
+      if (!last->point) {
+        board = board.pass();
+      } else if (auto played = board.play(last->color, *last->point, settings->rules,
+                                          tracking ? line : no_hashes)) {
+        board = std::move(*played);
+      } else {
+        board = board.play_forced(last->color, *last->point);
+      }
+    }
+    if (tracking) line.insert(board.hash());
+  }
+  FinalPosition out{std::move(board), std::nullopt};
+  if (last && last->point) out.last_move = *last->point;
+  return out;
 }
 
 std::expected<FinalPosition, game::GameError> final_position_through_game(SgfNode const& root) {
-    auto g = game_from_record::load_sgf(root);
-    if (!g) return std::unexpected(g.error());
-    auto line = g->main_line();
-    auto last = line.back();
-    FinalPosition out{*g->board_at(last), std::nullopt};
-    if (auto const& m = g->node(last).move; m && m->point) out.last_move = *m->point;
-    return out;
+  auto g = game_from_record::load_sgf(root);
+  if (!g) return std::unexpected(g.error());
+  auto line = g->main_line();
+  auto last = line.back();
+  FinalPosition out{*g->board_at(last), std::nullopt};
+  if (auto const& m = g->node(last).move; m && m->point) out.last_move = *m->point;
+  return out;
 }
 
 }  // namespace final_position

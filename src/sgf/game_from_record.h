@@ -15,7 +15,8 @@ namespace tavro::sgf::game_from_record {
 // more, hoshi points exist for the board, and the record does not already put black stones on
 // the board before White's first move (AB on the root or any node, or black moves, on the main
 // line before the first white move) -- so stones are never added twice.
-[[nodiscard]] std::expected<game::Game, game::GameError> from_sgf(SgfNode const& root, bool place_handicap);
+[[nodiscard]] std::expected<game::Game, game::GameError> from_sgf(SgfNode const& root,
+                                                                  bool place_handicap);
 // from_sgf with placing on: opening documents, previews, training, help figures.
 [[nodiscard]] std::expected<game::Game, game::GameError> load_sgf(SgfNode const& root);
 // from_sgf with placing off: the caller decides the handicap stones itself.

@@ -152,7 +152,8 @@ class StoneStamps {
   // A coordinate as its whole pixel and the nearest step within it.
   static std::pair<std::int32_t, int> split(float v) {
     const auto steps = static_cast<std::int64_t>(std::lround(static_cast<double>(v) * STAMP_STEPS));
-    const std::int64_t whole = steps >= 0 ? steps / STAMP_STEPS : -((-steps + STAMP_STEPS - 1) / STAMP_STEPS);
+    const std::int64_t whole =
+        steps >= 0 ? steps / STAMP_STEPS : -((-steps + STAMP_STEPS - 1) / STAMP_STEPS);
     return {static_cast<std::int32_t>(whole), static_cast<int>(steps - whole * STAMP_STEPS)};
   }
 

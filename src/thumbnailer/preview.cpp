@@ -1,6 +1,6 @@
 #include "thumbnailer/preview.h"
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 
 namespace tavro::thumbnailer {
 

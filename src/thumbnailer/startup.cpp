@@ -70,5 +70,5 @@ void on_start(int, char**, char**) {
 }  // namespace
 
 // (kept by the linker: the entry is marked used)
-__attribute__((section(".preinit_array"), used)) void (*const tavro_thumbnailer_on_start)(
-    int, char**, char**) = on_start;
+__attribute__((section(".preinit_array"),
+               used)) void (*const tavro_thumbnailer_on_start)(int, char**, char**) = on_start;

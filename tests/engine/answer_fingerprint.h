@@ -1,6 +1,8 @@
 #pragma once
 // A text of every field of an answer record, floats by their bits (so -0.0 and 0.0 differ), for
 // comparing two readers' results exactly.
+#include <fmt/format.h>
+
 #include <bit>
 #include <cstdint>
 #include <expected>
@@ -8,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "engine/protocol.h"
 
 namespace tavro::engine::answer_check {
 
-inline void add_f64(std::string& s, double v) { s += fmt::format("{:x},", std::bit_cast<std::uint64_t>(v)); }
+inline void add_f64(std::string& s, double v) {
+  s += fmt::format("{:x},", std::bit_cast<std::uint64_t>(v));
+}
 inline void add_f64(std::string& s, const std::optional<double>& v) {
   if (v) {
     add_f64(s, *v);
@@ -44,8 +46,8 @@ inline std::string fingerprint(const Response& r) {
     add_text(s, i.current_player);
     s += fmt::format("{},", i.visits);
     for (double d : {i.winrate, i.score_lead}) add_f64(s, d);
-    for (const auto& d : {i.score_selfplay, i.score_stdev, i.utility, i.raw_winrate, i.raw_lead,
-                          i.weight})
+    for (const auto& d :
+         {i.score_selfplay, i.score_stdev, i.utility, i.raw_winrate, i.raw_lead, i.weight})
       add_f64(s, d);
     add_text(s, i.this_hash);
     add_text(s, i.sym_hash);
@@ -72,8 +74,8 @@ inline std::string fingerprint(const Response& r) {
   }
   add_f32s(s, r.ownership);
   add_f32s(s, r.policy);
-  for (const auto* t : {&r.error, &r.warning, &r.field, &r.action, &r.version, &r.git_hash,
-                        &r.terminate_id})
+  for (const auto* t :
+       {&r.error, &r.warning, &r.field, &r.action, &r.version, &r.git_hash, &r.terminate_id})
     add_text(s, *t);
   return s;
 }

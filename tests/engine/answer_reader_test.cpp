@@ -1,5 +1,6 @@
 // The answer reader against the byte-by-byte reference reader: the same records bit for bit on
 // engine-shaped lines, and the same error at the same byte on malformed and mutated ones.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,8 +12,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/answer_fingerprint.h"
 #include "engine/protocol.h"
@@ -28,9 +27,9 @@ namespace {
   const std::string fast = outcome(parse_response_line(line));
   const std::string slow = outcome(reference::parse_response_line(line));
   if (fast == slow) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "line: " << line.substr(0, 300) << "\n reader: "
-                                       << fast.substr(0, 300) << "\n reference: "
-                                       << slow.substr(0, 300);
+  return ::testing::AssertionFailure()
+         << "line: " << line.substr(0, 300) << "\n reader: " << fast.substr(0, 300)
+         << "\n reference: " << slow.substr(0, 300);
 }
 
 // Numbers in the forms the engine prints and the ones around the reader's limits.
@@ -66,13 +65,41 @@ class NumberTexts {
   std::mt19937& rng() { return rng_; }
 
  private:
-  static constexpr const char* EDGES[] = {
-      "0", "-0", "-0.0", "0.0", "1", "-1.0", "1234567", "12345678", "123456789.5",
-      "0.1234567890123456789", "0.123456789012345678", "1.234567890123456789",
-      "123456789012345678901234567890", "0.000000000000000000001234", "1e-50", "1e+38",
-      "3.4028235e38", "3.4028236e38", "1e39", "1.17549435e-38", "1e-45", "7e-46", "1e5",
-      "1E5", "1e+05", "2.5e-0005", "1e10000", "1e-10000", "5e-324", "1.7976931348623157e308",
-      "9007199254740993", "0.5000000298023224", "4294967295", "16777217", "0.00000000001"};
+  static constexpr const char* EDGES[] = {"0",
+                                          "-0",
+                                          "-0.0",
+                                          "0.0",
+                                          "1",
+                                          "-1.0",
+                                          "1234567",
+                                          "12345678",
+                                          "123456789.5",
+                                          "0.1234567890123456789",
+                                          "0.123456789012345678",
+                                          "1.234567890123456789",
+                                          "123456789012345678901234567890",
+                                          "0.000000000000000000001234",
+                                          "1e-50",
+                                          "1e+38",
+                                          "3.4028235e38",
+                                          "3.4028236e38",
+                                          "1e39",
+                                          "1.17549435e-38",
+                                          "1e-45",
+                                          "7e-46",
+                                          "1e5",
+                                          "1E5",
+                                          "1e+05",
+                                          "2.5e-0005",
+                                          "1e10000",
+                                          "1e-10000",
+                                          "5e-324",
+                                          "1.7976931348623157e308",
+                                          "9007199254740993",
+                                          "0.5000000298023224",
+                                          "4294967295",
+                                          "16777217",
+                                          "0.00000000001"};
   std::mt19937 rng_;
 };
 
@@ -87,18 +114,19 @@ std::string engine_line(NumberTexts& n, int size, int candidates, int pv_length)
   std::string s = "{\"id\":\"q17\",\"isDuringSearch\":false,\"moveInfos\":[";
   for (int m = 0; m < candidates; ++m) {
     if (m) s += ',';
-    s += fmt::format("{{\"edgeVisits\":{},\"edgeWeight\":{},\"lcb\":{},\"move\":{},\"order\":{},"
-                     "\"playSelectionValue\":{},\"prior\":{},\"pv\":[",
-                     n.whole(), n.any(), n.any(), vertex(), m, n.any(), n.any());
+    s += fmt::format(
+        "{{\"edgeVisits\":{},\"edgeWeight\":{},\"lcb\":{},\"move\":{},\"order\":{},"
+        "\"playSelectionValue\":{},\"prior\":{},\"pv\":[",
+        n.whole(), n.any(), n.any(), vertex(), m, n.any(), n.any());
     for (int k = 0; k < pv_length; ++k) s += (k ? "," : "") + vertex();
     s += "],\"pvEdgeVisits\":[";
     for (int k = 0; k < pv_length; ++k) s += (k ? "," : "") + n.whole();
     s += "],\"pvVisits\":[";
     for (int k = 0; k < pv_length; ++k) s += (k ? "," : "") + n.whole();
-    s += fmt::format("],\"scoreLead\":{},\"scoreMean\":{},\"scoreSelfplay\":{},\"scoreStdev\":{},"
-                     "\"utility\":{},\"utilityLcb\":{},\"visits\":{},\"weight\":{},\"winrate\":{}",
-                     n.any(), n.any(), n.any(), n.any(), n.any(), n.any(), n.whole(), n.any(),
-                     n.any());
+    s += fmt::format(
+        "],\"scoreLead\":{},\"scoreMean\":{},\"scoreSelfplay\":{},\"scoreStdev\":{},"
+        "\"utility\":{},\"utilityLcb\":{},\"visits\":{},\"weight\":{},\"winrate\":{}",
+        n.any(), n.any(), n.any(), n.any(), n.any(), n.any(), n.whole(), n.any(), n.any());
     if (m % 3 == 1) {
       s += ",\"ownership\":[";
       for (int i = 0; i < size * size; ++i) s += (i ? "," : "") + n.any();
@@ -111,12 +139,13 @@ std::string engine_line(NumberTexts& n, int size, int candidates, int pv_length)
   for (int i = 0; i < size * size; ++i) s += (i ? "," : "") + n.any();
   s += "],\"policy\":[";
   for (int i = 0; i <= size * size; ++i) s += (i ? "," : "") + n.any();
-  s += fmt::format("],\"rootInfo\":{{\"currentPlayer\":\"B\",\"rawLead\":{},\"rawNoResultProb\":{},"
-                   "\"rawWinrate\":{},\"scoreLead\":{},\"scoreSelfplay\":{},\"scoreStdev\":{},"
-                   "\"symHash\":\"312ED83EBE695FB7C664CF5B843C65F2\",\"thisHash\":\"158E7926\","
-                   "\"utility\":{},\"visits\":{},\"weight\":{},\"winrate\":{}}},\"turnNumber\":{}}}",
-                   n.any(), n.any(), n.any(), n.any(), n.any(), n.any(), n.any(), n.whole(),
-                   n.any(), n.any(), n.whole());
+  s += fmt::format(
+      "],\"rootInfo\":{{\"currentPlayer\":\"B\",\"rawLead\":{},\"rawNoResultProb\":{},"
+      "\"rawWinrate\":{},\"scoreLead\":{},\"scoreSelfplay\":{},\"scoreStdev\":{},"
+      "\"symHash\":\"312ED83EBE695FB7C664CF5B843C65F2\",\"thisHash\":\"158E7926\","
+      "\"utility\":{},\"visits\":{},\"weight\":{},\"winrate\":{}}},\"turnNumber\":{}}}",
+      n.any(), n.any(), n.any(), n.any(), n.any(), n.any(), n.any(), n.whole(), n.any(), n.any(),
+      n.whole());
   return s;
 }
 
@@ -139,15 +168,58 @@ TEST(AnswerReader, EveryEdgeNumberInEveryPlaceReadsLikeTheReference) {
   // bytes (byte loops), with blanks around it or not.
   NumberTexts n(9);
   const std::string filler = ",\"pad\":\"" + std::string(80, 'x') + "\"";
-  const std::vector<std::string> numbers = {
-      "0", "-0", "-0.0", "0.0", "00", "01", "-01", "-", "-x", "1.", "1.e5", ".5", "1e", "1e+",
-      "1e-", "1E+5", "1e05", "1.5e5.", "1.5e12345", "1.5e1234", "0.000000000000000000000000001",
-      "12345678", "1234567", "99999999", "4294967295", "4294967296", "42949672950", "1.0", "1e2",
-      "+1", "0x10", "1_0", "1,", "-1", "18446744073709551615", "18446744073709551616",
-      "3.4028235e38", "3.4028236e38", "1e39", "1e-46", "1.4e-45", "1.17549435e-38",
-      "0.12345678901234567", "0.123456789012345678901", "12345678.12345678901",
-      "1.00000005960464477539", "0.500000029802322387695", "9007199254740993", "1e308",
-      "1e309", "2e-324", "123456789012345678901234567890"};
+  const std::vector<std::string> numbers = {"0",
+                                            "-0",
+                                            "-0.0",
+                                            "0.0",
+                                            "00",
+                                            "01",
+                                            "-01",
+                                            "-",
+                                            "-x",
+                                            "1.",
+                                            "1.e5",
+                                            ".5",
+                                            "1e",
+                                            "1e+",
+                                            "1e-",
+                                            "1E+5",
+                                            "1e05",
+                                            "1.5e5.",
+                                            "1.5e12345",
+                                            "1.5e1234",
+                                            "0.000000000000000000000000001",
+                                            "12345678",
+                                            "1234567",
+                                            "99999999",
+                                            "4294967295",
+                                            "4294967296",
+                                            "42949672950",
+                                            "1.0",
+                                            "1e2",
+                                            "+1",
+                                            "0x10",
+                                            "1_0",
+                                            "1,",
+                                            "-1",
+                                            "18446744073709551615",
+                                            "18446744073709551616",
+                                            "3.4028235e38",
+                                            "3.4028236e38",
+                                            "1e39",
+                                            "1e-46",
+                                            "1.4e-45",
+                                            "1.17549435e-38",
+                                            "0.12345678901234567",
+                                            "0.123456789012345678901",
+                                            "12345678.12345678901",
+                                            "1.00000005960464477539",
+                                            "0.500000029802322387695",
+                                            "9007199254740993",
+                                            "1e308",
+                                            "1e309",
+                                            "2e-324",
+                                            "123456789012345678901234567890"};
   for (const std::string& x : numbers) {
     for (const char* around : {"", " ", "\t\r\n"}) {
       const std::string v = around + x + around;
@@ -216,7 +288,8 @@ TEST(AnswerReader, MalformedLinesGiveTheirErrorAtTheirByte) {
     std::string error;
   };
   const Case cases[] = {
-      {"{\"id\":\"a\",\"ownership\":[0.5,01]" + pad + "}", "invalid number: leading zero at byte 28"},
+      {"{\"id\":\"a\",\"ownership\":[0.5,01]" + pad + "}",
+       "invalid number: leading zero at byte 28"},
       {"{\"id\":\"a\",\"ownership\":[0.5,1.]" + pad + "}", "invalid number at byte 29"},
       {"{\"id\":\"a\",\"ownership\":[0.5,-]" + pad + "}", "invalid number at byte 28"},
       {"{\"id\":\"a\",\"ownership\":[0.5,1e+]" + pad + "}", "invalid number at byte 30"},
@@ -228,7 +301,8 @@ TEST(AnswerReader, MalformedLinesGiveTheirErrorAtTheirByte) {
        "expected ',' or ']' in array at byte 27"},
       {"{\"id\":\"a\",\"ownership\":[0.5,]" + pad + "}",
        "invalid type for key \"ownership\": expected a number at byte 27"},
-      {"{\"id\":\"a\",\"ownership\":[0.5,0.25," + pad + "}", "invalid type for key \"ownership\": expected a number at byte 32"},
+      {"{\"id\":\"a\",\"ownership\":[0.5,0.25," + pad + "}",
+       "invalid type for key \"ownership\": expected a number at byte 32"},
       {"{\"id\":\"a\",\"turnNumber\":12.0" + pad + "}",
        "invalid value for key \"turnNumber\": expected an unsigned integer at byte 23"},
       {"{\"id\":\"a\",\"turnNumber\":4294967296" + pad + "}",
@@ -289,7 +363,8 @@ TEST(AnswerReader, RecordedEngineLinesReadLikeTheReference) {
 TEST(AnswerReader, NumbersBeyondTheirTypeAreRefusedAndTinyOnesReadAsZero) {
   // A magnitude above the type's range is an error (it once read as zero); one below it rounds
   // to zero of the number's sign.
-  for (const char* big : {"1e39", "-1e39", "3.5e38", "1e400", "123456789012345678901234567890e20"}) {
+  for (const char* big :
+       {"1e39", "-1e39", "3.5e38", "1e400", "123456789012345678901234567890e20"}) {
     auto r = parse_response_line(fmt::format("{{\"id\":\"a\",\"policy\":[{}]}}", big));
     ASSERT_FALSE(r) << big;
     EXPECT_NE(r.error().message.find("out of range"), std::string::npos) << big;
@@ -300,7 +375,8 @@ TEST(AnswerReader, NumbersBeyondTheirTypeAreRefusedAndTinyOnesReadAsZero) {
   EXPECT_NE(huge.error().message.find("winrate"), std::string::npos);
 
   auto tiny = parse_response_line(
-      "{\"id\":\"a\",\"ownership\":[1e-50,-1e-50,0.000000000000000000000000000000000000000000001e-9],"
+      "{\"id\":\"a\",\"ownership\":[1e-50,-1e-50,0.000000000000000000000000000000000000000000001e-"
+      "9],"
       "\"rootInfo\":{\"visits\":1,\"winrate\":-1e-400,\"scoreLead\":1e-400}}");
   ASSERT_TRUE(tiny) << to_string(tiny.error());
   ASSERT_EQ(tiny->ownership->size(), 3U);
@@ -320,15 +396,17 @@ TEST(AnswerReader, TextsOfEveryLengthReadWhole) {
     std::string text;
     for (std::size_t i = 0; i < n; ++i) text += static_cast<char>('a' + i % 26);
     for (const std::string& raw : {text, text + "\\n", "\\u00e9" + text}) {
-      const std::string want = raw == text             ? text
+      const std::string want = raw == text           ? text
                                : raw == text + "\\n" ? text + "\n"
                                                      : "\xc3\xa9" + text;
       for (bool early : {true, false}) {
         const std::string body = "\"id\":\"" + raw + "\",\"moveInfos\":[{\"move\":\"" + raw +
                                  "\",\"visits\":1,\"winrate\":0,\"scoreLead\":0,\"prior\":0,"
-                                 "\"order\":0,\"pv\":[\"" + raw + "\",\"" + raw + "\"],\"" + raw +
-                                 "\":\"" + raw + "\"}],\"error\":\"" + raw + "\"";
-        const std::string line = early ? "{" + body + "," + pad + "}" : "{" + pad + "," + body + "}";
+                                 "\"order\":0,\"pv\":[\"" +
+                                 raw + "\",\"" + raw + "\"],\"" + raw + "\":\"" + raw +
+                                 "\"}],\"error\":\"" + raw + "\"";
+        const std::string line =
+            early ? "{" + body + "," + pad + "}" : "{" + pad + "," + body + "}";
         auto r = parse_response_line(line);
         ASSERT_TRUE(r) << line;
         EXPECT_EQ(r->id, want);

@@ -2,6 +2,7 @@
 // byte-by-byte reference reader: many random decimals of the forms the engine prints, the float
 // rounding midpoints that its quick conversions must leave to the exact one, subnormals, zeros
 // and exponents. Also the key paths: guessed, scanned and escaped keys read alike.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/answer_fingerprint.h"
 #include "engine/protocol.h"
@@ -110,13 +109,43 @@ class Decimals {
         return std::string(buf) + fmt::format(fmt::runtime(FORMS[pick(0, 5)]), pick(0, 30));
       }
       case 10: {
-        static const char* EDGES[] = {
-            "0", "-0", "0.0", "-0.0", "0e5", "-0e-5", "1", "-1.0", "1e-45", "1.4e-45", "7e-46",
-            "7.1e-46", "1.17549435e-38", "1.17549421e-38", "1.1754942e-38", "3.40282347e38",
-            "3.4028235e38", "3.40282357e38", "3.4028236e38", "16777216", "16777217",
-            "16777218", "16777219", "0.1", "0.2", "0.3", "1e22", "1e23", "9007199254740992",
-            "9007199254740993", "4.9406564584124654e-324", "2.2250738585072014e-308",
-            "1.7976931348623157e308", "0.000001", "1e-7", "0.00000001", "9.99999999e-9"};
+        static const char* EDGES[] = {"0",
+                                      "-0",
+                                      "0.0",
+                                      "-0.0",
+                                      "0e5",
+                                      "-0e-5",
+                                      "1",
+                                      "-1.0",
+                                      "1e-45",
+                                      "1.4e-45",
+                                      "7e-46",
+                                      "7.1e-46",
+                                      "1.17549435e-38",
+                                      "1.17549421e-38",
+                                      "1.1754942e-38",
+                                      "3.40282347e38",
+                                      "3.4028235e38",
+                                      "3.40282357e38",
+                                      "3.4028236e38",
+                                      "16777216",
+                                      "16777217",
+                                      "16777218",
+                                      "16777219",
+                                      "0.1",
+                                      "0.2",
+                                      "0.3",
+                                      "1e22",
+                                      "1e23",
+                                      "9007199254740992",
+                                      "9007199254740993",
+                                      "4.9406564584124654e-324",
+                                      "2.2250738585072014e-308",
+                                      "1.7976931348623157e308",
+                                      "0.000001",
+                                      "1e-7",
+                                      "0.00000001",
+                                      "9.99999999e-9"};
         return EDGES[pick(0, static_cast<int>(std::size(EDGES)) - 1)];
       }
       default: {  // many zeros before or after the digits
@@ -192,8 +221,8 @@ TEST(NumberReading, FloatListsRoundEveryDecimalLikeFromChars) {
       ASSERT_FALSE(r);
       // Read them one by one so that every other element is still checked.
       for (std::size_t i = 0; i < texts.size(); ++i) {
-        auto one = parse_response_line("{\"id\":\"a\",\"policy\":[" + texts[i] + ",0.5],\"pad\":\"" +
-                                       std::string(64, 'x') + "\"}");
+        auto one = parse_response_line("{\"id\":\"a\",\"policy\":[" + texts[i] +
+                                       ",0.5],\"pad\":\"" + std::string(64, 'x') + "\"}");
         if (!want[i]) {
           EXPECT_FALSE(one) << texts[i];
           continue;
@@ -246,11 +275,14 @@ TEST(NumberReading, FloatMidpointsRoundToEven) {
     float want;
   };
   const Case cases[] = {
-      {"16777217", 16777216.0f},          {"16777219", 16777220.0f},
-      {"16777217.000001", 16777218.0f},   {"16777216.999999", 16777216.0f},
+      {"16777217", 16777216.0f},
+      {"16777219", 16777220.0f},
+      {"16777217.000001", 16777218.0f},
+      {"16777216.999999", 16777216.0f},
       {"0.500000029802322387695312", 0.5f},
       {"0.500000089406967163085938", std::nextafter(std::nextafter(0.5f, 1.0f), 1.0f)},
-      {"-33554434", -33554432.0f},        {"33554438", 33554440.0f},
+      {"-33554434", -33554432.0f},
+      {"33554438", 33554440.0f},
       // Sixteen digits a hair below a midpoint, whose nearest double is the midpoint itself.
       {"0.03861991874873638", 0.03861991688609123f},
       {"0.06174104101955891", 0.061741042882204056f},
@@ -260,7 +292,8 @@ TEST(NumberReading, FloatMidpointsRoundToEven) {
     auto r = parse_response_line(fmt::format("{{\"id\":\"a\",\"ownership\":[{},1],\"pad\":\"{}\"}}",
                                              c.text, std::string(64, 'x')));
     ASSERT_TRUE(r) << c.text;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(r->ownership->at(0)), std::bit_cast<std::uint32_t>(c.want))
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(r->ownership->at(0)),
+              std::bit_cast<std::uint32_t>(c.want))
         << c.text;
   }
 }
@@ -269,19 +302,42 @@ TEST(NumberReading, CandidateKeysInAnyOrderReadLikeTheReference) {
   // The reader guesses each candidate key from the one before; shuffled orders, unknown keys
   // between known ones, escaped spellings of known keys (which are those keys, so a repeat is
   // refused), keys that only start like known ones and keys of every length near the word sizes.
-  std::vector<std::string> fields = {
-      "\"edgeVisits\":12",        "\"edgeWeight\":12.0",         "\"lcb\":0.5",
-      "\"move\":\"D4\"",          "\"order\":0",                 "\"playSelectionValue\":3.0",
-      "\"prior\":0.25",           "\"pv\":[\"D4\",\"Q16\"]",     "\"pvEdgeVisits\":[12,3]",
-      "\"pvVisits\":[12,3]",      "\"scoreLead\":1.5",           "\"scoreMean\":1.5",
-      "\"scoreSelfplay\":1.75",   "\"scoreStdev\":20.5",         "\"utility\":0.1",
-      "\"utilityLcb\":0.05",      "\"visits\":12",               "\"weight\":12.0",
-      "\"winrate\":0.55",         "\"ownership\":[0.5,-0.25]",   "\"isSymmetryOf\":\"Q4\""};
-  std::vector<std::string> extras = {
-      "\"vis\\u0069ts\":13",  "\"m\\u006fve\":\"A1\"", "\"visitsX\":1", "\"visit\":1",
-      "\"prio\":1",           "\"pvVisitsAndMore\":[1]", "\"\":1", "\"orde\\\"r\":1",
-      "\"scoreSelfplayX\":2", "\"playSelectionValues\":1", "\"winrate\" : 0.5",
-      "\"utilityLcb\"\t:0.5", "\"visitsX:\":1", "\"lcb_:\":1", "\"scoreLead\\\":\":1"};
+  std::vector<std::string> fields = {"\"edgeVisits\":12",
+                                     "\"edgeWeight\":12.0",
+                                     "\"lcb\":0.5",
+                                     "\"move\":\"D4\"",
+                                     "\"order\":0",
+                                     "\"playSelectionValue\":3.0",
+                                     "\"prior\":0.25",
+                                     "\"pv\":[\"D4\",\"Q16\"]",
+                                     "\"pvEdgeVisits\":[12,3]",
+                                     "\"pvVisits\":[12,3]",
+                                     "\"scoreLead\":1.5",
+                                     "\"scoreMean\":1.5",
+                                     "\"scoreSelfplay\":1.75",
+                                     "\"scoreStdev\":20.5",
+                                     "\"utility\":0.1",
+                                     "\"utilityLcb\":0.05",
+                                     "\"visits\":12",
+                                     "\"weight\":12.0",
+                                     "\"winrate\":0.55",
+                                     "\"ownership\":[0.5,-0.25]",
+                                     "\"isSymmetryOf\":\"Q4\""};
+  std::vector<std::string> extras = {"\"vis\\u0069ts\":13",
+                                     "\"m\\u006fve\":\"A1\"",
+                                     "\"visitsX\":1",
+                                     "\"visit\":1",
+                                     "\"prio\":1",
+                                     "\"pvVisitsAndMore\":[1]",
+                                     "\"\":1",
+                                     "\"orde\\\"r\":1",
+                                     "\"scoreSelfplayX\":2",
+                                     "\"playSelectionValues\":1",
+                                     "\"winrate\" : 0.5",
+                                     "\"utilityLcb\"\t:0.5",
+                                     "\"visitsX:\":1",
+                                     "\"lcb_:\":1",
+                                     "\"scoreLead\\\":\":1"};
   for (std::size_t n = 0; n <= 30; ++n) {
     std::string key;
     for (std::size_t i = 0; i < n; ++i) key += static_cast<char>('a' + i % 26);
@@ -292,8 +348,8 @@ TEST(NumberReading, CandidateKeysInAnyOrderReadLikeTheReference) {
     std::string candidate = "{";
     for (std::size_t i = 0; i < f.size(); ++i) candidate += (i ? "," : "") + f[i];
     candidate += "}";
-    const std::string line = "{\"id\":\"a\",\"moveInfos\":[" + candidate + "," + candidate + "]" +
-                             pad + "}";
+    const std::string line =
+        "{\"id\":\"a\",\"moveInfos\":[" + candidate + "," + candidate + "]" + pad + "}";
     return outcome(parse_response_line(line)) == outcome(reference::parse_response_line(line))
                ? ::testing::AssertionSuccess()
                : ::testing::AssertionFailure() << line;

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <filesystem>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 #include "engine/child.h"
 #include "engine_fixture.h"
 

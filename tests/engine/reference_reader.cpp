@@ -11,7 +11,7 @@
 #include <cstring>
 #include <limits>
 
-#include "app/base/utf8.h"
+#include "base/utf8.h"
 
 namespace tavro::engine::reference {
 

@@ -5,7 +5,7 @@
 
 #include <boost/asio/io_context.hpp>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 #include "engine/null_engine.h"
 
 using namespace tavro::engine;

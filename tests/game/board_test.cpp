@@ -14,12 +14,21 @@ const PositionHashes NO_HISTORY;
 const std::vector<RuleSet>& all_rule_sets() {
   static const std::vector<RuleSet> sets = [] {
     std::vector<RuleSet> v;
-    for (auto k : {RuleSetKind::Japanese, RuleSetKind::Chinese, RuleSetKind::Korean, RuleSetKind::Aga,
-                   RuleSetKind::TrompTaylor, RuleSetKind::NewZealand, RuleSetKind::StoneScoring, RuleSetKind::Ing})
+    for (auto k : {RuleSetKind::Japanese, RuleSetKind::Chinese, RuleSetKind::Korean,
+                   RuleSetKind::Aga, RuleSetKind::TrompTaylor, RuleSetKind::NewZealand,
+                   RuleSetKind::StoneScoring, RuleSetKind::Ing})
       v.push_back(RuleSet{k});
-    KataRules simple{KoRule::Simple, Scoring::Area, Tax::None, false, false, HandicapBonus::Zero, true};
-    KataRules positional{KoRule::Positional, Scoring::Area, Tax::None, true, false, HandicapBonus::Zero, true};
-    KataRules situational{KoRule::Situational, Scoring::Territory, Tax::None, false, false, HandicapBonus::Zero, true};
+    KataRules simple{KoRule::Simple, Scoring::Area,       Tax::None, false,
+                     false,          HandicapBonus::Zero, true};
+    KataRules positional{KoRule::Positional,  Scoring::Area, Tax::None, true, false,
+                         HandicapBonus::Zero, true};
+    KataRules situational{KoRule::Situational,
+                          Scoring::Territory,
+                          Tax::None,
+                          false,
+                          false,
+                          HandicapBonus::Zero,
+                          true};
     v.push_back(RuleSet::from_custom(simple));
     v.push_back(RuleSet::from_custom(positional));
     v.push_back(RuleSet::from_custom(situational));
@@ -32,7 +41,8 @@ std::uint64_t xor_of_stones(const Board& b) {
   std::uint64_t h = 0;
   for (std::uint8_t y = 0; y < b.height(); ++y)
     for (std::uint8_t x = 0; x < b.width(); ++x)
-      if (std::uint8_t c = b.at({x, y})) h ^= zobrist::value(x, y, static_cast<std::uint8_t>(c - 1));
+      if (std::uint8_t c = b.at({x, y}))
+        h ^= zobrist::value(x, y, static_cast<std::uint8_t>(c - 1));
   return h;
 }
 
@@ -42,7 +52,8 @@ TEST(Zobrist, TableMatchesSplitMixFromTheFixedSeed) {
   EXPECT_EQ(t[1], 0x22312b0791cc8100ULL);
   EXPECT_EQ(t[5407], 0x6be62ba793fd12beULL);
   EXPECT_EQ(zobrist::value(3, 3, 0), 0x7c0e56265b09ad31ULL);
-  EXPECT_EQ(Board::empty(19, 19).play(Color::Black, {3, 3}, RuleSet{}, NO_HISTORY)->hash(), 0x7c0e56265b09ad31ULL);
+  EXPECT_EQ(Board::empty(19, 19).play(Color::Black, {3, 3}, RuleSet{}, NO_HISTORY)->hash(),
+            0x7c0e56265b09ad31ULL);
 }
 
 // A ko shape: Black to capture at (2,1) taking the white stone at (1,1); White's immediate
@@ -167,7 +178,8 @@ TEST(BoardPlay, RefusalsInCheckOrder) {
   EXPECT_EQ(taken.play(Color::White, {4, 0}, RuleSet{}, NO_HISTORY).error(), IllegalMove::OffBoard);
   // x >= width is off the board even though y * width + x would fall inside the cells.
   EXPECT_EQ(taken.play(Color::White, {4, 1}, RuleSet{}, NO_HISTORY).error(), IllegalMove::OffBoard);
-  EXPECT_EQ(taken.play(Color::White, {0, 20}, RuleSet{}, NO_HISTORY).error(), IllegalMove::OffBoard);
+  EXPECT_EQ(taken.play(Color::White, {0, 20}, RuleSet{}, NO_HISTORY).error(),
+            IllegalMove::OffBoard);
   EXPECT_EQ(taken.play(Color::White, {1, 0}, RuleSet{}, NO_HISTORY).error(), IllegalMove::Occupied);
   EXPECT_EQ(taken.play(Color::White, {1, 1}, RuleSet{}, NO_HISTORY).error(), IllegalMove::Ko);
   EXPECT_EQ(b, ko_position());  // the receiver never changes
@@ -177,7 +189,8 @@ TEST(BoardPlay, SituationalAndPositionalSuperkoCompareStonePositions) {
   // A position repeated after other moves is refused when it is among the earlier positions.
   Board start = ko_position();
   for (KoRule ko : {KoRule::Positional, KoRule::Situational}) {
-    RuleSet rules = RuleSet::from_custom({ko, Scoring::Area, Tax::None, false, false, HandicapBonus::Zero, true});
+    RuleSet rules = RuleSet::from_custom(
+        {ko, Scoring::Area, Tax::None, false, false, HandicapBonus::Zero, true});
     PositionHashes line{start.hash()};
     auto a = *start.play(Color::Black, {2, 1}, rules, line);
     line.insert(a.hash());

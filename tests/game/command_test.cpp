@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "app/base/log.h"
+#include "base/log.h"
 #include "game/game.h"
 #include "game/territory_count.h"
 #include "game_fixture.h"
@@ -68,22 +68,26 @@ TEST(Commands, PlayMove) {
   EXPECT_EQ(off.error(), (CommandError{command_error::IllegalMove{IllegalMove::OffBoard}}));
   auto off2 = g.apply(PlayMove{a->show, Color::White, Point{200, 200}});
   EXPECT_EQ(off2.error(), (CommandError{command_error::IllegalMove{IllegalMove::OffBoard}}));
-  EXPECT_TRUE(refused_with(g.apply(PlayMove{NodeKey{4242, 1}, Color::White, Point{0, 0}}), command_error::NoSuchNode{}));
+  EXPECT_TRUE(refused_with(g.apply(PlayMove{NodeKey{4242, 1}, Color::White, Point{0, 0}}),
+                           command_error::NoSuchNode{}));
   EXPECT_EQ(dump(g), before);
 }
 
 TEST(Commands, KoRetakeIsRefusedAsTypedError) {
   for (auto kind : {RuleSetKind::Japanese, RuleSetKind::Aga}) {
     Game g = Game::create(9, 9, RuleSet{kind}, 6.5);
-    g.set_properties(g.root(), {{"SZ", {"9"}}, {"AB", {"ba", "ab", "bc"}}, {"AW", {"ca", "bb", "db", "cc"}},
+    g.set_properties(g.root(), {{"SZ", {"9"}},
+                                {"AB", {"ba", "ab", "bc"}},
+                                {"AW", {"ca", "bb", "db", "cc"}},
                                 {"RU", {KataRules::sgf_name(RuleSet{kind})}}});
     auto take = g.apply(PlayMove{g.root(), Color::Black, Point{2, 1}});
     ASSERT_TRUE(take);
     std::string before = dump(g);
     auto retake = g.apply(PlayMove{take->show, Color::White, Point{1, 1}});
     ASSERT_FALSE(retake);
-    EXPECT_EQ(retake.error(), (CommandError{command_error::IllegalMove{
-                                  kind == RuleSetKind::Japanese ? IllegalMove::Ko : IllegalMove::Superko}}));
+    EXPECT_EQ(retake.error(),
+              (CommandError{command_error::IllegalMove{
+                  kind == RuleSetKind::Japanese ? IllegalMove::Ko : IllegalMove::Superko}}));
     EXPECT_EQ(dump(g), before);
   }
 }
@@ -118,7 +122,8 @@ TEST(Commands, DeleteAndSiblings) {
   // Attaching a node that is attached, or listing one twice, is refused.
   EXPECT_TRUE(refused_with(g.apply(AttachNode{a, b, 0}), command_error::NoSuchNode{}));
   ASSERT_TRUE(g.apply(DeleteNode{a}));
-  EXPECT_TRUE(refused_with(g.apply(AttachNodes{g.root(), {{0, a}, {1, a}}}), command_error::NoSuchNode{}));
+  EXPECT_TRUE(
+      refused_with(g.apply(AttachNodes{g.root(), {{0, a}, {1, a}}}), command_error::NoSuchNode{}));
   EXPECT_TRUE(refused_with(g.apply(SwapRoot{g.root()}), command_error::NoSuchNode{}));
 }
 
@@ -159,15 +164,16 @@ TEST(Commands, PropertyEditsAndRootChecks) {
   auto sz = g.apply(SetProperty{g.root(), "SZ", {"13"}});
   ASSERT_TRUE(sz);  // only setup stones: accepted
   EXPECT_EQ(g.width(), 13);
-  EXPECT_TRUE(refused_with(g.apply(SetProperty{g.root(), "SZ", {"30"}}), command_error::SizeTooLarge{}));
+  EXPECT_TRUE(
+      refused_with(g.apply(SetProperty{g.root(), "SZ", {"30"}}), command_error::SizeTooLarge{}));
   add(g, setup, {{"B", {"aa"}}});
-  EXPECT_TRUE(refused_with(g.apply(SetProperty{g.root(), "SZ", {"19"}}), command_error::HasMoves{}));
+  EXPECT_TRUE(
+      refused_with(g.apply(SetProperty{g.root(), "SZ", {"19"}}), command_error::HasMoves{}));
   EXPECT_TRUE(refused_with(g.apply(RemoveProperty{g.root(), "SZ"}), command_error::HasMoves{}));
-  EXPECT_TRUE(refused_with(g.apply(sized(19)),
-                           command_error::HasMoves{}));
-  EXPECT_TRUE(refused_with(g.apply(sized(26)),
-                           command_error::SizeTooLarge{}));
-  EXPECT_TRUE(refused_with(g.apply(std::move(sz->inverse)), command_error::HasMoves{}));  // the tree holds a move now
+  EXPECT_TRUE(refused_with(g.apply(sized(19)), command_error::HasMoves{}));
+  EXPECT_TRUE(refused_with(g.apply(sized(26)), command_error::SizeTooLarge{}));
+  EXPECT_TRUE(refused_with(g.apply(std::move(sz->inverse)),
+                           command_error::HasMoves{}));  // the tree holds a move now
 
   auto comment = g.apply(SetComment{setup, std::string("hi")});
   ASSERT_TRUE(comment);
@@ -178,7 +184,8 @@ TEST(Commands, PropertyEditsAndRootChecks) {
 
 TEST(Commands, MarksLabelsAndDrawings) {
   Game g = Game::create(19, 19, RuleSet{}, 6.5);
-  NodeKey n = add(g, g.root(), {{"TR", {"aa"}}, {"LB", {"aa:X"}}, {"L", {"bb", "cc"}}, {"SQ", {"dd"}}});
+  NodeKey n =
+      add(g, g.root(), {{"TR", {"aa"}}, {"LB", {"aa:X"}}, {"L", {"bb", "cc"}}, {"SQ", {"dd"}}});
   ASSERT_TRUE(g.apply(SetMark{n, Point{0, 0}, std::nullopt}));
   // The triangle and label on aa are gone; the L letters come back as LB.
   EXPECT_EQ(g.node(n).properties, (PropertyList{{"SQ", {"dd"}}, {"LB", {"bb:A", "cc:B"}}}));
@@ -190,7 +197,8 @@ TEST(Commands, MarksLabelsAndDrawings) {
   EXPECT_EQ(g.apply(SetMark{n, Point{52, 0}, Mark::cross()}).error(),
             (CommandError{command_error::IllegalMove{IllegalMove::OffBoard}}));
   EXPECT_EQ(dump(g), marked);
-  ASSERT_TRUE(g.apply(SetMark{n, Point{30, 30}, Mark::cross()}));  // beyond the board, still nameable
+  ASSERT_TRUE(
+      g.apply(SetMark{n, Point{30, 30}, Mark::cross()}));  // beyond the board, still nameable
   ASSERT_TRUE(g.apply(SetMark{n, Point{30, 30}, std::nullopt}));
 
   Drawing red{drawing::Line{{255, 0, 0}, {1, 2}, {3.5f, 4}}};
@@ -205,12 +213,15 @@ TEST(Commands, Territory) {
   Game g = Game::create(5, 5, RuleSet{}, 6.5);
   NodeKey empty = add(g, g.root(), {{"C", {"nothing on the board"}}});
   ASSERT_TRUE(g.apply(SetTerritory{empty, std::vector<Point>{}}));
-  EXPECT_EQ(g.node(empty).properties, (PropertyList{{"C", {"nothing on the board"}}, {"TB", {""}}}));
+  EXPECT_EQ(g.node(empty).properties,
+            (PropertyList{{"C", {"nothing on the board"}}, {"TB", {""}}}));
   ASSERT_TRUE(g.apply(SetTerritory{empty, std::nullopt}));
   EXPECT_FALSE(g.node(empty).has("TB"));
 
   // Black wall on column 1, White on column 3, a dead white stone in Black's area at (0,0).
-  NodeKey pos = add(g, g.root(), {{"AB", {"ba", "bb", "bc", "bd", "be"}}, {"AW", {"aa", "da", "db", "dc", "dd", "de"}}});
+  NodeKey pos =
+      add(g, g.root(),
+          {{"AB", {"ba", "bb", "bc", "bd", "be"}}, {"AW", {"aa", "da", "db", "dc", "dd", "de"}}});
   ASSERT_TRUE(g.apply(SetTerritory{pos, std::vector<Point>{{0, 0}}}));
   EXPECT_EQ(*g.node(pos).get("TB"), (std::vector<std::string>{"aa", "ab", "ac", "ad", "ae"}));
   EXPECT_EQ(*g.node(pos).get("TW"), (std::vector<std::string>{"ea", "eb", "ec", "ed", "ee"}));
@@ -242,8 +253,12 @@ TEST(Commands, GameInfoKeepsAnUnknownRuleName) {
   info.rules = g.rules();  // the dialog passes the rules it shows, unchanged
   auto r = g.apply(info);
   ASSERT_TRUE(r);
-  EXPECT_EQ(g.node(g.root()).properties, (PropertyList{{"SZ", {"19"}}, {"RU", {"bga"}}, {"PB", {"New Black"}},
-                                                       {"PW", {"keep"}}, {"RE", {""}}, {"KM", {"7.5"}}}));
+  EXPECT_EQ(g.node(g.root()).properties, (PropertyList{{"SZ", {"19"}},
+                                                       {"RU", {"bga"}},
+                                                       {"PB", {"New Black"}},
+                                                       {"PW", {"keep"}},
+                                                       {"RE", {""}},
+                                                       {"KM", {"7.5"}}}));
   EXPECT_DOUBLE_EQ(g.komi(), 7.5);
   // Choosing other rules does write RU; a record without RU gets one.
   ASSERT_TRUE(g.apply(with_rules(RuleSet{RuleSetKind::Chinese})));
@@ -276,7 +291,8 @@ TEST(Commands, BatchIsAllOrNothing) {
   NodeKey a = line(g, g.root(), {"B dd"});
   std::string before = dump(g);
   Batch bad{{SetComment{a, std::string("x")}, Batch{{PlayMove{a, Color::White, Point{4, 4}}}},
-             SetProperty{a, "N", {"n"}}, DeleteNode{g.root()}, SetComment{a, std::string("never")}}};
+             SetProperty{a, "N", {"n"}}, DeleteNode{g.root()},
+             SetComment{a, std::string("never")}}};
   auto r = g.apply(bad);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), CommandError{command_error::CannotDeleteRoot{}});
@@ -285,7 +301,8 @@ TEST(Commands, BatchIsAllOrNothing) {
   auto empty = g.apply(Batch{});
   ASSERT_TRUE(empty);
   EXPECT_TRUE(empty->inverse.is<Nothing>());
-  auto good = g.apply(Batch{{SetComment{a, std::string("x")}, PlayMove{a, Color::White, Point{4, 4}}}});
+  auto good =
+      g.apply(Batch{{SetComment{a, std::string("x")}, PlayMove{a, Color::White, Point{4, 4}}}});
   ASSERT_TRUE(good);
   EXPECT_EQ(g.node(good->show).move, Move::play(Color::White, {4, 4}));
   ASSERT_TRUE(g.apply(std::move(good->inverse)));
@@ -295,7 +312,9 @@ TEST(Commands, BatchIsAllOrNothing) {
 // Collects log events so tests can see what was reported.
 struct Capture : log::Layer {
   std::vector<std::pair<log::Level, std::string>> events;
-  void on_event(const log::Event& e) override { events.push_back({e.level, log::message_text(e.fields)}); }
+  void on_event(const log::Event& e) override {
+    events.push_back({e.level, log::message_text(e.fields)});
+  }
 };
 
 TEST(Commands, UnknownRulesAreReported) {
@@ -330,25 +349,47 @@ TEST(Commands, RefusedInverseDuringRollBackIsLogged) {
 // at the end all inverses, last first, give the starting tree back.
 Command random_command(std::mt19937& rng, const Game& g, const std::vector<NodeKey>& known) {
   auto pick = [&]() { return known[rng() % known.size()]; };
-  auto point = [&]() { return Point{static_cast<std::uint8_t>(rng() % 9), static_cast<std::uint8_t>(rng() % 9)}; };
+  auto point = [&]() {
+    return Point{static_cast<std::uint8_t>(rng() % 9), static_cast<std::uint8_t>(rng() % 9)};
+  };
   switch (rng() % 21) {
     case 0:
     case 1:
-    case 2: return PlayMove{pick(), rng() % 2 ? Color::Black : Color::White, point()};
-    case 3: return PlayMove{pick(), Color::Black, std::nullopt};
-    case 4: return AddNode{pick(), {{"C", {"added"}}}};
-    case 5: return DeleteNode{pick()};
-    case 6: return DeleteSiblings{pick()};
-    case 7: return PromoteLine{pick()};
-    case 8: return ShiftVariation{pick(), static_cast<std::int32_t>(rng() % 5) - 2};
-    case 9: return SetProperty{pick(), rng() % 2 ? "N" : "GN", {"v" + std::to_string(rng() % 10)}};
-    case 10: return RemoveProperty{pick(), rng() % 2 ? "N" : "C"};
-    case 11: return SetStone{pick(), point(), static_cast<StoneKind>(rng() % 3)};
-    case 12: return SetStones{pick(), {{point(), StoneKind::Black}, {point(), StoneKind::White}}};
-    case 13: return SetMark{pick(), point(), rng() % 2 ? std::optional<Mark>(Mark::triangle()) : std::nullopt};
-    case 14: return SetComment{pick(), rng() % 3 ? std::optional<std::string>("c" + std::to_string(rng() % 5)) : std::nullopt};
-    case 15: return SetTerritory{pick(), rng() % 2 ? std::optional<std::vector<Point>>(std::vector<Point>{point()}) : std::nullopt};
-    case 16: return PasteTree{pick(), g.is_live(known.front()) ? g.extract_subtree(pick()) : SgfNode{}};
+    case 2:
+      return PlayMove{pick(), rng() % 2 ? Color::Black : Color::White, point()};
+    case 3:
+      return PlayMove{pick(), Color::Black, std::nullopt};
+    case 4:
+      return AddNode{pick(), {{"C", {"added"}}}};
+    case 5:
+      return DeleteNode{pick()};
+    case 6:
+      return DeleteSiblings{pick()};
+    case 7:
+      return PromoteLine{pick()};
+    case 8:
+      return ShiftVariation{pick(), static_cast<std::int32_t>(rng() % 5) - 2};
+    case 9:
+      return SetProperty{pick(), rng() % 2 ? "N" : "GN", {"v" + std::to_string(rng() % 10)}};
+    case 10:
+      return RemoveProperty{pick(), rng() % 2 ? "N" : "C"};
+    case 11:
+      return SetStone{pick(), point(), static_cast<StoneKind>(rng() % 3)};
+    case 12:
+      return SetStones{pick(), {{point(), StoneKind::Black}, {point(), StoneKind::White}}};
+    case 13:
+      return SetMark{pick(), point(),
+                     rng() % 2 ? std::optional<Mark>(Mark::triangle()) : std::nullopt};
+    case 14:
+      return SetComment{pick(), rng() % 3
+                                    ? std::optional<std::string>("c" + std::to_string(rng() % 5))
+                                    : std::nullopt};
+    case 15:
+      return SetTerritory{pick(),
+                          rng() % 2 ? std::optional<std::vector<Point>>(std::vector<Point>{point()})
+                                    : std::nullopt};
+    case 16:
+      return PasteTree{pick(), g.is_live(known.front()) ? g.extract_subtree(pick()) : SgfNode{}};
     case 17: {
       SetGameInfo info;
       info.komi = static_cast<double>(rng() % 10) + 0.5;
@@ -356,16 +397,20 @@ Command random_command(std::mt19937& rng, const Game& g, const std::vector<NodeK
       if (rng() % 3 == 0) info.rules = RuleSet{static_cast<RuleSetKind>(rng() % 8)};
       return info;
     }
-    case 18: return SetRegions{{PointRect{0, 0, static_cast<std::uint8_t>(rng() % 9), 8}}, {}, pick()};
-    case 19: return rng() % 4 == 0 ? Command{StartFrom{pick()}} : Command{SetDrawings{pick(), {}}};
-    default: return Batch{{SetComment{pick(), std::string("b")}, PlayMove{pick(), Color::White, point()}}};
+    case 18:
+      return SetRegions{{PointRect{0, 0, static_cast<std::uint8_t>(rng() % 9), 8}}, {}, pick()};
+    case 19:
+      return rng() % 4 == 0 ? Command{StartFrom{pick()}} : Command{SetDrawings{pick(), {}}};
+    default:
+      return Batch{{SetComment{pick(), std::string("b")}, PlayMove{pick(), Color::White, point()}}};
   }
 }
 
 TEST(Commands, RandomEditsAndTheirInversesRestoreTheTree) {
   for (unsigned seed : {1u, 2u, 3u, 4u}) {
     std::mt19937 rng(seed);
-    Game g = Game::create(9, 9, RuleSet{seed % 2 ? RuleSetKind::Japanese : RuleSetKind::TrompTaylor}, 6.5);
+    Game g = Game::create(
+        9, 9, RuleSet{seed % 2 ? RuleSetKind::Japanese : RuleSetKind::TrompTaylor}, 6.5);
     line(g, g.root(), {"B cc", "W gg", "B cg"});
     std::vector<NodeKey> known = g.all_nodes();
     const std::string start = dump(g);
@@ -394,7 +439,8 @@ TEST(Commands, RandomEditsAndTheirInversesRestoreTheTree) {
       }
     }
     EXPECT_GT(applied, 60);
-    for (auto it = inverses.rbegin(); it != inverses.rend(); ++it) ASSERT_TRUE(g.apply(std::move(*it)));
+    for (auto it = inverses.rbegin(); it != inverses.rend(); ++it)
+      ASSERT_TRUE(g.apply(std::move(*it)));
     EXPECT_EQ(dump(g), start);
     EXPECT_EQ(g.rollback_failures(), 0u);
   }

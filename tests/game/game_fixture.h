@@ -31,8 +31,10 @@ inline std::string dump(const Game& g) {
   std::string out = fmt::format("root {}v{} size {}x{} komi {} ha {} rules {}\n", g.root().index,
                                 g.root().version, g.width(), g.height(), g.komi(), g.handicap(),
                                 KataRules::sgf_name(g.rules()));
-  for (const auto& r : g.regions()) out += fmt::format("region {} {} {} {}\n", r.x0, r.y0, r.x1, r.y1);
-  for (const auto& r : g.exclusions()) out += fmt::format("exclusion {} {} {} {}\n", r.x0, r.y0, r.x1, r.y1);
+  for (const auto& r : g.regions())
+    out += fmt::format("region {} {} {} {}\n", r.x0, r.y0, r.x1, r.y1);
+  for (const auto& r : g.exclusions())
+    out += fmt::format("exclusion {} {} {} {}\n", r.x0, r.y0, r.x1, r.y1);
   for (NodeKey k : g.all_nodes()) {
     const Node& n = g.node(k);
     out += fmt::format("{}:", k.index);

@@ -38,7 +38,8 @@ TEST(Geometry, TurnsAndMirror) {
     for (bool m : {false, true}) {
       g.turns = turns;
       g.mirrored = m;
-      for (Point p : {Point{0, 0}, Point{3, 15}, Point{18, 7}}) EXPECT_EQ(g.to_point(g.to_screen(p.x, p.y)), p);
+      for (Point p : {Point{0, 0}, Point{3, 15}, Point{18, 7}})
+        EXPECT_EQ(g.to_point(g.to_screen(p.x, p.y)), p);
       Point at = g.point_at_grid(0, 0);
       EXPECT_EQ(g.to_screen(at.x, at.y), g.origin);
     }
@@ -61,7 +62,8 @@ TEST(Geometry, HitTestsAndStrokes) {
 
 TEST(Geometry, StarsShadowsAndCorners) {
   EXPECT_TRUE(BoardGeometry::create(0, 0, 100, 100, 13, 9, false)->star_points().empty());
-  EXPECT_EQ(BoardGeometry::create(0, 0, 100, 100, 9, 9, false)->star_points(), hoshi_points(9, 9, 5));
+  EXPECT_EQ(BoardGeometry::create(0, 0, 100, 100, 9, 9, false)->star_points(),
+            hoshi_points(9, 9, 5));
   EXPECT_EQ(BoardGeometry::create(0, 0, 100, 100, 13, 13, false)->star_points().size(), 9u);
   auto g = *BoardGeometry::create(0, 0, 90, 90, 9, 9, false);  // cell 10
   auto [offset, blur] = g.stone_shadow();
@@ -80,8 +82,10 @@ TEST(Markup, ReadsMarksAndLabels) {
   EXPECT_EQ(with({{"TR", {"aa", "aa"}}}).markup().size(), 2u);
   EXPECT_EQ(with({{"TR", {"aa"}}, {"SQ", {"aa"}}}).markup(),
             (Markup{{{0, 0}, Mark::triangle()}, {{0, 0}, Mark::square()}}));
-  EXPECT_EQ(with({{"LB", {"ab:", "ab:x:y", "abc:x", "ab", "tt:x"}}}).markup(),
-            (Markup{{{0, 1}, Mark::label("")}, {{0, 1}, Mark::label("x:y")}, {{19, 19}, Mark::label("x")}}));
+  EXPECT_EQ(
+      with({{"LB", {"ab:", "ab:x:y", "abc:x", "ab", "tt:x"}}}).markup(),
+      (Markup{
+          {{0, 1}, Mark::label("")}, {{0, 1}, Mark::label("x:y")}, {{19, 19}, Mark::label("x")}}));
   EXPECT_EQ(with({{"L", {"aa", "bb"}}, {"LB", {"bb:Z"}}}).markup(),
             (Markup{{{1, 1}, Mark::label("Z")}, {{0, 0}, Mark::label("A")}}));
   std::vector<std::string> many;
@@ -116,9 +120,10 @@ TEST(Drawings, GrammarAndWriter) {
   ASSERT_TRUE(line);
   EXPECT_EQ(*line, (Drawing{drawing::Line{{255, 0, 0}, {1, 2}, {3.5f, 4}}}));
   EXPECT_EQ(line->to_value(), "L #ff0000 1,2 3.5,4");
-  for (std::string_view bad : {"L #ff0000 1,2", "LL #ff0000 1,2 3,4", "L ff0000 1,2 3,4", "L #ff00 1,2 3,4",
-                               "L  #ff0000 1,2 3,4", "T #000000 2,2", "F #00ff00", "F #00ff00 x,1",
-                               "A #000000 1 , 2 3,4", "A #000000 1,inf 3,4", "Q #000000 1,2 3,4", "L"})
+  for (std::string_view bad :
+       {"L #ff0000 1,2", "LL #ff0000 1,2 3,4", "L ff0000 1,2 3,4", "L #ff00 1,2 3,4",
+        "L  #ff0000 1,2 3,4", "T #000000 2,2", "F #00ff00", "F #00ff00 x,1", "A #000000 1 , 2 3,4",
+        "A #000000 1,inf 3,4", "Q #000000 1,2 3,4", "L"})
     EXPECT_FALSE(Drawing::parse(bad)) << bad;
   auto text = Drawing::parse("T #000000 2,2 two words");
   ASSERT_TRUE(text);

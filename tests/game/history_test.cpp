@@ -64,7 +64,8 @@ TEST(History, StampsIncrease) {
   Fixture f;
   ASSERT_TRUE(f.history.apply(f.game, f.node, SetComment{f.node, std::string("a")}));
   std::uint64_t first = f.history.undo_steps().back().stamp;
-  ASSERT_TRUE(f.history.apply(f.game, f.node, SetComment{f.node, std::string("ab")}));  // merged: new stamp
+  ASSERT_TRUE(
+      f.history.apply(f.game, f.node, SetComment{f.node, std::string("ab")}));  // merged: new stamp
   EXPECT_GT(f.history.undo_steps().back().stamp, first);
   EXPECT_GT(next_sequence_stamp(), f.history.latest_stamp());
 }
@@ -111,7 +112,7 @@ TEST(History, UndoSelectsTheRecordedNodeWhileItIsAttached) {
   ASSERT_TRUE(f.history.apply(f.game, child, SetComment{f.node, std::string("c")}));
   EXPECT_EQ(f.history.undo(f.game), child);
   f.history.redo(f.game);
-  f.game.detach(child);  // the recorded node left the tree meanwhile
+  f.game.detach(child);                       // the recorded node left the tree meanwhile
   EXPECT_EQ(f.history.undo(f.game), f.node);  // the node the inverse reported
 }
 
@@ -120,8 +121,10 @@ TEST(History, JoinedGestureIsOneStep) {
   const std::string before = dump(f.game);
   ASSERT_TRUE(f.history.apply(f.game, f.node, SetStone{f.node, Point{0, 0}, StoneKind::Black}));
   NodeKey setup = f.game.node(f.node).children.back();
-  ASSERT_TRUE(f.history.apply_joined(f.game, f.node, SetStone{setup, Point{1, 0}, StoneKind::Black}));
-  ASSERT_TRUE(f.history.apply_joined(f.game, f.node, SetStone{setup, Point{2, 0}, StoneKind::Black}));
+  ASSERT_TRUE(
+      f.history.apply_joined(f.game, f.node, SetStone{setup, Point{1, 0}, StoneKind::Black}));
+  ASSERT_TRUE(
+      f.history.apply_joined(f.game, f.node, SetStone{setup, Point{2, 0}, StoneKind::Black}));
   ASSERT_EQ(f.history.undo_steps().size(), 1u);
   ASSERT_TRUE(f.history.undo_steps().back().command.is<Batch>());
   EXPECT_EQ(f.history.undo_steps().back().command.get_if<Batch>()->commands.size(), 3u);

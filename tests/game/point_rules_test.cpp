@@ -12,13 +12,26 @@ TEST(Gtp, ReadsVertices) {
     Vertex expected;
   };
   const Vertex d4 = Vertex::at({3, 15});
-  for (const Case& c : std::initializer_list<Case>{
-           {"D4", d4}, {"d4", d4}, {"  D4 ", d4}, {"D+4", d4}, {"+D4", Vertex::invalid()},
-           {"I5", Vertex::invalid()}, {"i5", Vertex::invalid()}, {"D0", Vertex::invalid()}, {"D", Vertex::invalid()},
-           {"D20", Vertex::invalid()}, {"D19", Vertex::at({3, 0})}, {"T1", Vertex::at({18, 18})},
-           {"U1", Vertex::invalid()}, {"PASS", Vertex::pass()}, {"Pass ", Vertex::pass()}, {"pass", Vertex::pass()},
-           {"D-4", Vertex::invalid()}, {"D4x", Vertex::invalid()}, {"", Vertex::invalid()},
-           {"D99999999999", Vertex::invalid()}}) {
+  for (const Case& c : std::initializer_list<Case>{{"D4", d4},
+                                                   {"d4", d4},
+                                                   {"  D4 ", d4},
+                                                   {"D+4", d4},
+                                                   {"+D4", Vertex::invalid()},
+                                                   {"I5", Vertex::invalid()},
+                                                   {"i5", Vertex::invalid()},
+                                                   {"D0", Vertex::invalid()},
+                                                   {"D", Vertex::invalid()},
+                                                   {"D20", Vertex::invalid()},
+                                                   {"D19", Vertex::at({3, 0})},
+                                                   {"T1", Vertex::at({18, 18})},
+                                                   {"U1", Vertex::invalid()},
+                                                   {"PASS", Vertex::pass()},
+                                                   {"Pass ", Vertex::pass()},
+                                                   {"pass", Vertex::pass()},
+                                                   {"D-4", Vertex::invalid()},
+                                                   {"D4x", Vertex::invalid()},
+                                                   {"", Vertex::invalid()},
+                                                   {"D99999999999", Vertex::invalid()}}) {
     EXPECT_EQ(Move::from_gtp(c.text, 19, 19), c.expected) << c.text;
   }
 }
@@ -54,7 +67,8 @@ TEST(Sgf, PointListsAndLabels) {
   EXPECT_EQ(Point::list_from_sgf(rect, 19, 19),
             (std::vector<Point>{{1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}));
   std::vector<std::string> mixed{"aa", "zz", "a", "aa:b", "aa", "ab:bb", "a1"};
-  EXPECT_EQ(Point::list_from_sgf(mixed, 2, 2), (std::vector<Point>{{0, 0}, {0, 0}, {0, 1}, {1, 1}}));
+  EXPECT_EQ(Point::list_from_sgf(mixed, 2, 2),
+            (std::vector<Point>{{0, 0}, {0, 0}, {0, 1}, {1, 1}}));
   auto l = Point::label_from_sgf("ab:x:y");
   ASSERT_TRUE(l);
   EXPECT_EQ(l->first, (Point{0, 1}));
@@ -130,14 +144,24 @@ TEST(Rules, RecordNamesFold) {
     std::string_view ru;
     RuleSetKind kind;
   };
-  for (const Case& c : std::initializer_list<Case>{
-           {"Japanese", RuleSetKind::Japanese}, {"jp", RuleSetKind::Japanese}, {"Chinese", RuleSetKind::Chinese},
-           {"CHINESE", RuleSetKind::Chinese}, {" cn ", RuleSetKind::Chinese}, {"Korean", RuleSetKind::Korean},
-           {"ko", RuleSetKind::Korean}, {"AGA", RuleSetKind::Aga}, {"New-Zealand", RuleSetKind::NewZealand},
-           {"new zealand", RuleSetKind::NewZealand}, {"NZ", RuleSetKind::NewZealand},
-           {"Tromp Taylor", RuleSetKind::TrompTaylor}, {"TT", RuleSetKind::TrompTaylor},
-           {"ancient", RuleSetKind::StoneScoring}, {"Stone Scoring", RuleSetKind::StoneScoring},
-           {"goe", RuleSetKind::Ing}, {"SST", RuleSetKind::Ing}, {"Ing", RuleSetKind::Ing}}) {
+  for (const Case& c : std::initializer_list<Case>{{"Japanese", RuleSetKind::Japanese},
+                                                   {"jp", RuleSetKind::Japanese},
+                                                   {"Chinese", RuleSetKind::Chinese},
+                                                   {"CHINESE", RuleSetKind::Chinese},
+                                                   {" cn ", RuleSetKind::Chinese},
+                                                   {"Korean", RuleSetKind::Korean},
+                                                   {"ko", RuleSetKind::Korean},
+                                                   {"AGA", RuleSetKind::Aga},
+                                                   {"New-Zealand", RuleSetKind::NewZealand},
+                                                   {"new zealand", RuleSetKind::NewZealand},
+                                                   {"NZ", RuleSetKind::NewZealand},
+                                                   {"Tromp Taylor", RuleSetKind::TrompTaylor},
+                                                   {"TT", RuleSetKind::TrompTaylor},
+                                                   {"ancient", RuleSetKind::StoneScoring},
+                                                   {"Stone Scoring", RuleSetKind::StoneScoring},
+                                                   {"goe", RuleSetKind::Ing},
+                                                   {"SST", RuleSetKind::Ing},
+                                                   {"Ing", RuleSetKind::Ing}}) {
     RulesReading r = read_rules_record(c.ru);
     EXPECT_EQ(r.rules.kind, c.kind) << c.ru;
     EXPECT_TRUE(r.recognised) << c.ru;
@@ -162,28 +186,40 @@ TEST(Rules, UnknownNamesAreNotSilentlyJapanese) {
 }
 
 TEST(Rules, JsonFormAndRoundTrips) {
-  EXPECT_EQ(KataRules::to_json(KataRules::ing()),
-            R"({"ko":"SITUATIONAL","scoring":"AREA","tax":"NONE","suicide":true,"hasButton":false,"whiteHandicapBonus":"N","friendlyPassOk":true})");
-  EXPECT_EQ(KataRules::katago_name(RuleSet{RuleSetKind::Ing}), KataRules::to_json(KataRules::ing()));
+  EXPECT_EQ(
+      KataRules::to_json(KataRules::ing()),
+      R"({"ko":"SITUATIONAL","scoring":"AREA","tax":"NONE","suicide":true,"hasButton":false,"whiteHandicapBonus":"N","friendlyPassOk":true})");
+  EXPECT_EQ(KataRules::katago_name(RuleSet{RuleSetKind::Ing}),
+            KataRules::to_json(KataRules::ing()));
   EXPECT_EQ(KataRules::katago_name(RuleSet{RuleSetKind::NewZealand}), "new-zealand");
   EXPECT_EQ(KataRules::sgf_name(RuleSet{RuleSetKind::Aga}), "AGA");
-  KataRules custom{KoRule::Positional, Scoring::Territory, Tax::Seki, false, true, HandicapBonus::NMinus1, false};
+  KataRules custom{KoRule::Positional,
+                   Scoring::Territory,
+                   Tax::Seki,
+                   false,
+                   true,
+                   HandicapBonus::NMinus1,
+                   false};
   std::vector<RuleSet> all;
-  for (int k = 0; k <= static_cast<int>(RuleSetKind::Ing); ++k) all.push_back(RuleSet{static_cast<RuleSetKind>(k)});
+  for (int k = 0; k <= static_cast<int>(RuleSetKind::Ing); ++k)
+    all.push_back(RuleSet{static_cast<RuleSetKind>(k)});
   all.push_back(RuleSet::from_custom(custom));
-  for (const RuleSet& r : all) EXPECT_EQ(KataRules::from_record(KataRules::sgf_name(r)), r) << KataRules::sgf_name(r);
+  for (const RuleSet& r : all)
+    EXPECT_EQ(KataRules::from_record(KataRules::sgf_name(r)), r) << KataRules::sgf_name(r);
   // Spacing of the RU text is not kept: the compact form is written back.
   auto spaced = KataRules::from_record(
       R"( { "ko" : "SIMPLE", "scoring":"AREA","tax":"NONE","suicide":false,"hasButton":false,"whiteHandicapBonus":"0", "komi": 7.5 } )");
   ASSERT_TRUE(spaced.is_custom());
   EXPECT_TRUE(spaced.custom.friendly_pass_ok);
-  EXPECT_EQ(KataRules::sgf_name(spaced),
-            R"({"ko":"SIMPLE","scoring":"AREA","tax":"NONE","suicide":false,"hasButton":false,"whiteHandicapBonus":"0","friendlyPassOk":true})");
+  EXPECT_EQ(
+      KataRules::sgf_name(spaced),
+      R"({"ko":"SIMPLE","scoring":"AREA","tax":"NONE","suicide":false,"hasButton":false,"whiteHandicapBonus":"0","friendlyPassOk":true})");
 }
 
 TEST(Rules, StrictJsonReader) {
   using K = RulesJsonError::Kind;
-  const std::string base = R"("ko":"SIMPLE","scoring":"AREA","tax":"NONE","suicide":false,"hasButton":false)";
+  const std::string base =
+      R"("ko":"SIMPLE","scoring":"AREA","tax":"NONE","suicide":false,"hasButton":false)";
   struct Case {
     std::string text;
     K kind;
@@ -209,7 +245,8 @@ TEST(Rules, StrictJsonReader) {
       EXPECT_EQ(r.error().detail, c.detail) << c.text;
     }
   }
-  auto ok = KataRules::from_json("{" + base + R"(,"whiteHandicapBonus":"N-1","extra":{"deep":[1,{"ko":2}]}}  )");
+  auto ok = KataRules::from_json("{" + base +
+                                 R"(,"whiteHandicapBonus":"N-1","extra":{"deep":[1,{"ko":2}]}}  )");
   ASSERT_TRUE(ok);
   EXPECT_EQ(ok->white_handicap_bonus, HandicapBonus::NMinus1);
 }

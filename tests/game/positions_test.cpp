@@ -19,7 +19,9 @@ using testing::line;
 //   . X O .
 Game ko_game(RuleSet rules) {
   Game g = Game::create(9, 9, rules, 6.5);
-  g.set_properties(g.root(), {{"SZ", {"9"}}, {"AB", {"ba", "ab", "bc"}}, {"AW", {"ca", "bb", "db", "cc"}},
+  g.set_properties(g.root(), {{"SZ", {"9"}},
+                              {"AB", {"ba", "ab", "bc"}},
+                              {"AW", {"ca", "bb", "db", "cc"}},
                               {"RU", {KataRules::sgf_name(rules)}}});
   return g;
 }
@@ -155,7 +157,8 @@ TEST(Positions, ConcurrentReadersAgreeWithOneThread) {
     std::vector<NodeKey> all = g.all_nodes();
     ASSERT_EQ(all.size(), ref_nodes.size() - 1);
     std::vector<Board> expected;
-    for (std::size_t i = 0; i < all.size(); ++i) expected.push_back(*ref.board_at(ref_nodes[i + 1]));
+    for (std::size_t i = 0; i < all.size(); ++i)
+      expected.push_back(*ref.board_at(ref_nodes[i + 1]));
     std::vector<PositionHashes> expected_lines;
     for (std::size_t i = 0; i < all.size(); i += 97) {
       PositionHashes h = ref.line_hashes(ref_nodes[i + 1]);
@@ -204,10 +207,12 @@ TEST(Positions, PreparedMovesPlayAsPlayMoveDoes) {
     RuleSet rules;
     std::uint8_t side;
   };
-  for (const Case& c : {Case{RuleSet{RuleSetKind::Japanese}, 5}, Case{RuleSet{RuleSetKind::Chinese}, 5},
-                        Case{RuleSet{RuleSetKind::TrompTaylor}, 4}, Case{RuleSet{RuleSetKind::NewZealand}, 5}}) {
+  for (const Case& c :
+       {Case{RuleSet{RuleSetKind::Japanese}, 5}, Case{RuleSet{RuleSetKind::Chinese}, 5},
+        Case{RuleSet{RuleSetKind::TrompTaylor}, 4}, Case{RuleSet{RuleSetKind::NewZealand}, 5}}) {
     SCOPED_TRACE(std::string(to_string(c.rules.kind)));
-    std::mt19937 rng(static_cast<std::uint32_t>(c.side) * 31 + static_cast<std::uint32_t>(c.rules.kind));
+    std::mt19937 rng(static_cast<std::uint32_t>(c.side) * 31 +
+                     static_cast<std::uint32_t>(c.rules.kind));
     Game plain = Game::create(c.side, c.side, c.rules, 6.5);
     Game prepared = Game::create(c.side, c.side, c.rules, 6.5);
     prepared.reserve(64);
@@ -220,14 +225,23 @@ TEST(Positions, PreparedMovesPlayAsPlayMoveDoes) {
     for (int i = 0; i < 400; ++i) {
       const Color colour = i % 2 ? Color::White : Color::Black;
       std::optional<Point> point;
-      if (rng() % 12 != 0) point = Point{static_cast<std::uint8_t>(rng() % c.side), static_cast<std::uint8_t>(rng() % c.side)};
+      if (rng() % 12 != 0)
+        point = Point{static_cast<std::uint8_t>(rng() % c.side),
+                      static_cast<std::uint8_t>(rng() % c.side)};
       auto before = kept;
       PositionHashes earlier = c.rules.uses_superko() ? kept_line : PositionHashes{};
       switch (rng() % 10) {
-        case 0: before = std::make_shared<const Board>(c.side, c.side); break;  // stale
-        case 1: earlier.clear(); break;                                           // misses the line
-        case 2: earlier.insert(rng()); break;                                     // holds another
-        default: break;
+        case 0:
+          before = std::make_shared<const Board>(c.side, c.side);
+          break;  // stale
+        case 1:
+          earlier.clear();
+          break;  // misses the line
+        case 2:
+          earlier.insert(rng());
+          break;  // holds another
+        default:
+          break;
       }
       auto move = PreparedMove::make(before, colour, point, c.rules, earlier);
       const auto made = move.after;
@@ -241,7 +255,8 @@ TEST(Positions, PreparedMovesPlayAsPlayMoveDoes) {
       }
       EXPECT_EQ(a->show.index, b->show.index);
       ASSERT_TRUE(a->inverse.is<DeleteNode>() && b->inverse.is<DeleteNode>());
-      EXPECT_EQ(a->inverse.get_if<DeleteNode>()->node.index, b->inverse.get_if<DeleteNode>()->node.index);
+      EXPECT_EQ(a->inverse.get_if<DeleteNode>()->node.index,
+                b->inverse.get_if<DeleteNode>()->node.index);
       inverses_plain.push_back(std::move(a->inverse));
       inverses_prepared.push_back(std::move(b->inverse));
       at_plain = a->show;
@@ -277,15 +292,18 @@ TEST(Positions, PreparedMovesFallBackWhenTheirPositionIsStale) {
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error(), CommandError{command_error::IllegalMove{IllegalMove::Occupied}});
   // Made under rules without simple ko: the game's own rules refuse the retake.
-  auto other = PreparedMove::make(g.board_at(take), Color::White, Point{1, 1}, RuleSet{RuleSetKind::TrompTaylor}, {});
+  auto other = PreparedMove::make(g.board_at(take), Color::White, Point{1, 1},
+                                  RuleSet{RuleSetKind::TrompTaylor}, {});
   ASSERT_TRUE(other.after);
   auto ko = g.play_prepared(take, std::move(other));
   ASSERT_FALSE(ko);
   EXPECT_EQ(ko.error(), CommandError{command_error::IllegalMove{IllegalMove::Ko}});
   // The same move again names the child already there.
-  auto first = g.play_prepared(take, PreparedMove::make(g.board_at(take), Color::White, Point{4, 4}, g.rules(), {}));
+  auto first = g.play_prepared(
+      take, PreparedMove::make(g.board_at(take), Color::White, Point{4, 4}, g.rules(), {}));
   ASSERT_TRUE(first);
-  auto again = g.play_prepared(take, PreparedMove::make(g.board_at(take), Color::White, Point{4, 4}, g.rules(), {}));
+  auto again = g.play_prepared(
+      take, PreparedMove::make(g.board_at(take), Color::White, Point{4, 4}, g.rules(), {}));
   ASSERT_TRUE(again);
   EXPECT_EQ(again->show, first->show);
   EXPECT_TRUE(again->inverse.is<Nothing>());

@@ -5,9 +5,12 @@
 namespace tavro::game {
 namespace {
 
-std::optional<shapes::ShapeName> name_at(const Board& b, Color c, Point p) { return shapes::name_move(b, c, p); }
+std::optional<shapes::ShapeName> name_at(const Board& b, Color c, Point p) {
+  return shapes::name_move(b, c, p);
+}
 
-void expect_name(const Board& b, Color c, Point p, std::string_view name, std::optional<std::string_view> page) {
+void expect_name(const Board& b, Color c, Point p, std::string_view name,
+                 std::optional<std::string_view> page) {
   auto n = name_at(b, c, p);
   ASSERT_TRUE(n) << int(p.x) << "," << int(p.y);
   EXPECT_EQ(n->name, name) << int(p.x) << "," << int(p.y) << " on " << int(b.width());
@@ -117,21 +120,25 @@ TEST(Shapes, LocalPatternsNormaliseColours) {
 }
 
 TEST(Shapes, FallbackByDistanceFromTheEdges) {
-  Board crowded = Board(19, 19).with_stone(2, {1, 1}).with_stone(2, {7, 7}).with_stone(2, {1, 7}).with_stone(2, {7, 1});
+  Board crowded =
+      Board(19, 19).with_stone(2, {1, 1}).with_stone(2, {7, 7}).with_stone(2, {1, 7}).with_stone(
+          2, {7, 1});
   // The 5-5 corner region holds other stones and nothing else names the move.
   auto n = name_at(crowded, Color::Black, {4, 4});
   ASSERT_TRUE(n);
   EXPECT_EQ(n->name, "5-5 Point");
   EXPECT_FALSE(n->page);
   Board occupied = Board(19, 19).with_stone(1, {3, 2});
-  EXPECT_FALSE(shapes::shape_of(shapes::ShapeGrid::from_board(occupied), Color::Black, Point{3, 2}));
+  EXPECT_FALSE(
+      shapes::shape_of(shapes::ShapeGrid::from_board(occupied), Color::Black, Point{3, 2}));
   expect_name(occupied, Color::Black, {3, 2}, "3-4 Point", std::nullopt);
 }
 
 TEST(Shapes, HelpersCountAndPlace) {
   auto grid = shapes::ShapeGrid::from_board(Board::from_ascii("XX...\n.....\n....."));
   EXPECT_EQ(shapes::liberty_count(grid, {0, 0}), 3);
-  EXPECT_EQ(shapes::side_star_points(19, 19), (std::vector<Point>{{9, 3}, {9, 15}, {3, 9}, {15, 9}}));
+  EXPECT_EQ(shapes::side_star_points(19, 19),
+            (std::vector<Point>{{9, 3}, {9, 15}, {3, 9}, {15, 9}}));
   EXPECT_EQ(shapes::side_star_points(9, 9), (std::vector<Point>{{4, 2}, {4, 6}, {2, 4}, {6, 4}}));
   EXPECT_TRUE(shapes::side_star_points(7, 19).empty());
 }

@@ -5,8 +5,8 @@
 
 #include <optional>
 #include <span>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/property.h"
@@ -134,10 +134,13 @@ TEST(SmallList, PropertyListsOfRecordNodes) {
   EXPECT_FALSE(a == b);
 }
 
-
 // A node with one property, the text long enough to live on the heap.
-SgfNode named(const std::string& text) { return SgfNode(PropertyList{{"C", {text + std::string(30, '.')}}}); }
-std::string name_of(const SgfNode& n) { return std::string(*n.first_value("C")).substr(0, std::string(*n.first_value("C")).size() - 30); }
+SgfNode named(const std::string& text) {
+  return SgfNode(PropertyList{{"C", {text + std::string(30, '.')}}});
+}
+std::string name_of(const SgfNode& n) {
+  return std::string(*n.first_value("C")).substr(0, std::string(*n.first_value("C")).size() - 30);
+}
 std::vector<std::string> names(const ChildList& list) {
   std::vector<std::string> out;
   for (const SgfNode& n : list) out.push_back(name_of(n));
@@ -169,7 +172,8 @@ TEST(ChildList, VectorOperationsKeepOrderAndNodes) {
   EXPECT_GE(list.capacity(), 10u);
   EXPECT_EQ(name_of(list[0]), "b");
   std::vector<std::string> reversed;
-  for (auto it = list.rbegin(); it != list.rend(); ++it) reversed.push_back(it->properties.empty() ? "-" : name_of(*it));
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    reversed.push_back(it->properties.empty() ? "-" : name_of(*it));
   EXPECT_EQ(reversed, (Vec{"-", "b"}));
   list.clear();
   EXPECT_TRUE(list.empty());
@@ -178,7 +182,7 @@ TEST(ChildList, VectorOperationsKeepOrderAndNodes) {
 TEST(ChildList, AppendingANodeOfItselfWhileGrowing) {
   ChildList list{named("a")};
   ASSERT_EQ(list.size(), list.capacity());
-  list.push_back(list[0]);       // copied from an element that growing moves
+  list.push_back(list[0]);  // copied from an element that growing moves
   list.emplace_back(list.back());
   EXPECT_EQ(names(list), (Vec{"a", "a", "a"}));
 }

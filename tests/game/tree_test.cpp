@@ -12,7 +12,11 @@ using testing::line;
 TEST(NewGame, RootProperties) {
   Game g = Game::create(19, 19, RuleSet{RuleSetKind::Japanese}, 6.5);
   const auto& p = g.node(g.root()).properties;
-  EXPECT_EQ(p, (PropertyList{{"GM", {"1"}}, {"FF", {"4"}}, {"CA", {"UTF-8"}}, {"SZ", {"19"}}, {"KM", {"6.5"}},
+  EXPECT_EQ(p, (PropertyList{{"GM", {"1"}},
+                             {"FF", {"4"}},
+                             {"CA", {"UTF-8"}},
+                             {"SZ", {"19"}},
+                             {"KM", {"6.5"}},
                              {"RU", {"Japanese"}}}));
   EXPECT_EQ(g.node_count(), 1u);
   EXPECT_EQ(g.node(g.root()).move_number, 0u);
@@ -40,7 +44,9 @@ TEST(RootSettings, ReadsSizeRulesHandicapAndKomi) {
   EXPECT_DOUBLE_EQ(none->komi, 6.5);
   EXPECT_FALSE(none->unknown_rules);
   EXPECT_EQ(read({{"HA", {"-1"}}})->handicap, 0u);
-  auto custom = read({{"RU", {R"({"ko":"SIMPLE","scoring":"AREA","tax":"NONE","suicide":false,"hasButton":false,"whiteHandicapBonus":"0"})"}}});
+  auto custom = read(
+      {{"RU",
+        {R"({"ko":"SIMPLE","scoring":"AREA","tax":"NONE","suicide":false,"hasButton":false,"whiteHandicapBonus":"0"})"}}});
   EXPECT_TRUE(custom->rules.is_custom());
   EXPECT_DOUBLE_EQ(custom->komi, 7.5);
   auto unknown = read({{"RU", {"bga"}}});
@@ -79,7 +85,8 @@ TEST(DerivedFields, MovesNumbersSetupAndPlayer) {
   EXPECT_EQ(g.node(empty).move, Move::pass(Color::Black));
   NodeKey tt = add(g, empty, {{"W", {"tt"}}});
   EXPECT_EQ(g.node(tt).move, Move::pass(Color::White));
-  NodeKey setup = add(g, tt, {{"AB", {"aa:bb"}}, {"AW", {"cc", "zz"}}, {"AE", {"dd"}}, {"PL", {"w"}}});
+  NodeKey setup =
+      add(g, tt, {{"AB", {"aa:bb"}}, {"AW", {"cc", "zz"}}, {"AE", {"dd"}}, {"PL", {"w"}}});
   EXPECT_EQ(g.node(setup).setup_black.size(), 4u);
   EXPECT_EQ(g.node(setup).setup_white, (std::vector<Point>{{2, 2}}));
   EXPECT_EQ(g.node(setup).setup_empty, (std::vector<Point>{{3, 3}}));
@@ -175,7 +182,7 @@ TEST(Navigation, CommentsMoveNumbersAndAttachment) {
   EXPECT_FALSE(g.is_attached(t.e));
   EXPECT_FALSE(g.is_descendant(t.e, t.e));
   EXPECT_EQ(g.attached_node(t.d), nullptr);
-  EXPECT_TRUE(g.is_main_line(t.e));  // on its detached branch's own line
+  EXPECT_TRUE(g.is_main_line(t.e));                   // on its detached branch's own line
   EXPECT_EQ(g.node(t.e).properties.front().id, "C");  // still addressable
   EXPECT_EQ(g.node_count(), 5u);
 }
@@ -219,7 +226,8 @@ TEST(Editing, PlaceSetup) {
   EXPECT_FALSE(g.node(g.root()).has("AE"));
 
   NodeKey move = add(g, g.root(), {{"B", {"pp"}}});
-  std::vector<SetupItem> on_move{{{0, 0}, StoneKind::Black}, {{15, 15}, StoneKind::Empty}, {{1, 1}, StoneKind::Empty}};
+  std::vector<SetupItem> on_move{
+      {{0, 0}, StoneKind::Black}, {{15, 15}, StoneKind::Empty}, {{1, 1}, StoneKind::Empty}};
   auto m = g.place_setup(move, on_move);
   ASSERT_TRUE(m);
   EXPECT_NE(m->show, move);
@@ -263,7 +271,9 @@ TEST(Editing, CheckRootChange) {
 
 TEST(Editing, StartFromAMidGameNode) {
   Game g = Game::create(19, 19, RuleSet{}, 6.5);
-  g.set_properties(g.root(), {{"GM", {"1"}}, {"SZ", {"19"}}, {"PB", {"Black"}}, {"KM", {"6.5"}}, {"XX", {"dropped"}}});
+  g.set_properties(
+      g.root(),
+      {{"GM", {"1"}}, {"SZ", {"19"}}, {"PB", {"Black"}}, {"KM", {"6.5"}}, {"XX", {"dropped"}}});
   NodeKey n50 = line(g, g.root(), {"B dd", "W pp", "B dp", "W pd"});
   NodeKey n51 = line(g, n50, {"B qq"});
   NodeKey side = line(g, n50, {"B cc"});
@@ -273,9 +283,13 @@ TEST(Editing, StartFromAMidGameNode) {
   ASSERT_TRUE(r);
   EXPECT_NE(g.root(), old_root);
   EXPECT_EQ(r->show, g.root());
-  EXPECT_EQ(g.node(g.root()).properties,
-            (PropertyList{{"GM", {"1"}}, {"SZ", {"19"}}, {"KM", {"6.5"}}, {"PB", {"Black"}}, {"AB", {"dd", "dp"}},
-                          {"AW", {"pd", "pp"}}, {"PL", {"B"}}}));
+  EXPECT_EQ(g.node(g.root()).properties, (PropertyList{{"GM", {"1"}},
+                                                       {"SZ", {"19"}},
+                                                       {"KM", {"6.5"}},
+                                                       {"PB", {"Black"}},
+                                                       {"AB", {"dd", "dp"}},
+                                                       {"AW", {"pd", "pp"}},
+                                                       {"PL", {"B"}}}));
   EXPECT_EQ(g.node(g.root()).children, (std::vector<NodeKey>{n51, side}));
   EXPECT_EQ(g.node(n51).move_number, 1u);
   EXPECT_FALSE(g.is_attached(old_root));
@@ -297,7 +311,8 @@ TEST(Saving, ExtractAndPrepare) {
   add(g, a, {{"W", {"cc"}}});
   add(g, a, {{"W", {"dd"}}, {"XY", {"1", "2"}}});
   SgfNode tree = g.prepare_for_save();
-  EXPECT_EQ(tree.properties, (PropertyList{{"GM", {"1"}}, {"AP", {"tavro:0.6.2"}}, {"PB", {}}, {"CA", {"UTF-8"}}}));
+  EXPECT_EQ(tree.properties,
+            (PropertyList{{"GM", {"1"}}, {"AP", {"tavro:0.6.2"}}, {"PB", {}}, {"CA", {"UTF-8"}}}));
   ASSERT_EQ(tree.children.size(), 1u);
   ASSERT_EQ(tree.children[0].children.size(), 3u);
   EXPECT_EQ(*tree.children[0].children[2].get("XY"), (std::vector<std::string>{"1", "2"}));
@@ -330,9 +345,11 @@ namespace tavro::game {
 namespace {
 
 TEST(ErrorTexts, DescribeForLogs) {
-  EXPECT_EQ(to_string(GameError{game_error::UnsupportedGame{" 2"}}), "unsupported game type GM[ 2]");
+  EXPECT_EQ(to_string(GameError{game_error::UnsupportedGame{" 2"}}),
+            "unsupported game type GM[ 2]");
   EXPECT_EQ(to_string(GameError{game_error::BoardTooLarge{}}), "board larger than 25x25");
-  EXPECT_EQ(to_string(CommandError{command_error::IllegalMove{IllegalMove::OffBoard}}), "illegal move (off-board)");
+  EXPECT_EQ(to_string(CommandError{command_error::IllegalMove{IllegalMove::OffBoard}}),
+            "illegal move (off-board)");
   EXPECT_EQ(to_string(IllegalMove::Superko), "superko");
   EXPECT_EQ(Command{SwapRoot{}}.name(), "SwapRoot");
   EXPECT_EQ(Command{}.name(), "Nothing");

@@ -27,7 +27,9 @@ class ArchiveWriter {
     add(name, AE_IFREG, mode, data, nullptr);
   }
   void dir(const std::string& name) { add(name, AE_IFDIR, 0755, "", nullptr); }
-  void symlink(const std::string& name, const char* target) { add(name, AE_IFLNK, 0777, "", target); }
+  void symlink(const std::string& name, const char* target) {
+    add(name, AE_IFLNK, 0777, "", target);
+  }
   void close() {
     if (a_ == nullptr) return;
     archive_write_close(a_);
@@ -36,7 +38,8 @@ class ArchiveWriter {
   }
 
  private:
-  void add(const std::string& name, unsigned type, unsigned mode, const std::string& data, const char* link) {
+  void add(const std::string& name, unsigned type, unsigned mode, const std::string& data,
+           const char* link) {
     archive_entry* e = archive_entry_new();
     archive_entry_set_pathname(e, name.c_str());
     archive_entry_set_filetype(e, type);

@@ -1,3 +1,5 @@
+#include "provision/bundle.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -6,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "provision/bundle.h"
 #include "test_keys.h"
 
 namespace tavro::provision {
@@ -32,9 +33,10 @@ std::string engine(const std::string& id, const std::string& bytes, bool upper_d
   std::string digest = sha_hex(bytes);
   if (upper_digest)
     for (auto& c : digest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return fmt::format(R"({{"id":"{}","version":"1.16.0","backend":"eigen","os":"linux","arch":"x64",)"
-                     R"("url":"https://h/katago/v1.16.0-tavro.3/{}.zip","sha256":"{}","size":{},"executable":"katago"}})",
-                     id, id, digest, bytes.size());
+  return fmt::format(
+      R"({{"id":"{}","version":"1.16.0","backend":"eigen","os":"linux","arch":"x64",)"
+      R"("url":"https://h/katago/v1.16.0-tavro.3/{}.zip","sha256":"{}","size":{},"executable":"katago"}})",
+      id, id, digest, bytes.size());
 }
 
 class BundleTest : public ::testing::Test {
@@ -53,8 +55,9 @@ class BundleTest : public ::testing::Test {
         sha_hex("MODEL"));
     sign("engines.json", engines);
     sign("models.json", models);
-    write_file(folder / "bundle.json",
-               R"({"channel":"stable","katago_tag":"v1.16.0","engines":["good","short","absent","upper","good"],"model":"m","x":1})");
+    write_file(
+        folder / "bundle.json",
+        R"({"channel":"stable","katago_tag":"v1.16.0","engines":["good","short","absent","upper","good"],"model":"m","x":1})");
   }
   void TearDown() override { fs::remove_all(folder); }
   void sign(const std::string& name, const std::string& bytes) {
@@ -73,7 +76,8 @@ TEST_F(BundleTest, LoadsCheckedItemsAndSetsAsideTheRest) {
   std::vector<std::string> ids;
   for (const auto& e : b->engines) ids.push_back(e.id);
   EXPECT_EQ(ids, (std::vector<std::string>{"good", "upper", "good"}));
-  EXPECT_EQ(b->engines[0].url, bundle::path_to_file_url(fs::canonical(folder / "engines" / "good.zip")));
+  EXPECT_EQ(b->engines[0].url,
+            bundle::path_to_file_url(fs::canonical(folder / "engines" / "good.zip")));
   ASSERT_EQ(b->set_aside.size(), 2u);
   EXPECT_EQ(to_string(b->set_aside[0].second), "short does not match the signed manifest");
   EXPECT_EQ(to_string(b->set_aside[1].second), "absent is not in the signed manifest");

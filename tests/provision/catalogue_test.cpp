@@ -1,8 +1,8 @@
+#include "provision/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "provision/catalogue.h"
 
 namespace tavro::provision {
 namespace {
@@ -25,9 +25,8 @@ std::string models(const std::string& records) {
 }
 
 TEST(EngineCatalogue, DefaultsAndUnknownMembers) {
-  auto m = EngineManifest::deserialize(
-      R"({"x":1,"manifest_version":1,"x":[{}],"engines":[)" +
-      engine_record(R"(,"future":{"a":1},"future":null)") + "]}");
+  auto m = EngineManifest::deserialize(R"({"x":1,"manifest_version":1,"x":[{}],"engines":[)" +
+                                       engine_record(R"(,"future":{"a":1},"future":null)") + "]}");
   ASSERT_TRUE(m) << m.error();
   ASSERT_EQ(m->engines.size(), 1u);
   const auto& e = m->engines[0];
@@ -80,8 +79,10 @@ TEST(EngineCatalogue, MalformedDocumentsAreRefused) {
   std::string no_version_exe =
       R"({"id":"a","backend":"cuda","os":"linux","arch":"x64","url":"u","sha256":"s","size":1})";
   const Refusal cases[] = {
-      {"repeated known member", engines(engine_record(R"(,"notes":"a","notes":"b")")), "duplicate field `notes`"},
-      {"repeated top-level member", R"({"manifest_version":1,"manifest_version":1,"engines":[]})", "duplicate"},
+      {"repeated known member", engines(engine_record(R"(,"notes":"a","notes":"b")")),
+       "duplicate field `notes`"},
+      {"repeated top-level member", R"({"manifest_version":1,"manifest_version":1,"engines":[]})",
+       "duplicate"},
       {"first missing member named", engines(no_version_exe), "missing field `version`"},
       {"missing engines", R"({"manifest_version":1})", "missing field `engines`"},
       {"null notes", engines(engine_record(R"(,"notes":null)")), ""},
@@ -92,7 +93,8 @@ TEST(EngineCatalogue, MalformedDocumentsAreRefused) {
       {"recommended as 1", engines(engine_record(R"(,"recommended":1)")), ""},
       {"recommended as text", engines(engine_record(R"(,"recommended":"true")")), ""},
       {"number in config", engines(engine_record(R"(,"config":{"a":1})")), ""},
-      {"bad requirement", engines(engine_record(R"(,"requires":[{"kind":"nvidia"}])")), "min_compute_capability"},
+      {"bad requirement", engines(engine_record(R"(,"requires":[{"kind":"nvidia"}])")),
+       "min_compute_capability"},
       {"record not object", engines("[1]"), "struct EngineAsset"},
       {"trailing text", engines(engine_record()) + " x", "trailing"},
       {"one bad record of two", engines(engine_record() + ",{}"), "missing field `id`"},
@@ -124,7 +126,8 @@ TEST(ModelCatalogue, OptionalMembers) {
   auto m = ModelManifest::deserialize(models(
       model_record() + "," +
       model_record(R"(,"min_engine_version":null,"elo":null,"elo_margin":null)") + "," +
-      model_record(R"(,"elo":3500,"elo_margin":12.5,"min_engine_version":"1.15","recommended":true)")));
+      model_record(
+          R"(,"elo":3500,"elo_margin":12.5,"min_engine_version":"1.15","recommended":true)")));
   ASSERT_TRUE(m) << m.error();
   ASSERT_EQ(m->models.size(), 3u);
   for (int i = 0; i < 2; ++i) {
@@ -141,7 +144,8 @@ TEST(ModelCatalogue, RecommendedFallsBackToFirst) {
   auto m = ModelManifest::deserialize(models(model_record() + "," + model_record()));
   ASSERT_TRUE(m);
   EXPECT_EQ(m->recommended(), &m->models[0]);
-  auto two = ModelManifest::deserialize(models(model_record() + "," + model_record(R"(,"recommended":true)") + "," +
+  auto two = ModelManifest::deserialize(models(model_record() + "," +
+                                               model_record(R"(,"recommended":true)") + "," +
                                                model_record(R"(,"recommended":true)")));
   ASSERT_TRUE(two);
   EXPECT_EQ(two->recommended(), &two->models[1]);
@@ -152,7 +156,8 @@ TEST(ModelCatalogue, RecommendedFallsBackToFirst) {
 TEST(ModelCatalogue, Refusals) {
   EXPECT_FALSE(ModelManifest::deserialize(models(model_record(R"(,"elo":"high")"))));
   EXPECT_FALSE(ModelManifest::deserialize(models(model_record(R"(,"size":1.0)"))));
-  auto no_time = ModelManifest::deserialize(models(R"({"id":"a","url":"u","sha256":"s","size":1})"));
+  auto no_time =
+      ModelManifest::deserialize(models(R"({"id":"a","url":"u","sha256":"s","size":1})"));
   ASSERT_FALSE(no_time);
   EXPECT_NE(no_time.error().find("missing field `upload_time`"), std::string::npos);
 }
@@ -164,7 +169,8 @@ TEST(JsonReader, StringsAndDepth) {
   EXPECT_FALSE(ModelManifest::deserialize(models(model_record(R"(,"notes":"\ud83d")"))));
   EXPECT_FALSE(ModelManifest::deserialize(models(model_record(",\"notes\":\"\xff\""))));
   EXPECT_FALSE(ModelManifest::deserialize(models(model_record(",\"notes\":\"a\tb\""))));
-  std::string deep = models(model_record(",\"x\":" + std::string(100, '[') + std::string(100, ']')));
+  std::string deep =
+      models(model_record(",\"x\":" + std::string(100, '[') + std::string(100, ']')));
   EXPECT_FALSE(ModelManifest::deserialize(deep));
 }
 

@@ -1,11 +1,11 @@
+#include "provision/choose.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "provision/choose.h"
 
 namespace tavro::provision {
 namespace {
@@ -20,13 +20,15 @@ void write_file(const fs::path& p, const std::string& s) {
 class ChooseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dirs.root = fs::temp_directory_path() / fmt::format("tavro-choose-{}-{}", ::getpid(), counter++);
+    dirs.root =
+        fs::temp_directory_path() / fmt::format("tavro-choose-{}-{}", ::getpid(), counter++);
     fs::remove_all(dirs.root);
     ASSERT_TRUE(dirs.resolve());
   }
   void TearDown() override { fs::remove_all(dirs.root); }
-  InstalledEngine add(const std::string& id, std::uint64_t at, bool verified, Backend b = Backend::Cuda,
-                      bool program = true, std::vector<std::string> components = {}) {
+  InstalledEngine add(const std::string& id, std::uint64_t at, bool verified,
+                      Backend b = Backend::Cuda, bool program = true,
+                      std::vector<std::string> components = {}) {
     InstalledEngine e;
     e.id = id;
     e.version = "1.0.0";
@@ -57,7 +59,8 @@ TEST_F(ChooseTest, ProgramChoice) {
   add("new-unverified", 200, false);
   EXPECT_EQ(install::installed_engine_program(dirs), dirs.engines() / "old-verified" / "katago");
 
-  // A moved data folder: the records name the old place; a program named katago beside a record is used.
+  // A moved data folder: the records name the old place; a program named katago beside a record is
+  // used.
   DataDirs moved{dirs.root.string() + "-moved"};
   fs::remove_all(moved.root);
   fs::rename(dirs.root, moved.root);
@@ -129,20 +132,25 @@ TEST_F(ChooseTest, PruneWithMissingProgramsAndComponents) {
 TEST_F(ChooseTest, ModelChoice) {
   EXPECT_FALSE(manifest::choose_model_file(std::nullopt, dirs));
   write_file(dirs.models() / "old.bin.gz", "o");
-  fs::last_write_time(dirs.models() / "old.bin.gz", fs::file_time_type::clock::now() - std::chrono::hours(1));
+  fs::last_write_time(dirs.models() / "old.bin.gz",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
   write_file(dirs.models() / "newer.txt.gz", "n");
   fs::create_directories(dirs.models() / "folder.bin.gz");
-  EXPECT_EQ(manifest::choose_model_file(dirs.root / "missing", dirs), dirs.models() / "newer.txt.gz");
+  EXPECT_EQ(manifest::choose_model_file(dirs.root / "missing", dirs),
+            dirs.models() / "newer.txt.gz");
 
   write_file(dirs.models() / "rec.bin.gz", "r");
-  fs::last_write_time(dirs.models() / "rec.bin.gz", fs::file_time_type::clock::now() - std::chrono::hours(2));
+  fs::last_write_time(dirs.models() / "rec.bin.gz",
+                      fs::file_time_type::clock::now() - std::chrono::hours(2));
   InstalledModel rec{"rec", dirs.models() / "rec.bin.gz", 1, "aa"};
   write_file(dirs.models() / "rec.json", *rec.serialize());
-  write_file(dirs.model_catalogue(),
-             R"({"manifest_version":1,"models":[{"id":"x","upload_time":"t","url":"u","sha256":"s","size":1},)"
-             R"({"id":"rec","upload_time":"t","url":"u","sha256":"s","size":1,"recommended":true}]})");
+  write_file(
+      dirs.model_catalogue(),
+      R"({"manifest_version":1,"models":[{"id":"x","upload_time":"t","url":"u","sha256":"s","size":1},)"
+      R"({"id":"rec","upload_time":"t","url":"u","sha256":"s","size":1,"recommended":true}]})");
   EXPECT_EQ(manifest::choose_model_file(std::nullopt, dirs), dirs.models() / "rec.bin.gz");
-  EXPECT_EQ(manifest::choose_model_file(dirs.models() / "old.bin.gz", dirs), dirs.models() / "old.bin.gz");
+  EXPECT_EQ(manifest::choose_model_file(dirs.models() / "old.bin.gz", dirs),
+            dirs.models() / "old.bin.gz");
 }
 
 TEST_F(ChooseTest, Removal) {

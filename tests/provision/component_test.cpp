@@ -1,13 +1,19 @@
-#include <gtest/gtest.h>
-
 #include "provision/component.h"
+
+#include <gtest/gtest.h>
 
 namespace tavro::provision {
 namespace {
 
 Component sample() {
-  return Component{"cudnn", "cuDNN", "https://h/c.tar.xz", "AA", 42, License{"NVIDIA SLA", "https://h/l"},
-                   {ComponentFile{"lib/libcudnn.so.9", "libcudnn.so.9", "bb"}, ComponentFile{"b", "c", "d"}}};
+  return Component{
+      "cudnn",
+      "cuDNN",
+      "https://h/c.tar.xz",
+      "AA",
+      42,
+      License{"NVIDIA SLA", "https://h/l"},
+      {ComponentFile{"lib/libcudnn.so.9", "libcudnn.so.9", "bb"}, ComponentFile{"b", "c", "d"}}};
 }
 
 TEST(Component, GoldenRecordAndRoundTrip) {
@@ -60,8 +66,9 @@ TEST(Component, ReadingRules) {
   other_url.url = "https://h/other.tar.xz";
   EXPECT_NE(other_url, sample());
 
-  auto positional = Component::parse(R"(["cudnn","cuDNN","https://h/c.tar.xz","AA",42,["NVIDIA SLA","https://h/l"],)"
-                                     R"([["lib/libcudnn.so.9","libcudnn.so.9","bb"],["b","c","d"]]])");
+  auto positional = Component::parse(
+      R"(["cudnn","cuDNN","https://h/c.tar.xz","AA",42,["NVIDIA SLA","https://h/l"],)"
+      R"([["lib/libcudnn.so.9","libcudnn.so.9","bb"],["b","c","d"]]])");
   ASSERT_TRUE(positional) << positional.error();
   EXPECT_EQ(*positional, sample());
 
@@ -77,10 +84,12 @@ TEST(Component, ReadingRules) {
       {R"(["a","b","c","d",1,"lic",[]])", "struct License"},
       {R"({"id":"a","id":"a","name":"b","url":"c","sha256":"d","size":1,"license":["n","u"],"files":[]})",
        "duplicate field `id`"},
-      {R"({"id":"a","name":"b","url":"c","sha256":"d","license":["n","u"],"files":[]})", "missing field `size`"},
+      {R"({"id":"a","name":"b","url":"c","sha256":"d","license":["n","u"],"files":[]})",
+       "missing field `size`"},
       {R"({"id":"a","name":"b","url":"c","sha256":"d","size":1,"license":["n","u"],"files":[{"path":"p","install_as":"i"}]})",
        "missing field `sha256`"},
-      {R"({"ID":"a","name":"b","url":"c","sha256":"d","size":1,"license":["n","u"],"files":[]})", "missing field `id`"},
+      {R"({"ID":"a","name":"b","url":"c","sha256":"d","size":1,"license":["n","u"],"files":[]})",
+       "missing field `id`"},
   };
   for (const auto& c : cases) {
     auto r = Component::parse(c.in);

@@ -1,13 +1,13 @@
 // The on-screen words for failed installs, catalogues and downloads.
-#include "app/i18n/describe_provision.h"
+#include "app/i18n/describe.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "app/base/log.h"
-#include "app/i18n/describe.h"
+#include "app/i18n/describe_provision.h"
 #include "app/i18n/localizer.h"
+#include "base/log.h"
 
 namespace tavro::provision {
 namespace {
@@ -44,19 +44,24 @@ TEST_F(ProvisionErrorWords, EachKindInEnglish) {
     std::string expected;
   };
   const Case cases[] = {
-      {{I::Download{{D::Http{"Timeout was reached"}}}}, "the connection failed: Timeout was reached"},
+      {{I::Download{{D::Http{"Timeout was reached"}}}},
+       "the connection failed: Timeout was reached"},
       {{I::Download{{D::Canceled{}}}}, "the download was canceled"},
-      {{I::Download{{D::Checksum{"aa", "bb"}}}}, "the download was damaged and has been deleted; try again"},
-      {{I::Manifest{{M::BadSignatureEncoding{"bad padding"}}}}, "the manifest's signature is not valid: bad padding"},
+      {{I::Download{{D::Checksum{"aa", "bb"}}}},
+       "the download was damaged and has been deleted; try again"},
+      {{I::Manifest{{M::BadSignatureEncoding{"bad padding"}}}},
+       "the manifest's signature is not valid: bad padding"},
       {{I::Manifest{{M::SignatureMismatch{}}}}, "the manifest's signature does not match"},
-      {{I::Manifest{{M::InvalidJson{"missing field `id`"}}}}, "the manifest could not be read: missing field `id`"},
+      {{I::Manifest{{M::InvalidJson{"missing field `id`"}}}},
+       "the manifest could not be read: missing field `id`"},
       {{I::Manifest{{M::UnsupportedVersion{12345}}}},
        "this copy of Tavro.AI does not understand manifest version 12345"},
       {{I::Manifest{{M::UnresolvableUrl{"https://x/katago/", "::"}}}},
        "the manifest names a download that is not a web address: ::"},
       {{I::Zip{"truncated archive"}}, "the archive could not be unpacked: truncated archive"},
       {{I::NoExecutable{"katago"}}, "the download has no program named katago"},
-      {{I::Http{"404 Not Found for https://x/k.zip"}}, "the connection failed: 404 Not Found for https://x/k.zip"},
+      {{I::Http{"404 Not Found for https://x/k.zip"}},
+       "the connection failed: 404 Not Found for https://x/k.zip"},
       {{I::UnsafeName{"../x"}}, "the asset name ../x is not safe to install with"},
   };
   for (const auto& c : cases) EXPECT_EQ(bare(i18n::describe::install_error(c.error)), c.expected);

@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "provision/download.h"
+
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <openssl/evp.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "provision/download.h"
 #include "raw_server.h"
 
 namespace tavro::provision::download {
@@ -30,7 +31,9 @@ std::string read_file(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
-void write_file(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+void write_file(const fs::path& p, const std::string& s) {
+  std::ofstream(p, std::ios::binary) << s;
+}
 
 const std::string CONTENT = [] {
   std::string s;
@@ -38,10 +41,9 @@ const std::string CONTENT = [] {
   return s;
 }();
 
-RawAnswer ok_full() {
-  return {"HTTP/1.1 200 OK\r\nContent-Length: 2000", CONTENT, std::nullopt};
-}
-RawAnswer partial(std::uint64_t from, const std::string& range_header, std::optional<std::size_t> length) {
+RawAnswer ok_full() { return {"HTTP/1.1 200 OK\r\nContent-Length: 2000", CONTENT, std::nullopt}; }
+RawAnswer partial(std::uint64_t from, const std::string& range_header,
+                  std::optional<std::size_t> length) {
   std::string head = "HTTP/1.1 206 Partial Content\r\nContent-Range: " + range_header;
   if (length) head += "\r\nContent-Length: " + std::to_string(*length);
   return {head, CONTENT.substr(from), std::nullopt};
@@ -83,11 +85,14 @@ TEST(ContentRange, Parse) {
       {"bytes 100-/200", 100, std::nullopt, std::nullopt},
       {"bytes +-199/200", 100, std::nullopt, std::nullopt},
       {"bytes 100-199/99999999999999999999", 100, std::nullopt, std::nullopt},
-      {"bytes 100-199/2\x01" "00", 100, std::nullopt, std::nullopt},
+      {"bytes 100-199/2\x01"
+       "00",
+       100, std::nullopt, std::nullopt},
       {std::nullopt, 100, std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
-    auto got = parse_content_range(c.header ? std::optional<std::string_view>(*c.header) : std::nullopt, c.offset, c.length);
+    auto got = parse_content_range(
+        c.header ? std::optional<std::string_view>(*c.header) : std::nullopt, c.offset, c.length);
     ASSERT_EQ(got.has_value(), c.want.has_value()) << c.header.value_or("<none>");
     if (got) {
       EXPECT_EQ(got->end, c.want->end);
@@ -101,55 +106,114 @@ TEST_F(DownloadTest, ServerAnswers) {
     const char* name;
     std::size_t kept;  // bytes of CONTENT already in the partial file
     std::function<RawAnswer(int, const RawRequest&)> answer;
-    std::string error;  // empty: success
+    std::string error;                               // empty: success
     std::vector<std::optional<std::string>> ranges;  // Range headers the server saw, in order
-    std::optional<std::size_t> partial_after;         // length of the partial file afterwards
+    std::optional<std::size_t> partial_after;        // length of the partial file afterwards
   };
   auto never = std::optional<std::string>();
   const Case cases[] = {
       {"fresh 200", 0, [](int, const RawRequest&) { return ok_full(); }, "", {never}, std::nullopt},
-      {"resume 206", 100,
-       [](int, const RawRequest&) { return partial(100, "bytes 100-1999/2000", 1900); }, "", {"bytes=100-"}, std::nullopt},
-      {"resume 206 upper case unit, plus sign", 100,
-       [](int, const RawRequest&) { return partial(100, "BYTES +100-1999/2000", 1900); }, "", {"bytes=100-"}, std::nullopt},
-      {"206 from elsewhere restarts", 100,
-       [](int i, const RawRequest&) { return i == 0 ? partial(0, "bytes 0-1999/2000", 2000) : ok_full(); }, "",
-       {"bytes=100-", never}, std::nullopt},
-      {"206 with star size restarts", 100,
-       [](int i, const RawRequest&) { return i == 0 ? partial(100, "bytes 100-1999/*", 1900) : ok_full(); }, "",
-       {"bytes=100-", never}, std::nullopt},
-      {"206 with wrong length restarts", 100,
-       [](int i, const RawRequest&) { return i == 0 ? partial(100, "bytes 100-1999/2000", 1899) : ok_full(); }, "",
-       {"bytes=100-", never}, std::nullopt},
-      {"416 restarts", 2000,
-       [](int i, const RawRequest&) {
-         return i == 0 ? RawAnswer{"HTTP/1.1 416 Range Not Satisfiable\r\nContent-Length: 0", "", std::nullopt} : ok_full();
-       },
-       "", {"bytes=2000-", never}, std::nullopt},
-      {"200 to a range request truncates", 100, [](int, const RawRequest&) { return ok_full(); }, "", {"bytes=100-"},
+      {"resume 206",
+       100,
+       [](int, const RawRequest&) { return partial(100, "bytes 100-1999/2000", 1900); },
+       "",
+       {"bytes=100-"},
        std::nullopt},
-      {"early close", 0,
-       [](int, const RawRequest&) { return RawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: 2000", CONTENT, 700}; },
-       "connection closed after 700 of 2000 bytes", {never}, 700},
-      {"206 ending early", 100,
-       [](int, const RawRequest&) {
-         return RawAnswer{"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 100-499/2000\r\nContent-Length: 400",
-                          CONTENT.substr(100, 400), std::nullopt};
+      {"resume 206 upper case unit, plus sign",
+       100,
+       [](int, const RawRequest&) { return partial(100, "BYTES +100-1999/2000", 1900); },
+       "",
+       {"bytes=100-"},
+       std::nullopt},
+      {"206 from elsewhere restarts",
+       100,
+       [](int i, const RawRequest&) {
+         return i == 0 ? partial(0, "bytes 0-1999/2000", 2000) : ok_full();
        },
-       "connection closed after 500 of 2000 bytes", {"bytes=100-"}, 500},
-      {"overrun", 100,
-       [](int, const RawRequest&) {
-         return RawAnswer{"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 100-199/2000", CONTENT.substr(100),
-                          std::nullopt};
+       "",
+       {"bytes=100-", never},
+       std::nullopt},
+      {"206 with star size restarts",
+       100,
+       [](int i, const RawRequest&) {
+         return i == 0 ? partial(100, "bytes 100-1999/*", 1900) : ok_full();
        },
-       "response body exceeds its declared range", {"bytes=100-"}, std::nullopt},
-      {"404", 30,
-       [](int, const RawRequest&) { return RawAnswer{"HTTP/1.1 404 Not Found\r\nContent-Length: 0", "", std::nullopt}; },
-       "404 Not Found for", {"bytes=30-"}, 30},
-      {"206 without a range asked", 0, [](int, const RawRequest&) { return partial(0, "bytes 0-1999/2000", 2000); },
-       "206 Partial Content for", {never}, std::nullopt},
-      {"no content length", 0,
-       [](int, const RawRequest&) { return RawAnswer{"HTTP/1.1 200 OK", CONTENT, std::nullopt}; }, "", {never},
+       "",
+       {"bytes=100-", never},
+       std::nullopt},
+      {"206 with wrong length restarts",
+       100,
+       [](int i, const RawRequest&) {
+         return i == 0 ? partial(100, "bytes 100-1999/2000", 1899) : ok_full();
+       },
+       "",
+       {"bytes=100-", never},
+       std::nullopt},
+      {"416 restarts",
+       2000,
+       [](int i, const RawRequest&) {
+         return i == 0 ? RawAnswer{"HTTP/1.1 416 Range Not Satisfiable\r\nContent-Length: 0", "",
+                                   std::nullopt}
+                       : ok_full();
+       },
+       "",
+       {"bytes=2000-", never},
+       std::nullopt},
+      {"200 to a range request truncates",
+       100,
+       [](int, const RawRequest&) { return ok_full(); },
+       "",
+       {"bytes=100-"},
+       std::nullopt},
+      {"early close",
+       0,
+       [](int, const RawRequest&) {
+         return RawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: 2000", CONTENT, 700};
+       },
+       "connection closed after 700 of 2000 bytes",
+       {never},
+       700},
+      {"206 ending early",
+       100,
+       [](int, const RawRequest&) {
+         return RawAnswer{
+             "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 100-499/2000\r\nContent-Length: "
+             "400",
+             CONTENT.substr(100, 400), std::nullopt};
+       },
+       "connection closed after 500 of 2000 bytes",
+       {"bytes=100-"},
+       500},
+      {"overrun",
+       100,
+       [](int, const RawRequest&) {
+         return RawAnswer{"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 100-199/2000",
+                          CONTENT.substr(100), std::nullopt};
+       },
+       "response body exceeds its declared range",
+       {"bytes=100-"},
+       std::nullopt},
+      {"404",
+       30,
+       [](int, const RawRequest&) {
+         return RawAnswer{"HTTP/1.1 404 Not Found\r\nContent-Length: 0", "", std::nullopt};
+       },
+       "404 Not Found for",
+       {"bytes=30-"},
+       30},
+      {"206 without a range asked",
+       0,
+       [](int, const RawRequest&) { return partial(0, "bytes 0-1999/2000", 2000); },
+       "206 Partial Content for",
+       {never},
+       std::nullopt},
+      {"no content length",
+       0,
+       [](int, const RawRequest&) {
+         return RawAnswer{"HTTP/1.1 200 OK", CONTENT, std::nullopt};
+       },
+       "",
+       {never},
        std::nullopt},
   };
   for (const auto& c : cases) {
@@ -190,7 +254,8 @@ TEST_F(DownloadTest, EarlyCloseThenResume) {
     if (index++ == 0) return RawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: 2000", CONTENT, 1234};
     return partial(1234, "bytes 1234-1999/2000", 766);
   });
-  Request req{server.url("/k.zip"), dest, sha_hex(CONTENT), std::nullopt, {}, nullptr, std::nullopt};
+  Request req{server.url("/k.zip"), dest, sha_hex(CONTENT), std::nullopt, {}, nullptr,
+              std::nullopt};
   EXPECT_FALSE(download_file(client, req));
   ASSERT_TRUE(download_file(client, req));
   EXPECT_EQ(read_file(dest), CONTENT);
@@ -218,9 +283,11 @@ TEST_F(DownloadTest, LargeBodiesKeepAnExactPrefix) {
   int index = 0;
   RawServer server([&](const RawRequest&) {
     if (index++ == 0) return RawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: " + size, BIG, drop_at};
-    return RawAnswer{fmt::format("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes {}-{}/{}\r\nContent-Length: {}",
-                                 drop_at, BIG.size() - 1, BIG.size(), BIG.size() - drop_at),
-                     BIG.substr(drop_at), std::nullopt};
+    return RawAnswer{
+        fmt::format(
+            "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes {}-{}/{}\r\nContent-Length: {}",
+            drop_at, BIG.size() - 1, BIG.size(), BIG.size() - drop_at),
+        BIG.substr(drop_at), std::nullopt};
   });
   Request req{server.url("/big.bin"), dest, sha_hex(BIG), std::nullopt, {}, nullptr, std::nullopt};
   EXPECT_FALSE(download_file(client, req));
@@ -235,7 +302,9 @@ TEST_F(DownloadTest, LargeBodiesKeepAnExactPrefix) {
 
 TEST_F(DownloadTest, LargeBodyPastItsCapKeepsWhatCameBefore) {
   const std::uint64_t cap = 3 * 1024 * 1024 + 5;
-  RawServer server([](const RawRequest&) { return RawAnswer{"HTTP/1.1 200 OK", BIG, std::nullopt}; });
+  RawServer server([](const RawRequest&) {
+    return RawAnswer{"HTTP/1.1 200 OK", BIG, std::nullopt};
+  });
   Request req{server.url("/big.bin"), dest, std::nullopt, std::nullopt, {}, nullptr, cap};
   auto r = download_file(client, req);
   ASSERT_FALSE(r);
@@ -272,7 +341,9 @@ TEST_F(DownloadTest, DigestRules) {
 }
 
 TEST_F(DownloadTest, SizeCapRefusesLargerBody) {
-  RawServer server([](const RawRequest&) { return RawAnswer{"HTTP/1.1 200 OK", CONTENT, std::nullopt}; });
+  RawServer server([](const RawRequest&) {
+    return RawAnswer{"HTTP/1.1 200 OK", CONTENT, std::nullopt};
+  });
   Request req{server.url("/k.zip"), dest, std::nullopt, std::nullopt, {}, nullptr, 1000};
   auto r = download_file(client, req);
   ASSERT_FALSE(r);
@@ -282,8 +353,13 @@ TEST_F(DownloadTest, SizeCapRefusesLargerBody) {
 TEST_F(DownloadTest, ProgressIsThrottledAndSpanned) {
   RawServer server([](const RawRequest&) { return ok_full(); });
   std::vector<DownloadProgress> seen;
-  Request req{server.url("/k.zip"), dest, sha_hex(CONTENT), ProgressSpan{1000, 5000},
-              [&](const DownloadProgress& p) { seen.push_back(p); }, nullptr, std::nullopt};
+  Request req{server.url("/k.zip"),
+              dest,
+              sha_hex(CONTENT),
+              ProgressSpan{1000, 5000},
+              [&](const DownloadProgress& p) { seen.push_back(p); },
+              nullptr,
+              std::nullopt};
   ASSERT_TRUE(download_file(client, req));
   ASSERT_GE(seen.size(), 2u);  // the first chunk and the end
   EXPECT_LE(seen.size(), 3u);  // a fast local answer gives no more
@@ -294,7 +370,8 @@ TEST_F(DownloadTest, ProgressIsThrottledAndSpanned) {
   auto start = std::chrono::steady_clock::now();
   auto p = DownloadProgress::make(10, 20, 0, start, std::nullopt, start);
   EXPECT_EQ(p.rate, 0);
-  auto sat = DownloadProgress::make(10, std::nullopt, 10, start, ProgressSpan{UINT64_MAX - 5, 1}, start);
+  auto sat =
+      DownloadProgress::make(10, std::nullopt, 10, start, ProgressSpan{UINT64_MAX - 5, 1}, start);
   EXPECT_EQ(sat.received, UINT64_MAX);
   EXPECT_EQ(sat.rate, 10 / 0.001);
 }
@@ -305,8 +382,13 @@ TEST_F(DownloadTest, FileAddressesCopyLocally) {
   write_file(src, CONTENT);
   write_file(partial_path(dest).string() + "-unrelated", "x");
   std::vector<DownloadProgress> seen;
-  Request req{"file://" + (dir / "src%20dir" / "k.zip").string(), dest, sha_hex(CONTENT), std::nullopt,
-              [&](const DownloadProgress& p) { seen.push_back(p); }, nullptr, std::nullopt};
+  Request req{"file://" + (dir / "src%20dir" / "k.zip").string(),
+              dest,
+              sha_hex(CONTENT),
+              std::nullopt,
+              [&](const DownloadProgress& p) { seen.push_back(p); },
+              nullptr,
+              std::nullopt};
   ASSERT_TRUE(download_file(client, req));
   EXPECT_EQ(read_file(dest), CONTENT);
   ASSERT_FALSE(seen.empty());
@@ -314,12 +396,19 @@ TEST_F(DownloadTest, FileAddressesCopyLocally) {
 
   EXPECT_EQ(file_url_to_path("file://localhost/a/b"), fs::path("/a/b"));
   EXPECT_FALSE(file_url_to_path("file://otherhost/a/b"));
-  Request remote{"file://otherhost/a/b", dir / "x", std::nullopt, std::nullopt, {}, nullptr, std::nullopt};
+  Request remote{
+      "file://otherhost/a/b", dir / "x", std::nullopt, std::nullopt, {}, nullptr, std::nullopt};
   auto r = download_file(client, remote);
   ASSERT_FALSE(r);
   EXPECT_TRUE(std::holds_alternative<DownloadError::Http>(r.error().v));
 
-  Request missing{"file://" + (dir / "none").string(), dir / "y", std::nullopt, std::nullopt, {}, nullptr, std::nullopt};
+  Request missing{"file://" + (dir / "none").string(),
+                  dir / "y",
+                  std::nullopt,
+                  std::nullopt,
+                  {},
+                  nullptr,
+                  std::nullopt};
   auto m = download_file(client, missing);
   ASSERT_FALSE(m);
   EXPECT_TRUE(std::holds_alternative<DownloadError::Io>(m.error().v));

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "provision/fetch.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,8 +9,7 @@
 #include <map>
 #include <mutex>
 
-#include "app/base/log.h"
-#include "provision/fetch.h"
+#include "base/log.h"
 #include "raw_server.h"
 #include "test_keys.h"
 
@@ -35,8 +35,10 @@ class Catalogues {
   RawServer server{[this](const RawRequest& r) {
     std::lock_guard lock(mutex);
     auto it = files.find(r.target);
-    if (it == files.end()) return RawAnswer{"HTTP/1.1 404 Not Found\r\nContent-Length: 0", "", std::nullopt};
-    return RawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(it->second.size()), it->second, std::nullopt};
+    if (it == files.end())
+      return RawAnswer{"HTTP/1.1 404 Not Found\r\nContent-Length: 0", "", std::nullopt};
+    return RawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(it->second.size()),
+                     it->second, std::nullopt};
   }};
   std::mutex mutex;
   void put(const std::string& path, const std::string& body) {

@@ -1,3 +1,5 @@
+#include "provision/gpu.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,9 +11,8 @@
 #include <memory>
 #include <set>
 
-#include "app/base/log.h"
+#include "base/log.h"
 #include "provision/catalogue.h"
-#include "provision/gpu.h"
 
 namespace tavro::provision::gpu {
 namespace {
@@ -45,7 +46,8 @@ class FakeComputer {
     system.open_device = [this](const fs::path& p) {
       opens.push_back(fs::relative(p, root).string());
       auto it = open_errors.find("/" + fs::relative(p, root).string());
-      return it == open_errors.end() ? std::error_code{} : std::error_code(it->second, std::generic_category());
+      return it == open_errors.end() ? std::error_code{}
+                                     : std::error_code(it->second, std::generic_category());
     };
     system.owner_group = [this](const fs::path&) { return device_group; };
     system.user = "ana";
@@ -57,8 +59,8 @@ class FakeComputer {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
   }
-  void pci(const std::string& address, const std::string& cls, const std::string& vendor, const std::string& device,
-           std::optional<std::string> vram = std::nullopt) {
+  void pci(const std::string& address, const std::string& cls, const std::string& vendor,
+           const std::string& device, std::optional<std::string> vram = std::nullopt) {
     std::string dir = "/sys/bus/pci/devices/" + address;
     file(dir + "/class", cls + "\n");
     file(dir + "/vendor", vendor + "\n");
@@ -116,15 +118,18 @@ TEST(GpuText, PciAddresses) {
 
 TEST(GpuText, NameDatabaseAndLabels) {
   EXPECT_EQ(pci_ids_lookup(PCI_IDS, 0x10de, 0x2206), "GA102 [GeForce RTX 3080]");
-  EXPECT_EQ(pci_ids_lookup(PCI_IDS, 0x10de, 0x1467), std::nullopt) << "subsystem lines are not devices";
+  EXPECT_EQ(pci_ids_lookup(PCI_IDS, 0x10de, 0x1467), std::nullopt)
+      << "subsystem lines are not devices";
   EXPECT_EQ(pci_ids_lookup(PCI_IDS, 0x1002, 0x164e), "Raphael");
-  EXPECT_EQ(pci_ids_lookup(PCI_IDS, 0x1002, 0xa780), std::nullopt) << "the next vendor ends the block";
+  EXPECT_EQ(pci_ids_lookup(PCI_IDS, 0x1002, 0xa780), std::nullopt)
+      << "the next vendor ends the block";
   EXPECT_EQ(pci_ids_lookup(PCI_IDS, 0x8087, 0xa780), std::nullopt);
   EXPECT_EQ(pci_ids_lookup("10de x\r\n\t2206  Card\r\n", 0x10de, 0x2206), "Card");
 
   EXPECT_EQ(device_name_from_ids(GpuVendor::from_pci_id(0x10de), "GA102 [GeForce RTX 3080]"),
             "NVIDIA GeForce RTX 3080");
-  EXPECT_EQ(device_name_from_ids(GpuVendor::from_pci_id(0x1002), "Navi 21 [Radeon RX 6800/6800 XT / 6900 XT]"),
+  EXPECT_EQ(device_name_from_ids(GpuVendor::from_pci_id(0x1002),
+                                 "Navi 21 [Radeon RX 6800/6800 XT / 6900 XT]"),
             "AMD Radeon RX 6800/6800 XT / 6900 XT");
   EXPECT_EQ(device_name_from_ids(GpuVendor::from_pci_id(0x1234), " Odd ] [card "), "Odd ] [card");
   EXPECT_EQ(device_label(GpuVendor::from_pci_id(0x10de), 0x10de, 0x2204), "NVIDIA GPU (10de:2204)");
@@ -136,12 +141,15 @@ TEST(GpuText, NameDatabaseAndLabels) {
 }
 
 TEST(GpuText, CpuNameAndKfdProperties) {
-  EXPECT_EQ(cpu_model_name("processor\t: 0\nmodel name\t: AMD Ryzen 9 7950X \r\nmodel name : second\n"),
-            "AMD Ryzen 9 7950X");
+  EXPECT_EQ(
+      cpu_model_name("processor\t: 0\nmodel name\t: AMD Ryzen 9 7950X \r\nmodel name : second\n"),
+      "AMD Ryzen 9 7950X");
   EXPECT_EQ(cpu_model_name("model names : no\n"), std::nullopt);
 
-  const char* props = "cpu_cores_count 0\ngfx_target_version x\ngfx_target_version +110000\nlocation_id 768\n";
-  EXPECT_EQ(kfd_property(props, "gfx_target_version"), 110000u) << "a line that does not read is passed over";
+  const char* props =
+      "cpu_cores_count 0\ngfx_target_version x\ngfx_target_version +110000\nlocation_id 768\n";
+  EXPECT_EQ(kfd_property(props, "gfx_target_version"), 110000u)
+      << "a line that does not read is passed over";
   EXPECT_EQ(kfd_property(props, "cpu_cores_count"), 0u);
   EXPECT_EQ(kfd_property(props, "location"), std::nullopt);
 
@@ -158,12 +166,15 @@ TEST(GpuText, CpuNameAndKfdProperties) {
   EXPECT_FALSE(kfd_node("gfx_target_version 0\n")) << "processor nodes report 0";
   EXPECT_FALSE(kfd_node("simd_count 4\n"));
 
-  auto node = kfd_node("gfx_target_version 100300\ndrm_render_minor 129\nlocation_id 771\ndomain 1\nlocal_mem_size 0\n");
+  auto node = kfd_node(
+      "gfx_target_version 100300\ndrm_render_minor 129\nlocation_id 771\ndomain 1\nlocal_mem_size "
+      "0\n");
   ASSERT_TRUE(node);
   EXPECT_EQ(node->render_minor, 129u);
   EXPECT_EQ(node->address, (PciAddress{1, 3, 0, 3}));
   EXPECT_TRUE(node->integrated);
-  auto plain = kfd_node("gfx_target_version 100300\ndrm_render_minor 0\nlocation_id 0\nlocal_mem_size 17163091968\n");
+  auto plain = kfd_node(
+      "gfx_target_version 100300\ndrm_render_minor 0\nlocation_id 0\nlocal_mem_size 17163091968\n");
   EXPECT_FALSE(plain->render_minor);
   EXPECT_FALSE(plain->address);
   EXPECT_FALSE(plain->integrated);
@@ -226,8 +237,10 @@ TEST(GpuDetect, NvmlFacts) {
     ASSERT_EQ(gpus.devices.size(), 1u);
     EXPECT_EQ(gpus.devices[0].ordinals.nvml.has_value(), c.facts);
     if (c.facts) {
-      EXPECT_EQ(gpus.devices[0].ordinals.nvml, 1u) << "the index of the library, the failed handle counted";
-      EXPECT_EQ(gpus.nvidia->compute_capabilities, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{8, 6}}));
+      EXPECT_EQ(gpus.devices[0].ordinals.nvml, 1u)
+          << "the index of the library, the failed handle counted";
+      EXPECT_EQ(gpus.nvidia->compute_capabilities,
+                (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{8, 6}}));
     }
   }
 }
@@ -238,8 +251,9 @@ TEST(GpuDetect, TwoNvidiaCards) {
   pc.pci("0000:01:00.0", "0x030000", "0x10de", "0x2684", "1");
   pc.pci("0000:02:00.0", "0x030200", "0x10de", "0x9999", "2");
   // NVML lists the second card first; devices are matched by address.
-  pc.use_nvml("driver=550.54.14;dev=8,6,00000000:02:00.0,NVIDIA Test B,12884901888;"
-              "dev=8,9,00000000:01:00.0,NVIDIA Test A,25769803776");
+  pc.use_nvml(
+      "driver=550.54.14;dev=8,6,00000000:02:00.0,NVIDIA Test B,12884901888;"
+      "dev=8,9,00000000:01:00.0,NVIDIA Test A,25769803776");
   auto gpus = detect(pc.system);
   ASSERT_TRUE(gpus.nvidia);
   EXPECT_EQ(gpus.nvidia->driver, "550.54.14");
@@ -261,8 +275,11 @@ TEST(GpuDetect, AmdCardsAndAccess) {
   pc.pci("0000:03:00.0", "0x030000", "0x1002", "0x73bf", "17163091968");
   pc.pci("0000:7c:00.0", "0x038000", "0x1002", "0x164e", "536870912");
   pc.kfd(0, "cpu_cores_count 16\ngfx_target_version 0\n");
-  pc.kfd(1, "gfx_target_version 100300\ndrm_render_minor 128\nlocation_id 768\nlocal_mem_size 17163091968\n");
-  pc.kfd(2, "gfx_target_version 110000\ndrm_render_minor 129\nlocation_id 31744\nlocal_mem_size 0\n");
+  pc.kfd(1,
+         "gfx_target_version 100300\ndrm_render_minor 128\nlocation_id 768\nlocal_mem_size "
+         "17163091968\n");
+  pc.kfd(2,
+         "gfx_target_version 110000\ndrm_render_minor 129\nlocation_id 31744\nlocal_mem_size 0\n");
   pc.open_errors["/dev/dri/renderD129"] = EACCES;
   pc.device_group = 44;
   pc.file("/etc/group", "root:x:0:\nvideo:x:+44: ana , bo\nrender:x:109:\n");
@@ -345,7 +362,12 @@ TEST(GpuAccess, DeviceFileChecks) {
     return fmt::format("gfx_target_version {}\ndrm_render_minor {}\n", version, render);
   };
   const Case cases[] = {
-      {"kfd refused, render node fine", {node(110000, 128)}, {{"/dev/kfd", EACCES}}, {}, {"gfx1100"}, {"/dev/kfd"}},
+      {"kfd refused, render node fine",
+       {node(110000, 128)},
+       {{"/dev/kfd", EACCES}},
+       {},
+       {"gfx1100"},
+       {"/dev/kfd"}},
       {"both refused, kfd first",
        {node(110000, 128)},
        {{"/dev/kfd", EACCES}, {"/dev/dri/renderD128", ENOENT}},
@@ -387,8 +409,10 @@ TEST(GpuAccess, JoinedAfterLogin) {
     bool joined;
   };
   const Case cases[] = {
-      {"listed, not in the process", "ana", "render:x:109:bo,ana\n", "Groups: 4 27\n", "render", true},
-      {"listed and in the process", "ana", "render:x:109:ana\n", "Groups:\t4 109 27\n", "render", false},
+      {"listed, not in the process", "ana", "render:x:109:bo,ana\n", "Groups: 4 27\n", "render",
+       true},
+      {"listed and in the process", "ana", "render:x:109:ana\n", "Groups:\t4 109 27\n", "render",
+       false},
       {"not listed", "ana", "render:x:109:bo\n", "Groups: 4\n", "render", false},
       {"no USER", std::nullopt, "render:x:109:ana\n", "Groups: 4\n", "render", false},
       {"no such group", "ana", "video:x:44:ana\n", "Groups: 4\n", std::nullopt, false},
@@ -412,8 +436,10 @@ TEST(GpuAccess, JoinedAfterLogin) {
 TEST(GpuOpenCl, DevicesPlatformByPlatform) {
   FakeComputer pc;
   pc.system.opencl_libraries = {(pc.root / "missing.so").string(), TAVRO_STUB_OPENCL_PATH};
-  ::setenv("TAVRO_STUB_OPENCL", "notfound|Ryzen CPU,,,,;NVIDIA GeForce RTX 3080 ,,0x1,0x8,|"
-           "gfx1030,AMD Radeon(TM) RX 6800 XT,,,3.0.0", 1);
+  ::setenv("TAVRO_STUB_OPENCL",
+           "notfound|Ryzen CPU,,,,;NVIDIA GeForce RTX 3080 ,,0x1,0x8,|"
+           "gfx1030,AMD Radeon(TM) RX 6800 XT,,,3.0.0",
+           1);
   auto devices = probe_opencl(pc.system);
   ASSERT_EQ(devices.size(), 3u);
   EXPECT_EQ(devices[0], (OpenClDevice{"Ryzen CPU", std::nullopt, std::nullopt}));
@@ -423,7 +449,8 @@ TEST(GpuOpenCl, DevicesPlatformByPlatform) {
   EXPECT_EQ(devices[2].pci, (OpenClDevice::Pci{3, 0, 0}));
 
   ::setenv("TAVRO_STUB_OPENCL", "Ryzen CPU,,,,|fail", 1);
-  EXPECT_TRUE(probe_opencl(pc.system).empty()) << "any failure but an empty platform empties the list";
+  EXPECT_TRUE(probe_opencl(pc.system).empty())
+      << "any failure but an empty platform empties the list";
   pc.system.opencl_libraries = {(pc.root / "missing.so").string()};
   EXPECT_TRUE(probe_opencl(pc.system).empty());
 }
@@ -435,7 +462,8 @@ TEST(GpuPresence, NvidiaDriverFiles) {
   EXPECT_TRUE(nvidia_present(pc.system));
 }
 
-Device card(std::optional<bool> integrated, std::optional<double> gib, std::optional<std::pair<std::uint32_t, std::uint32_t>> cc = std::nullopt,
+Device card(std::optional<bool> integrated, std::optional<double> gib,
+            std::optional<std::pair<std::uint32_t, std::uint32_t>> cc = std::nullopt,
             std::optional<AmdDevice> amd = std::nullopt) {
   Device d;
   d.integrated = integrated;
@@ -456,26 +484,61 @@ TEST(GpuPick, ChoosesTheDeviceABuildRunsOn) {
   using P = DevicePick;
   const auto cc86 = std::make_pair(8u, 6u);
   const Case cases[] = {
-      {"8.0 and 8.4 GiB tie: the lower address", Backend::Cuda, {card(false, 8.0, cc86), card(false, 8.4, cc86)}, {}, P{P::Gpu{0}}},
-      {"8.0 GiB beats 7.4", Backend::Cuda, {card(false, 7.4, cc86), card(false, 8.0, cc86)}, {}, P{P::Gpu{1}}},
-      {"8.5 GiB rounds up to 9", Backend::Tensorrt, {card(false, 8.4, cc86), card(false, 8.5, cc86)}, {}, P{P::Gpu{1}}},
-      {"compute capability first", Backend::Cuda,
-       {card(false, 24, std::make_pair(8u, 6u)), card(false, 8, std::make_pair(8u, 9u))}, {}, P{P::Gpu{1}}},
+      {"8.0 and 8.4 GiB tie: the lower address",
+       Backend::Cuda,
+       {card(false, 8.0, cc86), card(false, 8.4, cc86)},
+       {},
+       P{P::Gpu{0}}},
+      {"8.0 GiB beats 7.4",
+       Backend::Cuda,
+       {card(false, 7.4, cc86), card(false, 8.0, cc86)},
+       {},
+       P{P::Gpu{1}}},
+      {"8.5 GiB rounds up to 9",
+       Backend::Tensorrt,
+       {card(false, 8.4, cc86), card(false, 8.5, cc86)},
+       {},
+       P{P::Gpu{1}}},
+      {"compute capability first",
+       Backend::Cuda,
+       {card(false, 24, std::make_pair(8u, 6u)), card(false, 8, std::make_pair(8u, 9u))},
+       {},
+       P{P::Gpu{1}}},
       {"cuda needs an NVIDIA capability", Backend::Cuda, {card(false, 8)}, {}, P{P::NoDevice{}}},
-      {"separate beats unknown beats integrated", Backend::Opencl,
-       {card(true, 64), card(std::nullopt, 2), card(false, 1)}, {}, P{P::Gpu{2}}},
-      {"unknown beats integrated", Backend::Opencl, {card(true, 64), card(std::nullopt, 2)}, {}, P{P::Gpu{1}}},
-      {"memory against none", Backend::Directml, {card(false, std::nullopt), card(false, 1)}, {}, P{P::Gpu{1}}},
+      {"separate beats unknown beats integrated",
+       Backend::Opencl,
+       {card(true, 64), card(std::nullopt, 2), card(false, 1)},
+       {},
+       P{P::Gpu{2}}},
+      {"unknown beats integrated",
+       Backend::Opencl,
+       {card(true, 64), card(std::nullopt, 2)},
+       {},
+       P{P::Gpu{1}}},
+      {"memory against none",
+       Backend::Directml,
+       {card(false, std::nullopt), card(false, 1)},
+       {},
+       P{P::Gpu{1}}},
       {"no devices", Backend::Metal, {}, {}, P{P::NoDevice{}}},
-      {"rocm: named type missing", Backend::Rocm, {card(false, 16, std::nullopt, AmdDevice{"gfx1030", true})},
-       {Requirement{Requirement::AmdGpu{{"gfx1100"}}}}, P{P::NoDevice{}}},
-      {"rocm: best usable card", Backend::Rocm,
-       {card(false, 32, std::nullopt, AmdDevice{"gfx1100", false}), card(false, 8, std::nullopt, AmdDevice{"gfx1030", true}),
+      {"rocm: named type missing",
+       Backend::Rocm,
+       {card(false, 16, std::nullopt, AmdDevice{"gfx1030", true})},
+       {Requirement{Requirement::AmdGpu{{"gfx1100"}}}},
+       P{P::NoDevice{}}},
+      {"rocm: best usable card",
+       Backend::Rocm,
+       {card(false, 32, std::nullopt, AmdDevice{"gfx1100", false}),
+        card(false, 8, std::nullopt, AmdDevice{"gfx1030", true}),
         card(false, 16, std::nullopt, AmdDevice{"gfx1030", true})},
-       {}, P{P::Gpu{2}}},
-      {"rocm: types of every requirement", Backend::Rocm,
-       {card(false, 16, std::nullopt, AmdDevice{"gfx1030", true}), card(false, 8, std::nullopt, AmdDevice{"gfx1100", true})},
-       {Requirement{Requirement::AmdGpu{{"gfx1100"}}}, Requirement{Requirement::Avx2{}}}, P{P::Gpu{1}}},
+       {},
+       P{P::Gpu{2}}},
+      {"rocm: types of every requirement",
+       Backend::Rocm,
+       {card(false, 16, std::nullopt, AmdDevice{"gfx1030", true}),
+        card(false, 8, std::nullopt, AmdDevice{"gfx1100", true})},
+       {Requirement{Requirement::AmdGpu{{"gfx1100"}}}, Requirement{Requirement::Avx2{}}},
+       P{P::Gpu{1}}},
       {"eigen: the processor", Backend::Eigenavx2, {card(false, 8, cc86)}, {}, P{P::Cpu{"CPU X"}}},
       {"unknown back end", Backend::Unknown, {card(false, 8, cc86)}, {}, P{P::NoDevice{}}},
   };

@@ -1,3 +1,5 @@
+#include "provision/install_job.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -11,7 +13,6 @@
 #include <set>
 
 #include "archive_writer.h"
-#include "provision/install_job.h"
 #include "provision/unpack.h"
 #include "support/https_server.h"
 
@@ -79,7 +80,8 @@ class InstallJobTest : public ::testing::Test {
       ArchiveWriter w(dir / "src" / "trt.zip", true);
       w.file("lib/libnvinfer.so.10", std::string(4000, 'T'));
     }
-    for (auto name : {"k.zip", "cudnn.tar.xz", "trt.zip"}) server.files[std::string("/katago/") + name] = read_file(dir / "src" / name);
+    for (auto name : {"k.zip", "cudnn.tar.xz", "trt.zip"})
+      server.files[std::string("/katago/") + name] = read_file(dir / "src" / name);
     build = make_build();
   }
   void TearDown() override { fs::remove_all(dir); }
@@ -87,7 +89,12 @@ class InstallJobTest : public ::testing::Test {
   Component component(const std::string& id, const std::string& file, const std::string& path,
                       const std::string& install_as, const std::string& content) {
     const std::string& bytes = server.files["/katago/" + file];
-    return Component{id, id, server.server.url("/katago/" + file), sha_hex(bytes), bytes.size(), {"L", "u"},
+    return Component{id,
+                     id,
+                     server.server.url("/katago/" + file),
+                     sha_hex(bytes),
+                     bytes.size(),
+                     {"L", "u"},
                      {ComponentFile{path, install_as, sha_hex(content)}}};
   }
   EngineAsset make_build() {
@@ -101,14 +108,18 @@ class InstallJobTest : public ::testing::Test {
     b.sha256 = sha_hex(server.files["/katago/k.zip"]);
     b.size = server.files["/katago/k.zip"].size();
     b.executable = "katago";
-    b.components = {component("cudnn", "cudnn.tar.xz", "cudnn/lib/libcudnn.so.9", "libcudnn.so.9", "CUDNN"),
-                    component("trt", "trt.zip", "lib/libnvinfer.so.10", "libnvinfer.so.10", std::string(4000, 'T'))};
+    b.components = {
+        component("cudnn", "cudnn.tar.xz", "cudnn/lib/libcudnn.so.9", "libcudnn.so.9", "CUDNN"),
+        component("trt", "trt.zip", "lib/libnvinfer.so.10", "libnvinfer.so.10",
+                  std::string(4000, 'T'))};
     return b;
   }
   std::vector<std::string> listing() {
     std::vector<std::string> out;
-    for (auto it = fs::recursive_directory_iterator(source.data_dir); it != fs::recursive_directory_iterator(); ++it)
-      out.push_back(fs::relative(it->path(), source.data_dir).string() + (it->is_directory() ? "/" : ""));
+    for (auto it = fs::recursive_directory_iterator(source.data_dir);
+         it != fs::recursive_directory_iterator(); ++it)
+      out.push_back(fs::relative(it->path(), source.data_dir).string() +
+                    (it->is_directory() ? "/" : ""));
     std::sort(out.begin(), out.end());
     return out;
   }
@@ -124,17 +135,20 @@ class InstallJobTest : public ::testing::Test {
 
 TEST_F(InstallJobTest, InstallsBuildAndComponents) {
   std::vector<download::DownloadProgress> seen;
-  auto rec = install_engine_task(source, build, [&](const download::DownloadProgress& p) { seen.push_back(p); }, {}, sleeper);
+  auto rec = install_engine_task(
+      source, build, [&](const download::DownloadProgress& p) { seen.push_back(p); }, {}, sleeper);
   ASSERT_TRUE(rec) << to_string(rec.error());
-  EXPECT_EQ(listing(), (std::vector<std::string>{
-                           "components/", "components/cudnn/", "components/cudnn/component.json",
-                           "components/cudnn/libcudnn.so.9", "components/trt/", "components/trt/component.json",
-                           "components/trt/libnvinfer.so.10", "configs/", "engines/", "engines/k-1.16-trt/",
-                           "engines/k-1.16-trt/default_gtp.cfg", "engines/k-1.16-trt/install.json",
-                           "engines/k-1.16-trt/katago", "engines/k-1.16-trt/libcudnn.so.9",
-                           "engines/k-1.16-trt/libnvinfer.so.10", "katago-home/", "logs/", "models/"}));
+  EXPECT_EQ(
+      listing(),
+      (std::vector<std::string>{
+          "components/", "components/cudnn/", "components/cudnn/component.json",
+          "components/cudnn/libcudnn.so.9", "components/trt/", "components/trt/component.json",
+          "components/trt/libnvinfer.so.10", "configs/", "engines/", "engines/k-1.16-trt/",
+          "engines/k-1.16-trt/default_gtp.cfg", "engines/k-1.16-trt/install.json",
+          "engines/k-1.16-trt/katago", "engines/k-1.16-trt/libcudnn.so.9",
+          "engines/k-1.16-trt/libnvinfer.so.10", "katago-home/", "logs/", "models/"}));
   fs::path folder = source.data_dir / "engines" / "k-1.16-trt";
-  struct stat st{};
+  struct stat st {};
   ::stat((folder / "katago").c_str(), &st);
   EXPECT_EQ(st.st_mode & 0700, 0700u);
   EXPECT_EQ(rec->components, (std::vector<std::string>{"cudnn", "trt"}));
@@ -171,7 +185,8 @@ struct LogCapture : log::Layer {
   std::vector<std::string> lines;
   void on_event(const log::Event& e) override {
     for (const auto& f : e.fields)
-      if (f.name == "message" && e.target == "tavro_app::engine_setup::job") lines.push_back(f.value);
+      if (f.name == "message" && e.target == "tavro_app::engine_setup::job")
+        lines.push_back(f.value);
   }
 };
 
@@ -183,15 +198,18 @@ TEST_F(InstallJobTest, NetworkFailuresBackOffThenGiveUp) {
   log::remove_all_layers();
   ASSERT_EQ(capture->lines.size(), 3u);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(capture->lines[static_cast<std::size_t>(i)].rfind("engine download failed (http ", 0), 0u);
-    EXPECT_NE(capture->lines[static_cast<std::size_t>(i)].find(fmt::format("); retry {} of 3 in {}s", i + 1, 1 << i)),
+    EXPECT_EQ(capture->lines[static_cast<std::size_t>(i)].rfind("engine download failed (http ", 0),
+              0u);
+    EXPECT_NE(capture->lines[static_cast<std::size_t>(i)].find(
+                  fmt::format("); retry {} of 3 in {}s", i + 1, 1 << i)),
               std::string::npos)
         << capture->lines[static_cast<std::size_t>(i)];
   }
   ASSERT_FALSE(rec);
   EXPECT_TRUE(job::is_retryable(rec.error()));
-  EXPECT_EQ(pauses, (std::vector<std::chrono::nanoseconds>{std::chrono::seconds(1), std::chrono::seconds(2),
-                                                           std::chrono::seconds(4)}));
+  EXPECT_EQ(pauses,
+            (std::vector<std::chrono::nanoseconds>{std::chrono::seconds(1), std::chrono::seconds(2),
+                                                   std::chrono::seconds(4)}));
   EXPECT_FALSE(fs::exists(source.data_dir / "engines" / build.id / "install.json"));
 }
 
@@ -212,11 +230,14 @@ TEST_F(InstallJobTest, RefusalsBeforeDownloading) {
   };
   const Case cases[] = {
       {"unsafe id", [](EngineAsset& b) { b.id = "../x"; }, "unsafe asset name \"../x\""},
-      {"reserved executable", [](EngineAsset& b) { b.executable = "install.json"; }, "unsafe asset name \"install.json\""},
-      {"component as program", [](EngineAsset& b) { b.components[0].files[0].install_as = "katago"; },
+      {"reserved executable", [](EngineAsset& b) { b.executable = "install.json"; },
+       "unsafe asset name \"install.json\""},
+      {"component as program",
+       [](EngineAsset& b) { b.components[0].files[0].install_as = "katago"; },
        "unsafe asset name \"katago\""},
       {"component gzip tar", [](EngineAsset& b) { b.components[0].url += ".gz"; }, ""},
-      {"missing program", [](EngineAsset& b) { b.executable = "katago2"; }, "archive has no executable named katago2"},
+      {"missing program", [](EngineAsset& b) { b.executable = "katago2"; },
+       "archive has no executable named katago2"},
   };
   for (const auto& c : cases) {
     fs::remove_all(source.data_dir);

@@ -40,8 +40,10 @@ TEST(KatagoOptions, CatalogueShape) {
       EXPECT_FALSE(k->choices.empty()) << o.key;
     }
   }
-  const std::size_t want[SECTION_COUNT] = {9, 5, 2, 24, 9, 6, 9, 8, 5, 6, 8, 3, 10, 5, 4, 2, 7, 10, 2, 9, 7, 3};
-  for (std::size_t i = 0; i < SECTION_COUNT; ++i) EXPECT_EQ(per_section[i], want[i]) << "section " << i;
+  const std::size_t want[SECTION_COUNT] = {9, 5,  2, 24, 9, 6, 9,  8, 5, 6, 8,
+                                           3, 10, 5, 4,  2, 7, 10, 2, 9, 7, 3};
+  for (std::size_t i = 0; i < SECTION_COUNT; ++i)
+    EXPECT_EQ(per_section[i], want[i]) << "section " << i;
   EXPECT_EQ(section_message_id(KatagoSection::Analysis), "katago-section-analysis");
   EXPECT_EQ(section_message_id(KatagoSection::TensorRt), "katago-section-tensor-rt");
   EXPECT_EQ(section_message_id(KatagoSection::Misc), "katago-section-misc");
@@ -115,20 +117,34 @@ TEST(KatagoOptions, DefaultsAndStartingValues) {
     bool is_default;
   };
   const Case defaults[] = {
-      {"cpuctExplorationLog", "0.450", true}, {"cpuctExplorationLog", "0.46", false},
-      {"maxVisits", "1", false},              {"conservativePass", "True", true},
-      {"numAnalysisThreads", "+1", true},     {"humanSLProfile", "", true},
-      {"humanSLProfile", "unset", true},      {"humanSLProfile", "x", false},
+      {"cpuctExplorationLog", "0.450", true},
+      {"cpuctExplorationLog", "0.46", false},
+      {"maxVisits", "1", false},
+      {"conservativePass", "True", true},
+      {"numAnalysisThreads", "+1", true},
+      {"humanSLProfile", "", true},
+      {"humanSLProfile", "unset", true},
+      {"humanSLProfile", "x", false},
       {"useFP16", " Auto ", true},
   };
-  for (const auto& c : defaults) EXPECT_EQ(is_default(option(c.key), c.value), c.is_default) << c.key << " " << c.value;
+  for (const auto& c : defaults)
+    EXPECT_EQ(is_default(option(c.key), c.value), c.is_default) << c.key << " " << c.value;
 
   const std::pair<std::string_view, std::string_view> starting[] = {
-      {"nnCacheSizePowerOfTwo", "0"}, {"humanSLProfile", ""},        {"cpuctExplorationLog", "0.45"},
-      {"useFP16", "auto"},            {"numSearchThreads", "1"},     {"maxVisits", "1"},
-      {"futileVisitsThreshold", "0.01"}, {"noisePruningCap", "0"},   {"playoutDoublingAdvantagePla", "BLACK"},
-      {"inputsUseNHWC", "false"},     {"onnxProvider", "openvino"}, {"onnxOpenVINOPrecision", "FP16"},
-      {"openclDeviceToUse", "0"},     {"rootPolicyTemperatureEarly", "0.01"},
+      {"nnCacheSizePowerOfTwo", "0"},
+      {"humanSLProfile", ""},
+      {"cpuctExplorationLog", "0.45"},
+      {"useFP16", "auto"},
+      {"numSearchThreads", "1"},
+      {"maxVisits", "1"},
+      {"futileVisitsThreshold", "0.01"},
+      {"noisePruningCap", "0"},
+      {"playoutDoublingAdvantagePla", "BLACK"},
+      {"inputsUseNHWC", "false"},
+      {"onnxProvider", "openvino"},
+      {"onnxOpenVINOPrecision", "FP16"},
+      {"openclDeviceToUse", "0"},
+      {"rootPolicyTemperatureEarly", "0.01"},
   };
   for (const auto& [key, want] : starting) EXPECT_EQ(starting_value(option(key)), want) << key;
   // Every starting value other than a Text option's empty one is itself accepted.
@@ -140,28 +156,31 @@ TEST(KatagoOptions, DefaultsAndStartingValues) {
 
 TEST(KatagoOptions, NumberText) {
   const std::pair<double, std::string_view> cases[] = {
-      {0.45, "0.45"}, {10, "10"}, {0.0004, "0"}, {1e-8, "0"}, {2.0, "2"}, {0.015, "0.015"}, {-1.0, "-1"}, {100, "100"},
+      {0.45, "0.45"}, {10, "10"},       {0.0004, "0"}, {1e-8, "0"},
+      {2.0, "2"},     {0.015, "0.015"}, {-1.0, "-1"},  {100, "100"},
   };
   for (const auto& [v, want] : cases) EXPECT_EQ(number_text(v), want) << v;
 }
 
 // The launch's override check applies the catalogue to the keys it lists and leaves others alone.
 TEST(KatagoOptions, OverrideEntriesFollowTheCatalogue) {
-  const std::pair<std::pair<std::string_view, std::string_view>, std::optional<std::string_view>> cases[] = {
-      {{"nnMaxBatchSize", " 64 "}, "nnMaxBatchSize=64"},
-      {{"nnMaxBatchSize", "0"}, std::nullopt},        // below its range
-      {{"nnMaxBatchSize", "8.5"}, std::nullopt},      // not a whole number
-      {{"useFP16", "maybe"}, std::nullopt},           // not one of its words
-      {{"cudaUseFP16", "AUTO"}, "cudaUseFP16=AUTO"},  // words ignore letter case
-      {{"logToStderr", "yes"}, std::nullopt},
-      {{"nnRandSeed", "abc"}, "nnRandSeed=abc"},
-      {{"ponderingEnabled", "whatever"}, "ponderingEnabled=whatever"},  // not in the catalogue
-      {{"maxVisits", "10"}, std::nullopt},            // the program's own key
-      {{"numAnalysisThreads", "a,b"}, std::nullopt},
-  };
+  const std::pair<std::pair<std::string_view, std::string_view>, std::optional<std::string_view>>
+      cases[] = {
+          {{"nnMaxBatchSize", " 64 "}, "nnMaxBatchSize=64"},
+          {{"nnMaxBatchSize", "0"}, std::nullopt},        // below its range
+          {{"nnMaxBatchSize", "8.5"}, std::nullopt},      // not a whole number
+          {{"useFP16", "maybe"}, std::nullopt},           // not one of its words
+          {{"cudaUseFP16", "AUTO"}, "cudaUseFP16=AUTO"},  // words ignore letter case
+          {{"logToStderr", "yes"}, std::nullopt},
+          {{"nnRandSeed", "abc"}, "nnRandSeed=abc"},
+          {{"ponderingEnabled", "whatever"}, "ponderingEnabled=whatever"},  // not in the catalogue
+          {{"maxVisits", "10"}, std::nullopt},                              // the program's own key
+          {{"numAnalysisThreads", "a,b"}, std::nullopt},
+      };
   for (const auto& [pair, want] : cases) {
     auto got = install::option_entry(pair.first, pair.second);
-    EXPECT_EQ(got, want ? std::optional<std::string>(std::string(*want)) : std::nullopt) << pair.first;
+    EXPECT_EQ(got, want ? std::optional<std::string>(std::string(*want)) : std::nullopt)
+        << pair.first;
   }
 }
 

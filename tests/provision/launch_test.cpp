@@ -1,14 +1,14 @@
+#include "provision/launch.h"
+
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-#include "provision/launch.h"
 
 namespace tavro::provision::install {
 namespace {
@@ -27,8 +27,8 @@ void write_file(const fs::path& p, const std::string& s, fs::perms perms = fs::p
 }
 
 Device gpu_at(std::uint8_t bus, std::optional<std::uint32_t> nvml, std::optional<std::uint32_t> hip,
-              std::optional<std::pair<std::uint32_t, std::uint32_t>> cc, std::optional<AmdDevice> amd,
-              std::uint64_t gib, std::string name = "card") {
+              std::optional<std::pair<std::uint32_t, std::uint32_t>> cc,
+              std::optional<AmdDevice> amd, std::uint64_t gib, std::string name = "card") {
   Device d;
   d.name = std::move(name);
   d.integrated = false;
@@ -57,7 +57,8 @@ class LaunchTest : public ::testing::Test {
 
   // An installed build with its record.
   fs::path install(Backend backend, std::map<std::string, std::string> config = {},
-                   std::map<std::string, std::string> environment = {}, std::vector<Requirement> requires_ = {}) {
+                   std::map<std::string, std::string> environment = {},
+                   std::vector<Requirement> requires_ = {}) {
     InstalledEngine rec;
     rec.id = "k-1";
     rec.version = "1.16.0";
@@ -70,7 +71,8 @@ class LaunchTest : public ::testing::Test {
     rec.env = std::move(environment);
     write_file(rec.executable, "#!/bin/sh\n");
     auto bytes = rec.serialize();
-    write_file(dirs.engines() / "k-1" / "install.json", *bytes, fs::perms::owner_read | fs::perms::owner_write);
+    write_file(dirs.engines() / "k-1" / "install.json", *bytes,
+               fs::perms::owner_read | fs::perms::owner_write);
     return rec.executable;
   }
   std::string overrides_of(const LaunchSpec& spec) {
@@ -79,7 +81,8 @@ class LaunchTest : public ::testing::Test {
     return "";
   }
   std::string base() const {
-    return fmt::format("homeDataDir={},logDir={}", dirs.katago_home().string(), dirs.logs().string());
+    return fmt::format("homeDataDir={},logDir={}", dirs.katago_home().string(),
+                       dirs.logs().string());
   }
 
   static inline int counter = 0;
@@ -97,23 +100,27 @@ TEST_F(LaunchTest, RendersTheConfigurationFile) {
   ASSERT_TRUE(spec) << to_string(spec.error());
   EXPECT_EQ(read_file(dirs.configs() / "analysis.cfg"),
             "# KataGo analysis engine config rendered by tavro. Do not edit; tavro overwrites it.\n"
-            "logDir = " + dirs.logs().string() + "\n"
-            "reportAnalysisWinratesAs = BLACK\n"
-            "conservativePass = true\n"
-            "maxVisits = 500\n"
-            "numAnalysisThreads = 1\n"
-            "numSearchThreadsPerAnalysisThread = 32\n"
-            "nnMaxBatchSize = 32\n"
-            "nnCacheSizePowerOfTwo = 20\n"
-            "nnMutexPoolSizePowerOfTwo = 16\n"
-            "nnRandomize = true\n");
+            "logDir = " +
+                dirs.logs().string() +
+                "\n"
+                "reportAnalysisWinratesAs = BLACK\n"
+                "conservativePass = true\n"
+                "maxVisits = 500\n"
+                "numAnalysisThreads = 1\n"
+                "numSearchThreadsPerAnalysisThread = 32\n"
+                "nnMaxBatchSize = 32\n"
+                "nnCacheSizePowerOfTwo = 20\n"
+                "nnMutexPoolSizePowerOfTwo = 16\n"
+                "nnRandomize = true\n");
   EXPECT_EQ(spec->program, program);
-  EXPECT_EQ(spec->args, (std::vector<std::string>{"analysis", "-model", (dirs.models() / "m.bin.gz").string(), "-config",
-                                                  (dirs.configs() / "analysis.cfg").string(), "-override-config",
-                                                  base()}));
+  EXPECT_EQ(spec->args,
+            (std::vector<std::string>{"analysis", "-model", (dirs.models() / "m.bin.gz").string(),
+                                      "-config", (dirs.configs() / "analysis.cfg").string(),
+                                      "-override-config", base()}));
   config.nn_cache_power_of_two = 23;
   ASSERT_TRUE(launch_spec(config, dirs, env));
-  EXPECT_NE(read_file(dirs.configs() / "analysis.cfg").find("nnCacheSizePowerOfTwo = 23\n"), std::string::npos);
+  EXPECT_NE(read_file(dirs.configs() / "analysis.cfg").find("nnCacheSizePowerOfTwo = 23\n"),
+            std::string::npos);
 }
 
 TEST_F(LaunchTest, DeviceKeysAndOverrides) {
@@ -127,30 +134,57 @@ TEST_F(LaunchTest, DeviceKeysAndOverrides) {
     bool cuda_order;
   };
   const std::vector<Case> cases = {
-      {"one GPU: no key", Backend::Cuda, {gpu_at(1, 0, std::nullopt, cc, std::nullopt, 8)}, {}, "", false},
-      {"two NVIDIA cards", Backend::Cuda,
-       {gpu_at(1, 0, std::nullopt, cc, std::nullopt, 8), gpu_at(2, 1, std::nullopt, cc, std::nullopt, 24)},
-       {}, "cudaDeviceToUse=1", true},
-      {"TensorRT", Backend::Tensorrt,
-       {gpu_at(1, 0, std::nullopt, cc, std::nullopt, 8), gpu_at(2, 1, std::nullopt, cc, std::nullopt, 24)},
-       {}, "trtDeviceToUse=1", true},
-      {"ROCm: the usable card's HIP number", Backend::Rocm,
+      {"one GPU: no key",
+       Backend::Cuda,
+       {gpu_at(1, 0, std::nullopt, cc, std::nullopt, 8)},
+       {},
+       "",
+       false},
+      {"two NVIDIA cards",
+       Backend::Cuda,
+       {gpu_at(1, 0, std::nullopt, cc, std::nullopt, 8),
+        gpu_at(2, 1, std::nullopt, cc, std::nullopt, 24)},
+       {},
+       "cudaDeviceToUse=1",
+       true},
+      {"TensorRT",
+       Backend::Tensorrt,
+       {gpu_at(1, 0, std::nullopt, cc, std::nullopt, 8),
+        gpu_at(2, 1, std::nullopt, cc, std::nullopt, 24)},
+       {},
+       "trtDeviceToUse=1",
+       true},
+      {"ROCm: the usable card's HIP number",
+       Backend::Rocm,
        {gpu_at(3, std::nullopt, std::nullopt, std::nullopt, AmdDevice{"gfx1100", false}, 24),
         gpu_at(4, std::nullopt, 0, std::nullopt, AmdDevice{"gfx1030", true}, 16)},
-       {}, "rocmDeviceToUse=0", false},
-      {"OpenCL counts the processor listed first", Backend::Opencl,
+       {},
+       "rocmDeviceToUse=0",
+       false},
+      {"OpenCL counts the processor listed first",
+       Backend::Opencl,
        {gpu_at(1, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 8),
-        gpu_at(2, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 16, "AMD Radeon RX 6800 XT")},
-       {OpenClDevice{"cpu", std::nullopt, std::nullopt}, OpenClDevice{"a", std::nullopt, OpenClDevice::Pci{1, 0, 0}},
+        gpu_at(2, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 16,
+               "AMD Radeon RX 6800 XT")},
+       {OpenClDevice{"cpu", std::nullopt, std::nullopt},
+        OpenClDevice{"a", std::nullopt, OpenClDevice::Pci{1, 0, 0}},
         OpenClDevice{"gfx1030", "AMD Radeon(TM)  RX 6800 XT", std::nullopt}},
-       "openclDeviceToUse=2", false},
-      {"OpenCL without a match", Backend::Opencl,
+       "openclDeviceToUse=2",
+       false},
+      {"OpenCL without a match",
+       Backend::Opencl,
        {gpu_at(1, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 8),
         gpu_at(2, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 16)},
-       {OpenClDevice{"cpu", std::nullopt, std::nullopt}}, "", false},
-      {"Eigen: no key", Backend::Eigen,
-       {gpu_at(1, 0, std::nullopt, cc, std::nullopt, 8), gpu_at(2, 1, std::nullopt, cc, std::nullopt, 24)},
-       {}, "", false},
+       {OpenClDevice{"cpu", std::nullopt, std::nullopt}},
+       "",
+       false},
+      {"Eigen: no key",
+       Backend::Eigen,
+       {gpu_at(1, 0, std::nullopt, cc, std::nullopt, 8),
+        gpu_at(2, 1, std::nullopt, cc, std::nullopt, 24)},
+       {},
+       "",
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,14 +211,15 @@ TEST_F(LaunchTest, OwnProgramAndEntryChecks) {
   write_file(own, "#!/bin/sh\n");
   EngineLaunchConfig config;
   config.executable = own;
-  config.overrides = {{"nnMaxBatchSize", "8"},       {"maxVisits", "10"},  {"logDir", "/tmp"},
-                      {"bad key", "1"},              {"x", "a,b"},        {"y", "a=b"},
-                      {"z", "line\nbreak"},          {"empty", "  "},     {"nnMaxBatchSize", " 64 "}};
+  config.overrides = {{"nnMaxBatchSize", "8"}, {"maxVisits", "10"}, {"logDir", "/tmp"},
+                      {"bad key", "1"},        {"x", "a,b"},        {"y", "a=b"},
+                      {"z", "line\nbreak"},    {"empty", "  "},     {"nnMaxBatchSize", " 64 "}};
   auto spec = launch_spec(config, dirs, env);
   ASSERT_TRUE(spec) << to_string(spec.error());
   EXPECT_EQ(spec->program, own);
   EXPECT_EQ(spec->args.size(), 7u);
-  EXPECT_EQ(overrides_of(*spec), base() + ",nnMaxBatchSize=64") << "a key given twice is written once, the later wins";
+  EXPECT_EQ(overrides_of(*spec), base() + ",nnMaxBatchSize=64")
+      << "a key given twice is written once, the later wins";
   EXPECT_TRUE(spec->env.empty());
 
   // A build entry that the user's setting repeats: the user's value, once.
@@ -229,16 +264,17 @@ TEST_F(LaunchTest, ContributeLaunch) {
   config.overrides = {{"ponderingEnabled", "false"}};
   auto spec = contribute_launch_spec(config, dirs, root / "run.cfg", env);
   ASSERT_TRUE(spec);
-  EXPECT_EQ(spec->args, (std::vector<std::string>{"contribute", "-config", (root / "run.cfg").string(), "-base-dir",
-                                                  dirs.contribute().string(), "-override-config",
-                                                  "nnMaxBatchSize=16"}));
+  EXPECT_EQ(spec->args, (std::vector<std::string>{
+                            "contribute", "-config", (root / "run.cfg").string(), "-base-dir",
+                            dirs.contribute().string(), "-override-config", "nnMaxBatchSize=16"}));
   write_file(program.parent_path() / "cacert.pem", "certs");
   install(Backend::Cuda);
   spec = contribute_launch_spec(config, dirs, root / "run.cfg", env);
   ASSERT_TRUE(spec);
-  EXPECT_EQ(spec->args, (std::vector<std::string>{"contribute", "-config", (root / "run.cfg").string(), "-base-dir",
-                                                  dirs.contribute().string(), "-cacerts",
-                                                  (program.parent_path() / "cacert.pem").string()}));
+  EXPECT_EQ(spec->args,
+            (std::vector<std::string>{"contribute", "-config", (root / "run.cfg").string(),
+                                      "-base-dir", dirs.contribute().string(), "-cacerts",
+                                      (program.parent_path() / "cacert.pem").string()}));
 }
 
 TEST_F(LaunchTest, ProgramOnTheSearchPath) {
@@ -257,7 +293,8 @@ TEST_F(LaunchTest, ProgramOnTheSearchPath) {
   EXPECT_EQ(spec->program, root / "b" / "katago");
 }
 
-void set_age(const fs::path& p, std::chrono::system_clock::time_point now, std::chrono::seconds age) {
+void set_age(const fs::path& p, std::chrono::system_clock::time_point now,
+             std::chrono::seconds age) {
   auto t = now - age;
   auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
   timespec times[2] = {{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)},
@@ -310,12 +347,8 @@ TEST(LaunchRules, QuoteValue) {
     std::optional<std::string> out;
   };
   const Case cases[] = {
-      {"plain", "\"plain\""},
-      {"say \"hi\"", R"("say \"hi\"")"},
-      {R"(C:\dir)", R"("C:\\dir")"},
-      {"", "\"\""},
-      {"two\nlines", std::nullopt},
-      {"carriage\rreturn", std::nullopt},
+      {"plain", "\"plain\""}, {"say \"hi\"", R"("say \"hi\"")"}, {R"(C:\dir)", R"("C:\\dir")"},
+      {"", "\"\""},           {"two\nlines", std::nullopt},      {"carriage\rreturn", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(contribute::quote_value(c.in), c.out) << c.in;
   EXPECT_EQ(contribute::quote_value(std::string_view("nul\0byte", 8)), std::nullopt);
@@ -338,8 +371,9 @@ TEST(LaunchRules, DeviceNames) {
   Device d;
   d.name = "NVIDIA GeForce RTX 3080";
   d.ordinals.pci_address = PciAddress{1, 2, 3, 4};
-  std::vector<OpenClDevice> list = {{"NVIDIA GeForce RTX 3080", std::nullopt, OpenClDevice::Pci{9, 0, 0}},
-                                    {"x", std::nullopt, OpenClDevice::Pci{2, 3, 4}}};
+  std::vector<OpenClDevice> list = {
+      {"NVIDIA GeForce RTX 3080", std::nullopt, OpenClDevice::Pci{9, 0, 0}},
+      {"x", std::nullopt, OpenClDevice::Pci{2, 3, 4}}};
   EXPECT_EQ(opencl_device_number(d, list), 1u) << "the address first, the domain not compared";
   list.pop_back();
   EXPECT_EQ(opencl_device_number(d, list), 0u) << "then the name";

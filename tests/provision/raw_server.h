@@ -53,7 +53,9 @@ class RawServer {
     thread_.join();
   }
 
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
   std::vector<RawRequest> log() const {
     std::lock_guard lock(mutex_);
     return log_;
@@ -74,7 +76,8 @@ class RawServer {
       RawRequest req;
       auto sp1 = in.find(' ');
       auto sp2 = in.find(' ', sp1 + 1);
-      if (sp1 != std::string::npos && sp2 != std::string::npos) req.target = in.substr(sp1 + 1, sp2 - sp1 - 1);
+      if (sp1 != std::string::npos && sp2 != std::string::npos)
+        req.target = in.substr(sp1 + 1, sp2 - sp1 - 1);
       for (std::size_t pos = in.find("\r\n"); pos != std::string::npos;) {
         auto next = in.find("\r\n", pos + 2);
         if (next == std::string::npos) break;

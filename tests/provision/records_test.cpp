@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "provision/records.h"
+
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-#include "provision/records.h"
 
 namespace tavro::provision {
 namespace {
@@ -97,7 +97,8 @@ TEST_F(RecordsTest, GoldenInstallRecord) {
 
   InstalledModel m{"kata1-b18", "/d/models/kata1-b18.bin.gz", 5, "AbC"};
   EXPECT_EQ(*m.serialize(),
-            "{\n  \"id\": \"kata1-b18\",\n  \"file\": \"/d/models/kata1-b18.bin.gz\",\n  \"installed_at\": 5,\n"
+            "{\n  \"id\": \"kata1-b18\",\n  \"file\": \"/d/models/kata1-b18.bin.gz\",\n  "
+            "\"installed_at\": 5,\n"
             "  \"sha256\": \"AbC\"\n}");
   EXPECT_EQ(InstalledModel::parse(*m.serialize()), m);
 
@@ -107,7 +108,8 @@ TEST_F(RecordsTest, GoldenInstallRecord) {
 }
 
 TEST_F(RecordsTest, ReadingRules) {
-  const std::string base = R"("id":"a","version":"1.0.0","backend":"eigen","executable":"/x","installed_at":1)";
+  const std::string base =
+      R"("id":"a","version":"1.0.0","backend":"eigen","executable":"/x","installed_at":1)";
   auto minimal = InstalledEngine::parse("{" + base + R"(,"verified":true,"new":[1],"new":2})");
   ASSERT_TRUE(minimal) << minimal.error();
   EXPECT_EQ(minimal->build, 0u);
@@ -119,7 +121,8 @@ TEST_F(RecordsTest, ReadingRules) {
   };
   const Case cases[] = {
       {"{" + base + "}", "missing field `verified`"},
-      {R"({"id":"a","version":"1","backend":"eigen","executable":"/x","verified":true})", "missing field `installed_at`"},
+      {R"({"id":"a","version":"1","backend":"eigen","executable":"/x","verified":true})",
+       "missing field `installed_at`"},
       {"{" + base + R"(,"verified":true,"verified":false})", "duplicate field `verified`"},
       {"{" + base + R"(,"verified":true,"build":null})", "null"},
       {"{" + base + R"(,"verified":true,"installed_at":-1})", "duplicate"},
@@ -134,21 +137,25 @@ TEST_F(RecordsTest, ReadingRules) {
 }
 
 TEST_F(RecordsTest, SafeNames) {
-  for (const char* ok : {"katago-1.16.0-cuda12", ".hidden", "...", "a b"}) EXPECT_TRUE(install::check_safe_name(ok)) << ok;
-  for (std::string bad : {std::string(""), std::string("."), std::string(".."), std::string("a/b"), std::string("a\\b"),
-                          std::string("a\0b", 3)})
+  for (const char* ok : {"katago-1.16.0-cuda12", ".hidden", "...", "a b"})
+    EXPECT_TRUE(install::check_safe_name(ok)) << ok;
+  for (std::string bad : {std::string(""), std::string("."), std::string(".."), std::string("a/b"),
+                          std::string("a\\b"), std::string("a\0b", 3)})
     EXPECT_FALSE(install::check_safe_name(bad)) << bad;
   auto r = install::check_safe_name("../x");
   ASSERT_FALSE(r);
   EXPECT_EQ(to_string(r.error()), "unsafe asset name \"../x\"");
-  for (const char* bad : {"m.json", "m.tmp", ".json", ".tmp"}) EXPECT_FALSE(install::check_model_file_name(bad)) << bad;
+  for (const char* bad : {"m.json", "m.tmp", ".json", ".tmp"})
+    EXPECT_FALSE(install::check_model_file_name(bad)) << bad;
   EXPECT_TRUE(install::check_model_file_name("m.bin.gz"));
 }
 
 TEST_F(RecordsTest, ResolveCreatesTheFiveFolders) {
   ASSERT_TRUE(dirs.resolve());
-  for (auto name : {"engines", "models", "configs", "katago-home", "logs"}) EXPECT_TRUE(fs::is_directory(dirs.root / name));
-  for (auto name : {"components", "contribute", "servers"}) EXPECT_FALSE(fs::exists(dirs.root / name));
+  for (auto name : {"engines", "models", "configs", "katago-home", "logs"})
+    EXPECT_TRUE(fs::is_directory(dirs.root / name));
+  for (auto name : {"components", "contribute", "servers"})
+    EXPECT_FALSE(fs::exists(dirs.root / name));
   EXPECT_TRUE(dirs.resolve());
 
   DataDirs blocked{dirs.root / "other"};
@@ -163,9 +170,15 @@ TEST_F(RecordsTest, VersionOrder) {
     const char* b;
     int want;
   };
-  const Case cases[] = {{"1.10.0", "1.9.0", 1},     {"1.16.0", "1.16.0-rc1", 1}, {"1.0.0", "word", 1},
-                        {"1.0.0", "v1.0.0", 1},     {"1.0.0", "1.0", 1},         {"word", "v2", 0},
-                        {"1.0.0-alpha", "1.0.0-alpha.1", -1}, {"1.0.0-2", "1.0.0-10", -1}, {"1.0.0+b", "1.0.0+a", 1}};
+  const Case cases[] = {{"1.10.0", "1.9.0", 1},
+                        {"1.16.0", "1.16.0-rc1", 1},
+                        {"1.0.0", "word", 1},
+                        {"1.0.0", "v1.0.0", 1},
+                        {"1.0.0", "1.0", 1},
+                        {"word", "v2", 0},
+                        {"1.0.0-alpha", "1.0.0-alpha.1", -1},
+                        {"1.0.0-2", "1.0.0-10", -1},
+                        {"1.0.0+b", "1.0.0+a", 1}};
   for (const auto& c : cases) {
     EXPECT_EQ(compare_versions(c.a, c.b), c.want) << c.a << " vs " << c.b;
     EXPECT_EQ(compare_versions(c.b, c.a), -c.want) << c.b << " vs " << c.a;
@@ -180,8 +193,9 @@ TEST_F(RecordsTest, ListingOrderAndFilters) {
   auto mismatch = engine("named-other", "1.0.0", 300);
   write_file(dirs.engines() / "folder" / "install.json", *mismatch.serialize());
   write_file(dirs.engines() / "broken" / "install.json", "{");
-  write_file(dirs.engines() / "unverifiable" / "install.json",
-             R"({"id":"unverifiable","version":"1","backend":"eigen","executable":"/x","installed_at":1})");
+  write_file(
+      dirs.engines() / "unverifiable" / "install.json",
+      R"({"id":"unverifiable","version":"1","backend":"eigen","executable":"/x","installed_at":1})");
   auto ids = [](const std::vector<InstalledEngine>& v) {
     std::vector<std::string> out;
     for (const auto& e : v) out.push_back(e.id);
@@ -189,7 +203,8 @@ TEST_F(RecordsTest, ListingOrderAndFilters) {
   };
   EXPECT_EQ(ids(install::installed_engines(dirs)),
             (std::vector<std::string>{"same-second-high", "same-second-low", "old", "no-program"}));
-  EXPECT_EQ(ids(install::usable_engines(dirs)), (std::vector<std::string>{"same-second-high", "same-second-low", "old"}));
+  EXPECT_EQ(ids(install::usable_engines(dirs)),
+            (std::vector<std::string>{"same-second-high", "same-second-low", "old"}));
   EXPECT_TRUE(install::installed_engines(DataDirs{dirs.root / "none"}).empty());
 }
 
@@ -214,7 +229,8 @@ TEST_F(RecordsTest, WriteAtomic) {
   ASSERT_TRUE(component::write_atomic(dirs.root / "install.json", "two"));
   EXPECT_EQ(read_file(dirs.root / "install.json"), "two");
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dirs.root)) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(dirs.root))
+    names.push_back(entry.path().filename());
   EXPECT_EQ(names, std::vector<std::string>{"install.json"});
   auto bad = component::write_atomic(dirs.root / "..", "x");
   ASSERT_FALSE(bad);

@@ -14,7 +14,8 @@ TEST(BuiltInCatalogueSettings, KeyDecodesAndAddressesForm) {
   auto source = install::manifest_source("/data", settings::DEFAULT_CATALOGUE_URL, "stable",
                                          settings::DEFAULT_RELEASE_KEY);
   EXPECT_EQ(source.keys.size(), 1u);
-  EXPECT_EQ(source.engine_url, std::string(settings::DEFAULT_CATALOGUE_URL) + "/katago/stable.json");
+  EXPECT_EQ(source.engine_url,
+            std::string(settings::DEFAULT_CATALOGUE_URL) + "/katago/stable.json");
 }
 
 }  // namespace

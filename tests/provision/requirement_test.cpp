@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "provision/requirement.h"
+
+#include <gtest/gtest.h>
 
 namespace tavro::provision {
 namespace {
@@ -24,17 +24,21 @@ TEST(Requirement, ReadsAndWritesBack) {
   };
   const Case cases[] = {
       {R"({"kind":"nvidia","min_driver":"535","min_compute_capability":"8.6"})",
-       "{\n  \"kind\": \"nvidia\",\n  \"min_compute_capability\": \"8.6\",\n  \"min_driver\": \"535\"\n}"},
+       "{\n  \"kind\": \"nvidia\",\n  \"min_compute_capability\": \"8.6\",\n  \"min_driver\": "
+       "\"535\"\n}"},
       {R"({"kind":"vulkan","min_version":"1"})", "{\n  \"kind\": \"unknown\"\n}"},
       {R"({"kind":"AVX2"})", "{\n  \"kind\": \"unknown\"\n}"},
       {R"({"kind":"avx2","extra":1})", "{\n  \"kind\": \"avx2\"\n}"},
       {R"({"min_version":"13.0","kind":"os_version","x":true})",
        "{\n  \"kind\": \"os_version\",\n  \"min_version\": \"13.0\"\n}"},
       {R"(["amd_gpu",["gfx1100","gfx1030"]])",
-       "{\n  \"kind\": \"amd_gpu\",\n  \"gfx_targets\": [\n    \"gfx1100\",\n    \"gfx1030\"\n  ]\n}"},
-      {R"({"kind":"amd_gpu","gfx_targets":[]})", "{\n  \"kind\": \"amd_gpu\",\n  \"gfx_targets\": []\n}"},
+       "{\n  \"kind\": \"amd_gpu\",\n  \"gfx_targets\": [\n    \"gfx1100\",\n    \"gfx1030\"\n  "
+       "]\n}"},
+      {R"({"kind":"amd_gpu","gfx_targets":[]})",
+       "{\n  \"kind\": \"amd_gpu\",\n  \"gfx_targets\": []\n}"},
       {R"(["nvidia","7.5","470"])",
-       "{\n  \"kind\": \"nvidia\",\n  \"min_compute_capability\": \"7.5\",\n  \"min_driver\": \"470\"\n}"},
+       "{\n  \"kind\": \"nvidia\",\n  \"min_compute_capability\": \"7.5\",\n  \"min_driver\": "
+       "\"470\"\n}"},
       {R"({"kind":"direct3d12"})", "{\n  \"kind\": \"direct3d12\"\n}"},
   };
   for (const auto& c : cases) {
@@ -72,7 +76,8 @@ TEST(Requirement, MalformedAreJsonErrors) {
 TEST(Backend, Names) {
   EXPECT_EQ(parse_backend_name("eigenavx2"), Backend::Eigenavx2);
   EXPECT_EQ(parse_backend_name("tensorrt"), Backend::Tensorrt);
-  for (const char* n : {"CUDA", "eigen_avx2", "vulkan", "unknown", ""}) EXPECT_EQ(parse_backend_name(n), Backend::Unknown) << n;
+  for (const char* n : {"CUDA", "eigen_avx2", "vulkan", "unknown", ""})
+    EXPECT_EQ(parse_backend_name(n), Backend::Unknown) << n;
   for (int i = 0; i <= static_cast<int>(Backend::Unknown); ++i) {
     auto b = static_cast<Backend>(i);
     if (b != Backend::Unknown) {
@@ -96,7 +101,9 @@ TEST(Requirement, IsMet) {
   rich.os_version = "14.2";
   rich.gpus.nvidia = NvidiaGpus{"550.54.14", {{7, 5}, {8, 6}}};
   rich.gpus.amd_gfx_targets = {"gfx1030"};
-  auto nvidia = [](const char* cap, const char* drv) { return Requirement{Requirement::Nvidia{cap, drv}}; };
+  auto nvidia = [](const char* cap, const char* drv) {
+    return Requirement{Requirement::Nvidia{cap, drv}};
+  };
   auto os = [](const char* v) { return Requirement{Requirement::OsVersion{v}}; };
   struct Case {
     const char* name;
@@ -136,7 +143,8 @@ TEST(Requirement, IsMet) {
 
 TEST(Version, Parse) {
   EXPECT_EQ(parse_version(" 1.2.3\n"), (std::vector<std::uint32_t>{1, 2, 3}));
-  for (const char* bad : {"", "1.", ".1", "1..2", "1.a", "+1", "-1", "4294967296"}) EXPECT_FALSE(parse_version(bad)) << bad;
+  for (const char* bad : {"", "1.", ".1", "1..2", "1.a", "+1", "-1", "4294967296"})
+    EXPECT_FALSE(parse_version(bad)) << bad;
 }
 
 }  // namespace
@@ -153,9 +161,12 @@ TEST(ArtifactKind, Reads) {
     std::optional<ArtifactKind> want;  // none: a JSON error
   };
   const Case cases[] = {
-      {R"("appimage")", ArtifactKind::Appimage}, {R"("AppImage")", ArtifactKind::Other},
-      {R"("deb")", ArtifactKind::Other},         {R"("app_zip")", ArtifactKind::AppZip},
-      {R"({"tarball":null})", ArtifactKind::Tarball}, {"4", std::nullopt},
+      {R"("appimage")", ArtifactKind::Appimage},
+      {R"("AppImage")", ArtifactKind::Other},
+      {R"("deb")", ArtifactKind::Other},
+      {R"("app_zip")", ArtifactKind::AppZip},
+      {R"({"tarball":null})", ArtifactKind::Tarball},
+      {"4", std::nullopt},
       {R"({"dmg":1})", std::nullopt},
   };
   for (const auto& c : cases) {

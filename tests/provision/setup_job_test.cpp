@@ -12,8 +12,8 @@
 #include <map>
 #include <mutex>
 
-#include "app/base/log.h"
 #include "archive_writer.h"
+#include "base/log.h"
 #include "support/https_server.h"
 
 namespace tavro::provision::setup {
@@ -189,8 +189,8 @@ TEST_F(SetupJobTest, InstallsTestsRecordsAndPrunes) {
   EXPECT_EQ(argv[0], "analysis");
   EXPECT_EQ(argv[2], (dirs().models() / "m.bin.gz").string());
   EXPECT_EQ(argv[4], (dirs().configs() / "analysis.cfg").string());
-  EXPECT_EQ(argv[6], fmt::format("homeDataDir={},logDir={},nnMaxBatchSize=8", dirs().katago_home().string(),
-                                 dirs().logs().string()));
+  EXPECT_EQ(argv[6], fmt::format("homeDataDir={},logDir={},nnMaxBatchSize=8",
+                                 dirs().katago_home().string(), dirs().logs().string()));
 
   // Recorded: the new build verified, the superseded one gone, the model's record written.
   auto record = InstalledEngine::parse(read_file(program.parent_path() / "install.json"));
@@ -205,7 +205,8 @@ TEST_F(SetupJobTest, InstallsTestsRecordsAndPrunes) {
 
   // Reported: stages in order, progress of both downloads (ending complete), one outcome.
   auto seen = drain();
-  EXPECT_EQ(seen.stages, (std::vector<Stage>{Stage::Engine, Stage::Model, Stage::Testing, Stage::Recording}));
+  EXPECT_EQ(seen.stages,
+            (std::vector<Stage>{Stage::Engine, Stage::Model, Stage::Testing, Stage::Recording}));
   ASSERT_EQ(seen.outcomes.size(), 1u);
   EXPECT_TRUE(seen.outcomes[0].result);
   std::optional<download::DownloadProgress> last_engine, last_model;
@@ -237,7 +238,8 @@ TEST_F(SetupJobTest, AFailedTestLeavesTheBuildUnverified) {
   auto record = InstalledEngine::parse(read_file(dirs().engines() / "k-1.16.4" / "install.json"));
   ASSERT_TRUE(record);
   EXPECT_FALSE(record->verified);
-  EXPECT_TRUE(fs::exists(dirs().engines() / "k-1.15.0")) << "nothing is pruned for a build that failed";
+  EXPECT_TRUE(fs::exists(dirs().engines() / "k-1.15.0"))
+      << "nothing is pruned for a build that failed";
   auto seen = drain();
   ASSERT_EQ(seen.outcomes.size(), 1u);
   EXPECT_TRUE(std::holds_alternative<SetupFailure::Smoke>(seen.outcomes[0].result.error().v));
@@ -261,7 +263,8 @@ TEST_F(SetupJobTest, ModelDownloadRetriesAfterNetworkFailures) {
   std::vector<std::string> retries;
   for (const auto& l : capture->lines)
     if (l.rfind("model download failed", 0) == 0) retries.push_back(l.substr(l.find("); ") + 3));
-  EXPECT_EQ(retries, (std::vector<std::string>{"retry 1 of 3 in 1s", "retry 2 of 3 in 2s", "retry 3 of 3 in 4s"}));
+  EXPECT_EQ(retries, (std::vector<std::string>{"retry 1 of 3 in 1s", "retry 2 of 3 in 2s",
+                                               "retry 3 of 3 in 4s"}));
   // Each retry resumed the partial file.
   std::vector<std::string> ranges;
   for (const auto& r : server.requests())
@@ -278,10 +281,7 @@ TEST_F(SetupJobTest, FailuresBeforeTheTest) {
     std::size_t requests;
   };
   const std::vector<Case> cases = {
-      {"nothing to test",
-       [](SetupJob& j) {
-         j.plan = InstallPlan{};
-       },
+      {"nothing to test", [](SetupJob& j) { j.plan = InstallPlan{}; },
        "there is no engine and model pair to test", 0},
       {"model name reserved for records",
        [this](SetupJob& j) {
@@ -313,7 +313,8 @@ TEST_F(SetupJobTest, FailuresBeforeTheTest) {
     auto out = run_setup_job(*runtime_, j);
     ASSERT_FALSE(out.result);
     if (!c.failure.empty()) {
-      EXPECT_EQ(to_string(out.result.error()).rfind(c.failure, 0), 0u) << to_string(out.result.error());
+      EXPECT_EQ(to_string(out.result.error()).rfind(c.failure, 0), 0u)
+          << to_string(out.result.error());
     }
     EXPECT_EQ(server.request_count(), c.requests);
     EXPECT_TRUE(pauses.empty());

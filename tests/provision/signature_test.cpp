@@ -1,6 +1,7 @@
+#include "provision/signature.h"
+
 #include <gtest/gtest.h>
 
-#include "provision/signature.h"
 #include "test_keys.h"
 
 namespace tavro::provision::manifest {
@@ -31,7 +32,8 @@ TEST(Signature, VerifiesExactBytes) {
     EXPECT_TRUE(is<ManifestError::SignatureMismatch>(verify_with_key(flipped, sig, pub))) << i;
   }
   TestKey other;
-  EXPECT_TRUE(is<ManifestError::SignatureMismatch>(verify_with_key(CATALOGUE, sig, other.public_key())));
+  EXPECT_TRUE(
+      is<ManifestError::SignatureMismatch>(verify_with_key(CATALOGUE, sig, other.public_key())));
 }
 
 TEST(Signature, StrictCanonicalBase64) {
@@ -40,11 +42,16 @@ TEST(Signature, StrictCanonicalBase64) {
   ASSERT_EQ(sig.substr(sig.size() - 2), "==");
   std::string unpadded = sig.substr(0, sig.size() - 2);
   std::string noncanonical = sig;
-  // The last symbol before "==" carries four unused bits; setting one keeps the bytes but is not canonical.
+  // The last symbol before "==" carries four unused bits; setting one keeps the bytes but is not
+  // canonical.
   char& last = noncanonical[noncanonical.size() - 3];
   last = last == 'A' ? 'B' : (last == 'Q' ? 'R' : last);
-  const std::string bad[] = {unpadded, sig + "=", std::string(sig).replace(10, 1, "*"),
-                             std::string(sig).insert(20, " "), "", TestKey::base64({1, 2, 3})};
+  const std::string bad[] = {unpadded,
+                             sig + "=",
+                             std::string(sig).replace(10, 1, "*"),
+                             std::string(sig).insert(20, " "),
+                             "",
+                             TestKey::base64({1, 2, 3})};
   for (const auto& s : bad) {
     auto r = verify_with_key(CATALOGUE, s, key.public_key());
     EXPECT_TRUE(is<ManifestError::BadSignatureEncoding>(r)) << s;
@@ -53,7 +60,8 @@ TEST(Signature, StrictCanonicalBase64) {
   ASSERT_FALSE(short_sig);
   EXPECT_EQ(to_string(short_sig.error()), "bad signature encoding: signature error");
   if (noncanonical != sig) {
-    EXPECT_TRUE(is<ManifestError::BadSignatureEncoding>(verify_with_key(CATALOGUE, noncanonical, key.public_key())));
+    EXPECT_TRUE(is<ManifestError::BadSignatureEncoding>(
+        verify_with_key(CATALOGUE, noncanonical, key.public_key())));
   }
 
   EXPECT_EQ(decode_base64_strict("TWE="), (std::vector<unsigned char>{'M', 'a'}));
@@ -68,7 +76,8 @@ TEST(Signature, VerifyAnyWalksKeys) {
   std::string sig = b.sign(CATALOGUE);
   std::vector<PublicKey> keys{a.public_key(), b.public_key()};
   EXPECT_TRUE(verify_any(CATALOGUE, sig, keys));
-  EXPECT_TRUE(is<ManifestError::SignatureMismatch>(verify_any(CATALOGUE, sig, std::span(keys).first(1))));
+  EXPECT_TRUE(
+      is<ManifestError::SignatureMismatch>(verify_any(CATALOGUE, sig, std::span(keys).first(1))));
   EXPECT_TRUE(is<ManifestError::SignatureMismatch>(verify_any(CATALOGUE, sig, {})));
   EXPECT_TRUE(is<ManifestError::BadSignatureEncoding>(verify_any(CATALOGUE, "!!!!", keys)));
 }

@@ -24,7 +24,8 @@ TEST(CatalogueSource, AddressesAndKeys) {
     std::string model_url;
   };
   const Case cases[] = {
-      {"https://downloads.example.org", "stable", "https://downloads.example.org/katago/stable.json",
+      {"https://downloads.example.org", "stable",
+       "https://downloads.example.org/katago/stable.json",
        "https://downloads.example.org/katago/models.json"},
       {"http://127.0.0.1:8080//", "beta", "http://127.0.0.1:8080/katago/beta.json",
        "http://127.0.0.1:8080/katago/models.json"},
@@ -38,7 +39,8 @@ TEST(CatalogueSource, AddressesAndKeys) {
     EXPECT_EQ(source.keys[0], *manifest::decode_public_key(hex));
   }
   // A key that does not decode refuses every catalogue instead of stopping the program.
-  for (const std::string& bad : {std::string(), std::string("00ff"), std::string("zz"), std::string(64, 'g')})
+  for (const std::string& bad :
+       {std::string(), std::string("00ff"), std::string("zz"), std::string(64, 'g')})
     EXPECT_TRUE(manifest::verification_keys(bad).empty()) << bad;
   auto none = install::manifest_source("/data", "https://x", "stable", "nope");
   EXPECT_TRUE(none.keys.empty());

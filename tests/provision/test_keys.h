@@ -15,8 +15,8 @@ namespace tavro::provision::testing {
 class TestKey {
  public:
   TestKey() {
-    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr),
-                                                                      &EVP_PKEY_CTX_free);
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(
+        EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr), &EVP_PKEY_CTX_free);
     EVP_PKEY* raw = nullptr;
     if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_keygen(ctx.get(), &raw) != 1)
       throw std::runtime_error("keygen");
@@ -45,8 +45,8 @@ class TestKey {
     std::vector<unsigned char> sig(64);
     std::size_t len = sig.size();
     if (EVP_DigestSignInit(md.get(), nullptr, nullptr, nullptr, key_.get()) != 1 ||
-        EVP_DigestSign(md.get(), sig.data(), &len, reinterpret_cast<const unsigned char*>(bytes.data()),
-                       bytes.size()) != 1)
+        EVP_DigestSign(md.get(), sig.data(), &len,
+                       reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) != 1)
       throw std::runtime_error("sign");
     return sig;
   }
@@ -56,7 +56,8 @@ class TestKey {
 
   static std::string base64(const std::vector<unsigned char>& raw) {
     std::string out(4 * ((raw.size() + 2) / 3) + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), raw.data(), static_cast<int>(raw.size()));
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), raw.data(),
+                            static_cast<int>(raw.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
   }

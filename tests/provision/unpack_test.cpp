@@ -1,3 +1,5 @@
+#include "provision/unpack.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 #include <fmt/format.h>
@@ -11,7 +13,6 @@
 #include <iterator>
 
 #include "archive_writer.h"
-#include "provision/unpack.h"
 
 namespace tavro::provision::component {
 namespace {
@@ -71,7 +72,8 @@ TEST_F(UnpackTest, TarComponentPlacesListedMembersAndStopsEarly) {
   // Cut the archive in the middle of the large member after the listed ones: reading must stop
   // once every listed member is placed, so the damage is never reached.
   fs::resize_file(archive, fs::file_size(archive) / 2);
-  std::vector<ComponentFile> files{{"lib/a.so", "a.so", upper(sha_hex("AAA"))}, {"lib/b.so", "b.so", sha_hex("BBB")}};
+  std::vector<ComponentFile> files{{"lib/a.so", "a.so", upper(sha_hex("AAA"))},
+                                   {"lib/b.so", "b.so", sha_hex("BBB")}};
   auto placed = install_component(false, archive, files, dest);
   ASSERT_TRUE(placed) << to_string(placed.error());
   EXPECT_EQ(read_file(dest / "a.so"), "AAA");
@@ -113,14 +115,27 @@ TEST_F(UnpackTest, ComponentFailures) {
     std::string text;
   };
   const Case cases[] = {
-      // The swap-removal leaves m2 first in the tar's pending list; zip names the first in list order.
-      {"tar missing two", false, {{"x", "x", sha_hex("X")}, {"m1", "m1", ""}, {"m2", "m2", ""}}, "zip: m2 is not in the archive"},
-      {"zip missing two", true, {{"x", "x", sha_hex("X")}, {"m1", "m1", ""}, {"m2", "m2", ""}}, "zip: m1 is not in the archive"},
+      // The swap-removal leaves m2 first in the tar's pending list; zip names the first in list
+      // order.
+      {"tar missing two",
+       false,
+       {{"x", "x", sha_hex("X")}, {"m1", "m1", ""}, {"m2", "m2", ""}},
+       "zip: m2 is not in the archive"},
+      {"zip missing two",
+       true,
+       {{"x", "x", sha_hex("X")}, {"m1", "m1", ""}, {"m2", "m2", ""}},
+       "zip: m1 is not in the archive"},
       {"tar link", false, {{"link", "l", ""}}, "unsafe asset name \"link\""},
       {"tar folder", false, {{"folder/", "f", ""}}, "unsafe asset name \"folder/\""},
       {"zip link", true, {{"link", "l", ""}}, "unsafe asset name \"link\""},
-      {"digest", false, {{"x", "x", std::string(64, '0')}}, "checksum mismatch: expected " + std::string(64, '0') + ", got " + sha_hex("X")},
-      {"digest of wrong length", true, {{"x", "x", "abc"}}, "checksum mismatch: expected abc, got " + sha_hex("X")},
+      {"digest",
+       false,
+       {{"x", "x", std::string(64, '0')}},
+       "checksum mismatch: expected " + std::string(64, '0') + ", got " + sha_hex("X")},
+      {"digest of wrong length",
+       true,
+       {{"x", "x", "abc"}},
+       "checksum mismatch: expected abc, got " + sha_hex("X")},
   };
   for (const auto& c : cases) {
     fs::remove_all(dest);
@@ -147,9 +162,17 @@ TEST_F(UnpackTest, EngineArchivePathSafety) {
     bool refused;
   };
   const Case cases[] = {
-      {"/etc/x", true},      {"a/../b", true}, {"a//b", true},         {"C:/x", true},       {".", true},
-      {"install.json", true}, {"download.zip", true}, {"install.json.tmp", true},
-      {"doc/install.json", false}, {"lib/x.so", false}, {"..", true},
+      {"/etc/x", true},
+      {"a/../b", true},
+      {"a//b", true},
+      {"C:/x", true},
+      {".", true},
+      {"install.json", true},
+      {"download.zip", true},
+      {"install.json.tmp", true},
+      {"doc/install.json", false},
+      {"lib/x.so", false},
+      {"..", true},
   };
   for (const auto& c : cases) {
     auto archive = dir / "e.zip";
@@ -190,7 +213,7 @@ TEST_F(UnpackTest, EngineArchiveExecutableAndModes) {
   EXPECT_FALSE(fs::is_symlink(dest / "katago"));
   EXPECT_EQ(read_file(dir / "outside"), "keep");
   auto mode = [](const fs::path& p) {
-    struct stat st{};
+    struct stat st {};
     ::stat(p.c_str(), &st);
     return st.st_mode & 07777;
   };
@@ -244,7 +267,8 @@ TEST_F(UnpackTest, LinkIntoEngine) {
 }
 
 TEST_F(UnpackTest, ExecutableNames) {
-  for (const char* ok : {"katago", "katago.exe", ".k"}) EXPECT_TRUE(check_executable_name(ok)) << ok;
+  for (const char* ok : {"katago", "katago.exe", ".k"})
+    EXPECT_TRUE(check_executable_name(ok)) << ok;
   for (const char* bad : {"", "..", "a/b", "install.json", "install.json.tmp", "download.zip"})
     EXPECT_FALSE(check_executable_name(bad)) << bad;
 }

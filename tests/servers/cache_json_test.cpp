@@ -616,12 +616,18 @@ TEST(CacheJson, WrittenLayoutEditsAgree) {
     const char* from;
     const char* to;
   } edits[] = {
-      {"\"size\": 19", "\"size\": 256"},       {"\"size\": 19", "\"size\": 19.0"},
-      {"\"handicap\": 0", "\"handicap\": -1"}, {"\"moves\": 3", "\"moves\": 4294967296"},
-      {"\"komi\": 6.5", "\"komi\": \"6.5\""},  {"\"ended\": 5", "\"ended\": true"},
-      {"\"rank\": \"3d\"", "\"rank\": 3"},     {"\"name\": \"w\"", "\"name\": null"},
-      {"\"result\": null", "\"result\": nul"},   {"\"id\": \"7\"", "\"id\": \"\\u00e9\""},
-      {"\"id\": \"7\"", "\"id\": \"\xC3\""},  {"\"locator\": \"\"", "\"locator\": \"\", \"x\": 1"},
+      {"\"size\": 19", "\"size\": 256"},
+      {"\"size\": 19", "\"size\": 19.0"},
+      {"\"handicap\": 0", "\"handicap\": -1"},
+      {"\"moves\": 3", "\"moves\": 4294967296"},
+      {"\"komi\": 6.5", "\"komi\": \"6.5\""},
+      {"\"ended\": 5", "\"ended\": true"},
+      {"\"rank\": \"3d\"", "\"rank\": 3"},
+      {"\"name\": \"w\"", "\"name\": null"},
+      {"\"result\": null", "\"result\": nul"},
+      {"\"id\": \"7\"", "\"id\": \"\\u00e9\""},
+      {"\"id\": \"7\"", "\"id\": \"\xC3\""},
+      {"\"locator\": \"\"", "\"locator\": \"\", \"x\": 1"},
       {"\"id\": \"7\"", "\"id\": \"7\", \"id\": \"8\""},
   };
   for (const auto& e : edits) {

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "servers/cache.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,11 +8,10 @@
 #include <functional>
 #include <optional>
 
-#include "servers/cache.h"
+#include "fakes.h"
 #include "servers/client.h"
 #include "servers/refresh.h"
 #include "servers/requests.h"
-#include "fakes.h"
 
 namespace tavro::servers {
 namespace {
@@ -87,11 +87,13 @@ TEST_F(Cache, GamesFileIsGolden) {
   g.komi = 6.5f;
   g.black.rank = "2k";
   ASSERT_FALSE(cache.merge_page(ServerKind::Pnr, "7", {g}, 50));
-  EXPECT_EQ(read(root / "pnr-7" / "games.json"),
-            "[\n  {\n    \"id\": \"12\",\n    \"ended\": 100,\n    \"black\": {\n      \"name\": \"b\",\n"
-            "      \"rank\": \"2k\"\n    },\n    \"white\": {\n      \"name\": \"w\",\n      \"rank\": null\n"
-            "    },\n    \"result\": null,\n    \"size\": 19,\n    \"handicap\": 0,\n    \"komi\": 6.5,\n"
-            "    \"moves\": null,\n    \"locator\": \"12\"\n  }\n]");
+  EXPECT_EQ(
+      read(root / "pnr-7" / "games.json"),
+      "[\n  {\n    \"id\": \"12\",\n    \"ended\": 100,\n    \"black\": {\n      \"name\": \"b\",\n"
+      "      \"rank\": \"2k\"\n    },\n    \"white\": {\n      \"name\": \"w\",\n      \"rank\": "
+      "null\n"
+      "    },\n    \"result\": null,\n    \"size\": 19,\n    \"handicap\": 0,\n    \"komi\": 6.5,\n"
+      "    \"moves\": null,\n    \"locator\": \"12\"\n  }\n]");
   auto again = ServerCache::load(root);
   EXPECT_EQ(again.games(ServerKind::Pnr, "7"), cache.games(ServerKind::Pnr, "7"));
   EXPECT_EQ(again.source(ServerKind::Pnr, "7")->last_refreshed, 50);
@@ -101,8 +103,9 @@ TEST_F(Cache, EscapedNamesNeverHoldSeparators) {
   struct Case {
     const char* id;
     const char* escaped;
-  } cases[] = {{"a b", "a%20b"}, {"Foo.Bar", "Foo%2EBar"}, {"\xC3\xBC", "%C3%BC"},
-               {"2024/1/5", "2024%2F1%2F5"}, {"..", "%2E%2E"}, {"a-b_C9", "a-b_C9"}};
+  } cases[] = {{"a b", "a%20b"},       {"Foo.Bar", "Foo%2EBar"},
+               {"\xC3\xBC", "%C3%BC"}, {"2024/1/5", "2024%2F1%2F5"},
+               {"..", "%2E%2E"},       {"a-b_C9", "a-b_C9"}};
   for (const auto& c : cases) EXPECT_EQ(ServerCache::escape_id(c.id), c.escaped);
   auto cache = ServerCache::load(root);
   PlayerRef spaced{ServerKind::Kgs, "a b", ""};
@@ -131,7 +134,8 @@ TEST_F(Cache, DamagedFilesAreMovedAside) {
 
   write(root / "sources.json",
         R"([{"player":{"server":"pnr","id":"7","name":"anna"},"complete":false}])");
-  write(root / "pnr-7" / "games.json", R"([{"id":"1","black":{"name":"a"},"white":{"name":"b"},"size":19,"handicap":0}])");
+  write(root / "pnr-7" / "games.json",
+        R"([{"id":"1","black":{"name":"a"},"white":{"name":"b"},"size":19,"handicap":0}])");
   cache = ServerCache::load(root);
   ASSERT_EQ(cache.sources().size(), 1u);
   EXPECT_TRUE(cache.games(ServerKind::Pnr, "7").empty());
@@ -264,7 +268,10 @@ TEST_F(Cache, LoadedListsReadInPlaceAndChangeAlike) {
     const char* what;
     std::function<std::optional<std::error_code>(ServerCache&)> change;
   } steps[] = {
-      {"merge", [](ServerCache& c) { return c.merge_page(ServerKind::Pnr, "7", games({"6", "5"}), 2); }},
+      {"merge",
+       [](ServerCache& c) {
+         return c.merge_page(ServerKind::Pnr, "7", games({"6", "5"}), 2);
+       }},
       {"older",
        [](ServerCache& c) {
          return c.merge_older(ServerKind::Pnr, "7", GamePage{games({"3", "2"}), std::nullopt, {}});
@@ -336,7 +343,8 @@ class Refresh : public Cache {
  protected:
   void SetUp() override {
     Cache::SetUp();
-    fake = std::make_shared<testing::FakeTransport>([this](const HttpRequest& r) { return answer(r); });
+    fake = std::make_shared<testing::FakeTransport>(
+        [this](const HttpRequest& r) { return answer(r); });
     client = client::build_http_client(client::default_endpoints(), nullptr, 0ms, 0ms, fake,
                                        std::make_shared<testing::FakeClock>());
     cache = ServerCache::load(root);

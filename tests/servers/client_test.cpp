@@ -1,23 +1,23 @@
+#include "servers/client.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <thread>
 
-#include <nlohmann/json.hpp>
-
-#include "servers/client.h"
+#include "fakes.h"
 #include "servers/link.h"
 #include "support/https_server.h"
-#include "fakes.h"
 
 namespace tavro::servers {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::FakeClock;
-using testing::FakeTransport;
 using tavro::testing::LocalHttpsServer;
 using tavro::testing::Reply;
+using testing::FakeClock;
+using testing::FakeTransport;
 
 TEST(UserAgents, ExactTexts) {
   EXPECT_EQ(MOBILE_USER_AGENT.size(), 135u);
@@ -45,11 +45,11 @@ TEST(SendWithRetry, StatusSequences) {
   };
   for (const auto& c : cases) {
     std::size_t next = 0;
-    auto fake = std::make_shared<FakeTransport>([&](const HttpRequest&) {
-      return testing::status(c.statuses.at(next++), "body");
-    });
+    auto fake = std::make_shared<FakeTransport>(
+        [&](const HttpRequest&) { return testing::status(c.statuses.at(next++), "body"); });
     auto clock = std::make_shared<FakeClock>();
-    auto client = client::build_http_client(client::default_endpoints(), nullptr, 0ms, 1s, fake, clock);
+    auto client =
+        client::build_http_client(client::default_endpoints(), nullptr, 0ms, 1s, fake, clock);
     auto r = client::send_with_retry(*client, "https://a.example/x", {});
     EXPECT_EQ(fake->sent().size(), c.sent) << c.what;
     EXPECT_EQ(clock->sleeps(), c.waits) << c.what;
@@ -75,13 +75,15 @@ TEST(SendWithRetry, TransportFailuresAreNotRepeated) {
 }
 
 TEST(SendWithRetry, RequestCarriesFlagsAndLimit) {
-  auto fake = std::make_shared<FakeTransport>([](const HttpRequest&) { return testing::status(200); });
+  auto fake =
+      std::make_shared<FakeTransport>([](const HttpRequest&) { return testing::status(200); });
   auto client = client::build_http_client(client::default_endpoints(), nullptr, 0ms, 1s, fake,
                                           std::make_shared<FakeClock>());
   ASSERT_TRUE(client::send_with_retry(*client, "https://a.example/", {.mobile = true}));
   ASSERT_TRUE(client::send_with_retry(*client, "https://a.example/", {.redirects = "http,https"}));
   auto sent = fake->sent();
-  EXPECT_EQ(sent[0].request.headers, (decltype(sent[0].request.headers){{"User-Agent", std::string(MOBILE_USER_AGENT)}}));
+  EXPECT_EQ(sent[0].request.headers,
+            (decltype(sent[0].request.headers){{"User-Agent", std::string(MOBILE_USER_AGENT)}}));
   EXPECT_EQ(sent[0].request.redirect_protocols, "https");
   EXPECT_EQ(sent[0].request.timeout, 30s);
   EXPECT_EQ(sent[1].request.headers[0].second, std::string(product_user_agent()));
@@ -134,8 +136,8 @@ class LocalServer : public ::testing::Test {
  protected:
   std::shared_ptr<HttpClient> make_client(Clock::duration interval = 0ms,
                                           Clock::duration retry_base = 5ms) {
-    auto transport = curl_transport(TransportOptions{
-        .ca_file = tavro::testing::ca_file().string(), .loopback_only = true});
+    auto transport = curl_transport(
+        TransportOptions{.ca_file = tavro::testing::ca_file().string(), .loopback_only = true});
     return client::build_http_client(client::default_endpoints(), nullptr, interval, retry_base,
                                      transport);
   }
@@ -218,7 +220,8 @@ TEST_F(LocalServer, RedirectsOnlyToHttps) {
   ASSERT_FALSE(refused);
   EXPECT_TRUE(std::holds_alternative<error::Network>(refused.error()));
   EXPECT_EQ(plain.request_count(), 0u);
-  EXPECT_EQ(client::send_with_retry(*client, server.url("/down"), {.redirects = "http,https"}), "plain");
+  EXPECT_EQ(client::send_with_retry(*client, server.url("/down"), {.redirects = "http,https"}),
+            "plain");
   server.route("GET", "/loop", Reply::empty(302).with_header("Location", server.url("/loop")));
   EXPECT_TRUE(std::holds_alternative<error::Network>(
       client::send_with_retry(*client, server.url("/loop"), {}).error()));

@@ -20,7 +20,8 @@ TEST(DescribeServerError, EveryVariant) {
       {e::Hidden{}, "this player hides their game records"},
       {e::Http{1503}, "the server answered 1503"},
       {e::Network{"Connection refused"}, "the server could not be reached: Connection refused"},
-      {e::Malformed{"response too large"}, "the server's answer could not be read: response too large"},
+      {e::Malformed{"response too large"},
+       "the server's answer could not be read: response too large"},
       {e::Keychain{"locked"}, "the password store failed: locked"},
   };
   for (const auto& c : cases) EXPECT_EQ(describe::server_error(c.error), c.text);

@@ -6,9 +6,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <vector>
-
 #include <ostream>
+#include <vector>
 
 #include "servers/clock.h"
 #include "servers/error.h"
@@ -103,7 +102,8 @@ class FakeTransport final : public HttpTransport {
   std::size_t session_id_ = 0;
 };
 
-inline std::expected<HttpResponse, TransportFailure> status(std::uint16_t s, std::string body = {}) {
+inline std::expected<HttpResponse, TransportFailure> status(std::uint16_t s,
+                                                            std::string body = {}) {
   return HttpResponse{s, std::move(body)};
 }
 

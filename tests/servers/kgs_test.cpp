@@ -1,28 +1,33 @@
+#include "servers/kgs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "servers/kgs.h"
 
 namespace tavro::servers::kgs {
 namespace {
 
 std::string player(std::string_view account, std::string_view shown) {
-  return "<a href=\"gameArchives.jsp?user=" + std::string(account) + "\">" + std::string(shown) + "</a>";
+  return "<a href=\"gameArchives.jsp?user=" + std::string(account) + "\">" + std::string(shown) +
+         "</a>";
 }
 
 std::string game_row(std::string_view path, std::string_view white, std::string_view black,
-                     std::string_view setup = "19\xC3\x97" "19", std::string_view start = "3/15/24 1:05 PM",
+                     std::string_view setup =
+                         "19\xC3\x97"
+                         "19",
+                     std::string_view start = "3/15/24 1:05 PM",
                      std::string_view result = "W+Res.") {
-  std::string r = "<tr><td><a href=\"https://files.example/games/" + std::string(path) +
-                  ".sgf\">Yes</a></td>";
+  std::string r =
+      "<tr><td><a href=\"https://files.example/games/" + std::string(path) + ".sgf\">Yes</a></td>";
   r += "<td>" + std::string(white) + "</td><td>" + std::string(black) + "</td>";
   r += "<td>" + std::string(setup) + "</td><td>" + std::string(start) + "</td>";
   r += "<td>Ranked</td><td>" + std::string(result) + "</td></tr>\n";
   return r;
 }
 
-std::string page(const std::string& rows, std::string_view heading = "<h2>Games of KGS player anna, Mar 3 UTC 2024</h2>") {
+std::string page(const std::string& rows,
+                 std::string_view heading = "<h2>Games of KGS player anna, Mar 3 UTC 2024</h2>") {
   return "<html><head><title>KGS Game Archives</title></head><body>" + std::string(heading) +
          "<table><tr><th>Viewable?</th></tr>" + rows + "</table></body></html>";
 }
@@ -31,11 +36,16 @@ TEST(KgsText, Entities) {
   struct Case {
     const char* in;
     const char* out;
-  } cases[] = {{"&amp;lt;", "&lt;"},          {"&#x41;&#65;&#X42;", "AAB"},
-               {"&#12345678;", "&#12345678;"}, {"&copy;", "&copy;"},
-               {"a&nbsp;b", "a b"},            {"&#xD800;", "&#xD800;"},
-               {"&#x110000;", "&#x110000;"},   {"&#;&", "&#;&"},
-               {"&quot;&#39;&gt;", "\"'>"},    {"&#233;", "\xC3\xA9"}};
+  } cases[] = {{"&amp;lt;", "&lt;"},
+               {"&#x41;&#65;&#X42;", "AAB"},
+               {"&#12345678;", "&#12345678;"},
+               {"&copy;", "&copy;"},
+               {"a&nbsp;b", "a b"},
+               {"&#xD800;", "&#xD800;"},
+               {"&#x110000;", "&#x110000;"},
+               {"&#;&", "&#;&"},
+               {"&quot;&#39;&gt;", "\"'>"},
+               {"&#233;", "\xC3\xA9"}};
   for (const auto& c : cases) EXPECT_EQ(decode_entities(c.in), c.out) << c.in;
   EXPECT_EQ(cell_text("  <b>x</b> &lt;i&gt; "), "x <i>");
   EXPECT_EQ(cell_text("a <unclosed"), "a");
@@ -62,9 +72,9 @@ TEST(KgsText, StartTimes) {
   struct Case {
     const char* text;
     std::optional<std::int64_t> value;
-  } cases[] = {{"3/15/24 12:05 AM", 1710461100},  {"3/15/24 12:05 PM", 1710504300},
-               {"3/15/24 1:00 PM", 1710507600},   {"2/29/24 1:00 PM", 1709211600},
-               {"2/29/23 1:00 PM", std::nullopt}, {"3/15/2024 1:00 PM", std::nullopt},
+  } cases[] = {{"3/15/24 12:05 AM", 1710461100},   {"3/15/24 12:05 PM", 1710504300},
+               {"3/15/24 1:00 PM", 1710507600},    {"2/29/24 1:00 PM", 1709211600},
+               {"2/29/23 1:00 PM", std::nullopt},  {"3/15/2024 1:00 PM", std::nullopt},
                {"3/15/24 13:00 PM", std::nullopt}, {"3/15/24 1:60 PM", std::nullopt},
                {"3/15/24 1:00 pm", std::nullopt},  {"3/15/24 1:00", std::nullopt},
                {"4/31/24 1:00 AM", std::nullopt}};
@@ -92,10 +102,15 @@ TEST(KgsText, CursorsPathsNamesAndEncoding) {
 }
 
 TEST(KgsArchivePage, RowsBecomeSummaries) {
-  std::string rows = game_row("2024/3/15/anna-bob", player("bob", "bob [3k]"), player("anna", "anna [2k]"),
-                              "19\xC3\x97" "19 H2", "3/15/24 1:05 PM", "W+Res.");
+  std::string rows =
+      game_row("2024/3/15/anna-bob", player("bob", "bob [3k]"), player("anna", "anna [2k]"),
+               "19\xC3\x97"
+               "19 H2",
+               "3/15/24 1:05 PM", "W+Res.");
   rows += game_row("2024/3/14/anna-carl-2", player("carl", "carl"), player("anna", "anna [2k]"),
-                   "13\xC3\x97" "13", "3/14/24 9:00 AM", "Jigo");
+                   "13\xC3\x97"
+                   "13",
+                   "3/14/24 9:00 AM", "Jigo");
   auto p = parse_archive_page(page(rows), "anna", std::pair<int, unsigned>{2024, 3});
   ASSERT_EQ(p.games.size(), 2u);
   const auto& g = p.games[0];
@@ -119,12 +134,23 @@ TEST(KgsArchivePage, RowsThatAreDropped) {
     const char* what;
     std::string row;
   } cases[] = {
-      {"19x13", game_row("2024/3/15/a-b", player("a", "a"), player("b", "b"), "19\xC3\x97" "13")},
-      {"1x1", game_row("2024/3/15/a-b", player("a", "a"), player("b", "b"), "1\xC3\x97" "1")},
-      {"39x39", game_row("2024/3/15/a-b", player("a", "a"), player("b", "b"), "39\xC3\x97" "39")},
+      {"19x13", game_row("2024/3/15/a-b", player("a", "a"), player("b", "b"),
+                         "19\xC3\x97"
+                         "13")},
+      {"1x1", game_row("2024/3/15/a-b", player("a", "a"), player("b", "b"),
+                       "1\xC3\x97"
+                       "1")},
+      {"39x39", game_row("2024/3/15/a-b", player("a", "a"), player("b", "b"),
+                         "39\xC3\x97"
+                         "39")},
       {"x in ascii", game_row("2024/3/15/a-b", player("a", "a"), player("b", "b"), "19x19")},
-      {"bad handicap", game_row("2024/3/15/a-b", player("a", "a"), player("b", "b"), "19\xC3\x97" "19 2")},
-      {"no time", game_row("2024/3/15/a-b", player("a", "a"), player("b", "b"), "19\xC3\x97" "19", "soon")},
+      {"bad handicap", game_row("2024/3/15/a-b", player("a", "a"), player("b", "b"),
+                                "19\xC3\x97"
+                                "19 2")},
+      {"no time", game_row("2024/3/15/a-b", player("a", "a"), player("b", "b"),
+                           "19\xC3\x97"
+                           "19",
+                           "soon")},
       {"no player link", game_row("2024/3/15/a-b", "a [1d]", player("b", "b"))},
       {"bad path", game_row("2024/3/a-b", player("a", "a"), player("b", "b"))},
   };
@@ -133,21 +159,24 @@ TEST(KgsArchivePage, RowsThatAreDropped) {
   // A dropped row can still name the requested player.
   auto p = parse_archive_page(page(cases[0].row), "A", std::nullopt);
   EXPECT_EQ(p.own, (Side{"a", std::nullopt}));
-  EXPECT_TRUE(parse_archive_page(page("<tr><td>1</td><td>2</td></tr>"), "a", std::nullopt).games.empty());
+  EXPECT_TRUE(
+      parse_archive_page(page("<tr><td>1</td><td>2</td></tr>"), "a", std::nullopt).games.empty());
 }
 
 TEST(KgsArchivePage, Results) {
   struct Case {
     const char* cell;
     std::optional<std::string> result;
-  } cases[] = {{"W+Res.", "W+R"}, {"B+Time", "B+T"}, {"W+Forf.", "W+F"}, {"B+0.5", "B+0.5"},
-               {"Jigo", "Draw"},  {"Draw", "Draw"},  {"B+", std::nullopt}, {"?", std::nullopt},
-               {"", std::nullopt}, {"X+5", std::nullopt}, {"B+5.", std::nullopt}, {"W+.5", std::nullopt}};
+  } cases[] = {{"W+Res.", "W+R"},     {"B+Time", "B+T"},      {"W+Forf.", "W+F"},
+               {"B+0.5", "B+0.5"},    {"Jigo", "Draw"},       {"Draw", "Draw"},
+               {"B+", std::nullopt},  {"?", std::nullopt},    {"", std::nullopt},
+               {"X+5", std::nullopt}, {"B+5.", std::nullopt}, {"W+.5", std::nullopt}};
   for (const auto& c : cases) {
-    auto p = parse_archive_page(
-        page(game_row("2024/3/15/a-b", player("a", "a"), player("b", "b"), "19\xC3\x97" "19",
-                      "3/15/24 1:05 PM", c.cell)),
-        "a", std::nullopt);
+    auto p = parse_archive_page(page(game_row("2024/3/15/a-b", player("a", "a"), player("b", "b"),
+                                              "19\xC3\x97"
+                                              "19",
+                                              "3/15/24 1:05 PM", c.cell)),
+                                "a", std::nullopt);
     ASSERT_EQ(p.games.size(), 1u) << c.cell;
     EXPECT_EQ(p.games[0].result, c.result) << c.cell;
   }
@@ -162,16 +191,23 @@ TEST(KgsArchivePage, NextCursorFromLinks) {
   auto from_heading = parse_archive_page(page(links), "anna", std::nullopt);
   EXPECT_EQ(from_heading.next, "2024-2");
   EXPECT_EQ(parse_archive_page(page(links), "ANNA", std::nullopt).next, "2024-2");
-  EXPECT_EQ(parse_archive_page(page(links), "anna", std::pair<int, unsigned>{2024, 2}).next, "2023-12");
+  EXPECT_EQ(parse_archive_page(page(links), "anna", std::pair<int, unsigned>{2024, 2}).next,
+            "2023-12");
   EXPECT_EQ(parse_archive_page(page(links, ""), "anna", std::nullopt).next, std::nullopt);
-  EXPECT_EQ(parse_archive_page(page(links), "anna", std::pair<int, unsigned>{2023, 12}).next, std::nullopt);
+  EXPECT_EQ(parse_archive_page(page(links), "anna", std::pair<int, unsigned>{2023, 12}).next,
+            std::nullopt);
   std::string only_bob = "<a href=\"gameArchives.jsp?user=bob&year=2024&month=1\">x</a>";
   EXPECT_EQ(parse_archive_page(page(only_bob), "anna", std::nullopt).next, std::nullopt);
 }
 
 TEST(KgsArchivePage, AnyTextGivesAPage) {
-  const std::string inputs[] = {"", "<tr", "<tr<td<td>", std::string(1000, '<'),
-                                "<h2>UTC</h2>", "<h2>Mar UTC x</h2>href=\"", "\xFF\xFE<td>\x80"};
+  const std::string inputs[] = {"",
+                                "<tr",
+                                "<tr<td<td>",
+                                std::string(1000, '<'),
+                                "<h2>UTC</h2>",
+                                "<h2>Mar UTC x</h2>href=\"",
+                                "\xFF\xFE<td>\x80"};
   for (const auto& in : inputs) {
     auto p = parse_archive_page(in, "a", std::nullopt);
     EXPECT_TRUE(p.games.empty());

@@ -1,10 +1,11 @@
+#include "servers/link.h"
+
 #include <gtest/gtest.h>
 
+#include "fakes.h"
 #include "servers/client.h"
-#include "servers/link.h"
 #include "servers/spdx.h"
 #include "servers/url.h"
-#include "fakes.h"
 
 namespace tavro::servers {
 namespace {
@@ -13,9 +14,12 @@ TEST(Urls, HostKeys) {
   struct Case {
     const char* url;
     const char* key;
-  } cases[] = {{"https://Example.COM/a", "example.com"},      {"https://example.com:443/", "example.com"},
-               {"https://example.com:8443/x", "example.com:8443"}, {"http://example.com:80", "example.com"},
-               {"https://127.0.0.1:5000/a?b", "127.0.0.1:5000"},  {"https://[::1]:99/", "[::1]:99"}};
+  } cases[] = {{"https://Example.COM/a", "example.com"},
+               {"https://example.com:443/", "example.com"},
+               {"https://example.com:8443/x", "example.com:8443"},
+               {"http://example.com:80", "example.com"},
+               {"https://127.0.0.1:5000/a?b", "127.0.0.1:5000"},
+               {"https://[::1]:99/", "[::1]:99"}};
   for (const auto& c : cases) EXPECT_EQ(client::host_key(c.url), c.key) << c.url;
   EXPECT_EQ(client::host_key("https://").error(), Error(error::Malformed{"url has no host"}));
   EXPECT_FALSE(client::host_key("not a url"));
@@ -38,21 +42,30 @@ TEST(RecordLinks, Table) {
     const char* server;
     const char* file;
   } cases[] = {
-      {"pernavo.com/game/123", "https://pernavo.com/api/v1/games/123/sgf", "Pernavo", "pnr-123.sgf"},
-      {"https://pernavo.com/game/view/123", "https://pernavo.com/api/v1/games/123/sgf", "Pernavo", "pnr-123.sgf"},
-      {"https://pernavo.com/game/123/", "https://pernavo.com/api/v1/games/123/sgf", "Pernavo", "pnr-123.sgf"},
-      {"https://beta.pernavo.com/review/9", "https://beta.pernavo.com/api/v1/reviews/9/sgf", "Pernavo", "pnr-review-9.sgf"},
-      {"https://pernavo.com/demo/9", "https://pernavo.com/api/v1/reviews/9/sgf", "Pernavo", "pnr-review-9.sgf"},
+      {"pernavo.com/game/123", "https://pernavo.com/api/v1/games/123/sgf", "Pernavo",
+       "pnr-123.sgf"},
+      {"https://pernavo.com/game/view/123", "https://pernavo.com/api/v1/games/123/sgf", "Pernavo",
+       "pnr-123.sgf"},
+      {"https://pernavo.com/game/123/", "https://pernavo.com/api/v1/games/123/sgf", "Pernavo",
+       "pnr-123.sgf"},
+      {"https://beta.pernavo.com/review/9", "https://beta.pernavo.com/api/v1/reviews/9/sgf",
+       "Pernavo", "pnr-review-9.sgf"},
+      {"https://pernavo.com/demo/9", "https://pernavo.com/api/v1/reviews/9/sgf", "Pernavo",
+       "pnr-review-9.sgf"},
       {"https://pernavo.com/game/view", "https://pernavo.com/game/view", "Pernavo", "view"},
       {"https://pernavo.com/game/12a", "https://pernavo.com/game/12a", "Pernavo", "12a"},
       {"https://beta.pernavo.com/player/5", "https://beta.pernavo.com/player/5", "Pernavo", "5"},
       {"https://notpernavo.com/game/1", "https://notpernavo.com/game/1", "notpernavo.com", "1"},
-      {"https://www.dragongoserver.net/game.php?gid=77&gid=88", "https://www.dragongoserver.net/sgf.php?gid=77", "Dragon Go Server", "dgs-77.sgf"},
-      {"https://www.dragongoserver.net/sgf.php?gid=x&gid=88", "https://www.dragongoserver.net/sgf.php?gid=x&gid=88", "www.dragongoserver.net", "sgf.php"},
+      {"https://www.dragongoserver.net/game.php?gid=77&gid=88",
+       "https://www.dragongoserver.net/sgf.php?gid=77", "Dragon Go Server", "dgs-77.sgf"},
+      {"https://www.dragongoserver.net/sgf.php?gid=x&gid=88",
+       "https://www.dragongoserver.net/sgf.php?gid=x&gid=88", "www.dragongoserver.net", "sgf.php"},
       {"https://gist.github.com/ann/abc", "https://gist.github.com/ann/abc/raw", "GitHub", ""},
-      {"https://www.github.com/ann/rep/blob/main/g/x.sgf", "https://www.github.com/ann/rep/raw/main/g/x.sgf", "GitHub", "x.sgf"},
+      {"https://www.github.com/ann/rep/blob/main/g/x.sgf",
+       "https://www.github.com/ann/rep/raw/main/g/x.sgf", "GitHub", "x.sgf"},
       {"https://github.com/ann/rep", "https://github.com/ann/rep", "github.com", "rep"},
-      {" \n\thttps://Example.org/Games/A%20B.sgf?x=1#top\r\n", "https://example.org/Games/A%20B.sgf?x=1#top", "example.org", "A%20B.sgf"},
+      {" \n\thttps://Example.org/Games/A%20B.sgf?x=1#top\r\n",
+       "https://example.org/Games/A%20B.sgf?x=1#top", "example.org", "A%20B.sgf"},
       {"alice", "https://alice/", "alice", ""},
       {"http://example.org:8080/a.sgf", "http://example.org:8080/a.sgf", "example.org", "a.sgf"},
   };
@@ -77,11 +90,14 @@ TEST(LicenseCells, Tokens) {
   EXPECT_EQ(cells::license_tokens("MIT OR Apache-2.0"),
             (std::vector<LicenseToken>{{"MIT", true}, {"OR", false}, {"Apache-2.0", true}}));
   EXPECT_EQ(cells::license_tokens(" (MIT  OR Apache-2.0)"),
-            (std::vector<LicenseToken>{{"(", false}, {"MIT", true}, {"OR", false},
-                                       {"Apache-2.0", true}, {")", false}}));
+            (std::vector<LicenseToken>{
+                {"(", false}, {"MIT", true}, {"OR", false}, {"Apache-2.0", true}, {")", false}}));
   EXPECT_EQ(cells::license_tokens("LicenseRef-Proprietary AND UNKNOWN WITH LicenseRef-"),
-            (std::vector<LicenseToken>{{"LicenseRef-Proprietary", false}, {"AND", false},
-                                       {"UNKNOWN", false}, {"WITH", false}, {"LicenseRef-", false}}));
+            (std::vector<LicenseToken>{{"LicenseRef-Proprietary", false},
+                                       {"AND", false},
+                                       {"UNKNOWN", false},
+                                       {"WITH", false},
+                                       {"LicenseRef-", false}}));
   EXPECT_EQ(cells::license_page("MIT"), "https://spdx.org/licenses/MIT.html");
 }
 

@@ -1,16 +1,15 @@
+#include "servers/logins.h"
+
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <array>
-#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
-#include "servers/logins.h"
 #include "fakes.h"
 
 namespace tavro::servers {
@@ -20,8 +19,12 @@ namespace fs = std::filesystem;
 
 class FailingStore final : public LoginStore {
  public:
-  Result<std::optional<std::string>> get(std::string_view) override { return fail(error::Keychain{"locked"}); }
-  Result<void> set(std::string_view, std::string_view) override { return fail(error::Keychain{"locked"}); }
+  Result<std::optional<std::string>> get(std::string_view) override {
+    return fail(error::Keychain{"locked"});
+  }
+  Result<void> set(std::string_view, std::string_view) override {
+    return fail(error::Keychain{"locked"});
+  }
   Result<void> remove(std::string_view) override { return fail(error::Keychain{"locked"}); }
   bool persistent() const override { return true; }
 };
@@ -55,7 +58,8 @@ TEST(KgsLogin, SplitsAtTheFirstLineFeed) {
   ASSERT_TRUE(secrets::store_kgs_login(store, "anna", ""));
   EXPECT_EQ(*secrets::kgs_login(store), (secrets::KgsLogin{"anna", ""}));
   ASSERT_TRUE(store.set(KGS_LOGIN_KEY, "anna"));
-  EXPECT_EQ(secrets::kgs_login(store).error(), Error(error::Malformed{"stored KGS login has no separator"}));
+  EXPECT_EQ(secrets::kgs_login(store).error(),
+            Error(error::Malformed{"stored KGS login has no separator"}));
   for (const char* bad : {"", "an na", "anna!", "\xC3\xA4"}) {
     EXPECT_EQ(secrets::store_kgs_login(store, bad, "x").error(),
               Error(error::Malformed{"KGS name is not [A-Za-z0-9]+"}));
@@ -108,8 +112,9 @@ TEST(CredentialStore, LoginSurvivesIntoASecondProcess) {
 
 TEST(CredentialStore, NoBusChoosesMemoryWithoutHanging) {
   auto start = std::chrono::steady_clock::now();
-  std::string out = run(std::string("env -u DISPLAY DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ") +
-                        HELPER + " kind 2>/dev/null");
+  std::string out =
+      run(std::string("env -u DISPLAY DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ") + HELPER +
+          " kind 2>/dev/null");
   EXPECT_EQ(out, "memory\n");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }

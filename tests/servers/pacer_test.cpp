@@ -1,11 +1,12 @@
+#include "servers/pacer.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-#include "servers/client.h"
-#include "servers/pacer.h"
 #include "fakes.h"
+#include "servers/client.h"
 
 namespace tavro::servers {
 namespace {
@@ -110,9 +111,10 @@ TEST(Pacer, ManyThreadsNeverOverlapOnOneHost) {
 }
 
 TEST(Pacer, AddressWithoutHostTouchesNothing) {
-  auto client = client::build_http_client(client::default_endpoints(), nullptr, 700ms, 1s,
-                                          std::make_shared<testing::FakeTransport>(
-                                              [](const HttpRequest&) { return testing::status(200); }));
+  auto client =
+      client::build_http_client(client::default_endpoints(), nullptr, 700ms, 1s,
+                                std::make_shared<testing::FakeTransport>(
+                                    [](const HttpRequest&) { return testing::status(200); }));
   for (const char* url : {"https://?x", "https://", "https://:443/a"}) {
     auto r = client::send_with_retry(*client, url, {});
     ASSERT_FALSE(r) << url;

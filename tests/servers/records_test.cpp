@@ -1,8 +1,9 @@
+#include "servers/records.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "servers/records.h"
 #include "fakes.h"
 
 namespace tavro::servers {
@@ -92,8 +93,8 @@ TEST(Records, ArrayFormReadsFieldsInDeclarationOrder) {
   auto ref = read_player_ref(json::parse(R"(["yike", "77", "x"])"));
   ASSERT_TRUE(ref);
   EXPECT_EQ(ref->server, ServerKind::Yike);
-  auto game = read_game_summary(json::parse(
-      R"(["9", null, ["a", null], ["b", "1p"], "W+3.5", 13, 0, 6.5, 100, "9"])"));
+  auto game = read_game_summary(
+      json::parse(R"(["9", null, ["a", null], ["b", "1p"], "W+3.5", 13, 0, 6.5, 100, "9"])"));
   ASSERT_TRUE(game) << game.error();
   EXPECT_EQ(game->white.rank, "1p");
   EXPECT_EQ(game->komi, 6.5f);
@@ -107,7 +108,8 @@ struct Refused {
 
 TEST(Records, StrictReadingRefuses) {
   const Refused cases[] = {
-      {"no locator", R"({"id":"1","black":{"name":"a"},"white":{"name":"b"},"size":19,"handicap":0})"},
+      {"no locator",
+       R"({"id":"1","black":{"name":"a"},"white":{"name":"b"},"size":19,"handicap":0})"},
       {"size too wide",
        R"({"id":"1","black":{"name":"a"},"white":{"name":"b"},"size":256,"handicap":0,"locator":"1"})"},
       {"negative handicap",
@@ -126,8 +128,8 @@ TEST(Records, StrictReadingRefuses) {
 
   EXPECT_FALSE(read_source(json::parse(R"({"player":{"server":"pnr","id":"1","name":"n"}})")))
       << "complete is required";
-  EXPECT_FALSE(read_source(json::parse(
-      R"({"player":{"server":"ogs","id":"1","name":"n"},"complete":false})")))
+  EXPECT_FALSE(read_source(
+      json::parse(R"({"player":{"server":"ogs","id":"1","name":"n"},"complete":false})")))
       << "unknown server";
   EXPECT_FALSE(read_source(json::parse(
       R"({"player":{"server":"pnr","id":"1","name":"n"},"complete":false,"last_refreshed":1.5})")));

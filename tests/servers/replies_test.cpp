@@ -1,10 +1,11 @@
+#include "servers/replies.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "servers/client.h"
-#include "servers/replies.h"
 #include "fakes.h"
+#include "servers/client.h"
 
 namespace tavro::servers {
 namespace {
@@ -12,7 +13,8 @@ namespace {
 using nlohmann::json;
 
 json pnr_row(std::string_view extra = "") {
-  std::string text = R"({"id": 55, "players": {"black": {"id": 1, "username": "bk", "ranking": 33.2},
+  std::string text =
+      R"({"id": 55, "players": {"black": {"id": 1, "username": "bk", "ranking": 33.2},
     "white": {"id": 2, "username": "wh", "ranking": 25.7, "professional": false}},
     "width": 19, "height": 19, "handicap": 0, "komi": "6.5", "outcome": "Resignation",
     "black_lost": true, "white_lost": false, "annulled": false,
@@ -59,11 +61,11 @@ TEST(PnrReplies, ResultRules) {
     const char* outcome;
     std::optional<std::string> result;
   } cases[] = {
-      {true, false, false, "Resignation", "W+R"},  {true, false, true, "Resignation", "Void"},
+      {true, false, false, "Resignation", "W+R"},     {true, false, true, "Resignation", "Void"},
       {false, false, false, "Timeout", std::nullopt}, {true, true, false, "Timeout", std::nullopt},
-      {false, true, false, "12.5 points", "B+12.5"}, {false, true, false, "0.50 points", "B+0.50"},
-      {true, false, false, "Cancellation", "W+"},  {false, true, false, "Timeout", "B+T"},
-      {false, true, false, "Abandonment", "B+F"},  {false, true, false, "x points", "B+"},
+      {false, true, false, "12.5 points", "B+12.5"},  {false, true, false, "0.50 points", "B+0.50"},
+      {true, false, false, "Cancellation", "W+"},     {false, true, false, "Timeout", "B+T"},
+      {false, true, false, "Abandonment", "B+F"},     {false, true, false, "x points", "B+"},
       {false, true, false, "timeout", "B+"},
   };
   for (const auto& c : cases) {
@@ -122,8 +124,8 @@ TEST(PnrReplies, PageNameAndCursor) {
   auto row = pnr_row();
   row["players"]["black"].erase("id");
   row["players"]["white"].erase("id");
-  auto r = pnr::read_games_response(json{{"next", "https://x/api?ordering=-ended&page=3&page_size=50"},
-                                         {"results", {row}}});
+  auto r = pnr::read_games_response(
+      json{{"next", "https://x/api?ordering=-ended&page=3&page_size=50"}, {"results", {row}}});
   ASSERT_TRUE(r);
   EXPECT_EQ(pnr::games_page(*r, "0").name, "bk");
   EXPECT_EQ(pnr::games_page(*r, "2").name, std::nullopt);
@@ -132,9 +134,9 @@ TEST(PnrReplies, PageNameAndCursor) {
   struct Case {
     const char* next;
     std::optional<std::string> cursor;
-  } cases[] = {{"https://x/?page=", std::nullopt},     {"https://x/?page=x2", std::nullopt},
-               {"https://x/games", std::nullopt},       {"https://x/?a=1&page=12", "12"},
-               {"https://x/?pagex=1&page=4", "4"},      {"https://x/?page=5?page=6", "5"},
+  } cases[] = {{"https://x/?page=", std::nullopt},        {"https://x/?page=x2", std::nullopt},
+               {"https://x/games", std::nullopt},         {"https://x/?a=1&page=12", "12"},
+               {"https://x/?pagex=1&page=4", "4"},        {"https://x/?page=5?page=6", "5"},
                {"https://x/?page=x&page=6", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(pnr::page_from_next(c.next), c.cursor) << c.next;
 
@@ -170,16 +172,18 @@ TEST(ClientHelpers, JsonInt) {
                {"null", std::nullopt},
                {"true", std::nullopt},
                {"[7]", std::nullopt}};
-  for (const auto& c : cases) EXPECT_EQ(client::json_int(json::parse(c.json_text)), c.value) << c.json_text;
+  for (const auto& c : cases)
+    EXPECT_EQ(client::json_int(json::parse(c.json_text)), c.value) << c.json_text;
 }
 
 TEST(ClientHelpers, ResultMargin) {
   struct Case {
     std::optional<std::int64_t> reason, point;
     const char* text;
-  } cases[] = {{1, 650, "6.5"}, {1, 605, "6.05"}, {1, 700, "7"},   {1, 1, "0.01"},
-               {1, 0, ""},      {1, -5, ""},      {1, std::nullopt, ""}, {2, 999, "T"},
-               {3, std::nullopt, "R"}, {4, 0, "F"}, {5, 650, ""},   {std::nullopt, 650, ""}};
+  } cases[] = {{1, 650, "6.5"},       {1, 605, "6.05"}, {1, 700, "7"},
+               {1, 1, "0.01"},        {1, 0, ""},       {1, -5, ""},
+               {1, std::nullopt, ""}, {2, 999, "T"},    {3, std::nullopt, "R"},
+               {4, 0, "F"},           {5, 650, ""},     {std::nullopt, 650, ""}};
   for (const auto& c : cases) EXPECT_EQ(client::result_margin(c.reason, c.point), c.text);
 }
 
@@ -238,7 +242,8 @@ TEST(ChessLists, PageNameAndNextCursor) {
 TEST(ChessLists, PlayerByNickAndRecord) {
   auto row = json::parse(R"({"blacknick": "ann", "blackuid": 77, "blackdan": 20,
                              "whitenick": "bo", "whiteuid": "x"})");
-  EXPECT_EQ(chess_player(row, "ann"), (std::pair<std::string, std::optional<std::int64_t>>{"77", 20}));
+  EXPECT_EQ(chess_player(row, "ann"),
+            (std::pair<std::string, std::optional<std::int64_t>>{"77", 20}));
   EXPECT_EQ(chess_player(row, "bo"), std::nullopt);
   EXPECT_EQ(chess_player(row, "Ann"), std::nullopt);
 
@@ -297,7 +302,8 @@ TEST(Dates, ReadersAndCalendar) {
   EXPECT_EQ(time::parse_day("1970-01-01"), 0);
   EXPECT_EQ(time::parse_day("1970-1-01"), std::nullopt);
   EXPECT_EQ(time::civil_date(-1), (std::tuple<std::int64_t, unsigned, unsigned>{1969, 12, 31}));
-  EXPECT_EQ(time::civil_date(1709769600), (std::tuple<std::int64_t, unsigned, unsigned>{2024, 3, 7}));
+  EXPECT_EQ(time::civil_date(1709769600),
+            (std::tuple<std::int64_t, unsigned, unsigned>{2024, 3, 7}));
   for (std::int64_t day : {-800000LL, -1LL, 0LL, 11016LL, 2932896LL}) {
     auto [y, m, d] = time::civil_date(day * 86400);
     EXPECT_EQ(time::days_from_civil(y, m, d), day);
@@ -307,7 +313,10 @@ TEST(Dates, ReadersAndCalendar) {
 TEST(ClientHelpers, ReadJson) {
   EXPECT_EQ(*client::read_json("\xEF\xBB\xBF{\"a\":1}"), json::parse(R"({"a":1})"));
   EXPECT_FALSE(client::read_json("{\"a\":1}\xEF\xBB\xBF")) << "a mark elsewhere is text";
-  EXPECT_EQ(*client::read_json("\"a\xFF" "b\""), json("a\xEF\xBF\xBD" "b"));
+  EXPECT_EQ(*client::read_json("\"a\xFF"
+                               "b\""),
+            json("a\xEF\xBF\xBD"
+                 "b"));
   EXPECT_FALSE(client::read_json("{} x"));
   EXPECT_TRUE(client::read_json("{} \r\n\t"));
   EXPECT_FALSE(client::read_json(std::string(65, '[') + std::string(65, ']')));

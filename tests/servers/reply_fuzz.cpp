@@ -3,9 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "servers/client.h"
 #include "servers/link.h"

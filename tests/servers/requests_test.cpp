@@ -1,13 +1,14 @@
+#include "servers/requests.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "fakes.h"
 #include "servers/client.h"
 #include "servers/kgs.h"
 #include "servers/logins.h"
-#include "servers/requests.h"
 #include "support/https_server.h"
-#include "fakes.h"
 
 namespace tavro::servers {
 namespace {
@@ -21,18 +22,21 @@ using tavro::testing::Request;
 class Servers : public ::testing::Test {
  protected:
   Servers() {
-    ServerEndpoints ep{pnr.base_url(),       fox_web.base_url(), fox_mobile.base_url(),
+    ServerEndpoints ep{pnr.base_url(),         fox_web.base_url(),     fox_mobile.base_url(),
                        tencent_web.base_url(), tencent_app.base_url(), kgs_web.base_url(),
-                       kgs_files.base_url(), yike.base_url()};
+                       kgs_files.base_url(),   yike.base_url()};
     logins = std::make_shared<MemoryStore>();
-    auto transport = curl_transport(TransportOptions{
-        .ca_file = tavro::testing::ca_file().string(), .loopback_only = true});
+    auto transport = curl_transport(
+        TransportOptions{.ca_file = tavro::testing::ca_file().string(), .loopback_only = true});
     client = client::build_http_client(ep, logins, 0ms, 1ms, transport);
   }
-  static std::string target(const Request& r) { return r.query.empty() ? r.path : r.path + "?" + r.query; }
+  static std::string target(const Request& r) {
+    return r.query.empty() ? r.path : r.path + "?" + r.query;
+  }
   std::size_t total_requests() const {
     std::size_t n = 0;
-    for (auto* s : {&pnr, &fox_web, &fox_mobile, &tencent_web, &tencent_app, &kgs_web, &kgs_files, &yike})
+    for (auto* s :
+         {&pnr, &fox_web, &fox_mobile, &tencent_web, &tencent_app, &kgs_web, &kgs_files, &yike})
       n += s->request_count();
     return n;
   }
@@ -42,7 +46,8 @@ class Servers : public ::testing::Test {
   std::shared_ptr<HttpClient> client;
 };
 
-constexpr const char* PNR_PAGE = R"({"next": "https://x/api/v1/players/7/games/?page=2", "results": [
+constexpr const char* PNR_PAGE =
+    R"({"next": "https://x/api/v1/players/7/games/?page=2", "results": [
   {"id": 9, "players": {"black": {"id": 7, "username": "me", "ranking": 30},
    "white": {"id": 8, "username": "you", "ranking": 29}}, "width": 19, "height": 19,
    "handicap": 0, "komi": "6.5", "outcome": "Resignation", "black_lost": false,
@@ -51,11 +56,16 @@ constexpr const char* PNR_PAGE = R"({"next": "https://x/api/v1/players/7/games/?
 TEST_F(Servers, ListPagesAskForTheExactAddress) {
   pnr.set_handler([](const Request&) { return Reply::text(200, PNR_PAGE); });
   fox_mobile.set_handler([](const Request&) {
-    return Reply::text(200, R"({"result": 0, "chesslist": [{"chessid": "55", "blackuid": "7", "blacknick": "fx"}]})");
+    return Reply::text(
+        200,
+        R"({"result": 0, "chesslist": [{"chessid": "55", "blackuid": "7", "blacknick": "fx"}]})");
   });
-  tencent_web.set_handler([](const Request&) { return Reply::text(200, R"({"result": 0, "chesslist": []})"); });
+  tencent_web.set_handler(
+      [](const Request&) { return Reply::text(200, R"({"result": 0, "chesslist": []})"); });
   yike.set_handler([](const Request&) {
-    return Reply::text(200, R"({"Status": 1200, "Result": {"user": {"name": "yk"}, "list": [{"GameId": 1}, {"GameId": "x"}]}})");
+    return Reply::text(
+        200,
+        R"({"Status": 1200, "Result": {"user": {"name": "yk"}, "list": [{"GameId": 1}, {"GameId": "x"}]}})");
   });
 
   auto p = fetch_game_list_page(*client, {ServerKind::Pnr, "7", "n"}, std::nullopt);
@@ -77,14 +87,21 @@ TEST_F(Servers, ListPagesAskForTheExactAddress) {
   EXPECT_EQ(y->name, "yk");
 
   auto pr = pnr.requests();
-  EXPECT_EQ(target(pr[0]), "/api/v1/players/7/games/?ordering=-ended&page_size=50&ended__isnull=false&page=1");
-  EXPECT_EQ(target(pr[1]), "/api/v1/players/7/games/?ordering=-ended&page_size=50&ended__isnull=false&page=7");
+  EXPECT_EQ(target(pr[0]),
+            "/api/v1/players/7/games/?ordering=-ended&page_size=50&ended__isnull=false&page=1");
+  EXPECT_EQ(target(pr[1]),
+            "/api/v1/players/7/games/?ordering=-ended&page_size=50&ended__isnull=false&page=7");
   EXPECT_EQ(pr[0].header("user-agent"), std::string(product_user_agent()));
   auto fr = fox_mobile.requests().at(0);
-  EXPECT_EQ(target(fr), "/yehuDiamond/chessbook_local/YHWQFetchChessList?srcuid=0&dstuid=7&type=1&lastcode=0&searchkey=&uin=7");
+  EXPECT_EQ(target(fr),
+            "/yehuDiamond/chessbook_local/"
+            "YHWQFetchChessList?srcuid=0&dstuid=7&type=1&lastcode=0&searchkey=&uin=7");
   EXPECT_EQ(fr.header("user-agent"), std::string(MOBILE_USER_AGENT));
   auto tr = tencent_web.requests().at(0);
-  EXPECT_EQ(target(tr), "/cgi-bin/CommonMobileCGI/TXWQFetchChessList?type=7&lastCode=99&username=nick%20name&srcuid=42&txwqsession=tavro&fetchnum=100");
+  EXPECT_EQ(target(tr),
+            "/cgi-bin/CommonMobileCGI/"
+            "TXWQFetchChessList?type=7&lastCode=99&username=nick%20name&srcuid=42&txwqsession="
+            "tavro&fetchnum=100");
   EXPECT_EQ(tr.header("user-agent"), std::string(MOBILE_USER_AGENT));
   EXPECT_EQ(target(yike.requests().at(0)), "/reguser/games/5/1/3");
 }
@@ -138,8 +155,10 @@ TEST_F(Servers, ChecksFailBeforeAnythingIsSent) {
 TEST_F(Servers, RecordDownloads) {
   pnr.route("GET", "/api/v1/games/12345/sgf", Reply::text(200, "(;GM[1])"));
   kgs_files.route("GET", "/games/2024/3/7/alice-bob-2.sgf", Reply::text(200, "(;KGS[])"));
-  fox_mobile.set_handler([](const Request&) { return Reply::text(200, R"j({"result": 0, "chess": "(;SZ[19])"})j"); });
-  tencent_app.set_handler([](const Request&) { return Reply::text(200, R"({"result": 1, "resultstr": "gone"})"); });
+  fox_mobile.set_handler(
+      [](const Request&) { return Reply::text(200, R"j({"result": 0, "chess": "(;SZ[19])"})j"); });
+  tencent_app.set_handler(
+      [](const Request&) { return Reply::text(200, R"({"result": 1, "resultstr": "gone"})"); });
   yike.set_handler([](const Request&) {
     return Reply::text(200, R"j({"Status": 1200, "Result": {"Sgf": "(;SZ[19])"}})j");
   });
@@ -165,13 +184,16 @@ TEST_F(Servers, RecordDownloads) {
   auto kr = download_record(*client, k, {ServerKind::Kgs, "alice", ""});
   ASSERT_TRUE(kr);
   EXPECT_EQ(kr->file_name, "kgs-alice-bob-2.sgf");
-  EXPECT_EQ(target(fox_mobile.requests().at(0)), "/yehuDiamond/chessbook_local/YHWQFetchChess?chessid=12345");
-  EXPECT_EQ(target(tencent_app.requests().at(0)), "/cgi-bin/CommonMobileCGI/TXWQFetchChess?chessid=12345");
+  EXPECT_EQ(target(fox_mobile.requests().at(0)),
+            "/yehuDiamond/chessbook_local/YHWQFetchChess?chessid=12345");
+  EXPECT_EQ(target(tencent_app.requests().at(0)),
+            "/cgi-bin/CommonMobileCGI/TXWQFetchChess?chessid=12345");
   EXPECT_EQ(target(yike.requests().at(0)), "/usersgf/detail?id=12345&type=1");
   // A server id with a separator never makes a path of the file name.
   g.id = "../x/y";
   g.locator = "12345";
-  EXPECT_EQ(download_record(*client, g, {ServerKind::Pnr, "1", ""})->file_name, "pnr-%2E%2E%2Fx%2Fy.sgf");
+  EXPECT_EQ(download_record(*client, g, {ServerKind::Pnr, "1", ""})->file_name,
+            "pnr-%2E%2E%2Fx%2Fy.sgf");
 }
 
 TEST_F(Servers, Lookups) {
@@ -181,7 +203,8 @@ TEST_F(Servers, Lookups) {
   auto hits = lookup_players(*client, "1234", ServerKind::Pnr);
   ASSERT_TRUE(hits) << to_string(hits.error());
   EXPECT_EQ(hits->size(), 1u);
-  pnr.route("GET", "/api/v1/players/1234", Reply::text(200, R"({"id": 1234, "username": "kim", "ranking": 31})"));
+  pnr.route("GET", "/api/v1/players/1234",
+            Reply::text(200, R"({"id": 1234, "username": "kim", "ranking": 31})"));
   EXPECT_EQ(lookup_players(*client, "1234", ServerKind::Pnr)->size(), 2u);
   EXPECT_EQ(target(pnr.requests().back()), "/api/v1/ui/omniSearch?q=1234");
   ASSERT_TRUE(lookup_players(*client, "kim lee", ServerKind::Pnr));
@@ -192,23 +215,30 @@ TEST_F(Servers, Lookups) {
   fox_web.enqueue(Reply::text(200, R"({"result": 3})"));
   EXPECT_TRUE(lookup_players(*client, "ann", ServerKind::Fox)->empty());
   fox_web.enqueue(Reply::text(200, R"({"result": 0})"));
-  EXPECT_EQ(lookup_players(*client, "ann", ServerKind::Fox).error(), Error(error::Malformed{"no uid"}));
+  EXPECT_EQ(lookup_players(*client, "ann", ServerKind::Fox).error(),
+            Error(error::Malformed{"no uid"}));
   fox_web.enqueue(Reply::text(200, R"({"result": 0, "uid": 88, "username": "Ann", "dan": 20})"));
   EXPECT_EQ(*lookup_players(*client, "ann", ServerKind::Fox),
             (std::vector<PlayerHit>{{{ServerKind::Fox, "88", "Ann"}, "3d"}}));
   EXPECT_EQ(target(fox_web.requests().back()), "/cgi/QueryUserInfoPanel?srcuid=0&username=ann");
 
-  tencent_web.enqueue(Reply::text(200, R"({"result": 0, "chesslist": [{"blacknick": "x", "whitenick": "q", "whiteuid": "31", "whitedan": 27}, {"blacknick": "q", "blackuid": "9"}]})"));
+  tencent_web.enqueue(Reply::text(
+      200,
+      R"({"result": 0, "chesslist": [{"blacknick": "x", "whitenick": "q", "whiteuid": "31", "whitedan": 27}, {"blacknick": "q", "blackuid": "9"}]})"));
   EXPECT_EQ(*lookup_players(*client, "q", ServerKind::Tencent),
             (std::vector<PlayerHit>{{{ServerKind::Tencent, "31", "q"}, "1p"}}));
   EXPECT_EQ(target(tencent_web.requests().back()),
-            "/cgi-bin/CommonMobileCGI/TXWQFetchChessList?type=7&lastCode=0&username=q&srcuid=&txwqsession=tavro&fetchnum=1");
-  tencent_web.enqueue(Reply::text(200, R"({"result": 0, "chesslist": [{"blacknick": "x"}, {"blacknick": "q", "blackuid": "9"}]})"));
+            "/cgi-bin/CommonMobileCGI/"
+            "TXWQFetchChessList?type=7&lastCode=0&username=q&srcuid=&txwqsession=tavro&fetchnum=1");
+  tencent_web.enqueue(Reply::text(
+      200,
+      R"({"result": 0, "chesslist": [{"blacknick": "x"}, {"blacknick": "q", "blackuid": "9"}]})"));
   EXPECT_TRUE(lookup_players(*client, "q", ServerKind::Tencent)->empty());
 
   yike.enqueue(Reply::text(200, R"({"Status": 1300})"));
   EXPECT_EQ(lookup_players(*client, "12", ServerKind::Yike).error(), Error(error::NotFound{}));
-  yike.enqueue(Reply::text(200, R"({"Status": 1200, "Result": {"user": {"name": "yy", "grage": "5d"}, "list": []}})"));
+  yike.enqueue(Reply::text(
+      200, R"({"Status": 1200, "Result": {"user": {"name": "yy", "grage": "5d"}, "list": []}})"));
   EXPECT_EQ(*lookup_players(*client, "12", ServerKind::Yike),
             (std::vector<PlayerHit>{{{ServerKind::Yike, "12", "yy"}, "5d"}}));
   EXPECT_EQ(target(yike.requests().back()), "/reguser/games/12/1/1");
@@ -217,11 +247,14 @@ TEST_F(Servers, Lookups) {
 // Record downloads go ahead of list pages waiting for the same host.
 TEST_F(Servers, RecordsGoFirst) {
   pnr.set_handler([](const Request& r) {
-    return r.path.ends_with("/sgf") ? Reply::text(200, "(;)") : Reply::text(200, R"({"results": []})");
+    return r.path.ends_with("/sgf") ? Reply::text(200, "(;)")
+                                    : Reply::text(200, R"({"results": []})");
   });
   auto host = client::host_key(pnr.base_url()).value();
   auto held = std::get<HostTurn>(client->pacer.enter(host, false));
-  std::thread list([&] { EXPECT_TRUE(fetch_game_list_page(*client, {ServerKind::Pnr, "1", ""}, std::nullopt)); });
+  std::thread list([&] {
+    EXPECT_TRUE(fetch_game_list_page(*client, {ServerKind::Pnr, "1", ""}, std::nullopt));
+  });
   auto queued = [&](bool urgent) {
     auto state = client->pacer.host_state(host);
     std::lock_guard lock(state->gate);
@@ -247,7 +280,8 @@ std::string archive_page() {
          "<tr><td><a href=\"https://f/games/2024/3/15/anna-bob.sgf\">Yes</a></td>"
          "<td><a href=\"gameArchives.jsp?user=bob\">bob [3k]</a></td>"
          "<td><a href=\"gameArchives.jsp?user=anna\">anna [2k]</a></td>"
-         "<td>19\xC3\x97" "19</td><td>3/15/24 1:05 PM</td><td>Free</td><td>B+Res.</td></tr>"
+         "<td>19\xC3\x97"
+         "19</td><td>3/15/24 1:05 PM</td><td>Free</td><td>B+Res.</td></tr>"
          "</table><a href=\"gameArchives.jsp?user=anna&amp;year=2024&amp;month=1\">Jan</a></html>";
 }
 constexpr const char* LOGIN_PAGE = "<html><title>KGS Web Login</title><form></form></html>";

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "servers/state.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "servers/client.h"
-#include "servers/state.h"
 #include "fakes.h"
+#include "servers/client.h"
 
 namespace tavro::servers {
 namespace {
@@ -78,7 +78,8 @@ class State : public ::testing::Test {
            ("tavro-state-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
-    fake = std::make_shared<testing::FakeTransport>([this](const HttpRequest& r) { return answer(r); });
+    fake = std::make_shared<testing::FakeTransport>(
+        [this](const HttpRequest& r) { return answer(r); });
     logins = std::make_shared<MemoryStore>();
     client = client::build_http_client(client::default_endpoints(), logins, 0ms, 0ms, fake,
                                        std::make_shared<testing::FakeClock>());
@@ -185,7 +186,8 @@ TEST_F(State, OpeningFromTheCacheSendsNothingAndABadRecordIsDownloadedOnRetry) {
   ASSERT_EQ(host.loads.size(), 2u);
   EXPECT_EQ(host.loads[1].bytes, "(;GM[1])");
   EXPECT_EQ(host.loads[1].file_name, "2.sgf") << "a cached record is named by the game's id";
-  state->apply_record_loaded({host.loads[1].document, std::unexpected(std::string("not a record"))});
+  state->apply_record_loaded(
+      {host.loads[1].document, std::unexpected(std::string("not a record"))});
   EXPECT_EQ(state->opening_error(), "not a record");
   EXPECT_EQ(state->cache().record_for(ServerKind::Pnr, "7", "2"), std::nullopt) << "removed";
 
@@ -270,7 +272,8 @@ TEST_F(State, SeenStaysWhileTheSourceIsSelected) {
   add_player();
   state->rebuild_view(anna);
   EXPECT_EQ(state->view().seen, "2");
-  list_reply = R"({"next": null, "results": [{"id": 3, "players": {"black": {"id": 7, "username": "anna2", "ranking": 30},
+  list_reply =
+      R"({"next": null, "results": [{"id": 3, "players": {"black": {"id": 7, "username": "anna2", "ranking": 30},
     "white": {"username": "x", "ranking": 30}}, "width": 19, "height": 19, "handicap": 0, "komi": "6.5",
     "outcome": "", "black_lost": false, "white_lost": false, "annulled": false}]})";
   state->perform(outcome::Refresh{anna});

@@ -12,86 +12,88 @@ using game_from_record::from_sgf_as_is;
 using game_from_record::load_sgf;
 
 SgfNode first_game(std::string_view text) {
-    auto c = parse(text);
-    EXPECT_TRUE(c.has_value()) << text;
-    return c ? std::move(c->games.front()) : SgfNode{};
+  auto c = parse(text);
+  EXPECT_TRUE(c.has_value()) << text;
+  return c ? std::move(c->games.front()) : SgfNode{};
 }
 
 TEST(GameFromRecord, GameType) {
-    for (std::string_view ok : {"(;GM[1])", "(;GM[ 1 ])", "(;SZ[9])", "(;GM)"}) EXPECT_TRUE(load_sgf(first_game(ok)).has_value()) << ok;
-    for (std::string_view gm : {"2", "01", " 2 ", ""}) {
-        auto g = load_sgf(first_game("(;GM[" + std::string(gm) + "])"));
-        ASSERT_FALSE(g.has_value());
-        EXPECT_EQ(g.error(), game::GameError{game::game_error::UnsupportedGame{std::string(gm)}});
-    }
+  for (std::string_view ok : {"(;GM[1])", "(;GM[ 1 ])", "(;SZ[9])", "(;GM)"})
+    EXPECT_TRUE(load_sgf(first_game(ok)).has_value()) << ok;
+  for (std::string_view gm : {"2", "01", " 2 ", ""}) {
+    auto g = load_sgf(first_game("(;GM[" + std::string(gm) + "])"));
+    ASSERT_FALSE(g.has_value());
+    EXPECT_EQ(g.error(), game::GameError{game::game_error::UnsupportedGame{std::string(gm)}});
+  }
 }
 
 TEST(GameFromRecord, BoardSize) {
-    EXPECT_EQ(load_sgf(first_game("(;SZ[25])"))->width(), 25);
-    for (std::string_view big : {"(;SZ[26])", "(;SZ[19:26])"}) {
-        auto g = load_sgf(first_game(big));
-        ASSERT_FALSE(g.has_value()) << big;
-        EXPECT_EQ(g.error(), game::GameError{game::game_error::BoardTooLarge{}});
-    }
-    auto odd = load_sgf(first_game("(;SZ[abc])"));
-    ASSERT_TRUE(odd.has_value());
-    EXPECT_EQ(odd->width(), 19);
-    EXPECT_EQ(odd->height(), 19);
+  EXPECT_EQ(load_sgf(first_game("(;SZ[25])"))->width(), 25);
+  for (std::string_view big : {"(;SZ[26])", "(;SZ[19:26])"}) {
+    auto g = load_sgf(first_game(big));
+    ASSERT_FALSE(g.has_value()) << big;
+    EXPECT_EQ(g.error(), game::GameError{game::game_error::BoardTooLarge{}});
+  }
+  auto odd = load_sgf(first_game("(;SZ[abc])"));
+  ASSERT_TRUE(odd.has_value());
+  EXPECT_EQ(odd->width(), 19);
+  EXPECT_EQ(odd->height(), 19);
 }
 
 TEST(GameFromRecord, HandicapStones) {
-    auto placed = load_sgf(first_game("(;GM[1]SZ[19]HA[4]KM[0.5])"));
-    ASSERT_TRUE(placed.has_value());
-    auto const& root = placed->node(placed->root());
-    EXPECT_EQ(root.properties.back(), (game::Property{"AB", {"pd", "dp", "pp", "dd"}}));
-    EXPECT_EQ(placed->handicap(), 4u);
-    EXPECT_EQ(placed->to_play_at_root(placed->root()), 0u);
+  auto placed = load_sgf(first_game("(;GM[1]SZ[19]HA[4]KM[0.5])"));
+  ASSERT_TRUE(placed.has_value());
+  auto const& root = placed->node(placed->root());
+  EXPECT_EQ(root.properties.back(), (game::Property{"AB", {"pd", "dp", "pp", "dd"}}));
+  EXPECT_EQ(placed->handicap(), 4u);
+  EXPECT_EQ(placed->to_play_at_root(placed->root()), 0u);
 
-    auto on_child = load_sgf(first_game("(;GM[1]HA[4];AB[dd][pp][dp][pd];W[qq])"));
-    EXPECT_FALSE(on_child->node(on_child->root()).has("AB"));
+  auto on_child = load_sgf(first_game("(;GM[1]HA[4];AB[dd][pp][dp][pd];W[qq])"));
+  EXPECT_FALSE(on_child->node(on_child->root()).has("AB"));
 
-    auto off = from_sgf_as_is(first_game("(;GM[1]HA[4])"));
-    EXPECT_FALSE(off->node(off->root()).has("AB"));
-    EXPECT_EQ(off->handicap(), 4u);
+  auto off = from_sgf_as_is(first_game("(;GM[1]HA[4])"));
+  EXPECT_FALSE(off->node(off->root()).has("AB"));
+  EXPECT_EQ(off->handicap(), 4u);
 
-    auto fifteen = load_sgf(first_game("(;GM[1]SZ[15]HA[3])"));
-    EXPECT_FALSE(fifteen->node(fifteen->root()).has("AB"));
-    EXPECT_EQ(fifteen->handicap(), 3u);
+  auto fifteen = load_sgf(first_game("(;GM[1]SZ[15]HA[3])"));
+  EXPECT_FALSE(fifteen->node(fifteen->root()).has("AB"));
+  EXPECT_EQ(fifteen->handicap(), 3u);
 }
 
 TEST(GameFromRecord, HandicapStonesAreNotAddedTwice) {
-    // Stones written as black moves before White's first move, or as setup further down.
-    for (std::string_view text : {"(;GM[1]HA[2];B[dp];B[pd];W[qq])", "(;GM[1]HA[2];C[x];AB[dp][pd];W[qq])"}) {
-        auto g = load_sgf(first_game(text));
-        ASSERT_TRUE(g.has_value());
-        EXPECT_FALSE(g->node(g->root()).has("AB")) << text;
-    }
-    // A game where White moves first gets its stones.
-    auto w = load_sgf(first_game("(;GM[1]HA[2];W[qq];B[dd])"));
-    EXPECT_TRUE(w->node(w->root()).has("AB"));
+  // Stones written as black moves before White's first move, or as setup further down.
+  for (std::string_view text :
+       {"(;GM[1]HA[2];B[dp];B[pd];W[qq])", "(;GM[1]HA[2];C[x];AB[dp][pd];W[qq])"}) {
+    auto g = load_sgf(first_game(text));
+    ASSERT_TRUE(g.has_value());
+    EXPECT_FALSE(g->node(g->root()).has("AB")) << text;
+  }
+  // A game where White moves first gets its stones.
+  auto w = load_sgf(first_game("(;GM[1]HA[2];W[qq];B[dd])"));
+  EXPECT_TRUE(w->node(w->root()).has("AB"));
 }
 
 TEST(GameFromRecord, CopiesEveryNodeInOrder) {
-    auto g = load_sgf(first_game("(;GM[1]XY[1][2];B[aa]ZZ[q](;W[bb])(;W[cc];B[dd])(;W[ee]))"));
-    ASSERT_TRUE(g.has_value());
-    auto const& root = g->node(g->root());
-    EXPECT_EQ(root.properties, (game::PropertyList{{"GM", {"1"}}, {"XY", {"1", "2"}}}));
-    ASSERT_EQ(root.children.size(), 1u);
-    auto const& b = g->node(root.children[0]);
-    EXPECT_EQ(b.properties, (game::PropertyList{{"B", {"aa"}}, {"ZZ", {"q"}}}));
-    ASSERT_EQ(b.children.size(), 3u);
-    EXPECT_EQ(*g->node(b.children[0]).first_value("W"), "bb");
-    EXPECT_EQ(*g->node(b.children[1]).first_value("W"), "cc");
-    EXPECT_EQ(*g->node(b.children[2]).first_value("W"), "ee");
-    EXPECT_EQ(g->node(g->node(b.children[1]).children[0]).move_number, 3u);
-    EXPECT_EQ(g->node_count(), 6u);
+  auto g = load_sgf(first_game("(;GM[1]XY[1][2];B[aa]ZZ[q](;W[bb])(;W[cc];B[dd])(;W[ee]))"));
+  ASSERT_TRUE(g.has_value());
+  auto const& root = g->node(g->root());
+  EXPECT_EQ(root.properties, (game::PropertyList{{"GM", {"1"}}, {"XY", {"1", "2"}}}));
+  ASSERT_EQ(root.children.size(), 1u);
+  auto const& b = g->node(root.children[0]);
+  EXPECT_EQ(b.properties, (game::PropertyList{{"B", {"aa"}}, {"ZZ", {"q"}}}));
+  ASSERT_EQ(b.children.size(), 3u);
+  EXPECT_EQ(*g->node(b.children[0]).first_value("W"), "bb");
+  EXPECT_EQ(*g->node(b.children[1]).first_value("W"), "cc");
+  EXPECT_EQ(*g->node(b.children[2]).first_value("W"), "ee");
+  EXPECT_EQ(g->node(g->node(b.children[1]).children[0]).move_number, 3u);
+  EXPECT_EQ(g->node_count(), 6u);
 }
 
 TEST(GameFromRecord, RootWithThreeVariations) {
-    auto g = load_sgf(first_game("(;GM[1](;B[aa])(;B[bb])(;B[cc]))"));
-    auto const& root = g->node(g->root());
-    ASSERT_EQ(root.children.size(), 3u);
-    EXPECT_EQ(*g->node(root.children[2]).first_value("B"), "cc");
+  auto g = load_sgf(first_game("(;GM[1](;B[aa])(;B[bb])(;B[cc]))"));
+  auto const& root = g->node(g->root());
+  ASSERT_EQ(root.children.size(), 3u);
+  EXPECT_EQ(*g->node(root.children[2]).first_value("B"), "cc");
 }
 
 }  // namespace

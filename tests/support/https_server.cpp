@@ -36,7 +36,8 @@ namespace {
 
 bool iequals(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
          });
 }
 
@@ -68,7 +69,8 @@ struct Certificates {
     ca_pem.assign(data, static_cast<std::size_t>(size));
     BIO_free(bio);
 
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavro-test-ca-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tavro-test-ca-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) openssl_failed("mkdtemp");
     folder = pattern;
     ca_path = folder / "ca.pem";
@@ -90,7 +92,8 @@ struct Certificates {
     X509_EXTENSION_free(ext);
   }
 
-  static X509* make(EVP_PKEY* key, EVP_PKEY* signer, X509* issuer, const char* common_name, long serial) {
+  static X509* make(EVP_PKEY* key, EVP_PKEY* signer, X509* issuer, const char* common_name,
+                    long serial) {
     X509* cert = X509_new();
     X509_set_version(cert, 2);
     ASN1_INTEGER_set(X509_get_serialNumber(cert), serial);
@@ -98,10 +101,10 @@ struct Certificates {
     X509_gmtime_adj(X509_getm_notAfter(cert), 60L * 60 * 24 * 30);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Tavro tests"), -1,
-                               -1, 0);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(common_name), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("Tavro tests"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(common_name), -1, -1, 0);
     X509_set_issuer_name(cert, issuer ? X509_get_subject_name(issuer) : name);
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
@@ -133,8 +136,8 @@ std::string reason_of(int status) {
   return std::string(text);
 }
 
-std::optional<std::string> find_header(const std::vector<std::pair<std::string, std::string>>& headers,
-                                       std::string_view name) {
+std::optional<std::string> find_header(
+    const std::vector<std::pair<std::string, std::string>>& headers, std::string_view name) {
   for (const auto& [k, v] : headers)
     if (iequals(k, name)) return v;
   return std::nullopt;
@@ -145,7 +148,9 @@ std::optional<std::string> find_header(const std::vector<std::pair<std::string, 
 const std::filesystem::path& ca_file() { return certificates().ca_path; }
 const std::string& ca_pem() { return certificates().ca_pem; }
 
-std::optional<std::string> Request::header(std::string_view name) const { return find_header(headers, name); }
+std::optional<std::string> Request::header(std::string_view name) const {
+  return find_header(headers, name);
+}
 
 Reply Reply::text(int status, std::string body, std::string content_type) {
   Reply r;
@@ -213,7 +218,8 @@ Reply range_reply(const Request& request, std::string_view data) {
   std::string_view spec = *range;
   std::uint64_t first = 0;
   std::optional<std::uint64_t> last;
-  if (spec.substr(0, 6) != "bytes=") return Reply::text(200, std::string(data), "application/octet-stream");
+  if (spec.substr(0, 6) != "bytes=")
+    return Reply::text(200, std::string(data), "application/octet-stream");
   spec.remove_prefix(6);
   auto dash = spec.find('-');
   if (dash == std::string_view::npos || spec.find(',') != std::string_view::npos)
@@ -230,9 +236,10 @@ Reply range_reply(const Request& request, std::string_view data) {
     return r;
   }
   std::uint64_t end = std::min<std::uint64_t>(last.value_or(data.size() - 1), data.size() - 1);
-  Reply r = Reply::text(206, std::string(data.substr(first, end - first + 1)), "application/octet-stream");
-  r.with_header("Content-Range",
-                "bytes " + std::to_string(first) + "-" + std::to_string(end) + "/" + std::to_string(data.size()));
+  Reply r = Reply::text(206, std::string(data.substr(first, end - first + 1)),
+                        "application/octet-stream");
+  r.with_header("Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(end) +
+                                     "/" + std::to_string(data.size()));
   return r;
 }
 
@@ -378,7 +385,9 @@ struct LocalHttpsServer::State {
       if (ec) return;
       {
         auto expect = parser.get()[http::field::expect];
-        if (iequals(std::string_view(expect.data(), expect.size()), "100-continue") && !send(stream, "HTTP/1.1 100 Continue\r\n\r\n")) return;
+        if (iequals(std::string_view(expect.data(), expect.size()), "100-continue") &&
+            !send(stream, "HTTP/1.1 100 Continue\r\n\r\n"))
+          return;
       }
       if (!parser.is_done()) http::read(stream, buffer, parser, ec);
       if (ec) return;
@@ -422,7 +431,8 @@ struct LocalHttpsServer::State {
     const std::uint64_t size = use_source ? reply.source_size : reply.body.size();
     const bool head_only = request.method == "HEAD";
 
-    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason_of(reply.status) + "\r\n";
+    std::string head =
+        "HTTP/1.1 " + std::to_string(reply.status) + " " + reason_of(reply.status) + "\r\n";
     for (const auto& [k, v] : reply.headers) head += k + ": " + v + "\r\n";
     const bool has_length = find_header(reply.headers, "content-length").has_value();
     if (reply.chunked) {
@@ -430,7 +440,8 @@ struct LocalHttpsServer::State {
     } else if (!has_length && !endless) {
       head += "Content-Length: " + std::to_string(size) + "\r\n";
     }
-    if (auto c = find_header(reply.headers, "connection"); c && iequals(*c, "close")) keep_alive = false;
+    if (auto c = find_header(reply.headers, "connection"); c && iequals(*c, "close"))
+      keep_alive = false;
     if (endless && !reply.chunked) {
       keep_alive = false;
       if (!find_header(reply.headers, "connection")) head += "Connection: close\r\n";
@@ -443,8 +454,8 @@ struct LocalHttpsServer::State {
       return false;
     }
 
-    const std::uint64_t limit = reply.ending == Ending::close_after_body ? std::min(reply.close_after, size)
-                                                                          : size;
+    const std::uint64_t limit =
+        reply.ending == Ending::close_after_body ? std::min(reply.close_after, size) : size;
     const std::size_t piece = std::max<std::size_t>(reply.chunk_size, 1);
     std::string buf(piece, '\0');
     std::uint64_t offset = 0;
@@ -456,7 +467,8 @@ struct LocalHttpsServer::State {
           n = reply.source(offset, buf.data(), piece);
           if (n == 0) return false;
         } else {
-          std::string_view pattern = reply.body.empty() ? std::string_view("x") : std::string_view(reply.body);
+          std::string_view pattern =
+              reply.body.empty() ? std::string_view("x") : std::string_view(reply.body);
           for (std::size_t i = 0; i < piece; ++i) buf[i] = pattern[(offset + i) % pattern.size()];
           n = piece;
         }
@@ -476,8 +488,8 @@ struct LocalHttpsServer::State {
       if (reply.chunked) {
         char size_line[32];
         int len = std::snprintf(size_line, sizeof size_line, "%zx\r\n", n);
-        ok = send(stream, std::string_view(size_line, static_cast<std::size_t>(len))) && send(stream, data) &&
-             send(stream, "\r\n");
+        ok = send(stream, std::string_view(size_line, static_cast<std::size_t>(len))) &&
+             send(stream, data) && send(stream, "\r\n");
       } else {
         ok = send(stream, data);
       }
@@ -499,7 +511,8 @@ LocalHttpsServer::LocalHttpsServer(ServerOptions options) : state_(std::make_sha
     s.tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
     SSL_CTX* ctx = s.tls->native_handle();
     SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
-    if (SSL_CTX_use_certificate(ctx, certs.server_cert) != 1 || SSL_CTX_use_PrivateKey(ctx, certs.server_key) != 1)
+    if (SSL_CTX_use_certificate(ctx, certs.server_cert) != 1 ||
+        SSL_CTX_use_PrivateKey(ctx, certs.server_key) != 1)
       openssl_failed("server certificate");
   }
   tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
@@ -544,16 +557,20 @@ void LocalHttpsServer::stop() {
 
 std::uint16_t LocalHttpsServer::port() const { return state_->port; }
 std::string LocalHttpsServer::base_url() const {
-  return std::string(state_->options.tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(state_->port);
+  return std::string(state_->options.tls ? "https" : "http") +
+         "://127.0.0.1:" + std::to_string(state_->port);
 }
-std::string LocalHttpsServer::url(std::string_view target) const { return base_url() + std::string(target); }
+std::string LocalHttpsServer::url(std::string_view target) const {
+  return base_url() + std::string(target);
+}
 
 void LocalHttpsServer::set_handler(Handler handler) {
   std::lock_guard lock(state_->mutex);
   state_->fallback = std::move(handler);
 }
 void LocalHttpsServer::route(std::string method, std::string path, Reply reply) {
-  route(std::move(method), std::move(path), [reply = std::move(reply)](const Request&) { return reply; });
+  route(std::move(method), std::move(path),
+        [reply = std::move(reply)](const Request&) { return reply; });
 }
 void LocalHttpsServer::route(std::string method, std::string path, Handler handler) {
   std::lock_guard lock(state_->mutex);

@@ -13,10 +13,10 @@
 // Replies come, in this order of precedence, from: the queue (`enqueue`, each used once), the route
 // table (`route`, exact method and path), the fallback handler (`set_handler`), else 404.
 //
-//   tavro::testing::LocalHttpsServer server;                       // TLS; {.tls = false} for plain HTTP
-//   server.route("GET", "/models.json", Reply::text(200, R"({"models":[]})"));
-//   server.enqueue(Reply::text(200, "abc").close_after_body(1));   // next request: drops after 1 byte
-//   server.set_handler([&](const Request& r) { return range_reply(r, payload); });
+//   tavro::testing::LocalHttpsServer server;                       // TLS; {.tls = false} for plain
+//   HTTP server.route("GET", "/models.json", Reply::text(200, R"({"models":[]})"));
+//   server.enqueue(Reply::text(200, "abc").close_after_body(1));   // next request: drops after 1
+//   byte server.set_handler([&](const Request& r) { return range_reply(r, payload); });
 //   curl_easy_setopt(curl, CURLOPT_URL, server.url("/models.json").c_str());
 //   curl_easy_setopt(curl, CURLOPT_CAINFO, tavro::testing::ca_file().c_str());
 //   ...
@@ -50,7 +50,7 @@ struct Request {
   std::string query;                                         // "x=1" (without '?'); empty when none
   std::vector<std::pair<std::string, std::string>> headers;  // in arrival order, names as sent
   std::string body;
-  Clock::time_point arrival;  // when the whole request had been read
+  Clock::time_point arrival;   // when the whole request had been read
   std::size_t connection = 0;  // 1 for the first connection accepted, 2 for the next, ...
 
   // The first header of that name, compared without regard to case.
@@ -59,7 +59,8 @@ struct Request {
 
 // Writes bytes of an unbounded or large body: fills `out` with up to `capacity` bytes of the body
 // starting at `offset` and returns how many it wrote (0 ends the body).
-using BodySource = std::function<std::size_t(std::uint64_t offset, char* out, std::size_t capacity)>;
+using BodySource =
+    std::function<std::size_t(std::uint64_t offset, char* out, std::size_t capacity)>;
 
 // How a reply ends.
 enum class Ending {
@@ -108,7 +109,8 @@ struct Reply {
 };
 
 // The reply a plain static file server gives for `data`: 200 with the whole body, or, for a
-// "Range: bytes=A-" / "bytes=A-B" request, 206 with its Content-Range, or 416 when A is past the end.
+// "Range: bytes=A-" / "bytes=A-B" request, 206 with its Content-Range, or 416 when A is past the
+// end.
 Reply range_reply(const Request& request, std::string_view data);
 
 struct ServerOptions {
@@ -125,7 +127,7 @@ class LocalHttpsServer {
   LocalHttpsServer& operator=(const LocalHttpsServer&) = delete;
 
   std::uint16_t port() const;
-  std::string base_url() const;                      // "https://127.0.0.1:PORT" (http:// without TLS)
+  std::string base_url() const;                    // "https://127.0.0.1:PORT" (http:// without TLS)
   std::string url(std::string_view target) const;  // base_url() + target
 
   void set_handler(Handler handler);

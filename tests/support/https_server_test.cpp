@@ -30,7 +30,8 @@ struct FetchOptions {
 std::size_t on_body(char* data, std::size_t, std::size_t n, void* user) {
   auto* pair = static_cast<std::pair<Fetched*, const FetchOptions*>*>(user);
   pair->first->body.append(data, n);
-  if (pair->second->give_up_after && pair->first->body.size() >= pair->second->give_up_after) return 0;
+  if (pair->second->give_up_after && pair->first->body.size() >= pair->second->give_up_after)
+    return 0;
   return n;
 }
 std::size_t on_header(char* data, std::size_t, std::size_t n, void* user) {
@@ -154,13 +155,17 @@ TEST(LocalHttpsServer, EndingsAsTheClientSeesThem) {
   };
   std::vector<Case> cases;
   cases.push_back({"complete", Reply::text(200, "0123456789"), CURLE_OK, "0123456789"});
-  cases.push_back({"early close", Reply::text(200, "0123456789").close_after_body(4), CURLE_PARTIAL_FILE, "0123"});
-  cases.push_back({"early close while chunked", Reply::text(200, "0123456789").as_chunked(3).close_after_body(5),
+  cases.push_back({"early close", Reply::text(200, "0123456789").close_after_body(4),
+                   CURLE_PARTIAL_FILE, "0123"});
+  cases.push_back({"early close while chunked",
+                   Reply::text(200, "0123456789").as_chunked(3).close_after_body(5),
                    CURLE_PARTIAL_FILE, "01234"});
-  // A length that promises more than is sent, on a connection kept open: the client waits for the rest.
+  // A length that promises more than is sent, on a connection kept open: the client waits for the
+  // rest.
   cases.push_back({"wrong length", Reply::text(200, "0123").with_header("Content-Length", "8"),
                    CURLE_OPERATION_TIMEDOUT, "0123"});
-  cases.push_back({"stall", Reply::text(200, "0123").stall_after_headers(), CURLE_OPERATION_TIMEDOUT, ""});
+  cases.push_back(
+      {"stall", Reply::text(200, "0123").stall_after_headers(), CURLE_OPERATION_TIMEDOUT, ""});
   cases.push_back({"no reply", Reply::silence(), CURLE_OPERATION_TIMEDOUT, ""});
   cases.push_back({"dropped", Reply::dropped(), CURLE_GOT_NOTHING, ""});
   for (auto& c : cases) {
@@ -223,9 +228,10 @@ TEST(LocalHttpsServer, ServesSeveralClientsAtOnce) {
   auto begun = Clock::now();
   std::vector<std::future<Fetched>> clients;
   for (int i = 0; i < 4; ++i)
-    clients.push_back(
-        std::async(std::launch::async, [&server, i] { return fetch(server.url("/c" + std::to_string(i))); }));
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(clients[static_cast<std::size_t>(i)].get().body, "/c" + std::to_string(i));
+    clients.push_back(std::async(
+        std::launch::async, [&server, i] { return fetch(server.url("/c" + std::to_string(i))); }));
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(clients[static_cast<std::size_t>(i)].get().body, "/c" + std::to_string(i));
   EXPECT_LT(Clock::now() - begun, 1100ms);
   EXPECT_EQ(server.connections_accepted(), 4u);
 }
@@ -248,7 +254,8 @@ TEST(LocalHttpsServer, PlainHttpAndStreamedBodies) {
   EXPECT_EQ(server.base_url().substr(0, 7), "http://");
   const std::uint64_t size = 5 * 1024 * 1024 + 3;
   auto byte_at = [](std::uint64_t i) { return static_cast<char>((i * 7 + i / 4096) & 0xff); };
-  server.route("GET", "/big", Reply::streamed(size, [&](std::uint64_t offset, char* out, std::size_t cap) {
+  server.route("GET", "/big",
+               Reply::streamed(size, [&](std::uint64_t offset, char* out, std::size_t cap) {
                  for (std::size_t i = 0; i < cap; ++i) out[i] = byte_at(offset + i);
                  return cap;
                }));
@@ -268,12 +275,9 @@ TEST(RangeReply, AnswersLikeAStaticFileServer) {
     std::string content_range;
   };
   const std::vector<Case> cases = {
-      {std::nullopt, 200, "0123456789", ""},
-      {"0-", 206, "0123456789", "bytes 0-9/10"},
-      {"4-", 206, "456789", "bytes 4-9/10"},
-      {"2-5", 206, "2345", "bytes 2-5/10"},
-      {"8-20", 206, "89", "bytes 8-9/10"},
-      {"10-", 416, "", "bytes */10"},
+      {std::nullopt, 200, "0123456789", ""}, {"0-", 206, "0123456789", "bytes 0-9/10"},
+      {"4-", 206, "456789", "bytes 4-9/10"}, {"2-5", 206, "2345", "bytes 2-5/10"},
+      {"8-20", 206, "89", "bytes 8-9/10"},   {"10-", 416, "", "bytes */10"},
   };
   LocalHttpsServer server;
   server.set_handler([](const Request& r) { return range_reply(r, "0123456789"); });

@@ -346,7 +346,10 @@ TEST(ThumbnailPicture, ShadowFollowsItsGradientToTheRim) {
 // sizes, up to the rounding of each step.
 TEST(ThumbnailPicture, ShadowMaskMatchesOneGradientPerStone) {
   for (const auto& [size, side] : {std::pair<std::uint8_t, std::uint32_t>{19, 256},
-                                   {19, 2048}, {13, 128}, {9, 600}, {19, 152}}) {
+                                   {19, 2048},
+                                   {13, 128},
+                                   {9, 600},
+                                   {19, 152}}) {
     auto position = BoardPosition::empty(size, size);
     for (std::size_t i = 0; i < position.points.size(); ++i) {
       position.points[i] = static_cast<std::uint8_t>(i * 7 % 5 == 0 ? 0 : 1 + i % 2);
@@ -362,7 +365,8 @@ TEST(ThumbnailPicture, ShadowMaskMatchesOneGradientPerStone) {
     auto oracle = *Canvas::create(side);
     oracle.fill(*body, board);
     const float inner = l.stone_radius, outer = l.stone_radius + l.shadow_softness / 2;
-    const std::vector<GradientStop> stops{{0, Rgba8{0, 0, 0, SHADOW_ALPHA}}, {1, Rgba8{0, 0, 0, 0}}};
+    const std::vector<GradientStop> stops{{0, Rgba8{0, 0, 0, SHADOW_ALPHA}},
+                                          {1, Rgba8{0, 0, 0, 0}}};
     for (std::uint8_t y = 0; y < size; ++y) {
       for (std::uint8_t x = 0; x < size; ++x) {
         if (position.at(x, y) == 0) continue;
@@ -401,7 +405,11 @@ TEST(ThumbnailPicture, ShadowMaskMatchesOneGradientPerStone) {
 // of both colours at several sizes, the smallest (outline wider than the stone) included.
 TEST(ThumbnailPicture, StampedStonesMatchTwoDiscsPerStone) {
   for (const auto& [size, side] : {std::pair<std::uint8_t, std::uint32_t>{19, 256},
-                                   {19, 2048}, {13, 128}, {9, 600}, {25, 16}, {19, 300}}) {
+                                   {19, 2048},
+                                   {13, 128},
+                                   {9, 600},
+                                   {25, 16},
+                                   {19, 300}}) {
     auto position = BoardPosition::empty(size, size);
     for (std::size_t i = 0; i < position.points.size(); ++i) {
       position.points[i] = static_cast<std::uint8_t>(i * 7 % 5 == 0 ? 0 : 1 + i % 2);
@@ -450,7 +458,8 @@ TEST(ThumbnailPicture, StampedStonesMatchTwoDiscsPerStone) {
         coverage_got += got[i + 3];
         coverage_want += want[i + 3];
         int diff = 0;
-        for (int c = 0; c < 4; ++c) diff = std::max(diff, std::abs(int{got[i + c]} - int{want[i + c]}));
+        for (int c = 0; c < 4; ++c)
+          diff = std::max(diff, std::abs(int{got[i + c]} - int{want[i + c]}));
         if (diff == 0) continue;
         // A pixel wholly inside or outside every disc is the same, up to the rounding of
         // laying one stamp over another; pixels on an edge differ by what an eighth of a pixel
@@ -472,7 +481,11 @@ TEST(ThumbnailPicture, StampedStonesMatchTwoDiscsPerStone) {
 // stones are drawn over them, at sizes where the shadows are drawn.
 TEST(ThumbnailPicture, ShadowsUnderStonesMayBeLeftOut) {
   for (const auto& [size, side] : {std::pair<std::uint8_t, std::uint32_t>{19, 256},
-                                   {19, 2048}, {13, 128}, {9, 600}, {19, 152}, {19, 301}}) {
+                                   {19, 2048},
+                                   {13, 128},
+                                   {9, 600},
+                                   {19, 152},
+                                   {19, 301}}) {
     auto position = BoardPosition::empty(size, size);
     for (std::size_t i = 0; i < position.points.size(); ++i) {
       position.points[i] = static_cast<std::uint8_t>(i * 7 % 5 == 0 ? 0 : 1 + i % 2);

@@ -84,24 +84,42 @@ Scenario read_scenario(const char* path) {
     auto sp = line.find(' ');
     std::string key = line.substr(0, sp);
     std::string rest = sp == std::string::npos ? "" : line.substr(sp + 1);
-    if (key == "games") s.games = std::atol(rest.c_str());
-    else if (key == "moves") s.moves = std::atoi(rest.c_str());
-    else if (key == "board") s.board = std::atoi(rest.c_str());
-    else if (key == "records_per_second") s.records_per_second = std::atof(rest.c_str());
-    else if (key == "ownership") s.ownership = true;
-    else if (key == "out") s.out_lines.push_back(rest);
-    else if (key == "err") s.err_lines.push_back(rest);
-    else if (key == "refuse") s.refuse = rest;
-    else if (key == "exit_code") s.exit_code = std::atoi(rest.c_str());
-    else if (key == "exit_after_games") s.exit_after_games = true;
-    else if (key == "hang_at_start") s.hang_at_start = true;
-    else if (key == "ignore_sigterm") s.ignore_sigterm = true;
-    else if (key == "ignore_forcequit") s.ignore_forcequit = true;
-    else if (key == "crlf") s.crlf = true;
-    else if (key == "long_line") s.long_line = std::atol(rest.c_str());
-    else if (key == "pause_ms") s.pause_ms = std::atoi(rest.c_str());
-    else if (key == "config_dump") s.config_dump = rest;
-    else if (key == "pid_file") s.pid_file = rest;
+    if (key == "games")
+      s.games = std::atol(rest.c_str());
+    else if (key == "moves")
+      s.moves = std::atoi(rest.c_str());
+    else if (key == "board")
+      s.board = std::atoi(rest.c_str());
+    else if (key == "records_per_second")
+      s.records_per_second = std::atof(rest.c_str());
+    else if (key == "ownership")
+      s.ownership = true;
+    else if (key == "out")
+      s.out_lines.push_back(rest);
+    else if (key == "err")
+      s.err_lines.push_back(rest);
+    else if (key == "refuse")
+      s.refuse = rest;
+    else if (key == "exit_code")
+      s.exit_code = std::atoi(rest.c_str());
+    else if (key == "exit_after_games")
+      s.exit_after_games = true;
+    else if (key == "hang_at_start")
+      s.hang_at_start = true;
+    else if (key == "ignore_sigterm")
+      s.ignore_sigterm = true;
+    else if (key == "ignore_forcequit")
+      s.ignore_forcequit = true;
+    else if (key == "crlf")
+      s.crlf = true;
+    else if (key == "long_line")
+      s.long_line = std::atol(rest.c_str());
+    else if (key == "pause_ms")
+      s.pause_ms = std::atoi(rest.c_str());
+    else if (key == "config_dump")
+      s.config_dump = rest;
+    else if (key == "pid_file")
+      s.pid_file = rest;
   }
   return s;
 }
@@ -129,7 +147,8 @@ std::string stamp() {
 void progress(const std::string& message) { put(stderr, stamp() + message); }
 
 // The engine's config grammar: "key = value"; a value in double quotes may hold escapes.
-std::optional<std::map<std::string, std::string>> read_config(const std::string& path, std::string& error) {
+std::optional<std::map<std::string, std::string>> read_config(const std::string& path,
+                                                              std::string& error) {
   std::ifstream in(path);
   if (!in) {
     error = "could not open config file " + path;
@@ -256,7 +275,8 @@ struct Game {
   // The stand-in's own evaluation: points in a hashed order, the first playable one.
   int choose() const {
     const int n = side * side;
-    const auto start = static_cast<int>(mix(std::hash<std::string>{}(id) + moves.size()) % static_cast<std::uint64_t>(n));
+    const auto start = static_cast<int>(mix(std::hash<std::string>{}(id) + moves.size()) %
+                                        static_cast<std::uint64_t>(n));
     for (int k = 0; k < n; ++k) {
       int i = (start + k * 7) % n;
       if (cells[static_cast<std::size_t>(i)] != 0) continue;
@@ -318,8 +338,11 @@ std::string record(const Game& game, int turn, int chosen) {
   if (g.ownership) {
     JsonArray own, pol;
     for (std::size_t i = 0; i < game.cells.size(); ++i) {
-      own.push_back(JsonValue(game.cells[i] == 1 ? 0.9 : game.cells[i] == 2 ? -0.9 : 0.01 * static_cast<double>(i % 7)));
-      pol.push_back(JsonValue(game.cells[i] == 0 ? 1.0 / static_cast<double>(game.cells.size()) : -1.0));
+      own.push_back(JsonValue(game.cells[i] == 1   ? 0.9
+                              : game.cells[i] == 2 ? -0.9
+                                                   : 0.01 * static_cast<double>(i % 7)));
+      pol.push_back(
+          JsonValue(game.cells[i] == 0 ? 1.0 / static_cast<double>(game.cells.size()) : -1.0));
     }
     pol.push_back(JsonValue(0.001));
     o.emplace("ownership", JsonValue(std::move(own)));
@@ -332,7 +355,8 @@ std::string record(const Game& game, int turn, int chosen) {
 
 std::string sgf_of(const Game& game) {
   std::string s = "(;FF[4]GM[1]SZ[" + std::to_string(game.side) + "]KM[7]PB[fake-b6]PW[" +
-                  std::string(game.rating ? "fake-b10" : "fake-b6") + "]RE[" + (game.number % 2 ? "W+R" : "B+3.5") + "]";
+                  std::string(game.rating ? "fake-b10" : "fake-b6") + "]RE[" +
+                  (game.number % 2 ? "W+R" : "B+3.5") + "]";
   for (const auto& [c, p] : game.moves) {
     s += c == 1 ? ";B[" : ";W[";
     if (p >= 0) {
@@ -360,13 +384,17 @@ void watch_stdin() {
   if (kind == "login") {
     progress("Server returned error 401: {\"detail\":\"Invalid username/password\"}");
   } else if (kind == "email") {
-    put(stdout, stamp() + "Server returned error 400: Please Verify Your Email address first. Did you verify?");
+    put(stdout,
+        stamp() +
+            "Server returned error 400: Please Verify Your Email address first. Did you verify?");
   } else if (kind == "unsupported") {
     put(stderr, "This version of KataGo was NOT compiled with support for distributed training");
   } else if (kind == "server") {
     progress("Server returned error 503: Service unavailable.  Did you verify your network?");
   } else if (kind == "exception") {
-    put(stderr, "libc++abi: terminating due to uncaught exception of type StringError: model download failed");
+    put(stderr,
+        "libc++abi: terminating due to uncaught exception of type StringError: model download "
+        "failed");
   } else {
     progress("ERROR: could not open the training data folder");
   }
@@ -390,7 +418,8 @@ int contribute_main(const std::vector<std::string>& args) {
   std::string error;
   auto cfg = read_config(config, error);
   if (!cfg) {
-    put(stderr, "libc++abi: terminating due to uncaught exception of type ConfigParsingError: " + error);
+    put(stderr,
+        "libc++abi: terminating due to uncaught exception of type ConfigParsingError: " + error);
     return 134;
   }
   if (!g.config_dump.empty()) {
@@ -406,13 +435,16 @@ int contribute_main(const std::vector<std::string>& args) {
   progress("Attempting to connect to server");
   if (!g.refuse.empty()) refuse(g.refuse, g.exit_code);
   progress("Beginning download of model https://example.invalid/networks/fake-b6.bin.gz");
-  progress("Downloaded 500 / 1000 bytes for model: https://example.invalid/networks/fake-b6.bin.gz");
-  progress("Done downloading 1000 bytes for model: https://example.invalid/networks/fake-b6.bin.gz");
+  progress(
+      "Downloaded 500 / 1000 bytes for model: https://example.invalid/networks/fake-b6.bin.gz");
+  progress(
+      "Done downloading 1000 bytes for model: https://example.invalid/networks/fake-b6.bin.gz");
   progress("Running tiny net to sanity-check that GPU is working");
   progress("Testing loaded net");
 
   long simultaneous = 1;
-  if (auto it = cfg->find("maxSimultaneousGames"); it != cfg->end()) simultaneous = std::max(1L, std::atol(it->second.c_str()));
+  if (auto it = cfg->find("maxSimultaneousGames"); it != cfg->end())
+    simultaneous = std::max(1L, std::atol(it->second.c_str()));
   const std::filesystem::path sgfs = std::filesystem::path(base) / "fake" / "sgfs";
   std::filesystem::create_directories(sgfs);
 
@@ -429,13 +461,17 @@ int contribute_main(const std::vector<std::string>& args) {
     game.cells.assign(static_cast<std::size_t>(g.board * g.board), 0);
     game.rating = game.number % 5 == 0;
     char id[17];
-    std::snprintf(id, sizeof id, "%016llX", static_cast<unsigned long long>(mix(static_cast<std::uint64_t>(game.number) + 12345)));
+    std::snprintf(
+        id, sizeof id, "%016llX",
+        static_cast<unsigned long long>(mix(static_cast<std::uint64_t>(game.number) + 12345)));
     game.id = id;
-    progress("Starting game " + std::to_string(game.number) + (game.rating ? " (rating)" : " (training)"));
+    progress("Starting game " + std::to_string(game.number) +
+             (game.rating ? " (rating)" : " (training)"));
     playing.push_back(std::move(game));
   };
   while (!g_quit) {
-    while ((g.games == 0 || started < g.games) && static_cast<long>(playing.size()) < simultaneous) start_game();
+    while ((g.games == 0 || started < g.games) && static_cast<long>(playing.size()) < simultaneous)
+      start_game();
     if (playing.empty()) {
       if (g.exit_after_games) return g.exit_code;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -446,8 +482,11 @@ int contribute_main(const std::vector<std::string>& args) {
       if (static_cast<int>(game.moves.size()) >= g.moves) {
         const auto path = sgfs / (game.id + ".sgf");
         std::ofstream(path) << sgf_of(game);
-        progress("Finished game " + std::to_string(game.number) + (game.rating ? " (rating)" : " (training)") +
-                 ", uploaded sgf " + path.string() + " and training data " + (std::filesystem::path(base) / "fake" / "tdata" / (game.id + ".npz")).string() + " (10 rows)");
+        progress("Finished game " + std::to_string(game.number) +
+                 (game.rating ? " (rating)" : " (training)") + ", uploaded sgf " + path.string() +
+                 " and training data " +
+                 (std::filesystem::path(base) / "fake" / "tdata" / (game.id + ".npz")).string() +
+                 " (10 rows)");
         ++finished;
         playing.erase(playing.begin() + static_cast<long>(k));
         continue;
@@ -458,7 +497,9 @@ int contribute_main(const std::vector<std::string>& args) {
       game.moves.emplace_back(game.to_move, chosen);
       game.to_move = 3 - game.to_move;
       ++k;
-      if (++records % 1000 == 0) progress("Performance: in the last while, " + std::to_string(records) + " nn evals (812.5/sec)");
+      if (++records % 1000 == 0)
+        progress("Performance: in the last while, " + std::to_string(records) +
+                 " nn evals (812.5/sec)");
       if (pause_between.count() > 0) {
         next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(pause_between);
         std::this_thread::sleep_until(next);

@@ -51,7 +51,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 #include "engine/json_reader.h"
 #include "engine/json_value.h"
 
@@ -793,7 +793,8 @@ Clock::time_point next_wake(Clock::time_point now) {
 int contribute_main(const std::vector<std::string>& args);  // contribute.cpp
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == "contribute") return contribute_main({argv + 1, argv + argc});
+  if (argc > 1 && std::string(argv[1]) == "contribute")
+    return contribute_main({argv + 1, argv + argc});
   std::string scenario;
   if (const char* env = std::getenv("TAVRO_FAKE_KATAGO_SCENARIO")) scenario = env;
   std::vector<std::string> args(argv + 1, argv + argc);

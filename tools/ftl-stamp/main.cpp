@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/base/atomic_write.h"
+#include "base/atomic_write.h"
 #include "stamp.h"
 
 namespace {

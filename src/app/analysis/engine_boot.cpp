@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 
 namespace tavro::analysis {
 
 std::optional<std::string> model_path_of(std::span<const std::string> args) {
   for (std::size_t i = 0; i < args.size(); ++i)
-    if (args[i] == "-model") return i + 1 < args.size() ? std::optional<std::string>(args[i + 1]) : std::nullopt;
+    if (args[i] == "-model")
+      return i + 1 < args.size() ? std::optional<std::string>(args[i + 1]) : std::nullopt;
   return std::nullopt;
 }
 
@@ -52,10 +53,13 @@ std::optional<runtime::UiEvent> to_ui_event(BootEvent event) {
             if (auto* dead = std::get_if<engine::state::Dead>(&s.state))
               return runtime::UiEvent(ue::EngineDied{std::move(dead->message)});
             const auto& starting = std::get<engine::state::Starting>(s.state);
-            return runtime::UiEvent(ue::EnginePhase{std::string(engine::to_string(starting.phase))});
+            return runtime::UiEvent(
+                ue::EnginePhase{std::string(engine::to_string(starting.phase))});
           },
           [](boot_event::Restarting&) -> Out { return runtime::UiEvent(ue::EngineRestarting{}); },
-          [](boot_event::Line& l) -> Out { return runtime::UiEvent(ue::EnginePhase{std::move(l.line)}); },
+          [](boot_event::Line& l) -> Out {
+            return runtime::UiEvent(ue::EnginePhase{std::move(l.line)});
+          },
           [](boot_event::BootFailed& f) -> Out {
             return runtime::UiEvent(ue::EngineBootTimeout{std::move(f.message), f.generation});
           },

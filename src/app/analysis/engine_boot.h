@@ -34,7 +34,8 @@ struct BootFailed {
   std::uint64_t generation = 0;
 };
 }  // namespace boot_event
-using BootEvent = std::variant<boot_event::StateChanged, boot_event::Restarting, boot_event::Line, boot_event::BootFailed>;
+using BootEvent = std::variant<boot_event::StateChanged, boot_event::Restarting, boot_event::Line,
+                               boot_event::BootFailed>;
 using BootPost = std::function<void(BootEvent)>;
 
 // Blocks a background thread until the engine is ready, dead or `limit` has passed. Posts

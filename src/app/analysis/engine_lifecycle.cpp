@@ -1,15 +1,19 @@
 #include "app/analysis/engine_lifecycle.h"
 
-#include "app/base/log.h"
+#include "base/log.h"
 
 namespace tavro::analysis {
 
 std::string_view to_string(EngineStatus s) {
   switch (s) {
-    case EngineStatus::Starting: return "starting";
-    case EngineStatus::Ready: return "ready";
-    case EngineStatus::Restarting: return "restarting";
-    case EngineStatus::Failed: return "failed";
+    case EngineStatus::Starting:
+      return "starting";
+    case EngineStatus::Ready:
+      return "ready";
+    case EngineStatus::Restarting:
+      return "restarting";
+    case EngineStatus::Failed:
+      return "failed";
   }
   return "starting";
 }
@@ -56,10 +60,12 @@ EngineEventOutcome EngineLifecycle::on_progress(std::string line) {
   return {};
 }
 
-EngineEventOutcome EngineLifecycle::on_boot_failed(std::string_view message, std::uint64_t generation) {
+EngineEventOutcome EngineLifecycle::on_boot_failed(std::string_view message,
+                                                   std::uint64_t generation) {
   EngineEventOutcome out;
   if (generation != boot_generation_.load()) {
-    log::debug("tavro_app::app::engine", "boot report for a replaced engine ignored: " + std::string(message));
+    log::debug("tavro_app::app::engine",
+               "boot report for a replaced engine ignored: " + std::string(message));
     out.ignored = true;
     return out;
   }

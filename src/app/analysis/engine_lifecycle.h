@@ -15,11 +15,11 @@ std::string_view to_string(EngineStatus s);
 
 // What the App does after an engine event.
 struct EngineEventOutcome {
-  bool refresh_status = false;     // read the engine's status afresh
-  bool replan = false;             // plan the position on the board again for the fresh engine
-  bool reset_stats = false;        // empty the statistics history
-  bool boot_failed_notice = false; // log "files-engine-failed" with the message (no notice shown)
-  bool ignored = false;            // a late result of a replaced boot or resolution
+  bool refresh_status = false;      // read the engine's status afresh
+  bool replan = false;              // plan the position on the board again for the fresh engine
+  bool reset_stats = false;         // empty the statistics history
+  bool boot_failed_notice = false;  // log "files-engine-failed" with the message (no notice shown)
+  bool ignored = false;             // a late result of a replaced boot or resolution
 };
 
 // The engine's start-up state that the App keeps: status, the newest start-up lines and the
@@ -37,7 +37,9 @@ class EngineLifecycle {
   std::uint64_t boot_generation() const { return boot_generation_.load(); }
   // A new resolution of the engine in use: its generation.
   std::uint64_t begin_resolution();
-  bool resolution_current(std::uint64_t generation) const { return generation == resolution_generation_.load(); }
+  bool resolution_current(std::uint64_t generation) const {
+    return generation == resolution_generation_.load();
+  }
   std::uint64_t resolution_generation() const { return resolution_generation_.load(); }
 
   // The engine's state changed; `ready` is what the engine reports now. A restart's re-planning

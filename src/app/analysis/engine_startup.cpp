@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/base/log.h"
+#include "base/log.h"
 #include "provision/requirement.h"
 
 namespace tavro::analysis {
@@ -14,11 +14,16 @@ constexpr std::string_view LOG_TARGET = "tavro_app::app::engine";
 
 std::string_view refusal_text(InstallRefusal r) {
   switch (r) {
-    case InstallRefusal::Busy: return "another install is under way";
-    case InstallRefusal::EmptyPlan: return "there is nothing to install";
-    case InstallRefusal::LicenceNotAccepted: return "the licence has not been accepted";
-    case InstallRefusal::MeteredNotConfirmed: return "the download over a metered connection was not confirmed";
-    case InstallRefusal::NoActivePair: return "no engine build and model fit together";
+    case InstallRefusal::Busy:
+      return "another install is under way";
+    case InstallRefusal::EmptyPlan:
+      return "there is nothing to install";
+    case InstallRefusal::LicenceNotAccepted:
+      return "the licence has not been accepted";
+    case InstallRefusal::MeteredNotConfirmed:
+      return "the download over a metered connection was not confirmed";
+    case InstallRefusal::NoActivePair:
+      return "no engine build and model fit together";
   }
   return "refused";
 }
@@ -33,8 +38,9 @@ std::vector<provision::EngineAsset> bundle_candidates(const provision::LoadedBun
   return out;
 }
 
-bool resolve_engine_at_start(StartupState& state, StartupServices& services, const std::filesystem::path& shipped,
-                             bool engine_needed, bool model_needed,
+bool resolve_engine_at_start(StartupState& state, StartupServices& services,
+                             const std::filesystem::path& shipped, bool engine_needed,
+                             bool model_needed,
                              std::span<const provision::manifest::PublicKey> keys) {
   if (!engine_needed && !model_needed) return false;
   std::optional<std::string> index_tag;
@@ -97,13 +103,16 @@ bool resolve_engine_at_start(StartupState& state, StartupServices& services, con
   const bool licences_accepted = engine_setup::plan_licences(plan).empty();
   auto started = services.start_install(plan, licences_accepted, true);
   if (!started) {
-    log::warn(LOG_TARGET,
-              fmt::format("the bundled engine could not start installing: {}", refusal_text(started.error())));
+    log::warn(LOG_TARGET, fmt::format("the bundled engine could not start installing: {}",
+                                      refusal_text(started.error())));
     return false;
   }
-  state.install_origin = InstallOrigin{.job = services.setup_job(), .origin = InstallOriginKind::Bundle};
-  state.attempt = BundleAttempt{
-      .katago_tag = tag, .remaining = std::move(candidates), .channel = channel, .engine_wanted = engine_needed};
+  state.install_origin =
+      InstallOrigin{.job = services.setup_job(), .origin = InstallOriginKind::Bundle};
+  state.attempt = BundleAttempt{.katago_tag = tag,
+                                .remaining = std::move(candidates),
+                                .channel = channel,
+                                .engine_wanted = engine_needed};
   return true;
 }
 
@@ -125,15 +134,18 @@ bool same_path(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 EngineDescription engine_source(bool channel_beta, bool backend_pinned,
                                 const std::optional<std::filesystem::path>& executable_in_use,
-                                bool settings_name_executable, std::span<const provision::InstalledEngine> installed,
+                                bool settings_name_executable,
+                                std::span<const provision::InstalledEngine> installed,
                                 const std::optional<std::filesystem::path>& model_in_use,
                                 std::optional<std::string> version) {
   EngineDescription out;
   out.channel = channel_beta ? "beta" : "stable";
   const provision::InstalledEngine* match = nullptr;
   if (executable_in_use) {
-    auto it = std::find_if(installed.begin(), installed.end(),
-                           [&](const provision::InstalledEngine& e) { return same_path(e.executable, *executable_in_use); });
+    auto it =
+        std::find_if(installed.begin(), installed.end(), [&](const provision::InstalledEngine& e) {
+          return same_path(e.executable, *executable_in_use);
+        });
     if (it != installed.end()) match = &*it;
   }
   if (match) {
@@ -142,7 +154,8 @@ EngineDescription engine_source(bool channel_beta, bool backend_pinned,
   } else {
     out.origin = settings_name_executable ? "custom" : "on-path";
   }
-  if (model_in_use && !model_in_use->filename().empty()) out.model = model_in_use->filename().string();
+  if (model_in_use && !model_in_use->filename().empty())
+    out.model = model_in_use->filename().string();
   out.version = std::move(version);
   return out;
 }

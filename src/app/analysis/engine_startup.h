@@ -21,7 +21,13 @@ namespace tavro::analysis {
 using engine_setup::InstallPlan;
 
 // Why the setup state refused to start an install.
-enum class InstallRefusal : std::uint8_t { Busy = 0, EmptyPlan = 1, LicenceNotAccepted = 2, MeteredNotConfirmed = 3, NoActivePair = 4 };
+enum class InstallRefusal : std::uint8_t {
+  Busy = 0,
+  EmptyPlan = 1,
+  LicenceNotAccepted = 2,
+  MeteredNotConfirmed = 3,
+  NoActivePair = 4
+};
 std::string_view refusal_text(InstallRefusal r);
 
 // The install from the shipped folder under way; the result handler tries the remaining builds.
@@ -40,8 +46,8 @@ struct InstallOrigin {
 
 // What the start-up decision reads and changes of the App's state.
 struct StartupState {
-  std::optional<std::string> bundle_tried;  // UpdateSection.bundle_tried
-  bool channel_beta = false;                // EngineSection.channel
+  std::optional<std::string> bundle_tried;         // UpdateSection.bundle_tried
+  bool channel_beta = false;                       // EngineSection.channel
   std::optional<provision::MachineFacts> machine;  // absent until device detection has run
   std::optional<BundleAttempt> attempt;
   std::optional<InstallOrigin> install_origin;
@@ -52,7 +58,8 @@ class StartupServices {
  public:
   virtual ~StartupServices() = default;
   // engine_setup::start_install with the plan and the engine in use; the refusal or started.
-  virtual std::expected<void, InstallRefusal> start_install(const InstallPlan& plan, bool licences_accepted,
+  virtual std::expected<void, InstallRefusal> start_install(const InstallPlan& plan,
+                                                            bool licences_accepted,
                                                             bool metered_confirmed) = 0;
   // The setup state's job counter now.
   virtual std::uint64_t setup_job() const = 0;
@@ -68,8 +75,10 @@ std::vector<provision::EngineAsset> bundle_candidates(const provision::LoadedBun
 // shipped catalogues must be signed with. A build whose components carry a vendor licence is not
 // accepted on the user's behalf: the install is started with the licences unaccepted, so the
 // setup state waits for the user.
-bool resolve_engine_at_start(StartupState& state, StartupServices& services, const std::filesystem::path& shipped,
-                             bool engine_needed, bool model_needed, std::span<const provision::manifest::PublicKey> keys);
+bool resolve_engine_at_start(StartupState& state, StartupServices& services,
+                             const std::filesystem::path& shipped, bool engine_needed,
+                             bool model_needed,
+                             std::span<const provision::manifest::PublicKey> keys);
 
 // The backend names by code: "cuda", "tensorrt", ..., "unknown".
 std::string_view backend_text(provision::Backend b);
@@ -77,7 +86,8 @@ std::string_view backend_text(provision::Backend b);
 // Where the engine in use comes from, for the status and the crash reports.
 EngineDescription engine_source(bool channel_beta, bool backend_pinned,
                                 const std::optional<std::filesystem::path>& executable_in_use,
-                                bool settings_name_executable, std::span<const provision::InstalledEngine> installed,
+                                bool settings_name_executable,
+                                std::span<const provision::InstalledEngine> installed,
                                 const std::optional<std::filesystem::path>& model_in_use,
                                 std::optional<std::string> version);
 

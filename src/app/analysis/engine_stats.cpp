@@ -49,7 +49,8 @@ double seconds_between(const StatsSample& later, const StatsSample& earlier) {
   return static_cast<double>(micros(later.counters.age) - micros(earlier.counters.age)) / 1e6;
 }
 
-std::optional<double> rate(const StatsSample& later, const StatsSample& earlier, CounterOf counter) {
+std::optional<double> rate(const StatsSample& later, const StatsSample& earlier,
+                           CounterOf counter) {
   const std::uint64_t a = counter(later);
   const std::uint64_t b = counter(earlier);
   if (a < b || later.counters.age < earlier.counters.age) return std::nullopt;
@@ -59,7 +60,9 @@ std::optional<double> rate(const StatsSample& later, const StatsSample& earlier,
 }
 
 std::uint64_t reports_of(const StatsSample& s) { return s.counters.answers; }
-std::uint64_t bytes_in_of(const StatsSample& s) { return s.counters.bytes_read + s.counters.stderr_bytes; }
+std::uint64_t bytes_in_of(const StatsSample& s) {
+  return s.counters.bytes_read + s.counters.stderr_bytes;
+}
 std::uint64_t bytes_out_of(const StatsSample& s) { return s.counters.bytes_written; }
 std::uint64_t visits_of(const StatsSample& s) { return s.visits; }
 
@@ -69,8 +72,10 @@ std::optional<double> interval_ms(const StatsSample& later, const StatsSample& e
   if (a.interval_count < b.interval_count || a.interval_total_us < b.interval_total_us ||
       a.interval_count == b.interval_count)
     return std::nullopt;
-  const std::uint64_t mean_us = (a.interval_total_us - b.interval_total_us) / (a.interval_count - b.interval_count);
-  return static_cast<double>(mean_us / 1'000'000) * 1000.0 + static_cast<double>(mean_us % 1'000'000) / 1000.0;
+  const std::uint64_t mean_us =
+      (a.interval_total_us - b.interval_total_us) / (a.interval_count - b.interval_count);
+  return static_cast<double>(mean_us / 1'000'000) * 1000.0 +
+         static_cast<double>(mean_us % 1'000'000) / 1000.0;
 }
 
 std::optional<double> recent_rate(const std::deque<StatsSample>& history, CounterOf counter) {
@@ -83,17 +88,21 @@ std::optional<double> recent_interval_ms(const std::deque<StatsSample>& history)
   return interval_ms(history.back(), history[history.size() - 1 - RATE_SPAN]);
 }
 
-std::optional<double> visits_rate(const std::deque<StatsSample>& history) { return recent_rate(history, visits_of); }
+std::optional<double> visits_rate(const std::deque<StatsSample>& history) {
+  return recent_rate(history, visits_of);
+}
 
 std::vector<double> rate_points(const std::deque<StatsSample>& history, CounterOf counter) {
   std::vector<double> points;
-  for (std::size_t i = 1; i < history.size(); ++i) points.push_back(rate(history[i], history[i - 1], counter).value_or(0.0));
+  for (std::size_t i = 1; i < history.size(); ++i)
+    points.push_back(rate(history[i], history[i - 1], counter).value_or(0.0));
   return points;
 }
 
 std::vector<double> interval_points(const std::deque<StatsSample>& history) {
   std::vector<double> points;
-  for (std::size_t i = 1; i < history.size(); ++i) points.push_back(interval_ms(history[i], history[i - 1]).value_or(0.0));
+  for (std::size_t i = 1; i < history.size(); ++i)
+    points.push_back(interval_ms(history[i], history[i - 1]).value_or(0.0));
   return points;
 }
 
@@ -107,7 +116,9 @@ double count_figure(std::uint64_t count) {
   return static_cast<double>(std::min(count, cap));
 }
 
-std::int64_t rate_whole(double visits_per_second) { return saturating_round<std::int64_t>(visits_per_second); }
+std::int64_t rate_whole(double visits_per_second) {
+  return saturating_round<std::int64_t>(visits_per_second);
+}
 
 std::string rate_text(double visits_per_second) {
   const std::int64_t n = rate_whole(visits_per_second);
@@ -122,7 +133,11 @@ bool valid_utf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
     const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    std::size_t n = c < 0x80           ? 1
+                    : (c >> 5) == 0x6  ? 2
+                    : (c >> 4) == 0xE  ? 3
+                    : (c >> 3) == 0x1E ? 4
+                                       : 0;
     if (n == 0 || i + n > s.size()) return false;
     if (n == 2 && c < 0xC2) return false;
     for (std::size_t k = 1; k < n; ++k)
@@ -211,10 +226,13 @@ std::optional<std::uint64_t> total_memory_from_blocks(const std::filesystem::pat
   return total;
 }
 
-std::optional<std::uint64_t> total_memory_from_blocks() { return total_memory_from_blocks("/sys/devices/system/memory"); }
+std::optional<std::uint64_t> total_memory_from_blocks() {
+  return total_memory_from_blocks("/sys/devices/system/memory");
+}
 
-std::optional<std::uint64_t> total_memory_uncached(const std::filesystem::path& root,
-                                                   const std::function<std::optional<std::uint64_t>()>& system_total) {
+std::optional<std::uint64_t> total_memory_uncached(
+    const std::filesystem::path& root,
+    const std::function<std::optional<std::uint64_t>()>& system_total) {
   if (auto blocks = total_memory_from_blocks(root)) return blocks;
   if (!system_total) return std::nullopt;
   auto total = system_total();
@@ -223,11 +241,13 @@ std::optional<std::uint64_t> total_memory_uncached(const std::filesystem::path& 
 }
 
 std::optional<std::uint64_t> total_memory() {
-  static const std::optional<std::uint64_t> cached = total_memory_uncached("/sys/devices/system/memory", [] {
-    struct sysinfo info {};
-    if (sysinfo(&info) != 0) return std::optional<std::uint64_t>{};
-    return std::optional<std::uint64_t>{static_cast<std::uint64_t>(info.totalram) * info.mem_unit};
-  });
+  static const std::optional<std::uint64_t> cached =
+      total_memory_uncached("/sys/devices/system/memory", [] {
+        struct sysinfo info {};
+        if (sysinfo(&info) != 0) return std::optional<std::uint64_t>{};
+        return std::optional<std::uint64_t>{static_cast<std::uint64_t>(info.totalram) *
+                                            info.mem_unit};
+      });
   return cached;
 }
 

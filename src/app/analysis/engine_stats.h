@@ -19,7 +19,8 @@ using Counters = engine::EngineStats;  // filled by the engine handle; all zero 
 
 inline constexpr std::size_t HISTORY_CAPACITY = 120;
 inline constexpr std::chrono::milliseconds SAMPLE_PERIOD{250};
-inline constexpr std::size_t RATE_SPAN = 4;  // a rate compares the newest sample with the fifth newest
+inline constexpr std::size_t RATE_SPAN =
+    4;  // a rate compares the newest sample with the fifth newest
 
 struct StatsSample {
   std::optional<std::uint64_t> memory;
@@ -32,12 +33,12 @@ struct StatsSample {
 
 // What one sample reads; the App fills it from its engine handle, scheduler, session and store.
 struct SampleSource {
-  std::function<std::uint64_t()> in_flight;                   // Scheduler::in_flight_count
-  std::function<std::optional<Counters>()> counters;          // none without an engine
-  std::function<std::uint64_t()> visits;                      // root visits over the store
-  std::function<std::uint64_t()> work_left;                   // AnalysisSession::work_left
-  std::function<std::uint64_t()> positions;                   // size of Scheduler::in_flight_list
-  std::function<std::optional<std::uint64_t>()> memory;       // engine process memory, if readable
+  std::function<std::uint64_t()> in_flight;              // Scheduler::in_flight_count
+  std::function<std::optional<Counters>()> counters;     // none without an engine
+  std::function<std::uint64_t()> visits;                 // root visits over the store
+  std::function<std::uint64_t()> work_left;              // AnalysisSession::work_left
+  std::function<std::uint64_t()> positions;              // size of Scheduler::in_flight_list
+  std::function<std::optional<std::uint64_t>()> memory;  // engine process memory, if readable
 };
 
 class EngineStats {
@@ -70,7 +71,8 @@ std::uint64_t reports_of(const StatsSample& s);
 std::uint64_t bytes_in_of(const StatsSample& s);  // bytes_read + stderr_bytes
 std::uint64_t bytes_out_of(const StatsSample& s);
 std::uint64_t visits_of(const StatsSample& s);
-// The mean gap between answers in milliseconds: none when a gap figure went down or no gap was added.
+// The mean gap between answers in milliseconds: none when a gap figure went down or no gap was
+// added.
 std::optional<double> interval_ms(const StatsSample& later, const StatsSample& earlier);
 
 // Over the last second: the newest sample against the fifth newest; none below five samples.
@@ -104,8 +106,9 @@ std::optional<std::uint64_t> total_memory_from_blocks(const std::filesystem::pat
 std::optional<std::uint64_t> total_memory_from_blocks();
 // total_memory_from_blocks, else the system's own figure (sysinfo); probed once per run.
 std::optional<std::uint64_t> total_memory();
-std::optional<std::uint64_t> total_memory_uncached(const std::filesystem::path& root,
-                                                   const std::function<std::optional<std::uint64_t>()>& system_total);
+std::optional<std::uint64_t> total_memory_uncached(
+    const std::filesystem::path& root,
+    const std::function<std::optional<std::uint64_t>()>& system_total);
 
 // 120 made-up samples for the manual's figure, the next sample due 250 ms after `now`.
 EngineStats example_history(Clock::time_point now);

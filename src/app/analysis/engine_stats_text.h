@@ -17,7 +17,7 @@ inline constexpr std::string_view UNKNOWN = "\u2014";  // an em dash: a figure t
 struct StatsRow {
   bool heading = false;
   std::string name;
-  std::optional<std::string> figure;        // none: drawn as a dimmed "—"
+  std::optional<std::string> figure;         // none: drawn as a dimmed "—"
   std::optional<std::vector<double>> graph;  // rate rows only
 };
 

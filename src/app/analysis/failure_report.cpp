@@ -2,14 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "app/base/system_report.h"
-#include "app/base/log.h"
 #include "app/crash_report/client.h"
 #include "app/crash_report/hook.h"
+#include "base/log.h"
+#include "base/system_report.h"
 
 namespace tavro::analysis {
 
-std::string_view to_string(FailureSource s) { return s == FailureSource::Bundle ? "bundle" : "offer"; }
+std::string_view to_string(FailureSource s) {
+  return s == FailureSource::Bundle ? "bundle" : "offer";
+}
 
 namespace {
 std::string hex4(std::uint16_t v) { return fmt::format("0x{:04x}", v); }
@@ -17,11 +19,16 @@ std::string hex4(std::uint16_t v) { return fmt::format("0x{:04x}", v); }
 std::string vendor_tag(const provision::GpuVendor& v) {
   using K = provision::GpuVendor::Kind;
   switch (v.kind) {
-    case K::Nvidia: return "nvidia";
-    case K::Amd: return "amd";
-    case K::Intel: return "intel";
-    case K::Apple: return "apple";
-    case K::Other: break;
+    case K::Nvidia:
+      return "nvidia";
+    case K::Amd:
+      return "amd";
+    case K::Intel:
+      return "intel";
+    case K::Apple:
+      return "apple";
+    case K::Other:
+      break;
   }
   return hex4(v.other_id);
 }
@@ -94,10 +101,12 @@ void send_engine_failure(EngineFailure failure, std::string_view home, std::stri
 
 namespace crash_context {
 
-crash_report::Context gpu_context(const provision::Device& d, const std::optional<std::string>& nvidia_driver) {
+crash_report::Context gpu_context(const provision::Device& d,
+                                  const std::optional<std::string>& nvidia_driver) {
   crash_report::Context c;
   c["name"] = d.name;
-  if (auto vendor = d.vendor.display_name(); !vendor.empty()) c["vendor_name"] = std::string(vendor);
+  if (auto vendor = d.vendor.display_name(); !vendor.empty())
+    c["vendor_name"] = std::string(vendor);
   if (d.pci_id) {
     c["vendor_id"] = hex4(d.pci_id->first);
     c["id"] = hex4(d.pci_id->second);
@@ -113,12 +122,14 @@ crash_report::Context gpu_context(const provision::Device& d, const std::optiona
   return c;
 }
 
-std::vector<std::pair<std::string, crash_report::Context>> machine_contexts(const provision::Gpus& gpus, bool avx2) {
+std::vector<std::pair<std::string, crash_report::Context>> machine_contexts(
+    const provision::Gpus& gpus, bool avx2) {
   std::vector<std::pair<std::string, crash_report::Context>> out;
   std::optional<std::string> driver;
   if (gpus.nvidia) driver = gpus.nvidia->driver;
   for (std::size_t i = 0; i < gpus.devices.size(); ++i)
-    out.emplace_back(i == 0 ? std::string("gpu") : fmt::format("gpu{}", i + 1), gpu_context(gpus.devices[i], driver));
+    out.emplace_back(i == 0 ? std::string("gpu") : fmt::format("gpu{}", i + 1),
+                     gpu_context(gpus.devices[i], driver));
   crash_report::Context cpu;
   if (gpus.cpu) cpu["name"] = *gpus.cpu;
   cpu["avx2"] = avx2 ? "true" : "false";
@@ -137,8 +148,10 @@ crash_report::Context engine_context(const EngineDescription& engine) {
 }
 
 void set_machine(const provision::Gpus& gpus, bool avx2) {
-  for (auto& [key, context] : machine_contexts(gpus, avx2)) crash_report::report_scope::set_context(key, context);
-  for (auto& [key, value] : engine_failure_tags(gpus, nullptr)) crash_report::report_scope::set_tag(key, value);
+  for (auto& [key, context] : machine_contexts(gpus, avx2))
+    crash_report::report_scope::set_context(key, context);
+  for (auto& [key, value] : engine_failure_tags(gpus, nullptr))
+    crash_report::report_scope::set_tag(key, value);
 }
 
 void set_engine(const EngineDescription& engine) {

@@ -43,7 +43,8 @@ using Tags = std::vector<std::pair<std::string, std::string>>;
 Tags engine_failure_tags(const provision::Gpus& gpus, const EngineDescription* engine);
 
 // The event of a failure whose texts are already redacted; `app_channel` is "beta" or "stable".
-crash_report::Event engine_failure_report(const EngineFailure& redacted, std::string_view app_channel);
+crash_report::Event engine_failure_report(const EngineFailure& redacted,
+                                          std::string_view app_channel);
 // The grouping of the service: "engine-failure", the stage, the back end or "none".
 std::vector<std::string> engine_failure_fingerprint(const EngineFailure& f);
 // Redacts, builds and hands the event to `capture` (the bound crash-report client when empty).
@@ -54,8 +55,10 @@ void send_engine_failure(EngineFailure failure, std::string_view home, std::stri
 EngineFailure redacted(EngineFailure failure, std::string_view home);
 
 namespace crash_context {
-crash_report::Context gpu_context(const provision::Device& device, const std::optional<std::string>& nvidia_driver);
-std::vector<std::pair<std::string, crash_report::Context>> machine_contexts(const provision::Gpus& gpus, bool avx2);
+crash_report::Context gpu_context(const provision::Device& device,
+                                  const std::optional<std::string>& nvidia_driver);
+std::vector<std::pair<std::string, crash_report::Context>> machine_contexts(
+    const provision::Gpus& gpus, bool avx2);
 crash_report::Context engine_context(const EngineDescription& engine);
 // Onto the program's report scope, so every report carries them.
 void set_machine(const provision::Gpus& gpus, bool avx2);

@@ -22,7 +22,8 @@ std::uint64_t cache_default(std::optional<std::uint64_t> total_memory) {
   return std::min(*total_memory / 4, CACHE_DEFAULT_CAP_BYTES);
 }
 
-std::uint64_t cache_budget(std::optional<std::uint64_t> cache_memory_mb, std::optional<std::uint64_t> total_memory) {
+std::uint64_t cache_budget(std::optional<std::uint64_t> cache_memory_mb,
+                           std::optional<std::uint64_t> total_memory) {
   const std::uint64_t maximum = cache_maximum(total_memory);
   const std::uint64_t floor = cache_floor(total_memory);
   std::uint64_t requested = 0;
@@ -36,12 +37,15 @@ std::uint64_t cache_budget(std::optional<std::uint64_t> cache_memory_mb, std::op
   return std::clamp(requested, floor, std::max(floor, maximum));
 }
 
-EngineLaunchConfig launch_config(const settings::EngineSection& engine, std::optional<std::uint64_t> total_memory) {
+EngineLaunchConfig launch_config(const settings::EngineSection& engine,
+                                 std::optional<std::uint64_t> total_memory) {
   EngineLaunchConfig config;
-  for (const auto& [key, value] : engine.launch_options) config.launch_options.emplace_back(key, value);
+  for (const auto& [key, value] : engine.launch_options)
+    config.launch_options.emplace_back(key, value);
   if (engine.executable && !engine.executable->empty()) config.executable = *engine.executable;
   if (engine.model && !engine.model->empty()) config.model = *engine.model;
-  config.cache_power = provision::install::nn_cache_power_of_two(cache_budget(engine.cache_memory_mb, total_memory));
+  config.cache_power =
+      provision::install::nn_cache_power_of_two(cache_budget(engine.cache_memory_mb, total_memory));
   return config;
 }
 

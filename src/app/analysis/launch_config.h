@@ -11,11 +11,11 @@
 
 namespace tavro::analysis {
 
-inline constexpr std::uint64_t CACHE_FLOOR_BYTES = 1ull << 30;             // 1 GiB
-inline constexpr std::uint64_t CACHE_UNKNOWN_DEFAULT_BYTES = 2ull << 30;   // 2 GiB
-inline constexpr std::uint64_t CACHE_DEFAULT_CAP_BYTES = 16ull << 30;      // 16 GiB
+inline constexpr std::uint64_t CACHE_FLOOR_BYTES = 1ull << 30;              // 1 GiB
+inline constexpr std::uint64_t CACHE_UNKNOWN_DEFAULT_BYTES = 2ull << 30;    // 2 GiB
+inline constexpr std::uint64_t CACHE_DEFAULT_CAP_BYTES = 16ull << 30;       // 16 GiB
 inline constexpr std::uint64_t CACHE_UNKNOWN_MAX_BYTES = 6'871'947'672ull;  // 4 × ⌊8 GiB / 5⌋
-inline constexpr std::uint64_t CACHE_MB_LIMIT = 1ull << 44;                // settings at or above: the maximum
+inline constexpr std::uint64_t CACHE_MB_LIMIT = 1ull << 44;  // settings at or above: the maximum
 
 // How the engine is started, from the engine settings and the machine's memory.
 struct EngineLaunchConfig {
@@ -36,10 +36,12 @@ std::uint64_t cache_maximum(std::optional<std::uint64_t> total_memory);
 // The budget without a setting: a quarter of the memory up to 16 GiB, 2 GiB when unknown.
 std::uint64_t cache_default(std::optional<std::uint64_t> total_memory);
 // The cache budget in bytes for a setting in MB (1 MB = 1,048,576 bytes), within floor … maximum.
-std::uint64_t cache_budget(std::optional<std::uint64_t> cache_memory_mb, std::optional<std::uint64_t> total_memory);
+std::uint64_t cache_budget(std::optional<std::uint64_t> cache_memory_mb,
+                           std::optional<std::uint64_t> total_memory);
 
 // Pure: the configuration for the given total memory.
-EngineLaunchConfig launch_config(const settings::EngineSection& engine, std::optional<std::uint64_t> total_memory);
+EngineLaunchConfig launch_config(const settings::EngineSection& engine,
+                                 std::optional<std::uint64_t> total_memory);
 // The same with the machine's memory (engine_stats::total_memory, probed once per run).
 EngineLaunchConfig launch_config(const settings::EngineSection& engine);
 

@@ -14,13 +14,15 @@ std::size_t move_class(double loss, std::span<const double> thresholds) {
 
 namespace {
 const CandidateRow* row_of(std::span<const CandidateRow> rows, Vertex v) {
-  auto it = std::find_if(rows.begin(), rows.end(), [&](const CandidateRow& r) { return r.move == v; });
+  auto it =
+      std::find_if(rows.begin(), rows.end(), [&](const CandidateRow& r) { return r.move == v; });
   return it == rows.end() ? nullptr : &*it;
 }
 }  // namespace
 
 std::optional<GuessVerdict> guess_verdict(std::span<const CandidateRow> rows, Vertex guess,
-                                          std::optional<Vertex> next_move, std::span<const double> thresholds) {
+                                          std::optional<Vertex> next_move,
+                                          std::span<const double> thresholds) {
   if (rows.empty() || rows.front().order >= UNRANKED_ORDER) return std::nullopt;
   const CandidateRow* mine = row_of(rows, guess);
   if (!mine) return std::nullopt;
@@ -82,7 +84,9 @@ void Quiz::record(const GuessVerdict& v, Clock::time_point now, bool auto_advanc
   if (auto_advance) deadline_ = now + ADVANCE_DELAY;
 }
 
-bool Quiz::hides_analysis() const { return on_ && !std::holds_alternative<state::Answered>(state_); }
+bool Quiz::hides_analysis() const {
+  return on_ && !std::holds_alternative<state::Answered>(state_);
+}
 
 Quiz::Advance Quiz::poll_advance(Clock::time_point now) {
   if (!deadline_) return Advance::None;

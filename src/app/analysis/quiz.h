@@ -15,7 +15,8 @@ using review::Vertex;
 using Clock = std::chrono::steady_clock;
 
 inline constexpr std::uint32_t UNRANKED_ORDER = 999;
-inline constexpr double BEST_MARGIN = 0.05;  // points: a guess closer than this to the best counts as best
+inline constexpr double BEST_MARGIN =
+    0.05;  // points: a guess closer than this to the best counts as best
 inline constexpr std::chrono::milliseconds ADVANCE_DELAY{800};
 
 // One candidate of a position in ranked order; the first is the best. `loss` is against the best
@@ -46,7 +47,8 @@ std::size_t move_class(double loss, std::span<const double> thresholds);
 // The verdict for a guess, or none while it is not scorable: no rows, no move ranked yet, or no
 // row for the guess. `next_move` is the move of the position's first child, if it has one.
 std::optional<GuessVerdict> guess_verdict(std::span<const CandidateRow> rows, Vertex guess,
-                                          std::optional<Vertex> next_move, std::span<const double> thresholds);
+                                          std::optional<Vertex> next_move,
+                                          std::span<const double> thresholds);
 
 // The moves of the position's query with the guess appended: the query of kind 4 that searches it.
 std::vector<Vertex> guess_query_moves(std::span<const Vertex> moves, Vertex guess);

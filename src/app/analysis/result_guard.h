@@ -30,12 +30,12 @@ std::string_view to_string(ResultKind k);
 // The stamp a background result carries.
 struct ResultStamp {
   ResultKind kind = ResultKind::EngineBootFailed;
-  std::uint64_t generation = 0;   // boot, resolution, fetch, job, request or form generation
-  std::uint64_t document = 0;     // the document the job was started for
-  std::uint64_t node = 0;         // the node an answer is for
-  std::string language{};         // translations: the language submitted
-  std::string player{};           // server player details: the player asked about
-  bool source_exists = true;      // server source results: the source (kind and player) is still listed
+  std::uint64_t generation = 0;  // boot, resolution, fetch, job, request or form generation
+  std::uint64_t document = 0;    // the document the job was started for
+  std::uint64_t node = 0;        // the node an answer is for
+  std::string language{};        // translations: the language submitted
+  std::string player{};          // server player details: the player asked about
+  bool source_exists = true;  // server source results: the source (kind and player) is still listed
 };
 
 // What is current on the interface thread.
@@ -55,16 +55,16 @@ struct CurrentState {
   std::uint64_t coach_request = 0;
   std::uint64_t server_form_generation = 0;
   std::optional<std::string> server_form_selected_player;
-  std::uint64_t engine_generation = 0;  // answers of a replaced engine are dropped
+  std::uint64_t engine_generation = 0;                  // answers of a replaced engine are dropped
   std::function<bool(std::uint64_t node)> node_exists;  // empty: every node counts as present
 };
 
 enum class GuardVerdict {
-  Current,        // handle the result
-  Dropped,        // drop without a word
-  DebugLogged,    // drop, with a debug line naming the replaced engine or document
+  Current,          // handle the result
+  Dropped,          // drop without a word
+  DebugLogged,      // drop, with a debug line naming the replaced engine or document
   SourceForgotten,  // server source gone: forget its in-flight and failure entries, drop the result
-  StatusKept,     // translations: record the submission, leave the window's status line alone
+  StatusKept,       // translations: record the submission, leave the window's status line alone
 };
 std::string_view to_string(GuardVerdict v);
 

@@ -1,21 +1,20 @@
 #include "app/app/app.h"
 
-#include <unistd.h>
-
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <any>
 #include <cstdlib>
 #include <fstream>
 
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
 #include "app/i18n/describe_errors.h"
 #include "app/i18n/localizer.h"
 #include "app/runtime/asio.h"
 #include "app/runtime/startup_helpers.h"
 #include "app/single_instance/single_instance.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "docking/experience.h"
 #include "engine/model_info.h"
 #include "provision/records.h"
@@ -38,17 +37,22 @@ game::Game empty_game() {
 review::MoveClasses classes_from(const settings::AnalysisSection& a) {
   return review::MoveClasses::from_settings(
       a.thresholds, a.class_names,
-      [](std::size_t i) { return std::string(review::BUILT_IN_CLASS_NAMES[std::min<std::size_t>(i, 5)]); },
+      [](std::size_t i) {
+        return std::string(review::BUILT_IN_CLASS_NAMES[std::min<std::size_t>(i, 5)]);
+      },
       [](std::size_t n) { return fmt::format("Class {}", n); });
 }
 
 AnalysisConfig config_from(const settings::Settings& s, std::uint8_t mode) {
   AnalysisConfig c;
   c.classes = classes_from(s.analysis);
-  c.findings.findings_target = static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.findings_target, 1000));
-  c.findings.findings_floor_class = static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.findings_floor_class, 100));
+  c.findings.findings_target =
+      static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.findings_target, 1000));
+  c.findings.findings_floor_class =
+      static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.findings_floor_class, 100));
   c.findings.highlight_margin = s.analysis.highlight_margin;
-  c.findings.highlight_prior_rank = static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.highlight_prior_rank, 1000));
+  c.findings.highlight_prior_rank =
+      static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.highlight_prior_rank, 1000));
   c.analyze_line = s.analysis.analyze_on_load;
   c.mode = mode;
   return c;
@@ -132,7 +136,8 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
 
   // 6. The data folder.
   a.data_root_ = resolve_data_root(
-      startup.data_dir, default_data_root(a.services_.getenv("XDG_DATA_HOME"), a.services_.getenv("HOME")));
+      startup.data_dir,
+      default_data_root(a.services_.getenv("XDG_DATA_HOME"), a.services_.getenv("HOME")));
 
   // 8. The engine's line record.
   a.engine_log_ = engine::EngineLog::create();
@@ -213,7 +218,8 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   {
     auto folder = data_root_ / "recovery";
     if (normal_mode_) files_.found = files::recovery::scan(folder);
-    auto started = std::chrono::system_clock::time_point(std::chrono::milliseconds(std::max<std::int64_t>(unix_ms(), 0)));
+    auto started = std::chrono::system_clock::time_point(
+        std::chrono::milliseconds(std::max<std::int64_t>(unix_ms(), 0)));
     files_.recovery = files::RecoveryStore::create(folder, started);
     instance_ = files_.recovery->name();
   }
@@ -225,7 +231,8 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
     std::vector<std::string> clauses;
     for (const auto& w : startup.warnings) clauses.push_back(i18n::describe::settings_warning(w));
     clauses.insert(clauses.end(), opened.warnings.begin(), opened.warnings.end());
-    if (auto joined = files::warnings_more(clauses)) notices_.warn("files-read-with-warnings", {{"warnings", *joined}});
+    if (auto joined = files::warnings_more(clauses))
+      notices_.warn("files-read-with-warnings", {{"warnings", *joined}});
   }
   // 7. What was opened, when the start-up document tells it.
   for (const auto& n : opened.notices) {
@@ -243,7 +250,8 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   }
   // 9. The first update check.
   if (normal_mode_) {
-    update_delay_ = first_update_delay(!no_engine_program_, settings_.update.last_check, unix_ms() / 1000);
+    update_delay_ =
+        first_update_delay(!no_engine_program_, settings_.update.last_check, unix_ms() / 1000);
     if (services_.start_update_check) services_.start_update_check(*update_delay_);
   }
   // 11-13. The analysis session over the scheduler, at the requested move.
@@ -253,9 +261,11 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
           : engine::Scheduler::create(engine_, runtime::io_context(*runtime_));
   engine_updates_ = std::move(sched.second);
   game::Game g = opened.record ? std::move(opened.record->game) : empty_game();
-  session_ = std::make_unique<AnalysisSession>(std::move(g), std::move(sched.first), config_from(settings_, 0));
+  session_ = std::make_unique<AnalysisSession>(std::move(g), std::move(sched.first),
+                                               config_from(settings_, 0));
   apply_budgets();
-  if (model_file_) session_->set_model_name(engine::model_info::file_stem(model_file_->filename().string()));
+  if (model_file_)
+    session_->set_model_name(engine::model_info::file_stem(model_file_->filename().string()));
   static_cast<files::Document&>(document_) = std::move(opened.document);
   if (opened.record) session_->store() = std::move(opened.record->analysis);
   // The node of the requested move on the main line, else the main line's end.
@@ -268,18 +278,22 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   anchor_ = start;
   // The first analysis request: the board's position, and the line when that switch is on.
   if (auto r = session_->focus(start); !r) {
-    log::warn(TARGET, fmt::format("initial analysis request not sent: {}", engine::to_string(r.error())));
+    log::warn(TARGET,
+              fmt::format("initial analysis request not sent: {}", engine::to_string(r.error())));
   }
   if (session_->config().analyze_line) {
     if (auto r = session_->submit_current_line(); !r) {
-      log::warn(TARGET, fmt::format("whole-game analysis request not sent: {}", engine::to_string(r.error())));
+      log::warn(TARGET, fmt::format("whole-game analysis request not sent: {}",
+                                    engine::to_string(r.error())));
     }
   }
   // 15. The followed players of the server cache, read in the background.
   if (!services_.servers) load_server_sources();
-  windows_ = std::make_unique<docking::Windows>(docking::standard_layout(docking::Experience::advanced));
-  experience_ = settings_.ui.experience ? std::optional(static_cast<docking::Experience>(*settings_.ui.experience))
-                                        : std::nullopt;
+  windows_ =
+      std::make_unique<docking::Windows>(docking::standard_layout(docking::Experience::advanced));
+  experience_ = settings_.ui.experience
+                    ? std::optional(static_cast<docking::Experience>(*settings_.ui.experience))
+                    : std::nullopt;
   history_ = game::History(services_.clock.steady ? game::History::Clock(services_.clock.steady)
                                                   : game::History::Clock());
   // 19. A link on the command line goes to the link loader, as a handed-over one does.
@@ -349,7 +363,8 @@ void App::handle_catalogue(runtime::Outcome<std::any> outcome) {
     set_engine_catalog(catalogue_, catalogue_state::Failed{manifest.error()});
     return;
   }
-  set_engine_catalog(catalogue_, catalogue_state::Loaded<provision::EngineAsset>{manifest->engines});
+  set_engine_catalog(catalogue_,
+                     catalogue_state::Loaded<provision::EngineAsset>{manifest->engines});
 }
 
 App::~App() {
@@ -402,34 +417,37 @@ void App::logic() {
 
 void App::handle_event(runtime::UiEvent event) {
   if (handle_engine_event(event)) return;
-  std::visit(overloaded{
-                 [&](ue::SetupLaneOne& lane) {
-                   if (lane.lane_id == CATALOGUE_LANE) handle_catalogue(std::move(lane.outcome));
-                 },
-                 [&](ue::RecordSaved& saved) { handle_saved(saved); },
-                 [&](ue::RecordLoaded& loaded) { handle_loaded(loaded); },
-                 [&](ue::RecoveryLoaded& loaded) { handle_recovery_loaded(loaded); },
-                 [&](ue::Pasted& pasted) { handle_pasted(pasted); },
-                 [&](ue::LinkLoaded& loaded) { handle_link_loaded(loaded); },
-                 [&](ue::SavedWithoutAnalysis& saved) { handle_saved_without_analysis(saved); },
-                 [&](ue::GameCopied& copied) {
-                   if (copied.outcome) {
-                     notices_.info("files-game-copied", {{"bytes", std::to_string(*copied.outcome)}});
-                   } else {
-                     notices_.warn("app-copy-failed", {{"reason", copied.outcome.error()}});
-                   }
-                 },
-                 [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
-                 [&](ue::Training& training) { handle_training(training); },
-                 [&](ue::ServerUpdate& update) {
-                   if (!handle_server_sources(update)) log::debug(TARGET, "server update left to its handler");
-                 },
-                 [&](auto& other) {
-                   log::debug(TARGET, "event left to its handler",
-                              {{"event", std::string(runtime::event_name(runtime::UiEvent(std::move(other))))}});
-                 },
-             },
-             event);
+  std::visit(
+      overloaded{
+          [&](ue::SetupLaneOne& lane) {
+            if (lane.lane_id == CATALOGUE_LANE) handle_catalogue(std::move(lane.outcome));
+          },
+          [&](ue::RecordSaved& saved) { handle_saved(saved); },
+          [&](ue::RecordLoaded& loaded) { handle_loaded(loaded); },
+          [&](ue::RecoveryLoaded& loaded) { handle_recovery_loaded(loaded); },
+          [&](ue::Pasted& pasted) { handle_pasted(pasted); },
+          [&](ue::LinkLoaded& loaded) { handle_link_loaded(loaded); },
+          [&](ue::SavedWithoutAnalysis& saved) { handle_saved_without_analysis(saved); },
+          [&](ue::GameCopied& copied) {
+            if (copied.outcome) {
+              notices_.info("files-game-copied", {{"bytes", std::to_string(*copied.outcome)}});
+            } else {
+              notices_.warn("app-copy-failed", {{"reason", copied.outcome.error()}});
+            }
+          },
+          [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
+          [&](ue::Training& training) { handle_training(training); },
+          [&](ue::ServerUpdate& update) {
+            if (!handle_server_sources(update))
+              log::debug(TARGET, "server update left to its handler");
+          },
+          [&](auto& other) {
+            log::debug(
+                TARGET, "event left to its handler",
+                {{"event", std::string(runtime::event_name(runtime::UiEvent(std::move(other))))}});
+          },
+      },
+      event);
 }
 
 // A later start of the program handed its command line to this copy: open what it names and bring
@@ -455,13 +473,16 @@ void App::poll_analysis(const PolledAnalysis& update) {
   for (const auto& text : update.variation_errors) {
     log::warn(TARGET, fmt::format("variation query failed: {}", text));
   }
-  if (!update.query_errors.empty() && (mode_ == AnalysisMode::Sweep || mode_ == AnalysisMode::Alternatives)) {
+  if (!update.query_errors.empty() &&
+      (mode_ == AnalysisMode::Sweep || mode_ == AnalysisMode::Alternatives)) {
     stop_mode(StopReason::Unanswered);
   }
-  if (settings_.analysis.stop_when_settled && (mode_ == AnalysisMode::Deeper || mode_ == AnalysisMode::Equalize)) {
+  if (settings_.analysis.stop_when_settled &&
+      (mode_ == AnalysisMode::Deeper || mode_ == AnalysisMode::Equalize)) {
     const auto& a = settings_.analysis;
-    auto config = review::SettleConfig::from_settings(a.settle_winrate_percent, a.settle_score, a.settle_seconds,
-                                                      a.settle_max_seconds, a.settle_visits, a.settle_max_visits);
+    auto config = review::SettleConfig::from_settings(a.settle_winrate_percent, a.settle_score,
+                                                      a.settle_seconds, a.settle_max_seconds,
+                                                      a.settle_visits, a.settle_max_visits);
     auto t = now();
     for (auto sample : update.samples) {
       auto shown = settings_.display.candidate_count;
@@ -474,8 +495,9 @@ void App::poll_analysis(const PolledAnalysis& update) {
       pass_counter_ = 0;
       anchor_ = current_node();
       settle_window_.clear();
-      notices_.warn("files-mode-settled", {{"mode", std::string(to_string(ran))},
-                                           {"why", verdict == review::SettleVerdict::Settled ? "settled" : "limit"}});
+      notices_.warn("files-mode-settled",
+                    {{"mode", std::string(to_string(ran))},
+                     {"why", verdict == review::SettleVerdict::Settled ? "settled" : "limit"}});
       break;
     }
   }
@@ -491,7 +513,8 @@ void App::poll_analysis(const PolledAnalysis& update) {
 
 void App::refresh_download_sizes(std::uint64_t frame_figure, const FileReader& reader) {
   SetupChoice choice;
-  if (const auto* loaded = std::get_if<catalogue_state::Loaded<provision::EngineAsset>>(&catalogue_.engines.state)) {
+  if (const auto* loaded =
+          std::get_if<catalogue_state::Loaded<provision::EngineAsset>>(&catalogue_.engines.state)) {
     choice.usable = loaded->rows;
   }
   app::refresh_download_sizes(catalogue_, data_root_, choice, frame_figure, reader);
@@ -517,7 +540,8 @@ void App::step_autoplay() {
     auto_step_target_ = *next;
     autoplay_last_ = *next;
     select_node(*next);
-    autoplay_due_ = t + std::chrono::milliseconds(std::max<std::uint64_t>(settings_.ui.autoplay_interval_ms, 50));
+    autoplay_due_ = t + std::chrono::milliseconds(
+                            std::max<std::uint64_t>(settings_.ui.autoplay_interval_ms, 50));
   }
 }
 
@@ -539,7 +563,8 @@ void App::select_node(game::NodeKey key) {
   bool below = false;
   if (viewed_line_end_) {
     auto kept = session_->kept_line_ancestor(*viewed_line_end_, key);
-    below = kept ? *kept : g.is_attached(*viewed_line_end_) && g.is_descendant(*viewed_line_end_, key);
+    below =
+        kept ? *kept : g.is_attached(*viewed_line_end_) && g.is_descendant(*viewed_line_end_, key);
   }
   if (!below) viewed_line_end_ = key;
   quiz_pending_ = false;
@@ -611,7 +636,8 @@ void App::copy_game() {
   commit_pending_edits();
   auto snapshot = std::make_shared<files::SaveSnapshot>(
       files::SaveSnapshot::take(session_->game(), &session_->store(), document_));
-  auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes : review::payload::IncludeMaps::No;
+  auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes
+                                          : review::payload::IncludeMaps::No;
   auto clipboard = services_.clipboard;
   auto sender = sender_;
   runtime_->spawn_blocking([clipboard, sender, snapshot, maps]() mutable {
@@ -630,7 +656,8 @@ void App::open_from_server() {
   servers_window_.open = true;
   // Nothing reaches a server while the documented scenes are drawn.
   if (normal_mode_ && services_.refresh_source) {
-    for (const auto& p : stale_sources(server_cache_->sources, unix_ms() / 1000)) services_.refresh_source(p);
+    for (const auto& p : stale_sources(server_cache_->sources, unix_ms() / 1000))
+      services_.refresh_source(p);
   }
   if (!servers_window_.selected && settings_.ui.server_source &&
       server_cache_->find(settings_.ui.server_source->server, settings_.ui.server_source->id)) {

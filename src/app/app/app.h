@@ -58,8 +58,15 @@ namespace tavro::app {
 inline constexpr std::uint64_t CATALOGUE_LANE = 0x6361'7461'6c6f'6775ULL;
 
 enum class EngineFlow : std::uint8_t { Analysis, CatalogueFetch, EngineSetup };
-enum class AnalysisMode : std::uint8_t { None = 0, Deeper = 1, Equalize = 2, Sweep = 3, Alternatives = 4 };
-std::string_view to_string(AnalysisMode m);  // "none", "deeper", "equalize", "sweep", "alternatives"
+enum class AnalysisMode : std::uint8_t {
+  None = 0,
+  Deeper = 1,
+  Equalize = 2,
+  Sweep = 3,
+  Alternatives = 4
+};
+std::string_view to_string(
+    AnalysisMode m);  // "none", "deeper", "equalize", "sweep", "alternatives"
 enum class StopReason : std::uint8_t { Refused = 0, Done = 1, Unanswered = 2 };
 std::string_view to_string(StopReason r);  // "refused", "done", "unanswered"
 
@@ -152,24 +159,35 @@ class App {
   // planned again once the fresh engine is ready.
   void restart_engine();
   // The newest 20 lines the engine wrote while starting, oldest first.
-  [[nodiscard]] const std::deque<std::string>& engine_start_lines() const { return lifecycle_.start_lines(); }
+  [[nodiscard]] const std::deque<std::string>& engine_start_lines() const {
+    return lifecycle_.start_lines();
+  }
   [[nodiscard]] std::uint64_t boot_generation() const { return lifecycle_.boot_generation(); }
   [[nodiscard]] const analysis::EngineLaunchConfig& launch_config() const { return launch_config_; }
   // The newest resolution of the engine in use (its generation was the App's at the time).
-  [[nodiscard]] const std::optional<runtime::Outcome<std::any>>& engine_resolution() const { return engine_resolution_; }
+  [[nodiscard]] const std::optional<runtime::Outcome<std::any>>& engine_resolution() const {
+    return engine_resolution_;
+  }
   std::uint64_t begin_engine_resolution() { return lifecycle_.begin_resolution(); }
-  [[nodiscard]] const std::optional<analysis::BundleAttempt>& bundle_attempt() const { return bundle_attempt_; }
+  [[nodiscard]] const std::optional<analysis::BundleAttempt>& bundle_attempt() const {
+    return bundle_attempt_;
+  }
   // Where the engine in use comes from, worked out when it became ready (also the crash reports').
-  [[nodiscard]] const std::optional<analysis::EngineDescription>& engine_description() const { return engine_description_; }
+  [[nodiscard]] const std::optional<analysis::EngineDescription>& engine_description() const {
+    return engine_description_;
+  }
   // Engine Stats: a sample when one is due (at most every 250 ms), and what the panel shows
   // beside the samples. The history starts afresh with every engine process.
   bool sample_engine_stats();
-  [[nodiscard]] const analysis::engine_stats::EngineStats& engine_stats() const { return engine_stats_; }
+  [[nodiscard]] const analysis::engine_stats::EngineStats& engine_stats() const {
+    return engine_stats_;
+  }
   [[nodiscard]] analysis::engine_stats::StatsView engine_stats_view() const;
   // Whether queries can be sent now: false while the engine is starting or restarting.
   [[nodiscard]] bool engine_takes_work();
   // The frame's refresh of the download sizes; `frame_figure` changes force a recomputation.
-  void refresh_download_sizes(std::uint64_t frame_figure = 0, const FileReader& reader = read_small_file);
+  void refresh_download_sizes(std::uint64_t frame_figure = 0,
+                              const FileReader& reader = read_small_file);
   // The exit path: waits (bounded) for pending file jobs and shuts the engine down.
   void on_exit();
 
@@ -234,11 +252,17 @@ class App {
   // Recovery copy: the per-frame decision, the write, and the copies of earlier runs.
   void recovery_tick();
   void write_recovery();
-  [[nodiscard]] const std::vector<files::FoundCopy>& recovery_offers() const { return files_.found; }
+  [[nodiscard]] const std::vector<files::FoundCopy>& recovery_offers() const {
+    return files_.found;
+  }
   void restore_recovery();  // loads the first offered copy
   void discard_recovery();  // deletes the first offered copy
-  [[nodiscard]] const std::optional<files::RecoveryStore>& recovery_store() const { return files_.recovery; }
-  [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const { return files_.repaint_at; }
+  [[nodiscard]] const std::optional<files::RecoveryStore>& recovery_store() const {
+    return files_.recovery;
+  }
+  [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const {
+    return files_.repaint_at;
+  }
   // ---- Pasted text and links (app_paste.cpp, app_links.cpp) ---------------------------------
   // The clipboard's text, as the windowing layer delivered it after a paste: a link goes to the
   // link loader (`open_link`); any other text is read as a record in the background and arrives
@@ -261,7 +285,9 @@ class App {
   [[nodiscard]] AnalysisSession& session() { return *session_; }
   [[nodiscard]] const AnalysisSession& session() const { return *session_; }
   [[nodiscard]] game::NodeKey current_node() const { return session_->current(); }
-  [[nodiscard]] const std::optional<game::NodeKey>& viewed_line_end() const { return viewed_line_end_; }
+  [[nodiscard]] const std::optional<game::NodeKey>& viewed_line_end() const {
+    return viewed_line_end_;
+  }
   [[nodiscard]] const settings::Settings& settings() const { return settings_; }
   [[nodiscard]] settings::Settings& settings_mut() { return settings_; }
   [[nodiscard]] const keymap::Keymap& keymap() const { return keymap_; }
@@ -290,8 +316,12 @@ class App {
   [[nodiscard]] bool normal_mode() const { return normal_mode_; }
   [[nodiscard]] std::optional<std::uint64_t> update_delay() const { return update_delay_; }
   [[nodiscard]] const std::optional<std::string>& search_path() const { return search_path_; }
-  [[nodiscard]] const std::optional<std::filesystem::path>& engine_program() const { return engine_program_; }
-  [[nodiscard]] const std::optional<std::filesystem::path>& model_file() const { return model_file_; }
+  [[nodiscard]] const std::optional<std::filesystem::path>& engine_program() const {
+    return engine_program_;
+  }
+  [[nodiscard]] const std::optional<std::filesystem::path>& model_file() const {
+    return model_file_;
+  }
   [[nodiscard]] const std::string& instance() const { return instance_; }
   [[nodiscard]] bool holds_data_folder() const { return data_lock_.held(); }
   [[nodiscard]] settings::SecretStore& credentials() { return *credentials_; }
@@ -342,7 +372,8 @@ class App {
   void note_engine_paths(const std::optional<std::filesystem::path>& executable,
                          const std::optional<std::filesystem::path>& model);
   void describe_engine();
-  bool resolve_bundle_at_start(const std::filesystem::path& bundle, bool engine_needed, bool model_needed);
+  bool resolve_bundle_at_start(const std::filesystem::path& bundle, bool engine_needed,
+                               bool model_needed);
   // Variants of the engine and its start-up (0-3, 10, 32); false for every other event.
   bool handle_engine_event(runtime::UiEvent& event);
   void start_training();
@@ -405,7 +436,9 @@ class App {
   EngineStatus engine_status_ = engine_status::Failed{};
   analysis::EngineLifecycle lifecycle_;
   analysis::EngineLaunchConfig launch_config_;
-  std::optional<std::pair<std::optional<std::filesystem::path>, std::optional<std::filesystem::path>>> engine_paths_;
+  std::optional<
+      std::pair<std::optional<std::filesystem::path>, std::optional<std::filesystem::path>>>
+      engine_paths_;
   std::optional<runtime::Outcome<std::any>> engine_resolution_;
   std::optional<analysis::BundleAttempt> bundle_attempt_;
   std::optional<analysis::InstallOrigin> install_origin_;

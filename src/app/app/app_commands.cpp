@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "app/app/app.h"
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
 #include "app/contribute/training.h"
 #include "app/i18n/describe_errors.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "docking/commands.h"
 #include "goscorer/count.h"
 #include "review/sgf/tavro.h"
@@ -27,15 +27,16 @@ constexpr float DEAD_STONE_THRESHOLD = 0.55F;
 
 // Asks the windowing layer for the clipboard's text. It comes back on a later frame as a Pasted
 // event holding the text and the command it is for, so the App decides what it becomes.
-void request_clipboard_text(const std::shared_ptr<Clipboard>& clipboard, const runtime::UiEventSender& sender,
-                            ClipboardText::Use use) {
+void request_clipboard_text(const std::shared_ptr<Clipboard>& clipboard,
+                            const runtime::UiEventSender& sender, ClipboardText::Use use) {
   if (!clipboard) {
     log::debug(TARGET, "no clipboard to paste from");
     return;
   }
   clipboard->request_paste([sender, use](std::string text) {
     auto held = std::make_shared<ClipboardText>(ClipboardText{std::move(text), use});
-    runtime::post_ui_event(sender, runtime::ui_event::Pasted{runtime::Outcome<std::any>(std::any(std::move(held)))});
+    runtime::post_ui_event(
+        sender, runtime::ui_event::Pasted{runtime::Outcome<std::any>(std::any(std::move(held)))});
   });
 }
 
@@ -122,16 +123,19 @@ void App::set_result_from_count() {
   std::vector<goscorer::Point> dead;
   for (auto p : g.territory_points(cur)) dead.push_back({p.x, p.y});
   goscorer::CountingRules rules;
-  rules.counting = g.rules().territory_scoring() ? goscorer::Counting::Territory : goscorer::Counting::Area;
+  rules.counting =
+      g.rules().territory_scoring() ? goscorer::Counting::Territory : goscorer::Counting::Area;
   if (!g.rules().is_custom()) {
-    rules = goscorer::counting_rules(static_cast<goscorer::NamedRules>(static_cast<int>(g.rules().kind)));
+    rules = goscorer::counting_rules(
+        static_cast<goscorer::NamedRules>(static_cast<int>(g.rules().kind)));
   }
   auto score = goscorer::count_by_rules(cb, dead, rules, g.handicap(), g.komi());
   auto text = score.result_text();
   game::SetGameInfo info;
   info.texts[8] = game::TextChange::set(text);  // RE
   std::vector<game::Command> steps{game::Command(std::move(info))};
-  if (!g.has_territory(cur)) steps.emplace_back(game::SetTerritory{cur, std::vector<game::Point>{}});
+  if (!g.has_territory(cur))
+    steps.emplace_back(game::SetTerritory{cur, std::vector<game::Point>{}});
   if (apply_edit(game::Batch{std::move(steps)})) {
     // The result lives on the root; the board stays on the counted position.
     select_node(cur);
@@ -304,16 +308,19 @@ std::optional<AppCommand> App::apply_board_action(Action action) {
       document_.view_changed = true;
       return std::nullopt;
     case Action::ToggleMoveNumbers:
-      board_view_.numbers = board_view_.numbers == docking::MoveNumbers::Off    ? docking::MoveNumbers::Last
-                            : board_view_.numbers == docking::MoveNumbers::Last ? docking::MoveNumbers::All
-                                                                                : docking::MoveNumbers::Off;
+      board_view_.numbers =
+          board_view_.numbers == docking::MoveNumbers::Off    ? docking::MoveNumbers::Last
+          : board_view_.numbers == docking::MoveNumbers::Last ? docking::MoveNumbers::All
+                                                              : docking::MoveNumbers::Off;
       return std::nullopt;
     case Action::RotateView:
-      board_view_.orientation.turns = static_cast<std::uint8_t>((board_view_.orientation.turns + 1) % 4);
+      board_view_.orientation.turns =
+          static_cast<std::uint8_t>((board_view_.orientation.turns + 1) % 4);
       return std::nullopt;
     case Action::FlipView:
       board_view_.orientation.mirrored = !board_view_.orientation.mirrored;
-      board_view_.orientation.turns = static_cast<std::uint8_t>((4 - board_view_.orientation.turns % 4) % 4);
+      board_view_.orientation.turns =
+          static_cast<std::uint8_t>((4 - board_view_.orientation.turns % 4) % 4);
       return std::nullopt;
     case Action::ResetView:
       board_view_.orientation = {};
@@ -321,7 +328,8 @@ std::optional<AppCommand> App::apply_board_action(Action action) {
     case Action::Undo: {
       auto layout = layout_history_.newest_undo_stamp();
       const auto& steps = history_.undo_steps();
-      std::optional<std::uint64_t> doc = steps.empty() ? std::nullopt : std::optional(steps.back().stamp);
+      std::optional<std::uint64_t> doc =
+          steps.empty() ? std::nullopt : std::optional(steps.back().stamp);
       if (layout && (!doc || *doc < *layout)) return command::Plain{PlainCommand::Undo};
       undo_document();
       return std::nullopt;
@@ -329,7 +337,8 @@ std::optional<AppCommand> App::apply_board_action(Action action) {
     case Action::Redo: {
       auto layout = layout_history_.newest_redo_stamp();
       const auto& steps = history_.redo_steps();
-      std::optional<std::uint64_t> doc = steps.empty() ? std::nullopt : std::optional(steps.back().stamp);
+      std::optional<std::uint64_t> doc =
+          steps.empty() ? std::nullopt : std::optional(steps.back().stamp);
       if (layout && (!doc || *layout < *doc)) return command::Plain{PlainCommand::Redo};
       redo_document();
       return std::nullopt;
@@ -350,8 +359,10 @@ std::optional<AppCommand> App::apply_board_action(Action action) {
     case Action::ClearRegions:
       if (!g.regions().empty() || !g.exclusions().empty()) {
         auto r = history_.apply(g, cur, game::SetRegions{{}, {}, cur});
-        if (!r) notices_.warn_text(i18n::describe::command_error(r.error()));
-        else mark_game_changed();
+        if (!r)
+          notices_.warn_text(i18n::describe::command_error(r.error()));
+        else
+          mark_game_changed();
       }
       return std::nullopt;
     case Action::Pass:
@@ -416,7 +427,8 @@ void App::run_command(const AppCommand& c) {
   std::visit(overloaded{
                  [&](const command::Plain& p) { run_plain(p.kind); },
                  [&](const command::Zoom& z) {
-                   settings_.display.interface_scale = zoom_scale(settings_.display.interface_scale, z.step);
+                   settings_.display.interface_scale =
+                       zoom_scale(settings_.display.interface_scale, z.step);
                  },
                  [&](const command::PlayAs& p) {
                    set_guess_mode(false);
@@ -432,7 +444,8 @@ void App::run_command(const AppCommand& c) {
                  },
                  [&](const command::StandardLayout& s) {
                    auto before = docking::snapshot(*windows_);
-                   windows_ = std::make_unique<docking::Windows>(docking::standard_layout(s.experience));
+                   windows_ =
+                       std::make_unique<docking::Windows>(docking::standard_layout(s.experience));
                    layout_history_.record(std::move(before), docking::snapshot(*windows_));
                    experience_ = s.experience;
                  },
@@ -443,7 +456,8 @@ void App::run_command(const AppCommand& c) {
                  [&](const command::Area& a) {
                    docking::LayoutCommandContext ctx;
                    ctx.experience = experience_;
-                   docking::run_layout_command(*windows_, layout_history_, to_layout_command(a.command), ctx);
+                   docking::run_layout_command(*windows_, layout_history_,
+                                               to_layout_command(a.command), ctx);
                  },
              },
              c);
@@ -647,12 +661,14 @@ void App::run_plain(PlainCommand c) {
       break;
     case P::Undo: {
       auto current = docking::snapshot(*windows_);
-      if (auto snap = layout_history_.undo(std::move(current))) docking::apply_snapshot(*windows_, std::move(*snap));
+      if (auto snap = layout_history_.undo(std::move(current)))
+        docking::apply_snapshot(*windows_, std::move(*snap));
       break;
     }
     case P::Redo: {
       auto current = docking::snapshot(*windows_);
-      if (auto snap = layout_history_.redo(std::move(current))) docking::apply_snapshot(*windows_, std::move(*snap));
+      if (auto snap = layout_history_.redo(std::move(current)))
+        docking::apply_snapshot(*windows_, std::move(*snap));
       break;
     }
   }

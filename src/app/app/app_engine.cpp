@@ -2,21 +2,20 @@
 // it (readiness, state changes, restarts, output lines), restarting it, the start-up decision over
 // the components shipped beside the program, and the handling of every background result.
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <any>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "app/analysis/engine_boot.h"
 #include "app/analysis/engine_startup.h"
 #include "app/analysis/result_guard.h"
 #include "app/app/app.h"
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
 #include "app/i18n/localizer.h"
 #include "app/runtime/asio.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "engine/model_info.h"
 #include "provision/launch.h"
 #include "provision/records.h"
@@ -48,7 +47,8 @@ bool is_phase_name(std::string_view text) {
 class AppStartupServices final : public analysis::StartupServices {
  public:
   explicit AppStartupServices(const AppServices& services) : services_(services) {}
-  std::expected<void, analysis::InstallRefusal> start_install(const analysis::InstallPlan& plan, bool licences_accepted,
+  std::expected<void, analysis::InstallRefusal> start_install(const analysis::InstallPlan& plan,
+                                                              bool licences_accepted,
                                                               bool metered_confirmed) override {
     if (!services_.start_engine_install) return std::unexpected(analysis::InstallRefusal::Busy);
     auto r = services_.start_engine_install(plan, licences_accepted, metered_confirmed);
@@ -58,7 +58,8 @@ class AppStartupServices final : public analysis::StartupServices {
   }
   std::uint64_t setup_job() const override { return job_; }
   void send_engine_failure(analysis::EngineFailure failure) override {
-    log::warn(ENGINE_TARGET, fmt::format("engine failure report: {} ({})", failure.error, failure.stage));
+    log::warn(ENGINE_TARGET,
+              fmt::format("engine failure report: {} ({})", failure.error, failure.stage));
     if (services_.engine_failure) services_.engine_failure(std::move(failure));
   }
 
@@ -80,7 +81,8 @@ std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_
   config.nn_cache_power_of_two = boot.cache_power;
   auto environment = provision::install::LaunchEnvironment::current();
   environment.path = boot.search_path;
-  auto spec = provision::install::launch_spec(config, provision::DataDirs{boot.data_root}, environment);
+  auto spec =
+      provision::install::launch_spec(config, provision::DataDirs{boot.data_root}, environment);
   if (!spec) return std::unexpected(provision::to_string(spec.error()));
   auto started = engine::Engine::start_with(runtime::io_context(*boot.runtime), *spec, boot.log);
   if (!started) return std::unexpected(engine::to_string(started.error()));
@@ -114,9 +116,17 @@ void App::boot_engine() {
     fail("no model file found");
     return;
   }
-  EngineBoot boot{runtime_.get(), *engine_program_, *model_file_, data_root_, engine_log_, settings_.engine,
-                  launch_config_.launch_options, launch_config_.cache_power, search_path_};
-  auto launched = services_.launch_engine ? services_.launch_engine(boot) : launch_engine_process(boot);
+  EngineBoot boot{runtime_.get(),
+                  *engine_program_,
+                  *model_file_,
+                  data_root_,
+                  engine_log_,
+                  settings_.engine,
+                  launch_config_.launch_options,
+                  launch_config_.cache_power,
+                  search_path_};
+  auto launched =
+      services_.launch_engine ? services_.launch_engine(boot) : launch_engine_process(boot);
   if (!launched || !*launched) {
     fail(launched ? std::string("engine did not start") : launched.error());
     return;
@@ -134,17 +144,20 @@ void App::start_engine_watchers(std::uint64_t generation) {
   if (services_.detached_scheduler || !engine_ || null_engine_) return;
   auto sender = sender_;
   analysis::BootPost post = [sender](analysis::BootEvent e) {
-    if (auto event = analysis::to_ui_event(std::move(e))) runtime::post_ui_event(sender, std::move(*event));
+    if (auto event = analysis::to_ui_event(std::move(e)))
+      runtime::post_ui_event(sender, std::move(*event));
   };
   // Subscribed here, before the tasks start, so that no event between boot and task is missed.
   auto events = engine_->subscribe();
   runtime_->spawn_blocking([events = std::move(events), post]() mutable {
     analysis::forward_events(std::move(events), post);
   });
-  runtime_->spawn_blocking([engine = engine_, post, generation] { analysis::await_ready(*engine, post, generation); });
+  runtime_->spawn_blocking(
+      [engine = engine_, post, generation] { analysis::await_ready(*engine, post, generation); });
 }
 
-void App::note_engine_paths(const std::optional<fs::path>& executable, const std::optional<fs::path>& model) {
+void App::note_engine_paths(const std::optional<fs::path>& executable,
+                            const std::optional<fs::path>& model) {
   auto pair = std::make_pair(executable, model);
   if (engine_paths_ && *engine_paths_ == pair) return;
   if (engine_paths_ && engine_log_) engine_log_->clear();
@@ -158,12 +171,14 @@ void App::restart_engine() {
   engine_stats_.reset();
   boot_engine();
   std::pair<engine::Scheduler, engine::UpdateReceiver> sched =
-      services_.detached_scheduler || null_engine_ ? engine::Scheduler::create_detached(engine_)
-                                                   : engine::Scheduler::create(engine_, runtime::io_context(*runtime_));
+      services_.detached_scheduler || null_engine_
+          ? engine::Scheduler::create_detached(engine_)
+          : engine::Scheduler::create(engine_, runtime::io_context(*runtime_));
   session_->planner().replace_scheduler(std::move(sched.first));
   engine_updates_ = std::move(sched.second);
   apply_budgets();
-  if (model_file_) session_->set_model_name(engine::model_info::file_stem(model_file_->filename().string()));
+  if (model_file_)
+    session_->set_model_name(engine::model_info::file_stem(model_file_->filename().string()));
   if (!session_->game().is_attached(keep)) return;
   // A detached scheduler sees no Ready of its own: plan at once (tests answer by hand).
   if (services_.detached_scheduler && !null_engine_) {
@@ -172,13 +187,15 @@ void App::restart_engine() {
 }
 
 bool App::resolve_bundle_at_start(const fs::path& bundle, bool engine_needed, bool model_needed) {
-  if (services_.resolve_bundle) return services_.resolve_bundle(bundle, engine_needed, model_needed);
+  if (services_.resolve_bundle)
+    return services_.resolve_bundle(bundle, engine_needed, model_needed);
   analysis::StartupState state;
   state.bundle_tried = settings_.update.bundle_tried;
   state.channel_beta = settings_.engine.channel == settings::Channel::Beta;
   AppStartupServices services(services_);
   auto keys = provision::manifest::verification_keys(settings_.engine.release_key);
-  bool started = analysis::resolve_engine_at_start(state, services, bundle, engine_needed, model_needed, keys);
+  bool started =
+      analysis::resolve_engine_at_start(state, services, bundle, engine_needed, model_needed, keys);
   settings_.update.bundle_tried = state.bundle_tried;
   bundle_attempt_ = std::move(state.attempt);
   install_origin_ = state.install_origin;
@@ -211,19 +228,20 @@ void App::refresh_engine_status() {
   if (!engine_ || null_engine_) return;
   const bool was_ready = std::holds_alternative<engine_status::Ready>(engine_status_);
   auto state = engine_->state();
-  std::visit(overloaded{
-                 [&](const engine::state::Starting& s) {
-                   if (std::holds_alternative<engine_status::Restarting>(engine_status_)) return;
-                   if (auto* f = std::get_if<engine_status::Failed>(&engine_status_)) {
-                     engine_status_ = engine_status::Restarting{f->text};
-                   } else {
-                     engine_status_ = engine_status::Starting{s.phase};
-                   }
-                 },
-                 [&](const engine::state::Ready&) { engine_status_ = engine_status::Ready{}; },
-                 [&](const engine::state::Dead& d) { engine_status_ = engine_status::Failed{d.message}; },
-             },
-             state);
+  std::visit(
+      overloaded{
+          [&](const engine::state::Starting& s) {
+            if (std::holds_alternative<engine_status::Restarting>(engine_status_)) return;
+            if (auto* f = std::get_if<engine_status::Failed>(&engine_status_)) {
+              engine_status_ = engine_status::Restarting{f->text};
+            } else {
+              engine_status_ = engine_status::Starting{s.phase};
+            }
+          },
+          [&](const engine::state::Ready&) { engine_status_ = engine_status::Ready{}; },
+          [&](const engine::state::Dead& d) { engine_status_ = engine_status::Failed{d.message}; },
+      },
+      state);
   if (!was_ready && std::holds_alternative<engine_status::Ready>(engine_status_)) describe_engine();
 }
 
@@ -233,8 +251,9 @@ void App::describe_engine() {
   std::optional<std::string> version;
   if (auto v = engine_->version()) version = v->version;
   engine_description_ = analysis::engine_source(
-      settings_.engine.channel == settings::Channel::Beta, settings_.engine.backend != settings::BackendChoice::Auto,
-      engine_program_, launch_config_.executable.has_value(), installed, model_file_, std::move(version));
+      settings_.engine.channel == settings::Channel::Beta,
+      settings_.engine.backend != settings::BackendChoice::Auto, engine_program_,
+      launch_config_.executable.has_value(), installed, model_file_, std::move(version));
   analysis::crash_context::set_engine(*engine_description_);
 }
 
@@ -248,14 +267,18 @@ bool App::engine_takes_work() {
 bool App::sample_engine_stats() {
   namespace st = analysis::engine_stats;
   st::SampleSource source;
-  source.in_flight = [this] { return static_cast<std::uint64_t>(session_->scheduler().in_flight_count()); };
+  source.in_flight = [this] {
+    return static_cast<std::uint64_t>(session_->scheduler().in_flight_count());
+  };
   source.counters = [this]() -> std::optional<st::Counters> {
     if (!engine_ || null_engine_) return std::nullopt;
     return engine_->stats();
   };
   source.visits = [this] { return session_->stored_visits(); };
   source.work_left = [this] { return session_->work_left(); };
-  source.positions = [this] { return static_cast<std::uint64_t>(session_->scheduler().in_flight_list().size()); };
+  source.positions = [this] {
+    return static_cast<std::uint64_t>(session_->scheduler().in_flight_list().size());
+  };
   source.memory = [this]() -> std::optional<std::uint64_t> {
     if (!engine_ || null_engine_) return std::nullopt;
     auto pid = engine_->pid();
@@ -269,13 +292,14 @@ bool App::sample_engine_stats() {
 
 analysis::engine_stats::StatsView App::engine_stats_view() const {
   analysis::engine_stats::StatsView view;
-  view.state = std::visit(overloaded{
-                              [](const engine_status::Ready&) { return i18n::tr("board-stats-state-ready"); },
-                              [](const engine_status::Starting& s) { return std::string(engine::to_string(s.phase)); },
-                              [](const engine_status::Restarting&) { return std::string("restarting"); },
-                              [](const engine_status::Failed& f) { return f.text; },
-                          },
-                          engine_status_);
+  view.state = std::visit(
+      overloaded{
+          [](const engine_status::Ready&) { return i18n::tr("board-stats-state-ready"); },
+          [](const engine_status::Starting& s) { return std::string(engine::to_string(s.phase)); },
+          [](const engine_status::Restarting&) { return std::string("restarting"); },
+          [](const engine_status::Failed& f) { return f.text; },
+      },
+      engine_status_);
   if (engine_ && !null_engine_) {
     if (auto v = engine_->version()) {
       view.version = v->version;
@@ -311,11 +335,13 @@ bool App::handle_engine_event(runtime::UiEvent& event) {
             return true;
           },
           [&](ue::EngineBootTimeout& t) {
-            analysis::ResultStamp stamp{.kind = analysis::ResultKind::EngineBootFailed, .generation = t.generation};
+            analysis::ResultStamp stamp{.kind = analysis::ResultKind::EngineBootFailed,
+                                        .generation = t.generation};
             analysis::CurrentState current;
             current.boot_generation = lifecycle_.boot_generation();
             if (analysis::guard_result(stamp, current) != analysis::GuardVerdict::Current) {
-              log::debug(ENGINE_TARGET, fmt::format("boot report for a replaced engine ignored: {}", t.message));
+              log::debug(ENGINE_TARGET,
+                         fmt::format("boot report for a replaced engine ignored: {}", t.message));
               return true;
             }
             if (lifecycle_.on_boot_failed(t.message, t.generation).boot_failed_notice) {
@@ -329,7 +355,8 @@ bool App::handle_engine_event(runtime::UiEvent& event) {
             return true;
           },
           [&](ue::EngineResolved& r) {
-            analysis::ResultStamp stamp{.kind = analysis::ResultKind::EngineResolved, .generation = r.generation};
+            analysis::ResultStamp stamp{.kind = analysis::ResultKind::EngineResolved,
+                                        .generation = r.generation};
             analysis::CurrentState current;
             current.resolution_generation = lifecycle_.resolution_generation();
             if (analysis::guard_result(stamp, current) == analysis::GuardVerdict::Current) {

@@ -7,9 +7,9 @@
 #include <any>
 
 #include "app/app/app.h"
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
 #include "app/i18n/localizer.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 
 namespace tavro::app {
 
@@ -54,7 +54,8 @@ review::payload::IncludeMaps maps_of(const settings::Settings& s) {
 // ---- Free helpers ------------------------------------------------------------------------------
 
 bool PendingOpen::pasted_with_warnings() const {
-  return std::holds_alternative<files::incoming::Paste>(incoming) && record && !record->warnings.empty();
+  return std::holds_alternative<files::incoming::Paste>(incoming) && record &&
+         !record->warnings.empty();
 }
 
 std::expected<files::OpenedRecord, files::LoadError> load_record_file(const fs::path& path) {
@@ -77,7 +78,8 @@ Notice load_failed_notice(const files::LoadError& error, const fs::path& path) {
                       {"error", k.error}});
 }
 
-std::optional<Notice> applied_notice(const files::OpenedRecord& record, const files::IncomingGame& incoming) {
+std::optional<Notice> applied_notice(const files::OpenedRecord& record,
+                                     const files::IncomingGame& incoming) {
   auto joined = files::warnings_more(record.warnings);
   std::string format(sgf::to_string(record.format));
   bool imported = record.format != sgf::RecordFormat::SGF;
@@ -85,22 +87,32 @@ std::optional<Notice> applied_notice(const files::OpenedRecord& record, const fi
       overloaded{
           [&](const files::incoming::Paste&) -> std::optional<Notice> {
             if (joined) {
-              return imported ? make_notice(NoticeLevel::Warning, "files-paste-imported-with-warnings",
-                                            {{"format", format}, {"warnings", *joined}})
-                              : make_notice(NoticeLevel::Warning, "files-pasted-with-warnings", {{"warnings", *joined}});
+              return imported
+                         ? make_notice(NoticeLevel::Warning, "files-paste-imported-with-warnings",
+                                       {{"format", format}, {"warnings", *joined}})
+                         : make_notice(NoticeLevel::Warning, "files-pasted-with-warnings",
+                                       {{"warnings", *joined}});
             }
-            return imported ? make_notice(NoticeLevel::Info, "files-paste-imported", {{"format", format}})
+            return imported ? make_notice(NoticeLevel::Info, "files-paste-imported",
+                                          {{"format", format}})
                             : make_notice(NoticeLevel::Info, "files-pasted", {});
           },
           [&](const files::incoming::File& f) -> std::optional<Notice> {
-            if (imported) return make_notice(NoticeLevel::Info, "files-imported", {{"name", files::file_name_of(f.path)}});
-            if (joined) return make_notice(NoticeLevel::Warning, "files-read-with-warnings", {{"warnings", *joined}});
+            if (imported)
+              return make_notice(NoticeLevel::Info, "files-imported",
+                                 {{"name", files::file_name_of(f.path)}});
+            if (joined)
+              return make_notice(NoticeLevel::Warning, "files-read-with-warnings",
+                                 {{"warnings", *joined}});
             return std::nullopt;
           },
           [&](const files::incoming::Server& s) -> std::optional<Notice> {
             if (joined) {
               return make_notice(NoticeLevel::Warning, "files-opened-with-warnings",
-                                 {{"server", s.server}, {"black", s.black}, {"white", s.white}, {"warnings", *joined}});
+                                 {{"server", s.server},
+                                  {"black", s.black},
+                                  {"white", s.white},
+                                  {"warnings", *joined}});
             }
             return make_notice(NoticeLevel::Info, "files-opened",
                                {{"server", s.server}, {"black", s.black}, {"white", s.white}});
@@ -124,7 +136,8 @@ StartupDocument open_startup_paths(const std::optional<fs::path>& path) {
   if (!path) return out;
   auto r = load_record_file(*path);
   if (!r) {
-    log::warn(TARGET, fmt::format("could not load {}: {}", path->string(), files::to_string(r.error())));
+    log::warn(TARGET,
+              fmt::format("could not load {}: {}", path->string(), files::to_string(r.error())));
     out.notices.push_back(load_failed_notice(r.error(), *path));
     return out;
   }
@@ -165,9 +178,11 @@ void App::open_path(const fs::path& path) {
     if (r) {
       result->record = std::move(*r);
     } else {
-      result->record = std::unexpected(files::LoadError{files::load_error::Io{runtime::report_task_failure(r.error())}});
+      result->record = std::unexpected(
+          files::LoadError{files::load_error::Io{runtime::report_task_failure(r.error())}});
     }
-    runtime::post_ui_event(sender, ue::RecordLoaded{runtime::Outcome<std::any>(std::any(std::move(result)))});
+    runtime::post_ui_event(
+        sender, ue::RecordLoaded{runtime::Outcome<std::any>(std::any(std::move(result)))});
   });
 }
 
@@ -191,22 +206,26 @@ void App::handle_loaded(ue::RecordLoaded& loaded) {
   }
   auto& r = **held;
   if (!files_.loads.is_current(r.ticket)) {
-    log::debug(TARGET, "a load finished after a newer one was started; dropped", {{"path", r.path.string()}});
+    log::debug(TARGET, "a load finished after a newer one was started; dropped",
+               {{"path", r.path.string()}});
     return;
   }
   if (!r.record) {
-    log::info(TARGET, fmt::format("could not load {}: {}", r.path.string(), files::to_string(r.record.error())));
+    log::info(TARGET, fmt::format("could not load {}: {}", r.path.string(),
+                                  files::to_string(r.record.error())));
     notices_.push(load_failed_notice(r.record.error(), r.path));
     return;
   }
-  offer_game(std::make_shared<files::OpenedRecord>(std::move(*r.record)), files::incoming::File{r.path});
+  offer_game(std::make_shared<files::OpenedRecord>(std::move(*r.record)),
+             files::incoming::File{r.path});
 }
 
 void App::offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming) {
   if (!record) return;
   // Typed text counts as an edit, so it is committed before the question is decided.
   refresh_after_game_change();
-  if (files::offer_game(document_.modified, incoming, !record->warnings.empty()) == files::Offer::ApplyNow) {
+  if (files::offer_game(document_.modified, incoming, !record->warnings.empty()) ==
+      files::Offer::ApplyNow) {
     apply_opened(std::move(*record), incoming);
     return;
   }
@@ -271,7 +290,8 @@ void App::apply_opened(files::OpenedRecord record, const files::IncomingGame& in
 }
 
 void App::load_game_into_view(OpenedRecord record) {
-  files::OpenedRecord opened{std::move(record.game), std::move(record.store), record.warnings, 0,
+  files::OpenedRecord opened{std::move(record.game), std::move(record.store),
+                             record.warnings,        0,
                              sgf::RecordFormat::SGF, {}};
   auto doc = files::Document::fresh();
   doc.path = record.path;
@@ -333,9 +353,11 @@ bool App::save_as() {
     return false;
   }
   auto name = fmt::format("{}.sgf", files::suggested_name(document_, session_->game().info()));
-  auto path = services_.dialogs->save_file(name, {FileFilter{"SGF", {"sgf"}}}, dialog_start_folder());
+  auto path =
+      services_.dialogs->save_file(name, {FileFilter{"SGF", {"sgf"}}}, dialog_start_folder());
   if (!path) return false;
-  if (path->has_parent_path() && path_is_utf8(path->parent_path())) settings_.ui.last_directory = path->parent_path();
+  if (path->has_parent_path() && path_is_utf8(path->parent_path()))
+    settings_.ui.last_directory = path->parent_path();
   write_record(*path);
   return true;
 }
@@ -350,10 +372,13 @@ void App::save_without_analysis() {
     notices_.warn("app-no-file-dialog");
     return;
   }
-  auto name = fmt::format("{}-no-analysis.sgf", files::suggested_name(document_, session_->game().info()));
-  auto path = services_.dialogs->save_file(name, {FileFilter{"SGF", {"sgf"}}}, dialog_start_folder());
+  auto name =
+      fmt::format("{}-no-analysis.sgf", files::suggested_name(document_, session_->game().info()));
+  auto path =
+      services_.dialogs->save_file(name, {FileFilter{"SGF", {"sgf"}}}, dialog_start_folder());
   if (!path) return;
-  if (path->has_parent_path() && path_is_utf8(path->parent_path())) settings_.ui.last_directory = path->parent_path();
+  if (path->has_parent_path() && path_is_utf8(path->parent_path()))
+    settings_.ui.last_directory = path->parent_path();
   save_to(*path, false);
 }
 
@@ -362,15 +387,17 @@ bool App::ask_save_dialog(SaveDialogAnswers::Kind kind) {
   bool plain = kind == SaveDialogAnswers::Kind::WithoutAnalysis;
   files::SaveDialogRequest request;
   request.default_name =
-      fmt::format("{}{}.sgf", files::suggested_name(document_, session_->game().info()), plain ? "-no-analysis" : "");
+      fmt::format("{}{}.sgf", files::suggested_name(document_, session_->game().info()),
+                  plain ? "-no-analysis" : "");
   request.start_folder = dialog_start_folder();
   files_.save_dialog_shown = true;
   auto answers = files_.save_answers;
   auto wake = services_.repaint;
-  services_.save_dialog->ask_save(std::move(request), [answers, wake, kind](std::optional<fs::path> path) {
-    answers->put(kind, std::move(path));
-    if (wake) wake();
-  });
+  services_.save_dialog->ask_save(std::move(request),
+                                  [answers, wake, kind](std::optional<fs::path> path) {
+                                    answers->put(kind, std::move(path));
+                                    if (wake) wake();
+                                  });
   return true;
 }
 
@@ -382,7 +409,8 @@ void App::take_save_answers() {
       files_.save_first = false;
       continue;
     }
-    if (path->has_parent_path() && path_is_utf8(path->parent_path())) settings_.ui.last_directory = path->parent_path();
+    if (path->has_parent_path() && path_is_utf8(path->parent_path()))
+      settings_.ui.last_directory = path->parent_path();
     if (kind == SaveDialogAnswers::Kind::WithAnalysis) {
       write_record(*path);
     } else {
@@ -409,8 +437,10 @@ std::optional<fs::path> App::dialog_start_folder() const {
       if (auto parent = imported->path.parent_path(); is_folder(parent)) return parent;
     }
   }
-  if (files_.start_folder_hint && is_folder(*files_.start_folder_hint)) return files_.start_folder_hint;
-  if (settings_.ui.last_directory && is_folder(*settings_.ui.last_directory)) return settings_.ui.last_directory;
+  if (files_.start_folder_hint && is_folder(*files_.start_folder_hint))
+    return files_.start_folder_hint;
+  if (settings_.ui.last_directory && is_folder(*settings_.ui.last_directory))
+    return settings_.ui.last_directory;
   return std::nullopt;
 }
 
@@ -419,20 +449,22 @@ void App::write_record(const fs::path& path) {
   // Everything the job needs is copied here, so the game can be edited while it writes.
   auto snapshot = std::make_shared<files::SaveSnapshot>(
       files::SaveSnapshot::take(session_->game(), &session_->store(), document_));
-  files_.saves.push_back(
-      files::SaveRequestInfo{path, snapshot->document_id, snapshot->analysis_revision, snapshot->plain_text});
+  files_.saves.push_back(files::SaveRequestInfo{path, snapshot->document_id,
+                                                snapshot->analysis_revision, snapshot->plain_text});
   files_.start_folder_hint.reset();
   auto sender = sender_;
   auto maps = maps_of(settings_);
   runtime_->spawn_file_job("save", [sender, snapshot, path, maps] {
-    auto r = runtime::run_guarded("save", [&] { return files::write_with_analysis(path, *snapshot, maps); });
+    auto r = runtime::run_guarded(
+        "save", [&] { return files::write_with_analysis(path, *snapshot, maps); });
     runtime::Outcome<> outcome;
     if (!r) {
       outcome = std::unexpected(runtime::report_task_failure(r.error()));
     } else if (!*r) {
       outcome = std::unexpected(r->error());
     }
-    runtime::post_ui_event(sender, ue::RecordSaved{path, outcome, snapshot->document_id, snapshot->analysis_revision});
+    runtime::post_ui_event(
+        sender, ue::RecordSaved{path, outcome, snapshot->document_id, snapshot->analysis_revision});
   });
 }
 
@@ -442,12 +474,13 @@ void App::save_to(const fs::path& path, bool with_analysis) {
     return;
   }
   commit_pending_edits();
-  auto snapshot =
-      std::make_shared<files::SaveSnapshot>(files::SaveSnapshot::take(session_->game(), nullptr, document_));
+  auto snapshot = std::make_shared<files::SaveSnapshot>(
+      files::SaveSnapshot::take(session_->game(), nullptr, document_));
   auto sender = sender_;
   runtime_->spawn_file_job("save", [sender, snapshot, path] {
     auto r = runtime::run_guarded("save", [&] {
-      return files::write_without_analysis(path, std::move(snapshot->tree), snapshot->collection_rest);
+      return files::write_without_analysis(path, std::move(snapshot->tree),
+                                           snapshot->collection_rest);
     });
     runtime::Outcome<fs::path> outcome = path;
     if (!r) {
@@ -463,14 +496,16 @@ void App::handle_saved(const ue::RecordSaved& saved) {
   files::SaveRequestInfo request{saved.path, saved.document_id, saved.analysis_count, {}};
   auto& inflight = files_.saves;
   auto it = std::find_if(inflight.begin(), inflight.end(), [&](const files::SaveRequestInfo& s) {
-    return s.path == saved.path && s.document_id == saved.document_id && s.analysis_revision == saved.analysis_count;
+    return s.path == saved.path && s.document_id == saved.document_id &&
+           s.analysis_revision == saved.analysis_count;
   });
   if (it != inflight.end()) {
     request = std::move(*it);
     inflight.erase(it);
   } else {
     // Without its stamp the save cannot tell what it holds: the game stays marked unsaved.
-    log::warn(TARGET, "a save result arrived that no save started", {{"path", saved.path.string()}});
+    log::warn(TARGET, "a save result arrived that no save started",
+              {{"path", saved.path.string()}});
   }
   std::expected<void, std::string> result;
   if (!saved.outcome) result = std::unexpected(saved.outcome.error());
@@ -478,17 +513,20 @@ void App::handle_saved(const ue::RecordSaved& saved) {
   if (result) remember_record(settings_.ui, absolute_or_same(saved.path));
   std::string now_text;
   if (result && request.document_id == document_.id) now_text = files::plain_text(session_->game());
-  if (result && request.plain_text.empty() && request.document_id == document_.id) now_text.push_back(' ');
+  if (result && request.plain_text.empty() && request.document_id == document_.id)
+    now_text.push_back(' ');
   auto outcome = files::apply_save_result(document_, request, result, now_text);
   auto shown = files::display_path(saved.path);
   switch (outcome.notice) {
     case files::SaveNotice::Failed:
-      notices_.push(make_notice(NoticeLevel::Error, "files-save-failed",
-                                {{"path", shown}, {"error", result.error()}, {"action", "save_as"}}));
+      notices_.push(
+          make_notice(NoticeLevel::Error, "files-save-failed",
+                      {{"path", shown}, {"error", result.error()}, {"action", "save_as"}}));
       break;
     case files::SaveNotice::Saved:
       if (!outcome.document_changed) {
-        log::debug(TARGET, fmt::format("a save of a replaced document finished at {}; ignored", saved.path.string()));
+        log::debug(TARGET, fmt::format("a save of a replaced document finished at {}; ignored",
+                                       saved.path.string()));
       }
       notices_.info("files-saved", {{"path", shown}});
       break;
@@ -504,8 +542,9 @@ void App::handle_saved(const ue::RecordSaved& saved) {
   if (outcome.document_changed) document_.view_changed = true;
   // A record waiting behind Save first opens once the save holds the edits.
   bool save_first = std::exchange(files_.save_first, false);
-  bool complete = outcome.document_changed && (outcome.notice == files::SaveNotice::Saved ||
-                                               outcome.notice == files::SaveNotice::SavedMissedAnalysis);
+  bool complete =
+      outcome.document_changed && (outcome.notice == files::SaveNotice::Saved ||
+                                   outcome.notice == files::SaveNotice::SavedMissedAnalysis);
   if (save_first && complete && files_.pending) {
     auto pending = std::move(*files_.pending);
     files_.pending.reset();
@@ -517,7 +556,8 @@ void App::handle_saved_without_analysis(const ue::SavedWithoutAnalysis& saved) {
   if (saved.outcome) {
     notices_.info("files-saved-without-analysis", {{"path", files::display_path(*saved.outcome)}});
   } else {
-    notices_.push(make_notice(NoticeLevel::Error, "files-save-without-analysis-failed", {{"error", saved.outcome.error()}}));
+    notices_.push(make_notice(NoticeLevel::Error, "files-save-without-analysis-failed",
+                              {{"error", saved.outcome.error()}}));
   }
 }
 

@@ -106,11 +106,13 @@ StartupDocument open_startup_paths(const std::optional<std::filesystem::path>& p
 
 // The load job's blocking part: reads the file (regular files only, capped) and reads it as a
 // record with its name as the format hint.
-std::expected<files::OpenedRecord, files::LoadError> load_record_file(const std::filesystem::path& path);
+std::expected<files::OpenedRecord, files::LoadError> load_record_file(
+    const std::filesystem::path& path);
 
 // The notice of an arrival that was applied (none for a new or a training game). Its id and
 // arguments are those of the words `files::document_for` gives it.
-std::optional<Notice> applied_notice(const files::OpenedRecord& record, const files::IncomingGame& incoming);
+std::optional<Notice> applied_notice(const files::OpenedRecord& record,
+                                     const files::IncomingGame& incoming);
 // The error notice of a load that failed ("files-load-failed" with the reason's arguments).
 Notice load_failed_notice(const files::LoadError& error, const std::filesystem::path& path);
 

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "app/app/app.h"
-#include "app/base/log.h"
 #include "app/files/links.h"
 #include "app/files/text.h"
+#include "base/log.h"
 #include "servers/client.h"
 #include "servers/link.h"
 

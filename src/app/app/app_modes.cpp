@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "app/app/app.h"
-#include "app/base/log.h"
+#include "base/log.h"
 
 namespace tavro::app {
 
@@ -61,7 +61,8 @@ void App::advance_mode() {
   if (has_engine() && std::holds_alternative<engine::state::Starting>(engine_->state())) return;
   std::uint32_t pass = 1;
   if (current_node() == anchor_) {
-    pass = pass_counter_ == std::numeric_limits<std::uint32_t>::max() ? pass_counter_ : pass_counter_ + 1;
+    pass = pass_counter_ == std::numeric_limits<std::uint32_t>::max() ? pass_counter_
+                                                                      : pass_counter_ + 1;
   } else {
     anchor_ = current_node();
     pass_counter_ = 0;
@@ -69,7 +70,8 @@ void App::advance_mode() {
   bool sent = false;
   std::optional<RequestError> error;
   if (mode_ == AnalysisMode::Alternatives) {
-    auto budget = saturating_mul(std::max<std::uint32_t>(session_->scheduler().budgets().max_visits, 1), pass);
+    auto budget = saturating_mul(
+        std::max<std::uint32_t>(session_->scheduler().budgets().max_visits, 1), pass);
     auto r = session_->alternatives_pass(current_node(), budget);
     if (r) {
       sent = *r == Sent::Query;
@@ -96,7 +98,8 @@ void App::advance_mode() {
 
 void App::stop_mode(StopReason reason) {
   if (mode_ == AnalysisMode::None) return;
-  notices_.warn("files-mode-stopped", {{"mode", std::string(to_string(mode_))}, {"reason", std::string(to_string(reason))}});
+  notices_.warn("files-mode-stopped", {{"mode", std::string(to_string(mode_))},
+                                       {"reason", std::string(to_string(reason))}});
   reset_mode();
 }
 
@@ -105,7 +108,8 @@ void App::raise_visit_limit() {
   apply_budgets();
   limit_raised_ = true;
   review_stale_ = true;
-  auto visits = saturating_mul(std::max<std::uint32_t>(settings_.engine.max_visits, 1), visit_multiplier_);
+  auto visits =
+      saturating_mul(std::max<std::uint32_t>(settings_.engine.max_visits, 1), visit_multiplier_);
   notices_.info("files-visit-limit-raised", {{"visits", std::to_string(visits)}});
 }
 
@@ -143,7 +147,8 @@ void App::verify_findings() {
     warn_request_not_sent(r.error());
     return;
   }
-  auto visits = saturating_mul(std::max<std::uint32_t>(settings_.engine.max_visits, 1), visit_multiplier_);
+  auto visits =
+      saturating_mul(std::max<std::uint32_t>(settings_.engine.max_visits, 1), visit_multiplier_);
   notices_.info("files-verifying", {{"count", std::to_string(*r)},
                                     {"visits", std::to_string(visits)},
                                     {"raised", raised ? "yes" : "no"}});

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "app/app/app.h"
-#include "app/base/log.h"
 #include "app/files/places.h"
 #include "app/files/text.h"
+#include "base/log.h"
 
 namespace tavro::app {
 
@@ -20,7 +20,8 @@ void take_clipboard_text(App& app, ClipboardText delivered) {
   if (delivered.use == ClipboardText::Use::Branch) {
     // A paste answers the paste request, whatever becomes of its text.
     app.requests_mut().paste_frame.reset();
-    log::info(TARGET, "the clipboard's branch is not added to the game: pasting branches is not available");
+    log::info(TARGET,
+              "the clipboard's branch is not added to the game: pasting branches is not available");
     return;
   }
   app.paste_text(std::move(delivered.text));

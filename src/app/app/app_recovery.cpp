@@ -6,7 +6,7 @@
 #include <any>
 
 #include "app/app/app.h"
-#include "app/base/log.h"
+#include "base/log.h"
 
 namespace tavro::app {
 
@@ -39,7 +39,8 @@ void App::recovery_tick() {
   if (decision.remove_own_copy) {
     auto folder = files_.recovery->folder();
     auto name = files_.recovery->name();
-    runtime_->spawn_file_job("recovery", [folder, name] { files::RecoveryStore::remove_copy(folder, name); });
+    runtime_->spawn_file_job("recovery",
+                             [folder, name] { files::RecoveryStore::remove_copy(folder, name); });
   }
   if (decision.write_now) {
     write_recovery();
@@ -56,7 +57,8 @@ void App::write_recovery() {
                    static_cast<std::uint64_t>(std::max<std::int64_t>(unix_ms(), 0) / 1000)};
   auto store = *files_.recovery;
   auto failures = files_.recovery_failures;
-  auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes : review::payload::IncludeMaps::No;
+  auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes
+                                          : review::payload::IncludeMaps::No;
   runtime_->spawn_file_job("recovery", [store, snapshot, meta = std::move(meta), failures, maps] {
     auto r = store.write_copy(*snapshot, meta, maps);
     if (!r) {
@@ -73,7 +75,8 @@ void App::restore_recovery() {
   files_.found.erase(files_.found.begin());
   auto sender = sender_;
   runtime_->spawn_blocking([sender, copy = std::move(copy)] {
-    auto result = std::make_shared<RecoveryLoadResult>(RecoveryLoadResult{copy, std::unexpected(std::string())});
+    auto result = std::make_shared<RecoveryLoadResult>(
+        RecoveryLoadResult{copy, std::unexpected(std::string())});
     auto r = runtime::run_guarded("load", [&]() -> std::expected<files::OpenedRecord, std::string> {
       auto bytes = files::read_record_file(copy.sgf);
       if (!bytes) return std::unexpected(files::load_error_clause(bytes.error()));
@@ -87,7 +90,8 @@ void App::restore_recovery() {
     } else {
       result->record = std::unexpected(runtime::report_task_failure(r.error()));
     }
-    runtime::post_ui_event(sender, ue::RecoveryLoaded{runtime::Outcome<std::any>(std::any(std::move(result)))});
+    runtime::post_ui_event(
+        sender, ue::RecoveryLoaded{runtime::Outcome<std::any>(std::any(std::move(result)))});
   });
 }
 
@@ -96,12 +100,14 @@ void App::discard_recovery() {
   auto name = std::move(files_.found.front().name);
   files_.found.erase(files_.found.begin());
   auto folder = data_root_ / "recovery";
-  runtime_->spawn_file_job("recovery", [folder, name] { files::RecoveryStore::remove_all(folder, name); });
+  runtime_->spawn_file_job("recovery",
+                           [folder, name] { files::RecoveryStore::remove_all(folder, name); });
 }
 
 void App::handle_recovery_loaded(ue::RecoveryLoaded& loaded) {
   if (!loaded.outcome) {
-    notices_.push(Notice{NoticeLevel::Error, "files-recovery-failed", {{"error", loaded.outcome.error()}}, {}});
+    notices_.push(Notice{
+        NoticeLevel::Error, "files-recovery-failed", {{"error", loaded.outcome.error()}}, {}});
     return;
   }
   auto* held = std::any_cast<std::shared_ptr<RecoveryLoadResult>>(&*loaded.outcome);
@@ -112,7 +118,8 @@ void App::handle_recovery_loaded(ue::RecoveryLoaded& loaded) {
   auto& r = **held;
   if (!r.record) {
     // The copy stays on disk and is offered again at the next start.
-    notices_.push(Notice{NoticeLevel::Error, "files-recovery-failed", {{"error", r.record.error()}}, {}});
+    notices_.push(
+        Notice{NoticeLevel::Error, "files-recovery-failed", {{"error", r.record.error()}}, {}});
     return;
   }
   offer_game(std::make_shared<files::OpenedRecord>(std::move(*r.record)),

@@ -2,12 +2,12 @@
 // from the server cache in the background.
 #include "app/app/app_restore.h"
 
-#include <ctime>
-
 #include <fmt/format.h>
 
+#include <ctime>
+
 #include "app/app/app.h"
-#include "app/base/log.h"
+#include "base/log.h"
 #include "servers/cache.h"
 #include "servers/client.h"
 
@@ -32,14 +32,16 @@ std::string date_of(std::optional<std::int64_t> seconds) {
 std::vector<std::string> server_base_addresses(bool normal_mode) {
   if (!normal_mode) return std::vector<std::string>(8, DEAD_ADDRESS);
   auto e = servers::client::default_endpoints();
-  return {e.pnr, e.fox_web, e.fox_mobile, e.tencent_web, e.tencent_app, e.kgs_web, e.kgs_files, e.yike_api};
+  return {e.pnr,         e.fox_web, e.fox_mobile, e.tencent_web,
+          e.tencent_app, e.kgs_web, e.kgs_files,  e.yike_api};
 }
 
 ServerCache server_sources_from(const servers::ServerCache& cache) {
   ServerCache out;
   for (const auto& s : cache.sources()) {
     Source source;
-    source.player = settings::PlayerRef{static_cast<settings::ServerKind>(s.player.server), s.player.id, s.player.name};
+    source.player = settings::PlayerRef{static_cast<settings::ServerKind>(s.player.server),
+                                        s.player.id, s.player.name};
     source.last_refreshed = s.last_refreshed;
     source.older = s.older;
     auto& games = out.games[{source.player.server, source.player.id}];
@@ -48,8 +50,8 @@ ServerCache server_sources_from(const servers::ServerCache& cache) {
     const auto list = cache.game_list(s.player.server, s.player.id);
     games.reserve(list.size());
     for (const auto g : list) {
-      games.push_back(GameSummary{std::string(g.id()), std::string(g.black_name()), std::string(g.white_name()),
-                                  date_of(g.ended())});
+      games.push_back(GameSummary{std::string(g.id()), std::string(g.black_name()),
+                                  std::string(g.white_name()), date_of(g.ended())});
     }
     out.sources.push_back(std::move(source));
   }
@@ -81,12 +83,14 @@ bool App::handle_server_sources(ue::ServerUpdate& update) {
   for (auto& s : earlier.sources) {
     if (server_cache_->find(s.player.server, s.player.id)) continue;
     auto key = std::pair{s.player.server, s.player.id};
-    if (auto g = earlier.games.find(key); g != earlier.games.end()) server_cache_->games[key] = std::move(g->second);
+    if (auto g = earlier.games.find(key); g != earlier.games.end())
+      server_cache_->games[key] = std::move(g->second);
     server_cache_->sources.push_back(std::move(s));
   }
   server_sources_loaded_ = true;
   log::debug(TARGET, fmt::format("followed players read: {}", server_cache_->sources.size()));
-  if (servers_window_.selected) select_source(servers_window_, *server_cache_, servers_window_.selected);
+  if (servers_window_.selected)
+    select_source(servers_window_, *server_cache_, servers_window_.selected);
   return true;
 }
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/app/app.h"
-#include "app/base/log.h"
 #include "app/contribute/config.h"
+#include "base/log.h"
 #include "review/merge.h"
 
 namespace tavro::app {
@@ -14,7 +14,9 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::app::training";
 }  // namespace
 
-std::optional<std::string> AppTrainingDocument::followed_id() const { return app_.document_.training_id; }
+std::optional<std::string> AppTrainingDocument::followed_id() const {
+  return app_.document_.training_id;
+}
 
 void AppTrainingDocument::stop_following() { app_.document_.training_id.reset(); }
 
@@ -58,18 +60,21 @@ void AppTrainingDocument::open_live_game(game::Game snapshot, const std::string&
   auto record = std::make_shared<files::OpenedRecord>(
       files::OpenedRecord{std::move(snapshot), {}, {}, 0, sgf::RecordFormat::SGF, {}});
   awaiting_ = id;
-  app_.offer_game(std::move(record), files::incoming::Training{origin.server, origin.black, origin.white, id});
+  app_.offer_game(std::move(record),
+                  files::incoming::Training{origin.server, origin.black, origin.white, id});
   settle_pending_follow();
 }
 
 void AppTrainingDocument::open_record(std::any record, const contribute::DisplayOrigin& origin) {
   std::shared_ptr<files::OpenedRecord> opened;
-  if (auto* p = std::any_cast<std::shared_ptr<files::OpenedRecord>>(&record)) opened = std::move(*p);
+  if (auto* p = std::any_cast<std::shared_ptr<files::OpenedRecord>>(&record))
+    opened = std::move(*p);
   if (!opened) {
     log::warn(TARGET, "a finished training game arrived in a form the App does not read");
     return;
   }
-  app_.offer_game(std::move(opened), files::incoming::Server{origin.server, origin.black, origin.white});
+  app_.offer_game(std::move(opened),
+                  files::incoming::Server{origin.server, origin.black, origin.white});
 }
 
 void AppTrainingDocument::error_notice(const std::string& text) {
@@ -97,7 +102,8 @@ void App::start_training() {
   auto services = contribute::runtime_services(*runtime_, sender_, credentials_);
   // A finished training game is read as any record file is opened; the record travels shared
   // (it cannot be copied).
-  services.load_record = [](const std::filesystem::path& path) -> std::expected<std::any, std::string> {
+  services.load_record =
+      [](const std::filesystem::path& path) -> std::expected<std::any, std::string> {
     auto r = load_record_file(path);
     if (!r) return std::unexpected(files::load_error_text(r.error(), path));
     return std::any(std::make_shared<files::OpenedRecord>(std::move(*r)));

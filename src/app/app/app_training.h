@@ -25,7 +25,8 @@ class AppTrainingDocument final : public contribute::TrainingDocument {
   void store_turn_analysis(game::NodeKey node, const engine::Response& answer) override;
   void mark_changed() override;
   [[nodiscard]] bool replacement_pending() const override;
-  void open_live_game(game::Game snapshot, const std::string& id, const contribute::DisplayOrigin& origin) override;
+  void open_live_game(game::Game snapshot, const std::string& id,
+                      const contribute::DisplayOrigin& origin) override;
   void open_record(std::any record, const contribute::DisplayOrigin& origin) override;
   void error_notice(const std::string& text) override;
 

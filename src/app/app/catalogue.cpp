@@ -173,7 +173,8 @@ void refresh_download_sizes(CatalogueRecord& record, const std::filesystem::path
     }
   }
   std::uint64_t total = 0;
-  if (choice.engine && !choice.engine_installed) total += download_size(*choice.engine, data_dir, reader);
+  if (choice.engine && !choice.engine_installed)
+    total += download_size(*choice.engine, data_dir, reader);
   if (choice.model && !choice.model_installed) total += choice.model->size;
   sizes.total = total;
   sizes.fingerprint = fp;

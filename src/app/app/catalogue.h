@@ -62,8 +62,8 @@ struct CatalogueRecord {
   CatalogueSlot<provision::EngineAsset> engines;
   CatalogueSlot<provision::ModelAsset> models;
   DownloadSizes sizes;
-  std::uint64_t overlay_kind = 0;    // the install overlay's state kind
-  std::uint64_t extra_figure = 0;    // bumped when installed components may have changed
+  std::uint64_t overlay_kind = 0;  // the install overlay's state kind
+  std::uint64_t extra_figure = 0;  // bumped when installed components may have changed
 };
 
 void set_engine_catalog(CatalogueRecord& record, CatalogueState<provision::EngineAsset> value);

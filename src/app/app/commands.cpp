@@ -5,27 +5,65 @@
 #include <array>
 #include <cmath>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 
 namespace tavro::app {
 
 using keymap::Action;
 
 std::string_view to_string(PlainCommand c) {
-  static constexpr std::array<std::string_view, 52> NAMES{
-      "NewGame",         "Open",           "OpenFromServer",   "OpenFromUrl",
-      "Save",            "SaveAs",         "SaveWithoutAnalysis", "CopySgf",
-      "Deeper",          "Equalize",       "Sweep",            "Alternatives",
-      "Region",          "ExcludeRegion",  "StopAll",          "NextFinding",
-      "PrevFinding",     "VerifyFindings", "ToggleAutoplay",   "ToggleGuess",
-      "ModeAnalysis",    "ToggleSettings", "ToggleEngineSetup", "ToggleGameInfo",
-      "ToggleReanalyze", "RecomputeAnalysis", "ShowHelp",      "ToggleShortcuts",
-      "ShowTranslate",   "ToggleLogs",     "ToggleCredits",    "CheckForUpdates",
-      "ShowAbout",       "ToggleReportBug", "ToggleSuggestion", "SaveLayout",
-      "ImportLayout",    "ExportLayout",   "Search",           "SearchNext",
-      "SearchPrev",      "Quit",           "CloseWindow",      "ToggleFullscreen",
-      "TreeUp",          "TreeDown",       "CutBranch",        "CopyBranch",
-      "PasteBranch",     "GuessDeadStones", "Undo",            "Redo"};
+  static constexpr std::array<std::string_view, 52> NAMES{"NewGame",
+                                                          "Open",
+                                                          "OpenFromServer",
+                                                          "OpenFromUrl",
+                                                          "Save",
+                                                          "SaveAs",
+                                                          "SaveWithoutAnalysis",
+                                                          "CopySgf",
+                                                          "Deeper",
+                                                          "Equalize",
+                                                          "Sweep",
+                                                          "Alternatives",
+                                                          "Region",
+                                                          "ExcludeRegion",
+                                                          "StopAll",
+                                                          "NextFinding",
+                                                          "PrevFinding",
+                                                          "VerifyFindings",
+                                                          "ToggleAutoplay",
+                                                          "ToggleGuess",
+                                                          "ModeAnalysis",
+                                                          "ToggleSettings",
+                                                          "ToggleEngineSetup",
+                                                          "ToggleGameInfo",
+                                                          "ToggleReanalyze",
+                                                          "RecomputeAnalysis",
+                                                          "ShowHelp",
+                                                          "ToggleShortcuts",
+                                                          "ShowTranslate",
+                                                          "ToggleLogs",
+                                                          "ToggleCredits",
+                                                          "CheckForUpdates",
+                                                          "ShowAbout",
+                                                          "ToggleReportBug",
+                                                          "ToggleSuggestion",
+                                                          "SaveLayout",
+                                                          "ImportLayout",
+                                                          "ExportLayout",
+                                                          "Search",
+                                                          "SearchNext",
+                                                          "SearchPrev",
+                                                          "Quit",
+                                                          "CloseWindow",
+                                                          "ToggleFullscreen",
+                                                          "TreeUp",
+                                                          "TreeDown",
+                                                          "CutBranch",
+                                                          "CopyBranch",
+                                                          "PasteBranch",
+                                                          "GuessDeadStones",
+                                                          "Undo",
+                                                          "Redo"};
   auto i = static_cast<std::size_t>(c);
   return i < NAMES.size() ? NAMES[i] : "?";
 }

@@ -1,9 +1,8 @@
 #include "app/app/harness.h"
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <fmt/format.h>
 
 #include <atomic>
 #include <fstream>
@@ -76,7 +75,8 @@ int RecordingClipboard::paste_requests() const {
   return pastes_;
 }
 
-FakeEngine::FakeEngine() : events_(engine::Broadcast<engine::EngineEvent>::make(engine::EVENT_CAPACITY)) {}
+FakeEngine::FakeEngine()
+    : events_(engine::Broadcast<engine::EngineEvent>::make(engine::EVENT_CAPACITY)) {}
 
 engine::SendResult FakeEngine::send(engine::EngineCommand command) {
   if (refuse) return std::unexpected(engine::request_error::NotRunning{"refused"});
@@ -148,9 +148,9 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   {
     servers::TransportOptions loopback;
     loopback.loopback_only = true;
-    services.link_http = servers::client::build_http_client(servers::client::default_endpoints(), nullptr,
-                                                            std::chrono::milliseconds(0), std::chrono::milliseconds(1),
-                                                            servers::curl_transport(loopback));
+    services.link_http = servers::client::build_http_client(
+        servers::client::default_endpoints(), nullptr, std::chrono::milliseconds(0),
+        std::chrono::milliseconds(1), servers::curl_transport(loopback));
   }
   services.clipboard = clipboard;
   services.dialogs = dialogs;
@@ -194,15 +194,11 @@ void Harness::install_engine() {
   auto bin = data_dir / "bin";
   fs::create_directories(bin);
   auto program = bin / "katago";
-  {
-    std::ofstream(program) << "#!/bin/sh\nexit 0\n";
-  }
+  { std::ofstream(program) << "#!/bin/sh\nexit 0\n"; }
   ::chmod(program.c_str(), 0755);
   auto model = data_dir / "models" / "test-model.bin.gz";
   fs::create_directories(model.parent_path());
-  {
-    std::ofstream(model) << "model";
-  }
+  { std::ofstream(model) << "model"; }
   startup.settings.engine.executable = program;
   startup.settings.engine.model = model;
 }

@@ -35,14 +35,15 @@
 #include <vector>
 
 #include "app/app/app.h"
-#include "app/base/log.h"
+#include "base/log.h"
 #include "engine/channel.h"
 
 namespace tavro::app::testing {
 
 class FakeClock {
  public:
-  std::chrono::steady_clock::time_point steady = std::chrono::steady_clock::time_point(std::chrono::hours(1000));
+  std::chrono::steady_clock::time_point steady =
+      std::chrono::steady_clock::time_point(std::chrono::hours(1000));
   std::int64_t unix_ms = 1'800'000'000'000;  // a fixed instant in 2027
   void advance(std::chrono::milliseconds d) {
     steady += d;
@@ -86,17 +87,19 @@ class ScriptedDialogs final : public FileDialogs {
   std::optional<std::filesystem::path> next_save;
   std::vector<std::string> suggested;  // names the save dialogs offered
 
-  std::optional<std::filesystem::path> pick_file(const std::vector<FileFilter>&,
-                                                 const std::optional<std::filesystem::path>&) override {
+  std::optional<std::filesystem::path> pick_file(
+      const std::vector<FileFilter>&, const std::optional<std::filesystem::path>&) override {
     return std::exchange(next_open, std::nullopt);
   }
-  std::optional<std::filesystem::path> save_file(const std::string& name, const std::vector<FileFilter>&,
-                                                 const std::optional<std::filesystem::path>&) override {
+  std::optional<std::filesystem::path> save_file(
+      const std::string& name, const std::vector<FileFilter>&,
+      const std::optional<std::filesystem::path>&) override {
     suggested.push_back(name);
     return std::exchange(next_save, std::nullopt);
   }
-  std::optional<std::filesystem::path> pick_file_titled(const std::string&, const std::vector<FileFilter>&,
-                                                        const std::optional<std::filesystem::path>&) override {
+  std::optional<std::filesystem::path> pick_file_titled(
+      const std::string&, const std::vector<FileFilter>&,
+      const std::optional<std::filesystem::path>&) override {
     return std::exchange(next_open, std::nullopt);
   }
 };
@@ -110,7 +113,9 @@ class FakeEngine final : public engine::EngineHandle {
   [[nodiscard]] engine::EngineState state() const override;
   void shutdown() override {}
   [[nodiscard]] engine::EngineStats stats() const override { return {}; }
-  [[nodiscard]] std::optional<engine::EngineVersion> version() const override { return std::nullopt; }
+  [[nodiscard]] std::optional<engine::EngineVersion> version() const override {
+    return std::nullopt;
+  }
   [[nodiscard]] std::optional<std::uint32_t> pid() const override { return std::nullopt; }
   [[nodiscard]] std::uint32_t restarts() const override { return 0; }
 
@@ -178,7 +183,8 @@ class Harness {
   // One logic step of the frame; background events posted so far are handled first.
   void frame() { app_->logic(); }
   // Steps frames until the predicate holds or the real-time limit passes.
-  bool frames_until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
+  bool frames_until(const std::function<bool()>& done,
+                    std::chrono::milliseconds limit = std::chrono::seconds(5));
 
   // The query lines the fake engine received (the engine's JSON, one per query), in order.
   std::vector<std::string> queries() const;

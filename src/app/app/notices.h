@@ -14,9 +14,9 @@ std::string_view to_string(NoticeLevel level);
 
 struct Notice {
   NoticeLevel level = NoticeLevel::Info;
-  std::string id;                                          // message id; empty for `text`
+  std::string id;                                         // message id; empty for `text`
   std::vector<std::pair<std::string, std::string>> args;  // in the order given
-  std::string text;                                        // finished words, when `id` is empty
+  std::string text;                                       // finished words, when `id` is empty
 
   // The argument's value, or an empty text.
   [[nodiscard]] std::string arg(std::string_view name) const;

@@ -9,10 +9,12 @@ const Source* ServerCache::find(settings::ServerKind server, const std::string& 
   return nullptr;
 }
 
-std::vector<settings::PlayerRef> stale_sources(const std::vector<Source>& sources, std::int64_t now) {
+std::vector<settings::PlayerRef> stale_sources(const std::vector<Source>& sources,
+                                               std::int64_t now) {
   std::vector<settings::PlayerRef> out;
   for (const auto& s : sources) {
-    if (!s.last_refreshed || (now > *s.last_refreshed && now - *s.last_refreshed > SOURCE_FRESH_SECONDS)) {
+    if (!s.last_refreshed ||
+        (now > *s.last_refreshed && now - *s.last_refreshed > SOURCE_FRESH_SECONDS)) {
       out.push_back(s.player);
     }
   }

@@ -50,7 +50,8 @@ struct ServersWindow {
 
 // The players due for a refresh, in list order: never refreshed, or refreshed more than 300
 // seconds before `now` (a time in the future counts as fresh).
-std::vector<settings::PlayerRef> stale_sources(const std::vector<Source>& sources, std::int64_t now);
+std::vector<settings::PlayerRef> stale_sources(const std::vector<Source>& sources,
+                                               std::int64_t now);
 
 // Makes the player (or nobody) the window's selection and fills its games from the cache.
 void select_source(ServersWindow& window, const ServerCache& cache,

@@ -16,8 +16,8 @@
 
 #include "app/analysis/failure_report.h"
 #include "app/app/record_files.h"
-#include "app/engine_setup/ranking.h"
 #include "app/app/server_sources.h"
+#include "app/engine_setup/ranking.h"
 #include "app/runtime/runtime.h"
 #include "app/settings/keyring.h"
 #include "app/settings/settings.h"
@@ -55,7 +55,8 @@ class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
   virtual std::optional<std::filesystem::path> pick_file(
-      const std::vector<FileFilter>& filters, const std::optional<std::filesystem::path>& start) = 0;
+      const std::vector<FileFilter>& filters,
+      const std::optional<std::filesystem::path>& start) = 0;
   virtual std::optional<std::filesystem::path> save_file(
       const std::string& suggested, const std::vector<FileFilter>& filters,
       const std::optional<std::filesystem::path>& start) = 0;
@@ -95,7 +96,8 @@ struct EngineBoot {
 };
 // Starts the engine; the error is the reason shown in "wizard-no-engine-available".
 using EngineLauncher =
-    std::function<std::expected<std::shared_ptr<engine::EngineHandle>, std::string>(const EngineBoot&)>;
+    std::function<std::expected<std::shared_ptr<engine::EngineHandle>, std::string>(
+        const EngineBoot&)>;
 
 // The engine process of the program and model: `analysis -config <data>/configs/analysis.cfg
 // -model <model>`, the configuration written when missing.
@@ -104,8 +106,8 @@ std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_
 
 struct AppServices {
   AppClock clock;
-  EngineLauncher launch_engine;     // empty: launch_engine_process
-  bool detached_scheduler = false;  // true: nobody reads engine events; tests feed them
+  EngineLauncher launch_engine;      // empty: launch_engine_process
+  bool detached_scheduler = false;   // true: nobody reads engine events; tests feed them
   std::shared_ptr<HttpClient> http;  // empty: nothing is fetched (logged)
   // The client web links to records are downloaded with (Open from URL, pasted and handed-over
   // links); empty: the program's default client, built at the first link.
@@ -121,15 +123,15 @@ struct AppServices {
   std::function<void()> repaint;
   std::function<void(std::uint64_t delay_seconds)> start_update_check;
   std::function<std::optional<std::string>(const char* name)> getenv;  // empty: the process's
-  std::optional<std::filesystem::path> program_path;                  // for the bundle folder
+  std::optional<std::filesystem::path> program_path;                   // for the bundle folder
   // Settles the engine from the components shipped beside the program; answers whether it did.
   std::function<bool(const std::filesystem::path& bundle, bool no_program, bool no_model)>
       resolve_bundle;
   // Starts an install of the shipped components (the engine setup's job): its job id, or the
   // refusal code (0 busy, 1 empty plan, 2 licence not accepted, 3 metered, 4 no active pair).
   // Empty: every install is refused as busy.
-  std::function<std::expected<std::uint64_t, std::uint8_t>(const engine_setup::InstallPlan& plan,
-                                                           bool licences_accepted, bool metered_confirmed)>
+  std::function<std::expected<std::uint64_t, std::uint8_t>(
+      const engine_setup::InstallPlan& plan, bool licences_accepted, bool metered_confirmed)>
       start_engine_install;
   // Receives the engine failure reports of the start-up decision; empty: logged only.
   std::function<void(analysis::EngineFailure)> engine_failure;

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "app/app/startup_logic.h"
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "engine/query_build.h"
 #include "review/line.h"
 #include "review/merge.h"
@@ -21,7 +21,8 @@ std::optional<review::Vertex> vertex_of(const game::Move& m) {
 }
 }  // namespace
 
-AnalysisSession::AnalysisSession(game::Game game, engine::Scheduler scheduler, AnalysisConfig config)
+AnalysisSession::AnalysisSession(game::Game game, engine::Scheduler scheduler,
+                                 AnalysisConfig config)
     : game_(std::move(game)), planner_(std::move(scheduler)), config_(std::move(config)) {
   current_ = game_.root();
   planner_.analyze_on_load = config_.analyze_line;
@@ -58,7 +59,8 @@ engine::SendResult AnalysisSession::focus(game::NodeKey node) {
   if (!game_.is_attached(node)) node = game_.root();
   current_ = node;
   // A running deep mode has its own search to dispatch: the planner does all of it.
-  if (planner_.mode != engine::RunningMode::None) return planner_.focus_node(game_, node, kept_lookup());
+  if (planner_.mode != engine::RunningMode::None)
+    return planner_.focus_node(game_, node, kept_lookup());
   // The planner's focus without a mode, over the line kept here while the game is unchanged.
   planner_.pending_guess.reset();
   const auto& line = line_through(node);
@@ -94,7 +96,8 @@ const std::vector<game::NodeKey>& AnalysisSession::line_through(game::NodeKey no
   return line_;
 }
 
-std::optional<bool> AnalysisSession::kept_line_ancestor(game::NodeKey end, game::NodeKey node) const {
+std::optional<bool> AnalysisSession::kept_line_ancestor(game::NodeKey end,
+                                                        game::NodeKey node) const {
   if (line_changes_ != game_.change_count()) return std::nullopt;
   auto e = line_index_.find(end);
   auto n = line_index_.find(node);
@@ -150,7 +153,7 @@ std::expected<std::size_t, RequestError> AnalysisSession::sweep_step() {
 }
 
 std::expected<Sent, RequestError> AnalysisSession::deepen_node(game::NodeKey node,
-                                                              std::uint32_t target) {
+                                                               std::uint32_t target) {
   if (!game_.is_attached(node)) return Sent::Nothing;
   auto running = scheduler().in_flight_visits(node, engine::QueryKind::Position);
   if (visits_of(node) >= target || (running && *running >= target)) return Sent::Nothing;
@@ -180,7 +183,8 @@ engine::SendResult AnalysisSession::send_query(game::NodeKey node,
                                                const std::optional<engine::MoveLimit>& restrictions,
                                                engine::QueryPurpose purpose) {
   if (!game_.is_attached(node)) {
-    return std::unexpected(engine::request_error::BuildQuery{engine::QueryError{engine::NodeNotInGame{}}});
+    return std::unexpected(
+        engine::request_error::BuildQuery{engine::QueryError{engine::NodeNotInGame{}}});
   }
   engine::QueryOptions o = options;
   if (restrictions) o.limit = *restrictions;
@@ -193,7 +197,8 @@ std::optional<engine::MoveLimit> AnalysisSession::move_restrictions() const {
 }
 
 bool AnalysisSession::line_fully_searched() const {
-  const auto ceiling = const_cast<engine::AnalysisPlanner&>(planner_).scheduler().budgets().max_visits;
+  const auto ceiling =
+      const_cast<engine::AnalysisPlanner&>(planner_).scheduler().budgets().max_visits;
   for (auto n : line()) {
     if (visits_of(n) < ceiling) return false;
   }
@@ -201,7 +206,7 @@ bool AnalysisSession::line_fully_searched() const {
 }
 
 std::expected<Sent, RequestError> AnalysisSession::alternatives_pass(game::NodeKey node,
-                                                                    std::uint32_t budget) {
+                                                                     std::uint32_t budget) {
   if (!game_.is_attached(node)) return Sent::Nothing;
   auto& explored = alternatives_[node];
   const std::size_t before = explored.moves.size();
@@ -262,7 +267,8 @@ std::uint64_t AnalysisSession::work_left() {
   for (auto n : line_through(current_)) {
     if (in_flight.count(n)) continue;
     auto it = store_.analyses.find(n);
-    if (it == store_.analyses.end() || !it->second.completed || it->second.visits_requested < quick) ++left;
+    if (it == store_.analyses.end() || !it->second.completed || it->second.visits_requested < quick)
+      ++left;
   }
   return left;
 }
@@ -300,68 +306,69 @@ void AnalysisSession::apply_update(const engine::AnalysisUpdate& update, PolledA
       out.updated.push_back(k);
     }
   };
-  std::visit(
-      overloaded{
-          [&](const engine::update::Answer& a) {
-            if (!scheduler().is_current(update)) return;
-            if (!game_.is_attached(a.node) || !a.response) return;
-            if (std::holds_alternative<engine::purpose::Variation>(a.purpose) ||
-                std::holds_alternative<engine::purpose::Guess>(a.purpose)) {
-              log::debug(TARGET, "answer for a follow-up line not kept here");
-              return;
-            }
-            review::AnswerRequest req;
-            req.node = a.node;
-            req.answer = review::answer_from_engine(*a.response);
-            req.visits = a.visits;
-            req.parent = game_.parent(a.node);
-            if (const auto& m = game_.node(a.node).move) req.move = vertex_of(*m);
-            req.width = game_.width();
-            req.height = game_.height();
-            req.origin = review::AnalysisOrigin::Engine;
-            req.partial = a.during_search;
-            auto parent_update = review::apply_answer(store_, req);
-            note_updated(a.node);
-            if (parent_update && game_.is_attached(parent_update->parent)) {
-              store_.insert_candidate(parent_update->parent, parent_update->candidate);
-              note_updated(parent_update->parent);
-            }
-            if (config_.mode != 0 && std::holds_alternative<engine::purpose::Mode>(a.purpose) &&
-                req.answer.root_info) {
-              review::SettleSample s;
-              for (const auto& [v, c] : store_.analyses[a.node].candidates) {
-                s.candidates.emplace_back(v, c.winrate, c.score_lead);
-              }
-              s.node = a.node;
-              s.winrate = req.answer.root_info->winrate;
-              s.score = req.answer.root_info->score_lead;
-              s.visits = req.answer.root_info->visits;
-              out.samples.push_back(std::move(s));
-            }
-          },
-          [&](const engine::update::NoResults&) {},
-          [&](const engine::update::Failed& f) {
-            if (!scheduler().is_current(update)) return;
-            if (std::holds_alternative<engine::purpose::Variation>(f.purpose)) {
-              out.variation_errors.push_back(f.message);
-            } else if (game_.is_attached(f.node)) {
-              out.query_errors.emplace_back(f.node, f.message);
-            }
-          },
-          [&](const engine::update::EngineStateChanged& s) {
-            if (engine::is_ready(s.state)) {
-              out.engine_ready = true;
-            } else if (const auto* dead = std::get_if<engine::state::Dead>(&s.state)) {
-              out.engine_died = dead->message;
-            }
-          },
-          [&](const engine::update::Restarted&) { out.engine_restarted = true; },
-      },
-      update);
+  std::visit(overloaded{
+                 [&](const engine::update::Answer& a) {
+                   if (!scheduler().is_current(update)) return;
+                   if (!game_.is_attached(a.node) || !a.response) return;
+                   if (std::holds_alternative<engine::purpose::Variation>(a.purpose) ||
+                       std::holds_alternative<engine::purpose::Guess>(a.purpose)) {
+                     log::debug(TARGET, "answer for a follow-up line not kept here");
+                     return;
+                   }
+                   review::AnswerRequest req;
+                   req.node = a.node;
+                   req.answer = review::answer_from_engine(*a.response);
+                   req.visits = a.visits;
+                   req.parent = game_.parent(a.node);
+                   if (const auto& m = game_.node(a.node).move) req.move = vertex_of(*m);
+                   req.width = game_.width();
+                   req.height = game_.height();
+                   req.origin = review::AnalysisOrigin::Engine;
+                   req.partial = a.during_search;
+                   auto parent_update = review::apply_answer(store_, req);
+                   note_updated(a.node);
+                   if (parent_update && game_.is_attached(parent_update->parent)) {
+                     store_.insert_candidate(parent_update->parent, parent_update->candidate);
+                     note_updated(parent_update->parent);
+                   }
+                   if (config_.mode != 0 &&
+                       std::holds_alternative<engine::purpose::Mode>(a.purpose) &&
+                       req.answer.root_info) {
+                     review::SettleSample s;
+                     for (const auto& [v, c] : store_.analyses[a.node].candidates) {
+                       s.candidates.emplace_back(v, c.winrate, c.score_lead);
+                     }
+                     s.node = a.node;
+                     s.winrate = req.answer.root_info->winrate;
+                     s.score = req.answer.root_info->score_lead;
+                     s.visits = req.answer.root_info->visits;
+                     out.samples.push_back(std::move(s));
+                   }
+                 },
+                 [&](const engine::update::NoResults&) {},
+                 [&](const engine::update::Failed& f) {
+                   if (!scheduler().is_current(update)) return;
+                   if (std::holds_alternative<engine::purpose::Variation>(f.purpose)) {
+                     out.variation_errors.push_back(f.message);
+                   } else if (game_.is_attached(f.node)) {
+                     out.query_errors.emplace_back(f.node, f.message);
+                   }
+                 },
+                 [&](const engine::update::EngineStateChanged& s) {
+                   if (engine::is_ready(s.state)) {
+                     out.engine_ready = true;
+                   } else if (const auto* dead = std::get_if<engine::state::Dead>(&s.state)) {
+                     out.engine_died = dead->message;
+                   }
+                 },
+                 [&](const engine::update::Restarted&) { out.engine_restarted = true; },
+             },
+             update);
 }
 
 namespace {
-std::vector<game::NodeKey> finding_nodes(const AnalysisSession& s, const std::vector<game::NodeKey>& keys) {
+std::vector<game::NodeKey> finding_nodes(const AnalysisSession& s,
+                                         const std::vector<game::NodeKey>& keys) {
   auto gl = review::line_of(s.game(), keys);
   auto selected = review::select_findings(gl, s.store().analyses, s.config().classes,
                                           s.config().findings, review::COLOUR_EITHER);

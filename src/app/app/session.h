@@ -42,7 +42,7 @@ enum class Sent : std::uint8_t { Nothing, Query };
 
 // What the engine reported since the last frame.
 struct PolledAnalysis {
-  std::vector<game::NodeKey> updated;                          // each once, first seen first
+  std::vector<game::NodeKey> updated;  // each once, first seen first
   std::vector<std::pair<game::NodeKey, std::string>> query_errors;
   std::vector<std::string> variation_errors;
   std::vector<review::SettleSample> samples;  // root reports of the running deep mode's search

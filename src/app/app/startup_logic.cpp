@@ -1,18 +1,17 @@
 #include "app/app/startup_logic.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "app/base/log.h"
+#include "base/log.h"
 #include "provision/choose.h"
 #include "provision/records.h"
 
@@ -106,7 +105,11 @@ bool path_is_utf8(const fs::path& path) {
   std::size_t i = 0;
   while (i < s.size()) {
     auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    std::size_t len = c < 0x80           ? 1
+                      : (c >> 5) == 0x6  ? 2
+                      : (c >> 4) == 0xE  ? 3
+                      : (c >> 3) == 0x1E ? 4
+                                         : 0;
     if (len == 0 || i + len > s.size()) return false;
     std::uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
     for (std::size_t k = 1; k < len; ++k) {
@@ -151,7 +154,8 @@ engine::AnalysisBudgets budgets_from_settings(const settings::EngineSection& e,
   multiplier = std::max<std::uint32_t>(multiplier, 1);
   double max_time = std::isfinite(e.max_time) ? std::max(e.max_time, 0.1) : 8.0;
   b.max_time = max_time * multiplier;
-  b.wide_root_noise = std::isfinite(e.wide_root_noise) ? std::clamp(e.wide_root_noise, 0.0, 1.0) : 0.04;
+  b.wide_root_noise =
+      std::isfinite(e.wide_root_noise) ? std::clamp(e.wide_root_noise, 0.0, 1.0) : 0.04;
   b.report_every = std::isfinite(e.report_every) ? std::clamp(e.report_every, 0.05, 5.0) : 0.2;
   b.fast_visits = std::max<std::uint32_t>(e.fast_visits, 1);
   std::uint32_t max_visits = std::max<std::uint32_t>(e.max_visits, 1);
@@ -192,7 +196,8 @@ DataFolderLock DataFolderLock::try_acquire(const fs::path& data_root) {
   DataFolderLock lock;
   std::error_code ec;
   fs::create_directories(data_root, ec);
-  int fd = ::open((data_root / "tavro.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  int fd =
+      ::open((data_root / "tavro.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return lock;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
@@ -227,8 +232,7 @@ bool clear_update_leftovers(const fs::path& data_root, const DataFolderLock& loc
   if (!fs::exists(fs::symlink_status(updates, ec))) return false;
   fs::remove_all(updates, ec);  // remove_all removes links themselves, never their targets
   if (ec) {
-    log::warn("tavro_app::app", "could not remove the update downloads",
-              {{"error", ec.message()}});
+    log::warn("tavro_app::app", "could not remove the update downloads", {{"error", ec.message()}});
     return false;
   }
   return true;

@@ -1,18 +1,17 @@
 #include "app/contribute/account_file.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "app/base/log.h"
 #include "app/contribute/config.h"
 #include "app/settings/keyring.h"
+#include "base/log.h"
 
 namespace tavro::contribute {
 
@@ -24,11 +23,13 @@ constexpr std::size_t MAX_ACCOUNT_BYTES = 64U << 10U;
 std::string errno_text(int err) { return std::strerror(err); }
 
 // Writes `text` to a new file created exclusively with owner-only bits, flushed to the disk.
-std::expected<void, std::string> write_private_file(const std::filesystem::path& path, std::string_view text) {
+std::expected<void, std::string> write_private_file(const std::filesystem::path& path,
+                                                    std::string_view text) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT)
     return std::unexpected(fmt::format("removing {}: {}", path.string(), errno_text(errno)));
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return std::unexpected(fmt::format("creating {}: {}", path.string(), errno_text(errno)));
+  if (fd < 0)
+    return std::unexpected(fmt::format("creating {}: {}", path.string(), errno_text(errno)));
   std::size_t done = 0;
   while (done < text.size()) {
     auto n = ::write(fd, text.data() + done, text.size() - done);
@@ -45,7 +46,8 @@ std::expected<void, std::string> write_private_file(const std::filesystem::path&
     ::close(fd);
     return std::unexpected(fmt::format("writing {}: {}", path.string(), errno_text(err)));
   }
-  if (::close(fd) != 0) return std::unexpected(fmt::format("writing {}: {}", path.string(), errno_text(errno)));
+  if (::close(fd) != 0)
+    return std::unexpected(fmt::format("writing {}: {}", path.string(), errno_text(errno)));
   return {};
 }
 
@@ -64,7 +66,8 @@ std::expected<void, std::string> make_private_dir(const std::filesystem::path& d
   return {};
 }
 
-std::expected<std::optional<AccountRecord>, std::string> read_account(const std::filesystem::path& dir) {
+std::expected<std::optional<AccountRecord>, std::string> read_account(
+    const std::filesystem::path& dir) {
   const auto path = dir / ACCOUNT_FILE;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
@@ -85,7 +88,8 @@ std::expected<std::optional<AccountRecord>, std::string> read_account(const std:
     got += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  if (got > MAX_ACCOUNT_BYTES) return std::unexpected(fmt::format("{} is too large", path.string()));
+  if (got > MAX_ACCOUNT_BYTES)
+    return std::unexpected(fmt::format("{} is too large", path.string()));
   text.resize(got);
   // The messages below never quote the file, which may hold a password.
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -97,13 +101,15 @@ std::expected<std::optional<AccountRecord>, std::string> read_account(const std:
     return std::unexpected(fmt::format("{}: the account has no name", path.string()));
   account.name = name->get<std::string>();
   if (auto pw = doc.find("password"); pw != doc.end() && !pw->is_null()) {
-    if (!pw->is_string()) return std::unexpected(fmt::format("{}: password: not a string", path.string()));
+    if (!pw->is_string())
+      return std::unexpected(fmt::format("{}: password: not a string", path.string()));
     account.password = pw->get<std::string>();
   }
   return std::optional<AccountRecord>(std::move(account));
 }
 
-std::expected<void, std::string> write_account(const std::filesystem::path& dir, std::string_view name) {
+std::expected<void, std::string> write_account(const std::filesystem::path& dir,
+                                               std::string_view name) {
   if (auto made = make_private_dir(dir); !made) return made;
   nlohmann::json doc = nlohmann::json::object();
   doc["name"] = std::string(name);
@@ -117,9 +123,9 @@ std::expected<void, std::string> remove_account(const std::filesystem::path& dir
   return {};
 }
 
-std::expected<std::optional<std::string>, std::string> account_password(const std::filesystem::path& dir,
-                                                                        const AccountRecord& account,
-                                                                        settings::SecretStore& secrets) {
+std::expected<std::optional<std::string>, std::string> account_password(
+    const std::filesystem::path& dir, const AccountRecord& account,
+    settings::SecretStore& secrets) {
   auto stored = secrets.lookup(TRAINING_PASSWORD_KEY, account.name);
   if (!stored) return std::unexpected(stored.error());
   if (*stored && !(*stored)->empty()) {

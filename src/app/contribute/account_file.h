@@ -25,10 +25,12 @@ struct AccountRecord {
 
 // None when the file does not exist; the error text (never holding a password) for a file that
 // cannot be read or is not an account record.
-std::expected<std::optional<AccountRecord>, std::string> read_account(const std::filesystem::path& dir);
+std::expected<std::optional<AccountRecord>, std::string> read_account(
+    const std::filesystem::path& dir);
 // Creates the folder (owner-only), removes an old file, creates the new one exclusively with the
 // bits 0600 holding the name alone, and flushes it.
-std::expected<void, std::string> write_account(const std::filesystem::path& dir, std::string_view name);
+std::expected<void, std::string> write_account(const std::filesystem::path& dir,
+                                               std::string_view name);
 // Removes the file; a missing one is no error.
 std::expected<void, std::string> remove_account(const std::filesystem::path& dir);
 
@@ -36,9 +38,8 @@ std::expected<void, std::string> remove_account(const std::filesystem::path& dir
 // the one the file holds. When the file holds one, it is stored in the keyring and, if the keyring
 // outlives the run, the file is rewritten without it. None when neither has one; the error text
 // when the keyring fails.
-std::expected<std::optional<std::string>, std::string> account_password(const std::filesystem::path& dir,
-                                                                        const AccountRecord& account,
-                                                                        settings::SecretStore& secrets);
+std::expected<std::optional<std::string>, std::string> account_password(
+    const std::filesystem::path& dir, const AccountRecord& account, settings::SecretStore& secrets);
 
 // Creates `dir` and its parents; `dir` itself gets the bits 0700.
 std::expected<void, std::string> make_private_dir(const std::filesystem::path& dir);

@@ -1,6 +1,7 @@
 #include "app/contribute/config.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,11 +9,9 @@
 #include <cstring>
 #include <fstream>
 
-#include <fmt/format.h>
-
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
 #include "app/contribute/account_file.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "engine/child.h"
 #include "engine/overrides.h"
 #include "provision/choose.h"
@@ -67,9 +66,10 @@ std::expected<void, ConfigError> config_value_check(std::string_view key, std::s
 }
 
 std::expected<std::string, ConfigError> render_contribute_cfg(const ContributeCfg& cfg) {
-  for (auto [key, value] : {std::pair<std::string_view, std::string_view>{"serverUrl", cfg.server_url},
-                            {"username", cfg.username},
-                            {"password", cfg.password}}) {
+  for (auto [key, value] :
+       {std::pair<std::string_view, std::string_view>{"serverUrl", cfg.server_url},
+        {"username", cfg.username},
+        {"password", cfg.password}}) {
     if (auto ok = config_value_check(key, value); !ok) return std::unexpected(ok.error());
   }
   const std::string home = cfg.home_data_dir.string();
@@ -83,8 +83,8 @@ std::expected<std::string, ConfigError> render_contribute_cfg(const ContributeCf
       "maxSimultaneousGames = {}\n"
       "logGamesAsJson = true\n"
       "homeDataDir = {}\n",
-      quote_config_value(cfg.server_url), quote_config_value(cfg.username), quote_config_value(cfg.password),
-      cfg.max_simultaneous_games, quote_config_value(home));
+      quote_config_value(cfg.server_url), quote_config_value(cfg.username),
+      quote_config_value(cfg.password), cfg.max_simultaneous_games, quote_config_value(home));
 }
 
 std::expected<void, ConfigError> write_contribute_cfg(const std::filesystem::path& path,
@@ -94,9 +94,12 @@ std::expected<void, ConfigError> write_contribute_cfg(const std::filesystem::pat
   std::error_code ec;
   if (path.has_parent_path()) {
     std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) return std::unexpected(ConfigError{ec, fmt::format("creating {}: {}", path.parent_path().string(), ec.message())});
+    if (ec)
+      return std::unexpected(ConfigError{
+          ec, fmt::format("creating {}: {}", path.parent_path().string(), ec.message())});
   }
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return std::unexpected(from_errno(errno, "removing " + path.string()));
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+    return std::unexpected(from_errno(errno, "removing " + path.string()));
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return std::unexpected(from_errno(errno, "creating " + path.string()));
   std::string_view rest = *text;
@@ -120,8 +123,8 @@ std::expected<void, ConfigError> write_contribute_cfg(const std::filesystem::pat
 }
 
 std::expected<engine::LaunchSpec, PathsError> default_contribute_paths(
-    const std::optional<std::filesystem::path>& custom_katago, const std::filesystem::path& data_dir,
-    const std::filesystem::path& cfg) {
+    const std::optional<std::filesystem::path>& custom_katago,
+    const std::filesystem::path& data_dir, const std::filesystem::path& cfg) {
   namespace fs = std::filesystem;
   provision::DataDirs dirs{data_dir};
   if (auto made = dirs.resolve(); !made) return std::unexpected(paths_error::Io{made.error().text});
@@ -146,7 +149,8 @@ std::expected<engine::LaunchSpec, PathsError> default_contribute_paths(
   if (in) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (auto record = provision::InstalledEngine::parse(bytes)) {
-      std::vector<std::pair<std::string, std::string>> pairs(record->config.begin(), record->config.end());
+      std::vector<std::pair<std::string, std::string>> pairs(record->config.begin(),
+                                                             record->config.end());
       spec = engine::launch_spec_with_overrides(std::move(spec), pairs);
       for (const auto& [k, v] : record->env) spec.env.emplace_back(k, v);
     }
@@ -163,7 +167,8 @@ std::expected<std::size_t, std::string> prune_run_files(const std::filesystem::p
     if (ec == std::errc::no_such_file_or_directory) return std::size_t{0};
     return std::unexpected(ec.message());
   }
-  const auto now_s = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+  const auto now_s =
+      std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
   std::size_t deleted = 0;
   for (const auto& run : runs) {
     std::error_code e;
@@ -172,13 +177,16 @@ std::expected<std::size_t, std::string> prune_run_files(const std::filesystem::p
                                 {"sgfs", 2'592'000},
                                 {"logs", 2'592'000}}) {
       const auto top = run.path() / sub;
-      if (fs::is_symlink(fs::symlink_status(top, e)) || !fs::is_directory(fs::symlink_status(top, e))) continue;
+      if (fs::is_symlink(fs::symlink_status(top, e)) ||
+          !fs::is_directory(fs::symlink_status(top, e)))
+        continue;
       // Links are never followed: a link inside is skipped as any other non-regular entry.
       fs::recursive_directory_iterator it(top, fs::directory_options::skip_permission_denied, e);
       for (; !e && it != fs::recursive_directory_iterator(); it.increment(e)) {
         struct stat st {};
         if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        const long long age = static_cast<long long>(now_s) - static_cast<long long>(st.st_mtim.tv_sec);
+        const long long age =
+            static_cast<long long>(now_s) - static_cast<long long>(st.st_mtim.tv_sec);
         if (age > max_age && ::unlink(it->path().c_str()) == 0) ++deleted;
       }
     }
@@ -188,8 +196,9 @@ std::expected<std::size_t, std::string> prune_run_files(const std::filesystem::p
 
 RunTools default_run_tools(std::optional<std::filesystem::path> custom_katago) {
   RunTools tools;
-  tools.contribute_paths = [custom = std::move(custom_katago)](const std::filesystem::path& data_dir,
-                                                              const std::filesystem::path& cfg) {
+  tools.contribute_paths = [custom = std::move(custom_katago)](
+                               const std::filesystem::path& data_dir,
+                               const std::filesystem::path& cfg) {
     return default_contribute_paths(custom, data_dir, cfg);
   };
   tools.contribute_dirs = prune_run_files;
@@ -210,19 +219,22 @@ std::expected<PreparedRun, StartError> prepare_run(const std::filesystem::path& 
   if (!tools.contribute_paths) return std::unexpected(start_error::NoEngine{});
   auto spec = tools.contribute_paths(data_dir, cfg_path);
   if (!spec) {
-    return std::unexpected(std::visit(overloaded{
-                                          [](const paths_error::NoKatago&) -> StartError { return start_error::NoEngine{}; },
-                                          [](const paths_error::Io& io) -> StartError { return start_error::Io{io.message}; },
-                                      },
-                                      spec.error()));
+    return std::unexpected(std::visit(
+        overloaded{
+            [](const paths_error::NoKatago&) -> StartError { return start_error::NoEngine{}; },
+            [](const paths_error::Io& io) -> StartError { return start_error::Io{io.message}; },
+        },
+        spec.error()));
   }
-  if (auto made = make_private_dir(folder); !made) return std::unexpected(start_error::Io{made.error()});
+  if (auto made = make_private_dir(folder); !made)
+    return std::unexpected(start_error::Io{made.error()});
   if (tools.contribute_dirs) {
     auto now = tools.now ? tools.now() : std::chrono::system_clock::now();
     if (auto pruned = tools.contribute_dirs(folder, now); !pruned)
       log::warn(LOG_TARGET, fmt::format("pruning {}: {}", folder.string(), pruned.error()));
   }
-  ContributeCfg cfg{std::string(TRAINING_SERVER_URL), (*account)->name, **password, data_dir / "katago-home", games};
+  ContributeCfg cfg{std::string(TRAINING_SERVER_URL), (*account)->name, **password,
+                    data_dir / "katago-home", games};
   if (auto written = write_contribute_cfg(cfg_path, cfg); !written)
     return std::unexpected(start_error::Io{written.error().message});
   return PreparedRun{std::move(*spec), cfg_path};

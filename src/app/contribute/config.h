@@ -3,7 +3,8 @@
 // (`contribute.cfg`), and the preparation of a run: the stored account, the command, pruning of
 // old run files and the file itself.
 //
-//   auto spec = contribute::prepare_run(data_dir, tools, 16, secrets);   // LaunchSpec or StartError
+//   auto spec = contribute::prepare_run(data_dir, tools, 16, secrets);   // LaunchSpec or
+//   StartError
 //
 // The file holds the account's password in the clear, because the engine reads it from there. It
 // is created anew with owner-only permissions for every run, inside a folder only the owner may
@@ -102,7 +103,7 @@ struct RunTools {
       contribute_paths;
   // Prunes old files of past runs; the number deleted or an error text.
   std::function<std::expected<std::size_t, std::string>(const std::filesystem::path& contribute_dir,
-                                                         std::chrono::system_clock::time_point now)>
+                                                        std::chrono::system_clock::time_point now)>
       contribute_dirs;
   std::function<std::chrono::system_clock::time_point()> now;  // empty: the system clock
 };
@@ -112,8 +113,8 @@ struct RunTools {
 // (when a cacert.pem lies beside the program) and the installed build's device settings as
 // -override-config, with the build's environment.
 std::expected<engine::LaunchSpec, PathsError> default_contribute_paths(
-    const std::optional<std::filesystem::path>& custom_katago, const std::filesystem::path& data_dir,
-    const std::filesystem::path& cfg);
+    const std::optional<std::filesystem::path>& custom_katago,
+    const std::filesystem::path& data_dir, const std::filesystem::path& cfg);
 
 // Deletes old files in the run folders directly inside `contribute_dir`: under `tdata` those last
 // changed more than a day before `now`, under `sgfs` and `logs` more than 30 days before. Only

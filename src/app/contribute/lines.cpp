@@ -1,12 +1,12 @@
 #include "app/contribute/lines.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <charconv>
 #include <cstring>
 
-#include <fmt/format.h>
-
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 
 namespace tavro::contribute {
 
@@ -38,8 +38,9 @@ std::string to_string(const Refusal& r) {
 }
 
 std::string_view kind_name(const ContributeLine& l) {
-  static constexpr std::array<std::string_view, 8> names{
-      "Selfplay", "GameStarted", "GameFinished", "Download", "Stage", "Rate", "Refusal", "Unrecognised"};
+  static constexpr std::array<std::string_view, 8> names{"Selfplay", "GameStarted", "GameFinished",
+                                                         "Download", "Stage",       "Rate",
+                                                         "Refusal",  "Unrecognised"};
   return names[l.index()];
 }
 
@@ -59,7 +60,7 @@ std::size_t space_at_front(std::string_view s) {
   auto e = static_cast<unsigned char>(s[2]);
   if (c == 0xE1 && d == 0x9A && e == 0x80) return 3;  // U+1680
   if (c == 0xE2 && d == 0x80 && ((e >= 0x80 && e <= 0x8A) || e == 0xA8 || e == 0xA9 || e == 0xAF))
-    return 3;                                        // U+2000..200A, 2028, 2029, 202F
+    return 3;                                         // U+2000..200A, 2028, 2029, 202F
   if (c == 0xE2 && d == 0x81 && e == 0x9F) return 3;  // U+205F
   if (c == 0xE3 && d == 0x80 && e == 0x80) return 3;  // U+3000
   return 0;
@@ -80,7 +81,9 @@ std::string_view trim_end(std::string_view s) {
 }
 
 bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-bool contains(std::string_view s, std::string_view p) { return s.find(p) != std::string_view::npos; }
+bool contains(std::string_view s, std::string_view p) {
+  return s.find(p) != std::string_view::npos;
+}
 
 // Decimal digits with an optional leading "+", fitting the type.
 template <class T>
@@ -144,8 +147,8 @@ std::optional<line::GameFinished> finished_game(std::string_view message) {
   } else {
     return std::nullopt;
   }
-  // The path runs up to its last ".sgf" that ends a word, so that a folder holding blanks keeps its whole name;
-  // a line without ".sgf" gives the text up to the first blank.
+  // The path runs up to its last ".sgf" that ends a word, so that a folder holding blanks keeps its
+  // whole name; a line without ".sgf" gives the text up to the first blank.
   std::string_view path = rest.substr(0, rest.find(' '));
   for (auto at = rest.find(".sgf"); at != std::string_view::npos; at = rest.find(".sgf", at + 1)) {
     if (at + 4 == rest.size() || rest[at + 4] == ' ') path = rest.substr(0, at + 4);
@@ -186,7 +189,8 @@ ContributeLine message_line(std::string_view m) {
     return line::Unrecognised{};
   }
   static constexpr std::string_view BEGIN = "Beginning download of model ";
-  if (starts_with(m, BEGIN)) return line::Download{std::string(trim_unicode(m.substr(BEGIN.size()))), 0, 0};
+  if (starts_with(m, BEGIN))
+    return line::Download{std::string(trim_unicode(m.substr(BEGIN.size()))), 0, 0};
   static constexpr std::string_view GOT = "Downloaded ";
   if (starts_with(m, GOT)) {
     if (auto d = downloaded(m.substr(GOT.size()), false)) return *d;
@@ -316,8 +320,8 @@ std::string_view trim_unicode(std::string_view text) {
   return trim_end(text);
 }
 
-std::optional<std::pair<std::string_view, std::string_view>> split_once(std::string_view text,
-                                                                        std::string_view separator) {
+std::optional<std::pair<std::string_view, std::string_view>> split_once(
+    std::string_view text, std::string_view separator) {
   auto at = text.find(separator);
   if (at == std::string_view::npos) return std::nullopt;
   return std::pair{text.substr(0, at), text.substr(at + separator.size())};

@@ -48,8 +48,8 @@ struct Other {
   bool operator==(const Other&) const = default;
 };
 }  // namespace refusal
-using Refusal =
-    std::variant<refusal::Unsupported, refusal::Email, refusal::Login, refusal::Server, refusal::Other>;
+using Refusal = std::variant<refusal::Unsupported, refusal::Email, refusal::Login, refusal::Server,
+                             refusal::Other>;
 std::string to_string(const Refusal& r);  // for logs: "Login", "Server(500: detail)", ...
 
 // One self-play move as the engine reports it (keys as the engine writes them).
@@ -110,8 +110,9 @@ struct Unrecognised {
   bool operator==(const Unrecognised&) const = default;
 };
 }  // namespace line
-using ContributeLine = std::variant<line::Selfplay, line::GameStarted, line::GameFinished, line::Download,
-                                    line::Stage, line::Rate, line::Refused, line::Unrecognised>;
+using ContributeLine =
+    std::variant<line::Selfplay, line::GameStarted, line::GameFinished, line::Download, line::Stage,
+                 line::Rate, line::Refused, line::Unrecognised>;
 std::string_view kind_name(const ContributeLine& l);  // "Selfplay", "GameStarted", ...
 
 // The classifier. The line comes without its line end; trailing white space is ignored.

@@ -13,7 +13,8 @@ std::optional<game::Color> report_color(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<game::Move> report_move(const engine::Stone& stone, std::uint8_t width, std::uint8_t height) {
+std::optional<game::Move> report_move(const engine::Stone& stone, std::uint8_t width,
+                                      std::uint8_t height) {
   auto color = report_color(stone.player);
   if (!color) return std::nullopt;
   auto v = game::Move::from_gtp(stone.vertex, width, height);
@@ -42,17 +43,20 @@ engine::Response LiveGame::turn_analysis(SelfplayMove&& report) {
   return r;
 }
 
-std::optional<game::NodeKey> LiveGame::play(game::Game& g, game::NodeKey parent, const game::Move& move) {
+std::optional<game::NodeKey> LiveGame::play(game::Game& g, game::NodeKey parent,
+                                            const game::Move& move) {
   if (auto played = g.apply(game::PlayMove{parent, move.color, move.point})) return played->show;
-  game::PropertyList bare{{move.color == game::Color::Black ? "B" : "W", {game::Move::to_sgf_value(move.point)}}};
+  game::PropertyList bare{
+      {move.color == game::Color::Black ? "B" : "W", {game::Move::to_sgf_value(move.point)}}};
   if (auto added = g.apply(game::AddNode{parent, std::move(bare)})) return added->show;
   return std::nullopt;
 }
 
-std::optional<game::NodeKey> LiveGame::play(game::Game& g, game::NodeKey parent, const game::Move& move,
-                                             game::PreparedMove prepared) {
+std::optional<game::NodeKey> LiveGame::play(game::Game& g, game::NodeKey parent,
+                                            const game::Move& move, game::PreparedMove prepared) {
   if (auto played = g.play_prepared(parent, std::move(prepared))) return played->show;
-  game::PropertyList bare{{move.color == game::Color::Black ? "B" : "W", {game::Move::to_sgf_value(move.point)}}};
+  game::PropertyList bare{
+      {move.color == game::Color::Black ? "B" : "W", {game::Move::to_sgf_value(move.point)}}};
   if (auto added = g.apply(game::AddNode{parent, std::move(bare)})) return added->show;
   return std::nullopt;
 }
@@ -60,7 +64,8 @@ std::optional<game::NodeKey> LiveGame::play(game::Game& g, game::NodeKey parent,
 std::optional<LiveGame> LiveGame::create(SelfplayMove report) {
   const auto w = report.board_x_size, h = report.board_y_size;
   if (w < 2 || w > 25 || h < 2 || h > 25) return std::nullopt;
-  LiveGame live(game::Game::create(w, h, game::RuleSet::from_custom(report.rules.rules), report.rules.komi));
+  LiveGame live(
+      game::Game::create(w, h, game::RuleSet::from_custom(report.rules.rules), report.rules.komi));
   // Room for a long game, taken where the game is built (off the interface thread as a rule).
   const std::size_t room = static_cast<std::size_t>(w) * h * 3 / 2 + 2;
   live.game.reserve(room);
@@ -70,11 +75,13 @@ std::optional<LiveGame> LiveGame::create(SelfplayMove report) {
   for (const auto& s : report.initial_stones) {
     auto m = report_move(s, w, h);
     if (!m || !m->point) return std::nullopt;
-    setup.push_back({*m->point, m->color == game::Color::Black ? game::StoneKind::Black : game::StoneKind::White});
+    setup.push_back({*m->point, m->color == game::Color::Black ? game::StoneKind::Black
+                                                               : game::StoneKind::White});
   }
   if (!live.game.apply(game::SetProperty{root, "PB", {report.black_player}})) return std::nullopt;
   if (!live.game.apply(game::SetProperty{root, "PW", {report.white_player}})) return std::nullopt;
-  if (!setup.empty() && !live.game.apply(game::SetStones{root, std::move(setup)})) return std::nullopt;
+  if (!setup.empty() && !live.game.apply(game::SetStones{root, std::move(setup)}))
+    return std::nullopt;
   if ((report.initial_player == "W" || report.initial_player == "w") &&
       !live.game.apply(game::SetProperty{root, "PL", {"W"}}))
     return std::nullopt;
@@ -115,8 +122,8 @@ std::optional<LiveGame::Added> LiveGame::apply(SelfplayMove report, PreparedRepo
     return std::nullopt;
   }
   if (prepared && prepared->from == c && prepared->played.size() == prepared->moves.size() &&
-      c + prepared->moves.size() == static_cast<std::size_t>(t) + 1 && !prepared->analysis.empty() &&
-      prepared->analysis.key() == t) {
+      c + prepared->moves.size() == static_cast<std::size_t>(t) + 1 &&
+      !prepared->analysis.empty() && prepared->analysis.key() == t) {
     for (std::size_t k = 0; k < prepared->moves.size(); ++k) {
       auto key = play(game, line.back(), prepared->moves[k], std::move(prepared->played[k]));
       if (!key) return std::nullopt;
@@ -203,10 +210,14 @@ ReportPreparer::Prepared ReportPreparer::prepare(const SelfplayMove& report) {
   const bool tracking = f.rules.uses_superko();
   out->played.reserve(out->moves.size());
   for (const auto& m : out->moves) {
-    auto played = game::PreparedMove::make(f.position, m.color, m.point, f.rules, tracking ? f.line : no_hashes);
+    auto played = game::PreparedMove::make(f.position, m.color, m.point, f.rules,
+                                           tracking ? f.line : no_hashes);
     // A move the rules refuse goes into the tree as a bare node, whose position is the stone
     // forced onto the board.
-    f.position = played.after ? played.after : std::make_shared<const game::Board>(f.position->play_forced(m.color, *m.point));
+    f.position =
+        played.after
+            ? played.after
+            : std::make_shared<const game::Board>(f.position->play_forced(m.color, *m.point));
     if (tracking) f.line.insert(f.position->hash());
     out->played.push_back(std::move(played));
   }
@@ -223,8 +234,8 @@ std::optional<game::Game> LiveGame::snapshot_game() const {
   return std::move(*copy);
 }
 
-std::vector<std::pair<std::uint32_t, const engine::Response*>> LiveGame::analyses_between(std::uint32_t first,
-                                                                                          std::uint32_t end) const {
+std::vector<std::pair<std::uint32_t, const engine::Response*>> LiveGame::analyses_between(
+    std::uint32_t first, std::uint32_t end) const {
   std::vector<std::pair<std::uint32_t, const engine::Response*>> out;
   for (auto it = analyses.lower_bound(first); it != analyses.end() && it->first < end; ++it)
     out.emplace_back(it->first, &it->second);
@@ -240,10 +251,12 @@ LiveGame* find(std::vector<LiveGame>& games, std::string_view id) {
 }
 
 void prune(std::vector<LiveGame>& games) {
-  std::stable_partition(games.begin(), games.end(), [](const LiveGame& g) { return g.in_progress(); });
+  std::stable_partition(games.begin(), games.end(),
+                        [](const LiveGame& g) { return g.in_progress(); });
   const auto running = count_in_progress(games);
   if (games.size() > running + MAX_FINISHED_GAMES)
-    games.erase(games.begin() + static_cast<std::ptrdiff_t>(running + MAX_FINISHED_GAMES), games.end());
+    games.erase(games.begin() + static_cast<std::ptrdiff_t>(running + MAX_FINISHED_GAMES),
+                games.end());
 }
 
 LiveGame* oldest_in_progress(std::vector<LiveGame>& games) {
@@ -254,7 +267,8 @@ LiveGame* oldest_in_progress(std::vector<LiveGame>& games) {
 }
 
 std::size_t count_in_progress(const std::vector<LiveGame>& games) {
-  return static_cast<std::size_t>(std::count_if(games.begin(), games.end(), [](const LiveGame& g) { return g.in_progress(); }));
+  return static_cast<std::size_t>(
+      std::count_if(games.begin(), games.end(), [](const LiveGame& g) { return g.in_progress(); }));
 }
 
 }  // namespace live_games

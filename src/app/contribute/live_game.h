@@ -34,10 +34,10 @@ using Analyses = std::map<std::uint32_t, engine::Response>;
 // The work of one report done ahead by a ReportPreparer, where the report was read: the moves it
 // adds with their positions, and its turn's answer. LiveGame::apply then only links them in.
 struct PreparedReport {
-  std::size_t from = 0;                     // the moves the game had when it was prepared
-  std::vector<game::Move> moves;            // the moves the report adds
-  std::vector<game::PreparedMove> played;   // the same, with their positions
-  Analyses::node_type analysis;             // the turn's answer, as an entry of the analyses
+  std::size_t from = 0;                    // the moves the game had when it was prepared
+  std::vector<game::Move> moves;           // the moves the report adds
+  std::vector<game::PreparedMove> played;  // the same, with their positions
+  Analyses::node_type analysis;            // the turn's answer, as an entry of the analyses
 };
 
 class LiveGame {
@@ -73,10 +73,11 @@ class LiveGame {
   // report); the result is the same as without it, and what no longer fits the game is redone.
   std::optional<Added> apply(SelfplayMove report, PreparedReport* prepared = nullptr);
   // Plays the move under `parent`; a move the rules refuse becomes a bare B or W node.
-  static std::optional<game::NodeKey> play(game::Game& game, game::NodeKey parent, const game::Move& move);
+  static std::optional<game::NodeKey> play(game::Game& game, game::NodeKey parent,
+                                           const game::Move& move);
   // The same with the move's position worked out ahead.
-  static std::optional<game::NodeKey> play(game::Game& game, game::NodeKey parent, const game::Move& move,
-                                           game::PreparedMove prepared);
+  static std::optional<game::NodeKey> play(game::Game& game, game::NodeKey parent,
+                                           const game::Move& move, game::PreparedMove prepared);
   // The stored answer of a report's turn: its number, root info, candidates, ownership, policy.
   static engine::Response turn_analysis(const SelfplayMove& report);
   static engine::Response turn_analysis(SelfplayMove&& report);
@@ -84,8 +85,8 @@ class LiveGame {
   // with the same main line.
   [[nodiscard]] std::optional<game::Game> snapshot_game() const;
   // The stored answers of turns first <= t < end, in turn order.
-  [[nodiscard]] std::vector<std::pair<std::uint32_t, const engine::Response*>> analyses_between(std::uint32_t first,
-                                                                                                std::uint32_t end) const;
+  [[nodiscard]] std::vector<std::pair<std::uint32_t, const engine::Response*>> analyses_between(
+      std::uint32_t first, std::uint32_t end) const;
 
  private:
   explicit LiveGame(game::Game g) : game(std::move(g)) {}
@@ -112,7 +113,7 @@ class ReportPreparer {
  private:
   struct Followed {
     std::shared_ptr<const game::Board> position;  // after the last move
-    game::PositionHashes line;                    // the line's positions, under rules that forbid repeats
+    game::PositionHashes line;  // the line's positions, under rules that forbid repeats
     std::size_t moves = 0;
     std::uint8_t width = 19;
     std::uint8_t height = 19;
@@ -129,7 +130,8 @@ class ReportPreparer {
 // A report's colour: exactly "B"/"b" or "W"/"w".
 std::optional<game::Color> report_color(std::string_view text);
 // A report's stone as a move (a pass allowed) on a board of the given size.
-std::optional<game::Move> report_move(const engine::Stone& stone, std::uint8_t width, std::uint8_t height);
+std::optional<game::Move> report_move(const engine::Stone& stone, std::uint8_t width,
+                                      std::uint8_t height);
 
 namespace live_games {
 LiveGame* find(std::vector<LiveGame>& games, std::string_view id);

@@ -1,8 +1,7 @@
 #include "app/contribute/process.h"
 
-#include "app/contribute/live_game.h"
-
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/syscall.h>
@@ -18,11 +17,10 @@
 #include <mutex>
 #include <string>
 
-#include <fmt/format.h>
-
-#include "app/base/log.h"
+#include "app/contribute/live_game.h"
 #include "app/runtime/asio.h"
 #include "app/runtime/runtime.h"
+#include "base/log.h"
 #include "engine/child.h"
 
 namespace tavro::contribute {
@@ -105,10 +103,12 @@ int pidfd_signal(int pidfd, int sig) {
 }
 
 void handle_line(engine::LineSplitter::Line&& l, engine::LogStream stream, RunShared& shared,
-                 const std::shared_ptr<engine::EngineLog>& log, const runtime::Sender<ContributeEvent>& events,
-                 ReportPreparer& preparer) {
+                 const std::shared_ptr<engine::EngineLog>& log,
+                 const runtime::Sender<ContributeEvent>& events, ReportPreparer& preparer) {
   if (l.overlong) {
-    if (log) log->push(engine::LogStream::Note, fmt::format("\ta line of {} bytes was dropped", l.raw_bytes));
+    if (log)
+      log->push(engine::LogStream::Note,
+                fmt::format("\ta line of {} bytes was dropped", l.raw_bytes));
     events.send(event::Line{line::Unrecognised{}});
     return;
   }
@@ -119,8 +119,10 @@ void handle_line(engine::LineSplitter::Line&& l, engine::LogStream stream, RunSh
     shared.refusal_slot = r->refusal;
   }
   ReportPreparer::Prepared prepared;
-  if (const auto* s = std::get_if<line::Selfplay>(&classified)) prepared = preparer.prepare(s->move);
-  events.send(event::Line{std::move(classified), std::move(prepared.created), std::move(prepared.report)});
+  if (const auto* s = std::get_if<line::Selfplay>(&classified))
+    prepared = preparer.prepare(s->move);
+  events.send(
+      event::Line{std::move(classified), std::move(prepared.created), std::move(prepared.report)});
 }
 
 void reader_task(int fd, engine::LogStream stream, std::shared_ptr<RunShared> shared,
@@ -187,12 +189,15 @@ void exit_task(std::unique_ptr<engine::ChildProcess> child, std::shared_ptr<Kill
   shared->exited = true;
   {
     std::unique_lock lock(shared->readers_mutex);
-    if (!shared->readers_cv.wait_for(lock, READER_DRAIN_LIMIT, [&] { return shared->readers_running == 0; })) {
+    if (!shared->readers_cv.wait_for(lock, READER_DRAIN_LIMIT,
+                                     [&] { return shared->readers_running == 0; })) {
       shared->abort_readers.fire();
       shared->readers_cv.wait(lock, [&] { return shared->readers_running == 0; });
     }
   }
-  if (log) log->push(engine::LogStream::Note, code ? fmt::format("exited: Some({})", *code) : "exited: None");
+  if (log)
+    log->push(engine::LogStream::Note,
+              code ? fmt::format("exited: Some({})", *code) : "exited: None");
   std::optional<Refusal> refusal;
   {
     std::lock_guard lock(shared->refusal_lock);
@@ -203,9 +208,9 @@ void exit_task(std::unique_ptr<engine::ChildProcess> child, std::shared_ptr<Kill
 
 class ContributeProcess final : public ContributeRun {
  public:
-  ContributeProcess(runtime::BackgroundRuntime& rt, pid_t pid, int pidfd, std::chrono::milliseconds grace,
-                    runtime::Sender<std::string> input, std::shared_ptr<KillShared> kill,
-                    std::shared_ptr<RunShared> shared)
+  ContributeProcess(runtime::BackgroundRuntime& rt, pid_t pid, int pidfd,
+                    std::chrono::milliseconds grace, runtime::Sender<std::string> input,
+                    std::shared_ptr<KillShared> kill, std::shared_ptr<RunShared> shared)
       : runtime_(rt),
         pid_(pid),
         pidfd_(pidfd),
@@ -221,7 +226,8 @@ class ContributeProcess final : public ContributeRun {
     signal(SIGCONT);
     input_.send("forcequit\n");
     auto timer = std::make_shared<boost::asio::steady_timer>(runtime::io_context(runtime_), grace_);
-    timer->async_wait([timer, sender = KillSender(kill_.shared())](const boost::system::error_code&) { sender.send(); });
+    timer->async_wait([timer, sender = KillSender(kill_.shared())](
+                          const boost::system::error_code&) { sender.send(); });
   }
   void kill() override { kill_.send(); }
   void pause() override { signal(SIGSTOP); }
@@ -246,7 +252,8 @@ class ContributeProcess final : public ContributeRun {
   void signal(int sig) {
     if (pidfd_ < 0 || shared_->exited) return;
     if (pidfd_signal(pidfd_, sig) != 0) {
-      log::warn(LOG_TARGET, fmt::format("signalling katago contribute ({}): {}", pid_, std::strerror(errno)));
+      log::warn(LOG_TARGET,
+                fmt::format("signalling katago contribute ({}): {}", pid_, std::strerror(errno)));
     }
   }
 
@@ -264,7 +271,8 @@ class ContributeProcess final : public ContributeRun {
 std::vector<engine::EngineLogLine> log_tail(const engine::EngineLog& log, std::size_t count) {
   const auto latest = log.latest();
   auto since = log.since(latest > count ? latest - count : 0);
-  if (since.lines.size() > count) since.lines.erase(since.lines.begin(), since.lines.end() - static_cast<std::ptrdiff_t>(count));
+  if (since.lines.size() > count)
+    since.lines.erase(since.lines.begin(), since.lines.end() - static_cast<std::ptrdiff_t>(count));
   return std::move(since.lines);
 }
 
@@ -295,7 +303,8 @@ std::expected<StartedRun, std::string> start_process(runtime::BackgroundRuntime&
   auto kill = std::make_shared<KillShared>();
   auto shared = std::make_shared<RunShared>();
 
-  rt.spawn_blocking([fd = spawned->stdin_fd, rx = std::make_shared<runtime::Receiver<std::string>>(std::move(input_rx))] {
+  rt.spawn_blocking([fd = spawned->stdin_fd,
+                     rx = std::make_shared<runtime::Receiver<std::string>>(std::move(input_rx))] {
     stdin_task(fd, std::move(*rx));
   });
   rt.spawn_blocking([fd = spawned->stdout_fd, shared, log, tx = event_tx] {
@@ -304,7 +313,8 @@ std::expected<StartedRun, std::string> start_process(runtime::BackgroundRuntime&
   rt.spawn_blocking([fd = spawned->stderr_fd, shared, log, tx = event_tx] {
     reader_task(fd, engine::LogStream::Stderr, shared, log, tx);
   });
-  auto handle = std::make_unique<ContributeProcess>(rt, pid, handle_pidfd, grace, std::move(input_tx), kill, shared);
+  auto handle = std::make_unique<ContributeProcess>(rt, pid, handle_pidfd, grace,
+                                                    std::move(input_tx), kill, shared);
   auto owned_child = std::make_shared<std::unique_ptr<engine::ChildProcess>>(std::move(child));
   rt.spawn_blocking([owned_child, kill, shared, log, tx = std::move(event_tx)]() mutable {
     exit_task(std::move(*owned_child), kill, shared, log, std::move(tx));

@@ -88,7 +88,8 @@ std::expected<StartedRun, std::string> start_process(runtime::BackgroundRuntime&
 
 class ProcessLauncher final : public ContributeLauncher {
  public:
-  explicit ProcessLauncher(runtime::BackgroundRuntime& runtime, std::chrono::milliseconds grace = STOP_GRACE)
+  explicit ProcessLauncher(runtime::BackgroundRuntime& runtime,
+                           std::chrono::milliseconds grace = STOP_GRACE)
       : runtime_(runtime), grace_(grace) {}
   std::expected<StartedRun, std::string> start(const engine::LaunchSpec& spec,
                                                std::shared_ptr<engine::EngineLog> log) override {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/base/overloaded.h"
 #include "app/i18n/localizer.h"
+#include "base/overloaded.h"
 
 namespace tavro::contribute {
 
@@ -42,11 +42,14 @@ std::string status_text(const StatusView& v) {
           },
           [](const run_status::Downloading& d) {
             const auto percent = download_percent(d.received, d.total);
-            return i18n::tr("training-status-downloading", {{"network", d.model}, {"percent", percent}});
+            return i18n::tr("training-status-downloading",
+                            {{"network", d.model}, {"percent", percent}});
           },
           [&v](const run_status::Playing&) {
             std::string out = i18n::tr("training-status-playing", {{"games", v.games_playing}});
-            if (v.rate) out.append(" · ").append(i18n::tr("training-rate", {{"rate", rounded_rate(*v.rate)}}));
+            if (v.rate)
+              out.append(" · ").append(
+                  i18n::tr("training-rate", {{"rate", rounded_rate(*v.rate)}}));
             out.append(" · ").append(i18n::tr("training-uploaded", {{"count", v.uploaded}}));
             return out;
           },
@@ -57,36 +60,45 @@ std::string status_text(const StatusView& v) {
       v.status);
 }
 
-std::optional<std::string> failure_text(const RunStatus& status, const std::optional<StartError>& start_error,
+std::optional<std::string> failure_text(const RunStatus& status,
+                                        const std::optional<StartError>& start_error,
                                         bool retry_pending) {
   if (start_error) {
-    return std::visit(overloaded{
-                          [](const start_error::NoLogin&) { return i18n::tr("training-no-login"); },
-                          [](const start_error::NoEngine&) { return i18n::tr("training-no-engine"); },
-                          [](const start_error::Io& io) { return i18n::tr("training-io", {{"message", io.message}}); },
-                      },
-                      *start_error);
+    return std::visit(
+        overloaded{
+            [](const start_error::NoLogin&) { return i18n::tr("training-no-login"); },
+            [](const start_error::NoEngine&) { return i18n::tr("training-no-engine"); },
+            [](const start_error::Io& io) {
+              return i18n::tr("training-io", {{"message", io.message}});
+            },
+        },
+        *start_error);
   }
   const auto* failed = std::get_if<run_status::Failed>(&status);
   if (!failed) return std::nullopt;
   std::string text = std::visit(
       overloaded{
           [](const run_failure::Exited& e) {
-            return e.code ? i18n::tr("training-failed-exit", {{"code", *e.code}}) : i18n::tr("training-failed-killed");
+            return e.code ? i18n::tr("training-failed-exit", {{"code", *e.code}})
+                          : i18n::tr("training-failed-killed");
           },
           [](const run_failure::Refused& r) {
-            return std::visit(overloaded{
-                                  [](const refusal::Unsupported&) { return i18n::tr("training-failed-unsupported"); },
-                                  [](const refusal::Email&) { return i18n::tr("training-failed-email"); },
-                                  [](const refusal::Login&) { return i18n::tr("training-failed-login"); },
-                                  [](const refusal::Server& s) {
-                                    return i18n::tr("training-failed-server", {{"status", s.status}, {"detail", s.detail}});
-                                  },
-                                  [](const refusal::Other& o) {
-                                    return i18n::tr("training-failed-other", {{"message", o.message}});
-                                  },
-                              },
-                              r.refusal);
+            return std::visit(
+                overloaded{
+                    [](const refusal::Unsupported&) {
+                      return i18n::tr("training-failed-unsupported");
+                    },
+                    [](const refusal::Email&) { return i18n::tr("training-failed-email"); },
+                    [](const refusal::Login&) { return i18n::tr("training-failed-login"); },
+                    [](const refusal::Server& s) {
+                      return i18n::tr("training-failed-server",
+                                      {{"status", s.status}, {"detail", s.detail}});
+                    },
+                    [](const refusal::Other& o) {
+                      return i18n::tr("training-failed-other", {{"message", o.message}});
+                    },
+                },
+                r.refusal);
           },
       },
       failed->failure);

@@ -20,7 +20,8 @@ struct StatusView {
 };
 
 std::string status_text(const StatusView& view);
-std::optional<std::string> failure_text(const RunStatus& status, const std::optional<StartError>& start_error,
+std::optional<std::string> failure_text(const RunStatus& status,
+                                        const std::optional<StartError>& start_error,
                                         bool retry_pending);
 
 // received × 100 / total rounded down, the product saturating; 0 for a total of 0.

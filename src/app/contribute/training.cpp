@@ -1,24 +1,23 @@
 #include "app/contribute/training.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <boost/asio/steady_timer.hpp>
 #include <cerrno>
 #include <condition_variable>
-#include <mutex>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 
-#include <fmt/format.h>
-
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
 #include "app/contribute/account_file.h"
 #include "app/contribute/idle_watcher.h"
 #include "app/contribute/texts.h"
 #include "app/runtime/asio.h"
 #include "app/runtime/idle_time.h"
 #include "app/settings/keyring.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "game/command.h"
 
 namespace tavro::contribute {
@@ -28,19 +27,24 @@ namespace {
 constexpr std::string_view LOG_TARGET = "tavro_app::app::training";
 
 bool is_active(const RunStatus& s) {
-  return std::holds_alternative<run_status::Starting>(s) || std::holds_alternative<run_status::Downloading>(s) ||
-         std::holds_alternative<run_status::Playing>(s) || std::holds_alternative<run_status::Stopping>(s);
+  return std::holds_alternative<run_status::Starting>(s) ||
+         std::holds_alternative<run_status::Downloading>(s) ||
+         std::holds_alternative<run_status::Playing>(s) ||
+         std::holds_alternative<run_status::Stopping>(s);
 }
 
 bool is_early(const RunStatus& s) {
-  return std::holds_alternative<run_status::Starting>(s) || std::holds_alternative<run_status::Downloading>(s);
+  return std::holds_alternative<run_status::Starting>(s) ||
+         std::holds_alternative<run_status::Downloading>(s);
 }
 
 bool same_position(const game::Board& a, const game::Board& b) { return a == b; }
 
 }  // namespace
 
-std::uint32_t held_games(std::uint32_t games) { return games == 0 ? 1 : std::min(games, GAMES_MAX); }
+std::uint32_t held_games(std::uint32_t games) {
+  return games == 0 ? 1 : std::min(games, GAMES_MAX);
+}
 std::uint32_t held_idle_minutes(std::uint32_t minutes) {
   return minutes == 0 ? 1 : std::min(minutes, IDLE_MINUTES_MAX);
 }
@@ -48,23 +52,26 @@ std::uint32_t held_idle_minutes(std::uint32_t minutes) {
 std::string to_string(const RunStatus& s) {
   return std::visit(overloaded{
                         [](const run_status::Stopped&) { return std::string("Stopped"); },
-                        [](const run_status::Starting& st) { return fmt::format("Starting({})", to_string(st.stage)); },
+                        [](const run_status::Starting& st) {
+                          return fmt::format("Starting({})", to_string(st.stage));
+                        },
                         [](const run_status::Downloading& d) {
                           return fmt::format("Downloading({} {}/{})", d.model, d.received, d.total);
                         },
                         [](const run_status::Playing&) { return std::string("Playing"); },
                         [](const run_status::Stopping&) { return std::string("Stopping"); },
                         [](const run_status::Failed& f) {
-                          return std::visit(overloaded{
-                                                [](const run_failure::Exited& e) {
-                                                  return e.code ? fmt::format("Failed(Exited({}))", *e.code)
-                                                                : std::string("Failed(Exited(None))");
-                                                },
-                                                [](const run_failure::Refused& r) {
-                                                  return fmt::format("Failed({})", to_string(r.refusal));
-                                                },
-                                            },
-                                            f.failure);
+                          return std::visit(
+                              overloaded{
+                                  [](const run_failure::Exited& e) {
+                                    return e.code ? fmt::format("Failed(Exited({}))", *e.code)
+                                                  : std::string("Failed(Exited(None))");
+                                  },
+                                  [](const run_failure::Refused& r) {
+                                    return fmt::format("Failed({})", to_string(r.refusal));
+                                  },
+                              },
+                              f.failure);
                         },
                     },
                     s);
@@ -86,7 +93,8 @@ void idle_watch(const IdleWatchParts& parts) {
   bool idle = false;
   while (!parts.stop->load()) {
     if (auto t = parts.idle_time()) {
-      const auto seconds = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(*t).count());
+      const auto seconds =
+          static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(*t).count());
       if (!idle && seconds >= parts.threshold_seconds->load()) {
         idle = true;
         if (!parts.stop->load()) parts.post(true);
@@ -157,11 +165,13 @@ void remove_file(const std::filesystem::path& path) {
 }
 
 void start_task(std::filesystem::path data_dir, RunTools tools, std::uint32_t games,
-                std::shared_ptr<ContributeLauncher> launcher, std::shared_ptr<engine::EngineLog> log,
+                std::shared_ptr<ContributeLauncher> launcher,
+                std::shared_ptr<engine::EngineLog> log,
                 std::shared_ptr<settings::SecretStore> secrets, std::uint64_t generation,
                 std::function<void(TrainingEvent)> post) {
   using training_event::Started;
-  auto prepared = runtime::run_guarded("contribute preparation", [&] { return prepare_run(data_dir, tools, games, *secrets); });
+  auto prepared = runtime::run_guarded(
+      "contribute preparation", [&] { return prepare_run(data_dir, tools, games, *secrets); });
   if (!prepared) {
     post(Started{generation, StartError(start_error::Io{prepared.error().reason})});
     return;
@@ -182,7 +192,8 @@ void start_task(std::filesystem::path data_dir, RunTools tools, std::uint32_t ga
     std::ofstream out(pid_file, std::ios::trunc);
     out << *pid;
     out.flush();
-    if (!out) log::warn(LOG_TARGET, fmt::format("writing {}: {}", pid_file.string(), std::strerror(errno)));
+    if (!out)
+      log::warn(LOG_TARGET, fmt::format("writing {}: {}", pid_file.string(), std::strerror(errno)));
   }
   auto events = std::move(started->events);
   post(Started{generation, std::move(started->run)});
@@ -200,8 +211,9 @@ void start_task(std::filesystem::path data_dir, RunTools tools, std::uint32_t ga
   remove_file(pid_file);
 }
 
-void sign_in_task(const std::filesystem::path& contribute_dir, settings::SecretStore& secrets, const std::string& name,
-                  const std::string& password, std::uint64_t request, const std::function<void(TrainingEvent)>& post) {
+void sign_in_task(const std::filesystem::path& contribute_dir, settings::SecretStore& secrets,
+                  const std::string& name, const std::string& password, std::uint64_t request,
+                  const std::function<void(TrainingEvent)>& post) {
   using training_event::AccountLoaded;
   if (auto stored = secrets.store(TRAINING_PASSWORD_KEY, name, password); !stored) {
     post(AccountLoaded{request, std::unexpected(stored.error())});
@@ -214,15 +226,16 @@ void sign_in_task(const std::filesystem::path& contribute_dir, settings::SecretS
   post(AccountLoaded{request, std::optional<std::string>(name)});
 }
 
-void sign_out_task(const std::filesystem::path& contribute_dir, settings::SecretStore& secrets, std::uint64_t request,
-                   const std::function<void(TrainingEvent)>& post) {
+void sign_out_task(const std::filesystem::path& contribute_dir, settings::SecretStore& secrets,
+                   std::uint64_t request, const std::function<void(TrainingEvent)>& post) {
   std::optional<std::string> failure;
   std::optional<std::string> name;
   if (auto read = read_account(contribute_dir); read && *read) name = (*read)->name;
   if (auto removed = remove_account(contribute_dir); !removed) failure = removed.error();
   if (name) {
     // Done also when the file could not be removed.
-    if (auto cleared = secrets.remove(TRAINING_PASSWORD_KEY, *name); !cleared && !failure) failure = cleared.error();
+    if (auto cleared = secrets.remove(TRAINING_PASSWORD_KEY, *name); !cleared && !failure)
+      failure = cleared.error();
   }
   if (failure) {
     post(training_event::AccountLoaded{request, std::unexpected(*failure)});
@@ -243,7 +256,9 @@ TrainingServices runtime_services(runtime::BackgroundRuntime& rt, runtime::UiEve
       if (!ec) f();
     });
   };
-  s.post = [sender = std::move(sender)](TrainingEvent e) { runtime::post_ui_event(sender, to_ui_event(std::move(e))); };
+  s.post = [sender = std::move(sender)](TrainingEvent e) {
+    runtime::post_ui_event(sender, to_ui_event(std::move(e)));
+  };
   s.idle_time = [] { return runtime::idle_time(); };
   return s;
 }
@@ -255,7 +270,8 @@ Training::Training(TrainingServices services)
       log_(engine::EngineLog::create()),
       idle_threshold_(std::make_shared<std::atomic<std::uint64_t>>(0)),
       account_jobs_(std::make_shared<AccountJobs>()) {
-  idle_supported_ = services_.watcher_disabled || (services_.idle_time && services_.idle_time().has_value());
+  idle_supported_ =
+      services_.watcher_disabled || (services_.idle_time && services_.idle_time().has_value());
 }
 
 Training::~Training() {
@@ -269,14 +285,18 @@ bool Training::waits_for_idleness(const TrainingApp& app) const {
 }
 
 bool Training::waiting_for_idle(const TrainingApp& app) const {
-  const bool wanted = std::holds_alternative<account_state::SignedIn>(account_) && app.contribute.running;
+  const bool wanted =
+      std::holds_alternative<account_state::SignedIn>(account_) && app.contribute.running;
   return wanted && waits_for_idleness(app) && !idle_now_ && !run_ && !is_active(status_);
 }
 
 void Training::sync_idle_watcher(TrainingApp& app) {
-  idle_threshold_->store(static_cast<std::uint64_t>(held_idle_minutes(app.contribute.idle_minutes)) * 60);
+  idle_threshold_->store(
+      static_cast<std::uint64_t>(held_idle_minutes(app.contribute.idle_minutes)) * 60);
   // Watchers that were asked to end are joined once they have (each within one poll).
-  std::erase_if(retired_watchers_, [](const std::shared_ptr<Watcher>& w) { return w->finished->load() || !w->thread.joinable(); });
+  std::erase_if(retired_watchers_, [](const std::shared_ptr<Watcher>& w) {
+    return w->finished->load() || !w->thread.joinable();
+  });
   if (app.contribute.running && app.contribute.when == settings::ContributeWhen::Idle) {
     if (idle_supported_ && !watcher_ && !services_.watcher_disabled) {
       idle_now_ = false;
@@ -286,7 +306,8 @@ void Training::sync_idle_watcher(TrainingApp& app) {
       parts.finished = w->finished;
       parts.threshold_seconds = idle_threshold_;
       parts.idle_time = services_.idle_time;
-      parts.sleep = services_.idle_sleep ? services_.idle_sleep : [] { std::this_thread::sleep_for(IDLE_POLL_INTERVAL); };
+      parts.sleep = services_.idle_sleep ? services_.idle_sleep
+                                         : [] { std::this_thread::sleep_for(IDLE_POLL_INTERVAL); };
       parts.post = [post = services_.post](bool idle) { post(training_event::IdleChanged{idle}); };
       w->thread = start_idle_watcher(std::move(parts));
       watcher_ = std::move(w);
@@ -304,8 +325,11 @@ void Training::update_run(TrainingApp& app) {
   sync_idle_watcher(app);
   if (std::holds_alternative<account_state::Unknown>(account_) || retry_pending_) return;
   enum class Activity { Idle, Running, Paused };
-  const Activity activity = paused_ ? Activity::Paused : (run_ || is_active(status_)) ? Activity::Running : Activity::Idle;
-  const bool wanted = std::holds_alternative<account_state::SignedIn>(account_) && app.contribute.running;
+  const Activity activity = paused_                        ? Activity::Paused
+                            : (run_ || is_active(status_)) ? Activity::Running
+                                                           : Activity::Idle;
+  const bool wanted =
+      std::holds_alternative<account_state::SignedIn>(account_) && app.contribute.running;
   const bool waits = waits_for_idleness(app);
   auto resume = [&] {
     if (run_) run_->resume();
@@ -340,9 +364,12 @@ void Training::start(TrainingApp& app) {
   games_.reserve(static_cast<std::size_t>(games_for_run_) + MAX_FINISHED_GAMES + 1);
   app.contribute.running = true;
   log::info(LOG_TARGET, "starting a contribute run", {log::field("generation", generation_)});
-  services_.spawn_blocking([data = app.data_dir, tools = app.tools, games = static_cast<std::uint32_t>(games_for_run_),
-                            launcher = services_.launcher, log = log_, secrets = services_.secrets, gen = generation_,
-                            post = services_.post] { start_task(data, tools, games, launcher, log, secrets, gen, post); });
+  services_.spawn_blocking([data = app.data_dir, tools = app.tools,
+                            games = static_cast<std::uint32_t>(games_for_run_),
+                            launcher = services_.launcher, log = log_, secrets = services_.secrets,
+                            gen = generation_, post = services_.post] {
+    start_task(data, tools, games, launcher, log, secrets, gen, post);
+  });
 }
 
 void Training::stop(TrainingApp& app) {
@@ -362,18 +389,18 @@ void Training::stop(TrainingApp& app) {
 
 void Training::read_stored_account(const TrainingApp& app) {
   const auto request = account_request_;
-  services_.spawn_blocking([dir = app.data_dir / "contribute", request, post = services_.post, jobs = account_jobs_,
-                            ticket = account_jobs_->ticket()] {
+  services_.spawn_blocking([dir = app.data_dir / "contribute", request, post = services_.post,
+                            jobs = account_jobs_, ticket = account_jobs_->ticket()] {
     jobs->run_in_turn(ticket, [&] {
-    clean_stale_run_files(dir);
-    auto read = read_account(dir);
-    if (!read) {
-      post(training_event::AccountLoaded{request, std::unexpected(read.error())});
-    } else if (!*read || (*read)->name.empty()) {
-      post(training_event::AccountLoaded{request, std::optional<std::string>()});
-    } else {
-      post(training_event::AccountLoaded{request, std::optional<std::string>((*read)->name)});
-    }
+      clean_stale_run_files(dir);
+      auto read = read_account(dir);
+      if (!read) {
+        post(training_event::AccountLoaded{request, std::unexpected(read.error())});
+      } else if (!*read || (*read)->name.empty()) {
+        post(training_event::AccountLoaded{request, std::optional<std::string>()});
+      } else {
+        post(training_event::AccountLoaded{request, std::optional<std::string>((*read)->name)});
+      }
     });
   });
 }
@@ -383,11 +410,13 @@ void Training::sign_in(TrainingApp& app, std::string name, std::string password)
   auto trimmed = std::string(trim_unicode(name));
   if (trimmed.empty() || password.empty()) return;
   const auto request = ++account_request_;
-  services_.spawn_blocking([dir = app.data_dir / "contribute", secrets = services_.secrets, name = std::move(trimmed),
-                            password = std::move(password), request, post = services_.post, jobs = account_jobs_,
+  services_.spawn_blocking([dir = app.data_dir / "contribute", secrets = services_.secrets,
+                            name = std::move(trimmed), password = std::move(password), request,
+                            post = services_.post, jobs = account_jobs_,
                             ticket = account_jobs_->ticket()] {
     jobs->run_in_turn(ticket, [&] {
-      auto done = runtime::run_guarded("training sign-in", [&] { sign_in_task(dir, *secrets, name, password, request, post); });
+      auto done = runtime::run_guarded(
+          "training sign-in", [&] { sign_in_task(dir, *secrets, name, password, request, post); });
       if (!done) post(training_event::AccountLoaded{request, std::unexpected(done.error().reason)});
     });
   });
@@ -396,10 +425,12 @@ void Training::sign_in(TrainingApp& app, std::string name, std::string password)
 void Training::sign_out(TrainingApp& app) {
   stop(app);
   const auto request = ++account_request_;
-  services_.spawn_blocking([dir = app.data_dir / "contribute", secrets = services_.secrets, request, post = services_.post,
-                            jobs = account_jobs_, ticket = account_jobs_->ticket()] {
+  services_.spawn_blocking([dir = app.data_dir / "contribute", secrets = services_.secrets, request,
+                            post = services_.post, jobs = account_jobs_,
+                            ticket = account_jobs_->ticket()] {
     jobs->run_in_turn(ticket, [&] {
-      auto done = runtime::run_guarded("training sign-out", [&] { sign_out_task(dir, *secrets, request, post); });
+      auto done = runtime::run_guarded("training sign-out",
+                                       [&] { sign_out_task(dir, *secrets, request, post); });
       if (!done) post(training_event::AccountLoaded{request, std::unexpected(done.error().reason)});
     });
   });
@@ -407,77 +438,80 @@ void Training::sign_out(TrainingApp& app) {
 
 void Training::handle_event(TrainingApp& app, TrainingEvent event) {
   feed_dirty = true;
-  std::visit(
-      overloaded{
-          [&](training_event::AccountLoaded& e) {
-            if (e.request != account_request_) return;
-            if (!e.account) {
-              account_ = account_state::NoAccount{};
-              start_error_ = start_error::Io{e.account.error()};
-            } else if (*e.account) {
-              account_ = account_state::SignedIn{**e.account};
-              update_run(app);
-            } else {
-              account_ = account_state::NoAccount{};
-            }
-          },
-          [&](training_event::Started& e) {
-            if (e.generation != generation_) {
-              if (auto* run = std::get_if<std::unique_ptr<ContributeRun>>(&e.outcome); run && *run) (*run)->kill();
-              return;
-            }
-            if (auto* err = std::get_if<StartError>(&e.outcome)) {
-              status_ = run_status::Stopped{};
-              start_error_ = *err;
-              app.contribute.running = false;
-              log::warn(LOG_TARGET, fmt::format("contributing could not start: {}", to_string(*err)));
-              return;
-            }
-            run_ = std::move(std::get<std::unique_ptr<ContributeRun>>(e.outcome));
-            update_run(app);
-          },
-          [&](training_event::Process& e) {
-            if (e.generation != generation_) return;
-            handle_process(app, std::move(e.event));
-          },
-          [&](training_event::RetryDue& e) {
-            if (e.generation != generation_ || !retry_pending_) return;
-            retry_pending_ = false;
-            status_ = run_status::Stopped{};
-            update_run(app);
-          },
-          [&](training_event::OpenGame& e) { open_game(app, e.id); },
-          [&](training_event::IdleChanged& e) {
-            idle_now_ = e.idle;
-            update_run(app);
-          },
-          [&](training_event::ScreensaverInstalled& e) {
-            if (e.error) {
-              screensaver_error_ = e.error;
-            } else {
-              ++screensaver_installs_;
-              screensaver_error_.reset();
-            }
-          },
-          [&](training_event::FinishedGameLoaded& e) {
-            if (!app.document) return;
-            if (!e.record) {
-              app.document->error_notice(e.record.error());
-              return;
-            }
-            app.document->open_record(std::move(*e.record), e.origin);
-          },
-          [&](training_event::ResultRead& e) { results(app, e.id, e.result); },
-      },
-      event);
+  std::visit(overloaded{
+                 [&](training_event::AccountLoaded& e) {
+                   if (e.request != account_request_) return;
+                   if (!e.account) {
+                     account_ = account_state::NoAccount{};
+                     start_error_ = start_error::Io{e.account.error()};
+                   } else if (*e.account) {
+                     account_ = account_state::SignedIn{**e.account};
+                     update_run(app);
+                   } else {
+                     account_ = account_state::NoAccount{};
+                   }
+                 },
+                 [&](training_event::Started& e) {
+                   if (e.generation != generation_) {
+                     if (auto* run = std::get_if<std::unique_ptr<ContributeRun>>(&e.outcome);
+                         run && *run)
+                       (*run)->kill();
+                     return;
+                   }
+                   if (auto* err = std::get_if<StartError>(&e.outcome)) {
+                     status_ = run_status::Stopped{};
+                     start_error_ = *err;
+                     app.contribute.running = false;
+                     log::warn(LOG_TARGET,
+                               fmt::format("contributing could not start: {}", to_string(*err)));
+                     return;
+                   }
+                   run_ = std::move(std::get<std::unique_ptr<ContributeRun>>(e.outcome));
+                   update_run(app);
+                 },
+                 [&](training_event::Process& e) {
+                   if (e.generation != generation_) return;
+                   handle_process(app, std::move(e.event));
+                 },
+                 [&](training_event::RetryDue& e) {
+                   if (e.generation != generation_ || !retry_pending_) return;
+                   retry_pending_ = false;
+                   status_ = run_status::Stopped{};
+                   update_run(app);
+                 },
+                 [&](training_event::OpenGame& e) { open_game(app, e.id); },
+                 [&](training_event::IdleChanged& e) {
+                   idle_now_ = e.idle;
+                   update_run(app);
+                 },
+                 [&](training_event::ScreensaverInstalled& e) {
+                   if (e.error) {
+                     screensaver_error_ = e.error;
+                   } else {
+                     ++screensaver_installs_;
+                     screensaver_error_.reset();
+                   }
+                 },
+                 [&](training_event::FinishedGameLoaded& e) {
+                   if (!app.document) return;
+                   if (!e.record) {
+                     app.document->error_notice(e.record.error());
+                     return;
+                   }
+                   app.document->open_record(std::move(*e.record), e.origin);
+                 },
+                 [&](training_event::ResultRead& e) { results(app, e.id, e.result); },
+             },
+             event);
 }
 
 void Training::handle_process(TrainingApp& app, ContributeEvent event) {
   if (auto* exited = std::get_if<event::Exited>(&event)) {
     const bool stopping = std::holds_alternative<run_status::Stopping>(status_);
-    const bool final = exited->refusal && (std::holds_alternative<refusal::Unsupported>(*exited->refusal) ||
-                                           std::holds_alternative<refusal::Email>(*exited->refusal) ||
-                                           std::holds_alternative<refusal::Login>(*exited->refusal));
+    const bool final =
+        exited->refusal && (std::holds_alternative<refusal::Unsupported>(*exited->refusal) ||
+                            std::holds_alternative<refusal::Email>(*exited->refusal) ||
+                            std::holds_alternative<refusal::Login>(*exited->refusal));
     if (final) {
       status_ = run_status::Failed{run_failure::Refused{*exited->refusal}};
     } else if (stopping) {
@@ -497,8 +531,8 @@ void Training::handle_process(TrainingApp& app, ContributeEvent event) {
       sync_idle_watcher(app);
     } else if (app.contribute.running) {
       retry_pending_ = true;
-      log::warn(LOG_TARGET, fmt::format("the contribute run ended ({}); starting again in {} s", to_string(status_),
-                                        services_.retry_delay.count() / 1000));
+      log::warn(LOG_TARGET, fmt::format("the contribute run ended ({}); starting again in {} s",
+                                        to_string(status_), services_.retry_delay.count() / 1000));
       if (services_.run_after)
         services_.run_after(services_.retry_delay, [post = services_.post, gen = generation_] {
           post(training_event::RetryDue{gen});
@@ -525,12 +559,14 @@ void Training::handle_process(TrainingApp& app, ContributeEvent event) {
                      g->sgf_path = f.path;
                      live_games::prune(games_);
                      const auto folder = app.data_dir / "contribute";
-                     services_.spawn_blocking([id = f.id, printed = std::filesystem::path(f.path), folder, post = services_.post] {
-                       auto read = runtime::run_guarded("training result", [&]() -> std::optional<std::string> {
-                         auto path = record_inside(printed, folder);
-                         if (!path) return std::nullopt;
-                         return read_result(*path);
-                       });
+                     services_.spawn_blocking([id = f.id, printed = std::filesystem::path(f.path),
+                                               folder, post = services_.post] {
+                       auto read = runtime::run_guarded(
+                           "training result", [&]() -> std::optional<std::string> {
+                             auto path = record_inside(printed, folder);
+                             if (!path) return std::nullopt;
+                             return read_result(*path);
+                           });
                        post(training_event::ResultRead{id, read ? *read : std::nullopt});
                      });
                    }
@@ -552,16 +588,20 @@ void Training::handle_process(TrainingApp& app, ContributeEvent event) {
              l);
 }
 
-void Training::handle_report(TrainingApp& app, SelfplayMove report, std::shared_ptr<LiveGame> prepared,
+void Training::handle_report(TrainingApp& app, SelfplayMove report,
+                             std::shared_ptr<LiveGame> prepared,
                              std::shared_ptr<PreparedReport> prepared_report) {
   if (auto* live = live_games::find(games_, report.game_id)) {
     live->last_seen = report_seq_;
     auto added = live->apply(std::move(report), prepared_report.get());
-    if (added && app.document && app.document->followed_id() == live->id) push_following(app, *live, *added);
+    if (added && app.document && app.document->followed_id() == live->id)
+      push_following(app, *live, *added);
     return;
   }
-  // The reader builds the game of a new id from its first report; the same function, off this thread.
-  auto created = prepared ? std::optional<LiveGame>(std::move(*prepared)) : LiveGame::create(std::move(report));
+  // The reader builds the game of a new id from its first report; the same function, off this
+  // thread.
+  auto created = prepared ? std::optional<LiveGame>(std::move(*prepared))
+                          : LiveGame::create(std::move(report));
   prepared.reset();
   if (!created) return;
   created->last_seen = report_seq_;
@@ -580,7 +620,8 @@ void Training::end_following(TrainingApp& app) {
   follow_mirror_.clear();
 }
 
-void Training::push_following(TrainingApp& app, const LiveGame& live, const LiveGame::Added& added) {
+void Training::push_following(TrainingApp& app, const LiveGame& live,
+                              const LiveGame::Added& added) {
   auto& doc = *app.document;
   auto& g = doc.game();
   const std::size_t i = added.from;
@@ -616,8 +657,8 @@ void Training::push_following(TrainingApp& app, const LiveGame& live, const Live
     if (parent && g.first_child(*parent) != *key) (void)g.apply(game::PromoteLine{*key});
     follow_mirror_.push_back(*key);
   }
-  for (const auto& [turn, answer] : live.analyses_between(static_cast<std::uint32_t>(i),
-                                                          static_cast<std::uint32_t>(follow_mirror_.size())))
+  for (const auto& [turn, answer] : live.analyses_between(
+           static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(follow_mirror_.size())))
     doc.store_turn_analysis(follow_mirror_[turn], *answer);
   doc.mark_changed();
   if (at_latest) doc.select_node(follow_mirror_.back());
@@ -629,13 +670,16 @@ void Training::open_game(TrainingApp& app, const std::string& id) {
   DisplayOrigin origin{std::string(TRAINING_HOST), live->black, live->white};
   if (live->sgf_path) {
     if (!services_.load_record) return;
-    services_.spawn_blocking([path = *live->sgf_path, folder = app.data_dir / "contribute", origin, load = services_.load_record,
-                              post = services_.post] {
-      auto loaded = runtime::run_guarded("training record", [&]() -> std::expected<std::any, std::string> {
-        auto inside = record_inside(path, folder);
-        if (!inside) return std::unexpected(fmt::format("{} is not a record of the contribute folder", path.string()));
-        return load(*inside);
-      });
+    services_.spawn_blocking([path = *live->sgf_path, folder = app.data_dir / "contribute", origin,
+                              load = services_.load_record, post = services_.post] {
+      auto loaded =
+          runtime::run_guarded("training record", [&]() -> std::expected<std::any, std::string> {
+            auto inside = record_inside(path, folder);
+            if (!inside)
+              return std::unexpected(
+                  fmt::format("{} is not a record of the contribute folder", path.string()));
+            return load(*inside);
+          });
       if (!loaded) {
         post(training_event::FinishedGameLoaded{std::unexpected(loaded.error().reason), origin});
       } else {
@@ -650,7 +694,8 @@ void Training::open_game(TrainingApp& app, const std::string& id) {
   app.document->open_live_game(std::move(*snapshot), id, origin);
 }
 
-void Training::results(TrainingApp& app, const std::string& id, const std::optional<std::string>& result) {
+void Training::results(TrainingApp& app, const std::string& id,
+                       const std::optional<std::string>& result) {
   if (result) {
     if (auto* live = live_games::find(games_, id)) live->result = result;
   }
@@ -664,8 +709,8 @@ void Training::results(TrainingApp& app, const std::string& id, const std::optio
 }
 
 std::string Training::status(const TrainingApp& app) const {
-  return status_text(
-      StatusView{status_, live_games::count_in_progress(games_), rate_, uploaded_, paused_, waiting_for_idle(app)});
+  return status_text(StatusView{status_, live_games::count_in_progress(games_), rate_, uploaded_,
+                                paused_, waiting_for_idle(app)});
 }
 
 std::optional<std::string> Training::failure_text() const {

@@ -62,7 +62,8 @@ struct SignedIn {
   bool operator==(const SignedIn&) const = default;
 };
 }  // namespace account_state
-using AccountState = std::variant<account_state::Unknown, account_state::NoAccount, account_state::SignedIn>;
+using AccountState =
+    std::variant<account_state::Unknown, account_state::NoAccount, account_state::SignedIn>;
 
 namespace run_failure {
 struct Exited {
@@ -116,7 +117,8 @@ struct DisplayOrigin {
 namespace training_event {
 struct AccountLoaded {
   std::uint64_t request = 0;
-  std::expected<std::optional<std::string>, std::string> account;  // the name, none, or an error text
+  std::expected<std::optional<std::string>, std::string>
+      account;  // the name, none, or an error text
 };
 struct Started {
   std::uint64_t generation = 0;
@@ -139,7 +141,8 @@ struct ScreensaverInstalled {
   std::optional<std::string> error;
 };
 struct FinishedGameLoaded {
-  std::expected<std::any, std::string> record;  // the loaded record (the App's type) or the load error
+  std::expected<std::any, std::string>
+      record;  // the loaded record (the App's type) or the load error
   DisplayOrigin origin;
 };
 struct ResultRead {
@@ -150,7 +153,8 @@ struct ResultRead {
 using TrainingEvent =
     std::variant<training_event::AccountLoaded, training_event::Started, training_event::Process,
                  training_event::RetryDue, training_event::OpenGame, training_event::IdleChanged,
-                 training_event::ScreensaverInstalled, training_event::FinishedGameLoaded, training_event::ResultRead>;
+                 training_event::ScreensaverInstalled, training_event::FinishedGameLoaded,
+                 training_event::ResultRead>;
 
 // The training variant of UiEvent carries a shared TrainingEvent (it may hold a run handle, which
 // is not copyable; an event nobody takes still kills its run when it goes).
@@ -178,7 +182,8 @@ class TrainingDocument {
   // Opens a snapshot of a live game in progress as the document (perhaps after asking the user);
   // applying it, the App takes a fresh snapshot, records the followed id and calls
   // Training::begin_following.
-  virtual void open_live_game(game::Game snapshot, const std::string& id, const DisplayOrigin& origin) = 0;
+  virtual void open_live_game(game::Game snapshot, const std::string& id,
+                              const DisplayOrigin& origin) = 0;
   // Opens a loaded record (a finished training game).
   virtual void open_record(std::any record, const DisplayOrigin& origin) = 0;
   virtual void error_notice(const std::string& text) = 0;
@@ -214,7 +219,8 @@ struct TrainingServices {
 
 // Services on the background runtime: jobs on its blocking pool, the retry timer on its timers,
 // events through the UiEvent channel, the process launcher and the display's idle time.
-TrainingServices runtime_services(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
+TrainingServices runtime_services(runtime::BackgroundRuntime& runtime,
+                                  runtime::UiEventSender sender,
                                   std::shared_ptr<settings::SecretStore> secrets);
 
 class Training {
@@ -236,7 +242,9 @@ class Training {
   void sign_out(TrainingApp& app);
   // Called by the App when it applies the opening of a live game in progress: the document's
   // main line now mirrors the live game's line, and following starts.
-  void begin_following(std::vector<game::NodeKey> document_main_line) { follow_mirror_ = std::move(document_main_line); }
+  void begin_following(std::vector<game::NodeKey> document_main_line) {
+    follow_mirror_ = std::move(document_main_line);
+  }
 
   // The status line and the failure text of the Training tab (interface language).
   [[nodiscard]] std::string status(const TrainingApp& app) const;
@@ -308,13 +316,15 @@ class Training {
 
 // The jobs, for the App's wiring and for tests; each answers through `post`.
 void start_task(std::filesystem::path data_dir, RunTools tools, std::uint32_t games,
-                std::shared_ptr<ContributeLauncher> launcher, std::shared_ptr<engine::EngineLog> log,
+                std::shared_ptr<ContributeLauncher> launcher,
+                std::shared_ptr<engine::EngineLog> log,
                 std::shared_ptr<settings::SecretStore> secrets, std::uint64_t generation,
                 std::function<void(TrainingEvent)> post);
-void sign_in_task(const std::filesystem::path& contribute_dir, settings::SecretStore& secrets, const std::string& name,
-                  const std::string& password, std::uint64_t request, const std::function<void(TrainingEvent)>& post);
-void sign_out_task(const std::filesystem::path& contribute_dir, settings::SecretStore& secrets, std::uint64_t request,
-                   const std::function<void(TrainingEvent)>& post);
+void sign_in_task(const std::filesystem::path& contribute_dir, settings::SecretStore& secrets,
+                  const std::string& name, const std::string& password, std::uint64_t request,
+                  const std::function<void(TrainingEvent)>& post);
+void sign_out_task(const std::filesystem::path& contribute_dir, settings::SecretStore& secrets,
+                   std::uint64_t request, const std::function<void(TrainingEvent)>& post);
 // Removes a file; a missing one is no error; another failure is logged as a warning.
 void remove_file(const std::filesystem::path& path);
 

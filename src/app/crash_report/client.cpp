@@ -13,8 +13,8 @@
 #include <random>
 #include <thread>
 
-#include "app/base/log.h"
 #include "app/crash_report/hook.h"
+#include "base/log.h"
 
 namespace tavro::crash_report {
 namespace {

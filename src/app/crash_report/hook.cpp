@@ -3,7 +3,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "app/base/system_report.h"
+#include "base/system_report.h"
 
 namespace tavro::crash_report {
 namespace {

@@ -32,7 +32,8 @@ Key key_of(const EngineAsset& b, const MachineFacts& facts) {
   k.recommended = b.recommended;
   const auto pick = provision::gpu::pick_device(b.backend, b.requires_, facts);
   if (const auto* gpu = std::get_if<provision::DevicePick::Gpu>(&pick.v)) {
-    const provision::Device* d = gpu->index < facts.gpus.devices.size() ? &facts.gpus.devices[gpu->index] : nullptr;
+    const provision::Device* d =
+        gpu->index < facts.gpus.devices.size() ? &facts.gpus.devices[gpu->index] : nullptr;
     if (!d || !d->integrated) {
       k.device_class = 2;
     } else {
@@ -56,7 +57,8 @@ bool before(const Key& a, const Key& b) {
 
 }  // namespace
 
-std::vector<RankedBuild> rank_builds(std::span<const EngineAsset> catalogue, const MachineFacts& facts) {
+std::vector<RankedBuild> rank_builds(std::span<const EngineAsset> catalogue,
+                                     const MachineFacts& facts) {
   std::vector<std::pair<Key, RankedBuild>> entries;
   for (const auto& b : catalogue) {
     if (!is_candidate(b, facts)) continue;
@@ -65,7 +67,8 @@ std::vector<RankedBuild> rank_builds(std::span<const EngineAsset> catalogue, con
       if (!provision::is_met(req, facts)) r.unmet.push_back(req);
     entries.emplace_back(key_of(b, facts), std::move(r));
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return before(a.first, b.first); });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const auto& a, const auto& b) { return before(a.first, b.first); });
   std::vector<RankedBuild> out;
   out.reserve(entries.size());
   for (auto& e : entries) out.push_back(std::move(e.second));
@@ -87,12 +90,13 @@ const EngineAsset* best_build_of(std::span<const EngineAsset> catalogue, const M
   return best_build(catalogue, facts);
 }
 
-std::vector<std::reference_wrapper<const EngineAsset>> eligible_in_catalog_order(std::span<const EngineAsset> catalogue,
-                                                                               const MachineFacts& facts) {
+std::vector<std::reference_wrapper<const EngineAsset>> eligible_in_catalog_order(
+    std::span<const EngineAsset> catalogue, const MachineFacts& facts) {
   std::vector<std::reference_wrapper<const EngineAsset>> out;
   for (const auto& r : rank_builds(catalogue, facts))
     if (r.eligible()) out.push_back(r.build);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return &a.get() < &b.get(); });
+  std::sort(out.begin(), out.end(),
+            [](const auto& a, const auto& b) { return &a.get() < &b.get(); });
   return out;
 }
 
@@ -102,7 +106,8 @@ const ModelAsset* recommended_model(std::span<const ModelAsset> models) {
   return models.empty() ? nullptr : &models.front();
 }
 
-std::optional<InstallPlan> recommended_plan(std::span<const EngineAsset> catalogue, std::span<const ModelAsset> models,
+std::optional<InstallPlan> recommended_plan(std::span<const EngineAsset> catalogue,
+                                            std::span<const ModelAsset> models,
                                             const std::optional<MachineFacts>& facts,
                                             std::optional<provision::Backend> backend) {
   if (!facts) return std::nullopt;
@@ -112,18 +117,21 @@ std::optional<InstallPlan> recommended_plan(std::span<const EngineAsset> catalog
   return InstallPlan{*model, *engine};
 }
 
-std::uint64_t download_size(const std::map<std::string, std::uint64_t>& download_sizes, const EngineAsset& build) {
+std::uint64_t download_size(const std::map<std::string, std::uint64_t>& download_sizes,
+                            const EngineAsset& build) {
   if (auto it = download_sizes.find(build.id); it != download_sizes.end()) return it->second;
   std::uint64_t total = build.size;
   for (const auto& c : build.components) total += c.size;
   return total;
 }
 
-std::vector<std::reference_wrapper<const provision::License>> plan_licences(const InstallPlan& plan) {
+std::vector<std::reference_wrapper<const provision::License>> plan_licences(
+    const InstallPlan& plan) {
   std::vector<std::reference_wrapper<const provision::License>> out;
   if (!plan.engine) return out;
   for (const auto& c : plan.engine->components) {
-    const bool seen = std::any_of(out.begin(), out.end(), [&](const auto& l) { return l.get().url == c.license.url; });
+    const bool seen = std::any_of(out.begin(), out.end(),
+                                  [&](const auto& l) { return l.get().url == c.license.url; });
     if (!seen) out.push_back(std::cref(c.license));
   }
   return out;
@@ -140,7 +148,8 @@ MachineFacts with_targets(const MachineFacts& facts, std::span<const std::string
 }
 }  // namespace
 
-std::optional<BlockedBuild> blocked_build(std::span<const EngineAsset> catalogue, const MachineFacts& facts,
+std::optional<BlockedBuild> blocked_build(std::span<const EngineAsset> catalogue,
+                                          const MachineFacts& facts,
                                           const provision::AmdAccess& access) {
   const MachineFacts opened = with_targets(facts, access.blocked);
   const EngineAsset* faster = best_build(catalogue, opened);

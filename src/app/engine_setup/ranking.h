@@ -40,26 +40,32 @@ struct BlockedBuild {
 // The builds for this operating system and architecture with a known back end, best first: by
 // the kind of device each would run on (discrete, unknown or none, integrated, processor), its
 // memory in whole GiB, the catalogue's priority, then recommended; ties keep catalogue order.
-std::vector<RankedBuild> rank_builds(std::span<const EngineAsset> catalogue, const MachineFacts& facts);
+std::vector<RankedBuild> rank_builds(std::span<const EngineAsset> catalogue,
+                                     const MachineFacts& facts);
 const EngineAsset* best_build(std::span<const EngineAsset> catalogue, const MachineFacts& facts);
 // The best eligible build of that back end; the overall best when none is given or none fits.
 const EngineAsset* best_build_of(std::span<const EngineAsset> catalogue, const MachineFacts& facts,
                                  std::optional<provision::Backend> backend);
-std::vector<std::reference_wrapper<const EngineAsset>> eligible_in_catalog_order(std::span<const EngineAsset> catalogue,
-                                                                               const MachineFacts& facts);
+std::vector<std::reference_wrapper<const EngineAsset>> eligible_in_catalog_order(
+    std::span<const EngineAsset> catalogue, const MachineFacts& facts);
 const ModelAsset* recommended_model(std::span<const ModelAsset> models);
 // Both parts, or none when the computer's facts or either choice is missing.
-std::optional<InstallPlan> recommended_plan(std::span<const EngineAsset> catalogue, std::span<const ModelAsset> models,
+std::optional<InstallPlan> recommended_plan(std::span<const EngineAsset> catalogue,
+                                            std::span<const ModelAsset> models,
                                             const std::optional<MachineFacts>& facts,
                                             std::optional<provision::Backend> backend);
-// What choosing the build downloads: the measured size when known, else the build and its components.
-std::uint64_t download_size(const std::map<std::string, std::uint64_t>& download_sizes, const EngineAsset& build);
+// What choosing the build downloads: the measured size when known, else the build and its
+// components.
+std::uint64_t download_size(const std::map<std::string, std::uint64_t>& download_sizes,
+                            const EngineAsset& build);
 // The licences the plan's engine components carry, one per address, in order. Any licence here
 // must be accepted by the user before the download.
-std::vector<std::reference_wrapper<const provision::License>> plan_licences(const InstallPlan& plan);
+std::vector<std::reference_wrapper<const provision::License>> plan_licences(
+    const InstallPlan& plan);
 // A faster build this account cannot open the devices for yet, and the blocked targets that would
 // each alone make it eligible.
-std::optional<BlockedBuild> blocked_build(std::span<const EngineAsset> catalogue, const MachineFacts& facts,
+std::optional<BlockedBuild> blocked_build(std::span<const EngineAsset> catalogue,
+                                          const MachineFacts& facts,
                                           const provision::AmdAccess& access);
 
 }  // namespace tavro::engine_setup

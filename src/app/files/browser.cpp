@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/base/overloaded.h"
 #include "app/files/document.h"
 #include "app/files/text.h"
 #include "app/i18n/localizer.h"
 #include "app/i18n/render.h"
 #include "app/i18n/units.h"
+#include "base/overloaded.h"
 
 namespace tavro::files {
 
@@ -44,8 +44,8 @@ const BrowserEntry* listed_entry(const BrowserModel& b, const std::filesystem::p
 
 }  // namespace
 
-BrowserModel open_browser(PickerKind kind, const std::filesystem::path& start_folder, std::uint64_t token,
-                          const settings::BrowserPrefs& prefs) {
+BrowserModel open_browser(PickerKind kind, const std::filesystem::path& start_folder,
+                          std::uint64_t token, const settings::BrowserPrefs& prefs) {
   BrowserModel b;
   b.purpose = kind;
   b.current_folder = start_folder;
@@ -62,14 +62,19 @@ BrowserModel open_browser(PickerKind kind, const std::filesystem::path& start_fo
 
 settings::Sort& sort_of(settings::Sorts& sorts, PickerKind kind) {
   switch (kind) {
-    case PickerKind::Executable: return sorts.executable;
-    case PickerKind::Model: return sorts.model;
-    case PickerKind::Record: break;
+    case PickerKind::Executable:
+      return sorts.executable;
+    case PickerKind::Model:
+      return sorts.model;
+    case PickerKind::Record:
+      break;
   }
   return sorts.record;
 }
 
-std::string display_text(const std::filesystem::path& path) { return replace_invalid_utf8(path.native()); }
+std::string display_text(const std::filesystem::path& path) {
+  return replace_invalid_utf8(path.native());
+}
 
 std::optional<std::filesystem::path> home_folder() {
   const char* home = std::getenv("HOME");
@@ -77,11 +82,13 @@ std::optional<std::filesystem::path> home_folder() {
   return std::filesystem::path(home);
 }
 
-std::filesystem::path expand_home(std::string_view typed, const std::optional<std::filesystem::path>& home) {
+std::filesystem::path expand_home(std::string_view typed,
+                                  const std::optional<std::filesystem::path>& home) {
   std::string_view t = text::trim(typed);
   if (home) {
     if (t == "~") return *home;
-    if (t.starts_with("~/") || t.starts_with("~\\")) return *home / std::filesystem::path(std::string(t.substr(2)));
+    if (t.starts_with("~/") || t.starts_with("~\\"))
+      return *home / std::filesystem::path(std::string(t.substr(2)));
   }
   return std::filesystem::path(std::string(t));
 }
@@ -107,9 +114,12 @@ TypedPath resolve_typed_path(PickerKind kind, std::string_view typed, bool all_f
   return refuse("files-path-unusable");
 }
 
-bool all_files(const BrowserModel& b) { return b.purpose == PickerKind::Record && b.format == FormatFilter::Any; }
+bool all_files(const BrowserModel& b) {
+  return b.purpose == PickerKind::Record && b.format == FormatFilter::Any;
+}
 
-std::optional<BrowserOutcome> submit_typed_path(BrowserModel& b, const std::optional<std::filesystem::path>& home) {
+std::optional<BrowserOutcome> submit_typed_path(BrowserModel& b,
+                                                const std::optional<std::filesystem::path>& home) {
   auto resolved = resolve_typed_path(b.purpose, b.path_text, all_files(b), home);
   return std::visit(overloaded{
                         [&](typed_path::Folder& f) -> std::optional<BrowserOutcome> {
@@ -121,7 +131,8 @@ std::optional<BrowserOutcome> submit_typed_path(BrowserModel& b, const std::opti
                         },
                         [&](typed_path::File& f) -> std::optional<BrowserOutcome> {
                           b.path_error.reset();
-                          if (b.purpose == PickerKind::Record) return outcome::Pick{std::move(f.file)};
+                          if (b.purpose == PickerKind::Record)
+                            return outcome::Pick{std::move(f.file)};
                           if (same_path(f.folder, b.current_folder)) {
                             if (reveal(b, f.file)) return outcome::ReadQueued{};
                             return std::nullopt;
@@ -135,8 +146,10 @@ std::optional<BrowserOutcome> submit_typed_path(BrowserModel& b, const std::opti
 
 bool reveal(BrowserModel& b, const std::filesystem::path& path) {
   std::optional<BrowserEntry> entry;
-  if (const auto* listed = listed_entry(b, path)) entry = *listed;
-  else entry = classify_for_picker(path, b.purpose, all_files(b));
+  if (const auto* listed = listed_entry(b, path))
+    entry = *listed;
+  else
+    entry = classify_for_picker(path, b.purpose, all_files(b));
   if (!entry) return false;
   if (!passes_filters(b, *entry)) {
     if (b.purpose == PickerKind::Executable) b.katago_only = false;
@@ -158,7 +171,8 @@ bool reveal(BrowserModel& b, const std::filesystem::path& path) {
   return queued;
 }
 
-std::optional<std::size_t> selected_index(const BrowserModel& b, const std::vector<BrowserEntry>& visible) {
+std::optional<std::size_t> selected_index(const BrowserModel& b,
+                                          const std::vector<BrowserEntry>& visible) {
   if (!b.selection) return std::nullopt;
   for (std::size_t i = 0; i < visible.size(); ++i) {
     if (same_path(visible[i].path, *b.selection)) return i;
@@ -186,26 +200,32 @@ ModelCheck model_check(const BrowserModel& b, const FactsCache& cache) {
   if (b.purpose == PickerKind::Model) {
     const EntryFacts* f = cache.get(*e);
     if (!f) return {std::nullopt, i18n::tr("files-browser-reading")};
-    if (std::holds_alternative<facts::ErrorLine>(*f)) return {std::nullopt, i18n::tr("files-browser-not-a-model")};
+    if (std::holds_alternative<facts::ErrorLine>(*f))
+      return {std::nullopt, i18n::tr("files-browser-not-a-model")};
     // Anything but a model header (a record, a file too large) is no model either.
-    if (!std::holds_alternative<facts::Model>(*f)) return {std::nullopt, i18n::tr("files-browser-not-a-model")};
+    if (!std::holds_alternative<facts::Model>(*f))
+      return {std::nullopt, i18n::tr("files-browser-not-a-model")};
   }
   return {e->path, {}};
 }
 
-std::optional<BrowserOutcome> activate(BrowserModel& b, const BrowserEntry& entry, const FactsCache& cache) {
+std::optional<BrowserOutcome> activate(BrowserModel& b, const BrowserEntry& entry,
+                                       const FactsCache& cache) {
   if (entry.folder) return outcome::Navigate{entry.path};
   b.selection = entry.path;
-  if (auto check = model_check(b, cache); check.pickable) return outcome::Pick{std::move(*check.pickable)};
+  if (auto check = model_check(b, cache); check.pickable)
+    return outcome::Pick{std::move(*check.pickable)};
   return std::nullopt;
 }
 
-void EntryClicks::record(bool clicked_or_activated, bool double_clicked, const BrowserEntry& entry) {
+void EntryClicks::record(bool clicked_or_activated, bool double_clicked,
+                         const BrowserEntry& entry) {
   if (clicked_or_activated || double_clicked) clicked = entry.path;
   if (double_clicked) activated = entry;
 }
 
-std::optional<BrowserOutcome> apply_clicks(BrowserModel& b, const EntryClicks& clicks, const FactsCache& cache) {
+std::optional<BrowserOutcome> apply_clicks(BrowserModel& b, const EntryClicks& clicks,
+                                           const FactsCache& cache) {
   if (clicks.clicked) b.selection = *clicks.clicked;
   if (clicks.activated) return activate(b, *clicks.activated, cache);
   return std::nullopt;
@@ -215,8 +235,8 @@ bool thumbnails_shown(const BrowserModel& b) {
   return b.purpose == PickerKind::Record && b.prefs.view == settings::ViewMode::Thumbnails;
 }
 
-std::optional<BrowserOutcome> handle_keys(BrowserModel& b, const FactsCache& cache, const BrowserKeys& keys,
-                                          double time) {
+std::optional<BrowserOutcome> handle_keys(BrowserModel& b, const FactsCache& cache,
+                                          const BrowserKeys& keys, double time) {
   if (keys.alt_left) return outcome::Back{};
   if (keys.alt_right) return outcome::Forward{};
   if (keys.ctrl) return std::nullopt;
@@ -288,11 +308,13 @@ std::optional<std::filesystem::path> parent_folder(const std::filesystem::path& 
   auto trimmed = folder;
   while (!trimmed.empty() && !trimmed.has_filename() && trimmed != trimmed.root_path())
     trimmed = trimmed.parent_path();
-  if (trimmed.empty() || trimmed == trimmed.root_path() || !trimmed.has_parent_path()) return std::nullopt;
+  if (trimmed.empty() || trimmed == trimmed.root_path() || !trimmed.has_parent_path())
+    return std::nullopt;
   return trimmed.parent_path();
 }
 
-float path_box_width(PickerKind kind, float row_width, float spacing, float format_menu_button_width) {
+float path_box_width(PickerKind kind, float row_width, float spacing,
+                     float format_menu_button_width) {
   // Back and Forward, Up and Refresh: two pairs of icon buttons 1 point apart.
   constexpr float ICON = 22.0F;
   float used = 2 * (2 * ICON + 1) + 180.0F + ICON;
@@ -305,53 +327,62 @@ float path_box_width(PickerKind kind, float row_width, float spacing, float form
       used += 44.0F + 1.0F + ICON + 1.0F + format_menu_button_width;
       controls += 2;
       break;
-    case PickerKind::Model: break;
+    case PickerKind::Model:
+      break;
   }
   float left = row_width - used - static_cast<float>(controls - 1) * spacing;
   return std::max(left, 120.0F);
 }
 
-std::string details_text(const BrowserModel& b, const std::vector<BrowserEntry>& visible, const FactsCache& cache) {
+std::string details_text(const BrowserModel& b, const std::vector<BrowserEntry>& visible,
+                         const FactsCache& cache) {
   auto i = selected_index(b, visible);
   if (!i) return " ";
   const BrowserEntry& e = visible[*i];
   const EntryFacts* f = cache.get(e);
   if (!f) return e.name;
   std::vector<std::string> parts{e.name};
-  std::visit(overloaded{
-                 [&](const facts::Record& r) {
-                   const auto& s = r.summary;
-                   if (s.komi) parts.push_back(i18n::tr("files-details-komi", {{"komi", i18n::units::points(*s.komi)}}));
-                   parts.push_back(i18n::tr("files-details-handicap",
-                                            {{"stones", static_cast<std::int64_t>(s.handicap.value_or(0))}}));
-                   parts.push_back(i18n::tr("files-details-size", {{"width", std::to_string(s.width)},
-                                                                   {"height", std::to_string(s.height)}}));
-                   parts.push_back(i18n::tr("units-moves", {{"count", static_cast<std::int64_t>(s.moves)}}));
-                 },
-                 [&](const facts::Model& m) {
-                   if (!m.name.empty()) parts.push_back(m.name);
-                   parts.push_back(i18n::tr("files-details-model-format",
-                                            {{"version", static_cast<std::int64_t>(m.version)}}));
-                   if (m.info.prefix) parts.push_back(i18n::tr("files-details-model-run", {{"run", *m.info.prefix}}));
-                   if (m.info.network) parts.push_back(*m.info.network);
-                   if (m.info.steps) {
-                     parts.push_back(i18n::tr("files-details-model-steps",
-                                              {{"steps", std::to_string(*m.info.steps)},
-                                               {"count", i18n::units::count(*m.info.steps)}}));
-                   }
-                   if (m.info.data_rows) {
-                     parts.push_back(i18n::tr("files-details-model-rows",
-                                              {{"rows", std::to_string(*m.info.data_rows)},
-                                               {"count", i18n::units::count(*m.info.data_rows)}}));
-                   }
-                   parts.push_back(i18n::units::size(e.size));
-                 },
-                 [&](const facts::ErrorLine& l) { parts.push_back(l.text); },
-                 [&](const facts::TooLarge&) {
-                   parts.push_back(i18n::tr("files-details-too-large", {{"size", i18n::units::size(e.size)}}));
-                 },
-             },
-             *f);
+  std::visit(
+      overloaded{
+          [&](const facts::Record& r) {
+            const auto& s = r.summary;
+            if (s.komi)
+              parts.push_back(
+                  i18n::tr("files-details-komi", {{"komi", i18n::units::points(*s.komi)}}));
+            parts.push_back(
+                i18n::tr("files-details-handicap",
+                         {{"stones", static_cast<std::int64_t>(s.handicap.value_or(0))}}));
+            parts.push_back(i18n::tr("files-details-size", {{"width", std::to_string(s.width)},
+                                                            {"height", std::to_string(s.height)}}));
+            parts.push_back(
+                i18n::tr("units-moves", {{"count", static_cast<std::int64_t>(s.moves)}}));
+          },
+          [&](const facts::Model& m) {
+            if (!m.name.empty()) parts.push_back(m.name);
+            parts.push_back(i18n::tr("files-details-model-format",
+                                     {{"version", static_cast<std::int64_t>(m.version)}}));
+            if (m.info.prefix)
+              parts.push_back(i18n::tr("files-details-model-run", {{"run", *m.info.prefix}}));
+            if (m.info.network) parts.push_back(*m.info.network);
+            if (m.info.steps) {
+              parts.push_back(i18n::tr("files-details-model-steps",
+                                       {{"steps", std::to_string(*m.info.steps)},
+                                        {"count", i18n::units::count(*m.info.steps)}}));
+            }
+            if (m.info.data_rows) {
+              parts.push_back(i18n::tr("files-details-model-rows",
+                                       {{"rows", std::to_string(*m.info.data_rows)},
+                                        {"count", i18n::units::count(*m.info.data_rows)}}));
+            }
+            parts.push_back(i18n::units::size(e.size));
+          },
+          [&](const facts::ErrorLine& l) { parts.push_back(l.text); },
+          [&](const facts::TooLarge&) {
+            parts.push_back(
+                i18n::tr("files-details-too-large", {{"size", i18n::units::size(e.size)}}));
+          },
+      },
+      *f);
   return i18n::render::details(parts);
 }
 

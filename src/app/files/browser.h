@@ -44,8 +44,9 @@ struct ReadQueued {  // the read queue has work: start the entry reader
   friend bool operator==(const ReadQueued&, const ReadQueued&) = default;
 };
 }  // namespace outcome
-using BrowserOutcome = std::variant<outcome::Navigate, outcome::Pick, outcome::Cancel, outcome::Back,
-                                    outcome::Forward, outcome::Refresh, outcome::ReadQueued>;
+using BrowserOutcome =
+    std::variant<outcome::Navigate, outcome::Pick, outcome::Cancel, outcome::Back, outcome::Forward,
+                 outcome::Refresh, outcome::ReadQueued>;
 
 // What a path typed into the path box names.
 namespace typed_path {
@@ -67,8 +68,8 @@ using TypedPath = std::variant<typed_path::Folder, typed_path::File, typed_path:
 
 // A browser opened for a picker: its start folder and first listing token, the settings'
 // preferences (thumbnail size clamped to 64…256, 128 when not a number) and the picker's sort.
-BrowserModel open_browser(PickerKind kind, const std::filesystem::path& start_folder, std::uint64_t token,
-                          const settings::BrowserPrefs& prefs);
+BrowserModel open_browser(PickerKind kind, const std::filesystem::path& start_folder,
+                          std::uint64_t token, const settings::BrowserPrefs& prefs);
 // The sort of this picker kind in the preferences.
 settings::Sort& sort_of(settings::Sorts& sorts, PickerKind kind);
 
@@ -76,7 +77,8 @@ settings::Sort& sort_of(settings::Sorts& sorts, PickerKind kind);
 std::optional<std::filesystem::path> home_folder();
 // Trimmed; "~" is the home folder, "~/x" and "~\x" lie inside it; otherwise the text as typed
 // (also when the home folder is unknown).
-std::filesystem::path expand_home(std::string_view text, const std::optional<std::filesystem::path>& home);
+std::filesystem::path expand_home(std::string_view text,
+                                  const std::optional<std::filesystem::path>& home);
 TypedPath resolve_typed_path(PickerKind kind, std::string_view text, bool all_files,
                              const std::optional<std::filesystem::path>& home);
 // The record picker lists every file while its format filter is All files.
@@ -92,9 +94,11 @@ std::optional<BrowserOutcome> submit_typed_path(BrowserModel& browser,
 bool reveal(BrowserModel& browser, const std::filesystem::path& path);
 // Moves the selection by `step` entries, clamped; without a selection in the list, a positive
 // step selects the first entry and any other the last.
-void move_selection(BrowserModel& browser, const std::vector<BrowserEntry>& visible, std::int64_t step);
+void move_selection(BrowserModel& browser, const std::vector<BrowserEntry>& visible,
+                    std::int64_t step);
 // The selection's position in the visible list.
-std::optional<std::size_t> selected_index(const BrowserModel& browser, const std::vector<BrowserEntry>& visible);
+std::optional<std::size_t> selected_index(const BrowserModel& browser,
+                                          const std::vector<BrowserEntry>& visible);
 
 // Whether the primary button may pick the selection: its path, or why not (possibly empty).
 struct ModelCheck {
@@ -103,7 +107,8 @@ struct ModelCheck {
 };
 ModelCheck model_check(const BrowserModel& browser, const FactsCache& cache);
 // Enter or a double click: a folder is entered, a file selected and picked when it may be.
-std::optional<BrowserOutcome> activate(BrowserModel& browser, const BrowserEntry& entry, const FactsCache& cache);
+std::optional<BrowserOutcome> activate(BrowserModel& browser, const BrowserEntry& entry,
+                                       const FactsCache& cache);
 
 // One frame's clicks on the rows or tiles.
 struct EntryClicks {
@@ -112,7 +117,8 @@ struct EntryClicks {
   // A primary click or keyboard activation selects; a primary double click also activates.
   void record(bool clicked_or_activated, bool double_clicked, const BrowserEntry& entry);
 };
-std::optional<BrowserOutcome> apply_clicks(BrowserModel& browser, const EntryClicks& clicks, const FactsCache& cache);
+std::optional<BrowserOutcome> apply_clicks(BrowserModel& browser, const EntryClicks& clicks,
+                                           const FactsCache& cache);
 
 // The listing's keys of one frame, as the window saw them.
 struct BrowserKeys {
@@ -125,10 +131,11 @@ struct BrowserKeys {
 // The record picker shows thumbnails when the preferences ask for them; the others always a list.
 bool thumbnails_shown(const BrowserModel& browser);
 // Runs the keys in their order; Alt+Left, Alt+Right and Backspace end the handling when they act,
-// Right and Left move by one tile in the thumbnails only. `time` is the frame's input time in seconds, for type-ahead. The caller checks that the
-// browser owns the keyboard, no text box has the focus, no popup is open and no outcome is set.
-std::optional<BrowserOutcome> handle_keys(BrowserModel& browser, const FactsCache& cache, const BrowserKeys& keys,
-                                          double time);
+// Right and Left move by one tile in the thumbnails only. `time` is the frame's input time in
+// seconds, for type-ahead. The caller checks that the browser owns the keyboard, no text box has
+// the focus, no popup is open and no outcome is set.
+std::optional<BrowserOutcome> handle_keys(BrowserModel& browser, const FactsCache& cache,
+                                          const BrowserKeys& keys, double time);
 // Escape: empties a non-empty search while the search box has or just lost the focus, otherwise
 // closes the browser.
 std::optional<BrowserOutcome> escape(BrowserModel& browser, bool search_box_focused);
@@ -138,7 +145,8 @@ void toggle_format(BrowserModel& browser);
 // A row of the format menu: the filter and the remembered format both become it.
 void choose_format(BrowserModel& browser, FormatFilter format);
 // Refresh when the filter went into or out of All files (the listing job lists other files).
-std::optional<BrowserOutcome> format_change_outcome(const BrowserModel& browser, FormatFilter before);
+std::optional<BrowserOutcome> format_change_outcome(const BrowserModel& browser,
+                                                    FormatFilter before);
 // Show Hidden Files switched: hidden names are decided by the listing job.
 std::optional<BrowserOutcome> set_show_hidden(BrowserModel& browser, bool show);
 
@@ -147,7 +155,8 @@ bool can_go_back(const BrowserModel& browser);
 bool can_go_forward(const BrowserModel& browser);
 std::optional<std::filesystem::path> parent_folder(const std::filesystem::path& folder);
 // The path box's width: what the row leaves after the picker's other controls, at least 120.
-float path_box_width(PickerKind kind, float row_width, float spacing, float format_menu_button_width);
+float path_box_width(PickerKind kind, float row_width, float spacing,
+                     float format_menu_button_width);
 
 // The text of the details strip for the selection (a single space without one).
 std::string details_text(const BrowserModel& browser, const std::vector<BrowserEntry>& visible,

@@ -8,7 +8,8 @@ namespace tavro::files {
 
 namespace dead_stones {
 
-std::vector<game::Point> without(std::span<const game::Point> list, std::span<const game::Point> points) {
+std::vector<game::Point> without(std::span<const game::Point> list,
+                                 std::span<const game::Point> points) {
   std::vector<game::Point> out;
   for (const auto& p : list) {
     if (std::find(points.begin(), points.end(), p) == points.end()) out.push_back(p);
@@ -47,12 +48,14 @@ std::vector<game::Point> reach(const game::Board& board, game::Point start, std:
 }
 }  // namespace
 
-std::optional<Toggle> chain_toggle(const game::Board& board, std::span<const game::Point> dead, game::Point at,
-                                   bool through_liberties) {
+std::optional<Toggle> chain_toggle(const game::Board& board, std::span<const game::Point> dead,
+                                   game::Point at, bool through_liberties) {
   if (at.x >= board.width() || at.y >= board.height()) return std::nullopt;
   std::uint8_t colour = board.at(at);
   if (colour == 0) return std::nullopt;
-  auto is_dead = [&](game::Point p) { return std::find(dead.begin(), dead.end(), p) != dead.end(); };
+  auto is_dead = [&](game::Point p) {
+    return std::find(dead.begin(), dead.end(), p) != dead.end();
+  };
   Toggle t;
   t.add = !is_dead(at);
   for (const auto& p : reach(board, at, colour, through_liberties)) {
@@ -73,7 +76,8 @@ const goscorer::Score* CountingFigure::score() {
   auto board = game->board_at(node);
   if (!board) return nullptr;
   if (mode == MODE_BY_RULES) {
-    cached = review::score_with_handicap(*board, dead, game->rules(), game->handicap(), game->komi());
+    cached =
+        review::score_with_handicap(*board, dead, game->rules(), game->handicap(), game->komi());
   } else {
     cached = review::score(*board, dead, mode == MODE_TERRITORY, game->komi(),
                            handicap_bonus(game->rules(), game->handicap()));

@@ -20,7 +20,8 @@ namespace tavro::files {
 
 namespace dead_stones {
 // The points of the list that are not among the given ones, in list order.
-std::vector<game::Point> without(std::span<const game::Point> list, std::span<const game::Point> points);
+std::vector<game::Point> without(std::span<const game::Point> list,
+                                 std::span<const game::Point> points);
 // The stones to toggle for a click at `at`: none for an empty point; otherwise the chain's stones
 // not yet dead when the point is alive (adding), or its dead stones when it is dead (removing).
 // With `through_liberties` the chain also reaches stones of its colour across empty points.
@@ -28,8 +29,8 @@ struct Toggle {
   std::vector<game::Point> stones;
   bool add = false;
 };
-std::optional<Toggle> chain_toggle(const game::Board& board, std::span<const game::Point> dead, game::Point at,
-                                   bool through_liberties);
+std::optional<Toggle> chain_toggle(const game::Board& board, std::span<const game::Point> dead,
+                                   game::Point at, bool through_liberties);
 }  // namespace dead_stones
 
 // White's handicap bonus for a record's handicap under its rule set (0 below two stones).

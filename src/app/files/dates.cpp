@@ -1,10 +1,9 @@
 #include "app/files/dates.h"
 
+#include <fmt/format.h>
 #include <time.h>
 
 #include <ctime>
-
-#include <fmt/format.h>
 
 #include "app/files/text.h"
 
@@ -59,7 +58,8 @@ std::optional<SgfDate> SgfDate::parse(std::string_view raw) {
   if (count == 3) {
     if (!digits(fields[2], 2)) return std::nullopt;
     int day = number(fields[2]);
-    if (day < 1 || static_cast<unsigned>(day) > calendar::days_in_month(d.year, *d.month)) return std::nullopt;
+    if (day < 1 || static_cast<unsigned>(day) > calendar::days_in_month(d.year, *d.month))
+      return std::nullopt;
     d.day = static_cast<std::uint8_t>(day);
   }
   return d;
@@ -117,7 +117,8 @@ CalendarDay DatePicker::today(const Clock& clock) {
   ::tzset();  // TZ may have changed since the last conversion
   std::tm local{};
   if (!::localtime_r(&t, &local)) return {};
-  return CalendarDay{local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday)};
+  return CalendarDay{local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                     static_cast<unsigned>(local.tm_mday)};
 }
 
 calendar::Month DatePicker::today_month(const Clock& clock) {

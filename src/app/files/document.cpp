@@ -2,11 +2,10 @@
 
 #include <atomic>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
-#include "app/base/overloaded.h"
 #include "app/i18n/localizer.h"
+#include "base/overloaded.h"
 
 namespace tavro::files {
 
@@ -21,10 +20,17 @@ std::size_t utf8_sequence(std::string_view s, std::size_t i) {
   if (b < 0x80) return 1;
   std::size_t n = 0;
   char32_t cp = 0;
-  if ((b & 0xE0) == 0xC0) { n = 2; cp = b & 0x1F; }
-  else if ((b & 0xF0) == 0xE0) { n = 3; cp = b & 0x0F; }
-  else if ((b & 0xF8) == 0xF0) { n = 4; cp = b & 0x07; }
-  else return 0;
+  if ((b & 0xE0) == 0xC0) {
+    n = 2;
+    cp = b & 0x1F;
+  } else if ((b & 0xF0) == 0xE0) {
+    n = 3;
+    cp = b & 0x0F;
+  } else if ((b & 0xF8) == 0xF0) {
+    n = 4;
+    cp = b & 0x07;
+  } else
+    return 0;
   if (i + n > s.size()) return 0;
   for (std::size_t k = 1; k < n; ++k) {
     auto c = static_cast<unsigned char>(s[i + k]);
@@ -78,7 +84,9 @@ Document Document::for_server_game(std::string server, std::string black, std::s
   return d;
 }
 
-std::string display_path(const std::filesystem::path& path) { return replace_invalid_utf8(path.native()); }
+std::string display_path(const std::filesystem::path& path) {
+  return replace_invalid_utf8(path.native());
+}
 
 std::string file_name_of(const std::filesystem::path& path) {
   auto name = path.filename();
@@ -86,7 +94,8 @@ std::string file_name_of(const std::filesystem::path& path) {
   return replace_invalid_utf8(name.native());
 }
 
-bool extension_is_one_of(const std::filesystem::path& path, std::span<const std::string_view> extensions) {
+bool extension_is_one_of(const std::filesystem::path& path,
+                         std::span<const std::string_view> extensions) {
   auto ext = path.extension().native();
   if (ext.size() < 2 || !valid_utf8(ext)) return false;
   std::string_view e = std::string_view(ext).substr(1);
@@ -94,20 +103,26 @@ bool extension_is_one_of(const std::filesystem::path& path, std::span<const std:
     if (want.size() != e.size()) continue;
     bool same = true;
     for (std::size_t i = 0; i < e.size(); ++i) {
-      if (ascii_lower(e[i]) != ascii_lower(want[i])) { same = false; break; }
+      if (ascii_lower(e[i]) != ascii_lower(want[i])) {
+        same = false;
+        break;
+      }
     }
     if (same) return true;
   }
   return false;
 }
 
-bool is_record_path(const std::filesystem::path& path) { return extension_is_one_of(path, RECORD_EXTENSIONS); }
+bool is_record_path(const std::filesystem::path& path) {
+  return extension_is_one_of(path, RECORD_EXTENSIONS);
+}
 
 bool is_model_file_name(std::string_view name) {
   std::string lower(name);
   for (auto& c : lower) c = ascii_lower(c);
   auto ends = [&](std::string_view tail) {
-    return lower.size() >= tail.size() && lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0;
+    return lower.size() >= tail.size() &&
+           lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0;
   };
   return ends(".bin.gz") || ends(".txt.gz");
 }
@@ -124,7 +139,7 @@ std::expected<std::string, std::string> path_text(const std::filesystem::path& p
 }
 
 std::expected<std::string, std::string> text_field(const nlohmann::json& v, std::string_view field,
-                                                    std::string_view expected) {
+                                                   std::string_view expected) {
   if (!v.is_string()) {
     std::string message = "invalid type for \"";
     message.append(field).append("\": expected ").append(expected);
@@ -146,7 +161,8 @@ std::string unknown_kind(std::string_view kind) {
 // Builds the variant from its kind and its fields in declaration order.
 std::expected<DocumentSource, std::string> build(std::string_view kind,
                                                  std::span<const nlohmann::json* const> fields) {
-  auto need = [&](std::size_t n, std::span<const std::string_view> names) -> std::optional<std::string> {
+  auto need = [&](std::size_t n,
+                  std::span<const std::string_view> names) -> std::optional<std::string> {
     for (std::size_t i = 0; i < n; ++i) {
       if (i >= fields.size() || fields[i] == nullptr) {
         std::string m = "missing field `";
@@ -227,7 +243,8 @@ std::expected<DocumentSource, std::string> DocumentSource::deserialize(const nlo
     for (std::size_t i = 1; i < v.size(); ++i) fields.push_back(&v[i]);
     return build(*kind, fields);
   }
-  if (!v.is_object()) return std::unexpected(std::string("invalid type: expected an object or an array"));
+  if (!v.is_object())
+    return std::unexpected(std::string("invalid type: expected an object or an array"));
   auto k = v.find("kind");
   if (k == v.end()) return std::unexpected(std::string("missing field `kind`"));
   auto kind = text_field(*k, "kind", "a string");
@@ -246,14 +263,15 @@ std::expected<DocumentSource, std::string> DocumentSource::deserialize(const nlo
 
 DocumentSource DocumentSource::of_document(const Document& d) {
   if (d.origin) {
-    return std::visit(overloaded{
-                          [](const origin::Imported& o) { return DocumentSource{source::Imported{o.path}}; },
-                          [](const origin::Pasted&) { return DocumentSource{source::Pasted{}}; },
-                          [](const origin::Server& o) {
-                            return DocumentSource{source::Server{o.server, o.black, o.white}};
-                          },
-                      },
-                      *d.origin);
+    return std::visit(
+        overloaded{
+            [](const origin::Imported& o) { return DocumentSource{source::Imported{o.path}}; },
+            [](const origin::Pasted&) { return DocumentSource{source::Pasted{}}; },
+            [](const origin::Server& o) {
+              return DocumentSource{source::Server{o.server, o.black, o.white}};
+            },
+        },
+        *d.origin);
   }
   if (d.path) return DocumentSource{source::File{*d.path}};
   return DocumentSource{source::Untitled{}};
@@ -310,13 +328,15 @@ std::string document_name(const Document& d) {
     kind = "file";
     name = file_name_of(*d.path);
   }
-  return i18n::tr("files-title",
-                  {{"kind", kind}, {"name", name}, {"server", server}, {"black", black}, {"white", white}});
+  return i18n::tr(
+      "files-title",
+      {{"kind", kind}, {"name", name}, {"server", server}, {"black", black}, {"white", white}});
 }
 
 std::string window_title(const Document& d, bool modified) {
   auto name = document_name(d);
-  return i18n::tr("files-window-title", {{"document", name}, {"modified", modified ? "yes" : "no"}});
+  return i18n::tr("files-window-title",
+                  {{"document", name}, {"modified", modified ? "yes" : "no"}});
 }
 
 std::string bar_title(const Document& d, bool modified) {
@@ -335,15 +355,24 @@ std::string unsaved_message(const Document& d) {
 std::string rules_label(const game::RuleSet& rules) {
   using K = game::RuleSetKind;
   switch (rules.kind) {
-    case K::Japanese: return i18n::tr("files-rules-japanese");
-    case K::Chinese: return i18n::tr("files-rules-chinese");
-    case K::Korean: return i18n::tr("files-rules-korean");
-    case K::Aga: return i18n::tr("files-rules-aga");
-    case K::TrompTaylor: return i18n::tr("files-rules-tromp-taylor");
-    case K::NewZealand: return i18n::tr("files-rules-new-zealand");
-    case K::StoneScoring: return i18n::tr("files-rules-stone-scoring");
-    case K::Ing: return i18n::tr("files-rules-ing");
-    case K::Custom: break;
+    case K::Japanese:
+      return i18n::tr("files-rules-japanese");
+    case K::Chinese:
+      return i18n::tr("files-rules-chinese");
+    case K::Korean:
+      return i18n::tr("files-rules-korean");
+    case K::Aga:
+      return i18n::tr("files-rules-aga");
+    case K::TrompTaylor:
+      return i18n::tr("files-rules-tromp-taylor");
+    case K::NewZealand:
+      return i18n::tr("files-rules-new-zealand");
+    case K::StoneScoring:
+      return i18n::tr("files-rules-stone-scoring");
+    case K::Ing:
+      return i18n::tr("files-rules-ing");
+    case K::Custom:
+      break;
   }
   return game::KataRules::sgf_name(rules);
 }

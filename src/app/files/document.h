@@ -8,14 +8,13 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "game/rules.h"
 
@@ -53,7 +52,9 @@ struct Document {
   static Document fresh();
   static Document for_server_game(std::string server, std::string black, std::string white,
                                   std::vector<std::string> warnings);
-  [[nodiscard]] bool unsaved_analysis() const { return analysis_revision != saved_analysis_revision; }
+  [[nodiscard]] bool unsaved_analysis() const {
+    return analysis_revision != saved_analysis_revision;
+  }
   [[nodiscard]] bool untitled() const { return !origin && !path; }
 };
 
@@ -83,7 +84,8 @@ struct Server {
 }  // namespace source
 
 struct DocumentSource {
-  std::variant<source::Untitled, source::File, source::Imported, source::Pasted, source::Server> value;
+  std::variant<source::Untitled, source::File, source::Imported, source::Pasted, source::Server>
+      value;
   friend bool operator==(const DocumentSource&, const DocumentSource&) = default;
 
   // The object tagged by "kind", the tag first. Fails on a path that is not valid UTF-8 with
@@ -100,7 +102,8 @@ Document document_from_source(const DocumentSource& source, std::vector<std::str
 // The five record extensions, compared without regard to ASCII case.
 inline constexpr std::string_view RECORD_EXTENSIONS[5] = {"sgf", "gib", "ngf", "ugf", "ugi"};
 // True when the path's extension is valid UTF-8 and one of `extensions` (ASCII case ignored).
-bool extension_is_one_of(const std::filesystem::path& path, std::span<const std::string_view> extensions);
+bool extension_is_one_of(const std::filesystem::path& path,
+                         std::span<const std::string_view> extensions);
 bool is_record_path(const std::filesystem::path& path);
 // The name, folded to ASCII lower case, ends with ".bin.gz" or ".txt.gz".
 bool is_model_file_name(std::string_view name);

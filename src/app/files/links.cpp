@@ -12,15 +12,18 @@ std::tuple<std::string, std::string, std::string> unnamed_players(const servers:
     if (n && !text::trim(*n).empty()) return *n;
     return i18n::tr(fallback);
   };
-  return {link.server, name(info.black, "files-url-unnamed-black"), name(info.white, "files-url-unnamed-white")};
+  return {link.server, name(info.black, "files-url-unnamed-black"),
+          name(info.white, "files-url-unnamed-white")};
 }
 
-std::expected<LinkLoaded, std::string> load_link(const servers::RecordLink& link, servers::HttpClient& client) {
+std::expected<LinkLoaded, std::string> load_link(const servers::RecordLink& link,
+                                                 servers::HttpClient& client) {
   servers::client::RequestFlags flags;
   flags.redirects = "http,https";
   auto body = servers::client::send_with_retry(client, link.url, flags);
   if (!body) {
-    if (std::holds_alternative<servers::error::NotFound>(body.error())) return std::unexpected(i18n::tr("files-url-not-found"));
+    if (std::holds_alternative<servers::error::NotFound>(body.error()))
+      return std::unexpected(i18n::tr("files-url-not-found"));
     return std::unexpected(i18n::describe::server_error(body.error()));
   }
   auto record = read_record(*body, link.file_name);
@@ -32,5 +35,7 @@ std::expected<LinkLoaded, std::string> load_link(const servers::RecordLink& link
 }  // namespace tavro::files::links
 
 namespace tavro::files::links {
-std::string not_a_link_text(std::string_view typed) { return i18n::tr("files-url-not-a-link", {{"link", typed}}); }
+std::string not_a_link_text(std::string_view typed) {
+  return i18n::tr("files-url-not-a-link", {{"link", typed}});
+}
 }  // namespace tavro::files::links

@@ -23,7 +23,8 @@ std::tuple<std::string, std::string, std::string> unnamed_players(const servers:
                                                                   const game::GameInfo& info);
 // Nothing at the address gives "files-url-not-found"; other failures the servers' words; a body
 // that is no record the reader's clause.
-std::expected<LinkLoaded, std::string> load_link(const servers::RecordLink& link, servers::HttpClient& client);
+std::expected<LinkLoaded, std::string> load_link(const servers::RecordLink& link,
+                                                 servers::HttpClient& client);
 
 }  // namespace tavro::files::links
 

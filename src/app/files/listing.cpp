@@ -5,32 +5,35 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-
 #include <nlohmann/json.hpp>
 
-#include "app/base/overloaded.h"
 #include "app/files/document.h"
 #include "app/files/text.h"
 #include "app/i18n/describe.h"
 #include "app/i18n/describe_errors.h"
 #include "app/i18n/localizer.h"
+#include "base/overloaded.h"
 #include "engine/model_info.h"
 
 namespace tavro::files {
 
 namespace {
-std::optional<std::int64_t> mtime_of(const struct stat& st) { return static_cast<std::int64_t>(st.st_mtim.tv_sec); }
+std::optional<std::int64_t> mtime_of(const struct stat& st) {
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec);
+}
 
-bool listed_file(PickerKind kind, const std::filesystem::path& path, const std::string& name, const struct stat& st,
-                 bool all_files) {
+bool listed_file(PickerKind kind, const std::filesystem::path& path, const std::string& name,
+                 const struct stat& st, bool all_files) {
   switch (kind) {
-    case PickerKind::Record: return all_files || is_record_path(path);
-    case PickerKind::Model: return is_model_file_name(name);
-    case PickerKind::Executable: return (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+    case PickerKind::Record:
+      return all_files || is_record_path(path);
+    case PickerKind::Model:
+      return is_model_file_name(name);
+    case PickerKind::Executable:
+      return (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
   }
   return false;
 }
@@ -53,11 +56,13 @@ bool record_file_name(std::string_view name) {
 
 BrowserEntry make_entry(std::filesystem::path path, std::string name, const struct stat& st) {
   bool folder = S_ISDIR(st.st_mode);
-  return BrowserEntry{std::move(path), std::move(name), static_cast<std::uint64_t>(st.st_size), mtime_of(st), folder};
+  return BrowserEntry{std::move(path), std::move(name), static_cast<std::uint64_t>(st.st_size),
+                      mtime_of(st), folder};
 }
 }  // namespace
 
-std::optional<BrowserEntry> classify_for_picker(const std::filesystem::path& path, PickerKind kind, bool all_files) {
+std::optional<BrowserEntry> classify_for_picker(const std::filesystem::path& path, PickerKind kind,
+                                                bool all_files) {
   auto file = path.filename();
   if (file.empty() || file == "." || file == "..") return std::nullopt;
   std::string name = replace_invalid_utf8(file.native());
@@ -76,12 +81,14 @@ int compare_names(std::string_view a, std::string_view b) {
   return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-std::expected<std::vector<BrowserEntry>, std::string> read_folder(const std::filesystem::path& folder, PickerKind kind,
-                                                                  bool show_hidden, bool all_files) {
+std::expected<std::vector<BrowserEntry>, std::string> read_folder(
+    const std::filesystem::path& folder, PickerKind kind, bool show_hidden, bool all_files) {
   // Why a directory stream and fstatat: each entry is looked up relative to the open folder, so
   // the kernel does not walk the folder's whole path again for every one of thousands of files.
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(i18n::describe::io_error(std::error_code(errno, std::generic_category())));
+  if (fd < 0)
+    return std::unexpected(
+        i18n::describe::io_error(std::error_code(errno, std::generic_category())));
   DIR* dir = ::fdopendir(fd);
   if (!dir) {
     auto ec = std::error_code(errno, std::generic_category());
@@ -93,8 +100,9 @@ std::expected<std::vector<BrowserEntry>, std::string> read_folder(const std::fil
     BrowserEntry entry;
   };
   std::vector<Keyed> kept;
-  const std::string prefix = folder.native().empty() || folder.native().back() == '/' ? folder.native()
-                                                                                       : folder.native() + "/";
+  const std::string prefix = folder.native().empty() || folder.native().back() == '/'
+                                 ? folder.native()
+                                 : folder.native() + "/";
   while (const struct dirent* d = ::readdir(dir)) {
     std::string_view raw(d->d_name);
     if (raw == "." || raw == "..") continue;
@@ -110,7 +118,9 @@ std::expected<std::vector<BrowserEntry>, std::string> read_folder(const std::fil
     if (::fstatat(fd, d->d_name, &st, 0) != 0) continue;  // a broken link, no permission
     if (!S_ISDIR(st.st_mode)) {
       if (!S_ISREG(st.st_mode)) continue;  // devices, pipes, sockets
-      if (kind == PickerKind::Executable ? (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0 : !name_listed) continue;
+      if (kind == PickerKind::Executable ? (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0
+                                         : !name_listed)
+        continue;
     }
     std::filesystem::path path(prefix + d->d_name);
     auto lower = text::lower(name);
@@ -135,49 +145,52 @@ std::optional<EntryFacts> read_facts(PickerKind kind, const BrowserEntry& entry)
   if (kind == PickerKind::Model) {
     auto d = engine::model_info::describe_model_file(entry.path);
     if (d) return facts::Model{d->blocks, d->channels, d->name, d->version, d->info};
-    if (d.error().message) return facts::ErrorLine{i18n::tr("files-preview-io", {{"error", *d.error().message}})};
+    if (d.error().message)
+      return facts::ErrorLine{i18n::tr("files-preview-io", {{"error", *d.error().message}})};
     return facts::ErrorLine{i18n::tr("files-browser-cell-not-a-model")};
   }
   auto r = sgf::final_position::read_record(entry.path);
   if (r) return facts::Record{std::move(r->summary), std::move(r->position)};
-  return std::visit(overloaded{
-                        [](const sgf::preview_error::NotAFile&) -> EntryFacts {
-                          return facts::ErrorLine{i18n::tr("files-preview-not-a-file")};
-                        },
-                        [](const sgf::preview_error::Io& io) -> EntryFacts {
-                          return facts::ErrorLine{i18n::tr("files-preview-io", {{"error", io.message}})};
-                        },
-                        [](const sgf::preview_error::TooLarge&) -> EntryFacts { return facts::TooLarge{}; },
-                        [](const sgf::preview_error::NoGames&) -> EntryFacts {
-                          return facts::ErrorLine{i18n::tr("files-no-games")};
-                        },
-                        [](const sgf::preview_error::Import& e) -> EntryFacts {
-                          return std::visit(overloaded{
-                                                [](const sgf::SgfError& s) -> EntryFacts {
-                                                  if (s.kind == sgf::SgfErrorKind::NoGames)
-                                                    return facts::ErrorLine{i18n::tr("files-no-games")};
-                                                  return facts::ErrorLine{i18n::describe::sgf_error(s)};
-                                                },
-                                                [](const sgf::Malformed& m) -> EntryFacts {
-                                                  if (std::holds_alternative<sgf::malformed::NoGame>(m))
-                                                    return facts::ErrorLine{i18n::tr("files-no-games")};
-                                                  return facts::ErrorLine{i18n::describe::malformed(m)};
-                                                },
-                                            },
-                                            e.error);
-                        },
-                    },
-                    r.error());
+  return std::visit(
+      overloaded{
+          [](const sgf::preview_error::NotAFile&) -> EntryFacts {
+            return facts::ErrorLine{i18n::tr("files-preview-not-a-file")};
+          },
+          [](const sgf::preview_error::Io& io) -> EntryFacts {
+            return facts::ErrorLine{i18n::tr("files-preview-io", {{"error", io.message}})};
+          },
+          [](const sgf::preview_error::TooLarge&) -> EntryFacts { return facts::TooLarge{}; },
+          [](const sgf::preview_error::NoGames&) -> EntryFacts {
+            return facts::ErrorLine{i18n::tr("files-no-games")};
+          },
+          [](const sgf::preview_error::Import& e) -> EntryFacts {
+            return std::visit(overloaded{
+                                  [](const sgf::SgfError& s) -> EntryFacts {
+                                    if (s.kind == sgf::SgfErrorKind::NoGames)
+                                      return facts::ErrorLine{i18n::tr("files-no-games")};
+                                    return facts::ErrorLine{i18n::describe::sgf_error(s)};
+                                  },
+                                  [](const sgf::Malformed& m) -> EntryFacts {
+                                    if (std::holds_alternative<sgf::malformed::NoGame>(m))
+                                      return facts::ErrorLine{i18n::tr("files-no-games")};
+                                    return facts::ErrorLine{i18n::describe::malformed(m)};
+                                  },
+                              },
+                              e.error);
+          },
+      },
+      r.error());
 }
 
 const EntryFacts* FactsCache::get(const BrowserEntry& entry) const {
   auto it = slots_.find(entry.path.native());
-  if (it == slots_.end() || it->second.size != entry.size || it->second.modified != entry.modified) return nullptr;
+  if (it == slots_.end() || it->second.size != entry.size || it->second.modified != entry.modified)
+    return nullptr;
   return &it->second.facts;
 }
 
-void FactsCache::insert(const std::filesystem::path& path, std::uint64_t size, std::optional<std::int64_t> modified,
-                        EntryFacts f) {
+void FactsCache::insert(const std::filesystem::path& path, std::uint64_t size,
+                        std::optional<std::int64_t> modified, EntryFacts f) {
   slots_.insert_or_assign(path.native(), Slot{size, modified, std::move(f)});
   ++generation_;
 }
@@ -203,7 +216,8 @@ std::optional<BrowserEntry> ReadQueue::pop() {
 void ReadQueue::promote(const std::vector<std::filesystem::path>& paths) {
   std::lock_guard g(mutex_);
   for (auto p = paths.rbegin(); p != paths.rend(); ++p) {
-    auto it = std::find_if(queue_.begin(), queue_.end(), [&](const BrowserEntry& e) { return e.path.native() == p->native(); });
+    auto it = std::find_if(queue_.begin(), queue_.end(),
+                           [&](const BrowserEntry& e) { return e.path.native() == p->native(); });
     if (it == queue_.end() || it == queue_.begin()) continue;
     auto e = std::move(*it);
     queue_.erase(it);
@@ -221,7 +235,8 @@ void ReadQueue::clear() {
   queue_.clear();
 }
 
-void read_entries(PickerKind kind, ReadQueue& queue, std::uint64_t token, const std::atomic<std::uint64_t>& current,
+void read_entries(PickerKind kind, ReadQueue& queue, std::uint64_t token,
+                  const std::atomic<std::uint64_t>& current,
                   const std::function<void(const BrowserEntry&, EntryFacts)>& post) {
   while (current.load() == token) {
     auto entry = queue.pop();
@@ -236,7 +251,8 @@ void read_entries(PickerKind kind, ReadQueue& queue, std::uint64_t token, const 
   }
 }
 
-void prioritise_visible(ReadQueue& queue, const FactsCache& cache, const std::vector<BrowserEntry>& in_view) {
+void prioritise_visible(ReadQueue& queue, const FactsCache& cache,
+                        const std::vector<BrowserEntry>& in_view) {
   std::vector<std::filesystem::path> unread;
   for (const auto& e : in_view) {
     if (!e.folder && !cache.get(e)) unread.push_back(e.path);
@@ -247,7 +263,8 @@ void prioritise_visible(ReadQueue& queue, const FactsCache& cache, const std::ve
 // ---- sort keys ----------------------------------------------------------------------------------
 
 namespace {
-constexpr std::string_view SORT_NAMES[8] = {"Name", "Size", "Black", "White", "Result", "Date", "Network", "Modified"};
+constexpr std::string_view SORT_NAMES[8] = {"Name",   "Size", "Black",   "White",
+                                            "Result", "Date", "Network", "Modified"};
 }
 
 std::string_view sort_key_name(SortKey key) { return SORT_NAMES[static_cast<std::size_t>(key)]; }
@@ -286,15 +303,27 @@ SortKeyValue sort_key_of(const BrowserEntry& e, SortKey key, const FactsCache& c
     if (t) v.value = text::lower(*t);
   };
   switch (key) {
-    case SortKey::Name: v.value = v.lower_name; break;
-    case SortKey::Size: v.value = e.size; break;
-    case SortKey::Black: if (record) text_of(record->summary.black); break;
-    case SortKey::White: if (record) text_of(record->summary.white); break;
-    case SortKey::Result: if (record) text_of(record->summary.result); break;
+    case SortKey::Name:
+      v.value = v.lower_name;
+      break;
+    case SortKey::Size:
+      v.value = e.size;
+      break;
+    case SortKey::Black:
+      if (record) text_of(record->summary.black);
+      break;
+    case SortKey::White:
+      if (record) text_of(record->summary.white);
+      break;
+    case SortKey::Result:
+      if (record) text_of(record->summary.result);
+      break;
     case SortKey::Date:
       if (record && record->summary.date) {
-        if (auto d = SgfDate::parse(*record->summary.date)) v.value = *d;
-        else v.value = text::lower(*record->summary.date);
+        if (auto d = SgfDate::parse(*record->summary.date))
+          v.value = *d;
+        else
+          v.value = text::lower(*record->summary.date);
       }
       break;
     case SortKey::Network:
@@ -319,7 +348,8 @@ int compare_sort_keys(const SortKeyValue& a, const SortKeyValue& b, bool ascendi
     if (a.folder != b.folder) return a.folder ? -1 : 1;
     return tie();
   }
-  bool ha = !std::holds_alternative<std::monostate>(a.value), hb = !std::holds_alternative<std::monostate>(b.value);
+  bool ha = !std::holds_alternative<std::monostate>(a.value),
+       hb = !std::holds_alternative<std::monostate>(b.value);
   if (ha != hb) return ha ? -1 : 1;
   if (!ha) return tie();
   int c = 0;
@@ -347,20 +377,28 @@ bool passes_filters(const BrowserModel& b, const BrowserEntry& e) {
     return text::lower(e.name).find("katago") != std::string::npos;
   }
   if (b.purpose == PickerKind::Record) {
-    static constexpr std::string_view SGF[] = {"sgf"}, GIB[] = {"gib"}, NGF[] = {"ngf"}, UGF[] = {"ugf", "ugi"};
+    static constexpr std::string_view SGF[] = {"sgf"}, GIB[] = {"gib"}, NGF[] = {"ngf"},
+                                      UGF[] = {"ugf", "ugi"};
     switch (b.format) {
-      case FormatFilter::Off: return is_record_path(e.path);
-      case FormatFilter::Sgf: return extension_is_one_of(e.path, SGF);
-      case FormatFilter::Gib: return extension_is_one_of(e.path, GIB);
-      case FormatFilter::Ngf: return extension_is_one_of(e.path, NGF);
-      case FormatFilter::Ugf: return extension_is_one_of(e.path, UGF);
-      case FormatFilter::Any: return true;
+      case FormatFilter::Off:
+        return is_record_path(e.path);
+      case FormatFilter::Sgf:
+        return extension_is_one_of(e.path, SGF);
+      case FormatFilter::Gib:
+        return extension_is_one_of(e.path, GIB);
+      case FormatFilter::Ngf:
+        return extension_is_one_of(e.path, NGF);
+      case FormatFilter::Ugf:
+        return extension_is_one_of(e.path, UGF);
+      case FormatFilter::Any:
+        return true;
     }
   }
   return true;
 }
 
-bool matches_search(const std::vector<std::string>& words, const BrowserEntry& e, const EntryFacts* f) {
+bool matches_search(const std::vector<std::string>& words, const BrowserEntry& e,
+                    const EntryFacts* f) {
   if (words.empty()) return true;
   auto name = text::lower(e.name);
   std::string black, white;
@@ -371,7 +409,8 @@ bool matches_search(const std::vector<std::string>& words, const BrowserEntry& e
     }
   }
   for (const auto& w : words) {
-    if (name.find(w) == std::string::npos && black.find(w) == std::string::npos && white.find(w) == std::string::npos)
+    if (name.find(w) == std::string::npos && black.find(w) == std::string::npos &&
+        white.find(w) == std::string::npos)
       return false;
   }
   return true;
@@ -380,10 +419,11 @@ bool matches_search(const std::vector<std::string>& words, const BrowserEntry& e
 const std::vector<BrowserEntry>& BrowserModel::visible(const FactsCache& cache) {
   auto lowered = text::lower(search);
   auto words = text::words(lowered);
-  bool needs = !(words.empty() && (sort == SortKey::Name || sort == SortKey::Size || sort == SortKey::Modified));
-  bool holds = memo_ && memo_->katago_only == katago_only && memo_->format == format && memo_->ascending == ascending &&
-               memo_->sort == sort && memo_->search == lowered && memo_->needs_facts == needs &&
-               (!needs || memo_->generation == cache.generation());
+  bool needs = !(words.empty() &&
+                 (sort == SortKey::Name || sort == SortKey::Size || sort == SortKey::Modified));
+  bool holds = memo_ && memo_->katago_only == katago_only && memo_->format == format &&
+               memo_->ascending == ascending && memo_->sort == sort && memo_->search == lowered &&
+               memo_->needs_facts == needs && (!needs || memo_->generation == cache.generation());
   if (!holds) {
     std::vector<BrowserEntry> list;
     if (auto* l = std::get_if<listing::Loaded>(&listing)) {
@@ -397,7 +437,8 @@ const std::vector<BrowserEntry>& BrowserModel::visible(const FactsCache& cache) 
       });
       for (auto& [k, e] : keyed) list.push_back(*e);
     }
-    memo_ = Memo{katago_only, format, ascending, sort, lowered, needs, cache.generation(), std::move(list)};
+    memo_ = Memo{katago_only, format, ascending,          sort,
+                 lowered,     needs,  cache.generation(), std::move(list)};
     ++memo_rebuilds_;
   }
   if (std::holds_alternative<listing::Loaded>(listing) && selection) {
@@ -408,7 +449,8 @@ const std::vector<BrowserEntry>& BrowserModel::visible(const FactsCache& cache) 
   return memo_->entries;
 }
 
-bool apply_listing(BrowserModel& b, std::uint64_t token, std::expected<std::vector<BrowserEntry>, std::string> result,
+bool apply_listing(BrowserModel& b, std::uint64_t token,
+                   std::expected<std::vector<BrowserEntry>, std::string> result,
                    const FactsCache& cache) {
   if (token != b.listing_token) return false;
   if (!result) {
@@ -448,7 +490,8 @@ bool apply_listing(BrowserModel& b, std::uint64_t token, std::expected<std::vect
   return b.queue->size() > 0;
 }
 
-void type_ahead(BrowserModel& b, const std::vector<BrowserEntry>& visible, std::string_view typed, double time) {
+void type_ahead(BrowserModel& b, const std::vector<BrowserEntry>& visible, std::string_view typed,
+                double time) {
   if (typed.empty()) return;
   if (time - b.last_type_ahead > 1.0) b.type_ahead.clear();
   b.last_type_ahead = time;

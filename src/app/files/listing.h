@@ -7,21 +7,20 @@
 //   files::apply_listing(browser, token, std::move(entries), cache);
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <cstdint>
 #include <deque>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "app/files/dates.h"
 #include "app/settings/settings.h"
@@ -42,10 +41,11 @@ struct BrowserEntry {
 };
 
 // Whether a picker of this kind lists the path, and its entry (metadata through links).
-std::optional<BrowserEntry> classify_for_picker(const std::filesystem::path& path, PickerKind kind, bool all_files);
+std::optional<BrowserEntry> classify_for_picker(const std::filesystem::path& path, PickerKind kind,
+                                                bool all_files);
 // Folders first, then files, each by compare_names.
-std::expected<std::vector<BrowserEntry>, std::string> read_folder(const std::filesystem::path& folder, PickerKind kind,
-                                                                  bool show_hidden, bool all_files);
+std::expected<std::vector<BrowserEntry>, std::string> read_folder(
+    const std::filesystem::path& folder, PickerKind kind, bool show_hidden, bool all_files);
 // Names folded to lower case, then the names unchanged, byte by byte.
 int compare_names(std::string_view a, std::string_view b);
 
@@ -57,8 +57,8 @@ struct Record {
 };
 struct Model {
   std::uint32_t blocks = 0, channels = 0;
-  std::string name{};        // as recorded inside the file
-  std::uint32_t version = 0; // the file format's version
+  std::string name{};                    // as recorded inside the file
+  std::uint32_t version = 0;             // the file format's version
   engine::model_info::ModelInfo info{};  // run, network, steps and rows the name gives
 };
 struct ErrorLine {
@@ -75,8 +75,8 @@ std::optional<EntryFacts> read_facts(PickerKind kind, const BrowserEntry& entry)
 class FactsCache {
  public:
   const EntryFacts* get(const BrowserEntry& entry) const;
-  void insert(const std::filesystem::path& path, std::uint64_t size, std::optional<std::int64_t> modified,
-              EntryFacts facts);
+  void insert(const std::filesystem::path& path, std::uint64_t size,
+              std::optional<std::int64_t> modified, EntryFacts facts);
   [[nodiscard]] std::uint64_t generation() const { return generation_; }
 
  private:
@@ -109,11 +109,13 @@ class ReadQueue {
 // The reader's loop: reads while the current token equals its own and the queue has entries;
 // `post` receives each entry with its facts. Stops after the file it is reading when the token
 // changes.
-void read_entries(PickerKind kind, ReadQueue& queue, std::uint64_t token, const std::atomic<std::uint64_t>& current,
+void read_entries(PickerKind kind, ReadQueue& queue, std::uint64_t token,
+                  const std::atomic<std::uint64_t>& current,
                   const std::function<void(const BrowserEntry&, EntryFacts)>& post);
 
 // The entries in view that are files without valid facts, moved to the front of the queue.
-void prioritise_visible(ReadQueue& queue, const FactsCache& cache, const std::vector<BrowserEntry>& in_view);
+void prioritise_visible(ReadQueue& queue, const FactsCache& cache,
+                        const std::vector<BrowserEntry>& in_view);
 
 // ---- sort keys ----------------------------------------------------------------------------------
 enum class SortKey : std::uint8_t { Name, Size, Black, White, Result, Date, Network, Modified };
@@ -163,12 +165,12 @@ struct BrowserModel {
 
   // The window's state beside the listing (folder history, path box, view steps).
   std::filesystem::path current_folder;
-  std::string path_text;                        // the path box's text
-  std::vector<std::filesystem::path> back_stack;     // newest last
-  std::vector<std::filesystem::path> forward_stack;  // newest last
-  std::optional<std::string> path_error;        // shown under the toolbar
-  std::uint32_t row_step = 1;                   // entries per row, written by the view
-  std::uint32_t page_step = 1;                  // entries per page, written by the view
+  std::string path_text;                               // the path box's text
+  std::vector<std::filesystem::path> back_stack;       // newest last
+  std::vector<std::filesystem::path> forward_stack;    // newest last
+  std::optional<std::string> path_error;               // shown under the toolbar
+  std::uint32_t row_step = 1;                          // entries per row, written by the view
+  std::uint32_t page_step = 1;                         // entries per page, written by the view
   FormatFilter remembered_format = FormatFilter::Sgf;  // what the filter toggle turns on
   bool keyboard_owner = false;
   // The settings' browser preferences as the browser works with them (written back when changed).
@@ -195,11 +197,14 @@ struct BrowserModel {
 };
 
 bool passes_filters(const BrowserModel& browser, const BrowserEntry& entry);
-bool matches_search(const std::vector<std::string>& words, const BrowserEntry& entry, const EntryFacts* facts);
+bool matches_search(const std::vector<std::string>& words, const BrowserEntry& entry,
+                    const EntryFacts* facts);
 // Applies a listing result when its token is current; true when the read queue has work.
 bool apply_listing(BrowserModel& browser, std::uint64_t token,
-                   std::expected<std::vector<BrowserEntry>, std::string> result, const FactsCache& cache);
+                   std::expected<std::vector<BrowserEntry>, std::string> result,
+                   const FactsCache& cache);
 // Letters typed at the listing select the first entry whose name starts with them.
-void type_ahead(BrowserModel& browser, const std::vector<BrowserEntry>& visible, std::string_view typed, double time);
+void type_ahead(BrowserModel& browser, const std::vector<BrowserEntry>& visible,
+                std::string_view typed, double time);
 
 }  // namespace tavro::files

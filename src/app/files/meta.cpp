@@ -1,6 +1,5 @@
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/files/recovery.h"
 
@@ -24,8 +23,10 @@ std::expected<Meta, std::string> read_meta(std::string_view text) {
   auto check = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
     using E = nlohmann::json::parse_event_t;
     if (static_cast<std::size_t>(depth) > MAX_DEPTH && !problem) problem = "nested too deeply";
-    if (event == E::object_start) keys.emplace_back();
-    else if (event == E::object_end && !keys.empty()) keys.pop_back();
+    if (event == E::object_start)
+      keys.emplace_back();
+    else if (event == E::object_end && !keys.empty())
+      keys.pop_back();
     else if (event == E::key && !keys.empty()) {
       auto k = parsed.get<std::string>();
       if (!keys.back().insert(k).second && !problem) problem = "duplicate field `" + k + "`";
@@ -40,7 +41,8 @@ std::expected<Meta, std::string> read_meta(std::string_view text) {
   if (s == j.end()) return std::unexpected(std::string("missing field `source`"));
   auto w = j.find("written");
   if (w == j.end()) return std::unexpected(std::string("missing field `written`"));
-  if (!w->is_number_unsigned()) return std::unexpected(std::string("invalid type for `written`: expected u64"));
+  if (!w->is_number_unsigned())
+    return std::unexpected(std::string("invalid type for `written`: expected u64"));
   auto source = DocumentSource::deserialize(*s);
   if (!source) return std::unexpected(source.error());
   return Meta{std::move(*source), w->get<std::uint64_t>()};
@@ -55,7 +57,8 @@ std::uint64_t unix_seconds(std::chrono::system_clock::time_point t) {
 std::uint64_t unix_millis(std::chrono::system_clock::time_point t) {
   auto d = t.time_since_epoch();
   if (d.count() < 0) return 0;
-  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
 }
 
 }  // namespace tavro::files

@@ -46,7 +46,8 @@ bool same_path(const std::filesystem::path& a, const std::filesystem::path& b) {
 }
 }  // namespace
 
-std::vector<std::filesystem::path> places::removable_drives(std::string_view mounts, std::optional<std::string_view> user) {
+std::vector<std::filesystem::path> places::removable_drives(std::string_view mounts,
+                                                            std::optional<std::string_view> user) {
   std::vector<std::filesystem::path> drive_folders{"/mnt"};
   if (user) {
     drive_folders.push_back(std::filesystem::path("/run/media") / std::string(*user));
@@ -56,7 +57,8 @@ std::vector<std::filesystem::path> places::removable_drives(std::string_view mou
   std::size_t pos = 0;
   while (pos <= mounts.size()) {
     auto nl = mounts.find('\n', pos);
-    auto line = mounts.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    auto line =
+        mounts.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     pos = nl == std::string_view::npos ? mounts.size() + 1 : nl + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     auto sp = line.find(' ');
@@ -68,7 +70,8 @@ std::vector<std::filesystem::path> places::removable_drives(std::string_view mou
     bool under = std::any_of(drive_folders.begin(), drive_folders.end(),
                              [&](const auto& d) { return same_path(parent, d); });
     if (!under) continue;
-    if (std::any_of(out.begin(), out.end(), [&](const auto& p) { return same_path(p, point); })) continue;
+    if (std::any_of(out.begin(), out.end(), [&](const auto& p) { return same_path(p, point); }))
+      continue;
     out.push_back(point);
   }
   return out;
@@ -86,8 +89,9 @@ std::vector<std::filesystem::path> places::removable_drives() {
   return removable_drives(text, user ? std::optional<std::string_view>(user) : std::nullopt);
 }
 
-std::filesystem::path places::start_folder(const std::optional<std::filesystem::path>& first,
-                                           const std::vector<std::optional<std::filesystem::path>>& others) {
+std::filesystem::path places::start_folder(
+    const std::optional<std::filesystem::path>& first,
+    const std::vector<std::optional<std::filesystem::path>>& others) {
   if (first) {
     if (is_folder(*first)) return *first;
     if (first->has_parent_path() && is_folder(first->parent_path())) return first->parent_path();
@@ -98,7 +102,8 @@ std::filesystem::path places::start_folder(const std::optional<std::filesystem::
   return "/";
 }
 
-std::vector<Place> places::system_places(const std::optional<std::filesystem::path>& home, std::string_view dirs) {
+std::vector<Place> places::system_places(const std::optional<std::filesystem::path>& home,
+                                         std::string_view dirs) {
   if (!home) return {};
   struct Candidate {
     const char* key;
@@ -117,12 +122,15 @@ std::vector<Place> places::system_places(const std::optional<std::filesystem::pa
     std::size_t pos = 0;
     while (pos < dirs.size()) {
       auto nl = dirs.find('\n', pos);
-      auto line = text::trim(dirs.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos));
+      auto line = text::trim(
+          dirs.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos));
       pos = nl == std::string_view::npos ? dirs.size() : nl + 1;
       if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != '=') continue;
       auto value = line.substr(key.size() + 1);
-      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-      if (value.starts_with("$HOME")) return *home / std::string(value.substr(std::min<std::size_t>(6, value.size())));
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+      if (value.starts_with("$HOME"))
+        return *home / std::string(value.substr(std::min<std::size_t>(6, value.size())));
       if (value.starts_with("/")) return std::filesystem::path(std::string(value));
       return std::nullopt;
     }
@@ -150,17 +158,20 @@ std::vector<Place> places::drive_places(const std::vector<std::filesystem::path>
   return out;
 }
 
-// ---- links and pastes -----------------------------------------------------------------------------
+// ---- links and pastes
+// -----------------------------------------------------------------------------
 
 std::expected<std::string, links::LinkRefusal> links::link_from_text(std::string_view raw) {
   auto t = text::trim(raw);
   for (std::size_t i = 0; i < t.size();) {
     std::size_t n = 0;
-    if (text::is_white_space(text::next_code_point(t, i, n))) return std::unexpected(LinkRefusal::NoLinkSyntax);
+    if (text::is_white_space(text::next_code_point(t, i, n)))
+      return std::unexpected(LinkRefusal::NoLinkSyntax);
     i += n;
   }
   auto sep = t.find("://");
-  if (sep == std::string_view::npos || sep == 0 || sep + 3 >= t.size()) return std::unexpected(LinkRefusal::NoLinkSyntax);
+  if (sep == std::string_view::npos || sep == 0 || sep + 3 >= t.size())
+    return std::unexpected(LinkRefusal::NoLinkSyntax);
   auto scheme = t.substr(0, sep);
   auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   if (!letter(scheme.front())) return std::unexpected(LinkRefusal::NoLinkSyntax);
@@ -182,16 +193,18 @@ bool paste::looks_like_record(std::string_view text) {
          game::props::has(root.properties, "FF");
 }
 
-std::expected<std::vector<game::SgfNode>, sgf::SgfError> paste::record_fragments(std::string_view text) {
-  static constexpr std::string_view ROOT_ONLY[28] = {"GM", "FF", "CA", "AP", "SZ", "KM", "HA", "RU", "ST", "BR",
-                                                     "BT", "DT", "EV", "GN", "GC", "PB", "PW", "RE", "SO", "WT",
-                                                     "WR", "PC", "AN", "US", "CP", "RO", "TM", "OT"};
+std::expected<std::vector<game::SgfNode>, sgf::SgfError> paste::record_fragments(
+    std::string_view text) {
+  static constexpr std::string_view ROOT_ONLY[28] = {
+      "GM", "FF", "CA", "AP", "SZ", "KM", "HA", "RU", "ST", "BR", "BT", "DT", "EV", "GN",
+      "GC", "PB", "PW", "RE", "SO", "WT", "WR", "PC", "AN", "US", "CP", "RO", "TM", "OT"};
   auto parsed = sgf::parse(text);
   if (!parsed) return std::unexpected(parsed.error());
   std::vector<game::SgfNode> out;
   for (auto& tree : parsed->games) {
     auto& props = tree.properties;
-    bool game_root = game::props::has(props, "GM") || game::props::has(props, "SZ") || game::props::has(props, "FF");
+    bool game_root = game::props::has(props, "GM") || game::props::has(props, "SZ") ||
+                     game::props::has(props, "FF");
     if (!game_root) {
       out.push_back(std::move(tree));
       continue;

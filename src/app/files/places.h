@@ -26,14 +26,16 @@ struct Place {
 namespace places {
 // "/" followed by the mount points directly under /mnt, /run/media/$USER and /media/$USER, in the
 // table's order, each once. The table's octal escapes (\040) are decoded.
-std::vector<std::filesystem::path> removable_drives(std::string_view mounts_text, std::optional<std::string_view> user);
+std::vector<std::filesystem::path> removable_drives(std::string_view mounts_text,
+                                                    std::optional<std::string_view> user);
 // The same from /proc/self/mounts and USER.
 std::vector<std::filesystem::path> removable_drives();
 // The first existing folder of the candidates (the first may name a file: its folder); else "/".
 std::filesystem::path start_folder(const std::optional<std::filesystem::path>& first,
                                    const std::vector<std::optional<std::filesystem::path>>& others);
 // The desktop's user folders from a user-dirs.dirs text ("$HOME/Music" forms), for the System list.
-std::vector<Place> system_places(const std::optional<std::filesystem::path>& home, std::string_view user_dirs_text);
+std::vector<Place> system_places(const std::optional<std::filesystem::path>& home,
+                                 std::string_view user_dirs_text);
 // Drives as places: "/" is Computer, others by their last component.
 std::vector<Place> drive_places(const std::vector<std::filesystem::path>& drives);
 }  // namespace places

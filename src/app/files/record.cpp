@@ -1,6 +1,7 @@
 #include "app/files/record.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,14 +9,12 @@
 #include <cstring>
 #include <system_error>
 
-#include <fmt/format.h>
-
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
 #include "app/i18n/describe.h"
 #include "app/i18n/describe_errors.h"
 #include "app/i18n/localizer.h"
 #include "app/i18n/render.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "review/sgf/tavro.h"
 #include "sgf/encoding.h"
 #include "sgf/game_from_record.h"
@@ -28,21 +27,27 @@ namespace tavro::files {
 namespace {
 constexpr std::string_view LOG_TARGET = "tavro::files";
 
-std::string io_text(int err) { return i18n::describe::io_error(std::error_code(err, std::generic_category())); }
+std::string io_text(int err) {
+  return i18n::describe::io_error(std::error_code(err, std::generic_category()));
+}
 }  // namespace
 
 std::string to_string(const LoadError& e) {
-  return std::visit(overloaded{
-                        [](const load_error::NoGames&) { return std::string("no games in the record"); },
-                        [](const load_error::Sgf& s) { return fmt::format("{} (line {})", s.error.to_string(), s.line); },
-                        [](const load_error::Malformed& m) { return sgf::to_string(m.error); },
-                        [](const load_error::Game& g) { return game::to_string(g.error); },
-                        [](const load_error::Io& io) { return io.error; },
-                    },
-                    e);
+  return std::visit(
+      overloaded{
+          [](const load_error::NoGames&) { return std::string("no games in the record"); },
+          [](const load_error::Sgf& s) {
+            return fmt::format("{} (line {})", s.error.to_string(), s.line);
+          },
+          [](const load_error::Malformed& m) { return sgf::to_string(m.error); },
+          [](const load_error::Game& g) { return game::to_string(g.error); },
+          [](const load_error::Io& io) { return io.error; },
+      },
+      e);
 }
 
-std::expected<std::string, LoadError> read_record_file(const std::filesystem::path& path, std::uint64_t limit) {
+std::expected<std::string, LoadError> read_record_file(const std::filesystem::path& path,
+                                                       std::uint64_t limit) {
   // Why O_NONBLOCK: a FIFO or device named like a record must never hang the reader; only
   // regular files are read at all.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -58,7 +63,8 @@ std::expected<std::string, LoadError> read_record_file(const std::filesystem::pa
     return std::unexpected(LoadError{load_error::Io{i18n::tr("files-not-a-regular-file")}});
   }
   auto too_large = [&] {
-    return LoadError{load_error::Io{i18n::tr("files-too-large", {{"limit", static_cast<double>(limit >> 20)}})}};
+    return LoadError{
+        load_error::Io{i18n::tr("files-too-large", {{"limit", static_cast<double>(limit >> 20)}})}};
   };
   if (static_cast<std::uint64_t>(st.st_size) > limit) {
     ::close(fd);
@@ -95,11 +101,14 @@ std::vector<std::pair<std::size_t, std::size_t>> split_collection(std::string_vi
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (in_value) {
-      if (c == '\\') ++i;
-      else if (c == ']') in_value = false;
+      if (c == '\\')
+        ++i;
+      else if (c == ']')
+        in_value = false;
       continue;
     }
-    if (c == '[') in_value = true;
+    if (c == '[')
+      in_value = true;
     else if (c == '(') {
       if (depth++ == 0) start = i;
     } else if (c == ')' && depth > 0) {
@@ -109,7 +118,8 @@ std::vector<std::pair<std::size_t, std::size_t>> split_collection(std::string_vi
   return out;
 }
 
-std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes, std::optional<std::string_view> file_name) {
+std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
+                                                   std::optional<std::string_view> file_name) {
   std::optional<std::string> ext;
   if (file_name) {
     auto e = std::filesystem::path(std::string(*file_name)).extension().native();
@@ -142,7 +152,8 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes, std::
       return fail(std::visit(overloaded{
                                  [&](const sgf::SgfError& e) { return from_sgf_error(e); },
                                  [&](const sgf::Malformed& m) -> LoadError {
-                                   if (std::holds_alternative<sgf::malformed::NoGame>(m)) return load_error::NoGames{};
+                                   if (std::holds_alternative<sgf::malformed::NoGame>(m))
+                                     return load_error::NoGames{};
                                    return load_error::Malformed{m, format};
                                  },
                              },
@@ -158,7 +169,8 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes, std::
   constexpr std::size_t WORDED_WARNINGS = 200;
   for (const auto& w : warnings) {
     log::info(LOG_TARGET, fmt::format("record warning at offset {}: {}", w.offset, w.to_string()));
-    if (out.warnings.size() < WORDED_WARNINGS) out.warnings.push_back(i18n::describe::sgf_warning(w, text));
+    if (out.warnings.size() < WORDED_WARNINGS)
+      out.warnings.push_back(i18n::describe::sgf_warning(w, text));
   }
   if (games.empty()) return fail(load_error::NoGames{});
   if (games.size() > 1) {
@@ -169,8 +181,8 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes, std::
       if (ranges.size() == games.size()) {
         out.collection_rest = text.substr(ranges[1].first);
       } else {
-        out.collection_rest =
-            sgf::collection_to_string(std::span<const sgf::SgfNode>(games.data() + 1, games.size() - 1));
+        out.collection_rest = sgf::collection_to_string(
+            std::span<const sgf::SgfNode>(games.data() + 1, games.size() - 1));
       }
     }
   }
@@ -184,9 +196,9 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes, std::
     out.analysis = std::move(loaded.store);
     if (loaded.failures.size() == 1) {
       const auto& f = loaded.failures.front();
-      out.warnings.push_back(i18n::tr("files-warning-analysis-one",
-                                      {{"move_number", f.move_number},
-                                       {"error", review::version_error_text(f.error)}}));
+      out.warnings.push_back(i18n::tr(
+          "files-warning-analysis-one",
+          {{"move_number", f.move_number}, {"error", review::version_error_text(f.error)}}));
     } else if (loaded.failures.size() > 1) {
       const auto& f = loaded.failures.front();
       out.warnings.push_back(i18n::tr("files-warning-analysis-many",
@@ -227,7 +239,9 @@ LoadErrorArgs load_error_kind(const LoadError& e) {
                               m.error);
                  },
                  [&](const load_error::Game& g) {
-                   a.kind = std::holds_alternative<game::game_error::UnsupportedGame>(g.error) ? "not-go" : "too-large";
+                   a.kind = std::holds_alternative<game::game_error::UnsupportedGame>(g.error)
+                                ? "not-go"
+                                : "too-large";
                  },
                  [&](const load_error::Io& io) {
                    a.kind = "unreadable";
@@ -267,32 +281,39 @@ std::string load_error_text(const LoadError& e, const std::filesystem::path& pat
   return error_message("files-load-failed", load_error_kind(e), &shown);
 }
 
-std::string paste_error_text(const LoadError& e) { return error_message("files-paste-failed", load_error_kind(e), nullptr); }
+std::string paste_error_text(const LoadError& e) {
+  return error_message("files-paste-failed", load_error_kind(e), nullptr);
+}
 
 std::string load_error_clause(const LoadError& e) {
-  return std::visit(overloaded{
-                        [](const load_error::NoGames&) { return i18n::tr("files-no-games"); },
-                        [](const load_error::Sgf& s) {
-                          if (s.error.kind == sgf::SgfErrorKind::NoGames) return i18n::tr("files-no-games");
-                          return i18n::describe::sgf_error(s.error, s.line);
-                        },
-                        [](const load_error::Malformed& m) { return i18n::describe::malformed(m.error); },
-                        [](const load_error::Game& g) { return i18n::describe::game_error(g.error); },
-                        [](const load_error::Io& io) { return io.error; },
-                    },
-                    e);
+  return std::visit(
+      overloaded{
+          [](const load_error::NoGames&) { return i18n::tr("files-no-games"); },
+          [](const load_error::Sgf& s) {
+            if (s.error.kind == sgf::SgfErrorKind::NoGames) return i18n::tr("files-no-games");
+            return i18n::describe::sgf_error(s.error, s.line);
+          },
+          [](const load_error::Malformed& m) { return i18n::describe::malformed(m.error); },
+          [](const load_error::Game& g) { return i18n::describe::game_error(g.error); },
+          [](const load_error::Io& io) { return io.error; },
+      },
+      e);
 }
 
 std::optional<std::string> warnings_more(const std::vector<std::string>& warnings) {
   if (warnings.empty()) return std::nullopt;
-  std::vector<std::string> parts(warnings.begin(), warnings.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, warnings.size())));
-  if (warnings.size() > 3) parts.push_back(i18n::tr("files-warnings-more", {{"count", warnings.size() - 3}}));
+  std::vector<std::string> parts(
+      warnings.begin(),
+      warnings.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, warnings.size())));
+  if (warnings.size() > 3)
+    parts.push_back(i18n::tr("files-warnings-more", {{"count", warnings.size() - 3}}));
   return i18n::render::clauses(parts);
 }
 
 Offer offer_game(bool open_game_modified, const IncomingGame& incoming, bool record_has_warnings) {
   if (open_game_modified) return Offer::AskFirst;
-  if (std::holds_alternative<incoming::Paste>(incoming) && record_has_warnings) return Offer::AskFirst;
+  if (std::holds_alternative<incoming::Paste>(incoming) && record_has_warnings)
+    return Offer::AskFirst;
   return Offer::ApplyNow;
 }
 
@@ -300,79 +321,82 @@ Applied document_for(const OpenedRecord& record, const IncomingGame& incoming) {
   Applied a{Document::fresh(), NoticeLevel::None, {}};
   auto joined = warnings_more(record.warnings);
   std::string format_name(sgf::to_string(record.format));
-  std::visit(overloaded{
-                 [&](const incoming::Paste&) {
-                   a.document.origin = origin::Pasted{};
-                   a.document.warnings = record.warnings;
-                   bool imported = record.format != sgf::RecordFormat::SGF;
-                   if (joined) {
-                     a.level = NoticeLevel::Warn;
-                     a.notice = imported ? i18n::tr("files-paste-imported-with-warnings",
-                                                    {{"format", format_name}, {"warnings", *joined}})
-                                         : i18n::tr("files-pasted-with-warnings", {{"warnings", *joined}});
-                   } else {
-                     a.level = NoticeLevel::Info;
-                     a.notice = imported ? i18n::tr("files-paste-imported", {{"format", format_name}})
-                                         : i18n::tr("files-pasted");
-                   }
-                 },
-                 [&](const incoming::File& f) {
-                   a.document.warnings = record.warnings;
-                   if (record.format != sgf::RecordFormat::SGF) {
-                     a.level = NoticeLevel::Info;
-                     a.notice = i18n::tr("files-imported", {{"name", file_name_of(f.path)}});
-                     a.document.origin = origin::Imported{f.path};
-                     return;
-                   }
-                   if (joined) {
-                     a.level = NoticeLevel::Warn;
-                     a.notice = i18n::tr("files-read-with-warnings", {{"warnings", *joined}});
-                   }
-                   // A collection is named as imported, so that Save asks for a path; whatever
-                   // path it is saved to receives the other games back unchanged.
-                   if (record.extra_games > 0) {
-                     a.document.origin = origin::Imported{f.path};
-                   } else {
-                     a.document.path = f.path;
-                   }
-                   a.document.collection_rest = record.collection_rest;
-                 },
-                 [&](const incoming::Server& s) {
-                   a.document = Document::for_server_game(s.server, s.black, s.white, record.warnings);
-                   if (joined) {
-                     a.level = NoticeLevel::Warn;
-                     a.notice = i18n::tr("files-opened-with-warnings", {{"server", s.server},
-                                                                        {"black", s.black},
-                                                                        {"white", s.white},
-                                                                        {"warnings", *joined}});
-                   } else {
-                     a.level = NoticeLevel::Info;
-                     a.notice = i18n::tr("files-opened", {{"server", s.server}, {"black", s.black}, {"white", s.white}});
-                   }
-                 },
-                 [&](const incoming::Training& t) {
-                   a.document = Document::for_server_game(t.server, t.black, t.white, {});
-                   a.document.training_id = t.id;
-                 },
-                 [&](const incoming::New&) {},
-                 [&](const incoming::Recovery& r) {
-                   a.document = document_from_source(r.source, record.warnings);
-                   if (joined) {
-                     a.level = NoticeLevel::Warn;
-                     a.notice = *joined;
-                   }
-                 },
-             },
-             incoming);
+  std::visit(
+      overloaded{
+          [&](const incoming::Paste&) {
+            a.document.origin = origin::Pasted{};
+            a.document.warnings = record.warnings;
+            bool imported = record.format != sgf::RecordFormat::SGF;
+            if (joined) {
+              a.level = NoticeLevel::Warn;
+              a.notice = imported ? i18n::tr("files-paste-imported-with-warnings",
+                                             {{"format", format_name}, {"warnings", *joined}})
+                                  : i18n::tr("files-pasted-with-warnings", {{"warnings", *joined}});
+            } else {
+              a.level = NoticeLevel::Info;
+              a.notice = imported ? i18n::tr("files-paste-imported", {{"format", format_name}})
+                                  : i18n::tr("files-pasted");
+            }
+          },
+          [&](const incoming::File& f) {
+            a.document.warnings = record.warnings;
+            if (record.format != sgf::RecordFormat::SGF) {
+              a.level = NoticeLevel::Info;
+              a.notice = i18n::tr("files-imported", {{"name", file_name_of(f.path)}});
+              a.document.origin = origin::Imported{f.path};
+              return;
+            }
+            if (joined) {
+              a.level = NoticeLevel::Warn;
+              a.notice = i18n::tr("files-read-with-warnings", {{"warnings", *joined}});
+            }
+            // A collection is named as imported, so that Save asks for a path; whatever
+            // path it is saved to receives the other games back unchanged.
+            if (record.extra_games > 0) {
+              a.document.origin = origin::Imported{f.path};
+            } else {
+              a.document.path = f.path;
+            }
+            a.document.collection_rest = record.collection_rest;
+          },
+          [&](const incoming::Server& s) {
+            a.document = Document::for_server_game(s.server, s.black, s.white, record.warnings);
+            if (joined) {
+              a.level = NoticeLevel::Warn;
+              a.notice = i18n::tr("files-opened-with-warnings", {{"server", s.server},
+                                                                 {"black", s.black},
+                                                                 {"white", s.white},
+                                                                 {"warnings", *joined}});
+            } else {
+              a.level = NoticeLevel::Info;
+              a.notice = i18n::tr("files-opened",
+                                  {{"server", s.server}, {"black", s.black}, {"white", s.white}});
+            }
+          },
+          [&](const incoming::Training& t) {
+            a.document = Document::for_server_game(t.server, t.black, t.white, {});
+            a.document.training_id = t.id;
+          },
+          [&](const incoming::New&) {},
+          [&](const incoming::Recovery& r) {
+            a.document = document_from_source(r.source, record.warnings);
+            if (joined) {
+              a.level = NoticeLevel::Warn;
+              a.notice = *joined;
+            }
+          },
+      },
+      incoming);
   return a;
 }
 
-std::optional<std::pair<std::string, bool>> drag_hover_text(const std::optional<std::filesystem::path>& path,
-                                                            bool hovering) {
+std::optional<std::pair<std::string, bool>> drag_hover_text(
+    const std::optional<std::filesystem::path>& path, bool hovering) {
   if (!hovering || !path) return std::nullopt;
   auto name = path_label(*path);
   auto ext = path->extension().native();
-  if (ext.size() == 4 && is_record_path(*path)) return std::pair{i18n::tr("files-drop-open", {{"name", name}}), true};
+  if (ext.size() == 4 && is_record_path(*path))
+    return std::pair{i18n::tr("files-drop-open", {{"name", name}}), true};
   return std::pair{i18n::tr("files-drop-not-a-record", {{"name", name}}), false};
 }
 

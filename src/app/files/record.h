@@ -50,8 +50,8 @@ struct Io {  // the system's error text
   friend bool operator==(const Io&, const Io&) = default;
 };
 }  // namespace load_error
-using LoadError = std::variant<load_error::NoGames, load_error::Sgf, load_error::Malformed, load_error::Game,
-                               load_error::Io>;
+using LoadError = std::variant<load_error::NoGames, load_error::Sgf, load_error::Malformed,
+                               load_error::Game, load_error::Io>;
 std::string to_string(const LoadError& e);  // English, for logs
 
 struct OpenedRecord {
@@ -104,8 +104,8 @@ struct Recovery {
   DocumentSource source;
 };
 }  // namespace incoming
-using IncomingGame = std::variant<incoming::Paste, incoming::File, incoming::Server, incoming::Training,
-                                  incoming::New, incoming::Recovery>;
+using IncomingGame = std::variant<incoming::Paste, incoming::File, incoming::Server,
+                                  incoming::Training, incoming::New, incoming::Recovery>;
 
 // Whether the arrival waits behind the Replace this game? question: only unsaved edits count,
 // and a paste that was salvaged with warnings always asks.
@@ -133,7 +133,7 @@ class LoadTickets {
 };
 
 // The text drawn while a file is dragged over the window, and whether it is a record.
-std::optional<std::pair<std::string, bool>> drag_hover_text(const std::optional<std::filesystem::path>& path,
-                                                            bool hovering);
+std::optional<std::pair<std::string, bool>> drag_hover_text(
+    const std::optional<std::filesystem::path>& path, bool hovering);
 
 }  // namespace tavro::files

@@ -1,6 +1,7 @@
 #include "app/files/recovery.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,24 +10,24 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
-#include "app/base/atomic_write.h"
 #include "app/files/record.h"
 #include "app/i18n/localizer.h"
+#include "base/atomic_write.h"
 
 namespace tavro::files {
 
-// ---- store ----------------------------------------------------------------------------------------
+// ---- store
+// ----------------------------------------------------------------------------------------
 
 RecoveryStore::LockHolder::~LockHolder() {
   if (fd >= 0) ::close(fd);
 }
 
-RecoveryStore RecoveryStore::create(std::filesystem::path folder, std::chrono::system_clock::time_point now) {
+RecoveryStore RecoveryStore::create(std::filesystem::path folder,
+                                    std::chrono::system_clock::time_point now) {
   return with_name(std::move(folder), fmt::format("{}-{}", ::getpid(), unix_millis(now)));
 }
 
@@ -49,7 +50,8 @@ std::string errno_text(int err) { return std::strerror(err); }
 std::expected<void, std::string> make_private_folder(const std::filesystem::path& folder) {
   std::error_code ec;
   if (!folder.parent_path().empty()) std::filesystem::create_directories(folder.parent_path(), ec);
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::unexpected(errno_text(errno));
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+    return std::unexpected(errno_text(errno));
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0) return std::unexpected(errno_text(errno));
   if (!S_ISDIR(st.st_mode)) return std::unexpected(errno_text(ENOTDIR));
@@ -57,8 +59,8 @@ std::expected<void, std::string> make_private_folder(const std::filesystem::path
 }
 }  // namespace
 
-std::expected<void, std::string> RecoveryStore::write_copy(const SaveSnapshot& snapshot, const Meta& meta,
-                                                           review::payload::IncludeMaps maps) const {
+std::expected<void, std::string> RecoveryStore::write_copy(
+    const SaveSnapshot& snapshot, const Meta& meta, review::payload::IncludeMaps maps) const {
   auto p = paths();
   {
     std::lock_guard guard(lock_->mutex);
@@ -87,7 +89,8 @@ std::expected<void, std::string> RecoveryStore::write_copy(const SaveSnapshot& s
   if (!text) return std::unexpected(text.error());
   if (auto r = app::write_atomically(p.sgf, *text); !r) return std::unexpected(r.error().message());
   ::chmod(p.sgf.c_str(), 0600);
-  if (auto r = app::write_atomically(p.json, *description); !r) return std::unexpected(r.error().message());
+  if (auto r = app::write_atomically(p.json, *description); !r)
+    return std::unexpected(r.error().message());
   ::chmod(p.json.c_str(), 0600);
   return {};
 }
@@ -118,7 +121,8 @@ bool RecoveryStore::holds_lock() const {
   return lock_->fd >= 0;
 }
 
-// ---- scan -------------------------------------------------------------------------------------------
+// ---- scan
+// -------------------------------------------------------------------------------------------
 
 bool recovery::lock_held(const std::filesystem::path& folder, std::string_view name) {
   auto lock = RecoveryStore::paths(folder, name).lock;
@@ -159,9 +163,12 @@ std::vector<FoundCopy> recovery::scan(const std::filesystem::path& folder) {
     auto stem = path.stem().native();
     auto ext = path.extension().native();
     if (!valid_utf8(stem) || !valid_utf8(ext)) continue;
-    if (ext == ".json") metas.push_back(stem);
-    else if (ext == ".lock") locks.push_back(stem);
-    else if (ext == ".sgf") records.push_back(stem);
+    if (ext == ".json")
+      metas.push_back(stem);
+    else if (ext == ".lock")
+      locks.push_back(stem);
+    else if (ext == ".sgf")
+      records.push_back(stem);
   }
   std::vector<FoundCopy> found;
   std::set<std::string> seen;
@@ -182,7 +189,8 @@ std::vector<FoundCopy> recovery::scan(const std::filesystem::path& folder) {
     if (meta) {
       found.push_back({name, p.sgf, std::move(*meta), false});
     } else {
-      found.push_back({name, p.sgf, Meta{DocumentSource{source::Untitled{}}, modified_seconds(p.sgf)}, true});
+      found.push_back(
+          {name, p.sgf, Meta{DocumentSource{source::Untitled{}}, modified_seconds(p.sgf)}, true});
     }
   }
   // A record whose description never got written (a crash between the two writes).
@@ -192,7 +200,8 @@ std::vector<FoundCopy> recovery::scan(const std::filesystem::path& folder) {
     if (!is_regular(p.sgf)) continue;
     std::error_code e2;
     if (std::filesystem::exists(std::filesystem::symlink_status(p.json, e2))) continue;
-    found.push_back({name, p.sgf, Meta{DocumentSource{source::Untitled{}}, modified_seconds(p.sgf)}, true});
+    found.push_back(
+        {name, p.sgf, Meta{DocumentSource{source::Untitled{}}, modified_seconds(p.sgf)}, true});
   }
   for (const auto& name : locks) {
     auto p = RecoveryStore::paths(folder, name);
@@ -201,14 +210,17 @@ std::vector<FoundCopy> recovery::scan(const std::filesystem::path& folder) {
     bool sgf_there = ::lstat(p.sgf.c_str(), &st) == 0;
     if (!json_there && !sgf_there && !lock_held(folder, name)) ::unlink(p.lock.c_str());
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const FoundCopy& a, const FoundCopy& b) { return a.meta.written > b.meta.written; });
+  std::stable_sort(found.begin(), found.end(), [](const FoundCopy& a, const FoundCopy& b) {
+    return a.meta.written > b.meta.written;
+  });
   return found;
 }
 
-// ---- schedule -----------------------------------------------------------------------------------------
+// ---- schedule
+// -----------------------------------------------------------------------------------------
 
-RecoverySchedule::Decision RecoverySchedule::tick(bool needs_protection, const RecoveryStamp& current,
+RecoverySchedule::Decision RecoverySchedule::tick(bool needs_protection,
+                                                  const RecoveryStamp& current,
                                                   Clock::time_point now) {
   Decision d;
   if (!last_written_) {

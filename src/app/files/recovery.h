@@ -45,7 +45,8 @@ struct CopyPaths {
 class RecoveryStore {
  public:
   // "<pid>-<milliseconds>"; touches no file.
-  static RecoveryStore create(std::filesystem::path folder, std::chrono::system_clock::time_point now);
+  static RecoveryStore create(std::filesystem::path folder,
+                              std::chrono::system_clock::time_point now);
   static RecoveryStore with_name(std::filesystem::path folder, std::string name);
   static CopyPaths paths(const std::filesystem::path& folder, std::string_view name);
 
@@ -110,8 +111,8 @@ class RecoverySchedule {
   static constexpr std::chrono::seconds DELAY{60};
 
   struct Decision {
-    bool remove_own_copy = false;  // start the removal job first
-    bool write_now = false;        // take a snapshot and start the write job
+    bool remove_own_copy = false;                  // start the removal job first
+    bool write_now = false;                        // take a snapshot and start the write job
     std::optional<Clock::duration> repaint_after;  // ask for a frame then, even without input
   };
   Decision tick(bool needs_protection, const RecoveryStamp& current, Clock::time_point now);

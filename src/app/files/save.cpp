@@ -1,13 +1,12 @@
 #include "app/files/save.h"
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 
-#include <fmt/format.h>
-
-#include "app/base/atomic_write.h"
-#include "app/base/overloaded.h"
 #include "app/i18n/describe.h"
 #include "app/i18n/localizer.h"
+#include "base/atomic_write.h"
+#include "base/overloaded.h"
 #include "review/sgf/tavro.h"
 #include "sgf/game_from_record.h"
 #include "sgf/writer.h"
@@ -30,8 +29,8 @@ std::string file_name_safe(std::string_view text) {
         continue;
       }
     }
-    if (c < 0x20 || c == 0x7F || c == '"' || c == '*' || c == '/' || c == ':' || c == '<' || c == '>' || c == '?' ||
-        c == '\\' || c == '|') {
+    if (c < 0x20 || c == 0x7F || c == '"' || c == '*' || c == '/' || c == ':' || c == '<' ||
+        c == '>' || c == '?' || c == '\\' || c == '|') {
       out.push_back('-');
     } else {
       out.push_back(static_cast<char>(c));
@@ -53,18 +52,20 @@ std::string server_game_name(std::string_view server, std::string_view players) 
   return "game";
 }
 
-std::string game_info_name(const std::optional<std::string>& black, const std::optional<std::string>& white,
+std::string game_info_name(const std::optional<std::string>& black,
+                           const std::optional<std::string>& white,
                            const std::optional<std::string>& date) {
   auto a = file_name_safe(black.value_or(""));
   auto b = file_name_safe(white.value_or(""));
   if (a.empty() && b.empty()) return "game";
-  std::string head = (!a.empty() && !b.empty()) ? fmt::format("{} vs {}", a, b) : (a.empty() ? b : a);
+  std::string head =
+      (!a.empty() && !b.empty()) ? fmt::format("{} vs {}", a, b) : (a.empty() ? b : a);
   auto c = file_name_safe(date.value_or(""));
   return c.empty() ? head : fmt::format("{} {}", head, c);
 }
 
-std::string suggested_name(const std::optional<std::filesystem::path>& path, const DocumentSource& src,
-                           const game::GameInfo& info) {
+std::string suggested_name(const std::optional<std::filesystem::path>& path,
+                           const DocumentSource& src, const game::GameInfo& info) {
   std::optional<std::filesystem::path> p = path;
   if (!p) {
     if (auto* imp = std::get_if<source::Imported>(&src.value)) p = imp->path;
@@ -82,7 +83,8 @@ std::string suggested_name(const std::optional<std::filesystem::path>& path, con
 
 // ---- writing ------------------------------------------------------------------------------------
 
-std::expected<void, std::string> replace_file(const std::filesystem::path& path, std::string_view bytes) {
+std::expected<void, std::string> replace_file(const std::filesystem::path& path,
+                                              std::string_view bytes) {
   std::filesystem::path target = path;
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
@@ -97,7 +99,8 @@ std::expected<void, std::string> replace_file(const std::filesystem::path& path,
   return {};
 }
 
-SaveSnapshot SaveSnapshot::take(const game::Game& game, const review::AnalysisStore* store, const Document& document) {
+SaveSnapshot SaveSnapshot::take(const game::Game& game, const review::AnalysisStore* store,
+                                const Document& document) {
   SaveSnapshot s;
   s.tree = game.prepare_for_save();
   auto keys = game.all_nodes();
@@ -106,8 +109,10 @@ SaveSnapshot SaveSnapshot::take(const game::Game& game, const review::AnalysisSt
   s.unreadable.resize(keys.size(), false);
   if (store) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (auto it = store->analyses.find(keys[i]); it != store->analyses.end()) s.analyses[i] = it->second;
-      if (auto it = store->explored.find(keys[i]); it != store->explored.end()) s.explored[i] = it->second;
+      if (auto it = store->analyses.find(keys[i]); it != store->analyses.end())
+        s.analyses[i] = it->second;
+      if (auto it = store->explored.find(keys[i]); it != store->explored.end())
+        s.explored[i] = it->second;
       s.unreadable[i] = store->unreadable.contains(keys[i]);
     }
     s.models = store->models;
@@ -132,15 +137,16 @@ std::string with_rest(std::string text, const std::string& rest) {
 }
 }  // namespace
 
-std::expected<std::string, std::string> record_text(const SaveSnapshot& snap, review::payload::IncludeMaps maps) {
+std::expected<std::string, std::string> record_text(const SaveSnapshot& snap,
+                                                    review::payload::IncludeMaps maps) {
   // Why as-is: rebuilding with handicap placement could add stones the record never had.
   auto built = sgf::game_from_record::from_sgf_as_is(snap.tree);
   if (!built) return std::unexpected(game::to_string(built.error()));
   auto keys = built->all_nodes();
   review::AnalysisStore store;
   if (keys.size() != snap.analyses.size()) {
-    return std::unexpected(fmt::format("the game has {} nodes but its analysis was taken from {}", keys.size(),
-                                       snap.analyses.size()));
+    return std::unexpected(fmt::format("the game has {} nodes but its analysis was taken from {}",
+                                       keys.size(), snap.analyses.size()));
   }
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (snap.analyses[i]) store.analyses.emplace(keys[i], *snap.analyses[i]);
@@ -151,22 +157,26 @@ std::expected<std::string, std::string> record_text(const SaveSnapshot& snap, re
   return with_rest(review::document::to_sgf_text(*built, &store, maps), snap.collection_rest);
 }
 
-std::expected<void, std::string> write_with_analysis(const std::filesystem::path& path, const SaveSnapshot& snap,
+std::expected<void, std::string> write_with_analysis(const std::filesystem::path& path,
+                                                     const SaveSnapshot& snap,
                                                      review::payload::IncludeMaps maps) {
   auto text = record_text(snap, maps);
   if (!text) return std::unexpected(text.error());
   return replace_file(path, *text);
 }
 
-std::expected<void, std::string> write_without_analysis(const std::filesystem::path& path, game::SgfNode tree,
+std::expected<void, std::string> write_without_analysis(const std::filesystem::path& path,
+                                                        game::SgfNode tree,
                                                         const std::string& collection_rest) {
   review::sgf_props::strip_all(tree);
   return replace_file(path, with_rest(sgf::to_string(tree), collection_rest));
 }
 
-// ---- results --------------------------------------------------------------------------------------
+// ---- results
+// --------------------------------------------------------------------------------------
 
-SaveOutcome apply_save_result(Document& doc, const SaveRequestInfo& req, const std::expected<void, std::string>& result,
+SaveOutcome apply_save_result(Document& doc, const SaveRequestInfo& req,
+                              const std::expected<void, std::string>& result,
                               std::string_view current_plain_text) {
   SaveOutcome out;
   auto shown = display_path(req.path);
@@ -187,7 +197,8 @@ SaveOutcome apply_save_result(Document& doc, const SaveRequestInfo& req, const s
   doc.modified = current_plain_text != req.plain_text;
   if (doc.modified || doc.analysis_revision != req.analysis_revision) {
     out.notice = doc.modified ? SaveNotice::SavedMissedEdits : SaveNotice::SavedMissedAnalysis;
-    out.text = i18n::tr("files-saved-missed", {{"path", shown}, {"missed", doc.modified ? "edits" : "analysis"}});
+    out.text = i18n::tr("files-saved-missed",
+                        {{"path", shown}, {"missed", doc.modified ? "edits" : "analysis"}});
     out.button = i18n::tr("files-save-again");
   } else {
     out.text = i18n::tr("files-saved", {{"path", shown}});

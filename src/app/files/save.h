@@ -25,11 +25,12 @@ namespace tavro::files {
 // ---- suggested names --------------------------------------------------------------------------
 std::string file_name_safe(std::string_view text);
 std::string server_game_name(std::string_view server, std::string_view players);
-std::string game_info_name(const std::optional<std::string>& black, const std::optional<std::string>& white,
+std::string game_info_name(const std::optional<std::string>& black,
+                           const std::optional<std::string>& white,
                            const std::optional<std::string>& date);
 // A plain stem; the caller appends the extension.
-std::string suggested_name(const std::optional<std::filesystem::path>& path, const DocumentSource& source,
-                           const game::GameInfo& info);
+std::string suggested_name(const std::optional<std::filesystem::path>& path,
+                           const DocumentSource& source, const game::GameInfo& info);
 inline std::string suggested_name(const Document& d, const game::GameInfo& info) {
   return suggested_name(d.path, DocumentSource::of_document(d), info);
 }
@@ -39,7 +40,8 @@ inline std::string suggested_name(const Document& d, const game::GameInfo& info)
 // Replaces the file's content in one step. A path that is a symbolic link has its target
 // replaced, never the link; the rest is write_atomically (exclusive temporary sibling that never
 // follows a link, mode kept, file and folder flushed). The error is worded.
-std::expected<void, std::string> replace_file(const std::filesystem::path& path, std::string_view bytes);
+std::expected<void, std::string> replace_file(const std::filesystem::path& path,
+                                              std::string_view bytes);
 
 // Everything a background save needs, copied on the interface thread.
 struct SaveSnapshot {
@@ -54,7 +56,8 @@ struct SaveSnapshot {
   std::uint64_t document_id = 0;
   std::uint64_t analysis_revision = 0;
 
-  static SaveSnapshot take(const game::Game& game, const review::AnalysisStore* store, const Document& document);
+  static SaveSnapshot take(const game::Game& game, const review::AnalysisStore* store,
+                           const Document& document);
 };
 
 // The SGF text of a game without any analysis property: what the edit-since test compares.
@@ -62,14 +65,18 @@ std::string plain_text(const game::Game& game);
 
 // The record text with the program's analysis properties; the game is rebuilt from the tree as
 // it is (no handicap stones added) and the analysis is paired only when the node counts agree.
-std::expected<std::string, std::string> record_text(const SaveSnapshot& snapshot, review::payload::IncludeMaps maps);
-std::expected<void, std::string> write_with_analysis(const std::filesystem::path& path, const SaveSnapshot& snapshot,
+std::expected<std::string, std::string> record_text(const SaveSnapshot& snapshot,
+                                                    review::payload::IncludeMaps maps);
+std::expected<void, std::string> write_with_analysis(const std::filesystem::path& path,
+                                                     const SaveSnapshot& snapshot,
                                                      review::payload::IncludeMaps maps);
 // Every analysis property (ours and other programs') removed.
-std::expected<void, std::string> write_without_analysis(const std::filesystem::path& path, game::SgfNode tree,
+std::expected<void, std::string> write_without_analysis(const std::filesystem::path& path,
+                                                        game::SgfNode tree,
                                                         const std::string& collection_rest);
 
-// ---- results --------------------------------------------------------------------------------------
+// ---- results
+// --------------------------------------------------------------------------------------
 struct SaveRequestInfo {
   std::filesystem::path path;
   std::uint64_t document_id = 0;
@@ -80,15 +87,16 @@ struct SaveRequestInfo {
 enum class SaveNotice { Saved, SavedMissedEdits, SavedMissedAnalysis, Failed };
 struct SaveOutcome {
   SaveNotice notice = SaveNotice::Saved;
-  std::string text;                 // in the interface language
+  std::string text;                   // in the interface language
   std::optional<std::string> button;  // "files-save-again" or "files-save-as", worded
-  bool document_changed = false;    // false when the result belonged to a document since replaced
+  bool document_changed = false;      // false when the result belonged to a document since replaced
 };
 // Applies a record save's result. A result for another document than the open one only gives
 // its notice. On success the document takes the saved path (Save As moves it), loses its origin,
 // records the saved revision and stays modified only if edits arrived meanwhile.
 SaveOutcome apply_save_result(Document& document, const SaveRequestInfo& request,
-                              const std::expected<void, std::string>& result, std::string_view current_plain_text);
+                              const std::expected<void, std::string>& result,
+                              std::string_view current_plain_text);
 std::string save_without_analysis_notice(const std::filesystem::path& path,
                                          const std::expected<void, std::string>& result);
 
@@ -103,7 +111,8 @@ struct SaveDialogRequest {
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
-  virtual void ask_save(SaveDialogRequest request, std::function<void(std::optional<std::filesystem::path>)> answer) = 0;
+  virtual void ask_save(SaveDialogRequest request,
+                        std::function<void(std::optional<std::filesystem::path>)> answer) = 0;
 };
 
 }  // namespace tavro::files

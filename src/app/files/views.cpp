@@ -1,20 +1,21 @@
 #include "app/files/views.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
-
-#include "app/base/overloaded.h"
 #include "app/files/browser.h"
 #include "app/i18n/localizer.h"
 #include "app/i18n/units.h"
+#include "base/overloaded.h"
 
 namespace tavro::files {
 
 namespace {
 constexpr Column EXECUTABLE_COLUMNS[] = {{SortKey::Size, 80}, {SortKey::Modified, 90}};
-constexpr Column MODEL_COLUMNS[] = {{SortKey::Network, 90}, {SortKey::Size, 80}, {SortKey::Modified, 90}};
+constexpr Column MODEL_COLUMNS[] = {
+    {SortKey::Network, 90}, {SortKey::Size, 80}, {SortKey::Modified, 90}};
 constexpr Column RECORD_COLUMNS[] = {
     {SortKey::Black, 150}, {SortKey::White, 150}, {SortKey::Result, 80}, {SortKey::Date, 90}};
 constexpr std::string_view ELLIPSIS = "\u2026";
@@ -36,23 +37,34 @@ void civil_from_days(std::int64_t z, std::int64_t& y, unsigned& m, unsigned& d) 
 
 std::span<const Column> list_columns(PickerKind kind) {
   switch (kind) {
-    case PickerKind::Executable: return EXECUTABLE_COLUMNS;
-    case PickerKind::Model: return MODEL_COLUMNS;
-    case PickerKind::Record: break;
+    case PickerKind::Executable:
+      return EXECUTABLE_COLUMNS;
+    case PickerKind::Model:
+      return MODEL_COLUMNS;
+    case PickerKind::Record:
+      break;
   }
   return RECORD_COLUMNS;
 }
 
 std::string column_label(SortKey key) {
   switch (key) {
-    case SortKey::Name: return i18n::tr("files-column-name");
-    case SortKey::Size: return i18n::tr("files-column-size");
-    case SortKey::Black: return i18n::tr("files-column-black");
-    case SortKey::White: return i18n::tr("files-column-white");
-    case SortKey::Result: return i18n::tr("files-column-result");
-    case SortKey::Date: return i18n::tr("files-column-date");
-    case SortKey::Network: return i18n::tr("files-column-network");
-    case SortKey::Modified: return i18n::tr("files-column-modified");
+    case SortKey::Name:
+      return i18n::tr("files-column-name");
+    case SortKey::Size:
+      return i18n::tr("files-column-size");
+    case SortKey::Black:
+      return i18n::tr("files-column-black");
+    case SortKey::White:
+      return i18n::tr("files-column-white");
+    case SortKey::Result:
+      return i18n::tr("files-column-result");
+    case SortKey::Date:
+      return i18n::tr("files-column-date");
+    case SortKey::Network:
+      return i18n::tr("files-column-network");
+    case SortKey::Modified:
+      return i18n::tr("files-column-modified");
   }
   return {};
 }
@@ -63,7 +75,8 @@ std::string heading_text(SortKey key, SortKey current, bool ascending) {
   return text;
 }
 
-std::vector<float> column_widths(PickerKind kind, std::span<const float> heading_widths, float row_width) {
+std::vector<float> column_widths(PickerKind kind, std::span<const float> heading_widths,
+                                 float row_width) {
   auto columns = list_columns(kind);
   std::vector<float> out(columns.size() + 1, 0.0F);
   float others = 0;
@@ -94,9 +107,11 @@ std::uint32_t list_entries_per_page(float height, float row_height, float item_s
   return std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::floor(height / pitch)));
 }
 
-std::string player_cell(const std::optional<std::string>& name, const std::optional<std::string>& rank) {
+std::string player_cell(const std::optional<std::string>& name,
+                        const std::optional<std::string>& rank) {
   if (!name || name->empty()) return {};
-  if (rank && !rank->empty()) return i18n::tr("files-browser-player", {{"name", *name}, {"rank", *rank}});
+  if (rank && !rank->empty())
+    return i18n::tr("files-browser-player", {{"name", *name}, {"rank", *rank}});
   return *name;
 }
 
@@ -117,8 +132,9 @@ std::vector<std::string> cell_texts(PickerKind kind, const BrowserEntry& e, cons
       if (!f) {
         out.emplace_back(ELLIPSIS);
       } else if (const auto* m = std::get_if<facts::Model>(f)) {
-        out.push_back(i18n::tr("files-browser-network", {{"blocks", std::to_string(m->blocks)},
-                                                         {"channels", std::to_string(m->channels)}}));
+        out.push_back(i18n::tr(
+            "files-browser-network",
+            {{"blocks", std::to_string(m->blocks)}, {"channels", std::to_string(m->channels)}}));
       } else {
         out.push_back(i18n::tr("files-browser-cell-not-a-model"));
       }
@@ -127,34 +143,39 @@ std::vector<std::string> cell_texts(PickerKind kind, const BrowserEntry& e, cons
       out.push_back(i18n::units::size(e.size));
       out.push_back(modified_cell(e.modified));
       return out;
-    case PickerKind::Record: break;
+    case PickerKind::Record:
+      break;
   }
   out.resize(4);
   if (!f) {
     out[0] = ELLIPSIS;
     return out;
   }
-  std::visit(overloaded{
-                 [&](const facts::Record& r) {
-                   out[0] = player_cell(r.summary.black, r.summary.black_rank);
-                   out[1] = player_cell(r.summary.white, r.summary.white_rank);
-                   out[2] = r.summary.result.value_or("");
-                   if (r.summary.date) out[3] = i18n::units::record_date(*r.summary.date);
-                 },
-                 [&](const facts::Model&) {},
-                 [&](const facts::ErrorLine&) { out[0] = i18n::tr("files-browser-cell-unreadable"); },
-                 [&](const facts::TooLarge&) { out[0] = i18n::tr("files-browser-cell-too-large"); },
-             },
-             *f);
+  std::visit(
+      overloaded{
+          [&](const facts::Record& r) {
+            out[0] = player_cell(r.summary.black, r.summary.black_rank);
+            out[1] = player_cell(r.summary.white, r.summary.white_rank);
+            out[2] = r.summary.result.value_or("");
+            if (r.summary.date) out[3] = i18n::units::record_date(*r.summary.date);
+          },
+          [&](const facts::Model&) {},
+          [&](const facts::ErrorLine&) { out[0] = i18n::tr("files-browser-cell-unreadable"); },
+          [&](const facts::TooLarge&) { out[0] = i18n::tr("files-browser-cell-too-large"); },
+      },
+      *f);
   return out;
 }
 
 std::uint16_t entry_icon(PickerKind kind, const BrowserEntry& e) {
   if (e.folder) return 120;
   switch (kind) {
-    case PickerKind::Executable: return 122;
-    case PickerKind::Model: return 123;
-    case PickerKind::Record: break;
+    case PickerKind::Executable:
+      return 122;
+    case PickerKind::Model:
+      return 123;
+    case PickerKind::Record:
+      break;
   }
   return 121;
 }
@@ -201,7 +222,8 @@ std::pair<std::size_t, std::size_t> entries_in_rows(const TileGeometry& g, std::
   return {begin, std::max(begin, end)};
 }
 
-TileContent tile_content(PickerKind kind, const BrowserEntry& e, const EntryFacts* f, const Rect& sq) {
+TileContent tile_content(PickerKind kind, const BrowserEntry& e, const EntryFacts* f,
+                         const Rect& sq) {
   auto inset = [&](float k) {
     float d = k * sq.w;
     return Rect{sq.x + d, sq.y + d, sq.w - 2 * d, sq.h - 2 * d};
@@ -213,6 +235,8 @@ TileContent tile_content(PickerKind kind, const BrowserEntry& e, const EntryFact
   return tile::Icon{inset(0.15F), entry_icon(kind, e)};
 }
 
-std::string tile_label(const BrowserEntry& e) { return i18n::tr("files-browser-thumbnail", {{"name", e.name}}); }
+std::string tile_label(const BrowserEntry& e) {
+  return i18n::tr("files-browser-thumbnail", {{"name", e.name}});
+}
 
 }  // namespace tavro::files

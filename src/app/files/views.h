@@ -36,7 +36,8 @@ std::string heading_text(SortKey key, SortKey current, bool ascending);
 // Widths of Name and then the picker's columns: each at least its heading's measured width + 16,
 // Name taking what the row leaves and never less than 120. `heading_widths` holds the measured
 // width of each heading text, Name first.
-std::vector<float> column_widths(PickerKind kind, std::span<const float> heading_widths, float row_width);
+std::vector<float> column_widths(PickerKind kind, std::span<const float> heading_widths,
+                                 float row_width);
 
 // A heading activated: the same column flips the direction, another one sorts ascending by it.
 // The choice is also stored for the picker kind in the browser's preferences.
@@ -46,12 +47,14 @@ void apply_heading(BrowserModel& browser, SortKey key);
 std::uint32_t list_entries_per_page(float height, float row_height, float item_spacing_y);
 
 // "Name (rank)" with both, the name alone without a rank, nothing without a name.
-std::string player_cell(const std::optional<std::string>& name, const std::optional<std::string>& rank);
+std::string player_cell(const std::optional<std::string>& name,
+                        const std::optional<std::string>& rank);
 // The calendar date of a modification time (seconds since 1970, UTC days) in the interface
 // language; empty before 1970 or without a time.
 std::string modified_cell(std::optional<std::int64_t> modified);
 // The texts of the columns after Name, one per column of the picker.
-std::vector<std::string> cell_texts(PickerKind kind, const BrowserEntry& entry, const EntryFacts* facts);
+std::vector<std::string> cell_texts(PickerKind kind, const BrowserEntry& entry,
+                                    const EntryFacts* facts);
 
 // The icon of an entry's row or tile: folder 120, record 121, executable 122, model 123.
 std::uint16_t entry_icon(PickerKind kind, const BrowserEntry& entry);
@@ -70,7 +73,8 @@ struct TileGeometry {
   friend bool operator==(const TileGeometry&, const TileGeometry&) = default;
 };
 // For thumbnail size s, available width w, body line height l and vertical item spacing.
-TileGeometry tile_geometry(float thumb_size, float available_width, float line_height, float item_spacing_y = 0);
+TileGeometry tile_geometry(float thumb_size, float available_width, float line_height,
+                           float item_spacing_y = 0);
 // Rows for `count` entries.
 std::uint32_t tile_rows(const TileGeometry& g, std::size_t count);
 // Entries per page of the grid: whole rows that fit, times tiles per row.
@@ -100,7 +104,8 @@ struct Icon {  // folders, other facts, executables: the entry's icon inset by 0
 };
 }  // namespace tile
 using TileContent = std::variant<tile::Spinner, tile::Board, tile::Icon>;
-TileContent tile_content(PickerKind kind, const BrowserEntry& entry, const EntryFacts* facts, const Rect& square);
+TileContent tile_content(PickerKind kind, const BrowserEntry& entry, const EntryFacts* facts,
+                         const Rect& square);
 
 // The accessible name of a tile's board picture.
 std::string tile_label(const BrowserEntry& entry);

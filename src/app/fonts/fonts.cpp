@@ -1,6 +1,8 @@
 #include "app/fonts/fonts.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <imgui.h>
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,11 +15,8 @@
 #include <set>
 #include <sstream>
 
-#include <fmt/format.h>
-#include <imgui.h>
-
-#include "app/base/log.h"
 #include "app/i18n/assets.h"
+#include "base/log.h"
 
 namespace tavro::fonts {
 
@@ -31,15 +30,14 @@ constexpr std::string_view TARGET = "tavro_app::fonts";
 
 // Latin, Greek, Cyrillic and the common punctuation and symbols.
 const std::vector<std::uint32_t> LATIN_RANGES{
-    0x0020, 0x036F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x1E00, 0x1EFF, 0x2000, 0x206F,
-    0x2070, 0x20CF, 0x2100, 0x218F, 0x2190, 0x21FF, 0x2200, 0x22FF, 0x2300, 0x23FF,
-    0x2460, 0x24FF, 0x2500, 0x257F, 0x25A0, 0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF,
-    0xFB00, 0xFB06, 0xFFFD, 0xFFFD};
+    0x0020, 0x036F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x1E00, 0x1EFF, 0x2000, 0x206F, 0x2070, 0x20CF,
+    0x2100, 0x218F, 0x2190, 0x21FF, 0x2200, 0x22FF, 0x2300, 0x23FF, 0x2460, 0x24FF, 0x2500, 0x257F,
+    0x25A0, 0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0xFB00, 0xFB06, 0xFFFD, 0xFFFD};
 
 // What the smaller, heading, strong and monospace roles bake of the Latin faces.
-const std::vector<std::uint32_t> BASIC_LATIN_RANGES{0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x0400, 0x04FF,
-                                                    0x2000, 0x206F, 0x20A0, 0x20CF, 0x2190, 0x21FF, 0x2212, 0x2212,
-                                                    0x25A0, 0x25FF, 0xFFFD, 0xFFFD};
+const std::vector<std::uint32_t> BASIC_LATIN_RANGES{
+    0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x0400, 0x04FF, 0x2000, 0x206F,
+    0x20A0, 0x20CF, 0x2190, 0x21FF, 0x2212, 0x2212, 0x25A0, 0x25FF, 0xFFFD, 0xFFFD};
 
 struct ScriptRanges {
   std::string_view name;
@@ -62,7 +60,8 @@ const std::vector<ScriptRanges> SCRIPT_RANGES{
 };
 
 // Kana, CJK punctuation, compatibility jamo, half- and full-width forms.
-const std::vector<std::uint32_t> CJK_BASE{0x3000, 0x30FF, 0x3130, 0x318F, 0x31F0, 0x31FF, 0xFF00, 0xFFEF};
+const std::vector<std::uint32_t> CJK_BASE{0x3000, 0x30FF, 0x3130, 0x318F,
+                                          0x31F0, 0x31FF, 0xFF00, 0xFFEF};
 
 std::vector<std::uint32_t> to_ranges(std::set<std::uint32_t>& points) {
   std::vector<std::uint32_t> out;
@@ -136,7 +135,8 @@ bool is_dir(const fs::path& p) {
 
 }  // namespace
 
-std::optional<fs::path> find_fonts_dir(const std::optional<fs::path>& exe, const fs::path& dev_dir) {
+std::optional<fs::path> find_fonts_dir(const std::optional<fs::path>& exe,
+                                       const fs::path& dev_dir) {
   std::vector<fs::path> candidates;
   if (auto folder = program_folder(exe)) {
     candidates.push_back(*folder / "../Resources/fonts");
@@ -206,7 +206,8 @@ FontMap read_font_files(const std::optional<fs::path>& dir) {
   FontMap out;
   if (!dir) return out;
   for (const auto& row : FONT_TABLE) {
-    if (auto bytes = read_font_file(*dir, row)) out.emplace(std::string(row.name), std::move(bytes));
+    if (auto bytes = read_font_file(*dir, row))
+      out.emplace(std::string(row.name), std::move(bytes));
   }
   return out;
 }
@@ -251,12 +252,15 @@ std::vector<std::uint32_t> cjk_ranges(CjkFace face) {
   add_ranges(points, CJK_BASE);
   ImFontAtlas ranges_source;
   switch (face) {
-    case CjkFace::Japanese: add_imgui_ranges(points, ranges_source.GetGlyphRangesJapanese()); break;
+    case CjkFace::Japanese:
+      add_imgui_ranges(points, ranges_source.GetGlyphRangesJapanese());
+      break;
     case CjkFace::SimplifiedChinese:
     case CjkFace::TraditionalChinese:
       add_imgui_ranges(points, ranges_source.GetGlyphRangesChineseSimplifiedCommon());
       break;
-    case CjkFace::Korean: break;  // all Hangul syllables would be 11,172 glyphs per size
+    case CjkFace::Korean:
+      break;  // all Hangul syllables would be 11,172 glyphs per size
   }
   return to_ranges(points);
 }
@@ -316,7 +320,8 @@ void install(gui::Context& ui, const i18n::LanguageId& language) {
 std::optional<gui::Icon> decode_png(std::string_view bytes) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
+    return std::nullopt;
   image.format = PNG_FORMAT_RGBA;
   gui::Icon icon;
   icon.width = image.width;

@@ -55,7 +55,12 @@ inline constexpr std::array<FontFile, 17> FONT_TABLE{{
 }};
 
 // Faces of the CJK collection.
-enum class CjkFace : std::uint8_t { Japanese = 0, Korean = 1, SimplifiedChinese = 2, TraditionalChinese = 3 };
+enum class CjkFace : std::uint8_t {
+  Japanese = 0,
+  Korean = 1,
+  SimplifiedChinese = 2,
+  TraditionalChinese = 3
+};
 
 // The search of the fonts folder, with its inputs: the running executable's path, and the
 // development tree's folder fixed at build time. First existing directory wins.
@@ -66,7 +71,8 @@ std::optional<std::filesystem::path> find_fonts_dir();
 
 // The bytes of one table row's file in the folder, or none (with the warning
 // "could not read font {}: {}").
-std::shared_ptr<const std::string> read_font_file(const std::filesystem::path& dir, const FontFile& row);
+std::shared_ptr<const std::string> read_font_file(const std::filesystem::path& dir,
+                                                  const FontFile& row);
 
 using FontMap = std::map<std::string, std::shared_ptr<const std::string>, std::less<>>;
 // The shared map of font bytes by table name, read once per process on first use.

@@ -6,18 +6,30 @@ namespace tavro::gui {
 
 std::string_view to_string(Role role) {
   switch (role) {
-    case Role::Window: return "window";
-    case Role::Group: return "group";
-    case Role::Button: return "button";
-    case Role::CheckBox: return "check box";
-    case Role::ComboBox: return "combo box";
-    case Role::TextField: return "text field";
-    case Role::Label: return "label";
-    case Role::Heading: return "heading";
-    case Role::Grid: return "grid";
-    case Role::Row: return "row";
-    case Role::Image: return "image";
-    case Role::MenuItem: return "menu item";
+    case Role::Window:
+      return "window";
+    case Role::Group:
+      return "group";
+    case Role::Button:
+      return "button";
+    case Role::CheckBox:
+      return "check box";
+    case Role::ComboBox:
+      return "combo box";
+    case Role::TextField:
+      return "text field";
+    case Role::Label:
+      return "label";
+    case Role::Heading:
+      return "heading";
+    case Role::Grid:
+      return "grid";
+    case Role::Row:
+      return "row";
+    case Role::Image:
+      return "image";
+    case Role::MenuItem:
+      return "menu item";
   }
   return "group";
 }
@@ -49,12 +61,14 @@ Id AccessTree::add(AccessNode node) {
 }
 
 AccessNode* AccessTree::find(Id id) {
-  auto it = std::find_if(nodes_.begin(), nodes_.end(), [&](const AccessNode& n) { return n.id == id; });
+  auto it =
+      std::find_if(nodes_.begin(), nodes_.end(), [&](const AccessNode& n) { return n.id == id; });
   return it == nodes_.end() ? nullptr : &*it;
 }
 
 const AccessNode* AccessTree::find(Id id) const {
-  auto it = std::find_if(nodes_.begin(), nodes_.end(), [&](const AccessNode& n) { return n.id == id; });
+  auto it =
+      std::find_if(nodes_.begin(), nodes_.end(), [&](const AccessNode& n) { return n.id == id; });
   return it == nodes_.end() ? nullptr : &*it;
 }
 

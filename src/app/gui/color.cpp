@@ -26,7 +26,8 @@ std::array<std::uint8_t, 4> to_straight(Color c) {
   if (c.a == 0) return {0, 0, 0, 0};
   if (c.a == 255) return {c.r, c.g, c.b, 255};
   const float k = 255.0F / static_cast<float>(c.a);
-  return {round_channel(std::min<float>(c.r, c.a) * k), round_channel(std::min<float>(c.g, c.a) * k),
+  return {round_channel(std::min<float>(c.r, c.a) * k),
+          round_channel(std::min<float>(c.g, c.a) * k),
           round_channel(std::min<float>(c.b, c.a) * k), c.a};
 }
 
@@ -43,7 +44,8 @@ std::array<float, 4> to_imgui_vec(Color c) {
 
 Color from_imgui(std::uint32_t packed) {
   return premultiply(static_cast<std::uint8_t>(packed), static_cast<std::uint8_t>(packed >> 8),
-                     static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 24));
+                     static_cast<std::uint8_t>(packed >> 16),
+                     static_cast<std::uint8_t>(packed >> 24));
 }
 
 }  // namespace tavro::gui

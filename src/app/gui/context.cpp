@@ -13,9 +13,9 @@ void delete_atlas(ImFontAtlas* atlas) { IM_DELETE(atlas); }
 void keep_atlas(ImFontAtlas*) {}
 
 // Key slots of a headless context's io.KeysDown (the host's SDL back end uses scancodes).
-constexpr int HEADLESS_KEYS[][2] = {{keys::ESCAPE, 1}, {keys::ENTER, 2}, {keys::SPACE, 3},
-                                    {0x4000004F, 4},   {0x40000050, 5},  {0x40000051, 6},
-                                    {0x40000052, 7},   {8, 8}};
+constexpr int HEADLESS_KEYS[][2] = {
+    {keys::ESCAPE, 1}, {keys::ENTER, 2}, {keys::SPACE, 3}, {0x4000004F, 4},
+    {0x40000050, 5},   {0x40000051, 6},  {0x40000052, 7},  {8, 8}};
 
 int headless_slot(KeyCode key) {
   for (const auto& k : HEADLESS_KEYS) {
@@ -90,7 +90,8 @@ std::optional<FontDefinitions> Context::take_pending_fonts() {
   return out;
 }
 
-Vec2 Context::measure_text(FontRole role, std::string_view text, float size, float wrap_width) const {
+Vec2 Context::measure_text(FontRole role, std::string_view text, float size,
+                           float wrap_width) const {
   ImFont* f = font(role);
   if (f == nullptr || !f->IsLoaded()) return {};
   if (size <= 0.0F) size = FONT_SIZES[static_cast<std::size_t>(role)];
@@ -128,7 +129,8 @@ std::vector<WindowCommand> Context::take_commands() {
 }
 
 bool Context::add_plugin(std::string name, PassPlugin plugin) {
-  if (std::any_of(plugins_.begin(), plugins_.end(), [&](const auto& p) { return p.first == name; })) {
+  if (std::any_of(plugins_.begin(), plugins_.end(),
+                  [&](const auto& p) { return p.first == name; })) {
     return false;
   }
   plugins_.emplace_back(std::move(name), std::move(plugin));
@@ -172,7 +174,8 @@ bool Context::popup_open() const {
 void Context::release_text_focus() {
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ImGui::SetCurrentContext(imgui_);
-  if (imgui_->ActiveId != 0 && imgui_->InputTextState.ID == imgui_->ActiveId) ImGui::ClearActiveID();
+  if (imgui_->ActiveId != 0 && imgui_->InputTextState.ID == imgui_->ActiveId)
+    ImGui::ClearActiveID();
   ImGui::SetCurrentContext(previous);
 }
 
@@ -188,13 +191,15 @@ std::vector<Layer> Context::paint_order() const {
   std::vector<Layer> out;
   const ImGuiContext& g = *imgui_;
   for (ImGuiWindow* w : g.Windows) {
-    if ((w->Flags & ImGuiWindowFlags_ChildWindow) != 0 && (w->Flags & ImGuiWindowFlags_ChildMenu) == 0) {
+    if ((w->Flags & ImGuiWindowFlags_ChildWindow) != 0 &&
+        (w->Flags & ImGuiWindowFlags_ChildMenu) == 0) {
       continue;
     }
-    out.push_back(Layer{.id = w->ID,
-                        .order = order_of(w),
-                        .rect = {{w->Pos.x, w->Pos.y}, {w->Pos.x + w->Size.x, w->Pos.y + w->Size.y}},
-                        .visible = w->Active || w->WasActive});
+    out.push_back(
+        Layer{.id = w->ID,
+              .order = order_of(w),
+              .rect = {{w->Pos.x, w->Pos.y}, {w->Pos.x + w->Size.x, w->Pos.y + w->Size.y}},
+              .visible = w->Active || w->WasActive});
   }
   std::stable_sort(out.begin(), out.end(),
                    [](const Layer& a, const Layer& b) { return a.order < b.order; });

@@ -144,15 +144,20 @@ class Context {
   void set_window_id(Id id) { window_id_ = id; }
   // The main window's frame counter, the clock of all GUI bookkeeping (also in other windows).
   [[nodiscard]] std::uint64_t frame_number() const { return *frame_number_; }
-  void share_frame_counter(std::shared_ptr<std::uint64_t> counter) { frame_number_ = std::move(counter); }
+  void share_frame_counter(std::shared_ptr<std::uint64_t> counter) {
+    frame_number_ = std::move(counter);
+  }
   [[nodiscard]] std::shared_ptr<std::uint64_t> frame_counter() const { return frame_number_; }
 
   // Whether further native windows can be opened now (the host says; false when headless).
-  [[nodiscard]] bool can_open_windows() const { return can_open_windows_ && native_opener_ != nullptr; }
+  [[nodiscard]] bool can_open_windows() const {
+    return can_open_windows_ && native_opener_ != nullptr;
+  }
   void set_can_open_windows(bool can) { can_open_windows_ = can; }
   // Draws a native window now (Host::show_native); false when none can be opened.
   using NativeBody = std::function<void(Context& window, bool wm_close)>;
-  using NativeOpener = std::function<bool(Id id, const std::string& title, Vec2 size, const NativeBody& body)>;
+  using NativeOpener =
+      std::function<bool(Id id, const std::string& title, Vec2 size, const NativeBody& body)>;
   void set_native_opener(NativeOpener opener) { native_opener_ = std::move(opener); }
   bool show_native(Id window, const std::string& title, Vec2 size, const NativeBody& body) {
     return native_opener_ && native_opener_(window, title, size, body);

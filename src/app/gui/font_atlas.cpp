@@ -41,8 +41,8 @@ ImFont* add_role(ImFontAtlas& atlas, const FontDefinitions& defs,
     const FontFace* face = face_named(defs, name);
     if (face == nullptr || !face->bytes || face->bytes->empty()) continue;
     if (secondary && !face->in_secondary_roles) continue;
-    keep.push_back(imgui_ranges(secondary && !face->secondary_ranges.empty() ? face->secondary_ranges
-                                                                              : face->ranges));
+    keep.push_back(imgui_ranges(
+        secondary && !face->secondary_ranges.empty() ? face->secondary_ranges : face->ranges));
     if (keep.back().size() < 2) continue;
     ImFontConfig cfg;
     cfg.FontDataOwnedByAtlas = false;
@@ -79,12 +79,14 @@ std::array<ImFont*, FONT_ROLES> build_font_atlas(ImFontAtlas& atlas, const FontD
   const std::vector<std::string>& strong = defs.strong.empty() ? defs.proportional : defs.strong;
   fonts[static_cast<std::size_t>(FontRole::Body)] =
       add_role(atlas, defs, defs.proportional, FONT_SIZES[0], false, keep);
-  fonts[static_cast<std::size_t>(FontRole::Strong)] = add_role(atlas, defs, strong, FONT_SIZES[1], true, keep);
+  fonts[static_cast<std::size_t>(FontRole::Strong)] =
+      add_role(atlas, defs, strong, FONT_SIZES[1], true, keep);
   fonts[static_cast<std::size_t>(FontRole::Small)] =
       add_role(atlas, defs, defs.proportional, FONT_SIZES[2], true, keep);
   fonts[static_cast<std::size_t>(FontRole::Heading)] =
       add_role(atlas, defs, defs.proportional, FONT_SIZES[3], true, keep);
-  fonts[static_cast<std::size_t>(FontRole::Mono)] = add_role(atlas, defs, defs.monospace, FONT_SIZES[4], true, keep);
+  fonts[static_cast<std::size_t>(FontRole::Mono)] =
+      add_role(atlas, defs, defs.monospace, FONT_SIZES[4], true, keep);
   atlas.TexDesiredWidth = 4096;
   atlas.Build();
   // ImGui keeps a copy of every face's bytes per font (the CJK collection once per role); the baked
@@ -99,7 +101,8 @@ std::array<ImFont*, FONT_ROLES> build_font_atlas(ImFontAtlas& atlas, const FontD
 
 bool has_glyph(const ImFont* font, std::uint32_t code_point) {
   if (font == nullptr || code_point > 0xFFFF) return false;
-  return const_cast<ImFont*>(font)->FindGlyphNoFallback(static_cast<ImWchar>(code_point)) != nullptr;
+  return const_cast<ImFont*>(font)->FindGlyphNoFallback(static_cast<ImWchar>(code_point)) !=
+         nullptr;
 }
 
 }  // namespace tavro::gui

@@ -14,9 +14,9 @@
 #include <map>
 #include <mutex>
 
-#include "app/base/atomic_write.h"
-#include "app/base/log.h"
 #include "app/gui/font_atlas.h"
+#include "base/atomic_write.h"
+#include "base/log.h"
 
 namespace tavro::gui {
 namespace {
@@ -45,7 +45,8 @@ void set_icon(SDL_Window* window, const std::shared_ptr<const Icon>& icon) {
   if (!icon || icon->rgba.size() < std::size_t{icon->width} * icon->height * 4) return;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<std::uint8_t*>(icon->rgba.data()), static_cast<int>(icon->width),
-      static_cast<int>(icon->height), 32, static_cast<int>(icon->width * 4), SDL_PIXELFORMAT_ABGR8888);
+      static_cast<int>(icon->height), 32, static_cast<int>(icon->width * 4),
+      SDL_PIXELFORMAT_ABGR8888);
   if (surface == nullptr) return;
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
@@ -91,8 +92,9 @@ struct Host::Impl {
     const char* text = ImGui::SaveIniSettingsToMemory(&size);
     ImGui::GetIO().WantSaveIniSettings = false;
     if (auto r = app::write_atomically(*gui_state_file, std::string_view(text, size)); !r) {
-      log::warn(TARGET, "could not keep the window layout", {log::field("path", gui_state_file->string()),
-                                                              log::field("error", r.error().message())});
+      log::warn(
+          TARGET, "could not keep the window layout",
+          {log::field("path", gui_state_file->string()), log::field("error", r.error().message())});
     }
   }
 
@@ -157,8 +159,8 @@ struct Host::Impl {
       glClear(GL_COLOR_BUFFER_BIT);
       ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     } else {
-      SDL_SetRenderDrawColor(w.renderer, static_cast<Uint8>(bg.x * 255), static_cast<Uint8>(bg.y * 255),
-                             static_cast<Uint8>(bg.z * 255), 255);
+      SDL_SetRenderDrawColor(w.renderer, static_cast<Uint8>(bg.x * 255),
+                             static_cast<Uint8>(bg.y * 255), static_cast<Uint8>(bg.z * 255), 255);
       SDL_RenderClear(w.renderer);
       ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     }
@@ -263,19 +265,34 @@ struct Host::Impl {
     }
     Uint32 wid = 0;
     switch (e.type) {
-      case SDL_WINDOWEVENT: wid = e.window.windowID; break;
+      case SDL_WINDOWEVENT:
+        wid = e.window.windowID;
+        break;
       case SDL_KEYDOWN:
-      case SDL_KEYUP: wid = e.key.windowID; break;
-      case SDL_TEXTINPUT: wid = e.text.windowID; break;
-      case SDL_MOUSEMOTION: wid = e.motion.windowID; break;
+      case SDL_KEYUP:
+        wid = e.key.windowID;
+        break;
+      case SDL_TEXTINPUT:
+        wid = e.text.windowID;
+        break;
+      case SDL_MOUSEMOTION:
+        wid = e.motion.windowID;
+        break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: wid = e.button.windowID; break;
-      case SDL_MOUSEWHEEL: wid = e.wheel.windowID; break;
+      case SDL_MOUSEBUTTONUP:
+        wid = e.button.windowID;
+        break;
+      case SDL_MOUSEWHEEL:
+        wid = e.wheel.windowID;
+        break;
       case SDL_DROPFILE:
       case SDL_DROPTEXT:
       case SDL_DROPBEGIN:
-      case SDL_DROPCOMPLETE: wid = e.drop.windowID; break;
-      default: break;
+      case SDL_DROPCOMPLETE:
+        wid = e.drop.windowID;
+        break;
+      default:
+        break;
     }
     NativeWindow* w = wid != 0 ? window_of(wid) : &main;
     if (w == nullptr) w = &main;
@@ -328,8 +345,9 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     flags |= SDL_WINDOW_OPENGL;
   }
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       options.width, options.height, flags);
   if (window == nullptr) {
     std::string err = fmt_error("could not open the window", SDL_GetError());
     SDL_Quit();
@@ -337,7 +355,8 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   }
   impl.main.sdl = window;
   SDL_SetWindowMinimumSize(window, options.min_width, options.min_height);
-  if (options.max_size) SDL_SetWindowMaximumSize(window, options.max_size->first, options.max_size->second);
+  if (options.max_size)
+    SDL_SetWindowMaximumSize(window, options.max_size->first, options.max_size->second);
   set_icon(window, options.icon);
   if (renderer == Renderer::OpenGl) {
     impl.gl = SDL_GL_CreateContext(window);
@@ -378,15 +397,15 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   }
   host->main_->set_can_open_windows(renderer == Renderer::OpenGl);
   Host* self = host.get();
-  host->main_->set_native_opener([self](Id window, const std::string& title, Vec2 size,
-                                        const Context::NativeBody& body) {
-    WindowOptions o;
-    o.title = title;
-    o.width = static_cast<int>(size.x);
-    o.height = static_cast<int>(size.y);
-    o.icon = self->native_icon_;
-    return self->show_native(window, o, body);
-  });
+  host->main_->set_native_opener(
+      [self](Id window, const std::string& title, Vec2 size, const Context::NativeBody& body) {
+        WindowOptions o;
+        o.title = title;
+        o.width = static_cast<int>(size.x);
+        o.height = static_cast<int>(size.y);
+        o.icon = self->native_icon_;
+        return self->show_native(window, o, body);
+      });
   log::debug(TARGET, "window opened",
              {log::field("renderer", std::string(to_string(renderer))),
               log::field("width", static_cast<std::int64_t>(options.width)),
@@ -440,7 +459,8 @@ int Host::run(Application& app) {
   std::int64_t frames_drawn = 0;
   double total_ms = 0.0;
   double max_ms = 0.0;
-  double total_layout_ms = 0.0;  // logic and drawing steps without the renderer, first frame left out
+  double total_layout_ms =
+      0.0;  // logic and drawing steps without the renderer, first frame left out
   double max_layout_ms = 0.0;
   while (!impl.quit) {
     SDL_Event e;
@@ -448,8 +468,10 @@ int Host::run(Application& app) {
     if (frames_pending > 0) {
       got = SDL_PollEvent(&e) != 0;
     } else if (next_repaint) {
-      auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*next_repaint - clock::now());
-      got = SDL_WaitEventTimeout(&e, static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, 60000))) != 0;
+      auto wait =
+          std::chrono::duration_cast<std::chrono::milliseconds>(*next_repaint - clock::now());
+      got = SDL_WaitEventTimeout(
+                &e, static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, 60000))) != 0;
     } else {
       got = SDL_WaitEventTimeout(&e, 1000) != 0;
     }
@@ -485,7 +507,8 @@ int Host::run(Application& app) {
       frames_pending = std::max(frames_pending, 1);
       continue;
     }
-    const double layout_ms = std::chrono::duration<double, std::milli>(clock::now() - started).count();
+    const double layout_ms =
+        std::chrono::duration<double, std::milli>(clock::now() - started).count();
     impl.render(impl.main);
     if (frames_drawn > 0) {
       total_layout_ms += layout_ms;
@@ -519,12 +542,15 @@ int Host::run(Application& app) {
       }
     }
   }
-  log::debug(TARGET, "frames drawn",
-             {log::field("frames", frames_drawn),
-              log::field("mean_cpu_ms", frames_drawn > 0 ? total_ms / static_cast<double>(frames_drawn) : 0.0),
-              log::field("max_cpu_ms", max_ms),
-              log::field("mean_layout_ms", frames_drawn > 1 ? total_layout_ms / static_cast<double>(frames_drawn - 1) : 0.0),
-              log::field("max_layout_ms", max_layout_ms)});
+  log::debug(
+      TARGET, "frames drawn",
+      {log::field("frames", frames_drawn),
+       log::field("mean_cpu_ms",
+                  frames_drawn > 0 ? total_ms / static_cast<double>(frames_drawn) : 0.0),
+       log::field("max_cpu_ms", max_ms),
+       log::field("mean_layout_ms",
+                  frames_drawn > 1 ? total_layout_ms / static_cast<double>(frames_drawn - 1) : 0.0),
+       log::field("max_layout_ms", max_layout_ms)});
   impl.save_gui_state(*main_);
   app.on_exit();
   return 0;
@@ -571,8 +597,8 @@ bool Host::show_native(Id window, const WindowOptions& options,
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0F);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0F);
   ImGui::Begin("##tavro_background", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_NoBringToFrontOnFocus);
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
   ImGui::PopStyleVar(2);
   const bool wm_close = w.wm_close;
   w.wm_close = false;

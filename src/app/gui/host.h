@@ -8,14 +8,13 @@
 // synchronously inside the main window's frame with show_native(), each with its own Context;
 // one not shown in a frame is closed at the end of it.
 //
-//   auto host = gui::Host::open({.title = "Tavro.AI", .width = 1280, .height = 820}, gui::Renderer::OpenGl);
-//   if (!host) return fail(host.error());
-//   int status = (*host)->run(app);
+//   auto host = gui::Host::open({.title = "Tavro.AI", .width = 1280, .height = 820},
+//   gui::Renderer::OpenGl); if (!host) return fail(host.error()); int status = (*host)->run(app);
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <expected>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,7 +69,7 @@ class Application {
 class Host {
  public:
   static std::expected<std::unique_ptr<Host>, std::string> open(const WindowOptions& options,
-                                                                 Renderer renderer);
+                                                                Renderer renderer);
   ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;

@@ -88,12 +88,18 @@ Modifiers from_sdl_mods(Uint16 m) {
 }
 std::optional<PointerButton> from_sdl_button(Uint8 b) {
   switch (b) {
-    case SDL_BUTTON_LEFT: return PointerButton::Primary;
-    case SDL_BUTTON_RIGHT: return PointerButton::Secondary;
-    case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
-    case SDL_BUTTON_X1: return PointerButton::Extra1;
-    case SDL_BUTTON_X2: return PointerButton::Extra2;
-    default: return std::nullopt;
+    case SDL_BUTTON_LEFT:
+      return PointerButton::Primary;
+    case SDL_BUTTON_RIGHT:
+      return PointerButton::Secondary;
+    case SDL_BUTTON_MIDDLE:
+      return PointerButton::Middle;
+    case SDL_BUTTON_X1:
+      return PointerButton::Extra1;
+    case SDL_BUTTON_X2:
+      return PointerButton::Extra2;
+    default:
+      return std::nullopt;
   }
 }
 }  // namespace
@@ -127,7 +133,8 @@ std::optional<InputEvent> translate(const SDL_Event& event, float scale) {
       return std::nullopt;
     case SDL_DROPFILE: {
       if (event.drop.file == nullptr) return std::nullopt;
-      auto file = std::make_shared<DroppedFile>(DroppedFile{std::filesystem::path(event.drop.file)});
+      auto file =
+          std::make_shared<DroppedFile>(DroppedFile{std::filesystem::path(event.drop.file)});
       return FileDropped{std::move(file)};
     }
     default:

@@ -26,7 +26,8 @@ void DrawListPainter::rect_stroke(const Rect& r, float rounding, float width, Co
 void DrawListPainter::line(Vec2 a, Vec2 b, float width, Color stroke) {
   list_->AddLine(v(a), v(b), to_imgui(stroke), width);
 }
-void DrawListPainter::polyline(std::span<const Vec2> points, bool closed, float width, Color stroke) {
+void DrawListPainter::polyline(std::span<const Vec2> points, bool closed, float width,
+                               Color stroke) {
   auto pts = points_of(points);
   list_->AddPolyline(pts.data(), static_cast<int>(pts.size()), to_imgui(stroke),
                      closed ? ImDrawFlags_Closed : 0, width);
@@ -41,7 +42,8 @@ void DrawListPainter::circle_filled(Vec2 center, float radius, Color fill) {
 void DrawListPainter::circle_stroke(Vec2 center, float radius, float width, Color stroke) {
   list_->AddCircle(v(center), radius, to_imgui(stroke), 0, width);
 }
-void DrawListPainter::text(Vec2 pos, FontRole role, float size, std::string_view text, Color color) {
+void DrawListPainter::text(Vec2 pos, FontRole role, float size, std::string_view text,
+                           Color color) {
   ImFont* f = ui_.font(role);
   if (size <= 0.0F) size = FONT_SIZES[static_cast<std::size_t>(role)];
   list_->AddText(f, size, v(pos), to_imgui(color), text.data(), text.data() + text.size());
@@ -61,7 +63,8 @@ void RecordingPainter::rect_stroke(const Rect& r, float rounding, float width, C
 void RecordingPainter::line(Vec2 a, Vec2 b, float width, Color stroke) {
   ops_.emplace_back(paint::Line{a, b, width, stroke});
 }
-void RecordingPainter::polyline(std::span<const Vec2> points, bool closed, float width, Color stroke) {
+void RecordingPainter::polyline(std::span<const Vec2> points, bool closed, float width,
+                                Color stroke) {
   ops_.emplace_back(paint::Polyline{{points.begin(), points.end()}, closed, width, stroke});
 }
 void RecordingPainter::convex_filled(std::span<const Vec2> points, Color fill) {
@@ -73,7 +76,8 @@ void RecordingPainter::circle_filled(Vec2 center, float radius, Color fill) {
 void RecordingPainter::circle_stroke(Vec2 center, float radius, float width, Color stroke) {
   ops_.emplace_back(paint::CircleStroke{center, radius, width, stroke});
 }
-void RecordingPainter::text(Vec2 pos, FontRole role, float size, std::string_view text, Color color) {
+void RecordingPainter::text(Vec2 pos, FontRole role, float size, std::string_view text,
+                            Color color) {
   ops_.emplace_back(paint::Text{pos, role, size, std::string(text), color});
 }
 void RecordingPainter::image(TextureId texture, const Rect& r, const Rect& uv, Color tint) {

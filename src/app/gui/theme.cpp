@@ -10,12 +10,12 @@ namespace tavro::gui {
 namespace {
 
 constexpr std::array<std::string_view, 4> THEME_NAMES{"blender_dark", "midnight", "light",
-                                                       "high_contrast"};
+                                                      "high_contrast"};
 constexpr std::array<std::string_view, 4> THEME_LABELS{
     "settings-theme-interface-blender-dark", "settings-theme-interface-midnight",
     "settings-theme-interface-light", "settings-theme-interface-high-contrast"};
 constexpr std::array<std::string_view, 6> BOARD_NAMES{"kaya",  "light_wood", "walnut",
-                                                       "slate", "paper",      "night"};
+                                                      "slate", "paper",      "night"};
 constexpr std::array<std::string_view, 6> BOARD_LABELS{
     "settings-theme-board-kaya",  "settings-theme-board-light-wood", "settings-theme-board-walnut",
     "settings-theme-board-slate", "settings-theme-board-paper",      "settings-theme-board-night"};
@@ -36,7 +36,9 @@ const std::array<Palette, 4> PALETTES{{
      .widget_rest = hex(0x545454),
      .widget_hovered = hex(0x656565),
      .widget_open = hex(0x424242),
-     .chrome = {hex(0x4e4e4e), hex(0x4772b3), {hex(0x232323), hex(0x383838), hex(0x1e1e22), hex(0x969696)},
+     .chrome = {hex(0x4e4e4e),
+                hex(0x4772b3),
+                {hex(0x232323), hex(0x383838), hex(0x1e1e22), hex(0x969696)},
                 hex(0x343434)}},
     {.light = false,
      .accent = hex(0x568ed6),
@@ -53,7 +55,9 @@ const std::array<Palette, 4> PALETTES{{
      .widget_rest = hex(0x343c50),
      .widget_hovered = hex(0x424c64),
      .widget_open = hex(0x2c3242),
-     .chrome = {hex(0x424a60), hex(0x568ed6), {hex(0x141720), hex(0x282e3e), hex(0x12141c), hex(0x969eb0)},
+     .chrome = {hex(0x424a60),
+                hex(0x568ed6),
+                {hex(0x141720), hex(0x282e3e), hex(0x12141c), hex(0x969eb0)},
                 hex(0x222632)}},
     {.light = true,
      .accent = hex(0x386ebe),
@@ -70,7 +74,9 @@ const std::array<Palette, 4> PALETTES{{
      .widget_rest = hex(0xd6d6d6),
      .widget_hovered = hex(0xc8c8c8),
      .widget_open = hex(0xe0e0e0),
-     .chrome = {hex(0xb4b4b4), hex(0x386ebe), {hex(0xdadada), hex(0xe2e2e2), hex(0x404046), hex(0xbebebe)},
+     .chrome = {hex(0xb4b4b4),
+                hex(0x386ebe),
+                {hex(0xdadada), hex(0xe2e2e2), hex(0x404046), hex(0xbebebe)},
                 hex(0xeeeeee)}},
     {.light = false,
      .accent = hex(0x1e90ff),
@@ -87,7 +93,9 @@ const std::array<Palette, 4> PALETTES{{
      .widget_rest = hex(0x282828),
      .widget_hovered = hex(0x464646),
      .widget_open = hex(0x1e1e1e),
-     .chrome = {hex(0xffffff), hex(0x1e90ff), {hex(0x000000), hex(0x101010), hex(0x000000), hex(0xdcdcdc)},
+     .chrome = {hex(0xffffff),
+                hex(0x1e90ff),
+                {hex(0x000000), hex(0x101010), hex(0x000000), hex(0xdcdcdc)},
                 hex(0x000000)}},
 }};
 
@@ -111,23 +119,31 @@ const Id COLORS_ID = id("tavro_theme_colors");
 
 }  // namespace
 
-std::string_view to_string(InterfaceTheme theme) { return THEME_NAMES[static_cast<std::size_t>(theme)]; }
+std::string_view to_string(InterfaceTheme theme) {
+  return THEME_NAMES[static_cast<std::size_t>(theme)];
+}
 std::optional<InterfaceTheme> interface_theme_from_name(std::string_view name) {
   for (std::size_t i = 0; i < THEME_NAMES.size(); ++i) {
     if (THEME_NAMES[i] == name) return static_cast<InterfaceTheme>(i);
   }
   return std::nullopt;
 }
-std::string_view label_message(InterfaceTheme theme) { return THEME_LABELS[static_cast<std::size_t>(theme)]; }
+std::string_view label_message(InterfaceTheme theme) {
+  return THEME_LABELS[static_cast<std::size_t>(theme)];
+}
 
-std::string_view to_string(BoardTheme theme) { return BOARD_NAMES[static_cast<std::size_t>(theme)]; }
+std::string_view to_string(BoardTheme theme) {
+  return BOARD_NAMES[static_cast<std::size_t>(theme)];
+}
 std::optional<BoardTheme> board_theme_from_name(std::string_view name) {
   for (std::size_t i = 0; i < BOARD_NAMES.size(); ++i) {
     if (BOARD_NAMES[i] == name) return static_cast<BoardTheme>(i);
   }
   return std::nullopt;
 }
-std::string_view label_message(BoardTheme theme) { return BOARD_LABELS[static_cast<std::size_t>(theme)]; }
+std::string_view label_message(BoardTheme theme) {
+  return BOARD_LABELS[static_cast<std::size_t>(theme)];
+}
 
 const Palette& palette(InterfaceTheme theme) { return PALETTES[static_cast<std::size_t>(theme)]; }
 
@@ -136,7 +152,8 @@ float clamp_scale(float scale) {
   return std::clamp(scale, 0.5F, 3.0F);
 }
 
-void apply_theme(Context& ui, InterfaceTheme theme, std::optional<Color> accent_override, float scale) {
+void apply_theme(Context& ui, InterfaceTheme theme, std::optional<Color> accent_override,
+                 float scale) {
   const Palette& p = palette(theme);
   const Color accent = accent_override.value_or(p.accent);
   ImGuiContext* previous = ImGui::GetCurrentContext();

@@ -33,8 +33,9 @@ struct Arg {
   Arg(std::string_view n, const char* text) : name(n), value(std::string_view(text)) {}
   Arg(std::string_view n, FluentNumber number) : name(n), value(number) {}
   template <class T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-  Arg(std::string_view n, T number) : name(n), value(FluentNumber{static_cast<double>(number), {}, {}, true}) {}
+  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+      Arg(std::string_view n, T number)
+      : name(n), value(FluentNumber{static_cast<double>(number), {}, {}, true}) {}
 };
 
 }  // namespace tavro::i18n

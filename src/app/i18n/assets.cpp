@@ -10,10 +10,16 @@ std::string utf8_text(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   std::size_t i = 0;
-  auto cont = [&](std::size_t k) { return k < bytes.size() && (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80; };
+  auto cont = [&](std::size_t k) {
+    return k < bytes.size() && (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80;
+  };
   while (i < bytes.size()) {
     auto c = static_cast<unsigned char>(bytes[i]);
-    std::size_t len = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3 : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
+    std::size_t len = c < 0x80                   ? 1
+                      : (c >= 0xC2 && c <= 0xDF) ? 2
+                      : (c >= 0xE0 && c <= 0xEF) ? 3
+                      : (c >= 0xF0 && c <= 0xF4) ? 4
+                                                 : 0;
     bool ok = len > 0;
     for (std::size_t k = 1; ok && k < len; ++k) ok = cont(i + k);
     if (ok && len == 3) {
@@ -40,7 +46,8 @@ std::string utf8_text(std::string_view bytes) {
 const std::vector<EmbeddedFile>& table() {
   static const std::vector<EmbeddedFile> sorted = [] {
     std::vector<EmbeddedFile> t(detail::EMBEDDED, detail::EMBEDDED + detail::EMBEDDED_COUNT);
-    std::sort(t.begin(), t.end(), [](const EmbeddedFile& a, const EmbeddedFile& b) { return a.path < b.path; });
+    std::sort(t.begin(), t.end(),
+              [](const EmbeddedFile& a, const EmbeddedFile& b) { return a.path < b.path; });
     return t;
   }();
   return sorted;
@@ -50,7 +57,9 @@ std::optional<std::string_view> get(std::string_view path) {
   std::string p(path);
   std::replace(p.begin(), p.end(), '\\', '/');
   const auto& t = table();
-  auto it = std::lower_bound(t.begin(), t.end(), p, [](const EmbeddedFile& f, const std::string& key) { return f.path < key; });
+  auto it =
+      std::lower_bound(t.begin(), t.end(), p,
+                       [](const EmbeddedFile& f, const std::string& key) { return f.path < key; });
   if (it == t.end() || it->path != p) return std::nullopt;
   return it->bytes;
 }

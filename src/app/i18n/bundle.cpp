@@ -46,7 +46,8 @@ std::optional<FluentNumber> number_of_literal(std::string_view text) {
   FluentNumber n;
   n.value = v;
   std::size_t dot = text.find('.');
-  if (dot != std::string_view::npos) n.minimum_fraction_digits = static_cast<std::uint32_t>(text.size() - dot - 1);
+  if (dot != std::string_view::npos)
+    n.minimum_fraction_digits = static_cast<std::uint32_t>(text.size() - dot - 1);
   return n;
 }
 
@@ -73,7 +74,8 @@ std::string plain_number_text(const FluentNumber& number) {
   std::to_chars_result r;
   if (number.maximum_fraction_digits) {
     std::uint32_t p = std::min<std::uint32_t>(std::max(*number.maximum_fraction_digits, min), 300);
-    r = std::to_chars(buf, buf + sizeof buf, number.value, std::chars_format::fixed, static_cast<int>(p));
+    r = std::to_chars(buf, buf + sizeof buf, number.value, std::chars_format::fixed,
+                      static_cast<int>(p));
   } else {
     r = std::to_chars(buf, buf + sizeof buf, number.value, std::chars_format::fixed);
   }
@@ -156,9 +158,10 @@ std::string_view Bundle::plural_category(const FluentNumber& number) const {
   std::size_t dot = text.find('.');
   int32_t digits = dot == std::string::npos ? 0 : static_cast<int32_t>(text.size() - dot - 1);
   UErrorCode status = U_ZERO_ERROR;
-  auto formatted = icu::number::NumberFormatter::withLocale(rules_->locale)
-                       .precision(icu::number::Precision::minMaxFraction(digits, digits))
-                       .formatDecimal(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())), status);
+  auto formatted =
+      icu::number::NumberFormatter::withLocale(rules_->locale)
+          .precision(icu::number::Precision::minMaxFraction(digits, digits))
+          .formatDecimal(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())), status);
   if (U_FAILURE(status)) return category_name(rules_->rules->select(v));
   icu::UnicodeString category = rules_->rules->select(formatted, status);
   if (U_FAILURE(status)) return "other";
@@ -249,14 +252,16 @@ void Bundle::write_expression(const Expression& e, Scope& scope, std::string& ou
             } else if (name == "maximumFractionDigits" && val.kind == K::NumberLiteral) {
               inner.number.maximum_fraction_digits = option_digits(val);
             } else if (name == "useGrouping") {
-              std::string flag = val.kind == K::StringLiteral ? unescape_string_literal(val.name) : val.name;
+              std::string flag =
+                  val.kind == K::StringLiteral ? unescape_string_literal(val.name) : val.name;
               inner.number.use_grouping = flag != "false";
             }
           }
           return inner;
         }
         break;
-      default: break;
+      default:
+        break;
     }
     v.kind = Value::Kind::Text;
     write_expression(x, scope, v.text);
@@ -264,7 +269,9 @@ void Bundle::write_expression(const Expression& e, Scope& scope, std::string& ou
   };
 
   switch (e.kind) {
-    case K::StringLiteral: out += unescape_string_literal(e.name); break;
+    case K::StringLiteral:
+      out += unescape_string_literal(e.name);
+      break;
     case K::NumberLiteral:
       if (auto n = number_of_literal(e.name)) {
         out += write_number(*n);
@@ -390,7 +397,9 @@ void Bundle::write_expression(const Expression& e, Scope& scope, std::string& ou
       write_elements(chosen->value, scope, out);
       break;
     }
-    case K::Placeable: write_expression(e.inner[0], scope, out); break;
+    case K::Placeable:
+      write_expression(e.inner[0], scope, out);
+      break;
   }
   --scope.depth;
 }

@@ -21,7 +21,8 @@
 
 namespace tavro::i18n::fluent {
 
-using NumberFormatter = std::optional<std::string> (*)(const FluentNumber& number, const LanguageId& language);
+using NumberFormatter = std::optional<std::string> (*)(const FluentNumber& number,
+                                                       const LanguageId& language);
 
 class Bundle {
  public:

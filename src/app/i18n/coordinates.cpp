@@ -28,22 +28,30 @@ std::string letters(std::string_view alphabet, std::uint32_t column) {
 
 std::string_view to_string(CoordinateStyle style) {
   switch (style) {
-    case CoordinateStyle::Gtp: return "gtp";
-    case CoordinateStyle::FromTop: return "from-top";
-    case CoordinateStyle::Kanji: return "kanji";
+    case CoordinateStyle::Gtp:
+      return "gtp";
+    case CoordinateStyle::FromTop:
+      return "from-top";
+    case CoordinateStyle::Kanji:
+      return "kanji";
   }
   return "gtp";
 }
 
 void set_style_setting(std::string_view setting) {
   std::uint8_t v = 0;
-  if (setting == "gtp") v = 1;
-  else if (setting == "from-top") v = 2;
-  else if (setting == "kanji") v = 3;
+  if (setting == "gtp")
+    v = 1;
+  else if (setting == "from-top")
+    v = 2;
+  else if (setting == "kanji")
+    v = 3;
   g_setting.store(v, std::memory_order_relaxed);
 }
 
-void set_style_setting_value(std::uint8_t value) { g_setting.store(value <= 3 ? value : 0, std::memory_order_relaxed); }
+void set_style_setting_value(std::uint8_t value) {
+  g_setting.store(value <= 3 ? value : 0, std::memory_order_relaxed);
+}
 
 std::uint8_t style_setting() { return g_setting.load(std::memory_order_relaxed); }
 
@@ -58,17 +66,22 @@ CoordinateStyle label_script() {
 
 std::string column_letter(CoordinateStyle style, std::uint32_t column) {
   switch (style) {
-    case CoordinateStyle::Gtp: return letters(GTP_LETTERS, column);
-    case CoordinateStyle::FromTop: return letters(ALL_LETTERS, column);
-    case CoordinateStyle::Kanji: return std::to_string(static_cast<std::uint64_t>(column) + 1);
+    case CoordinateStyle::Gtp:
+      return letters(GTP_LETTERS, column);
+    case CoordinateStyle::FromTop:
+      return letters(ALL_LETTERS, column);
+    case CoordinateStyle::Kanji:
+      return std::to_string(static_cast<std::uint64_t>(column) + 1);
   }
   return {};
 }
 
 std::string row_label(CoordinateStyle style, std::uint32_t height, std::uint32_t row) {
   switch (style) {
-    case CoordinateStyle::Gtp: return std::to_string(static_cast<std::int64_t>(height) - static_cast<std::int64_t>(row));
-    case CoordinateStyle::FromTop: return std::to_string(static_cast<std::uint64_t>(row) + 1);
+    case CoordinateStyle::Gtp:
+      return std::to_string(static_cast<std::int64_t>(height) - static_cast<std::int64_t>(row));
+    case CoordinateStyle::FromTop:
+      return std::to_string(static_cast<std::uint64_t>(row) + 1);
     case CoordinateStyle::Kanji: {
       std::uint32_t n = row + 1;
       if (n > 19) return std::to_string(n);
@@ -79,7 +92,8 @@ std::string row_label(CoordinateStyle style, std::uint32_t height, std::uint32_t
   return {};
 }
 
-std::string vertex_name(CoordinateStyle style, std::uint32_t column, std::uint32_t row, std::uint32_t height) {
+std::string vertex_name(CoordinateStyle style, std::uint32_t column, std::uint32_t row,
+                        std::uint32_t height) {
   std::string col = column_letter(style, column);
   std::string r = row_label(style, height, row);
   if (style != CoordinateStyle::Kanji) return col + r;

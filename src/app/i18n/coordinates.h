@@ -30,6 +30,7 @@ CoordinateStyle label_script();
 std::string column_letter(CoordinateStyle style, std::uint32_t column);
 // Row from 0 at the top.
 std::string row_label(CoordinateStyle style, std::uint32_t height, std::uint32_t row);
-std::string vertex_name(CoordinateStyle style, std::uint32_t column, std::uint32_t row, std::uint32_t height);
+std::string vertex_name(CoordinateStyle style, std::uint32_t column, std::uint32_t row,
+                        std::uint32_t height);
 
 }  // namespace tavro::i18n::coordinates

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 
-#include "app/base/log.h"
 #include "app/i18n/localizer.h"
 #include "app/i18n/units.h"
+#include "base/log.h"
 
 namespace tavro::i18n::describe {
 namespace {
@@ -16,28 +16,46 @@ constexpr std::string_view TARGET = "tavro_app::i18n::describe";
 
 IoKind io_kind_of(const std::error_code& code) {
   if (!code) return IoKind::Other;
-  if (code.category() != std::generic_category() && code.category() != std::system_category()) return IoKind::Other;
+  if (code.category() != std::generic_category() && code.category() != std::system_category())
+    return IoKind::Other;
   switch (code.value()) {
-    case ENOENT: return IoKind::NotFound;
+    case ENOENT:
+      return IoKind::NotFound;
     case EACCES:
-    case EPERM: return IoKind::PermissionDenied;
-    case EROFS: return IoKind::ReadOnly;
-    case ETIMEDOUT: return IoKind::TimedOut;
+    case EPERM:
+      return IoKind::PermissionDenied;
+    case EROFS:
+      return IoKind::ReadOnly;
+    case ETIMEDOUT:
+      return IoKind::TimedOut;
     case ENOSPC:
-    case EDQUOT: return IoKind::StorageFull;
-    default: return IoKind::Other;
+    case EDQUOT:
+      return IoKind::StorageFull;
+    default:
+      return IoKind::Other;
   }
 }
 
 std::string io_error_text(IoKind kind, std::string_view own_text) {
   const char* keyword = nullptr;
   switch (kind) {
-    case IoKind::NotFound: keyword = "not-found"; break;
-    case IoKind::PermissionDenied: keyword = "permission-denied"; break;
-    case IoKind::ReadOnly: keyword = "read-only"; break;
-    case IoKind::TimedOut: keyword = "timed-out"; break;
-    case IoKind::StorageFull: keyword = "storage-full"; break;
-    case IoKind::Other: break;
+    case IoKind::NotFound:
+      keyword = "not-found";
+      break;
+    case IoKind::PermissionDenied:
+      keyword = "permission-denied";
+      break;
+    case IoKind::ReadOnly:
+      keyword = "read-only";
+      break;
+    case IoKind::TimedOut:
+      keyword = "timed-out";
+      break;
+    case IoKind::StorageFull:
+      keyword = "storage-full";
+      break;
+    case IoKind::Other:
+      break;
   }
   if (keyword) return tr("errors-io", {{"kind", keyword}});
   constexpr std::string_view marker = " (os error ";
@@ -49,7 +67,8 @@ std::string io_error_text(IoKind kind, std::string_view own_text) {
 }
 
 std::string io_error(const std::error_code& code) {
-  return io_error_text(io_kind_of(code), fmt::format("{} (os error {})", code.message(), code.value()));
+  return io_error_text(io_kind_of(code),
+                       fmt::format("{} (os error {})", code.message(), code.value()));
 }
 
 std::string io_error(const app::IoError& error) {
@@ -112,7 +131,8 @@ std::string warning_text(const WarningArgs& a) {
 
 std::string import_warning_text(std::string_view key, std::size_t line, std::string_view type) {
   std::string line_text = std::to_string(line);
-  return tr("errors-import-warning", {{"kind", "not-of-type"}, {"line", line_text}, {"key", key}, {"type", type}});
+  return tr("errors-import-warning",
+            {{"kind", "not-of-type"}, {"line", line_text}, {"key", key}, {"type", type}});
 }
 
 }  // namespace tavro::i18n::describe

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/base/atomic_write.h"
+#include "base/atomic_write.h"
 
 namespace tavro::i18n::describe {
 

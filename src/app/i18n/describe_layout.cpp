@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "app/base/overloaded.h"
 #include "app/i18n/describe.h"
 #include "app/i18n/localizer.h"
+#include "base/overloaded.h"
 
 namespace tavro::i18n::describe {
 namespace {

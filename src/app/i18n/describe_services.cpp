@@ -4,6 +4,8 @@
 
 namespace tavro::i18n::describe {
 
-std::string staging_error(const services::self_update::StagingError& error) { return services::localized::staging_error(error); }
+std::string staging_error(const services::self_update::StagingError& error) {
+  return services::localized::staging_error(error);
+}
 
 }  // namespace tavro::i18n::describe

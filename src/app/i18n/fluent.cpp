@@ -1,12 +1,14 @@
 #include "app/i18n/fluent.h"
-#include "app/base/utf8.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fmt/format.h>
 #include <limits>
 #include <utility>
+
+#include "base/utf8.h"
 
 namespace tavro::i18n::fluent {
 namespace {
@@ -58,7 +60,8 @@ class Parser {
             attached = true;
           }
         }
-        if (!attached) out.resource.body.emplace_back(StandaloneComment{1, std::move(*last_comment)});
+        if (!attached)
+          out.resource.body.emplace_back(StandaloneComment{1, std::move(*last_comment)});
         last_comment.reset();
       }
       if (failure) {
@@ -72,7 +75,8 @@ class Parser {
       }
       last_blank = skip_blank_block();
     }
-    if (last_comment) out.resource.body.emplace_back(StandaloneComment{1, std::move(*last_comment)});
+    if (last_comment)
+      out.resource.body.emplace_back(StandaloneComment{1, std::move(*last_comment)});
     return out;
   }
 
@@ -193,7 +197,8 @@ class Parser {
     m.value = get_pattern();
     skip_blank_block();
     m.attributes = get_attributes();
-    if (!m.value && m.attributes.empty()) fail("E0005", fmt::format("expected message \"{}\" to have a value or attributes", m.id));
+    if (!m.value && m.attributes.empty())
+      fail("E0005", fmt::format("expected message \"{}\" to have a value or attributes", m.id));
     return m;
   }
 
@@ -315,7 +320,8 @@ class Parser {
         }
       }
       if (start != p_) {
-        if (role == Role::LineStart && non_blank) common_indent = std::min(common_indent.value_or(indent), indent);
+        if (role == Role::LineStart && non_blank)
+          common_indent = std::min(common_indent.value_or(indent), indent);
         if (role != Role::LineStart || non_blank || line_feed) {
           if (non_blank) last_non_blank = slots.size();
           Slot slot;
@@ -338,13 +344,15 @@ class Parser {
         element.placeable.push_back(std::move(slot.expression));
       } else {
         std::size_t start = slot.start;
-        if (slot.line_start) start += common_indent ? std::min(slot.indent, *common_indent) : slot.indent;
+        if (slot.line_start)
+          start += common_indent ? std::min(slot.indent, *common_indent) : slot.indent;
         element.text = s_.substr(start, slot.end - start);
         if (element.text.empty()) continue;
         if (i == *last_non_blank) {
           // Only blanks and line ends are trimmed; a tab is text.
           while (!element.text.empty() &&
-                 (element.text.back() == ' ' || element.text.back() == '\n' || element.text.back() == '\r'))
+                 (element.text.back() == ' ' || element.text.back() == '\n' ||
+                  element.text.back() == '\r'))
             element.text.pop_back();
           if (element.text.empty()) continue;
         }
@@ -370,12 +378,16 @@ class Parser {
     Expression e = get_inline_expression(false);
     skip_blank();
     if (!(cur() == '-' && at(p_ + 1) == '>')) {
-      if (e.kind == Expression::Kind::TermRef && e.attribute) fail("E0019", "term attributes may not be used as placeables");
+      if (e.kind == Expression::Kind::TermRef && e.attribute)
+        fail("E0019", "term attributes may not be used as placeables");
       return e;
     }
-    if (e.kind == Expression::Kind::MessageRef) fail("E0016", "message references cannot be used as selectors");
-    if (e.kind == Expression::Kind::TermRef && !e.attribute) fail("E0017", "terms cannot be used as selectors");
-    if (e.kind == Expression::Kind::Placeable) fail("E0029", "expected a simple expression as selector");
+    if (e.kind == Expression::Kind::MessageRef)
+      fail("E0016", "message references cannot be used as selectors");
+    if (e.kind == Expression::Kind::TermRef && !e.attribute)
+      fail("E0017", "terms cannot be used as selectors");
+    if (e.kind == Expression::Kind::Placeable)
+      fail("E0029", "expected a simple expression as selector");
     p_ += 2;
     skip_blank_inline();
     if (!skip_eol()) fail("E0003", "expected a line end after ->");
@@ -442,7 +454,8 @@ class Parser {
             std::size_t digits = n == 'u' ? 4 : 6;
             p_ += 2;
             for (std::size_t i = 0; i < digits; ++i) {
-              if (!std::isxdigit(static_cast<unsigned char>(cur()))) fail("E0026", "invalid unicode escape sequence");
+              if (!std::isxdigit(static_cast<unsigned char>(cur())))
+                fail("E0026", "invalid unicode escape sequence");
               ++p_;
             }
           } else {
@@ -525,7 +538,8 @@ class Parser {
         e.named_names.push_back(arg.name);
         e.named_values.push_back(get_inline_expression(true));
       } else {
-        if (!e.named_names.empty()) fail("E0021", "positional arguments must not follow named arguments");
+        if (!e.named_names.empty())
+          fail("E0021", "positional arguments must not follow named arguments");
         e.positional.push_back(std::move(arg));
       }
       skip_blank();
@@ -596,7 +610,9 @@ void write_expression(Writer& w, const Expression& e) {
       w.write(e.name);
       w.put('"');
       break;
-    case K::NumberLiteral: w.write(e.name); break;
+    case K::NumberLiteral:
+      w.write(e.name);
+      break;
     case K::Variable:
       w.put('$');
       w.write(e.name);
@@ -636,7 +652,9 @@ void write_expression(Writer& w, const Expression& e) {
       }
       w.dedent();
       break;
-    case K::Placeable: write_placeable(w, e.inner[0]); break;
+    case K::Placeable:
+      write_placeable(w, e.inner[0]);
+      break;
   }
 }
 
@@ -684,12 +702,14 @@ void write_elements(Writer& w, const Pattern& p) {
 void write_pattern(Writer& w, const Pattern& p) {
   bool block = false;
   for (const PatternElement& el : p.elements) {
-    if (el.is_placeable ? holds_select(el.placeable[0]) : el.text.find('\n') != std::string::npos) block = true;
+    if (el.is_placeable ? holds_select(el.placeable[0]) : el.text.find('\n') != std::string::npos)
+      block = true;
   }
   // A block pattern whose first line began with ".", "[" or "*" would read back as an attribute or
   // a variant, so such a pattern stays on the id's line.
   if (block && !p.elements.empty() && !p.elements[0].is_placeable && !p.elements[0].text.empty() &&
-      (p.elements[0].text[0] == '.' || p.elements[0].text[0] == '[' || p.elements[0].text[0] == '*'))
+      (p.elements[0].text[0] == '.' || p.elements[0].text[0] == '[' ||
+       p.elements[0].text[0] == '*'))
     block = false;
   if (block) {
     w.newline();

@@ -27,7 +27,7 @@ struct Expression;
 
 struct PatternElement {
   bool is_placeable = false;
-  std::string text;                  // for a text element
+  std::string text;                   // for a text element
   std::vector<Expression> placeable;  // exactly one expression for a placeable
 };
 
@@ -36,7 +36,7 @@ struct Pattern {
 };
 
 struct Variant {
-  std::string key;          // an identifier or a number literal as written
+  std::string key;  // an identifier or a number literal as written
   bool numeric_key = false;
   bool is_default = false;
   Pattern value;
@@ -44,14 +44,14 @@ struct Variant {
 
 struct Expression {
   enum class Kind {
-    StringLiteral,    // name: the raw text between the quotes (escapes not decoded)
-    NumberLiteral,    // name: the number as written
-    Variable,         // name: the variable without "$"
-    MessageRef,       // name, attribute
-    TermRef,          // name (without "-"), attribute, arguments when has_arguments
-    FunctionCall,     // name, arguments
-    Select,           // inner[0] is the selector; variants
-    Placeable,        // inner[0] is the nested expression
+    StringLiteral,  // name: the raw text between the quotes (escapes not decoded)
+    NumberLiteral,  // name: the number as written
+    Variable,       // name: the variable without "$"
+    MessageRef,     // name, attribute
+    TermRef,        // name (without "-"), attribute, arguments when has_arguments
+    FunctionCall,   // name, arguments
+    Select,         // inner[0] is the selector; variants
+    Placeable,      // inner[0] is the nested expression
   };
   Kind kind = Kind::StringLiteral;
   std::string name;
@@ -103,7 +103,7 @@ struct Resource {
 };
 
 struct SyntaxError {
-  std::string code;    // E0003 and so on
+  std::string code;  // E0003 and so on
   std::string message;
   std::size_t offset = 0;  // byte offset of the problem in the text as given
 };

@@ -8,7 +8,8 @@ namespace tavro::i18n {
 namespace {
 
 bool all_alpha(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 bool all_digit(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -46,7 +47,8 @@ bool matches(const LanguageId& self, const LanguageId& other, bool self_range, b
   if (!subtag_matches(self.script, other.script, self_range, other_range)) return false;
   if (!subtag_matches(self.region, other.region, self_range, other_range)) return false;
   if (self.variants != other.variants) {
-    if (!((self_range && self.variants.empty()) || (other_range && other.variants.empty()))) return false;
+    if (!((self_range && self.variants.empty()) || (other_range && other.variants.empty())))
+      return false;
   }
   return true;
 }
@@ -65,7 +67,8 @@ std::optional<LanguageId> LanguageId::parse(std::string_view tag) {
   }
   if (parts.empty()) return std::nullopt;
   std::string_view lang = parts[0];
-  if (!all_alpha(lang) || !(lang.size() == 2 || lang.size() == 3 || (lang.size() >= 5 && lang.size() <= 8)))
+  if (!all_alpha(lang) ||
+      !(lang.size() == 2 || lang.size() == 3 || (lang.size() >= 5 && lang.size() <= 8)))
     return std::nullopt;
   id.language = lower(lang);
   std::size_t i = 1;
@@ -74,13 +77,15 @@ std::optional<LanguageId> LanguageId::parse(std::string_view tag) {
     id.script[0] = static_cast<char>(id.script[0] - 'a' + 'A');
     ++i;
   }
-  if (i < parts.size() && ((parts[i].size() == 2 && all_alpha(parts[i])) || (parts[i].size() == 3 && all_digit(parts[i])))) {
+  if (i < parts.size() && ((parts[i].size() == 2 && all_alpha(parts[i])) ||
+                           (parts[i].size() == 3 && all_digit(parts[i])))) {
     id.region = upper(parts[i]);
     ++i;
   }
   for (; i < parts.size(); ++i) {
     std::string_view v = parts[i];
-    bool ok = all_alnum(v) && ((v.size() >= 5 && v.size() <= 8) || (v.size() == 4 && v[0] >= '0' && v[0] <= '9'));
+    bool ok = all_alnum(v) &&
+              ((v.size() >= 5 && v.size() <= 8) || (v.size() == 4 && v[0] >= '0' && v[0] <= '9'));
     if (!ok) return std::nullopt;
     id.variants.push_back(lower(v));
   }
@@ -150,8 +155,8 @@ std::optional<LanguageId> add_likely_subtags(const LanguageId& id) {
   for (const Row& row : table) {
     if (tag == row.from) return LanguageId::parse(row.to);
   }
-  static constexpr std::array<const char*, 15> by_region{"az", "bg", "cs", "de", "es", "fi", "fr", "hu",
-                                                         "it", "lt", "lv", "nl", "pl", "ro", "ru"};
+  static constexpr std::array<const char*, 15> by_region{
+      "az", "bg", "cs", "de", "es", "fi", "fr", "hu", "it", "lt", "lv", "nl", "pl", "ro", "ru"};
   for (const char* lang : by_region) {
     if (id.language == lang) {
       LanguageId out = id;
@@ -162,7 +167,8 @@ std::optional<LanguageId> add_likely_subtags(const LanguageId& id) {
   return std::nullopt;
 }
 
-std::vector<LanguageId> negotiate(const std::vector<LanguageId>& requested, const std::vector<LanguageId>& available,
+std::vector<LanguageId> negotiate(const std::vector<LanguageId>& requested,
+                                  const std::vector<LanguageId>& available,
                                   const LanguageId& default_language) {
   std::vector<LanguageId> out;
   std::vector<bool> taken(available.size(), false);
@@ -192,7 +198,8 @@ std::vector<LanguageId> negotiate(const std::vector<LanguageId>& requested, cons
     req.region.clear();
     take_matching(req, true, true);
   }
-  if (std::find(out.begin(), out.end(), default_language) == out.end()) out.push_back(default_language);
+  if (std::find(out.begin(), out.end(), default_language) == out.end())
+    out.push_back(default_language);
   return out;
 }
 

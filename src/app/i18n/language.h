@@ -5,8 +5,8 @@
 //   auto de_at = LanguageId::parse("de-AT");          // language de, region AT
 //   negotiate({*de_at}, available, LanguageId::parse("en").value());   // [de, en]
 
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

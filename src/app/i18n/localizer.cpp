@@ -5,11 +5,11 @@
 #include <mutex>
 #include <shared_mutex>
 
-#include "app/base/log.h"
 #include "app/i18n/assets.h"
 #include "app/i18n/bundle.h"
 #include "app/i18n/numbers.h"
 #include "app/i18n/pseudo.h"
+#include "base/log.h"
 
 namespace tavro::i18n {
 namespace {
@@ -17,7 +17,8 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::i18n";
 
 // Builds one bundle; syntax errors of each text are appended to `warnings` for the caller to log.
-std::shared_ptr<fluent::Bundle> build_bundle(const LanguageId& language, std::span<const std::string> texts,
+std::shared_ptr<fluent::Bundle> build_bundle(const LanguageId& language,
+                                             std::span<const std::string> texts,
                                              std::vector<std::string>& warnings) {
   auto bundle = std::make_shared<fluent::Bundle>(language);
   bundle->set_number_formatter(&numbers::format_number);
@@ -31,7 +32,8 @@ std::shared_ptr<fluent::Bundle> build_bundle(const LanguageId& language, std::sp
 
 void log_syntax_warnings(const std::vector<std::string>& warnings) {
   for (const std::string& w : warnings)
-    log::warn(TARGET, "a locale file has syntax errors; its good messages are kept", {log::field("errors", w)});
+    log::warn(TARGET, "a locale file has syntax errors; its good messages are kept",
+              {log::field("errors", w)});
 }
 
 class Localizer {
@@ -57,13 +59,16 @@ class Localizer {
       // Logged after the lock is released, so that a log layer may itself look texts up.
       std::string joined;
       for (const std::string& e : errors) joined += (joined.empty() ? "" : "; ") + e;
-      log::warn(TARGET, "a message formatted with errors", {log::field("id", key), log::field("errors", joined)});
+      log::warn(TARGET, "a message formatted with errors",
+                {log::field("id", key), log::field("errors", joined)});
     }
     return text;
   }
 
-  std::optional<std::string> find_and_format(std::string_view id, std::optional<std::string_view> attribute,
-                                             std::span<const Arg> args, std::vector<std::string>& errors) const {
+  std::optional<std::string> find_and_format(std::string_view id,
+                                             std::optional<std::string_view> attribute,
+                                             std::span<const Arg> args,
+                                             std::vector<std::string>& errors) const {
     std::shared_lock lock(mutex_);
     for (const auto& bundle : chain_) {
       const fluent::Message* m = bundle->message(id);
@@ -80,7 +85,8 @@ class Localizer {
         pattern = &*m->value;
       }
       if (!pattern) continue;
-      if (pattern->elements.size() == 1 && !pattern->elements[0].is_placeable) return pattern->elements[0].text;
+      if (pattern->elements.size() == 1 && !pattern->elements[0].is_placeable)
+        return pattern->elements[0].text;
       std::string out;
       bundle->format_pattern(*pattern, args, out, errors);
       return out;
@@ -140,7 +146,8 @@ class Localizer {
       if (auto id = LanguageId::parse(tag)) available.push_back(*id);
     }
     const LanguageId pseudo{"en", "", "XA", {}};
-    if (std::find(requested_.begin(), requested_.end(), pseudo) != requested_.end()) available.push_back(pseudo);
+    if (std::find(requested_.begin(), requested_.end(), pseudo) != requested_.end())
+      available.push_back(pseudo);
     std::sort(available.begin(), available.end());
     available.erase(std::unique(available.begin(), available.end()), available.end());
 
@@ -157,7 +164,8 @@ class Localizer {
         std::vector<std::string> one{it->second};
         chain.push_back(build_bundle(language, one, warnings));
       }
-      if (auto carried = carried_bundle(language, pseudo, english_texts, warnings)) chain.push_back(std::move(carried));
+      if (auto carried = carried_bundle(language, pseudo, english_texts, warnings))
+        chain.push_back(std::move(carried));
     }
     if (chain.empty() || chain.back()->locale() != english()) {
       chain.push_back(carried_bundle(english(), pseudo, english_texts, warnings));
@@ -170,7 +178,8 @@ class Localizer {
   // runs, so each is parsed once and shared by every chain built afterwards; only the overlays,
   // which the user edits, are parsed again on each rebuild.
   template <typename EnglishTexts>
-  std::shared_ptr<const fluent::Bundle> carried_bundle(const LanguageId& language, const LanguageId& pseudo,
+  std::shared_ptr<const fluent::Bundle> carried_bundle(const LanguageId& language,
+                                                       const LanguageId& pseudo,
                                                        const EnglishTexts& english_texts,
                                                        std::vector<std::string>& warnings) {
     std::string tag = language.to_string();
@@ -178,7 +187,8 @@ class Localizer {
     std::shared_ptr<const fluent::Bundle> bundle;
     if (language == pseudo) {
       std::vector<std::string> texts;
-      for (const std::string& text : english_texts()) texts.push_back(pseudo::transform_resource(text));
+      for (const std::string& text : english_texts())
+        texts.push_back(pseudo::transform_resource(text));
       bundle = build_bundle(language, texts, warnings);
     } else if (language == english()) {
       bundle = build_bundle(language, english_texts(), warnings);
@@ -205,7 +215,8 @@ Localizer& instance() {
 
 }  // namespace
 
-std::shared_ptr<fluent::Bundle> make_bundle(const LanguageId& language, std::span<const std::string> texts) {
+std::shared_ptr<fluent::Bundle> make_bundle(const LanguageId& language,
+                                            std::span<const std::string> texts) {
   std::vector<std::string> warnings;
   auto bundle = build_bundle(language, texts, warnings);
   log_syntax_warnings(warnings);
@@ -231,8 +242,12 @@ std::string tr(std::string_view key, std::initializer_list<Arg> args) {
   return tr(key, std::span<const Arg>(args.begin(), args.size()));
 }
 LanguageId current_language() { return instance().current(); }
-void set_languages(std::vector<LanguageId> requested) { instance().set_languages(std::move(requested)); }
-void set_overlay(std::vector<std::pair<LanguageId, std::string>> entries) { instance().set_overlay(std::move(entries)); }
+void set_languages(std::vector<LanguageId> requested) {
+  instance().set_languages(std::move(requested));
+}
+void set_overlay(std::vector<std::pair<LanguageId, std::string>> entries) {
+  instance().set_overlay(std::move(entries));
+}
 std::vector<std::string> available_languages() { return instance().overlay_tags(); }
 std::vector<LanguageId> chain_locales() { return instance().locales(); }
 

@@ -57,6 +57,7 @@ std::vector<LanguageId> chain_locales();
 
 // One bundle: NUMBER registered, numbers written by numbers::format_number, no isolation marks.
 // Resources with syntax errors are logged once and their good entries kept.
-std::shared_ptr<fluent::Bundle> make_bundle(const LanguageId& language, std::span<const std::string> texts);
+std::shared_ptr<fluent::Bundle> make_bundle(const LanguageId& language,
+                                            std::span<const std::string> texts);
 
 }  // namespace tavro::i18n

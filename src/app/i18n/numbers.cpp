@@ -28,11 +28,13 @@ namespace {
 
 // Per thread: one ready formatter per (language, grouping, fraction digits).
 struct FormatterCache {
-  std::unordered_map<std::string, std::unique_ptr<icu::number::LocalizedNumberFormatter>> formatters;
+  std::unordered_map<std::string, std::unique_ptr<icu::number::LocalizedNumberFormatter>>
+      formatters;
   std::string key;
 };
 
-const icu::number::LocalizedNumberFormatter* formatter_for(const LanguageId& language, bool grouping, int digits) {
+const icu::number::LocalizedNumberFormatter* formatter_for(const LanguageId& language,
+                                                           bool grouping, int digits) {
   thread_local FormatterCache cache;
   cache.key.clear();
   cache.key += language.language;
@@ -75,10 +77,15 @@ bool is_plain_decimal(std::string_view s, int& fraction_digits) {
 
 // The Unicode White_Space code point at the start of `s`, as its byte length, or 0.
 std::size_t white_space_length(std::string_view s) {
-  static constexpr const char* spaces[] = {
-      "\t", "\n", "\v", "\f", "\r", " ", "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
-      "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
-      "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
+  static constexpr const char* spaces[] = {"\t",           "\n",           "\v",
+                                           "\f",           "\r",           " ",
+                                           "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80",
+                                           "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
+                                           "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
+                                           "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
+                                           "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8",
+                                           "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
+                                           "\xE3\x80\x80"};
   for (const char* sp : spaces) {
     std::size_t n = std::strlen(sp);
     if (s.substr(0, n) == sp) return n;
@@ -88,7 +95,8 @@ std::size_t white_space_length(std::string_view s) {
 
 }  // namespace
 
-std::optional<std::string> localize(const LanguageId& language, std::string_view ascii, bool grouping) {
+std::optional<std::string> localize(const LanguageId& language, std::string_view ascii,
+                                    bool grouping) {
   int digits = 0;
   if (!is_plain_decimal(ascii, digits)) return std::nullopt;
   // Whole numbers below 1000 read the same in every carried language (Latin digits, "-" as
@@ -96,12 +104,14 @@ std::optional<std::string> localize(const LanguageId& language, std::string_view
   std::string_view magnitude = ascii.starts_with("-") ? ascii.substr(1) : ascii;
   if (digits == 0 && magnitude.size() <= 3) {
     const std::string& l = language.language;
-    if (l == "en" || l == "de" || l == "es" || l == "ja" || l == "ko" || l == "zh") return std::string(ascii);
+    if (l == "en" || l == "de" || l == "es" || l == "ja" || l == "ko" || l == "zh")
+      return std::string(ascii);
   }
   const auto* formatter = formatter_for(language, grouping, digits);
   if (!formatter) return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;
-  auto formatted = formatter->formatDecimal(icu::StringPiece(ascii.data(), static_cast<int32_t>(ascii.size())), status);
+  auto formatted = formatter->formatDecimal(
+      icu::StringPiece(ascii.data(), static_cast<int32_t>(ascii.size())), status);
   if (U_FAILURE(status)) return std::nullopt;
   std::string out;
   formatted.toString(status).toUTF8String(out);
@@ -179,7 +189,8 @@ std::string drag_value_text(double value, int min_decimals, int max_decimals) {
     std::from_chars(text.data(), text.data() + text.size(), back);
     float a = std::fabs(back), b = std::fabs(target);
     const float eps = std::ldexp(1.0f, -19);
-    if (back == target || std::fabs(back - target) <= eps * std::max(a, b) || (a <= eps && b <= eps)) {
+    if (back == target || std::fabs(back - target) <= eps * std::max(a, b) ||
+        (a <= eps && b <= eps)) {
       chosen = std::move(text);
       found = true;
       break;

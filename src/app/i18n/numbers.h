@@ -17,7 +17,8 @@ namespace tavro::i18n::numbers {
 // The ASCII decimal text (optional "-", digits, optional "." and digits) in the language's
 // notation, with or without digit grouping; nothing when the text is not such a number or no
 // formatter can be made.
-std::optional<std::string> localize(const LanguageId& language, std::string_view ascii, bool grouping);
+std::optional<std::string> localize(const LanguageId& language, std::string_view ascii,
+                                    bool grouping);
 
 // The number formatter of every message bundle: honours minimumFractionDigits,
 // maximumFractionDigits and useGrouping; nothing for a value that is not finite.

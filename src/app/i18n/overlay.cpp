@@ -54,7 +54,8 @@ void move_aside(const std::filesystem::path& path) {
       target += '.';
       target += std::to_string(n);
     }
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+      return;
     if (errno == EEXIST) continue;
     if (errno == EINVAL || errno == ENOSYS) {
       std::error_code ec;
@@ -100,12 +101,14 @@ std::optional<std::string> read_language_file(const OverlayStore& store, std::st
   return text;
 }
 
-std::expected<void, app::IoError> write_language_file(const OverlayStore& store, std::string_view tag,
+std::expected<void, app::IoError> write_language_file(const OverlayStore& store,
+                                                      std::string_view tag,
                                                       const std::vector<fluent::Entry>& entries) {
   std::error_code ec;
   std::filesystem::create_directories(store.folder, ec);
   if (ec) {
-    app::IoError e = app::IoError::from_errno(ec.value(), "could not create " + store.folder.string());
+    app::IoError e =
+        app::IoError::from_errno(ec.value(), "could not create " + store.folder.string());
     return std::unexpected(e);
   }
   return app::write_atomically(store.file_of(tag), fluent::serialize_entries(entries));
@@ -133,7 +136,8 @@ std::vector<OverlayRecord> load_records(const OverlayStore& store, std::string_v
   return out;
 }
 
-std::expected<void, app::IoError> merge(const OverlayStore& store, std::string_view tag, fluent::Message message,
+std::expected<void, app::IoError> merge(const OverlayStore& store, std::string_view tag,
+                                        fluent::Message message,
                                         std::string_view source_fingerprint) {
   std::vector<fluent::Entry> entries = entries_of(store, tag);
   std::optional<std::size_t> position;
@@ -146,7 +150,8 @@ std::expected<void, app::IoError> merge(const OverlayStore& store, std::string_v
   std::optional<std::string> stamp;
   if (position) {
     OverlayRecord old = record_of(std::get<fluent::Message>(entries[*position]));
-    if (old.submitted && message_fingerprint(old.message) == message_fingerprint(message)) stamp = old.submitted;
+    if (old.submitted && message_fingerprint(old.message) == message_fingerprint(message))
+      stamp = old.submitted;
   }
   fluent::Comment comment;
   comment.lines.push_back("@source " + std::string(source_fingerprint));
@@ -162,7 +167,8 @@ std::expected<void, app::IoError> merge(const OverlayStore& store, std::string_v
 }
 
 std::expected<void, app::IoError> mark_submitted(const OverlayStore& store, std::string_view tag,
-                                                 std::span<const std::string> ids, std::string_view stamp) {
+                                                 std::span<const std::string> ids,
+                                                 std::string_view stamp) {
   std::vector<fluent::Entry> entries = entries_of(store, tag);
   for (fluent::Entry& e : entries) {
     auto* m = std::get_if<fluent::Message>(&e);

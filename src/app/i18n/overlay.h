@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/atomic_write.h"
 #include "app/i18n/fluent.h"
 #include "app/i18n/language.h"
+#include "base/atomic_write.h"
 
 namespace tavro::i18n {
 
@@ -36,8 +36,12 @@ namespace tavro::i18n::overlay {
 
 struct OverlayStore {
   std::filesystem::path folder;  // <data dir>/translations
-  static OverlayStore in_data_dir(const std::filesystem::path& data_dir) { return {data_dir / "translations"}; }
-  std::filesystem::path file_of(std::string_view tag) const { return folder / (std::string(tag) + ".ftl"); }
+  static OverlayStore in_data_dir(const std::filesystem::path& data_dir) {
+    return {data_dir / "translations"};
+  }
+  std::filesystem::path file_of(std::string_view tag) const {
+    return folder / (std::string(tag) + ".ftl");
+  }
 };
 
 struct OverlayRecord {
@@ -49,25 +53,28 @@ struct OverlayRecord {
 
 // The file's text when it reads and parses; a file that does not parse is moved aside.
 std::optional<std::string> read_language_file(const OverlayStore& store, std::string_view tag);
-std::expected<void, app::IoError> write_language_file(const OverlayStore& store, std::string_view tag,
+std::expected<void, app::IoError> write_language_file(const OverlayStore& store,
+                                                      std::string_view tag,
                                                       const std::vector<fluent::Entry>& entries);
 OverlayRecord record_of(const fluent::Message& message);
 std::vector<OverlayRecord> load_records(const OverlayStore& store, std::string_view tag);
 // Saves one edited message: it replaces an earlier edit of the same id in place, or is appended.
 // A submitted stamp carries over only when the text did not change.
-std::expected<void, app::IoError> merge(const OverlayStore& store, std::string_view tag, fluent::Message message,
+std::expected<void, app::IoError> merge(const OverlayStore& store, std::string_view tag,
+                                        fluent::Message message,
                                         std::string_view source_fingerprint);
 std::expected<void, app::IoError> mark_submitted(const OverlayStore& store, std::string_view tag,
-                                                 std::span<const std::string> ids, std::string_view stamp);
+                                                 std::span<const std::string> ids,
+                                                 std::string_view stamp);
 
 // Every readable "<tag>.ftl" of the folder whose stem is a language tag, for i18n::set_overlay.
 std::vector<std::pair<LanguageId, std::string>> read_folder(const OverlayStore& store);
 
 // The English messages the translation editor lists, file by file.
 struct CatalogueItem {
-  std::string file;          // "menu.ftl"
-  fluent::Message message;   // without its comment
-  std::string comment;       // comment lines joined by line feeds
+  std::string file;         // "menu.ftl"
+  fluent::Message message;  // without its comment
+  std::string comment;      // comment lines joined by line feeds
 };
 struct CatalogueFile {
   std::string file;

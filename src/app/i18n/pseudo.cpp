@@ -5,10 +5,12 @@
 namespace tavro::i18n::pseudo {
 namespace {
 
-constexpr std::array<std::string_view, 26> UPPER{"Á", "Ƀ", "Ç", "Ð", "É", "Ƒ", "Ğ", "Ĥ", "Í", "Ĵ", "Ķ", "Ĺ", "Ɱ",
-                                                 "Ñ", "Ó", "Þ", "Ǫ", "Ŕ", "Š", "Ŧ", "Ú", "Ṽ", "Ŵ", "Ẋ", "Ý", "Ž"};
-constexpr std::array<std::string_view, 26> LOWER{"á", "ƀ", "ç", "ð", "é", "ƒ", "ğ", "ĥ", "í", "ĵ", "ķ", "ĺ", "ɱ",
-                                                 "ñ", "ó", "þ", "ǫ", "ŕ", "š", "ŧ", "ú", "ṽ", "ŵ", "ẋ", "ý", "ž"};
+constexpr std::array<std::string_view, 26> UPPER{"Á", "Ƀ", "Ç", "Ð", "É", "Ƒ", "Ğ", "Ĥ", "Í",
+                                                 "Ĵ", "Ķ", "Ĺ", "Ɱ", "Ñ", "Ó", "Þ", "Ǫ", "Ŕ",
+                                                 "Š", "Ŧ", "Ú", "Ṽ", "Ŵ", "Ẋ", "Ý", "Ž"};
+constexpr std::array<std::string_view, 26> LOWER{"á", "ƀ", "ç", "ð", "é", "ƒ", "ğ", "ĥ", "í",
+                                                 "ĵ", "ķ", "ĺ", "ɱ", "ñ", "ó", "þ", "ǫ", "ŕ",
+                                                 "š", "ŧ", "ú", "ṽ", "ŵ", "ẋ", "ý", "ž"};
 
 void transform_variants(fluent::Expression& e) {
   if (e.kind == fluent::Expression::Kind::Select) {

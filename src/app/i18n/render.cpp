@@ -47,8 +47,8 @@ UDate udate_of(int year, unsigned month, unsigned day) {
 
 std::unique_ptr<icu::DateFormat> make_formatter(const icu::Locale& locale, const char* skeleton) {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::DateFormat> f(
-      icu::DateFormat::createInstanceForSkeleton(icu::UnicodeString(skeleton, -1, US_INV), locale, status));
+  std::unique_ptr<icu::DateFormat> f(icu::DateFormat::createInstanceForSkeleton(
+      icu::UnicodeString(skeleton, -1, US_INV), locale, status));
   if (U_FAILURE(status) || !f) return nullptr;
   f->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString("UTC", -1, US_INV)));
   return f;
@@ -57,10 +57,18 @@ std::unique_ptr<icu::DateFormat> make_formatter(const icu::Locale& locale, const
 }  // namespace
 
 std::string list(std::span<const std::string> items) { return join("units-list-separator", items); }
-std::string list_strings(std::span<const std::string_view> items) { return join("units-list-separator", items); }
-std::string clauses(std::span<const std::string> items) { return join("units-clause-separator", items); }
-std::string details(std::span<const std::string> items) { return join("units-detail-separator", items); }
-std::string sentences(std::span<const std::string> items) { return join("units-sentence-separator", items); }
+std::string list_strings(std::span<const std::string_view> items) {
+  return join("units-list-separator", items);
+}
+std::string clauses(std::span<const std::string> items) {
+  return join("units-clause-separator", items);
+}
+std::string details(std::span<const std::string> items) {
+  return join("units-detail-separator", items);
+}
+std::string sentences(std::span<const std::string> items) {
+  return join("units-sentence-separator", items);
+}
 
 KatagoOptionText katago_option(std::string_view key) {
   std::string id = "katago-" + std::string(key);
@@ -80,7 +88,8 @@ WeekRecord weekdays(std::string_view tag, const LanguageId& language) {
   std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(locale, status));
   if (U_SUCCESS(status) && calendar) {
     int first = static_cast<int>(calendar->getFirstDayOfWeek(status));  // 1 Sunday ... 7 Saturday
-    if (U_SUCCESS(status) && first >= 1 && first <= 7) record.first_day = static_cast<std::uint8_t>((first + 5) % 7);
+    if (U_SUCCESS(status) && first >= 1 && first <= 7)
+      record.first_day = static_cast<std::uint8_t>((first + 5) % 7);
   }
   if (auto formatter = make_formatter(locale, "EEE")) {
     for (unsigned d = 1; d <= 7; ++d) {
@@ -100,7 +109,8 @@ WeekRecord weekdays(std::string_view tag, const LanguageId& language) {
 std::string calendar_date(const CalendarDateRequest& request) {
   using Key = std::tuple<std::string, std::uint8_t, std::uint8_t>;
   thread_local std::map<Key, std::unique_ptr<icu::DateFormat>> cache;
-  Key key{request.tag, static_cast<std::uint8_t>(request.has_month), static_cast<std::uint8_t>(request.has_day)};
+  Key key{request.tag, static_cast<std::uint8_t>(request.has_month),
+          static_cast<std::uint8_t>(request.has_day)};
   auto it = cache.find(key);
   if (it == cache.end()) {
     const char* skeleton = !request.has_month ? "y" : !request.has_day ? "yMMM" : "yMMMd";

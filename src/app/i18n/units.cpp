@@ -6,10 +6,10 @@
 #include <cmath>
 #include <limits>
 
-#include "app/base/overloaded.h"
 #include "app/i18n/localizer.h"
 #include "app/i18n/numbers.h"
 #include "app/i18n/render.h"
+#include "base/overloaded.h"
 
 namespace tavro::i18n::units {
 namespace {
@@ -19,7 +19,8 @@ constexpr std::string_view EM_DASH = "\xE2\x80\x94";     // U+2014
 
 std::string plain_fixed(double value, unsigned decimals) {
   char buf[700];
-  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, static_cast<int>(decimals));
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
+                         static_cast<int>(decimals));
   if (r.ec != std::errc()) return "0";
   return std::string(buf, r.ptr);
 }
@@ -43,10 +44,13 @@ std::string decimal(double value, unsigned decimals, const LanguageId& language)
   return plain;
 }
 
-std::string decimal(double value, unsigned decimals) { return decimal(value, decimals, current_language()); }
+std::string decimal(double value, unsigned decimals) {
+  return decimal(value, decimals, current_language());
+}
 
 std::string size(std::uint64_t bytes) {
-  if (bytes < 1000) return tr("units-size", {{"unit", "b"}, {"value", decimal(static_cast<double>(bytes), 0)}});
+  if (bytes < 1000)
+    return tr("units-size", {{"unit", "b"}, {"value", decimal(static_cast<double>(bytes), 0)}});
   static constexpr const char* names[] = {"kb", "mb", "gb", "tb"};
   double q = static_cast<double>(bytes) / 1000.0;
   std::size_t unit = 0;
@@ -80,7 +84,8 @@ std::string size_binary(std::uint64_t bytes, bool per_second) {
 std::string count(std::uint64_t n) {
   if (n < 1000) return decimal(static_cast<double>(n), 0);
   if (n < 1'000'000) return tr("units-count-k", {{"n", decimal(static_cast<double>(n) / 1e3, 1)}});
-  if (n < 1'000'000'000) return tr("units-count-m", {{"n", decimal(static_cast<double>(n) / 1e6, 1)}});
+  if (n < 1'000'000'000)
+    return tr("units-count-m", {{"n", decimal(static_cast<double>(n) / 1e6, 1)}});
   return tr("units-count-b", {{"n", decimal(static_cast<double>(n) / 1e9, 1)}});
 }
 
@@ -101,9 +106,15 @@ std::string lead(double black_lead) {
 
 std::string rank(const Rank& r) {
   return std::visit(tavro::overloaded{
-                        [](const Kyu& k) { return tr("units-rank", {{"grade", "kyu"}, {"n", k.n}, {"text", ""}}); },
-                        [](const Dan& d) { return tr("units-rank", {{"grade", "dan"}, {"n", d.n}, {"text", ""}}); },
-                        [](const Pro& p) { return tr("units-rank", {{"grade", "pro"}, {"n", p.n}, {"text", ""}}); },
+                        [](const Kyu& k) {
+                          return tr("units-rank", {{"grade", "kyu"}, {"n", k.n}, {"text", ""}});
+                        },
+                        [](const Dan& d) {
+                          return tr("units-rank", {{"grade", "dan"}, {"n", d.n}, {"text", ""}});
+                        },
+                        [](const Pro& p) {
+                          return tr("units-rank", {{"grade", "pro"}, {"n", p.n}, {"text", ""}});
+                        },
                         [](const OtherRank& o) {
                           return tr("units-rank", {{"grade", "other"}, {"n", 0}, {"text", o.text}});
                         },
@@ -134,7 +145,8 @@ std::string duration(double seconds) {
     std::string sec = two_digits(s % 60);
     return tr("units-duration-m-s", {{"m", static_cast<double>(s / 60)}, {"s", sec}});
   }
-  return tr("units-duration-h-m", {{"h", static_cast<double>(s / 3600)}, {"m", static_cast<double>((s % 3600) / 60)}});
+  return tr("units-duration-h-m",
+            {{"h", static_cast<double>(s / 3600)}, {"m", static_cast<double>((s % 3600) / 60)}});
 }
 
 std::string points(double value) {
@@ -167,30 +179,39 @@ std::string vertex_or_pass(const MoveSpot& move, std::uint32_t board_size) {
 
 std::string board_percent(const CandidateRecord& r, TextField field, std::uint64_t total_visits) {
   switch (field) {
-    case TextField::None: return {};
-    case TextField::ScoreDelta: return signed_one_decimal(-r.score_delta);
-    case TextField::WinrateDelta: return tr("units-percent", {{"value", signed_one_decimal(r.winrate_delta * -100.0)}});
-    case TextField::Score: return signed_one_decimal(r.score);
-    case TextField::Winrate: return percent(1, r.winrate * 100.0);
-    case TextField::Visits: return visits_short(r.visits, 1000);
+    case TextField::None:
+      return {};
+    case TextField::ScoreDelta:
+      return signed_one_decimal(-r.score_delta);
+    case TextField::WinrateDelta:
+      return tr("units-percent", {{"value", signed_one_decimal(r.winrate_delta * -100.0)}});
+    case TextField::Score:
+      return signed_one_decimal(r.score);
+    case TextField::Winrate:
+      return percent(1, r.winrate * 100.0);
+    case TextField::Visits:
+      return visits_short(r.visits, 1000);
     case TextField::VisitShare:
       if (total_visits == 0) return "-";
       return percent(1, static_cast<double>(r.visits) * 100.0 / static_cast<double>(total_visits));
-    case TextField::BehindBest: return signed_one_decimal(0.0 - r.behind_best);
-    case TextField::Prior: return r.has_prior ? percent(1, r.prior * 100.0) : "-";
+    case TextField::BehindBest:
+      return signed_one_decimal(0.0 - r.behind_best);
+    case TextField::Prior:
+      return r.has_prior ? percent(1, r.prior * 100.0) : "-";
     case TextField::Rank: {
       if (r.order > 998) return "-";
       std::string out = "R";
       out += std::to_string(r.order + 1);
       return out;
     }
-    case TextField::Order: return r.order <= 998 ? std::to_string(r.order) : "-";
+    case TextField::Order:
+      return r.order <= 998 ? std::to_string(r.order) : "-";
   }
   return {};
 }
 
-void candidate_rows(const std::vector<CandidateRecord>& records, std::uint32_t board_size, std::uint64_t total_visits,
-                    std::vector<CandidateRow>& out) {
+void candidate_rows(const std::vector<CandidateRecord>& records, std::uint32_t board_size,
+                    std::uint64_t total_visits, std::vector<CandidateRow>& out) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     const CandidateRecord& r = records[i];
     CandidateRow row;
@@ -198,9 +219,10 @@ void candidate_rows(const std::vector<CandidateRecord>& records, std::uint32_t b
     row.score_delta = delta(-r.score_delta);
     row.winrate = decimal(r.winrate * 100.0, 1);
     row.score = delta(r.score);
-    row.visit_share = total_visits > 0
-                          ? percent(1, static_cast<double>(r.visits) * 100.0 / static_cast<double>(total_visits))
-                          : std::string(EM_DASH);
+    row.visit_share =
+        total_visits > 0
+            ? percent(1, static_cast<double>(r.visits) * 100.0 / static_cast<double>(total_visits))
+            : std::string(EM_DASH);
     row.visits = visits_short(r.visits, 10'000);
     row.prior = r.has_prior ? decimal(r.prior * 100.0, 1) : std::string(EM_DASH);
     row.class_index = r.class_index;
@@ -210,8 +232,9 @@ void candidate_rows(const std::vector<CandidateRecord>& records, std::uint32_t b
   }
 }
 
-PlayedMoveFacts played_move_facts(const std::optional<PositionFacts>& before, const std::optional<PositionFacts>& after,
-                                  const MoveSpot& move, bool white, std::uint32_t board_size,
+PlayedMoveFacts played_move_facts(const std::optional<PositionFacts>& before,
+                                  const std::optional<PositionFacts>& after, const MoveSpot& move,
+                                  bool white, std::uint32_t board_size,
                                   const std::vector<double>& thresholds) {
   PlayedMoveFacts facts;
   facts.move = move;
@@ -278,7 +301,8 @@ std::optional<ParsedDate> parse_record_date(std::string_view text) {
   std::size_t end = text.find_first_of("T,");
   std::string_view s = end == std::string_view::npos ? text : text.substr(0, end);
   auto digits = [](std::string_view d) {
-    return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !d.empty() &&
+           std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
   auto number = [](std::string_view d) {
     unsigned v = 0;
@@ -307,7 +331,8 @@ std::string record_date(std::string_view text) {
   auto parsed = parse_record_date(text);
   if (!parsed) return std::string(text);
   unsigned month = parsed->month.value_or(1), day = parsed->day.value_or(1);
-  std::chrono::year_month_day ymd{std::chrono::year{parsed->year}, std::chrono::month{month}, std::chrono::day{day}};
+  std::chrono::year_month_day ymd{std::chrono::year{parsed->year}, std::chrono::month{month},
+                                  std::chrono::day{day}};
   if (!ymd.ok()) return std::string(text);
   LanguageId language = current_language();
   render::CalendarDateRequest request;

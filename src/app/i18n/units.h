@@ -28,7 +28,8 @@ struct BoardPoint {
 };
 using MoveSpot = std::optional<BoardPoint>;  // nothing is a pass
 
-// The figure a candidate label slot shows (the Candidate Text setting's slots), in declaration order.
+// The figure a candidate label slot shows (the Candidate Text setting's slots), in declaration
+// order.
 enum class TextField : std::uint8_t {
   None,
   ScoreDelta,
@@ -47,15 +48,15 @@ enum class TextField : std::uint8_t {
 // and the board labels show.
 struct CandidateRecord {
   bool has_prior = false;
-  double prior = 0;           // 0 to 1
-  double score_delta = 0;     // root score lead minus the candidate's: positive is a loss
-  double behind_best = 0;     // best candidate's score minus this one's
-  double winrate_delta = 0;   // 0 to 1
+  double prior = 0;          // 0 to 1
+  double score_delta = 0;    // root score lead minus the candidate's: positive is a loss
+  double behind_best = 0;    // best candidate's score minus this one's
+  double winrate_delta = 0;  // 0 to 1
   double score = 0;
-  double winrate = 0;         // 0 to 1
+  double winrate = 0;  // 0 to 1
   std::uint32_t class_index = 0;
   std::uint32_t visits = 0;
-  std::uint32_t order = 0;    // 0 is the engine's best
+  std::uint32_t order = 0;  // 0 is the engine's best
   MoveSpot move;
 };
 
@@ -93,7 +94,8 @@ std::string percent(unsigned decimals, double value);
 std::string delta(double change);
 std::string signed_one_decimal(double value);
 std::string vertex_or_pass(const MoveSpot& move, std::uint32_t board_size);
-std::string board_percent(const CandidateRecord& record, TextField field, std::uint64_t total_visits);
+std::string board_percent(const CandidateRecord& record, TextField field,
+                          std::uint64_t total_visits);
 
 struct CandidateRow {
   std::string move, score_delta, winrate, score, visit_share, visits, prior;
@@ -106,10 +108,10 @@ void candidate_rows(const std::vector<CandidateRecord>& records, std::uint32_t b
 
 // What the played move's facts need of one position's analysis.
 struct PositionFacts {
-  std::optional<double> root_score_lead;     // from Black's side, when the analysis has a root result
-  std::vector<CandidateRecord> candidates;   // from the side to move, in the engine's ranking
-  std::uint64_t total_visits = 0;            // sum of the visits of all move infos
-  std::optional<MoveSpot> best_move;         // the top-ranked move info's move, when there is one
+  std::optional<double> root_score_lead;  // from Black's side, when the analysis has a root result
+  std::vector<CandidateRecord> candidates;  // from the side to move, in the engine's ranking
+  std::uint64_t total_visits = 0;           // sum of the visits of all move infos
+  std::optional<MoveSpot> best_move;        // the top-ranked move info's move, when there is one
 };
 
 struct PlayedMoveFacts {
@@ -123,15 +125,17 @@ struct PlayedMoveFacts {
   MoveSpot move;
   bool white = false;
 };
-PlayedMoveFacts played_move_facts(const std::optional<PositionFacts>& before, const std::optional<PositionFacts>& after,
-                                  const MoveSpot& move, bool white, std::uint32_t board_size,
+PlayedMoveFacts played_move_facts(const std::optional<PositionFacts>& before,
+                                  const std::optional<PositionFacts>& after, const MoveSpot& move,
+                                  bool white, std::uint32_t board_size,
                                   const std::vector<double>& thresholds);
 
 // Texts of the slider formatters. A tenths slider below its top t shows x / 10 with one decimal;
 // at the top it shows the widget's top text, or its top value with one decimal.
 std::string tenths_text(double x, double top, const std::optional<std::string>& top_text,
                         std::optional<double> top_value = std::nullopt);
-// A percent slider of 0 to 20: below 20 the value; at the top the larger of 20 and the stored value.
+// A percent slider of 0 to 20: below 20 the value; at the top the larger of 20 and the stored
+// value.
 std::string percent_up_to_20(double x, double stored);
 // x × 100 in its shortest form followed by "%", not localized (0.25 gives 25%).
 std::string plain_percent(double x);

@@ -4,8 +4,8 @@
 #include <array>
 #include <mutex>
 
-#include "app/base/log.h"
 #include "app/settings/settings.h"
+#include "base/log.h"
 
 namespace tavro::keymap {
 namespace {

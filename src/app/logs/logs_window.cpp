@@ -11,8 +11,9 @@ namespace tavro::logs {
 
 void log_window(gui::Context& ui, app::LogRing& ring, bool& open) {
   if (!open) return;
-  shell::aux_window::show(ui, WINDOW_KEY, i18n::tr("gui-logs-title"), {DEFAULT_WIDTH, DEFAULT_HEIGHT}, open,
-                          std::nullopt, [&](gui::Context& w) { body(w, ring); });
+  shell::aux_window::show(ui, WINDOW_KEY, i18n::tr("gui-logs-title"),
+                          {DEFAULT_WIDTH, DEFAULT_HEIGHT}, open, std::nullopt,
+                          [&](gui::Context& w) { body(w, ring); });
 }
 
 void body(gui::Context& ui, app::LogRing& ring) {
@@ -45,14 +46,16 @@ void list(gui::Context& ui, const std::vector<app::LogRecord>& records) {
     return;
   }
   ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 1.0F});
-  if (ImGui::BeginTable("log lines", 3, ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_NoPadOuterX)) {
+  if (ImGui::BeginTable("log lines", 3,
+                        ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_NoPadOuterX)) {
     ImGui::TableSetupColumn("time", ImGuiTableColumnFlags_WidthFixed);
     ImGui::TableSetupColumn("level", ImGuiTableColumnFlags_WidthFixed);
     ImGui::TableSetupColumn("message", ImGuiTableColumnFlags_WidthFixed);
     ImGuiListClipper clipper;
     clipper.Begin(static_cast<int>(records.size()));
     while (clipper.Step()) {
-      for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) row(ui, records[static_cast<std::size_t>(i)]);
+      for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i)
+        row(ui, records[static_cast<std::size_t>(i)]);
     }
     ImGui::EndTable();
   }
@@ -62,11 +65,15 @@ void list(gui::Context& ui, const std::vector<app::LogRecord>& records) {
 gui::Color level_color(const gui::Context& ui, log::Level level) {
   const auto colors = gui::theme_colors(ui);
   switch (level) {
-    case log::Level::Info: return INFO_GREEN;
-    case log::Level::Warn: return colors.warning;
-    case log::Level::Error: return colors.error;
+    case log::Level::Info:
+      return INFO_GREEN;
+    case log::Level::Warn:
+      return colors.warning;
+    case log::Level::Error:
+      return colors.error;
     case log::Level::Trace:
-    case log::Level::Debug: break;
+    case log::Level::Debug:
+      break;
   }
   return colors.weak_text;
 }
@@ -85,7 +92,8 @@ void row(gui::Context& ui, const app::LogRecord& record) {
   ImGui::TableNextColumn();
   ImGui::TextUnformatted(record.message.c_str());
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", record.target.c_str());
-  ui.access().add(gui::make_node(0, gui::Role::Row, time + " " + std::string(level) + " " + record.message));
+  ui.access().add(
+      gui::make_node(0, gui::Role::Row, time + " " + std::string(level) + " " + record.message));
 }
 
 }  // namespace tavro::logs

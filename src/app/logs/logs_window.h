@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/base/log_ring.h"
 #include "app/gui/color.h"
 #include "app/gui/context.h"
+#include "base/log_ring.h"
 
 namespace tavro::logs {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/run_gui.h"
 #include "app/main/startup.h"
+#include "app/shell/run_gui.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/base/overloaded.h"
 #include "app/crash_report/client.h"
 #include "app/crash_report/crash_handler.h"
 #include "app/crash_report/hook.h"
@@ -14,6 +13,7 @@
 #include "app/runtime/relaunch.h"
 #include "app/screensaver/screensaver.h"
 #include "app/single_instance/single_instance.h"
+#include "base/overloaded.h"
 
 #ifndef TAVRO_CRASH_REPORT_DSN
 #define TAVRO_CRASH_REPORT_DSN ""

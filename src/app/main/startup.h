@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base/atomic_write.h"
-#include "app/base/log.h"
-#include "app/base/log_ring.h"
 #include "app/main/args.h"
 #include "app/settings/settings.h"
 #include "app/settings/settings_file.h"
+#include "base/atomic_write.h"
+#include "base/log.h"
+#include "base/log_ring.h"
 
 namespace tavro::main {
 

@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "app/base/overloaded.h"
 #include "app/runtime/ui_event.h"
+#include "base/overloaded.h"
 
 namespace tavro::runtime {
 

@@ -14,8 +14,8 @@
 #include <system_error>
 #include <thread>
 
-#include "app/base/log.h"
 #include "app/runtime/asio.h"
+#include "base/log.h"
 
 namespace tavro::runtime {
 namespace {

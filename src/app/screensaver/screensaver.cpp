@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 
 namespace tavro::screensaver {
 
@@ -16,25 +16,28 @@ std::string ascii_lower(std::string s) {
 
 }  // namespace
 
-std::optional<ScreensaverMode> mode_from_args(std::span<const std::string> args,
-                                              const std::optional<std::filesystem::path>& executable,
-                                              bool windows_conventions) {
-  const std::optional<std::string> first = args.empty() ? std::nullopt : std::optional(ascii_lower(args[0]));
+std::optional<ScreensaverMode> mode_from_args(
+    std::span<const std::string> args, const std::optional<std::filesystem::path>& executable,
+    bool windows_conventions) {
+  const std::optional<std::string> first =
+      args.empty() ? std::nullopt : std::optional(ascii_lower(args[0]));
   if (first == "--screensaver") return ScreensaverMode::Windowed;
   if (!windows_conventions) return std::nullopt;
   if (!first) {
-    if (executable && ascii_lower(executable->extension().string()) == ".scr") return ScreensaverMode::NoWindow;
+    if (executable && ascii_lower(executable->extension().string()) == ".scr")
+      return ScreensaverMode::NoWindow;
     return std::nullopt;
   }
   const std::string& a = *first;
   if (a == "/s" || a == "-s") return ScreensaverMode::FullScreen;
   if (a == "/p" || a == "/c") return ScreensaverMode::NoWindow;
-  if (a.size() >= 3 && (a.starts_with("/p:") || a.starts_with("/c:"))) return ScreensaverMode::NoWindow;
+  if (a.size() >= 3 && (a.starts_with("/p:") || a.starts_with("/c:")))
+    return ScreensaverMode::NoWindow;
   return std::nullopt;
 }
 
-std::optional<ScreensaverMode> mode_from_command_line(std::span<const std::string> args,
-                                                      const std::optional<std::filesystem::path>& executable) {
+std::optional<ScreensaverMode> mode_from_command_line(
+    std::span<const std::string> args, const std::optional<std::filesystem::path>& executable) {
   if (mode_from_args(args, executable, false)) return ScreensaverMode::NoWindow;
   return std::nullopt;
 }
@@ -71,7 +74,8 @@ bool input_ends(EndState& state, std::span<const InputEvent> events) {
                    [&](const input::PointerMoved& p) {
                      if (!state.first_pointer) {
                        state.first_pointer = p.at;
-                     } else if (std::hypot(p.at.x - state.first_pointer->x, p.at.y - state.first_pointer->y) > 10.0f) {
+                     } else if (std::hypot(p.at.x - state.first_pointer->x,
+                                           p.at.y - state.first_pointer->y) > 10.0f) {
                        ends = true;
                      }
                    },

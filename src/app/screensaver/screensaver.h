@@ -3,7 +3,8 @@
 // command line, the grid the games are laid out in, and the test that ends the screensaver at the
 // first sign of a user. GUI-free: the window feeds its input in as plain events.
 //
-//   if (screensaver::mode_from_command_line(args, exe)) return 0;   // in main, before anything else
+//   if (screensaver::mode_from_command_line(args, exe)) return 0;   // in main, before anything
+//   else
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,14 +21,14 @@ enum class ScreensaverMode : std::uint8_t { FullScreen = 0, Windowed = 1, NoWind
 // Windows conventions on: no argument and an executable ending in ".scr" is NoWindow; "/s" or
 // "-s" is FullScreen; "/p", "/c" and arguments of three or more characters starting "/p:" or
 // "/c:" are NoWindow. Anything else: none.
-std::optional<ScreensaverMode> mode_from_args(std::span<const std::string> args,
-                                              const std::optional<std::filesystem::path>& executable,
-                                              bool windows_conventions);
+std::optional<ScreensaverMode> mode_from_args(
+    std::span<const std::string> args, const std::optional<std::filesystem::path>& executable,
+    bool windows_conventions);
 
 // What main asks, with the Windows conventions off: every recognised mode is reported as NoWindow
 // (the program then ends at once with success), otherwise none.
-std::optional<ScreensaverMode> mode_from_command_line(std::span<const std::string> args,
-                                                      const std::optional<std::filesystem::path>& executable);
+std::optional<ScreensaverMode> mode_from_command_line(
+    std::span<const std::string> args, const std::optional<std::filesystem::path>& executable);
 
 inline constexpr float GRID_GAP = 24.0f;
 

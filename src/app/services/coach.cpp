@@ -1,20 +1,19 @@
 #include "app/services/coach.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 
-#include <fmt/format.h>
-
-#include "app/base/log.h"
 #include "app/runtime/runtime.h"
 #include "app/services/json.h"
+#include "base/log.h"
 
 namespace tavro::services::coach {
 namespace {
-
 
 void str(std::string& out, std::string_view s) { json::append_quoted(out, s); }
 
@@ -50,11 +49,14 @@ void key(std::string& out, std::string_view k, bool first = false) {
 }
 
 void opt_num(std::string& out, const std::optional<double>& v) {
-  if (v) num(out, *v);
-  else out += "null";
+  if (v)
+    num(out, *v);
+  else
+    out += "null";
 }
 
-void strings(std::string& out, const std::vector<std::string>& items, std::size_t limit = SIZE_MAX) {
+void strings(std::string& out, const std::vector<std::string>& items,
+             std::size_t limit = SIZE_MAX) {
   out += '[';
   for (std::size_t i = 0; i < items.size() && i < limit; ++i) {
     if (i) out += ',';
@@ -114,10 +116,11 @@ void analysis(std::string& out, const std::optional<CoachAnalysis>& a) {
   std::vector<const CoachCandidate*> sorted;
   sorted.reserve(a->candidates.size());
   for (const auto& c : a->candidates) sorted.push_back(&c);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const CoachCandidate* x, const CoachCandidate* y) {
-    if (x->order != y->order) return x->order < y->order;
-    return x->visits > y->visits;  // equals keep their order: the builder lists them by point
-  });
+  std::stable_sort(
+      sorted.begin(), sorted.end(), [](const CoachCandidate* x, const CoachCandidate* y) {
+        if (x->order != y->order) return x->order < y->order;
+        return x->visits > y->visits;  // equals keep their order: the builder lists them by point
+      });
   out += '[';
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     const auto& c = *sorted[i];
@@ -156,9 +159,14 @@ std::string cut_body(std::string_view body) {
   std::size_t i = 0;
   while (i < body.size() && chars < 1000) {
     unsigned char c = static_cast<unsigned char>(body[i]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    std::size_t len = c < 0x80           ? 1
+                      : (c >> 5) == 0x6  ? 2
+                      : (c >> 4) == 0xE  ? 3
+                      : (c >> 3) == 0x1E ? 4
+                                         : 0;
     bool ok = len > 0 && i + len <= body.size();
-    for (std::size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(body[i + k]) & 0xC0) == 0x80;
+    for (std::size_t k = 1; ok && k < len; ++k)
+      ok = (static_cast<unsigned char>(body[i + k]) & 0xC0) == 0x80;
     if (ok) {
       out.append(body.substr(i, len));
       i += len;
@@ -197,11 +205,15 @@ void CoachRequest::write_json(std::string& out) const {
   uint(out, handicap);
   key(out, "ranks");
   out += "{\"black\":";
-  if (black_rank) str(out, *black_rank);
-  else out += "null";
+  if (black_rank)
+    str(out, *black_rank);
+  else
+    out += "null";
   out += ",\"white\":";
-  if (white_rank) str(out, *white_rank);
-  else out += "null";
+  if (white_rank)
+    str(out, *white_rank);
+  else
+    out += "null";
   out += '}';
   key(out, "move_number");
   uint(out, move_number);
@@ -217,16 +229,22 @@ void CoachRequest::write_json(std::string& out) const {
   key(out, "board");
   strings(out, board);
   key(out, "before");
-  if (before) strings(out, *before);
-  else out += "null";
+  if (before)
+    strings(out, *before);
+  else
+    out += "null";
   key(out, "captures");
   write_captures(out, captures);
   key(out, "before_captures");
-  if (before_captures) write_captures(out, *before_captures);
-  else out += "null";
+  if (before_captures)
+    write_captures(out, *before_captures);
+  else
+    out += "null";
   key(out, "ko");
-  if (ko) str(out, *ko);
-  else out += "null";
+  if (ko)
+    str(out, *ko);
+  else
+    out += "null";
   key(out, "last_move");
   colored(out, last_move);
   key(out, "previous_move");
@@ -252,8 +270,9 @@ void CoachRequest::write_json(std::string& out) const {
 }
 
 std::string proxy_variables(const std::function<const char*(const char*)>& getenv) {
-  static constexpr std::array<const char*, 8> NAMES{"HTTP_PROXY", "http_proxy", "HTTPS_PROXY", "https_proxy",
-                                                    "ALL_PROXY",  "all_proxy",  "NO_PROXY",    "no_proxy"};
+  static constexpr std::array<const char*, 8> NAMES{"HTTP_PROXY",  "http_proxy", "HTTPS_PROXY",
+                                                    "https_proxy", "ALL_PROXY",  "all_proxy",
+                                                    "NO_PROXY",    "no_proxy"};
   std::string out;
   for (const char* n : NAMES) {
     if (getenv(n) == nullptr) continue;
@@ -267,52 +286,72 @@ std::string proxy_variables() {
   return proxy_variables([](const char* n) -> const char* { return std::getenv(n); });
 }
 
-std::expected<Reply, std::string> post(const std::string& url, const CoachRequest& request, const PostOptions& options) {
+std::expected<Reply, std::string> post(const std::string& url, const CoachRequest& request,
+                                       const PostOptions& options) {
   std::string body;
   request.write_json(body);
   // The address is logged without user name, password or query.
-  const std::string line =
-      fmt::format("POST {} ({} bytes of JSON; proxy variables set: {})", http::log_safe_url(url), body.size(), proxy_variables());
+  const std::string line = fmt::format("POST {} ({} bytes of JSON; proxy variables set: {})",
+                                       http::log_safe_url(url), body.size(), proxy_variables());
   if (!http::is_private_enough(url)) {
-    return std::unexpected(fmt::format("{}: no answer: the analysis goes only to https addresses (or http on this computer)", line));
+    return std::unexpected(fmt::format(
+        "{}: no answer: the analysis goes only to https addresses (or http on this computer)",
+        line));
   }
   const auto start = std::chrono::steady_clock::now();
-  auto reply = http::perform({.method = "POST", .url = url, .body = std::move(body), .content_type = "application/json", .headers = {}}, options.limits);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-  if (!reply && reply.error().kind != http::Failure::Kind::BodyFailed && reply.error().kind != http::Failure::Kind::BodyTooLarge) {
+  auto reply = http::perform({.method = "POST",
+                              .url = url,
+                              .body = std::move(body),
+                              .content_type = "application/json",
+                              .headers = {}},
+                             options.limits);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - start)
+                      .count();
+  if (!reply && reply.error().kind != http::Failure::Kind::BodyFailed &&
+      reply.error().kind != http::Failure::Kind::BodyTooLarge) {
     return std::unexpected(fmt::format("{}: no answer: {}", line, reply.error().message));
   }
-  auto summary = [&](long status, const std::string& reason, const std::string& from, const std::string& peer, const http::Response* r) {
+  auto summary = [&](long status, const std::string& reason, const std::string& from,
+                     const std::string& peer, const http::Response* r) {
     std::string ct = r ? header_or_none(*r, "content-type") : "(none)";
     std::string server = r ? header_or_none(*r, "server") : "(none)";
     std::string powered = r ? header_or_none(*r, "x-powered-by") : "(none)";
-    return fmt::format("{}: {}{}{} from {} (peer {}) after {} ms; content-type {}, server {}, x-powered-by {}", line, status,
-                       reason.empty() ? "" : " ", reason, http::log_safe_url(from), peer, ms, ct, server, powered);
+    return fmt::format(
+        "{}: {}{}{} from {} (peer {}) after {} ms; content-type {}, server {}, x-powered-by {}",
+        line, status, reason.empty() ? "" : " ", reason, http::log_safe_url(from), peer, ms, ct,
+        server, powered);
   };
   if (!reply) {
     return std::unexpected(fmt::format("{}; the body did not arrive: {}",
-                                       summary(reply.error().status, "", url, "unknown", nullptr), reply.error().message));
+                                       summary(reply.error().status, "", url, "unknown", nullptr),
+                                       reply.error().message));
   }
   const auto& r = *reply;
   const std::string s = summary(r.status, r.reason, r.effective_url, r.peer, &r);
   if (r.status < 200 || r.status > 299) {
-    if (auto e = parse_error_body(r.body)) return std::unexpected(fmt::format("{}; body: {}", s, e->message));
+    if (auto e = parse_error_body(r.body))
+      return std::unexpected(fmt::format("{}; body: {}", s, e->message));
     return std::unexpected(fmt::format("{}; body: {}", s, cut_body(r.body)));
   }
   auto parsed = parse_reply(r.body);
-  if (!parsed) return std::unexpected(fmt::format("{}; the body is not an answer ({}): {}", s, parsed.error(), cut_body(r.body)));
+  if (!parsed)
+    return std::unexpected(
+        fmt::format("{}; the body is not an answer ({}): {}", s, parsed.error(), cut_body(r.body)));
   return parsed;
 }
 
-void spawn(runtime::BackgroundRuntime& rt, std::function<void(CoachOutcome)> sink, std::string url, CoachRequest request,
-           std::uint64_t generation, NodeId node, std::uint64_t analyzed, PostOptions options) {
-  rt.spawn_blocking([sink = std::move(sink), url = std::move(url), request = std::move(request), generation, node, analyzed,
-                     options]() mutable {
+void spawn(runtime::BackgroundRuntime& rt, std::function<void(CoachOutcome)> sink, std::string url,
+           CoachRequest request, std::uint64_t generation, NodeId node, std::uint64_t analyzed,
+           PostOptions options) {
+  rt.spawn_blocking([sink = std::move(sink), url = std::move(url), request = std::move(request),
+                     generation, node, analyzed, options]() mutable {
     std::expected<Reply, std::string> result = std::unexpected(std::string());
     try {
       result = post(url, request, options);
     } catch (const std::exception& e) {
-      result = std::unexpected(fmt::format("the coach request failed inside the program: {}", e.what()));
+      result =
+          std::unexpected(fmt::format("the coach request failed inside the program: {}", e.what()));
     }
     sink(CoachOutcome{std::move(result), generation, node, analyzed});
   });
@@ -321,7 +360,8 @@ void spawn(runtime::BackgroundRuntime& rt, std::function<void(CoachOutcome)> sin
 Reading reading(bool position_complete, const std::vector<bool>& line_complete) {
   Reading r;
   r.positions = line_complete.size() + 1;
-  r.analyzed = (position_complete ? 1 : 0) + static_cast<std::uint64_t>(std::count(line_complete.begin(), line_complete.end(), true));
+  r.analyzed = (position_complete ? 1 : 0) + static_cast<std::uint64_t>(std::count(
+                                                 line_complete.begin(), line_complete.end(), true));
   return r;
 }
 
@@ -361,7 +401,8 @@ CoachView CoachState::view(NodeId node, Reading r, bool has_move, Visibility vis
   return v;
 }
 
-bool CoachState::should_ask(NodeId node, Reading r, bool has_move, Visibility visibility, bool ask_pressed) const {
+bool CoachState::should_ask(NodeId node, Reading r, bool has_move, Visibility visibility,
+                            bool ask_pressed) const {
   if (visibility != Visibility::Shown || !has_move) return false;
   if (ask_pressed) return !in_flight.has_value();
   return auto_ask && r.analyzed == r.positions && !entries.contains(node) && !in_flight.has_value();
@@ -370,7 +411,9 @@ bool CoachState::should_ask(NodeId node, Reading r, bool has_move, Visibility vi
 bool CoachState::on_outcome(CoachOutcome outcome) {
   if (outcome.generation != generation) return false;
   if (in_flight && *in_flight == outcome.node) in_flight.reset();
-  if (!outcome.result) log::warn("tavro_app::app::coach", fmt::format("the coach did not answer: {}", outcome.result.error()));
+  if (!outcome.result)
+    log::warn("tavro_app::app::coach",
+              fmt::format("the coach did not answer: {}", outcome.result.error()));
   entries.insert_or_assign(outcome.node, CoachEntry{outcome.analyzed, std::move(outcome.result)});
   return true;
 }

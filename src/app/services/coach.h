@@ -98,10 +98,11 @@ struct CoachRequest {
 // of it and of its parent, and the `lines` (GTP vertices from the position) whose end positions
 // have stored analysis. `language` is the interface language's tag.
 CoachRequest build_request(const game::Game& game, const game::NodeKey& node, std::string language,
-                           const review::AnalysisStore& store, const std::vector<std::vector<std::string>>& lines);
+                           const review::AnalysisStore& store,
+                           const std::vector<std::vector<std::string>>& lines);
 // One stored analysis in the request's form; none when the position has not been analysed.
-std::optional<CoachAnalysis> coach_analysis(const review::NodeAnalysis& analysis, std::uint8_t width,
-                                            std::uint8_t height);
+std::optional<CoachAnalysis> coach_analysis(const review::NodeAnalysis& analysis,
+                                            std::uint8_t width, std::uint8_t height);
 
 struct Reply {
   std::string advice;
@@ -142,11 +143,13 @@ struct PostOptions {
 };
 
 // The exchange, blocking; the result is the reply or the English error text.
-std::expected<Reply, std::string> post(const std::string& url, const CoachRequest& request, const PostOptions& options = {});
+std::expected<Reply, std::string> post(const std::string& url, const CoachRequest& request,
+                                       const PostOptions& options = {});
 
 // Starts `post` on the runtime's blocking pool; `sink` gets the outcome there.
-void spawn(runtime::BackgroundRuntime& rt, std::function<void(CoachOutcome)> sink, std::string url, CoachRequest request,
-           std::uint64_t generation, NodeId node, std::uint64_t analyzed, PostOptions options = {});
+void spawn(runtime::BackgroundRuntime& rt, std::function<void(CoachOutcome)> sink, std::string url,
+           CoachRequest request, std::uint64_t generation, NodeId node, std::uint64_t analyzed,
+           PostOptions options = {});
 
 // ---- the coach panel's state and decisions ----
 
@@ -191,7 +194,8 @@ class CoachState {
 
   CoachView view(NodeId node, Reading r, bool has_move, Visibility visibility) const;
   // Whether to ask about `node` this frame.
-  bool should_ask(NodeId node, Reading r, bool has_move, Visibility visibility, bool ask_pressed) const;
+  bool should_ask(NodeId node, Reading r, bool has_move, Visibility visibility,
+                  bool ask_pressed) const;
   // Marks the request as started.
   void started(NodeId node) { in_flight = node; }
   // Applies an answer; false when it belongs to an older generation and was dropped.

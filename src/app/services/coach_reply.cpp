@@ -1,10 +1,8 @@
 #include "app/services/coach.h"
-
 #include "app/services/json.h"
 
 namespace tavro::services::coach {
 namespace {
-
 
 const json::Value* find(const json::Value& object, std::string_view name) {
   for (std::size_t i = 0; i < object.names.size(); ++i)
@@ -29,7 +27,8 @@ std::expected<Reply, std::string> parse_reply(std::string_view bytes) {
   auto m = json::as_string(*model, "`model`");
   if (!m) return std::unexpected(m.error());
   r.model = *m;
-  if (const auto* sheet = find(*doc, "sheet"); sheet != nullptr && sheet->kind != json::Value::Kind::Null) {
+  if (const auto* sheet = find(*doc, "sheet");
+      sheet != nullptr && sheet->kind != json::Value::Kind::Null) {
     auto s = json::as_string(*sheet, "`sheet`");
     if (!s) return std::unexpected(s.error());
     r.sheet = *s;

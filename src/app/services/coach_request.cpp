@@ -45,8 +45,8 @@ CoachCaptures captures_of(const game::Board& board) {
 
 }  // namespace
 
-std::optional<CoachAnalysis> coach_analysis(const review::NodeAnalysis& analysis, std::uint8_t width,
-                                            std::uint8_t height) {
+std::optional<CoachAnalysis> coach_analysis(const review::NodeAnalysis& analysis,
+                                            std::uint8_t width, std::uint8_t height) {
   // An entry without the engine's summary is a placeholder, not an analysed position.
   if (!analysis.root) return std::nullopt;
   CoachAnalysis out;
@@ -77,7 +77,8 @@ std::optional<CoachAnalysis> coach_analysis(const review::NodeAnalysis& analysis
 }
 
 CoachRequest build_request(const game::Game& game, const game::NodeKey& node, std::string language,
-                           const review::AnalysisStore& store, const std::vector<std::vector<std::string>>& lines) {
+                           const review::AnalysisStore& store,
+                           const std::vector<std::vector<std::string>>& lines) {
   const std::uint8_t w = game.width();
   const std::uint8_t h = game.height();
   CoachRequest r;
@@ -112,7 +113,8 @@ CoachRequest build_request(const game::Game& game, const game::NodeKey& node, st
     if (const auto& pm = game.node(*parent).move) r.previous_move = colored_move(*pm, h);
   }
 
-  if (const auto it = store.analyses.find(node); it != store.analyses.end()) r.current = coach_analysis(it->second, w, h);
+  if (const auto it = store.analyses.find(node); it != store.analyses.end())
+    r.current = coach_analysis(it->second, w, h);
   if (parent) {
     if (const auto it = store.analyses.find(*parent); it != store.analyses.end()) {
       r.parent = coach_analysis(it->second, w, h);

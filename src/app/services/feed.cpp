@@ -1,6 +1,7 @@
 #include "app/services/feed.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -11,17 +12,12 @@
 #include <cmath>
 #include <cstring>
 
-#include <fmt/format.h>
-
-#include "app/base/log.h"
 #include "app/i18n/localizer.h"
 #include "app/services/json.h"
+#include "base/log.h"
 
 namespace tavro::services::feed {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 FeedGame to_feed_game(const LiveGameView& game) {
   FeedGame g;
@@ -71,7 +67,8 @@ std::string poll_request(std::uint16_t port) {
   return fmt::format("GET {} HTTP/1.0\r\nHost: 127.0.0.1:{}\r\n\r\n", "/v1/games", port);
 }
 
-std::expected<Snapshot, std::string> http_get_games(std::uint16_t port, const PollOptions& options) {
+std::expected<Snapshot, std::string> http_get_games(std::uint16_t port,
+                                                    const PollOptions& options) {
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return std::unexpected(fmt::format("socket: {}", std::strerror(errno)));
   struct Closer {
@@ -84,7 +81,9 @@ std::expected<Snapshot, std::string> http_get_games(std::uint16_t port, const Po
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   const auto deadline = std::chrono::steady_clock::now() + options.timeout;
   auto left_ms = [&] {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    deadline - std::chrono::steady_clock::now())
+                    .count();
     return static_cast<int>(std::max<long long>(0, left));
   };
   if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno != EINPROGRESS) {
@@ -123,11 +122,14 @@ std::expected<Snapshot, std::string> http_get_games(std::uint16_t port, const Po
       return std::unexpected(fmt::format("recv: {}", std::strerror(errno)));
     }
     answer.append(buf, static_cast<std::size_t>(n));
-    if (answer.size() > options.max_bytes) return std::unexpected(fmt::format("the feed's answer is larger than {} bytes", options.max_bytes));
+    if (answer.size() > options.max_bytes)
+      return std::unexpected(
+          fmt::format("the feed's answer is larger than {} bytes", options.max_bytes));
   }
   auto line_end = answer.find("\r\n");
   auto head_end = answer.find("\r\n\r\n");
-  if (line_end == std::string::npos || head_end == std::string::npos) return std::unexpected("the feed's answer has no head");
+  if (line_end == std::string::npos || head_end == std::string::npos)
+    return std::unexpected("the feed's answer has no head");
   if (answer.substr(0, line_end).find(" 200 ") == std::string::npos) {
     return std::unexpected(fmt::format("the feed answered {}", answer.substr(0, line_end)));
   }

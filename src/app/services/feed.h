@@ -114,7 +114,8 @@ struct PollOptions {
 
 // One poll of the feed on 127.0.0.1:port: "GET /v1/games HTTP/1.0", read until the connection
 // closes; accepted when the status line holds " 200 " and the body reads as a Snapshot.
-std::expected<Snapshot, std::string> http_get_games(std::uint16_t port, const PollOptions& options = {});
+std::expected<Snapshot, std::string> http_get_games(std::uint16_t port,
+                                                    const PollOptions& options = {});
 
 // The request text the poller sends.
 std::string poll_request(std::uint16_t port);

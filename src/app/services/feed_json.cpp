@@ -1,15 +1,13 @@
-#include "app/services/feed.h"
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
 
-#include <fmt/format.h>
-
+#include "app/services/feed.h"
 #include "app/services/json.h"
 
 namespace tavro::services::feed {
 namespace {
-
 
 void num(std::string& out, double v) {
   if (!std::isfinite(v)) {
@@ -23,8 +21,10 @@ void num(std::string& out, double v) {
 }
 
 void opt_str(std::string& out, const std::optional<std::string>& s) {
-  if (s) json::append_quoted(out, *s);
-  else out += "null";
+  if (s)
+    json::append_quoted(out, *s);
+  else
+    out += "null";
 }
 
 struct Fields {
@@ -43,7 +43,8 @@ struct Fields {
       }
       found = &v;
     }
-    if (found == nullptr && required && error.empty()) error = fmt::format("missing field `{}` in struct {}", name, record);
+    if (found == nullptr && required && error.empty())
+      error = fmt::format("missing field `{}` in struct {}", name, record);
     return found;
   }
 };
@@ -51,12 +52,15 @@ struct Fields {
 std::expected<std::uint8_t, std::string> as_u8(const json::Value& v, std::string_view what) {
   auto n = json::as_u64(v, what);
   if (!n) return std::unexpected(n.error());
-  if (*n > 255) return std::unexpected(fmt::format("invalid value: integer `{}`, expected u8 for {}", *n, what));
+  if (*n > 255)
+    return std::unexpected(
+        fmt::format("invalid value: integer `{}`, expected u8 for {}", *n, what));
   return static_cast<std::uint8_t>(*n);
 }
 
 std::expected<FeedGame, std::string> read_game(const json::Value& v) {
-  if (v.kind != json::Value::Kind::Object) return std::unexpected("invalid type: expected struct FeedGame");
+  if (v.kind != json::Value::Kind::Object)
+    return std::unexpected("invalid type: expected struct FeedGame");
   Fields f{v, "FeedGame", {}};
   FeedGame g;
   const auto* id = f.get("id", true);
@@ -82,7 +86,8 @@ std::expected<FeedGame, std::string> read_game(const json::Value& v) {
   if (!st) return std::unexpected(st.error());
   g.stones = *st;
   if (last != nullptr && last->kind != json::Value::Kind::Null) {
-    if (last->kind != json::Value::Kind::Array || last->items.size() != 2) return std::unexpected("`last` is not a pair");
+    if (last->kind != json::Value::Kind::Array || last->items.size() != 2)
+      return std::unexpected("`last` is not a pair");
     auto c = as_u8(last->items[0], "`last[0]`");
     if (!c) return std::unexpected(c.error());
     auto r = as_u8(last->items[1], "`last[1]`");
@@ -124,13 +129,17 @@ std::string to_json(const Snapshot& snapshot) {
     out += fmt::format(",\"width\":{},\"height\":{},\"stones\":", g.width, g.height);
     json::append_quoted(out, g.stones);
     out += ",\"last\":";
-    if (g.last) out += fmt::format("[{},{}]", g.last->first, g.last->second);
-    else out += "null";
+    if (g.last)
+      out += fmt::format("[{},{}]", g.last->first, g.last->second);
+    else
+      out += "null";
     out += ",\"label\":";
     json::append_quoted(out, g.label);
     out += ",\"winrate\":";
-    if (g.winrate) num(out, *g.winrate);
-    else out += "null";
+    if (g.winrate)
+      num(out, *g.winrate);
+    else
+      out += "null";
     out += g.ended ? ",\"ended\":true" : ",\"ended\":false";
     out += ",\"result\":";
     opt_str(out, g.result);
@@ -143,7 +152,8 @@ std::string to_json(const Snapshot& snapshot) {
 std::expected<Snapshot, std::string> read_snapshot(std::string_view text) {
   auto doc = json::parse(text, 16);
   if (!doc) return std::unexpected(doc.error());
-  if (doc->kind != json::Value::Kind::Object) return std::unexpected("invalid type: expected struct Snapshot");
+  if (doc->kind != json::Value::Kind::Object)
+    return std::unexpected("invalid type: expected struct Snapshot");
   Fields f{*doc, "Snapshot", {}};
   const auto* status = f.get("status", true);
   const auto* message = f.get("message", false);
@@ -158,7 +168,8 @@ std::expected<Snapshot, std::string> read_snapshot(std::string_view text) {
     if (!m) return std::unexpected(m.error());
     s.message = *m;
   }
-  if (games->kind != json::Value::Kind::Array) return std::unexpected("invalid type: `games` is not a sequence");
+  if (games->kind != json::Value::Kind::Array)
+    return std::unexpected("invalid type: `games` is not a sequence");
   for (const auto& item : games->items) {
     auto g = read_game(item);
     if (!g) return std::unexpected(g.error());

@@ -13,7 +13,8 @@ LiveGameView view_of(const contribute::LiveGame& game) {
   const game::NodeKey last = game.line.empty() ? game.game.root() : game.line.back();
   const auto board = game.game.board_at(last);
   v.points.assign(board->cells().begin(), board->cells().end());
-  if (const auto& m = game.game.node(last).move; m && m->point) v.last_move = std::pair{m->point->x, m->point->y};
+  if (const auto& m = game.game.node(last).move; m && m->point)
+    v.last_move = std::pair{m->point->x, m->point->y};
   v.moves_played = static_cast<std::uint32_t>(game.line.empty() ? 0 : game.line.size() - 1);
   if (!game.analyses.empty()) {
     const engine::Response& latest = game.analyses.rbegin()->second;

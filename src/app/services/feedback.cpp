@@ -1,36 +1,45 @@
 #include "app/services/feedback.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fmt/format.h>
 
-#include "app/base/log.h"
-#include "app/base/system_report.h"
+#include <nlohmann/json.hpp>
+
 #include "app/crash_report/hook.h"
 #include "app/i18n/localizer.h"
 #include "app/services/notices.h"
 #include "app/services/text.h"
+#include "base/log.h"
+#include "base/system_report.h"
 
 namespace tavro::services::feedback {
 
-std::string_view word(FeedbackKind kind) { return kind == FeedbackKind::Bug ? "bug" : "suggestion"; }
+std::string_view word(FeedbackKind kind) {
+  return kind == FeedbackKind::Bug ? "bug" : "suggestion";
+}
 
 std::string_view outcome_text(SendOutcome outcome) {
   switch (outcome) {
-    case SendOutcome::NoClient: return "this build does not report to Sentry";
-    case SendOutcome::Dropped: return "Sentry declined it";
-    case SendOutcome::Sent: return "";
-    case SendOutcome::Failed: return "the report service did not take it";
+    case SendOutcome::NoClient:
+      return "this build does not report to Sentry";
+    case SendOutcome::Dropped:
+      return "Sentry declined it";
+    case SendOutcome::Sent:
+      return "";
+    case SendOutcome::Failed:
+      return "the report service did not take it";
   }
   return "";
 }
 
 std::string_view reason_word(SendOutcome outcome) {
   switch (outcome) {
-    case SendOutcome::NoClient: return "no-client";
+    case SendOutcome::NoClient:
+      return "no-client";
     case SendOutcome::Dropped:
-    case SendOutcome::Failed: return "dropped";
-    case SendOutcome::Sent: return "";
+    case SendOutcome::Failed:
+      return "dropped";
+    case SendOutcome::Sent:
+      return "";
   }
   return "";
 }
@@ -48,8 +57,8 @@ void write_item(std::string& out, std::string_view header_json, std::string_view
   out += '\n';
 }
 
-Envelope build_envelope(const FeedbackReport& report, const Sender& sender, std::string event_id, std::string timestamp,
-                        std::string_view home) {
+Envelope build_envelope(const FeedbackReport& report, const Sender& sender, std::string event_id,
+                        std::string timestamp, std::string_view home) {
   crash_report::Event event;
   event.event_id = event_id;
   event.timestamp = std::move(timestamp);
@@ -70,23 +79,29 @@ Envelope build_envelope(const FeedbackReport& report, const Sender& sender, std:
   }
   auto value = nlohmann::ordered_json::parse(crash_report::to_json(event));
   value["type"] = "feedback";
-  const std::string text = home.empty() ? report.text : app::system_report::redact_home(report.text, home);
+  const std::string text =
+      home.empty() ? report.text : app::system_report::redact_home(report.text, home);
   value["contexts"]["feedback"] = nlohmann::ordered_json{{"message", text}};
   const std::string payload = value.dump();
 
   // UUID text: 8-4-4-4-12 of the 32 digits.
   std::string uuid = event_id;
-  if (uuid.size() == 32) uuid = fmt::format("{}-{}-{}-{}-{}", uuid.substr(0, 8), uuid.substr(8, 4), uuid.substr(12, 4), uuid.substr(16, 4), uuid.substr(20));
+  if (uuid.size() == 32)
+    uuid = fmt::format("{}-{}-{}-{}-{}", uuid.substr(0, 8), uuid.substr(8, 4), uuid.substr(12, 4),
+                       uuid.substr(16, 4), uuid.substr(20));
   Envelope env;
   env.event_id = event_id;
   env.bytes = nlohmann::json{{"event_id", uuid}}.dump();
   env.bytes += '\n';
-  write_item(env.bytes, fmt::format(R"({{"length":{},"type":"feedback"}})", payload.size()), payload);
+  write_item(env.bytes, fmt::format(R"({{"length":{},"type":"feedback"}})", payload.size()),
+             payload);
   if (report.game) {
-    write_item(env.bytes,
-               fmt::format(R"({{"attachment_type":"event.attachment","content_type":"application/x-go-sgf","filename":"game.sgf","length":{},"type":"attachment"}})",
-                           report.game->size()),
-               *report.game);
+    write_item(
+        env.bytes,
+        fmt::format(
+            R"({{"attachment_type":"event.attachment","content_type":"application/x-go-sgf","filename":"game.sgf","length":{},"type":"attachment"}})",
+            report.game->size()),
+        *report.game);
   }
   return env;
 }
@@ -99,11 +114,12 @@ SendResult send(const Sender& sender, const Envelope& envelope) {
     if (!status) return {SendOutcome::Failed, status.error()};
     code = *status;
   } else {
-    http::Request request{.method = "POST",
-                          .url = sender.dsn->envelope_url(),
-                          .body = envelope.bytes,
-                          .content_type = "application/x-sentry-envelope",
-                          .headers = {"X-Sentry-Auth: " + sender.dsn->auth_header("tavro-feedback/1")}};
+    http::Request request{
+        .method = "POST",
+        .url = sender.dsn->envelope_url(),
+        .body = envelope.bytes,
+        .content_type = "application/x-sentry-envelope",
+        .headers = {"X-Sentry-Auth: " + sender.dsn->auth_header("tavro-feedback/1")}};
     auto reply = http::perform(request, sender.limits);
     if (!reply) {
       if (reply.error().status == 0) return {SendOutcome::Failed, reply.error().message};
@@ -113,7 +129,8 @@ SendResult send(const Sender& sender, const Envelope& envelope) {
     }
   }
   auto status = std::optional<long>(code);
-  if (*status < 200 || *status > 299) return {SendOutcome::Dropped, fmt::format("HTTP {}", *status)};
+  if (*status < 200 || *status > 299)
+    return {SendOutcome::Dropped, fmt::format("HTTP {}", *status)};
   return {SendOutcome::Sent, fmt::format("HTTP {}", *status)};
 }
 
@@ -131,9 +148,11 @@ void report_outcome(FeedbackWindow& window, Notices& notices, const SendResult& 
   window.sending = false;
   window.open = true;
   std::string why(outcome_text(result.outcome));
-  if (!result.detail.empty() && result.outcome != SendOutcome::NoClient) why += fmt::format(" ({})", result.detail);
+  if (!result.detail.empty() && result.outcome != SendOutcome::NoClient)
+    why += fmt::format(" ({})", result.detail);
   log::warn("tavro_app::app::feedback_flow", fmt::format("{} feedback not sent: {}", kind, why));
-  notices.error(i18n::tr("files-feedback-not-sent", {{"kind", kind}, {"reason", reason_word(result.outcome)}}));
+  notices.error(i18n::tr("files-feedback-not-sent",
+                         {{"kind", kind}, {"reason", reason_word(result.outcome)}}));
 }
 
 void game_failed(FeedbackWindow& window, Notices& notices, std::string_view error) {

@@ -78,8 +78,8 @@ struct Envelope {
 
 // Builds the envelope: the header line, the feedback item and, with a game, the attachment. The
 // report scope is applied and home paths replaced by "~", as for crash reports.
-Envelope build_envelope(const FeedbackReport& report, const Sender& sender, std::string event_id, std::string timestamp,
-                        std::string_view home);
+Envelope build_envelope(const FeedbackReport& report, const Sender& sender, std::string event_id,
+                        std::string timestamp, std::string_view home);
 
 // Sends it, blocking; Sent only on a 2xx answer.
 struct SendResult {

@@ -1,12 +1,11 @@
 #include "app/services/http.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
 #include <mutex>
-
-#include <fmt/format.h>
 
 namespace tavro::services::http {
 namespace {
@@ -31,13 +30,16 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
 
 std::string lower(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
 std::string_view trim(std::string_view t) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r' || t.back() == '\n')) t.remove_suffix(1);
+  while (!t.empty() &&
+         (t.back() == ' ' || t.back() == '\t' || t.back() == '\r' || t.back() == '\n'))
+    t.remove_suffix(1);
   return t;
 }
 
@@ -54,13 +56,15 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     if (sp != std::string_view::npos) {
       rest.remove_prefix(sp + 1);
       auto sp2 = rest.find(' ');
-      t->response.reason = sp2 == std::string_view::npos ? std::string() : std::string(trim(rest.substr(sp2 + 1)));
+      t->response.reason =
+          sp2 == std::string_view::npos ? std::string() : std::string(trim(rest.substr(sp2 + 1)));
     }
     return n;
   }
   auto colon = line.find(':');
   if (colon != std::string_view::npos) {
-    t->response.headers[lower(trim(line.substr(0, colon)))] = std::string(trim(line.substr(colon + 1)));
+    t->response.headers[lower(trim(line.substr(0, colon)))] =
+        std::string(trim(line.substr(colon + 1)));
   }
   return n;
 }
@@ -130,8 +134,10 @@ std::string log_safe_url(std::string_view url) {
     return std::string(url.substr(0, cut));
   }
   std::string out = fmt::format("{}://", p.scheme);
-  if (p.host.find(':') != std::string_view::npos) out += fmt::format("[{}]", p.host);
-  else out += p.host;
+  if (p.host.find(':') != std::string_view::npos)
+    out += fmt::format("[{}]", p.host);
+  else
+    out += p.host;
   if (!p.port.empty()) out += fmt::format(":{}", p.port);
   out += p.path;
   return out;
@@ -152,24 +158,30 @@ std::expected<Response, Failure> perform(const Request& request, const Limits& l
   auto p = split(request.url);
   auto scheme = lower(p.scheme);
   if (!p.ok || (scheme != "http" && scheme != "https")) {
-    return std::unexpected(Failure{Failure::Kind::BadUrl, fmt::format("not an http or https address: {}", log_safe_url(request.url)), 0});
+    return std::unexpected(
+        Failure{Failure::Kind::BadUrl,
+                fmt::format("not an http or https address: {}", log_safe_url(request.url)), 0});
   }
   CURL* curl = curl_easy_init();
-  if (curl == nullptr) return std::unexpected(Failure{Failure::Kind::NoAnswer, "the HTTP client could not start", 0});
+  if (curl == nullptr)
+    return std::unexpected(Failure{Failure::Kind::NoAnswer, "the HTTP client could not start", 0});
   Transfer t;
   t.cap = limits.max_body;
   curl_slist* headers = nullptr;
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  // A redirect may only lead to https, so a body meant for this computer never goes out in the clear.
+  // A redirect may only lead to https, so a body meant for this computer never goes out in the
+  // clear.
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits.max_redirects);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect_timeout.count() * 1000));
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(limits.connect_timeout.count() * 1000));
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.low_speed_bytes);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.low_speed_time.count()));
-  if (limits.overall) curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.overall->count()));
+  if (limits.overall)
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.overall->count()));
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_body));
   if (limits.ca_file) curl_easy_setopt(curl, CURLOPT_CAINFO, limits.ca_file->c_str());
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &on_body);
@@ -180,14 +192,16 @@ std::expected<Response, Failure> perform(const Request& request, const Limits& l
   if (request.method == "POST") {
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(request.body.size()));
     // No "Expect: 100-continue" pause before larger bodies.
     headers = curl_slist_append(headers, "Expect:");
   } else if (request.method != "GET") {
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
   if (!request.content_type.empty()) {
-    headers = curl_slist_append(headers, fmt::format("Content-Type: {}", request.content_type).c_str());
+    headers =
+        curl_slist_append(headers, fmt::format("Content-Type: {}", request.content_type).c_str());
   }
   for (const auto& h : request.headers) headers = curl_slist_append(headers, h.c_str());
   if (headers != nullptr) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -208,11 +222,14 @@ std::expected<Response, Failure> perform(const Request& request, const Limits& l
   curl_easy_cleanup(curl);
 
   if (t.too_large || rc == CURLE_FILESIZE_EXCEEDED) {
-    return std::unexpected(Failure{Failure::Kind::BodyTooLarge, fmt::format("the answer is larger than {} bytes", limits.max_body), status});
+    return std::unexpected(
+        Failure{Failure::Kind::BodyTooLarge,
+                fmt::format("the answer is larger than {} bytes", limits.max_body), status});
   }
   if (rc != CURLE_OK) {
     const bool answered = t.status_seen && status != 0;
-    return std::unexpected(Failure{answered ? Failure::Kind::BodyFailed : Failure::Kind::NoAnswer, curl_easy_strerror(rc), status});
+    return std::unexpected(Failure{answered ? Failure::Kind::BodyFailed : Failure::Kind::NoAnswer,
+                                   curl_easy_strerror(rc), status});
   }
   return std::move(t.response);
 }

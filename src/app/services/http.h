@@ -43,9 +43,9 @@ struct Request {
 
 struct Response {
   long status = 0;
-  std::string reason;         // the status line's reason phrase
-  std::string effective_url;  // the address that answered
-  std::string peer;           // "ip:port", or "unknown"
+  std::string reason;                          // the status line's reason phrase
+  std::string effective_url;                   // the address that answered
+  std::string peer;                            // "ip:port", or "unknown"
   std::map<std::string, std::string> headers;  // names in lower case; the last value wins
   std::string body;
 };

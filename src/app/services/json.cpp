@@ -1,10 +1,10 @@
 #include "app/services/json.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-
-#include <fmt/format.h>
 
 namespace tavro::services::json {
 namespace {
@@ -50,10 +50,14 @@ struct Reader {
     for (int k = 0; k < 4; ++k) {
       char c = s[i++];
       v <<= 4;
-      if (c >= '0' && c <= '9') v |= static_cast<std::uint32_t>(c - '0');
-      else if (c >= 'a' && c <= 'f') v |= static_cast<std::uint32_t>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') v |= static_cast<std::uint32_t>(c - 'A' + 10);
-      else return fail("bad unicode escape");
+      if (c >= '0' && c <= '9')
+        v |= static_cast<std::uint32_t>(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        v |= static_cast<std::uint32_t>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F')
+        v |= static_cast<std::uint32_t>(c - 'A' + 10);
+      else
+        return fail("bad unicode escape");
     }
     return true;
   }
@@ -75,14 +79,30 @@ struct Reader {
       if (++i >= s.size()) return fail("unterminated escape");
       char e = s[i++];
       switch (e) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '/':
+          out += '/';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
         case 'u': {
           std::uint32_t v = 0;
           if (!hex4(v)) return false;
@@ -99,7 +119,8 @@ struct Reader {
           put_utf8(out, v);
           break;
         }
-        default: return fail("bad escape");
+        default:
+          return fail("bad escape");
       }
     }
   }
@@ -107,21 +128,25 @@ struct Reader {
     const std::size_t start = i;
     bool integral = true;
     if (i < s.size() && s[i] == '-') ++i;
-    if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return fail("invalid number");
-    if (s[i] == '0') ++i;
+    if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i])))
+      return fail("invalid number");
+    if (s[i] == '0')
+      ++i;
     else
       while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
     if (i < s.size() && s[i] == '.') {
       integral = false;
       ++i;
-      if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return fail("invalid number");
+      if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i])))
+        return fail("invalid number");
       while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
     }
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
       integral = false;
       ++i;
       if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-      if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return fail("invalid number");
+      if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i])))
+        return fail("invalid number");
       while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
     }
     v.kind = Value::Kind::Number;
@@ -134,10 +159,20 @@ struct Reader {
     ws();
     if (i >= s.size()) return fail("unexpected end of input");
     switch (s[i]) {
-      case 'n': v.kind = Value::Kind::Null; return literal("null");
-      case 't': v.kind = Value::Kind::Bool; v.boolean = true; return literal("true");
-      case 'f': v.kind = Value::Kind::Bool; v.boolean = false; return literal("false");
-      case '"': v.kind = Value::Kind::String; return string(v.text);
+      case 'n':
+        v.kind = Value::Kind::Null;
+        return literal("null");
+      case 't':
+        v.kind = Value::Kind::Bool;
+        v.boolean = true;
+        return literal("true");
+      case 'f':
+        v.kind = Value::Kind::Bool;
+        v.boolean = false;
+        return literal("false");
+      case '"':
+        v.kind = Value::Kind::String;
+        return string(v.text);
       case '[': {
         v.kind = Value::Kind::Array;
         ++i;
@@ -192,19 +227,26 @@ struct Reader {
           return fail("expected ',' or '}'");
         }
       }
-      default: return number(v);
+      default:
+        return number(v);
     }
   }
 };
 
 std::string_view kind_name(Value::Kind k) {
   switch (k) {
-    case Value::Kind::Null: return "null";
-    case Value::Kind::Bool: return "a boolean";
-    case Value::Kind::Number: return "a number";
-    case Value::Kind::String: return "a string";
-    case Value::Kind::Array: return "an array";
-    case Value::Kind::Object: return "an object";
+    case Value::Kind::Null:
+      return "null";
+    case Value::Kind::Bool:
+      return "a boolean";
+    case Value::Kind::Number:
+      return "a number";
+    case Value::Kind::String:
+      return "a string";
+    case Value::Kind::Array:
+      return "an array";
+    case Value::Kind::Object:
+      return "an object";
   }
   return "a value";
 }
@@ -238,10 +280,12 @@ std::expected<bool, std::string> as_bool(const Value& v, std::string_view what) 
 }
 
 std::expected<std::uint64_t, std::string> as_u64(const Value& v, std::string_view what) {
-  if (v.kind != Value::Kind::Number || !v.integral || v.text.starts_with('-')) return std::unexpected(wrong(v, what, "an unsigned integer"));
+  if (v.kind != Value::Kind::Number || !v.integral || v.text.starts_with('-'))
+    return std::unexpected(wrong(v, what, "an unsigned integer"));
   std::uint64_t n = 0;
   auto [p, ec] = std::from_chars(v.text.data(), v.text.data() + v.text.size(), n);
-  if (ec != std::errc() || p != v.text.data() + v.text.size()) return std::unexpected(fmt::format("{}: {} is out of range", what, v.text));
+  if (ec != std::errc() || p != v.text.data() + v.text.size())
+    return std::unexpected(fmt::format("{}: {} is out of range", what, v.text));
   return n;
 }
 
@@ -261,16 +305,32 @@ void append_quoted(std::string& out, std::string_view text) {
   out += '"';
   for (unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
       default:
-        if (c < 0x20) out += fmt::format("\\u{:04x}", c);
-        else out += static_cast<char>(c);
+        if (c < 0x20)
+          out += fmt::format("\\u{:04x}", c);
+        else
+          out += static_cast<char>(c);
     }
   }
   out += '"';
@@ -292,8 +352,8 @@ bool scheme_ok(std::string_view s) {
 
 bool text_ok(std::string_view s) {
   for (unsigned char c : s)
-    if (c <= 0x20 || c == 0x7F || c == '<' || c == '>' || c == '"' || c == '\\' || c == '^' || c == '`' || c == '{' || c == '|' ||
-        c == '}')
+    if (c <= 0x20 || c == 0x7F || c == '<' || c == '>' || c == '"' || c == '\\' || c == '^' ||
+        c == '`' || c == '{' || c == '|' || c == '}')
       return false;
   return true;
 }
@@ -313,7 +373,8 @@ bool split(std::string_view u, Url& out, bool need_scheme) {
   }
   auto colon = u.find(':');
   auto slash = u.find('/');
-  if (colon != std::string_view::npos && (slash == std::string_view::npos || colon < slash) && scheme_ok(u.substr(0, colon))) {
+  if (colon != std::string_view::npos && (slash == std::string_view::npos || colon < slash) &&
+      scheme_ok(u.substr(0, colon))) {
     out.scheme = std::string(u.substr(0, colon));
     for (auto& c : out.scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     u = u.substr(colon + 1);
@@ -328,7 +389,9 @@ bool split(std::string_view u, Url& out, bool need_scheme) {
     u = end == std::string_view::npos ? std::string_view() : u.substr(end);
     // A bracketed host must be closed and the port must be digits.
     auto at = out.authority.rfind('@');
-    std::string_view host = at == std::string::npos ? std::string_view(out.authority) : std::string_view(out.authority).substr(at + 1);
+    std::string_view host = at == std::string::npos
+                                ? std::string_view(out.authority)
+                                : std::string_view(out.authority).substr(at + 1);
     if (host.starts_with('[')) {
       auto close = host.find(']');
       if (close == std::string_view::npos) return false;
@@ -352,7 +415,8 @@ std::string remove_dots(std::string_view path) {
   bool trailing = false;
   while (i <= path.size()) {
     auto end = path.find('/', i);
-    std::string_view seg = path.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);
+    std::string_view seg =
+        path.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);
     trailing = false;
     if (seg == ".") {
       trailing = true;
@@ -376,10 +440,13 @@ std::string remove_dots(std::string_view path) {
 
 }  // namespace
 
-std::expected<std::string, std::string> resolve_url(std::string_view base, std::string_view reference) {
+std::expected<std::string, std::string> resolve_url(std::string_view base,
+                                                    std::string_view reference) {
   Url b, r, t;
-  if (!split(base, b, true) || !b.has_authority) return std::unexpected(fmt::format("{} is not an absolute address", base));
-  if (!split(reference, r, false)) return std::unexpected(fmt::format("{} is not an address", reference));
+  if (!split(base, b, true) || !b.has_authority)
+    return std::unexpected(fmt::format("{} is not an absolute address", base));
+  if (!split(reference, r, false))
+    return std::unexpected(fmt::format("{} is not an address", reference));
   if (!r.scheme.empty()) {
     t = r;
     t.path = remove_dots(r.path);
@@ -403,7 +470,8 @@ std::expected<std::string, std::string> resolve_url(std::string_view base, std::
           t.path = remove_dots(r.path);
         } else {
           auto cut = b.path.rfind('/');
-          std::string merged = cut == std::string::npos ? "/" + r.path : b.path.substr(0, cut + 1) + r.path;
+          std::string merged =
+              cut == std::string::npos ? "/" + r.path : b.path.substr(0, cut + 1) + r.path;
           t.path = remove_dots(merged);
         }
         t.has_query = r.has_query;

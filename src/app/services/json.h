@@ -16,10 +16,10 @@ struct Value {
   enum class Kind : std::uint8_t { Null, Bool, Number, String, Array, Object };
   Kind kind = Kind::Null;
   bool boolean = false;
-  bool integral = false;  // a number without fraction or exponent
-  std::string text;       // the string's content, or the number as written
-  std::vector<Value> items;          // an array's items; an object's member values
-  std::vector<std::string> names;    // an object's member names, parallel to `items`
+  bool integral = false;           // a number without fraction or exponent
+  std::string text;                // the string's content, or the number as written
+  std::vector<Value> items;        // an array's items; an object's member values
+  std::vector<std::string> names;  // an object's member names, parallel to `items`
 };
 
 // The error names the byte offset; nesting deeper than `max_depth` is refused.
@@ -36,6 +36,7 @@ void append_quoted(std::string& out, std::string_view text);
 
 // `reference` resolved against the absolute `base` address (relative paths, paths from the
 // root, addresses of their own); none when either cannot be read.
-std::expected<std::string, std::string> resolve_url(std::string_view base, std::string_view reference);
+std::expected<std::string, std::string> resolve_url(std::string_view base,
+                                                    std::string_view reference);
 
 }  // namespace tavro::services::json

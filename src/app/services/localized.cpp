@@ -1,8 +1,8 @@
 #include "app/services/localized.h"
 
-#include "app/base/overloaded.h"
 #include "app/i18n/localizer.h"
 #include "app/services/self_update.h"
+#include "base/overloaded.h"
 
 namespace tavro::services::localized {
 
@@ -11,7 +11,9 @@ std::string staging_error(const self_update::StagingError& error) {
   return std::visit(overloaded{
                         [](const E::NoPlace&) { return i18n::tr("errors-stage-no-place"); },
                         [](const E::Io& x) {
-                          return i18n::tr("errors-stage-io", {{"doing", self_update::step_word(x.step)}, {"detail", x.detail}});
+                          return i18n::tr(
+                              "errors-stage-io",
+                              {{"doing", self_update::step_word(x.step)}, {"detail", x.detail}});
                         },
                         [](const E::NoBinary&) { return i18n::tr("errors-stage-no-binary"); },
                     },
@@ -21,8 +23,12 @@ std::string staging_error(const self_update::StagingError& error) {
 std::string download_error(const provision::DownloadError& error) {
   using E = provision::DownloadError;
   return std::visit(overloaded{
-                        [](const E::Http& x) { return i18n::tr("errors-download-http", {{"message", x.message}}); },
-                        [](const E::Io& x) { return i18n::tr("errors-download-io", {{"message", x.error.message()}}); },
+                        [](const E::Http& x) {
+                          return i18n::tr("errors-download-http", {{"message", x.message}});
+                        },
+                        [](const E::Io& x) {
+                          return i18n::tr("errors-download-io", {{"message", x.error.message()}});
+                        },
                         [](const E::Checksum&) { return i18n::tr("errors-download-checksum"); },
                         [](const E::Canceled&) { return i18n::tr("errors-download-canceled"); },
                     },

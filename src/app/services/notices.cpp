@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 
 namespace tavro::services {
 namespace {
@@ -12,30 +12,35 @@ constexpr std::string_view TARGET = "tavro_app::notices";
 
 std::string_view to_string(NoticeKind kind) {
   switch (kind) {
-    case NoticeKind::Info: return "info";
-    case NoticeKind::Warning: return "warning";
-    case NoticeKind::Error: return "error";
+    case NoticeKind::Info:
+      return "info";
+    case NoticeKind::Warning:
+      return "warning";
+    case NoticeKind::Error:
+      return "error";
   }
   return "info";
 }
 
 bool same_target(const NoticeTarget& a, const NoticeTarget& b) {
   if (a.index() != b.index()) return false;
-  return std::visit(
-      overloaded{
-          [&](const notice_target::Command& x) { return x.action == std::get<notice_target::Command>(b).action; },
-          [&](const notice_target::RestoreSettings& x) {
-            const auto& y = std::get<notice_target::RestoreSettings>(b);
-            if (x.tab != y.tab) return false;
-            if (!x.previous || !y.previous) return x.previous == y.previous;
-            return *x.previous == *y.previous;
-          },
-          [&](const notice_target::RestoreLayout& x) {
-            const auto& y = std::get<notice_target::RestoreLayout>(b);
-            return x.index == y.index && x.layout.name == y.layout.name && docking::same_layout(x.layout.layout, y.layout.layout);
-          },
-      },
-      a);
+  return std::visit(overloaded{
+                        [&](const notice_target::Command& x) {
+                          return x.action == std::get<notice_target::Command>(b).action;
+                        },
+                        [&](const notice_target::RestoreSettings& x) {
+                          const auto& y = std::get<notice_target::RestoreSettings>(b);
+                          if (x.tab != y.tab) return false;
+                          if (!x.previous || !y.previous) return x.previous == y.previous;
+                          return *x.previous == *y.previous;
+                        },
+                        [&](const notice_target::RestoreLayout& x) {
+                          const auto& y = std::get<notice_target::RestoreLayout>(b);
+                          return x.index == y.index && x.layout.name == y.layout.name &&
+                                 docking::same_layout(x.layout.layout, y.layout.layout);
+                        },
+                    },
+                    a);
 }
 
 bool same_notice(const Notice& a, const Notice& b) {
@@ -69,7 +74,8 @@ void Notices::warn_with(std::string text, std::string label, NoticeTarget target
 
 void Notices::error_with(std::string text, std::string label, keymap::Action command) {
   log::error(TARGET, text);
-  push(NoticeKind::Error, std::move(text), NoticeAction{std::move(label), notice_target::Command{command}});
+  push(NoticeKind::Error, std::move(text),
+       NoticeAction{std::move(label), notice_target::Command{command}});
 }
 
 void Notices::push(NoticeKind kind, std::string text, std::optional<NoticeAction> action) {
@@ -104,7 +110,8 @@ void Notices::expire(double now) {
     if (!n.first_shown) n.first_shown = now;
     const double age = now - *n.first_shown;
     // A NaN age fails the comparison and counts as expired.
-    const bool keep = n.kind == NoticeKind::Error || n.action.has_value() || age < NOTICE_LIFETIME_SECONDS;
+    const bool keep =
+        n.kind == NoticeKind::Error || n.action.has_value() || age < NOTICE_LIFETIME_SECONDS;
     if (keep) kept.push_back(std::move(n));
   }
   items_ = std::move(kept);

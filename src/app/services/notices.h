@@ -43,7 +43,8 @@ struct RestoreLayout {
 };
 }  // namespace notice_target
 
-using NoticeTarget = std::variant<notice_target::Command, notice_target::RestoreSettings, notice_target::RestoreLayout>;
+using NoticeTarget = std::variant<notice_target::Command, notice_target::RestoreSettings,
+                                  notice_target::RestoreLayout>;
 
 // Equal targets: same variant and equal payloads (settings member by member, so that NaN never
 // compares equal; layouts by their saved form).

@@ -1,12 +1,11 @@
 #include "app/services/open_url.h"
 
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstring>
 #include <thread>
-
-#include <fmt/format.h>
 
 extern char** environ;
 
@@ -19,7 +18,8 @@ bool openable(std::string_view url, bool allow_file) {
 }
 
 std::expected<void, std::string> open_url(const std::string& url, bool allow_file) {
-  if (!openable(url, allow_file)) return std::unexpected(fmt::format("not an address the program opens: {}", url));
+  if (!openable(url, allow_file))
+    return std::unexpected(fmt::format("not an address the program opens: {}", url));
   std::string program = "xdg-open";
   std::string arg = url;
   char* argv[] = {program.data(), arg.data(), nullptr};

@@ -1,18 +1,18 @@
 #include "app/services/release.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-
-#include <fmt/format.h>
 
 #include "app/services/json.h"
 
 namespace tavro::services::updates {
 namespace {
 
-
-const json::Value* member(const json::Value& object, std::string_view name, std::string& duplicate) {
+const json::Value* member(const json::Value& object, std::string_view name,
+                          std::string& duplicate) {
   const json::Value* found = nullptr;
   for (std::size_t i = 0; i < object.names.size(); ++i) {
     if (object.names[i] == name) {
@@ -23,7 +23,9 @@ const json::Value* member(const json::Value& object, std::string_view name, std:
   return found;
 }
 
-std::expected<std::string, std::string> required_string(const json::Value& object, std::string_view name, std::string_view where) {
+std::expected<std::string, std::string> required_string(const json::Value& object,
+                                                        std::string_view name,
+                                                        std::string_view where) {
   std::string dup;
   const auto* v = member(object, name, dup);
   if (!dup.empty()) return std::unexpected(fmt::format("duplicate field `{}` in {}", name, where));
@@ -33,7 +35,8 @@ std::expected<std::string, std::string> required_string(const json::Value& objec
 
 std::expected<Artifact, std::string> read_artifact(const json::Value& v, std::size_t index) {
   const std::string where = fmt::format("artifacts[{}]", index);
-  if (v.kind != json::Value::Kind::Object) return std::unexpected(fmt::format("{} is not an object", where));
+  if (v.kind != json::Value::Kind::Object)
+    return std::unexpected(fmt::format("{} is not an object", where));
   Artifact a;
   auto os = required_string(v, "os", where);
   if (!os) return std::unexpected(os.error());
@@ -66,7 +69,8 @@ std::expected<Artifact, std::string> read_artifact(const json::Value& v, std::si
 std::expected<LatestRelease, std::string> read_release(std::string_view text) {
   auto doc = json::parse(text, 32);
   if (!doc) return std::unexpected(doc.error());
-  if (doc->kind != json::Value::Kind::Object) return std::unexpected("the feed is not a JSON object");
+  if (doc->kind != json::Value::Kind::Object)
+    return std::unexpected("the feed is not a JSON object");
   LatestRelease r;
   std::string dup;
   const auto* mv = member(*doc, "manifest_version", dup);
@@ -81,7 +85,8 @@ std::expected<LatestRelease, std::string> read_release(std::string_view text) {
   r.version = *vs;
   const auto* artifacts = member(*doc, "artifacts", dup);
   if (artifacts == nullptr) return std::unexpected("missing field `artifacts`");
-  if (artifacts->kind != json::Value::Kind::Array) return std::unexpected("`artifacts` is not an array");
+  if (artifacts->kind != json::Value::Kind::Array)
+    return std::unexpected("`artifacts` is not an array");
   if (!dup.empty()) return std::unexpected(fmt::format("duplicate field `{}`", dup));
   for (std::size_t i = 0; i < artifacts->items.size(); ++i) {
     auto a = read_artifact(artifacts->items[i], i);
@@ -98,11 +103,14 @@ struct SemVer {
 };
 
 bool all_digits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+  return !s.empty() &&
+         std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 bool ident_ok(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) != 0 || c == '-'; });
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) {
+    return std::isalnum(c) != 0 || c == '-';
+  });
 }
 
 std::vector<std::string> split_dots(std::string_view s) {
@@ -130,7 +138,8 @@ std::optional<SemVer> parse_semver(std::string_view text) {
   auto plus = text.find('+');
   if (plus != std::string_view::npos) {
     v.build = split_dots(text.substr(plus + 1));
-    for (auto& b : v.build) if (!ident_ok(b)) return std::nullopt;
+    for (auto& b : v.build)
+      if (!ident_ok(b)) return std::nullopt;
     text = text.substr(0, plus);
   }
   auto dash = text.find('-');
@@ -181,8 +190,10 @@ int compare(const SemVer& a, const SemVer& b) {
 }
 
 std::optional<std::vector<std::uint32_t>> dotted(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
   std::vector<std::uint32_t> out;
   for (const auto& part : split_dots(text)) {
     std::uint32_t v = 0;
@@ -200,15 +211,18 @@ std::string trim_slash(std::string_view server) {
 
 }  // namespace
 
-std::expected<LatestRelease, std::string> parse_release(std::string_view text, std::string_view feed_url) {
+std::expected<LatestRelease, std::string> parse_release(std::string_view text,
+                                                        std::string_view feed_url) {
   auto r = read_release(text);
   if (!r) return std::unexpected(fmt::format("{}: {}", feed_url, r.error()));
   if (r->manifest_version != 1) {
-    return std::unexpected(fmt::format("{}: unsupported manifest version {}", feed_url, r->manifest_version));
+    return std::unexpected(
+        fmt::format("{}: unsupported manifest version {}", feed_url, r->manifest_version));
   }
   for (auto& a : r->artifacts) {
     auto resolved = json::resolve_url(feed_url, a.url);
-    if (!resolved) return std::unexpected(fmt::format("{} does not resolve against {}", a.url, feed_url));
+    if (!resolved)
+      return std::unexpected(fmt::format("{} does not resolve against {}", a.url, feed_url));
     a.url = std::move(*resolved);
   }
   return r;
@@ -223,8 +237,9 @@ bool is_newer_version(std::string_view release, std::string_view running) {
 
 ArtifactKind artifact_kind_from(std::string_view name) {
   static constexpr std::pair<std::string_view, ArtifactKind> NAMES[] = {
-      {"dmg", ArtifactKind::Dmg},         {"app_zip", ArtifactKind::AppZip},     {"setup", ArtifactKind::Setup},
-      {"msi", ArtifactKind::Msi},         {"appimage", ArtifactKind::Appimage}, {"tarball", ArtifactKind::Tarball}};
+      {"dmg", ArtifactKind::Dmg},           {"app_zip", ArtifactKind::AppZip},
+      {"setup", ArtifactKind::Setup},       {"msi", ArtifactKind::Msi},
+      {"appimage", ArtifactKind::Appimage}, {"tarball", ArtifactKind::Tarball}};
   for (const auto& [n, k] : NAMES)
     if (n == name) return k;
   return ArtifactKind::Other;
@@ -232,22 +247,32 @@ ArtifactKind artifact_kind_from(std::string_view name) {
 
 std::string_view artifact_kind_name(ArtifactKind kind) {
   switch (kind) {
-    case ArtifactKind::Dmg: return "dmg";
-    case ArtifactKind::AppZip: return "app_zip";
-    case ArtifactKind::Setup: return "setup";
-    case ArtifactKind::Msi: return "msi";
-    case ArtifactKind::Appimage: return "appimage";
-    case ArtifactKind::Tarball: return "tarball";
-    case ArtifactKind::Other: return "other";
+    case ArtifactKind::Dmg:
+      return "dmg";
+    case ArtifactKind::AppZip:
+      return "app_zip";
+    case ArtifactKind::Setup:
+      return "setup";
+    case ArtifactKind::Msi:
+      return "msi";
+    case ArtifactKind::Appimage:
+      return "appimage";
+    case ArtifactKind::Tarball:
+      return "tarball";
+    case ArtifactKind::Other:
+      return "other";
   }
   return "other";
 }
 
 std::string_view os_word(OsCode os) {
   switch (os) {
-    case OsCode::Linux: return "linux";
-    case OsCode::MacOs: return "macos";
-    case OsCode::Windows: return "windows";
+    case OsCode::Linux:
+      return "linux";
+    case OsCode::MacOs:
+      return "macos";
+    case OsCode::Windows:
+      return "windows";
   }
   return "linux";
 }
@@ -273,7 +298,8 @@ bool acceptable_artifact_url(std::string_view url) {
   return false;
 }
 
-std::optional<Artifact> pick_artifact(const LatestRelease& release, ArtifactKind kind, const Machine& machine) {
+std::optional<Artifact> pick_artifact(const LatestRelease& release, ArtifactKind kind,
+                                      const Machine& machine) {
   for (const auto& a : release.artifacts) {
     if (a.kind != kind || a.kind == ArtifactKind::Other) continue;
     if (a.os != os_word(machine.os)) continue;
@@ -287,29 +313,40 @@ std::optional<Artifact> pick_artifact(const LatestRelease& release, ArtifactKind
 
 ArtifactKind self_update_kind(InstallKind kind) {
   switch (kind) {
-    case InstallKind::AppImage: return ArtifactKind::Appimage;
-    case InstallKind::Tarball: return ArtifactKind::Tarball;
-    case InstallKind::MacApp: return ArtifactKind::AppZip;
-    case InstallKind::WindowsUser: return ArtifactKind::Setup;
-    case InstallKind::WindowsMachine: return ArtifactKind::Msi;
+    case InstallKind::AppImage:
+      return ArtifactKind::Appimage;
+    case InstallKind::Tarball:
+      return ArtifactKind::Tarball;
+    case InstallKind::MacApp:
+      return ArtifactKind::AppZip;
+    case InstallKind::WindowsUser:
+      return ArtifactKind::Setup;
+    case InstallKind::WindowsMachine:
+      return ArtifactKind::Msi;
   }
   return ArtifactKind::Other;
 }
 
 ArtifactKind manual_download_kind(OsCode os) {
   switch (os) {
-    case OsCode::MacOs: return ArtifactKind::Dmg;
-    case OsCode::Linux: return ArtifactKind::Appimage;
-    case OsCode::Windows: return ArtifactKind::Setup;
+    case OsCode::MacOs:
+      return ArtifactKind::Dmg;
+    case OsCode::Linux:
+      return ArtifactKind::Appimage;
+    case OsCode::Windows:
+      return ArtifactKind::Setup;
   }
   return ArtifactKind::Other;
 }
 
-std::optional<AppUpdateOffer> app_update_offer(const LatestRelease& release, std::string_view running,
+std::optional<AppUpdateOffer> app_update_offer(const LatestRelease& release,
+                                               std::string_view running,
                                                std::span<const std::string> ignored_versions,
-                                               const std::optional<InstallFacts>& install, const Machine& machine) {
+                                               const std::optional<InstallFacts>& install,
+                                               const Machine& machine) {
   if (!is_newer_version(release.version, running)) return std::nullopt;
-  if (std::find(ignored_versions.begin(), ignored_versions.end(), release.version) != ignored_versions.end()) {
+  if (std::find(ignored_versions.begin(), ignored_versions.end(), release.version) !=
+      ignored_versions.end()) {
     return std::nullopt;
   }
   AppUpdateOffer offer;
@@ -319,15 +356,18 @@ std::optional<AppUpdateOffer> app_update_offer(const LatestRelease& release, std
       offer.install = AppUpdateOffer::Install{install->kind, install->location, a->url, a->sha256};
     }
   }
-  if (auto a = pick_artifact(release, manual_download_kind(machine.os), machine)) offer.download_url = a->url;
+  if (auto a = pick_artifact(release, manual_download_kind(machine.os), machine))
+    offer.download_url = a->url;
   if (!offer.install && !offer.download_url) return std::nullopt;
   return offer;
 }
 
-std::uint64_t initial_delay(bool engine_found, std::optional<std::uint64_t> last_check, std::uint64_t now) {
+std::uint64_t initial_delay(bool engine_found, std::optional<std::uint64_t> last_check,
+                            std::uint64_t now) {
   constexpr std::uint64_t DAY = 86'400;
   if (!engine_found) return DAY;
-  if (last_check && now >= *last_check && now - *last_check <= DAY) return DAY - (now - *last_check);
+  if (last_check && now >= *last_check && now - *last_check <= DAY)
+    return DAY - (now - *last_check);
   return 0;
 }
 
@@ -337,6 +377,8 @@ std::string release_feed_url(std::string_view server, bool beta) {
 std::string engine_catalogue_url(std::string_view server, bool beta) {
   return fmt::format("{}/katago/{}.json", trim_slash(server), beta ? "beta" : "stable");
 }
-std::string model_catalogue_url(std::string_view server) { return fmt::format("{}/katago/models.json", trim_slash(server)); }
+std::string model_catalogue_url(std::string_view server) {
+  return fmt::format("{}/katago/models.json", trim_slash(server));
+}
 
 }  // namespace tavro::services::updates

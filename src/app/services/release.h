@@ -13,12 +13,19 @@
 #include <string_view>
 #include <vector>
 
-
 namespace tavro::services::updates {
 
 // What sort of file an artifact is; the feed's string for each, matched exactly. A string this
 // version does not know reads as Other, which is never chosen.
-enum class ArtifactKind : std::uint8_t { Dmg = 0, AppZip = 1, Setup = 2, Msi = 3, Appimage = 4, Tarball = 5, Other = 6 };
+enum class ArtifactKind : std::uint8_t {
+  Dmg = 0,
+  AppZip = 1,
+  Setup = 2,
+  Msi = 3,
+  Appimage = 4,
+  Tarball = 5,
+  Other = 6
+};
 ArtifactKind artifact_kind_from(std::string_view name);
 std::string_view artifact_kind_name(ArtifactKind kind);
 
@@ -26,7 +33,7 @@ struct Artifact {
   std::string os;    // "linux", "macos", "windows"
   std::string arch;  // "x64", "arm64", "universal"
   ArtifactKind kind = ArtifactKind::Other;
-  std::string url;   // absolute once read by parse_release
+  std::string url;  // absolute once read by parse_release
   std::string sha256;
   std::optional<std::string> minimum_os;
   bool operator==(const Artifact&) const = default;
@@ -42,7 +49,8 @@ struct LatestRelease {
 // Reads a feed whose signature was verified; artifact addresses are resolved against `feed_url`.
 // The failure texts: "{feed}: {reader's error}", "{feed}: unsupported manifest version {n}",
 // "{url} does not resolve against {feed}".
-std::expected<LatestRelease, std::string> parse_release(std::string_view text, std::string_view feed_url);
+std::expected<LatestRelease, std::string> parse_release(std::string_view text,
+                                                        std::string_view feed_url);
 
 // Semantic versions; a text that is not one is never newer.
 bool is_newer_version(std::string_view release, std::string_view running);
@@ -65,10 +73,17 @@ bool os_version_met(std::string_view minimum, const std::optional<std::string>& 
 bool acceptable_artifact_url(std::string_view url);
 
 // The first artifact of `kind` that fits the machine and has an acceptable address.
-std::optional<Artifact> pick_artifact(const LatestRelease& release, ArtifactKind kind, const Machine& machine);
+std::optional<Artifact> pick_artifact(const LatestRelease& release, ArtifactKind kind,
+                                      const Machine& machine);
 
 // How this copy is installed, as far as it can replace itself.
-enum class InstallKind : std::uint8_t { AppImage = 0, Tarball = 1, MacApp = 2, WindowsUser = 3, WindowsMachine = 4 };
+enum class InstallKind : std::uint8_t {
+  AppImage = 0,
+  Tarball = 1,
+  MacApp = 2,
+  WindowsUser = 3,
+  WindowsMachine = 4
+};
 ArtifactKind self_update_kind(InstallKind kind);
 ArtifactKind manual_download_kind(OsCode os);
 
@@ -91,13 +106,16 @@ struct AppUpdateOffer {
   bool operator==(const AppUpdateOffer&) const = default;
 };
 
-std::optional<AppUpdateOffer> app_update_offer(const LatestRelease& release, std::string_view running,
+std::optional<AppUpdateOffer> app_update_offer(const LatestRelease& release,
+                                               std::string_view running,
                                                std::span<const std::string> ignored_versions,
-                                               const std::optional<InstallFacts>& install, const Machine& machine);
+                                               const std::optional<InstallFacts>& install,
+                                               const Machine& machine);
 
 // Seconds before the first automatic check: a day when no engine was found; else what is left of
 // the day since `last_check` when that lies in the last day; else 0.
-std::uint64_t initial_delay(bool engine_found, std::optional<std::uint64_t> last_check, std::uint64_t now);
+std::uint64_t initial_delay(bool engine_found, std::optional<std::uint64_t> last_check,
+                            std::uint64_t now);
 
 // The feed's address for a channel on the file server ("{server}/tavro/stable.json").
 std::string release_feed_url(std::string_view server, bool beta);

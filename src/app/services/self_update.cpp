@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <stdio.h>
 #include <sys/file.h>
@@ -18,12 +19,10 @@
 #include <set>
 #include <sstream>
 
-#include <fmt/format.h>
-
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
 #include "app/i18n/localizer.h"
 #include "app/services/localized.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 #include "provision/download.h"
 #include "provision/http.h"
 
@@ -90,7 +89,9 @@ int rename_no_replace(const fs::path& from, const fs::path& to) {
   return errno;
 }
 
-StagingError io(StagingStep step, std::string detail) { return StagingError{StagingError::Io{step, std::move(detail)}}; }
+StagingError io(StagingStep step, std::string detail) {
+  return StagingError{StagingError::Io{step, std::move(detail)}};
+}
 
 std::expected<void, StagingError> check_free_space(const fs::path& folder, std::uintmax_t needed) {
   struct statvfs vfs {};
@@ -98,7 +99,8 @@ std::expected<void, StagingError> check_free_space(const fs::path& folder, std::
   const std::uintmax_t free_bytes = static_cast<std::uintmax_t>(vfs.f_bavail) * vfs.f_frsize;
   if (free_bytes < needed) {
     return std::unexpected(io(StagingStep::StagingFolder,
-                              fmt::format("not enough free space in {}: {} bytes needed, {} free", folder.string(), needed, free_bytes)));
+                              fmt::format("not enough free space in {}: {} bytes needed, {} free",
+                                          folder.string(), needed, free_bytes)));
   }
   return {};
 }
@@ -118,7 +120,8 @@ std::optional<fs::path> safe_relative(std::string_view name) {
   return out;
 }
 
-std::expected<void, StagingError> unpack_tar_gz(const fs::path& archive_path, const fs::path& into) {
+std::expected<void, StagingError> unpack_tar_gz(const fs::path& archive_path,
+                                                const fs::path& into) {
   int fd = ::open(archive_path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::unexpected(io(StagingStep::OpeningDownload, errno_text(errno)));
   archive* a = archive_read_new();
@@ -137,13 +140,16 @@ std::expected<void, StagingError> unpack_tar_gz(const fs::path& archive_path, co
     int rc = archive_read_next_header(a, &entry);
     if (rc == ARCHIVE_EOF) break;
     if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN) {
-      result = std::unexpected(io(StagingStep::ReadingEntry, archive_error_string(a) != nullptr ? archive_error_string(a) : "unknown"));
+      result = std::unexpected(io(StagingStep::ReadingEntry, archive_error_string(a) != nullptr
+                                                                 ? archive_error_string(a)
+                                                                 : "unknown"));
       break;
     }
     const char* raw = archive_entry_pathname(entry);
     auto rel = safe_relative(raw != nullptr ? raw : "");
     if (!rel) {
-      log::warn(LOG, fmt::format("update archive: skipped {}, it leads outside the folder", raw != nullptr ? raw : "(no name)"));
+      log::warn(LOG, fmt::format("update archive: skipped {}, it leads outside the folder",
+                                 raw != nullptr ? raw : "(no name)"));
       continue;
     }
     const auto type = archive_entry_filetype(entry);
@@ -158,7 +164,8 @@ std::expected<void, StagingError> unpack_tar_gz(const fs::path& archive_path, co
       continue;
     }
     if (type != AE_IFREG || archive_entry_hardlink(entry) != nullptr) {
-      log::warn(LOG, fmt::format("update archive: skipped {}, only files and folders are unpacked", rel->string()));
+      log::warn(LOG, fmt::format("update archive: skipped {}, only files and folders are unpacked",
+                                 rel->string()));
       continue;
     }
     fs::create_directories(dest.parent_path(), ec);
@@ -168,9 +175,11 @@ std::expected<void, StagingError> unpack_tar_gz(const fs::path& archive_path, co
     }
     // Parents are folders this loop made (links are never made), so nothing leads outside.
     const mode_t mode = static_cast<mode_t>(archive_entry_perm(entry)) & 0777;
-    int out = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode | 0600);
+    int out =
+        ::open(dest.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode | 0600);
     if (out < 0) {
-      result = std::unexpected(io(StagingStep::Unpacking, fmt::format("{}: {}", rel->string(), errno_text(errno))));
+      result = std::unexpected(
+          io(StagingStep::Unpacking, fmt::format("{}: {}", rel->string(), errno_text(errno))));
       break;
     }
     bool failed = false;
@@ -178,7 +187,9 @@ std::expected<void, StagingError> unpack_tar_gz(const fs::path& archive_path, co
       la_ssize_t n = archive_read_data(a, buffer.data(), buffer.size());
       if (n == 0) break;
       if (n < 0) {
-        result = std::unexpected(io(StagingStep::ReadingEntry, archive_error_string(a) != nullptr ? archive_error_string(a) : "unknown"));
+        result = std::unexpected(io(StagingStep::ReadingEntry, archive_error_string(a) != nullptr
+                                                                   ? archive_error_string(a)
+                                                                   : "unknown"));
         failed = true;
         break;
       }
@@ -206,7 +217,8 @@ std::expected<void, StagingError> unpack_tar_gz(const fs::path& archive_path, co
   return result;
 }
 
-std::expected<void, std::string> copy_user_files(const fs::path& installed, const fs::path& staged, const fs::path& rel,
+std::expected<void, std::string> copy_user_files(const fs::path& installed, const fs::path& staged,
+                                                 const fs::path& rel,
                                                  const std::set<std::string>& manifest) {
   std::error_code ec;
   fs::directory_iterator it(installed / rel, ec);
@@ -227,7 +239,8 @@ std::expected<void, std::string> copy_user_files(const fs::path& installed, cons
     ec.clear();
     if (!fs::is_regular_file(st) && !fs::is_symlink(st)) continue;
     fs::create_directories(dest.parent_path(), ec);
-    if (ec) return std::unexpected(fmt::format("{}: {}", dest.parent_path().string(), ec.message()));
+    if (ec)
+      return std::unexpected(fmt::format("{}: {}", dest.parent_path().string(), ec.message()));
     if (fs::is_regular_file(st)) {
       fs::copy_file(entry.path(), dest, fs::copy_options::none, ec);
     } else {
@@ -252,11 +265,14 @@ InstallEnv install_kind() {
 }
 
 updates::InstallKind install_kind_of(const Target& t) {
-  return std::holds_alternative<target::AppImage>(t) ? updates::InstallKind::AppImage : updates::InstallKind::Tarball;
+  return std::holds_alternative<target::AppImage>(t) ? updates::InstallKind::AppImage
+                                                     : updates::InstallKind::Tarball;
 }
 
 fs::path location_of(const Target& t) {
-  return std::visit(overloaded{[](const target::AppImage& a) { return a.file; }, [](const target::Tarball& b) { return b.executable; }}, t);
+  return std::visit(overloaded{[](const target::AppImage& a) { return a.file; },
+                               [](const target::Tarball& b) { return b.executable; }},
+                    t);
 }
 
 std::optional<Target> desktop_entry(const InstallEnv& env) {
@@ -277,9 +293,10 @@ std::optional<Target> desktop_entry(const InstallEnv& env) {
 }
 
 bool install_dir_writable(const Target& t) {
-  fs::path folder = std::visit(overloaded{[](const target::AppImage& a) { return a.file.parent_path(); },
-                                          [](const target::Tarball& b) { return b.executable.parent_path().parent_path(); }},
-                               t);
+  fs::path folder = std::visit(
+      overloaded{[](const target::AppImage& a) { return a.file.parent_path(); },
+                 [](const target::Tarball& b) { return b.executable.parent_path().parent_path(); }},
+      t);
   if (folder.empty()) return false;
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return false;
@@ -288,24 +305,39 @@ bool install_dir_writable(const Target& t) {
 
 std::string_view step_word(StagingStep step) {
   switch (step) {
-    case StagingStep::Copying: return "copying";
-    case StagingStep::OpeningDownload: return "opening-download";
-    case StagingStep::ReadingArchive: return "reading-archive";
-    case StagingStep::ReadingEntry: return "reading-entry";
-    case StagingStep::Unpacking: return "unpacking";
-    case StagingStep::KeepingFiles: return "keeping-files";
-    case StagingStep::Executable: return "executable";
-    case StagingStep::StagingFolder: return "staging-folder";
-    case StagingStep::UnpackedFolder: return "unpacked-folder";
+    case StagingStep::Copying:
+      return "copying";
+    case StagingStep::OpeningDownload:
+      return "opening-download";
+    case StagingStep::ReadingArchive:
+      return "reading-archive";
+    case StagingStep::ReadingEntry:
+      return "reading-entry";
+    case StagingStep::Unpacking:
+      return "unpacking";
+    case StagingStep::KeepingFiles:
+      return "keeping-files";
+    case StagingStep::Executable:
+      return "executable";
+    case StagingStep::StagingFolder:
+      return "staging-folder";
+    case StagingStep::UnpackedFolder:
+      return "unpacked-folder";
   }
   return "unpacked-folder";
 }
 
 std::string to_string(const StagingError& e) {
   return std::visit(overloaded{
-                        [](const StagingError::NoPlace&) { return std::string("this install has no place to stage an update"); },
-                        [](const StagingError::Io& x) { return fmt::format("{}: {}", step_word(x.step), x.detail); },
-                        [](const StagingError::NoBinary&) { return std::string("the update contains no Tavro.AI program"); },
+                        [](const StagingError::NoPlace&) {
+                          return std::string("this install has no place to stage an update");
+                        },
+                        [](const StagingError::Io& x) {
+                          return fmt::format("{}: {}", step_word(x.step), x.detail);
+                        },
+                        [](const StagingError::NoBinary&) {
+                          return std::string("the update contains no Tavro.AI program");
+                        },
                     },
                     e.v);
 }
@@ -340,7 +372,8 @@ std::vector<std::string> manifest_entries(std::string_view text) {
 }
 
 std::expected<void, StagingError> make_executable(const fs::path& p) {
-  if (::chmod(p.c_str(), 0755) != 0) return std::unexpected(io(StagingStep::Executable, errno_text(errno)));
+  if (::chmod(p.c_str(), 0755) != 0)
+    return std::unexpected(io(StagingStep::Executable, errno_text(errno)));
   return {};
 }
 
@@ -357,18 +390,23 @@ std::optional<fs::path> find_unpacked_program(const fs::path& folder) {
   return std::nullopt;
 }
 
-std::expected<void, std::string> keep_user_files(const fs::path& installed, const fs::path& staged) {
+std::expected<void, std::string> keep_user_files(const fs::path& installed,
+                                                 const fs::path& staged) {
   std::set<std::string> manifest;
   std::ifstream in(installed / "MANIFEST", std::ios::binary);
   if (in) {
     std::stringstream text;
     text << in.rdbuf();
-    if (in.bad()) return std::unexpected(fmt::format("{}: could not be read", (installed / "MANIFEST").string()));
-    for (auto& m : manifest_entries(text.str())) manifest.insert(fs::path(m).lexically_normal().generic_string());
+    if (in.bad())
+      return std::unexpected(
+          fmt::format("{}: could not be read", (installed / "MANIFEST").string()));
+    for (auto& m : manifest_entries(text.str()))
+      manifest.insert(fs::path(m).lexically_normal().generic_string());
   } else {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(installed / "MANIFEST", ec))) {
-      return std::unexpected(fmt::format("{}: {}", (installed / "MANIFEST").string(), errno_text(errno)));
+      return std::unexpected(
+          fmt::format("{}: {}", (installed / "MANIFEST").string(), errno_text(errno)));
     }
   }
   // The release's own files are listed; the manifest itself is always the new release's.
@@ -376,13 +414,15 @@ std::expected<void, std::string> keep_user_files(const fs::path& installed, cons
   return copy_user_files(installed, staged, fs::path(), manifest);
 }
 
-std::expected<Staged, StagingError> stage(const Target& t, const fs::path& downloaded, const fs::path& download_folder) {
+std::expected<Staged, StagingError> stage(const Target& t, const fs::path& downloaded,
+                                          const fs::path& download_folder) {
   (void)download_folder;
   std::error_code ec;
   const auto size = fs::file_size(downloaded, ec);
   if (const auto* a = std::get_if<target::AppImage>(&t)) {
     const fs::path staged = with_suffix(a->file, ".update");
-    if (auto space = check_free_space(staged.parent_path(), ec ? 0 : size); !space) return std::unexpected(space.error());
+    if (auto space = check_free_space(staged.parent_path(), ec ? 0 : size); !space)
+      return std::unexpected(space.error());
     remove_regular_file(staged);
     fs::copy_file(downloaded, staged, fs::copy_options::overwrite_existing, ec);
     if (ec) return std::unexpected(io(StagingStep::Copying, ec.message()));
@@ -391,26 +431,33 @@ std::expected<Staged, StagingError> stage(const Target& t, const fs::path& downl
   }
   const auto& tb = std::get<target::Tarball>(t);
   const fs::path d = tb.executable.parent_path();
-  if (d.empty() || !d.has_parent_path()) return std::unexpected(StagingError{StagingError::NoPlace{}});
+  if (d.empty() || !d.has_parent_path())
+    return std::unexpected(StagingError{StagingError::NoPlace{}});
   const fs::path staging = with_suffix(d, ".update");
   // The unpacked tree is usually two to three times the archive.
-  if (auto space = check_free_space(d.parent_path(), ec ? 0 : size * 3); !space) return std::unexpected(space.error());
+  if (auto space = check_free_space(d.parent_path(), ec ? 0 : size * 3); !space)
+    return std::unexpected(space.error());
   remove_marked_folder(staging);
   if (!fs::create_directory(staging, ec) || ec) {
-    return std::unexpected(io(StagingStep::StagingFolder, ec ? ec.message() : fmt::format("{} is in the way", staging.string())));
+    return std::unexpected(
+        io(StagingStep::StagingFolder,
+           ec ? ec.message() : fmt::format("{} is in the way", staging.string())));
   }
-  if (!write_marker(staging)) return std::unexpected(io(StagingStep::StagingFolder, "the folder could not be marked"));
+  if (!write_marker(staging))
+    return std::unexpected(io(StagingStep::StagingFolder, "the folder could not be marked"));
   if (auto r = unpack_tar_gz(downloaded, staging); !r) return std::unexpected(r.error());
   fs::directory_iterator probe(staging, ec);
   if (ec) return std::unexpected(io(StagingStep::UnpackedFolder, ec.message()));
   auto top = find_unpacked_program(staging);
   if (!top) return std::unexpected(StagingError{StagingError::NoBinary{}});
   if (auto r = make_executable(*top / "tavro"); !r) return std::unexpected(r.error());
-  if (auto r = keep_user_files(d, *top); !r) return std::unexpected(io(StagingStep::KeepingFiles, r.error()));
+  if (auto r = keep_user_files(d, *top); !r)
+    return std::unexpected(io(StagingStep::KeepingFiles, r.error()));
   return Staged{t, *top};
 }
 
-std::expected<void, std::string> relaunch(bool wanted, std::span<const std::string> arguments, const fs::path& program) {
+std::expected<void, std::string> relaunch(bool wanted, std::span<const std::string> arguments,
+                                          const fs::path& program) {
   if (!wanted) return {};
   std::vector<std::string> argv_store;
   argv_store.push_back(program.string());
@@ -420,16 +467,19 @@ std::expected<void, std::string> relaunch(bool wanted, std::span<const std::stri
   argv.push_back(nullptr);
   pid_t pid = 0;
   int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) return std::unexpected(fmt::format("starting {}: {}", program.string(), errno_text(rc)));
+  if (rc != 0)
+    return std::unexpected(fmt::format("starting {}: {}", program.string(), errno_text(rc)));
   return {};
 }
 
-std::expected<void, std::string> apply(const Staged& staged, bool relaunch_after, std::span<const std::string> arguments) {
+std::expected<void, std::string> apply(const Staged& staged, bool relaunch_after,
+                                       std::span<const std::string> arguments) {
   if (const auto* a = std::get_if<target::AppImage>(&staged.target)) {
     const fs::path& p = a->file;
     const fs::path old = with_suffix(p, ".old");
     remove_regular_file(old);
-    if (int err = rename_no_replace(p, old); err != 0) return std::unexpected(fmt::format("{}: {}", p.string(), errno_text(err)));
+    if (int err = rename_no_replace(p, old); err != 0)
+      return std::unexpected(fmt::format("{}: {}", p.string(), errno_text(err)));
     if (::rename(staged.staged.c_str(), p.c_str()) != 0) {
       int err = errno;
       ::rename(old.c_str(), p.c_str());
@@ -439,11 +489,13 @@ std::expected<void, std::string> apply(const Staged& staged, bool relaunch_after
   }
   const auto& tb = std::get<target::Tarball>(staged.target);
   const fs::path& e = tb.executable;
-  if (!e.has_parent_path()) return std::unexpected(fmt::format("{}: not in a directory", e.string()));
+  if (!e.has_parent_path())
+    return std::unexpected(fmt::format("{}: not in a directory", e.string()));
   const fs::path d = e.parent_path();
   const fs::path old = with_suffix(d, ".old");
   remove_marked_folder(old);
-  if (int err = rename_no_replace(d, old); err != 0) return std::unexpected(fmt::format("{}: {}", d.string(), errno_text(err)));
+  if (int err = rename_no_replace(d, old); err != 0)
+    return std::unexpected(fmt::format("{}: {}", d.string(), errno_text(err)));
   write_marker(old);
   if (int err = rename_no_replace(staged.staged, d); err != 0) {
     ::rename(old.c_str(), d.c_str());
@@ -481,7 +533,8 @@ UpdateLock::~UpdateLock() {
 std::optional<UpdateLock> UpdateLock::try_acquire(const fs::path& data_dir) {
   std::error_code ec;
   fs::create_directories(data_dir, ec);
-  int fd = ::open((data_dir / "updates.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  int fd =
+      ::open((data_dir / "updates.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return std::nullopt;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
@@ -502,12 +555,14 @@ void clean_up_at_start(const fs::path& data_dir, const InstallEnv& env) {
   std::error_code ec;
   const fs::path updates = data_dir / "updates";
   auto st = fs::symlink_status(updates, ec);
-  if (!ec && fs::is_directory(st)) fs::remove_all(updates, ec);
-  else if (!ec && fs::is_symlink(st)) fs::remove(updates, ec);
+  if (!ec && fs::is_directory(st))
+    fs::remove_all(updates, ec);
+  else if (!ec && fs::is_symlink(st))
+    fs::remove(updates, ec);
 }
 
-void flow(const Target& t, const fs::path& data_dir, const std::string& url, const std::string& sha256, const FlowSink& sink,
-          const FlowOptions& options) {
+void flow(const Target& t, const fs::path& data_dir, const std::string& url,
+          const std::string& sha256, const FlowSink& sink, const FlowOptions& options) {
   const fs::path folder = data_dir / "updates";
   const fs::path path = folder / download_file_name(url);
   auto finish = [&](std::expected<Staged, std::string> r) {
@@ -516,7 +571,8 @@ void flow(const Target& t, const fs::path& data_dir, const std::string& url, con
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
-    finish(std::unexpected(i18n::tr("errors-stage-io", {{"doing", "downloads-folder"}, {"detail", ec.message()}})));
+    finish(std::unexpected(
+        i18n::tr("errors-stage-io", {{"doing", "downloads-folder"}, {"detail", ec.message()}})));
     return;
   }
   provision::HttpClient client;
@@ -526,21 +582,26 @@ void flow(const Target& t, const fs::path& data_dir, const std::string& url, con
   request.destination = path;
   request.expected_sha256 = sha256;
   if (sink.progress) {
-    request.progress = [&](const provision::download::DownloadProgress& p) { sink.progress(Progress{p.total, p.received}); };
+    request.progress = [&](const provision::download::DownloadProgress& p) {
+      sink.progress(Progress{p.total, p.received});
+    };
   }
-  std::expected<void, provision::DownloadError> got = std::unexpected(provision::DownloadError{provision::DownloadError::Canceled{}});
+  std::expected<void, provision::DownloadError> got =
+      std::unexpected(provision::DownloadError{provision::DownloadError::Canceled{}});
   for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
     got = provision::download::download_file(client, request);
     if (got) break;
     // A damaged file is not worth another try; nor is a local failure.
     if (!std::holds_alternative<provision::DownloadError::Http>(got.error().v)) break;
-    log::info(LOG, fmt::format("update download failed, trying again: {}", provision::to_string(got.error())));
+    log::info(LOG, fmt::format("update download failed, trying again: {}",
+                               provision::to_string(got.error())));
   }
   if (!got) {
     finish(std::unexpected(localized::download_error(got.error())));
     return;
   }
-  std::expected<Staged, StagingError> staged = std::unexpected(StagingError{StagingError::NoPlace{}});
+  std::expected<Staged, StagingError> staged =
+      std::unexpected(StagingError{StagingError::NoPlace{}});
   try {
     staged = stage(t, path, folder);
   } catch (const std::exception& ex) {

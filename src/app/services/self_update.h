@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 inline constexpr std::string_view STAGING_MARKER = ".tavro-staging";
 
 struct InstallEnv {
-  std::optional<fs::path> executable;  // canonical
+  std::optional<fs::path> executable;   // canonical
   std::optional<std::string> appimage;  // $APPIMAGE
   std::optional<std::string> appdir;    // $APPDIR
   std::string os = "linux";
@@ -115,13 +115,16 @@ std::optional<fs::path> find_unpacked_program(const fs::path& folder);
 std::expected<void, std::string> keep_user_files(const fs::path& installed, const fs::path& staged);
 
 // Blocking. Stages the downloaded file beside the installed copy.
-std::expected<Staged, StagingError> stage(const Target& t, const fs::path& downloaded, const fs::path& download_folder);
+std::expected<Staged, StagingError> stage(const Target& t, const fs::path& downloaded,
+                                          const fs::path& download_folder);
 
 // At exit: swaps the staged copy in, then `relaunch`. The error texts name the path and the reason.
-std::expected<void, std::string> apply(const Staged& staged, bool relaunch_after, std::span<const std::string> arguments);
+std::expected<void, std::string> apply(const Staged& staged, bool relaunch_after,
+                                       std::span<const std::string> arguments);
 
 // Starts `program` with `arguments` (standard streams inherited), without waiting for it.
-std::expected<void, std::string> relaunch(bool wanted, std::span<const std::string> arguments, const fs::path& program);
+std::expected<void, std::string> relaunch(bool wanted, std::span<const std::string> arguments,
+                                          const fs::path& program);
 
 // Removes the leftovers of an earlier update beside the installed copy; failures are ignored.
 void staged_names(const Target& t);
@@ -161,7 +164,7 @@ struct FlowOptions {
 };
 
 // Blocking: download, check, stage; the failure texts are localized.
-void flow(const Target& t, const fs::path& data_dir, const std::string& url, const std::string& sha256,
-          const FlowSink& sink, const FlowOptions& options = {});
+void flow(const Target& t, const fs::path& data_dir, const std::string& url,
+          const std::string& sha256, const FlowSink& sink, const FlowOptions& options = {});
 
 }  // namespace tavro::services::self_update

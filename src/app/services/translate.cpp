@@ -1,21 +1,20 @@
 #include "app/services/translate.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <fstream>
 #include <iterator>
-
 #include <nlohmann/json.hpp>
 
-#include <fmt/format.h>
-
-#include "app/base/log.h"
 #include "app/i18n/assets.h"
 #include "app/i18n/language.h"
 #include "app/i18n/localizer.h"
 #include "app/runtime/runtime.h"
 #include "app/services/http.h"
+#include "base/log.h"
 
 namespace tavro::services::translate {
 namespace {
@@ -46,22 +45,32 @@ std::string trim(std::string_view s) {
 
 std::string_view to_string(RowStatus status) {
   switch (status) {
-    case RowStatus::Edited: return "edited";
-    case RowStatus::Submitted: return "submitted";
-    case RowStatus::BuiltIn: return "built-in";
-    case RowStatus::Missing: return "missing";
-    case RowStatus::Stale: return "stale";
+    case RowStatus::Edited:
+      return "edited";
+    case RowStatus::Submitted:
+      return "submitted";
+    case RowStatus::BuiltIn:
+      return "built-in";
+    case RowStatus::Missing:
+      return "missing";
+    case RowStatus::Stale:
+      return "stale";
   }
   return "missing";
 }
 
 std::string_view label_id(TranslateFilter filter) {
   switch (filter) {
-    case TranslateFilter::All: return "translate-filter-all";
-    case TranslateFilter::Missing: return "translate-filter-missing";
-    case TranslateFilter::Edited: return "translate-filter-edited";
-    case TranslateFilter::Unsubmitted: return "translate-filter-unsubmitted";
-    case TranslateFilter::Stale: return "translate-filter-stale";
+    case TranslateFilter::All:
+      return "translate-filter-all";
+    case TranslateFilter::Missing:
+      return "translate-filter-missing";
+    case TranslateFilter::Edited:
+      return "translate-filter-edited";
+    case TranslateFilter::Unsubmitted:
+      return "translate-filter-unsubmitted";
+    case TranslateFilter::Stale:
+      return "translate-filter-stale";
   }
   return "translate-filter-all";
 }
@@ -79,11 +88,20 @@ std::string path_file_url(std::string_view path) {
   if (text.empty() || text.front() != '/') out += '/';
   for (char c : text) {
     switch (c) {
-      case ' ': out += "%20"; break;
-      case '#': out += "%23"; break;
-      case '%': out += "%25"; break;
-      case '?': out += "%3F"; break;
-      default: out += c;
+      case ' ':
+        out += "%20";
+        break;
+      case '#':
+        out += "%23";
+        break;
+      case '%':
+        out += "%25";
+        break;
+      case '?':
+        out += "%3F";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -95,14 +113,18 @@ std::expected<std::string, std::string> canonical_tag(std::string_view text) {
   if (!id) return std::unexpected(fmt::format("{}: not a language tag", text));
   std::string tag = id->to_string();
   const bool safe = !tag.empty() && tag.size() <= 64 &&
-                    std::all_of(tag.begin(), tag.end(), [](unsigned char c) { return std::isalnum(c) != 0 || c == '-'; });
+                    std::all_of(tag.begin(), tag.end(),
+                                [](unsigned char c) { return std::isalnum(c) != 0 || c == '-'; });
   if (!safe) return std::unexpected(fmt::format("{}: not a language tag", text));
   return tag;
 }
 
-fs::path overlay_path(const fs::path& folder, std::string_view tag) { return folder / (std::string(tag) + ".ftl"); }
+fs::path overlay_path(const fs::path& folder, std::string_view tag) {
+  return folder / (std::string(tag) + ".ftl");
+}
 
-std::expected<void, std::string> delete_language_file(const fs::path& folder, std::string_view tag) {
+std::expected<void, std::string> delete_language_file(const fs::path& folder,
+                                                      std::string_view tag) {
   std::error_code ec;
   fs::remove(overlay_path(folder, tag), ec);
   if (ec && ec != std::errc::no_such_file_or_directory) return std::unexpected(ec.message());
@@ -121,7 +143,8 @@ std::string render_ftl(const fluent::Pattern& pattern) {
   bool first = true;
   while (start <= text.size()) {
     auto end = text.find('\n', start);
-    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string line =
+        text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.starts_with("    ")) line.erase(0, 4);
     if (!first) out += '\n';
@@ -141,7 +164,8 @@ std::string TranslationSubmission::to_json() const {
   j["translator"] = nlohmann::ordered_json{{"name", name}, {"contact", contact}};
   auto list = nlohmann::ordered_json::array();
   for (const auto& m : messages) {
-    list.push_back(nlohmann::ordered_json{{"file", m.file}, {"id", m.id}, {"source", m.source}, {"ftl", m.ftl}, {"note", m.note}});
+    list.push_back(nlohmann::ordered_json{
+        {"file", m.file}, {"id", m.id}, {"source", m.source}, {"ftl", m.ftl}, {"note", m.note}});
   }
   j["messages"] = std::move(list);
   return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -153,12 +177,15 @@ std::vector<std::string> TranslationSubmission::ids() const {
   return out;
 }
 
-std::expected<TranslateModel, std::string> TranslateModel::open(fs::path data_dir, std::string app_version, std::string_view tag) {
+std::expected<TranslateModel, std::string> TranslateModel::open(fs::path data_dir,
+                                                                std::string app_version,
+                                                                std::string_view tag) {
   return open_with(std::move(data_dir), std::move(app_version), tag, overlay::english_catalogue());
 }
 
-std::expected<TranslateModel, std::string> TranslateModel::open_with(fs::path data_dir, std::string app_version, std::string_view tag,
-                                                                     overlay::EnglishCatalogue english) {
+std::expected<TranslateModel, std::string> TranslateModel::open_with(
+    fs::path data_dir, std::string app_version, std::string_view tag,
+    overlay::EnglishCatalogue english) {
   auto canonical = canonical_tag(tag);
   if (!canonical) return std::unexpected(canonical.error());
   TranslateModel m;
@@ -212,7 +239,8 @@ std::vector<std::string> TranslateModel::languages() const {
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(folder_, ec)) {
     if (e.path().extension() != ".ftl") continue;
-    if (auto t = canonical_tag(e.path().stem().string()); t && *t == e.path().stem().string()) stems.push_back(*t);
+    if (auto t = canonical_tag(e.path().stem().string()); t && *t == e.path().stem().string())
+      stems.push_back(*t);
   }
   std::sort(stems.begin(), stems.end());
   for (auto& s : stems) add(s);
@@ -238,11 +266,14 @@ std::optional<std::string> TranslateModel::read_overlay(const std::string& tag) 
   std::ifstream in(path, std::ios::binary);
   std::string raw{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.good() || in.eof()) {
-    if (auto it = sound_overlays_.find(tag); it != sound_overlays_.end() && it->second == raw) return raw;
+    if (auto it = sound_overlays_.find(tag); it != sound_overlays_.end() && it->second == raw)
+      return raw;
   }
   auto text = overlay::read_language_file(store, tag);
-  if (text) sound_overlays_[tag] = *text;
-  else sound_overlays_.erase(tag);
+  if (text)
+    sound_overlays_[tag] = *text;
+  else
+    sound_overlays_.erase(tag);
   return text;
 }
 
@@ -252,11 +283,13 @@ void TranslateModel::rebuild_rows_from(std::optional<std::string> text, bool exi
   overlay_.clear();
   if (text) {
     for (const fluent::Entry& e : fluent::parse(*text).resource.body) {
-      if (const auto* m = std::get_if<fluent::Message>(&e)) overlay_.push_back(overlay::record_of(*m));
+      if (const auto* m = std::get_if<fluent::Message>(&e))
+        overlay_.push_back(overlay::record_of(*m));
     }
   }
   if (existed && !fs::exists(fs::symlink_status(file, ec))) {
-    log::warn("tavro_app::app::translate", fmt::format("{} could not be read and was moved aside", file.string()));
+    log::warn("tavro_app::app::translate",
+              fmt::format("{} could not be read and was moved aside", file.string()));
     damaged_ = file;
   }
   std::map<std::string, const overlay::OverlayRecord*> by_id;
@@ -277,33 +310,47 @@ void TranslateModel::rebuild_rows_from(std::optional<std::string> text, bool exi
     row.english = english_texts_[i];
     if (auto it = by_id.find(row.id); it != by_id.end()) {
       row.translation = message_text(it->second->message);
-      if (it->second->source != english_fingerprints_[i]) row.status = RowStatus::Stale;
-      else row.status = it->second->submitted ? RowStatus::Submitted : RowStatus::Edited;
+      if (it->second->source != english_fingerprints_[i])
+        row.status = RowStatus::Stale;
+      else
+        row.status = it->second->submitted ? RowStatus::Submitted : RowStatus::Edited;
     } else if (auto b = builtin_.find(row.id); b != builtin_.end()) {
       row.translation = message_text(b->second);
       row.status = RowStatus::BuiltIn;
     } else {
       row.status = RowStatus::Missing;
     }
-    search_texts_.push_back(lower_ascii(fmt::format("{}\n{}\n{}\n{}", row.id, row.english, row.translation.value_or(""), item.comment)));
+    search_texts_.push_back(lower_ascii(fmt::format("{}\n{}\n{}\n{}", row.id, row.english,
+                                                    row.translation.value_or(""), item.comment)));
     rows_.push_back(std::move(row));
   }
   ++revision_;
 }
 
 const std::vector<std::size_t>& TranslateModel::visible_rows() {
-  if (cache_.revision == revision_ && cache_.filter == filter_ && cache_.search == search_) return cache_.rows;
+  if (cache_.revision == revision_ && cache_.filter == filter_ && cache_.search == search_)
+    return cache_.rows;
   const std::string needle = lower_ascii(trim(search_));
   cache_.rows.clear();
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const auto s = rows_[i].status;
     bool keep = false;
     switch (filter_) {
-      case TranslateFilter::All: keep = true; break;
-      case TranslateFilter::Missing: keep = s == RowStatus::Missing; break;
-      case TranslateFilter::Edited: keep = s == RowStatus::Edited || s == RowStatus::Submitted || s == RowStatus::Stale; break;
-      case TranslateFilter::Unsubmitted: keep = unsubmitted_.contains(rows_[i].id); break;
-      case TranslateFilter::Stale: keep = s == RowStatus::Stale; break;
+      case TranslateFilter::All:
+        keep = true;
+        break;
+      case TranslateFilter::Missing:
+        keep = s == RowStatus::Missing;
+        break;
+      case TranslateFilter::Edited:
+        keep = s == RowStatus::Edited || s == RowStatus::Submitted || s == RowStatus::Stale;
+        break;
+      case TranslateFilter::Unsubmitted:
+        keep = unsubmitted_.contains(rows_[i].id);
+        break;
+      case TranslateFilter::Stale:
+        keep = s == RowStatus::Stale;
+        break;
     }
     if (keep && !needle.empty()) keep = search_texts_[i].find(needle) != std::string::npos;
     if (keep) cache_.rows.push_back(i);
@@ -362,18 +409,23 @@ std::optional<TranslationSubmission> TranslateModel::submission(std::int64_t now
   s.submitted_at = buf;
   s.name = trim(name);
   s.contact = trim(contact);
-  for (auto& m : messages) s.messages.push_back(SubmissionMessage{m.file, m.id, m.source, m.ftl, m.note});
+  for (auto& m : messages)
+    s.messages.push_back(SubmissionMessage{m.file, m.id, m.source, m.ftl, m.note});
   return s;
 }
 
 std::expected<void, std::string> TranslateModel::save_message(const fluent::Message& message) {
   auto it = english_index_.find(message.id);
-  if (it == english_index_.end()) return std::unexpected(fmt::format("{} is not an English message", message.id));
+  if (it == english_index_.end())
+    return std::unexpected(fmt::format("{} is not an English message", message.id));
   fluent::Message bare = message;
   bare.comment.reset();
-  auto r = overlay::merge(overlay::OverlayStore{folder_}, language_, std::move(bare), english_fingerprints_[it->second]);
+  auto r = overlay::merge(overlay::OverlayStore{folder_}, language_, std::move(bare),
+                          english_fingerprints_[it->second]);
   if (!r) {
-    log::warn("tavro_app::app::translate", fmt::format("could not write {}: {}", overlay_path(folder_, language_).string(), r.error().message()));
+    log::warn("tavro_app::app::translate",
+              fmt::format("could not write {}: {}", overlay_path(folder_, language_).string(),
+                          r.error().message()));
     return std::unexpected(i18n::tr("translate-error-write"));
   }
   reload();
@@ -399,17 +451,24 @@ std::expected<void, std::string> TranslateModel::revert(std::string_view id) {
 
 bool fits(std::string_view body) { return body.size() <= MAX_SUBMISSION_BYTES; }
 
-SubmitOutcome submit_now(const std::string& url, const std::string& body, const std::string& stamp) {
+SubmitOutcome submit_now(const std::string& url, const std::string& body,
+                         const std::string& stamp) {
   if (!http::is_private_enough(url)) {
     log::warn("tavro_app::app::translate",
-              fmt::format("could not send the translations to {}: only https addresses (or http on this computer) are used",
+              fmt::format("could not send the translations to {}: only https addresses (or http on "
+                          "this computer) are used",
                           http::log_safe_url(url)));
     return {SubmitOutcomeKind::Unreachable, {}, 0};
   }
   http::Limits limits;
   limits.overall = std::chrono::seconds(120);
   limits.max_body = 64 * 1024;
-  auto reply = http::perform({.method = "POST", .url = url, .body = body, .content_type = "application/json", .headers = {}}, limits);
+  auto reply = http::perform({.method = "POST",
+                              .url = url,
+                              .body = body,
+                              .content_type = "application/json",
+                              .headers = {}},
+                             limits);
   if (!reply) {
     // A status that arrived before the body failed still counts as an answer.
     if (reply.error().status != 0) {
@@ -418,17 +477,21 @@ SubmitOutcome submit_now(const std::string& url, const std::string& body, const 
       return {SubmitOutcomeKind::Refused, {}, s};
     }
     log::warn("tavro_app::app::translate",
-              fmt::format("could not send the translations to {}: {}", http::log_safe_url(url), reply.error().message));
+              fmt::format("could not send the translations to {}: {}", http::log_safe_url(url),
+                          reply.error().message));
     return {SubmitOutcomeKind::Unreachable, {}, 0};
   }
-  if (reply->status < 200 || reply->status > 299) return {SubmitOutcomeKind::Refused, {}, reply->status};
+  if (reply->status < 200 || reply->status > 299)
+    return {SubmitOutcomeKind::Refused, {}, reply->status};
   return {SubmitOutcomeKind::Sent, stamp, 0};
 }
 
-void submit(runtime::BackgroundRuntime& rt, std::function<void(TranslationsSubmitted)> sink, std::string url, std::string body,
-            std::string language, std::vector<std::string> ids, std::string stamp) {
-  rt.spawn_blocking([sink = std::move(sink), url = std::move(url), body = std::move(body), language = std::move(language),
-                     ids = std::move(ids), stamp = std::move(stamp)]() mutable {
+void submit(runtime::BackgroundRuntime& rt, std::function<void(TranslationsSubmitted)> sink,
+            std::string url, std::string body, std::string language, std::vector<std::string> ids,
+            std::string stamp) {
+  rt.spawn_blocking([sink = std::move(sink), url = std::move(url), body = std::move(body),
+                     language = std::move(language), ids = std::move(ids),
+                     stamp = std::move(stamp)]() mutable {
     SubmitOutcome outcome;
     try {
       outcome = submit_now(url, body, stamp);
@@ -439,24 +502,29 @@ void submit(runtime::BackgroundRuntime& rt, std::function<void(TranslationsSubmi
   });
 }
 
-std::expected<void, std::string> record_result(const fs::path& data_dir, const TranslationsSubmitted& result) {
+std::expected<void, std::string> record_result(const fs::path& data_dir,
+                                               const TranslationsSubmitted& result) {
   if (result.outcome.kind != SubmitOutcomeKind::Sent) return {};
-  auto r = overlay::mark_submitted(overlay::OverlayStore::in_data_dir(data_dir), result.language, result.ids, result.outcome.stamp);
+  auto r = overlay::mark_submitted(overlay::OverlayStore::in_data_dir(data_dir), result.language,
+                                   result.ids, result.outcome.stamp);
   if (!r) {
-    log::warn("tavro_app::app::translate", fmt::format("could not record the submission as sent: {}", r.error().message()));
+    log::warn("tavro_app::app::translate",
+              fmt::format("could not record the submission as sent: {}", r.error().message()));
     return std::unexpected(r.error().message());
   }
   return {};
 }
 
-bool handle_submitted(SubmissionWindow& window, TranslateModel* model, const fs::path& data_dir, const TranslationsSubmitted& result) {
+bool handle_submitted(SubmissionWindow& window, TranslateModel* model, const fs::path& data_dir,
+                      const TranslationsSubmitted& result) {
   window.under_way = false;
   const bool belongs = window.open && model != nullptr && model->language() == result.language;
   if (result.outcome.kind != SubmitOutcomeKind::Sent) {
     if (belongs) {
       window.status_line = result.outcome.kind == SubmitOutcomeKind::Unreachable
                                ? i18n::tr("translate-submit-unreachable")
-                               : i18n::tr("translate-submit-failed", {{"status", std::to_string(result.outcome.status)}});
+                               : i18n::tr("translate-submit-failed",
+                                          {{"status", std::to_string(result.outcome.status)}});
     }
     return false;
   }

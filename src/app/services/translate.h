@@ -35,7 +35,13 @@ namespace fs = std::filesystem;
 enum class RowStatus : std::uint8_t { Edited, Submitted, BuiltIn, Missing, Stale };
 std::string_view to_string(RowStatus status);
 
-enum class TranslateFilter : std::uint8_t { All = 0, Missing = 1, Edited = 2, Unsubmitted = 3, Stale = 4 };
+enum class TranslateFilter : std::uint8_t {
+  All = 0,
+  Missing = 1,
+  Edited = 2,
+  Unsubmitted = 3,
+  Stale = 4
+};
 // The label message id ("translate-filter-all", ...).
 std::string_view label_id(TranslateFilter filter);
 
@@ -86,10 +92,12 @@ inline constexpr std::size_t MAX_SUBMISSION_BYTES = 1'000'000;
 class TranslateModel {
  public:
   // The English catalogue and the language's rows. A tag that is not a language tag is refused.
-  static std::expected<TranslateModel, std::string> open(fs::path data_dir, std::string app_version, std::string_view tag);
+  static std::expected<TranslateModel, std::string> open(fs::path data_dir, std::string app_version,
+                                                         std::string_view tag);
   // The same over a given English catalogue (measurements with large message sets).
-  static std::expected<TranslateModel, std::string> open_with(fs::path data_dir, std::string app_version, std::string_view tag,
-                                                             i18n::overlay::EnglishCatalogue english);
+  static std::expected<TranslateModel, std::string> open_with(
+      fs::path data_dir, std::string app_version, std::string_view tag,
+      i18n::overlay::EnglishCatalogue english);
 
   [[nodiscard]] const std::string& language() const { return language_; }
   [[nodiscard]] const std::vector<TranslationRow>& rows() const { return rows_; }
@@ -137,7 +145,7 @@ class TranslateModel {
   i18n::overlay::EnglishCatalogue english_;
   std::map<std::string, std::size_t> english_index_;
   std::vector<std::string> english_fingerprints_;
-  std::vector<std::string> english_texts_;  // the English messages' texts, made once
+  std::vector<std::string> english_texts_;             // the English messages' texts, made once
   std::map<std::string, std::string> sound_overlays_;  // by tag: the text last found sound
   std::map<std::string, i18n::fluent::Message> builtin_;
   std::vector<i18n::overlay::OverlayRecord> overlay_;
@@ -177,12 +185,14 @@ bool fits(std::string_view body);
 SubmitOutcome submit_now(const std::string& url, const std::string& body, const std::string& stamp);
 
 // Starts `submit_now` on the runtime; `sink` gets the result there.
-void submit(runtime::BackgroundRuntime& rt, std::function<void(TranslationsSubmitted)> sink, std::string url, std::string body,
-            std::string language, std::vector<std::string> ids, std::string stamp);
+void submit(runtime::BackgroundRuntime& rt, std::function<void(TranslationsSubmitted)> sink,
+            std::string url, std::string body, std::string language, std::vector<std::string> ids,
+            std::string stamp);
 
 // On the interface thread when the result arrives: a Sent result marks the messages in the
 // language's file. The error text when marking failed.
-std::expected<void, std::string> record_result(const fs::path& data_dir, const TranslationsSubmitted& result);
+std::expected<void, std::string> record_result(const fs::path& data_dir,
+                                               const TranslationsSubmitted& result);
 
 // What the window keeps of a submission.
 struct SubmissionWindow {
@@ -195,6 +205,7 @@ struct SubmissionWindow {
 // line only while the window is open on the submission's language; a success is recorded in that
 // language's file whatever the window shows, and the model is reloaded when it is on that
 // language. True when the messages in force changed (the App refreshes its texts).
-bool handle_submitted(SubmissionWindow& window, TranslateModel* model, const fs::path& data_dir, const TranslationsSubmitted& result);
+bool handle_submitted(SubmissionWindow& window, TranslateModel* model, const fs::path& data_dir,
+                      const TranslationsSubmitted& result);
 
 }  // namespace tavro::services::translate

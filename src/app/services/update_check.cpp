@@ -1,10 +1,10 @@
 #include "app/services/update_check.h"
 
-#include <future>
-
 #include <fmt/format.h>
 
-#include "app/base/log.h"
+#include <future>
+
+#include "base/log.h"
 #include "provision/fetch.h"
 #include "provision/records.h"
 #include "provision/signature.h"
@@ -18,17 +18,23 @@ class ServerBackend final : public CheckBackend {
  public:
   explicit ServerBackend(ServerConfig c) : config_(std::move(c)) {
     for (const auto& k : config_.release_keys) {
-      if (auto key = provision::manifest::decode_public_key(k)) keys_.push_back(*key);
-      else log::warn(LOG, fmt::format("update check: a release key is unusable: {}", key.error()));
+      if (auto key = provision::manifest::decode_public_key(k))
+        keys_.push_back(*key);
+      else
+        log::warn(LOG, fmt::format("update check: a release key is unusable: {}", key.error()));
     }
   }
 
-  bool has_usable_engine() override { return !provision::install::usable_engines(provision::DataDirs{config_.data_dir}).empty(); }
+  bool has_usable_engine() override {
+    return !provision::install::usable_engines(provision::DataDirs{config_.data_dir}).empty();
+  }
 
   provision::install::ManifestSource source(Channel channel) {
     provision::install::ManifestSource s;
     s.data_dir = config_.data_dir;
-    s.engine_url = config_.catalogue_override ? *config_.catalogue_override : engine_catalogue_url(config_.server, channel == Channel::Beta);
+    s.engine_url = config_.catalogue_override
+                       ? *config_.catalogue_override
+                       : engine_catalogue_url(config_.server, channel == Channel::Beta);
     s.model_url = model_catalogue_url(config_.server);
     s.client.ca_file = config_.ca_file;
     s.client.connect_timeout = std::chrono::seconds(15);
@@ -38,7 +44,8 @@ class ServerBackend final : public CheckBackend {
     return s;
   }
 
-  std::pair<std::expected<provision::EngineManifest, std::string>, std::expected<provision::ModelManifest, std::string>>
+  std::pair<std::expected<provision::EngineManifest, std::string>,
+            std::expected<provision::ModelManifest, std::string>>
   fetch_catalogues(Channel channel) override {
     auto s = source(channel);
     auto engines = std::async(std::launch::async, [s] {
@@ -48,11 +55,14 @@ class ServerBackend final : public CheckBackend {
     });
     auto m = provision::install::fetch_model_manifest(s);
     std::expected<provision::ModelManifest, std::string> models =
-        m ? std::expected<provision::ModelManifest, std::string>(std::move(*m)) : std::unexpected(provision::to_string(m.error()));
+        m ? std::expected<provision::ModelManifest, std::string>(std::move(*m))
+          : std::unexpected(provision::to_string(m.error()));
     return {engines.get(), std::move(models)};
   }
 
-  std::string release_feed_url(Channel channel) override { return updates::release_feed_url(config_.server, channel == Channel::Beta); }
+  std::string release_feed_url(Channel channel) override {
+    return updates::release_feed_url(config_.server, channel == Channel::Beta);
+  }
 
   std::expected<std::string, std::string> fetch_release_text(const std::string& url) override {
     auto r = provision::install::fetch_signed(source(Channel::Stable), url);
@@ -80,22 +90,29 @@ bool Trigger::take() {
   return std::exchange(permit_, false);
 }
 
-bool Trigger::wait_until(std::chrono::steady_clock::time_point deadline, const std::stop_token& stop) {
+bool Trigger::wait_until(std::chrono::steady_clock::time_point deadline,
+                         const std::stop_token& stop) {
   std::unique_lock l(lock_);
   cv_.wait_until(l, stop, deadline, [&] { return permit_; });
   return std::exchange(permit_, false);
 }
 
-std::unique_ptr<CheckBackend> make_server_backend(ServerConfig config) { return std::make_unique<ServerBackend>(std::move(config)); }
+std::unique_ptr<CheckBackend> make_server_backend(ServerConfig config) {
+  return std::make_unique<ServerBackend>(std::move(config));
+}
 
 UpdateCheck run_check(CheckBackend& backend, Channel channel) {
   UpdateCheck out;
   if (backend.has_usable_engine()) {
     auto [engines, models] = backend.fetch_catalogues(channel);
-    if (engines) out.engines = std::move(*engines);
-    else log::debug(LOG, fmt::format("update check: engines: {}", engines.error()));
-    if (models) out.models = std::move(*models);
-    else log::debug(LOG, fmt::format("update check: models: {}", models.error()));
+    if (engines)
+      out.engines = std::move(*engines);
+    else
+      log::debug(LOG, fmt::format("update check: engines: {}", engines.error()));
+    if (models)
+      out.models = std::move(*models);
+    else
+      log::debug(LOG, fmt::format("update check: models: {}", models.error()));
   }
   const std::string url = backend.release_feed_url(channel);
   auto text = backend.fetch_release_text(url);
@@ -112,9 +129,14 @@ UpdateCheck run_check(CheckBackend& backend, Channel channel) {
   return out;
 }
 
-UpdateChecker::UpdateChecker(CheckBackend& backend, UpdateCells& cells, std::function<void(UpdateCheck)> sink,
-                             std::uint64_t initial_delay, Wait wait)
-    : backend_(backend), cells_(cells), sink_(std::move(sink)), next_delay_(initial_delay), wait_(std::move(wait)) {
+UpdateChecker::UpdateChecker(CheckBackend& backend, UpdateCells& cells,
+                             std::function<void(UpdateCheck)> sink, std::uint64_t initial_delay,
+                             Wait wait)
+    : backend_(backend),
+      cells_(cells),
+      sink_(std::move(sink)),
+      next_delay_(initial_delay),
+      wait_(std::move(wait)) {
   if (!wait_) {
     wait_ = [](std::chrono::seconds delay, Trigger& trigger, const std::stop_token& stop) {
       return trigger.wait_until(std::chrono::steady_clock::now() + delay, stop);
@@ -135,8 +157,8 @@ void UpdateChecker::run(const std::stop_token& stop) {
   }
 }
 
-UpdateTask::UpdateTask(std::unique_ptr<CheckBackend> backend, UpdateCells& cells, std::function<void(UpdateCheck)> sink,
-                       std::uint64_t initial_delay)
+UpdateTask::UpdateTask(std::unique_ptr<CheckBackend> backend, UpdateCells& cells,
+                       std::function<void(UpdateCheck)> sink, std::uint64_t initial_delay)
     : backend_(std::move(backend)), checker_(*backend_, cells, std::move(sink), initial_delay) {
   thread_ = std::jthread([this](std::stop_token stop) {
     try {

@@ -68,7 +68,8 @@ class CheckBackend {
   virtual ~CheckBackend() = default;
   virtual bool has_usable_engine() = 0;
   // Both catalogues, fetched at the same time.
-  virtual std::pair<std::expected<provision::EngineManifest, std::string>, std::expected<provision::ModelManifest, std::string>>
+  virtual std::pair<std::expected<provision::EngineManifest, std::string>,
+                    std::expected<provision::ModelManifest, std::string>>
   fetch_catalogues(Channel channel) = 0;
   // The release feed's address and its text once its signature has verified.
   virtual std::string release_feed_url(Channel channel) = 0;
@@ -80,7 +81,7 @@ struct ServerConfig {
   std::filesystem::path data_dir;
   std::string server;  // the file server's address
   std::optional<std::string> catalogue_override;
-  std::vector<std::string> release_keys;  // 64 hexadecimal digits each
+  std::vector<std::string> release_keys;         // 64 hexadecimal digits each
   std::optional<std::filesystem::path> ca_file;  // tests
 };
 std::unique_ptr<CheckBackend> make_server_backend(ServerConfig config);
@@ -92,10 +93,11 @@ UpdateCheck run_check(CheckBackend& backend, Channel channel);
 class UpdateChecker {
  public:
   // The waits of the loop; tests replace it so that no day passes.
-  using Wait = std::function<bool(std::chrono::seconds delay, Trigger& trigger, const std::stop_token& stop)>;
+  using Wait = std::function<bool(std::chrono::seconds delay, Trigger& trigger,
+                                  const std::stop_token& stop)>;
 
-  UpdateChecker(CheckBackend& backend, UpdateCells& cells, std::function<void(UpdateCheck)> sink, std::uint64_t initial_delay,
-                Wait wait = {});
+  UpdateChecker(CheckBackend& backend, UpdateCells& cells, std::function<void(UpdateCheck)> sink,
+                std::uint64_t initial_delay, Wait wait = {});
   // Runs until `stop` is requested.
   void run(const std::stop_token& stop);
   [[nodiscard]] std::uint64_t checks() const { return checks_; }
@@ -113,8 +115,8 @@ class UpdateChecker {
 // runtime's shutdown at exit).
 class UpdateTask {
  public:
-  UpdateTask(std::unique_ptr<CheckBackend> backend, UpdateCells& cells, std::function<void(UpdateCheck)> sink,
-             std::uint64_t initial_delay);
+  UpdateTask(std::unique_ptr<CheckBackend> backend, UpdateCells& cells,
+             std::function<void(UpdateCheck)> sink, std::uint64_t initial_delay);
   ~UpdateTask();
   UpdateTask(const UpdateTask&) = delete;
   UpdateTask& operator=(const UpdateTask&) = delete;

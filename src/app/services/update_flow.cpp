@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/base/log.h"
 #include "app/i18n/localizer.h"
 #include "app/i18n/render.h"
 #include "app/services/notices.h"
+#include "base/log.h"
 
 namespace tavro::services::updates {
 
@@ -17,19 +17,24 @@ std::optional<InstallFacts> install_facts(const self_update::InstallEnv& env) {
   return InstallFacts{self_update::install_kind_of(*t), self_update::location_of(*t)};
 }
 
-void handle_update_check(AppUpdateState& state, settings::UpdateSection& section, Notices& notices, const UpdateCheck& check,
-                         const CheckInputs& inputs, const std::function<bool(const UpdateCheck&)>& engine_offers) {
+void handle_update_check(AppUpdateState& state, settings::UpdateSection& section, Notices& notices,
+                         const UpdateCheck& check, const CheckInputs& inputs,
+                         const std::function<bool(const UpdateCheck&)>& engine_offers) {
   section.last_check = inputs.now;
   const bool manual = std::exchange(state.check_requested, false);
   if ((check.engines || check.models) && engine_offers) state.engine_offer = engine_offers(check);
   if (!check.release) {
-    if (manual && !state.engine_offer && !state.app_offer) notices.warn(i18n::tr("wizard-update-check-failed"));
+    if (manual && !state.engine_offer && !state.app_offer)
+      notices.warn(i18n::tr("wizard-update-check-failed"));
     return;
   }
   if (std::holds_alternative<st::Idle>(state.self_update) && inputs.setup_known) {
-    state.app_offer = app_update_offer(*check.release, inputs.running_version, section.ignored_app_versions, inputs.install, inputs.machine);
+    state.app_offer =
+        app_update_offer(*check.release, inputs.running_version, section.ignored_app_versions,
+                         inputs.install, inputs.machine);
   }
-  if (manual && !state.engine_offer && !state.app_offer) notices.show_info(i18n::tr("wizard-up-to-date"));
+  if (manual && !state.engine_offer && !state.app_offer)
+    notices.show_info(i18n::tr("wizard-up-to-date"));
 }
 
 void handle_progress(AppUpdateState& state, const self_update::Progress& progress) {
@@ -74,8 +79,10 @@ void apply_at_exit(AppUpdateState& state, std::span<const std::string> relaunch_
   auto taken = std::exchange(state.self_update, st::Idle{});
   auto* staged = std::get_if<st::Staged>(&taken);
   if (staged == nullptr) return;
-  if (auto r = self_update::apply(staged->staged, state.relaunch_after_exit, relaunch_arguments); !r) {
-    log::warn("tavro_app::app::updates", fmt::format("could not install the update: {}", r.error()));
+  if (auto r = self_update::apply(staged->staged, state.relaunch_after_exit, relaunch_arguments);
+      !r) {
+    log::warn("tavro_app::app::updates",
+              fmt::format("could not install the update: {}", r.error()));
   }
 }
 
@@ -90,11 +97,13 @@ std::optional<std::uint64_t> percent(const st::Downloading& d) {
   return d.received * 100 / *d.total;
 }
 
-Row release_row(const SelfUpdateState& state, const AppUpdateOffer& offer, std::string_view running) {
+Row release_row(const SelfUpdateState& state, const AppUpdateOffer& offer,
+                std::string_view running) {
   Row row;
   const std::string& v = offer.version;
   if (std::holds_alternative<st::Idle>(state)) {
-    row.labels.push_back({"wizard-app-update-available", {{"version", v}, {"running", std::string(running)}}});
+    row.labels.push_back(
+        {"wizard-app-update-available", {{"version", v}, {"running", std::string(running)}}});
     if (offer.install) row.buttons.push_back(Button::UpdateAndRestart);
     if (offer.download_url) row.buttons.push_back(Button::Download);
     row.buttons.push_back(Button::IgnoreVersion);
@@ -103,7 +112,9 @@ Row release_row(const SelfUpdateState& state, const AppUpdateOffer& offer, std::
     row.spinner = true;
     auto p = percent(*d);
     row.labels.push_back({"wizard-app-update-downloading",
-                          {{"version", v}, {"known", p ? "yes" : "no"}, {"percent", std::to_string(p.value_or(0))}}});
+                          {{"version", v},
+                           {"known", p ? "yes" : "no"},
+                           {"percent", std::to_string(p.value_or(0))}}});
   } else if (std::holds_alternative<st::Staged>(state)) {
     row.labels.push_back({"wizard-app-update-staged", {{"version", v}}});
     row.buttons.push_back(Button::RestartNow);
@@ -121,11 +132,14 @@ Row engine_row(const EngineOfferView& offer, bool install_requested) {
   std::vector<std::string> items;
   if (offer.build && offer.device) {
     row.labels.push_back({"wizard-update-faster-engine",
-                          {{"device", *offer.device}, {"backend", offer.build->backend_product_name}, {"size", offer.build->size_text}}});
+                          {{"device", *offer.device},
+                           {"backend", offer.build->backend_product_name},
+                           {"size", offer.build->size_text}}});
   } else if (offer.build) {
-    items.push_back(i18n::tr("wizard-update-engine", {{"version", offer.build->version},
-                                                      {"build", std::to_string(offer.build->build)},
-                                                      {"backend", offer.build->backend_manifest_name}}));
+    items.push_back(
+        i18n::tr("wizard-update-engine", {{"version", offer.build->version},
+                                          {"build", std::to_string(offer.build->build)},
+                                          {"backend", offer.build->backend_manifest_name}}));
   }
   if (offer.model_id) items.push_back(i18n::tr("wizard-update-model", {{"id", *offer.model_id}}));
   if (!items.empty()) {

@@ -35,8 +35,8 @@ struct Failed {
   std::string message;
 };
 }  // namespace self_update_state
-using SelfUpdateState =
-    std::variant<self_update_state::Idle, self_update_state::Downloading, self_update_state::Staged, self_update_state::Failed>;
+using SelfUpdateState = std::variant<self_update_state::Idle, self_update_state::Downloading,
+                                     self_update_state::Staged, self_update_state::Failed>;
 
 struct AppUpdateState {
   bool check_requested = false;  // set by Check for Updates…, taken by the next answer
@@ -60,8 +60,9 @@ std::optional<InstallFacts> install_facts(const self_update::InstallEnv& env);
 
 // The answer of a check. `engine_offers` works out the engine and model offer from the catalogues
 // and returns whether one is pending; it runs when either catalogue is present.
-void handle_update_check(AppUpdateState& state, settings::UpdateSection& section, Notices& notices, const UpdateCheck& check,
-                         const CheckInputs& inputs, const std::function<bool(const UpdateCheck&)>& engine_offers);
+void handle_update_check(AppUpdateState& state, settings::UpdateSection& section, Notices& notices,
+                         const UpdateCheck& check, const CheckInputs& inputs,
+                         const std::function<bool(const UpdateCheck&)>& engine_offers);
 
 void handle_progress(AppUpdateState& state, const self_update::Progress& progress);
 void handle_done(AppUpdateState& state, std::expected<self_update::Staged, std::string> result);
@@ -86,7 +87,15 @@ struct Text {
   bool operator==(const Text&) const = default;
 };
 
-enum class Button : std::uint8_t { UpdateAndRestart, Download, IgnoreVersion, Dismiss, RestartNow, Install, IgnoreBuild };
+enum class Button : std::uint8_t {
+  UpdateAndRestart,
+  Download,
+  IgnoreVersion,
+  Dismiss,
+  RestartNow,
+  Install,
+  IgnoreBuild
+};
 
 struct Row {
   bool spinner = false;
@@ -98,7 +107,8 @@ struct Row {
 // "Downloading… 75%": received × 100 / total, rounded down; none without a known, non-zero total.
 std::optional<std::uint64_t> percent(const self_update_state::Downloading& d);
 
-Row release_row(const SelfUpdateState& state, const AppUpdateOffer& offer, std::string_view running);
+Row release_row(const SelfUpdateState& state, const AppUpdateOffer& offer,
+                std::string_view running);
 
 struct EngineBuildOffer {
   std::string id;

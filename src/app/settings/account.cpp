@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/base/atomic_write.h"
-#include "app/base/log.h"
 #include "app/settings/detail/json_codec.h"
+#include "base/atomic_write.h"
+#include "base/log.h"
 
 namespace tavro::settings {
 

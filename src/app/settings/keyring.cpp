@@ -2,7 +2,7 @@
 
 #include <libsecret/secret.h>
 
-#include "app/base/log.h"
+#include "base/log.h"
 
 namespace tavro::settings {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/base/log.h"
 #include "app/settings/settings_file.h"
+#include "base/log.h"
 
 namespace tavro::settings {
 

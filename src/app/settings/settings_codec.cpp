@@ -1,9 +1,9 @@
 // The field tables of the settings records, and the document's text form.
 
-#include "app/base/log.h"
 #include "app/settings/detail/json_codec.h"
 #include "app/settings/service_url.h"
 #include "app/settings/settings_file.h"
+#include "base/log.h"
 
 namespace tavro::settings::detail {
 

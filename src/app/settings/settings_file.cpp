@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
-#include "app/base/system_report.h"
+#include "base/log.h"
+#include "base/overloaded.h"
+#include "base/system_report.h"
 
 namespace tavro::settings {
 

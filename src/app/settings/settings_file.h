@@ -14,8 +14,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/base/atomic_write.h"
 #include "app/settings/settings.h"
+#include "base/atomic_write.h"
 
 namespace tavro::settings {
 

@@ -1,16 +1,15 @@
 #include "app/shell/app_client.h"
 
+#include <fmt/format.h>
 #include <imgui.h>
 
-#include <fmt/format.h>
-
-#include "app/base/log.h"
 #include "app/i18n/localizer.h"
 #include "app/logs/logs_window.h"
 #include "app/runtime/runtime.h"
 #include "app/settings/settings_file.h"
 #include "app/shell/scenes.h"
 #include "app/shell/startup_client.h"
+#include "base/log.h"
 
 namespace tavro::shell {
 namespace {
@@ -27,9 +26,8 @@ AppFrameClient::AppFrameClient(main::Startup startup, gui::Host* host)
       process_start_(startup.process_start),
       applied_(startup.settings) {}
 
-std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::create(main::Startup startup,
-                                                                                   app::AppServices services,
-                                                                                   gui::Host* host) {
+std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::create(
+    main::Startup startup, app::AppServices services, gui::Host* host) {
   std::unique_ptr<AppFrameClient> client(new AppFrameClient(startup, host));
   for (const auto& w : startup.warnings) {
     log::warn(TARGET, "settings warning", {log::field("warning", settings::to_string(w))});
@@ -42,7 +40,9 @@ std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::crea
 
 AppFrameClient::~AppFrameClient() { on_exit(); }
 
-void AppFrameClient::apply_at_start(gui::Context& ui) { apply_interface_at_start(app_->settings(), locale_, ui); }
+void AppFrameClient::apply_at_start(gui::Context& ui) {
+  apply_interface_at_start(app_->settings(), locale_, ui);
+}
 
 std::string AppFrameClient::title() const {
   const auto& path = app_->document().path;
@@ -102,8 +102,8 @@ void AppFrameClient::draw(gui::Context& ui) {
   record_window_size();
   if (!first_frame_logged_) {
     first_frame_logged_ = true;
-    const auto since =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - process_start_);
+    const auto since = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                 process_start_);
     log::debug(TARGET, "event loop started",
                {log::field("since_start_ms", since.count()), log::field("rss_kb", resident_kb())});
   }
@@ -133,8 +133,9 @@ void AppFrameClient::on_exit() {
     applied_ = live;
     if (!persist_withheld_ && settings_path_) {
       if (auto r = settings::save_file(live, *settings_path_); !r) {
-        log::warn("tavro_app::app::settings_sync",
-                  fmt::format("could not write {}: {}", settings_path_->string(), r.error().message()));
+        log::warn(
+            "tavro_app::app::settings_sync",
+            fmt::format("could not write {}: {}", settings_path_->string(), r.error().message()));
       }
     }
   }
@@ -142,7 +143,9 @@ void AppFrameClient::on_exit() {
   log::debug(TARGET, "exiting");
 }
 
-bool AppFrameClient::has_scene(std::uint8_t scene) const { return scene == SCENE_MAIN || scene == SCENE_LOGS; }
+bool AppFrameClient::has_scene(std::uint8_t scene) const {
+  return scene == SCENE_MAIN || scene == SCENE_LOGS;
+}
 
 void AppFrameClient::enter_scene(gui::Context& /*ui*/, std::uint8_t scene) {
   if (scene == SCENE_LOGS) logs_open_ = true;

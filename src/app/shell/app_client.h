@@ -32,9 +32,8 @@ class AppFrameClient final : public FrameClient {
  public:
   // Builds the App over the start-up record and the services; the error when its background
   // runtime cannot start. `host` may be null (tests drive the client headless).
-  static std::expected<std::unique_ptr<AppFrameClient>, std::string> create(main::Startup startup,
-                                                                            app::AppServices services,
-                                                                            gui::Host* host);
+  static std::expected<std::unique_ptr<AppFrameClient>, std::string> create(
+      main::Startup startup, app::AppServices services, gui::Host* host);
   ~AppFrameClient() override;
   AppFrameClient(const AppFrameClient&) = delete;
   AppFrameClient& operator=(const AppFrameClient&) = delete;

@@ -41,8 +41,9 @@ void native_body(gui::Context& main, gui::Context& w, gui::Id window, bool wm_cl
 }
 }  // namespace
 
-bool show_content(gui::Context& ui, std::string_view key, const std::string& title, gui::Vec2 default_size,
-                  bool& open, std::optional<gui::Vec2> placement, const Content& content) {
+bool show_content(gui::Context& ui, std::string_view key, const std::string& title,
+                  gui::Vec2 default_size, bool& open, std::optional<gui::Vec2> placement,
+                  const Content& content) {
   const bool native = frame::separate_windows(ui) && ui.can_open_windows();
   if (!open) return false;
   const std::uint64_t now = ui.frame_number();
@@ -52,12 +53,13 @@ bool show_content(gui::Context& ui, std::string_view key, const std::string& tit
     frame::aux_window_shown(ui, window, now);
     frame::own_windows(ui, window, now);
     bool close = false;
-    const bool shown = ui.show_native(window, title, default_size, [&](gui::Context& w, bool wm_close) {
-      native_body(ui, w, window, wm_close, close, [&](gui::Context& inner) {
-        content(inner);
-        ran = true;
-      });
-    });
+    const bool shown =
+        ui.show_native(window, title, default_size, [&](gui::Context& w, bool wm_close) {
+          native_body(ui, w, window, wm_close, close, [&](gui::Context& inner) {
+            content(inner);
+            ran = true;
+          });
+        });
     if (shown) {
       if (close) open = false;
       return ran;
@@ -67,7 +69,8 @@ bool show_content(gui::Context& ui, std::string_view key, const std::string& tit
   const bool hold = ui.wants_text_input() || ui.popup_open();
   const std::string name = embedded_name(title, key);
   ImGui::SetNextWindowSize({default_size.x, default_size.y}, ImGuiCond_FirstUseEver);
-  if (placement) ImGui::SetNextWindowPos({placement->x, placement->y}, ImGuiCond_Always, {0.0F, 0.0F});
+  if (placement)
+    ImGui::SetNextWindowPos({placement->x, placement->y}, ImGuiCond_Always, {0.0F, 0.0F});
   bool local_open = true;
   if (ImGui::Begin(name.c_str(), &local_open, ImGuiWindowFlags_NoCollapse)) {
     ui.access().add(gui::make_node(window, gui::Role::Window, title));
@@ -104,7 +107,9 @@ bool separate_windows(const gui::Context& ui) {
   const bool* v = ui.memory().get<bool>(mem(ids::SEPARATE));
   return v != nullptr && *v;
 }
-void set_separate_windows(gui::Context& ui, bool separate) { ui.memory().put(mem(ids::SEPARATE), separate); }
+void set_separate_windows(gui::Context& ui, bool separate) {
+  ui.memory().put(mem(ids::SEPARATE), separate);
+}
 
 bool take_close_request(gui::Context& ui, gui::Id window, std::uint64_t frame) {
   const CloseRequest* r = ui.memory().get<CloseRequest>(mem(ids::TO_CLOSE));
@@ -122,7 +127,8 @@ bool aux_window_shown(gui::Context& ui, gui::Id window, std::uint64_t frame) {
 }
 
 void own_windows(gui::Context& ui, gui::Id window, std::uint64_t frame) {
-  auto& list = ui.memory().get_or_insert<std::vector<std::pair<gui::Id, std::uint64_t>>>(mem(ids::OWN_WINDOWS));
+  auto& list = ui.memory().get_or_insert<std::vector<std::pair<gui::Id, std::uint64_t>>>(
+      mem(ids::OWN_WINDOWS));
   std::erase_if(list, [&](const auto& e) { return e.second + 1 < frame || e.first == window; });
   list.emplace_back(window, frame);
 }
@@ -147,10 +153,12 @@ bool track_aux_window(gui::Context& ui, gui::Id window, bool hold, bool manage, 
   auto& list = drawn(ui);
   if (manage) {
     std::erase_if(list, [&](const DrawnWindow& d) { return d.frame + 1 < now; });
-    const bool known = std::any_of(list.begin(), list.end(), [&](const DrawnWindow& d) { return d.window == window; });
+    const bool known = std::any_of(list.begin(), list.end(),
+                                   [&](const DrawnWindow& d) { return d.window == window; });
     if (!known) set_keyboard_window(ui, window);
   }
-  auto it = std::find_if(list.begin(), list.end(), [&](const DrawnWindow& d) { return d.window == window; });
+  auto it = std::find_if(list.begin(), list.end(),
+                         [&](const DrawnWindow& d) { return d.window == window; });
   if (it == list.end()) {
     list.push_back(DrawnWindow{window, now, open});
   } else {
@@ -248,7 +256,8 @@ void keyboard_window(gui::Context& ui) {
       auto open = aux_windows::open_now(ui);
       if (std::find(open.begin(), open.end(), layer->id) != open.end()) {
         frame::set_keyboard_window(ui, layer->id);
-      } else if (layer->order == gui::LayerOrder::Background || layer->order == gui::LayerOrder::Middle) {
+      } else if (layer->order == gui::LayerOrder::Background ||
+                 layer->order == gui::LayerOrder::Middle) {
         frame::set_keyboard_window(ui, std::nullopt);
       }
     }

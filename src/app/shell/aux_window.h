@@ -77,8 +77,9 @@ gui::Id native_id(std::string_view key);
 
 using Content = std::function<void(gui::Context& ui)>;
 // The shell without a result type: true when the content ran this frame.
-bool show_content(gui::Context& ui, std::string_view key, const std::string& title, gui::Vec2 default_size,
-                  bool& open, std::optional<gui::Vec2> placement, const Content& content);
+bool show_content(gui::Context& ui, std::string_view key, const std::string& title,
+                  gui::Vec2 default_size, bool& open, std::optional<gui::Vec2> placement,
+                  const Content& content);
 
 template <class F>
 auto show(gui::Context& ui, std::string_view key, const std::string& title, gui::Vec2 default_size,

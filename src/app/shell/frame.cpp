@@ -7,7 +7,8 @@
 
 namespace tavro::shell {
 
-Frame::Frame(FrameClient& client, std::optional<std::filesystem::path> screenshots) : client_(client) {
+Frame::Frame(FrameClient& client, std::optional<std::filesystem::path> screenshots)
+    : client_(client) {
   if (screenshots) scenes_.emplace(std::move(*screenshots));
 }
 
@@ -26,7 +27,8 @@ void Frame::update(gui::Context& ui) {
     client_.on_dropped_files(ui, std::move(paths));
   }
   keyboard_window(ui);
-  ui.memory().put(gui::keyboard_held_id(ui.window_id()), HeldMark{ui.frame_number(), ui.wants_text_input()});
+  ui.memory().put(gui::keyboard_held_id(ui.window_id()),
+                  HeldMark{ui.frame_number(), ui.wants_text_input()});
   if (client_.wants_exit() && !close_sent_) {
     close_sent_ = true;
     ui.push_command(gui::command::Close{});

@@ -27,7 +27,9 @@ std::optional<std::uint64_t> swap_pass(gui::Context& ui, gui::Id menu, std::uint
 namespace input {
 
 namespace {
-bool is_alt(gui::KeyCode key) { return key == 0x400000E2 || key == 0x400000E6; }  // left and right Alt
+bool is_alt(gui::KeyCode key) {
+  return key == 0x400000E2 || key == 0x400000E6;
+}  // left and right Alt
 }  // namespace
 
 bool alt_tapped(const gui::Context& ui, AltTapState& state) {
@@ -40,9 +42,13 @@ bool alt_tapped(const gui::Context& ui, AltTapState& state) {
   }
   bool other = false;
   for (const auto& e : log.events()) {
-    if (std::holds_alternative<gui::TextEvent>(e) || std::holds_alternative<gui::FocusLost>(e)) other = true;
-    if (const auto* k = std::get_if<gui::KeyEvent>(&e); k != nullptr && k->pressed && !is_alt(k->key)) other = true;
-    if (const auto* b = std::get_if<gui::PointerButtonEvent>(&e); b != nullptr && b->pressed) other = true;
+    if (std::holds_alternative<gui::TextEvent>(e) || std::holds_alternative<gui::FocusLost>(e))
+      other = true;
+    if (const auto* k = std::get_if<gui::KeyEvent>(&e);
+        k != nullptr && k->pressed && !is_alt(k->key))
+      other = true;
+    if (const auto* b = std::get_if<gui::PointerButtonEvent>(&e); b != nullptr && b->pressed)
+      other = true;
   }
   bool tapped = false;
   if (alt_now) {
@@ -69,7 +75,9 @@ void mark_live_polite(gui::Context& ui, gui::Id widget) {
   if (gui::AccessNode* n = ui.access().find(widget)) n->live_polite = true;
 }
 
-std::vector<gui::Id> combo_box_nodes(const gui::Context& ui) { return ui.access().with_role(gui::Role::ComboBox); }
+std::vector<gui::Id> combo_box_nodes(const gui::Context& ui) {
+  return ui.access().with_role(gui::Role::ComboBox);
+}
 
 void mark_popup_button(gui::Context& ui, gui::Id widget, bool expanded) {
   if (gui::AccessNode* n = ui.access().find(widget)) {

@@ -9,7 +9,11 @@ bool valid_utf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
     auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    std::size_t len = c < 0x80           ? 1
+                      : (c >> 5) == 0x6  ? 2
+                      : (c >> 4) == 0xE  ? 3
+                      : (c >> 3) == 0x1E ? 4
+                                         : 0;
     if (len == 0 || i + len > s.size()) return false;
     for (std::size_t k = 1; k < len; ++k) {
       if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
@@ -40,9 +44,12 @@ gui::Renderer choose_renderer(settings::Renderer stored, const EnvReader& env) {
     if (*forced == "gpu") return gui::Renderer::Gpu;
   }
   switch (stored) {
-    case settings::Renderer::Opengl: return gui::Renderer::OpenGl;
-    case settings::Renderer::Gpu: return gui::Renderer::Gpu;
-    case settings::Renderer::Auto: break;
+    case settings::Renderer::Opengl:
+      return gui::Renderer::OpenGl;
+    case settings::Renderer::Gpu:
+      return gui::Renderer::Gpu;
+    case settings::Renderer::Auto:
+      break;
   }
   for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET"}) {
     if (auto v = env(name); v && !v->empty()) return gui::Renderer::Gpu;

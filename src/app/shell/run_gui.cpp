@@ -7,15 +7,15 @@
 #include <system_error>
 #include <thread>
 
-#include "app/base/log.h"
-#include "app/services/self_update.h"
 #include "app/fonts/fonts.h"
-#include "provision/gpu.h"
+#include "app/services/self_update.h"
+#include "app/shell/app_client.h"
 #include "app/shell/frame.h"
 #include "app/shell/renderer.h"
-#include "app/shell/app_client.h"
 #include "app/shell/startup_client.h"
 #include "app/shell/toolkit_services.h"
+#include "base/log.h"
+#include "provision/gpu.h"
 
 namespace tavro::shell {
 namespace {
@@ -27,13 +27,14 @@ void warm_up() { (void)provision::gpu::machine(); }
 // No native file dialogs yet: every dialog is answered as cancelled.
 class NoDialogs final : public app::FileDialogs {
  public:
-  std::optional<std::filesystem::path> pick_file(const std::vector<app::FileFilter>& /*filters*/,
-                                                 const std::optional<std::filesystem::path>& /*start*/) override {
+  std::optional<std::filesystem::path> pick_file(
+      const std::vector<app::FileFilter>& /*filters*/,
+      const std::optional<std::filesystem::path>& /*start*/) override {
     return std::nullopt;
   }
-  std::optional<std::filesystem::path> save_file(const std::string& /*suggested*/,
-                                                 const std::vector<app::FileFilter>& /*filters*/,
-                                                 const std::optional<std::filesystem::path>& /*start*/) override {
+  std::optional<std::filesystem::path> save_file(
+      const std::string& /*suggested*/, const std::vector<app::FileFilter>& /*filters*/,
+      const std::optional<std::filesystem::path>& /*start*/) override {
     return std::nullopt;
   }
   std::optional<std::filesystem::path> pick_file_titled(
@@ -57,7 +58,8 @@ app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
   if (!ec) services.program_path = std::move(exe);
   // Leftovers of an earlier self-update: the App calls this only while it holds the data folder.
   services.clean_up_updates = [](const std::filesystem::path& data_root) {
-    tavro::services::self_update::clean_up_at_start(data_root, tavro::services::self_update::install_kind());
+    tavro::services::self_update::clean_up_at_start(data_root,
+                                                    tavro::services::self_update::install_kind());
   };
   return services;
 }

@@ -1,5 +1,6 @@
 #include "app/shell/scenes.h"
 
+#include <fmt/format.h>
 #include <png.h>
 
 #include <cerrno>
@@ -7,9 +8,7 @@
 #include <cstring>
 #include <limits>
 
-#include <fmt/format.h>
-
-#include "app/base/log.h"
+#include "base/log.h"
 
 namespace tavro::shell {
 namespace {
@@ -22,9 +21,11 @@ std::filesystem::path png_path(const std::filesystem::path& folder, std::size_t 
   return folder / fmt::format("{}.png", scene < SCENE_COUNT ? SCENE_NAMES[scene] : "scene");
 }
 
-std::optional<std::string> write_png(const gui::Picture& picture, const std::filesystem::path& path) {
+std::optional<std::string> write_png(const gui::Picture& picture,
+                                     const std::filesystem::path& path) {
   const std::uint64_t row = std::uint64_t{picture.width} * 4;
-  if (picture.width != 0 && row / 4 != picture.width) return "the screenshot's size does not match its pixels";
+  if (picture.width != 0 && row / 4 != picture.width)
+    return "the screenshot's size does not match its pixels";
   if (picture.height != 0 && row > std::numeric_limits<std::uint64_t>::max() / picture.height) {
     return "the screenshot's size does not match its pixels";
   }
@@ -76,7 +77,9 @@ void SceneDriver::step(gui::Context& ui, SceneHost& host) {
       {
         std::error_code ec;
         std::filesystem::create_directories(folder_, ec);
-        if (ec) log::error(TARGET, fmt::format("could not create {}: {}", folder_.string(), ec.message()));
+        if (ec)
+          log::error(TARGET,
+                     fmt::format("could not create {}: {}", folder_.string(), ec.message()));
       }
       host.stage_offer(ui);
       scene_ = SCENE_MAIN;

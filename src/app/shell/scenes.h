@@ -22,14 +22,41 @@
 namespace tavro::shell {
 
 inline constexpr std::size_t SCENE_COUNT = 35;
-inline constexpr std::array<std::string_view, SCENE_COUNT> SCENE_NAMES{
-    "main",          "menus-file",     "menus-edit",        "menus-view",        "menus-layout",
-    "menus-game",    "menus-go",       "menus-analysis",    "menus-mode",        "menus-help",
-    "settings-general", "settings-analysis", "settings-theme", "settings-display", "settings-keys",
-    "katago",        "engine-setup-engine", "engine-setup-model", "first-run",     "welcome",
-    "install-progress", "install-failed", "game-info",       "open-from-server",  "file-browser",
-    "layouts",       "shortcuts",      "reanalyze",         "score",             "engine-status",
-    "logs",          "credits",        "feedback",          "translate",         "help"};
+inline constexpr std::array<std::string_view, SCENE_COUNT> SCENE_NAMES{"main",
+                                                                       "menus-file",
+                                                                       "menus-edit",
+                                                                       "menus-view",
+                                                                       "menus-layout",
+                                                                       "menus-game",
+                                                                       "menus-go",
+                                                                       "menus-analysis",
+                                                                       "menus-mode",
+                                                                       "menus-help",
+                                                                       "settings-general",
+                                                                       "settings-analysis",
+                                                                       "settings-theme",
+                                                                       "settings-display",
+                                                                       "settings-keys",
+                                                                       "katago",
+                                                                       "engine-setup-engine",
+                                                                       "engine-setup-model",
+                                                                       "first-run",
+                                                                       "welcome",
+                                                                       "install-progress",
+                                                                       "install-failed",
+                                                                       "game-info",
+                                                                       "open-from-server",
+                                                                       "file-browser",
+                                                                       "layouts",
+                                                                       "shortcuts",
+                                                                       "reanalyze",
+                                                                       "score",
+                                                                       "engine-status",
+                                                                       "logs",
+                                                                       "credits",
+                                                                       "feedback",
+                                                                       "translate",
+                                                                       "help"};
 inline constexpr std::uint8_t SCENE_MAIN = 0;
 inline constexpr std::uint8_t SCENE_LOGS = 30;
 
@@ -37,7 +64,8 @@ namespace scenes {
 // The folder joined with the scene's name and ".png".
 std::filesystem::path png_path(const std::filesystem::path& folder, std::size_t scene);
 // Writes the picture as an 8-bit RGBA PNG, replacing an existing file; the error text otherwise.
-std::optional<std::string> write_png(const gui::Picture& picture, const std::filesystem::path& path);
+std::optional<std::string> write_png(const gui::Picture& picture,
+                                     const std::filesystem::path& path);
 }  // namespace scenes
 
 // What the driver asks of the program in the documented-scene mode.

@@ -16,7 +16,8 @@ namespace tavro::shell::places {
 // `folded` is false) and, while open, the body indented under it; a click on the heading (or its
 // keyboard activation) flips `folded` once.
 template <class Entry>
-void section(gui::Context& ui, const std::string& title, bool& folded, const std::vector<Entry>& entries,
+void section(gui::Context& ui, const std::string& title, bool& folded,
+             const std::vector<Entry>& entries,
              const std::function<void(const std::vector<Entry>&)>& body);
 
 // The untyped core: `empty` says whether there are entries; `body` draws them.
@@ -24,7 +25,8 @@ void section_core(gui::Context& ui, const std::string& title, bool& folded, bool
                   const std::function<void()>& body);
 
 template <class Entry>
-void section(gui::Context& ui, const std::string& title, bool& folded, const std::vector<Entry>& entries,
+void section(gui::Context& ui, const std::string& title, bool& folded,
+             const std::vector<Entry>& entries,
              const std::function<void(const std::vector<Entry>&)>& body) {
   section_core(ui, title, folded, entries.empty(), [&] { body(entries); });
 }

@@ -1,14 +1,12 @@
 #include "app/shell/startup_client.h"
 
+#include <fmt/format.h>
 #include <imgui.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
-#include <fmt/format.h>
-
-#include "app/base/log.h"
 #include "app/fonts/fonts.h"
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
@@ -17,6 +15,7 @@
 #include "app/settings/settings_file.h"
 #include "app/shell/settings_apply.h"
 #include "app/single_instance/single_instance.h"
+#include "base/log.h"
 
 namespace tavro::shell {
 namespace {
@@ -32,8 +31,8 @@ std::int64_t resident_kb() {
   return 0;
 }
 
-void apply_interface_at_start(const settings::Settings& settings, const std::optional<std::string>& locale,
-                              gui::Context& ui) {
+void apply_interface_at_start(const settings::Settings& settings,
+                              const std::optional<std::string>& locale, gui::Context& ui) {
   std::vector<i18n::LanguageId> requested;
   if (locale) {
     if (auto l = i18n::LanguageId::parse(*locale)) requested.push_back(*l);
@@ -52,12 +51,14 @@ void draw_empty_main(gui::Context& ui) {
   const ImVec2 avail = ImGui::GetContentRegionAvail();
   const auto colors = gui::theme_colors(ui);
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(min, {min.x + avail.x, min.y + avail.y}, gui::to_imgui(colors.panel_fill), 4.0F);
+  dl->AddRectFilled(min, {min.x + avail.x, min.y + avail.y}, gui::to_imgui(colors.panel_fill),
+                    4.0F);
   const std::string name = "Tavro.AI";
   const gui::Vec2 text = ui.measure_text(gui::FontRole::Heading, name);
-  dl->AddText(ui.font(gui::FontRole::Heading), gui::FONT_SIZES[3] * ui.zoom(),
-              {min.x + (avail.x - text.x * ui.zoom()) / 2, min.y + (avail.y - text.y * ui.zoom()) / 2},
-              gui::to_imgui(colors.weak_text), name.c_str());
+  dl->AddText(
+      ui.font(gui::FontRole::Heading), gui::FONT_SIZES[3] * ui.zoom(),
+      {min.x + (avail.x - text.x * ui.zoom()) / 2, min.y + (avail.y - text.y * ui.zoom()) / 2},
+      gui::to_imgui(colors.weak_text), name.c_str());
 }
 
 StartupClient::StartupClient(main::Startup startup, gui::Host* host)
@@ -85,7 +86,8 @@ void StartupClient::apply_at_start(gui::Context& ui) {
 void StartupClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
   for (auto& event : events_.drain()) {
     if (const auto* launch = std::get_if<runtime::ui_event::LaunchReceived>(&event)) {
-      log::info(TARGET, "launch received", {log::field("request", runtime::to_string(launch->launch))});
+      log::info(TARGET, "launch received",
+                {log::field("request", runtime::to_string(launch->launch))});
       ui.push_command(gui::command::Focus{});
     } else {
       log::debug(TARGET, "background event", {log::field("event", runtime::event_name(event))});
@@ -133,7 +135,8 @@ void StartupClient::draw(gui::Context& ui) {
   }
 }
 
-void StartupClient::on_dropped_files(gui::Context& /*ui*/, std::vector<std::filesystem::path> files) {
+void StartupClient::on_dropped_files(gui::Context& /*ui*/,
+                                     std::vector<std::filesystem::path> files) {
   // Opening records comes with the App; until then the drop is only reported.
   log::info(TARGET, "files dropped",
             {log::field("first", files.front().string()),
@@ -149,14 +152,17 @@ void StartupClient::on_exit() {
     if (!startup_.persist_withheld && startup_.settings_path) {
       if (auto r = settings::save_file(startup_.settings, *startup_.settings_path); !r) {
         log::warn("tavro_app::app::settings_sync",
-                  fmt::format("could not write {}: {}", startup_.settings_path->string(), r.error().message()));
+                  fmt::format("could not write {}: {}", startup_.settings_path->string(),
+                              r.error().message()));
       }
     }
   }
   log::debug(TARGET, "exiting");
 }
 
-bool StartupClient::has_scene(std::uint8_t scene) const { return scene == SCENE_MAIN || scene == SCENE_LOGS; }
+bool StartupClient::has_scene(std::uint8_t scene) const {
+  return scene == SCENE_MAIN || scene == SCENE_LOGS;
+}
 
 void StartupClient::enter_scene(gui::Context& /*ui*/, std::uint8_t scene) {
   if (scene == SCENE_LOGS) logs_open_ = true;

@@ -20,8 +20,8 @@ namespace tavro::shell {
 
 // Applies the settings to the interface at start: languages (the command line's, the settings',
 // the system's), fonts for the chosen language, theme and scale.
-void apply_interface_at_start(const settings::Settings& settings, const std::optional<std::string>& locale,
-                              gui::Context& ui);
+void apply_interface_at_start(const settings::Settings& settings,
+                              const std::optional<std::string>& locale, gui::Context& ui);
 // The empty main window: the program's name, faint, in the middle of the panel area.
 void draw_empty_main(gui::Context& ui);
 // The process's resident memory in KiB (VmRSS), 0 when unknown.

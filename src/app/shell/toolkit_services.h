@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "app/app/services.h"
-#include "app/base/log.h"
 #include "app/files/save.h"
 #include "app/gui/host.h"
 #include "app/shell/frame.h"
+#include "base/log.h"
 
 namespace tavro::shell {
 
@@ -106,7 +106,8 @@ class CancellingSaveDialog final : public files::FileDialogs {
   void ask_save(files::SaveDialogRequest request,
                 std::function<void(std::optional<std::filesystem::path>)> answer) override {
     if (!answer) return;
-    log::info("tavro_app::app", "no save dialog in this build; the request is answered as cancelled",
+    log::info("tavro_app::app",
+              "no save dialog in this build; the request is answered as cancelled",
               {log::field("suggested", request.default_name)});
     {
       std::lock_guard lock(mutex_);

@@ -18,8 +18,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "app/base/log.h"
-#include "app/base/overloaded.h"
+#include "base/log.h"
+#include "base/overloaded.h"
 
 namespace tavro::single_instance {
 namespace {

@@ -1,10 +1,11 @@
 #include "review/sgf/json_lite.h"
-#include "app/base/utf8.h"
 
 #include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
+
+#include "base/utf8.h"
 
 namespace tavro::review::json_lite {
 

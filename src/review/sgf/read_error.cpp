@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/base/overloaded.h"
+#include "base/overloaded.h"
 
 namespace tavro::review {
 

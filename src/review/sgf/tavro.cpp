@@ -11,7 +11,7 @@
 #include <thread>
 #include <unordered_map>
 
-#include "app/base/log.h"
+#include "base/log.h"
 #include "review/sgf/katrain.h"
 #include "review/sgf/lizzie.h"
 #include "sgf/writer.h"

@@ -1,5 +1,6 @@
 // The readiness watch against the stand-in engine.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 
 #include "app/analysis/engine_boot.h"
 
@@ -29,11 +29,13 @@ struct Io {
 };
 
 engine::LaunchSpec stand_in(const std::string& scenario, const std::string& name) {
-  auto path = std::filesystem::temp_directory_path() / ("tavro-boot-" + std::to_string(::getpid()) + name);
+  auto path =
+      std::filesystem::temp_directory_path() / ("tavro-boot-" + std::to_string(::getpid()) + name);
   std::ofstream(path) << scenario;
   engine::LaunchSpec spec;
   spec.program = FAKE_KATAGO_PATH;
-  spec.args = {"analysis", "-config", "/nonexistent/analysis.cfg", "-model", "/nonexistent/model.bin.gz"};
+  spec.args = {"analysis", "-config", "/nonexistent/analysis.cfg", "-model",
+               "/nonexistent/model.bin.gz"};
   spec.env = {{"TAVRO_FAKE_KATAGO_SCENARIO", path.string()}};
   return spec;
 }
@@ -65,7 +67,8 @@ TEST(EngineBootStandIn, BootsToReadyWithoutAReport) {
 
 TEST(EngineBootStandIn, DeathWhileLoadingIsReportedOnce) {
   Io io;
-  auto spec = stand_in("stderr Initializing neural net, loading model\nexit_at_start\nexit_code 3\n", "dies");
+  auto spec = stand_in(
+      "stderr Initializing neural net, loading model\nexit_at_start\nexit_code 3\n", "dies");
   auto engine = engine::Engine::start(io.io, spec);
   ASSERT_TRUE(engine);
   Recorder r;

@@ -20,8 +20,8 @@ using provision::manifest::PublicKey;
 class SigningKey {
  public:
   SigningKey() {
-    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr),
-                                                                      &EVP_PKEY_CTX_free);
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(
+        EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr), &EVP_PKEY_CTX_free);
     EVP_PKEY* raw = nullptr;
     if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_keygen(ctx.get(), &raw) != 1)
       throw std::runtime_error("keygen");
@@ -38,11 +38,12 @@ class SigningKey {
     std::vector<unsigned char> sig(64);
     std::size_t len = sig.size();
     if (EVP_DigestSignInit(md.get(), nullptr, nullptr, nullptr, key_.get()) != 1 ||
-        EVP_DigestSign(md.get(), sig.data(), &len, reinterpret_cast<const unsigned char*>(bytes.data()),
-                       bytes.size()) != 1)
+        EVP_DigestSign(md.get(), sig.data(), &len,
+                       reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) != 1)
       throw std::runtime_error("sign");
     std::string out(4 * ((sig.size() + 2) / 3) + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), sig.data(), static_cast<int>(sig.size()));
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), sig.data(),
+                            static_cast<int>(sig.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
   }
@@ -103,32 +104,36 @@ class StartupTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder); }
 
   // A shipped folder: engines and model signed with `key`, an index naming the builds in order.
-  void ship(const std::vector<Build>& builds, bool with_model = true, std::string channel = "stable",
-            std::string tag = "v1.16.0") {
+  void ship(const std::vector<Build>& builds, bool with_model = true,
+            std::string channel = "stable", std::string tag = "v1.16.0") {
     std::string list, names;
     for (const auto& b : builds) {
-      write_file(folder / "engines" / (b.id + ".zip"), b.shipped_bytes.empty() ? b.signed_bytes : b.shipped_bytes);
+      write_file(folder / "engines" / (b.id + ".zip"),
+                 b.shipped_bytes.empty() ? b.signed_bytes : b.shipped_bytes);
       std::string components;
       if (b.vendor_licence)
         components = fmt::format(
             R"(,"components":[{{"id":"cudnn","name":"cuDNN","url":"https://h/cudnn.zip","sha256":"{}","size":4,)"
             R"("license":{{"name":"Vendor licence","url":"https://vendor/licence"}},"files":[]}}])",
             sha_hex("CUDN"));
-      list += fmt::format(R"({}{{"id":"{}","version":"1.16.0","backend":"eigen","os":"linux","arch":"x64",)"
-                          R"("url":"https://h/katago/v1.16.0-tavro.3/{}.zip","sha256":"{}","size":{},)"
-                          R"("executable":"katago","priority":{}{}}})",
-                          list.empty() ? "" : ",", b.id, b.id, sha_hex(b.signed_bytes), b.signed_bytes.size(),
-                          b.priority, components);
+      list += fmt::format(
+          R"({}{{"id":"{}","version":"1.16.0","backend":"eigen","os":"linux","arch":"x64",)"
+          R"("url":"https://h/katago/v1.16.0-tavro.3/{}.zip","sha256":"{}","size":{},)"
+          R"("executable":"katago","priority":{}{}}})",
+          list.empty() ? "" : ",", b.id, b.id, sha_hex(b.signed_bytes), b.signed_bytes.size(),
+          b.priority, components);
       names += fmt::format("{}\"{}\"", names.empty() ? "" : ",", b.id);
     }
     write_file(folder / "models" / "m.bin.gz", "MODEL");
     sign("engines.json", "{\"manifest_version\":1,\"engines\":[" + list + "]}");
-    sign("models.json",
-         fmt::format(R"({{"manifest_version":1,"models":[{{"id":"m","upload_time":"t","url":"https://h/m.bin.gz","sha256":"{}","size":5}}]}})",
-                     sha_hex("MODEL")));
+    sign(
+        "models.json",
+        fmt::format(
+            R"({{"manifest_version":1,"models":[{{"id":"m","upload_time":"t","url":"https://h/m.bin.gz","sha256":"{}","size":5}}]}})",
+            sha_hex("MODEL")));
     write_file(folder / "bundle.json",
-               fmt::format(R"({{"channel":"{}","katago_tag":"{}","engines":[{}]{}}})", channel, tag, names,
-                           with_model ? R"(,"model":"m")" : ""));
+               fmt::format(R"({{"channel":"{}","katago_tag":"{}","engines":[{}]{}}})", channel, tag,
+                           names, with_model ? R"(,"model":"m")" : ""));
   }
   void sign(const std::string& name, const std::string& bytes) {
     write_file(folder / name, bytes);
@@ -242,7 +247,7 @@ TEST_F(StartupTest, ChannelIsBetaOnlyForTheExactText) {
 
 TEST_F(StartupTest, NoRunnableBuildInstallsNothing) {
   ship({{.id = "a", .signed_bytes = "A"}});
-  state.machine.reset();  // devices not yet detected: no candidates
+  state.machine.reset();          // devices not yet detected: no candidates
   EXPECT_FALSE(run(true, true));  // the model is not installed on its own
   EXPECT_TRUE(services.plans.empty());
   EXPECT_FALSE(state.bundle_tried);
@@ -291,15 +296,19 @@ TEST(EngineSource, OriginBackendAndModel) {
     std::optional<std::string> backend;
   };
   const Case cases[] = {
-      {"installed, automatic", false, fs::path("/data/engines/eigen/katago"), false, "automatic", "eigen"},
-      {"doubled separator matches", true, fs::path("/data//engines/cuda/katago"), false, "pinned", "cuda"},
-      {"not installed, named in settings", false, fs::path("/opt/katago"), true, "custom", std::nullopt},
-      {"not installed, from PATH", false, fs::path("/usr/bin/katago"), false, "on-path", std::nullopt},
+      {"installed, automatic", false, fs::path("/data/engines/eigen/katago"), false, "automatic",
+       "eigen"},
+      {"doubled separator matches", true, fs::path("/data//engines/cuda/katago"), false, "pinned",
+       "cuda"},
+      {"not installed, named in settings", false, fs::path("/opt/katago"), true, "custom",
+       std::nullopt},
+      {"not installed, from PATH", false, fs::path("/usr/bin/katago"), false, "on-path",
+       std::nullopt},
       {"nothing in use", true, std::nullopt, true, "custom", std::nullopt},
   };
   for (const auto& c : cases) {
-    auto s = engine_source(false, c.pinned, c.exe, c.settings_name, installed, fs::path("/m/nested/dir/b18.bin.gz"),
-                           "1.16.0");
+    auto s = engine_source(false, c.pinned, c.exe, c.settings_name, installed,
+                           fs::path("/m/nested/dir/b18.bin.gz"), "1.16.0");
     EXPECT_EQ(s.origin, c.origin) << c.name;
     EXPECT_EQ(s.backend, c.backend) << c.name;
     EXPECT_EQ(s.model, "b18.bin.gz") << c.name;

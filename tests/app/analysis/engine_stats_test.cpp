@@ -1,8 +1,8 @@
 #include "app/analysis/engine_stats.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -44,7 +44,7 @@ TEST(EngineStatsSampler, OneSampleEach250msAndARingOf120) {
   ASSERT_EQ(stats.history().size(), 2u);
   EXPECT_EQ(stats.history().back().queued, 0u);
   EXPECT_EQ(stats.history().back().in_flight, 3u);
-  EXPECT_FALSE(stats.history().back().memory);  // no engine process to read
+  EXPECT_FALSE(stats.history().back().memory);             // no engine process to read
   EXPECT_EQ(stats.history().back().counters.answers, 0u);  // no engine: all zero
 
   for (int i = 2; i < 130; ++i) stats.sample(t0 + i * 250ms, source);
@@ -153,8 +153,8 @@ TEST_F(MemoryBlocks, CountsOnlineBlocks) {
   write("block_size_bytes", "8000000\n");
   for (int i = 0; i < 16; ++i) write("memory" + std::to_string(i) + "/online", "1\n");
   write("memory99/online", "0\n");
-  write("memory/online", "1\n");    // a name of exactly six bytes counts
-  write("memor/online", "1\n");     // too short
+  write("memory/online", "1\n");  // a name of exactly six bytes counts
+  write("memor/online", "1\n");   // too short
   write("power/online", "1\n");
   std::filesystem::create_directories(root_ / "memory50");  // no state file
   EXPECT_EQ(total_memory_from_blocks(root_), 17u * 0x8000000u);
@@ -207,8 +207,10 @@ TEST(EngineStatsExample, GoldenFigures) {
   // Sample 40: t = 10 s.
   const auto& s = h[40];
   EXPECT_EQ(s.counters.age, 10s);
-  EXPECT_EQ(s.memory, 1180000000u + static_cast<std::uint64_t>((1 - std::cos(3.0)) * 100000 + 400000));
-  EXPECT_EQ(s.counters.answers, 102u + static_cast<std::uint64_t>((1 - std::cos(5.5)) * 2.545454545454545));
+  EXPECT_EQ(s.memory,
+            1180000000u + static_cast<std::uint64_t>((1 - std::cos(3.0)) * 100000 + 400000));
+  EXPECT_EQ(s.counters.answers,
+            102u + static_cast<std::uint64_t>((1 - std::cos(5.5)) * 2.545454545454545));
   EXPECT_EQ(s.counters.interval_total_us, 10'000'000u);
   EXPECT_EQ(s.counters.stderr_bytes, 3120u);
   EXPECT_EQ(s.counters.stderr_lines, 42u);

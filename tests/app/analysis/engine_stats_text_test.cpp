@@ -28,7 +28,8 @@ std::deque<StatsSample> history_of(int n) {
 
 const StatsRow& row(const std::vector<StatsRow>& rows, std::string_view id) {
   const std::string name = i18n::tr(id);
-  auto it = std::find_if(rows.begin(), rows.end(), [&](const StatsRow& r) { return r.name == name; });
+  auto it =
+      std::find_if(rows.begin(), rows.end(), [&](const StatsRow& r) { return r.name == name; });
   if (it == rows.end()) throw std::runtime_error("no row " + std::string(id));
   return *it;
 }
@@ -36,8 +37,12 @@ const StatsRow& row(const std::vector<StatsRow>& rows, std::string_view id) {
 class StatsText : public ::testing::Test {
  protected:
   void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
-  StatsView view{.state = "Ready", .version = "1.16.0", .build_hash = "0123456789abcdef", .model = "b18",
-                 .report_interval = 0.2, .restarts = 0};
+  StatsView view{.state = "Ready",
+                 .version = "1.16.0",
+                 .build_hash = "0123456789abcdef",
+                 .model = "b18",
+                 .report_interval = 0.2,
+                 .restarts = 0};
 };
 
 TEST_F(StatsText, RowsAreNamedFromTheMessagesInPanelOrder) {
@@ -45,8 +50,10 @@ TEST_F(StatsText, RowsAreNamedFromTheMessagesInPanelOrder) {
   EXPECT_TRUE(rows.front().heading);
   EXPECT_EQ(rows.front().name, "Reports");
   EXPECT_EQ(rows.back().name, "Model");
-  for (const auto& r : rows) EXPECT_FALSE(r.name.starts_with("[")) << r.name;  // every message exists
-  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const StatsRow& r) { return r.heading; }), 5);
+  for (const auto& r : rows)
+    EXPECT_FALSE(r.name.starts_with("[")) << r.name;  // every message exists
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const StatsRow& r) { return r.heading; }),
+            5);
 }
 
 TEST_F(StatsText, FiguresOverTheLastSecond) {

@@ -36,9 +36,13 @@ TEST(EngineFailureTags, VendorOfTheDeviceThatCounts) {
     std::optional<std::string> vendor;
   };
   const Case cases[] = {
-      {"integrated Intel first, discrete NVIDIA second", {device(K::Intel, true), device(K::Nvidia, false)}, "nvidia"},
+      {"integrated Intel first, discrete NVIDIA second",
+       {device(K::Intel, true), device(K::Nvidia, false)},
+       "nvidia"},
       {"only integrated", {device(K::Intel, true), device(K::Amd, true)}, "intel"},
-      {"integration unknown everywhere", {device(K::Amd, std::nullopt), device(K::Nvidia, std::nullopt)}, "amd"},
+      {"integration unknown everywhere",
+       {device(K::Amd, std::nullopt), device(K::Nvidia, std::nullopt)},
+       "amd"},
       {"another vendor", {device(K::Other, false, 255)}, "0x00ff"},
       {"no device", {}, std::nullopt},
   };
@@ -104,7 +108,8 @@ TEST(EngineFailureReport, EventFields) {
   EXPECT_EQ(e.tags.at("app.channel"), "beta");
   EXPECT_FALSE(e.tags.contains("engine.asset"));
   EXPECT_FALSE(e.extra.contains("log_tail"));
-  EXPECT_EQ(engine_failure_fingerprint(f), (std::vector<std::string>{"engine-failure", "verify", "none"}));
+  EXPECT_EQ(engine_failure_fingerprint(f),
+            (std::vector<std::string>{"engine-failure", "verify", "none"}));
 
   f.stage = "smoke-test";
   f.source = FailureSource::Offer;
@@ -123,7 +128,8 @@ TEST(EngineFailureReport, EventFields) {
 
 class MemoryTransport : public crash_report::Transport {
  public:
-  std::expected<long, std::string> send(const crash_report::Dsn&, const std::string& envelope) override {
+  std::expected<long, std::string> send(const crash_report::Dsn&,
+                                        const std::string& envelope) override {
     std::lock_guard lock(mutex);
     sent.push_back(envelope);
     return 200;
@@ -139,21 +145,25 @@ TEST(EngineFailureReport, ThroughTheClientWithTheScope) {
   crash_report::ClientOptions options;
   options.dsn = "http://k@127.0.0.1:9/1";
   options.transport = transport;
-  options.before_send = [](crash_report::Event e) { return crash_report::before_send(std::move(e), "/home/ana"); };
+  options.before_send = [](crash_report::Event e) {
+    return crash_report::before_send(std::move(e), "/home/ana");
+  };
   crash_report::Client client(options);
 
   provision::Gpus gpus;
   gpus.devices = {device(GpuVendor::Kind::Nvidia, false)};
   crash_context::set_machine(gpus, false);
   crash_context::set_engine({"stable", "automatic", "cuda", "1.15.3", "m.bin.gz"});
-  crash_context::set_engine({"beta", "custom", std::nullopt, std::nullopt, std::nullopt});  // backend tag goes
+  crash_context::set_engine(
+      {"beta", "custom", std::nullopt, std::nullopt, std::nullopt});  // backend tag goes
 
   EngineFailure f;
   f.error = "test failed";
   f.stage = "smoke-test";
   f.channel = "beta";
   f.log_tail = {"/home/ana/x"};
-  send_engine_failure(f, "/home/ana", "beta", [&](crash_report::Event e) { client.capture(std::move(e)); });
+  send_engine_failure(f, "/home/ana", "beta",
+                      [&](crash_report::Event e) { client.capture(std::move(e)); });
   ASSERT_TRUE(client.flush(std::chrono::seconds(5)));
   std::lock_guard lock(transport->mutex);
   ASSERT_EQ(transport->sent.size(), 1u);

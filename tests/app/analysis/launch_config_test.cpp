@@ -41,7 +41,8 @@ TEST(LaunchConfig, CacheBudgetAndPowerTable) {
       {512ull << 20, std::nullopt, 256ull << 20, 16},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "total " << c.total.value_or(0) << " setting " << c.setting_mb.value_or(0));
+    SCOPED_TRACE(::testing::Message()
+                 << "total " << c.total.value_or(0) << " setting " << c.setting_mb.value_or(0));
     EXPECT_EQ(cache_budget(c.setting_mb, c.total), c.budget);
     settings::EngineSection engine;
     engine.cache_memory_mb = c.setting_mb;

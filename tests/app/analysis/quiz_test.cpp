@@ -13,10 +13,8 @@ const std::vector<double> THRESHOLDS = {12.0, 6.0, 3.0, 1.5, 0.5, 0.0};
 
 std::vector<CandidateRow> rows() {
   return {
-      {Vertex::at(3, 3), 400, 0, 0.0},
-      {Vertex::at(15, 3), 200, 1, 0.04},
-      {Vertex::at(3, 15), 150, 2, 0.05},
-      {Vertex::at(10, 10), 90, 3, 2.1},
+      {Vertex::at(3, 3), 400, 0, 0.0},   {Vertex::at(15, 3), 200, 1, 0.04},
+      {Vertex::at(3, 15), 150, 2, 0.05}, {Vertex::at(10, 10), 90, 3, 2.1},
       {Vertex::pass(), 5, 4, 20.0},
   };
 }
@@ -54,7 +52,8 @@ TEST(QuizVerdict, BestAndMarginTable) {
 TEST(QuizVerdict, NotScorableYet) {
   const auto r = rows();
   EXPECT_FALSE(guess_verdict({}, Vertex::at(3, 3), std::nullopt, THRESHOLDS));
-  EXPECT_FALSE(guess_verdict(r, Vertex::at(0, 0), std::nullopt, THRESHOLDS));  // never considered: searched first
+  EXPECT_FALSE(guess_verdict(r, Vertex::at(0, 0), std::nullopt,
+                             THRESHOLDS));  // never considered: searched first
   auto unranked = r;
   for (auto& row : unranked) row.order = UNRANKED_ORDER;
   EXPECT_FALSE(guess_verdict(unranked, Vertex::at(3, 3), std::nullopt, THRESHOLDS));
@@ -66,7 +65,8 @@ TEST(QuizVerdict, GameMove) {
   ASSERT_TRUE(v);
   EXPECT_EQ(v->game_move, Vertex::at(10, 10));
   EXPECT_DOUBLE_EQ(v->game_move_loss, 2.1);
-  v = guess_verdict(r, Vertex::at(3, 3), Vertex::at(1, 1), THRESHOLDS);  // no row for the game's move
+  v = guess_verdict(r, Vertex::at(3, 3), Vertex::at(1, 1),
+                    THRESHOLDS);  // no row for the game's move
   EXPECT_FALSE(v->game_move);
   v = guess_verdict(r, Vertex::at(3, 3), Vertex::pass(), THRESHOLDS);
   EXPECT_EQ(v->game_move, Vertex::pass());

@@ -81,7 +81,7 @@ TEST(DownloadSizes, ABadComponentRecordCountsAsNotInstalled) {
   Fixture f;
   auto other = f.build.components[1];
   other.sha256 = std::string(64, 'b');
-  f.install(f.build.components[0], "{ not json");  // unreadable
+  f.install(f.build.components[0], "{ not json");       // unreadable
   f.install(f.build.components[1], other.serialize());  // another description
   CatalogueRecord record;
   SetupChoice choice{{f.build}, f.build, false, std::nullopt, false};

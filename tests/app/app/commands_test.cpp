@@ -29,7 +29,8 @@ TEST(Commands, EveryActionIsHandledByTheBoardOrBecomesAnAppCommand) {
       {Action::AddTopRow, app::command::Area{app::AreaCommand::AddTopRow}},
       {Action::ResetLayout, app::command::Area{app::AreaCommand::ResetLayout}},
   };
-  for (const auto& s : spots) EXPECT_EQ(app::app_command_for(s.action), s.command) << keymap::name(s.action);
+  for (const auto& s : spots)
+    EXPECT_EQ(app::app_command_for(s.action), s.command) << keymap::name(s.action);
   std::size_t board = 0, handed = 0;
   for (auto a : keymap::ALL_ACTIONS) {
     bool by_board = app::handled_by_board(a);

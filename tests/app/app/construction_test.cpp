@@ -30,7 +30,8 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
       {true, Installed::Nothing, false, false, app::EngineFlow::CatalogueFetch},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "screenshots " << c.screenshots << " installed " << int(c.installed));
+    SCOPED_TRACE(testing::Message()
+                 << "screenshots " << c.screenshots << " installed " << int(c.installed));
     Harness h;
     if (c.installed == Installed::EngineAndModel) h.install_engine();
     if (c.installed == Installed::SettlingBundle) {
@@ -62,7 +63,9 @@ TEST(AppConstruction, ConsentBoxesStartUntickedWhileUnanswered) {
   struct Case {
     std::optional<bool> crash, stats;
     bool crash_box, stats_box;
-  } cases[] = {{std::nullopt, std::nullopt, false, false}, {true, std::nullopt, true, false}, {false, true, false, true}};
+  } cases[] = {{std::nullopt, std::nullopt, false, false},
+               {true, std::nullopt, true, false},
+               {false, true, false, true}};
   for (const auto& c : cases) {
     Harness h;
     h.startup.settings.ui.experience.reset();
@@ -78,12 +81,18 @@ TEST(AppConstruction, ConsentBoxesStartUntickedWhileUnanswered) {
 TEST(AppConstruction, ASlowKeyringNeverHoldsUpTheStart) {
   struct Blocking final : settings::SecretStore {
     std::shared_future<void> gate;
-    std::expected<void, std::string> store(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::expected<std::optional<std::string>, std::string> lookup(std::string_view, std::string_view) override {
+    std::expected<void, std::string> store(std::string_view, std::string_view,
+                                           std::string_view) override {
+      return {};
+    }
+    std::expected<std::optional<std::string>, std::string> lookup(std::string_view,
+                                                                  std::string_view) override {
       gate.wait();
       return std::unexpected(std::string("locked"));
     }
-    std::expected<void, std::string> remove(std::string_view, std::string_view) override { return {}; }
+    std::expected<void, std::string> remove(std::string_view, std::string_view) override {
+      return {};
+    }
     bool persistent() const override { return true; }
   };
   std::promise<void> release;
@@ -106,11 +115,14 @@ TEST(AppRestore, RecentFilesUpdateDelayWarningsAndPreset) {
   h.install_engine();
   auto record = h.write_file("games/a.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
   h.startup.sgf = record;
-  for (int i = 0; i < 10; ++i) h.startup.settings.ui.recent_files.push_back("/old/" + std::to_string(i) + ".sgf");
+  for (int i = 0; i < 10; ++i)
+    h.startup.settings.ui.recent_files.push_back("/old/" + std::to_string(i) + ".sgf");
   h.startup.settings.ui.recent_files.insert(h.startup.settings.ui.recent_files.begin() + 3, record);
-  h.startup.settings.update.last_check = static_cast<std::uint64_t>(h.clock.unix_ms / 1000 - 23 * 3600);
+  h.startup.settings.update.last_check =
+      static_cast<std::uint64_t>(h.clock.unix_ms / 1000 - 23 * 3600);
   h.startup.settings.keys.preset = "no-such-preset";
-  h.startup.warnings = {settings::warning::NoDirectory{}, settings::warning::UrlRefused{"coach.url", "ftp://x", "scheme"},
+  h.startup.warnings = {settings::warning::NoDirectory{},
+                        settings::warning::UrlRefused{"coach.url", "ftp://x", "scheme"},
                         settings::warning::NoDirectory{}};
   auto& a = h.start();
   const auto& recent = a.settings().ui.recent_files;
@@ -129,11 +141,14 @@ TEST(AppRestore, UpdateDelayCases) {
     bool engine;
     std::optional<std::int64_t> ago;
     std::uint64_t delay;
-  } cases[] = {{true, 25 * 3600, 0}, {true, std::nullopt, 0}, {true, -3600, 0}, {false, 3600, 86'400}};
+  } cases[] = {
+      {true, 25 * 3600, 0}, {true, std::nullopt, 0}, {true, -3600, 0}, {false, 3600, 86'400}};
   for (const auto& c : cases) {
     Harness h;
     if (c.engine) h.install_engine();
-    if (c.ago) h.startup.settings.update.last_check = static_cast<std::uint64_t>(h.clock.unix_ms / 1000 - *c.ago);
+    if (c.ago)
+      h.startup.settings.update.last_check =
+          static_cast<std::uint64_t>(h.clock.unix_ms / 1000 - *c.ago);
     h.start();
     EXPECT_EQ(h.update_delays, std::vector<std::uint64_t>{c.delay});
   }
@@ -207,7 +222,8 @@ TEST(AppLaunch, AHandedOverLaunchOpensItsRecordAndRaisesTheWindow) {
   EXPECT_TRUE(a.requests().raise_window);
 
   a.requests_mut().raise_window = false;
-  a.handle_event(runtime::ui_event::LaunchReceived{runtime::Launch{runtime::Launch::Link{"https://example.org/g/1"}}});
+  a.handle_event(runtime::ui_event::LaunchReceived{
+      runtime::Launch{runtime::Launch::Link{"https://example.org/g/1"}}});
   EXPECT_EQ(a.requests().link, std::optional<std::string>("https://example.org/g/1"));
   EXPECT_EQ(*a.document().path, record);  // a link replaces nothing until it is loaded
   EXPECT_TRUE(a.requests().raise_window);

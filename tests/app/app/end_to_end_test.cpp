@@ -27,9 +27,11 @@ TEST(EndToEnd, SweepSaveAndStartAgain) {
     ASSERT_TRUE(a.has_engine());
     ASSERT_EQ(a.game().node_count(), 201U);
     // The first query reaches the stand-in: an answer comes back on the board's node.
-    ASSERT_TRUE(h.frames_until([&] { return a.session().visits_of(a.current_node()) > 0; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(h.frames_until([&] { return a.session().visits_of(a.current_node()) > 0; },
+                               std::chrono::seconds(20)));
     a.perform(Action::Sweep);
-    ASSERT_TRUE(h.frames_until([&] { return a.mode() == app::AnalysisMode::None; }, std::chrono::seconds(40)));
+    ASSERT_TRUE(h.frames_until([&] { return a.mode() == app::AnalysisMode::None; },
+                               std::chrono::seconds(40)));
     EXPECT_EQ(a.notices().all().back().arg("reason"), "done");
     for (auto n : a.session().line()) ASSERT_GE(a.session().visits_of(n), 4U);
     analysed = a.session().store().analyses.size();

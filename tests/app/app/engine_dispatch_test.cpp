@@ -15,8 +15,12 @@ namespace es = engine::state;
 
 namespace {
 
-bool is_restarting(const app::App& a) { return std::holds_alternative<app::engine_status::Restarting>(a.engine_status()); }
-bool is_ready(const app::App& a) { return std::holds_alternative<app::engine_status::Ready>(a.engine_status()); }
+bool is_restarting(const app::App& a) {
+  return std::holds_alternative<app::engine_status::Restarting>(a.engine_status());
+}
+bool is_ready(const app::App& a) {
+  return std::holds_alternative<app::engine_status::Ready>(a.engine_status());
+}
 
 struct Started {
   Harness h;
@@ -45,7 +49,8 @@ TEST(EngineDispatch, EveryEventReachesAHandler) {
   post_each(s.h, std::make_index_sequence<std::variant_size_v<runtime::UiEvent>>{});
   s.h.frame();
   // Results of later steps are named in the log; the engine's own are handled here.
-  for (const char* name : {"FolderListed", "CoachAnswered", "Training", "SetupProgress", "UpdateCheckDone"}) {
+  for (const char* name :
+       {"FolderListed", "CoachAnswered", "Training", "SetupProgress", "UpdateCheckDone"}) {
     EXPECT_TRUE(s.h.logs->contains(name)) << name;
   }
   EXPECT_FALSE(s.h.logs->contains("EngineRestarting"));
@@ -74,8 +79,9 @@ TEST(EngineDispatch, BootReportsAreGuardedByGeneration) {
     s.h.frame();
     ASSERT_TRUE(is_ready(s.a()));
     if (c.after_death) s.h.post(ue::EngineBootTimeout{"engine died (exit status: 1)", gen});
-    s.h.post(ue::EngineBootTimeout{"engine did not become ready in time (Starting { phase: Tuning })",
-                                   c.current_generation ? gen : gen + 7});
+    s.h.post(
+        ue::EngineBootTimeout{"engine did not become ready in time (Starting { phase: Tuning })",
+                              c.current_generation ? gen : gen + 7});
     EXPECT_EQ(s.a().notices().count("files-engine-failed"), c.notices);
     EXPECT_EQ(std::holds_alternative<app::engine_status::Failed>(s.a().engine_status()), c.failed);
     if (!c.current_generation) {
@@ -207,8 +213,9 @@ TEST(EngineBoot, NothingInstalledGivesTheNullEngineAndItsNotice) {
 TEST(EngineBoot, AnUnreadableBundleIsReportedOnceAndRecordedAsTried) {
   Harness h;
   auto program = h.write_file("opt/tavro/tavro", "");
-  h.write_file("opt/tavro/bundled/bundle.json",
-               R"({"channel":"stable","katago_tag":"v1.16.0-tavro.1","engines":[],"model":"kata1-b18"})");
+  h.write_file(
+      "opt/tavro/bundled/bundle.json",
+      R"({"channel":"stable","katago_tag":"v1.16.0-tavro.1","engines":[],"model":"kata1-b18"})");
   h.services.program_path = program;
   std::vector<std::string> reports;
   h.services.engine_failure = [&](analysis::EngineFailure f) { reports.emplace_back(f.stage); };

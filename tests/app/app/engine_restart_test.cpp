@@ -46,7 +46,9 @@ std::size_t lines_in(const std::filesystem::path& file) {
   return n;
 }
 
-bool status_is_ready(const app::App& a) { return std::holds_alternative<app::engine_status::Ready>(a.engine_status()); }
+bool status_is_ready(const app::App& a) {
+  return std::holds_alternative<app::engine_status::Ready>(a.engine_status());
+}
 bool status_is_restarting(const app::App& a) {
   return std::holds_alternative<app::engine_status::Restarting>(a.engine_status());
 }
@@ -61,8 +63,9 @@ TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
   const auto deaths = h.data_dir / "starts";
   const auto input = h.data_dir / "input.log";
   // The first process dies after 40 answer lines; the second one lives.
-  Scenario scenario(h.data_dir / "scenario.txt", "exit_after_answers 40\ndeath_counter " + deaths.string() +
-                                                     "\ndie_times 1\ninput_log " + input.string() + "\n");
+  Scenario scenario(h.data_dir / "scenario.txt", "exit_after_answers 40\ndeath_counter " +
+                                                     deaths.string() + "\ndie_times 1\ninput_log " +
+                                                     input.string() + "\n");
   auto& a = h.start();
   ASSERT_TRUE(a.has_engine());
   ASSERT_TRUE(h.frames_until([&] { return status_is_ready(a); }, std::chrono::seconds(20)));
@@ -93,7 +96,8 @@ TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
   EXPECT_GT(a.session().visits_of(a.current_node()), 0U);
 
   // Only nodes of the game hold answers.
-  for (const auto& [node, analysis] : a.session().store().analyses) EXPECT_TRUE(a.game().is_attached(node));
+  for (const auto& [node, analysis] : a.session().store().analyses)
+    EXPECT_TRUE(a.game().is_attached(node));
 }
 
 TEST(EngineRestart, AnswersForARemovedNodeAreNotStored) {
@@ -113,8 +117,10 @@ TEST(EngineRestart, AnswersForARemovedNodeAreNotStored) {
   a.delete_current_node();
   ASSERT_FALSE(a.game().is_attached(played));
   // Let every answer in flight come back.
-  h.frames_until([&] { return a.session().scheduler().in_flight_count() == 0; }, std::chrono::seconds(10));
+  h.frames_until([&] { return a.session().scheduler().in_flight_count() == 0; },
+                 std::chrono::seconds(10));
   h.frames_until([] { return false; }, std::chrono::milliseconds(300));
   EXPECT_EQ(a.session().store().analyses.count(played), 0U);
-  for (const auto& [node, analysis] : a.session().store().analyses) EXPECT_TRUE(a.game().is_attached(node));
+  for (const auto& [node, analysis] : a.session().store().analyses)
+    EXPECT_TRUE(a.game().is_attached(node));
 }

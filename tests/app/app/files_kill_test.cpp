@@ -14,8 +14,8 @@
 #include <sstream>
 
 #include "app/app/harness.h"
-#include "app/files/save.h"
 #include "app/files/record.h"
+#include "app/files/save.h"
 #include "test_util.h"
 
 using namespace tavro;
@@ -67,7 +67,8 @@ TEST(AppFilesKill, AKilledSaveLeavesTheOldOrTheNewWholeFile) {
   ASSERT_GT(text_one->size(), 1U << 20);
   auto started = std::chrono::steady_clock::now();
   ASSERT_TRUE(files::write_with_analysis(target, one, maps));
-  auto one_write = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+  auto one_write = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - started);
 
   // Kills fall anywhere in the first three writes of the child.
   std::mt19937 rng(12345);
@@ -113,7 +114,8 @@ TEST(AppFilesKill, AKilledSaveLeavesTheOldOrTheNewWholeFile) {
     } else if (now == *text_two) {
       ++seen_two;
     } else {
-      FAIL() << "round " << round << ": the file holds " << now.size() << " bytes of neither version";
+      FAIL() << "round " << round << ": the file holds " << now.size()
+             << " bytes of neither version";
     }
   }
   EXPECT_EQ(seen_one + seen_two, ROUNDS);

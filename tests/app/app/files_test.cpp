@@ -132,9 +132,14 @@ TEST(AppFiles, AnArrivalOverUnsavedEditsWaitsForTheReplaceQuestion) {
 TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
   Harness h;
   auto& a = h.start();
-  auto gib = h.write_file("games/x.gib", "\\HS\n\\[GAMEINFOMAIN=GBKIND:3,GTYPE:0,GCDT:0,GTIME:0-0-0,GRLT:0,ZIPSU:0,FIRSTPLAYER:0,GONGJE:65,GUSANG:0,TMODE:0,STONE:0,GAMEWHITEID:w,GAMEBLACKID:b]\\\n\\HE\n\\GS\n2 1 0\n119 0 &4\nINI 0 1 0 &4\nSTO 0 2 1 3 3\n\\GE\n");
+  auto gib =
+      h.write_file("games/x.gib",
+                   "\\HS\n\\[GAMEINFOMAIN=GBKIND:3,GTYPE:0,GCDT:0,GTIME:0-0-0,GRLT:0,ZIPSU:0,"
+                   "FIRSTPLAYER:0,GONGJE:65,GUSANG:0,TMODE:0,STONE:0,GAMEWHITEID:w,GAMEBLACKID:b]"
+                   "\\\n\\HE\n\\GS\n2 1 0\n119 0 &4\nINI 0 1 0 &4\nSTO 0 2 1 3 3\n\\GE\n");
   a.open_path(gib);
-  ASSERT_TRUE(h.frames_until([&] { return a.document().origin.has_value() || a.notices().count("files-load-failed"); }));
+  ASSERT_TRUE(h.frames_until(
+      [&] { return a.document().origin.has_value() || a.notices().count("files-load-failed"); }));
   if (a.notices().count("files-load-failed") == 0) {
     EXPECT_FALSE(a.document().path);
     EXPECT_EQ(a.notices().count("files-imported"), 1U);
@@ -145,10 +150,12 @@ TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
   }
 
   // A file holding three games: the first opens, named as imported; saving writes the others back.
-  auto three = h.write_file("three.sgf", "(;SZ[9]PB[A];B[aa])\n(;SZ[9]PB[B];B[bb])\n(;SZ[9]PB[C];B[cc])\n");
+  auto three =
+      h.write_file("three.sgf", "(;SZ[9]PB[A];B[aa])\n(;SZ[9]PB[B];B[bb])\n(;SZ[9]PB[C];B[cc])\n");
   a.open_path(three);
   ASSERT_TRUE(h.frames_until([&] {
-    return a.document().origin && std::holds_alternative<files::origin::Imported>(*a.document().origin) &&
+    return a.document().origin &&
+           std::holds_alternative<files::origin::Imported>(*a.document().origin) &&
            std::get<files::origin::Imported>(*a.document().origin).path == three;
   }));
   EXPECT_FALSE(a.document().path);
@@ -281,8 +288,10 @@ TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
   EXPECT_NE(slurp(record), app::testing::SMALL_TREE);  // the edit reached the file
 
   // Without a path, a cancelled Save As leaves the record waiting.
-  a.apply_opened(files::OpenedRecord{game::Game::create(9, 9, game::RuleSet{}, 6.5), {}, {}, 0, sgf::RecordFormat::SGF, {}},
-                 files::incoming::New{});
+  a.apply_opened(
+      files::OpenedRecord{
+          game::Game::create(9, 9, game::RuleSet{}, 6.5), {}, {}, 0, sgf::RecordFormat::SGF, {}},
+      files::incoming::New{});
   edit(a);
   a.open_path(record);
   ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));

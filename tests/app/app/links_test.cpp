@@ -284,7 +284,8 @@ TEST(AppPasteCommand, PasteSgfAsksTheClipboardAndItsAnswerOpensAsAPastedGame) {
   };
   const std::vector<Case> cases = {
       {"an SGF record", "(;GM[1]FF[4]SZ[9]PB[Ann]PW[Ben];B[aa];W[bb])", "files-pasted", 3},
-      {"a GIB record", "\\HS\\\n\\HE\\\nSTO 0 1 1 3 3\nSTO 0 2 2 15 15\n", "files-paste-imported", 3},
+      {"a GIB record", "\\HS\\\n\\HE\\\nSTO 0 1 1 3 3\nSTO 0 2 2 15 15\n", "files-paste-imported",
+       3},
       {"no record", "just some words", "files-paste-failed", 1},
       {"an empty clipboard", "", "files-paste-failed", 1},
   };

@@ -15,7 +15,8 @@ namespace {
 struct Session {
   Harness h;
   app::App* a = nullptr;
-  explicit Session(const char* record = "(;SZ[9];B[aa];W[bb])", std::uint32_t fast = 50, std::uint32_t max = 1000) {
+  explicit Session(const char* record = "(;SZ[9];B[aa];W[bb])", std::uint32_t fast = 50,
+                   std::uint32_t max = 1000) {
     h.install_engine();
     h.startup.settings.engine.fast_visits = fast;
     h.startup.settings.engine.max_visits = max;
@@ -34,7 +35,8 @@ struct Session {
     auto q = h.queries();
     for (std::size_t i = from; i < q.size(); ++i) {
       std::smatch m;
-      if (std::regex_search(q[i], m, MAX)) out.push_back(static_cast<std::uint32_t>(std::stoul(m[1])));
+      if (std::regex_search(q[i], m, MAX))
+        out.push_back(static_cast<std::uint32_t>(std::stoul(m[1])));
     }
     return out;
   }
@@ -47,12 +49,10 @@ TEST(SweepStep, TargetsRaiseTheShallowestNodesFirstAndNeverPassTheCeiling) {
     std::uint32_t fast, max;
     std::vector<std::uint32_t> sent;
   } cases[] = {
-      {{0, 100, 400}, 50, 1000, {50}},
-      {{400, 400, 400}, 50, 1000, {450, 450, 450}},
-      {{1000, 1000, 1000}, 50, 1000, {}},
-      {{900, 900, 900}, 500, 1000, {1000, 1000, 1000}},
-      {{0, 0, 0}, 0, 1000, {1, 1, 1}},                  // fast visits 0 counts as 1
-      {{900, 1500, 1500}, 500, 1000, {1000}},           // a node above the ceiling
+      {{0, 100, 400}, 50, 1000, {50}},        {{400, 400, 400}, 50, 1000, {450, 450, 450}},
+      {{1000, 1000, 1000}, 50, 1000, {}},     {{900, 900, 900}, 500, 1000, {1000, 1000, 1000}},
+      {{0, 0, 0}, 0, 1000, {1, 1, 1}},         // fast visits 0 counts as 1
+      {{900, 1500, 1500}, 500, 1000, {1000}},  // a node above the ceiling
   };
   for (const auto& c : cases) {
     Session s("(;SZ[9];B[aa];W[bb])", c.fast, c.max);
@@ -64,7 +64,8 @@ TEST(SweepStep, TargetsRaiseTheShallowestNodesFirstAndNeverPassTheCeiling) {
     auto sent = s.a->session().sweep_step();
     ASSERT_TRUE(sent);
     EXPECT_EQ(*sent, c.sent.size());
-    EXPECT_EQ(s.visits_sent(from), c.sent) << c.visits[0] << "," << c.visits[1] << "," << c.visits[2];
+    EXPECT_EQ(s.visits_sent(from), c.sent)
+        << c.visits[0] << "," << c.visits[1] << "," << c.visits[2];
   }
 }
 
@@ -213,11 +214,13 @@ TEST(Modes, VerifyFindingsAndTheMultiplier) {
   EXPECT_EQ(n.arg("raised"), "no");
   for (int i = 0; i < 40; ++i) s.a->raise_visit_limit();
   EXPECT_EQ(s.a->visit_multiplier(), std::numeric_limits<std::uint32_t>::max());
-  EXPECT_EQ(s.a->session().scheduler().budgets().max_visits, std::numeric_limits<std::uint32_t>::max());
+  EXPECT_EQ(s.a->session().scheduler().budgets().max_visits,
+            std::numeric_limits<std::uint32_t>::max());
 }
 
 TEST(Findings, StepsLandOnThePositionBeforeAFinding) {
-  // Black's third move loses 20 points: the finding is B[ee]; the step shows the position before it.
+  // Black's third move loses 20 points: the finding is B[ee]; the step shows the position before
+  // it.
   Session s("(;SZ[9];B[aa];W[bb];B[cc];W[dd];B[ee];W[ff])");
   auto line = s.line();
   ASSERT_EQ(line.size(), 7U);

@@ -34,7 +34,8 @@ void frame_and_settle(Harness& h) {
 files::CopyPaths own(const app::App& a) { return a.recovery_store()->paths(); }
 
 // A copy left behind by a run that ended without cleaning up: its lock is free.
-void leave_copy(const fs::path& data_dir, const std::string& name, const files::Meta& meta, const std::string& sgf) {
+void leave_copy(const fs::path& data_dir, const std::string& name, const files::Meta& meta,
+                const std::string& sgf) {
   auto game = game::Game::create(9, 9, game::RuleSet{}, 6.5);
   auto store = files::RecoveryStore::with_name(data_dir / "recovery", name);
   auto snapshot = files::SaveSnapshot::take(game, nullptr, files::Document::fresh());
@@ -118,7 +119,8 @@ TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
 TEST(AppRecovery, CopiesOfEarlierRunsAreOfferedNewestFirstAndRestoredUnderTheirOldName) {
   Harness h;
   auto old_path = h.data_dir / "games" / "old.sgf";
-  leave_copy(h.data_dir, "100-1", files::Meta{files::DocumentSource{files::source::File{old_path}}, 1000},
+  leave_copy(h.data_dir, "100-1",
+             files::Meta{files::DocumentSource{files::source::File{old_path}}, 1000},
              "(;GM[1]SZ[9];B[aa]C[unsaved work])");
   leave_copy(h.data_dir, "101-2", files::Meta{files::DocumentSource{files::source::Pasted{}}, 2000},
              "(;GM[1]SZ[9];B[bb];W[cc])");
@@ -126,7 +128,8 @@ TEST(AppRecovery, CopiesOfEarlierRunsAreOfferedNewestFirstAndRestoredUnderTheirO
   auto living = files::RecoveryStore::with_name(h.data_dir / "recovery", "102-3");
   auto snapshot = files::SaveSnapshot::take(game::Game::create(9, 9, game::RuleSet{}, 6.5), nullptr,
                                             files::Document::fresh());
-  ASSERT_TRUE(living.write_copy(snapshot, files::Meta{files::DocumentSource{}, 3000}, review::payload::IncludeMaps::No));
+  ASSERT_TRUE(living.write_copy(snapshot, files::Meta{files::DocumentSource{}, 3000},
+                                review::payload::IncludeMaps::No));
 
   auto& a = h.start();
   ASSERT_EQ(a.recovery_offers().size(), 2U);

@@ -27,10 +27,12 @@ TEST(Soak, HundredThousandRandomCommands) {
         break;
       }
       case 1:
-        a.select_node(game::NodeKey{static_cast<std::uint32_t>(rng()), static_cast<std::uint32_t>(rng() % 3)});
+        a.select_node(game::NodeKey{static_cast<std::uint32_t>(rng()),
+                                    static_cast<std::uint32_t>(rng() % 3)});
         break;
       case 2:
-        a.play_at(game::Point{static_cast<std::uint8_t>(pick(11)), static_cast<std::uint8_t>(pick(11))});
+        a.play_at(
+            game::Point{static_cast<std::uint8_t>(pick(11)), static_cast<std::uint8_t>(pick(11))});
         break;
       case 3:
         h.frame();

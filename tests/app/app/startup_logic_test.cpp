@@ -37,12 +37,12 @@ TEST(FirstUpdateDelay, FollowsTheLastCheck) {
     std::optional<std::uint64_t> last;
     std::uint64_t delay;
   } cases[] = {
-      {true, now - 23 * 3600, 3600},      // 23 hours ago: one hour from now
-      {true, now - 25 * 3600, 0},         // older than a day: at once
-      {true, now - 24 * 3600, 0},         // exactly a day
-      {true, std::nullopt, 0},            // never checked
-      {true, now + 3600, 0},              // a check in the future
-      {false, now - 23 * 3600, 86'400},   // no engine program: a day
+      {true, now - 23 * 3600, 3600},     // 23 hours ago: one hour from now
+      {true, now - 25 * 3600, 0},        // older than a day: at once
+      {true, now - 24 * 3600, 0},        // exactly a day
+      {true, std::nullopt, 0},           // never checked
+      {true, now + 3600, 0},             // a check in the future
+      {false, now - 23 * 3600, 86'400},  // no engine program: a day
       {false, std::nullopt, 86'400},
   };
   for (const auto& c : cases) {
@@ -55,14 +55,15 @@ TEST(FindEngineProgram, SearchesOnlyAbsoluteFoldersForRegularExecutables) {
   auto root = temp_folder("path");
   auto cwd = fs::current_path();
   fs::current_path(root);
-  make_file(root / "katago", 0755);                   // in the current folder: "." and ""
-  make_file(root / "rel" / "katago", 0755);           // a relative entry
-  make_file(root / "plain" / "katago", 0644);         // not executable
-  fs::create_directories(root / "dir" / "katago");    // a folder of that name
+  make_file(root / "katago", 0755);                 // in the current folder: "." and ""
+  make_file(root / "rel" / "katago", 0755);         // a relative entry
+  make_file(root / "plain" / "katago", 0644);       // not executable
+  fs::create_directories(root / "dir" / "katago");  // a folder of that name
   make_file(root / "good" / "katago", 0755);
   auto data = root / "data";
   std::string path = ".::rel";
-  for (const char* folder : {"plain", "dir", "good"}) path.append(":").append((root / folder).string());
+  for (const char* folder : {"plain", "dir", "good"})
+    path.append(":").append((root / folder).string());
   auto found = find_engine_program(std::nullopt, data, path);
   ASSERT_TRUE(found);
   EXPECT_EQ(*found, root / "good" / "katago");
@@ -119,7 +120,8 @@ TEST(Budgets, ClampNonFiniteValuesAndSaturate) {
   b = budgets_from_settings(e, std::numeric_limits<std::uint32_t>::max());
   EXPECT_EQ(b.max_visits, std::numeric_limits<std::uint32_t>::max());
   EXPECT_GT(b.max_time, 0.0);
-  EXPECT_EQ(saturating_mul(std::numeric_limits<std::uint32_t>::max(), 2), std::numeric_limits<std::uint32_t>::max());
+  EXPECT_EQ(saturating_mul(std::numeric_limits<std::uint32_t>::max(), 2),
+            std::numeric_limits<std::uint32_t>::max());
 }
 
 TEST(ZoomScale, StepsOfFivePercentWithinLimits) {
@@ -128,7 +130,7 @@ TEST(ZoomScale, StepsOfFivePercentWithinLimits) {
     std::optional<int> step;
     float expected;
   } cases[] = {
-      {1.02F, 1, 1.05F}, {3.0F, 1, 3.0F}, {0.5F, -1, 0.5F}, {1.0F, -1, 0.95F},
+      {1.02F, 1, 1.05F},           {3.0F, 1, 3.0F},           {0.5F, -1, 0.5F},  {1.0F, -1, 0.95F},
       {2.37F, std::nullopt, 1.0F}, {std::nanf(""), 1, 1.05F}, {1e30F, -1, 3.0F}, {-4.0F, 1, 0.5F},
   };
   for (const auto& c : cases) {

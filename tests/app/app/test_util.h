@@ -38,7 +38,8 @@ inline std::string slurp(const std::filesystem::path& p) {
 }
 
 // 9x9: B[aa] W[bb], then the main line B[cc] W[dd] B[ee] and a variation B[ff] W[gg].
-inline constexpr const char* SMALL_TREE = "(;GM[1]SZ[9];B[aa];W[bb](;B[cc];W[dd]C[note];B[ee])(;B[ff];W[gg]))";
+inline constexpr const char* SMALL_TREE =
+    "(;GM[1]SZ[9];B[aa];W[bb](;B[cc];W[dd]C[note];B[ee])(;B[ff];W[gg]))";
 
 }  // namespace tavro::app::testing
 

@@ -63,7 +63,8 @@ TEST(AppTraining, StartsWithNoRunAndFreshFigures) {
       EXPECT_TRUE(std::holds_alternative<as::Unknown>(t->account()));
     } else {
       // No account file: the stored read answers "no account".
-      EXPECT_TRUE(h.frames_until([&] { return std::holds_alternative<as::NoAccount>(t->account()); }));
+      EXPECT_TRUE(
+          h.frames_until([&] { return std::holds_alternative<as::NoAccount>(t->account()); }));
     }
     EXPECT_FALSE(t->has_run());
   }
@@ -90,7 +91,8 @@ TEST(AppTraining, StoredAccountIsReadAtStart) {
   Harness h;
   ASSERT_TRUE(contribute::write_account(h.data_dir / "contribute", "carol"));
   auto& a = h.start();
-  EXPECT_TRUE(h.frames_until([&] { return a.training()->account() == contribute::AccountState{as::SignedIn{"carol"}}; }));
+  EXPECT_TRUE(h.frames_until(
+      [&] { return a.training()->account() == contribute::AccountState{as::SignedIn{"carol"}}; }));
   // Without the wish to contribute, a known account starts nothing.
   EXPECT_FALSE(a.settings().contribute.running);
   EXPECT_FALSE(a.training()->has_run());
@@ -106,8 +108,10 @@ TEST(AppTraining, AccountAnswersPostedThroughTheChannelReachTheController) {
   } cases[] = {
       {"a name signs in", 0, std::optional<std::string>("alice"), as::SignedIn{"alice"}, false},
       {"no name", 0, std::optional<std::string>(), as::NoAccount{}, false},
-      {"an unreadable file", 0, std::unexpected(std::string("permission denied")), as::NoAccount{}, true},
-      {"a stale request is dropped", 1, std::optional<std::string>("mallory"), as::Unknown{}, false},
+      {"an unreadable file", 0, std::unexpected(std::string("permission denied")), as::NoAccount{},
+       true},
+      {"a stale request is dropped", 1, std::optional<std::string>("mallory"), as::Unknown{},
+       false},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -157,7 +161,9 @@ TEST(AppTraining, FinishedTrainingGameOpensAsAServerGame) {
   auto path = h.write_file("done.sgf", "(;GM[1]SZ[9];B[aa];W[bb])");
   auto loaded = app::load_record_file(path);
   ASSERT_TRUE(loaded);
-  post(a, te::FinishedGameLoaded{std::any(std::make_shared<files::OpenedRecord>(std::move(*loaded))), {"katagotraining.org", "kata-b", "kata-w"}});
+  post(a,
+       te::FinishedGameLoaded{std::any(std::make_shared<files::OpenedRecord>(std::move(*loaded))),
+                              {"katagotraining.org", "kata-b", "kata-w"}});
   h.frame();
   EXPECT_EQ(a.game().main_line().size(), 3u);
   EXPECT_FALSE(a.document().training_id.has_value());

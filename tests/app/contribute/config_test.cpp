@@ -1,10 +1,9 @@
 #include "app/contribute/config.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,14 +33,20 @@ unsigned mode_of(const fs::path& p) {
 class ContributeFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    data_ = fs::temp_directory_path() / ("tavro-cfg-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    data_ = fs::temp_directory_path() /
+            ("tavro-cfg-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(data_);
     fs::create_directories(data_);
-    tools_.contribute_paths = [this](const fs::path& data, const fs::path& cfg) -> std::expected<engine::LaunchSpec, PathsError> {
+    tools_.contribute_paths =
+        [this](const fs::path& data,
+               const fs::path& cfg) -> std::expected<engine::LaunchSpec, PathsError> {
       ++paths_calls_;
       if (no_katago_) return std::unexpected(paths_error::NoKatago{});
-      return engine::LaunchSpec{"/bin/katago", {"contribute", "-config", cfg.string(), "-base-dir", (data / "contribute").string()}, {}};
+      return engine::LaunchSpec{
+          "/bin/katago",
+          {"contribute", "-config", cfg.string(), "-base-dir", (data / "contribute").string()},
+          {}};
     };
     tools_.contribute_dirs = prune_run_files;
   }
@@ -60,7 +65,8 @@ class ContributeFolder : public ::testing::Test {
 };
 
 TEST_F(ContributeFolder, GoldenFileWithQuotesAndBackslashes) {
-  ContributeCfg cfg{"https://train.example/", "ann \"the\" \\user", "p\"w\\d", "/data/k\xC3\xA4tago-home", 0};
+  ContributeCfg cfg{"https://train.example/", "ann \"the\" \\user", "p\"w\\d",
+                    "/data/k\xC3\xA4tago-home", 0};
   const auto path = data_ / "deep" / "er" / "contribute.cfg";
   ASSERT_TRUE(write_contribute_cfg(path, cfg));
   EXPECT_EQ(slurp(path),
@@ -143,8 +149,9 @@ TEST_F(ContributeFolder, PasswordFromKeyringOrAccountFile) {
     ASSERT_TRUE(r) << to_string(r.error());
     EXPECT_EQ(r->config_path, folder() / "contribute.cfg");
     EXPECT_NE(slurp(r->config_path).find("password = \"" + *c.written + "\"\n"), std::string::npos);
-    EXPECT_NE(slurp(r->config_path).find("homeDataDir = \"" + (data_ / "katago-home").string() + "\"\n"),
-              std::string::npos);
+    EXPECT_NE(
+        slurp(r->config_path).find("homeDataDir = \"" + (data_ / "katago-home").string() + "\"\n"),
+        std::string::npos);
     EXPECT_EQ(mode_of(folder()), 0700u);
   }
 }
@@ -167,20 +174,25 @@ TEST_F(ContributeFolder, StartErrors) {
   no_katago_ = false;
   auto lf = prepare_run(data_, tools_, 1, secrets_);
   ASSERT_FALSE(lf);
-  EXPECT_EQ(lf.error(), StartError(start_error::Io{"username cannot be written to a KataGo config"}));
+  EXPECT_EQ(lf.error(),
+            StartError(start_error::Io{"username cannot be written to a KataGo config"}));
   EXPECT_FALSE(fs::exists(folder() / "contribute.cfg"));
 }
 
 // A keyring that outlives the run takes a legacy password over, and the file loses it.
 class LastingStore final : public settings::SecretStore {
  public:
-  std::expected<void, std::string> store(std::string_view s, std::string_view a, std::string_view v) override {
+  std::expected<void, std::string> store(std::string_view s, std::string_view a,
+                                         std::string_view v) override {
     return mem.store(s, a, v);
   }
-  std::expected<std::optional<std::string>, std::string> lookup(std::string_view s, std::string_view a) override {
+  std::expected<std::optional<std::string>, std::string> lookup(std::string_view s,
+                                                                std::string_view a) override {
     return mem.lookup(s, a);
   }
-  std::expected<void, std::string> remove(std::string_view s, std::string_view a) override { return mem.remove(s, a); }
+  std::expected<void, std::string> remove(std::string_view s, std::string_view a) override {
+    return mem.remove(s, a);
+  }
   bool persistent() const override { return true; }
   settings::MemorySecretStore mem;
 };
@@ -212,7 +224,8 @@ TEST_F(ContributeFolder, AccountFileRoundTrip) {
 }
 
 void set_age(const fs::path& p, long seconds_ago, std::chrono::system_clock::time_point now) {
-  auto t = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() - seconds_ago;
+  auto t = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() -
+           seconds_ago;
   struct timeval tv[2] = {{static_cast<time_t>(t), 0}, {static_cast<time_t>(t), 0}};
   ::lutimes(p.c_str(), tv);
 }
@@ -274,9 +287,10 @@ TEST_F(ContributeFolder, CommandOfARunFromACustomProgram) {
   auto spec = default_contribute_paths(bin / "katago", data_, folder() / "contribute.cfg");
   ASSERT_TRUE(spec);
   EXPECT_EQ(spec->program, bin / "katago");
-  EXPECT_EQ(spec->args, (std::vector<std::string>{"contribute", "-config", (folder() / "contribute.cfg").string(),
-                                                  "-base-dir", folder().string(), "-cacerts",
-                                                  (bin / "cacert.pem").string()}));
+  EXPECT_EQ(spec->args,
+            (std::vector<std::string>{
+                "contribute", "-config", (folder() / "contribute.cfg").string(), "-base-dir",
+                folder().string(), "-cacerts", (bin / "cacert.pem").string()}));
   EXPECT_TRUE(fs::is_directory(data_ / "katago-home"));
 }
 

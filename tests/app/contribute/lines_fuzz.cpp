@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tavro::contribute;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   auto line = contribute_line_parse(text);
-  if (std::holds_alternative<line::Selfplay>(line) && !parse_selfplay_line(trim_unicode(text))) std::abort();
+  if (std::holds_alternative<line::Selfplay>(line) && !parse_selfplay_line(trim_unicode(text)))
+    std::abort();
   (void)parse_selfplay_line(text);
   (void)strip_timestamp(text);
   (void)model_name(text);

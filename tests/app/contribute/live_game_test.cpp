@@ -11,7 +11,8 @@ namespace {
 
 using testing::report;
 
-const std::vector<std::string> OPENING = {"E5", "D4", "C3", "F6", "G7", "B2", "H8", "A1", "J9", "E3", "C7", "G3"};
+const std::vector<std::string> OPENING = {"E5", "D4", "C3", "F6", "G7", "B2",
+                                          "H8", "A1", "J9", "E3", "C7", "G3"};
 
 TEST(LiveGame, AFirstReportLateInTheGameBuildsEveryListedMove) {
   auto g = LiveGame::create(report("G", 12, OPENING, "D6"));
@@ -178,7 +179,9 @@ std::vector<SelfplayMove> random_reports(std::uint32_t seed, game::KoRule ko) {
   std::vector<std::string> played;
   std::vector<SelfplayMove> out;
   for (std::uint32_t turn = 0; turn < 120; ++turn) {
-    std::string move = rng() % 15 == 0 ? "pass" : std::string(1, COLUMNS[rng() % 9]) + std::to_string(1 + rng() % 9);
+    std::string move = rng() % 15 == 0
+                           ? "pass"
+                           : std::string(1, COLUMNS[rng() % 9]) + std::to_string(1 + rng() % 9);
     auto r = report("R", turn, played, move);
     r.rules.rules.ko = ko;
     r.rules.rules.suicide = turn % 2 == 0;
@@ -191,7 +194,8 @@ std::vector<SelfplayMove> random_reports(std::uint32_t seed, game::KoRule ko) {
       out.push_back(r);  // the same report again
     } else if (kind == 2 && turn > 3) {
       out.push_back(r);
-      auto late = report("R", turn - 3, std::vector<std::string>(played.begin(), played.end() - 3), "E5");
+      auto late =
+          report("R", turn - 3, std::vector<std::string>(played.begin(), played.end() - 3), "E5");
       late.rules = r.rules;
       out.push_back(late);  // a late one about an earlier turn
     } else if (kind == 3) {
@@ -222,7 +226,9 @@ TEST(LiveGame, PreparedReportsBuildTheSameGame) {
       for (std::size_t i = 1; i < reports.size(); ++i) {
         auto prepared = preparer.prepare(reports[i]);
         EXPECT_FALSE(prepared.created);
-        const auto* last_board = prepared.report && !prepared.report->played.empty() ? prepared.report->played.back().after.get() : nullptr;
+        const auto* last_board = prepared.report && !prepared.report->played.empty()
+                                     ? prepared.report->played.back().after.get()
+                                     : nullptr;
         auto a = alone->apply(reports[i]);
         auto b = linked.apply(reports[i], prepared.report.get());
         ASSERT_EQ(a.has_value(), b.has_value()) << i;
@@ -232,13 +238,16 @@ TEST(LiveGame, PreparedReportsBuildTheSameGame) {
           if (last_board && linked.game.board_at(linked.line.back()).get() == last_board) ++used;
         }
         ASSERT_EQ(alone->line.size(), linked.line.size()) << i;
-        EXPECT_EQ(*alone->game.board_at(alone->line.back()), *linked.game.board_at(linked.line.back())) << i;
+        EXPECT_EQ(*alone->game.board_at(alone->line.back()),
+                  *linked.game.board_at(linked.line.back()))
+            << i;
         EXPECT_EQ(alone->analyses, linked.analyses) << i;
       }
       EXPECT_EQ(alone->game.prepare_for_save(), linked.game.prepare_for_save());
       for (std::size_t k = 0; k < alone->line.size(); ++k) {
         EXPECT_EQ(alone->line[k].index, linked.line[k].index);
-        EXPECT_EQ(alone->game.is_illegal(alone->line[k]), linked.game.is_illegal(linked.line[k])) << k;
+        EXPECT_EQ(alone->game.is_illegal(alone->line[k]), linked.game.is_illegal(linked.line[k]))
+            << k;
       }
       EXPECT_GT(used, 50u);  // most reports were linked in, not played again
     }
@@ -257,7 +266,8 @@ TEST(LiveGame, PreparedReportsThatNoLongerFitAreRedone) {
   ASSERT_TRUE(g);
   EXPECT_FALSE(g->apply(report("G", 1, {"E5"}, "D4"), ahead.report.get()));
   EXPECT_EQ(g->moves_played(), 3u);
-  EXPECT_EQ(g->analyses.at(1).root_info->visits, 101);  // the late turn's answer, from the prepared one
+  EXPECT_EQ(g->analyses.at(1).root_info->visits,
+            101);  // the late turn's answer, from the prepared one
   // Prepared for turn 2 on the reader's own game: the other game is at turn 3 already.
   auto next = preparer.prepare(report("G", 2, {"E5", "D4"}, "C3"));
   ASSERT_TRUE(next.report);
@@ -275,13 +285,17 @@ TEST(LiveGame, ThePreparerForgetsTheLeastRecentGames) {
   for (std::size_t i = 0; i < ReportPreparer::GAMES_KEPT + 5; ++i) {
     ASSERT_TRUE(preparer.prepare(report("G" + std::to_string(i), 0, {}, "E5")).created);
     if (i > 0) {
-      ASSERT_TRUE(preparer.prepare(report("G0", static_cast<std::uint32_t>(i), std::vector<std::string>(i, "pass"), "pass")).report);
+      ASSERT_TRUE(preparer
+                      .prepare(report("G0", static_cast<std::uint32_t>(i),
+                                      std::vector<std::string>(i, "pass"), "pass"))
+                      .report);
     }
   }
   EXPECT_EQ(preparer.games_followed(), ReportPreparer::GAMES_KEPT);
-  EXPECT_TRUE(preparer.prepare(report("G0", 200, std::vector<std::string>(200, "pass"), "pass")).report);  // kept: reported often
-  EXPECT_FALSE(preparer.prepare(report("G1", 1, {"E5"}, "D4")).report);                                 // forgotten
-  EXPECT_FALSE(preparer.prepare(report("G1", 1, {"E5"}, "D4")).created);                                // and not built again
+  EXPECT_TRUE(preparer.prepare(report("G0", 200, std::vector<std::string>(200, "pass"), "pass"))
+                  .report);                                               // kept: reported often
+  EXPECT_FALSE(preparer.prepare(report("G1", 1, {"E5"}, "D4")).report);   // forgotten
+  EXPECT_FALSE(preparer.prepare(report("G1", 1, {"E5"}, "D4")).created);  // and not built again
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include "app/contribute/process.h"
 
-#include <signal.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <thread>
 
-#include "app/base/log.h"
 #include "app/runtime/runtime.h"
+#include "base/log.h"
 #include "stand_in.h"
 
 namespace tavro::contribute {
@@ -74,11 +73,13 @@ TEST_F(ContributeProcessTest, EventsKeepStreamOrderAndEndWithOneExit) {
   int finished = 0;
   for (const auto& l : c.lines) {
     if (auto* st = std::get_if<line::Stage>(&l)) stages.push_back(st->stage);
-    if (auto* sp = std::get_if<line::Selfplay>(&l)) turns[sp->move.game_id].push_back(sp->move.turn_number);
+    if (auto* sp = std::get_if<line::Selfplay>(&l))
+      turns[sp->move.game_id].push_back(sp->move.turn_number);
     if (std::holds_alternative<line::GameFinished>(l)) ++finished;
   }
-  EXPECT_EQ(stages, (std::vector<ContributeStage>{ContributeStage::Connecting, ContributeStage::CheckingGpu,
-                                                  ContributeStage::TestingModel}));
+  EXPECT_EQ(stages,
+            (std::vector<ContributeStage>{ContributeStage::Connecting, ContributeStage::CheckingGpu,
+                                          ContributeStage::TestingModel}));
   ASSERT_EQ(turns.size(), 2u);
   for (const auto& [id, t] : turns) EXPECT_EQ(t, (std::vector<std::uint32_t>{0, 1, 2, 3})) << id;
   EXPECT_EQ(finished, 2);
@@ -86,7 +87,8 @@ TEST_F(ContributeProcessTest, EventsKeepStreamOrderAndEndWithOneExit) {
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines.front().text.rfind("\tstarted: " FAKE_KATAGO_PATH " contribute -config ", 0), 0u);
   EXPECT_EQ(lines.back().text, "exited: Some(3)");
-  for (const auto& l : lines) EXPECT_NE(l.text.substr(0, 1), "{") << "self-play records are not logged";
+  for (const auto& l : lines)
+    EXPECT_NE(l.text.substr(0, 1), "{") << "self-play records are not logged";
 }
 
 TEST_F(ContributeProcessTest, RefusalsAndExits) {
@@ -100,7 +102,8 @@ TEST_F(ContributeProcessTest, RefusalsAndExits) {
       {"refuse email\nexit_code 1\n", refusal::Email{}, 1},
       {"refuse unsupported\nexit_code 2\n", refusal::Unsupported{}, 2},
       // Two refusals on different streams: the one read last wins.
-      {"out 2024-01-01 00:00:00+0000: Server returned error 401: no\npause_ms 200\nrefuse exception\nexit_code 134\n",
+      {"out 2024-01-01 00:00:00+0000: Server returned error 401: no\npause_ms 200\nrefuse "
+       "exception\nexit_code 134\n",
        refusal::Other{"model download failed"}, 134},
       {"refuse server\nexit_code 0\n", refusal::Server{503, "Service unavailable."}, 0},
   };
@@ -140,7 +143,8 @@ TEST_F(ContributeProcessTest, PauseResumeAndStopOfAPausedRun) {
   ASSERT_EQ(got.exits.size(), 1u);
   EXPECT_EQ(got.exits[0].code, std::optional<std::int32_t>(0));
   // The stand-in announces the stop on its error stream (the other stream's lines may come later).
-  EXPECT_NE(std::find(got.lines.begin(), got.lines.end(), ContributeLine(line::Stage{ContributeStage::Stopping})),
+  EXPECT_NE(std::find(got.lines.begin(), got.lines.end(),
+                      ContributeLine(line::Stage{ContributeStage::Stopping})),
             got.lines.end());
 }
 
@@ -216,7 +220,8 @@ TEST_F(ContributeProcessTest, CrlfAndOverlongLines) {
 }
 
 TEST_F(ContributeProcessTest, AProgramThatCannotStart) {
-  auto started = start_process(*rt_, engine::LaunchSpec{"/nonexistent/katago", {"contribute"}, {}}, nullptr, 30s);
+  auto started = start_process(*rt_, engine::LaunchSpec{"/nonexistent/katago", {"contribute"}, {}},
+                               nullptr, 30s);
   ASSERT_FALSE(started);
   EXPECT_NE(started.error().find("/nonexistent/katago"), std::string::npos);
 }

@@ -7,8 +7,9 @@
 
 namespace tavro::contribute::testing {
 
-inline SelfplayMove report(const std::string& id, std::uint32_t turn, const std::vector<std::string>& moves,
-                           const std::string& move, std::uint8_t size = 9) {
+inline SelfplayMove report(const std::string& id, std::uint32_t turn,
+                           const std::vector<std::string>& moves, const std::string& move,
+                           std::uint8_t size = 9) {
   SelfplayMove r;
   r.game_id = id;
   r.black_player = "p";
@@ -17,7 +18,8 @@ inline SelfplayMove report(const std::string& id, std::uint32_t turn, const std:
   r.board_y_size = size;
   r.rules.komi = 7.5;
   r.initial_player = "B";
-  for (std::size_t i = 0; i < moves.size(); ++i) r.moves.push_back({i % 2 == 0 ? "B" : "W", moves[i]});
+  for (std::size_t i = 0; i < moves.size(); ++i)
+    r.moves.push_back({i % 2 == 0 ? "B" : "W", moves[i]});
   r.turn_number = turn;
   r.move = {turn % 2 == 0 ? "B" : "W", move};
   r.root_info.visits = 100 + turn;

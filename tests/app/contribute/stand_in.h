@@ -1,9 +1,8 @@
 #pragma once
 // The stand-in engine's contribute mode for tests: a scratch folder with a configuration file and
 // a scenario, and the command that starts it.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,11 +15,13 @@ namespace tavro::contribute::testing {
 class StandIn {
  public:
   explicit StandIn(const std::string& name)
-      : dir_(std::filesystem::temp_directory_path() / ("tavro-standin-" + std::to_string(::getpid()) + "-" + name)) {
+      : dir_(std::filesystem::temp_directory_path() /
+             ("tavro-standin-" + std::to_string(::getpid()) + "-" + name)) {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "base");
-    std::ofstream(dir_ / "contribute.cfg") << "serverUrl = \"https://x.invalid/\"\nusername = \"u\"\npassword = \"p\"\n"
-                                              "maxSimultaneousGames = 2\nlogGamesAsJson = true\nhomeDataDir = \"/tmp\"\n";
+    std::ofstream(dir_ / "contribute.cfg")
+        << "serverUrl = \"https://x.invalid/\"\nusername = \"u\"\npassword = \"p\"\n"
+           "maxSimultaneousGames = 2\nlogGamesAsJson = true\nhomeDataDir = \"/tmp\"\n";
   }
   ~StandIn() { std::filesystem::remove_all(dir_); }
   StandIn(const StandIn&) = delete;
@@ -29,7 +30,8 @@ class StandIn {
   void scenario(const std::string& text) { std::ofstream(dir_ / "scenario") << text; }
   [[nodiscard]] engine::LaunchSpec spec() const {
     return engine::LaunchSpec{FAKE_KATAGO_PATH,
-                              {"contribute", "-config", (dir_ / "contribute.cfg").string(), "-base-dir", (dir_ / "base").string()},
+                              {"contribute", "-config", (dir_ / "contribute.cfg").string(),
+                               "-base-dir", (dir_ / "base").string()},
                               {{"TAVRO_FAKE_CONTRIBUTE_SCENARIO", (dir_ / "scenario").string()}}};
   }
   [[nodiscard]] const std::filesystem::path& dir() const { return dir_; }

@@ -30,25 +30,33 @@ TEST_F(TextsTest, StatusLine) {
     std::string want;
   };
   const Case cases[] = {
-      {"paused wins", run_status::Playing{}, 2, 10.0, 1, true, true, "Paused while the computer is in use"},
-      {"waiting", run_status::Stopped{}, 0, std::nullopt, 0, false, true, "Waiting for the computer to be idle"},
-      {"connecting", run_status::Starting{ContributeStage::Connecting}, 0, std::nullopt, 0, false, false,
-       "Connecting to katagotraining.org…"},
-      {"checking", run_status::Starting{ContributeStage::CheckingGpu}, 0, std::nullopt, 0, false, false, "Checking the GPU…"},
-      {"testing", run_status::Starting{ContributeStage::TestingModel}, 0, std::nullopt, 0, false, false, "Testing the model…"},
-      {"download", run_status::Downloading{"b18", 50, 200}, 0, std::nullopt, 0, false, false, "Downloading b18: 25%"},
-      {"download of unknown size", run_status::Downloading{"b18", 50, 0}, 0, std::nullopt, 0, false, false,
-       "Downloading b18: 0%"},
-      {"playing without rate", run_status::Playing{}, 1, std::nullopt, 0, false, false, "Playing 1 game · 0 uploaded"},
+      {"paused wins", run_status::Playing{}, 2, 10.0, 1, true, true,
+       "Paused while the computer is in use"},
+      {"waiting", run_status::Stopped{}, 0, std::nullopt, 0, false, true,
+       "Waiting for the computer to be idle"},
+      {"connecting", run_status::Starting{ContributeStage::Connecting}, 0, std::nullopt, 0, false,
+       false, "Connecting to katagotraining.org…"},
+      {"checking", run_status::Starting{ContributeStage::CheckingGpu}, 0, std::nullopt, 0, false,
+       false, "Checking the GPU…"},
+      {"testing", run_status::Starting{ContributeStage::TestingModel}, 0, std::nullopt, 0, false,
+       false, "Testing the model…"},
+      {"download", run_status::Downloading{"b18", 50, 200}, 0, std::nullopt, 0, false, false,
+       "Downloading b18: 25%"},
+      {"download of unknown size", run_status::Downloading{"b18", 50, 0}, 0, std::nullopt, 0, false,
+       false, "Downloading b18: 0%"},
+      {"playing without rate", run_status::Playing{}, 1, std::nullopt, 0, false, false,
+       "Playing 1 game · 0 uploaded"},
       {"playing with rate", run_status::Playing{}, 3, 2.5, 4, false, false,
        "Playing 3 games · 3 evaluations a second · 4 uploaded"},
       {"stopping", run_status::Stopping{}, 0, std::nullopt, 0, false, false, "Stopping…"},
       {"stopped", run_status::Stopped{}, 0, std::nullopt, 0, false, false, "Not contributing"},
-      {"failed", run_status::Failed{run_failure::Exited{1}}, 0, std::nullopt, 0, false, false, "Not contributing"},
+      {"failed", run_status::Failed{run_failure::Exited{1}}, 0, std::nullopt, 0, false, false,
+       "Not contributing"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(status_text(StatusView{c.status, c.games, c.rate, c.uploaded, c.paused, c.waiting}), c.want);
+    EXPECT_EQ(status_text(StatusView{c.status, c.games, c.rate, c.uploaded, c.paused, c.waiting}),
+              c.want);
   }
 }
 
@@ -78,15 +86,18 @@ TEST_F(TextsTest, FailureText) {
   const Case cases[] = {
       {"nothing failed", run_status::Playing{}, std::nullopt, false, std::nullopt},
       {"no login", run_status::Stopped{}, start_error::NoLogin{}, false, "Sign in first."},
-      {"start error hides a run failure", Failed{run_failure::Exited{3}}, start_error::NoEngine{}, true,
-       "There is no KataGo to run. Set one up in Analysis › Engine & Model."},
-      {"io", run_status::Stopped{}, start_error::Io{"disk full"}, true, "KataGo could not be started: disk full"},
-      {"exit code", Failed{run_failure::Exited{3}}, std::nullopt, false, "KataGo stopped unexpectedly (exit status 3)."},
+      {"start error hides a run failure", Failed{run_failure::Exited{3}}, start_error::NoEngine{},
+       true, "There is no KataGo to run. Set one up in Analysis › Engine & Model."},
+      {"io", run_status::Stopped{}, start_error::Io{"disk full"}, true,
+       "KataGo could not be started: disk full"},
+      {"exit code", Failed{run_failure::Exited{3}}, std::nullopt, false,
+       "KataGo stopped unexpectedly (exit status 3)."},
       {"signal, retrying", Failed{run_failure::Exited{std::nullopt}}, std::nullopt, true,
        "KataGo stopped unexpectedly. Starting again in a minute."},
       {"server", Failed{run_failure::Refused{refusal::Server{503, "busy"}}}, std::nullopt, false,
        "katagotraining.org answered 503: busy"},
-      {"other", Failed{run_failure::Refused{refusal::Other{"boom"}}}, std::nullopt, false, "KataGo stopped: boom"},
+      {"other", Failed{run_failure::Refused{refusal::Other{"boom"}}}, std::nullopt, false,
+       "KataGo stopped: boom"},
       {"login", Failed{run_failure::Refused{refusal::Login{}}}, std::nullopt, false,
        "katagotraining.org did not accept this name and password. Sign out and sign in again."},
   };
@@ -104,7 +115,8 @@ struct IdleScript {
   int polls = 0;
 };
 
-IdleWatchParts parts_for(const std::shared_ptr<IdleScript>& s, std::shared_ptr<std::atomic<std::uint64_t>> threshold,
+IdleWatchParts parts_for(const std::shared_ptr<IdleScript>& s,
+                         std::shared_ptr<std::atomic<std::uint64_t>> threshold,
                          std::shared_ptr<std::atomic<bool>> stop) {
   IdleWatchParts p;
   p.stop = std::move(stop);

@@ -1,8 +1,7 @@
 #include "app/contribute/training.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -14,9 +13,9 @@
 
 #include "app/contribute/account_file.h"
 #include "app/settings/keyring.h"
+#include "game/command.h"
 #include "report_builder.h"
 #include "selfplay_fixture.h"
-#include "game/command.h"
 
 namespace tavro::contribute {
 namespace {
@@ -44,7 +43,8 @@ class FakeRun final : public ContributeRun {
 
 class FakeLauncher final : public ContributeLauncher {
  public:
-  std::expected<StartedRun, std::string> start(const engine::LaunchSpec& spec, std::shared_ptr<engine::EngineLog>) override {
+  std::expected<StartedRun, std::string> start(const engine::LaunchSpec& spec,
+                                               std::shared_ptr<engine::EngineLog>) override {
     std::lock_guard lock(m);
     specs.push_back(spec);
     if (fail) return std::unexpected(std::string("spawn katago: No such file or directory"));
@@ -67,14 +67,16 @@ class FakeLauncher final : public ContributeLauncher {
 class TrainingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    data_ = fs::temp_directory_path() / ("tavro-training-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    data_ = fs::temp_directory_path() /
+            ("tavro-training-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(data_);
     ASSERT_TRUE(write_account(data_ / "contribute", "ann"));
     secrets_ = std::make_shared<settings::MemorySecretStore>();
     ASSERT_TRUE(secrets_->store(TRAINING_PASSWORD_KEY, "ann", "pw"));
     launcher_ = std::make_shared<FakeLauncher>();
-    tools_.contribute_paths = [](const fs::path&, const fs::path& cfg) -> std::expected<engine::LaunchSpec, PathsError> {
+    tools_.contribute_paths =
+        [](const fs::path&, const fs::path& cfg) -> std::expected<engine::LaunchSpec, PathsError> {
       return engine::LaunchSpec{"/bin/katago", {"contribute", "-config", cfg.string()}, {}};
     };
   }
@@ -132,7 +134,9 @@ class TrainingTest : public ::testing::Test {
     std::lock_guard lock(threads_m_);
     for (auto& t : threads_) t.join();
   }
-  void make(bool watcher_disabled = true) { training_ = std::make_unique<Training>(services(watcher_disabled)); }
+  void make(bool watcher_disabled = true) {
+    training_ = std::make_unique<Training>(services(watcher_disabled));
+  }
   TrainingApp app() { return TrainingApp{settings_, data_, tools_, document_}; }
 
   // Hands posted events to the controller until `done` holds (or the time runs out).
@@ -158,7 +162,8 @@ class TrainingTest : public ::testing::Test {
   }
   void sign_in_state() {
     auto a = app();
-    training_->handle_event(a, training_event::AccountLoaded{training_->account_request(), std::optional<std::string>("ann")});
+    training_->handle_event(a, training_event::AccountLoaded{training_->account_request(),
+                                                             std::optional<std::string>("ann")});
   }
   // A held run, reported through the real start job.
   void running_state() {
@@ -217,7 +222,8 @@ TEST_F(TrainingTest, TheStartUpReadOfTheAccount) {
   fs::create_directories(data_ / "contribute" / "account.json");
   auto b = app();
   training_->read_stored_account(b);
-  ASSERT_TRUE(pump_until([&] { return !std::holds_alternative<account_state::Unknown>(training_->account()); }));
+  ASSERT_TRUE(pump_until(
+      [&] { return !std::holds_alternative<account_state::Unknown>(training_->account()); }));
   EXPECT_EQ(training_->account(), AccountState(account_state::NoAccount{}));
   ASSERT_TRUE(training_->start_error());
   EXPECT_TRUE(std::holds_alternative<start_error::Io>(*training_->start_error()));
@@ -232,12 +238,18 @@ TEST_F(TrainingTest, DecisionTable) {
     Action action;
   };
   const Row rows[] = {
-      {false, false, false, Activity::Idle, Action::Nothing},  {false, true, true, Activity::Running, Action::Stop},
-      {false, true, false, Activity::Paused, Action::Stop},    {true, false, false, Activity::Idle, Action::Start},
-      {true, false, true, Activity::Running, Action::Nothing}, {true, false, false, Activity::Paused, Action::Resume},
-      {true, true, true, Activity::Idle, Action::Start},       {true, true, false, Activity::Idle, Action::Nothing},
-      {true, true, true, Activity::Running, Action::Nothing},  {true, true, false, Activity::Running, Action::Pause},
-      {true, true, true, Activity::Paused, Action::Resume},    {true, true, false, Activity::Paused, Action::Nothing},
+      {false, false, false, Activity::Idle, Action::Nothing},
+      {false, true, true, Activity::Running, Action::Stop},
+      {false, true, false, Activity::Paused, Action::Stop},
+      {true, false, false, Activity::Idle, Action::Start},
+      {true, false, true, Activity::Running, Action::Nothing},
+      {true, false, false, Activity::Paused, Action::Resume},
+      {true, true, true, Activity::Idle, Action::Start},
+      {true, true, false, Activity::Idle, Action::Nothing},
+      {true, true, true, Activity::Running, Action::Nothing},
+      {true, true, false, Activity::Running, Action::Pause},
+      {true, true, true, Activity::Paused, Action::Resume},
+      {true, true, false, Activity::Paused, Action::Nothing},
   };
   int n = 0;
   for (const auto& r : rows) {
@@ -256,15 +268,16 @@ TEST_F(TrainingTest, DecisionTable) {
       }
     }
     const auto starts = launcher_->started();
-    std::shared_ptr<RunCalls> calls = launcher_->calls.empty() ? std::make_shared<RunCalls>() : launcher_->calls.back();
+    std::shared_ptr<RunCalls> calls =
+        launcher_->calls.empty() ? std::make_shared<RunCalls>() : launcher_->calls.back();
     const int stops = calls->stop, pauses = calls->pause, resumes = calls->resume;
     settings_.running = r.wanted;
     settings_.when = r.waits ? settings::ContributeWhen::Idle : settings::ContributeWhen::Always;
     auto a = app();
     training_->handle_event(a, training_event::IdleChanged{r.idle_now});
     std::this_thread::sleep_for(20ms);
-    const bool started =
-        r.activity == Activity::Idle && std::holds_alternative<run_status::Starting>(training_->run_status());
+    const bool started = r.activity == Activity::Idle &&
+                         std::holds_alternative<run_status::Starting>(training_->run_status());
     EXPECT_EQ(started, r.action == Action::Start);
     (void)starts;
     EXPECT_EQ(calls->stop > stops, r.action == Action::Stop);
@@ -291,7 +304,9 @@ TEST_F(TrainingTest, StopDuringTheStartKillsTheLateRun) {
   auto a = app();
   training_->stop(a);
   EXPECT_EQ(training_->run_status(), RunStatus(run_status::Stopped{}));
-  ASSERT_TRUE(pump_until([&] { return launcher_->started() == 1 && !launcher_->calls.empty() && launcher_->calls[0]->kill == 1; }));
+  ASSERT_TRUE(pump_until([&] {
+    return launcher_->started() == 1 && !launcher_->calls.empty() && launcher_->calls[0]->kill == 1;
+  }));
   EXPECT_FALSE(training_->has_run());
   send(event::Line{line::Stage{ContributeStage::TestingModel}});
   pump_all();
@@ -309,14 +324,20 @@ TEST_F(TrainingTest, HowARunEnds) {
     bool retry;
   };
   const Case cases[] = {
-      {"exit 0 unasked", false, std::nullopt, 0, run_status::Failed{run_failure::Exited{0}}, true, true},
-      {"killed unasked", false, std::nullopt, std::nullopt, run_status::Failed{run_failure::Exited{std::nullopt}}, true, true},
+      {"exit 0 unasked", false, std::nullopt, 0, run_status::Failed{run_failure::Exited{0}}, true,
+       true},
+      {"killed unasked", false, std::nullopt, std::nullopt,
+       run_status::Failed{run_failure::Exited{std::nullopt}}, true, true},
       {"asked", true, std::nullopt, 0, run_status::Stopped{}, false, false},
-      {"server unasked", false, refusal::Server{500, "x"}, 1, run_status::Failed{run_failure::Refused{refusal::Server{500, "x"}}}, true, true},
+      {"server unasked", false, refusal::Server{500, "x"}, 1,
+       run_status::Failed{run_failure::Refused{refusal::Server{500, "x"}}}, true, true},
       {"server asked", true, refusal::Server{500, "x"}, 1, run_status::Stopped{}, false, false},
-      {"login asked", true, refusal::Login{}, 1, run_status::Failed{run_failure::Refused{refusal::Login{}}}, false, false},
-      {"email", false, refusal::Email{}, 1, run_status::Failed{run_failure::Refused{refusal::Email{}}}, false, false},
-      {"unsupported", false, refusal::Unsupported{}, 1, run_status::Failed{run_failure::Refused{refusal::Unsupported{}}}, false, false},
+      {"login asked", true, refusal::Login{}, 1,
+       run_status::Failed{run_failure::Refused{refusal::Login{}}}, false, false},
+      {"email", false, refusal::Email{}, 1,
+       run_status::Failed{run_failure::Refused{refusal::Email{}}}, false, false},
+      {"unsupported", false, refusal::Unsupported{}, 1,
+       run_status::Failed{run_failure::Refused{refusal::Unsupported{}}}, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -368,7 +389,8 @@ TEST_F(TrainingTest, ConfigurationAndPidFilesOfARun) {
   EXPECT_EQ(digits, "4242");
   send(event::Line{line::Stage{ContributeStage::TestingModel}});
   ASSERT_TRUE(pump_until([&] {
-    return training_->run_status() == RunStatus(run_status::Starting{ContributeStage::TestingModel});
+    return training_->run_status() ==
+           RunStatus(run_status::Starting{ContributeStage::TestingModel});
   }));
   EXPECT_FALSE(fs::exists(cfg));
   EXPECT_TRUE(fs::exists(pid));
@@ -386,7 +408,8 @@ TEST_F(TrainingTest, AStartThatFails) {
   sign_in_state();
   ASSERT_TRUE(pump_until([&] { return training_->start_error().has_value(); }));
   EXPECT_EQ(training_->run_status(), RunStatus(run_status::Stopped{}));
-  EXPECT_EQ(*training_->start_error(), StartError(start_error::Io{"spawn katago: No such file or directory"}));
+  EXPECT_EQ(*training_->start_error(),
+            StartError(start_error::Io{"spawn katago: No such file or directory"}));
   EXPECT_FALSE(settings_.running);
   EXPECT_FALSE(fs::exists(data_ / "contribute" / "contribute.cfg"));
 
@@ -396,7 +419,8 @@ TEST_F(TrainingTest, AStartThatFails) {
   settings_.running = true;
   auto a = app();
   training_->update_run(a);
-  ASSERT_TRUE(pump_until([&] { return training_->start_error() == StartError(start_error::NoLogin{}); }));
+  ASSERT_TRUE(
+      pump_until([&] { return training_->start_error() == StartError(start_error::NoLogin{}); }));
   EXPECT_TRUE(timers_.empty());
 }
 
@@ -408,7 +432,8 @@ TEST_F(TrainingTest, LinesChangeTheStatus) {
     RunStatus status;
   };
   const Step steps[] = {
-      {line::Stage{ContributeStage::CheckingGpu}, run_status::Starting{ContributeStage::CheckingGpu}},
+      {line::Stage{ContributeStage::CheckingGpu},
+       run_status::Starting{ContributeStage::CheckingGpu}},
       {line::Download{"m", 1, 2}, run_status::Downloading{"m", 1, 2}},
       {line::Refused{refusal::Login{}}, run_status::Downloading{"m", 1, 2}},
       {line::GameStarted{false}, run_status::Playing{}},
@@ -426,7 +451,8 @@ TEST_F(TrainingTest, LinesChangeTheStatus) {
   EXPECT_EQ(training_->rate(), std::optional<double>(12.5));
   // An answer of an earlier generation counts for nothing.
   auto a = app();
-  training_->handle_event(a, training_event::Process{training_->generation() - 1, event::Exited{std::nullopt, 0}});
+  training_->handle_event(
+      a, training_event::Process{training_->generation() - 1, event::Exited{std::nullopt, 0}});
   EXPECT_TRUE(training_->has_run());
 }
 
@@ -434,7 +460,8 @@ TEST_F(TrainingTest, SignInAndOut) {
   make();
   auto a = app();
   training_->sign_in(a, "  bob ", "secret");
-  ASSERT_TRUE(pump_until([&] { return training_->account() == AccountState(account_state::SignedIn{"bob"}); }));
+  ASSERT_TRUE(pump_until(
+      [&] { return training_->account() == AccountState(account_state::SignedIn{"bob"}); }));
   EXPECT_EQ(*secrets_->lookup(TRAINING_PASSWORD_KEY, "bob"), std::optional<std::string>("secret"));
   EXPECT_EQ(**read_account(data_ / "contribute"), (AccountRecord{"bob", std::nullopt}));
 
@@ -447,7 +474,8 @@ TEST_F(TrainingTest, SignInAndOut) {
   // A sign-in answered after a later sign-out was asked for is dropped.
   training_->sign_in(a, "dora", "pw");
   training_->sign_out(a);
-  ASSERT_TRUE(pump_until([&] { return training_->account() == AccountState(account_state::NoAccount{}); }));
+  ASSERT_TRUE(
+      pump_until([&] { return training_->account() == AccountState(account_state::NoAccount{}); }));
   pump_all();
   EXPECT_EQ(training_->account(), AccountState(account_state::NoAccount{}));
   EXPECT_FALSE(fs::exists(data_ / "contribute" / "account.json"));
@@ -456,13 +484,17 @@ TEST_F(TrainingTest, SignInAndOut) {
 // A keyring that refuses to store.
 class BrokenStore final : public settings::SecretStore {
  public:
-  std::expected<void, std::string> store(std::string_view, std::string_view, std::string_view) override {
+  std::expected<void, std::string> store(std::string_view, std::string_view,
+                                         std::string_view) override {
     return std::unexpected(std::string("the keyring is locked"));
   }
-  std::expected<std::optional<std::string>, std::string> lookup(std::string_view, std::string_view) override {
+  std::expected<std::optional<std::string>, std::string> lookup(std::string_view,
+                                                                std::string_view) override {
     return std::optional<std::string>();
   }
-  std::expected<void, std::string> remove(std::string_view, std::string_view) override { return {}; }
+  std::expected<void, std::string> remove(std::string_view, std::string_view) override {
+    return {};
+  }
   bool persistent() const override { return true; }
 };
 
@@ -473,8 +505,10 @@ TEST_F(TrainingTest, ASignInWhoseKeyringFailsWritesNoAccount) {
   training_ = std::make_unique<Training>(std::move(s));
   auto a = app();
   training_->sign_in(a, "eve", "pw");
-  ASSERT_TRUE(pump_until([&] { return training_->account() == AccountState(account_state::NoAccount{}); }));
-  EXPECT_EQ(training_->start_error(), std::optional<StartError>(start_error::Io{"the keyring is locked"}));
+  ASSERT_TRUE(
+      pump_until([&] { return training_->account() == AccountState(account_state::NoAccount{}); }));
+  EXPECT_EQ(training_->start_error(),
+            std::optional<StartError>(start_error::Io{"the keyring is locked"}));
   EXPECT_FALSE(fs::exists(data_ / "contribute" / "account.json"));
 }
 
@@ -609,13 +643,16 @@ TEST_F(TrainingTest, ReportsWithAGameBuiltByTheReader) {
 // The App's document as following sees it.
 class FakeDocument final : public TrainingDocument {
  public:
-  explicit FakeDocument(Training& t) : training(t), doc(game::Game::create(9, 9, game::RuleSet{}, 6.5)) {}
+  explicit FakeDocument(Training& t)
+      : training(t), doc(game::Game::create(9, 9, game::RuleSet{}, 6.5)) {}
   [[nodiscard]] std::optional<std::string> followed_id() const override { return followed; }
   void stop_following() override { followed.reset(); }
   game::Game& game() override { return doc; }
   [[nodiscard]] game::NodeKey current_node() const override { return current; }
   void select_node(game::NodeKey n) override { current = n; }
-  void store_turn_analysis(game::NodeKey node, const engine::Response& r) override { stored.emplace_back(node, r); }
+  void store_turn_analysis(game::NodeKey node, const engine::Response& r) override {
+    stored.emplace_back(node, r);
+  }
   void mark_changed() override { ++changes; }
   [[nodiscard]] bool replacement_pending() const override { return pending; }
   void open_live_game(game::Game snapshot, const std::string& id, const DisplayOrigin& o) override {
@@ -665,7 +702,8 @@ class FollowingTest : public TrainingTest {
     const std::string m = move.empty() ? next_moves[moves_.size() % 6] : move;
     auto r = testing::report("G", static_cast<std::uint32_t>(moves_.size()), moves_, m);
     auto a = with_doc();
-    training_->handle_event(a, training_event::Process{training_->generation(), event::Line{line::Selfplay{r}}});
+    training_->handle_event(
+        a, training_event::Process{training_->generation(), event::Line{line::Selfplay{r}}});
     moves_.push_back(m);
   }
   std::unique_ptr<FakeDocument> doc_;
@@ -730,7 +768,8 @@ TEST_F(FollowingTest, ADifferentPositionEndsFollowing) {
 TEST_F(FollowingTest, TheResultIsWrittenAndFollowingEnds) {
   auto a = with_doc();
   training_->handle_event(a, training_event::ResultRead{"G", "B+R"});
-  EXPECT_EQ(doc_->doc.node(doc_->doc.root()).first_value("RE"), std::optional<std::string_view>("B+R"));
+  EXPECT_EQ(doc_->doc.node(doc_->doc.root()).first_value("RE"),
+            std::optional<std::string_view>("B+R"));
   EXPECT_FALSE(doc_->followed);
   EXPECT_EQ(training_->games()[0].result, std::optional<std::string>("B+R"));
   EXPECT_EQ(doc_->changes, 1);
@@ -742,7 +781,8 @@ TEST_F(FollowingTest, OpeningAFinishedGameLoadsItsRecord) {
   std::ofstream(dir / "G.sgf") << "(;GM[1]SZ[9]RE[W+R];B[ee])";
   auto a = with_doc();
   training_->handle_event(a, training_event::Process{training_->generation(),
-                                                     event::Line{line::GameFinished{"G", (dir / "G.sgf").string(), false}}});
+                                                     event::Line{line::GameFinished{
+                                                         "G", (dir / "G.sgf").string(), false}}});
   EXPECT_EQ(training_->uploaded(), 1u);
   ASSERT_TRUE(pump_until([&] { return training_->games()[0].result.has_value(); }, 5s));
   EXPECT_EQ(training_->games()[0].result, std::optional<std::string>("W+R"));
@@ -751,10 +791,11 @@ TEST_F(FollowingTest, OpeningAFinishedGameLoadsItsRecord) {
   // Without a loader nothing opens; with one, the record comes back as an event.
   training_->handle_event(a, training_event::OpenGame{"G"});
   EXPECT_TRUE(doc_->opened_records.empty());
-  training_->handle_event(a, training_event::FinishedGameLoaded{std::unexpected(std::string("no such file")),
-                                                                DisplayOrigin{}});
+  training_->handle_event(a, training_event::FinishedGameLoaded{
+                                 std::unexpected(std::string("no such file")), DisplayOrigin{}});
   ASSERT_EQ(doc_->notices.size(), 1u);
-  training_->handle_event(a, training_event::FinishedGameLoaded{std::any(1), DisplayOrigin{"h", "b", "w"}});
+  training_->handle_event(
+      a, training_event::FinishedGameLoaded{std::any(1), DisplayOrigin{"h", "b", "w"}});
   ASSERT_EQ(doc_->opened_records.size(), 1u);
   EXPECT_EQ(doc_->opened_records[0].black, "b");
 }
@@ -778,17 +819,21 @@ TEST_F(TrainingTest, NoChildOutlivesTheController) {
   ASSERT_TRUE(rt);
   const auto scenario = data_ / "scenario";
   std::ofstream(scenario) << "ignore_forcequit\nignore_sigterm\ngames 0\n";
-  tools_.contribute_paths = [&](const fs::path& data, const fs::path& cfg) -> std::expected<engine::LaunchSpec, PathsError> {
-    return engine::LaunchSpec{FAKE_KATAGO_PATH,
-                              {"contribute", "-config", cfg.string(), "-base-dir", (data / "contribute").string()},
-                              {{"TAVRO_FAKE_CONTRIBUTE_SCENARIO", scenario.string()}}};
+  tools_.contribute_paths =
+      [&](const fs::path& data,
+          const fs::path& cfg) -> std::expected<engine::LaunchSpec, PathsError> {
+    return engine::LaunchSpec{
+        FAKE_KATAGO_PATH,
+        {"contribute", "-config", cfg.string(), "-base-dir", (data / "contribute").string()},
+        {{"TAVRO_FAKE_CONTRIBUTE_SCENARIO", scenario.string()}}};
   };
   auto s = services();
   s.launcher = std::make_shared<ProcessLauncher>(**rt);
   training_ = std::make_unique<Training>(std::move(s));
   settings_.running = true;
   sign_in_state();
-  ASSERT_TRUE(pump_until([&] { return std::holds_alternative<run_status::Playing>(training_->run_status()); }, 10s));
+  ASSERT_TRUE(pump_until(
+      [&] { return std::holds_alternative<run_status::Playing>(training_->run_status()); }, 10s));
   std::ifstream pin(data_ / "contribute" / "katago.pid");
   int pid = 0;
   pin >> pid;

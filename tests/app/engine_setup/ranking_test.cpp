@@ -12,7 +12,8 @@ using provision::Backend;
 using provision::Device;
 using provision::Requirement;
 
-EngineAsset build(std::string id, Backend backend, std::int32_t priority = 0, bool recommended = false) {
+EngineAsset build(std::string id, Backend backend, std::int32_t priority = 0,
+                  bool recommended = false) {
   EngineAsset b;
   b.id = std::move(id);
   b.backend = backend;
@@ -51,8 +52,9 @@ std::vector<std::string> ids(const std::vector<RankedBuild>& r) {
 
 TEST(RankBuilds, CandidatesMatchSystemArchitectureAndKnownBackends) {
   MachineFacts facts;
-  std::vector<EngineAsset> cat = {build("eigen", Backend::Eigen), build("unknown", Backend::Unknown),
-                                  build("mac", Backend::Metal), build("arm", Backend::Eigen)};
+  std::vector<EngineAsset> cat = {build("eigen", Backend::Eigen),
+                                  build("unknown", Backend::Unknown), build("mac", Backend::Metal),
+                                  build("arm", Backend::Eigen)};
   cat[2].os = "macos";
   cat[3].arch = "arm64";
   EXPECT_EQ(ids(rank_builds(cat, facts)), std::vector<std::string>{"eigen"});

@@ -1,5 +1,4 @@
 #include "app/files/browser.h"
-#include "app/files/document.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/files/document.h"
 #include "app/i18n/units.h"
 #include "support.h"
 
@@ -19,10 +19,13 @@ using testing::write_file;
 BrowserEntry file_entry(const std::filesystem::path& p, std::uint64_t size = 10) {
   return BrowserEntry{p, p.filename().string(), size, 0, false};
 }
-BrowserEntry folder_entry(const std::filesystem::path& p) { return BrowserEntry{p, p.filename().string(), 0, 0, true}; }
+BrowserEntry folder_entry(const std::filesystem::path& p) {
+  return BrowserEntry{p, p.filename().string(), 0, 0, true};
+}
 
 // A browser over a loaded listing of the given entries.
-BrowserModel loaded(PickerKind kind, const std::filesystem::path& folder, std::vector<BrowserEntry> entries) {
+BrowserModel loaded(PickerKind kind, const std::filesystem::path& folder,
+                    std::vector<BrowserEntry> entries) {
   auto b = open_browser(kind, folder, 1, settings::BrowserPrefs{});
   b.listing = listing::Loaded{std::move(entries)};
   return b;
@@ -74,16 +77,22 @@ TEST_F(Browser, TypedPathsPerPicker) {
   } cases[] = {
       {PickerKind::Record, "~", false, typed_path::Folder{home}},
       {PickerKind::Record, "~/games", false, typed_path::Folder{home / "games"}},
-      {PickerKind::Record, "~/games/a.sgf", false, typed_path::File{home / "games", home / "games" / "a.sgf"}},
-      {PickerKind::Record, "~/notes.txt", false, R{"files-path-unusable", "This file can't be opened here."}},
+      {PickerKind::Record, "~/games/a.sgf", false,
+       typed_path::File{home / "games", home / "games" / "a.sgf"}},
+      {PickerKind::Record, "~/notes.txt", false,
+       R{"files-path-unusable", "This file can't be opened here."}},
       {PickerKind::Record, "~/notes.txt", true, typed_path::File{home, home / "notes.txt"}},
-      {PickerKind::Record, "~/nothing.sgf", false, R{"files-path-missing", "There is no file or folder at this path."}},
-      {PickerKind::Record, "", false, R{"files-path-missing", "There is no file or folder at this path."}},
+      {PickerKind::Record, "~/nothing.sgf", false,
+       R{"files-path-missing", "There is no file or folder at this path."}},
+      {PickerKind::Record, "", false,
+       R{"files-path-missing", "There is no file or folder at this path."}},
       {PickerKind::Model, (d / "models" / "net.bin.gz").string(), false,
        typed_path::File{d / "models", d / "models" / "net.bin.gz"}},
-      {PickerKind::Model, "~/notes.txt", false, R{"files-path-unusable", "This file can't be opened here."}},
+      {PickerKind::Model, "~/notes.txt", false,
+       R{"files-path-unusable", "This file can't be opened here."}},
       {PickerKind::Executable, (d / "tool").string(), false, typed_path::File{d, d / "tool"}},
-      {PickerKind::Executable, "~/notes.txt", false, R{"files-path-unusable", "This file can't be opened here."}},
+      {PickerKind::Executable, "~/notes.txt", false,
+       R{"files-path-unusable", "This file can't be opened here."}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(resolve_typed_path(c.kind, c.typed, c.all, home), c.expected) << c.typed;
@@ -161,7 +170,8 @@ TEST_F(Browser, RevealTurnsOffWhatWouldHideTheEntry) {
 
 TEST_F(Browser, SelectionMoves) {
   std::filesystem::path f = "/f";
-  std::vector<BrowserEntry> v{file_entry(f / "a.sgf"), file_entry(f / "b.sgf"), file_entry(f / "c.sgf")};
+  std::vector<BrowserEntry> v{file_entry(f / "a.sgf"), file_entry(f / "b.sgf"),
+                              file_entry(f / "c.sgf")};
   struct Case {
     std::optional<std::string> from;
     std::int64_t step;
@@ -187,7 +197,8 @@ TEST_F(Browser, SelectionMoves) {
 TEST_F(Browser, KeysOfTheListing) {
   std::filesystem::path f = "/top/f";
   std::vector<BrowserEntry> entries;
-  for (int i = 0; i < 10; ++i) entries.push_back(file_entry(f / ("g" + std::to_string(i) + ".sgf")));
+  for (int i = 0; i < 10; ++i)
+    entries.push_back(file_entry(f / ("g" + std::to_string(i) + ".sgf")));
   FactsCache cache;
   auto fresh = [&](settings::ViewMode view) {
     auto b = loaded(PickerKind::Record, f, entries);
@@ -196,7 +207,9 @@ TEST_F(Browser, KeysOfTheListing) {
     b.page_step = 3;
     return b;
   };
-  auto name = [&](const BrowserModel& b) { return b.selection ? b.selection->filename().string() : "none"; };
+  auto name = [&](const BrowserModel& b) {
+    return b.selection ? b.selection->filename().string() : "none";
+  };
   struct Case {
     settings::ViewMode view;
     std::optional<int> from;
@@ -225,12 +238,15 @@ TEST_F(Browser, KeysOfTheListing) {
   }
 
   auto b = fresh(settings::ViewMode::List);
-  EXPECT_EQ(handle_keys(b, cache, {.alt_left = true, .down = true}, 0), BrowserOutcome{outcome::Back{}});
+  EXPECT_EQ(handle_keys(b, cache, {.alt_left = true, .down = true}, 0),
+            BrowserOutcome{outcome::Back{}});
   EXPECT_EQ(b.selection, std::nullopt);  // handling stopped
   EXPECT_EQ(handle_keys(b, cache, {.alt_right = true}, 0), BrowserOutcome{outcome::Forward{}});
-  EXPECT_EQ(handle_keys(b, cache, {.backspace = true}, 0), BrowserOutcome{outcome::Navigate{"/top"}});
+  EXPECT_EQ(handle_keys(b, cache, {.backspace = true}, 0),
+            BrowserOutcome{outcome::Navigate{"/top"}});
   b.selection = entries[4].path;
-  EXPECT_EQ(handle_keys(b, cache, {.enter = true}, 0), BrowserOutcome{outcome::Pick{entries[4].path}});
+  EXPECT_EQ(handle_keys(b, cache, {.enter = true}, 0),
+            BrowserOutcome{outcome::Pick{entries[4].path}});
 
   // Backspace at the root does nothing; Home and End in an empty folder do nothing.
   auto root = loaded(PickerKind::Record, "/", {});
@@ -241,7 +257,8 @@ TEST_F(Browser, KeysOfTheListing) {
 
 TEST_F(Browser, ActivatingAndTheModelCheck) {
   std::filesystem::path f = "/m";
-  auto model = file_entry(f / "net.bin.gz"), text = file_entry(f / "old.txt.gz"), sub = folder_entry(f / "sub");
+  auto model = file_entry(f / "net.bin.gz"), text = file_entry(f / "old.txt.gz"),
+       sub = folder_entry(f / "sub");
   auto b = loaded(PickerKind::Model, f, {model, text, sub});
   FactsCache cache;
 
@@ -289,15 +306,21 @@ TEST_F(Browser, EscapeAndTheToolbar) {
     FormatFilter after;
     bool refresh;
   } steps[] = {
-      {Step::Toggle, {}, FormatFilter::Sgf, false},  {Step::Choose, FormatFilter::Gib, FormatFilter::Gib, false},
-      {Step::Toggle, {}, FormatFilter::Off, false},  {Step::Toggle, {}, FormatFilter::Gib, false},
-      {Step::Choose, FormatFilter::Any, FormatFilter::Any, true}, {Step::Toggle, {}, FormatFilter::Off, true},
-      {Step::Toggle, {}, FormatFilter::Any, true},   {Step::Choose, FormatFilter::Ngf, FormatFilter::Ngf, true},
+      {Step::Toggle, {}, FormatFilter::Sgf, false},
+      {Step::Choose, FormatFilter::Gib, FormatFilter::Gib, false},
+      {Step::Toggle, {}, FormatFilter::Off, false},
+      {Step::Toggle, {}, FormatFilter::Gib, false},
+      {Step::Choose, FormatFilter::Any, FormatFilter::Any, true},
+      {Step::Toggle, {}, FormatFilter::Off, true},
+      {Step::Toggle, {}, FormatFilter::Any, true},
+      {Step::Choose, FormatFilter::Ngf, FormatFilter::Ngf, true},
   };
   for (const auto& s : steps) {
     auto before = b.format;
-    if (s.what == Step::Toggle) toggle_format(b);
-    else choose_format(b, s.chosen);
+    if (s.what == Step::Toggle)
+      toggle_format(b);
+    else
+      choose_format(b, s.chosen);
     EXPECT_EQ(b.format, s.after);
     EXPECT_EQ(format_change_outcome(b, before).has_value(), s.refresh) << static_cast<int>(s.after);
   }
@@ -313,7 +336,8 @@ TEST_F(Browser, EscapeAndTheToolbar) {
     EXPECT_EQ(path_box_width(kind, 10, 8, 30), 120.0F);
     EXPECT_GT(path_box_width(kind, 2000, 8, 30), 1000.0F);
   }
-  EXPECT_LT(path_box_width(PickerKind::Record, 1000, 8, 30), path_box_width(PickerKind::Model, 1000, 8, 30));
+  EXPECT_LT(path_box_width(PickerKind::Record, 1000, 8, 30),
+            path_box_width(PickerKind::Model, 1000, 8, 30));
 }
 
 TEST_F(Browser, OpeningTakesThePreferences) {
@@ -397,7 +421,8 @@ TEST_F(Browser, SetFolderAndRefresh) {
 
 TEST_F(Browser, DetailsText) {
   std::filesystem::path f = "/g";
-  auto rec = file_entry(f / "a.sgf"), other = file_entry(f / "b.sgf", 20'000'000), bad = file_entry(f / "c.sgf");
+  auto rec = file_entry(f / "a.sgf"), other = file_entry(f / "b.sgf", 20'000'000),
+       bad = file_entry(f / "c.sgf");
   auto b = loaded(PickerKind::Record, f, {rec, other, bad});
   FactsCache cache;
   auto details = [&] { return details_text(b, b.visible(cache), cache); };
@@ -429,13 +454,17 @@ TEST_F(Browser, DetailsText) {
   auto net = file_entry(f / "kata1-b18c384nbt-s9996604416-d4316597426.bin.gz", 1000);
   auto m = loaded(PickerKind::Model, f, {net});
   m.selection = net.path;
-  facts::Model model{18, 384, "kata1-b18c384nbt-s9996604416-d4316597426", 15,
-                     engine::model_info::parse_model_name("kata1-b18c384nbt-s9996604416-d4316597426")};
+  facts::Model model{
+      18, 384, "kata1-b18c384nbt-s9996604416-d4316597426", 15,
+      engine::model_info::parse_model_name("kata1-b18c384nbt-s9996604416-d4316597426")};
   cache.insert(net.path, net.size, net.modified, model);
   auto text = details_text(m, m.visible(cache), cache);
-  EXPECT_EQ(text, "kata1-b18c384nbt-s9996604416-d4316597426.bin.gz · kata1-b18c384nbt-s9996604416-d4316597426 · "
-                  "format 15 · run kata1 · b18c384nbt · " + i18n::units::count(9996604416) + " steps · " +
-                      i18n::units::count(4316597426) + " data rows · " + i18n::units::size(1000));
+  EXPECT_EQ(text,
+            "kata1-b18c384nbt-s9996604416-d4316597426.bin.gz · "
+            "kata1-b18c384nbt-s9996604416-d4316597426 · "
+            "format 15 · run kata1 · b18c384nbt · " +
+                i18n::units::count(9996604416) + " steps · " + i18n::units::count(4316597426) +
+                " data rows · " + i18n::units::size(1000));
 }
 
 }  // namespace
@@ -448,7 +477,8 @@ namespace {
 // the record test on paths for every odd name.
 TEST(ListingNames, RecordNamesAgreeWithThePathTest) {
   testing::TempDir dir;
-  const char* names[] = {".sgf", "..sgf", "A.SGF", "x.sgf.txt", "trail.", "b.Gib", "c.ugi", "d.ngf", "sgf", "e.sg"};
+  const char* names[] = {".sgf",  "..sgf", "A.SGF", "x.sgf.txt", "trail.",
+                         "b.Gib", "c.ugi", "d.ngf", "sgf",       "e.sg"};
   for (const char* n : names) testing::write_file(dir / n, "(;)");
   auto listed = read_folder(dir.path(), PickerKind::Record, true, false);
   ASSERT_TRUE(listed.has_value());

@@ -28,13 +28,15 @@ TEST(DocumentSourceJson, EveryVariantRoundTrips) {
 
 TEST(DocumentSourceJson, WrittenShapes) {
   EXPECT_EQ(DocumentSource{source::Untitled{}}.serialize()->dump(), R"({"kind":"untitled"})");
-  EXPECT_EQ(DocumentSource{source::File{"/a.sgf"}}.serialize()->dump(), R"({"kind":"file","path":"/a.sgf"})");
+  EXPECT_EQ(DocumentSource{source::File{"/a.sgf"}}.serialize()->dump(),
+            R"({"kind":"file","path":"/a.sgf"})");
   EXPECT_EQ((DocumentSource{source::Server{"S", "B", "W"}}.serialize()->dump()),
             R"({"kind":"server","server":"S","black":"B","white":"W"})");
 }
 
 TEST(DocumentSourceJson, PathThatIsNotUtf8CannotBeWritten) {
-  auto r = DocumentSource{source::File{std::filesystem::path(std::string("/g/\xff.sgf"))}}.serialize();
+  auto r =
+      DocumentSource{source::File{std::filesystem::path(std::string("/g/\xff.sgf"))}}.serialize();
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "path contains invalid UTF-8 characters");
 }
@@ -69,7 +71,8 @@ TEST(DocumentSourceJson, ReadingRules) {
   }
   auto unknown = DocumentSource::deserialize(nlohmann::json::parse(R"({"kind":"File"})"));
   ASSERT_FALSE(unknown);
-  EXPECT_NE(unknown.error().find("`untitled`, `file`, `imported`, `pasted`, `server`"), std::string::npos);
+  EXPECT_NE(unknown.error().find("`untitled`, `file`, `imported`, `pasted`, `server`"),
+            std::string::npos);
 }
 
 TEST(DocumentSourceJson, OfDocumentAndBack) {

@@ -15,9 +15,10 @@ class LinkLoading : public files::testing::English {
  protected:
   void SetUp() override {
     English::SetUp();
-    auto transport = servers::curl_transport(
-        servers::TransportOptions{.ca_file = tavro::testing::ca_file().string(), .loopback_only = true});
-    client = servers::client::build_http_client(servers::client::default_endpoints(), nullptr, 0ms, 1ms, transport);
+    auto transport = servers::curl_transport(servers::TransportOptions{
+        .ca_file = tavro::testing::ca_file().string(), .loopback_only = true});
+    client = servers::client::build_http_client(servers::client::default_endpoints(), nullptr, 0ms,
+                                                1ms, transport);
   }
   servers::RecordLink link(const char* file = "game.sgf") {
     return servers::RecordLink{server.url(std::string("/") + file), "Pernavo", file};

@@ -26,7 +26,8 @@ class Listing : public testing::English {
     auto d = dir_.path();
     std::filesystem::create_directory(d / "z");
     std::filesystem::create_directory(d / ".hidden");
-    for (const char* f : {"b.sgf", "A.sgf", "a.sgf", "a.ugi", "notes.txt", ".x.sgf", "net.BIN.GZ", "net.bin"})
+    for (const char* f :
+         {"b.sgf", "A.sgf", "a.sgf", "a.ugi", "notes.txt", ".x.sgf", "net.BIN.GZ", "net.bin"})
       write_file(d / f, "(;GM[1]SZ[9];B[aa])");
     write_file(d / "katago", "#!/bin/sh\n");
     ::chmod((d / "katago").c_str(), 0755);
@@ -46,9 +47,11 @@ TEST_F(Listing, WhatEachPickerListsAndInWhichOrder) {
   };
   const Case cases[] = {
       {PickerKind::Record, false, false, V{"linked", "z", "A.sgf", "a.sgf", "a.ugi", "b.sgf"}},
-      {PickerKind::Record, true, false, V{".hidden", "linked", "z", ".x.sgf", "A.sgf", "a.sgf", "a.ugi", "b.sgf"}},
+      {PickerKind::Record, true, false,
+       V{".hidden", "linked", "z", ".x.sgf", "A.sgf", "a.sgf", "a.ugi", "b.sgf"}},
       {PickerKind::Record, false, true,
-       V{"linked", "z", "A.sgf", "a.sgf", "a.ugi", "b.sgf", "katago", "net.bin", "net.BIN.GZ", "notes.txt"}},
+       V{"linked", "z", "A.sgf", "a.sgf", "a.ugi", "b.sgf", "katago", "net.bin", "net.BIN.GZ",
+         "notes.txt"}},
       {PickerKind::Model, false, false, V{"linked", "z", "net.BIN.GZ"}},
       {PickerKind::Executable, false, false, V{"linked", "z", "katago"}},
   };
@@ -88,7 +91,8 @@ TEST_F(Listing, StaleResultsAreDroppedAndRefreshReselects) {
 
   BrowserModel exe;
   exe.purpose = PickerKind::Executable;
-  EXPECT_FALSE(apply_listing(exe, 0, *read_folder(dir_.path(), PickerKind::Executable, false, false), cache));
+  EXPECT_FALSE(apply_listing(
+      exe, 0, *read_folder(dir_.path(), PickerKind::Executable, false, false), cache));
   EXPECT_EQ(exe.queue->size(), 0u);
 
   EXPECT_FALSE(apply_listing(b, 2, std::unexpected(std::string("gone")), cache));
@@ -98,14 +102,16 @@ TEST_F(Listing, StaleResultsAreDroppedAndRefreshReselects) {
 TEST_F(Listing, VisibleRowsAreReadFirst) {
   ReadQueue q;
   std::vector<BrowserEntry> all;
-  for (int i = 0; i < 10; ++i) all.push_back(BrowserEntry{dir_ / ("f" + std::to_string(i)), "f", 1, 1, false});
+  for (int i = 0; i < 10; ++i)
+    all.push_back(BrowserEntry{dir_ / ("f" + std::to_string(i)), "f", 1, 1, false});
   q.replace(all);
   FactsCache cache;
   cache.insert(all[6].path, 1, 1, facts::TooLarge{});
   prioritise_visible(q, cache, {all[5], all[6], all[7]});
   std::vector<std::string> order;
   while (auto e = q.pop()) order.push_back(e->path.filename().string());
-  EXPECT_EQ(order, (std::vector<std::string>{"f5", "f7", "f0", "f1", "f2", "f3", "f4", "f6", "f8", "f9"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"f5", "f7", "f0", "f1", "f2", "f3", "f4", "f6", "f8", "f9"}));
 }
 
 TEST_F(Listing, FactsAreValidWhileSizeAndTimeAreUnchanged) {
@@ -131,20 +137,21 @@ TEST_F(Listing, FactsOfOddFiles) {
     if (std::holds_alternative<facts::TooLarge>(*f)) return std::string("too large");
     return std::string("facts");
   };
-  auto entry = [&](const char* name, bool folder = false) { return BrowserEntry{dir_ / name, name, 0, 0, folder}; };
+  auto entry = [&](const char* name, bool folder = false) {
+    return BrowserEntry{dir_ / name, name, 0, 0, folder};
+  };
   EXPECT_EQ(line(read_facts(PickerKind::Record, entry("pipe.sgf"))), "Not a regular file");
   EXPECT_EQ(line(read_facts(PickerKind::Record, entry("z", true))), "none");
   EXPECT_EQ(line(read_facts(PickerKind::Executable, entry("katago"))), "none");
   EXPECT_EQ(line(read_facts(PickerKind::Record, entry("a.sgf"))), "facts");
   EXPECT_EQ(line(read_facts(PickerKind::Model, entry("net.bin"))), "not a model");
-  {
-    std::ofstream big(dir_ / "big.sgf");
-  }
+  { std::ofstream big(dir_ / "big.sgf"); }
   std::filesystem::resize_file(dir_ / "big.sgf", 20'000'000);
   EXPECT_EQ(line(read_facts(PickerKind::Record, entry("big.sgf"))), "too large");
   write_file(dir_ / "empty.gib", "\\HS\n\\HE\n");
   // An empty GIB record is worded by the importer's own reason.
-  EXPECT_NE(line(read_facts(PickerKind::Record, entry("empty.gib"))).find("GIB"), std::string::npos);
+  EXPECT_NE(line(read_facts(PickerKind::Record, entry("empty.gib"))).find("GIB"),
+            std::string::npos);
 }
 
 TEST_F(Listing, ReaderStopsAfterItsFileWhenTheTokenChanges) {
@@ -169,19 +176,21 @@ TEST_F(Listing, SortKeysAndOrder) {
     cache.insert(e.path, 1, 1, facts::Record{s, std::nullopt});
     return e;
   };
-  std::vector<BrowserEntry> entries = {rec("free.sgf", "last spring"), rec("none.sgf", std::nullopt),
-                                       rec("day.sgf", "2020-05-03"), rec("year.sgf", "2020"),
-                                       rec("month.sgf", "2020-05"), BrowserEntry{dir_ / "dir", "dir", 0, 0, true}};
+  std::vector<BrowserEntry> entries = {
+      rec("free.sgf", "last spring"), rec("none.sgf", std::nullopt),
+      rec("day.sgf", "2020-05-03"),   rec("year.sgf", "2020"),
+      rec("month.sgf", "2020-05"),    BrowserEntry{dir_ / "dir", "dir", 0, 0, true}};
   BrowserModel b;
   b.purpose = PickerKind::Record;
   b.format = FormatFilter::Any;
   b.listing = listing::Loaded{entries};
   b.sort = SortKey::Date;
-  EXPECT_EQ(names(b.visible(cache)),
-            (std::vector<std::string>{"dir", "year.sgf", "month.sgf", "day.sgf", "free.sgf", "none.sgf"}));
+  EXPECT_EQ(names(b.visible(cache)), (std::vector<std::string>{"dir", "year.sgf", "month.sgf",
+                                                               "day.sgf", "free.sgf", "none.sgf"}));
   b.ascending = false;
   EXPECT_EQ(names(b.visible(cache)),
-            (std::vector<std::string>{"dir", "free.sgf", "day.sgf", "month.sgf", "year.sgf", "none.sgf"}));
+            (std::vector<std::string>{"dir", "free.sgf", "day.sgf", "month.sgf", "year.sgf",
+                                      "none.sgf"}));
   auto rebuilt = b.visible_rebuilds();
   b.visible(cache);
   EXPECT_EQ(b.visible_rebuilds(), rebuilt);

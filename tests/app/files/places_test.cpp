@@ -24,8 +24,10 @@ TEST(Places, MountTableFixture) {
       "/dev/x /mnt/odd\\\\name\\9x ext4 rw 0 0\n";
   using V = std::vector<std::filesystem::path>;
   EXPECT_EQ(places::removable_drives(mounts, "ana"),
-            (V{"/", "/run/media/ana/MY STICK", "/media/ana/CARD", "/mnt/backup", "/mnt/odd\\\\name\\9x"}));
-  EXPECT_EQ(places::removable_drives(mounts, std::nullopt), (V{"/", "/mnt/backup", "/mnt/odd\\\\name\\9x"}));
+            (V{"/", "/run/media/ana/MY STICK", "/media/ana/CARD", "/mnt/backup",
+               "/mnt/odd\\\\name\\9x"}));
+  EXPECT_EQ(places::removable_drives(mounts, std::nullopt),
+            (V{"/", "/mnt/backup", "/mnt/odd\\\\name\\9x"}));
   EXPECT_EQ(places::removable_drives("", "ana"), (V{"/"}));
 }
 
@@ -40,9 +42,10 @@ TEST_F(PlacesEnglish, DrivesAndUserFolders) {
 
   TempDir home;
   for (const char* d : {"Desktop", "Docs", "Pictures"}) std::filesystem::create_directory(home / d);
-  auto list = places::system_places(home.path(),
-                                    "# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n"
-                                    "XDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_PICTURES_DIR=\"$HOME/Pictures\"\n");
+  auto list = places::system_places(
+      home.path(),
+      "# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n"
+      "XDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_PICTURES_DIR=\"$HOME/Pictures\"\n");
   std::vector<std::string> labels;
   for (const auto& p : list) labels.push_back(p.label);
   EXPECT_EQ(labels, (std::vector<std::string>{"Home", "Desktop", "Documents", "Pictures"}));
@@ -165,10 +168,11 @@ TEST(InstalledModels, OnlySoundRecordsAreRead) {
   auto net = models / "abc.bin.gz";
   write_file(net, "net");
   auto record = [&](const std::string& id, const std::filesystem::path& file) {
-    return "{\"id\":\"" + id + "\",\"file\":\"" + file.string() + "\",\"sha256\":\"00\",\"installed_at\":1}";
+    return "{\"id\":\"" + id + "\",\"file\":\"" + file.string() +
+           "\",\"sha256\":\"00\",\"installed_at\":1}";
   };
   write_file(models / "abc.json", record("abc", net) + " \n\t");
-  write_file(models / "other.json", record("abc", net));          // copied under another name
+  write_file(models / "other.json", record("abc", net));  // copied under another name
   write_file(models / "gone.json", record("gone", models / "gone.bin.gz"));  // network deleted
   write_file(models / "abc.JSON", record("abc", net));
   write_file(models / "abc.json.bak", record("abc", net));

@@ -46,10 +46,12 @@ TEST_F(Reading, LoadErrorKinds) {
 }
 
 TEST_F(Reading, ErrorTexts) {
-  LoadError unterminated = load_error::Sgf{sgf::SgfError{sgf::SgfErrorKind::UnterminatedValue, 9}, 3};
+  LoadError unterminated =
+      load_error::Sgf{sgf::SgfError{sgf::SgfErrorKind::UnterminatedValue, 9}, 3};
   EXPECT_EQ(load_error_text(unterminated, "/g/a.sgf"),
             "Could not open /g/a.sgf: a value that starts on line 3 is never closed");
-  EXPECT_EQ(paste_error_text(load_error::NoGames{}), "Could not paste the record: the text contains no games");
+  EXPECT_EQ(paste_error_text(load_error::NoGames{}),
+            "Could not paste the record: the text contains no games");
   EXPECT_EQ(load_error_clause(load_error::NoGames{}), "the file contains no games");
   EXPECT_EQ(load_error_clause(load_error::Io{"Permission denied"}), "Permission denied");
   EXPECT_EQ(load_error_text(load_error::Game{game::game_error::BoardTooLarge{}}, "/b.sgf"),
@@ -86,8 +88,9 @@ TEST_F(Reading, UnreadableAnalysisOfTwoNodesGivesOneClause) {
   auto r = read_record("(;GM[1]SZ[9];B[aa]TVA[garbage];W[bb]TVA[more garbage])", "a.sgf");
   ASSERT_TRUE(r);
   ASSERT_EQ(r->warnings.size(), 1u);
-  EXPECT_NE(r->warnings[0].find("the analysis of 2 positions could not be read, the first at move 1"),
-            std::string::npos)
+  EXPECT_NE(
+      r->warnings[0].find("the analysis of 2 positions could not be read, the first at move 1"),
+      std::string::npos)
       << r->warnings[0];
 }
 

@@ -20,10 +20,12 @@ using namespace std::chrono_literals;
 TEST(RecoveryMeta, GoldenText) {
   auto text = write_meta(Meta{DocumentSource{source::Untitled{}}, 1700000000});
   ASSERT_TRUE(text);
-  EXPECT_EQ(*text, "{\n  \"source\": {\n    \"kind\": \"untitled\"\n  },\n  \"written\": 1700000000\n}");
+  EXPECT_EQ(*text,
+            "{\n  \"source\": {\n    \"kind\": \"untitled\"\n  },\n  \"written\": 1700000000\n}");
   auto server = write_meta(Meta{DocumentSource{source::Server{"S", "B", "W"}}, 5});
   EXPECT_EQ(*server,
-            "{\n  \"source\": {\n    \"kind\": \"server\",\n    \"server\": \"S\",\n    \"black\": \"B\",\n"
+            "{\n  \"source\": {\n    \"kind\": \"server\",\n    \"server\": \"S\",\n    \"black\": "
+            "\"B\",\n"
             "    \"white\": \"W\"\n  },\n  \"written\": 5\n}");
   EXPECT_FALSE(write_meta(Meta{DocumentSource{source::File{std::string("/\xfe")}}, 1}));
 }
@@ -84,7 +86,8 @@ TEST_F(Recovery, WriteCreatesPrivateFilesAndKeepsTheLock) {
   auto store = RecoveryStore::with_name(folder, "1-2");
   auto g = a_game();
   auto snap = SaveSnapshot::take(g.record.game, &g.record.analysis, g.document);
-  ASSERT_TRUE(store.write_copy(snap, Meta{DocumentSource{source::Pasted{}}, 10}, review::payload::IncludeMaps::No));
+  ASSERT_TRUE(store.write_copy(snap, Meta{DocumentSource{source::Pasted{}}, 10},
+                               review::payload::IncludeMaps::No));
   auto p = store.paths();
   struct stat st {};
   ASSERT_EQ(::stat(folder.c_str(), &st), 0);
@@ -98,7 +101,8 @@ TEST_F(Recovery, WriteCreatesPrivateFilesAndKeepsTheLock) {
   EXPECT_EQ(read_meta(read_file(p.json))->source, DocumentSource{source::Pasted{}});
 
   // A second copy replaces the record and the description, the lock stays.
-  ASSERT_TRUE(store.write_copy(snap, Meta{DocumentSource{source::Pasted{}}, 20}, review::payload::IncludeMaps::No));
+  ASSERT_TRUE(store.write_copy(snap, Meta{DocumentSource{source::Pasted{}}, 20},
+                               review::payload::IncludeMaps::No));
   EXPECT_EQ(read_meta(read_file(p.json))->written, 20u);
 
   RecoveryStore::remove_copy(folder, "1-2");
@@ -143,7 +147,9 @@ TEST_F(Recovery, AKilledChildsLockIsFreed) {
     auto store = RecoveryStore::with_name(folder, "4711-1");
     auto g = a_game();
     auto snap = SaveSnapshot::take(g.record.game, &g.record.analysis, g.document);
-    bool ok = store.write_copy(snap, Meta{DocumentSource{source::Untitled{}}, 7}, review::payload::IncludeMaps::No)
+    bool ok = store
+                  .write_copy(snap, Meta{DocumentSource{source::Untitled{}}, 7},
+                              review::payload::IncludeMaps::No)
                   .has_value();
     char c = ok ? 'y' : 'n';
     (void)::write(ready[1], &c, 1);
@@ -180,7 +186,7 @@ TEST_F(Recovery, ScanOffersNewestFirstAndNeverDeletesAGameUnasked) {
   write_file(f / "4-4.json", "{ damaged");
   write_file(f / "5-5.sgf", "(;GM[1]SZ[9];B[cc])");  // its description was never written
   write_file(f / "6-6.json", *write_meta(Meta{DocumentSource{source::Pasted{}}, 1}));  // no record
-  write_file(f / "7-7.lock", "");  // orphaned and free
+  write_file(f / "7-7.lock", "");                  // orphaned and free
   auto held = RecoveryStore::with_name(f, "8-8");  // orphaned but held by a living instance
   auto g = a_game();
   ASSERT_TRUE(held.write_copy(SaveSnapshot::take(g.record.game, nullptr, g.document), Meta{},
@@ -195,7 +201,8 @@ TEST_F(Recovery, ScanOffersNewestFirstAndNeverDeletesAGameUnasked) {
   for (const auto& n : names) {
     if (n != "4-4" && n != "5-5") intact.push_back(n);
   }
-  EXPECT_EQ(intact, (std::vector<std::string>{"2-2", "3-3", "1-1"}));  // the damaged ones by their record's time
+  EXPECT_EQ(intact, (std::vector<std::string>{"2-2", "3-3",
+                                              "1-1"}));  // the damaged ones by their record's time
   for (const auto& c : found) {
     if (c.name == "4-4" || c.name == "5-5") {
       EXPECT_TRUE(c.damaged_meta);
@@ -214,18 +221,21 @@ TEST_F(Recovery, RestoredCopyComesBackUnderItsOldName) {
   auto store = RecoveryStore::with_name(dir.path(), "9-9");
   auto g = a_game();
   ASSERT_TRUE(store.write_copy(SaveSnapshot::take(g.record.game, &g.record.analysis, g.document),
-                               Meta{DocumentSource{source::File{"/g/Game.sgf"}}, 3}, review::payload::IncludeMaps::No));
+                               Meta{DocumentSource{source::File{"/g/Game.sgf"}}, 3},
+                               review::payload::IncludeMaps::No));
   store.release();
   // Simulate the crash: write again without releasing.
   auto crashed = RecoveryStore::with_name(dir.path(), "9-9");
   ASSERT_TRUE(crashed.write_copy(SaveSnapshot::take(g.record.game, &g.record.analysis, g.document),
-                                 Meta{DocumentSource{source::File{"/g/Game.sgf"}}, 3}, review::payload::IncludeMaps::No));
+                                 Meta{DocumentSource{source::File{"/g/Game.sgf"}}, 3},
+                                 review::payload::IncludeMaps::No));
   auto found = RecoveryStore::paths(dir.path(), "9-9");
   auto bytes = read_record_file(found.sgf);
   ASSERT_TRUE(bytes);
   auto record = read_record(*bytes, "recovery.sgf");
   ASSERT_TRUE(record);
-  auto applied = document_for(*record, incoming::Recovery{"9-9", DocumentSource{source::File{"/g/Game.sgf"}}});
+  auto applied =
+      document_for(*record, incoming::Recovery{"9-9", DocumentSource{source::File{"/g/Game.sgf"}}});
   EXPECT_TRUE(applied.document.modified);
   EXPECT_EQ(applied.document.path, std::filesystem::path("/g/Game.sgf"));
   EXPECT_EQ(document_name(applied.document), "Game.sgf");

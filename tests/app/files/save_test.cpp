@@ -20,7 +20,8 @@ using testing::read_file;
 using testing::TempDir;
 using testing::write_file;
 
-game::GameInfo info(std::optional<std::string> b, std::optional<std::string> w, std::optional<std::string> dt) {
+game::GameInfo info(std::optional<std::string> b, std::optional<std::string> w,
+                    std::optional<std::string> dt) {
   game::GameInfo i;
   i.black = std::move(b);
   i.white = std::move(w);
@@ -42,7 +43,10 @@ TEST(SuggestedNames, Table) {
       {P("/games/game.UGI"), {source::File{}}, {}, "game"},
       {P("/games/game.sgf.bak"), {source::File{}}, {}, "game.sgf.bak"},
       {std::nullopt, {source::Imported{"/g/x.gib"}}, {}, "x"},
-      {std::nullopt, {source::Untitled{}}, info("Ana", "Ben", "2024-05-01"), "Ana vs Ben 2024-05-01"},
+      {std::nullopt,
+       {source::Untitled{}},
+       info("Ana", "Ben", "2024-05-01"),
+       "Ana vs Ben 2024-05-01"},
       {std::nullopt, {source::Untitled{}}, info("a/b", std::nullopt, std::nullopt), "a-b"},
       {std::nullopt, {source::Untitled{}}, info(std::nullopt, "Ben", std::nullopt), "Ben"},
       {std::nullopt, {source::Pasted{}}, info("Ana", std::nullopt, "2020"), "Ana 2020"},
@@ -53,10 +57,14 @@ TEST(SuggestedNames, Table) {
       {std::nullopt, {source::Server{"", "", ""}}, {}, "vs"},
       {std::nullopt, {source::Server{"Fox/Go", "A\nB", "C"}}, {}, "A-B vs C (Fox-Go)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(suggested_name(c.path, c.source, c.info), c.expected) << c.expected;
+  for (const auto& c : cases)
+    EXPECT_EQ(suggested_name(c.path, c.source, c.info), c.expected) << c.expected;
   EXPECT_EQ(server_game_name("S", ""), "game (S)");
   EXPECT_EQ(server_game_name("", ""), "game");
-  EXPECT_EQ(file_name_safe("a\x7f" "b\xc2\x85" "c"), "a-b-c");
+  EXPECT_EQ(file_name_safe("a\x7f"
+                           "b\xc2\x85"
+                           "c"),
+            "a-b-c");
 }
 
 struct Loaded {
@@ -75,7 +83,8 @@ class Saving : public English {};
 
 TEST_F(Saving, CollectionKeepsTheOtherGamesByteForByte) {
   TempDir dir;
-  std::string others = "(;GM[1]SZ[9]PB[Second]\n;B[cc]C[kept \\] as is])\n(;GM[1]SZ[13]  ;W[dd]TVA[whatever])\n";
+  std::string others =
+      "(;GM[1]SZ[9]PB[Second]\n;B[cc]C[kept \\] as is])\n(;GM[1]SZ[13]  ;W[dd]TVA[whatever])\n";
   auto path = dir / "three.sgf";
   std::string text = "(;GM[1]SZ[19]PB[First];B[pd])\n" + others;
   write_file(path, text);
@@ -90,7 +99,8 @@ TEST_F(Saving, CollectionKeepsTheOtherGamesByteForByte) {
   EXPECT_EQ(again->extra_games, 2u);
   EXPECT_EQ(again->game.info().black, "First");
 
-  ASSERT_TRUE(write_without_analysis(dir / "plain.sgf", l.record.game.prepare_for_save(), l.document.collection_rest));
+  ASSERT_TRUE(write_without_analysis(dir / "plain.sgf", l.record.game.prepare_for_save(),
+                                     l.document.collection_rest));
   auto plain = read_file(dir / "plain.sgf");
   EXPECT_EQ(plain.substr(plain.size() - others.size()), others);
 }

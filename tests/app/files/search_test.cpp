@@ -22,9 +22,12 @@ class Search : public testing::English {
     for (auto k : game_->all_nodes()) {
       const auto& n = game_->node(k);
       std::string label;
-      if (auto c = n.comment()) label = *c;
-      else if (n.move) label = n.move->point ? "move" : "pass";
-      else label = "root";
+      if (auto c = n.comment())
+        label = *c;
+      else if (n.move)
+        label = n.move->point ? "move" : "pass";
+      else
+        label = "root";
       labels_[k] = label;
     }
   }
@@ -45,7 +48,8 @@ TEST_F(Search, QueryTable) {
   };
   const Case cases[] = {
       {" Q16 ", V{"Ko fight"}},
-      {"Pass", V{"x again", "pass"}},  // the node named "Pass here" by its text, the pass by its move
+      {"Pass",
+       V{"x again", "pass"}},  // the node named "Pass here" by its text, the pass by its move
       {"PASS", V{"x again", "pass"}},
       {"+2", V{"first x"}},
       {"-12", V{}},

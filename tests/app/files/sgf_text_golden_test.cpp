@@ -1,11 +1,11 @@
 // The SGF text of an analysed game, byte for byte. The writer and the analysis payload encoder
 // are tuned for speed; these fingerprints were taken from the straightforward writer before, so
 // any change to the bytes a save produces shows up here.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <random>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "app/files/record.h"
 #include "review/sgf/tavro.h"
@@ -62,13 +62,15 @@ Fixture analysed(int moves) {
     (*n.policy)[17] = -1;
     for (int c = 0; c < 8; ++c) {
       review::Candidate cand;
-      cand.move = review::Vertex::at(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>((c * 5 + index) % 19));
+      cand.move = review::Vertex::at(static_cast<std::uint8_t>(c),
+                                     static_cast<std::uint8_t>((c * 5 + index) % 19));
       cand.visits = 10 + static_cast<std::uint32_t>(rng() % 900);
       cand.winrate = 0.5 + unit() / 4;
       cand.score_lead = unit() * 5;
       cand.prior = 0.01 * (c + 1);
       cand.order = static_cast<std::uint32_t>(c);
-      for (int p = 0; p < 6; ++p) cand.pv.push_back(review::Vertex::at(static_cast<std::uint8_t>(p), 5));
+      for (int p = 0; p < 6; ++p)
+        cand.pv.push_back(review::Vertex::at(static_cast<std::uint8_t>(p), 5));
       n.candidates.emplace(cand.move, cand);
     }
     n.completed = index % 4 != 0;
@@ -77,7 +79,8 @@ Fixture analysed(int moves) {
     if (index % 7 == 0) {
       review::NodeAnalysis end = n;
       end.ownership.reset();
-      f.record.analysis.explored[key].emplace(std::vector<review::Vertex>{review::Vertex::at(3, 3)}, end);
+      f.record.analysis.explored[key].emplace(std::vector<review::Vertex>{review::Vertex::at(3, 3)},
+                                              end);
       f.record.analysis.explored[key].emplace(
           std::vector<review::Vertex>{review::Vertex::at(3, 3), review::Vertex::at(15, 15)}, end);
     }
@@ -107,7 +110,8 @@ TEST(SgfTextGolden, AnalysedGameIsWrittenByteForByte) {
     EXPECT_EQ(fnv1a(text), c.fingerprint);
   }
   // Without a store: no analysis at all, foreign properties kept.
-  auto plain = review::document::to_sgf_text(f.record.game, nullptr, review::payload::IncludeMaps::Yes);
+  auto plain =
+      review::document::to_sgf_text(f.record.game, nullptr, review::payload::IncludeMaps::Yes);
   EXPECT_EQ(plain.size(), 960U);
   EXPECT_EQ(fnv1a(plain), 8013956803748078018ULL);
   EXPECT_NE(plain.find("XX[foreign]"), std::string::npos);

@@ -13,7 +13,8 @@
 namespace tavro::files {
 namespace {
 
-BrowserEntry file_entry(const std::string& name, std::uint64_t size = 2048, std::optional<std::int64_t> mtime = 0) {
+BrowserEntry file_entry(const std::string& name, std::uint64_t size = 2048,
+                        std::optional<std::int64_t> mtime = 0) {
   return BrowserEntry{std::filesystem::path("/d") / name, name, size, mtime, false};
 }
 
@@ -43,7 +44,10 @@ TEST_F(Views, ColumnsAndWidths) {
       {PickerKind::Executable, {30, 20, 40}, 100, {120, 80, 90}},
       // A heading wider than its fixed width widens its column: 100 + 16.
       {PickerKind::Executable, {30, 100, 40}, 600, {378, 116, 90}},
-      {PickerKind::Record, {30, 10, 10, 10, 10}, 1000, {1000 - 158 - 158 - 88 - 98, 150, 150, 80, 90}},
+      {PickerKind::Record,
+       {30, 10, 10, 10, 10},
+       1000,
+       {1000 - 158 - 158 - 88 - 98, 150, 150, 80, 90}},
   };
   for (const auto& c : cases) EXPECT_EQ(column_widths(c.kind, c.headings, c.row), c.widths);
 }
@@ -99,7 +103,10 @@ TEST_F(Views, CellTexts) {
     V cells;
   } cases[] = {
       {PickerKind::Record, rec, nullptr, {"\u2026", "", "", ""}},
-      {PickerKind::Record, rec, &record, {"Lee (9p)", "", "B+R", i18n::units::record_date("2024-05-01")}},
+      {PickerKind::Record,
+       rec,
+       &record,
+       {"Lee (9p)", "", "B+R", i18n::units::record_date("2024-05-01")}},
       {PickerKind::Record, rec, &model, {"", "", "", ""}},
       {PickerKind::Record, rec, &error, {"unreadable", "", "", ""}},
       {PickerKind::Record, rec, &large, {"too large", "", "", ""}},
@@ -111,7 +118,8 @@ TEST_F(Views, CellTexts) {
       {PickerKind::Executable, file_entry("katago", 2048, -5), nullptr, {size, ""}},
       {PickerKind::Executable, folder, nullptr, {"", ""}},
   };
-  for (const auto& c : cases) EXPECT_EQ(cell_texts(c.kind, c.entry, c.facts), c.cells) << c.entry.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(cell_texts(c.kind, c.entry, c.facts), c.cells) << c.entry.name;
   EXPECT_EQ(entry_icon(PickerKind::Model, folder), 120);
   EXPECT_EQ(entry_icon(PickerKind::Record, rec), 121);
   EXPECT_EQ(entry_icon(PickerKind::Executable, rec), 122);
@@ -150,14 +158,18 @@ TEST_F(Views, TileGeometry) {
 TEST_F(Views, WhatATileShows) {
   Rect sq{0, 0, 100, 100};
   sgf::RecordSummary s;
-  EntryFacts with_board = facts::Record{s, sgf::FinalPosition{game::Board::empty(9, 9), std::nullopt}};
+  EntryFacts with_board =
+      facts::Record{s, sgf::FinalPosition{game::Board::empty(9, 9), std::nullopt}};
   EntryFacts without_board = facts::Record{s, std::nullopt};
   EntryFacts error = facts::ErrorLine{"x"};
   auto rec = file_entry("a.sgf");
   auto folder = BrowserEntry{"/d/sub", "sub", 0, 0, true};
-  EXPECT_TRUE(std::holds_alternative<tile::Spinner>(tile_content(PickerKind::Record, rec, nullptr, sq)));
-  EXPECT_TRUE(near(std::get<tile::Spinner>(tile_content(PickerKind::Record, rec, nullptr, sq)).area, Rect{35, 35, 30, 30}));
-  EXPECT_TRUE(std::holds_alternative<tile::Board>(tile_content(PickerKind::Record, rec, &with_board, sq)));
+  EXPECT_TRUE(
+      std::holds_alternative<tile::Spinner>(tile_content(PickerKind::Record, rec, nullptr, sq)));
+  EXPECT_TRUE(near(std::get<tile::Spinner>(tile_content(PickerKind::Record, rec, nullptr, sq)).area,
+                   Rect{35, 35, 30, 30}));
+  EXPECT_TRUE(
+      std::holds_alternative<tile::Board>(tile_content(PickerKind::Record, rec, &with_board, sq)));
   for (const EntryFacts* f : {&without_board, &error}) {
     auto c = tile_content(PickerKind::Record, rec, f, sq);
     ASSERT_TRUE(std::holds_alternative<tile::Icon>(c));
@@ -236,11 +248,13 @@ TEST_F(Views, HandicapBonusByRules) {
     std::uint32_t handicap;
     double bonus;
   } cases[] = {
-      {"Chinese", 1, 0}, {"AGA", 1, 0}, {"Japanese", 1, 0}, {"Chinese", 4, 4}, {"AGA", 4, 3},
-      {"Japanese", 4, 0}, {"Korean", 4, 0}, {"Tromp-Taylor", 4, 0}, {"NZ", 4, 0},
+      {"Chinese", 1, 0}, {"AGA", 1, 0},          {"Japanese", 1, 0},
+      {"Chinese", 4, 4}, {"AGA", 4, 3},          {"Japanese", 4, 0},
+      {"Korean", 4, 0},  {"Tromp-Taylor", 4, 0}, {"NZ", 4, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(handicap_bonus(game::KataRules::from_record(c.rules), c.handicap), c.bonus) << c.rules;
+    EXPECT_EQ(handicap_bonus(game::KataRules::from_record(c.rules), c.handicap), c.bonus)
+        << c.rules;
   }
 }
 
@@ -255,15 +269,19 @@ TEST(DatePickerToday, FollowsTheLocalTimeZone) {
   struct Case {
     const char* tz;
     CalendarDay day;
-  } cases[] = {{"UTC", {2026, 10, 12}}, {"Asia/Tokyo", {2026, 10, 13}}, {"America/New_York", {2026, 10, 12}}};
+  } cases[] = {{"UTC", {2026, 10, 12}},
+               {"Asia/Tokyo", {2026, 10, 13}},
+               {"America/New_York", {2026, 10, 12}}};
   for (const auto& c : cases) {
     ::setenv("TZ", c.tz, 1);
     EXPECT_EQ(DatePicker::today(clock), c.day) << c.tz;
   }
   ::setenv("TZ", "UTC", 1);
   EXPECT_EQ(DatePicker::today_month(clock), (calendar::Month{2026, 10}));
-  if (old) ::setenv("TZ", saved.c_str(), 1);
-  else ::unsetenv("TZ");
+  if (old)
+    ::setenv("TZ", saved.c_str(), 1);
+  else
+    ::unsetenv("TZ");
   ::tzset();
   EXPECT_GE(DatePicker::today().year, 2024);  // the system clock by default
 }

@@ -81,32 +81,44 @@ TEST(CjkFace, ByLanguageScriptAndRegion) {
     std::optional<CjkFace> face;
   };
   const Case cases[] = {
-      {"ja", CjkFace::Japanese},          {"ko-KR", CjkFace::Korean},
-      {"zh", CjkFace::SimplifiedChinese}, {"zh-Hans", CjkFace::SimplifiedChinese},
-      {"zh-Hant", CjkFace::TraditionalChinese}, {"zh-TW", CjkFace::TraditionalChinese},
-      {"zh-HK", CjkFace::TraditionalChinese},   {"zh-MO", CjkFace::TraditionalChinese},
-      {"zh-SG", CjkFace::SimplifiedChinese},    {"zh-CN", CjkFace::SimplifiedChinese},
-      {"zh-Latn", std::nullopt},          {"zh-US", std::nullopt},
-      {"en", std::nullopt},               {"de-AT", std::nullopt},
+      {"ja", CjkFace::Japanese},
+      {"ko-KR", CjkFace::Korean},
+      {"zh", CjkFace::SimplifiedChinese},
+      {"zh-Hans", CjkFace::SimplifiedChinese},
+      {"zh-Hant", CjkFace::TraditionalChinese},
+      {"zh-TW", CjkFace::TraditionalChinese},
+      {"zh-HK", CjkFace::TraditionalChinese},
+      {"zh-MO", CjkFace::TraditionalChinese},
+      {"zh-SG", CjkFace::SimplifiedChinese},
+      {"zh-CN", CjkFace::SimplifiedChinese},
+      {"zh-Latn", std::nullopt},
+      {"zh-US", std::nullopt},
+      {"en", std::nullopt},
+      {"de-AT", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(tavro::fonts::cjk_face(lang(c.tag)), c.face) << c.tag;
   // The interface language first, then the system locale, then Simplified Chinese.
   EXPECT_EQ(tavro::fonts::choose_cjk_face(lang("en"), lang("ja-JP")), CjkFace::Japanese);
   EXPECT_EQ(tavro::fonts::choose_cjk_face(lang("zh-Latn"), lang("ko")), CjkFace::Korean);
-  EXPECT_EQ(tavro::fonts::choose_cjk_face(lang("zh-Latn"), std::nullopt), CjkFace::SimplifiedChinese);
+  EXPECT_EQ(tavro::fonts::choose_cjk_face(lang("zh-Latn"), std::nullopt),
+            CjkFace::SimplifiedChinese);
   EXPECT_EQ(tavro::fonts::choose_cjk_face(lang("zh-TW"), lang("ja")), CjkFace::TraditionalChinese);
 }
 
 TEST(FontDefinitions, FamiliesPutTheProgramsFontsFirst) {
   tavro::fonts::FontMap files;
-  for (const char* name : {"NotoSans", "NotoSansMono", "NotoSansThai", "NotoSansCJK", "NotoSansBold"}) {
+  for (const char* name :
+       {"NotoSans", "NotoSansMono", "NotoSansThai", "NotoSansCJK", "NotoSansBold"}) {
     files.emplace(name, std::make_shared<const std::string>("x"));
   }
   auto defs = tavro::fonts::definitions(files, CjkFace::Korean);
-  EXPECT_EQ(defs.proportional, (std::vector<std::string>{"NotoSans", "NotoSansMono", "NotoSansThai", "NotoSansCJK"}));
-  EXPECT_EQ(defs.monospace, (std::vector<std::string>{"NotoSansMono", "NotoSans", "NotoSansThai", "NotoSansCJK"}));
+  EXPECT_EQ(defs.proportional,
+            (std::vector<std::string>{"NotoSans", "NotoSansMono", "NotoSansThai", "NotoSansCJK"}));
+  EXPECT_EQ(defs.monospace,
+            (std::vector<std::string>{"NotoSansMono", "NotoSans", "NotoSansThai", "NotoSansCJK"}));
   EXPECT_EQ(defs.strong.front(), "NotoSansBold");
-  auto cjk = std::find_if(defs.faces.begin(), defs.faces.end(), [](auto& f) { return f.name == "NotoSansCJK"; });
+  auto cjk = std::find_if(defs.faces.begin(), defs.faces.end(),
+                          [](auto& f) { return f.name == "NotoSansCJK"; });
   ASSERT_NE(cjk, defs.faces.end());
   EXPECT_EQ(cjk->face_index, 1);  // Korean
   // Without the CJK collection the other fonts are still installed.
@@ -129,7 +141,9 @@ TEST(FontAtlas, EveryMessageCharacterHasAGlyph) {
     ImFontAtlas atlas;
     const auto started = std::chrono::steady_clock::now();
     auto fonts = tavro::gui::build_font_atlas(atlas, defs);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
     int w = 0;
     int h = 0;
     unsigned char* px = nullptr;
@@ -143,9 +157,16 @@ TEST(FontAtlas, EveryMessageCharacterHasAGlyph) {
         auto c = static_cast<unsigned char>(s[i]);
         std::uint32_t cp = c;
         std::size_t len = 1;
-        if (c >= 0xF0) { len = 4; cp = 0; }
-        else if (c >= 0xE0) { len = 3; cp = ((c & 0x0FU) << 12) | ((s[i + 1] & 0x3FU) << 6) | (s[i + 2] & 0x3FU); }
-        else if (c >= 0xC0) { len = 2; cp = ((c & 0x1FU) << 6) | (s[i + 1] & 0x3FU); }
+        if (c >= 0xF0) {
+          len = 4;
+          cp = 0;
+        } else if (c >= 0xE0) {
+          len = 3;
+          cp = ((c & 0x0FU) << 12) | ((s[i + 1] & 0x3FU) << 6) | (s[i + 2] & 0x3FU);
+        } else if (c >= 0xC0) {
+          len = 2;
+          cp = ((c & 0x1FU) << 6) | (s[i + 1] & 0x3FU);
+        }
         if (cp >= 0x20 && cp != 0x2068 && cp != 0x2069 && cp != 0xFE0F && cp != 0x200B) {
           for (auto role : {tavro::gui::FontRole::Body, tavro::gui::FontRole::Heading}) {
             if (!tavro::gui::has_glyph(fonts[static_cast<std::size_t>(role)], cp)) {

@@ -135,10 +135,10 @@ TEST(Color, PremultipliedToStraightAtTheBoundary) {
   };
   const Case cases[] = {
       {rgb(0x47, 0x72, 0xb3), {0x47, 0x72, 0xb3, 255}, 0xFFB37247},
-      {{0, 0, 0, 90}, {0, 0, 0, 90}, 0x5A000000},          // black shadow at alpha 90
-      {{64, 32, 0, 128}, {128, 64, 0, 128}, 0x80004080},   // half-transparent orange
+      {{0, 0, 0, 90}, {0, 0, 0, 90}, 0x5A000000},         // black shadow at alpha 90
+      {{64, 32, 0, 128}, {128, 64, 0, 128}, 0x80004080},  // half-transparent orange
       {TRANSPARENT, {0, 0, 0, 0}, 0x00000000},
-      {{200, 0, 0, 100}, {255, 0, 0, 100}, 0x640000FF},    // a channel above alpha is clamped
+      {{200, 0, 0, 100}, {255, 0, 0, 100}, 0x640000FF},  // a channel above alpha is clamped
   };
   for (const auto& c : cases) {
     EXPECT_EQ(to_straight(c.premultiplied), c.straight);
@@ -316,10 +316,14 @@ TEST(Theme, PalettesLandOnTheStyleAndTheChromeRecord) {
     bool light;
   };
   const Case cases[] = {
-      {InterfaceTheme::BlenderDark, hex(0x181818), hex(0x545454), hex(0x656565), hex(0xc8c8c8), hex(0x1e1e1e), false},
-      {InterfaceTheme::Midnight, hex(0x1a1e28), hex(0x343c50), hex(0x424c64), hex(0xbec6d6), hex(0x0e1016), false},
-      {InterfaceTheme::Light, hex(0xf6f6f6), hex(0xd6d6d6), hex(0xc8c8c8), hex(0x3c3c3c), hex(0xaaaaaa), true},
-      {InterfaceTheme::HighContrast, hex(0x000000), hex(0x282828), hex(0x464646), hex(0xffffff), hex(0xffffff), false},
+      {InterfaceTheme::BlenderDark, hex(0x181818), hex(0x545454), hex(0x656565), hex(0xc8c8c8),
+       hex(0x1e1e1e), false},
+      {InterfaceTheme::Midnight, hex(0x1a1e28), hex(0x343c50), hex(0x424c64), hex(0xbec6d6),
+       hex(0x0e1016), false},
+      {InterfaceTheme::Light, hex(0xf6f6f6), hex(0xd6d6d6), hex(0xc8c8c8), hex(0x3c3c3c),
+       hex(0xaaaaaa), true},
+      {InterfaceTheme::HighContrast, hex(0x000000), hex(0x282828), hex(0x464646), hex(0xffffff),
+       hex(0xffffff), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(to_string(c.theme)));

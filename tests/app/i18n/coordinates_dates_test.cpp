@@ -25,7 +25,8 @@ TEST_F(Coordinates, LanguageDefaults) {
   struct Case {
     const char* tag;
     const char* name;  // (3, 3) on 19x19
-  } cases[] = {{"ko", "D4"}, {"ko-KR", "D4"}, {"ja", "4の四"}, {"ja-JP", "4の四"}, {"en", "D16"}, {"de", "D16"}};
+  } cases[] = {{"ko", "D4"},       {"ko-KR", "D4"}, {"ja", "4の四"},
+               {"ja-JP", "4の四"}, {"en", "D16"},   {"de", "D16"}};
   for (const Case& c : cases) {
     set_languages({id(c.tag)});
     EXPECT_EQ(coordinates::vertex_name(coordinates::label_script(), 3, 3, 19), c.name) << c.tag;
@@ -64,7 +65,8 @@ TEST_F(Coordinates, ColumnsAndRows) {
     std::uint32_t row;
     const char* label;
   } kanji[] = {{0, "一"}, {9, "十"}, {10, "十一"}, {18, "十九"}, {19, "20"}};
-  for (const Case& c : kanji) EXPECT_EQ(coordinates::row_label(CoordinateStyle::Kanji, 25, c.row), c.label) << c.row;
+  for (const Case& c : kanji)
+    EXPECT_EQ(coordinates::row_label(CoordinateStyle::Kanji, 25, c.row), c.label) << c.row;
 }
 
 TEST_F(Coordinates, KanjiNameWithoutItsMessage) {

@@ -20,20 +20,27 @@ class DescribeErrors : public ::testing::Test {
 
 TEST_F(DescribeErrors, SgfWarnings) {
   std::string_view text = "(;GM[1]\nSZ[]\nAB[aa][bb]\n)";
-  auto w = [&](sgf::WarningDetail d, std::size_t offset) { return describe::sgf_warning(sgf::Warning{d, offset}, text); };
+  auto w = [&](sgf::WarningDetail d, std::size_t offset) {
+    return describe::sgf_warning(sgf::Warning{d, offset}, text);
+  };
   EXPECT_EQ(w(sgf::StrayToken{}, 0), "skipped some text outside any game (line 1)");
-  EXPECT_EQ(w(sgf::MissingSemicolon{}, 0), "a game does not open with the ';' it needs; read it anyway (line 1)");
+  EXPECT_EQ(w(sgf::MissingSemicolon{}, 0),
+            "a game does not open with the ';' it needs; read it anyway (line 1)");
   EXPECT_EQ(w(sgf::NestingTooDeep{1000}, 8),
-            "variations nest more than 1,000 deep; the deeper ones were kept as one line of play (line 2)");
-  EXPECT_EQ(w(sgf::UnexpectedEnd{}, 999), "the record ends before its variations close; they were closed there (line 4)");
+            "variations nest more than 1,000 deep; the deeper ones were kept as one line of play "
+            "(line 2)");
+  EXPECT_EQ(w(sgf::UnexpectedEnd{}, 999),
+            "the record ends before its variations close; they were closed there (line 4)");
   EXPECT_EQ(w(sgf::UnexpectedToken{"x"}, 0),
             "skipped some text that is not part of a move or a variation (line 1)");
   EXPECT_EQ(w(sgf::EmptyVariationNode{}, 0),
             "a variation branches before its first move; an empty move was put in (line 1)");
   EXPECT_EQ(w(sgf::EmptyVariation{}, 0), "skipped an empty variation (line 1)");
-  EXPECT_EQ(w(sgf::NoValue{"SZ"}, 8), "the Board size field (SZ) has no value and was left out (line 2)");
+  EXPECT_EQ(w(sgf::NoValue{"SZ"}, 8),
+            "the Board size field (SZ) has no value and was left out (line 2)");
   EXPECT_EQ(w(sgf::ValueWithoutKey{}, 0), "a value that belongs to no field was left out (line 1)");
-  EXPECT_EQ(w(sgf::ExtraValues{"AB", 2}, 13), "the AB field takes one value; all 2 were kept (line 3)");
+  EXPECT_EQ(w(sgf::ExtraValues{"AB", 2}, 13),
+            "the AB field takes one value; all 2 were kept (line 3)");
   EXPECT_EQ(w(sgf::NotOfType{"KM", "x", sgf::ValueKind(sgf::KindTag::Real)}, 0),
             "the KM field holds something other than a number; kept as written (line 1)");
   EXPECT_EQ(w(sgf::FieldNotOfType{"komi", "x", sgf::ValueKind(sgf::KindTag::Real)}, 0),
@@ -44,23 +51,28 @@ TEST_F(DescribeErrors, ValueKindKeywords) {
   using sgf::KindTag;
   using sgf::ValueKind;
   EXPECT_EQ(describe::property_value_type_names(ValueKind(KindTag::TextBlock)), "text-block");
-  EXPECT_EQ(describe::property_value_type_names(ValueKind::compose(KindTag::Point, KindTag::Text)), "point-text");
-  EXPECT_EQ(describe::property_value_type_names(ValueKind::compose(KindTag::Text, KindTag::Text)), "text-text");
-  EXPECT_EQ(describe::property_value_type_names(
-                ValueKind::either(KindTag::Number, ValueKind::compose(KindTag::Number, KindTag::Number))),
+  EXPECT_EQ(describe::property_value_type_names(ValueKind::compose(KindTag::Point, KindTag::Text)),
+            "point-text");
+  EXPECT_EQ(describe::property_value_type_names(ValueKind::compose(KindTag::Text, KindTag::Text)),
+            "text-text");
+  EXPECT_EQ(describe::property_value_type_names(ValueKind::either(
+                KindTag::Number, ValueKind::compose(KindTag::Number, KindTag::Number))),
             "number-or-size");
-  EXPECT_EQ(describe::property_value_type_names(
-                ValueKind::either(KindTag::Flag, ValueKind::compose(KindTag::Number, KindTag::Text))),
+  EXPECT_EQ(describe::property_value_type_names(ValueKind::either(
+                KindTag::Flag, ValueKind::compose(KindTag::Number, KindTag::Text))),
             "flag-or-number-text");
-  EXPECT_EQ(describe::property_value_type_names(ValueKind::compose(KindTag::Color, KindTag::Date)), "other");
+  EXPECT_EQ(describe::property_value_type_names(ValueKind::compose(KindTag::Color, KindTag::Date)),
+            "other");
 }
 
 TEST_F(DescribeErrors, RecordErrors) {
   EXPECT_EQ(describe::sgf_error({sgf::SgfErrorKind::NoGames, 0}), "the text contains no games");
-  EXPECT_EQ(describe::sgf_error({sgf::SgfErrorKind::UnterminatedValue, 4}), "a bracket is never closed");
+  EXPECT_EQ(describe::sgf_error({sgf::SgfErrorKind::UnterminatedValue, 4}),
+            "a bracket is never closed");
   EXPECT_EQ(describe::sgf_error({sgf::SgfErrorKind::UnterminatedValue, 4}, 1234),
             "a bracket opened on line 1234 is never closed");
-  EXPECT_EQ(describe::malformed(sgf::malformed::Empty{sgf::RecordFormat::GIB}), "the GIB record has no header and no moves");
+  EXPECT_EQ(describe::malformed(sgf::malformed::Empty{sgf::RecordFormat::GIB}),
+            "the GIB record has no header and no moves");
   EXPECT_EQ(describe::malformed(sgf::malformed::TooFewLines{3, 12}),
             "the NGF record has 3 header lines where it needs 12");
   EXPECT_EQ(describe::malformed(sgf::malformed::NoGame{}), "the file contains no games");
@@ -68,7 +80,8 @@ TEST_F(DescribeErrors, RecordErrors) {
 
 TEST_F(DescribeErrors, GameAndCommandErrors) {
   using namespace game;
-  EXPECT_EQ(describe::game_error(game_error::UnsupportedGame{"2"}), "it is a record of another game, not Go");
+  EXPECT_EQ(describe::game_error(game_error::UnsupportedGame{"2"}),
+            "it is a record of another game, not Go");
   EXPECT_EQ(describe::game_error(game_error::BoardTooLarge{}), "the board is larger than 25×25");
   struct Case {
     CommandError error;
@@ -79,7 +92,8 @@ TEST_F(DescribeErrors, GameAndCommandErrors) {
       {command_error::IllegalMove{IllegalMove::Occupied}, "Illegal move: point is occupied"},
       {command_error::IllegalMove{IllegalMove::Suicide}, "Illegal move: suicide is not allowed"},
       {command_error::IllegalMove{IllegalMove::Ko}, "Illegal move: ko: cannot retake immediately"},
-      {command_error::IllegalMove{IllegalMove::Superko}, "Illegal move: position repeats (superko)"},
+      {command_error::IllegalMove{IllegalMove::Superko},
+       "Illegal move: position repeats (superko)"},
       {command_error::IllegalMove{IllegalMove::OffBoard}, "Illegal move: point is off the board"},
       {command_error::InvalidShift{}, "Cannot shift variation to that position"},
       {command_error::HasMoves{}, "Board size cannot change once moves exist"},
@@ -90,22 +104,32 @@ TEST_F(DescribeErrors, GameAndCommandErrors) {
 
 TEST_F(DescribeErrors, SettingsWarnings) {
   using namespace settings;
-  EXPECT_EQ(describe::settings_warning(warning::Unreadable{"/h/settings.json", {}, "Is a directory"}),
-            "could not read /h/settings.json: Is a directory; using the default settings for this session and leaving "
-            "the file untouched, so nothing is saved over it");
-  EXPECT_EQ(describe::settings_warning(warning::Damaged{"/h/s.json", problem::NotObject{}, aside::Kept{"/h/s.json.bad"}}),
-            "/h/s.json is not a settings object; it has been kept as /h/s.json.bad and the default settings are in use");
-  EXPECT_EQ(describe::settings_warning(warning::Damaged{"/h/s.json", problem::Parse{"line 1"}, aside::Full{}}),
-            "/h/s.json could not be parsed (line 1), and could not be moved aside (1,000 earlier copies already "
+  EXPECT_EQ(
+      describe::settings_warning(warning::Unreadable{"/h/settings.json", {}, "Is a directory"}),
+      "could not read /h/settings.json: Is a directory; using the default settings for this "
+      "session and leaving "
+      "the file untouched, so nothing is saved over it");
+  EXPECT_EQ(describe::settings_warning(
+                warning::Damaged{"/h/s.json", problem::NotObject{}, aside::Kept{"/h/s.json.bad"}}),
+            "/h/s.json is not a settings object; it has been kept as /h/s.json.bad and the default "
+            "settings are in use");
+  EXPECT_EQ(describe::settings_warning(
+                warning::Damaged{"/h/s.json", problem::Parse{"line 1"}, aside::Full{}}),
+            "/h/s.json could not be parsed (line 1), and could not be moved aside (1,000 earlier "
+            "copies already "
             "exist); the default settings are in use");
-  EXPECT_EQ(describe::settings_warning(warning::Damaged{"/h/s.json", problem::NotSettings{"at ui"}, aside::Failed{"EIO"}}),
-            "/h/s.json is not a settings document (at ui), and could not be moved aside (EIO); the default settings "
+  EXPECT_EQ(describe::settings_warning(
+                warning::Damaged{"/h/s.json", problem::NotSettings{"at ui"}, aside::Failed{"EIO"}}),
+            "/h/s.json is not a settings document (at ui), and could not be moved aside (EIO); the "
+            "default settings "
             "are in use");
-  EXPECT_EQ(describe::settings_warning(warning::NotCleared{"/h/s.json", {}, "busy"}), "could not delete /h/s.json: busy");
+  EXPECT_EQ(describe::settings_warning(warning::NotCleared{"/h/s.json", {}, "busy"}),
+            "could not delete /h/s.json: busy");
   EXPECT_EQ(describe::settings_warning(warning::NoDirectory{}),
             "no configuration directory on this platform; settings will not be saved");
-  EXPECT_EQ(describe::settings_warning(warning::UrlRefused{"coach.url", "ftp://x", "not https"}),
-            "the address ftp://x for coach.url was refused (not https); the default address is used");
+  EXPECT_EQ(
+      describe::settings_warning(warning::UrlRefused{"coach.url", "ftp://x", "not https"}),
+      "the address ftp://x for coach.url was refused (not https); the default address is used");
 }
 
 TEST_F(DescribeErrors, EveryCarriedLanguageHasTheTexts) {

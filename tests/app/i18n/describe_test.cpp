@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
-#include "app/base/log.h"
 #include "app/i18n/localizer.h"
+#include "base/log.h"
 
 namespace tavro::i18n {
 namespace {
@@ -26,18 +26,25 @@ TEST_F(Describe, OperatingSystemErrors) {
     int err;
     const char* text;
   } cases[] = {
-      {ENOENT, "there is no such file or folder"}, {EACCES, "permission was refused"}, {EPERM, "permission was refused"},
-      {EROFS, "the disk is read-only"},           {ETIMEDOUT, "it took too long to answer"}, {ENOSPC, "the disk is full"},
-      {ENODEV, "No such device"},                 {EPIPE, "Broken pipe"},
+      {ENOENT, "there is no such file or folder"},
+      {EACCES, "permission was refused"},
+      {EPERM, "permission was refused"},
+      {EROFS, "the disk is read-only"},
+      {ETIMEDOUT, "it took too long to answer"},
+      {ENOSPC, "the disk is full"},
+      {ENODEV, "No such device"},
+      {EPIPE, "Broken pipe"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(describe::io_error(std::error_code(c.err, std::generic_category())), c.text) << c.err;
   }
   using describe::IoKind;
-  EXPECT_EQ(describe::io_error_text(IoKind::NotFound, "whatever it says"), "there is no such file or folder");
+  EXPECT_EQ(describe::io_error_text(IoKind::NotFound, "whatever it says"),
+            "there is no such file or folder");
   EXPECT_EQ(describe::io_error_text(IoKind::Other, "Broken pipe (os error 32)"), "Broken pipe");
   EXPECT_EQ(describe::io_error_text(IoKind::Other, "a (os error 1) b"), "a (os error 1) b");
-  EXPECT_EQ(describe::io_error_text(IoKind::Other, "x (os error 1) y (os error 2)"), "x (os error 1) y");
+  EXPECT_EQ(describe::io_error_text(IoKind::Other, "x (os error 1) y (os error 2)"),
+            "x (os error 1) y");
   EXPECT_EQ(describe::io_error_text(IoKind::Other, ""), "");
   app::IoError write_failed = app::IoError::from_errno(ENOSPC, "write /x");
   EXPECT_EQ(describe::io_error(write_failed), "the disk is full");
@@ -63,13 +70,16 @@ class Capture : public log::Layer {
 TEST_F(Describe, TaskFailuresLogTheirWordsButShowOneText) {
   auto capture = std::make_shared<Capture>();
   log::add_layer(capture);
-  std::string a = describe::task_failure("save", {describe::TaskFailure::Kind::Failed, "disk on fire"});
-  std::string b = describe::task_failure("load", {describe::TaskFailure::Kind::Cancelled, std::nullopt});
+  std::string a =
+      describe::task_failure("save", {describe::TaskFailure::Kind::Failed, "disk on fire"});
+  std::string b =
+      describe::task_failure("load", {describe::TaskFailure::Kind::Cancelled, std::nullopt});
   log::remove_all_layers();
   EXPECT_EQ(a, "something went wrong inside Tavro.AI; Help › Logs has the details");
   EXPECT_EQ(a, b);
   ASSERT_EQ(capture->lines.size(), 2u);
-  EXPECT_EQ(capture->lines[0], "tavro_app::i18n::describe: the save task failed: it failed abruptly: disk on fire");
+  EXPECT_EQ(capture->lines[0],
+            "tavro_app::i18n::describe: the save task failed: it failed abruptly: disk on fire");
   EXPECT_EQ(capture->lines[1], "tavro_app::i18n::describe: the load task failed: it was cancelled");
 }
 
@@ -87,8 +97,8 @@ TEST_F(Describe, NumberText) {
 TEST_F(Describe, LinesOfOffsets) {
   std::string_view text = "(;GM[1]\r\nSZ[19]\rKM[6.5]\n;B[aa])";
   EXPECT_EQ(describe::line_at_offset(text, 0), 1u);
-  EXPECT_EQ(describe::line_at_offset(text, 9), 2u);     // just after the first line feed
-  EXPECT_EQ(describe::line_at_offset(text, 20), 2u);    // a lone carriage return is no break
+  EXPECT_EQ(describe::line_at_offset(text, 9), 2u);       // just after the first line feed
+  EXPECT_EQ(describe::line_at_offset(text, 20), 2u);      // a lone carriage return is no break
   EXPECT_EQ(describe::line_at_offset(text, 10'000), 3u);  // past the end: all line feeds
 }
 
@@ -97,24 +107,29 @@ TEST_F(Describe, WarningTexts) {
   no_value.kind = "no-value";
   no_value.line = 3;
   no_value.key = "SZ";
-  EXPECT_EQ(describe::warning_text(no_value), "the Board size field (SZ) has no value and was left out (line 3)");
+  EXPECT_EQ(describe::warning_text(no_value),
+            "the Board size field (SZ) has no value and was left out (line 3)");
   no_value.key = "XY";
-  EXPECT_EQ(describe::warning_text(no_value), "the XY field has no value and was left out (line 3)");
+  EXPECT_EQ(describe::warning_text(no_value),
+            "the XY field has no value and was left out (line 3)");
   describe::WarningArgs extra;
   extra.kind = "extra-values";
   extra.line = 1200;
   extra.key = "AB";
   extra.count = 1200;
-  EXPECT_EQ(describe::warning_text(extra), "the AB field takes one value; all 1,200 were kept (line 1200)");
+  EXPECT_EQ(describe::warning_text(extra),
+            "the AB field takes one value; all 1,200 were kept (line 1200)");
   describe::WarningArgs type;
   type.kind = "not-of-type";
   type.line = 2;
   type.key = "SZ";
   type.type = "number-or-size";
   EXPECT_EQ(describe::warning_text(type),
-            "the Board size field (SZ) holds something other than a number or a width and height; kept as written "
+            "the Board size field (SZ) holds something other than a number or a width and height; "
+            "kept as written "
             "(line 2)");
-  EXPECT_EQ(describe::import_warning_text("komi", 1, "real"), "the komi field holds something other than a number (line 1)");
+  EXPECT_EQ(describe::import_warning_text("komi", 1, "real"),
+            "the komi field holds something other than a number (line 1)");
 }
 
 }  // namespace

@@ -11,10 +11,13 @@ namespace {
 
 using fluent::Message;
 
-const Message& message_at(const fluent::ParseResult& r, std::size_t i) { return std::get<Message>(r.resource.body.at(i)); }
+const Message& message_at(const fluent::ParseResult& r, std::size_t i) {
+  return std::get<Message>(r.resource.body.at(i));
+}
 
-std::string format(const std::string& source, std::string_view id, std::initializer_list<Arg> args = {},
-                   std::string_view locale = "en", std::vector<std::string>* errors_out = nullptr) {
+std::string format(const std::string& source, std::string_view id,
+                   std::initializer_list<Arg> args = {}, std::string_view locale = "en",
+                   std::vector<std::string>* errors_out = nullptr) {
   fluent::Bundle bundle(*LanguageId::parse(locale));
   bundle.set_number_formatter(&numbers::format_number);
   bundle.add_resource(fluent::parse(source).resource);
@@ -30,7 +33,8 @@ std::string format(const std::string& source, std::string_view id, std::initiali
 
 TEST(FluentParser, ReadsMessagesAttributesAndComments) {
   auto r = fluent::parse(
-      "### Scenes: main\n\n## Group\n\n# Where it shows.\n# Room: short.\nmenu-open = Open…\n    .description = Open an "
+      "### Scenes: main\n\n## Group\n\n# Where it shows.\n# Room: short.\nmenu-open = Open…\n    "
+      ".description = Open an "
       "SGF file\n\nplain = text\n");
   ASSERT_TRUE(r.errors.empty()) << fluent::errors_text(r.errors);
   ASSERT_EQ(r.resource.body.size(), 4u);
@@ -52,7 +56,8 @@ TEST(FluentParser, CommentSeparatedByBlankLineStaysStandalone) {
 }
 
 TEST(FluentParser, MultilinePatternsDropCommonIndent) {
-  auto r = fluent::parse("key =\n    first line\n      indented more\n\n    after blank\nnext = x\n");
+  auto r =
+      fluent::parse("key =\n    first line\n      indented more\n\n    after blank\nnext = x\n");
   ASSERT_TRUE(r.errors.empty());
   EXPECT_EQ(format("key =\n    first line\n      indented more\n\n    after blank\n", "key"),
             "first line\n  indented more\n\nafter blank");
@@ -78,7 +83,8 @@ TEST(FluentParser, JunkKeepsTheOtherMessages) {
 }
 
 TEST(FluentParser, RefusesMalformedEntries) {
-  for (const char* text : {"key = {", "key = }", "key =\n", "key = { $x ->\n  [a] A\n}\n", "#no space\n", "key = { \"open }\n"}) {
+  for (const char* text : {"key = {", "key = }", "key =\n", "key = { $x ->\n  [a] A\n}\n",
+                           "#no space\n", "key = { \"open }\n"}) {
     auto r = fluent::parse(text);
     EXPECT_FALSE(r.errors.empty()) << text;
   }
@@ -90,13 +96,18 @@ TEST(FluentSerializer, CanonicalLayoutGoldens) {
     const char* canonical;
   } cases[] = {
       {"menu-app-window = Window\n", "menu-app-window = Window\n"},
-      {"menu-open = Open…\n  .description = Open an SGF file\n", "menu-open = Open…\n    .description = Open an SGF file\n"},
+      {"menu-open = Open…\n  .description = Open an SGF file\n",
+       "menu-open = Open…\n    .description = Open an SGF file\n"},
       {"units-moves = { $count ->\n    [one] { $count } move\n   *[other] { $count } moves\n}\n",
-       "units-moves =\n    { $count ->\n        [one] { $count } move\n       *[other] { $count } moves\n    }\n"},
+       "units-moves =\n    { $count ->\n        [one] { $count } move\n       *[other] { $count } "
+       "moves\n    }\n"},
       {"a = one\n    two\n", "a =\n    one\n    two\n"},
-      {"# c1\n#\nb = { NUMBER($n, minimumFractionDigits: 2) } { -term(x: \"y\") } { msg.attr } {{ \"lit\" }}\n",
-       "# c1\n#\nb = { NUMBER($n, minimumFractionDigits: 2) } { -term(x: \"y\") } { msg.attr } {{ \"lit\" }}\n"},
-      {"### R\n\n## G\n\nx = y\n\n# free\n\nz = w\n", "### R\n\n\n## G\n\nx = y\n\n# free\n\nz = w\n"},
+      {"# c1\n#\nb = { NUMBER($n, minimumFractionDigits: 2) } { -term(x: \"y\") } { msg.attr } {{ "
+       "\"lit\" }}\n",
+       "# c1\n#\nb = { NUMBER($n, minimumFractionDigits: 2) } { -term(x: \"y\") } { msg.attr } {{ "
+       "\"lit\" }}\n"},
+      {"### R\n\n## G\n\nx = y\n\n# free\n\nz = w\n",
+       "### R\n\n\n## G\n\nx = y\n\n# free\n\nz = w\n"},
   };
   for (const Case& c : cases) {
     auto r = fluent::parse(c.source);
@@ -110,7 +121,8 @@ TEST(FluentSerializer, CanonicalLayoutGoldens) {
 TEST(FluentSerializer, FingerprintGoldens) {
   auto window = fluent::parse("menu-app-window = Window\n");
   EXPECT_EQ(message_fingerprint(message_at(window, 0)), "deecf6a0410b");
-  auto moves = fluent::parse("units-moves = { $count ->\n    [one] { $count } move\n   *[other] { $count } moves\n}\n");
+  auto moves = fluent::parse(
+      "units-moves = { $count ->\n    [one] { $count } move\n   *[other] { $count } moves\n}\n");
   EXPECT_EQ(message_fingerprint(message_at(moves, 0)), "424eb2a18488");
 }
 
@@ -175,7 +187,8 @@ namespace {
 std::string messages_only(const fluent::Resource& r) {
   std::vector<fluent::Entry> messages;
   for (const auto& e : r.body)
-    if (std::holds_alternative<fluent::Message>(e) || std::holds_alternative<fluent::Term>(e)) messages.push_back(e);
+    if (std::holds_alternative<fluent::Message>(e) || std::holds_alternative<fluent::Term>(e))
+      messages.push_back(e);
   return fluent::serialize_entries(messages);
 }
 

@@ -4,10 +4,10 @@
 
 #include <map>
 
-#include "app/base/log.h"
 #include "app/i18n/assets.h"
 #include "app/i18n/fluent.h"
 #include "app/i18n/pseudo.h"
+#include "base/log.h"
 
 namespace tavro::i18n {
 namespace {
@@ -53,7 +53,8 @@ TEST(LanguageIdTest, ParsesAndWritesCanonicalTags) {
   EXPECT_EQ(id("ZH-hant-tw").to_string(), "zh-Hant-TW");
   EXPECT_EQ(id("pt_BR").to_string(), "pt-BR");
   EXPECT_EQ(id("de-CH-1996").to_string(), "de-CH-1996");
-  for (const char* bad : {"", "e", "toolongtag1", "en-US-u-ca-x", "12", "en--US"}) EXPECT_FALSE(LanguageId::parse(bad)) << bad;
+  for (const char* bad : {"", "e", "toolongtag1", "en-US-u-ca-x", "12", "en--US"})
+    EXPECT_FALSE(LanguageId::parse(bad)) << bad;
   EXPECT_EQ(language_from_posix_locale("zh_TW.UTF-8")->to_string(), "zh-TW");
   EXPECT_EQ(language_from_posix_locale("de_DE@euro")->to_string(), "de-DE");
   EXPECT_FALSE(language_from_posix_locale("C"));
@@ -132,7 +133,8 @@ TEST_F(Localizer, FallsBackToEnglishForMissingMessages) {
 }
 
 TEST_F(Localizer, KeysWithAttributesAndMissingParts) {
-  set_overlay({{id("en"), "menu-title-file = File\n    .access-key = F\nonly-attr =\n    .tooltip = tip\n"}});
+  set_overlay({{id("en"),
+                "menu-title-file = File\n    .access-key = F\nonly-attr =\n    .tooltip = tip\n"}});
   EXPECT_EQ(tr("menu-title-file.access-key"), "F");
   EXPECT_EQ(lookup("menu-title-file.nope"), std::nullopt);
   EXPECT_EQ(tr("menu-title-file.nope"), "[menu-title-file.nope]");
@@ -169,7 +171,8 @@ TEST_F(Localizer, SyntaxErrorsKeepGoodMessagesAndWarnOnce) {
   EXPECT_EQ(tr("good"), "fine");
   EXPECT_EQ(tr("also"), "works");
   ASSERT_EQ(capture->events.size(), 1u);
-  EXPECT_EQ(capture->events[0], "tavro_app::i18n: a locale file has syntax errors; its good messages are kept");
+  EXPECT_EQ(capture->events[0],
+            "tavro_app::i18n: a locale file has syntax errors; its good messages are kept");
 }
 
 TEST_F(Localizer, FormattingErrorsAreLoggedAndShown) {

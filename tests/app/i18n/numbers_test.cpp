@@ -17,8 +17,9 @@ TEST(Numbers, NotationOfTheCarriedLanguages) {
     const char* a;  // 1234.5
     const char* b;  // 12345.6
   } cases[] = {
-      {"en", "1,234.5", "12,345.6"},      {"en-XA", "1,234.5", "12,345.6"}, {"de", "1.234,5", "12.345,6"},
-      {"es", "1234,5", "12.345,6"},       {"ja", "1,234.5", "12,345.6"},    {"ko", "1,234.5", "12,345.6"},
+      {"en", "1,234.5", "12,345.6"},      {"en-XA", "1,234.5", "12,345.6"},
+      {"de", "1.234,5", "12.345,6"},      {"es", "1234,5", "12.345,6"},
+      {"ja", "1,234.5", "12,345.6"},      {"ko", "1,234.5", "12,345.6"},
       {"zh-Hans", "1,234.5", "12,345.6"}, {"zh-Hant", "1,234.5", "12,345.6"},
   };
   for (const Case& c : cases) {
@@ -34,14 +35,16 @@ TEST(Numbers, LocalizeKeepsEveryDigitWritten) {
   EXPECT_EQ(numbers::localize(id("es"), "1234", true), "1234");
   EXPECT_EQ(numbers::localize(id("es"), "12345", true), "12.345");
   EXPECT_EQ(numbers::localize(id("en"), "0.50", true), "0.50");
-  EXPECT_EQ(numbers::localize(id("en"), "1000000000000000000000", true), "1,000,000,000,000,000,000,000");
+  EXPECT_EQ(numbers::localize(id("en"), "1000000000000000000000", true),
+            "1,000,000,000,000,000,000,000");
   for (const char* bad : {"abc", "", "-", "1.", ".5", "1e5", "+1", "1,5", " 1"}) {
     EXPECT_EQ(numbers::localize(id("en"), bad, true), std::nullopt) << bad;
   }
 }
 
 TEST(Numbers, FormatNumberOptions) {
-  auto fmt = [](double v, std::optional<std::uint32_t> min, std::optional<std::uint32_t> max, bool group = true) {
+  auto fmt = [](double v, std::optional<std::uint32_t> min, std::optional<std::uint32_t> max,
+                bool group = true) {
     return numbers::format_number(FluentNumber{v, min, max, group}, LanguageId{"en", "", "", {}});
   };
   EXPECT_EQ(fmt(3.14159, {}, 2), "3.14");
@@ -67,11 +70,17 @@ TEST(Numbers, ParseDecimalPerLanguage) {
       {"de", "2,5", 2.5},
       {"en", "2,5", std::nullopt},
       {"ja", "  3.75 ", 3.75},
-      {"en", "\xE2\x88\x92" "4", -4.0},
+      {"en",
+       "\xE2\x88\x92"
+       "4",
+       -4.0},
       {"en", "1,234.5", std::nullopt},
       {"de", "1.234,5", std::nullopt},
       {"de", "1 234,5", 1234.5},
-      {"de", "1\xC2\xA0" "234,5", 1234.5},
+      {"de",
+       "1\xC2\xA0"
+       "234,5",
+       1234.5},
       {"en", "1e3", 1000.0},
       {"en", "", std::nullopt},
       {"en", "abc", std::nullopt},

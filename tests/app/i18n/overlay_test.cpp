@@ -29,8 +29,9 @@ std::string slurp(const fs::path& p) {
 class Overlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tavro-overlay-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("tavro-overlay-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     store_ = overlay::OverlayStore::in_data_dir(dir_);
   }
@@ -46,8 +47,9 @@ class Overlay : public ::testing::Test {
 TEST_F(Overlay, MergeAppendsThenReplacesInPlace) {
   ASSERT_TRUE(overlay::merge(store_, "de", message("a = A\n"), "111111111111"));
   ASSERT_TRUE(overlay::merge(store_, "de", message("b = B\n"), "222222222222"));
-  EXPECT_EQ(slurp(store_.file_of("de")),
-            "# @source 111111111111\n# @by user\na = A\n# @source 222222222222\n# @by user\nb = B\n");
+  EXPECT_EQ(
+      slurp(store_.file_of("de")),
+      "# @source 111111111111\n# @by user\na = A\n# @source 222222222222\n# @by user\nb = B\n");
   ASSERT_TRUE(overlay::merge(store_, "de", message("# old comment\na = A2\n"), "333333333333"));
   auto records = overlay::load_records(store_, "de");
   ASSERT_EQ(records.size(), 2u);
@@ -131,7 +133,8 @@ TEST(OverlayCatalogue, EnglishCatalogueAndSubmissions) {
       EXPECT_EQ(f.scenes, "main, menus-file");
     }
   }
-  overlay::OverlayRecord known = overlay::record_of(message("# @source abc\n# @by user\nunits-moves = { $count } Züge\n"));
+  overlay::OverlayRecord known =
+      overlay::record_of(message("# @source abc\n# @by user\nunits-moves = { $count } Züge\n"));
   overlay::OverlayRecord unknown = overlay::record_of(message("nobody-has-this = x\n"));
   std::vector<overlay::OverlayRecord> records{known, unknown};
   auto sent = overlay::submission_messages(catalogue, records);

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 #include "app/i18n/assets.h"
 #include "app/i18n/fluent.h"
@@ -17,7 +17,8 @@
 namespace tavro::i18n {
 namespace {
 
-std::map<std::string, const fluent::Message*> english_messages(std::vector<fluent::ParseResult>& keep) {
+std::map<std::string, const fluent::Message*> english_messages(
+    std::vector<fluent::ParseResult>& keep) {
   std::map<std::string, const fluent::Message*> out;
   for (auto& [name, text] : assets::files_of_language("en")) {
     keep.push_back(fluent::parse(text));
@@ -36,10 +37,12 @@ std::string prefix_for(std::string_view file) {
 }
 
 TEST(Assets, TableLookups) {
-  EXPECT_EQ(assets::languages(), (std::vector<std::string>{"de", "en", "es", "ja", "ko", "zh-Hans", "zh-Hant"}));
+  EXPECT_EQ(assets::languages(),
+            (std::vector<std::string>{"de", "en", "es", "ja", "ko", "zh-Hans", "zh-Hant"}));
   auto en = assets::files_of_language("en");
   ASSERT_FALSE(en.empty());
-  EXPECT_TRUE(std::any_of(en.begin(), en.end(), [](const auto& f) { return f.first == "board.ftl"; }));
+  EXPECT_TRUE(
+      std::any_of(en.begin(), en.end(), [](const auto& f) { return f.first == "board.ftl"; }));
   for (std::size_t i = 1; i < en.size(); ++i) EXPECT_LT(en[i - 1].first, en[i].first);
   EXPECT_EQ(assets::get("en/menu.ftl"), assets::get("en\\menu.ftl"));
   EXPECT_TRUE(assets::get("en/menu.ftl"));
@@ -49,8 +52,8 @@ TEST(Assets, TableLookups) {
   EXPECT_TRUE(assets::files_of_language("zh").empty());
   // Every file of the resource folder is embedded, and nothing else.
   std::size_t on_disk = 0;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(TAVRO_SOURCE_DIR) / "resources/i18n/de"))
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(TAVRO_SOURCE_DIR) / "resources/i18n/de"))
     on_disk += entry.path().extension() == ".ftl";
   EXPECT_EQ(assets::files_of_language("de").size(), on_disk);
   for (std::size_t i = 1; i < assets::table().size(); ++i)
@@ -106,7 +109,9 @@ TEST(Resources, TranslationsHoldOnlyEnglishIdsAndCurrentFingerprints) {
           std::set<std::string> out;
           for (std::size_t p = s.find('$'); p != std::string::npos; p = s.find('$', p + 1)) {
             std::size_t q = p + 1;
-            while (q < s.size() && (std::isalnum(static_cast<unsigned char>(s[q])) || s[q] == '_' || s[q] == '-')) ++q;
+            while (q < s.size() &&
+                   (std::isalnum(static_cast<unsigned char>(s[q])) || s[q] == '_' || s[q] == '-'))
+              ++q;
             out.insert(s.substr(p, q - p));
           }
           return out;
@@ -123,7 +128,8 @@ TEST(Resources, IdsNamedInTheSourcesExist) {
   auto english = english_messages(keep);
   std::regex literal("\"((errors|units|board|fields|menu)-[a-z0-9-]+)\"");
   std::size_t seen = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TAVRO_SOURCE_DIR) / "src/app/i18n")) {
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(TAVRO_SOURCE_DIR) / "src/app/i18n")) {
     if (entry.path().extension() != ".cpp") continue;
     std::ifstream in(entry.path());
     std::stringstream text;
@@ -144,24 +150,84 @@ TEST(Resources, IdsTheCodeUsesExist) {
   std::vector<fluent::ParseResult> keep;
   auto english = english_messages(keep);
   const char* ids[] = {
-      "board-vertex-kanji", "units-moves", "units-list-separator", "units-detail-separator", "units-clause-separator",
-      "units-sentence-separator", "units-lead-even", "units-lead-black", "units-lead-white", "units-lead-stdev",
-      "units-percent", "units-visits-short-k", "units-visits-short-m", "units-visits-per-second", "units-visits-idle",
-      "units-size", "units-size-binary", "units-count-k", "units-count-m", "units-count-b", "units-duration-ms",
-      "units-duration-s", "units-duration-m-s", "units-duration-h-m", "units-clock-m-s", "units-clock-h-m-s",
-      "units-pass", "units-rank", "errors-io", "errors-task-failed", "errors-sgf-warning", "errors-import-warning",
-      "errors-sgf-error", "errors-import-malformed", "errors-game", "errors-command", "errors-settings-unreadable",
-      "errors-settings-damaged", "errors-settings-not-cleared", "errors-settings-no-directory",
-      "errors-settings-url-refused", "errors-install-io", "errors-install-zip", "errors-install-no-executable",
-      "errors-install-http", "errors-install-unsafe-name", "errors-manifest-signature-encoding",
-      "errors-manifest-signature-mismatch", "errors-manifest-json", "errors-manifest-version", "errors-manifest-url",
-      "errors-download-http", "errors-download-io", "errors-download-checksum", "errors-download-canceled",
-      "errors-server-not-found", "errors-server-needs-password", "errors-server-bad-password", "errors-server-hidden",
-      "errors-server-http", "errors-server-network", "errors-server-malformed", "errors-server-keychain",
-      "errors-layout-json", "errors-layout-unknown-split", "errors-layout-fraction", "errors-layout-unknown-half",
-      "errors-layout-fixed-size", "errors-layout-not-a-node", "errors-stage-no-place", "errors-stage-io",
-      "errors-stage-no-binary", "errors-stage-ditto-not-started", "errors-stage-ditto-failed",
-      "errors-stage-no-application", "errors-stage-task-failed", "fields-sgf-SZ", "menu-app-window",
+      "board-vertex-kanji",
+      "units-moves",
+      "units-list-separator",
+      "units-detail-separator",
+      "units-clause-separator",
+      "units-sentence-separator",
+      "units-lead-even",
+      "units-lead-black",
+      "units-lead-white",
+      "units-lead-stdev",
+      "units-percent",
+      "units-visits-short-k",
+      "units-visits-short-m",
+      "units-visits-per-second",
+      "units-visits-idle",
+      "units-size",
+      "units-size-binary",
+      "units-count-k",
+      "units-count-m",
+      "units-count-b",
+      "units-duration-ms",
+      "units-duration-s",
+      "units-duration-m-s",
+      "units-duration-h-m",
+      "units-clock-m-s",
+      "units-clock-h-m-s",
+      "units-pass",
+      "units-rank",
+      "errors-io",
+      "errors-task-failed",
+      "errors-sgf-warning",
+      "errors-import-warning",
+      "errors-sgf-error",
+      "errors-import-malformed",
+      "errors-game",
+      "errors-command",
+      "errors-settings-unreadable",
+      "errors-settings-damaged",
+      "errors-settings-not-cleared",
+      "errors-settings-no-directory",
+      "errors-settings-url-refused",
+      "errors-install-io",
+      "errors-install-zip",
+      "errors-install-no-executable",
+      "errors-install-http",
+      "errors-install-unsafe-name",
+      "errors-manifest-signature-encoding",
+      "errors-manifest-signature-mismatch",
+      "errors-manifest-json",
+      "errors-manifest-version",
+      "errors-manifest-url",
+      "errors-download-http",
+      "errors-download-io",
+      "errors-download-checksum",
+      "errors-download-canceled",
+      "errors-server-not-found",
+      "errors-server-needs-password",
+      "errors-server-bad-password",
+      "errors-server-hidden",
+      "errors-server-http",
+      "errors-server-network",
+      "errors-server-malformed",
+      "errors-server-keychain",
+      "errors-layout-json",
+      "errors-layout-unknown-split",
+      "errors-layout-fraction",
+      "errors-layout-unknown-half",
+      "errors-layout-fixed-size",
+      "errors-layout-not-a-node",
+      "errors-stage-no-place",
+      "errors-stage-io",
+      "errors-stage-no-binary",
+      "errors-stage-ditto-not-started",
+      "errors-stage-ditto-failed",
+      "errors-stage-no-application",
+      "errors-stage-task-failed",
+      "fields-sgf-SZ",
+      "menu-app-window",
   };
   for (const char* id : ids) EXPECT_TRUE(english.count(id)) << id;
 }

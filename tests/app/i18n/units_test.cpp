@@ -50,8 +50,8 @@ TEST_F(Units, CountsAndVisits) {
   struct Case {
     std::uint32_t visits;
     const char* text;
-  } cases[] = {{9'999, "9,999"},     {12'345, "12.3k"},    {99'999, "100.0k"},
-               {100'000, "100k"},    {999'999, "1,000k"},  {1'234'567, "1.2M"}};
+  } cases[] = {{9'999, "9,999"},  {12'345, "12.3k"},   {99'999, "100.0k"},
+               {100'000, "100k"}, {999'999, "1,000k"}, {1'234'567, "1.2M"}};
   for (const Case& c : cases) EXPECT_EQ(units::visits_short(c.visits, 10'000), c.text) << c.visits;
   EXPECT_EQ(units::visits_short(1'500, 1'000), "1.5k");
 }
@@ -176,13 +176,16 @@ TEST_F(Units, CandidateRowsAndPlayedMoveFacts) {
   EXPECT_EQ(facts.preferred_text, "D4");
   // White's gain is any class's last; without a root result the record's delta counts.
   after.root_score_lead = -3.0;
-  auto white = units::played_move_facts(before, after, units::BoardPoint{3, 15}, true, 19, thresholds);
+  auto white =
+      units::played_move_facts(before, after, units::BoardPoint{3, 15}, true, 19, thresholds);
   EXPECT_EQ(white.class_index, 5u);
   EXPECT_FALSE(white.preferred.has_value());
   before.root_score_lead.reset();
-  auto no_root = units::played_move_facts(before, std::nullopt, std::nullopt, false, 19, thresholds);
+  auto no_root =
+      units::played_move_facts(before, std::nullopt, std::nullopt, false, 19, thresholds);
   EXPECT_EQ(no_root.score_change, MINUS + "4.0");
-  auto nothing = units::played_move_facts(std::nullopt, std::nullopt, std::nullopt, false, 19, thresholds);
+  auto nothing =
+      units::played_move_facts(std::nullopt, std::nullopt, std::nullopt, false, 19, thresholds);
   EXPECT_FALSE(nothing.has_class);
   EXPECT_FALSE(nothing.score_change);
   EXPECT_FALSE(nothing.visit_share);
@@ -203,7 +206,9 @@ TEST_F(Units, ListsAndSeparators) {
 }
 
 TEST_F(Units, KatagoOptionTexts) {
-  set_overlay({{id("en"), "katago-maxVisits =\n    .name = Max visits\n    .summary = Visits per move\n    .default = 500\n"}});
+  set_overlay({{id("en"),
+                "katago-maxVisits =\n    .name = Max visits\n    .summary = Visits per move\n    "
+                ".default = 500\n"}});
   auto known = render::katago_option("maxVisits");
   EXPECT_EQ(known.name, "Max visits");
   EXPECT_EQ(known.summary, "Visits per move");

@@ -78,8 +78,12 @@ TEST_F(LogsWindow, ClearEmptiesTheRingAndCopyPutsItsLinesOnTheClipboard) {
   const gui::Vec2 at = copy->bounds.center();
   auto click = [&](gui::Vec2 p) {
     frame([&] { ui.input().push(gui::PointerMoved{p}); });
-    frame([&] { ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, p, {}}); });
-    frame([&] { ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, p, {}}); });
+    frame([&] {
+      ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, p, {}});
+    });
+    frame([&] {
+      ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, p, {}});
+    });
   };
   click(at);
   ui.make_current();

@@ -257,7 +257,8 @@ TEST_F(ProgramTest, ASecondLaunchHandsItsRecordToTheRunningCopy) {
 
   auto link = start({"--data-dir", data.string(), "x.sgf", "https://example.org/game/1"});
   EXPECT_EQ(link->wait(), 0);
-  EXPECT_TRUE(first->wait_for_log("launch received request=Link https://example.org/game/1")) << first->out();
+  EXPECT_TRUE(first->wait_for_log("launch received request=Link https://example.org/game/1"))
+      << first->out();
 
   // Another data folder is another, independent copy.
   auto other = start_running({"--data-dir", (root / "other").string(), "y.sgf"});
@@ -282,7 +283,8 @@ TEST_F(ProgramTest, NewInstanceTakesTheSocketOverAndAStaleSocketIsCleanedUp) {
 
   auto later = start({"--data-dir", data.string(), "b.sgf"});
   EXPECT_EQ(later->wait(), 0);
-  EXPECT_TRUE(second->wait_for_log("launch received request=Path " + (work / "b.sgf").string())) << second->out();
+  EXPECT_TRUE(second->wait_for_log("launch received request=Path " + (work / "b.sgf").string()))
+      << second->out();
   EXPECT_EQ(first->out().find("b.sgf"), std::string::npos);
 
   // A killed copy leaves its socket behind; the next start replaces it and is reachable.
@@ -293,7 +295,8 @@ TEST_F(ProgramTest, NewInstanceTakesTheSocketOverAndAStaleSocketIsCleanedUp) {
   EXPECT_NE(fresh->out().find("no running copy took the launch"), std::string::npos);
   auto again = start({"--data-dir", data.string(), "c.sgf"});
   EXPECT_EQ(again->wait(), 0);
-  EXPECT_TRUE(fresh->wait_for_log("launch received request=Path " + (work / "c.sgf").string())) << fresh->out();
+  EXPECT_TRUE(fresh->wait_for_log("launch received request=Path " + (work / "c.sgf").string()))
+      << fresh->out();
   EXPECT_EQ(fresh->stop(), 0);
 }
 
@@ -317,9 +320,13 @@ TEST_F(ProgramTest, ARecordOnTheCommandLineOpensIntoTheApp) {
 // The window opens at the stored size raised to 640 by 480; the size it opened at is written back
 // when the program ends, and an unchanged size writes nothing.
 TEST_F(ProgramTest, TheWindowOpensAtTheStoredSizeAndTheSettingsAreFlushedAtExit) {
-  { std::ofstream(data / "settings.json") << "{\"ui\": {\"window_width\": 300, \"window_height\": 200}}\n"; }
+  {
+    std::ofstream(data / "settings.json")
+        << "{\"ui\": {\"window_width\": 300, \"window_height\": 200}}\n";
+  }
   auto p = start_running({"--data-dir", data.string()});
-  EXPECT_NE(p->out().find("window opened renderer=opengl width=640 height=480"), std::string::npos) << p->out();
+  EXPECT_NE(p->out().find("window opened renderer=opengl width=640 height=480"), std::string::npos)
+      << p->out();
   EXPECT_EQ(p->stop(), 0);
   auto saved = nlohmann::json::parse(read_file(data / "settings.json"));
   EXPECT_EQ(saved["ui"]["window_width"], 640);
@@ -328,7 +335,8 @@ TEST_F(ProgramTest, TheWindowOpensAtTheStoredSizeAndTheSettingsAreFlushedAtExit)
   const auto written = fs::last_write_time(data / "settings.json");
   std::this_thread::sleep_for(20ms);
   auto again = start_running({"--data-dir", data.string()}, {{"TAVRO_RENDERER", "gpu"}});
-  EXPECT_NE(again->out().find("window opened renderer=gpu width=640 height=480"), std::string::npos);
+  EXPECT_NE(again->out().find("window opened renderer=gpu width=640 height=480"),
+            std::string::npos);
   EXPECT_EQ(again->stop(), 0);
   EXPECT_EQ(fs::last_write_time(data / "settings.json"), written);
 }
@@ -348,7 +356,8 @@ TEST_F(ProgramTest, ScreenshotsWithoutADataFolderUseAFreshPrivateOne) {
     std::vector<unsigned char> px(PNG_IMAGE_SIZE(image));
     ASSERT_NE(png_image_finish_read(&image, nullptr, px.data(), 0, nullptr), 0);
     std::size_t differing = 0;
-    for (std::size_t i = 4; i < px.size(); i += 4) differing += px[i] != px[0] || px[i + 1] != px[1] || px[i + 2] != px[2];
+    for (std::size_t i = 4; i < px.size(); i += 4)
+      differing += px[i] != px[0] || px[i + 1] != px[1] || px[i + 2] != px[2];
     EXPECT_GT(differing, px.size() / 4 / 100);  // more than 1% of the pixels
   }
   std::vector<fs::path> made;

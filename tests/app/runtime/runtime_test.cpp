@@ -9,8 +9,8 @@
 #include <set>
 #include <thread>
 
-#include "app/base/log.h"
 #include "app/runtime/asio.h"
+#include "base/log.h"
 
 namespace tavro::runtime {
 namespace {

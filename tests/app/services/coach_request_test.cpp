@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "app/services/coach.h"
@@ -36,8 +35,8 @@ struct KoGame {
     EXPECT_TRUE(game.apply(game::SetProperty{game.root(), "BR", {"3d"}}).has_value());
     game::NodeKey k = game.root();
     const std::vector<std::pair<Color, std::optional<Point>>> moves = {
-        {Color::Black, Point{0, 1}}, {Color::White, Point{2, 0}}, {Color::Black, Point{1, 0}},
-        {Color::White, Point{3, 1}}, {Color::Black, Point{1, 2}}, {Color::White, Point{2, 2}},
+        {Color::Black, Point{0, 1}},  {Color::White, Point{2, 0}}, {Color::Black, Point{1, 0}},
+        {Color::White, Point{3, 1}},  {Color::Black, Point{1, 2}}, {Color::White, Point{2, 2}},
         {Color::Black, std::nullopt}, {Color::White, Point{1, 1}},
     };
     for (const auto& [c, p] : moves) k = play(game, k, c, p);
@@ -64,8 +63,10 @@ TEST(CoachBuildRequest, GoldenAfterAKoCapture) {
   current.ownership = std::vector<float>(16, 0.1f);
   // Two candidates of the same order and visits are listed by point (A before D), after the
   // better-ordered pass; a long line is cut to its first 24 moves.
-  review::Candidate d1{Vertex::at(3, 3), 5, 0.25, 1.5, std::nullopt, 1, std::vector<Vertex>(30, Vertex::at(3, 3))};
-  review::Candidate a1{Vertex::at(0, 3), 5, 0.75, -0.5, 0.125, 1, {Vertex::at(0, 3), Vertex::pass()}};
+  review::Candidate d1{
+      Vertex::at(3, 3), 5, 0.25, 1.5, std::nullopt, 1, std::vector<Vertex>(30, Vertex::at(3, 3))};
+  review::Candidate a1{
+      Vertex::at(0, 3), 5, 0.75, -0.5, 0.125, 1, {Vertex::at(0, 3), Vertex::pass()}};
   review::Candidate pass{Vertex::pass(), 10, 0.5, 0, 0.5, 0, {Vertex::pass()}};
   store.insert_candidate(g.capture, d1);
   store.insert_candidate(g.capture, a1);
@@ -107,7 +108,8 @@ TEST(CoachBuildRequest, GoldenAfterAKoCapture) {
 
 TEST(CoachBuildRequest, AtTheRootThePastIsNull) {
   KoGame g;
-  const CoachRequest r = build_request(g.game, g.game.root(), "en", review::AnalysisStore{}, {{"A1"}});
+  const CoachRequest r =
+      build_request(g.game, g.game.root(), "en", review::AnalysisStore{}, {{"A1"}});
   std::string out;
   r.write_json(out);
   const auto j = nlohmann::json::parse(out);

@@ -1,12 +1,11 @@
 #include "app/services/coach.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <map>
-
-#include <fmt/format.h>
 
 #include "local_server.h"
 #include "log_capture.h"
@@ -28,11 +27,12 @@ CoachRequest root_request() {
 TEST(CoachRequest, GoldenAtTheRoot) {
   std::string out;
   root_request().write_json(out);
-  EXPECT_EQ(out,
-            R"({"language":"en","width":2,"height":2,"komi":6.5,"rules":"Japanese","handicap":0,"ranks":{"black":null,"white":null},)"
-            R"("move_number":0,"moves":[],"to_play":"B","board":["..",".."],"before":null,"captures":{"black":0,"white":0},)"
-            R"("before_captures":null,"ko":null,"last_move":null,"previous_move":null,"analysis":{"current":null,"parent":null},)"
-            R"("explorations":[]})");
+  EXPECT_EQ(
+      out,
+      R"({"language":"en","width":2,"height":2,"komi":6.5,"rules":"Japanese","handicap":0,"ranks":{"black":null,"white":null},)"
+      R"("move_number":0,"moves":[],"to_play":"B","board":["..",".."],"before":null,"captures":{"black":0,"white":0},)"
+      R"("before_captures":null,"ko":null,"last_move":null,"previous_move":null,"analysis":{"current":null,"parent":null},)"
+      R"("explorations":[]})");
 }
 
 TEST(CoachRequest, GoldenAfterAPassWithAnalysis) {
@@ -51,7 +51,8 @@ TEST(CoachRequest, GoldenAfterAPassWithAnalysis) {
   a.visits = 100;
   a.winrate = 0.1;
   a.score_lead = std::numeric_limits<double>::quiet_NaN();
-  a.candidates = {{"B2", 10, 0.5, 1.0, std::nullopt, 1, {"B2"}}, {"A2", 90, 0.25, 2.0, 0.3, 0, {"A2", "B2"}},
+  a.candidates = {{"B2", 10, 0.5, 1.0, std::nullopt, 1, {"B2"}},
+                  {"A2", 90, 0.25, 2.0, 0.3, 0, {"A2", "B2"}},
                   {"B1", 5, 0.5, 1.0, 0.1, 1, {}}};
   a.ownership = std::vector<float>{0.1f, -1.0f, std::numeric_limits<float>::infinity(), 0.5f};
   a.complete = true;
@@ -65,12 +66,15 @@ TEST(CoachRequest, GoldenAfterAPassWithAnalysis) {
       R"({"move":"B2","visits":10,"winrate":0.5,"score_lead":1,"prior":null,"order":1,"pv":["B2"]},)"
       R"({"move":"B1","visits":5,"winrate":0.5,"score_lead":1,"prior":0.1,"order":1,"pv":[]}],)"
       R"("ownership":[0.1,-1,null,0.5],"policy":null,"complete":true})";
-  EXPECT_EQ(out, fmt::format(R"({{"language":"en","width":2,"height":2,"komi":6.5,"rules":"Japanese","handicap":0,)"
-                             R"("ranks":{{"black":"3d","white":null}},"move_number":2,"moves":[["B","A1"],["W","pass"]],"to_play":"B",)"
-                             R"("board":["..","X."],"before":["..","X."],"captures":{{"black":0,"white":0}},)"
-                             R"("before_captures":{{"black":0,"white":0}},"ko":"B2","last_move":["W","pass"],"previous_move":["B","A1"],)"
-                             R"("analysis":{{"current":{},"parent":null}},"explorations":[{{"line":["A2"],"analysis":{}}}]}})",
-                             analysis, analysis));
+  EXPECT_EQ(
+      out,
+      fmt::format(
+          R"({{"language":"en","width":2,"height":2,"komi":6.5,"rules":"Japanese","handicap":0,)"
+          R"("ranks":{{"black":"3d","white":null}},"move_number":2,"moves":[["B","A1"],["W","pass"]],"to_play":"B",)"
+          R"("board":["..","X."],"before":["..","X."],"captures":{{"black":0,"white":0}},)"
+          R"("before_captures":{{"black":0,"white":0}},"ko":"B2","last_move":["W","pass"],"previous_move":["B","A1"],)"
+          R"("analysis":{{"current":{},"parent":null}},"explorations":[{{"line":["A2"],"analysis":{}}}]}})",
+          analysis, analysis));
 }
 
 TEST(CoachRequest, PrincipalVariationIsCutAt24) {
@@ -91,7 +95,9 @@ TEST(CoachReplies, ReaderTable) {
     const char* part;  // of the error, or the advice
   } cases[] = {
       {R"({"advice":"Play the corner.","model":"m1"})", true, "Play the corner."},
-      {R"( {"advice":"a","model":"m","sheet":"facts","extra":1} )" "\n", true, "a"},
+      {R"( {"advice":"a","model":"m","sheet":"facts","extra":1} )"
+       "\n",
+       true, "a"},
       {R"({"advice":"a","model":"m"} trailing)", false, ""},
       {R"({"advice":"a"})", false, "model"},
       {R"({"advice":1,"model":"m"})", false, "advice"},
@@ -100,8 +106,10 @@ TEST(CoachReplies, ReaderTable) {
   for (const auto& c : cases) {
     auto r = parse_reply(c.body);
     EXPECT_EQ(r.has_value(), c.ok) << c.body;
-    if (r) EXPECT_EQ(r->advice, c.part);
-    else EXPECT_NE(r.error().find(c.part), std::string::npos) << r.error();
+    if (r)
+      EXPECT_EQ(r->advice, c.part);
+    else
+      EXPECT_NE(r.error().find(c.part), std::string::npos) << r.error();
   }
   auto e = parse_error_body(R"({"error":{"message":"quota exceeded"}})");
   ASSERT_TRUE(e);
@@ -127,7 +135,8 @@ TEST(CoachPost, AnswersAndErrorTemplates) {
     auto reply = testing::reply(200);
     if (r.target == "/ok") reply.body = R"({"advice":"Good shape.","model":"m1","sheet":"facts"})";
     if (r.target == "/trailing") reply.body = R"({"advice":"a","model":"m"} and more)";
-    if (r.target == "/error") reply = testing::reply(500, R"({"error":{"message":"the model is asleep"}})");
+    if (r.target == "/error")
+      reply = testing::reply(500, R"({"error":{"message":"the model is asleep"}})");
     if (r.target == "/html") reply = testing::reply(500, html);
     if (r.target == "/stall") reply.stall = true;
     if (r.target == "/big") reply.endless = true;
@@ -148,9 +157,11 @@ TEST(CoachPost, AnswersAndErrorTemplates) {
 
   auto trailing = post(server.url("/trailing"), root_request(), quick);
   ASSERT_FALSE(trailing);
-  EXPECT_NE(trailing.error().find("; the body is not an answer ("), std::string::npos) << trailing.error();
+  EXPECT_NE(trailing.error().find("; the body is not an answer ("), std::string::npos)
+      << trailing.error();
   EXPECT_NE(trailing.error().find(" 200 OK from "), std::string::npos) << trailing.error();
-  EXPECT_NE(trailing.error().find("server test-server, x-powered-by (none)"), std::string::npos) << trailing.error();
+  EXPECT_NE(trailing.error().find("server test-server, x-powered-by (none)"), std::string::npos)
+      << trailing.error();
 
   auto error = post(server.url("/error"), root_request(), quick);
   ASSERT_FALSE(error);
@@ -158,7 +169,8 @@ TEST(CoachPost, AnswersAndErrorTemplates) {
 
   auto page = post(server.url("/html"), root_request(), quick);
   ASSERT_FALSE(page);
-  EXPECT_TRUE(page.error().ends_with("; body: " + html.substr(0, 1000))) << page.error().substr(0, 300);
+  EXPECT_TRUE(page.error().ends_with("; body: " + html.substr(0, 1000)))
+      << page.error().substr(0, 300);
 
   auto stalled = post(server.url("/stall"), root_request(), quick);
   ASSERT_FALSE(stalled);
@@ -168,7 +180,8 @@ TEST(CoachPost, AnswersAndErrorTemplates) {
   ASSERT_FALSE(big);
   EXPECT_NE(big.error().find("; the body did not arrive: "), std::string::npos) << big.error();
 
-  auto nobody = post(fmt::format("http://127.0.0.1:{}/x", testing::unused_port()), root_request(), quick);
+  auto nobody =
+      post(fmt::format("http://127.0.0.1:{}/x", testing::unused_port()), root_request(), quick);
   ASSERT_FALSE(nobody);
   EXPECT_TRUE(nobody.error().starts_with("POST http://127.0.0.1:")) << nobody.error();
   EXPECT_NE(nobody.error().find(": no answer: "), std::string::npos);
@@ -186,16 +199,20 @@ TEST(CoachPanel, OneAutomaticRequestPerNode) {
   CoachState s;
   s.auto_ask = true;
   const NodeId node{3, 1};
-  EXPECT_FALSE(s.should_ask(node, {2, 4}, true, Visibility::Shown, false)) << "not all positions read";
+  EXPECT_FALSE(s.should_ask(node, {2, 4}, true, Visibility::Shown, false))
+      << "not all positions read";
   EXPECT_TRUE(s.should_ask(node, {4, 4}, true, Visibility::Shown, false));
   s.started(node);
   EXPECT_FALSE(s.should_ask(node, {4, 4}, true, Visibility::Shown, false)) << "one in flight";
   EXPECT_TRUE(s.on_outcome({std::unexpected(std::string("no answer")), s.generation, node, 4}));
   EXPECT_FALSE(s.in_flight);
-  EXPECT_FALSE(s.should_ask(node, {4, 4}, true, Visibility::Shown, false)) << "an error is not sent again by itself";
+  EXPECT_FALSE(s.should_ask(node, {4, 4}, true, Visibility::Shown, false))
+      << "an error is not sent again by itself";
   EXPECT_TRUE(s.should_ask(node, {4, 4}, true, Visibility::Shown, true)) << "but Ask sends it";
-  EXPECT_FALSE(s.should_ask(NodeId{4, 1}, {4, 4}, false, Visibility::Shown, true)) << "no move at the root";
-  EXPECT_FALSE(s.should_ask(NodeId{4, 1}, {4, 4}, true, Visibility::HiddenGuessing, true)) << "hidden while guessing";
+  EXPECT_FALSE(s.should_ask(NodeId{4, 1}, {4, 4}, false, Visibility::Shown, true))
+      << "no move at the root";
+  EXPECT_FALSE(s.should_ask(NodeId{4, 1}, {4, 4}, true, Visibility::HiddenGuessing, true))
+      << "hidden while guessing";
 }
 
 TEST(CoachPanel, StaleAnswersAndGenerations) {
@@ -210,13 +227,15 @@ TEST(CoachPanel, StaleAnswersAndGenerations) {
   s.new_game();
   EXPECT_TRUE(s.entries.empty());
   EXPECT_FALSE(s.in_flight);
-  EXPECT_FALSE(s.on_outcome({Reply{"late", "m", std::nullopt}, s.generation - 1, NodeId{2, 1}, 1})) << "older generation";
+  EXPECT_FALSE(s.on_outcome({Reply{"late", "m", std::nullopt}, s.generation - 1, NodeId{2, 1}, 1}))
+      << "older generation";
   EXPECT_TRUE(s.entries.empty());
 }
 
 TEST(CoachPanel, PlanAndReading) {
   auto lines = plan_lines([](const std::vector<std::string>& line) {
-    return std::vector<std::string>{"A" + std::to_string(line.size() + 1), "B1", "C1", "D1", "E1", "F1"};
+    return std::vector<std::string>{
+        "A" + std::to_string(line.size() + 1), "B1", "C1", "D1", "E1", "F1"};
   });
   EXPECT_EQ(lines.size(), 5u + 15u + 30u);
   EXPECT_EQ(lines.front(), std::vector<std::string>{"A1"});

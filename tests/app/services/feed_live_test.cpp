@@ -12,8 +12,9 @@ using contribute::LiveGame;
 using contribute::SelfplayMove;
 
 // The engine's report of `turn` on a 5x5 board: the moves before it, then `move`.
-SelfplayMove report(const std::string& id, std::uint32_t turn, const std::vector<std::string>& before,
-                    const std::string& move, double winrate) {
+SelfplayMove report(const std::string& id, std::uint32_t turn,
+                    const std::vector<std::string>& before, const std::string& move,
+                    double winrate) {
   SelfplayMove r;
   r.game_id = id;
   r.black_player = "a";
@@ -22,7 +23,8 @@ SelfplayMove report(const std::string& id, std::uint32_t turn, const std::vector
   r.board_y_size = 5;
   r.rules.komi = 7.5;
   r.initial_player = "B";
-  for (std::size_t i = 0; i < before.size(); ++i) r.moves.push_back({i % 2 == 0 ? "B" : "W", before[i]});
+  for (std::size_t i = 0; i < before.size(); ++i)
+    r.moves.push_back({i % 2 == 0 ? "B" : "W", before[i]});
   r.turn_number = turn;
   r.move = {turn % 2 == 0 ? "B" : "W", move};
   r.root_info.visits = 10;

@@ -1,11 +1,10 @@
 #include "app/services/feed.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include <fmt/format.h>
 
 #include "app/i18n/localizer.h"
 #include "local_server.h"
@@ -16,24 +15,30 @@ namespace {
 Snapshot sample() {
   Snapshot s;
   s.status = "Contributing \"now\"";
-  s.games.push_back(FeedGame{"00ff00ff00ff00ff", 2, 2, "X.O.", std::make_pair<std::uint8_t, std::uint8_t>(1, 0), "Move 3", 0.25, false, std::nullopt});
-  s.games.push_back(FeedGame{"1111111111111111", 9, 9, std::string(81, '.'), std::nullopt, "Move 0", std::nullopt, true, "B+R"});
+  s.games.push_back(FeedGame{"00ff00ff00ff00ff", 2, 2, "X.O.",
+                             std::make_pair<std::uint8_t, std::uint8_t>(1, 0), "Move 3", 0.25,
+                             false, std::nullopt});
+  s.games.push_back(FeedGame{"1111111111111111", 9, 9, std::string(81, '.'), std::nullopt, "Move 0",
+                             std::nullopt, true, "B+R"});
   return s;
 }
 
 TEST(FeedSnapshot, Golden) {
-  EXPECT_EQ(to_json(sample()),
-            R"({"status":"Contributing \"now\"","message":null,"games":[)"
-            R"({"id":"00ff00ff00ff00ff","width":2,"height":2,"stones":"X.O.","last":[1,0],"label":"Move 3","winrate":0.25,"ended":false,"result":null},)"
-            R"({"id":"1111111111111111","width":9,"height":9,"stones":")" + std::string(81, '.') +
-                R"(","last":null,"label":"Move 0","winrate":null,"ended":true,"result":"B+R"}]})");
+  EXPECT_EQ(
+      to_json(sample()),
+      R"({"status":"Contributing \"now\"","message":null,"games":[)"
+      R"({"id":"00ff00ff00ff00ff","width":2,"height":2,"stones":"X.O.","last":[1,0],"label":"Move 3","winrate":0.25,"ended":false,"result":null},)"
+      R"({"id":"1111111111111111","width":9,"height":9,"stones":")" +
+          std::string(81, '.') +
+          R"(","last":null,"label":"Move 0","winrate":null,"ended":true,"result":"B+R"}]})");
   auto back = read_snapshot(to_json(sample()));
   ASSERT_TRUE(back) << back.error();
   EXPECT_EQ(*back, sample());
 }
 
 TEST(FeedSnapshot, StrictReader) {
-  const std::string game = R"({"id":"a","width":2,"height":2,"stones":"....","label":"Move 0","ended":false})";
+  const std::string game =
+      R"({"id":"a","width":2,"height":2,"stones":"....","label":"Move 0","ended":false})";
   struct Case {
     std::string text;
     const char* error;  // empty: reads
@@ -42,9 +47,12 @@ TEST(FeedSnapshot, StrictReader) {
       {R"({"status":"s","games":[)" + game + "],\"extra\":1}", ""},
       {R"({"status":"s","status":"t","games":[]})", "duplicate field `status` in struct Snapshot"},
       {R"({"games":[]})", "missing field `status` in struct Snapshot"},
-      {R"({"status":"s","games":[{"id":"a","height":2,"stones":"","label":"","ended":false}]})", "missing field `width` in struct FeedGame"},
-      {R"({"status":"s","games":[{"id":"a","width":256,"height":2,"stones":"","label":"","ended":false}]})", "u8"},
-      {R"({"status":"s","games":[{"id":"a","width":2,"height":2,"stones":"","label":"","ended":false,"last":[1,300]}]})", "u8"},
+      {R"({"status":"s","games":[{"id":"a","height":2,"stones":"","label":"","ended":false}]})",
+       "missing field `width` in struct FeedGame"},
+      {R"({"status":"s","games":[{"id":"a","width":256,"height":2,"stones":"","label":"","ended":false}]})",
+       "u8"},
+      {R"({"status":"s","games":[{"id":"a","width":2,"height":2,"stones":"","label":"","ended":false,"last":[1,300]}]})",
+       "u8"},
       {R"({"status":"s","games":[]} x)", "trailing"},
   };
   for (const auto& c : cases) {
@@ -59,7 +67,9 @@ TEST(FeedSnapshot, StrictReader) {
 }
 
 TEST(FeedGames, FromLiveGames) {
-  LiveGameView nine{"g", 9, 9, std::vector<std::uint8_t>(81, 0), std::nullopt, 0, std::nullopt, false, false, std::nullopt};
+  LiveGameView nine{
+      "g",   9,     9,           std::vector<std::uint8_t>(81, 0), std::nullopt, 0, std::nullopt,
+      false, false, std::nullopt};
   nine.points[0] = 1;
   nine.points[80] = 2;
   auto g = to_feed_game(nine);
@@ -69,8 +79,16 @@ TEST(FeedGames, FromLiveGames) {
   EXPECT_FALSE(g.last);
   EXPECT_FALSE(g.ended);
   EXPECT_EQ(g.label, i18n::tr("training-move", {{"number", 0}}));
-  LiveGameView wide{"w", 19, 13, {}, std::make_pair<std::uint8_t, std::uint8_t>(3, 4), 10,
-                    std::numeric_limits<double>::quiet_NaN(), false, true, std::nullopt};
+  LiveGameView wide{"w",
+                    19,
+                    13,
+                    {},
+                    std::make_pair<std::uint8_t, std::uint8_t>(3, 4),
+                    10,
+                    std::numeric_limits<double>::quiet_NaN(),
+                    false,
+                    true,
+                    std::nullopt};
   auto w = to_feed_game(wide);
   EXPECT_EQ(w.stones.size(), 247u);
   EXPECT_FALSE(w.winrate) << "a win rate that is not a number is left out";
@@ -103,7 +121,8 @@ TEST(FeedPublisher, OnePublicationPerQuarterSecond) {
 
 TEST(FeedPoller, Answers) {
   const std::string body = to_json(sample());
-  testing::LocalServer ok([&](const testing::RecordedRequest&) { return testing::reply(200, body); });
+  testing::LocalServer ok(
+      [&](const testing::RecordedRequest&) { return testing::reply(200, body); });
   auto r = http_get_games(ok.port());
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(*r, sample());
@@ -111,7 +130,8 @@ TEST(FeedPoller, Answers) {
   EXPECT_EQ(ok.requests()[0].target, "/v1/games");
   EXPECT_EQ(poll_request(47315), "GET /v1/games HTTP/1.0\r\nHost: 127.0.0.1:47315\r\n\r\n");
 
-  testing::LocalServer missing([&](const testing::RecordedRequest&) { return testing::reply(404, "no"); });
+  testing::LocalServer missing(
+      [&](const testing::RecordedRequest&) { return testing::reply(404, "no"); });
   EXPECT_FALSE(http_get_games(missing.port()));
 
   testing::LocalServer slow([&](const testing::RecordedRequest&) {
@@ -132,7 +152,8 @@ TEST(FeedPoller, Answers) {
   ASSERT_FALSE(big);
   EXPECT_NE(big.error().find("larger than"), std::string::npos);
 
-  testing::LocalServer garbage([&](const testing::RecordedRequest&) { return testing::reply(200, "{not json"); });
+  testing::LocalServer garbage(
+      [&](const testing::RecordedRequest&) { return testing::reply(200, "{not json"); });
   EXPECT_FALSE(http_get_games(garbage.port()));
   EXPECT_FALSE(http_get_games(testing::unused_port()));
 }

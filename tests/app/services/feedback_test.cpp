@@ -1,10 +1,9 @@
 #include "app/services/feedback.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
-#include <fmt/format.h>
 
 #include "app/crash_report/hook.h"
 #include "app/i18n/localizer.h"
@@ -43,13 +42,15 @@ TEST(FeedbackEnvelope, GoldenItemsWithAndWithoutGame) {
   crash_report::report_scope::clear();
   crash_report::report_scope::set_tag("gpu", "/home/ann/driver");
   const auto s = sender_for("https://key@reports.example/1");
-  auto plain = build_envelope({"It crashed in /home/ann/games", std::nullopt, FeedbackKind::Bug}, s, ID, "2026-12-15T23:00:00Z", "/home/ann");
+  auto plain = build_envelope({"It crashed in /home/ann/games", std::nullopt, FeedbackKind::Bug}, s,
+                              ID, "2026-12-15T23:00:00Z", "/home/ann");
   const auto first = plain.bytes.find('\n');
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(plain.bytes.substr(0, first), R"({"event_id":"01234567-89ab-cdef-0123-456789abcdef"})");
   const auto second = plain.bytes.find('\n', first + 1);
   const std::string payload = plain.bytes.substr(second + 1, plain.bytes.size() - second - 2);
-  EXPECT_EQ(plain.bytes.substr(first + 1, second - first - 1), fmt::format(R"({{"length":{},"type":"feedback"}})", payload.size()));
+  EXPECT_EQ(plain.bytes.substr(first + 1, second - first - 1),
+            fmt::format(R"({{"length":{},"type":"feedback"}})", payload.size()));
   EXPECT_EQ(plain.bytes.back(), '\n');
   EXPECT_EQ(plain.bytes.size(), second + 1 + payload.size() + 1) << "nothing after the payload";
   auto event = nlohmann::json::parse(payload);
@@ -64,10 +65,12 @@ TEST(FeedbackEnvelope, GoldenItemsWithAndWithoutGame) {
   EXPECT_TRUE(event["contexts"].contains("os"));
   EXPECT_EQ(payload.find("/home/ann"), std::string::npos);
 
-  auto with_game = build_envelope({"x", std::string("(;GM[1])"), FeedbackKind::Bug}, s, ID, "2026-12-15T23:00:00Z", "");
-  EXPECT_TRUE(with_game.bytes.ends_with(
-      "\n{\"attachment_type\":\"event.attachment\",\"content_type\":\"application/x-go-sgf\",\"filename\":\"game.sgf\",\"length\":8,"
-      "\"type\":\"attachment\"}\n(;GM[1])\n"));
+  auto with_game = build_envelope({"x", std::string("(;GM[1])"), FeedbackKind::Bug}, s, ID,
+                                  "2026-12-15T23:00:00Z", "");
+  EXPECT_TRUE(
+      with_game.bytes.ends_with("\n{\"attachment_type\":\"event.attachment\",\"content_type\":"
+                                "\"application/x-go-sgf\",\"filename\":\"game.sgf\",\"length\":8,"
+                                "\"type\":\"attachment\"}\n(;GM[1])\n"));
   crash_report::report_scope::clear();
 }
 
@@ -88,13 +91,15 @@ TEST(FeedbackSend, OutcomesReachTheWindow) {
       {"sent", fmt::format("http://key@{}/1", host), SendOutcome::Sent},
       {"server error", fmt::format("http://key@{}/2", host), SendOutcome::Dropped},
       {"stalled", fmt::format("http://key@{}/3", host), SendOutcome::Failed},
-      {"nobody listening", fmt::format("http://key@127.0.0.1:{}/1", testing::unused_port()), SendOutcome::Failed},
+      {"nobody listening", fmt::format("http://key@127.0.0.1:{}/1", testing::unused_port()),
+       SendOutcome::Failed},
       {"no client", std::nullopt, SendOutcome::NoClient},
   };
   for (const auto& c : cases) {
     testing::LogCapture log;
     const auto s = sender_for(c.dsn);
-    auto env = build_envelope({"draft text", std::nullopt, FeedbackKind::Suggestion}, s, ID, "t", "");
+    auto env =
+        build_envelope({"draft text", std::nullopt, FeedbackKind::Suggestion}, s, ID, "t", "");
     auto result = send(s, env);
     EXPECT_EQ(result.outcome, c.outcome) << c.name << ": " << result.detail;
     FeedbackWindow w{"draft text", FeedbackKind::Suggestion, true, false, true, false};
@@ -118,7 +123,8 @@ TEST(FeedbackSend, OutcomesReachTheWindow) {
   ASSERT_FALSE(requests.empty());
   EXPECT_EQ(requests[0].headers["content-type"], "application/x-sentry-envelope");
   EXPECT_NE(requests[0].headers["x-sentry-auth"].find("sentry_key=key"), std::string::npos);
-  EXPECT_TRUE(requests[0].body.starts_with(R"({"event_id":"01234567-89ab-cdef-0123-456789abcdef"})"));
+  EXPECT_TRUE(
+      requests[0].body.starts_with(R"({"event_id":"01234567-89ab-cdef-0123-456789abcdef"})"));
 }
 
 TEST(FeedbackSend, NoClientTextAndGameFailure) {
@@ -127,12 +133,14 @@ TEST(FeedbackSend, NoClientTextAndGameFailure) {
   Notices notices;
   report_outcome(w, notices, send(sender_for(std::nullopt), Envelope{}));
   EXPECT_TRUE(log.contains("bug feedback not sent: this build does not report to Sentry"));
-  EXPECT_EQ(notices.items()[0].text, i18n::tr("files-feedback-not-sent", {{"kind", "bug"}, {"reason", "no-client"}}));
+  EXPECT_EQ(notices.items()[0].text,
+            i18n::tr("files-feedback-not-sent", {{"kind", "bug"}, {"reason", "no-client"}}));
   w.sending = true;
   game_failed(w, notices, "disk full");
   EXPECT_FALSE(w.sending);
   EXPECT_EQ(w.draft, "text");
-  EXPECT_EQ(notices.items().back().text, i18n::tr("files-feedback-game-failed", {{"error", "disk full"}}));
+  EXPECT_EQ(notices.items().back().text,
+            i18n::tr("files-feedback-game-failed", {{"error", "disk full"}}));
 }
 
 }  // namespace

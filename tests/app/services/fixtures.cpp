@@ -15,7 +15,8 @@ namespace tavro::services::testing {
 
 TempDir::TempDir() {
   std::random_device rd;
-  path_ = std::filesystem::temp_directory_path() / ("tavro-services-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+  path_ = std::filesystem::temp_directory_path() /
+          ("tavro-services-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
   std::filesystem::create_directories(path_);
   path_ = std::filesystem::canonical(path_);
 }
@@ -23,9 +24,11 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ec;
   // Folders made read-only by a test are opened again first.
-  for (auto it = std::filesystem::recursive_directory_iterator(path_, ec); !ec && it != std::filesystem::recursive_directory_iterator();
-       it.increment(ec)) {
-    if (it->is_directory() && !it->is_symlink()) std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+  for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_directory() && !it->is_symlink())
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ec);
   }
   std::filesystem::remove_all(path_, ec);
 }
@@ -49,7 +52,8 @@ std::string make_tar_gz(const std::vector<TarEntry>& entries) {
   archive_write_set_format_pax_restricted(a);
   std::vector<char> buffer(4 << 20);
   std::size_t used = 0;
-  if (archive_write_open_memory(a, buffer.data(), buffer.size(), &used) != ARCHIVE_OK) throw std::runtime_error("archive");
+  if (archive_write_open_memory(a, buffer.data(), buffer.size(), &used) != ARCHIVE_OK)
+    throw std::runtime_error("archive");
   for (const auto& e : entries) {
     archive_entry* entry = archive_entry_new();
     archive_entry_set_pathname(entry, e.name.c_str());
@@ -59,7 +63,9 @@ std::string make_tar_gz(const std::vector<TarEntry>& entries) {
         archive_entry_set_filetype(entry, AE_IFREG);
         archive_entry_set_size(entry, static_cast<la_int64_t>(e.content.size()));
         break;
-      case TarEntry::Type::Dir: archive_entry_set_filetype(entry, AE_IFDIR); break;
+      case TarEntry::Type::Dir:
+        archive_entry_set_filetype(entry, AE_IFDIR);
+        break;
       case TarEntry::Type::Symlink:
         archive_entry_set_filetype(entry, AE_IFLNK);
         archive_entry_set_symlink(entry, e.content.c_str());
@@ -68,7 +74,9 @@ std::string make_tar_gz(const std::vector<TarEntry>& entries) {
         archive_entry_set_filetype(entry, AE_IFREG);
         archive_entry_set_hardlink(entry, e.content.c_str());
         break;
-      case TarEntry::Type::Fifo: archive_entry_set_filetype(entry, AE_IFIFO); break;
+      case TarEntry::Type::Fifo:
+        archive_entry_set_filetype(entry, AE_IFIFO);
+        break;
     }
     archive_write_header(a, entry);
     if (e.type == TarEntry::Type::File) archive_write_data(a, e.content.data(), e.content.size());

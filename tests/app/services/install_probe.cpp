@@ -2,8 +2,8 @@
 // folders by the tests so that /proc/self/exe names a real install.
 #include <cstdio>
 
-#include "app/base/overloaded.h"
 #include "app/services/self_update.h"
+#include "base/overloaded.h"
 
 int main() {
   using namespace tavro::services::self_update;
@@ -12,8 +12,10 @@ int main() {
     std::puts("none");
     return 0;
   }
-  std::visit(tavro::overloaded{[](const target::AppImage& a) { std::printf("appimage %s\n", a.file.c_str()); },
-                               [](const target::Tarball& t) { std::printf("tarball %s\n", t.executable.c_str()); }},
-             *target);
+  std::visit(
+      tavro::overloaded{
+          [](const target::AppImage& a) { std::printf("appimage %s\n", a.file.c_str()); },
+          [](const target::Tarball& t) { std::printf("tarball %s\n", t.executable.c_str()); }},
+      *target);
   return 0;
 }

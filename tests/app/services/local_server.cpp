@@ -25,12 +25,18 @@ bool send_all(int fd, const std::string& data) {
 
 std::string reason(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 204: return "No Content";
-    case 300: return "Multiple Choices";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 204:
+      return "No Content";
+    case 300:
+      return "Multiple Choices";
+    case 404:
+      return "Not Found";
+    case 500:
+      return "Internal Server Error";
+    default:
+      return "Status";
   }
 }
 
@@ -43,7 +49,8 @@ LocalServer::LocalServer(Script script) : script_(std::move(script)) {
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener_, 16) != 0) {
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listener_, 16) != 0) {
     throw std::runtime_error("the test server could not listen");
   }
   socklen_t len = sizeof addr;
@@ -73,7 +80,9 @@ LocalServer::~LocalServer() {
   ::close(listener_);
 }
 
-std::string LocalServer::url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+std::string LocalServer::url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
 
 std::vector<RecordedRequest> LocalServer::requests() {
   std::lock_guard l(lock_);
@@ -112,7 +121,8 @@ void LocalServer::serve(int fd) {
           auto colon = h.find(':');
           if (colon != std::string::npos) {
             std::string name = h.substr(0, colon);
-            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
             std::string value = h.substr(colon + 1);
             while (!value.empty() && value.front() == ' ') value.erase(0, 1);
             req.headers[name] = value;
@@ -120,7 +130,8 @@ void LocalServer::serve(int fd) {
           if (e == std::string::npos) break;
           pos = e + 2;
         }
-        if (auto it = req.headers.find("content-length"); it != req.headers.end()) body_len = std::stoul(it->second);
+        if (auto it = req.headers.find("content-length"); it != req.headers.end())
+          body_len = std::stoul(it->second);
       }
     }
     if (head_end != std::string::npos && data.size() >= head_end + 4 + body_len) {
@@ -138,7 +149,8 @@ void LocalServer::serve(int fd) {
   }
   Reply reply = script_(req);
   auto until = std::chrono::steady_clock::now() + reply.delay;
-  while (!stop_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  while (!stop_ && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   if (reply.close_at_once) {
     ::close(fd);
     return;
@@ -153,7 +165,8 @@ void LocalServer::serve(int fd) {
     ::close(fd);
     return;
   }
-  std::string head = (reply.http10 ? "HTTP/1.0 " : "HTTP/1.1 ") + std::to_string(reply.status) + " " + reason(reply.status) + "\r\n";
+  std::string head = (reply.http10 ? "HTTP/1.0 " : "HTTP/1.1 ") + std::to_string(reply.status) +
+                     " " + reason(reply.status) + "\r\n";
   for (const auto& [k, v] : reply.headers) head += k + ": " + v + "\r\n";
   if (reply.endless) {
     head += "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n";

@@ -26,10 +26,10 @@ struct Reply {
   std::string body;
   std::map<std::string, std::string> headers;
   std::chrono::milliseconds delay{0};
-  bool stall = false;         // read the request, never answer
-  bool endless = false;       // a status line, then body bytes until the client goes
-  bool close_at_once = false; // close without a word
-  bool http10 = false;        // no Content-Length; the body ends when the connection closes
+  bool stall = false;          // read the request, never answer
+  bool endless = false;        // a status line, then body bytes until the client goes
+  bool close_at_once = false;  // close without a word
+  bool http10 = false;         // no Content-Length; the body ends when the connection closes
 };
 
 inline Reply reply(int status, std::string body = {}) {

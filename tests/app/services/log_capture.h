@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/log.h"
+#include "base/log.h"
 
 namespace tavro::services::testing {
 

@@ -12,7 +12,9 @@ namespace {
 
 using keymap::Action;
 
-std::optional<NoticeAction> command(std::string label, Action a) { return NoticeAction{std::move(label), notice_target::Command{a}}; }
+std::optional<NoticeAction> command(std::string label, Action a) {
+  return NoticeAction{std::move(label), notice_target::Command{a}};
+}
 
 TEST(Notices, EqualPostReplacesTheEarlierOneAtTheNewestPlace) {
   Notices n;
@@ -39,27 +41,47 @@ TEST(Notices, WhatMakesTwoPostsDifferent) {
     std::optional<NoticeAction> a, b;
     bool equal;
   } cases[] = {
-      {"same text and kind", NoticeKind::Warning, NoticeKind::Warning, std::nullopt, std::nullopt, true},
-      {"warning against error", NoticeKind::Warning, NoticeKind::Error, std::nullopt, std::nullopt, false},
-      {"without and with a button", NoticeKind::Warning, NoticeKind::Warning, std::nullopt, command("Save", Action::Save), false},
-      {"labels differ", NoticeKind::Warning, NoticeKind::Warning, command("Save", Action::Save), command("Again", Action::Save), false},
-      {"actions differ", NoticeKind::Warning, NoticeKind::Warning, command("Save", Action::Save), command("Save", Action::SaveAs), false},
-      {"same button", NoticeKind::Warning, NoticeKind::Warning, command("Save", Action::Save), command("Save", Action::Save), true},
+      {"same text and kind", NoticeKind::Warning, NoticeKind::Warning, std::nullopt, std::nullopt,
+       true},
+      {"warning against error", NoticeKind::Warning, NoticeKind::Error, std::nullopt, std::nullopt,
+       false},
+      {"without and with a button", NoticeKind::Warning, NoticeKind::Warning, std::nullopt,
+       command("Save", Action::Save), false},
+      {"labels differ", NoticeKind::Warning, NoticeKind::Warning, command("Save", Action::Save),
+       command("Again", Action::Save), false},
+      {"actions differ", NoticeKind::Warning, NoticeKind::Warning, command("Save", Action::Save),
+       command("Save", Action::SaveAs), false},
+      {"same button", NoticeKind::Warning, NoticeKind::Warning, command("Save", Action::Save),
+       command("Save", Action::Save), true},
       {"settings equal", NoticeKind::Warning, NoticeKind::Warning,
        NoticeAction{"Undo", notice_target::RestoreSettings{settings_a, SettingsTab::Display}},
-       NoticeAction{"Undo", notice_target::RestoreSettings{std::make_shared<const settings::Settings>(), SettingsTab::Display}}, true},
+       NoticeAction{"Undo",
+                    notice_target::RestoreSettings{std::make_shared<const settings::Settings>(),
+                                                   SettingsTab::Display}},
+       true},
       {"settings differ", NoticeKind::Warning, NoticeKind::Warning,
        NoticeAction{"Undo", notice_target::RestoreSettings{settings_a, SettingsTab::Display}},
-       NoticeAction{"Undo", notice_target::RestoreSettings{settings_b, SettingsTab::Display}}, false},
+       NoticeAction{"Undo", notice_target::RestoreSettings{settings_b, SettingsTab::Display}},
+       false},
       {"tabs differ", NoticeKind::Warning, NoticeKind::Warning,
        NoticeAction{"Undo", notice_target::RestoreSettings{settings_a, SettingsTab::Display}},
        NoticeAction{"Undo", notice_target::RestoreSettings{settings_a, SettingsTab::Theme}}, false},
       {"layout index differs", NoticeKind::Warning, NoticeKind::Warning,
-       NoticeAction{"Undo", notice_target::RestoreLayout{docking::SavedLayout{"Mine", docking::DockTree::empty_for_building()}, 1}},
-       NoticeAction{"Undo", notice_target::RestoreLayout{docking::SavedLayout{"Mine", docking::DockTree::empty_for_building()}, 2}}, false},
+       NoticeAction{"Undo",
+                    notice_target::RestoreLayout{
+                        docking::SavedLayout{"Mine", docking::DockTree::empty_for_building()}, 1}},
+       NoticeAction{"Undo",
+                    notice_target::RestoreLayout{
+                        docking::SavedLayout{"Mine", docking::DockTree::empty_for_building()}, 2}},
+       false},
       {"layout names differ", NoticeKind::Warning, NoticeKind::Warning,
-       NoticeAction{"Undo", notice_target::RestoreLayout{docking::SavedLayout{"Mine", docking::DockTree::empty_for_building()}, 1}},
-       NoticeAction{"Undo", notice_target::RestoreLayout{docking::SavedLayout{"Yours", docking::DockTree::empty_for_building()}, 1}}, false},
+       NoticeAction{"Undo",
+                    notice_target::RestoreLayout{
+                        docking::SavedLayout{"Mine", docking::DockTree::empty_for_building()}, 1}},
+       NoticeAction{"Undo",
+                    notice_target::RestoreLayout{
+                        docking::SavedLayout{"Yours", docking::DockTree::empty_for_building()}, 1}},
+       false},
   };
   for (const auto& c : cases) {
     Notices n;
@@ -73,8 +95,10 @@ TEST(Notices, SettingsHoldingNanNeverCompareEqual) {
   auto with_nan = std::make_shared<settings::Settings>();
   with_nan->analysis.ownership_threshold = std::numeric_limits<float>::quiet_NaN();
   Notices n;
-  n.push(NoticeKind::Warning, "reset", NoticeAction{"Undo", notice_target::RestoreSettings{with_nan, SettingsTab::Analysis}});
-  n.push(NoticeKind::Warning, "reset", NoticeAction{"Undo", notice_target::RestoreSettings{with_nan, SettingsTab::Analysis}});
+  n.push(NoticeKind::Warning, "reset",
+         NoticeAction{"Undo", notice_target::RestoreSettings{with_nan, SettingsTab::Analysis}});
+  n.push(NoticeKind::Warning, "reset",
+         NoticeAction{"Undo", notice_target::RestoreSettings{with_nan, SettingsTab::Analysis}});
   EXPECT_EQ(n.items().size(), 2u);
 }
 

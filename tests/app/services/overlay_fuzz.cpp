@@ -13,13 +13,15 @@
 
 // One English message stands in for the embedded message files.
 namespace tavro::i18n::assets::detail {
-const EmbeddedFile EMBEDDED[] = {{"en/fuzz.ftl", "### Scenes: main\n\n# A message.\nfuzz-hello = Hello, { $name }!\n"}};
+const EmbeddedFile EMBEDDED[] = {
+    {"en/fuzz.ftl", "### Scenes: main\n\n# A message.\nfuzz-hello = Hello, { $name }!\n"}};
 const std::size_t EMBEDDED_COUNT = 1;
 }  // namespace tavro::i18n::assets::detail
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   namespace fs = std::filesystem;
-  static const fs::path folder = fs::temp_directory_path() / ("tavro-overlay-fuzz-" + std::to_string(::getpid()));
+  static const fs::path folder =
+      fs::temp_directory_path() / ("tavro-overlay-fuzz-" + std::to_string(::getpid()));
   std::error_code ec;
   fs::remove_all(folder, ec);
   fs::create_directories(folder);

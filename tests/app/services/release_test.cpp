@@ -1,8 +1,7 @@
 #include "app/services/release.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "app/services/json.h"
 #include "provision/errors.h"
@@ -12,7 +11,8 @@ namespace {
 
 constexpr const char* FEED = "https://files.example/tavro/stable.json";
 
-std::string feed(std::string_view artifacts, std::string_view head = R"("manifest_version":1,"version":"0.6.3")") {
+std::string feed(std::string_view artifacts,
+                 std::string_view head = R"("manifest_version":1,"version":"0.6.3")") {
   return fmt::format("{{{},\"artifacts\":[{}]}}", head, artifacts);
 }
 
@@ -23,13 +23,18 @@ TEST(ParseRelease, Table) {
     std::string error_part;  // empty: success
   } cases[] = {
       {"version 1", feed(""), ""},
-      {"version 2", feed("", R"("manifest_version":2,"version":"0.6.3")"), "https://files.example/tavro/stable.json: unsupported manifest version 2"},
-      {"version 0", feed("", R"("manifest_version":0,"version":"0.6.3")"), "unsupported manifest version 0"},
-      {"no version", feed("", R"("manifest_version":1)"), "https://files.example/tavro/stable.json: missing field `version`"},
+      {"version 2", feed("", R"("manifest_version":2,"version":"0.6.3")"),
+       "https://files.example/tavro/stable.json: unsupported manifest version 2"},
+      {"version 0", feed("", R"("manifest_version":0,"version":"0.6.3")"),
+       "unsupported manifest version 0"},
+      {"no version", feed("", R"("manifest_version":1)"),
+       "https://files.example/tavro/stable.json: missing field `version`"},
       {"not json", "{", "https://files.example/tavro/stable.json: "},
       {"extra keys", R"({"manifest_version":1,"version":"1.0.0","artifacts":[],"notes":"x"})", ""},
-      {"artifact without sha256", feed(R"({"os":"linux","arch":"x64","kind":"tarball","url":"a"})"), "missing field `sha256`"},
-      {"unresolvable url", feed(R"({"os":"linux","arch":"x64","kind":"tarball","url":"http://[bad","sha256":"00"})"),
+      {"artifact without sha256", feed(R"({"os":"linux","arch":"x64","kind":"tarball","url":"a"})"),
+       "missing field `sha256`"},
+      {"unresolvable url",
+       feed(R"({"os":"linux","arch":"x64","kind":"tarball","url":"http://[bad","sha256":"00"})"),
        "http://[bad does not resolve against https://files.example/tavro/stable.json"},
   };
   for (const auto& c : cases) {
@@ -44,10 +49,12 @@ TEST(ParseRelease, Table) {
 }
 
 TEST(ParseRelease, ResolvesAddressesAndReadsKindsAndLimits) {
-  auto r = parse_release(feed(R"({"os":"linux","arch":"x64","kind":"tarball","url":"builds/app.tar.xz","sha256":"aa","x":1},
+  auto r = parse_release(
+      feed(
+          R"({"os":"linux","arch":"x64","kind":"tarball","url":"builds/app.tar.xz","sha256":"aa","x":1},
       {"os":"linux","arch":"x64","kind":"appimage","url":"/top/Tavro.AppImage","sha256":"bb","minimum_os":null},
       {"os":"linux","arch":"x64","kind":"flatpak","url":"https://other.example/f","sha256":"cc","minimum_os":"5.10"})"),
-                         FEED);
+      FEED);
   ASSERT_TRUE(r) << r.error();
   ASSERT_EQ(r->artifacts.size(), 3u);
   EXPECT_EQ(r->artifacts[0].url, "https://files.example/tavro/builds/app.tar.xz");
@@ -60,10 +67,14 @@ TEST(ParseRelease, ResolvesAddressesAndReadsKindsAndLimits) {
 
 TEST(DownloadError, DisplayTexts) {
   using provision::DownloadError;
-  EXPECT_EQ(provision::to_string(DownloadError{DownloadError::Http{"timed out"}}), "http timed out");
-  EXPECT_EQ(provision::to_string(DownloadError{DownloadError::Checksum{"aa", "bb"}}), "checksum mismatch: expected aa, got bb");
+  EXPECT_EQ(provision::to_string(DownloadError{DownloadError::Http{"timed out"}}),
+            "http timed out");
+  EXPECT_EQ(provision::to_string(DownloadError{DownloadError::Checksum{"aa", "bb"}}),
+            "checksum mismatch: expected aa, got bb");
   EXPECT_EQ(provision::to_string(DownloadError{DownloadError::Canceled{}}), "canceled");
-  EXPECT_EQ(provision::to_string(DownloadError{DownloadError::Io{provision::io_error("disk full")}}), "io: disk full");
+  EXPECT_EQ(
+      provision::to_string(DownloadError{DownloadError::Io{provision::io_error("disk full")}}),
+      "io: disk full");
 }
 
 TEST(Versions, IsNewer) {
@@ -72,16 +83,20 @@ TEST(Versions, IsNewer) {
     const char* running;
     bool newer;
   } cases[] = {
-      {"0.6.3", "0.6.2", true},        {"0.6.2", "0.6.2", false},      {"0.7.0-beta.1", "0.6.2", true},
-      {"0.6.2-beta.1", "0.6.2", false}, {"0.6.2", "0.6.2-beta.1", true}, {"not a version", "0.6.2", false},
-      {"0.6.3", "garbage", false},      {"1.0.0-beta.11", "1.0.0-beta.2", true}, {"1.0.0-alpha", "1.0.0-1", true},
-      {"0.10.0", "0.9.9", true},        {"01.0.0", "0.9.9", false},
+      {"0.6.3", "0.6.2", true},         {"0.6.2", "0.6.2", false},
+      {"0.7.0-beta.1", "0.6.2", true},  {"0.6.2-beta.1", "0.6.2", false},
+      {"0.6.2", "0.6.2-beta.1", true},  {"not a version", "0.6.2", false},
+      {"0.6.3", "garbage", false},      {"1.0.0-beta.11", "1.0.0-beta.2", true},
+      {"1.0.0-alpha", "1.0.0-1", true}, {"0.10.0", "0.9.9", true},
+      {"01.0.0", "0.9.9", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(is_newer_version(c.release, c.running), c.newer) << c.release << " vs " << c.running;
+  for (const auto& c : cases)
+    EXPECT_EQ(is_newer_version(c.release, c.running), c.newer) << c.release << " vs " << c.running;
 }
 
 LatestRelease with(std::vector<Artifact> a) { return LatestRelease{1, "0.6.3", std::move(a)}; }
-Artifact art(std::string os, std::string arch, ArtifactKind k, std::string url, std::optional<std::string> min = {}) {
+Artifact art(std::string os, std::string arch, ArtifactKind k, std::string url,
+             std::optional<std::string> min = {}) {
   return Artifact{std::move(os), std::move(arch), k, std::move(url), "ff", std::move(min)};
 }
 
@@ -100,22 +115,38 @@ TEST(PickArtifact, Table) {
     std::optional<std::string> url;
   } cases[] = {
       {"empty", with({}), ArtifactKind::Tarball, x64, std::nullopt},
-      {"universal on x64", with({art("linux", "universal", ArtifactKind::Tarball, "https://a/1")}), ArtifactKind::Tarball, x64, "https://a/1"},
-      {"universal on arm", with({art("linux", "universal", ArtifactKind::Tarball, "https://a/1")}), ArtifactKind::Tarball, arm, "https://a/1"},
-      {"capitalised arch", with({art("linux", "Universal", ArtifactKind::Tarball, "https://a/1")}), ArtifactKind::Tarball, x64, std::nullopt},
+      {"universal on x64", with({art("linux", "universal", ArtifactKind::Tarball, "https://a/1")}),
+       ArtifactKind::Tarball, x64, "https://a/1"},
+      {"universal on arm", with({art("linux", "universal", ArtifactKind::Tarball, "https://a/1")}),
+       ArtifactKind::Tarball, arm, "https://a/1"},
+      {"capitalised arch", with({art("linux", "Universal", ArtifactKind::Tarball, "https://a/1")}),
+       ArtifactKind::Tarball, x64, std::nullopt},
       {"first fitting wins",
-       with({art("linux", "arm64", ArtifactKind::Tarball, "https://a/arm"), art("linux", "x64", ArtifactKind::Tarball, "https://a/x"),
+       with({art("linux", "arm64", ArtifactKind::Tarball, "https://a/arm"),
+             art("linux", "x64", ArtifactKind::Tarball, "https://a/x"),
              art("linux", "x64", ArtifactKind::Tarball, "https://a/y")}),
        ArtifactKind::Tarball, x64, "https://a/x"},
-      {"wrong kind", with({art("linux", "x64", ArtifactKind::Appimage, "https://a/1")}), ArtifactKind::Tarball, x64, std::nullopt},
-      {"minimum 14.2 on 14.1", with({art("macos", "x64", ArtifactKind::Dmg, "https://a/1", "14.2")}), ArtifactKind::Dmg, mac141, std::nullopt},
-      {"minimum 14.2 on 14.2", with({art("macos", "x64", ArtifactKind::Dmg, "https://a/1", "14.2")}), ArtifactKind::Dmg, mac142, "https://a/1"},
-      {"minimum 14.2 on 15", with({art("macos", "x64", ArtifactKind::Dmg, "https://a/1", "14.2")}), ArtifactKind::Dmg, mac15, "https://a/1"},
-      {"unknown os version", with({art("macos", "x64", ArtifactKind::Dmg, "https://a/1", "14.2")}), ArtifactKind::Dmg, mac_unknown, "https://a/1"},
-      {"remote plain http", with({art("linux", "x64", ArtifactKind::Tarball, "http://files.example/a")}), ArtifactKind::Tarball, x64, std::nullopt},
-      {"loopback http", with({art("linux", "x64", ArtifactKind::Tarball, "http://127.0.0.1:8080/a")}), ArtifactKind::Tarball, x64,
-       "http://127.0.0.1:8080/a"},
-      {"loopback without port", with({art("linux", "x64", ArtifactKind::Tarball, "http://localhost/a")}), ArtifactKind::Tarball, x64, std::nullopt},
+      {"wrong kind", with({art("linux", "x64", ArtifactKind::Appimage, "https://a/1")}),
+       ArtifactKind::Tarball, x64, std::nullopt},
+      {"minimum 14.2 on 14.1",
+       with({art("macos", "x64", ArtifactKind::Dmg, "https://a/1", "14.2")}), ArtifactKind::Dmg,
+       mac141, std::nullopt},
+      {"minimum 14.2 on 14.2",
+       with({art("macos", "x64", ArtifactKind::Dmg, "https://a/1", "14.2")}), ArtifactKind::Dmg,
+       mac142, "https://a/1"},
+      {"minimum 14.2 on 15", with({art("macos", "x64", ArtifactKind::Dmg, "https://a/1", "14.2")}),
+       ArtifactKind::Dmg, mac15, "https://a/1"},
+      {"unknown os version", with({art("macos", "x64", ArtifactKind::Dmg, "https://a/1", "14.2")}),
+       ArtifactKind::Dmg, mac_unknown, "https://a/1"},
+      {"remote plain http",
+       with({art("linux", "x64", ArtifactKind::Tarball, "http://files.example/a")}),
+       ArtifactKind::Tarball, x64, std::nullopt},
+      {"loopback http",
+       with({art("linux", "x64", ArtifactKind::Tarball, "http://127.0.0.1:8080/a")}),
+       ArtifactKind::Tarball, x64, "http://127.0.0.1:8080/a"},
+      {"loopback without port",
+       with({art("linux", "x64", ArtifactKind::Tarball, "http://localhost/a")}),
+       ArtifactKind::Tarball, x64, std::nullopt},
   };
   for (const auto& c : cases) {
     auto a = pick_artifact(c.release, c.kind, c.machine);
@@ -125,7 +156,8 @@ TEST(PickArtifact, Table) {
 
 TEST(AppUpdateOffer, InPlaceAndManual) {
   const Machine linux{OsCode::Linux, false, std::nullopt};
-  auto release = with({art("linux", "x64", ArtifactKind::Tarball, "https://a/t.tar.gz"), art("linux", "x64", ArtifactKind::Appimage, "https://a/A.AppImage")});
+  auto release = with({art("linux", "x64", ArtifactKind::Tarball, "https://a/t.tar.gz"),
+                       art("linux", "x64", ArtifactKind::Appimage, "https://a/A.AppImage")});
   std::vector<std::string> none;
   const InstallFacts tarball{InstallKind::Tarball, "/opt/tavro/tavro"};
   auto both = app_update_offer(release, "0.6.2", none, tarball, linux);
@@ -155,7 +187,8 @@ TEST(InitialDelay, Cases) {
 
 TEST(FeedAddresses, ChannelsAndServer) {
   EXPECT_EQ(release_feed_url("https://f.example/", true), "https://f.example/tavro/beta.json");
-  EXPECT_EQ(engine_catalogue_url("https://f.example", false), "https://f.example/katago/stable.json");
+  EXPECT_EQ(engine_catalogue_url("https://f.example", false),
+            "https://f.example/katago/stable.json");
   EXPECT_EQ(model_catalogue_url("https://f.example"), "https://f.example/katago/models.json");
 }
 
@@ -184,15 +217,19 @@ TEST(ResolveUrl, ReferenceResolution) {
   };
   for (const auto& c : cases) {
     auto r = resolve_url(base, c.ref);
-    if (std::string(c.want).empty()) EXPECT_FALSE(r) << c.ref;
-    else EXPECT_EQ(r.value_or("(failed)"), c.want) << c.ref;
+    if (std::string(c.want).empty())
+      EXPECT_FALSE(r) << c.ref;
+    else
+      EXPECT_EQ(r.value_or("(failed)"), c.want) << c.ref;
   }
   EXPECT_FALSE(resolve_url("not absolute", "a"));
 }
 
 TEST(Json, StrictReader) {
   EXPECT_TRUE(parse(R"( {"a":[1,2.5,"\u00e9\ud83d\ude00",true,null]} )"));
-  for (const char* bad : {"{", "[1,]", "{\"a\" 1}", "01", "1.", "\"\\x\"", "\"\\ud800\"", "[] []", "nul"}) EXPECT_FALSE(parse(bad)) << bad;
+  for (const char* bad :
+       {"{", "[1,]", "{\"a\" 1}", "01", "1.", "\"\\x\"", "\"\\ud800\"", "[] []", "nul"})
+    EXPECT_FALSE(parse(bad)) << bad;
   EXPECT_FALSE(parse(std::string(100, '['), 64)) << "too deep";
   auto v = parse(R"({"n":25.0,"m":7})");
   ASSERT_TRUE(v);

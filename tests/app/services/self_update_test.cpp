@@ -1,5 +1,6 @@
 #include "app/services/self_update.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,8 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
-
-#include <fmt/format.h>
 
 #include "app/services/release.h"
 #include "app/services/update_check.h"
@@ -20,10 +19,10 @@
 namespace tavro::services::self_update {
 namespace {
 
+using testing::read_file;
 using testing::TarEntry;
 using testing::TempDir;
 using testing::write_file;
-using testing::read_file;
 
 unsigned mode_of(const fs::path& p) {
   struct stat st {};
@@ -58,12 +57,19 @@ TEST(DesktopEntry, Cases) {
       {"no desktop file", {tmp.path() / "nodesk" / "tavro", {}, {}, "linux"}, std::nullopt},
       {"no executable", {std::nullopt, {}, {}, "linux"}, std::nullopt},
       {"appimage whatever the name",
-       {mount / "usr" / "bin" / "tavro", (tmp.path() / "Tavro.AppImage").string(), mount.string(), "linux"},
+       {mount / "usr" / "bin" / "tavro", (tmp.path() / "Tavro.AppImage").string(), mount.string(),
+        "linux"},
        target::AppImage{tmp.path() / "Tavro.AppImage"}},
       {"appimage inherited from another program",
-       {d / "tavro", (tmp.path() / "Tavro.AppImage").string(), mount.string(), "linux"}, std::nullopt},
-      {"appimage without APPDIR", {mount / "usr" / "bin" / "tavro", (tmp.path() / "Tavro.AppImage").string(), {}, "linux"}, std::nullopt},
-      {"APPIMAGE not a file", {mount / "usr" / "bin" / "tavro", (tmp.path() / "missing").string(), mount.string(), "linux"}, std::nullopt},
+       {d / "tavro", (tmp.path() / "Tavro.AppImage").string(), mount.string(), "linux"},
+       std::nullopt},
+      {"appimage without APPDIR",
+       {mount / "usr" / "bin" / "tavro", (tmp.path() / "Tavro.AppImage").string(), {}, "linux"},
+       std::nullopt},
+      {"APPIMAGE not a file",
+       {mount / "usr" / "bin" / "tavro", (tmp.path() / "missing").string(), mount.string(),
+        "linux"},
+       std::nullopt},
       {"not linux", {d / "tavro", {}, {}, "macos"}, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(desktop_entry(c.env), c.want) << c.name;
@@ -71,7 +77,8 @@ TEST(DesktopEntry, Cases) {
 
 TEST(DesktopEntry, TheRunningProgramItself) {
   TempDir tmp;
-  const fs::path probe = fs::path(TAVRO_BINARY_DIR) / "tests/app/services/tavro_services_install_probe";
+  const fs::path probe =
+      fs::path(TAVRO_BINARY_DIR) / "tests/app/services/tavro_services_install_probe";
   ASSERT_TRUE(fs::exists(probe));
   const fs::path d = tmp.path() / "install";
   fs::create_directories(d);
@@ -90,7 +97,8 @@ TEST(DesktopEntry, TheRunningProgramItself) {
   fs::copy_file(probe, d / "tavro-other");
   EXPECT_EQ(run(d / "tavro-other", ""), "none\n");
   write_file(tmp.path() / "T.AppImage", "img");
-  EXPECT_EQ(run(d / "tavro", fmt::format("APPIMAGE='{}' APPDIR='{}'", (tmp.path() / "T.AppImage").string(), d.string())),
+  EXPECT_EQ(run(d / "tavro", fmt::format("APPIMAGE='{}' APPDIR='{}'",
+                                         (tmp.path() / "T.AppImage").string(), d.string())),
             fmt::format("appimage {}\n", (tmp.path() / "T.AppImage").string()));
 }
 
@@ -141,7 +149,8 @@ TEST(Stage, TarballKeepsUserFilesAndRefusesEscapes) {
       {"tavro-0.6.3/tavro", "new program", TarEntry::Type::File, 0644},
       {"tavro-0.6.3/tavro.desktop", "[Desktop Entry]\n", TarEntry::Type::File, 0644},
       {"tavro-0.6.3/shared.txt", "release copy", TarEntry::Type::File, 0644},
-      {"tavro-0.6.3/MANIFEST", "tavro\ntavro.desktop\nshared.txt\nMANIFEST\n", TarEntry::Type::File, 0644},
+      {"tavro-0.6.3/MANIFEST", "tavro\ntavro.desktop\nshared.txt\nMANIFEST\n", TarEntry::Type::File,
+       0644},
       {"../evil", "escaped", TarEntry::Type::File, 0644},
       {"tavro-0.6.3/../../evil2", "escaped", TarEntry::Type::File, 0644},
       {"/tmp/tavro-absolute-evil", "escaped", TarEntry::Type::File, 0644},
@@ -164,9 +173,11 @@ TEST(Stage, TarballKeepsUserFilesAndRefusesEscapes) {
   EXPECT_EQ(read_file(t / "shared.txt"), "release copy") << "the new release's file wins";
   EXPECT_FALSE(fs::exists(t / "lib" / "old.so")) << "a file the old MANIFEST lists is not carried";
   EXPECT_TRUE(fs::is_symlink(t / "link-to-notes"));
-  EXPECT_TRUE(fs::is_symlink(t / "linked-folder")) << "a linked folder is linked again, not entered";
+  EXPECT_TRUE(fs::is_symlink(t / "linked-folder"))
+      << "a linked folder is linked again, not entered";
   EXPECT_FALSE(fs::exists(t / "linked-folder" / ".." / "big.bin.copy"));
-  for (const auto* p : {"evil", "opt/evil", "opt/evil2", "evil2", "through-link"}) EXPECT_FALSE(fs::exists(tmp.path() / p)) << p;
+  for (const auto* p : {"evil", "opt/evil", "opt/evil2", "evil2", "through-link"})
+    EXPECT_FALSE(fs::exists(tmp.path() / p)) << p;
   EXPECT_FALSE(fs::exists("/tmp/tavro-absolute-evil"));
   EXPECT_FALSE(fs::is_symlink(t / "out")) << "a link entry is not made";
   EXPECT_FALSE(fs::exists(fs::symlink_status(t / "hard")));
@@ -192,7 +203,8 @@ TEST(Stage, DamagedArchiveIsAnError) {
   write_file(download, "this is not a gzip file at all");
   auto staged = stage(target::Tarball{d / "tavro"}, download, download.parent_path());
   ASSERT_FALSE(staged);
-  ASSERT_TRUE(std::holds_alternative<StagingError::Io>(staged.error().v)) << to_string(staged.error());
+  ASSERT_TRUE(std::holds_alternative<StagingError::Io>(staged.error().v))
+      << to_string(staged.error());
 }
 
 TEST(Stage, AnUnmarkedFolderInTheWayIsNotDeleted) {
@@ -213,15 +225,20 @@ TEST(Apply, SwapsAndRelaunchesWithArguments) {
   write_file(d / "tavro", "old");
   const fs::path staged = tmp.path() / "opt" / "tavro.update" / "tavro-0.6.3";
   // The started program writes its arguments beside, then moves the file into place in one step.
-  write_file(staged / "tavro", fmt::format("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '{0}.tmp' && mv '{0}.tmp' '{0}'\n",
-                                           record.string()));
+  write_file(
+      staged / "tavro",
+      fmt::format(
+          "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '{0}.tmp' && mv '{0}.tmp' '{0}'\n",
+          record.string()));
   ::chmod((staged / "tavro").c_str(), 0755);
   write_file(tmp.path() / "opt" / "tavro.update" / std::string(STAGING_MARKER), "");
-  const std::vector<std::string> args = updates::relaunch_arguments(std::vector<std::string>{"/opt/tavro/tavro", "game.sgf", "--x"});
+  const std::vector<std::string> args =
+      updates::relaunch_arguments(std::vector<std::string>{"/opt/tavro/tavro", "game.sgf", "--x"});
   auto r = apply(Staged{target::Tarball{d / "tavro"}, staged}, true, args);
   ASSERT_TRUE(r) << r.error();
   EXPECT_TRUE(fs::exists(tmp.path() / "opt" / "tavro.old" / "tavro"));
-  for (int i = 0; i < 1000 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 1000 && !fs::exists(record); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(read_file(record), "--new-instance\ngame.sgf\n--x\n");
 }
 
@@ -242,7 +259,8 @@ TEST(Apply, AFolderInTheWayLeavesTheOldCopy) {
   write_file(tmp.path() / "opt" / "tavro.update" / "t" / "tavro", "new");
   // The user's own older copy, not made by an update: it is neither deleted nor replaced.
   write_file(tmp.path() / "opt" / "tavro.old" / "keep", "mine");
-  auto r = apply(Staged{target::Tarball{d / "tavro"}, tmp.path() / "opt" / "tavro.update" / "t"}, true, {});
+  auto r = apply(Staged{target::Tarball{d / "tavro"}, tmp.path() / "opt" / "tavro.update" / "t"},
+                 true, {});
   ASSERT_FALSE(r);
   EXPECT_TRUE(r.error().starts_with(d.string() + ": ")) << r.error();
   EXPECT_EQ(read_file(d / "tavro"), "old");
@@ -268,7 +286,8 @@ TEST(CleanUp, RemovesOnlyWhatAnUpdateLeft) {
   clean_up_at_start(data, env);
   EXPECT_FALSE(fs::exists(data / "updates"));
   EXPECT_FALSE(fs::exists(tmp.path() / "opt" / "tavro.old"));
-  EXPECT_TRUE(fs::exists(tmp.path() / "opt" / "tavro.update" / "keep")) << "an unmarked folder stays";
+  EXPECT_TRUE(fs::exists(tmp.path() / "opt" / "tavro.update" / "keep"))
+      << "an unmarked folder stays";
   EXPECT_TRUE(fs::exists(d / "tavro"));
 }
 
@@ -277,7 +296,8 @@ TEST(Flow, SignedFeedToNewTree) {
   testing::TestKey key;
   const fs::path d = make_tarball_install(tmp.path());
   write_file(d / "notes" / "x.sgf", "mine");
-  const std::string archive = testing::make_tar_gz({{"tavro-0.6.3/tavro", "new program"}, {"tavro-0.6.3/tavro.desktop", "[Desktop Entry]\n"}});
+  const std::string archive = testing::make_tar_gz(
+      {{"tavro-0.6.3/tavro", "new program"}, {"tavro-0.6.3/tavro.desktop", "[Desktop Entry]\n"}});
   std::string feed;
   testing::LocalServer server([&](const testing::RecordedRequest& r) {
     if (r.target == "/tavro/stable.json") return testing::reply(200, feed);
@@ -285,9 +305,11 @@ TEST(Flow, SignedFeedToNewTree) {
     if (r.target == "/tavro/builds/tavro-0.6.3.tar.gz") return testing::reply(200, archive);
     return testing::reply(404, "no");
   });
-  feed = fmt::format(R"({{"manifest_version":1,"version":"0.6.3","artifacts":[{{"os":"linux","arch":"x64","kind":"tarball","url":"builds/tavro-0.6.3.tar.gz","sha256":"{}"}}]}})",
-                     testing::sha256_hex(archive));
-  auto backend = updates::make_server_backend({tmp.path() / "data", server.url(""), std::nullopt, {key.public_hex()}, std::nullopt});
+  feed = fmt::format(
+      R"({{"manifest_version":1,"version":"0.6.3","artifacts":[{{"os":"linux","arch":"x64","kind":"tarball","url":"builds/tavro-0.6.3.tar.gz","sha256":"{}"}}]}})",
+      testing::sha256_hex(archive));
+  auto backend = updates::make_server_backend(
+      {tmp.path() / "data", server.url(""), std::nullopt, {key.public_hex()}, std::nullopt});
   auto check = updates::run_check(*backend, updates::Channel::Stable);
   ASSERT_TRUE(check.release);
   const updates::InstallFacts facts{updates::InstallKind::Tarball, d / "tavro"};
@@ -295,7 +317,8 @@ TEST(Flow, SignedFeedToNewTree) {
   ASSERT_TRUE(offer && offer->install);
   std::vector<Progress> progress;
   std::optional<std::expected<Staged, std::string>> done;
-  flow(target::Tarball{d / "tavro"}, tmp.path() / "data", offer->install->url, offer->install->sha256,
+  flow(target::Tarball{d / "tavro"}, tmp.path() / "data", offer->install->url,
+       offer->install->sha256,
        {[&](Progress p) {
           EXPECT_FALSE(done) << "progress after the result";
           progress.push_back(p);
@@ -311,9 +334,11 @@ TEST(Flow, SignedFeedToNewTree) {
 TEST(Flow, WrongDigestFailsWithItsWords) {
   TempDir tmp;
   const fs::path d = make_tarball_install(tmp.path());
-  testing::LocalServer server([&](const testing::RecordedRequest&) { return testing::reply(200, "payload"); });
+  testing::LocalServer server(
+      [&](const testing::RecordedRequest&) { return testing::reply(200, "payload"); });
   std::optional<std::expected<Staged, std::string>> done;
-  flow(target::Tarball{d / "tavro"}, tmp.path() / "data", server.url("/a.tar.gz"), std::string(64, '0'),
+  flow(target::Tarball{d / "tavro"}, tmp.path() / "data", server.url("/a.tar.gz"),
+       std::string(64, '0'),
        {{}, [&](std::expected<Staged, std::string> r) { done = std::move(r); }});
   ASSERT_TRUE(done && !*done);
   EXPECT_EQ(done->error(), "the download was damaged and has been deleted; try again");

@@ -1,8 +1,7 @@
 #include "app/services/translate.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "app/i18n/fluent.h"
 #include "app/i18n/localizer.h"
@@ -24,7 +23,8 @@ fluent::Message parsed_message(const std::string& text) {
 }
 
 std::size_t count(const TranslateModel& m, RowStatus s) {
-  return static_cast<std::size_t>(std::count_if(m.rows().begin(), m.rows().end(), [&](const auto& r) { return r.status == s; }));
+  return static_cast<std::size_t>(std::count_if(m.rows().begin(), m.rows().end(),
+                                                [&](const auto& r) { return r.status == s; }));
 }
 
 TEST(TranslateModel, BuiltInAndMissingLanguages) {
@@ -62,17 +62,22 @@ TEST(TranslateModel, EditSubmitAndStaleRows) {
   ASSERT_TRUE(s);
   ASSERT_EQ(s->messages.size(), 1u);
   const auto catalogue = i18n::overlay::english_catalogue();
-  auto english = std::find_if(catalogue.items.begin(), catalogue.items.end(), [&](const auto& i) { return i.message.id == first.id; });
+  auto english = std::find_if(catalogue.items.begin(), catalogue.items.end(),
+                              [&](const auto& i) { return i.message.id == first.id; });
   ASSERT_NE(english, catalogue.items.end());
   const std::string fp = i18n::message_fingerprint(english->message);
   EXPECT_EQ(fp.size(), 12u);
   EXPECT_EQ(fp.find_first_not_of("0123456789abcdef"), std::string::npos);
-  EXPECT_EQ(s->to_json(), fmt::format(R"({{"app_version":"0.6.2","language":"pt-BR","submitted_at":"1971-01-01T00:00:00Z",)"
-                                      R"("translator":{{"name":"Ana","contact":""}},"messages":[{{"file":"{}","id":"{}","source":"{}",)"
-                                      R"("ftl":"{} = Tradução","note":""}}]}})",
-                                      first.file, first.id, fp, first.id));
+  EXPECT_EQ(
+      s->to_json(),
+      fmt::format(
+          R"({{"app_version":"0.6.2","language":"pt-BR","submitted_at":"1971-01-01T00:00:00Z",)"
+          R"("translator":{{"name":"Ana","contact":""}},"messages":[{{"file":"{}","id":"{}","source":"{}",)"
+          R"("ftl":"{} = Tradução","note":""}}]}})",
+          first.file, first.id, fp, first.id));
   EXPECT_EQ(s->stamp(), "1971-01-01");
-  ASSERT_TRUE(record_result(tmp.path(), {"pt-BR", s->ids(), {SubmitOutcomeKind::Sent, s->stamp(), 0}}));
+  ASSERT_TRUE(
+      record_result(tmp.path(), {"pt-BR", s->ids(), {SubmitOutcomeKind::Sent, s->stamp(), 0}}));
   m->reload();
   EXPECT_EQ(m->rows()[0].status, RowStatus::Submitted);
   EXPECT_FALSE(m->submission(0)) << "nothing left to submit";
@@ -147,7 +152,8 @@ TEST(TranslateModel, VisibleRowsFollowFilterAndSearch) {
   for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   m->set_search("  " + upper + " ");
   auto found = m->visible_rows();
-  EXPECT_NE(std::find(found.begin(), found.end(), 5u), found.end()) << "search ignores case and matches the id";
+  EXPECT_NE(std::find(found.begin(), found.end(), 5u), found.end())
+      << "search ignores case and matches the id";
   m->set_search("algo");
   EXPECT_EQ(m->visible_rows(), std::vector<std::size_t>{5}) << "and the translation";
   const auto* before = &m->visible_rows();
@@ -191,7 +197,9 @@ TEST(TranslateSubmit, Answers) {
   auto refused = submit_now(server.url("/err"), "{}", "s");
   EXPECT_EQ(refused.kind, SubmitOutcomeKind::Refused);
   EXPECT_EQ(refused.status, 500);
-  EXPECT_EQ(submit_now(fmt::format("http://127.0.0.1:{}/x", testing::unused_port()), "{}", "s").kind, SubmitOutcomeKind::Unreachable);
+  EXPECT_EQ(
+      submit_now(fmt::format("http://127.0.0.1:{}/x", testing::unused_port()), "{}", "s").kind,
+      SubmitOutcomeKind::Unreachable);
   EXPECT_EQ(submit_now("not a url", "{}", "s").kind, SubmitOutcomeKind::Unreachable);
   EXPECT_EQ(submit_now("http://review.example/api", "{}", "s").kind, SubmitOutcomeKind::Unreachable)
       << "the translator's name goes to a remote host only over https";
@@ -210,16 +218,20 @@ TEST(TranslateSubmit, ResultsBelongToTheirLanguage) {
   const auto id = m->rows()[0].id;
   ASSERT_TRUE(m->save_message(parsed_message(fmt::format("{} = Um\n", id))));
   SubmissionWindow w{true, true, std::nullopt};
-  EXPECT_FALSE(handle_submitted(w, &*m, tmp.path(), {"pt-BR", {id}, {SubmitOutcomeKind::Refused, {}, 500}}));
+  EXPECT_FALSE(
+      handle_submitted(w, &*m, tmp.path(), {"pt-BR", {id}, {SubmitOutcomeKind::Refused, {}, 500}}));
   EXPECT_FALSE(w.under_way);
   EXPECT_EQ(w.status_line, i18n::tr("translate-submit-failed", {{"status", "500"}}));
   w.status_line.reset();
   ASSERT_TRUE(m->switch_language("de"));
-  EXPECT_FALSE(handle_submitted(w, &*m, tmp.path(), {"pt-BR", {id}, {SubmitOutcomeKind::Unreachable, {}, 0}}));
+  EXPECT_FALSE(handle_submitted(w, &*m, tmp.path(),
+                                {"pt-BR", {id}, {SubmitOutcomeKind::Unreachable, {}, 0}}));
   EXPECT_FALSE(w.status_line) << "a failure of another language shows nothing";
-  EXPECT_FALSE(handle_submitted(w, &*m, tmp.path(), {"pt-BR", {id}, {SubmitOutcomeKind::Sent, "2026-12-15", 0}}));
+  EXPECT_FALSE(handle_submitted(w, &*m, tmp.path(),
+                                {"pt-BR", {id}, {SubmitOutcomeKind::Sent, "2026-12-15", 0}}));
   ASSERT_TRUE(m->switch_language("pt-BR"));
-  EXPECT_EQ(m->rows()[0].status, RowStatus::Submitted) << "recorded although the window showed German";
+  EXPECT_EQ(m->rows()[0].status, RowStatus::Submitted)
+      << "recorded although the window showed German";
 }
 
 }  // namespace

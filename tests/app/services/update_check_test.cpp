@@ -1,11 +1,10 @@
 #include "app/services/update_check.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <thread>
-
-#include <fmt/format.h>
 
 #include "app/i18n/localizer.h"
 #include "app/services/notices.h"
@@ -27,7 +26,8 @@ struct FakeBackend : CheckBackend {
   std::function<void()> during_check;
 
   bool has_usable_engine() override { return engine; }
-  std::pair<std::expected<provision::EngineManifest, std::string>, std::expected<provision::ModelManifest, std::string>>
+  std::pair<std::expected<provision::EngineManifest, std::string>,
+            std::expected<provision::ModelManifest, std::string>>
   fetch_catalogues(Channel channel) override {
     calls.push_back(channel == Channel::Beta ? "catalogues beta" : "catalogues stable");
     if (during_check) during_check();
@@ -35,7 +35,9 @@ struct FakeBackend : CheckBackend {
     if (engines_fail) e = std::unexpected(std::string("signature does not match"));
     return {e, provision::ModelManifest{}};
   }
-  std::string release_feed_url(Channel channel) override { return updates::release_feed_url("https://f.example", channel == Channel::Beta); }
+  std::string release_feed_url(Channel channel) override {
+    return updates::release_feed_url("https://f.example", channel == Channel::Beta);
+  }
   std::expected<std::string, std::string> fetch_release_text(const std::string& url) override {
     calls.push_back("release " + url);
     return release_text;
@@ -57,11 +59,14 @@ TEST(RunCheck, WhatEachFailureLeavesOut) {
   EXPECT_FALSE(r.engines);
   EXPECT_FALSE(r.models);
   EXPECT_TRUE(r.release);
-  EXPECT_EQ(b.calls, std::vector<std::string>{"release https://f.example/tavro/beta.json"}) << "no catalogues without an engine";
+  EXPECT_EQ(b.calls, std::vector<std::string>{"release https://f.example/tavro/beta.json"})
+      << "no catalogues without an engine";
   b.release_text = R"({"manifest_version":2,"version":"1.0.0","artifacts":[]})";
   r = run_check(b, Channel::Stable);
   EXPECT_FALSE(r.release);
-  EXPECT_TRUE(log.contains("update check: https://f.example/tavro/stable.json: https://f.example/tavro/stable.json: unsupported manifest version 2"));
+  EXPECT_TRUE(
+      log.contains("update check: https://f.example/tavro/stable.json: "
+                   "https://f.example/tavro/stable.json: unsupported manifest version 2"));
 }
 
 TEST(UpdateChecker, TimerAndTrigger) {
@@ -103,11 +108,14 @@ TEST(UpdateChecker, TwoTriggersDuringACheckGiveOneMoreCheck) {
       cells.trigger.signal();
     }
   };
-  UpdateChecker checker(b, cells, [&](UpdateCheck) {
-    std::lock_guard l(m);
-    ++posted;
-    cv.notify_all();
-  }, 86'400);
+  UpdateChecker checker(
+      b, cells,
+      [&](UpdateCheck) {
+        std::lock_guard l(m);
+        ++posted;
+        cv.notify_all();
+      },
+      86'400);
   std::jthread t([&](std::stop_token s) { checker.run(s); });
   cells.trigger.signal();
   {
@@ -125,17 +133,20 @@ TEST(UpdateChecker, ChannelSwitchFetchesBetaDocuments) {
   UpdateCells cells;
   std::stop_source stop;
   int wakes = 0;
-  UpdateChecker checker(b, cells, [&](UpdateCheck) {}, 0, [&](std::chrono::seconds, Trigger&, const std::stop_token&) {
-    if (wakes == 1) {
-      std::lock_guard l(cells.channel_lock);
-      cells.channel = Channel::Beta;
-    }
-    if (wakes++ == 2) stop.request_stop();
-    return true;
-  });
+  UpdateChecker checker(
+      b, cells, [&](UpdateCheck) {}, 0,
+      [&](std::chrono::seconds, Trigger&, const std::stop_token&) {
+        if (wakes == 1) {
+          std::lock_guard l(cells.channel_lock);
+          cells.channel = Channel::Beta;
+        }
+        if (wakes++ == 2) stop.request_stop();
+        return true;
+      });
   checker.run(stop.get_token());
-  EXPECT_EQ(b.calls, (std::vector<std::string>{"catalogues stable", "release https://f.example/tavro/stable.json", "catalogues beta",
-                                               "release https://f.example/tavro/beta.json"}));
+  EXPECT_EQ(b.calls, (std::vector<std::string>{
+                         "catalogues stable", "release https://f.example/tavro/stable.json",
+                         "catalogues beta", "release https://f.example/tavro/beta.json"}));
 }
 
 TEST(ServerBackend, SignedReleaseFeed) {
@@ -145,16 +156,19 @@ TEST(ServerBackend, SignedReleaseFeed) {
   bool bad_signature = false;
   testing::LocalServer server([&](const testing::RecordedRequest& r) {
     if (r.target == "/tavro/stable.json") return testing::reply(200, RELEASE);
-    if (r.target == "/tavro/stable.json.sig") return testing::reply(200, (bad_signature ? other : key).sign(RELEASE));
+    if (r.target == "/tavro/stable.json.sig")
+      return testing::reply(200, (bad_signature ? other : key).sign(RELEASE));
     return testing::reply(404, "none");
   });
-  auto backend = make_server_backend({tmp.path(), server.url(""), std::nullopt, {key.public_hex()}, std::nullopt});
+  auto backend = make_server_backend(
+      {tmp.path(), server.url(""), std::nullopt, {key.public_hex()}, std::nullopt});
   auto good = run_check(*backend, Channel::Stable);
   ASSERT_TRUE(good.release);
   EXPECT_EQ(good.release->version, "0.6.3");
   std::vector<std::string> targets;
   for (auto& r : server.requests()) targets.push_back(r.target);
-  EXPECT_EQ(targets, (std::vector<std::string>{"/tavro/stable.json", "/tavro/stable.json.sig"})) << "no usable engine: no catalogues";
+  EXPECT_EQ(targets, (std::vector<std::string>{"/tavro/stable.json", "/tavro/stable.json.sig"}))
+      << "no usable engine: no catalogues";
   bad_signature = true;
   auto bad = run_check(*backend, Channel::Stable);
   EXPECT_FALSE(bad.release);
@@ -163,10 +177,16 @@ TEST(ServerBackend, SignedReleaseFeed) {
 
 // ---- the App's side of the answer ----
 
-CheckInputs inputs() { return CheckInputs{"0.6.2", Machine{}, InstallFacts{InstallKind::Tarball, "/opt/tavro/tavro"}, true, 1234}; }
+CheckInputs inputs() {
+  return CheckInputs{"0.6.2", Machine{}, InstallFacts{InstallKind::Tarball, "/opt/tavro/tavro"},
+                     true, 1234};
+}
 
 LatestRelease release_with_tarball(std::string version) {
-  return LatestRelease{1, std::move(version), {Artifact{"linux", "x64", ArtifactKind::Tarball, "https://f/t.tar.gz", "aa", std::nullopt}}};
+  return LatestRelease{
+      1,
+      std::move(version),
+      {Artifact{"linux", "x64", ArtifactKind::Tarball, "https://f/t.tar.gz", "aa", std::nullopt}}};
 }
 
 TEST(UpdateAnswer, NoticesOnlyForAskedChecks) {
@@ -192,7 +212,8 @@ TEST(UpdateAnswer, NoticesOnlyForAskedChecks) {
     UpdateCheck check;
     check.release = c.release;
     if (c.engine_offer) check.engines = provision::EngineManifest{};
-    handle_update_check(state, section, notices, check, inputs(), [&](const UpdateCheck&) { return c.engine_offer; });
+    handle_update_check(state, section, notices, check, inputs(),
+                        [&](const UpdateCheck&) { return c.engine_offer; });
     EXPECT_EQ(section.last_check, 1234u) << c.name;
     EXPECT_FALSE(state.check_requested) << c.name;
     if (c.notice) {
@@ -213,7 +234,8 @@ TEST(UpdateAnswer, SelfUpdateStatesAndButtons) {
   handle_update_check(state, section, notices, check, inputs(), {});
   ASSERT_TRUE(state.app_offer && state.app_offer->install);
   handle_progress(state, {200, 10});
-  EXPECT_TRUE(std::holds_alternative<self_update_state::Idle>(state.self_update)) << "progress only while downloading";
+  EXPECT_TRUE(std::holds_alternative<self_update_state::Idle>(state.self_update))
+      << "progress only while downloading";
   press_update_and_restart(state);
   EXPECT_TRUE(state.relaunch_after_exit);
   handle_progress(state, {200, 150});
@@ -233,7 +255,8 @@ TEST(UpdateAnswer, SelfUpdateStatesAndButtons) {
   EXPECT_TRUE(std::holds_alternative<self_update_state::Idle>(state.self_update));
   EXPECT_FALSE(state.app_offer);
   press_update_and_restart(state);
-  handle_done(state, self_update::Staged{self_update::target::Tarball{"/opt/tavro/tavro"}, "/opt/tavro.update/t"});
+  handle_done(state, self_update::Staged{self_update::target::Tarball{"/opt/tavro/tavro"},
+                                         "/opt/tavro.update/t"});
   EXPECT_TRUE(state.quit_requested) << "staged with a restart wanted: close through the quit flow";
 }
 
@@ -246,14 +269,17 @@ TEST(UpdateStrips, RowsAndPercent) {
   AppUpdateOffer page_only{std::nullopt, "0.6.3", "https://f/A.AppImage"};
   AppUpdateOffer neither{std::nullopt, "0.6.3", std::nullopt};
   EXPECT_EQ(release_row(self_update_state::Idle{}, with_both, "0.6.2").buttons,
-            (std::vector<Button>{Button::UpdateAndRestart, Button::Download, Button::IgnoreVersion, Button::Dismiss}));
+            (std::vector<Button>{Button::UpdateAndRestart, Button::Download, Button::IgnoreVersion,
+                                 Button::Dismiss}));
   EXPECT_EQ(release_row(self_update_state::Idle{}, page_only, "0.6.2").buttons,
             (std::vector<Button>{Button::Download, Button::IgnoreVersion, Button::Dismiss}));
-  EXPECT_EQ(release_row(self_update_state::Idle{}, neither, "0.6.2").buttons, (std::vector<Button>{Button::IgnoreVersion, Button::Dismiss}));
+  EXPECT_EQ(release_row(self_update_state::Idle{}, neither, "0.6.2").buttons,
+            (std::vector<Button>{Button::IgnoreVersion, Button::Dismiss}));
   auto downloading = release_row(self_update_state::Downloading{}, neither, "0.6.2");
   EXPECT_EQ(downloading.labels[0].args[1].second, "no");
   EXPECT_TRUE(downloading.buttons.empty());
-  EXPECT_EQ(release_row(self_update_state::Staged{}, neither, "0.6.2").buttons, std::vector<Button>{Button::RestartNow});
+  EXPECT_EQ(release_row(self_update_state::Staged{}, neither, "0.6.2").buttons,
+            std::vector<Button>{Button::RestartNow});
 
   EngineBuildOffer build{"b1", "1.15.3", 7, "cuda", "CUDA", "500 MB"};
   auto model_only = engine_row({std::nullopt, std::nullopt, "kata1-b28"}, false);

@@ -213,7 +213,8 @@ TEST(EngineCatalogueSettings, AddressAndReleaseKey) {
   EXPECT_EQ(local->engine.release_key, "00ff") << "the key is checked where it is used";
 
   std::vector<SettingsWarning> notes;
-  const auto remote = from_json_text(R"({"engine": {"catalogue_url": "http://example.org"}})", &notes);
+  const auto remote =
+      from_json_text(R"({"engine": {"catalogue_url": "http://example.org"}})", &notes);
   ASSERT_TRUE(remote);
   EXPECT_EQ(remote->engine.catalogue_url, DEFAULT_CATALOGUE_URL);
   ASSERT_EQ(notes.size(), 1U);

@@ -31,11 +31,11 @@ TEST(SettingsWrite, EveryKeyInDeclarationOrder) {
   const auto doc = ordered_json::parse(to_json_text(Settings::defaults()));
   EXPECT_EQ(keys_of(doc), (Keys{"engine", "analysis", "display", "ui", "update", "save", "keys",
                                 "translate", "coach", "contribute", "privacy"}));
-  EXPECT_EQ(keys_of(doc["engine"]),
-            (Keys{"executable", "model", "own_executable", "added_models", "backend",
-                  "cache_memory_mb", "channel", "fast_visits", "max_visits", "max_time",
-                  "wide_root_noise", "report_every", "launch_options", "query_options",
-                  "catalogue_url", "release_key"}));
+  EXPECT_EQ(
+      keys_of(doc["engine"]),
+      (Keys{"executable", "model", "own_executable", "added_models", "backend", "cache_memory_mb",
+            "channel", "fast_visits", "max_visits", "max_time", "wide_root_noise", "report_every",
+            "launch_options", "query_options", "catalogue_url", "release_key"}));
   EXPECT_EQ(keys_of(doc["analysis"]), (Keys{"thresholds",
                                             "class_colors",
                                             "low_visits",

@@ -1,18 +1,18 @@
 // The App behind the frame, without a window: dropped files, quitting and the exit path.
+#include "app/shell/app_client.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
 #include "app/app/harness.h"
 #include "app/i18n/localizer.h"
-#include "app/shell/app_client.h"
 
 namespace tavro::shell {
 namespace {
@@ -106,7 +106,8 @@ TEST(AppFrameClient, TheExitWritesChangedSettingsUnlessWithheld) {
     EXPECT_EQ(fs::exists(file), c.written) << c.name;
     if (c.written) {
       std::ifstream in(file);
-      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::string text((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
       EXPECT_NE(text.find("1234"), std::string::npos) << c.name;
     }
     // A second exit (the destructor's) writes nothing more.

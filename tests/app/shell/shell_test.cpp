@@ -13,9 +13,9 @@
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
 #include "app/shell/aux_window.h"
+#include "app/shell/queries.h"
 #include "app/shell/renderer.h"
 #include "app/shell/scenes.h"
-#include "app/shell/queries.h"
 #include "app/shell/section.h"
 #include "app/shell/settings_apply.h"
 
@@ -40,7 +40,9 @@ TEST(Renderer, ChoiceByEnvironmentSettingAndSession) {
     gui::Renderer expected;
   };
   const Case cases[] = {
-      {{{"TAVRO_RENDERER", "opengl"}, {"WAYLAND_DISPLAY", "wayland-0"}}, Renderer::Gpu, gui::Renderer::OpenGl},
+      {{{"TAVRO_RENDERER", "opengl"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+       Renderer::Gpu,
+       gui::Renderer::OpenGl},
       {{{"TAVRO_RENDERER", "gpu"}}, Renderer::Opengl, gui::Renderer::Gpu},
       {{{"TAVRO_RENDERER", "OpenGL"}}, Renderer::Gpu, gui::Renderer::Gpu},  // wrong case: ignored
       {{}, Renderer::Opengl, gui::Renderer::OpenGl},
@@ -52,7 +54,8 @@ TEST(Renderer, ChoiceByEnvironmentSettingAndSession) {
       {{{"DISPLAY", ":0"}}, Renderer::Auto, gui::Renderer::OpenGl},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(shell::choose_renderer(cases[i].stored, env_of(cases[i].env)), cases[i].expected) << i;
+    EXPECT_EQ(shell::choose_renderer(cases[i].stored, env_of(cases[i].env)), cases[i].expected)
+        << i;
   }
 }
 
@@ -62,8 +65,11 @@ TEST(Renderer, WindowSizeIsAtLeast640By480AndFixedForScenes) {
     float w, h;
     int ew, eh;
   };
-  const Case cases[] = {{300, 200, 640, 480}, {2000, 1200, 2000, 1200}, {1280, 820, 1280, 820},
-                        {NAN, 900, 640, 900}, {-5, INFINITY, 640, 480}};
+  const Case cases[] = {{300, 200, 640, 480},
+                        {2000, 1200, 2000, 1200},
+                        {1280, 820, 1280, 820},
+                        {NAN, 900, 640, 900},
+                        {-5, INFINITY, 640, 480}};
   for (const auto& c : cases) {
     ui.window_width = c.w;
     ui.window_height = c.h;
@@ -223,7 +229,8 @@ TEST_F(AuxWindows, AClosedFlagDrawsNothing) {
   ui.begin_headless_frame({800, 600});
   auto ran = show(ui, "x", "X", {100, 100}, open, std::nullopt, [](gui::Context&) { return 42; });
   bool closed = false;
-  auto skipped = show(ui, "y", "Y", {100, 100}, closed, std::nullopt, [](gui::Context&) { return 7; });
+  auto skipped =
+      show(ui, "y", "Y", {100, 100}, closed, std::nullopt, [](gui::Context&) { return 7; });
   ui.end_headless_frame();
   EXPECT_EQ(ran, 42);
   EXPECT_EQ(skipped, std::nullopt);
@@ -264,13 +271,15 @@ TEST(Section, EmptyListsHaveNoHeadingAndAClickFlipsTheFlagOnce) {
   std::vector<std::string> some{"/home/a", "/home/b"};
   int rows = 0;
   auto frame = [&](const std::vector<std::string>& entries, std::optional<gui::Vec2> click = {}) {
-    if (click) ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, *click, {}});
+    if (click)
+      ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, *click, {}});
     ui.begin_headless_frame({400, 300});
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({300, 200});
     ImGui::Begin("Places");
-    shell::places::section<std::string>(ui, "Recent", folded, entries,
-                                        [&](const std::vector<std::string>& e) { rows += static_cast<int>(e.size()); });
+    shell::places::section<std::string>(
+        ui, "Recent", folded, entries,
+        [&](const std::vector<std::string>& e) { rows += static_cast<int>(e.size()); });
     ImGui::End();
     ui.end_headless_frame();
     if (click) {
@@ -323,7 +332,8 @@ TEST(Scenes, PathsAndPngWriting) {
   TempDir t;
   auto short_one = picture(4, 3);
   short_one.rgba.resize(short_one.rgba.size() - 4);
-  EXPECT_EQ(shell::scenes::write_png(short_one, t.path / "a.png"), "the screenshot's size does not match its pixels");
+  EXPECT_EQ(shell::scenes::write_png(short_one, t.path / "a.png"),
+            "the screenshot's size does not match its pixels");
   EXPECT_FALSE(fs::exists(t.path / "a.png"));
   EXPECT_EQ(shell::scenes::write_png(picture(4, 3), t.path / "b.png"), std::nullopt);
   png_image image{};
@@ -338,9 +348,15 @@ TEST(Scenes, PathsAndPngWriting) {
 }
 
 struct FakeScenes final : shell::SceneHost {
-  bool has_scene(std::uint8_t s) const override { return s == shell::SCENE_MAIN || s == shell::SCENE_LOGS; }
-  void enter_scene(gui::Context&, std::uint8_t s) override { log.push_back("enter " + std::to_string(s)); }
-  void leave_scene(gui::Context&, std::uint8_t s) override { log.push_back("leave " + std::to_string(s)); }
+  bool has_scene(std::uint8_t s) const override {
+    return s == shell::SCENE_MAIN || s == shell::SCENE_LOGS;
+  }
+  void enter_scene(gui::Context&, std::uint8_t s) override {
+    log.push_back("enter " + std::to_string(s));
+  }
+  void leave_scene(gui::Context&, std::uint8_t s) override {
+    log.push_back("leave " + std::to_string(s));
+  }
   void stage_offer(gui::Context&) override { log.push_back("offer"); }
   std::vector<std::string> log;
 };
@@ -377,7 +393,8 @@ TEST(SceneDriver, WalksTheScenesWaitsForLatePicturesAndClosesOnce) {
   EXPECT_EQ(driver.written().size(), 2u);
   // After Done nothing more happens.
   driver.step(ui, host);
-  EXPECT_TRUE(std::none_of(ui.take_commands().begin(), ui.take_commands().end(), [](auto&) { return true; }));
+  EXPECT_TRUE(std::none_of(ui.take_commands().begin(), ui.take_commands().end(),
+                           [](auto&) { return true; }));
 }
 
 TEST(SettingsApply, ThemeSeparateWindowsAndUnknownNames) {
@@ -408,7 +425,9 @@ namespace queries {
 using namespace tavro;
 constexpr gui::KeyCode LALT = 0x400000E2;
 
-gui::KeyEvent key(gui::KeyCode k, bool pressed, gui::Modifiers m = {}) { return {k, pressed, false, m}; }
+gui::KeyEvent key(gui::KeyCode k, bool pressed, gui::Modifiers m = {}) {
+  return {k, pressed, false, m};
+}
 gui::Modifiers alt() { return {.alt = true}; }
 
 // Frames of input; returns whether the Alt tap fired in the last one.
@@ -434,7 +453,8 @@ TEST(Queries, AltTapOnlyWhenAltIsPressedAndReleasedAlone) {
   // Alt with Shift: no tap.
   EXPECT_FALSE(tapped({{alt_down, key(0x400000E1, true, {.alt = true, .shift = true})}, {alt_up}}));
   // While a mouse button is held: no tap.
-  const gui::InputEvent press = gui::PointerButtonEvent{gui::PointerButton::Primary, true, {1, 1}, {}};
+  const gui::InputEvent press =
+      gui::PointerButtonEvent{gui::PointerButton::Primary, true, {1, 1}, {}};
   EXPECT_FALSE(tapped({{press}, {alt_down}, {alt_up}}));
   // Typed text in between: no tap.
   EXPECT_FALSE(tapped({{alt_down}, {gui::TextEvent{"x"}}, {alt_up}}));

@@ -94,7 +94,8 @@ TEST(ToolkitServices, TextFromABackgroundThreadIsSetOnTheInterfaceThreadInOrder)
   EXPECT_EQ(wakes, 0);
 
   std::thread([&] { clipboard.set_text("from a job"); }).join();
-  EXPECT_STREQ(ImGui::GetClipboardText(), "from the interface");  // the job never touches the toolkit
+  EXPECT_STREQ(ImGui::GetClipboardText(),
+               "from the interface");  // the job never touches the toolkit
   EXPECT_EQ(wakes, 1);
   // A paste asked meanwhile reads what the job copied.
   std::string pasted;

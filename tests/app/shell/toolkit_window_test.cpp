@@ -25,7 +25,9 @@ using keymap::Action;
 class Scripted final : public gui::Application {
  public:
   Scripted(gui::Application& inner, std::function<bool(gui::Context&, int)> step)
-      : inner_(inner), step_(std::move(step)), until_(std::chrono::steady_clock::now() + std::chrono::seconds(20)) {}
+      : inner_(inner),
+        step_(std::move(step)),
+        until_(std::chrono::steady_clock::now() + std::chrono::seconds(20)) {}
   void logic(gui::Context& ui) override {
     inner_.logic(ui);
     if (!closing_ && (step_(ui, frames_++) || std::chrono::steady_clock::now() > until_)) {
@@ -81,7 +83,8 @@ TEST(ToolkitWindow, PasteSgfOpensTheWindowSystemsClipboardText) {
   w.run([&](gui::Context&, int frame) {
     if (frame == 1) {
       // Another program's copy, as the window system holds it.
-      EXPECT_EQ(SDL_SetClipboardText("(;GM[1]FF[4]SZ[9]PB[Ann]PW[Ben];B[cc];W[gg];B[ee])"), 0) << SDL_GetError();
+      EXPECT_EQ(SDL_SetClipboardText("(;GM[1]FF[4]SZ[9]PB[Ann]PW[Ben];B[cc];W[gg];B[ee])"), 0)
+          << SDL_GetError();
       a.perform(Action::PasteSgf);
       asked_at = frame;
     }

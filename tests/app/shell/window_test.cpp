@@ -41,12 +41,14 @@ class Scripted final : public gui::Application {
 
 bool blank(const gui::Picture& p) {
   for (std::size_t i = 4; i < p.rgba.size(); i += 4) {
-    if (p.rgba[i] != p.rgba[0] || p.rgba[i + 1] != p.rgba[1] || p.rgba[i + 2] != p.rgba[2]) return false;
+    if (p.rgba[i] != p.rgba[0] || p.rgba[i + 1] != p.rgba[1] || p.rgba[i + 2] != p.rgba[2])
+      return false;
   }
   return true;
 }
 
-std::unique_ptr<gui::Host> open(const gui::WindowOptions& o, gui::Renderer r = gui::Renderer::OpenGl) {
+std::unique_ptr<gui::Host> open(const gui::WindowOptions& o,
+                                gui::Renderer r = gui::Renderer::OpenGl) {
   auto host = gui::Host::open(o, r);
   EXPECT_TRUE(host) << (host ? "" : host.error());
   return host ? std::move(*host) : nullptr;
@@ -56,7 +58,8 @@ void push_key(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
   for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
     SDL_Event e{};
     e.type = type;
-    e.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow() ? SDL_GL_GetCurrentWindow() : nullptr);
+    e.key.windowID =
+        SDL_GetWindowID(SDL_GL_GetCurrentWindow() ? SDL_GL_GetCurrentWindow() : nullptr);
     e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = key;
     e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
@@ -99,7 +102,8 @@ TEST(Window, BothRenderersDrawAndCaptureTheFrame) {
     app.step = [&](gui::Context& ui, int frame) {
       ImGui::TextUnformatted("Black to play");
       gui::button(ui, "Pass");
-      if (frame == 2) ui.push_command(gui::command::Screenshot{[&](gui::Picture p) { shot = std::move(p); }});
+      if (frame == 2)
+        ui.push_command(gui::command::Screenshot{[&](gui::Picture p) { shot = std::move(p); }});
       if (frame == 3) ui.push_command(gui::command::Close{});
       ui.request_repaint();
     };
@@ -159,9 +163,8 @@ TEST(Window, EscapeClosesTheFrontWindowAndTabWrapsWithRealKeys) {
   Scripted app;
   app.step = [&](gui::Context& ui, int frame) {
     ImGui::SetNextWindowPos({20, 40}, ImGuiCond_FirstUseEver);
-    shell::aux_window::show(ui, "a", "A", {300, 200}, a_open, std::nullopt, [&](gui::Context& w) {
-      gui::text_field(w, "Name", text);
-    });
+    shell::aux_window::show(ui, "a", "A", {300, 200}, a_open, std::nullopt,
+                            [&](gui::Context& w) { gui::text_field(w, "Name", text); });
     ImGui::SetNextWindowPos({400, 40}, ImGuiCond_FirstUseEver);
     shell::aux_window::show(ui, "b", "B", {300, 200}, b_open, std::nullopt, [&](gui::Context& w) {
       gui::button(w, "First");
@@ -184,13 +187,29 @@ TEST(Window, EscapeClosesTheFrontWindowAndTabWrapsWithRealKeys) {
         SDL_PushEvent(&e);
         break;
       }
-      case 6: push_key(SDLK_TAB); break;
-      case 9: focus_seen.push_back(ui.focused_widget()); push_key(SDLK_TAB); break;
-      case 12: focus_seen.push_back(ui.focused_widget()); push_key(SDLK_TAB); break;
-      case 15: focus_seen.push_back(ui.focused_widget()); push_key(SDLK_ESCAPE); break;
-      case 18: push_key(SDLK_ESCAPE); break;
-      case 21: ui.push_command(gui::command::Close{}); break;
-      default: break;
+      case 6:
+        push_key(SDLK_TAB);
+        break;
+      case 9:
+        focus_seen.push_back(ui.focused_widget());
+        push_key(SDLK_TAB);
+        break;
+      case 12:
+        focus_seen.push_back(ui.focused_widget());
+        push_key(SDLK_TAB);
+        break;
+      case 15:
+        focus_seen.push_back(ui.focused_widget());
+        push_key(SDLK_ESCAPE);
+        break;
+      case 18:
+        push_key(SDLK_ESCAPE);
+        break;
+      case 21:
+        ui.push_command(gui::command::Close{});
+        break;
+      default:
+        break;
     }
   };
   host->run(app);
@@ -216,11 +235,12 @@ TEST(Window, SeparateWindowsAreNativeWindowsOfTheirOwn) {
   gui::Context* inner = nullptr;
   Scripted app;
   app.step = [&](gui::Context& ui, int frame) {
-    shell::aux_window::show(ui, "logs", "Logs", {720, 420}, open_flag, std::nullopt, [&](gui::Context& w) {
-      ++runs;
-      inner = &w;
-      ImGui::TextUnformatted("inside");
-    });
+    shell::aux_window::show(ui, "logs", "Logs", {720, 420}, open_flag, std::nullopt,
+                            [&](gui::Context& w) {
+                              ++runs;
+                              inner = &w;
+                              ImGui::TextUnformatted("inside");
+                            });
     if (frame == 4 && inner != nullptr) {
       // Escape typed into the native window.
       inner->input().push(gui::KeyEvent{gui::keys::ESCAPE, true, false, {}});
@@ -247,7 +267,8 @@ TEST(Window, InstalledFontsCoverJapaneseText) {
     if (frame == 1) {
       covered = true;
       for (char32_t c : std::u32string(U"ログ消去日本語")) {
-        covered = covered && ImGui::GetFont()->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr;
+        covered =
+            covered && ImGui::GetFont()->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr;
       }
       ui.push_command(gui::command::Close{});
     }
@@ -270,7 +291,9 @@ class Repainting final : public gui::Application {
   void update(gui::Context& ui) override {
     const auto started = std::chrono::steady_clock::now();
     frame_.update(ui);
-    if (++frames > 5) total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (++frames > 5)
+      total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                   .count();
     if (frames == 205) ui.push_command(gui::command::Close{});
     ui.request_repaint();
   }
@@ -289,7 +312,8 @@ TEST(Figures, EmptyMainWindowFrameTime) {
   client.apply_at_start(host->main());
   Repainting app(client);
   host->run(app);
-  std::cout << "[ figure ] empty main window, 1500x950: " << app.total / 200 << " ms CPU per frame (logic and drawing)\n";
+  std::cout << "[ figure ] empty main window, 1500x950: " << app.total / 200
+            << " ms CPU per frame (logic and drawing)\n";
   EXPECT_LT(app.total / 200, 50.0);
 }
 

@@ -1,6 +1,7 @@
 // A stand-in for the OpenCL loader, driven by TAVRO_STUB_OPENCL: platforms separated by '|', each
 // "notfound" (no devices), "fail" (the device query fails) or devices separated by ';', each
-// "<name>,<board name>,<NV bus>,<NV slot>,<AMD bus.device.function>" (an empty field: the query fails).
+// "<name>,<board name>,<NV bus>,<NV slot>,<AMD bus.device.function>" (an empty field: the query
+// fails).
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -35,10 +36,12 @@ extern "C" {
 std::int32_t clGetPlatformIDs(std::uint32_t n, void** out, std::uint32_t* count) {
   auto p = platforms();
   if (count) *count = static_cast<std::uint32_t>(p.size());
-  for (std::uint32_t i = 0; out && i < n && i < p.size(); ++i) out[i] = reinterpret_cast<void*>(std::size_t{i} + 1);
+  for (std::uint32_t i = 0; out && i < n && i < p.size(); ++i)
+    out[i] = reinterpret_cast<void*>(std::size_t{i} + 1);
   return 0;
 }
-std::int32_t clGetDeviceIDs(void* platform, std::uint64_t, std::uint32_t n, void** out, std::uint32_t* count) {
+std::int32_t clGetDeviceIDs(void* platform, std::uint64_t, std::uint32_t n, void** out,
+                            std::uint32_t* count) {
   auto index = reinterpret_cast<std::size_t>(platform) - 1;
   auto spec = platforms().at(index);
   if (spec == "notfound") return -1;
@@ -49,11 +52,14 @@ std::int32_t clGetDeviceIDs(void* platform, std::uint64_t, std::uint32_t n, void
     out[i] = reinterpret_cast<void*>((index + 1) * 1000 + i + 1);
   return 0;
 }
-std::int32_t clGetDeviceInfo(void* device, std::uint32_t key, std::size_t size, void* out, std::size_t*) {
+std::int32_t clGetDeviceInfo(void* device, std::uint32_t key, std::size_t size, void* out,
+                             std::size_t*) {
   auto f = device_fields(device);
   switch (key) {
-    case 0x102B: return text(f[0], size, out);
-    case 0x4038: return text(f[1], size, out);
+    case 0x102B:
+      return text(f[0], size, out);
+    case 0x4038:
+      return text(f[1], size, out);
     case 0x4008:
     case 0x4009: {
       const auto& v = key == 0x4008 ? f[2] : f[3];
@@ -74,7 +80,8 @@ std::int32_t clGetDeviceInfo(void* device, std::uint32_t key, std::size_t size, 
       std::memcpy(out, rec, size < 24 ? size : 24);
       return 0;
     }
-    default: return -30;
+    default:
+      return -30;
   }
 }
 }

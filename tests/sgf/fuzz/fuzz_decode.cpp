@@ -7,9 +7,9 @@
 #include "sgf/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
-    using namespace tavro::sgf;
-    std::string_view bytes(reinterpret_cast<char const*>(data), size);
-    auto d = decode_record(bytes);
-    if (!text::is_valid_utf8(d.text)) std::abort();
-    return 0;
+  using namespace tavro::sgf;
+  std::string_view bytes(reinterpret_cast<char const*>(data), size);
+  auto d = decode_record(bytes);
+  if (!text::is_valid_utf8(d.text)) std::abort();
+  return 0;
 }

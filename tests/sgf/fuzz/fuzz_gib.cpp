@@ -9,10 +9,10 @@
 #include "sgf/writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
-    using namespace tavro::sgf;
-    std::string_view text(reinterpret_cast<char const*>(data), size);
-    auto g = gib::read(text);
-    if (!g) return 0;
-    if (!parse(to_string(g->root))) std::abort();
-    return 0;
+  using namespace tavro::sgf;
+  std::string_view text(reinterpret_cast<char const*>(data), size);
+  auto g = gib::read(text);
+  if (!g) return 0;
+  if (!parse(to_string(g->root))) std::abort();
+  return 0;
 }

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <system_error>
 
-#include "app/base/log.h"
+#include "base/log.h"
 
 namespace tavro::settings {
 

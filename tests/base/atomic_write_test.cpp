@@ -1,4 +1,4 @@
-#include "app/base/atomic_write.h"
+#include "base/atomic_write.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,8 +21,9 @@ namespace {
 class AtomicWriteTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tavro-aw-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("tavro-aw-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -81,9 +82,7 @@ TEST_F(AtomicWriteTest, TargetThatIsAFolderFailsAndCleansUp) {
 }
 
 TEST_F(AtomicWriteTest, SymbolicLinkIsReplacedAndItsTargetUntouched) {
-  {
-    std::ofstream(dir_ / "real.txt") << "original";
-  }
+  { std::ofstream(dir_ / "real.txt") << "original"; }
   fs::create_symlink(dir_ / "real.txt", dir_ / "link.txt");
   ASSERT_TRUE(write_atomically(dir_ / "link.txt", std::string_view("new")));
   EXPECT_FALSE(fs::is_symlink(dir_ / "link.txt"));
@@ -95,7 +94,7 @@ TEST_F(AtomicWriteTest, KeepsPermissionsOfExistingTarget) {
   ASSERT_TRUE(write_atomically(dir_ / "s.json", std::string_view("1")));
   ASSERT_EQ(::chmod((dir_ / "s.json").c_str(), 0600), 0);
   ASSERT_TRUE(write_atomically(dir_ / "s.json", std::string_view("2")));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat((dir_ / "s.json").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
@@ -119,10 +118,9 @@ TEST_F(AtomicWriteTest, StaleTemporaryWithSameNameIsNeverFollowed) {
   std::string name = probe->filename().string();
   auto dot = name.rfind('.', name.size() - 5);
   unsigned long long next = std::stoull(name.substr(dot + 1, name.size() - 4 - dot - 1)) + 1;
-  fs::path planted = dir_ / ("t.json." + std::to_string(::getpid()) + "." + std::to_string(next) + ".tmp");
-  {
-    std::ofstream(dir_ / "victim") << "keep";
-  }
+  fs::path planted =
+      dir_ / ("t.json." + std::to_string(::getpid()) + "." + std::to_string(next) + ".tmp");
+  { std::ofstream(dir_ / "victim") << "keep"; }
   fs::create_symlink(dir_ / "victim", planted);
   auto r = write_atomically(dir_ / "t.json", std::string_view("data"));
   EXPECT_FALSE(r);

@@ -1,4 +1,4 @@
-#include "app/base/system_report.h"
+#include "base/system_report.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,9 @@ TEST(RedactHome, Table) {
       {"/home/user", "/x/home/user/f", "/x~/f"},
       {"/home/user", "\"/home/user\"", "\"~\""},
       {"/home/user", "/home/user\\f", "~\\f"},
-      {"/home/user", "/home/useré", "/home/useré"},   // a Unicode letter continues the name
-      {"/home/user", "/home/user٣", "/home/user٣"},   // so does a Unicode digit
-      {"/home/user", "/home/user→x", "~→x"},           // an arrow does not
+      {"/home/user", "/home/useré", "/home/useré"},  // a Unicode letter continues the name
+      {"/home/user", "/home/user٣", "/home/user٣"},  // so does a Unicode digit
+      {"/home/user", "/home/user→x", "~→x"},         // an arrow does not
       {"", "/home/user/x", "/home/user/x"},
       {"/", "/home/user/x", "/home/user/x"},
       {"\\", "a\\b", "a\\b"},

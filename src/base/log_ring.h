@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/log.h"
+#include "base/log.h"
 
 namespace tavro::app {
 

@@ -1,4 +1,4 @@
-#include "app/base/log.h"
+#include "base/log.h"
 
 #include <atomic>
 #include <charconv>
@@ -34,26 +34,49 @@ std::string number_text(T v) {
 
 std::string_view to_string(Level level) {
   switch (level) {
-    case Level::Trace: return "TRACE";
-    case Level::Debug: return "DEBUG";
-    case Level::Info: return "INFO";
-    case Level::Warn: return "WARN";
-    case Level::Error: return "ERROR";
+    case Level::Trace:
+      return "TRACE";
+    case Level::Debug:
+      return "DEBUG";
+    case Level::Info:
+      return "INFO";
+    case Level::Warn:
+      return "WARN";
+    case Level::Error:
+      return "ERROR";
   }
   return "INFO";
 }
 
-Field field(std::string_view name, std::string_view value) { return {std::string(name), std::string(value)}; }
-Field field(std::string_view name, const char* value) { return field(name, std::string_view(value)); }
-Field field(std::string_view name, const std::string& value) { return field(name, std::string_view(value)); }
-Field field(std::string_view name, long long value) { return {std::string(name), number_text(value)}; }
-Field field(std::string_view name, unsigned long long value) { return {std::string(name), number_text(value)}; }
+Field field(std::string_view name, std::string_view value) {
+  return {std::string(name), std::string(value)};
+}
+Field field(std::string_view name, const char* value) {
+  return field(name, std::string_view(value));
+}
+Field field(std::string_view name, const std::string& value) {
+  return field(name, std::string_view(value));
+}
+Field field(std::string_view name, long long value) {
+  return {std::string(name), number_text(value)};
+}
+Field field(std::string_view name, unsigned long long value) {
+  return {std::string(name), number_text(value)};
+}
 Field field(std::string_view name, int value) { return field(name, static_cast<long long>(value)); }
-Field field(std::string_view name, unsigned value) { return field(name, static_cast<unsigned long long>(value)); }
-Field field(std::string_view name, long value) { return field(name, static_cast<long long>(value)); }
-Field field(std::string_view name, unsigned long value) { return field(name, static_cast<unsigned long long>(value)); }
+Field field(std::string_view name, unsigned value) {
+  return field(name, static_cast<unsigned long long>(value));
+}
+Field field(std::string_view name, long value) {
+  return field(name, static_cast<long long>(value));
+}
+Field field(std::string_view name, unsigned long value) {
+  return field(name, static_cast<unsigned long long>(value));
+}
 Field field(std::string_view name, double value) { return {std::string(name), number_text(value)}; }
-Field field(std::string_view name, bool value) { return {std::string(name), value ? "true" : "false"}; }
+Field field(std::string_view name, bool value) {
+  return {std::string(name), value ? "true" : "false"};
+}
 
 void add_layer(std::shared_ptr<Layer> layer) {
   auto& r = registry();
@@ -69,9 +92,13 @@ void remove_all_layers() {
   r.layers = std::make_shared<const std::vector<std::shared_ptr<Layer>>>();
 }
 
-void set_min_level(Level level) { g_min_level.store(static_cast<int>(level), std::memory_order_relaxed); }
+void set_min_level(Level level) {
+  g_min_level.store(static_cast<int>(level), std::memory_order_relaxed);
+}
 
-bool enabled(Level level) { return static_cast<int>(level) >= g_min_level.load(std::memory_order_relaxed); }
+bool enabled(Level level) {
+  return static_cast<int>(level) >= g_min_level.load(std::memory_order_relaxed);
+}
 
 void dispatch(Level level, std::string_view target, std::span<const Field> fields) {
   if (!enabled(level)) return;
@@ -85,7 +112,8 @@ void dispatch(Level level, std::string_view target, std::span<const Field> field
   for (const auto& layer : *layers) layer->on_event(event);
 }
 
-void emit(Level level, std::string_view target, std::string_view message, std::initializer_list<Field> fields) {
+void emit(Level level, std::string_view target, std::string_view message,
+          std::initializer_list<Field> fields) {
   if (!enabled(level)) return;
   std::vector<Field> all;
   all.reserve(fields.size() + 1);
@@ -127,24 +155,35 @@ void TerminalLayer::on_event(const Event& event) {
   if (colour_) {
     reset = "\x1b[0m";
     switch (event.level) {
-      case Level::Trace: colour = "\x1b[35m"; break;
-      case Level::Debug: colour = "\x1b[34m"; break;
-      case Level::Info: colour = "\x1b[32m"; break;
-      case Level::Warn: colour = "\x1b[33m"; break;
-      case Level::Error: colour = "\x1b[31m"; break;
+      case Level::Trace:
+        colour = "\x1b[35m";
+        break;
+      case Level::Debug:
+        colour = "\x1b[34m";
+        break;
+      case Level::Info:
+        colour = "\x1b[32m";
+        break;
+      case Level::Warn:
+        colour = "\x1b[33m";
+        break;
+      case Level::Error:
+        colour = "\x1b[31m";
+        break;
     }
   }
   std::string text = message_text(event.fields);
   std::string_view level = to_string(event.level);
-  std::fprintf(out_, "%02lld:%02lld:%02lld %s%5.*s%s %.*s: %s\n", (secs / 3600) % 24, (secs / 60) % 60,
-               secs % 60, colour, static_cast<int>(level.size()), level.data(), reset,
-               static_cast<int>(event.target.size()), event.target.data(), text.c_str());
+  std::fprintf(out_, "%02lld:%02lld:%02lld %s%5.*s%s %.*s: %s\n", (secs / 3600) % 24,
+               (secs / 60) % 60, secs % 60, colour, static_cast<int>(level.size()), level.data(),
+               reset, static_cast<int>(event.target.size()), event.target.data(), text.c_str());
   std::fflush(out_);
 }
 
 void fatal(std::string_view message, const char* file, int line) {
   emit(Level::Error, "tavro::fatal", message, {field("file", file), field("line", line)});
-  std::fprintf(stderr, "fatal: %.*s (%s:%d)\n", static_cast<int>(message.size()), message.data(), file, line);
+  std::fprintf(stderr, "fatal: %.*s (%s:%d)\n", static_cast<int>(message.size()), message.data(),
+               file, line);
   std::abort();
 }
 

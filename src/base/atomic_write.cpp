@@ -1,4 +1,4 @@
-#include "app/base/atomic_write.h"
+#include "base/atomic_write.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,10 +20,16 @@ std::string path_text(const std::filesystem::path& p) {
   std::string out;
   out.reserve(raw.size());
   size_t i = 0;
-  auto cont = [&](size_t k) { return k < raw.size() && (static_cast<unsigned char>(raw[k]) & 0xC0) == 0x80; };
+  auto cont = [&](size_t k) {
+    return k < raw.size() && (static_cast<unsigned char>(raw[k]) & 0xC0) == 0x80;
+  };
   while (i < raw.size()) {
     auto c = static_cast<unsigned char>(raw[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    size_t len = c < 0x80           ? 1
+                 : (c >> 5) == 0x6  ? 2
+                 : (c >> 4) == 0xE  ? 3
+                 : (c >> 3) == 0x1E ? 4
+                                    : 0;
     bool ok = len > 0;
     for (size_t k = 1; ok && k < len; ++k) ok = cont(i + k);
     if (ok && len == 2 && c < 0xC2) ok = false;
@@ -40,11 +46,15 @@ std::string path_text(const std::filesystem::path& p) {
 
 IoError::Kind kind_of(int err) {
   switch (err) {
-    case ENOENT: return IoError::Kind::NotFound;
+    case ENOENT:
+      return IoError::Kind::NotFound;
     case EACCES:
-    case EPERM: return IoError::Kind::PermissionDenied;
-    case EEXIST: return IoError::Kind::AlreadyExists;
-    default: return IoError::Kind::Other;
+    case EPERM:
+      return IoError::Kind::PermissionDenied;
+    case EEXIST:
+      return IoError::Kind::AlreadyExists;
+    default:
+      return IoError::Kind::Other;
   }
 }
 
@@ -67,11 +77,16 @@ IoError IoError::from_errno(int err, std::string_view what) {
 
 std::string_view to_string(IoError::Kind kind) {
   switch (kind) {
-    case IoError::Kind::NotFound: return "not found";
-    case IoError::Kind::PermissionDenied: return "permission denied";
-    case IoError::Kind::AlreadyExists: return "already exists";
-    case IoError::Kind::WriteZero: return "write zero";
-    case IoError::Kind::Other: return "other";
+    case IoError::Kind::NotFound:
+      return "not found";
+    case IoError::Kind::PermissionDenied:
+      return "permission denied";
+    case IoError::Kind::AlreadyExists:
+      return "already exists";
+    case IoError::Kind::WriteZero:
+      return "write zero";
+    case IoError::Kind::Other:
+      return "other";
   }
   return "other";
 }
@@ -85,7 +100,8 @@ std::expected<std::filesystem::path, IoError> temp_path_for(const std::filesyste
     return std::unexpected(e);
   }
   unsigned long long n = g_counter.fetch_add(1, std::memory_order_relaxed);
-  std::string tmp = name.native() + "." + std::to_string(::getpid()) + "." + std::to_string(n) + ".tmp";
+  std::string tmp =
+      name.native() + "." + std::to_string(::getpid()) + "." + std::to_string(n) + ".tmp";
   return target.parent_path() / tmp;
 }
 
@@ -97,7 +113,7 @@ std::expected<void, IoError> write_atomically(const std::filesystem::path& targe
   // Keep the permission bits of a target that exists (a link is not followed for this).
   mode_t mode = 0666;
   bool keep_mode = false;
-  struct stat st{};
+  struct stat st {};
   if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
     mode = st.st_mode & 07777;
     keep_mode = true;

@@ -1,4 +1,4 @@
-#include "app/base/system_report.h"
+#include "base/system_report.h"
 
 #include <pwd.h>
 #include <unicode/uchar.h>
@@ -49,7 +49,8 @@ std::string redact_home(std::string_view text, std::string_view home) {
   return out;
 }
 
-std::vector<std::string> redact_lines(const std::vector<std::string>& lines, std::string_view home) {
+std::vector<std::string> redact_lines(const std::vector<std::string>& lines,
+                                      std::string_view home) {
   std::vector<std::string> out;
   out.reserve(lines.size());
   for (const auto& line : lines) out.push_back(redact_home(line, home));

@@ -1,4 +1,4 @@
-#include "app/base/log_ring.h"
+#include "base/log_ring.h"
 
 #include <cstdio>
 
@@ -34,7 +34,8 @@ std::string time_of_day(std::chrono::system_clock::time_point time) {
   long long secs = duration_cast<seconds>(time.time_since_epoch()).count();
   if (time.time_since_epoch().count() < 0) secs = 0;
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", (secs / 3600) % 24, (secs / 60) % 60, secs % 60);
+  std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", (secs / 3600) % 24, (secs / 60) % 60,
+                secs % 60);
   return buf;
 }
 

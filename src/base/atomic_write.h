@@ -29,8 +29,8 @@ std::expected<std::filesystem::path, IoError> temp_path_for(const std::filesyste
 
 // Writes `bytes` as the whole new content of `target`, so that a reader sees either the old content
 // or the complete new content. The temporary sibling is created exclusively (never following a
-// link), flushed to storage, and renamed over the target; the folder is flushed afterwards. A target
-// that existed keeps its permission bits. On failure the target is unchanged.
+// link), flushed to storage, and renamed over the target; the folder is flushed afterwards. A
+// target that existed keeps its permission bits. On failure the target is unchanged.
 std::expected<void, IoError> write_atomically(const std::filesystem::path& target,
                                               std::string_view bytes);
 inline std::expected<void, IoError> write_atomically(const std::filesystem::path& target,

@@ -1,9 +1,10 @@
+#include "base/log.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "app/base/log.h"
-#include "app/base/log_ring.h"
+#include "base/log_ring.h"
 
 namespace {
 
@@ -14,13 +15,15 @@ using tavro::app::LogRingLayer;
 namespace log = tavro::log;
 namespace log_ring = tavro::app::log_ring;
 
-LogRecord record(log::Level level, std::string target, std::string message, system_clock::time_point t = {}) {
+LogRecord record(log::Level level, std::string target, std::string message,
+                 system_clock::time_point t = {}) {
   return LogRecord{level, std::move(target), std::move(message), t};
 }
 
 TEST(LogRing, KeepsNewestTwoThousand) {
   LogRing ring;
-  for (int i = 0; i < 2001; ++i) log_ring::push(ring, record(log::Level::Info, "t", std::to_string(i)));
+  for (int i = 0; i < 2001; ++i)
+    log_ring::push(ring, record(log::Level::Info, "t", std::to_string(i)));
   auto snap = log_ring::snapshot(ring);
   ASSERT_EQ(snap.size(), 2000u);
   EXPECT_EQ(snap.front().message, "1");
@@ -38,8 +41,10 @@ TEST(LogRing, EmptyAndClearedRingsCopyAsEmptyText) {
 
 TEST(LogRing, LineFormat) {
   auto noon = system_clock::time_point(seconds(1700000000 - 1700000000 % 86400 + 12 * 3600));
-  EXPECT_EQ(log_ring::line(record(log::Level::Warn, "engine", "late", noon)), "12:00:00  WARN engine: late\n");
-  EXPECT_EQ(log_ring::line(record(log::Level::Error, "a::b", "m", noon)), "12:00:00 ERROR a::b: m\n");
+  EXPECT_EQ(log_ring::line(record(log::Level::Warn, "engine", "late", noon)),
+            "12:00:00  WARN engine: late\n");
+  EXPECT_EQ(log_ring::line(record(log::Level::Error, "a::b", "m", noon)),
+            "12:00:00 ERROR a::b: m\n");
   EXPECT_EQ(log_ring::line(record(log::Level::Info, "t", "m", noon)), "12:00:00  INFO t: m\n");
 }
 
@@ -51,9 +56,11 @@ TEST(LogRing, TimeOfDayTruncatesAndClampsBeforeEpoch) {
 }
 
 TEST(LogMessageText, MessageComesFirstWhateverTheFieldOrder) {
-  std::vector<log::Field> f1{{"message", "saved"}, log::field("path", "/tmp/a.sgf"), log::field("bytes", 120)};
+  std::vector<log::Field> f1{
+      {"message", "saved"}, log::field("path", "/tmp/a.sgf"), log::field("bytes", 120)};
   EXPECT_EQ(log::message_text(f1), "saved path=/tmp/a.sgf bytes=120");
-  std::vector<log::Field> f2{log::field("path", "/tmp/a.sgf"), log::field("ok", true), {"message", "saved"}};
+  std::vector<log::Field> f2{
+      log::field("path", "/tmp/a.sgf"), log::field("ok", true), {"message", "saved"}};
   EXPECT_EQ(log::message_text(f2), "saved path=/tmp/a.sgf ok=true");
   std::vector<log::Field> f3{log::field("n", 1.5)};
   EXPECT_EQ(log::message_text(f3), "n=1.5");
