@@ -79,7 +79,7 @@ TEST(AppFrameClient, QuitAsksTheWindowToClose) {
   app::testing::Harness h;
   auto client = client_of(h);
   EXPECT_FALSE(client->wants_exit());
-  client->app().requests_mut().quit = true;
+  client->app().perform(keymap::Action::Quit);
   EXPECT_TRUE(client->wants_exit());
 }
 
@@ -101,7 +101,7 @@ TEST(AppFrameClient, TheExitWritesChangedSettingsUnlessWithheld) {
     const fs::path file = *h.startup.settings_path;
     fs::remove(file);
     auto client = client_of(h);
-    if (c.change) client->app().settings_mut().ui.window_width = 1234;
+    if (c.change) client->app().record_window_size(1234, client->app().settings().ui.window_height);
     client->on_exit();
     EXPECT_EQ(fs::exists(file), c.written) << c.name;
     if (c.written) {
