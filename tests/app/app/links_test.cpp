@@ -228,7 +228,8 @@ TEST(AppPaste, PastedRecordsOpenWithThePasteNotices) {
     const auto* n = last_notice(a, c.notice);
     ASSERT_NE(n, nullptr);
     if (!c.format.empty()) {
-      EXPECT_EQ(n->args, (std::vector<std::pair<std::string, std::string>>{{"format", c.format}}))
+      EXPECT_EQ(n->text.args,
+                (std::vector<std::pair<std::string, std::string>>{{"format", c.format}}))
           << c.name;
     }
     EXPECT_TRUE(std::holds_alternative<files::source::Pasted>(
