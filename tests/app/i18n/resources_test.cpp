@@ -29,11 +29,26 @@ std::map<std::string, const fluent::Message*> english_messages(
   return out;
 }
 
-std::string prefix_for(std::string_view file) {
-  std::string stem(file.substr(0, file.size() - 4));
-  if (stem == "help" || stem.starts_with("help-")) return "help-";
-  if (stem == "shapes") return "shape-";
-  return stem + "-";
+// The files every language carries, and the files only English has.
+const std::set<std::string> TRANSLATED_FILES{
+    "areas.ftl",     "board.ftl",  "errors.ftl", "files.ftl",   "katago.ftl",
+    "menu.ftl",      "report.ftl", "review.ftl", "servers.ftl", "settings.ftl",
+    "translate.ftl", "units.ftl",  "wizard.ftl",
+};
+bool english_only_file(const std::string& name) {
+  static const std::set<std::string> files{
+      "coach.ftl",  "credits.ftl",  "fields.ftl",  "help.ftl",
+      "shapes.ftl", "training.ftl", "welcome.ftl",
+  };
+  return files.contains(name) || (name.starts_with("help-") && name.ends_with(".ftl"));
+}
+
+// The file a message id belongs in, by its first word.
+std::string file_for(std::string_view id) {
+  if (id == "areas-coach") return "coach.ftl";
+  std::string first(id.substr(0, id.find('-')));
+  if (first == "shape") return "shapes.ftl";
+  return first + ".ftl";
 }
 
 TEST(Assets, TableLookups) {
@@ -65,14 +80,21 @@ TEST(Resources, EveryFileParsesAndFollowsTheConventions) {
   for (const std::string& tag : assets::languages()) {
     for (auto& [name, text] : assets::files_of_language(tag)) {
       SCOPED_TRACE(tag + "/" + name);
+      if (tag == "en") {
+        EXPECT_TRUE(TRANSLATED_FILES.contains(name) || english_only_file(name)) << "unknown file";
+      } else {
+        EXPECT_TRUE(TRANSLATED_FILES.contains(name)) << "not a translated file";
+      }
       auto parsed = fluent::parse(text);
       EXPECT_TRUE(parsed.errors.empty()) << fluent::errors_text(parsed.errors);
       EXPECT_TRUE(text.starts_with("### Scenes: "));
       for (auto& e : parsed.resource.body) {
         auto* m = std::get_if<fluent::Message>(&e);
         if (!m) continue;
-        bool coach_exception = m->id == "areas-coach" && name == "coach.ftl";
-        EXPECT_TRUE(m->id.starts_with(prefix_for(name)) || coach_exception) << m->id;
+        std::string expected = file_for(m->id);
+        bool in_its_file =
+            name == expected || (expected == "help.ftl" && name.starts_with("help-"));
+        EXPECT_TRUE(in_its_file) << m->id << " belongs in " << expected;
         ASSERT_TRUE(m->comment) << m->id;
         if (tag == "en") {
           EXPECT_TRUE(english_ids.insert(m->id).second) << "defined twice: " << m->id;
