@@ -511,3 +511,57 @@ files-game-copy-failed = Die Partie konnte nicht kopiert werden: { $error }
 # @source c9cfe105f22f
 # @by machine
 files-no-file-dialog = Auf diesem Desktop steht kein Dateidialog zur Verfügung
+
+## Notices of the App about the game and its analysis
+
+# @source cc29749cacc6
+# @by machine
+files-game-copied = Partie in die Zwischenablage kopiert ({ $bytes } Byte)
+# @source 1227c88c7fef
+# @by machine
+files-drop-others = Nur { $name } wurde geöffnet; es wird jeweils eine Partie geöffnet (weitere abgelegte Dateien: { $count })
+# @source e732b7943e36
+# @by machine
+files-engine-failed = Die Engine ist nicht gestartet: { $message }
+# @source 8f5fdcaba04c
+# @by machine
+files-result-set = Ergebnis auf { $result } gesetzt
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = Die Einstellungen konnten nicht gespeichert werden: { $error }
+# @source d2ed30a0e034
+# @by machine
+files-places-recent = Zuletzt verwendet
+# @source 218965c7603c
+# @by machine
+files-mode-stopped =
+    { $mode ->
+        [deeper] „Tiefer analysieren“
+        [equalize] „Visits ausgleichen“
+        [sweep] „Ganze Partie analysieren“
+       *[alternatives] „Alternativen suchen“
+    } wurde beendet. { $reason ->
+        [refused] Die Engine hat die Anfrage abgelehnt
+        [done] Es gab nichts mehr zu untersuchen
+       *[unanswered] Die Engine konnte nicht antworten
+    }.
+# @source 63e7a83a4d60
+# @by machine
+files-mode-settled =
+    { $mode ->
+        [deeper] „Tiefer analysieren“
+       *[equalize] „Visits ausgleichen“
+    } wurde beendet. { $why ->
+        [settled] Die Analyse hat sich eingependelt
+       *[limit] Die Besuchsgrenze ist erreicht
+    }.
+# @source e7a67d0bdeb9
+# @by machine
+files-visit-limit-raised = Jede Stellung hatte die Besuchsgrenze schon erreicht; sie wurde auf { $visits } Besuche angehoben
+# @source f7c58a3d62c3
+# @by machine
+files-verifying =
+    Befunde werden geprüft: { $count } Stellungen mit { $visits } Besuchen{ $raised ->
+        [yes] , nachdem die Besuchsgrenze angehoben wurde
+       *[no] { "" }
+    }

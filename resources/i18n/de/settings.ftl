@@ -1,4 +1,4 @@
-### Scenes: settings-keys
+### Scenes: settings-keys, settings-theme
 ### The settings window.
 
 
@@ -34,3 +34,36 @@ settings-keys-preset-pnr = Die Tasten von PNR: Links und Rechts gehen Züge, Auf
 # @source dda8d17af176
 # @by machine
 settings-keys-preset-ai-sensei = Die Tasten von AI Sensei: Links und Rechts gehen Züge, Umschalt mit einem Pfeil zu den Fehlern und Varianten, Umschalt und ein Buchstabe für die Anzeigen.
+
+## Theme tab: interface themes and board looks
+
+# @source 61752f36ff94
+# @by machine
+settings-theme-interface-blender-dark = Dunkel
+# @source b16ae90052e1
+# @by machine
+settings-theme-interface-midnight = Mitternacht
+# @source 98c6b3b6bbc4
+# @by machine
+settings-theme-interface-light = Hell
+# @source 1f65ed537bb6
+# @by machine
+settings-theme-interface-high-contrast = Hoher Kontrast
+# @source 219b544cb0f0
+# @by machine
+settings-theme-board-kaya = Kaya
+# @source 9bdbf05fe25b
+# @by machine
+settings-theme-board-light-wood = Helles Holz
+# @source fbd128d7e3bb
+# @by machine
+settings-theme-board-walnut = Walnuss
+# @source 8e71a3984282
+# @by machine
+settings-theme-board-slate = Schiefer
+# @source e3415bdb015a
+# @by machine
+settings-theme-board-paper = Papier
+# @source 1d7027196bc6
+# @by machine
+settings-theme-board-night = Nacht

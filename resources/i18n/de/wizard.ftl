@@ -39,3 +39,15 @@ wizard-app-update-failed = Das Update auf Tavro.AI { $version } ist fehlgeschlag
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = Keine Engine verfügbar ({ $reason }); Partien können ohne Analyse angesehen werden
+
+## The engine status popover and the metered check
+
+# @source b6f91b0b1678
+# @by machine
+wizard-up-to-date = Tavro.AI ist auf dem neuesten Stand
+# @source c2a78f238e96
+# @by machine
+wizard-checking-metered = Es wird geprüft, ob diese Verbindung getaktet ist …
+# @source 068bde5c5bab
+# @by machine
+wizard-indicator-analyzed = Analysierte Stellungen

@@ -139,3 +139,9 @@ board-stats-ms = { $ms } ms
 # The State row while the engine runs and answers.
 # Room: a short row name or figure in a narrow panel column.
 board-stats-state-ready = Ready
+
+## Board menu
+
+# The title of the board's Orientation submenu (Rotate View, Flip View, Reset View), also the heading of those commands in the shortcuts list.
+# Room: a menu title.
+board-menu-orientation = Orientation

@@ -715,3 +715,72 @@ files-game-copy-failed = Could not copy the game: { $error }
 # Shown when a file had to be chosen but no file dialog is available on this desktop.
 # Room: one line of a notice.
 files-no-file-dialog = No file dialog is available on this desktop
+
+## Notices of the App about the game and its analysis
+
+# Logged when Copy Game put the game on the clipboard as SGF text.
+# $bytes: the size of the text in bytes.
+# Room: one line of a notice.
+files-game-copied = Copied the game to the clipboard ({ $bytes } bytes)
+
+# A warning notice when several files were dropped on the window: only the first is opened.
+# $name: the first file's name. $count: how many other files were dropped, 1 or more.
+# Room: one line of a notice.
+files-drop-others = Opened only { $name }; one record opens at a time (other files dropped: { $count })
+
+# Logged when the engine could not be started; the engine status popover shows the same words.
+# $message: why the engine did not start.
+# Room: one line of a notice.
+files-engine-failed = The engine did not start: { $message }
+
+# Logged when the Count window's Set Result wrote the counted result into the game information.
+# $result: the result as the record writes it (B+3.5, W+12, Jigo).
+# Room: one line of a notice.
+files-result-set = Result set to { $result }
+
+# An error notice: the settings file could not be written; the settings stay in force and the next change tries again.
+# $error: the system's words.
+# Room: one line of a notice.
+files-settings-save-failed = Could not save the settings: { $error }
+
+# The heading of the recently used folders in the file browser's places column; a click folds the list.
+# Room: a short heading in a narrow column.
+files-places-recent = Recent
+
+# A warning notice: an analysis mode stopped by itself.
+# $mode: the mode that ran: deeper, equalize, sweep or alternatives. $reason: refused, done or unanswered.
+# Room: one line of a notice.
+files-mode-stopped = { $mode ->
+    [deeper] Analyze Deeper
+    [equalize] Equalize Visits
+    [sweep] Analyze Whole Game
+   *[alternatives] Find Alternatives
+} stopped: { $reason ->
+    [refused] the engine refused the request
+    [done] nothing was left to look for
+   *[unanswered] the engine could not answer
+}
+
+# A warning notice: Analyze Deeper or Equalize Visits ended because the analysis settled or the visit limit was reached.
+# $mode: deeper or equalize. $why: settled or limit.
+# Room: one line of a notice.
+files-mode-settled = { $mode ->
+    [deeper] Analyze Deeper
+   *[equalize] Equalize Visits
+} stopped: { $why ->
+    [settled] the analysis has settled
+   *[limit] the visit limit was reached
+}
+
+# Logged when every position already had the max visits, so the visit limit of the session was raised before searching again.
+# $visits: the new limit.
+# Room: one line of a notice.
+files-visit-limit-raised = Every position already had the visit limit; raised it to { $visits } visits
+
+# Logged when Verify Findings queued the positions before the findings for a new search.
+# $count: the number of positions queued, 0 or more. $visits: the visit limit used. $raised: yes when the limit was raised first, else no.
+# Room: one line of a notice.
+files-verifying = Verifying findings: { $count } positions at { $visits } visits{ $raised ->
+    [yes] , after raising the visit limit
+   *[no] {""}
+}

@@ -1,4 +1,4 @@
-### Scenes: settings-keys
+### Scenes: settings-keys, settings-theme
 ### The settings window.
 
 ## Preset descriptions
@@ -42,3 +42,45 @@ settings-keys-preset-pnr = PNR's keys: Left and Right step, Up and Down cross th
 # The line under the preset picker of the settings Shortcuts tab while AI Sensei is chosen.
 # The preset's name is not translated. Room: one or two lines that wrap.
 settings-keys-preset-ai-sensei = AI Sensei's keys: Left and Right step, Shift with an arrow to the mistakes and variations, Shift and a letter for the displays.
+
+## Theme tab: interface themes and board looks
+
+# A colour theme of the interface in the Theme tab of the settings.
+# Room: a short choice in a drop-down.
+settings-theme-interface-blender-dark = Dark
+
+# A colour theme of the interface in the Theme tab of the settings.
+# Room: a short choice in a drop-down.
+settings-theme-interface-midnight = Midnight
+
+# A colour theme of the interface in the Theme tab of the settings.
+# Room: a short choice in a drop-down.
+settings-theme-interface-light = Light
+
+# A colour theme of the interface in the Theme tab of the settings.
+# Room: a short choice in a drop-down.
+settings-theme-interface-high-contrast = High contrast
+
+# A look of the board in the Theme tab of the settings.
+# Room: a short choice in a drop-down.
+settings-theme-board-kaya = Kaya
+
+# A look of the board in the Theme tab of the settings.
+# Room: a short choice in a drop-down.
+settings-theme-board-light-wood = Light wood
+
+# A look of the board in the Theme tab of the settings.
+# Room: a short choice in a drop-down.
+settings-theme-board-walnut = Walnut
+
+# A look of the board in the Theme tab of the settings.
+# Room: a short choice in a drop-down.
+settings-theme-board-slate = Slate
+
+# A look of the board in the Theme tab of the settings.
+# Room: a short choice in a drop-down.
+settings-theme-board-paper = Paper
+
+# A look of the board in the Theme tab of the settings.
+# Room: a short choice in a drop-down.
+settings-theme-board-night = Night

@@ -61,3 +61,17 @@ wizard-app-update-failed = The update to Tavro.AI { $version } failed: { $messag
 # $reason: why the engine did not start (words of the engine or of the search for it).
 # Room: one line of a notice.
 wizard-no-engine-available = No engine is available ({ $reason }); games can be reviewed without analysis
+
+## The engine status popover and the metered check
+
+# An information notice after Help › Check for Updates… found nothing newer.
+# Room: a notice in the corner of the window.
+wizard-up-to-date = Tavro.AI is up to date
+
+# The hover text of a Download or Install button, and a label of the update strip, while the program asks whether the connection is metered.
+# Room: one line.
+wizard-checking-metered = Checking whether this connection is metered…
+
+# A row name of the engine summary in the engine status popover: how many positions the engine has analysed.
+# Room: a short row name.
+wizard-indicator-analyzed = Positions analyzed

@@ -103,3 +103,9 @@ board-stats-ms = { $ms } ms
 # @source 4c3e1f54e688
 # @by machine
 board-stats-state-ready = Listo
+
+## Board menu
+
+# @source dec8bfb6efe1
+# @by machine
+board-menu-orientation = Orientación

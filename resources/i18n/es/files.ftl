@@ -511,3 +511,57 @@ files-game-copy-failed = No se pudo copiar la partida: { $error }
 # @source c9cfe105f22f
 # @by machine
 files-no-file-dialog = No hay ningún diálogo de archivos disponible en este escritorio
+
+## Notices of the App about the game and its analysis
+
+# @source cc29749cacc6
+# @by machine
+files-game-copied = Partida copiada al portapapeles ({ $bytes } bytes)
+# @source 1227c88c7fef
+# @by machine
+files-drop-others = Solo se abrió { $name }; se abre una partida cada vez (otros archivos soltados: { $count })
+# @source e732b7943e36
+# @by machine
+files-engine-failed = El motor no se inició: { $message }
+# @source 8f5fdcaba04c
+# @by machine
+files-result-set = Resultado fijado en { $result }
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = No se pudieron guardar los ajustes: { $error }
+# @source d2ed30a0e034
+# @by machine
+files-places-recent = Recientes
+# @source 218965c7603c
+# @by machine
+files-mode-stopped =
+    { $mode ->
+        [deeper] «Analizar más a fondo»
+        [equalize] «Igualar visitas»
+        [sweep] «Analizar toda la partida»
+       *[alternatives] «Buscar alternativas»
+    } se detuvo: { $reason ->
+        [refused] el motor rechazó la petición
+        [done] no quedaba nada por buscar
+       *[unanswered] el motor no pudo responder
+    }.
+# @source 63e7a83a4d60
+# @by machine
+files-mode-settled =
+    { $mode ->
+        [deeper] «Analizar más a fondo»
+       *[equalize] «Igualar visitas»
+    } se detuvo: { $why ->
+        [settled] el análisis se ha estabilizado
+       *[limit] se alcanzó el límite de visitas
+    }.
+# @source e7a67d0bdeb9
+# @by machine
+files-visit-limit-raised = Todas las posiciones ya tenían el límite de visitas; se subió a { $visits } visitas
+# @source f7c58a3d62c3
+# @by machine
+files-verifying =
+    Verificando hallazgos: { $count } posiciones con { $visits } visitas{ $raised ->
+        [yes] ; se subió el límite de visitas
+       *[no] { "" }
+    }

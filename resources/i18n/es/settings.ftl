@@ -1,4 +1,4 @@
-### Scenes: settings-keys
+### Scenes: settings-keys, settings-theme
 ### The settings window.
 
 
@@ -34,3 +34,36 @@ settings-keys-preset-pnr = Las teclas de PNR: Izquierda y Derecha avanzan y retr
 # @source dda8d17af176
 # @by machine
 settings-keys-preset-ai-sensei = Las teclas de AI Sensei: Izquierda y Derecha avanzan y retroceden, Mayús con una flecha a los errores y variantes, Mayús y una letra para las vistas.
+
+## Theme tab: interface themes and board looks
+
+# @source 61752f36ff94
+# @by machine
+settings-theme-interface-blender-dark = Oscuro
+# @source b16ae90052e1
+# @by machine
+settings-theme-interface-midnight = Medianoche
+# @source 98c6b3b6bbc4
+# @by machine
+settings-theme-interface-light = Claro
+# @source 1f65ed537bb6
+# @by machine
+settings-theme-interface-high-contrast = Alto contraste
+# @source 219b544cb0f0
+# @by machine
+settings-theme-board-kaya = Kaya
+# @source 9bdbf05fe25b
+# @by machine
+settings-theme-board-light-wood = Madera clara
+# @source fbd128d7e3bb
+# @by machine
+settings-theme-board-walnut = Nogal
+# @source 8e71a3984282
+# @by machine
+settings-theme-board-slate = Pizarra
+# @source e3415bdb015a
+# @by machine
+settings-theme-board-paper = Papel
+# @source 1d7027196bc6
+# @by machine
+settings-theme-board-night = Noche

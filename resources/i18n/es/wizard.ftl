@@ -39,3 +39,15 @@ wizard-app-update-failed = La actualización a Tavro.AI { $version } falló: { $
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = No hay ningún motor disponible ({ $reason }); se pueden revisar partidas sin análisis
+
+## The engine status popover and the metered check
+
+# @source b6f91b0b1678
+# @by machine
+wizard-up-to-date = Tavro.AI está actualizado
+# @source c2a78f238e96
+# @by machine
+wizard-checking-metered = Comprobando si esta conexión es de uso medido…
+# @source 068bde5c5bab
+# @by machine
+wizard-indicator-analyzed = Posiciones analizadas

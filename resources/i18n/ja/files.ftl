@@ -503,3 +503,57 @@ files-game-copy-failed = 棋譜をコピーできませんでした: { $error }
 # @source c9cfe105f22f
 # @by machine
 files-no-file-dialog = このデスクトップではファイルダイアログを使えません
+
+## Notices of the App about the game and its analysis
+
+# @source cc29749cacc6
+# @by machine
+files-game-copied = 棋譜をクリップボードにコピーしました（{ $bytes } バイト）
+# @source 1227c88c7fef
+# @by machine
+files-drop-others = { $name } だけを開きました。一度に開ける棋譜は一つです（ほかにドロップされたファイル: { $count }）
+# @source e732b7943e36
+# @by machine
+files-engine-failed = エンジンを起動できませんでした: { $message }
+# @source 8f5fdcaba04c
+# @by machine
+files-result-set = 結果を { $result } にしました
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = 設定を保存できませんでした: { $error }
+# @source d2ed30a0e034
+# @by machine
+files-places-recent = 最近使ったフォルダー
+# @source 218965c7603c
+# @by machine
+files-mode-stopped =
+    { $mode ->
+        [deeper] 「さらに解析」
+        [equalize] 「訪問数を均等化」
+        [sweep] 「対局全体を解析」
+       *[alternatives] 「別の手を探す」
+    }を停止しました。{ $reason ->
+        [refused] エンジンが要求を拒否しました
+        [done] 調べるものが残っていません
+       *[unanswered] エンジンが応答できませんでした
+    }。
+# @source 63e7a83a4d60
+# @by machine
+files-mode-settled =
+    { $mode ->
+        [deeper] 「さらに解析」
+       *[equalize] 「訪問数を均等化」
+    }を停止しました。{ $why ->
+        [settled] 解析が落ち着きました
+       *[limit] 訪問数の上限に達しました
+    }。
+# @source e7a67d0bdeb9
+# @by machine
+files-visit-limit-raised = すべての局面が訪問数の上限に達していたため、上限を { $visits } に上げました
+# @source f7c58a3d62c3
+# @by machine
+files-verifying =
+    指摘を検証しています: { $count } 局面、訪問数 { $visits }{ $raised ->
+        [yes] （訪問数の上限を上げました）
+       *[no] { "" }
+    }

@@ -1,4 +1,4 @@
-### Scenes: settings-keys
+### Scenes: settings-keys, settings-theme
 ### The settings window.
 
 
@@ -34,3 +34,36 @@ settings-keys-preset-pnr = PNR のキー：左右で一手ずつ、上下で棋�
 # @source dda8d17af176
 # @by machine
 settings-keys-preset-ai-sensei = AI Sensei のキー：左右で一手ずつ、Shift と矢印で悪手と変化図へ、表示は Shift と文字。
+
+## Theme tab: interface themes and board looks
+
+# @source 61752f36ff94
+# @by machine
+settings-theme-interface-blender-dark = ダーク
+# @source b16ae90052e1
+# @by machine
+settings-theme-interface-midnight = ミッドナイト
+# @source 98c6b3b6bbc4
+# @by machine
+settings-theme-interface-light = ライト
+# @source 1f65ed537bb6
+# @by machine
+settings-theme-interface-high-contrast = ハイコントラスト
+# @source 219b544cb0f0
+# @by machine
+settings-theme-board-kaya = 榧
+# @source 9bdbf05fe25b
+# @by machine
+settings-theme-board-light-wood = 明るい木目
+# @source fbd128d7e3bb
+# @by machine
+settings-theme-board-walnut = ウォールナット
+# @source 8e71a3984282
+# @by machine
+settings-theme-board-slate = スレート
+# @source e3415bdb015a
+# @by machine
+settings-theme-board-paper = 紙
+# @source 1d7027196bc6
+# @by machine
+settings-theme-board-night = 夜

@@ -39,3 +39,15 @@ wizard-app-update-failed = Tavro.AI { $version } への更新に失敗しまし�
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = 利用できるエンジンがありません（{ $reason }）。解析なしで棋譜を検討できます
+
+## The engine status popover and the metered check
+
+# @source b6f91b0b1678
+# @by machine
+wizard-up-to-date = Tavro.AI は最新です
+# @source c2a78f238e96
+# @by machine
+wizard-checking-metered = この接続が従量制かどうかを確認しています…
+# @source 068bde5c5bab
+# @by machine
+wizard-indicator-analyzed = 解析した局面

@@ -503,3 +503,57 @@ files-game-copy-failed = 기보를 복사할 수 없습니다: { $error }
 # @source c9cfe105f22f
 # @by machine
 files-no-file-dialog = 이 데스크톱에서는 파일 대화 상자를 사용할 수 없습니다
+
+## Notices of the App about the game and its analysis
+
+# @source cc29749cacc6
+# @by machine
+files-game-copied = 기보를 클립보드에 복사했습니다({ $bytes }바이트)
+# @source 1227c88c7fef
+# @by machine
+files-drop-others = { $name }만 열었습니다. 기보는 한 번에 하나만 열립니다(그 밖에 놓은 파일: { $count }개)
+# @source e732b7943e36
+# @by machine
+files-engine-failed = 엔진을 시작하지 못했습니다: { $message }
+# @source 8f5fdcaba04c
+# @by machine
+files-result-set = 결과를 { $result }(으)로 정했습니다
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = 설정을 저장할 수 없습니다: { $error }
+# @source d2ed30a0e034
+# @by machine
+files-places-recent = 최근 폴더
+# @source 218965c7603c
+# @by machine
+files-mode-stopped =
+    { $mode ->
+        [deeper] ‘더 깊이 분석’
+        [equalize] ‘방문 수 고르기’
+        [sweep] ‘대국 전체 분석’
+       *[alternatives] ‘다른 수 찾기’
+    }을(를) 멈췄습니다. { $reason ->
+        [refused] 엔진이 요청을 거부했습니다
+        [done] 더 살펴볼 것이 없습니다
+       *[unanswered] 엔진이 응답하지 못했습니다
+    }.
+# @source 63e7a83a4d60
+# @by machine
+files-mode-settled =
+    { $mode ->
+        [deeper] ‘더 깊이 분석’
+       *[equalize] ‘방문 수 고르기’
+    }을(를) 멈췄습니다. { $why ->
+        [settled] 분석이 안정되었습니다
+       *[limit] 방문 수 한도에 도달했습니다
+    }.
+# @source e7a67d0bdeb9
+# @by machine
+files-visit-limit-raised = 모든 국면이 이미 방문 수 한도에 도달해서 한도를 { $visits }(으)로 올렸습니다
+# @source f7c58a3d62c3
+# @by machine
+files-verifying =
+    발견을 검증합니다: { $count }개 국면, 방문 수 { $visits }{ $raised ->
+        [yes] (방문 수 한도를 올렸습니다)
+       *[no] { "" }
+    }

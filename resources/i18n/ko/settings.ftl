@@ -1,4 +1,4 @@
-### Scenes: settings-keys
+### Scenes: settings-keys, settings-theme
 ### The settings window.
 
 
@@ -34,3 +34,36 @@ settings-keys-preset-pnr = PNR의 키: 좌우로 한 수씩, 위아래로 기보
 # @source dda8d17af176
 # @by machine
 settings-keys-preset-ai-sensei = AI Sensei의 키: 좌우로 한 수씩, Shift와 화살표로 실수와 변화도로, 표시는 Shift와 글자.
+
+## Theme tab: interface themes and board looks
+
+# @source 61752f36ff94
+# @by machine
+settings-theme-interface-blender-dark = 어두운 테마
+# @source b16ae90052e1
+# @by machine
+settings-theme-interface-midnight = 미드나이트
+# @source 98c6b3b6bbc4
+# @by machine
+settings-theme-interface-light = 밝은 테마
+# @source 1f65ed537bb6
+# @by machine
+settings-theme-interface-high-contrast = 고대비
+# @source 219b544cb0f0
+# @by machine
+settings-theme-board-kaya = 비자나무
+# @source 9bdbf05fe25b
+# @by machine
+settings-theme-board-light-wood = 밝은 나무
+# @source fbd128d7e3bb
+# @by machine
+settings-theme-board-walnut = 호두나무
+# @source 8e71a3984282
+# @by machine
+settings-theme-board-slate = 슬레이트
+# @source e3415bdb015a
+# @by machine
+settings-theme-board-paper = 종이
+# @source 1d7027196bc6
+# @by machine
+settings-theme-board-night = 밤

@@ -39,3 +39,15 @@ wizard-app-update-failed = Tavro.AI { $version } 업데이트에 실패했습니
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = 사용할 수 있는 엔진이 없습니다({ $reason }). 분석 없이 기보를 검토할 수 있습니다
+
+## The engine status popover and the metered check
+
+# @source b6f91b0b1678
+# @by machine
+wizard-up-to-date = Tavro.AI가 최신 버전입니다
+# @source c2a78f238e96
+# @by machine
+wizard-checking-metered = 이 연결이 데이터 통신 제한 연결인지 확인하는 중…
+# @source 068bde5c5bab
+# @by machine
+wizard-indicator-analyzed = 분석한 국면

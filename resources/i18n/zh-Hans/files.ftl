@@ -503,3 +503,57 @@ files-game-copy-failed = 无法复制棋谱：{ $error }
 # @source c9cfe105f22f
 # @by machine
 files-no-file-dialog = 此桌面上没有可用的文件对话框
+
+## Notices of the App about the game and its analysis
+
+# @source cc29749cacc6
+# @by machine
+files-game-copied = 已将棋谱复制到剪贴板（{ $bytes } 字节）
+# @source 1227c88c7fef
+# @by machine
+files-drop-others = 只打开了 { $name }；一次只能打开一个棋谱（其余拖入的文件：{ $count } 个）
+# @source e732b7943e36
+# @by machine
+files-engine-failed = 引擎未能启动：{ $message }
+# @source 8f5fdcaba04c
+# @by machine
+files-result-set = 结果已设为 { $result }
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = 无法保存设置：{ $error }
+# @source d2ed30a0e034
+# @by machine
+files-places-recent = 最近
+# @source 218965c7603c
+# @by machine
+files-mode-stopped =
+    { $mode ->
+        [deeper] “深入分析”
+        [equalize] “平均访问数”
+        [sweep] “分析全局”
+       *[alternatives] “寻找其他着法”
+    }已停止：{ $reason ->
+        [refused] 引擎拒绝了请求
+        [done] 已没有可查找的内容
+       *[unanswered] 引擎无法应答
+    }。
+# @source 63e7a83a4d60
+# @by machine
+files-mode-settled =
+    { $mode ->
+        [deeper] “深入分析”
+       *[equalize] “平均访问数”
+    }已停止：{ $why ->
+        [settled] 分析已趋于稳定
+       *[limit] 已达到访问数上限
+    }。
+# @source e7a67d0bdeb9
+# @by machine
+files-visit-limit-raised = 所有局面都已达到访问数上限，已将上限提高到 { $visits }
+# @source f7c58a3d62c3
+# @by machine
+files-verifying =
+    正在验证发现：{ $count } 个局面，访问数 { $visits }{ $raised ->
+        [yes] （已提高访问数上限）
+       *[no] { "" }
+    }

@@ -1,4 +1,4 @@
-### Scenes: settings-keys
+### Scenes: settings-keys, settings-theme
 ### The settings window.
 
 
@@ -34,3 +34,36 @@ settings-keys-preset-pnr = PNR 的按键：左右键逐手移动，上下键在�
 # @source dda8d17af176
 # @by machine
 settings-keys-preset-ai-sensei = AI Sensei 的按键：左右键逐手移动，Shift 加方向键跳到失误和变化图，Shift 加字母控制显示。
+
+## Theme tab: interface themes and board looks
+
+# @source 61752f36ff94
+# @by machine
+settings-theme-interface-blender-dark = 深色
+# @source b16ae90052e1
+# @by machine
+settings-theme-interface-midnight = 午夜
+# @source 98c6b3b6bbc4
+# @by machine
+settings-theme-interface-light = 浅色
+# @source 1f65ed537bb6
+# @by machine
+settings-theme-interface-high-contrast = 高对比度
+# @source 219b544cb0f0
+# @by machine
+settings-theme-board-kaya = 榧木
+# @source 9bdbf05fe25b
+# @by machine
+settings-theme-board-light-wood = 浅色木纹
+# @source fbd128d7e3bb
+# @by machine
+settings-theme-board-walnut = 胡桃木
+# @source 8e71a3984282
+# @by machine
+settings-theme-board-slate = 石板
+# @source e3415bdb015a
+# @by machine
+settings-theme-board-paper = 纸张
+# @source 1d7027196bc6
+# @by machine
+settings-theme-board-night = 夜间

@@ -39,3 +39,15 @@ wizard-app-update-failed = 更新到 Tavro.AI { $version } 失败：{ $message }
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = 没有可用的引擎（{ $reason }）；仍可在不分析的情况下复盘
+
+## The engine status popover and the metered check
+
+# @source b6f91b0b1678
+# @by machine
+wizard-up-to-date = Tavro.AI 已是最新版本
+# @source c2a78f238e96
+# @by machine
+wizard-checking-metered = 正在检查此连接是否为按流量计费…
+# @source 068bde5c5bab
+# @by machine
+wizard-indicator-analyzed = 已分析局面

@@ -103,3 +103,9 @@ board-stats-ms = { $ms } 毫秒
 # @source 4c3e1f54e688
 # @by machine
 board-stats-state-ready = 就緒
+
+## Board menu
+
+# @source dec8bfb6efe1
+# @by machine
+board-menu-orientation = 方向

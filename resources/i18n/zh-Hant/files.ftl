@@ -503,3 +503,57 @@ files-game-copy-failed = 無法複製棋譜：{ $error }
 # @source c9cfe105f22f
 # @by machine
 files-no-file-dialog = 此桌面上沒有可用的檔案對話框
+
+## Notices of the App about the game and its analysis
+
+# @source cc29749cacc6
+# @by machine
+files-game-copied = 已將棋譜複製到剪貼簿（{ $bytes } 位元組）
+# @source 1227c88c7fef
+# @by machine
+files-drop-others = 只開啟了 { $name }；一次只能開啟一個棋譜（其餘拖入的檔案：{ $count } 個）
+# @source e732b7943e36
+# @by machine
+files-engine-failed = 引擎未能啟動：{ $message }
+# @source 8f5fdcaba04c
+# @by machine
+files-result-set = 結果已設為 { $result }
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = 無法儲存設定：{ $error }
+# @source d2ed30a0e034
+# @by machine
+files-places-recent = 最近
+# @source 218965c7603c
+# @by machine
+files-mode-stopped =
+    { $mode ->
+        [deeper] 「深入分析」
+        [equalize] 「平均訪問數」
+        [sweep] 「分析全局」
+       *[alternatives] 「尋找其他著法」
+    }已停止：{ $reason ->
+        [refused] 引擎拒絕了請求
+        [done] 已沒有可查找的內容
+       *[unanswered] 引擎無法回應
+    }。
+# @source 63e7a83a4d60
+# @by machine
+files-mode-settled =
+    { $mode ->
+        [deeper] 「深入分析」
+       *[equalize] 「平均訪問數」
+    }已停止：{ $why ->
+        [settled] 分析已趨於穩定
+       *[limit] 已達到訪問數上限
+    }。
+# @source e7a67d0bdeb9
+# @by machine
+files-visit-limit-raised = 所有局面都已達到訪問數上限，已將上限提高到 { $visits }
+# @source f7c58a3d62c3
+# @by machine
+files-verifying =
+    正在驗證發現：{ $count } 個局面，訪問數 { $visits }{ $raised ->
+        [yes] （已提高訪問數上限）
+       *[no] { "" }
+    }

@@ -1,4 +1,4 @@
-### Scenes: settings-keys
+### Scenes: settings-keys, settings-theme
 ### The settings window.
 
 
@@ -34,3 +34,36 @@ settings-keys-preset-pnr = PNR 的按鍵：左右鍵逐手移動，上下鍵在�
 # @source dda8d17af176
 # @by machine
 settings-keys-preset-ai-sensei = AI Sensei 的按鍵：左右鍵逐手移動，Shift 加方向鍵跳到失誤和變化圖，Shift 加字母控制顯示。
+
+## Theme tab: interface themes and board looks
+
+# @source 61752f36ff94
+# @by machine
+settings-theme-interface-blender-dark = 深色
+# @source b16ae90052e1
+# @by machine
+settings-theme-interface-midnight = 午夜
+# @source 98c6b3b6bbc4
+# @by machine
+settings-theme-interface-light = 淺色
+# @source 1f65ed537bb6
+# @by machine
+settings-theme-interface-high-contrast = 高對比
+# @source 219b544cb0f0
+# @by machine
+settings-theme-board-kaya = 榧木
+# @source 9bdbf05fe25b
+# @by machine
+settings-theme-board-light-wood = 淺色木紋
+# @source fbd128d7e3bb
+# @by machine
+settings-theme-board-walnut = 胡桃木
+# @source 8e71a3984282
+# @by machine
+settings-theme-board-slate = 石板
+# @source e3415bdb015a
+# @by machine
+settings-theme-board-paper = 紙張
+# @source 1d7027196bc6
+# @by machine
+settings-theme-board-night = 夜間

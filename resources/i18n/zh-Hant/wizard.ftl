@@ -39,3 +39,15 @@ wizard-app-update-failed = 更新到 Tavro.AI { $version } 失敗：{ $message }
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = 沒有可用的引擎（{ $reason }）；仍可在不分析的情況下覆盤
+
+## The engine status popover and the metered check
+
+# @source b6f91b0b1678
+# @by machine
+wizard-up-to-date = Tavro.AI 已是最新版本
+# @source c2a78f238e96
+# @by machine
+wizard-checking-metered = 正在檢查此連線是否為計量付費…
+# @source 068bde5c5bab
+# @by machine
+wizard-indicator-analyzed = 已分析局面
