@@ -434,7 +434,7 @@ void App::handle_event(runtime::UiEvent event) {
                                                   {{"bytes", std::to_string(*copied.outcome)}}));
             } else {
               notices_.warn(
-                  notices::message("app-copy-failed", {{"reason", copied.outcome.error()}}));
+                  notices::message("files-game-copy-failed", {{"error", copied.outcome.error()}}));
             }
           },
           [&](ue::LaunchReceived& received) { handle_launch(received.launch); },

@@ -295,7 +295,9 @@ class App {
   // The interface scale as the window's zoom left it.
   void set_interface_scale(float scale) { settings_.display.interface_scale = scale; }
   // A notice the window raises itself (files dropped beside the one opened, say).
-  void show_info(notices::NoticeText text) { notices_.show_info(std::move(text)); }
+  void post_notice(notices::NoticeKind kind, notices::NoticeText text) {
+    notices_.post(kind, std::move(text));
+  }
 
   // For the frame and tests: the guess quiz's pending verdict, and the automatic-step target.
   void set_quiz_pending(bool pending) { quiz_pending_ = pending; }

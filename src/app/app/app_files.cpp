@@ -354,7 +354,7 @@ void App::save_without_analysis() {
 
 bool App::ask_save_dialog(SaveDialogAnswers::Kind kind) {
   if (!services_.dialogs) {
-    notices_.warn(notices::message("app-no-file-dialog"));
+    notices_.warn(notices::message("files-no-file-dialog"));
     return false;
   }
   if (files_.save_dialog_shown) return false;  // one dialog at a time
