@@ -159,6 +159,12 @@ files-saved-without-analysis = Ohne Analyse gespeichert: { $path }
 # @source d74ac1b2f9d0
 # @by machine
 files-save-without-analysis-failed = Speichern ohne Analyse fehlgeschlagen: { $error }
+# @source c08094f7a2fd
+# @by machine
+files-game-copy-failed = Die Partie konnte nicht kopiert werden: { $error }
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = Die Einstellungen konnten nicht gespeichert werden: { $error }
 # @source 618624ae3518
 # @by machine
 files-recovery-write-failed = Ungespeicherte Arbeit ist nicht geschützt: die Wiederherstellungskopie konnte nicht geschrieben werden ({ $error })

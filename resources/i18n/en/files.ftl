@@ -232,6 +232,16 @@ files-saved-without-analysis = Saved without analysis: { $path }
 # Room: two lines of a notice.
 files-save-without-analysis-failed = Could not save without analysis: { $error }
 
+# Notice after Edit › Copy Game failed to write the game.
+# $error: the system's words for why.
+# Room: two lines of a notice.
+files-game-copy-failed = Could not copy the game: { $error }
+
+# Notice after the settings could not be written to settings.json.
+# $error: the system's words for why.
+# Room: two lines of a notice.
+files-settings-save-failed = Could not save the settings: { $error }
+
 ## Recovery copies
 
 # Notice, once per run, when the copy of unsaved work cannot be written.

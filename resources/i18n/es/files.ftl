@@ -159,6 +159,12 @@ files-saved-without-analysis = Guardado sin análisis: { $path }
 # @source d74ac1b2f9d0
 # @by machine
 files-save-without-analysis-failed = No se pudo guardar sin análisis: { $error }
+# @source c08094f7a2fd
+# @by machine
+files-game-copy-failed = No se pudo copiar la partida: { $error }
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = No se pudieron guardar los ajustes: { $error }
 # @source 618624ae3518
 # @by machine
 files-recovery-write-failed = El trabajo sin guardar no está protegido: no se pudo escribir la copia de recuperación ({ $error })

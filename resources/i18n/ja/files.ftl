@@ -155,6 +155,12 @@ files-saved-without-analysis = 解析なしで保存しました: { $path }
 # @source d74ac1b2f9d0
 # @by machine
 files-save-without-analysis-failed = 解析なしで保存できませんでした: { $error }
+# @source c08094f7a2fd
+# @by machine
+files-game-copy-failed = 対局をコピーできませんでした: { $error }
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = 設定を保存できませんでした: { $error }
 # @source 618624ae3518
 # @by machine
 files-recovery-write-failed = 保存されていない作業は保護されていません。復元用コピーを書き込めませんでした ({ $error })

@@ -155,6 +155,12 @@ files-saved-without-analysis = 분석 없이 저장했습니다: { $path }
 # @source d74ac1b2f9d0
 # @by machine
 files-save-without-analysis-failed = 분석 없이 저장할 수 없습니다: { $error }
+# @source c08094f7a2fd
+# @by machine
+files-game-copy-failed = 대국을 복사할 수 없습니다: { $error }
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = 설정을 저장할 수 없습니다: { $error }
 # @source 618624ae3518
 # @by machine
 files-recovery-write-failed = 저장하지 않은 작업이 보호되지 않습니다. 복구 사본을 쓸 수 없습니다 ({ $error })

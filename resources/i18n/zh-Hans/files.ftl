@@ -155,6 +155,12 @@ files-saved-without-analysis = 已保存（不含分析）：{ $path }
 # @source d74ac1b2f9d0
 # @by machine
 files-save-without-analysis-failed = 无法保存（不含分析）：{ $error }
+# @source c08094f7a2fd
+# @by machine
+files-game-copy-failed = 无法复制棋局：{ $error }
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = 无法保存设置：{ $error }
 # @source 618624ae3518
 # @by machine
 files-recovery-write-failed = 未保存的工作未受保护：无法写入恢复副本（{ $error }）

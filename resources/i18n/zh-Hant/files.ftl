@@ -155,6 +155,12 @@ files-saved-without-analysis = 已儲存（不含分析）：{ $path }
 # @source d74ac1b2f9d0
 # @by machine
 files-save-without-analysis-failed = 無法儲存（不含分析）：{ $error }
+# @source c08094f7a2fd
+# @by machine
+files-game-copy-failed = 無法複製棋局：{ $error }
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = 無法儲存設定：{ $error }
 # @source 618624ae3518
 # @by machine
 files-recovery-write-failed = 未儲存的工作未受保護：無法寫入復原副本（{ $error }）
