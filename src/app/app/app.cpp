@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/app/dropped_event.h"
 #include "app/i18n/describe_errors.h"
 #include "app/i18n/localizer.h"
 #include "app/runtime/asio.h"
@@ -109,6 +110,7 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
   if (!a.services_.getenv) a.services_.getenv = process_getenv;
   a.server_cache_ = a.services_.servers ? a.services_.servers : std::make_shared<ServerCache>();
   a.settings_ = startup.settings;
+  (void)repair_analysis_numbers(a.settings_);
   a.normal_mode_ = !startup.screenshots.has_value();
   review::install_territory_counter();
 
@@ -204,6 +206,25 @@ void App::apply_budgets() {
   sched.set_query_options(query_options_from_settings(settings_.engine.query_options));
 }
 
+bool App::apply_settings_changes() {
+  const auto change = applied_analysis_.update(settings_);
+  if (!change.any()) return false;
+  if (change.budgets || change.query_options) apply_budgets();
+  apply_class_settings();
+  return true;
+}
+
+void App::apply_class_settings() {
+  const std::uint8_t mode = mode_ == AnalysisMode::Deeper     ? 1
+                            : mode_ == AnalysisMode::Equalize ? 2
+                                                              : 0;
+  auto config = config_from(settings_, mode);
+  if (!(config == session_->config())) session_->set_config(std::move(config));
+  // The report and what is drawn from it follow the current classes.
+  review_stale_ = true;
+  document_.view_changed = true;
+}
+
 void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   // 1. Settings folder.
   settings_folder_ = startup.settings_path ? startup.settings_path->parent_path() : data_root_;
@@ -264,6 +285,7 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   session_ = std::make_unique<AnalysisSession>(std::move(g), std::move(sched.first),
                                                config_from(settings_, 0));
   apply_budgets();
+  applied_analysis_ = AppliedAnalysisSettings::of(settings_);
   if (model_file_)
     session_->set_model_name(engine::model_info::file_stem(model_file_->filename().string()));
   static_cast<files::Document&>(document_) = std::move(opened.document);
@@ -403,6 +425,7 @@ void App::warn_request_not_sent(const RequestError& e) {
 
 void App::logic() {
   ++frame_;
+  apply_settings_changes();
   for (auto& e : events_.drain()) handle_event(std::move(e));
   // A link from the command line or a later launch goes through the Open from URL window.
   if (requests_.link) open_link(*std::exchange(requests_.link, std::nullopt));
@@ -417,39 +440,37 @@ void App::logic() {
 
 void App::handle_event(runtime::UiEvent event) {
   if (handle_engine_event(event)) return;
-  std::visit(
-      overloaded{
-          [&](ue::SetupLaneOne& lane) {
-            if (lane.lane_id == CATALOGUE_LANE) handle_catalogue(std::move(lane.outcome));
-          },
-          [&](ue::RecordSaved& saved) { handle_saved(saved); },
-          [&](ue::RecordLoaded& loaded) { handle_loaded(loaded); },
-          [&](ue::RecoveryLoaded& loaded) { handle_recovery_loaded(loaded); },
-          [&](ue::Pasted& pasted) { handle_pasted(pasted); },
-          [&](ue::LinkLoaded& loaded) { handle_link_loaded(loaded); },
-          [&](ue::SavedWithoutAnalysis& saved) { handle_saved_without_analysis(saved); },
-          [&](ue::GameCopied& copied) {
-            if (copied.outcome) {
-              notices_.show_info(notices::message("files-game-copied",
-                                                  {{"bytes", std::to_string(*copied.outcome)}}));
-            } else {
-              notices_.warn(
-                  notices::message("files-game-copy-failed", {{"error", copied.outcome.error()}}));
-            }
-          },
-          [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
-          [&](ue::Training& training) { handle_training(training); },
-          [&](ue::ServerUpdate& update) {
-            if (!handle_server_sources(update))
-              log::debug(TARGET, "server update left to its handler");
-          },
-          [&](auto& other) {
-            log::debug(
-                TARGET, "event left to its handler",
-                {{"event", std::string(runtime::event_name(runtime::UiEvent(std::move(other))))}});
-          },
-      },
-      event);
+  std::visit(overloaded{
+                 [&](ue::SetupLaneOne& lane) {
+                   if (lane.lane_id == CATALOGUE_LANE) {
+                     handle_catalogue(std::move(lane.outcome));
+                   } else {
+                     drop_event("SetupLaneOne", DroppedEvent::UnknownLane);
+                   }
+                 },
+                 [&](ue::RecordSaved& saved) { handle_saved(saved); },
+                 [&](ue::RecordLoaded& loaded) { handle_loaded(loaded); },
+                 [&](ue::RecoveryLoaded& loaded) { handle_recovery_loaded(loaded); },
+                 [&](ue::Pasted& pasted) { handle_pasted(pasted); },
+                 [&](ue::LinkLoaded& loaded) { handle_link_loaded(loaded); },
+                 [&](ue::SavedWithoutAnalysis& saved) { handle_saved_without_analysis(saved); },
+                 [&](ue::GameCopied& copied) { handle_game_copied(copied); },
+                 [&](ue::SettingsSaved& saved) { handle_settings_saved(saved); },
+                 [&](ue::FeedbackGameWritten& written) { handle_feedback_game_written(written); },
+                 [&](ue::FolderListed& listed) { handle_folder_listed(listed); },
+                 [&](ue::PreviewLoaded& loaded) { handle_preview_loaded(loaded); },
+                 [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
+                 [&](ue::Training& training) { handle_training(training); },
+                 [&](ue::ServerUpdate& update) {
+                   if (!handle_server_sources(update))
+                     drop_event("ServerUpdate", DroppedEvent::NoJobStarted);
+                 },
+                 [&](auto& other) {
+                   drop_event(runtime::event_name(runtime::UiEvent(std::move(other))),
+                              DroppedEvent::NoJobStarted);
+                 },
+             },
+             event);
 }
 
 // A later start of the program handed its command line to this copy: open what it names and bring

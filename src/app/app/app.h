@@ -39,9 +39,12 @@
 #include "app/app/app_training.h"
 #include "app/app/catalogue.h"
 #include "app/app/commands.h"
+#include "app/app/dropped_event.h"
+#include "app/app/engine_offer.h"
 #include "app/app/server_sources.h"
 #include "app/app/services.h"
 #include "app/app/session.h"
+#include "app/app/settings_changes.h"
 #include "app/app/startup_logic.h"
 #include "app/app/state_set.h"
 #include "app/keymap/action.h"
@@ -80,6 +83,13 @@ class App {
   void poll_analysis(const PolledAnalysis& update);
   void on_engine_ready();
   void refresh_engine_status();
+  // The frame's check of the settings the analysis reads (the settings window edits them in
+  // place): a change reaches the scheduler's budgets and query options and the session's
+  // configuration, so the next query carries it. False when nothing changed.
+  bool apply_settings_changes();
+  // The session's move classes, findings settings and whole-line switch from the settings, with
+  // the running mode; the review report is rebuilt either way.
+  void apply_class_settings();
   // ---- Engine (app_engine.cpp) ---------------------------------------------------------------
   // The engine's own restart notice: the status says restarting until the engine is ready.
   void on_engine_restarting();
@@ -204,6 +214,11 @@ class App {
   [[nodiscard]] const OpenFromUrl& open_from_url() const { return files_.url; }
   void copy_branch();
   void copy_game();
+  // Keeps the offer for the update strips and notes the update check as done, opens the engine
+  // status popover, removes every notice and selects the 38th node of the main line (its last
+  // node when the line is shorter).
+  void show_update_offer(EngineOffer offer);
+  [[nodiscard]] const std::optional<EngineOffer>& update_offer() const { return update_offer_; }
   void open_from_server();
   void fetch_engine_catalog();
 
@@ -339,6 +354,13 @@ class App {
   void handle_loaded(runtime::ui_event::RecordLoaded& loaded);
   void handle_recovery_loaded(runtime::ui_event::RecoveryLoaded& loaded);
   void handle_saved_without_analysis(const runtime::ui_event::SavedWithoutAnalysis& saved);
+  // app_results.cpp
+  void handle_game_copied(runtime::ui_event::GameCopied& copied);
+  void handle_settings_saved(const runtime::ui_event::SettingsSaved& saved);
+  void handle_feedback_game_written(runtime::ui_event::FeedbackGameWritten& written);
+  void handle_folder_listed(runtime::ui_event::FolderListed& listed);
+  void handle_preview_loaded(runtime::ui_event::PreviewLoaded& loaded);
+  void drop_event(std::string_view name, DroppedEvent reason);
   void install_game(files::OpenedRecord record, files::Document document);
   bool ask_save_dialog(SaveDialogAnswers::Kind kind);
   void handle_pasted(runtime::ui_event::Pasted& pasted);
@@ -401,6 +423,7 @@ class App {
   WindowFlags flags_;
   Requests requests_;
   CatalogueRecord catalogue_;
+  std::optional<EngineOffer> update_offer_;
   std::shared_ptr<ServerCache> server_cache_;
   ServersWindow servers_window_;
   std::optional<std::string> comment_draft_;
@@ -431,6 +454,7 @@ class App {
   bool limit_raised_ = false;
   bool review_stale_ = true;
   review::SettleWindow settle_window_;
+  AppliedAnalysisSettings applied_analysis_;
 
   std::uint64_t repaints_ = 0;
   std::uint64_t frame_ = 0;
