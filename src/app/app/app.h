@@ -309,6 +309,12 @@ class App {
   void record_window_size(float width, float height);
   // The interface scale as the window's zoom left it.
   void set_interface_scale(float scale) { settings_.display.interface_scale = scale; }
+  // Edits the settings record in place (the settings window's changes); the frame's check then
+  // applies what the analysis reads.
+  template <class Edit>
+  void change_settings(Edit&& edit) {
+    std::forward<Edit>(edit)(settings_);
+  }
   // A notice the window raises itself (files dropped beside the one opened, say).
   void post_notice(notices::NoticeKind kind, notices::NoticeText text) {
     notices_.post(kind, std::move(text));

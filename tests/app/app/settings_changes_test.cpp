@@ -75,7 +75,7 @@ TEST(SettingsChanges, ClassSettingsReachTheSessionOnTheNextFrame) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Started s;
-    c.change(s.a().settings_mut().analysis);
+    s.a().change_settings([&](auto& st) { c.change(st.analysis); });
     EXPECT_FALSE(c.seen(s.a().session().config()));
     EXPECT_TRUE(s.a().apply_settings_changes());
     EXPECT_TRUE(c.seen(s.a().session().config()));
@@ -87,8 +87,8 @@ TEST(SettingsChanges, ClassSettingsReachTheSessionOnTheNextFrame) {
 TEST(SettingsChanges, AnUnrelatedChangeLeavesTheAnalysisAlone) {
   Started s;
   const auto budgets = s.a().session().scheduler().budgets();
-  s.a().settings_mut().display.candidate_count = 7;
-  s.a().settings_mut().ui.autoplay_interval_ms = 300;
+  s.a().change_settings([](auto& st) { st.display.candidate_count = 7; });
+  s.a().change_settings([](auto& st) { st.ui.autoplay_interval_ms = 300; });
   EXPECT_FALSE(s.a().apply_settings_changes());
   EXPECT_EQ(s.a().session().scheduler().budgets(), budgets);
 }
@@ -97,7 +97,7 @@ TEST(SettingsChanges, TheRunningModeStaysInTheSessionConfig) {
   Started s;
   s.a().perform(Action::Deeper);
   ASSERT_EQ(s.a().mode(), app::AnalysisMode::Deeper);
-  s.a().settings_mut().analysis.findings_target = 4;
+  s.a().change_settings([](auto& st) { st.analysis.findings_target = 4; });
   s.h.frame();
   EXPECT_EQ(s.a().session().config().findings.findings_target, 4U);
   EXPECT_EQ(s.a().session().config().mode, 1U);
@@ -105,8 +105,8 @@ TEST(SettingsChanges, TheRunningModeStaysInTheSessionConfig) {
 
 TEST(SettingsChanges, BudgetChangesGoWithTheNextQuery) {
   Started s;
-  s.a().settings_mut().engine.max_visits = 77;
-  s.a().settings_mut().engine.max_time = 3.5;
+  s.a().change_settings([](auto& st) { st.engine.max_visits = 77; });
+  s.a().change_settings([](auto& st) { st.engine.max_time = 3.5; });
   const auto sent = s.next_queries();
   EXPECT_TRUE(any_field(sent, "\"maxVisits\":77"));
   EXPECT_TRUE(any_field(sent, "\"maxTime\":3.5"));
@@ -149,7 +149,7 @@ TEST(SettingsChanges, NumbersOutOfRangeGiveDefaultsOrLimits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Started s;
-    c.change(s.a().settings_mut());
+    s.a().change_settings([&](auto& st) { c.change(st); });
     const auto sent = s.next_queries();
     ASSERT_FALSE(sent.empty());
     EXPECT_TRUE(any_field(sent, c.field));

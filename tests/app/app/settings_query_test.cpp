@@ -58,16 +58,22 @@ TEST(SettingsReachTheEngine, AChangeShowsInTheNextQuery) {
     std::string field;  // in a query read after the change, in none before it
   };
   const Case cases[] = {
-      {"max visits", [](app::App& a) { a.settings_mut().engine.max_visits = 37; },
+      {"max visits",
+       [](app::App& a) { a.change_settings([](auto& st) { st.engine.max_visits = 37; }); },
        "\"maxVisits\":37"},
-      {"time", [](app::App& a) { a.settings_mut().engine.max_time = 2.5; }, "\"maxTime\":2.5"},
-      {"report interval", [](app::App& a) { a.settings_mut().engine.report_every = 1.5; },
+      {"time", [](app::App& a) { a.change_settings([](auto& st) { st.engine.max_time = 2.5; }); },
+       "\"maxTime\":2.5"},
+      {"report interval",
+       [](app::App& a) { a.change_settings([](auto& st) { st.engine.report_every = 1.5; }); },
        "\"reportDuringSearchEvery\":1.5"},
-      {"wide root noise", [](app::App& a) { a.settings_mut().engine.wide_root_noise = 0.25; },
+      {"wide root noise",
+       [](app::App& a) { a.change_settings([](auto& st) { st.engine.wide_root_noise = 0.25; }); },
        "\"wideRootNoise\":0.25"},
       {"per-query engine option",
        [](app::App& a) {
-         a.settings_mut().engine.query_options = {{"playoutDoublingAdvantage", "0.5"}};
+         a.change_settings([](auto& st) {
+           st.engine.query_options = {{"playoutDoublingAdvantage", "0.5"}};
+         });
        },
        "\"playoutDoublingAdvantage\":0.5"},
       {"the game's rules",

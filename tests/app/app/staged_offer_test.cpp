@@ -67,7 +67,8 @@ TEST(StagedOffer, TheAppShowsItAtThe38thNodeOfTheMainLine) {
     Harness h;
     h.startup.sgf = h.write_file("g.sgf", app::testing::record_of_moves(c.moves));
     auto& a = h.start();
-    a.notices_mut().warn("files-mode-stopped");
+    a.post_notice(tavro::notices::NoticeKind::Warning,
+                  tavro::notices::message("files-mode-stopped"));
     app::scenes::stage_offer(a);
     ASSERT_TRUE(a.update_offer());
     EXPECT_TRUE(a.update_offer()->engine);
