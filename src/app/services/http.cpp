@@ -28,11 +28,12 @@ std::expected<Response, Failure> perform(const Request& request, const Limits& l
   r.url = request.url;
   r.body = request.body;
   if (!request.content_type.empty()) r.headers.emplace_back("Content-Type", request.content_type);
-  for (const auto& h : request.headers) {
+  for (std::string_view h : request.headers) {
     auto colon = h.find(':');
-    std::string_view value = colon == std::string::npos ? std::string_view() : h.substr(colon + 1);
+    std::string_view value =
+        colon == std::string_view::npos ? std::string_view() : h.substr(colon + 1);
     while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-    r.headers.emplace_back(h.substr(0, colon), std::string(value));
+    r.headers.emplace_back(std::string(h.substr(0, colon)), std::string(value));
   }
   r.timeout = limits.overall.value_or(std::chrono::milliseconds(0));
   // A redirect may only lead to https, so a body meant for this computer never goes out in the
