@@ -34,8 +34,8 @@ bool name_taken(const std::vector<SavedLayout>& saved, const std::string& name) 
   return false;
 }
 
-std::vector<FileFilter> layout_filters(const std::string& name) {
-  return {FileFilter{name, {"json"}}};
+std::vector<dialogs::FileFilter> layout_filters(const std::string& name) {
+  return {dialogs::FileFilter{name, {"json"}}};
 }
 
 std::optional<std::filesystem::path> parent_of(const std::filesystem::path& p) {
@@ -206,10 +206,14 @@ std::string export_name_for(const std::filesystem::path& path, const std::string
   return text::replace_invalid_utf8(stem, text::Replacement::EachByte);
 }
 
+dialogs::DialogRequest import_request(const std::string& filter_name,
+                                      const std::optional<std::filesystem::path>& last_directory) {
+  return dialogs::DialogRequest{{}, layout_filters(filter_name), last_directory, {}};
+}
+
 std::variant<Cancelled, std::string, LayoutFileFailure> import_layout(
     std::vector<SavedLayout>& saved, std::optional<std::filesystem::path>& last_directory,
-    FileDialogs& dialogs, const std::string& filter_name, const NameTexts& texts) {
-  auto chosen = dialogs.open_file(layout_filters(filter_name), last_directory);
+    const std::optional<std::filesystem::path>& chosen, const NameTexts& texts) {
   if (!chosen) return Cancelled{};
   last_directory = parent_of(*chosen);
   auto read = read_layout_file(*chosen);
@@ -221,10 +225,14 @@ std::variant<Cancelled, std::string, LayoutFileFailure> import_layout(
   return name;
 }
 
+dialogs::DialogRequest export_request(const std::string& filter_name,
+                                      const std::optional<std::filesystem::path>& last_directory) {
+  return dialogs::DialogRequest{{}, layout_filters(filter_name), last_directory, "layout.json"};
+}
+
 std::variant<Cancelled, std::filesystem::path, LayoutFileFailure> export_current(
     const DockTree& current, std::optional<std::filesystem::path>& last_directory,
-    FileDialogs& dialogs, const std::string& filter_name, const std::string& default_name) {
-  auto chosen = dialogs.save_file("layout.json", layout_filters(filter_name), last_directory);
+    const std::optional<std::filesystem::path>& chosen, const std::string& default_name) {
   if (!chosen) return Cancelled{};
   last_directory = parent_of(*chosen);
   DockTree copy = current.copy_with_new_identity();
