@@ -24,34 +24,13 @@ constexpr std::string_view TARGET = "tavro_app::app";
 // Fills the process-wide device caches before the engine set-up needs them.
 void warm_up() { (void)provision::gpu::machine(); }
 
-// No native file dialogs yet: every dialog is answered as cancelled.
-class NoDialogs final : public app::FileDialogs {
- public:
-  std::optional<std::filesystem::path> pick_file(
-      const std::vector<app::FileFilter>& /*filters*/,
-      const std::optional<std::filesystem::path>& /*start*/) override {
-    return std::nullopt;
-  }
-  std::optional<std::filesystem::path> save_file(
-      const std::string& /*suggested*/, const std::vector<app::FileFilter>& /*filters*/,
-      const std::optional<std::filesystem::path>& /*start*/) override {
-    return std::nullopt;
-  }
-  std::optional<std::filesystem::path> pick_file_titled(
-      const std::string& /*title*/, const std::vector<app::FileFilter>& /*filters*/,
-      const std::optional<std::filesystem::path>& /*start*/) override {
-    return std::nullopt;
-  }
-};
-
 // The real services: the system clocks, the engine process, the desktop keyring, the toolkit's
 // clipboard and the window's wake-up for every background event.
 app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
   app::AppServices services;
   services.launch_engine = app::launch_engine_process;
   services.repaint = host.waker();
-  services.dialogs = std::make_shared<NoDialogs>();
-  services.save_dialog = toolkit.save_dialog;
+  services.dialogs = toolkit.dialogs;
   services.clipboard = toolkit.clipboard;
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
