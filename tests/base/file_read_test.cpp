@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using tavro::fileio::read_file;
@@ -67,6 +68,19 @@ TEST_F(FileReadTest, TruncateKeepsTheFirstBytes) {
   got = read_file(p, ReadOptions{.limit = 10, .truncate = true});
   ASSERT_TRUE(got.has_value());
   EXPECT_EQ(*got, "0123456789");
+}
+
+TEST_F(FileReadTest, ReadsIntoAReusedBuffer) {
+  auto p = write("f", "new");
+  std::string bytes(100000, 'o');  // earlier, longer content
+  ASSERT_TRUE(tavro::fileio::read_file_into(p, ReadOptions{.limit = 10}, bytes).has_value());
+  EXPECT_EQ(bytes, "new");
+  std::vector<char> chars;
+  ASSERT_TRUE(tavro::fileio::read_file_into(p, ReadOptions{.limit = 3}, chars).has_value());
+  EXPECT_EQ(std::string(chars.begin(), chars.end()), "new");
+  auto over = tavro::fileio::read_file_into(p, ReadOptions{.limit = 2}, chars);
+  ASSERT_FALSE(over.has_value());
+  EXPECT_EQ(over.error().kind, ReadError::Kind::TooLarge);
 }
 
 TEST_F(FileReadTest, BinaryContentComesBackWhole) {
