@@ -49,10 +49,12 @@ TEST(EngineDispatch, EveryEventReachesAHandler) {
   post_each(s.h, std::make_index_sequence<std::variant_size_v<runtime::UiEvent>>{});
   s.h.frame();
   // Results of later steps are named in the log; the engine's own are handled here.
-  for (const char* name :
-       {"FolderListed", "CoachAnswered", "Training", "SetupProgress", "UpdateCheckDone"}) {
+  for (const char* name : {"FolderListed", "CoachAnswered", "Training", "SetupProgress"}) {
     EXPECT_TRUE(s.h.logs->contains(name)) << name;
   }
+  // UpdateCheckDone: even an answer without results counts as a check made.
+  EXPECT_FALSE(s.h.logs->contains("UpdateCheckDone"));
+  EXPECT_TRUE(s.a().settings().update.last_check.has_value());
   EXPECT_FALSE(s.h.logs->contains("EngineRestarting"));
   EXPECT_TRUE(s.a().requests().raise_window);  // LaunchReceived: Show
   EXPECT_TRUE(s.a().game().is_attached(s.a().current_node()));
