@@ -82,8 +82,8 @@ bool valid_utf8(std::string_view s) {
   return true;
 }
 
-std::vector<FileFilter> layout_filters(const std::string& name) {
-  return {FileFilter{name, {"json"}}};
+std::vector<dialogs::FileFilter> layout_filters(const std::string& name) {
+  return {dialogs::FileFilter{name, {"json"}}};
 }
 
 std::optional<std::filesystem::path> parent_of(const std::filesystem::path& p) {
@@ -269,10 +269,14 @@ std::string export_name_for(const std::filesystem::path& path, const std::string
   return utf8_lossy(stem);
 }
 
+dialogs::DialogRequest import_request(const std::string& filter_name,
+                                      const std::optional<std::filesystem::path>& last_directory) {
+  return dialogs::DialogRequest{{}, layout_filters(filter_name), last_directory, {}};
+}
+
 std::variant<Cancelled, std::string, LayoutFileFailure> import_layout(
     std::vector<SavedLayout>& saved, std::optional<std::filesystem::path>& last_directory,
-    FileDialogs& dialogs, const std::string& filter_name, const NameTexts& texts) {
-  auto chosen = dialogs.open_file(layout_filters(filter_name), last_directory);
+    const std::optional<std::filesystem::path>& chosen, const NameTexts& texts) {
   if (!chosen) return Cancelled{};
   last_directory = parent_of(*chosen);
   auto read = read_layout_file(*chosen);
@@ -284,10 +288,14 @@ std::variant<Cancelled, std::string, LayoutFileFailure> import_layout(
   return name;
 }
 
+dialogs::DialogRequest export_request(const std::string& filter_name,
+                                      const std::optional<std::filesystem::path>& last_directory) {
+  return dialogs::DialogRequest{{}, layout_filters(filter_name), last_directory, "layout.json"};
+}
+
 std::variant<Cancelled, std::filesystem::path, LayoutFileFailure> export_current(
     const DockTree& current, std::optional<std::filesystem::path>& last_directory,
-    FileDialogs& dialogs, const std::string& filter_name, const std::string& default_name) {
-  auto chosen = dialogs.save_file("layout.json", layout_filters(filter_name), last_directory);
+    const std::optional<std::filesystem::path>& chosen, const std::string& default_name) {
   if (!chosen) return Cancelled{};
   last_directory = parent_of(*chosen);
   DockTree copy = current.copy_with_new_identity();

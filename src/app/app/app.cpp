@@ -117,7 +117,7 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
   // 1. The record of the command line, read at once; a failure is told on the first frame.
   auto opened = open_startup_paths(startup.sgf);
   for (const auto& n : opened.notices) {
-    if (n.level == NoticeLevel::Error) a.notices_.push(n);
+    if (n.kind == NoticeKind::Error) post(a.notices_, n);
   }
 
   // 2. The background runtime.
@@ -234,11 +234,11 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
     for (const auto& w : startup.warnings) clauses.push_back(i18n::describe::settings_warning(w));
     clauses.insert(clauses.end(), opened.warnings.begin(), opened.warnings.end());
     if (auto joined = files::warnings_more(clauses))
-      notices_.warn("files-read-with-warnings", {{"warnings", *joined}});
+      notices_.warn(notices::message("files-read-with-warnings", {{"warnings", *joined}}));
   }
   // 7. What was opened, when the start-up document tells it.
   for (const auto& n : opened.notices) {
-    if (n.level != NoticeLevel::Error) notices_.push(n);
+    if (n.kind != NoticeKind::Error) post(notices_, std::move(n));
   }
   // 8. Update leftovers, only by the copy that holds the data folder.
   if (normal_mode_) {
@@ -449,9 +449,11 @@ void App::handle_event(runtime::UiEvent event) {
           [&](ue::SavedWithoutAnalysis& saved) { handle_saved_without_analysis(saved); },
           [&](ue::GameCopied& copied) {
             if (copied.outcome) {
-              notices_.info("files-game-copied", {{"bytes", std::to_string(*copied.outcome)}});
+              notices_.show_info(notices::message("files-game-copied",
+                                                  {{"bytes", std::to_string(*copied.outcome)}}));
             } else {
-              notices_.warn("files-game-copy-failed", {{"error", copied.outcome.error()}});
+              notices_.warn(
+                  notices::message("files-game-copy-failed", {{"error", copied.outcome.error()}}));
             }
           },
           [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
@@ -517,9 +519,10 @@ void App::poll_analysis(const PolledAnalysis& update) {
       pass_counter_ = 0;
       anchor_ = current_node();
       settle_window_.clear();
-      notices_.warn("files-mode-settled",
-                    {{"mode", std::string(to_string(ran))},
-                     {"why", verdict == review::SettleVerdict::Settled ? "settled" : "limit"}});
+      notices_.warn(notices::message(
+          "files-mode-settled",
+          {{"mode", std::string(to_string(ran))},
+           {"why", verdict == review::SettleVerdict::Settled ? "settled" : "limit"}}));
       break;
     }
   }
@@ -609,7 +612,7 @@ void App::delete_current_node() {
     document_.modified = true;
     mark_game_changed();
   } else {
-    notices_.warn_text(i18n::describe::command_error(r.error()));
+    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
   }
   select_node(target);
 }
@@ -634,7 +637,7 @@ void App::commit_pending_edits() {
   if (r) {
     mark_game_changed(false);
   } else {
-    notices_.warn_text(i18n::describe::command_error(r.error()));
+    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
   }
 }
 
@@ -647,13 +650,24 @@ void App::refresh_after_game_change() {
 
 // ---- Documents ---------------------------------------------------------------------------------
 
+void App::record_window_size(float width, float height) {
+  auto& ui = settings_.ui;
+  if (ui.window_width != width || ui.window_height != height) {
+    ui.window_width = width;
+    ui.window_height = height;
+  }
+}
+
 void App::copy_branch() {
   const auto& g = session_->game();
   auto tree = g.extract_subtree(current_node());
   // The branch alone: its record tree written as SGF.
   std::string text = sgf::to_string(review::document::to_writer_tree(tree));
-  if (services_.clipboard) services_.clipboard->set_text(std::move(text));
-  notices_.info("board-notice-branch-copied");
+  if (services_.clipboard) {
+    if (auto put = services_.clipboard->set_text(std::move(text)); !put)
+      log::warn(TARGET, "the branch could not be put on the clipboard: " + put.error());
+  }
+  notices_.show_info(notices::message("board-notice-branch-copied"));
 }
 
 void App::copy_game() {
@@ -662,18 +676,8 @@ void App::copy_game() {
       files::SaveSnapshot::take(session_->game(), &session_->store(), document_));
   auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes
                                           : review::payload::IncludeMaps::No;
-  auto clipboard = services_.clipboard;
-  auto sender = sender_;
-  runtime_->spawn_blocking([clipboard, sender, snapshot, maps]() mutable {
-    auto text = files::record_text(*snapshot, maps);
-    if (!text) {
-      runtime::post_ui_event(sender, ue::GameCopied{std::unexpected(text.error()), {}, false});
-      return;
-    }
-    auto size = text->size();
-    if (clipboard) clipboard->set_text(std::move(*text));
-    runtime::post_ui_event(sender, ue::GameCopied{runtime::Outcome<std::size_t>(size), {}, false});
-  });
+  clipboard::copy_plain_task(*runtime_, sender_, services_.clipboard,
+                             [snapshot, maps] { return files::record_text(*snapshot, maps); });
 }
 
 void App::open_from_server() {

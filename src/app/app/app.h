@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/analysis/engine_lifecycle.h"
@@ -34,18 +35,20 @@
 #include "app/analysis/launch_config.h"
 #include "app/app/app_files.h"
 #include "app/app/app_restore.h"
+#include "app/app/app_state.h"
 #include "app/app/app_training.h"
 #include "app/app/catalogue.h"
 #include "app/app/commands.h"
-#include "app/app/notices.h"
 #include "app/app/server_sources.h"
 #include "app/app/services.h"
 #include "app/app/session.h"
 #include "app/app/startup_logic.h"
+#include "app/app/state_set.h"
 #include "app/app/updates.h"
 #include "app/keymap/action.h"
 #include "app/keymap/keymap.h"
 #include "app/main/startup.h"
+#include "app/notices/notices.h"
 #include "app/runtime/runtime.h"
 #include "docking/history.h"
 #include "docking/popout.h"
@@ -54,81 +57,6 @@
 #include "game/history.h"
 
 namespace tavro::app {
-
-// The lane of the engine catalogue fetch among the setup lanes.
-inline constexpr std::uint64_t CATALOGUE_LANE = 0x6361'7461'6c6f'6775ULL;
-
-enum class EngineFlow : std::uint8_t { Analysis, CatalogueFetch, EngineSetup };
-enum class AnalysisMode : std::uint8_t {
-  None = 0,
-  Deeper = 1,
-  Equalize = 2,
-  Sweep = 3,
-  Alternatives = 4
-};
-std::string_view to_string(
-    AnalysisMode m);  // "none", "deeper", "equalize", "sweep", "alternatives"
-enum class StopReason : std::uint8_t { Refused = 0, Done = 1, Unanswered = 2 };
-std::string_view to_string(StopReason r);  // "refused", "done", "unanswered"
-
-enum class BoardInteraction : std::uint8_t { Plain, Region, Exclude };
-
-namespace engine_status {
-struct Starting {
-  engine::StartPhase phase = engine::StartPhase::Launching;
-};
-struct Ready {};
-struct Restarting {
-  std::string earlier;
-};
-struct Failed {
-  std::string text;
-};
-}  // namespace engine_status
-using EngineStatus = std::variant<engine_status::Starting, engine_status::Ready,
-                                  engine_status::Restarting, engine_status::Failed>;
-
-enum class FeedbackKind : std::uint8_t { BugReport, Suggestion };
-
-// The open flags of the auxiliary windows, and the requests the frame carries out.
-struct WindowFlags {
-  bool settings = false, engine_setup = false, game_info = false, reanalyze = false, help = false,
-       shortcuts = false, translate = false, logs = false, credits = false, new_game = false,
-       open_from_url = false, save_layout = false, feedback = false, discard_question = false,
-       find_bar = false;
-  FeedbackKind feedback_kind = FeedbackKind::BugReport;
-  bool url_focus = false, url_empty = true, find_focus = false, help_cleared = false;
-  std::uint8_t engine_setup_tab = 0;
-};
-
-struct Requests {
-  bool quit = false, close_window = false, fullscreen = false, open_record = false,
-       import_layout = false, export_layout = false, update_check_by_user = false;
-  std::optional<std::uint64_t> paste_frame;  // Paste Branch: the frame it was asked in
-  int search_step = 0;                       // +1 / -1: the find bar moves to a hit
-  int tree_step = 0;                         // +1 / -1: Tree Down / Tree Up
-  bool raise_window = false;                 // a later launch asked for the window to come forward
-  std::optional<std::string> link;           // a later launch handed over a web address to load
-};
-
-// The welcome screen of a first launch, with its consent boxes.
-struct Welcome {
-  bool crash_reports = false;
-  bool statistics = false;
-};
-
-struct VsEngine {
-  std::optional<game::Color> color;
-  std::optional<game::NodeKey> start;
-};
-
-// The open game's document (path, origin, warnings, revisions, unsaved edits) with the App's
-// change counters.
-struct Document : files::Document {
-  std::uint64_t revision = 0;  // advances with every edit
-  bool tree_changed = false;
-  bool view_changed = false;
-};
 
 class App {
  public:
@@ -239,13 +167,13 @@ class App {
   void cancel_pending();   // Cancel
   bool save_first();       // Save first: the arrival applies once a complete save has landed
   void save();
-  // False when the dialog was cancelled. With a save dialog that answers later, true once it is
-  // asked (false while one is already shown); its answer is taken by a later frame.
+  // True once the save dialog is asked (false without dialogs, while one is already shown, or
+  // when it was cancelled before returning); an answer that comes later is taken by a frame.
   bool save_as();
   void save_without_analysis();
-  // The frame's step for the save dialog that answers later: a chosen path starts the write, a
-  // cancel drops a Save first.
-  void take_save_answers();
+  // The frame's step for the save dialog's answer: a chosen path starts the write, a cancel drops
+  // a Save first. True when the answer was a cancel.
+  bool take_save_answers();
   [[nodiscard]] bool save_dialog_shown() const { return files_.save_dialog_shown; }
   void write_record(const std::filesystem::path& path);
   [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder() const;
@@ -275,7 +203,6 @@ class App {
   // while a game waits behind the Replace this game? question.
   void submit_link();
   [[nodiscard]] const OpenFromUrl& open_from_url() const { return files_.url; }
-  [[nodiscard]] OpenFromUrl& open_from_url_mut() { return files_.url; }
   void copy_branch();
   void copy_game();
   void open_from_server();
@@ -303,19 +230,24 @@ class App {
     return viewed_line_end_;
   }
   [[nodiscard]] const settings::Settings& settings() const { return settings_; }
-  [[nodiscard]] settings::Settings& settings_mut() { return settings_; }
   [[nodiscard]] const keymap::Keymap& keymap() const { return keymap_; }
   [[nodiscard]] const Notices& notices() const { return notices_; }
-  [[nodiscard]] Notices& notices_mut() { return notices_; }
   [[nodiscard]] const Document& document() const { return document_; }
   [[nodiscard]] const game::History& history() const { return history_; }
   [[nodiscard]] const docking::LayoutHistory& layout_history() const { return layout_history_; }
   [[nodiscard]] docking::Windows& windows() { return *windows_; }
   [[nodiscard]] const docking::BoardView& board_view() const { return board_view_; }
   [[nodiscard]] const WindowFlags& window_flags() const { return flags_; }
-  [[nodiscard]] WindowFlags& window_flags_mut() { return flags_; }
   [[nodiscard]] const Requests& requests() const { return requests_; }
-  [[nodiscard]] Requests& requests_mut() { return requests_; }
+  // A state struct of a part of the program, kept in a header of its own (state_set.h).
+  template <std::default_initializable T>
+  [[nodiscard]] const T& state() const {
+    return states_.view<T>();
+  }
+  template <std::default_initializable T, std::invocable<T&> F>
+  void update_state(F&& change) {
+    states_.update<T>(std::forward<F>(change));
+  }
   [[nodiscard]] const std::optional<Welcome>& welcome() const { return welcome_; }
   [[nodiscard]] EngineFlow engine_flow() const { return engine_flow_; }
   [[nodiscard]] const EngineStatus& engine_status() const { return engine_status_; }
@@ -368,6 +300,18 @@ class App {
   [[nodiscard]] std::optional<Tool> kept_tool() const { return kept_tool_; }
   [[nodiscard]] std::uint64_t repaints() const { return repaints_; }
   [[nodiscard]] std::uint64_t frame() const { return frame_; }
+
+  // ---- What the window reports -------------------------------------------------------------
+  // Whether a later launch asked for the window to come forward; the request is taken.
+  bool take_raise_window() { return std::exchange(requests_.raise_window, false); }
+  // The main window's inner size, kept for the next start.
+  void record_window_size(float width, float height);
+  // The interface scale as the window's zoom left it.
+  void set_interface_scale(float scale) { settings_.display.interface_scale = scale; }
+  // A notice the window raises itself (files dropped beside the one opened, say).
+  void post_notice(notices::NoticeKind kind, notices::NoticeText text) {
+    notices_.post(kind, std::move(text));
+  }
 
   // For the frame and tests: the guess quiz's pending verdict, and the automatic-step target.
   void set_quiz_pending(bool pending) { quiz_pending_ = pending; }
@@ -485,6 +429,7 @@ class App {
   std::unique_ptr<AppTrainingDocument> training_document_;
   std::unique_ptr<contribute::Training> training_;
   bool server_sources_loaded_ = false;
+  StateSet states_;
 
   std::optional<game::NodeKey> viewed_line_end_;
   std::optional<game::NodeKey> auto_step_target_;

@@ -97,7 +97,8 @@ void App::boot_engine() {
     engine_ = engine::NullEngine::create(reason);
     null_engine_ = true;
     engine_status_ = engine_status::Failed{reason};
-    if (normal_mode_) notices_.warn("wizard-no-engine-available", {{"reason", reason}});
+    if (normal_mode_)
+      notices_.warn(notices::message("wizard-no-engine-available", {{"reason", reason}}));
   };
   engine_program_ = find_engine_program(launch_config_.executable, data_root_, search_path_);
   model_file_ = find_model_file(launch_config_.model, data_root_);
@@ -345,7 +346,7 @@ bool App::handle_engine_event(runtime::UiEvent& event) {
               return true;
             }
             if (lifecycle_.on_boot_failed(t.message, t.generation).boot_failed_notice) {
-              notices_.info("files-engine-failed", {{"message", t.message}});
+              notices_.show_info(notices::message("files-engine-failed", {{"message", t.message}}));
               engine_status_ = engine_status::Failed{t.message};
             }
             return true;

@@ -7,7 +7,6 @@
 
 #include "app/app/app.h"
 #include "app/main/args.h"
-#include "app/services/notices.h"
 #include "app/services/release.h"
 #include "base/log.h"
 
@@ -103,15 +102,7 @@ void App::handle_update_check(ue::UpdateCheckDone& done) {
                         catalogue_state::Loaded<provision::ModelAsset>{c.models->models});
     return false;
   };
-  services::Notices said;
-  up::handle_update_check(updates_.state, settings_.update, said, *check, inputs, catalogues);
-  for (const auto& n : said.items()) {
-    notices_.push(
-        Notice{n.kind == services::NoticeKind::Info ? NoticeLevel::Info : NoticeLevel::Warning,
-               "",
-               {},
-               n.text});
-  }
+  up::handle_update_check(updates_.state, settings_.update, notices_, *check, inputs, catalogues);
   if (updates_.state.app_offer)
     log::info(TARGET, "a newer release is offered",
               {{"version", updates_.state.app_offer->version}});

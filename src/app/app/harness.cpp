@@ -44,9 +44,10 @@ void RecordingHttp::set_body(std::string url, std::string body) {
   bodies_.emplace_back(std::move(url), std::move(body));
 }
 
-void RecordingClipboard::set_text(std::string text) {
+std::expected<void, std::string> RecordingClipboard::set_text(std::string text) {
   std::lock_guard lock(mutex_);
   texts_.push_back(std::move(text));
+  return {};
 }
 
 void RecordingClipboard::request_paste(PasteDelivery deliver) {

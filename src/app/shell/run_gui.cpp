@@ -24,33 +24,12 @@ constexpr std::string_view TARGET = "tavro_app::app";
 // Fills the process-wide device caches before the engine set-up needs them.
 void warm_up() { (void)provision::gpu::machine(); }
 
-// No native file dialogs yet: every dialog is answered as cancelled.
-class NoDialogs final : public app::FileDialogs {
- public:
-  std::optional<std::filesystem::path> pick_file(
-      const std::vector<app::FileFilter>& /*filters*/,
-      const std::optional<std::filesystem::path>& /*start*/) override {
-    return std::nullopt;
-  }
-  std::optional<std::filesystem::path> save_file(
-      const std::string& /*suggested*/, const std::vector<app::FileFilter>& /*filters*/,
-      const std::optional<std::filesystem::path>& /*start*/) override {
-    return std::nullopt;
-  }
-  std::optional<std::filesystem::path> pick_file_titled(
-      const std::string& /*title*/, const std::vector<app::FileFilter>& /*filters*/,
-      const std::optional<std::filesystem::path>& /*start*/) override {
-    return std::nullopt;
-  }
-};
-
 // The real services (service_bundle.h) with the window's parts: its wake-up for every background
-// event, the toolkit's clipboard and save dialog.
+// event, the toolkit's clipboard and file dialogs.
 app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
   app::AppServices services = program_services();
   services.repaint = host.waker();
-  services.dialogs = std::make_shared<NoDialogs>();
-  services.save_dialog = toolkit.save_dialog;
+  services.dialogs = toolkit.dialogs;
   services.clipboard = toolkit.clipboard;
   return services;
 }

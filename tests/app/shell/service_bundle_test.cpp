@@ -123,8 +123,8 @@ TEST(ProgramServices, CatalogueFromTheSettingAndUpdateChecksOnTheirSchedule) {
   ASSERT_TRUE(a.update_state().app_offer);
   EXPECT_EQ(a.update_state().app_offer->version, "99.0.0");
   EXPECT_EQ(a.update_state().app_offer->download_url, p.server.url("/tavro/builds/Tavro.AppImage"));
-  EXPECT_TRUE(a.notices().all().empty() ||
-              a.notices().all().back().text.find("date") == std::string::npos)
+  EXPECT_EQ(
+      a.notices().count("wizard-up-to-date") + a.notices().count("wizard-update-check-failed"), 0U)
       << "an automatic check says nothing";
 
   // Check for Updates…: one more check at once, and the answer's notice.
@@ -135,8 +135,7 @@ TEST(ProgramServices, CatalogueFromTheSettingAndUpdateChecksOnTheirSchedule) {
   a.perform(keymap::Action::CheckForUpdates);
   ASSERT_TRUE(p.frames_until([&] { return *a.settings().update.last_check > last; }));
   EXPECT_EQ(p.paths(), (std::vector<std::string>{"/tavro/stable.json", "/tavro/stable.json.sig"}));
-  ASSERT_FALSE(a.notices().all().empty());
-  EXPECT_EQ(a.notices().all().back().level, app::NoticeLevel::Info);
+  EXPECT_EQ(a.notices().count("wizard-up-to-date"), 1U);
 }
 
 TEST(ProgramServices, BetaChannelAndTheScenesUseTheirOwnAddresses) {
