@@ -62,11 +62,19 @@ std::expected<PublicKey, std::string> decode_public_key(std::string_view hex) {
   return key;
 }
 
-std::vector<PublicKey> verification_keys(std::string_view release_key_hex) {
-  auto key = decode_public_key(release_key_hex);
+PublicKey release_key() {
+  auto key = decode_public_key(RELEASE_KEY_HEX);
+  if (!key) TAVRO_FATAL(key.error());
+  return *key;
+}
+
+std::vector<PublicKey> verification_keys() { return {release_key()}; }
+
+std::vector<PublicKey> verification_keys(std::string_view key_hex) {
+  auto key = decode_public_key(key_hex);
   if (!key) {
     log::error("tavro_engine::manifest",
-               "the catalogue signing key in the settings does not decode; catalogues are refused",
+               "the catalogue signing key does not decode; catalogues are refused",
                {log::field("reason", key.error())});
     return {};
   }

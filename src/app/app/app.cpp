@@ -13,12 +13,14 @@
 #include "app/i18n/localizer.h"
 #include "app/runtime/asio.h"
 #include "app/runtime/startup_helpers.h"
+#include "app/services/release.h"
 #include "app/single_instance/single_instance.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "docking/experience.h"
 #include "engine/model_info.h"
 #include "provision/records.h"
+#include "provision/signature.h"
 #include "review/counting.h"
 #include "review/sgf/tavro.h"
 #include "sgf/writer.h"
@@ -162,7 +164,7 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
 
   // 13. Catalogue addresses: nothing can be fetched while the scenes are drawn.
   if (a.normal_mode_) {
-    a.catalogue_url_ = a.services_.catalogue_host + "/katago/models.json";
+    a.catalogue_url_ = services::updates::model_catalogue_url(a.settings_.engine.catalogue_url);
   } else {
     a.catalogue_url_ = "http://127.0.0.1:9/models.json";
     a.manifest_url_ = "http://127.0.0.1:9/manifest.json";
@@ -273,7 +275,7 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   if (normal_mode_) {
     update_delay_ =
         first_update_delay(!no_engine_program_, settings_.update.last_check, unix_ms() / 1000);
-    if (services_.start_update_check) services_.start_update_check(*update_delay_);
+    start_update_checks(*update_delay_);
   }
   // 11-13. The analysis session over the scheduler, at the requested move.
   std::pair<engine::Scheduler, engine::UpdateReceiver> sched =
@@ -355,16 +357,25 @@ void App::fetch_engine_catalog() {
     set_engine_catalog(catalogue_, catalogue_state::Failed{"no network client"});
     return;
   }
+  catalogue_fetched_ = engine_catalog_address();
   auto sender = sender_;
-  services_.http->get(catalogue_url_, [sender](runtime::Outcome<std::string> body) {
-    runtime::Outcome<std::any> outcome;
-    if (body) {
-      outcome = std::any(std::move(*body));
-    } else {
-      outcome = std::unexpected(body.error());
-    }
-    runtime::post_ui_event(sender, ue::SetupLaneOne{CATALOGUE_LANE, std::move(outcome)});
-  });
+  // The catalogue, then its signature beside it; only bytes whose signature verifies go on.
+  auto http = services_.http;
+  http->get(
+      catalogue_fetched_, [sender, http, url = catalogue_fetched_,
+                           keys = services_.release_keys](runtime::Outcome<std::string> body) {
+        auto post = [sender](runtime::Outcome<std::any> outcome) {
+          runtime::post_ui_event(sender, ue::SetupLaneOne{CATALOGUE_LANE, std::move(outcome)});
+        };
+        if (!body) return post(std::unexpected(body.error()));
+        http->get(url + ".sig", [post, keys, bytes = std::move(*body)](
+                                    runtime::Outcome<std::string> signature) mutable {
+          if (!signature) return post(std::unexpected(signature.error()));
+          if (auto ok = provision::manifest::verify_any(bytes, *signature, keys); !ok)
+            return post(std::unexpected(provision::to_string(ok.error())));
+          post(std::any(std::move(bytes)));
+        });
+      });
 }
 
 void App::handle_catalogue(runtime::Outcome<std::any> outcome) {
@@ -380,11 +391,19 @@ void App::handle_catalogue(runtime::Outcome<std::any> outcome) {
     set_engine_catalog(catalogue_, catalogue_state::Failed{"unexpected answer"});
     return;
   }
-  auto manifest = provision::EngineManifest::deserialize(*text);
+  auto parsed = provision::manifest::parse_engine_manifest(*text);
+  auto manifest =
+      parsed ? provision::manifest::resolve_engine_urls(std::move(*parsed), catalogue_fetched_)
+             : std::expected<provision::EngineManifest, provision::ManifestError>(
+                   std::unexpected(parsed.error()));
   if (!manifest) {
-    set_engine_catalog(catalogue_, catalogue_state::Failed{manifest.error()});
+    const std::string why = provision::to_string(manifest.error());
+    log::info(TARGET, "engine catalogue refused", {{"error", why}});
+    set_engine_catalog(catalogue_, catalogue_state::Failed{why});
     return;
   }
+  log::info(TARGET, "engine catalogue fetched",
+            {{"url", catalogue_fetched_}, {"builds", fmt::format("{}", manifest->engines.size())}});
   set_engine_catalog(catalogue_,
                      catalogue_state::Loaded<provision::EngineAsset>{manifest->engines});
 }
@@ -460,6 +479,9 @@ void App::handle_event(runtime::UiEvent event) {
                  [&](ue::FolderListed& listed) { handle_folder_listed(listed); },
                  [&](ue::PreviewLoaded& loaded) { handle_preview_loaded(loaded); },
                  [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
+                 [&](ue::UpdateCheckDone& done) { handle_update_check(done); },
+                 [&](ue::SelfUpdateProgress& progress) { handle_self_update_progress(progress); },
+                 [&](ue::SelfUpdateDone& done) { handle_self_update_done(done); },
                  [&](ue::Training& training) { handle_training(training); },
                  [&](ue::ServerUpdate& update) {
                    if (!handle_server_sources(update))
@@ -550,6 +572,8 @@ void App::on_exit() {
   runtime::runtime_block_on(*runtime_, std::chrono::seconds(5));
   release_recovery();
   if (engine_) engine_->shutdown();
+  // A staged release goes in place of this copy once everything else has finished.
+  apply_update_at_exit();
 }
 
 void App::step_autoplay() {

@@ -47,6 +47,7 @@
 #include "app/app/settings_changes.h"
 #include "app/app/startup_logic.h"
 #include "app/app/state_set.h"
+#include "app/app/updates.h"
 #include "app/keymap/action.h"
 #include "app/keymap/keymap.h"
 #include "app/main/startup.h"
@@ -221,6 +222,19 @@ class App {
   [[nodiscard]] const std::optional<EngineOffer>& update_offer() const { return update_offer_; }
   void open_from_server();
   void fetch_engine_catalog();
+  // The engine catalogue the fetches use: the fixed one of the scenes, else the update channel's
+  // on the file server of the setting engine.catalogue_url.
+  [[nodiscard]] std::string engine_catalog_address() const;
+  // ---- Updates (app_updates.cpp) -------------------------------------------------------------
+  // Check for Updates…: the running check wakes at once and its answer may show a notice.
+  void request_update_check();
+  // Update and restart: downloads and stages the offered release; false when there is nothing
+  // this copy can install itself or an update is already under way.
+  bool start_self_update();
+  [[nodiscard]] const services::updates::AppUpdateState& update_state() const {
+    return updates_.state;
+  }
+  [[nodiscard]] const AppUpdates& updates() const { return updates_; }
 
   // ---- State -------------------------------------------------------------------------------
   [[nodiscard]] const game::Game& game() const { return session_->game(); }
@@ -375,6 +389,11 @@ class App {
   void load_server_sources();
   bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
   void handle_catalogue(runtime::Outcome<std::any> outcome);
+  void start_update_checks(std::uint64_t initial_delay);
+  void handle_update_check(runtime::ui_event::UpdateCheckDone& done);
+  void handle_self_update_progress(const runtime::ui_event::SelfUpdateProgress& progress);
+  void handle_self_update_done(runtime::ui_event::SelfUpdateDone& done);
+  void apply_update_at_exit();
   bool undo_document();
   bool redo_document();
   void step_autoplay();
@@ -430,6 +449,8 @@ class App {
   Requests requests_;
   CatalogueRecord catalogue_;
   std::optional<EngineOffer> update_offer_;
+  std::string catalogue_fetched_;  // the engine catalogue address of the newest fetch
+  AppUpdates updates_;
   std::shared_ptr<ServerCache> server_cache_;
   ServersWindow servers_window_;
   std::optional<std::string> comment_draft_;

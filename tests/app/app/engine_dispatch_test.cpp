@@ -56,10 +56,8 @@ bool any_has(const std::vector<std::string>& lines, const std::string& text) {
 // Results whose jobs nothing in the App starts yet: they are dropped with that reason. Every other
 // variant must reach a handler of its own.
 const std::set<std::string> NO_JOB_YET = {
-    "SetupLaneTwo",   "SetupJobReport",     "SetupProgress",    "SmokeTestResult",
-    "SetupCheck",     "RemovalDone",        "UpdateCheckDone",  "SelfUpdateProgress",
-    "SelfUpdateDone", "ServerRecordLoaded", "TranslationsSent", "CoachAnswered",
-    "ServerUpdate"};
+    "SetupLaneTwo", "SetupJobReport",     "SetupProgress",    "SmokeTestResult", "SetupCheck",
+    "RemovalDone",  "ServerRecordLoaded", "TranslationsSent", "CoachAnswered",   "ServerUpdate"};
 
 template <std::size_t... I>
 void post_each(Harness& h, std::index_sequence<I...>) {
@@ -81,6 +79,8 @@ TEST(EngineDispatch, EveryEventReachesAHandler) {
   Started s;
   post_each(s.h, std::make_index_sequence<std::variant_size_v<runtime::UiEvent>>{});
   s.h.frame();
+  // UpdateCheckDone: even an answer without results counts as a check made.
+  EXPECT_TRUE(s.a().settings().update.last_check.has_value());
   EXPECT_FALSE(s.h.logs->contains("EngineRestarting"));
   EXPECT_TRUE(s.a().requests().raise_window);  // LaunchReceived: Show
   EXPECT_TRUE(s.a().game().is_attached(s.a().current_node()));
