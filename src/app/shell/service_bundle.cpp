@@ -35,7 +35,7 @@ class CatalogueClient final : public app::HttpClient {
       request.redirect_protocols = "https";
       request.max_redirects = 5;
       auto r = transport->perform(request, {});
-      if (!r) return done(std::unexpected(fmt::format("{}: {}", url, r.error().message)));
+      if (!r) return done(std::unexpected(fmt::format("{}: {}", url, r.error().text())));
       if (r->status < 200 || r->status > 299)
         return done(std::unexpected(provision::status_text(r->status, url)));
       done(std::move(r->body));
