@@ -202,6 +202,15 @@ class App {
   [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const {
     return files_.repaint_at;
   }
+  // ---- Dropped files and text (app_drop.cpp) ------------------------------------------------
+  // Files dropped on the window, in drop order: the first opens, an open under way is abandoned,
+  // the others are reported with a warning ("files-drop-others").
+  void open_dropped(const std::vector<std::filesystem::path>& files);
+  // Drops the game waiting behind the Replace this game? question and makes the result of a load
+  // or link download still running arrive as stale.
+  void abandon_pending_open();
+  // A text dropped on the window, read like a pasted text.
+  void drop_text(std::string text);
   // ---- Pasted text and links (app_paste.cpp, app_links.cpp) ---------------------------------
   // The clipboard's text, as the windowing layer delivered it after a paste: a link goes to the
   // link loader (`open_link`); any other text is read as a record in the background and arrives

@@ -9,6 +9,7 @@
 #include "app/logs/logs_window.h"
 #include "app/runtime/runtime.h"
 #include "app/settings/settings_file.h"
+#include "app/shell/frame_input_guards.h"
 #include "app/shell/scenes.h"
 #include "app/shell/startup_client.h"
 #include "base/log.h"
@@ -105,18 +106,17 @@ void AppFrameClient::draw(gui::Context& ui) {
 }
 
 void AppFrameClient::on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) {
-  if (files.empty()) return;
-  const auto others = static_cast<std::int64_t>(files.size() - 1);
-  log::info(TARGET, "files dropped",
-            {log::field("first", files.front().string()), log::field("others", others)});
-  // A refused record gets its notice from the App.
-  if (app_->open_record(files.front())) show_document(ui);
-  if (others > 0) {
-    app_->post_notice(
-        notices::NoticeKind::Warning,
-        notices::message("files-drop-others", {{"name", files::path_label(files.front())},
-                                               {"count", std::to_string(others)}}));
-  }
+  (void)ui;
+  app_->open_dropped(files);
+}
+
+void AppFrameClient::on_dropped_text(gui::Context& ui, std::string text) {
+  (void)ui;
+  app_->drop_text(std::move(text));
+}
+
+bool AppFrameClient::withholds(const gui::Context& ui, const gui::InputEvent& event) const {
+  return withheld_from_widgets(app_->keymap(), read_guards(ui, true), event);
 }
 
 bool AppFrameClient::wants_exit() const { return app_->requests().quit; }

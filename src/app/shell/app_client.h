@@ -44,6 +44,8 @@ class AppFrameClient final : public FrameClient {
   void logic_step(gui::Context& ui, std::chrono::steady_clock::time_point now) override;
   void draw(gui::Context& ui) override;
   void on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) override;
+  void on_dropped_text(gui::Context& ui, std::string text) override;
+  [[nodiscard]] bool withholds(const gui::Context& ui, const gui::InputEvent& event) const override;
   [[nodiscard]] bool wants_exit() const override;
   void on_exit() override;
 
