@@ -225,6 +225,12 @@ class App {
   [[nodiscard]] std::optional<EngineOffer> engine_update_check(
       const std::vector<provision::EngineAsset>* engines,
       const std::vector<provision::ModelAsset>* models) const;
+  // The engine and model row of the update banner, while an offer stands.
+  [[nodiscard]] std::optional<services::updates::EngineOfferView> engine_offer_view() const;
+  // The row's Dismiss: the offer goes until a later check finds one.
+  void dismiss_engine_offer();
+  // The row's Ignore this build: the build is never offered again; the whole offer goes.
+  void ignore_offered_build();
   void open_from_server();
   void fetch_engine_catalog();
   // The engine catalogue the fetches use: the fixed one of the scenes, else the update channel's

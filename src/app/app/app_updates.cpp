@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <any>
 
 #include "app/app/app.h"
@@ -134,6 +135,27 @@ std::optional<EngineOffer> App::engine_update_check(
               {{"engine", offer->engine ? offer->engine->id : std::string("none")},
                {"model", offer->model ? offer->model->id : std::string("none")}});
   return offer;
+}
+
+std::optional<up::EngineOfferView> App::engine_offer_view() const {
+  if (!update_offer_) return std::nullopt;
+  std::uint64_t size = 0;
+  if (update_offer_->engine)
+    size = engine_setup::download_size(catalogue_.sizes.build_sizes, *update_offer_->engine);
+  return offer_view(*update_offer_, size);
+}
+
+void App::dismiss_engine_offer() {
+  update_offer_.reset();
+  updates_.state.engine_offer = false;
+}
+
+void App::ignore_offered_build() {
+  if (!update_offer_ || !update_offer_->engine) return;
+  auto& ignored = settings_.update.ignored_engines;
+  const auto& id = update_offer_->engine->id;
+  if (std::find(ignored.begin(), ignored.end(), id) == ignored.end()) ignored.push_back(id);
+  dismiss_engine_offer();
 }
 
 bool App::start_self_update() {

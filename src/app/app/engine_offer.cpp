@@ -5,6 +5,7 @@
 
 #include "app/app/engine_offer_state.h"
 #include "app/engine_setup/ranking.h"
+#include "app/i18n/units.h"
 #include "provision/choose.h"
 #include "provision/gpu.h"
 
@@ -151,6 +152,47 @@ std::optional<EngineOffer> offer_to_keep(EngineOffer offer,
   }
   if (offer.empty()) return std::nullopt;
   return offer;
+}
+
+std::string_view backend_product_name(Backend backend) {
+  switch (backend) {
+    case Backend::Cuda:
+      return "CUDA";
+    case Backend::Tensorrt:
+      return "TensorRT";
+    case Backend::Rocm:
+      return "ROCm";
+    case Backend::Opencl:
+      return "OpenCL";
+    case Backend::Directml:
+      return "DirectML";
+    case Backend::Metal:
+      return "Metal";
+    case Backend::Eigen:
+    case Backend::Eigenavx2:
+      return "CPU";
+    case Backend::Unknown:
+      break;
+  }
+  return "unknown";
+}
+
+services::updates::EngineOfferView offer_view(const EngineOffer& offer,
+                                              std::uint64_t download_size) {
+  services::updates::EngineOfferView view;
+  if (offer.engine) {
+    services::updates::EngineBuildOffer build;
+    build.id = offer.engine->id;
+    build.version = offer.engine->version;
+    build.build = offer.engine->build;
+    build.backend_manifest_name = std::string(provision::backend_name(offer.engine->backend));
+    build.backend_product_name = std::string(backend_product_name(offer.engine->backend));
+    build.size_text = i18n::units::size(download_size);
+    view.build = std::move(build);
+    view.device = offer.faster_device;
+  }
+  if (offer.model) view.model_id = offer.model->id;
+  return view;
 }
 
 OfferFacts gather_offer_facts(const std::filesystem::path& data_root,

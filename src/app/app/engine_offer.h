@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/services/update_flow.h"
 #include "app/settings/settings.h"
 #include "provision/catalogue.h"
 #include "provision/gpus.h"
@@ -70,5 +71,14 @@ EngineOffer engine_offer_from_catalog(const OfferFacts& facts,
 // is left.
 std::optional<EngineOffer> offer_to_keep(EngineOffer offer,
                                          std::span<const std::string> ignored_engines);
+
+// The name of a backend as the faster-engine line gives it: "CUDA", "TensorRT", "ROCm", "OpenCL",
+// "DirectML", "Metal", "CPU" for both processor backends, "unknown".
+std::string_view backend_product_name(provision::Backend backend);
+
+// What the engine and model row of the update banner shows of an offer; `download_size` is what
+// installing the offered build downloads.
+services::updates::EngineOfferView offer_view(const EngineOffer& offer,
+                                              std::uint64_t download_size);
 
 }  // namespace tavro::app

@@ -440,3 +440,62 @@ TEST(EngineOffer, PinnedBackendOfEveryChoice) {
     EXPECT_EQ(app::pinned_backend(choice), backend);
   }
 }
+
+TEST(EngineOffer, TheBannerRowAndItsButtons) {
+  Harness h;
+  install(h.data_dir, {"k-1.15.0", "1.15.0"}, 1);
+  h.services.detect_machine = [] { return machine({gpu("Radeon RX 6800", false)}); };
+  h.start();
+  auto check = [] {
+    up::UpdateCheck c;
+    c.engines.emplace();
+    c.engines->engines.push_back(asset({"k-ocl-1.16", "1.16.0", 2, 0, Backend::Opencl}));
+    c.models.emplace();
+    c.models->models.push_back(model("net-a"));
+    return c;
+  };
+  EXPECT_FALSE(h.app().engine_offer_view());
+  h.update_start->report(check());
+  h.frame();
+  auto view = h.app().engine_offer_view();
+  ASSERT_TRUE(view);
+  ASSERT_TRUE(view->build);
+  EXPECT_EQ(view->build->id, "k-ocl-1.16");
+  EXPECT_EQ(view->build->version, "1.16.0");
+  EXPECT_EQ(view->build->build, 2U);
+  EXPECT_EQ(view->build->backend_manifest_name, "opencl");
+  EXPECT_EQ(view->build->backend_product_name, "OpenCL");
+  EXPECT_FALSE(view->build->size_text.empty());
+  EXPECT_EQ(view->device, std::optional<std::string>("Radeon RX 6800"));
+  EXPECT_EQ(view->model_id, std::optional<std::string>("net-a"));
+
+  // Dismiss: the row goes; the next check brings the build back, but not the model it offered.
+  h.app().dismiss_engine_offer();
+  EXPECT_FALSE(h.app().engine_offer_view());
+  EXPECT_FALSE(h.app().update_state().engine_offer);
+  h.update_start->report(check());
+  h.frame();
+  view = h.app().engine_offer_view();
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->build);
+  EXPECT_FALSE(view->model_id);
+
+  // Ignore this build: never offered again, and the whole row goes at once.
+  h.app().ignore_offered_build();
+  EXPECT_FALSE(h.app().update_offer());
+  EXPECT_EQ(h.app().settings().update.ignored_engines, std::vector<std::string>{"k-ocl-1.16"});
+  h.update_start->report(check());
+  h.frame();
+  EXPECT_FALSE(h.app().update_offer());
+  h.app().ignore_offered_build();  // nothing on offer: nothing changes
+  EXPECT_EQ(h.app().settings().update.ignored_engines.size(), 1U);
+}
+
+TEST(EngineOffer, ProductNamesOfTheBackends) {
+  const std::pair<Backend, const char*> table[] = {
+      {Backend::Cuda, "CUDA"},     {Backend::Tensorrt, "TensorRT"}, {Backend::Rocm, "ROCm"},
+      {Backend::Opencl, "OpenCL"}, {Backend::Directml, "DirectML"}, {Backend::Metal, "Metal"},
+      {Backend::Eigen, "CPU"},     {Backend::Eigenavx2, "CPU"},     {Backend::Unknown, "unknown"},
+  };
+  for (const auto& [backend, name] : table) EXPECT_EQ(app::backend_product_name(backend), name);
+}
