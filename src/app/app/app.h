@@ -332,6 +332,10 @@ class App {
   bool take_raise_window() { return std::exchange(requests_.raise_window, false); }
   // The main window's inner size, kept for the next start.
   void record_window_size(float width, float height);
+  // The bindings in force (the settings propagation resolves them after a change of the keys).
+  void set_keymap(keymap::Keymap keymap) { keymap_ = std::move(keymap); }
+  // The App's clock (the injected one in tests).
+  [[nodiscard]] std::chrono::steady_clock::time_point clock_now() const { return now(); }
   // The interface scale as the window's zoom left it.
   void set_interface_scale(float scale) { settings_.display.interface_scale = scale; }
   // Edits the settings record in place (the settings window's changes); the frame's check then
