@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "provision/component.h"
-#include "provision/json_doc.h"
+#include "base/json.h"
 #include "provision/requirement.h"
 
 namespace tavro::provision {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "provision/gpus.h"
-#include "provision/json_doc.h"
+#include "base/json.h"
 
 namespace tavro::provision {
 
