@@ -131,23 +131,12 @@ class Parser {
     return true;
   }
 
-  // One UTF-8 sequence of two to four bytes at `pos_`, copied when well formed (no overlong
-  // forms, no surrogates, nothing past U+10FFFF).
+  // One well-formed UTF-8 sequence at `pos_`, copied.
   bool utf8(std::string& out) {
-    const auto b = static_cast<unsigned char>(s_[pos_]);
-    const int n = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
-    if (n == 0 || pos_ + static_cast<std::size_t>(n) >= s_.size()) return fail(Fault::InvalidUtf8);
-    std::uint32_t cp = b & (0x3Fu >> n);
-    for (int i = 1; i <= n; ++i) {
-      const auto c = static_cast<unsigned char>(s_[pos_ + static_cast<std::size_t>(i)]);
-      if ((c & 0xC0) != 0x80) return fail(Fault::InvalidUtf8);
-      cp = (cp << 6) | (c & 0x3Fu);
-    }
-    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-        (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-      return fail(Fault::InvalidUtf8);
-    out.append(s_.substr(pos_, static_cast<std::size_t>(n) + 1));
-    pos_ += static_cast<std::size_t>(n) + 1;
+    const std::size_t n = ::tavro::text::sequence_length(s_, pos_);
+    if (n == 0) return fail(Fault::InvalidUtf8);
+    out.append(s_.substr(pos_, n));
+    pos_ += n;
     return true;
   }
 
