@@ -200,7 +200,8 @@ BENCHMARK(BM_SaveText)->Unit(benchmark::kMillisecond);
 
 // Reading one node's KaTrain analysis with 60 candidate moves and their lines.
 void BM_ReadKataTrainNode(benchmark::State& state) {
-  std::string doc = R"({"root": {"visits": 5000, "winrate": 0.4873, "scoreLead": -1.25}, "moves": {)";
+  std::string doc =
+      R"({"root": {"visits": 5000, "winrate": 0.4873, "scoreLead": -1.25}, "moves": {)";
   const char* letters = "ABCDEFGHJKLMNOPQRST";
   for (int i = 0; i < 60; ++i) {
     if (i) doc += ',';

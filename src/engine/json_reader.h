@@ -72,9 +72,10 @@ class JsonReader {
         s_.size() - pos_ >= 24) {
       // The 24 bytes from pos_ are readable.
       const char* const p = s_.data() + pos_;
-      const std::uint64_t differ = ((detail::first_bytes(p, 8) ^ expected.word[0]) & expected.mask[0]) |
-                                   ((detail::first_bytes(p + 8, 8) ^ expected.word[1]) & expected.mask[1]) |
-                                   ((detail::first_bytes(p + 16, 8) ^ expected.word[2]) & expected.mask[2]);
+      const std::uint64_t differ =
+          ((detail::first_bytes(p, 8) ^ expected.word[0]) & expected.mask[0]) |
+          ((detail::first_bytes(p + 8, 8) ^ expected.word[1]) & expected.mask[1]) |
+          ((detail::first_bytes(p + 16, 8) ^ expected.word[2]) & expected.mask[2]);
       if (differ == 0) {
         key = std::string_view(p + 2, expected.span - 4);
         key_code_ = expected.code;

@@ -77,8 +77,7 @@ std::expected<BundleIndex, BundleError> read_index(const fs::path& folder) {
   };
   auto doc = json::parse(*bytes);
   if (!doc) return invalid(json::to_string(doc.error()));
-  auto f =
-      Fields::pick(*doc, "struct BundleIndex", {"channel", "katago_tag", "engines", "model"});
+  auto f = Fields::pick(*doc, "struct BundleIndex", {"channel", "katago_tag", "engines", "model"});
   if (!f) return invalid(f.error());
   BundleIndex index;
   for (auto [name, out] :

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "provision/component.h"
 #include "base/json.h"
+#include "provision/component.h"
 #include "provision/requirement.h"
 
 namespace tavro::provision {

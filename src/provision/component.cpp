@@ -14,14 +14,14 @@ void close_at(std::string& out, int level, char close) {
   out.push_back(close);
 }
 
-#define TRY_STRING(var, fields, name)            \
-  std::string var;                               \
-  {                                              \
-    auto v_ = (fields).need(name);               \
-    if (!v_) return std::unexpected(v_.error()); \
-    auto s_ = worded(json::as_string(**v_, name));       \
-    if (!s_) return std::unexpected(s_.error()); \
-    var = std::move(*s_);                        \
+#define TRY_STRING(var, fields, name)              \
+  std::string var;                                 \
+  {                                                \
+    auto v_ = (fields).need(name);                 \
+    if (!v_) return std::unexpected(v_.error());   \
+    auto s_ = worded(json::as_string(**v_, name)); \
+    if (!s_) return std::unexpected(s_.error());   \
+    var = std::move(*s_);                          \
   }
 
 void key(std::string& out, int level, std::string_view name, bool first) {
@@ -52,7 +52,7 @@ std::expected<ComponentFile, std::string> ComponentFile::deserialize(const json:
 
 std::expected<Component, std::string> Component::deserialize(const json::Value& v) {
   auto f = Fields::pick(v, "struct Component",
-                              {"id", "name", "url", "sha256", "size", "license", "files"}, true, 7);
+                        {"id", "name", "url", "sha256", "size", "license", "files"}, true, 7);
   if (!f) return std::unexpected(f.error());
   for (auto n : {"id", "name", "url", "sha256", "size", "license", "files"})
     if (auto r = f->need(n); !r) return std::unexpected(r.error());

@@ -22,7 +22,8 @@ std::expected<Fields, std::string> Fields::pick(const Value& v, std::string_view
     return f;
   }
   if (v.kind != Value::Kind::Object)
-    return std::unexpected(fmt::format("invalid type: {}, expected {}", json::kind_name(v.kind), record));
+    return std::unexpected(
+        fmt::format("invalid type: {}, expected {}", json::kind_name(v.kind), record));
   for (const auto& [name, value] : v.members) {
     for (std::size_t i = 0; i < f.names_.size(); ++i) {
       if (f.names_[i] != name) continue;

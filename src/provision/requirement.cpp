@@ -86,8 +86,8 @@ std::expected<Requirement, std::string> Requirement::deserialize(const json::Val
   auto kind = worded(json::as_string(*kind_value, "kind"));
   if (!kind) return std::unexpected(kind.error());
 
-  auto fields_of = [&](std::initializer_list<std::string_view> names)
-      -> std::expected<Fields, std::string> {
+  auto fields_of =
+      [&](std::initializer_list<std::string_view> names) -> std::expected<Fields, std::string> {
     if (value.kind == json::Value::Kind::Array) {
       if (value.items.size() < names.size())
         return std::unexpected(fmt::format("invalid length {}, expected {} elements",

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "provision/gpus.h"
 #include "base/json.h"
+#include "provision/gpus.h"
 
 namespace tavro::provision {
 

@@ -1,11 +1,10 @@
 // libFuzzer target of the JSON document reader: any bytes give a document or a typed error, never
 // a crash; a document read agrees with a second reader on being JSON at all, and written back it
 // reads again to the same document.
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

@@ -42,7 +42,7 @@ TEST(JsonRead, IntegralFlag) {
   struct Case {
     const char* text;
     bool integral;
-  } cases[] = {{"0", true},  {"-0", true},    {"25", true},    {"25.0", false},
+  } cases[] = {{"0", true},    {"-0", true},    {"25", true},      {"25.0", false},
                {"1e2", false}, {"1E+2", false}, {"-3.5e-1", false}};
   for (const auto& c : cases) {
     auto v = parse(c.text);
@@ -128,8 +128,7 @@ TEST(JsonRead, Refusals) {
   for (const auto& c : cases) {
     auto v = parse(c.text);
     ASSERT_FALSE(v) << c.text;
-    EXPECT_EQ(v.error(), (ParseError{c.fault, c.offset}))
-        << c.text << ": " << to_string(v.error());
+    EXPECT_EQ(v.error(), (ParseError{c.fault, c.offset})) << c.text << ": " << to_string(v.error());
   }
 }
 
@@ -179,7 +178,9 @@ TEST(JsonRead, DepthBound) {
   for (const auto& c : cases) {
     auto v = parse(c.text, c.max_depth);
     EXPECT_EQ(v.has_value(), c.reads) << c.text.substr(0, 40) << " / " << c.max_depth;
-    if (!v) EXPECT_EQ(v.error().fault, Fault::TooDeep);
+    if (!v) {
+      EXPECT_EQ(v.error().fault, Fault::TooDeep);
+    }
   }
   // The error names the bracket that opened one level too many.
   auto v = parse("[[[", 2);
@@ -271,9 +272,16 @@ TEST(JsonNumber, LenientValue) {
     const char* text;
     double want;
   } cases[] = {
-      {"0.25", 0.25},   {"-3", -3},   {"1e2", 100},  {"1e400", INFINITY}, {"-1e400", -INFINITY},
-      {"1e-400", 0.0}, {"-1e-400", -0.0}, {"0.0000001e-400", 0.0},
-      {"12345678901234567890e-450", 0.0}, {"0.00000000001e320", INFINITY},
+      {"0.25", 0.25},
+      {"-3", -3},
+      {"1e2", 100},
+      {"1e400", INFINITY},
+      {"-1e400", -INFINITY},
+      {"1e-400", 0.0},
+      {"-1e-400", -0.0},
+      {"0.0000001e-400", 0.0},
+      {"12345678901234567890e-450", 0.0},
+      {"0.00000000001e320", INFINITY},
   };
   for (const auto& c : cases) {
     auto v = parse(c.text);

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/answer_fingerprint.h"
+#include "engine/nlohmann_oracle.h"
 #include "engine/protocol.h"
 #include "engine/reference_reader.h"
-#include "engine/nlohmann_oracle.h"
 
 using namespace tavro::engine;
 using namespace tavro::engine::answer_check;

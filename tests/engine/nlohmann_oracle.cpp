@@ -1,9 +1,8 @@
 #include "nlohmann_oracle.h"
 
-#include <nlohmann/json.hpp>
-
 #include <bit>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -37,7 +36,8 @@ struct Compare {
     if (ours.has_value() != (v != nullptr) || (v && *ours != v->get<std::string>())) differ(where);
   }
   void real(double ours, const json* v, std::string_view where) {
-    if (v == nullptr || ours != v->get<double>() || std::signbit(ours) != std::signbit(v->get<double>()))
+    if (v == nullptr || ours != v->get<double>() ||
+        std::signbit(ours) != std::signbit(v->get<double>()))
       differ(where);
   }
   void real(const std::optional<double>& ours, const json* v, std::string_view where) {
@@ -121,7 +121,8 @@ struct Compare {
     text(ours.id, member(o, "id"), "id");
     count(ours.turn_number, optional(o, "turnNumber"), "turnNumber");
     const json* during = member(o, "isDuringSearch");
-    if (ours.is_during_search != (during != nullptr && during->get<bool>())) differ("isDuringSearch");
+    if (ours.is_during_search != (during != nullptr && during->get<bool>()))
+      differ("isDuringSearch");
     const json* none = member(o, "noResults");
     if (ours.no_results != (none != nullptr && none->get<bool>())) differ("noResults");
     const json* info = optional(o, "rootInfo");
@@ -151,8 +152,8 @@ struct Compare {
     doc = json::parse(line);
   } catch (const json::exception& e) {
     return ::testing::AssertionFailure()
-           << "nlohmann refuses what the answer reader read: " << e.what() << "\n line: "
-           << line.substr(0, 300);
+           << "nlohmann refuses what the answer reader read: " << e.what()
+           << "\n line: " << line.substr(0, 300);
   }
   Compare c;
   try {

@@ -1,7 +1,8 @@
 #pragma once
 // app/services/json_words.h: the services' wording of the JSON reader's typed-read errors, as
 // their messages give them ("invalid type: `advice` is a number, expected a string").
-//   auto a = worded(json::as_string(*advice, "`advice`"));   // std::expected<std::string, std::string>
+//   auto a = worded(json::as_string(*advice, "`advice`"));   // std::expected<std::string,
+//   std::string>
 #include <fmt/format.h>
 
 #include <expected>
