@@ -144,14 +144,16 @@ class Parser {
   bool string(std::string& out) {
     ++pos_;
     while (true) {
-      // Plain characters are copied a run at a time.
+      // Plain characters are copied a run at a time (grown a byte at a time: exact-size blocks
+      // for every string make freeing a document hand its memory back to the system, and reading
+      // the next one fault it in again).
       std::size_t run = pos_;
       while (run < s_.size()) {
         const auto c = static_cast<unsigned char>(s_[run]);
         if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
         ++run;
       }
-      out.append(s_.substr(pos_, run - pos_));
+      for (std::size_t k = pos_; k < run; ++k) out.push_back(s_[k]);
       pos_ = run;
       if (pos_ >= s_.size()) return fail(Fault::UnterminatedString);
       const auto c = static_cast<unsigned char>(s_[pos_]);
@@ -222,8 +224,9 @@ class Parser {
     }
     while (true) {
       skip_ws();
-      out.items.emplace_back();
-      if (!value(out.items.back(), open)) return false;
+      Value item;
+      if (!value(item, open)) return false;
+      out.items.push_back(std::move(item));
       skip_ws();
       if (pos_ >= s_.size()) return fail(Fault::UnexpectedEnd);
       if (s_[pos_] == ',') {
@@ -249,13 +252,14 @@ class Parser {
     while (true) {
       skip_ws();
       if (!at('"')) return fail(Fault::ExpectedName);
-      Member& m = out.members.emplace_back();
+      Member m;
       if (!string(m.first)) return false;
       skip_ws();
       if (!at(':')) return fail(Fault::ExpectedColon);
       ++pos_;
       skip_ws();
       if (!value(m.second, open)) return false;
+      out.members.push_back(std::move(m));
       skip_ws();
       if (pos_ >= s_.size()) return fail(Fault::UnexpectedEnd);
       if (s_[pos_] == ',') {
