@@ -432,7 +432,7 @@ void App::handle_event(runtime::UiEvent event) {
             if (copied.outcome) {
               notices_.info("files-game-copied", {{"bytes", std::to_string(*copied.outcome)}});
             } else {
-              notices_.warn("app-copy-failed", {{"reason", copied.outcome.error()}});
+              notices_.warn("files-game-copy-failed", {{"error", copied.outcome.error()}});
             }
           },
           [&](ue::LaunchReceived& received) { handle_launch(received.launch); },

@@ -349,7 +349,7 @@ bool App::save_as() {
   commit_pending_edits();
   if (services_.save_dialog) return ask_save_dialog(SaveDialogAnswers::Kind::WithAnalysis);
   if (!services_.dialogs) {
-    notices_.warn("app-no-file-dialog");
+    notices_.warn("files-no-file-dialog");
     return false;
   }
   auto name = fmt::format("{}.sgf", files::suggested_name(document_, session_->game().info()));
@@ -369,7 +369,7 @@ void App::save_without_analysis() {
     return;
   }
   if (!services_.dialogs) {
-    notices_.warn("app-no-file-dialog");
+    notices_.warn("files-no-file-dialog");
     return;
   }
   auto name =

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <imgui.h>
 
+#include "app/files/document.h"
 #include "app/i18n/localizer.h"
 #include "app/logs/logs_window.h"
 #include "app/runtime/runtime.h"
@@ -116,8 +117,9 @@ void AppFrameClient::on_dropped_files(gui::Context& ui, std::vector<std::filesys
             {log::field("first", files.front().string()), log::field("others", others)});
   // A refused record gets its notice from the App.
   if (app_->open_record(files.front())) show_document(ui);
-  if (others > 0 && i18n::lookup("files-drop-others", {{"count", others}})) {
-    app_->notices_mut().info("files-drop-others", {{"count", std::to_string(others)}});
+  if (others > 0) {
+    app_->notices_mut().warn("files-drop-others", {{"name", files::path_label(files.front())},
+                                                   {"count", std::to_string(others)}});
   }
 }
 

@@ -61,8 +61,14 @@ TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
   ASSERT_TRUE(client->app().document().path.has_value());
   EXPECT_EQ(client->app().document().path->filename(), "a.sgf");
   EXPECT_EQ(titles(ui), std::vector<std::string>{"a.sgf - Tavro.AI"});
-  const bool have_message = i18n::lookup("files-drop-others", {{"count", 1}}).has_value();
-  EXPECT_EQ(client->app().notices().count("files-drop-others"), have_message ? 1U : 0U);
+  // The second file is not opened, and a warning says so.
+  ASSERT_EQ(client->app().notices().count("files-drop-others"), 1U);
+  for (const auto& n : client->app().notices().all()) {
+    if (n.id != "files-drop-others") continue;
+    EXPECT_EQ(n.level, app::NoticeLevel::Warning);
+    EXPECT_EQ(n.arg("name"), "a.sgf");
+    EXPECT_EQ(n.arg("count"), "1");
+  }
 
   // An unreadable record leaves the open one in place and says why.
   client->on_dropped_files(ui, {h.data_dir / "missing.sgf"});
