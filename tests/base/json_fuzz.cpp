@@ -67,7 +67,9 @@ bool same(const Value& a, const Value& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   auto doc = tavro::json::parse(text, 16);
-  const bool json = nlohmann::json::accept(text);
+  // nlohmann takes a NUL byte for the end of the text; this reader refuses it like any other
+  // byte after the value.
+  const bool json = text.find('\0') == std::string_view::npos && nlohmann::json::accept(text);
   if (doc) {
     if (!json) std::abort();
     std::string out;

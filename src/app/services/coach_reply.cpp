@@ -1,5 +1,5 @@
 #include "app/services/coach.h"
-#include "app/services/json_words.h"
+#include "app/services/field_words.h"
 #include "base/json.h"
 
 namespace tavro::services::coach {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/services/feed.h"
-#include "app/services/json_words.h"
+#include "app/services/field_words.h"
 #include "base/json.h"
 
 namespace tavro::services::feed {

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "app/services/json_words.h"
+#include "app/services/field_words.h"
 #include "app/services/url_resolve.h"
 #include "base/json.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// app/services/json_words.h: the services' wording of the JSON reader's typed-read errors, as
+// app/services/field_words.h: the services' wording of the JSON reader's typed-read errors, as
 // their messages give them ("invalid type: `advice` is a number, expected a string").
 //   auto a = worded(json::as_string(*advice, "`advice`"));   // std::expected<std::string,
 //   std::string>
