@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "provision/catalogue.h"
 #include "provision/download.h"
 #include "provision/gpu.h"
 #include "provision/unpack.h"
@@ -365,28 +364,5 @@ void BM_Detect(benchmark::State& state) {
 BENCHMARK(BM_Detect)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Reading an engine catalogue of 2000 records, each with requirements, configuration and notes.
-void BM_ReadEngineCatalogue2000(benchmark::State& state) {
-  std::string text = R"({"manifest_version":1,"engines":[)";
-  for (int i = 0; i < 2000; ++i) {
-    if (i) text += ',';
-    text += fmt::format(
-        R"({{"id":"katago-1.{}-cuda","version":"1.16.{}","build":{},"backend":"cuda","os":"linux",)"
-        R"("arch":"x64","url":"https://files.example/engines/{}.zip","sha256":"{:064x}",)"
-        R"("size":{},"executable":"katago","recommended":{},"priority":{},)"
-        R"("notes":"Build \u00e9 {} for CUDA 12","config":{{"numSearchThreads":"16","nnCacheSizePowerOfTwo":"20"}},)"
-        R"("requires":[{{"kind":"nvidia","min_compute_capability":"7.5"}},{{"kind":"os_version","min_version":"5.10"}}]}})",
-        i, i, i, i, i * 7919, 100000 + i, i % 2 ? "true" : "false", i % 9, i);
-  }
-  text += "]}";
-  for (auto _ : state) {
-    auto m = provision::EngineManifest::deserialize(text);
-    if (!m) state.SkipWithError(m.error().c_str());
-    benchmark::DoNotOptimize(m);
-  }
-  state.counters["json_MB"] = static_cast<double>(text.size()) / 1e6;
-}
-BENCHMARK(BM_ReadEngineCatalogue2000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -5,7 +5,6 @@
 // analysis (20 candidates, ownership and policy). Without an argument a 300-move game is generated.
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,9 +12,7 @@
 #include <random>
 #include <sstream>
 
-#include "record_fixtures.h"
 #include "review/report.h"
-#include "review/sgf/katrain.h"
 #include "review/sgf/payload.h"
 #include "review/sgf/tavro.h"
 #include "sgf/parser.h"
@@ -197,31 +194,6 @@ void BM_SaveText(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(size);
 }
 BENCHMARK(BM_SaveText)->Unit(benchmark::kMillisecond);
-
-// Reading one node's KaTrain analysis with 60 candidate moves and their lines.
-void BM_ReadKataTrainNode(benchmark::State& state) {
-  std::string doc =
-      R"({"root": {"visits": 5000, "winrate": 0.4873, "scoreLead": -1.25}, "moves": {)";
-  const char* letters = "ABCDEFGHJKLMNOPQRST";
-  for (int i = 0; i < 60; ++i) {
-    if (i) doc += ',';
-    std::string pv;
-    for (int k = 0; k < 15; ++k)
-      pv += fmt::format("{}\"{}{}\"", k ? "," : "", letters[(i + k) % 19], 1 + (i * 3 + k) % 19);
-    doc += fmt::format(
-        R"("{}{}": {{"visits": {}, "winrate": 0.{}, "scoreLead": {}.5, "prior": 0.0{}, "order": {}, "pv": [{}]}})",
-        letters[i % 19], 1 + i / 19, 5000 - i * 50, 4000 + i, i % 7, i % 10, i, pv);
-  }
-  doc += R"(}, "completed": true})";
-  game::PropertyList node{{"B", {"dd"}}, {"KT", review::test::kt_values(doc, 361)}};
-  for (auto _ : state) {
-    auto r = katrain::read_kt(node, 19, 19, std::string_view("1.0"));
-    if (!r || !*r) state.SkipWithError("unread");
-    benchmark::DoNotOptimize(r);
-  }
-  state.counters["json_bytes"] = static_cast<double>(doc.size());
-}
-BENCHMARK(BM_ReadKataTrainNode)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

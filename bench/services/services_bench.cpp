@@ -16,7 +16,6 @@
 #include "app/i18n/fluent.h"
 #include "app/i18n/overlay.h"
 #include "app/services/coach.h"
-#include "app/services/feed.h"
 #include "app/services/self_update.h"
 #include "app/services/translate.h"
 #include "game/command.h"
@@ -269,33 +268,5 @@ void BM_Reload7Languages3000Messages(benchmark::State& state) {
 BENCHMARK(BM_Reload7Languages3000Messages)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Reading a feed snapshot of 200 finished 19x19 games, as the viewer does on every publication.
-void BM_ReadFeedSnapshot200Games(benchmark::State& state) {
-  feed::Snapshot s;
-  s.status = "running";
-  s.message = "generation 42";
-  std::mt19937 rng(5);
-  for (int i = 0; i < 200; ++i) {
-    feed::FeedGame g;
-    g.id = fmt::format("{:016x}", rng());
-    g.stones.resize(361);
-    for (auto& c : g.stones) c = ".XO"[rng() % 3];
-    g.last = std::pair<std::uint8_t, std::uint8_t>(static_cast<std::uint8_t>(rng() % 19), 3);
-    g.label = fmt::format("Move {}", i);
-    g.winrate = 0.25 + i * 0.001;
-    g.ended = i % 2 == 0;
-    if (g.ended) g.result = "B+R";
-    s.games.push_back(std::move(g));
-  }
-  const std::string text = feed::to_json(s);
-  for (auto _ : state) {
-    auto back = feed::read_snapshot(text);
-    if (!back) state.SkipWithError(back.error().c_str());
-    benchmark::DoNotOptimize(back);
-  }
-  state.counters["json_bytes"] = static_cast<double>(text.size());
-}
-BENCHMARK(BM_ReadFeedSnapshot200Games)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
