@@ -45,7 +45,12 @@ struct Compare {
     if (v) real(*ours, v, where);
   }
   void count(std::uint32_t ours, const json* v, std::string_view where) {
-    if (v == nullptr || !v->is_number_unsigned() || ours != v->get<std::uint64_t>()) differ(where);
+    // The answer reader takes a count written with a fraction or an exponent ("1.0", "1e2") when
+    // its value is whole.
+    if (v == nullptr || !v->is_number() ||
+        (v->is_number_unsigned() ? ours != v->get<std::uint64_t>()
+                                 : static_cast<double>(ours) != v->get<double>()))
+      differ(where);
   }
   void count(const std::optional<std::uint32_t>& ours, const json* v, std::string_view where) {
     if (ours.has_value() != (v != nullptr)) return differ(where);
