@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
+
 namespace tavro::engine::oracle {
 namespace {
 
@@ -36,8 +38,10 @@ struct Compare {
     if (ours.has_value() != (v != nullptr) || (v && *ours != v->get<std::string>())) differ(where);
   }
   void real(double ours, const json* v, std::string_view where) {
+    // nlohmann keeps "-0" as the integer 0, so only a number with a fraction or an exponent
+    // tells its zero's sign.
     if (v == nullptr || ours != v->get<double>() ||
-        std::signbit(ours) != std::signbit(v->get<double>()))
+        (v->is_number_float() && std::signbit(ours) != std::signbit(v->get<double>())))
       differ(where);
   }
   void real(const std::optional<double>& ours, const json* v, std::string_view where) {
@@ -152,9 +156,18 @@ struct Compare {
 }  // namespace
 
 ::testing::AssertionResult reads_like_nlohmann(std::string_view line, const Response& ours) {
+  // The second opinion is on valid JSON: the answer reader skips unknown members without looking
+  // at their bytes, nlohmann refuses a line with ill-formed UTF-8 anywhere.
+  if (!text::is_valid_utf8(line)) return ::testing::AssertionSuccess();
   json doc;
   try {
     doc = json::parse(line);
+  } catch (const json::out_of_range& e) {
+    // A number past a double's range is valid JSON that nlohmann will not hold; no second opinion.
+    if (e.id == 406) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "nlohmann refuses what the answer reader read: " << e.what()
+           << "\n line: " << line.substr(0, 300);
   } catch (const json::exception& e) {
     return ::testing::AssertionFailure()
            << "nlohmann refuses what the answer reader read: " << e.what()

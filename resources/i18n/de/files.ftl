@@ -512,7 +512,7 @@ files-game-copy-failed = Die Partie konnte nicht kopiert werden: { $error }
 # @by machine
 files-no-file-dialog = Auf diesem Desktop steht kein Dateidialog zur Verfügung
 
-## Notices of the App about the game and its analysis
+## Notices of the App about the game, the engine and the settings
 
 # @source cc29749cacc6
 # @by machine

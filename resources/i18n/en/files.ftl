@@ -706,7 +706,6 @@ files-logs-empty = Nothing has been logged yet.
 
 ## Notices of the App about choosing and copying records
 
-
 # Shown when copying the game to the clipboard failed.
 # $error: the system's words.
 # Room: one line of a notice.
@@ -716,7 +715,7 @@ files-game-copy-failed = Could not copy the game: { $error }
 # Room: one line of a notice.
 files-no-file-dialog = No file dialog is available on this desktop
 
-## Notices of the App about the game and its analysis
+## Notices of the App about the game, the engine and the settings
 
 # Logged when Copy Game put the game on the clipboard as SGF text.
 # $bytes: the size of the text in bytes.
@@ -743,9 +742,13 @@ files-result-set = Result set to { $result }
 # Room: one line of a notice.
 files-settings-save-failed = Could not save the settings: { $error }
 
+## File browser places
+
 # The heading of the recently used folders in the file browser's places column; a click folds the list.
 # Room: a short heading in a narrow column.
 files-places-recent = Recent
+
+## Notices of the analysis modes
 
 # A warning notice: an analysis mode stopped by itself.
 # $mode: the mode that ran: deeper, equalize, sweep or alternatives. $reason: refused, done or unanswered.

@@ -512,7 +512,7 @@ files-game-copy-failed = No se pudo copiar la partida: { $error }
 # @by machine
 files-no-file-dialog = No hay ningún diálogo de archivos disponible en este escritorio
 
-## Notices of the App about the game and its analysis
+## Notices of the App about the game, the engine and the settings
 
 # @source cc29749cacc6
 # @by machine

@@ -504,7 +504,7 @@ files-game-copy-failed = 棋譜をコピーできませんでした: { $error }
 # @by machine
 files-no-file-dialog = このデスクトップではファイルダイアログを使えません
 
-## Notices of the App about the game and its analysis
+## Notices of the App about the game, the engine and the settings
 
 # @source cc29749cacc6
 # @by machine

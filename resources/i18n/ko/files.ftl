@@ -504,7 +504,7 @@ files-game-copy-failed = 기보를 복사할 수 없습니다: { $error }
 # @by machine
 files-no-file-dialog = 이 데스크톱에서는 파일 대화 상자를 사용할 수 없습니다
 
-## Notices of the App about the game and its analysis
+## Notices of the App about the game, the engine and the settings
 
 # @source cc29749cacc6
 # @by machine

@@ -504,7 +504,7 @@ files-game-copy-failed = 无法复制棋谱：{ $error }
 # @by machine
 files-no-file-dialog = 此桌面上没有可用的文件对话框
 
-## Notices of the App about the game and its analysis
+## Notices of the App about the game, the engine and the settings
 
 # @source cc29749cacc6
 # @by machine

@@ -504,7 +504,7 @@ files-game-copy-failed = 無法複製棋譜：{ $error }
 # @by machine
 files-no-file-dialog = 此桌面上沒有可用的檔案對話框
 
-## Notices of the App about the game and its analysis
+## Notices of the App about the game, the engine and the settings
 
 # @source cc29749cacc6
 # @by machine

@@ -7,8 +7,8 @@
 #include <charconv>
 
 #include "app/services/field_words.h"
-#include "app/services/url_resolve.h"
 #include "base/json.h"
+#include "net/url.h"
 
 namespace tavro::services::updates {
 namespace {
@@ -222,7 +222,7 @@ std::expected<LatestRelease, std::string> parse_release(std::string_view text,
         fmt::format("{}: unsupported manifest version {}", feed_url, r->manifest_version));
   }
   for (auto& a : r->artifacts) {
-    auto resolved = resolve_url(feed_url, a.url);
+    auto resolved = net::resolve(feed_url, a.url);
     if (!resolved)
       return std::unexpected(fmt::format("{} does not resolve against {}", a.url, feed_url));
     a.url = std::move(*resolved);

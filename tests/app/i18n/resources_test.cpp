@@ -255,7 +255,7 @@ const std::map<std::string, std::string> NOT_MESSAGE_IDS{
 std::optional<std::string> message_id_of(const Literal& literal) {
   static const std::regex id_form("[a-z][a-z0-9]*(-[a-z0-9A-Z]+)+(\\.[a-z][a-z-]*)?");
   static const std::regex lookup_call(
-      "\\b(tr|lookup|info|warn|error|show_info|show_warning|show_error)[a-z_]*\\(\\s*$");
+      "\\b(tr|lookup|message|info|warn|error|show_info|show_warning|show_error)[a-z_]*\\(\\s*$");
   if (!std::regex_match(literal.text, id_form)) return std::nullopt;
   if (NOT_MESSAGE_IDS.contains(literal.text)) return std::nullopt;
   std::string first = literal.text.substr(0, literal.text.find('-'));

@@ -63,9 +63,9 @@ TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
   EXPECT_EQ(titles(ui), std::vector<std::string>{"a.sgf - Tavro.AI"});
   // The second file is not opened, and a warning says so.
   ASSERT_EQ(client->app().notices().count("files-drop-others"), 1U);
-  for (const auto& n : client->app().notices().all()) {
-    if (n.id != "files-drop-others") continue;
-    EXPECT_EQ(n.level, app::NoticeLevel::Warning);
+  for (const auto& n : client->app().notices().items()) {
+    if (n.text.message != "files-drop-others") continue;
+    EXPECT_EQ(n.kind, app::NoticeKind::Warning);
     EXPECT_EQ(n.arg("name"), "a.sgf");
     EXPECT_EQ(n.arg("count"), "1");
   }
@@ -85,7 +85,7 @@ TEST(AppFrameClient, QuitAsksTheWindowToClose) {
   app::testing::Harness h;
   auto client = client_of(h);
   EXPECT_FALSE(client->wants_exit());
-  client->app().requests_mut().quit = true;
+  client->app().perform(keymap::Action::Quit);
   EXPECT_TRUE(client->wants_exit());
 }
 
@@ -107,7 +107,7 @@ TEST(AppFrameClient, TheExitWritesChangedSettingsUnlessWithheld) {
     const fs::path file = *h.startup.settings_path;
     fs::remove(file);
     auto client = client_of(h);
-    if (c.change) client->app().settings_mut().ui.window_width = 1234;
+    if (c.change) client->app().record_window_size(1234, client->app().settings().ui.window_height);
     client->on_exit();
     EXPECT_EQ(fs::exists(file), c.written) << c.name;
     if (c.written) {

@@ -1,14 +1,29 @@
-#include "app/services/notices.h"
+#include "app/notices/notices.h"
 
-#include <cmath>
+#include <algorithm>
 
+#include "app/i18n/localizer.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 
-namespace tavro::services {
+namespace tavro::notices {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::notices";
+
+void write_log(NoticeKind kind, const NoticeText& text) {
+  switch (kind) {
+    case NoticeKind::Info:
+      log::info(TARGET, text.render());
+      return;
+    case NoticeKind::Warning:
+      log::warn(TARGET, text.render());
+      return;
+    case NoticeKind::Error:
+      log::error(TARGET, text.render());
+      return;
+  }
 }
+}  // namespace
 
 std::string_view to_string(NoticeKind kind) {
   switch (kind) {
@@ -21,6 +36,27 @@ std::string_view to_string(NoticeKind kind) {
   }
   return "info";
 }
+
+std::string NoticeText::arg(std::string_view name) const {
+  for (const auto& [k, v] : args) {
+    if (k == name) return v;
+  }
+  return {};
+}
+
+std::string NoticeText::render() const {
+  if (message.empty()) return words;
+  std::vector<i18n::Arg> list;
+  list.reserve(args.size());
+  for (const auto& [k, v] : args) list.emplace_back(k, v);
+  return i18n::tr(message, list);
+}
+
+NoticeText message(std::string id, Args args) {
+  return NoticeText{std::move(id), std::move(args), {}};
+}
+
+NoticeText words(std::string text) { return NoticeText{{}, {}, std::move(text)}; }
 
 bool same_target(const NoticeTarget& a, const NoticeTarget& b) {
   if (a.index() != b.index()) return false;
@@ -50,35 +86,29 @@ bool same_notice(const Notice& a, const Notice& b) {
   return a.action->label == b.action->label && same_target(a.action->target, b.action->target);
 }
 
-void Notices::info(std::string text) { log::info(TARGET, text); }
+void Notices::info(const NoticeText& text) { write_log(NoticeKind::Info, text); }
 
-void Notices::show_info(std::string text) {
-  log::info(TARGET, text);
-  push(NoticeKind::Info, std::move(text), std::nullopt);
+void Notices::show_info(NoticeText text) { post(NoticeKind::Info, std::move(text)); }
+
+void Notices::warn(NoticeText text) { post(NoticeKind::Warning, std::move(text)); }
+
+void Notices::error(NoticeText text) { post(NoticeKind::Error, std::move(text)); }
+
+void Notices::warn_with(NoticeText text, std::string label, NoticeTarget target) {
+  post(NoticeKind::Warning, std::move(text), NoticeAction{std::move(label), std::move(target)});
 }
 
-void Notices::warn(std::string text) {
-  log::warn(TARGET, text);
-  push(NoticeKind::Warning, std::move(text), std::nullopt);
-}
-
-void Notices::error(std::string text) {
-  log::error(TARGET, text);
-  push(NoticeKind::Error, std::move(text), std::nullopt);
-}
-
-void Notices::warn_with(std::string text, std::string label, NoticeTarget target) {
-  log::warn(TARGET, text);
-  push(NoticeKind::Warning, std::move(text), NoticeAction{std::move(label), std::move(target)});
-}
-
-void Notices::error_with(std::string text, std::string label, keymap::Action command) {
-  log::error(TARGET, text);
-  push(NoticeKind::Error, std::move(text),
+void Notices::error_with(NoticeText text, std::string label, keymap::Action command) {
+  post(NoticeKind::Error, std::move(text),
        NoticeAction{std::move(label), notice_target::Command{command}});
 }
 
-void Notices::push(NoticeKind kind, std::string text, std::optional<NoticeAction> action) {
+void Notices::post(NoticeKind kind, NoticeText text, std::optional<NoticeAction> action) {
+  write_log(kind, text);
+  push(kind, std::move(text), std::move(action));
+}
+
+void Notices::push(NoticeKind kind, NoticeText text, std::optional<NoticeAction> action) {
   Notice notice{kind, std::move(text), std::move(action), next_id_++, std::nullopt};
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (same_notice(items_[i], notice)) {
@@ -117,4 +147,13 @@ void Notices::expire(double now) {
   items_ = std::move(kept);
 }
 
-}  // namespace tavro::services
+void Notices::mark_shown(std::size_t index, double now) {
+  if (index < items_.size()) items_[index].first_shown = now;
+}
+
+std::size_t Notices::count(std::string_view id) const {
+  return static_cast<std::size_t>(std::count_if(
+      items_.begin(), items_.end(), [&](const Notice& n) { return n.text.message == id; }));
+}
+
+}  // namespace tavro::notices
