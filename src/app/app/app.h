@@ -41,6 +41,7 @@
 #include "app/app/commands.h"
 #include "app/app/dropped_event.h"
 #include "app/app/engine_offer.h"
+#include "app/app/frame_input.h"
 #include "app/app/server_sources.h"
 #include "app/app/services.h"
 #include "app/app/session.h"
@@ -78,6 +79,9 @@ class App {
   // Background events, engine answers, autoplay and the running mode, in that order.
   void logic();
   void handle_event(runtime::UiEvent event);
+  // One window's keyboard and clipboard events of this frame (app_input.cpp): Escape, undo and
+  // redo ahead of the editors, keys bound to commands, region keys, pastes and Label text.
+  FrameInputResult handle_frame_input(const FrameInput& input);
   // A launch handed over by a later start: opens its record, keeps its link, raises the window.
   void handle_launch(const runtime::Launch& launch);
   // Applies what the engine reported (settle rule, stop rules, refresh flags).
