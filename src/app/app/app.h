@@ -41,7 +41,6 @@
 #include "app/app/commands.h"
 #include "app/app/dropped_event.h"
 #include "app/app/engine_offer.h"
-#include "app/app/frame_input.h"
 #include "app/app/server_sources.h"
 #include "app/app/services.h"
 #include "app/app/session.h"
@@ -61,6 +60,9 @@
 #include "game/history.h"
 
 namespace tavro::app {
+
+struct FrameInput;        // app/app/frame_input.h
+struct FrameInputResult;  // app/app/frame_input.h
 
 class App {
  public:
@@ -82,6 +84,9 @@ class App {
   // One window's keyboard and clipboard events of this frame (app_input.cpp): Escape, undo and
   // redo ahead of the editors, keys bound to commands, region keys, pastes and Label text.
   FrameInputResult handle_frame_input(const FrameInput& input);
+  // Escape's last resort before the keymap: the window's maximized area (the main window, or the
+  // pop-out `popout_id`) is restored as one layout change. False when none is maximized.
+  bool restore_maximized_area(std::optional<std::uint64_t> popout_id = std::nullopt);
   // A launch handed over by a later start: opens its record, keeps its link, raises the window.
   void handle_launch(const runtime::Launch& launch);
   // Applies what the engine reported (settle rule, stop rules, refresh flags).
@@ -347,6 +352,7 @@ class App {
 
  private:
   friend class AppTrainingDocument;
+  friend struct FrameInputHandler;  // app_input.cpp, app_paste.cpp
   App() = default;
   void build_app_state(main::Startup& startup, StartupDocument& opened);
   void choose_engine_flow();

@@ -38,8 +38,8 @@ struct FrameGuards {
   // A widget of the window has the keyboard focus (a text field, typically).
   bool text_focus = false;
   // Main window only: the auxiliary window that holds the keyboard was drawn this or the
-  // previous frame, or the pointer is over it. The App adds `modal_open` itself; false in a
-  // pop-out window.
+  // previous frame, or the pointer is over it (the Logs window with the keyboard, say). The App
+  // adds `modal_open` itself and ignores the flag in a pop-out window.
   bool keyboard_elsewhere = false;
   // The window's "keyboard held" mark is set (a widget of an auxiliary window has the focus).
   bool keyboard_held = false;
@@ -106,8 +106,8 @@ using Event = std::variant<Key, Copy, Cut, Paste, Text>;
 
 struct FrameInput {
   FrameGuards guards;
-  // True for the main window, false for a pop-out window's own call.
-  bool main_window = true;
+  // The pop-out window whose input this is (docking::PopoutWindow::id); none for the main window.
+  std::optional<std::uint64_t> popout_id;
   // The board point under the pointer on the focused board, when the pointer is over it (the
   // region paste puts the stones there).
   std::optional<game::Point> board_point;
