@@ -648,7 +648,9 @@ TEST(FramePaste, LargeBinaryOrInvalidTextNeverHoldsUpTheFrame) {
       {"invalid UTF-8 as a record", &invalid, {}, false},
       {"invalid UTF-8 under Paste Branch", &invalid, {}, true},
   };
-  constexpr auto FRAME = std::chrono::milliseconds(250);  // generous: the machine is shared
+  // Reading 10 MB takes seconds; copying it takes milliseconds (more on a loaded machine). A bound
+  // of one second tells the two apart without failing on a busy machine.
+  constexpr auto FRAME = std::chrono::seconds(1);
   for (const auto& c : cases) {
     Keys k;
     if (c.branch_requested) k.h.press(Action::PasteSubtree);
