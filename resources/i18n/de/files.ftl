@@ -565,3 +565,6 @@ files-verifying =
         [yes] , nachdem die Besuchsgrenze angehoben wurde
        *[no] { "" }
     }
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = Der eingefügte Link { $link } führt zu keiner Partie, die sich mit { $command } öffnen lässt

@@ -787,3 +787,8 @@ files-verifying = Verifying findings: { $count } positions at { $visits } visits
     [yes] , after raising the visit limit
    *[no] {""}
 }
+
+# A pasted text has the form of a web link, but of no address a game record can be read from (warning notice).
+# $link: the pasted text, trimmed. $command: the name of the command Open from URL….
+# Room: two lines of a notice.
+files-paste-link-unreadable = The pasted link { $link } does not lead to a game record that can be opened with { $command }

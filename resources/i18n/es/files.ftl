@@ -565,3 +565,6 @@ files-verifying =
         [yes] ; se subió el límite de visitas
        *[no] { "" }
     }
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = El enlace pegado { $link } no lleva a ninguna partida que se pueda abrir con { $command }

@@ -557,3 +557,6 @@ files-verifying =
         [yes] （訪問数の上限を上げました）
        *[no] { "" }
     }
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = 貼り付けたリンク { $link } は、{ $command } で開ける棋譜を指していません

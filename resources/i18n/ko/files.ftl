@@ -557,3 +557,6 @@ files-verifying =
         [yes] (방문 수 한도를 올렸습니다)
        *[no] { "" }
     }
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = 붙여 넣은 링크 { $link }은(는) { $command }(으)로 열 수 있는 기보를 가리키지 않습니다

@@ -557,3 +557,6 @@ files-verifying =
         [yes] （已提高访问数上限）
        *[no] { "" }
     }
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = 粘贴的链接 { $link } 不指向可用 { $command } 打开的棋谱

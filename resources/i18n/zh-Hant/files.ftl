@@ -557,3 +557,6 @@ files-verifying =
         [yes] （已提高訪問數上限）
        *[no] { "" }
     }
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = 貼上的連結 { $link } 不指向可用 { $command } 開啟的棋譜
