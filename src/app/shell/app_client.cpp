@@ -9,6 +9,7 @@
 #include "app/logs/logs_window.h"
 #include "app/runtime/runtime.h"
 #include "app/settings/settings_file.h"
+#include "app/shell/frame_input_build.h"
 #include "app/shell/frame_input_guards.h"
 #include "app/shell/scenes.h"
 #include "app/shell/settings_apply_app.h"
@@ -116,6 +117,11 @@ void AppFrameClient::on_dropped_files(gui::Context& ui, std::vector<std::filesys
 void AppFrameClient::on_dropped_text(gui::Context& ui, std::string text) {
   (void)ui;
   app_->drop_text(std::move(text));
+}
+
+void AppFrameClient::frame_input(gui::Context& ui) {
+  const auto built = build_frame_input(ui);
+  apply_frame_input_result(ui, app_->keymap(), built, app_->handle_frame_input(built.input));
 }
 
 bool AppFrameClient::withholds(const gui::Context& ui, const gui::InputEvent& event) const {

@@ -37,6 +37,7 @@ void Frame::update(gui::Context& ui) {
   }
   for (auto& text : ui.input().dropped_texts()) client_.on_dropped_text(ui, std::move(text));
   keyboard_window(ui);
+  client_.frame_input(ui);
   ui.memory().put(gui::keyboard_held_id(ui.window_id()),
                   HeldMark{ui.frame_number(), ui.wants_text_input()});
   if (client_.wants_exit() && !close_sent_) {

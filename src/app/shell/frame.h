@@ -34,6 +34,9 @@ class FrameClient : public SceneHost {
     (void)ui;
     (void)text;
   }
+  // The window's keys, clipboard events and typed text of this frame, once its content is drawn:
+  // the program's shortcuts, Escape, pastes and Label text.
+  virtual void frame_input(gui::Context& ui) { (void)ui; }
   // Whether the widgets must not get this input event, as ImGui is fed at the start of a frame
   // (a key press the program takes as a shortcut).
   [[nodiscard]] virtual bool withholds(const gui::Context& ui, const gui::InputEvent& event) const {
