@@ -326,6 +326,8 @@ TEST(UnservedCommands, AreLoggedWithTheirReasonAndTakenOnce) {
       {Action::Open, "open not carried out: the in-app file browser is not available"},
       {Action::SearchNext, "search_next not carried out: there is no find bar"},
       {Action::SearchPrev, "search_prev not carried out: there is no find bar"},
+      {Action::ImportLayout, "import_layout not carried out: layout files are read and written"},
+      {Action::ExportLayout, "export_layout not carried out: layout files are read and written"},
   };
   for (const auto& c : cases) {
     Harness h;
@@ -335,6 +337,8 @@ TEST(UnservedCommands, AreLoggedWithTheirReasonAndTakenOnce) {
     EXPECT_TRUE(h.logs->contains(c.line)) << c.line;
     EXPECT_FALSE(a.requests().open_record);
     EXPECT_EQ(a.requests().search_step, 0);
+    EXPECT_FALSE(a.requests().import_layout);
+    EXPECT_FALSE(a.requests().export_layout);
   }
 }
 
