@@ -8,9 +8,10 @@
 // menu bar, the areas, Close Window and Full Screen, the overlays. While the welcome screen shows
 // and a first-run entry is registered, only the first-run pass runs. The window closes when the
 // App asks to quit, dropped files open through the App (the first one; the others are only
-// reported), and the exit path waits for the background jobs, writes the settings when they
-// changed (never when they are withheld or have no file) and shuts the engine down. The documented
-// scenes are those with a row in scene_overrides.h.
+// reported), each frame ends by applying what changed in the settings (saved 600 ms after the
+// last change), and the exit path waits for the background jobs and the running settings save,
+// writes the settings when a change is unsaved (never when they are withheld or have no file) and
+// shuts the engine down. The documented scenes are those with a row in scene_overrides.h.
 //
 //   auto client = AppFrameClient::create(std::move(startup), std::move(services), host);
 //   Frame frame(*client, screenshots);
@@ -42,7 +43,7 @@ class AppFrameClient final : public FrameClient {
   AppFrameClient(const AppFrameClient&) = delete;
   AppFrameClient& operator=(const AppFrameClient&) = delete;
 
-  // What applying the settings at start does to the interface: languages, fonts, theme.
+  // Applies the settings at start: edited messages, languages, fonts, coordinates, theme.
   void apply_at_start(gui::Context& ui);
 
   void logic_step(gui::Context& ui, std::chrono::steady_clock::time_point now) override;
@@ -77,10 +78,8 @@ class AppFrameClient final : public FrameClient {
   app::LogRingHandle event_ring_;
   std::optional<std::filesystem::path> settings_path_;
   std::optional<std::string> locale_;
-  bool persist_withheld_ = false;
   bool screenshots_ = false;
   std::chrono::steady_clock::time_point process_start_;
-  settings::Settings applied_;
   std::optional<std::uint64_t> shown_document_;
   files::WindowTitle window_title_;
   bool fullscreen_ = false;
