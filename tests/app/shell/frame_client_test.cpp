@@ -151,12 +151,13 @@ TEST(FrameRequests, CloseWindowClosesTheFrontAuxiliaryWindow) {
 
 TEST(FrameRepaints, AutoplayAsksTheWindowForItsNextFrame) {
   Headless t(app::testing::record_of_moves(5));
-  t.app().change_settings([](auto& s) { s.ui.autoplay_interval_ms = 300; });
   t.frame();
   (void)t.ui.take_repaint();
   t.app().perform(Action::GoStart);
   t.frame();
   EXPECT_FALSE(t.ui.take_repaint());  // an idle frame asks for none
+  // (The changed setting is saved 600 ms later: a repaint of its own, after autoplay's.)
+  t.app().change_settings([](auto& s) { s.ui.autoplay_interval_ms = 300; });
   t.app().perform(Action::ToggleAutoplay);
   const auto before = std::chrono::steady_clock::now();
   t.frame();
