@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -216,10 +217,21 @@ void BM_IDLE(benchmark::State& state) {
     const auto started = std::chrono::steady_clock::now();
     // Two seconds to settle (the record loads, the first frames), then five of idling.
     int idle_frames = 0;
+    std::uint64_t wakeups_at_2s = 0;
+    std::uint64_t wakeups_at_7s = 0;
     auto status = w.run(
         [&](gui::Context&, int) {
           const auto t = std::chrono::steady_clock::now() - started;
-          if (t >= 2s && t < 7s) ++idle_frames;
+          if (t < 2s) wakeups_at_2s = *w.harness().repaints;
+          if (t >= 2s && t < 7s) {
+            ++idle_frames;
+            wakeups_at_7s = *w.harness().repaints;
+            if (std::getenv("TAVRO_BENCH_VERBOSE") != nullptr) {
+              std::fprintf(stderr, "idle frame at %.0f ms, App wake-ups %llu\n",
+                           std::chrono::duration<double, std::milli>(t).count(),
+                           static_cast<unsigned long long>(wakeups_at_7s));
+            }
+          }
           return true;
         },
         7200ms);
@@ -228,6 +240,9 @@ void BM_IDLE(benchmark::State& state) {
       return;
     }
     state.counters["idle_frames_5s"] = idle_frames;
+    // Frames the App's background wake-ups (services.repaint) asked for in the idle seconds.
+    state.counters["app_wakeups_5s"] =
+        static_cast<double>(wakeups_at_7s > wakeups_at_2s ? wakeups_at_7s - wakeups_at_2s : 0);
     state.counters["frames_total"] = w.frames();
   }
 }

@@ -592,3 +592,6 @@ files-discard-title = Alle Analysen verwerfen?
 # @source 60db62b2c36a
 # @by machine
 files-standard-layout-title = Ihr Layout ersetzen?
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = Der eingefügte Link { $link } führt zu keiner Partie, die sich mit { $command } öffnen lässt

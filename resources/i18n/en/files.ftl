@@ -825,3 +825,8 @@ files-discard-title = Discard all analysis?
 # The title of the question asked before another experience replaces a changed layout.
 # Room: a short title.
 files-standard-layout-title = Replace your layout?
+
+# A pasted text has the form of a web link, but of no address a game record can be read from (warning notice).
+# $link: the pasted text, trimmed. $command: the name of the command Open from URL….
+# Room: two lines of a notice.
+files-paste-link-unreadable = The pasted link { $link } does not lead to a game record that can be opened with { $command }

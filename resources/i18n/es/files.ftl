@@ -592,3 +592,6 @@ files-discard-title = ¿Descartar todo el análisis?
 # @source 60db62b2c36a
 # @by machine
 files-standard-layout-title = ¿Reemplazar su diseño?
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = El enlace pegado { $link } no lleva a ninguna partida que se pueda abrir con { $command }

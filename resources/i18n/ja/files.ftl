@@ -584,3 +584,6 @@ files-discard-title = すべての解析を破棄しますか？
 # @source 60db62b2c36a
 # @by machine
 files-standard-layout-title = レイアウトを置き換えますか？
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = 貼り付けたリンク { $link } は、{ $command } で開ける棋譜を指していません

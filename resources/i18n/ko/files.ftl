@@ -584,3 +584,6 @@ files-discard-title = 모든 분석을 버릴까요?
 # @source 60db62b2c36a
 # @by machine
 files-standard-layout-title = 레이아웃을 바꿀까요?
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = 붙여 넣은 링크 { $link }은(는) { $command }(으)로 열 수 있는 기보를 가리키지 않습니다

@@ -584,3 +584,6 @@ files-discard-title = 放弃所有分析？
 # @source 60db62b2c36a
 # @by machine
 files-standard-layout-title = 替换您的布局？
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = 粘贴的链接 { $link } 不指向可用 { $command } 打开的棋谱

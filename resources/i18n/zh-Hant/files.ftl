@@ -584,3 +584,6 @@ files-discard-title = 捨棄所有分析？
 # @source 60db62b2c36a
 # @by machine
 files-standard-layout-title = 取代您的版面配置？
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = 貼上的連結 { $link } 不指向可用 { $command } 開啟的棋譜

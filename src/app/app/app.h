@@ -63,6 +63,9 @@
 
 namespace tavro::app {
 
+struct FrameInput;        // app/app/frame_input.h
+struct FrameInputResult;  // app/app/frame_input.h
+
 class App {
  public:
   // Builds the App (steps of construction and restore); fails only when the background runtime
@@ -80,6 +83,12 @@ class App {
   // Background events, engine answers, autoplay and the running mode, in that order.
   void logic();
   void handle_event(runtime::UiEvent event);
+  // One window's keyboard and clipboard events of this frame (app_input.cpp): Escape, undo and
+  // redo ahead of the editors, keys bound to commands, region keys, pastes and Label text.
+  FrameInputResult handle_frame_input(const FrameInput& input);
+  // Escape's last resort before the keymap: the window's maximized area (the main window, or the
+  // pop-out `popout_id`) is restored as one layout change. False when none is maximized.
+  bool restore_maximized_area(std::optional<std::uint64_t> popout_id = std::nullopt);
   // A launch handed over by a later start: opens its record, keeps its link, raises the window.
   void handle_launch(const runtime::Launch& launch);
   // Applies what the engine reported (settle rule, stop rules, refresh flags).
@@ -381,6 +390,7 @@ class App {
 
  private:
   friend class AppTrainingDocument;
+  friend struct FrameInputHandler;  // app_input.cpp, app_paste.cpp
   App() = default;
   void build_app_state(main::Startup& startup, StartupDocument& opened);
   void choose_engine_flow();
