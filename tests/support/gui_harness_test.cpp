@@ -94,7 +94,7 @@ TEST(GuiHarness, TheTitleIsSentOnceForTheOpenRecord) {
   g.harness().startup.sgf = g.harness().write_file("first.sgf", "(;SZ[9];B[ee];W[cc])");
   g.start();
   g.frames(3);
-  EXPECT_EQ(g.titles(), std::vector<std::string>{"first.sgf - Tavro.AI"});
+  EXPECT_EQ(g.titles(), std::vector<std::string>{"first.sgf — Tavro.AI"});
   EXPECT_EQ(g.frame_count(), 3U);
   EXPECT_FALSE(g.closed());
   // The harness's steps act on the client's App.
@@ -199,7 +199,7 @@ TEST(GuiHarness, DroppedFilesOpenTheFirstRecord) {
   EXPECT_TRUE(g.frames_until([&] { return g.app().document().path.has_value(); }));
   EXPECT_EQ(g.app().document().path->filename(), "a.sgf");
   g.frame();
-  EXPECT_EQ(g.titles().back(), "a.sgf - Tavro.AI");
+  EXPECT_EQ(g.titles().back(), "a.sgf — Tavro.AI");
 }
 
 TEST(GuiHarness, TheSceneModeWalksTheScenesAndClosesTheWindow) {

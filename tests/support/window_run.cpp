@@ -264,6 +264,8 @@ std::string describe(const gui::WindowCommand& c) {
           return "SetTitle " + cmd.title;
         } else if constexpr (std::is_same_v<T, gui::command::Focus>) {
           return "Focus";
+        } else if constexpr (std::is_same_v<T, gui::command::Fullscreen>) {
+          return cmd.on ? "Fullscreen on" : "Fullscreen off";
         } else {
           return "SetInnerSize " + std::to_string(static_cast<int>(cmd.size.x)) + "x" +
                  std::to_string(static_cast<int>(cmd.size.y));

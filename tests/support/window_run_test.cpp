@@ -89,7 +89,7 @@ TEST(LiveWindow, RunsTheAppInARealWindowUntilTheScriptEnds) {
   EXPECT_TRUE(had_app);
   EXPECT_EQ(w.frames(), 6);
   ASSERT_FALSE(w.command_log().empty());
-  EXPECT_EQ(w.command_log().front(), "SetTitle live.sgf - Tavro.AI");
+  EXPECT_EQ(w.command_log().front(), "SetTitle live.sgf — Tavro.AI");
   EXPECT_EQ(w.command_log().back(), "Close");
   EXPECT_GT(w.last_frame_ms(), 0.0);
 }

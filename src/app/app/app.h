@@ -41,6 +41,7 @@
 #include "app/app/commands.h"
 #include "app/app/dropped_event.h"
 #include "app/app/engine_offer.h"
+#include "app/app/frame_state.h"
 #include "app/app/server_sources.h"
 #include "app/app/services.h"
 #include "app/app/session.h"
@@ -48,6 +49,7 @@
 #include "app/app/startup_logic.h"
 #include "app/app/state_set.h"
 #include "app/app/updates.h"
+#include "app/app/windows_registry.h"
 #include "app/keymap/action.h"
 #include "app/keymap/keymap.h"
 #include "app/main/startup.h"
@@ -100,6 +102,27 @@ class App {
   // The session's move classes, findings settings and whole-line switch from the settings, with
   // the running mode; the review report is rebuilt either way.
   void apply_class_settings();
+  // ---- Frame bookkeeping (app_frame.cpp, windows_pass.cpp) ----------------------------------
+  // The window pass: every open auxiliary window and question, in the registry's order.
+  void windows_ui(WindowRows& rows);
+  [[nodiscard]] bool window_open(WindowId id) const;
+  // How long until the earliest deadline that wants a frame (autoplay, the quiz's next step, the
+  // recovery copy, the feed throttle); taken, so each frame asks once.
+  std::optional<std::chrono::milliseconds> take_repaint_delay();
+  // The training feed's slot, when a local listener serves the screensaver.
+  void set_feed_slot(std::optional<services::feed::FeedHandle> slot);
+  [[nodiscard]] const FrameBookkeeping& frame_bookkeeping() const { return frame_book_; }
+  // The Close Window and Full Screen commands, for the frame; each is cleared when taken.
+  bool take_close_window() { return std::exchange(requests_.close_window, false); }
+  bool take_fullscreen() { return std::exchange(requests_.fullscreen, false); }
+  // The guess quiz's automatic step to the next move: due at `due`, none to cancel it.
+  void set_quiz_advance(std::optional<std::chrono::steady_clock::time_point> due) {
+    quiz_advance_due_ = due;
+  }
+  [[nodiscard]] bool quiz_advance_pending() const { return quiz_advance_due_.has_value(); }
+  // Before the documented scenes: no popover, no notices, and the main-line node at index
+  // min(length - 1, 37) selected.
+  void prepare_scenes();
   // ---- Engine (app_engine.cpp) ---------------------------------------------------------------
   // The engine's own restart notice: the status says restarting until the engine is ready.
   void on_engine_restarting();
@@ -431,6 +454,10 @@ class App {
   bool undo_document();
   bool redo_document();
   void step_autoplay();
+  void ask_repaint_at(std::chrono::steady_clock::time_point at);
+  void publish_feed();
+  void take_unserved_requests();
+  void set_window_closed(WindowId id);
 
   AppServices services_;
   std::unique_ptr<runtime::BackgroundRuntime> runtime_;
@@ -493,6 +520,7 @@ class App {
   std::unique_ptr<contribute::Training> training_;
   bool server_sources_loaded_ = false;
   StateSet states_;
+  FrameBookkeeping frame_book_;
 
   std::optional<game::NodeKey> viewed_line_end_;
   std::optional<game::NodeKey> auto_step_target_;

@@ -11,7 +11,7 @@
 //   - fonts by role at fixed sizes, text measurement (measure_text);
 //   - request_repaint / request_repaint_after: ask for another frame (the loop otherwise sleeps);
 //   - request_discard: draw this frame again, e.g. after the language changed;
-//   - push_command: orders for the window (close, screenshot, title, focus).
+//   - push_command: orders for the window (close, screenshot, title, focus, full screen).
 //
 // Frames: the host calls begin_frame, then the application draws with ImGui calls and the
 // helpers here, then end_frame. Tests drive a headless Context (no window, no renderer) the same
@@ -116,9 +116,13 @@ struct Focus {};
 struct SetInnerSize {
   Vec2 size;
 };
+// Into full screen (on the desktop's resolution) or back to a window.
+struct Fullscreen {
+  bool on = true;
+};
 }  // namespace command
 using WindowCommand = std::variant<command::Close, command::Screenshot, command::SetTitle,
-                                   command::Focus, command::SetInnerSize>;
+                                   command::Focus, command::SetInnerSize, command::Fullscreen>;
 
 class Context {
  public:

@@ -231,6 +231,10 @@ struct Host::Impl {
               SDL_RaiseWindow(w.sdl);
             } else if constexpr (std::is_same_v<T, command::SetInnerSize>) {
               SDL_SetWindowSize(w.sdl, static_cast<int>(cmd.size.x), static_cast<int>(cmd.size.y));
+            } else if constexpr (std::is_same_v<T, command::Fullscreen>) {
+              if (SDL_SetWindowFullscreen(w.sdl, cmd.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+                log::warn(TARGET, std::string("could not change full screen: ") + SDL_GetError());
+              }
             }
           },
           c);
@@ -476,6 +480,10 @@ Vec2 Host::inner_size() const {
   int h = 0;
   SDL_GetWindowSize(impl_->main.sdl, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool Host::fullscreen() const {
+  return (SDL_GetWindowFlags(impl_->main.sdl) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 bool Host::can_open_windows() const { return impl_->renderer == Renderer::OpenGl; }
