@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -214,14 +215,17 @@ void BM_IDLE(benchmark::State& state) {
   for (auto _ : state) {
     gui_testing::LiveWindow w;
     w.harness().startup.sgf = g_record;
-    const auto started = std::chrono::steady_clock::now();
-    // Two seconds to settle (the record loads, the first frames), then five of idling.
+    // Two seconds from the first frame to settle (the record loads, the first frames), then five
+    // of idling; the window may take a while to open on a busy machine.
+    std::optional<std::chrono::steady_clock::time_point> first;
     int idle_frames = 0;
     std::uint64_t wakeups_at_2s = 0;
     std::uint64_t wakeups_at_7s = 0;
     auto status = w.run(
-        [&](gui::Context&, int) {
-          const auto t = std::chrono::steady_clock::now() - started;
+        [&](gui::Context& ui, int) {
+          const auto now = std::chrono::steady_clock::now();
+          if (!first) first = now;
+          const auto t = now - *first;
           if (t < 2s) wakeups_at_2s = *w.harness().repaints;
           if (t >= 2s && t < 7s) {
             ++idle_frames;
@@ -232,9 +236,12 @@ void BM_IDLE(benchmark::State& state) {
                            static_cast<unsigned long long>(wakeups_at_7s));
             }
           }
+          // A frame at the end of the idle seconds, which the script asks for itself, ends it.
+          if (t >= 7s) return false;
+          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(7s - t));
           return true;
         },
-        7200ms);
+        30s);
     if (!status) {
       state.SkipWithError(status.error().c_str());
       return;

@@ -324,6 +324,9 @@ std::expected<int, std::string> LiveWindow::run(
     ++*r;
     waker();
   };
+  // A real window runs on real time: deadlines (the settings save, autoplay) fall due as they
+  // would in the program, so an idle window goes quiet.
+  harness_.services.clock = {};
   main::Startup startup = harness_.startup;
   startup.screenshots = screenshots;
   auto client = shell::AppFrameClient::create(startup, harness_.services, host->get());

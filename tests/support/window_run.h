@@ -129,7 +129,8 @@ class LiveWindow {
   LiveWindow(const LiveWindow&) = delete;
   LiveWindow& operator=(const LiveWindow&) = delete;
 
-  // Set the start-up record and the fakes here before run().
+  // Set the start-up record and the fakes here before run(). The App runs on the real clocks, not
+  // the harness's fake one.
   app::testing::Harness& harness() { return harness_; }
   // Opens the window (at the settings' stored size; `screenshots` gives the scene mode's fixed
   // size and drives the scenes into the folder), builds the client and runs frames until the
