@@ -26,43 +26,11 @@ namespace {
 
 constexpr std::string_view TARGET = "tavro_app::app::input";
 
-bool is_navigation(Key k) {
-  switch (k) {
-    case Key::Down:
-    case Key::Left:
-    case Key::Right:
-    case Key::Up:
-    case Key::Backspace:
-    case Key::Space:
-    case Key::Delete:
-    case Key::Home:
-    case Key::End:
-    case Key::PageUp:
-    case Key::PageDown:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool is_f1_to_f12(Key k) {
-  return static_cast<int>(k) >= static_cast<int>(Key::F1) &&
-         static_cast<int>(k) <= static_cast<int>(Key::F12);
-}
-
 bool no_modifier(const KeyChord& c) {
   return !c.alt && !c.ctrl && !c.shift && !c.mac_cmd && !c.command;
 }
 
 bool one_character_name(Key k) { return keymap::stored_name(k).size() == 1; }
-
-// With a widget focused or the keyboard elsewhere, only keys that no text field uses go on:
-// F1 to F12, and keys held with Alt, Ctrl or the command modifier, never the moving keys.
-bool passes_focus_rule(const KeyChord& c) {
-  if (is_navigation(c.key)) return false;
-  if (is_f1_to_f12(c.key)) return true;
-  return c.alt || c.ctrl || c.command || c.mac_cmd;
-}
 
 // The keys the in-app file browser's list takes for itself while it has the keyboard.
 bool browser_key(const KeyChord& c, bool grid_horizontal) {
@@ -124,25 +92,6 @@ bool command_without_alt_shift(const HeldModifiers& m) {
   return (m.command || m.mac_cmd) && !m.alt && !m.shift;
 }
 
-// The commands a key can end but not start while the engine is not ready.
-bool engine_gated(Action a) {
-  switch (a) {
-    case Action::ToggleGuessMode:
-    case Action::PlayAsWhite:
-    case Action::PlayAsBlack:
-    case Action::VerifyFindings:
-    case Action::Deeper:
-    case Action::Equalize:
-    case Action::Sweep:
-    case Action::Alternatives:
-    case Action::ShowReanalyze:
-    case Action::RecomputeAnalysis:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // A control character: below U+0020, or U+007F to U+009F.
 bool has_control_character(std::string_view text) {
   for (char32_t cp : tavro::text::decode_lossy(text)) {
@@ -191,7 +140,7 @@ bool FrameInputHandler::leave_tool(App& app) {
 }
 
 bool FrameInputHandler::engine_allows(App& app, Action action) {
-  if (!engine_gated(action) || app.engine_takes_work()) return true;
+  if (!keymap::engine_gated(action) || app.engine_takes_work()) return true;
   keymap::CommandState state;
   state.mode.engine_ready = false;
   state.mode.running = static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.mode_));
@@ -275,7 +224,8 @@ FrameInputResult FrameInputHandler::handle(App& app, const FrameInput& in) {
     for (std::size_t i = 0; i < events.size() && !found; ++i) {
       const auto* k = key_at(i);
       if (!k || !k->pressed || consumed[i]) continue;
-      if ((g.text_focus || keyboard_elsewhere) && !passes_focus_rule(k->chord)) continue;
+      if ((g.text_focus || keyboard_elsewhere) && !keymap::reaches_keymap_from_field(k->chord))
+        continue;
       auto a = app.keymap_.command_for(k->chord);
       found = a && (*a == Action::Undo || *a == Action::Redo);
     }
@@ -307,68 +257,69 @@ FrameInputResult FrameInputHandler::handle(App& app, const FrameInput& in) {
 
   for (std::size_t i = 0; i < events.size(); ++i) {
     if (consumed[i]) continue;
-    std::visit(overloaded{
-                   [&](const frame_input::Copy&) {
-                     if (clipboard_blocked) return;
-                     if (region_drawn && command_without_alt_shift(in.modifiers)) {
-                       region_ops.push_back({RegionOp::Copy, in.board_point});
-                     } else if (auto a = app.keymap_.command_for(chord_of(Key::C, in.modifiers))) {
-                       dispatch(*a);
-                     }
-                   },
-                   [&](const frame_input::Cut&) {
-                     if (clipboard_blocked) return;
-                     if (region_drawn && command_without_alt_shift(in.modifiers)) {
-                       region_ops.push_back({RegionOp::Cut, in.board_point});
-                     } else if (auto a = app.keymap_.command_for(chord_of(Key::X, in.modifiers))) {
-                       dispatch(*a);
-                     }
-                   },
-                   [&](const frame_input::Paste& p) {
-                     if (g.modal_open || g.text_focus) return;
-                     if (stones_held && command_without_alt_shift(in.modifiers)) {
-                       region_ops.push_back({RegionOp::Paste, in.board_point});
-                     } else {
-                       pasted = p.text;
-                     }
-                   },
-                   [&](const frame_input::Text& t) {
-                     if (keyboard_elsewhere || keys_blocked || g.text_focus ||
-                         tool != Tool::Label || shortcut_taken)
-                       return;
-                     auto text = files::text::trim(t.text);
-                     if (text.empty() || has_control_character(text)) return;
-                     typed = std::string(text);
-                   },
-                   [&](const frame_input::Key& k) {
-                     if (!k.pressed) return;
-                     const auto& c = k.chord;
-                     if (g.browser_has_keyboard && browser_key(c, g.browser_grid_horizontal))
-                       return;
-                     if ((g.text_focus || keyboard_elsewhere) && !passes_focus_rule(c)) return;
-                     if (c.key == Key::Escape && !escape_free) return;
-                     if (region_drawn && no_modifier(c)) {
-                       if (auto op = region_key(c.key)) {
-                         region_ops.push_back({*op, in.board_point});
-                         shortcut_taken = true;
-                         out.taken.push_back(i);
-                         return;
-                       }
-                     }
-                     auto action = app.keymap_.command_for(c);
-                     shortcut_taken = action.has_value();
-                     if (!action) return;
-                     out.taken.push_back(i);
-                     if (keys_blocked) return;
-                     if (!engine_allows(app, *action)) {
-                       log::debug(TARGET, "a key asked for a command the engine cannot serve yet",
-                                  {{"command", std::string(keymap::name(*action))}});
-                       return;
-                     }
-                     dispatch(*action);
-                   },
-               },
-               events[i]);
+    std::visit(
+        overloaded{
+            [&](const frame_input::Copy&) {
+              if (clipboard_blocked) return;
+              if (region_drawn && command_without_alt_shift(in.modifiers)) {
+                region_ops.push_back({RegionOp::Copy, in.board_point});
+              } else if (auto a = app.keymap_.command_for(chord_of(Key::C, in.modifiers))) {
+                dispatch(*a);
+              }
+            },
+            [&](const frame_input::Cut&) {
+              if (clipboard_blocked) return;
+              if (region_drawn && command_without_alt_shift(in.modifiers)) {
+                region_ops.push_back({RegionOp::Cut, in.board_point});
+              } else if (auto a = app.keymap_.command_for(chord_of(Key::X, in.modifiers))) {
+                dispatch(*a);
+              }
+            },
+            [&](const frame_input::Paste& p) {
+              if (g.modal_open || g.text_focus) return;
+              if (stones_held && command_without_alt_shift(in.modifiers)) {
+                region_ops.push_back({RegionOp::Paste, in.board_point});
+              } else {
+                pasted = p.text;
+              }
+            },
+            [&](const frame_input::Text& t) {
+              if (keyboard_elsewhere || keys_blocked || g.text_focus || tool != Tool::Label ||
+                  shortcut_taken)
+                return;
+              auto text = files::text::trim(t.text);
+              if (text.empty() || has_control_character(text)) return;
+              typed = std::string(text);
+            },
+            [&](const frame_input::Key& k) {
+              if (!k.pressed) return;
+              const auto& c = k.chord;
+              if (g.browser_has_keyboard && browser_key(c, g.browser_grid_horizontal)) return;
+              if ((g.text_focus || keyboard_elsewhere) && !keymap::reaches_keymap_from_field(c))
+                return;
+              if (c.key == Key::Escape && !escape_free) return;
+              if (region_drawn && no_modifier(c)) {
+                if (auto op = region_key(c.key)) {
+                  region_ops.push_back({*op, in.board_point});
+                  shortcut_taken = true;
+                  out.taken.push_back(i);
+                  return;
+                }
+              }
+              auto action = app.keymap_.command_for(c);
+              shortcut_taken = action.has_value();
+              if (!action) return;
+              out.taken.push_back(i);
+              if (keys_blocked) return;
+              if (!engine_allows(app, *action)) {
+                log::debug(TARGET, "a key asked for a command the engine cannot serve yet",
+                           {{"command", std::string(keymap::name(*action))}});
+                return;
+              }
+              dispatch(*action);
+            },
+        },
+        events[i]);
   }
   app.update_state<InputState>([&](InputState& s) { s.shortcut_taken = shortcut_taken; });
 

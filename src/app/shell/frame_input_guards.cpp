@@ -33,28 +33,6 @@ InputGuards read_guards(const gui::Context& ui, bool main_window) {
   return g;
 }
 
-bool reaches_keymap_from_field(const keymap::KeyChord& press) {
-  switch (press.key) {
-    case Key::Down:
-    case Key::Left:
-    case Key::Right:
-    case Key::Up:
-    case Key::Backspace:
-    case Key::Space:
-    case Key::Delete:
-    case Key::Home:
-    case Key::End:
-    case Key::PageUp:
-    case Key::PageDown:
-      return false;
-    default:
-      break;
-  }
-  const auto k = std::to_underlying(press.key);
-  if (k >= std::to_underlying(Key::F1) && k <= std::to_underlying(Key::F12)) return true;
-  return press.alt || press.ctrl || press.command || press.mac_cmd;
-}
-
 bool withheld_from_widgets(const keymap::Keymap& keymap, const InputGuards& guards,
                            const gui::InputEvent& event) {
   const auto* key = std::get_if<gui::KeyEvent>(&event);
@@ -63,7 +41,8 @@ bool withheld_from_widgets(const keymap::Keymap& keymap, const InputGuards& guar
   if (guards.modal_open || guards.popup_open) return false;
   const auto chord = key_chord(*key);
   if (!chord) return false;
-  if ((guards.text_focus || guards.keyboard_elsewhere) && !reaches_keymap_from_field(*chord)) {
+  if ((guards.text_focus || guards.keyboard_elsewhere) &&
+      !keymap::reaches_keymap_from_field(*chord)) {
     return false;
   }
   // Escape belongs to the field or window that holds the keyboard.

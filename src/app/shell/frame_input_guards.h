@@ -40,10 +40,6 @@ inline constexpr std::string_view ENGINE_POPOVER_ID = "engine_status_popover";
 // keyboard is never elsewhere.
 InputGuards read_guards(const gui::Context& ui, bool main_window);
 
-// Whether a key press with text focus or the keyboard elsewhere still goes to the keymap: F1 to
-// F12, and keys held with Alt, Ctrl or the command modifier, never the editing keys.
-bool reaches_keymap_from_field(const keymap::KeyChord& press);
-
 // Whether ImGui's widgets must not get this event: a key press bound in the keymap that the
 // guards let through to it. Releases, text and the clipboard events always reach the widgets.
 bool withheld_from_widgets(const keymap::Keymap& keymap, const InputGuards& guards,
