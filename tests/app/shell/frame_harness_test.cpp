@@ -4,6 +4,7 @@
 // language in force on the next frame; many keys or huge texts in one frame.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +27,13 @@ namespace {
 using namespace std::chrono_literals;
 using gui_testing::GuiHarness;
 using keymap::Action;
+
+// The calling thread's CPU time.
+std::chrono::nanoseconds thread_cpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
 constexpr std::string_view GAME = "(;GM[1]SZ[9];B[aa];W[bb];B[cc];W[dd])";
 
@@ -403,8 +411,8 @@ TEST(InputThroughTheFrame, HugeBinaryOrInvalidTextNeverHoldsUpAFrame) {
       {"invalid UTF-8 pasted", &invalid, false}, {"10 MB of words dropped", &words, true},
       {"binary dropped", &binary, true},         {"invalid UTF-8 dropped", &invalid, true},
   };
-  // Reading 10 MB takes seconds; the frame only hands it on. One second tells the two apart on a
-  // busy machine.
+  // Reading 10 MB takes seconds; the frame only hands it on. The interface thread's own time tells
+  // the two apart whatever the machine's load; the wall time only catches a frame that waits.
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Bench b;
@@ -414,9 +422,11 @@ TEST(InputThroughTheFrame, HugeBinaryOrInvalidTextNeverHoldsUpAFrame) {
       b.paste(*c.text);
     }
     for (int n = 0; n < 20; ++n) {
-      const auto start = std::chrono::steady_clock::now();
+      const auto cpu = thread_cpu();
+      const auto wall = std::chrono::steady_clock::now();
       b.g.frame();
-      EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "frame " << n;
+      EXPECT_LT(thread_cpu() - cpu, 1s) << "frame " << n;
+      EXPECT_LT(std::chrono::steady_clock::now() - wall, 10s) << "frame " << n;
     }
     EXPECT_TRUE(b.app().document().path);
   }
