@@ -8,6 +8,9 @@
 //   RSS     that line's `rss_kb`, and the peak resident size (VmHWM) after 60 s of analysing the
 //           game with the stand-in engine.
 //   IDLE    frames an idle window (the App in a real window, the game open) draws in 5 s: 0.
+//   KEYS    the settings compare every frame ends with, over a record with 1,000 custom keys:
+//           the record against its applied copy, and the App's whole end-of-frame settings step
+//           when nothing changed (both at most 20 µs).
 //
 // Usage: tavro_gui_bench [RECORD.sgf] [benchmark flags]; without a record the reviewed 300-move
 // game of the tests is written to a temporary folder. SU, RSS and IDLE need a display
@@ -27,6 +30,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/app/settings_sync.h"
+#include "app/keymap/action.h"
+#include "app/keymap/keys.h"
 #include "app/settings/settings_file.h"
 #include "app/shell/app_client.h"
 #include "support/analysed_game.h"
@@ -64,6 +70,7 @@ void BM_FB300(benchmark::State& state) {
   gui_testing::GuiHarness g(o);
   g.harness().startup.sgf = g_record;
   g.harness().startup.move = 150;
+  g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
   g.start();
   log::set_min_level(log::Level::Warn);
   const bool loaded = g.frames_until(
@@ -100,6 +107,8 @@ void BM_FB300(benchmark::State& state) {
   state.counters["wall_median_ms"] = quantile(wall, 0.5);
   state.counters["wall_p99_ms"] = quantile(wall, 0.99);
   state.counters["nodes"] = static_cast<double>(g.app().game().node_count());
+  state.counters["advanced"] =
+      g.app().settings().ui.experience == settings::Experience::Advanced ? 1 : 0;
 }
 BENCHMARK(BM_FB300)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -137,6 +146,50 @@ void BM_FB300_Window(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FB300_Window)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A settings record whose keys section holds 1,000 custom key texts over every command.
+settings::Settings with_custom_keys() {
+  auto s = settings::Settings::defaults();
+  std::size_t n = 0;
+  for (std::size_t i = 0; n < 1000; ++i) {
+    const auto action = keymap::ALL_ACTIONS[i % keymap::ACTION_COUNT];
+    const auto key = static_cast<keymap::Key>(i % keymap::KEY_COUNT);
+    const char* mods[] = {"Ctrl+",       "Alt+",       "Shift+",          "Ctrl+Alt+",
+                          "Ctrl+Shift+", "Alt+Shift+", "Ctrl+Alt+Shift+", "Cmd+"};
+    s.keys.custom[std::string(keymap::name(action))].push_back(
+        std::string(mods[(i / keymap::ACTION_COUNT) % std::size(mods)]) +
+        std::string(keymap::stored_name(key)));
+    ++n;
+  }
+  return s;
+}
+
+void BM_SettingsCompare(benchmark::State& state) {
+  const auto s = with_custom_keys();
+  const auto applied = s;
+  std::size_t texts = 0;
+  for (const auto& [id, keys] : s.keys.custom) texts += keys.size();
+  for (auto _ : state) {
+    bool same = s == applied;
+    benchmark::DoNotOptimize(same);
+  }
+  state.counters["custom_keys"] = static_cast<double>(texts);
+}
+BENCHMARK(BM_SettingsCompare)->Unit(benchmark::kMicrosecond);
+
+void BM_SettingsStep(benchmark::State& state) {
+  app::testing::Harness h;
+  h.startup.settings = with_custom_keys();
+  auto& a = h.start();
+  log::set_min_level(log::Level::Warn);
+  (void)app::settings_sync::apply_changes(a);
+  for (auto _ : state) {
+    auto step = app::settings_sync::apply_changes(a);
+    benchmark::DoNotOptimize(step);
+  }
+  state.counters["bindings"] = static_cast<double>(a.keymap().bindings.size());
+}
+BENCHMARK(BM_SettingsStep)->Unit(benchmark::kMicrosecond);
 
 void BM_SU(benchmark::State& state) {
   if (!has_display()) {

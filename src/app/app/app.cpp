@@ -321,8 +321,10 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   experience_ = settings_.ui.experience
                     ? std::optional(static_cast<docking::Experience>(*settings_.ui.experience))
                     : std::nullopt;
-  history_ = game::History(services_.clock.steady ? game::History::Clock(services_.clock.steady)
-                                                  : game::History::Clock());
+  // Without a clock of its own the history reads the steady clock (an empty one would throw at
+  // the first edit).
+  history_ = services_.clock.steady ? game::History(game::History::Clock(services_.clock.steady))
+                                    : game::History();
   // 19. A link on the command line goes to the link loader, as a handed-over one does.
   if (startup.link) requests_.link = startup.link;
 }

@@ -458,6 +458,8 @@ class App {
   void publish_feed();
   void take_unserved_requests();
   void set_window_closed(WindowId id);
+  void apply_window_result(const WindowSpec& spec, WindowResult& result,
+                           std::optional<WindowId>& keyboard);
 
   AppServices services_;
   std::unique_ptr<runtime::BackgroundRuntime> runtime_;

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "app/app/input_handler.h"
+#include "app/app/windows_state.h"
 #include "app/files/text.h"
 #include "app/keymap/command_state.h"
 #include "base/log.h"
@@ -163,7 +164,11 @@ FrameInputResult FrameInputHandler::handle(App& app, const FrameInput& in) {
   if (g.recording_keys) return out;
 
   const bool main = !in.popout_id.has_value();
-  const bool keyboard_elsewhere = g.modal_open || (main && g.keyboard_elsewhere);
+  // A window of this frame's window pass that wants the keyboard holds it as well.
+  const auto& pass = app.state<WindowsPassState>();
+  const bool window_wants_keys = pass.keyboard.has_value() && pass.frame == app.frame_;
+  const bool keyboard_elsewhere =
+      g.modal_open || (main && (g.keyboard_elsewhere || window_wants_keys));
   // A key found in the keymap is taken but runs nothing behind a modal or an open popup. A
   // focused text field does not block keys: those that reach the keymap past the focus rule
   // (Ctrl+S, F1, ...) are meant for the program, not for the field.

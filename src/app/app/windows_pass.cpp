@@ -4,6 +4,7 @@
 
 #include "app/app/app.h"
 #include "app/app/windows_registry.h"
+#include "app/app/windows_state.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 
@@ -120,28 +121,42 @@ void App::set_window_closed(WindowId id) {
 void App::windows_ui(WindowRows& rows) {
   const auto chords = keymap_.chords_of(keymap::Action::CloseWindow);
   rows.store_close_chords(chords);
+  std::optional<WindowId> keyboard;
   for (const WindowSpec& spec : WINDOW_TABLE) {
     if (!window_open(spec.id)) continue;
-    bool open = true;
-    WindowOutcome outcome = rows.draw(spec, open);
-    if (!open) set_window_closed(spec.id);
-    std::visit(overloaded{
-                   [](const window_outcome::None&) {},
-                   [&](const window_outcome::LinkTyped& typed) {
-                     files_.url.link = typed.link;
-                     submit_link();
-                   },
-                   [&](const window_outcome::CustomizeKeys&) {
-                     flags_.shortcuts = false;
-                     flags_.settings = true;
-                     states_.update<WindowTabs>(
-                         [](WindowTabs& tabs) { tabs.settings = SETTINGS_TAB_KEYS; });
-                   },
-               },
-               outcome);
-    if (!std::holds_alternative<window_outcome::None>(outcome) && log::enabled(log::Level::Debug)) {
-      log::debug(TARGET, fmt::format("window outcome handled: {}", spec.gui_id));
-    }
+    WindowResult result = rows.draw(spec);
+    apply_window_result(spec, result, keyboard);
+  }
+  states_.update<WindowsPassState>([&](WindowsPassState& s) {
+    s.frame = frame_;
+    s.keyboard = keyboard;
+  });
+}
+
+// Everything a window's result does to the App, before the next window is drawn.
+void App::apply_window_result(const WindowSpec& spec, WindowResult& result,
+                              std::optional<WindowId>& keyboard) {
+  if (result.closed) set_window_closed(spec.id);
+  if (result.wants_keyboard && !result.closed) keyboard = spec.id;
+  for (const auto& command : result.commands) run_command(command);
+  std::visit(
+      overloaded{
+          [](const window_outcome::None&) {},
+          [&](window_outcome::LinkTyped& typed) {
+            files_.url.link = std::move(typed.link);
+            submit_link();
+          },
+          [&](const window_outcome::CustomizeKeys&) {
+            flags_.shortcuts = false;
+            flags_.settings = true;
+            states_.update<WindowTabs>([](WindowTabs& tabs) { tabs.settings = SETTINGS_TAB_KEYS; });
+          },
+      },
+      result.outcome);
+  if ((!result.commands.empty() || !std::holds_alternative<window_outcome::None>(result.outcome)) &&
+      log::enabled(log::Level::Debug)) {
+    log::debug(TARGET, fmt::format("window result handled: {} ({} commands)", spec.gui_id,
+                                   result.commands.size()));
   }
 }
 

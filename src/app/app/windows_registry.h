@@ -4,9 +4,11 @@
 // the drawing side of the pass (`WindowRows`) that the interface implements.
 //
 // The App runs the pass (`App::windows_ui`): it collects the chords bound to Close Window, then
-// for each window that is open it asks the rows to draw it, writes the open flag back as the
-// window's shell left it and carries out what the window reported, before the next window is
-// drawn. A row of a window that is not built yet draws nothing and reports nothing.
+// for each window that is open it asks the rows to draw it and carries out the window's result in
+// one place, before the next window is drawn: a window its shell closed is closed, a window that
+// wants the keyboard keeps the frame's keys from the keymap, its commands run in order, and its
+// own outcome is acted on. A row of a window that is not built yet draws nothing and reports
+// nothing.
 //
 //   for (const auto& w : app::WINDOW_TABLE) std::puts(w.gui_id.data());
 //   app.windows_ui(rows);   // once per frame, after the quit question
@@ -16,7 +18,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
+#include "app/app/commands.h"
 #include "app/keymap/keys.h"
 
 namespace tavro::app {
@@ -133,6 +137,18 @@ struct CustomizeKeys {
 using WindowOutcome =
     std::variant<window_outcome::None, window_outcome::LinkTyped, window_outcome::CustomizeKeys>;
 
+// What a window's row reports on the frame it drew the window.
+struct WindowResult {
+  // The window's shell closed it (its close button, Escape, a close chord or request).
+  bool closed = false;
+  // A widget of the window has the keyboard (a field being edited, a list moved with the arrows):
+  // this frame's keys reach the keymap only as they do from a focused field.
+  bool wants_keyboard = false;
+  // Commands the window gives, run in order once it is drawn.
+  std::vector<AppCommand> commands;
+  WindowOutcome outcome;
+};
+
 // The tabs the Settings and Engine & Model windows open on; both survive closing the window.
 inline constexpr std::uint8_t SETTINGS_TAB_KEYS = 4;
 struct WindowTabs {
@@ -145,8 +161,8 @@ class WindowRows {
   virtual ~WindowRows() = default;
   // Before any window: the chords bound to Close Window, in binding order.
   virtual void store_close_chords(std::span<const keymap::KeyChord> chords) = 0;
-  // Draws an open window; `open` comes back as its shell left it.
-  virtual WindowOutcome draw(const WindowSpec& window, bool& open) = 0;
+  // Draws an open window and says what became of it.
+  virtual WindowResult draw(const WindowSpec& window) = 0;
 };
 
 }  // namespace tavro::app

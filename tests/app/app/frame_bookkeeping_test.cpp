@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app/frame_input.h"
 #include "app/app/harness.h"
 #include "app/app/test_util.h"
 #include "app/contribute/training.h"
@@ -93,17 +94,26 @@ struct RecordingRows final : WindowRows {
   int chord_calls = 0;
   std::set<WindowId> close;
   std::optional<std::pair<WindowId, WindowOutcome>> report;
+  std::optional<std::pair<WindowId, std::vector<AppCommand>>> commands;
+  std::set<WindowId> keyboard;
+  // What the App's state looked like as each window was drawn (the zoom, here).
+  std::vector<float> scale_seen;
+  const App* app = nullptr;
 
   void store_close_chords(std::span<const keymap::KeyChord> c) override {
     ++chord_calls;
     EXPECT_TRUE(drawn.empty()) << "the close chords are stored before any window is drawn";
     chords.assign(c.begin(), c.end());
   }
-  WindowOutcome draw(const WindowSpec& window, bool& open) override {
+  WindowResult draw(const WindowSpec& window) override {
     drawn.push_back(window.id);
-    if (close.count(window.id) != 0) open = false;
-    if (report && report->first == window.id) return report->second;
-    return window_outcome::None{};
+    if (app != nullptr) scale_seen.push_back(app->settings().display.interface_scale);
+    WindowResult r;
+    r.closed = close.count(window.id) != 0;
+    r.wants_keyboard = keyboard.count(window.id) != 0;
+    if (commands && commands->first == window.id) r.commands = commands->second;
+    if (report && report->first == window.id) r.outcome = report->second;
+    return r;
   }
 };
 
@@ -171,6 +181,84 @@ TEST(WindowPass, OutcomesAreCarriedOutBeforeTheLaterWindowsAreDrawn) {
   a.windows_ui(url);
   EXPECT_EQ(a.open_from_url().link, "https://example.invalid/game.sgf");
   EXPECT_TRUE(a.open_from_url().downloading || a.open_from_url().error);
+}
+
+TEST(WindowPass, AWindowsCommandsRunInOrderBeforeTheNextWindowIsDrawn) {
+  Harness h;
+  auto& a = start_closed(h);
+  h.press(Action::ShowShortcuts);
+  h.press(Action::ShowLogs);
+  a.change_settings([](auto& s) { s.display.interface_scale = 1.0F; });
+  RecordingRows rows;
+  rows.app = &a;
+  // Two zooms in and one out, from the shortcuts window, then it closes itself.
+  rows.commands.emplace(
+      WindowId::Shortcuts,
+      std::vector<AppCommand>{command::Zoom{1}, command::Zoom{1}, command::Zoom{-1}});
+  rows.close = {WindowId::Shortcuts};
+  a.windows_ui(rows);
+  EXPECT_EQ(rows.drawn, (std::vector<WindowId>{WindowId::Shortcuts, WindowId::Logs}));
+  ASSERT_EQ(rows.scale_seen.size(), 2U);
+  EXPECT_FLOAT_EQ(rows.scale_seen[0], 1.0F);
+  EXPECT_NEAR(rows.scale_seen[1], 1.05F, 1e-5);  // in force when Logs is drawn
+  EXPECT_FALSE(a.window_open(WindowId::Shortcuts));
+  EXPECT_TRUE(a.window_open(WindowId::Logs));
+}
+
+TEST(WindowPass, AWindowThatWantsTheKeyboardKeepsThatFramesKeysFromTheKeymap) {
+  Harness h;
+  h.startup.sgf = h.write_file("k.sgf", testing::record_of_moves(6));
+  auto& a = start_closed(h);
+  ASSERT_TRUE(h.frames_until([&] { return a.document().path.has_value(); }));
+  h.press(Action::GoStart);
+  h.press(Action::ShowLogs);
+  auto right = [&] {
+    FrameInput in;
+    in.frame = a.frame();
+    in.events.emplace_back(frame_input::Key{*keymap::parse_chord("Right")});
+    return a.handle_frame_input(in);
+  };
+  struct Step {
+    const char* what;
+    std::set<WindowId> keyboard, close;
+    bool steps;
+  };
+  const Step steps[] = {
+      {"Logs wants the keyboard", {WindowId::Logs}, {}, false},
+      {"it no longer does", {}, {}, true},
+      {"it wants it but closes", {WindowId::Logs}, {WindowId::Logs}, true},
+  };
+  for (const auto& s : steps) {
+    const auto before = a.current_node();
+    h.frame();  // a new frame of the App: the pass below is this frame's
+    RecordingRows rows;
+    rows.keyboard = s.keyboard;
+    rows.close = s.close;
+    a.windows_ui(rows);
+    right();
+    EXPECT_EQ(a.current_node() != before, s.steps) << s.what;
+  }
+  // A pass of an earlier frame no longer counts.
+  h.press(Action::ShowLogs);
+  RecordingRows rows;
+  rows.keyboard = {WindowId::Logs};
+  a.windows_ui(rows);
+  h.frame();
+  const auto before = a.current_node();
+  right();
+  EXPECT_NE(a.current_node(), before);
+}
+
+TEST(RealClock, AnAppWithoutAFakeClockRecordsEditsAndUndoesThem) {
+  Harness h;
+  h.services.clock = {};  // the program's own: the steady and the system clock
+  auto& a = start_closed(h);
+  const auto root = a.current_node();
+  h.press(Action::Pass);
+  EXPECT_NE(a.current_node(), root);
+  EXPECT_TRUE(a.document().modified);
+  h.press(Action::Undo);
+  EXPECT_EQ(a.current_node(), root);
 }
 
 TEST(WindowPass, FeedbackWindowsShareOneStateAndDrawByKind) {

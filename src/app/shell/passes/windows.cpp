@@ -50,7 +50,9 @@ class Rows final : public app::WindowRows {
     aux_window::set_close_chords(scope_.ui, std::move(out));
   }
 
-  app::WindowOutcome draw(const app::WindowSpec& window, bool& open) override {
+  app::WindowResult draw(const app::WindowSpec& window) override {
+    app::WindowResult result;
+    bool open = true;
     switch (window.id) {
       case app::WindowId::Logs:
         logs::log_window(scope_.ui, scope_.log_ring, open);
@@ -58,7 +60,8 @@ class Rows final : public app::WindowRows {
       default:
         break;  // not built yet: nothing drawn, nothing reported
     }
-    return app::window_outcome::None{};
+    result.closed = !open;
+    return result;
   }
 
  private:

@@ -1,0 +1,106 @@
+// The App's frame in a real window of the test process (CI runs this under xvfb-run), with real
+// key events from the window system: a shortcut withheld from a focused field runs and never
+// reaches the field, nor the letter it would type, while the field keeps its own keys.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/gui/widgets.h"
+#include "support/window_run.h"
+
+namespace tavro::shell {
+namespace {
+
+using namespace std::chrono_literals;
+
+Uint32 window_id() { return SDL_GetWindowID(SDL_GL_GetCurrentWindow()); }
+
+void push_key(bool down, SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.windowID = window_id();
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  e.key.keysym.mod = mod;
+  SDL_PushEvent(&e);
+}
+
+void push_text(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  e.text.windowID = window_id();
+  std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+  SDL_PushEvent(&e);
+}
+
+void chord(SDL_Keycode modifier, Uint16 mod, SDL_Keycode key) {
+  push_key(true, modifier, mod);
+  push_key(true, key, mod);
+  push_key(false, key, mod);
+  push_key(false, modifier);
+}
+
+TEST(FrameLive, AShortcutWithheldFromAFieldRunsAndTheFieldKeepsItsOwnKeys) {
+  gui_testing::LiveWindow w;
+  w.harness().startup.sgf = w.harness().write_file("live.sgf", "(;SZ[9];B[ee];W[cc];B[gg])");
+  std::string text;
+  game::NodeKey at_field{};
+  bool mirrored_before = false;
+  game::NodeKey node_now{};
+  bool mirrored_now = false;
+  int saved_at = -1;
+  auto status = w.run(
+      [&](gui::Context& ui, int frame) {
+        app::App& a = *w.app();
+        ImGui::SetNextWindowPos({400, 200});
+        ImGui::SetNextWindowSize({300, 120});
+        ImGui::Begin("A field of the test");
+        if (frame == 1) ImGui::SetKeyboardFocusHere();
+        gui::text_field(ui, "Name", text);
+        ImGui::End();
+        ui.request_repaint();
+        switch (frame) {
+          case 2:
+            a.perform(keymap::Action::Pass);  // an edit, for Ctrl+S to save
+            at_field = a.current_node();
+            mirrored_before = a.board_view().orientation.mirrored;
+            break;
+          case 4:
+            chord(SDLK_LALT, KMOD_LALT, SDLK_x);  // flip the view, with the "x" it types
+            push_text("x");
+            break;
+          case 7:
+            chord(SDLK_LCTRL, KMOD_LCTRL, SDLK_s);  // save
+            break;
+          case 10:
+            push_text("ok");
+            break;
+          case 13:  // the field's: the caret moves, the game stays
+            push_key(true, SDLK_LEFT);
+            push_key(false, SDLK_LEFT);
+            break;
+          case 16:
+            push_text("-");
+            break;
+          default:
+            break;
+        }
+        node_now = a.current_node();
+        mirrored_now = a.board_view().orientation.mirrored;
+        if (frame > 16 && saved_at < 0 && !a.document().modified) saved_at = frame;
+        return frame < 20 || (saved_at < 0 && frame < 2000);
+      },
+      60s);
+  ASSERT_TRUE(status.has_value()) << status.error();
+  EXPECT_EQ(text, "o-k");
+  EXPECT_GE(saved_at, 0) << "Ctrl+S did not save";
+  EXPECT_NE(mirrored_now, mirrored_before) << "Alt+X did not flip the view";
+  EXPECT_EQ(node_now, at_field);
+}
+
+}  // namespace
+}  // namespace tavro::shell
