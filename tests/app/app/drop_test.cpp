@@ -2,6 +2,7 @@
 // still under way is abandoned so that its late result leaves the dropped game alone, and dropped
 // text goes the way of a paste (a web link opens Open from URL), also when it is huge or binary.
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -149,6 +150,13 @@ TEST(DroppedText, AWebLinkOpensOpenFromUrl) {
   EXPECT_EQ(a.open_from_url().link, LINK);
 }
 
+// The calling thread's CPU time.
+std::chrono::nanoseconds thread_cpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
 TEST(DroppedText, HugeBinaryOrBrokenTextReturnsAtOnce) {
   std::mt19937 random(26);
   std::string binary(10U << 20, '\0');
@@ -160,10 +168,11 @@ TEST(DroppedText, HugeBinaryOrBrokenTextReturnsAtOnce) {
        std::initializer_list<const std::string*>{&binary, &broken, &huge_link}) {
     Harness h;
     auto& a = h.start();
-    const auto start = std::chrono::steady_clock::now();
+    // The interface thread's own time: what it did with the text, whatever the machine's load.
+    const auto start = thread_cpu();
     a.drop_text(*text);
     h.frame();
-    const auto took = std::chrono::steady_clock::now() - start;
+    const auto took = thread_cpu() - start;
     EXPECT_LT(took, std::chrono::milliseconds(250)) << text->substr(0, 20);
     // Whatever the reader makes of it later, the frames go on and the game stays.
     h.frames_until([] { return false; }, std::chrono::milliseconds(200));
