@@ -14,9 +14,11 @@ std::unexpected<ReadError> failure(ReadError::Kind kind, int err) {
   return std::unexpected(ReadError{kind, err});
 }
 
-std::unexpected<ReadError> open_failure(int err) {
+std::unexpected<ReadError> open_failure(int err, bool no_follow) {
   if (err == ENOENT || err == ENOTDIR) return failure(ReadError::Kind::NotFound, err);
-  if (err == ELOOP) return failure(ReadError::Kind::NotRegular, err);  // a link, with no_follow
+  // With no_follow a link is refused as no regular file; otherwise ELOOP is a loop of links, a
+  // failure of the system's like any other.
+  if (err == ELOOP && no_follow) return failure(ReadError::Kind::NotRegular, err);
   return failure(ReadError::Kind::Io, err);
 }
 
@@ -57,7 +59,7 @@ std::expected<OpenFile, ReadError> open_regular(const std::filesystem::path& pat
   int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   if (options.no_follow) flags |= O_NOFOLLOW;
   const int fd = ::open(path.c_str(), flags);
-  if (fd < 0) return open_failure(errno);
+  if (fd < 0) return open_failure(errno, options.no_follow);
   auto fail = [fd](ReadError::Kind kind, int err) {
     ::close(fd);
     return failure(kind, err);

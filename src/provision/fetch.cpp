@@ -51,7 +51,7 @@ std::expected<ModelManifest, InstallError> fetch_model_manifest(const ManifestSo
 }
 
 ManifestSource manifest_source(const std::filesystem::path& data_dir, std::string_view server,
-                               std::string_view channel, std::string_view release_key_hex,
+                               std::string_view channel, std::vector<manifest::PublicKey> keys,
                                HttpClient client) {
   std::string base(server);
   while (!base.empty() && base.back() == '/') base.pop_back();
@@ -60,7 +60,7 @@ ManifestSource manifest_source(const std::filesystem::path& data_dir, std::strin
   source.engine_url = base + "/katago/" + std::string(channel) + ".json";
   source.model_url = base + "/katago/models.json";
   source.client = std::move(client);
-  source.keys = manifest::verification_keys(release_key_hex);
+  source.keys = std::move(keys);
   return source;
 }
 

@@ -95,6 +95,7 @@ TEST_F(FileReadTest, WhatIsNoRegularFile) {
   fs::create_directory(dir_ / "folder");
   write("plain", "x");
   fs::create_symlink(dir_ / "plain", dir_ / "link");
+  fs::create_symlink(dir_ / "loop", dir_ / "loop");
   struct Case {
     fs::path path;
     ReadOptions options;
@@ -109,6 +110,8 @@ TEST_F(FileReadTest, WhatIsNoRegularFile) {
       {dir_ / "fifo", {.limit = 10}, ReadError::Kind::NotRegular, EINVAL},
       {"/dev/null", {.limit = 10}, ReadError::Kind::NotRegular, EINVAL},
       {dir_ / "link", {.limit = 10, .no_follow = true}, ReadError::Kind::NotRegular, ELOOP},
+      // A link to itself is a failure of the system's, not a file of the wrong kind.
+      {dir_ / "loop", {.limit = 10}, ReadError::Kind::Io, ELOOP},
   };
   for (const Case& c : cases) {
     auto got = read_file(c.path, c.options);

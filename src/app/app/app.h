@@ -39,11 +39,15 @@
 #include "app/app/app_training.h"
 #include "app/app/catalogue.h"
 #include "app/app/commands.h"
+#include "app/app/dropped_event.h"
+#include "app/app/engine_offer.h"
 #include "app/app/server_sources.h"
 #include "app/app/services.h"
 #include "app/app/session.h"
+#include "app/app/settings_changes.h"
 #include "app/app/startup_logic.h"
 #include "app/app/state_set.h"
+#include "app/app/updates.h"
 #include "app/keymap/action.h"
 #include "app/keymap/keymap.h"
 #include "app/main/startup.h"
@@ -80,6 +84,13 @@ class App {
   void poll_analysis(const PolledAnalysis& update);
   void on_engine_ready();
   void refresh_engine_status();
+  // The frame's check of the settings the analysis reads (the settings window edits them in
+  // place): a change reaches the scheduler's budgets and query options and the session's
+  // configuration, so the next query carries it. False when nothing changed.
+  bool apply_settings_changes();
+  // The session's move classes, findings settings and whole-line switch from the settings, with
+  // the running mode; the review report is rebuilt either way.
+  void apply_class_settings();
   // ---- Engine (app_engine.cpp) ---------------------------------------------------------------
   // The engine's own restart notice: the status says restarting until the engine is ready.
   void on_engine_restarting();
@@ -204,8 +215,26 @@ class App {
   [[nodiscard]] const OpenFromUrl& open_from_url() const { return files_.url; }
   void copy_branch();
   void copy_game();
+  // Keeps the offer for the update strips and notes the update check as done, opens the engine
+  // status popover, removes every notice and selects the 38th node of the main line (its last
+  // node when the line is shorter).
+  void show_update_offer(EngineOffer offer);
+  [[nodiscard]] const std::optional<EngineOffer>& update_offer() const { return update_offer_; }
   void open_from_server();
   void fetch_engine_catalog();
+  // The engine catalogue the fetches use: the fixed one of the scenes, else the update channel's
+  // on the file server of the setting engine.catalogue_url.
+  [[nodiscard]] std::string engine_catalog_address() const;
+  // ---- Updates (app_updates.cpp) -------------------------------------------------------------
+  // Check for Updates…: the running check wakes at once and its answer may show a notice.
+  void request_update_check();
+  // Update and restart: downloads and stages the offered release; false when there is nothing
+  // this copy can install itself or an update is already under way.
+  bool start_self_update();
+  [[nodiscard]] const services::updates::AppUpdateState& update_state() const {
+    return updates_.state;
+  }
+  [[nodiscard]] const AppUpdates& updates() const { return updates_; }
 
   // ---- State -------------------------------------------------------------------------------
   [[nodiscard]] const game::Game& game() const { return session_->game(); }
@@ -294,6 +323,12 @@ class App {
   void record_window_size(float width, float height);
   // The interface scale as the window's zoom left it.
   void set_interface_scale(float scale) { settings_.display.interface_scale = scale; }
+  // Edits the settings record in place (the settings window's changes); the frame's check then
+  // applies what the analysis reads.
+  template <class Edit>
+  void change_settings(Edit&& edit) {
+    std::forward<Edit>(edit)(settings_);
+  }
   // A notice the window raises itself (files dropped beside the one opened, say).
   void post_notice(notices::NoticeKind kind, notices::NoticeText text) {
     notices_.post(kind, std::move(text));
@@ -339,6 +374,13 @@ class App {
   void handle_loaded(runtime::ui_event::RecordLoaded& loaded);
   void handle_recovery_loaded(runtime::ui_event::RecoveryLoaded& loaded);
   void handle_saved_without_analysis(const runtime::ui_event::SavedWithoutAnalysis& saved);
+  // app_results.cpp
+  void handle_game_copied(runtime::ui_event::GameCopied& copied);
+  void handle_settings_saved(const runtime::ui_event::SettingsSaved& saved);
+  void handle_feedback_game_written(runtime::ui_event::FeedbackGameWritten& written);
+  void handle_folder_listed(runtime::ui_event::FolderListed& listed);
+  void handle_preview_loaded(runtime::ui_event::PreviewLoaded& loaded);
+  void drop_event(std::string_view name, DroppedEvent reason);
   void install_game(files::OpenedRecord record, files::Document document);
   bool ask_save_dialog(SaveDialogAnswers::Kind kind);
   void handle_pasted(runtime::ui_event::Pasted& pasted);
@@ -347,6 +389,11 @@ class App {
   void load_server_sources();
   bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
   void handle_catalogue(runtime::Outcome<std::any> outcome);
+  void start_update_checks(std::uint64_t initial_delay);
+  void handle_update_check(runtime::ui_event::UpdateCheckDone& done);
+  void handle_self_update_progress(const runtime::ui_event::SelfUpdateProgress& progress);
+  void handle_self_update_done(runtime::ui_event::SelfUpdateDone& done);
+  void apply_update_at_exit();
   bool undo_document();
   bool redo_document();
   void step_autoplay();
@@ -401,6 +448,9 @@ class App {
   WindowFlags flags_;
   Requests requests_;
   CatalogueRecord catalogue_;
+  std::optional<EngineOffer> update_offer_;
+  std::string catalogue_fetched_;  // the engine catalogue address of the newest fetch
+  AppUpdates updates_;
   std::shared_ptr<ServerCache> server_cache_;
   ServersWindow servers_window_;
   std::optional<std::string> comment_draft_;
@@ -431,6 +481,7 @@ class App {
   bool limit_raised_ = false;
   bool review_stale_ = true;
   review::SettleWindow settle_window_;
+  AppliedAnalysisSettings applied_analysis_;
 
   std::uint64_t repaints_ = 0;
   std::uint64_t frame_ = 0;

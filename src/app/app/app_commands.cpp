@@ -585,7 +585,7 @@ void App::run_plain(PlainCommand c) {
       break;
     case P::CheckForUpdates:
       requests_.update_check_by_user = true;
-      if (services_.start_update_check) services_.start_update_check(0);
+      request_update_check();
       break;
     case P::ShowAbout:
       flags_.credits = true;

@@ -194,7 +194,7 @@ bool App::resolve_bundle_at_start(const fs::path& bundle, bool engine_needed, bo
   state.bundle_tried = settings_.update.bundle_tried;
   state.channel_beta = settings_.engine.channel == settings::Channel::Beta;
   AppStartupServices services(services_);
-  auto keys = provision::manifest::verification_keys(settings_.engine.release_key);
+  const auto& keys = services_.release_keys;
   bool started =
       analysis::resolve_engine_at_start(state, services, bundle, engine_needed, model_needed, keys);
   settings_.update.bundle_tried = state.bundle_tried;

@@ -68,6 +68,7 @@ struct Requests {
   int search_step = 0;                       // +1 / -1: the find bar moves to a hit
   int tree_step = 0;                         // +1 / -1: Tree Down / Tree Up
   bool raise_window = false;                 // a later launch asked for the window to come forward
+  bool engine_status_popover = false;        // open the engine status popover
   std::optional<std::string> link;           // a later launch handed over a web address to load
 };
 

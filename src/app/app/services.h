@@ -17,6 +17,7 @@
 #include "app/analysis/failure_report.h"
 #include "app/app/record_files.h"
 #include "app/app/server_sources.h"
+#include "app/app/updates.h"
 #include "app/clipboard/clipboard.h"
 #include "app/engine_setup/ranking.h"
 #include "app/runtime/runtime.h"
@@ -25,6 +26,7 @@
 #include "base/file_dialogs.h"
 #include "engine/log.h"
 #include "engine/process.h"
+#include "provision/signature.h"
 
 namespace tavro::servers {
 struct HttpClient;
@@ -82,7 +84,8 @@ struct AppServices {
   std::shared_ptr<dialogs::FileDialogs> dialogs;
   std::shared_ptr<clipboard::Clipboard> clipboard;
   std::function<void()> repaint;
-  std::function<void(std::uint64_t delay_seconds)> start_update_check;
+  // Starts the long-lived update check (never while the scenes are drawn); empty: no checks.
+  std::function<UpdateCheckHandle(UpdateCheckStart)> start_update_check;
   std::function<std::optional<std::string>(const char* name)> getenv;  // empty: the process's
   std::optional<std::filesystem::path> program_path;                   // for the bundle folder
   // Settles the engine from the components shipped beside the program; answers whether it did.
@@ -101,8 +104,12 @@ struct AppServices {
   // (the installed copy's staging and the "updates" folder). Empty: only the "updates" folder.
   std::function<void(const std::filesystem::path& data_root)> clean_up_updates;
   std::function<void(const settings::PlayerRef&)> refresh_source;
-  // The maker's file server that serves the engine and model catalogue.
-  std::string catalogue_host = "https://files.pernavo.com";
+  // The keys the catalogues and the release feed must be signed with: the release key built into
+  // the program. Tests sign with a key of their own and put it here.
+  std::vector<provision::manifest::PublicKey> release_keys =
+      provision::manifest::verification_keys();
+  // This process's arguments without the program name: a relaunch after a self-update gets them.
+  std::vector<std::string> arguments;
   runtime::RuntimeOptions runtime_options;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <imgui.h>
 
+#include "app/app/staged_offer.h"
 #include "app/files/document.h"
 #include "app/i18n/localizer.h"
 #include "app/logs/logs_window.h"
@@ -152,6 +153,6 @@ void AppFrameClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
   if (scene == SCENE_LOGS) logs_open_ = false;
 }
 
-void AppFrameClient::stage_offer(gui::Context& /*ui*/) {}
+void AppFrameClient::stage_offer(gui::Context& /*ui*/) { app::scenes::stage_offer(*app_); }
 
 }  // namespace tavro::shell

@@ -43,8 +43,10 @@ class ScriptedTransport final : public servers::HttpTransport {
     if (r.status >= 200 && r.status < 300) r.body = it->second.body;
     return r;
   }
-  std::expected<std::unique_ptr<servers::HttpTransport>, std::string> new_session() override {
-    return std::unexpected(std::string("no sessions"));
+  std::expected<std::unique_ptr<servers::HttpTransport>, servers::TransportFailure> new_session()
+      override {
+    return std::unexpected(
+        servers::TransportFailure{servers::TransportFailure::Kind::Network, "no sessions"});
   }
   void reply(std::string url, std::uint16_t status, std::string body = {}) {
     std::lock_guard lock(mutex_);

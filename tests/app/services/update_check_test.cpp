@@ -160,8 +160,9 @@ TEST(ServerBackend, SignedReleaseFeed) {
       return testing::reply(200, (bad_signature ? other : key).sign(RELEASE));
     return testing::reply(404, "none");
   });
-  auto backend = make_server_backend(
-      {tmp.path(), server.url(""), std::nullopt, {key.public_hex()}, std::nullopt});
+  auto backend =
+      make_server_backend({tmp.path(), server.url(""), std::nullopt,
+                           provision::manifest::verification_keys(key.public_hex()), std::nullopt});
   auto good = run_check(*backend, Channel::Stable);
   ASSERT_TRUE(good.release);
   EXPECT_EQ(good.release->version, "0.6.3");

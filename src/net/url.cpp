@@ -1,11 +1,11 @@
-#include "servers/url.h"
+#include "net/url.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 
-namespace tavro::servers {
+namespace tavro::net {
 
 namespace {
 
@@ -148,7 +148,7 @@ std::string Url::href() const {
   return out;
 }
 
-std::expected<Url, std::string> parse_url(std::string_view input) {
+std::expected<Url, UrlError> parse_url(std::string_view input) {
   // Leading and trailing C0 controls and spaces are removed, tabs and line breaks anywhere.
   while (!input.empty() && static_cast<unsigned char>(input.front()) <= 0x20)
     input.remove_prefix(1);
@@ -160,11 +160,11 @@ std::expected<Url, std::string> parse_url(std::string_view input) {
   Url url;
   std::size_t colon = text.find(':');
   if (colon == std::string::npos || colon == 0 || !alpha(text[0]))
-    return std::unexpected(std::string("relative URL without a base"));
+    return std::unexpected(UrlError::NoBase);
   for (std::size_t i = 0; i < colon; ++i) {
     char c = text[i];
     if (!(alpha(c) || digit(c) || c == '+' || c == '-' || c == '.'))
-      return std::unexpected(std::string("relative URL without a base"));
+      return std::unexpected(UrlError::NoBase);
     url.scheme.push_back(lower(c));
   }
   std::string_view rest = std::string_view(text).substr(colon + 1);
@@ -203,12 +203,11 @@ std::expected<Url, std::string> parse_url(std::string_view input) {
   std::string_view host = authority, port_text;
   if (!authority.empty() && authority.front() == '[') {
     auto close = authority.find(']');
-    if (close == std::string_view::npos)
-      return std::unexpected(std::string("invalid IPv6 address"));
+    if (close == std::string_view::npos) return std::unexpected(UrlError::InvalidIpv6);
     host = authority.substr(0, close + 1);
     std::string_view after = authority.substr(close + 1);
     if (!after.empty()) {
-      if (after.front() != ':') return std::unexpected(std::string("invalid port number"));
+      if (after.front() != ':') return std::unexpected(UrlError::InvalidPort);
       port_text = after.substr(1);
     }
   } else if (auto c = authority.rfind(':'); c != std::string_view::npos) {
@@ -216,21 +215,20 @@ std::expected<Url, std::string> parse_url(std::string_view input) {
     port_text = authority.substr(c + 1);
   }
   if (host.empty()) {
-    if (is_special) return std::unexpected(std::string("empty host"));
+    if (is_special) return std::unexpected(UrlError::EmptyHost);
   }
   for (char c : host) {
     auto u = static_cast<unsigned char>(c);
     if (u <= 0x20 || c == '#' || c == '%' || c == '/' || c == ':' || c == '<' || c == '>' ||
         c == '?' || c == '@' || c == '\\' || c == '^' || c == '|' || u == 0x7F)
-      if (!(host.front() == '[' && c == ':'))
-        return std::unexpected(std::string("invalid domain character"));
+      if (!(host.front() == '[' && c == ':')) return std::unexpected(UrlError::InvalidDomain);
     url.host.push_back(lower(c));
   }
   if (!port_text.empty()) {
     unsigned value = 0;
     auto [p, ec] = std::from_chars(port_text.data(), port_text.data() + port_text.size(), value);
     if (ec != std::errc() || p != port_text.data() + port_text.size() || value > 65535)
-      return std::unexpected(std::string("invalid port number"));
+      return std::unexpected(UrlError::InvalidPort);
     if (default_port(url.scheme) != std::optional<std::uint16_t>(static_cast<std::uint16_t>(value)))
       url.port = static_cast<std::uint16_t>(value);
   }
@@ -245,4 +243,130 @@ std::expected<Url, std::string> parse_url(std::string_view input) {
   return url;
 }
 
-}  // namespace tavro::servers
+std::string_view describe(UrlError error) {
+  switch (error) {
+    case UrlError::NoBase:
+      return "relative URL without a base";
+    case UrlError::InvalidIpv6:
+      return "invalid IPv6 address";
+    case UrlError::InvalidPort:
+      return "invalid port number";
+    case UrlError::EmptyHost:
+      return "empty host";
+    case UrlError::InvalidDomain:
+      return "invalid domain character";
+    case UrlError::InvalidCharacter:
+      return "invalid character in the address";
+    case UrlError::BaseWithoutHost:
+      return "the base address has no host";
+  }
+  return "invalid address";
+}
+
+std::optional<std::uint16_t> Url::effective_port() const {
+  if (port) return port;
+  return default_port(scheme);
+}
+
+std::string Url::bare_host() const {
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+    return host.substr(1, host.size() - 2);
+  return host;
+}
+
+namespace {
+
+// Characters a reference may not hold as written: they would have to be escaped first.
+bool reference_text_ok(std::string_view s) {
+  for (char ch : s) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c <= 0x20 || c >= 0x7F || ch == '<' || ch == '>' || ch == '"' || ch == '\\' || ch == '^' ||
+        ch == '`' || ch == '{' || ch == '|' || ch == '}')
+      return false;
+  }
+  return true;
+}
+
+// The scheme of a reference that has one ("https:..." but not "a/b:c").
+bool has_scheme(std::string_view ref) {
+  auto colon = ref.find(':');
+  if (colon == std::string_view::npos || colon == 0 || !alpha(ref[0])) return false;
+  for (char c : ref.substr(0, colon))
+    if (!(alpha(c) || digit(c) || c == '+' || c == '-' || c == '.')) return false;
+  return true;
+}
+
+}  // namespace
+
+std::expected<std::string, UrlError> resolve(std::string_view base, std::string_view reference) {
+  auto b = parse_url(base);
+  if (!b) return std::unexpected(b.error());
+  if (!reference_text_ok(reference)) return std::unexpected(UrlError::InvalidCharacter);
+  std::string target;
+  if (has_scheme(reference)) {
+    target = reference;
+  } else {
+    if (b->host.empty() && !special(b->scheme)) return std::unexpected(UrlError::BaseWithoutHost);
+    std::string authority = b->userinfo.empty() ? b->host : b->userinfo + "@" + b->host;
+    if (b->port) authority += fmt::format(":{}", *b->port);
+    std::string_view ref = reference;
+    std::string_view fragment, query;
+    bool has_fragment = false, has_query = false;
+    if (auto hash = ref.find('#'); hash != std::string_view::npos) {
+      has_fragment = true;
+      fragment = ref.substr(hash + 1);
+      ref = ref.substr(0, hash);
+    }
+    if (auto q = ref.find('?'); q != std::string_view::npos) {
+      has_query = true;
+      query = ref.substr(q + 1);
+      ref = ref.substr(0, q);
+    }
+    if (ref.starts_with("//")) {
+      target = fmt::format("{}:{}", b->scheme, reference);
+    } else {
+      std::string path;
+      if (ref.empty()) {
+        path = b->path;
+        if (!has_query && b->query) {
+          has_query = true;
+          query = *b->query;
+        }
+      } else if (ref.starts_with('/')) {
+        path = ref;
+      } else {
+        auto cut = b->path.rfind('/');
+        path = cut == std::string::npos ? fmt::format("/{}", ref)
+                                        : fmt::format("{}{}", b->path.substr(0, cut + 1), ref);
+      }
+      target = fmt::format("{}://{}{}", b->scheme, authority, path);
+      if (has_query) target += fmt::format("?{}", query);
+    }
+    if (has_fragment && !ref.starts_with("//")) target += fmt::format("#{}", fragment);
+  }
+  auto resolved = parse_url(target);
+  if (!resolved) return std::unexpected(resolved.error());
+  return resolved->href();
+}
+
+bool is_loopback_host(std::string_view host) {
+  return host == "127.0.0.1" || host == "::1" || host == "[::1]" || host == "localhost";
+}
+
+bool is_https_or_loopback(std::string_view url) {
+  auto u = parse_url(url);
+  if (!u) return false;
+  if (u->scheme == "https") return true;
+  return u->scheme == "http" && is_loopback_host(u->host);
+}
+
+std::string log_safe(std::string_view url) {
+  auto u = parse_url(url);
+  if (!u || u->host.empty()) {
+    auto cut = url.find_first_of("?#@");
+    return std::string(url.substr(0, cut));
+  }
+  return u->origin() + u->path;
+}
+
+}  // namespace tavro::net
