@@ -5,7 +5,6 @@
 #include "base/utf8.h"
 
 namespace tavro::i18n::assets {
-namespace {}  // namespace
 
 const std::vector<EmbeddedFile>& table() {
   static const std::vector<EmbeddedFile> sorted = [] {
