@@ -37,8 +37,9 @@ void TaskList::wait_all() {
 void forward_progress(runtime::Receiver<download::DownloadProgress> records,
                       const runtime::UiEventSender& sender, std::uint64_t job, DownloadKind kind) {
   while (auto record = records.receive())
-    runtime::post_ui_event(sender,
-                           runtime::ui_event::SetupProgress{InstallProgress{job, kind, *record}});
+    runtime::post_ui_event(
+        sender, runtime::ui_event::SetupProgress{
+                    std::make_shared<InstallProgress>(InstallProgress{job, kind, *record})});
 }
 
 download::ProgressSink spawn_tracked_progress(runtime::BackgroundRuntime& rt, TaskList& tasks,
@@ -146,7 +147,8 @@ std::expected<void, std::string> record_verified(const DataDirs& dirs,
 namespace {
 
 void post_stage(const SetupJob& job, Stage stage) {
-  runtime::post_ui_event(job.sender, runtime::ui_event::SetupJobReport{StageEvent{job.job, stage}});
+  runtime::post_ui_event(job.sender, runtime::ui_event::SetupJobReport{
+                                         std::make_shared<StageEvent>(StageEvent{job.job, stage})});
 }
 
 SetupOutcome run_stages(runtime::BackgroundRuntime& rt, const SetupJob& job) {
@@ -236,7 +238,8 @@ SetupOutcome run_setup_job(runtime::BackgroundRuntime& rt, const SetupJob& job) 
     out.job = job.job;
     out.result = std::unexpected(SetupFailure{SetupFailure::InstallerStart{e.what()}});
   }
-  runtime::post_ui_event(job.sender, runtime::ui_event::SmokeTestResult{out});
+  runtime::post_ui_event(job.sender,
+                         runtime::ui_event::SmokeTestResult{std::make_shared<SetupOutcome>(out)});
   return out;
 }
 

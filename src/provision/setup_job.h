@@ -2,7 +2,7 @@
 // provision/setup_job.h: the engine setup job's background task: install what the plan asks for
 // (an engine build, a model), test the pair with the engine's smoke test, record the outcome in
 // the build's installation record, prune what a verified build supersedes, and report everything
-// to the interface thread as UiEvents:
+// to the interface thread as UiEvents (each payload shared):
 //   - ui_event::SetupProgress{job::InstallProgress}   one per download progress record
 //   - ui_event::SetupJobReport{setup::StageEvent}     when a stage begins
 //   - ui_event::SmokeTestResult{setup::SetupOutcome}  once, at the end

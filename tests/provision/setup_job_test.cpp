@@ -148,13 +148,13 @@ class SetupJobTest : public ::testing::Test {
     Seen seen;
     for (auto& e : events.drain()) {
       if (auto* p = std::get_if<runtime::ui_event::SetupProgress>(&e)) {
-        auto ip = std::any_cast<job::InstallProgress>(p->payload);
+        auto ip = *p->payload;
         EXPECT_EQ(ip.job, 7u);
         seen.progress.emplace_back(ip.kind, ip.progress);
       } else if (auto* s = std::get_if<runtime::ui_event::SetupJobReport>(&e)) {
-        seen.stages.push_back(std::any_cast<StageEvent>(s->payload).stage);
+        seen.stages.push_back(s->payload->stage);
       } else if (auto* r = std::get_if<runtime::ui_event::SmokeTestResult>(&e)) {
-        seen.outcomes.push_back(std::any_cast<SetupOutcome>(r->payload));
+        seen.outcomes.push_back(*r->payload);
       }
     }
     return seen;

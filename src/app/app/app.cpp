@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <any>
 #include <cstdlib>
 #include <fstream>
 
@@ -335,17 +334,11 @@ void App::fetch_engine_catalog() {
   }
   auto sender = sender_;
   services_.http->get(catalogue_url_, [sender](runtime::Outcome<std::string> body) {
-    runtime::Outcome<std::any> outcome;
-    if (body) {
-      outcome = std::any(std::move(*body));
-    } else {
-      outcome = std::unexpected(body.error());
-    }
-    runtime::post_ui_event(sender, ue::SetupLaneOne{CATALOGUE_LANE, std::move(outcome)});
+    runtime::post_ui_event(sender, ue::SetupLaneOne{CATALOGUE_LANE, std::move(body)});
   });
 }
 
-void App::handle_catalogue(runtime::Outcome<std::any> outcome) {
+void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
   // Whatever arrives replaces the checking state (a value held while checking is dropped).
   catalogue_.engines.state = catalogue_state::Empty{};
   if (!outcome) {
@@ -353,12 +346,7 @@ void App::handle_catalogue(runtime::Outcome<std::any> outcome) {
     set_engine_catalog(catalogue_, catalogue_state::Failed{outcome.error()});
     return;
   }
-  const auto* text = std::any_cast<std::string>(&*outcome);
-  if (!text) {
-    set_engine_catalog(catalogue_, catalogue_state::Failed{"unexpected answer"});
-    return;
-  }
-  auto manifest = provision::EngineManifest::deserialize(*text);
+  auto manifest = provision::EngineManifest::deserialize(*outcome);
   if (!manifest) {
     set_engine_catalog(catalogue_, catalogue_state::Failed{manifest.error()});
     return;
@@ -643,12 +631,12 @@ void App::copy_game() {
   runtime_->spawn_blocking([clipboard, sender, snapshot, maps]() mutable {
     auto text = files::record_text(*snapshot, maps);
     if (!text) {
-      runtime::post_ui_event(sender, ue::GameCopied{std::unexpected(text.error()), {}, false});
+      runtime::post_ui_event(sender, ue::GameCopied{std::unexpected(text.error()), 0, false});
       return;
     }
     auto size = text->size();
     if (clipboard) clipboard->set_text(std::move(*text));
-    runtime::post_ui_event(sender, ue::GameCopied{runtime::Outcome<std::size_t>(size), {}, false});
+    runtime::post_ui_event(sender, ue::GameCopied{runtime::Outcome<std::size_t>(size), 0, false});
   });
 }
 

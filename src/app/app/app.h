@@ -17,7 +17,6 @@
 //   auto app = TAVRO_TRY(app::App::create(std::move(startup), std::move(services)));
 //   app->perform(keymap::Action::StepForward);
 //   app->logic();
-#include <any>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -165,7 +164,7 @@ class App {
   [[nodiscard]] std::uint64_t boot_generation() const { return lifecycle_.boot_generation(); }
   [[nodiscard]] const analysis::EngineLaunchConfig& launch_config() const { return launch_config_; }
   // The newest resolution of the engine in use (its generation was the App's at the time).
-  [[nodiscard]] const std::optional<runtime::Outcome<std::any>>& engine_resolution() const {
+  [[nodiscard]] const std::optional<runtime::Outcome<std::string>>& engine_resolution() const {
     return engine_resolution_;
   }
   std::uint64_t begin_engine_resolution() { return lifecycle_.begin_resolution(); }
@@ -402,7 +401,7 @@ class App {
   void release_recovery();
   void load_server_sources();
   bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
-  void handle_catalogue(runtime::Outcome<std::any> outcome);
+  void handle_catalogue(runtime::Outcome<std::string> outcome);
   bool undo_document();
   bool redo_document();
   void step_autoplay();
@@ -439,7 +438,7 @@ class App {
   std::optional<
       std::pair<std::optional<std::filesystem::path>, std::optional<std::filesystem::path>>>
       engine_paths_;
-  std::optional<runtime::Outcome<std::any>> engine_resolution_;
+  std::optional<runtime::Outcome<std::string>> engine_resolution_;
   std::optional<analysis::BundleAttempt> bundle_attempt_;
   std::optional<analysis::InstallOrigin> install_origin_;
   analysis::engine_stats::EngineStats engine_stats_;

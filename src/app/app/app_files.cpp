@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <any>
 
 #include "app/app/app.h"
 #include "app/i18n/localizer.h"
@@ -181,8 +180,7 @@ void App::open_path(const fs::path& path) {
       result->record = std::unexpected(
           files::LoadError{files::load_error::Io{runtime::report_task_failure(r.error())}});
     }
-    runtime::post_ui_event(
-        sender, ue::RecordLoaded{runtime::Outcome<std::any>(std::any(std::move(result)))});
+    runtime::post_ui_event(sender, ue::RecordLoaded{std::move(result)});
   });
 }
 
@@ -199,12 +197,11 @@ void App::handle_loaded(ue::RecordLoaded& loaded) {
     notices_.push(std::move(n));
     return;
   }
-  auto* held = std::any_cast<std::shared_ptr<LoadResult>>(&*loaded.outcome);
-  if (!held || !*held) {
-    log::warn(TARGET, "a record load reported something else than a record; ignored");
+  if (!*loaded.outcome) {
+    log::warn(TARGET, "a record load reported no record; ignored");
     return;
   }
-  auto& r = **held;
+  auto& r = **loaded.outcome;
   if (!files_.loads.is_current(r.ticket)) {
     log::debug(TARGET, "a load finished after a newer one was started; dropped",
                {{"path", r.path.string()}});

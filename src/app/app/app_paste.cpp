@@ -1,6 +1,5 @@
 // The clipboard's text in the App: a link goes to the link loader, any other text is read as a
 // record on the background runtime and arrives as a pasted game over the open one.
-#include <any>
 #include <memory>
 
 #include "app/app/app.h"
@@ -50,8 +49,7 @@ void App::paste_text(std::string text) {
       return;
     }
     result->record = std::move(*r);
-    runtime::post_ui_event(sender,
-                           ue::Pasted{runtime::Outcome<std::any>(std::any(std::move(result)))});
+    runtime::post_ui_event(sender, ue::Pasted{ue::Pasted::Payload(std::move(result))});
   });
 }
 
@@ -60,13 +58,13 @@ void App::handle_pasted(ue::Pasted& pasted) {
     notices_.warn_text(pasted.outcome.error());
     return;
   }
-  if (auto* delivered = std::any_cast<std::shared_ptr<ClipboardText>>(&*pasted.outcome)) {
+  if (auto* delivered = std::get_if<std::shared_ptr<ClipboardText>>(&*pasted.outcome)) {
     if (*delivered) take_clipboard_text(*this, std::move(**delivered));
     return;
   }
-  auto* held = std::any_cast<std::shared_ptr<PasteResult>>(&*pasted.outcome);
+  auto* held = std::get_if<std::shared_ptr<PasteResult>>(&*pasted.outcome);
   if (!held || !*held) {
-    log::warn(TARGET, "a paste reported something else than a record; ignored");
+    log::warn(TARGET, "a paste reported no record; ignored");
     return;
   }
   auto& r = **held;

@@ -104,10 +104,10 @@ TEST(EngineDispatch, NewestResolutionWins) {
   Started s;
   const auto first = s.a().begin_engine_resolution();
   const auto second = s.a().begin_engine_resolution();
-  s.h.post(ue::EngineResolved{std::any(std::string("newest")), second});
-  s.h.post(ue::EngineResolved{std::any(std::string("older")), first});
+  s.h.post(ue::EngineResolved{std::string("newest"), second});
+  s.h.post(ue::EngineResolved{std::string("older"), first});
   ASSERT_TRUE(s.a().engine_resolution().has_value());
-  EXPECT_EQ(std::any_cast<std::string>(**s.a().engine_resolution()), "newest");
+  EXPECT_EQ(**s.a().engine_resolution(), "newest");
 }
 
 TEST(EngineDispatch, RestartNoticeShowsRestartingAndReplansOnReady) {
