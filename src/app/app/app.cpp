@@ -631,7 +631,8 @@ void App::copy_game() {
   runtime_->spawn_blocking([clipboard, sender, snapshot, maps]() mutable {
     auto text = files::record_text(*snapshot, maps);
     if (!text) {
-      runtime::post_ui_event(sender, ue::GameCopied{std::unexpected(text.error()), 0, false});
+      runtime::post_ui_event(
+          sender, ue::GameCopied{std::unexpected(files::save_error_text(text.error())), 0, false});
       return;
     }
     auto size = text->size();

@@ -458,7 +458,7 @@ void App::write_record(const fs::path& path) {
     if (!r) {
       outcome = std::unexpected(runtime::report_task_failure(r.error()));
     } else if (!*r) {
-      outcome = std::unexpected(r->error());
+      outcome = std::unexpected(files::save_error_text(r->error()));
     }
     runtime::post_ui_event(
         sender, ue::RecordSaved{path, outcome, snapshot->document_id, snapshot->analysis_revision});
@@ -483,7 +483,7 @@ void App::save_to(const fs::path& path, bool with_analysis) {
     if (!r) {
       outcome = std::unexpected(runtime::report_task_failure(r.error()));
     } else if (!*r) {
-      outcome = std::unexpected(r->error());
+      outcome = std::unexpected(files::save_error_text(r->error()));
     }
     runtime::post_ui_event(sender, ue::SavedWithoutAnalysis{std::move(outcome)});
   });

@@ -116,6 +116,9 @@ struct DisplayOrigin {
   bool operator==(const DisplayOrigin&) const = default;
 };
 
+// A record the App loaded, shared (it cannot be copied); training never looks inside.
+using LoadedRecord = std::shared_ptr<files::OpenedRecord>;
+
 namespace training_event {
 struct AccountLoaded {
   std::uint64_t request = 0;
@@ -142,9 +145,6 @@ struct IdleChanged {
 struct ScreensaverInstalled {
   std::optional<std::string> error;
 };
-// A record the App loaded, shared (it cannot be copied); training never looks inside.
-using LoadedRecord = std::shared_ptr<files::OpenedRecord>;
-
 struct FinishedGameLoaded {
   std::expected<LoadedRecord, std::string> record;  // the loaded record or the load error
   DisplayOrigin origin;

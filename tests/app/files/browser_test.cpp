@@ -121,7 +121,9 @@ TEST_F(Browser, SubmittingATypedPath) {
   navigate_to(m, d / "models", 2);
   EXPECT_EQ(m.reveal_path, d / "models" / "net.bin.gz");  // kept: it lies in the new folder
   FactsCache cache;
-  apply_listing(m, 2, read_folder(d / "models", PickerKind::Model, false, false), cache);
+  auto models = read_folder(d / "models", PickerKind::Model, false, false);
+  ASSERT_TRUE(models);
+  apply_listing(m, 2, std::move(*models), cache);
   EXPECT_EQ(m.selection, d / "models" / "net.bin.gz");
 
   // Model picker, the same folder: selected at once; not listed yet, so its facts are queued.
