@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tavro::text {
+
+// U+FFFD as UTF-8.
+inline constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
 
 // Appends the UTF-8 encoding of `cp` (one to four bytes). The caller decides what to do with
 // surrogates and values past U+10FFFF; they are encoded as given.
@@ -23,5 +29,43 @@ inline void append_utf8(std::string& out, char32_t cp) {
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
 }
+
+// One step of decoding: the code point at a position and how many bytes it took. Well-formed
+// means shortest form, no surrogate (U+D800..U+DFFF) and nothing past U+10FFFF.
+struct Decoded {
+  char32_t cp = 0;         // U+FFFD when not `valid`
+  std::size_t length = 0;  // valid: the sequence; invalid: its maximal subpart (at least 1)
+  bool valid = false;
+};
+
+// Decodes at `s[i]` (i < s.size()). An ill-formed sequence gives U+FFFD and the length of its
+// maximal subpart: the longest start of a well-formed sequence found there, or one byte.
+Decoded decode_at(std::string_view s, std::size_t i);
+
+// Length of the well-formed sequence at `s[i]`, or 0 when none starts there.
+inline std::size_t sequence_length(std::string_view s, std::size_t i) {
+  Decoded d = decode_at(s, i);
+  return d.valid ? d.length : 0;
+}
+
+// True when all of `s` is well-formed UTF-8 (the empty text is).
+[[nodiscard]] bool is_valid_utf8(std::string_view s);
+
+// Length of the longest well-formed start of `s`.
+std::size_t valid_prefix_length(std::string_view s);
+
+// How ill-formed bytes are replaced by U+FFFD.
+enum class Replacement {
+  MaximalSubpart,  // one U+FFFD for each maximal subpart (the Unicode Standard's practice)
+  EachByte,        // one U+FFFD for each byte that starts no well-formed sequence
+};
+
+// `s` with every ill-formed sequence replaced by U+FFFD; valid text comes back unchanged.
+// `replaced`, when given, is increased by the number of U+FFFD written.
+std::string replace_invalid_utf8(std::string_view s, Replacement how = Replacement::MaximalSubpart,
+                                 std::size_t* replaced = nullptr);
+
+// The code points of `s`, each maximal ill-formed subpart read as U+FFFD.
+std::u32string decode_lossy(std::string_view s);
 
 }  // namespace tavro::text
