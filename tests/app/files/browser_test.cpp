@@ -398,7 +398,7 @@ TEST_F(Browser, SetFolderAndRefresh) {
   auto d = dir_.path();
   FactsCache cache;
   auto b = open_browser(PickerKind::Record, d / "home" / "games", 1, {});
-  apply_listing(b, 1, read_folder(d / "home" / "games", PickerKind::Record, false, false), cache);
+  apply_listing(b, 1, *read_folder(d / "home" / "games", PickerKind::Record, false, false), cache);
   b.selection = d / "home" / "games" / "a.sgf";
   b.path_error = "refused";
   EXPECT_GT(b.queue->size(), 0U);
@@ -412,7 +412,7 @@ TEST_F(Browser, SetFolderAndRefresh) {
   // The stale listing of token 1 is ignored; the new one selects the file again.
   apply_listing(b, 1, std::vector<BrowserEntry>{}, cache);
   EXPECT_TRUE(std::holds_alternative<listing::Loading>(b.listing));
-  apply_listing(b, 2, read_folder(d / "home" / "games", PickerKind::Record, false, false), cache);
+  apply_listing(b, 2, *read_folder(d / "home" / "games", PickerKind::Record, false, false), cache);
   EXPECT_EQ(b.selection, d / "home" / "games" / "a.sgf");
 
   // A reveal path is forgotten when the browser moves elsewhere.
