@@ -127,5 +127,19 @@ void BM_CreateOverEmptyFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateOverEmptyFolder)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The frame's check of the analysis settings when nothing changed (the budget is 2 us), with
+// query options and class names set so the comparison has something to walk.
+void BM_SettingsCheckUnchanged(benchmark::State& state) {
+  Big b(300, 32, true);
+  b.a->change_settings([](auto& s) {
+    s.engine.query_options = {{"playoutDoublingAdvantage", "0.5"}, {"numSearchThreads", "8"}};
+    for (std::size_t i = 0; i < s.analysis.class_names.size(); ++i)
+      s.analysis.class_names[i] = "class " + std::to_string(i);
+  });
+  b.a->apply_settings_changes();
+  for (auto _ : state) benchmark::DoNotOptimize(b.a->apply_settings_changes());
+}
+BENCHMARK(BM_SettingsCheckUnchanged);
+
 }  // namespace
 BENCHMARK_MAIN();

@@ -32,10 +32,65 @@ struct ReadOptions {
   bool no_follow = false;
 };
 
-// Reads the whole of a regular file. The open never blocks (a FIFO or device is refused, not
-// waited on), the size is checked before reading and again while reading (the file may grow), and
-// interrupted reads are retried. Files whose size the system reports as 0 (such as those in /proc)
-// are read to their end all the same, within the limit.
+namespace detail {
+// The open file of `read_file_into`, closed on destruction.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+  OpenFile(OpenFile&& other) noexcept : fd_(other.fd_), size_(other.size_) { other.fd_ = -1; }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  OpenFile& operator=(OpenFile&&) = delete;
+  ~OpenFile();
+  std::uint64_t size() const { return size_; }
+  // Up to `n` bytes into `out`; 0 at the end of the file. Interrupted reads are retried.
+  std::expected<std::size_t, ReadError> read(char* out, std::size_t n) const;
+
+ private:
+  int fd_;
+  std::uint64_t size_;
+};
+std::expected<OpenFile, ReadError> open_regular(const std::filesystem::path& path,
+                                                const ReadOptions& options);
+}  // namespace detail
+
+// Reads the whole of a regular file into `bytes` (anything with data(), size() and resize(), such
+// as a std::string whose buffer is to be reused). The open never blocks (a FIFO or device is
+// refused, not waited on), the size is checked before reading and again while reading (the file may
+// grow), and interrupted reads are retried. Files whose size the system reports as 0 (such as those
+// in /proc) are read to their end all the same, within the limit. On failure `bytes` holds nothing
+// of use.
+template <class Bytes>
+std::expected<void, ReadError> read_file_into(const std::filesystem::path& path,
+                                              const ReadOptions& options, Bytes& bytes) {
+  auto file = detail::open_regular(path, options);
+  if (!file) return std::unexpected(file.error());
+  const std::uint64_t limit = options.limit;
+  // One byte past the limit tells a file that grew over it from one that ends there.
+  const std::uint64_t cap = limit == UINT64_MAX ? limit : limit + 1;
+  const std::uint64_t size = file->size();
+  bytes.resize(static_cast<std::size_t>(size < cap ? size + 1 : cap));
+  std::size_t got = 0;
+  while (true) {
+    if (got == bytes.size()) {
+      if (got >= cap) break;
+      const auto grown = static_cast<std::uint64_t>(bytes.size()) * 2 + 4096;
+      bytes.resize(static_cast<std::size_t>(grown < cap ? grown : cap));
+    }
+    auto n = file->read(bytes.data() + got, bytes.size() - got);
+    if (!n) return std::unexpected(n.error());
+    if (*n == 0) break;
+    got += *n;
+  }
+  if (got > limit) {
+    if (!options.truncate) return std::unexpected(ReadError{ReadError::Kind::TooLarge, EFBIG});
+    got = static_cast<std::size_t>(limit);
+  }
+  bytes.resize(got);
+  return {};
+}
+
+// The same, into a new string.
 std::expected<std::string, ReadError> read_file(const std::filesystem::path& path,
                                                 const ReadOptions& options);
 inline std::expected<std::string, ReadError> read_file(const std::filesystem::path& path,

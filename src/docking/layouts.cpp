@@ -9,8 +9,10 @@
 #include <cstring>
 
 #include "base/atomic_write.h"
+#include "base/file_read.h"
 #include "base/log.h"
 #include "base/overloaded.h"
+#include "base/utf8.h"
 #include "docking/experience.h"
 #include "docking/layout_json_detail.h"
 
@@ -32,58 +34,8 @@ bool name_taken(const std::vector<SavedLayout>& saved, const std::string& name) 
   return false;
 }
 
-// Length of the valid UTF-8 sequence at `i`, or 0.
-std::size_t utf8_sequence(std::string_view s, std::size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  std::size_t n = 0;
-  std::uint32_t cp = 0;
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF)
-    n = 2, cp = c & 0x1F;
-  else if (c >= 0xE0 && c <= 0xEF)
-    n = 3, cp = c & 0x0F;
-  else if (c >= 0xF0 && c <= 0xF4)
-    n = 4, cp = c & 0x07;
-  else
-    return 0;
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto d = static_cast<unsigned char>(s[i + k]);
-    if ((d & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (d & 0x3F);
-  }
-  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-      (cp >= 0xD800 && cp <= 0xDFFF))
-    return 0;
-  return n;
-}
-
-std::string utf8_lossy(std::string_view s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t n = utf8_sequence(s, i);
-    if (n == 0) {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    } else {
-      out.append(s.substr(i, n));
-      i += n;
-    }
-  }
-  return out;
-}
-
-bool valid_utf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t n = utf8_sequence(s, i);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
-
-std::vector<FileFilter> layout_filters(const std::string& name) {
-  return {FileFilter{name, {"json"}}};
+std::vector<dialogs::FileFilter> layout_filters(const std::string& name) {
+  return {dialogs::FileFilter{name, {"json"}}};
 }
 
 std::optional<std::filesystem::path> parent_of(const std::filesystem::path& p) {
@@ -226,31 +178,16 @@ std::expected<SavedLayout, LayoutFileFailure> read_layout_file(const std::filesy
   auto failed = [](std::string why) {
     return std::unexpected(LayoutFileFailure{LayoutFileFailure::ReadFailed{std::move(why)}});
   };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return failed(std::strerror(errno));
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return failed("not a regular file");
+  auto read = fileio::read_file(path, LAYOUT_FILE_LIMIT);
+  if (!read) {
+    if (read.error().kind == fileio::ReadError::Kind::TooLarge)
+      return std::unexpected(LayoutFileFailure{LayoutFileFailure::TooLarge{}});
+    if (read.error().kind == fileio::ReadError::Kind::NotRegular)
+      return failed("not a regular file");
+    return failed(read.error().message());
   }
-  std::string bytes(LAYOUT_FILE_LIMIT + 1, '\0');
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      return failed(std::strerror(err));
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  if (got > LAYOUT_FILE_LIMIT)
-    return std::unexpected(LayoutFileFailure{LayoutFileFailure::TooLarge{}});
-  bytes.resize(got);
-  if (!valid_utf8(bytes)) return failed("stream did not contain valid UTF-8");
+  const std::string& bytes = *read;
+  if (!text::is_valid_utf8(bytes)) return failed("stream did not contain valid UTF-8");
   return parse_layout_text(bytes);
 }
 
@@ -266,13 +203,17 @@ std::expected<void, LayoutFileFailure> write_layout_file(const std::filesystem::
 std::string export_name_for(const std::filesystem::path& path, const std::string& default_name) {
   const std::string stem = path.stem().string();
   if (stem.empty()) return default_name;
-  return utf8_lossy(stem);
+  return text::replace_invalid_utf8(stem, text::Replacement::EachByte);
+}
+
+dialogs::DialogRequest import_request(const std::string& filter_name,
+                                      const std::optional<std::filesystem::path>& last_directory) {
+  return dialogs::DialogRequest{{}, layout_filters(filter_name), last_directory, {}};
 }
 
 std::variant<Cancelled, std::string, LayoutFileFailure> import_layout(
     std::vector<SavedLayout>& saved, std::optional<std::filesystem::path>& last_directory,
-    FileDialogs& dialogs, const std::string& filter_name, const NameTexts& texts) {
-  auto chosen = dialogs.open_file(layout_filters(filter_name), last_directory);
+    const std::optional<std::filesystem::path>& chosen, const NameTexts& texts) {
   if (!chosen) return Cancelled{};
   last_directory = parent_of(*chosen);
   auto read = read_layout_file(*chosen);
@@ -284,10 +225,14 @@ std::variant<Cancelled, std::string, LayoutFileFailure> import_layout(
   return name;
 }
 
+dialogs::DialogRequest export_request(const std::string& filter_name,
+                                      const std::optional<std::filesystem::path>& last_directory) {
+  return dialogs::DialogRequest{{}, layout_filters(filter_name), last_directory, "layout.json"};
+}
+
 std::variant<Cancelled, std::filesystem::path, LayoutFileFailure> export_current(
     const DockTree& current, std::optional<std::filesystem::path>& last_directory,
-    FileDialogs& dialogs, const std::string& filter_name, const std::string& default_name) {
-  auto chosen = dialogs.save_file("layout.json", layout_filters(filter_name), last_directory);
+    const std::optional<std::filesystem::path>& chosen, const std::string& default_name) {
   if (!chosen) return Cancelled{};
   last_directory = parent_of(*chosen);
   DockTree copy = current.copy_with_new_identity();

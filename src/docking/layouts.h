@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/file_dialogs.h"
 #include "docking/layout_json.h"
 #include "docking/tree.h"
 
@@ -76,23 +77,6 @@ std::string saved_layout_json(const StoredSavedLayouts& read, std::size_t positi
 
 inline constexpr std::size_t LAYOUT_FILE_LIMIT = 1'048'576;
 
-struct FileFilter {
-  std::string name;
-  std::vector<std::string> extensions;
-};
-
-// The application's file dialogs; each call returns when the dialog is done, none when cancelled.
-class FileDialogs {
- public:
-  virtual ~FileDialogs() = default;
-  virtual std::optional<std::filesystem::path> open_file(
-      const std::vector<FileFilter>& filters,
-      const std::optional<std::filesystem::path>& start) = 0;
-  virtual std::optional<std::filesystem::path> save_file(
-      const std::string& default_name, const std::vector<FileFilter>& filters,
-      const std::optional<std::filesystem::path>& start) = 0;
-};
-
 // Why reading or writing a layout file failed. `message_id` names the message; `argument` is its
 // one argument as text (empty when it has none). A `LayoutError` is shown by its own message.
 struct LayoutFileFailure {
@@ -131,17 +115,22 @@ std::string export_name_for(const std::filesystem::path& path, const std::string
 
 struct Cancelled {};
 
-// Import: asks for a file (remembering its folder in `last_directory` even when it then fails),
-// reads it, keeps it among `saved` under a unique name and answers that name; the caller puts a
-// copy of `saved.back().layout` in place.
+// Import from the menu, in two steps: the request for the dialog, then, with its answer, the
+// import itself. It remembers the chosen file's folder in `last_directory` (even when the file
+// then fails), reads it, keeps it among `saved` under a unique name and answers that name; the
+// caller puts a copy of `saved.back().layout` in place.
+dialogs::DialogRequest import_request(const std::string& filter_name,
+                                      const std::optional<std::filesystem::path>& last_directory);
 std::variant<Cancelled, std::string, LayoutFileFailure> import_layout(
     std::vector<SavedLayout>& saved, std::optional<std::filesystem::path>& last_directory,
-    FileDialogs& dialogs, const std::string& filter_name, const NameTexts& texts);
+    const std::optional<std::filesystem::path>& chosen, const NameTexts& texts);
 
-// Export of the current layout from the menu: asks for a path, writes the layout under the
-// path's file stem, answers the path written.
+// Export of the current layout from the menu, in the same two steps: with the dialog's answer it
+// writes the layout under the path's file stem and answers the path written.
+dialogs::DialogRequest export_request(const std::string& filter_name,
+                                      const std::optional<std::filesystem::path>& last_directory);
 std::variant<Cancelled, std::filesystem::path, LayoutFileFailure> export_current(
     const DockTree& current, std::optional<std::filesystem::path>& last_directory,
-    FileDialogs& dialogs, const std::string& filter_name, const std::string& default_name);
+    const std::optional<std::filesystem::path>& chosen, const std::string& default_name);
 
 }  // namespace tavro::docking

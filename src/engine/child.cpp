@@ -12,6 +12,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "base/utf8.h"
 #include "engine/process.h"
 
 extern char** environ;
@@ -180,60 +181,7 @@ std::expected<SpawnedChild, std::string> spawn_child(const LaunchSpec& spec, Std
   return out_child;
 }
 
-std::string sanitize_utf8(std::string_view s) {
-  // Fast path: all ASCII.
-  std::size_t i = 0;
-  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-  if (i == s.size()) return std::string(s);
-  std::string out(s.substr(0, i));
-  out.reserve(s.size() + 8);
-  static constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    int len = 0;
-    std::uint32_t cp = 0;
-    if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-      cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      cp = c & 0x07;
-    }
-    bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
-    int k = 1;
-    for (; ok && k < len; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((cc & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (ok) {
-      if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-          (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
-        ok = false;
-        k = 1;
-      }
-    }
-    if (ok) {
-      out.append(s.substr(i, static_cast<std::size_t>(len)));
-      i += static_cast<std::size_t>(len);
-    } else {
-      out += REPLACEMENT;
-      i += static_cast<std::size_t>(k > 0 ? k : 1);
-    }
-  }
-  return out;
-}
+std::string sanitize_utf8(std::string_view s) { return text::replace_invalid_utf8(s); }
 
 LineSplitter::Line LineSplitter::make_line() {
   Line line;

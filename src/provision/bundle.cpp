@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "base/file_read.h"
 #include "base/overloaded.h"
 #include "provision/download.h"
 #include "provision/record_reader.h"
@@ -17,29 +18,13 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t MAX_CATALOGUE = 64u << 20;
 
 std::expected<std::string, BundleError> read_bytes(const fs::path& p) {
-  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0)
-    return std::unexpected(BundleError{BundleError::Io{IoError::from_errno(errno, p.string())}});
-  std::string out;
-  char buf[65536];
-  while (true) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      return std::unexpected(BundleError{BundleError::Io{IoError::from_errno(e, p.string())}});
-    }
-    if (n == 0) break;
-    out.append(buf, static_cast<std::size_t>(n));
-    if (out.size() > MAX_CATALOGUE) {
-      ::close(fd);
-      return std::unexpected(
-          BundleError{BundleError::Io{io_error(fmt::format("{} is too large", p.string()))}});
-    }
-  }
-  ::close(fd);
-  return out;
+  auto bytes = fileio::read_file(p, MAX_CATALOGUE);
+  if (bytes) return std::move(*bytes);
+  if (bytes.error().kind == fileio::ReadError::Kind::TooLarge)
+    return std::unexpected(
+        BundleError{BundleError::Io{io_error(fmt::format("{} is too large", p.string()))}});
+  return std::unexpected(
+      BundleError{BundleError::Io{IoError::from_errno(bytes.error().err, p.string())}});
 }
 
 std::string lower(std::string_view s) {

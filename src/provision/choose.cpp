@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
+#include "base/file_read.h"
 #include "provision/signature.h"
 
 namespace tavro::provision {
@@ -14,11 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::optional<std::string> read_small(const fs::path& p) {
-  std::error_code ec;
-  if (!fs::is_regular_file(p, ec) || fs::file_size(p, ec) > (16u << 20)) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  auto bytes = fileio::read_file(p, 16u << 20);
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
 }
 
 bool same_path(const fs::path& a, const fs::path& b) {

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "provision/curl_util.h"
+#include "net/http.h"
 
 namespace tavro::provision::download {
 namespace {
@@ -447,107 +447,57 @@ struct Exchange {
     outcome = Outcome::Streaming;
   }
 
-  static std::size_t on_header(char* data, std::size_t size, std::size_t n, void* user) {
-    auto* x = static_cast<Exchange*>(user);
-    std::string_view line(data, size * n);
-    if (line.starts_with("HTTP/")) {
-      x->content_range.reset();
-      x->content_length.reset();
-      auto sp = line.find(' ');
-      x->status = 0;
-      if (sp != std::string_view::npos) {
-        auto code = line.substr(sp + 1, 3);
-        std::from_chars(code.data(), code.data() + code.size(), x->status);
-      }
-      return size * n;
-    }
-    if (line == "\r\n" || line == "\n") {
-      bool interim = x->status < 200 || (x->status >= 300 && x->status < 400 && x->status != 304);
-      if (!interim && x->outcome == Outcome::Pending) {
-        x->decide();
-        if (x->outcome != Outcome::Streaming) return 0;  // stop this exchange
-      }
-      return size * n;
-    }
-    auto colon = line.find(':');
-    if (colon == std::string_view::npos) return size * n;
-    std::string name = lower(line.substr(0, colon));
-    std::string_view value = line.substr(colon + 1);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
-      value.remove_prefix(1);
-    while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' ' ||
-                              value.back() == '\t'))
-      value.remove_suffix(1);
-    if (name == "content-range") {
-      x->content_range = std::string(value);
-    } else if (name == "content-length") {
-      std::uint64_t len = 0;
-      auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), len);
-      if (ec == std::errc{} && p == value.data() + value.size()) x->content_length = len;
-    }
-    return size * n;
-  }
-
-  static std::size_t on_body(char* data, std::size_t size, std::size_t n, void* user) {
-    auto* x = static_cast<Exchange*>(user);
-    std::size_t len = size * n;
-    if (x->outcome != Outcome::Streaming) return 0;
-    if (cancelled(x->r.cancel)) {
-      x->was_cancelled = true;
-      x->fail(DownloadError{DownloadError::Canceled{}});
-      return 0;
-    }
-    if (x->limit) {
-      std::uint64_t room = x->position >= *x->limit ? 0 : *x->limit - x->position;
+  // The next part of the body; false ends the exchange (the reason is in `error`).
+  bool take(const char* data, std::size_t len) {
+    if (outcome != Outcome::Streaming) return false;
+    if (limit) {
+      std::uint64_t room = position >= *limit ? 0 : *limit - position;
       if (len > room) {
-        x->fail(http("response body exceeds its declared range"));
-        return 0;
+        fail(http("response body exceeds its declared range"));
+        return false;
       }
     }
-    if (auto w = x->file.write(data, len); !w) {
-      x->fail(io(w.error()));
-      return 0;
+    if (auto w = file.write(data, len); !w) {
+      fail(io(w.error()));
+      return false;
     }
-    x->position += len;
-    x->rep->maybe(x->position, x->total, x->first);
-    return len;
+    position += len;
+    rep->maybe(position, total, first);
+    return true;
+  }
+};
+
+// Hands the final answer's head and body to the exchange.
+class ExchangeSink final : public net::BodySink {
+ public:
+  explicit ExchangeSink(Exchange& x) : x_(x) {}
+  bool head(const net::ResponseHead& head) override {
+    x_.status = head.status;
+    x_.content_range.reset();
+    if (auto it = head.headers.find("content-range"); it != head.headers.end())
+      x_.content_range = it->second;
+    x_.content_length = head.content_length;
+    x_.decide();
+    return x_.outcome == Exchange::Outcome::Streaming;
+  }
+  bool data(const char* bytes, std::size_t size) override { return x_.take(bytes, size); }
+  bool cancelled() override {
+    if (!download::cancelled(x_.r.cancel)) return false;
+    x_.was_cancelled = true;
+    if (!x_.error) x_.fail(DownloadError{DownloadError::Canceled{}});
+    return true;
   }
 
-  static int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    auto* x = static_cast<Exchange*>(user);
-    if (cancelled(x->r.cancel)) {
-      x->was_cancelled = true;
-      return 1;
-    }
-    return 0;
-  }
+ private:
+  Exchange& x_;
 };
 
 // Runs one exchange; the result says whether to run it again without a range.
 std::expected<bool, DownloadError> run(const HttpClient& client, Exchange& x) {
-  char errbuf[CURL_ERROR_SIZE];
-  auto h = detail::make_handle(client, x.r.address, errbuf);
-  if (!h) return std::unexpected(http("could not create an HTTP request"));
-  std::string range;
-  if (x.offset > 0) {
-    range = fmt::format("{}-", x.offset);
-    curl_easy_setopt(h.get(), CURLOPT_RANGE, range.c_str());
-  }
-  curl_easy_setopt(h.get(), CURLOPT_HEADERFUNCTION, &Exchange::on_header);
-  curl_easy_setopt(h.get(), CURLOPT_HEADERDATA, &x);
-  curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &Exchange::on_body);
-  curl_easy_setopt(h.get(), CURLOPT_BUFFERSIZE, 512L * 1024);  // fewer, larger writes on fast links
-  // AES-GCM first: processors with AES instructions decrypt it several times faster than ChaCha20,
-  // which stays offered for servers that accept nothing else.
-  curl_easy_setopt(h.get(), CURLOPT_TLS13_CIPHERS,
-                   "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256");
-  curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &x);
-  curl_easy_setopt(h.get(), CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(h.get(), CURLOPT_XFERINFOFUNCTION, &Exchange::on_progress);
-  curl_easy_setopt(h.get(), CURLOPT_XFERINFODATA, &x);
-  // The answer's status is judged here, not by the client.
-  curl_easy_setopt(h.get(), CURLOPT_FAILONERROR, 0L);
-  CURLcode rc = curl_easy_perform(h.get());
+  net::HttpRequest request = client.request(x.r.address);
+  if (x.offset > 0) request.headers.emplace_back("Range", fmt::format("bytes={}-", x.offset));
+  ExchangeSink sink(x);
+  auto result = client.transport_or_default()->stream(request, sink);
 
   auto close_and = [&](DownloadError e) -> std::expected<bool, DownloadError> {
     if (auto c = x.file.close_checked(); !c) return std::unexpected(io(c.error()));
@@ -557,17 +507,11 @@ std::expected<bool, DownloadError> run(const HttpClient& client, Exchange& x) {
   if (x.error) return close_and(std::move(*x.error));
   if (x.was_cancelled) return close_and(DownloadError{DownloadError::Canceled{}});
   if (x.outcome == Exchange::Outcome::Pending) {
-    if (rc != CURLE_OK) return std::unexpected(http(detail::curl_text(rc, errbuf)));
-    // An answer without a blank line after its headers: judge it now.
-    long status = 0;
-    curl_easy_getinfo(h.get(), CURLINFO_RESPONSE_CODE, &status);
-    x.status = status;
-    x.decide();
-    if (x.outcome == Exchange::Outcome::Restart) return true;
-    if (x.error) return close_and(std::move(*x.error));
+    if (!result) return std::unexpected(http(failure_text(result.error())));
+    return std::unexpected(http(status_text(x.status, x.r.address)));
   }
-  if (rc != CURLE_OK && !(rc == CURLE_PARTIAL_FILE && x.total)) {
-    return close_and(http(fmt::format("stream interrupted: {}", detail::curl_text(rc, errbuf))));
+  if (!result && !(result.error().kind == net::HttpError::Kind::Truncated && x.total)) {
+    return close_and(http(fmt::format("stream interrupted: {}", failure_text(result.error()))));
   }
   if (auto c = x.file.close_checked(); !c) return std::unexpected(io(c.error()));
   x.rep->final(x.position, x.total, x.first);

@@ -2,45 +2,13 @@
 
 #include "base/atomic_write.h"
 #include "base/log.h"
+#include "base/utf8.h"
 
 namespace tavro::provision::install {
 namespace {
 
 InstallError manifest_error(ManifestError e) {
   return InstallError{InstallError::Manifest{std::move(e)}};
-}
-
-// Invalid UTF-8 sequences become U+FFFD.
-std::string lossy_utf8(std::string_view s) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80                   ? 1
-                    : (b >= 0xC2 && b <= 0xDF) ? 2
-                    : (b >= 0xE0 && b <= 0xEF) ? 3
-                    : (b >= 0xF0 && b <= 0xF4) ? 4
-                                               : 0;
-    bool ok = n > 0 && i + n <= s.size();
-    for (std::size_t k = 1; ok && k < n; ++k)
-      ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-    if (ok && n == 3) {
-      auto c1 = static_cast<unsigned char>(s[i + 1]);
-      ok = !(b == 0xE0 && c1 < 0xA0) && !(b == 0xED && c1 >= 0xA0);
-    }
-    if (ok && n == 4) {
-      auto c1 = static_cast<unsigned char>(s[i + 1]);
-      ok = !(b == 0xF0 && c1 < 0x90) && !(b == 0xF4 && c1 >= 0x90);
-    }
-    if (ok) {
-      out.append(s.substr(i, n));
-      i += n;
-    } else {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -52,7 +20,8 @@ std::expected<std::string, InstallError> fetch_signed(const ManifestSource& sour
   std::string sig_address = std::string(address) + ".sig";
   auto sig = fetch_json(source.client, sig_address);
   if (!sig) return std::unexpected(InstallError{InstallError::Http{sig.error()}});
-  auto ok = manifest::verify_any(*body, lossy_utf8(*sig), source.keys);
+  auto ok = manifest::verify_any(
+      *body, text::replace_invalid_utf8(*sig, text::Replacement::EachByte), source.keys);
   if (!ok) return std::unexpected(manifest_error(ok.error()));
   return std::move(*body);
 }
@@ -82,7 +51,7 @@ std::expected<ModelManifest, InstallError> fetch_model_manifest(const ManifestSo
 }
 
 ManifestSource manifest_source(const std::filesystem::path& data_dir, std::string_view server,
-                               std::string_view channel, std::string_view release_key_hex,
+                               std::string_view channel, std::vector<manifest::PublicKey> keys,
                                HttpClient client) {
   std::string base(server);
   while (!base.empty() && base.back() == '/') base.pop_back();
@@ -91,7 +60,7 @@ ManifestSource manifest_source(const std::filesystem::path& data_dir, std::strin
   source.engine_url = base + "/katago/" + std::string(channel) + ".json";
   source.model_url = base + "/katago/models.json";
   source.client = std::move(client);
-  source.keys = manifest::verification_keys(release_key_hex);
+  source.keys = std::move(keys);
   return source;
 }
 

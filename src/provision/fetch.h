@@ -24,10 +24,11 @@ struct ManifestSource {
 };
 
 // The fetch configuration for a catalogue server: the engine catalogue of the channel ("stable",
-// "beta") at <server>/katago/<channel>.json and the models at <server>/katago/models.json.
-ManifestSource manifest_source(const std::filesystem::path& data_dir, std::string_view server,
-                               std::string_view channel, std::string_view release_key_hex,
-                               HttpClient client = {});
+// "beta") at <server>/katago/<channel>.json and the models at <server>/katago/models.json,
+// checked against `keys` (the built-in release key unless a test gives its own).
+ManifestSource manifest_source(
+    const std::filesystem::path& data_dir, std::string_view server, std::string_view channel,
+    std::vector<manifest::PublicKey> keys = manifest::verification_keys(), HttpClient client = {});
 
 // The catalogue's bytes once its signature (the address followed by ".sig") has verified.
 std::expected<std::string, InstallError> fetch_signed(const ManifestSource& source,

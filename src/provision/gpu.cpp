@@ -18,7 +18,9 @@
 #include <limits>
 #include <memory>
 
+#include "base/file_read.h"
 #include "base/log.h"
+#include "base/utf8.h"
 #include "provision/catalogue.h"
 #include "provision/errors.h"
 
@@ -49,62 +51,20 @@ std::optional<T> parse_unsigned(std::string_view s, int base, bool allow_plus = 
   return value;
 }
 
-bool valid_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    std::uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (std::size_t k = 1; k < n; ++k) {
-      auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d >> 6) != 2) return false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    if ((n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) ||
-        (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
-      return false;
-    i += n;
-  }
-  return true;
-}
-
 // The text up to the first NUL of a buffer, when it is valid UTF-8.
 std::optional<std::string> c_text(const char* buf, std::size_t capacity) {
   std::size_t n = strnlen(buf, capacity);
   std::string s(buf, n);
-  if (!valid_utf8(s)) return std::nullopt;
+  if (!text::is_valid_utf8(s)) return std::nullopt;
   return s;
 }
 
 // A whole small text file; none when it cannot be read (never blocks on a FIFO).
 std::optional<std::string> read_text(const std::filesystem::path& path,
                                      std::size_t limit = 16u << 20) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string out;
-  char buf[16384];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    out.append(buf, static_cast<std::size_t>(n));
-    if (out.size() > limit) {
-      ::close(fd);
-      return std::nullopt;
-    }
-  }
-  ::close(fd);
-  return out;
+  auto text = fileio::read_file(path, limit);
+  if (!text) return std::nullopt;
+  return std::move(*text);
 }
 
 template <class F>
@@ -256,7 +216,7 @@ namespace gpu {
 
 System System::current() {
   System s;
-  if (const char* user = std::getenv("USER"); user && valid_utf8(user)) s.user = user;
+  if (const char* user = std::getenv("USER"); user && text::is_valid_utf8(user)) s.user = user;
   return s;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
-// provision/http.h: the HTTP client settings shared by catalogue fetches and downloads (libcurl),
-// and the one-document GET used for catalogues and their signatures.
+// provision/http.h: the HTTP client settings shared by catalogue fetches and downloads, and the
+// one-document GET used for catalogues and their signatures.
 #include <chrono>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "net/http.h"
 
 namespace tavro::provision {
 
@@ -21,7 +24,17 @@ struct HttpClient {
   long max_redirects = 10;
   // The largest body `fetch_json` accepts.
   std::uint64_t max_document = 64ull << 20;
+  // The transport; none: the program's own, trusting `ca_file` too.
+  std::shared_ptr<net::HttpTransport> transport{};
+
+  // A GET of `address` with these settings (no overall time limit, any redirect within http(s)).
+  net::HttpRequest request(std::string_view address) const;
+  // `transport`, or one made with these settings.
+  std::shared_ptr<net::HttpTransport> transport_or_default() const;
 };
+
+// The client's text for a failed exchange: libcurl's text for its code, then its detail.
+std::string failure_text(const net::HttpError& error);
 
 // The standard reason phrase of a status code, "<unknown status code>" when it has none.
 std::string_view reason_phrase(long status);

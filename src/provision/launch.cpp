@@ -8,10 +8,10 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 
 #include "base/atomic_write.h"
+#include "base/file_read.h"
 #include "base/overloaded.h"
 #include "provision/choose.h"
 #include "provision/gpu.h"
@@ -49,13 +49,9 @@ constexpr std::array<std::string_view, 12> PROGRAM_KEYS = {"logDir",
                                                            "numSearchThreads"};
 
 std::optional<std::string> read_small_file(const fs::path& p) {
-  std::error_code ec;
-  if (!fs::is_regular_file(p, ec)) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string s((std::istreambuf_iterator<char>(in)), {});
-  if (s.size() > (4u << 20)) return std::nullopt;
-  return s;
+  auto bytes = fileio::read_file(p, 4u << 20);
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
 }
 
 std::string replace_all(std::string text, std::string_view from, std::string_view to) {

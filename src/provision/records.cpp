@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <fstream>
 #include <iterator>
 
 #include "base/atomic_write.h"
+#include "base/file_read.h"
+#include "base/utf8.h"
 #include "provision/record_reader.h"
 
 namespace tavro::provision {
@@ -18,27 +19,6 @@ using json::Fields;
 using json::Value;
 
 constexpr std::uintmax_t MAX_RECORD = 1u << 20;
-
-bool valid_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80                   ? 1
-                    : (b >= 0xC2 && b <= 0xDF) ? 2
-                    : (b >= 0xE0 && b <= 0xEF) ? 3
-                    : (b >= 0xF0 && b <= 0xF4) ? 4
-                                               : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    auto c1 = n > 1 ? static_cast<unsigned char>(s[i + 1]) : 0;
-    if ((b == 0xE0 && c1 < 0xA0) || (b == 0xED && c1 >= 0xA0) || (b == 0xF0 && c1 < 0x90) ||
-        (b == 0xF4 && c1 >= 0x90))
-      return false;
-    i += n;
-  }
-  return true;
-}
 
 void newline(std::string& out, int level) {
   out.push_back('\n');
@@ -180,13 +160,9 @@ std::expected<void, std::string> no_nulls(const Value& v) {
 }
 
 std::optional<std::string> read_small_file(const std::filesystem::path& p) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
-  auto size = std::filesystem::file_size(p, ec);
-  if (ec || size > MAX_RECORD) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  auto bytes = fileio::read_file(p, MAX_RECORD);
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
 }
 
 struct SemVer {
@@ -310,7 +286,7 @@ std::expected<InstalledEngine, std::string> InstalledEngine::parse(std::string_v
 }
 
 std::expected<std::string, std::string> InstalledEngine::serialize() const {
-  if (!valid_utf8(executable.native()))
+  if (!text::is_valid_utf8(executable.native()))
     return std::unexpected(std::string("path contains invalid UTF-8 characters"));
   std::string out;
   ObjectWriter w(out, 0);
@@ -360,7 +336,7 @@ std::expected<InstalledModel, std::string> InstalledModel::parse(std::string_vie
 }
 
 std::expected<std::string, std::string> InstalledModel::serialize() const {
-  if (!valid_utf8(file.native()))
+  if (!text::is_valid_utf8(file.native()))
     return std::unexpected(std::string("path contains invalid UTF-8 characters"));
   std::string out;
   ObjectWriter w(out, 0);
@@ -426,7 +402,8 @@ std::vector<InstalledEngine> installed_engines(const DataDirs& dirs) {
     auto bytes = read_small_file(it->path() / "install.json");
     if (!bytes) continue;
     auto rec = InstalledEngine::parse(*bytes);
-    if (!rec || !check_safe_name(rec->id) || !valid_utf8(name) || name != rec->id) continue;
+    if (!rec || !check_safe_name(rec->id) || !text::is_valid_utf8(name) || name != rec->id)
+      continue;
     out.push_back(std::move(*rec));
   }
   std::stable_sort(out.begin(), out.end(), [](const InstalledEngine& a, const InstalledEngine& b) {

@@ -2,59 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/runtime/asio.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "provision/choose.h"
 #include "provision/signature.h"
 
 namespace tavro::provision {
-
-namespace job {
-
-void TaskList::spawn(runtime::BackgroundRuntime& rt, std::function<void()> task) {
-  {
-    std::lock_guard lock(state_->mutex);
-    ++state_->running;
-  }
-  // The state is shared, so the list may go as soon as its last task has signalled.
-  rt.spawn_blocking([state = state_, task = std::move(task)] {
-    try {
-      task();
-    } catch (...) {
-      // An auxiliary task's failure does not end the job.
-    }
-    std::lock_guard lock(state->mutex);
-    if (--state->running == 0) state->done.notify_all();
-  });
-}
-
-void TaskList::wait_all() {
-  std::unique_lock lock(state_->mutex);
-  state_->done.wait(lock, [&] { return state_->running == 0; });
-}
-
-void forward_progress(runtime::Receiver<download::DownloadProgress> records,
-                      const runtime::UiEventSender& sender, std::uint64_t job, DownloadKind kind) {
-  while (auto record = records.receive())
-    runtime::post_ui_event(
-        sender, runtime::ui_event::SetupProgress{
-                    std::make_shared<InstallProgress>(InstallProgress{job, kind, *record})});
-}
-
-download::ProgressSink spawn_tracked_progress(runtime::BackgroundRuntime& rt, TaskList& tasks,
-                                              const runtime::UiEventSender& sender,
-                                              std::uint64_t job, DownloadKind kind) {
-  auto [tx, rx] = runtime::unbounded_channel<download::DownloadProgress>();
-  auto receiver = std::make_shared<runtime::Receiver<download::DownloadProgress>>(std::move(rx));
-  tasks.spawn(rt, [receiver, sender, job, kind] {
-    forward_progress(std::move(*receiver), sender, job, kind);
-  });
-  auto shared_tx = std::make_shared<runtime::Sender<download::DownloadProgress>>(std::move(tx));
-  return [shared_tx](const download::DownloadProgress& p) { shared_tx->send(p); };
-}
-
-}  // namespace job
 
 namespace setup {
 
@@ -146,12 +99,19 @@ std::expected<void, std::string> record_verified(const DataDirs& dirs,
 
 namespace {
 
-void post_stage(const SetupJob& job, Stage stage) {
-  runtime::post_ui_event(job.sender, runtime::ui_event::SetupJobReport{
-                                         std::make_shared<StageEvent>(StageEvent{job.job, stage})});
+// Download progress of one install, as the sink's reports.
+download::ProgressSink progress_reports(const SetupJob& job, job::DownloadKind kind) {
+  if (!job.sink.progress) return {};
+  return [report = job.sink.progress, id = job.job, kind](const download::DownloadProgress& p) {
+    report(job::InstallProgress{id, kind, p});
+  };
 }
 
-SetupOutcome run_stages(runtime::BackgroundRuntime& rt, const SetupJob& job) {
+void post_stage(const SetupJob& job, Stage stage) {
+  if (job.sink.stage) job.sink.stage(StageEvent{job.job, stage});
+}
+
+SetupOutcome run_stages(boost::asio::io_context& io, const SetupJob& job) {
   SetupOutcome out;
   out.job = job.job;
   auto fail = [&](SetupFailure f) {
@@ -169,16 +129,9 @@ SetupOutcome run_stages(runtime::BackgroundRuntime& rt, const SetupJob& job) {
 
   if (!executable && job.plan.engine) {
     post_stage(job, Stage::Engine);
-    job::TaskList tasks;
-    std::expected<InstalledEngine, InstallError> installed =
-        std::unexpected(InstallError{InstallError::Zip{""}});
-    {
-      auto sink =
-          job::spawn_tracked_progress(rt, tasks, job.sender, job.job, job::DownloadKind::Engine);
-      installed =
-          install::install_engine_task(job.source, *job.plan.engine, sink, job.retry, job.sleeper);
-    }  // the sink goes, so the forwarder ends
-    tasks.wait_all();
+    auto sink = progress_reports(job, job::DownloadKind::Engine);
+    auto installed =
+        install::install_engine_task(job.source, *job.plan.engine, sink, job.retry, job.sleeper);
     if (!installed) return fail({SetupFailure::Install{installed.error()}});
     out.installed_engine = *installed;
     executable = installed->executable;
@@ -186,16 +139,9 @@ SetupOutcome run_stages(runtime::BackgroundRuntime& rt, const SetupJob& job) {
 
   if (!model && job.plan.model) {
     post_stage(job, Stage::Model);
-    job::TaskList tasks;
-    std::expected<InstalledModel, InstallError> installed =
-        std::unexpected(InstallError{InstallError::Zip{""}});
-    {
-      auto sink =
-          job::spawn_tracked_progress(rt, tasks, job.sender, job.job, job::DownloadKind::Model);
-      installed = install_model_task(dirs, job.source.client, *job.plan.model, sink, job.retry,
-                                     job.sleeper);
-    }
-    tasks.wait_all();
+    auto sink = progress_reports(job, job::DownloadKind::Model);
+    auto installed =
+        install_model_task(dirs, job.source.client, *job.plan.model, sink, job.retry, job.sleeper);
     if (!installed) return fail({SetupFailure::Install{installed.error()}});
     out.installed_model = *installed;
     model = installed->file;
@@ -211,7 +157,7 @@ SetupOutcome run_stages(runtime::BackgroundRuntime& rt, const SetupJob& job) {
   config.model = model;
   auto spec = install::launch_spec(config, dirs, job.environment);
   if (!spec) return fail({SetupFailure::Command{spec.error()}});
-  auto tested = engine::smoke_test(runtime::io_context(rt), *spec, job.log, job.smoke_limit);
+  auto tested = engine::smoke_test(io, *spec, job.log, job.smoke_limit);
 
   if (out.installed_engine) {
     post_stage(job, Stage::Recording);
@@ -229,22 +175,21 @@ SetupOutcome run_stages(runtime::BackgroundRuntime& rt, const SetupJob& job) {
 
 }  // namespace
 
-SetupOutcome run_setup_job(runtime::BackgroundRuntime& rt, const SetupJob& job) {
+SetupOutcome run_setup_job(boost::asio::io_context& io, const SetupJob& job) {
   SetupOutcome out;
   try {
-    out = run_stages(rt, job);
+    out = run_stages(io, job);
   } catch (const std::exception& e) {
     out = SetupOutcome{};
     out.job = job.job;
     out.result = std::unexpected(SetupFailure{SetupFailure::InstallerStart{e.what()}});
   }
-  runtime::post_ui_event(job.sender,
-                         runtime::ui_event::SmokeTestResult{std::make_shared<SetupOutcome>(out)});
+  if (job.sink.finished) job.sink.finished(out);
   return out;
 }
 
-void start_setup_job(runtime::BackgroundRuntime& rt, SetupJob job) {
-  rt.spawn_blocking([&rt, job = std::move(job)] { run_setup_job(rt, job); });
+void start_setup_job(const job::SpawnBlocking& spawn, boost::asio::io_context& io, SetupJob job) {
+  spawn([&io, job = std::move(job)] { run_setup_job(io, job); });
 }
 
 }  // namespace setup

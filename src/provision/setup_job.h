@@ -2,25 +2,24 @@
 // provision/setup_job.h: the engine setup job's background task: install what the plan asks for
 // (an engine build, a model), test the pair with the engine's smoke test, record the outcome in
 // the build's installation record, prune what a verified build supersedes, and report everything
-// to the interface thread as UiEvents (each payload shared):
-//   - ui_event::SetupProgress{job::InstallProgress}   one per download progress record
-//   - ui_event::SetupJobReport{setup::StageEvent}     when a stage begins
-//   - ui_event::SmokeTestResult{setup::SetupOutcome}  once, at the end
+// through the job's sink (the program hands each report on to the interface thread):
+//   - progress(job::InstallProgress)   one per download progress record
+//   - stage(setup::StageEvent)         when a stage begins
+//   - finished(setup::SetupOutcome)    once, at the end
 //
-//   setup::start_setup_job(runtime, std::move(job));   // returns at once
+//   job.sink = {on_progress, on_stage, on_finished};
+//   setup::start_setup_job(spawn_blocking, io, std::move(job));   // returns at once
+#include <boost/asio/io_context.hpp>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
 
-#include "app/runtime/runtime.h"
 #include "engine/log.h"
 #include "engine/smoke.h"
 #include "provision/catalogue.h"
@@ -42,32 +41,8 @@ struct InstallProgress {
   download::DownloadProgress progress;
 };
 
-// The auxiliary tasks a job started on the runtime; the job waits for them after each stage.
-class TaskList {
- public:
-  void spawn(runtime::BackgroundRuntime& rt, std::function<void()> task);
-  // Returns once every task spawned so far has finished (their failures are ignored).
-  void wait_all();
-
- private:
-  struct State {
-    std::mutex mutex;
-    std::condition_variable done;
-    std::size_t running = 0;
-  };
-  std::shared_ptr<State> state_ = std::make_shared<State>();
-};
-
-// Posts each record of the channel as an install-progress event, in arrival order; ends when
-// every sender is gone.
-void forward_progress(runtime::Receiver<download::DownloadProgress> records,
-                      const runtime::UiEventSender& sender, std::uint64_t job, DownloadKind kind);
-
-// Starts a tracked forwarder and gives the sending side as a progress sink. The forwarder ends
-// once the sink and every copy of it are gone.
-download::ProgressSink spawn_tracked_progress(runtime::BackgroundRuntime& rt, TaskList& tasks,
-                                              const runtime::UiEventSender& sender,
-                                              std::uint64_t job, DownloadKind kind);
+// Runs a task on a thread that may block (the program's blocking pool).
+using SpawnBlocking = std::function<void(std::function<void()> task)>;
 
 }  // namespace tavro::provision::job
 
@@ -123,6 +98,14 @@ struct SetupOutcome {
   std::optional<std::filesystem::path> model;
 };
 
+// Where a job reports. Each function is called on the thread the job runs on, in the order above;
+// an empty one drops its reports.
+struct SetupSink {
+  std::function<void(const job::InstallProgress&)> progress;
+  std::function<void(const StageEvent&)> stage;
+  std::function<void(const SetupOutcome&)> finished;
+};
+
 struct SetupJob {
   InstallPlan plan;
   install::ManifestSource source;  // the data folder and the HTTP client
@@ -130,16 +113,17 @@ struct SetupJob {
   std::chrono::milliseconds smoke_limit = engine::SMOKE_TIME_LIMIT;
   std::shared_ptr<engine::EngineLog> log;
   std::uint64_t job = 0;
-  runtime::UiEventSender sender;
+  SetupSink sink;
   EngineLaunchConfig launch;  // the user's engine options; the job fills in the pair
   install::LaunchEnvironment environment = install::LaunchEnvironment::current();
   job::Sleeper sleeper = job::sleep_for;
 };
 
-// Every stage, on the calling thread (a blocking one); posts the events and returns the outcome.
-SetupOutcome run_setup_job(runtime::BackgroundRuntime& rt, const SetupJob& job);
-// Runs the job on the blocking pool; an exception inside becomes an InstallerStart failure.
-void start_setup_job(runtime::BackgroundRuntime& rt, SetupJob job);
+// Every stage, on the calling thread (a blocking one); reports to the sink and returns the outcome.
+// The engine's test runs its child process on `io`.
+SetupOutcome run_setup_job(boost::asio::io_context& io, const SetupJob& job);
+// Runs the job through `spawn`; an exception inside becomes an InstallerStart failure.
+void start_setup_job(const job::SpawnBlocking& spawn, boost::asio::io_context& io, SetupJob job);
 
 // One attempt at installing a catalogue model into the models folder, with its record.
 std::expected<InstalledModel, InstallError> install_model(const DataDirs& dirs,

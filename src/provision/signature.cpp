@@ -1,12 +1,12 @@
 #include "provision/signature.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
 #include <memory>
 
 #include "base/log.h"
+#include "net/url.h"
 
 namespace tavro::provision::manifest {
 namespace {
@@ -36,10 +36,6 @@ int hex_value(char c) {
   return -1;
 }
 
-struct CurlUrlFree {
-  void operator()(CURLU* u) const { curl_url_cleanup(u); }
-};
-
 ManifestError mismatch() { return ManifestError{ManifestError::SignatureMismatch{}}; }
 
 }  // namespace
@@ -66,11 +62,19 @@ std::expected<PublicKey, std::string> decode_public_key(std::string_view hex) {
   return key;
 }
 
-std::vector<PublicKey> verification_keys(std::string_view release_key_hex) {
-  auto key = decode_public_key(release_key_hex);
+PublicKey release_key() {
+  auto key = decode_public_key(RELEASE_KEY_HEX);
+  if (!key) TAVRO_FATAL(key.error());
+  return *key;
+}
+
+std::vector<PublicKey> verification_keys() { return {release_key()}; }
+
+std::vector<PublicKey> verification_keys(std::string_view key_hex) {
+  auto key = decode_public_key(key_hex);
   if (!key) {
     log::error("tavro_engine::manifest",
-               "the catalogue signing key in the settings does not decode; catalogues are refused",
+               "the catalogue signing key does not decode; catalogues are refused",
                {log::field("reason", key.error())});
     return {};
   }
@@ -164,24 +168,11 @@ std::expected<ModelManifest, ManifestError> parse_model_manifest(std::string_vie
 
 std::expected<std::string, ManifestError> resolve_url(std::string_view base,
                                                       std::string_view address) {
-  auto fail = [&] {
+  auto resolved = net::resolve(base, address);
+  if (!resolved)
     return std::unexpected(
         ManifestError{ManifestError::UnresolvableUrl{std::string(base), std::string(address)}});
-  };
-  std::unique_ptr<CURLU, CurlUrlFree> url(curl_url());
-  if (!url) return fail();
-  std::string b(base);
-  std::string a(address);
-  if (b.find('\0') != std::string::npos || a.find('\0') != std::string::npos) return fail();
-  if (curl_url_set(url.get(), CURLUPART_URL, b.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
-    return fail();
-  if (curl_url_set(url.get(), CURLUPART_URL, a.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
-    return fail();
-  char* out = nullptr;
-  if (curl_url_get(url.get(), CURLUPART_URL, &out, 0) != CURLUE_OK || out == nullptr) return fail();
-  std::string text(out);
-  curl_free(out);
-  return text;
+  return std::move(*resolved);
 }
 
 std::expected<EngineManifest, ManifestError> resolve_engine_urls(EngineManifest manifest,

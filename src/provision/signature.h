@@ -18,14 +18,28 @@ struct PublicKey {
   bool operator==(const PublicKey&) const = default;
 };
 
-// Reads a key written as 64 hexadecimal digits (white space around it trimmed). The release key
-// comes from the settings in this form; a text that does not decode is refused with a reason.
+// The public half of the key that signs the engine and model catalogues and the program's release
+// feed, as 64 hexadecimal digits. It is built into the program and nothing a user file holds can
+// replace it. This value is the key generated for development builds; a release build puts the
+// real signing key here.
+inline constexpr std::string_view RELEASE_KEY_HEX =
+    "66659b3673ffdf42000352bdb65e9537b4b389670395915c7830bcc5e556fae5";
+
+// Reads a key written as 64 hexadecimal digits (white space around it trimmed); a text that does
+// not decode is refused with a reason.
 std::expected<PublicKey, std::string> decode_public_key(std::string_view hex);
 
-// The keys catalogues are checked against: the release key, 64 hexadecimal digits as the settings
-// hold it. A key that does not decode gives no keys (so every catalogue is refused) and a logged
-// error.
-std::vector<PublicKey> verification_keys(std::string_view release_key_hex);
+// The built-in release key, decoded at each use. A constant that does not decode is a fault of the
+// build and stops the program.
+PublicKey release_key();
+
+// The keys catalogues are checked against: exactly the built-in release key.
+std::vector<PublicKey> verification_keys();
+
+// The keys of a key written as 64 hexadecimal digits (tests and tools that sign with a key of
+// their own). A key that does not decode gives no keys (so every catalogue is refused) and a
+// logged error.
+std::vector<PublicKey> verification_keys(std::string_view key_hex);
 
 // Standard Base64 with required canonical padding; the error says what is wrong.
 std::expected<std::vector<unsigned char>, std::string> decode_base64_strict(std::string_view text);

@@ -10,10 +10,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
+
+#include "base/file_read.h"
 
 namespace tavro::provision::component {
 namespace {
@@ -144,10 +145,9 @@ unsigned member_permissions(unsigned mode) { return (mode & 0755u) | 0600u; }
 bool read_meta(const fs::path& folder, const Component& component) {
   std::error_code ec;
   auto p = folder / "component.json";
-  if (!fs::is_regular_file(p, ec) || fs::file_size(p, ec) > (1u << 20)) return false;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  auto rec = Component::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  auto bytes = fileio::read_file(p, 1u << 20);
+  if (!bytes) return false;
+  auto rec = Component::parse(*bytes);
   if (!rec || *rec != component) return false;
   for (const auto& f : component.files)
     if (!fs::exists(folder / f.install_as, ec)) return false;

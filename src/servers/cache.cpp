@@ -16,6 +16,7 @@
 #include <unordered_set>
 
 #include "base/atomic_write.h"
+#include "base/file_read.h"
 #include "base/log.h"
 #include "servers/cache_json.h"
 #include "servers/json_strict.h"
@@ -36,40 +37,14 @@ constexpr std::uintmax_t HUGE_CACHE = 4u * 1024 * 1024;
 // than the cache ever writes, or cannot be read (a pipe is never waited for).
 template <class Bytes>
 bool read_file_into(const fs::path& path, Bytes& bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  auto size = static_cast<std::uintmax_t>(st.st_size);
-  if (size > MAX_CACHE_FILE) return false;
-  // One byte more than the size, so that a file that grew meanwhile is read to its end as well.
-  bytes.resize(static_cast<std::size_t>(size) + 1);
-  std::size_t have = 0;
-  for (;;) {
-    if (have == bytes.size()) {
-      if (bytes.size() > MAX_CACHE_FILE) return false;
-      bytes.resize(bytes.size() * 2);
-    }
-    auto n = ::read(fd, bytes.data() + have, bytes.size() - have);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) break;
-    have += static_cast<std::size_t>(n);
-  }
-  bytes.resize(have);
-  return true;
+  return fileio::read_file_into(path, fileio::ReadOptions{.limit = MAX_CACHE_FILE}, bytes)
+      .has_value();
 }
 
 std::optional<std::string> read_file(const fs::path& path) {
-  std::string bytes;
-  if (!read_file_into(path, bytes)) return std::nullopt;
-  return bytes;
+  auto bytes = fileio::read_file(path, MAX_CACHE_FILE);
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
 }
 
 // Moves a damaged file aside as "<name>.bad"; an earlier damaged copy is kept under a number.

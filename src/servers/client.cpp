@@ -5,8 +5,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "net/url.h"
 #include "servers/json_strict.h"
-#include "servers/url.h"
 
 #ifndef TAVRO_VERSION
 #define TAVRO_VERSION "0.0.0"
@@ -55,10 +55,10 @@ std::string user_agent(bool mobile) {
 }
 
 Result<std::string> host_key(std::string_view url) {
-  auto parsed = parse_url(url);
+  auto parsed = net::parse_url(url);
   if (!parsed) {
-    if (parsed.error() == "empty host") return malformed("url has no host");
-    return malformed(parsed.error());
+    if (parsed.error() == net::UrlError::EmptyHost) return malformed("url has no host");
+    return malformed(std::string(net::describe(parsed.error())));
   }
   if (parsed->host.empty()) return malformed("url has no host");
   std::string key = parsed->host;
@@ -83,7 +83,7 @@ std::expected<HttpResponse, TransportFailure> paced(HttpClient& client, HttpTran
 
 Error transport_error(const TransportFailure& f) {
   if (f.kind == TransportFailure::Kind::TooLarge) return error::Malformed{"response too large"};
-  return error::Network{f.message};
+  return error::Network{f.text()};
 }
 
 }  // namespace
@@ -96,6 +96,7 @@ Result<std::string> send_with_retry(HttpClient& client, std::string_view url, Re
   request.headers.emplace_back("User-Agent", user_agent(flags.mobile));
   request.timeout = client.time_limit;
   request.redirect_protocols = std::string(flags.redirects);
+  request.accept_compressed = true;
   for (unsigned attempt = 0;; ++attempt) {
     auto r = paced(client, *client.http, *key, flags.urgent, request);
     if (!r) return fail(transport_error(r.error()));

@@ -64,57 +64,7 @@ std::expected<json, std::string> parse(std::string_view text) {
   }
 }
 
-std::string lossy_utf8(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  std::size_t n = s.size(), i = 0;
-  while (i < n) {
-    unsigned char c = p[i];
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-      ++i;
-      continue;
-    }
-    std::size_t len = 0;
-    char32_t cp = 0, min = 0;
-    if (c >= 0xC2 && c <= 0xDF) {
-      len = 2, cp = c & 0x1F, min = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3, cp = c & 0x0F, min = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4, cp = c & 0x07, min = 0x10000;
-    }
-    std::size_t k = 1;
-    bool ok = len != 0;
-    if (ok) {
-      for (; k < len; ++k) {
-        if (i + k >= n || (p[i + k] & 0xC0) != 0x80) {
-          ok = false;
-          break;
-        }
-        cp = (cp << 6) | (p[i + k] & 0x3F);
-        // Reject overlong, surrogate and too-large forms as soon as the second byte shows them.
-        if (k == 1) {
-          unsigned char b = p[i + 1];
-          if ((c == 0xE0 && b < 0xA0) || (c == 0xED && b > 0x9F) || (c == 0xF0 && b < 0x90) ||
-              (c == 0xF4 && b > 0x8F)) {
-            ok = false;
-            break;
-          }
-        }
-      }
-    }
-    if (ok && cp >= min) {
-      out.append(s.substr(i, len));
-      i += len;
-    } else {
-      text::append_utf8(out, 0xFFFD);
-      i += (k == 0 ? 1 : k);
-    }
-  }
-  return out;
-}
+std::string lossy_utf8(std::string_view s) { return text::replace_invalid_utf8(s); }
 
 std::expected<Fields, std::string> Fields::of(const json& value,
                                               std::initializer_list<std::string_view> names,

@@ -107,8 +107,3 @@ std::expected<std::optional<T>, std::string> opt_integer(const Fields& f, std::s
 json float_value(float value);
 
 }  // namespace tavro::servers::json_detail
-
-#define TAVRO_SERVERS_TRY(var, expr)                               \
-  auto var##_result = (expr);                                      \
-  if (!var##_result) return std::unexpected(var##_result.error()); \
-  auto var = std::move(*var##_result)

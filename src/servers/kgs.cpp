@@ -453,7 +453,7 @@ Result<ArchivePage> fetch_archives(HttpClient& client, std::string_view player_i
   if (!*login) return fail(error::NeedsPassword{});
 
   auto session = client.http->new_session();
-  if (!session) return fail(error::Network{session.error()});
+  if (!session) return fail(error::Network{session.error().text()});
   HttpTransport& http = **session;
   const std::string& base = client.endpoints.kgs_web;
 
@@ -464,6 +464,7 @@ Result<ArchivePage> fetch_archives(HttpClient& client, std::string_view player_i
     r.headers.emplace_back("User-Agent", std::string(product_user_agent()));
     r.timeout = client.time_limit;
     r.redirect_protocols.clear();
+    r.accept_compressed = true;
     return r;
   };
 

@@ -38,7 +38,7 @@ std::string_view trim_unicode(std::string_view s) {
 
 }  // namespace
 
-std::string last_segment(const Url& url) {
+std::string last_segment(const net::Url& url) {
   auto slash = url.path.rfind('/');
   if (slash == std::string::npos) return {};
   return url.path.substr(slash + 1);
@@ -59,8 +59,8 @@ Result<RecordLink> parse_record_link(std::string_view input) {
   std::string text = trimmed.find("://") != std::string_view::npos
                          ? std::string(trimmed)
                          : fmt::format("https://{}", trimmed);
-  auto url = parse_url(text);
-  if (!url) return malformed(url.error());
+  auto url = net::parse_url(text);
+  if (!url) return malformed(std::string(net::describe(url.error())));
   if (url->scheme != "http" && url->scheme != "https")
     return malformed(fmt::format("not a web address: {}", url->scheme));
   if (url->host.empty()) return malformed("url has no host");

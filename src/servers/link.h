@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "net/url.h"
 #include "servers/error.h"
-#include "servers/url.h"
 
 namespace tavro::servers {
 
@@ -28,7 +28,7 @@ inline constexpr std::string_view GIST_HOST = "gist.github.com";
 
 Result<RecordLink> parse_record_link(std::string_view text);
 RecordLink dgs_locator(std::string_view origin, std::string_view game);
-std::string last_segment(const Url& url);
+std::string last_segment(const net::Url& url);
 
 // The link-load job's request: the record behind the link, urgent, with the product User-Agent;
 // redirects may lead to http or https, a few at most.

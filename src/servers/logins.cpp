@@ -11,7 +11,6 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "app/settings/keyring.h"
 #include "base/log.h"
 
 namespace tavro::servers {
@@ -35,7 +34,7 @@ Result<void> MemoryStore::remove(std::string_view key) {
   return {};
 }
 
-CredentialStore::CredentialStore(std::shared_ptr<settings::SecretStore> secrets)
+CredentialStore::CredentialStore(std::shared_ptr<keyring::SecretStore> secrets)
     : secrets_(std::move(secrets)) {}
 
 Result<std::optional<std::string>> CredentialStore::get(std::string_view key) {
@@ -104,10 +103,10 @@ bool ChosenLoginStore::persistent() const {
   return const_cast<ChosenLoginStore*>(this)->chosen().persistent();
 }
 
-std::shared_ptr<LoginStore> make_login_store(std::chrono::milliseconds probe_limit) {
-  auto keyring = std::make_shared<CredentialStore>(
-      std::shared_ptr<settings::SecretStore>(std::make_unique<settings::DesktopKeyring>()));
-  return std::make_shared<ChosenLoginStore>(std::move(keyring), probe_limit);
+std::shared_ptr<LoginStore> make_login_store(std::shared_ptr<keyring::SecretStore> secrets,
+                                             std::chrono::milliseconds probe_limit) {
+  auto credential = std::make_shared<CredentialStore>(std::move(secrets));
+  return std::make_shared<ChosenLoginStore>(std::move(credential), probe_limit);
 }
 
 namespace {

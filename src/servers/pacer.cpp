@@ -1,6 +1,29 @@
 #include "servers/pacer.h"
 
+#include <condition_variable>
+#include <mutex>
+
 namespace tavro::servers {
+
+namespace {
+
+class SystemClock final : public Clock {
+ public:
+  time_point now() override { return std::chrono::steady_clock::now(); }
+  bool sleep_until(time_point when, std::stop_token stop) override {
+    std::mutex m;
+    std::condition_variable_any cv;
+    std::unique_lock lock(m);
+    return !cv.wait_until(lock, stop, when, [] { return false; }) && !stop.stop_requested();
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<Clock> system_clock() {
+  static auto clock = std::make_shared<SystemClock>();
+  return clock;
+}
 
 HostTurn& HostTurn::operator=(HostTurn&& other) noexcept {
   if (this != &other) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/try.h"
 #include "servers/cache_json.h"
 #include "servers/json_strict.h"
 
@@ -124,69 +125,69 @@ void to_json(ordered_json& out, const PlayerHit& v) {
 }
 
 std::expected<PlayerRef, std::string> read_player_ref(const json& v) {
-  TAVRO_SERVERS_TRY(f, Fields::of(v, {"server", "id", "name"}));
-  TAVRO_SERVERS_TRY(server, text(f, "server"));
+  auto f = TAVRO_TRY(Fields::of(v, {"server", "id", "name"}));
+  auto server = TAVRO_TRY(text(f, "server"));
   auto kind = server_kind_from(server);
   if (!kind) return std::unexpected(fmt::format("unknown server `{}`", server));
-  TAVRO_SERVERS_TRY(id, text(f, "id"));
-  TAVRO_SERVERS_TRY(name, text(f, "name"));
+  auto id = TAVRO_TRY(text(f, "id"));
+  auto name = TAVRO_TRY(text(f, "name"));
   return PlayerRef{*kind, std::move(id), std::move(name)};
 }
 
 std::expected<Side, std::string> read_side(const json& v) {
-  TAVRO_SERVERS_TRY(f, Fields::of(v, {"name", "rank"}));
-  TAVRO_SERVERS_TRY(name, text(f, "name"));
-  TAVRO_SERVERS_TRY(rank, opt_text(f, "rank"));
+  auto f = TAVRO_TRY(Fields::of(v, {"name", "rank"}));
+  auto name = TAVRO_TRY(text(f, "name"));
+  auto rank = TAVRO_TRY(opt_text(f, "rank"));
   return Side{std::move(name), std::move(rank)};
 }
 
 std::expected<GameSummary, std::string> read_game_summary(const json& v) {
-  TAVRO_SERVERS_TRY(f, Fields::of(v, {"id", "ended", "black", "white", "result", "size", "handicap",
-                                      "komi", "moves", "locator"}));
+  auto f = TAVRO_TRY(Fields::of(v, {"id", "ended", "black", "white", "result", "size", "handicap",
+                                    "komi", "moves", "locator"}));
   GameSummary g;
-  TAVRO_SERVERS_TRY(id, text(f, "id"));
+  auto id = TAVRO_TRY(text(f, "id"));
   g.id = std::move(id);
-  TAVRO_SERVERS_TRY(ended, opt_integer<std::int64_t>(f, "ended"));
+  auto ended = TAVRO_TRY(opt_integer<std::int64_t>(f, "ended"));
   g.ended = ended;
-  TAVRO_SERVERS_TRY(black, nested<Side>(f, "black", &read_side));
+  auto black = TAVRO_TRY(nested<Side>(f, "black", &read_side));
   g.black = std::move(black);
-  TAVRO_SERVERS_TRY(white, nested<Side>(f, "white", &read_side));
+  auto white = TAVRO_TRY(nested<Side>(f, "white", &read_side));
   g.white = std::move(white);
-  TAVRO_SERVERS_TRY(result, opt_text(f, "result"));
+  auto result = TAVRO_TRY(opt_text(f, "result"));
   g.result = std::move(result);
-  TAVRO_SERVERS_TRY(size, integer<std::uint8_t>(f, "size"));
+  auto size = TAVRO_TRY(integer<std::uint8_t>(f, "size"));
   g.size = size;
-  TAVRO_SERVERS_TRY(handicap, integer<std::uint8_t>(f, "handicap"));
+  auto handicap = TAVRO_TRY(integer<std::uint8_t>(f, "handicap"));
   g.handicap = handicap;
-  TAVRO_SERVERS_TRY(komi, opt_number(f, "komi"));
+  auto komi = TAVRO_TRY(opt_number(f, "komi"));
   if (komi) g.komi = static_cast<float>(*komi);
-  TAVRO_SERVERS_TRY(moves, opt_integer<std::uint32_t>(f, "moves"));
+  auto moves = TAVRO_TRY(opt_integer<std::uint32_t>(f, "moves"));
   g.moves = moves;
-  TAVRO_SERVERS_TRY(locator, text(f, "locator"));
+  auto locator = TAVRO_TRY(text(f, "locator"));
   g.locator = std::move(locator);
   return g;
 }
 
 std::expected<Source, std::string> read_source(const json& v) {
-  TAVRO_SERVERS_TRY(f, Fields::of(v, {"player", "last_refreshed", "seen", "older", "complete"}));
+  auto f = TAVRO_TRY(Fields::of(v, {"player", "last_refreshed", "seen", "older", "complete"}));
   Source s;
-  TAVRO_SERVERS_TRY(player, nested<PlayerRef>(f, "player", &read_player_ref));
+  auto player = TAVRO_TRY(nested<PlayerRef>(f, "player", &read_player_ref));
   s.player = std::move(player);
-  TAVRO_SERVERS_TRY(last, opt_integer<std::int64_t>(f, "last_refreshed"));
+  auto last = TAVRO_TRY(opt_integer<std::int64_t>(f, "last_refreshed"));
   s.last_refreshed = last;
-  TAVRO_SERVERS_TRY(seen, opt_text(f, "seen"));
+  auto seen = TAVRO_TRY(opt_text(f, "seen"));
   s.seen = std::move(seen);
-  TAVRO_SERVERS_TRY(older, opt_text(f, "older"));
+  auto older = TAVRO_TRY(opt_text(f, "older"));
   s.older = std::move(older);
-  TAVRO_SERVERS_TRY(complete, flag(f, "complete"));
+  auto complete = TAVRO_TRY(flag(f, "complete"));
   s.complete = complete;
   return s;
 }
 
 std::expected<PlayerHit, std::string> read_player_hit(const json& v) {
-  TAVRO_SERVERS_TRY(f, Fields::of(v, {"player", "rank"}));
-  TAVRO_SERVERS_TRY(player, nested<PlayerRef>(f, "player", &read_player_ref));
-  TAVRO_SERVERS_TRY(rank, opt_text(f, "rank"));
+  auto f = TAVRO_TRY(Fields::of(v, {"player", "rank"}));
+  auto player = TAVRO_TRY(nested<PlayerRef>(f, "player", &read_player_ref));
+  auto rank = TAVRO_TRY(opt_text(f, "rank"));
   return PlayerHit{std::move(player), std::move(rank)};
 }
 

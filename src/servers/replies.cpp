@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "base/try.h"
 #include "servers/client.h"
 #include "servers/json_strict.h"
 
@@ -86,73 +87,73 @@ std::expected<std::vector<T>, std::string> list_of(
 }
 
 std::expected<pnr::RowPlayer, std::string> read_row_player(const json& v) {
-  TAVRO_SERVERS_TRY(f, Fields::of(v, {"id", "username", "ranking", "professional"}, 0));
+  auto f = TAVRO_TRY(Fields::of(v, {"id", "username", "ranking", "professional"}, 0));
   pnr::RowPlayer p;
-  TAVRO_SERVERS_TRY(id, with_default<std::int64_t>(f, "id", 0));
+  auto id = TAVRO_TRY(with_default<std::int64_t>(f, "id", 0));
   p.id = id;
-  TAVRO_SERVERS_TRY(name, text(f, "username"));
+  auto name = TAVRO_TRY(text(f, "username"));
   p.username = std::move(name);
-  TAVRO_SERVERS_TRY(ranking, number(f, "ranking"));
+  auto ranking = TAVRO_TRY(number(f, "ranking"));
   p.ranking = ranking;
-  TAVRO_SERVERS_TRY(pro, with_default<bool>(f, "professional", false));
+  auto pro = TAVRO_TRY(with_default<bool>(f, "professional", false));
   p.professional = pro;
   return p;
 }
 
 std::expected<std::pair<pnr::RowPlayer, pnr::RowPlayer>, std::string> read_row_players(
     const json& v) {
-  TAVRO_SERVERS_TRY(f, Fields::of(v, {"black", "white"}));
+  auto f = TAVRO_TRY(Fields::of(v, {"black", "white"}));
   const json* b = f.get("black");
   const json* w = f.get("white");
   if (b == nullptr) return std::unexpected(missing("black"));
   if (w == nullptr) return std::unexpected(missing("white"));
-  TAVRO_SERVERS_TRY(black, read_row_player(*b));
-  TAVRO_SERVERS_TRY(white, read_row_player(*w));
+  auto black = TAVRO_TRY(read_row_player(*b));
+  auto white = TAVRO_TRY(read_row_player(*w));
   return std::pair{std::move(black), std::move(white)};
 }
 
 std::expected<pnr::GameRow, std::string> read_game_row(const json& v) {
-  TAVRO_SERVERS_TRY(f, Fields::of(v, {"id", "players", "width", "height", "handicap", "komi",
-                                      "outcome", "black_lost", "white_lost", "annulled", "ended"}));
+  auto f = TAVRO_TRY(Fields::of(v, {"id", "players", "width", "height", "handicap", "komi",
+                                    "outcome", "black_lost", "white_lost", "annulled", "ended"}));
   pnr::GameRow r;
-  TAVRO_SERVERS_TRY(id, integer<std::int64_t>(f, "id"));
+  auto id = TAVRO_TRY(integer<std::int64_t>(f, "id"));
   r.id = id;
   const json* players = f.get("players");
   if (players == nullptr) return std::unexpected(missing("players"));
-  TAVRO_SERVERS_TRY(both, read_row_players(*players));
+  auto both = TAVRO_TRY(read_row_players(*players));
   r.black = std::move(both.first);
   r.white = std::move(both.second);
-  TAVRO_SERVERS_TRY(width, integer<std::uint32_t>(f, "width"));
+  auto width = TAVRO_TRY(integer<std::uint32_t>(f, "width"));
   r.width = width;
-  TAVRO_SERVERS_TRY(height, integer<std::uint32_t>(f, "height"));
+  auto height = TAVRO_TRY(integer<std::uint32_t>(f, "height"));
   r.height = height;
-  TAVRO_SERVERS_TRY(handicap, integer<std::uint8_t>(f, "handicap"));
+  auto handicap = TAVRO_TRY(integer<std::uint8_t>(f, "handicap"));
   r.handicap = handicap;
-  TAVRO_SERVERS_TRY(komi, text(f, "komi"));
+  auto komi = TAVRO_TRY(text(f, "komi"));
   r.komi = std::move(komi);
-  TAVRO_SERVERS_TRY(outcome, text(f, "outcome"));
+  auto outcome = TAVRO_TRY(text(f, "outcome"));
   r.outcome = std::move(outcome);
-  TAVRO_SERVERS_TRY(bl, flag(f, "black_lost"));
+  auto bl = TAVRO_TRY(flag(f, "black_lost"));
   r.black_lost = bl;
-  TAVRO_SERVERS_TRY(wl, flag(f, "white_lost"));
+  auto wl = TAVRO_TRY(flag(f, "white_lost"));
   r.white_lost = wl;
-  TAVRO_SERVERS_TRY(annulled, flag(f, "annulled"));
+  auto annulled = TAVRO_TRY(flag(f, "annulled"));
   r.annulled = annulled;
-  TAVRO_SERVERS_TRY(ended, opt_text(f, "ended"));
+  auto ended = TAVRO_TRY(opt_text(f, "ended"));
   r.ended = std::move(ended);
   return r;
 }
 
 std::expected<pnr::OmniPlayer, std::string> read_omni(const json& v) {
-  TAVRO_SERVERS_TRY(f, Fields::of(v, {"id", "username", "ranking", "professional"}, 1));
+  auto f = TAVRO_TRY(Fields::of(v, {"id", "username", "ranking", "professional"}, 1));
   pnr::OmniPlayer p;
-  TAVRO_SERVERS_TRY(id, integer<std::int64_t>(f, "id"));
+  auto id = TAVRO_TRY(integer<std::int64_t>(f, "id"));
   p.id = id;
-  TAVRO_SERVERS_TRY(name, text(f, "username"));
+  auto name = TAVRO_TRY(text(f, "username"));
   p.username = std::move(name);
-  TAVRO_SERVERS_TRY(ranking, number(f, "ranking"));
+  auto ranking = TAVRO_TRY(number(f, "ranking"));
   p.ranking = ranking;
-  TAVRO_SERVERS_TRY(pro, with_default<bool>(f, "professional", false));
+  auto pro = TAVRO_TRY(with_default<bool>(f, "professional", false));
   p.professional = pro;
   return p;
 }
@@ -171,11 +172,11 @@ namespace pnr {
 
 Result<GamesResponse> read_games_response(const json& v) {
   auto r = [&]() -> std::expected<GamesResponse, std::string> {
-    TAVRO_SERVERS_TRY(f, Fields::of(v, {"next", "results"}));
+    auto f = TAVRO_TRY(Fields::of(v, {"next", "results"}));
     GamesResponse out;
-    TAVRO_SERVERS_TRY(next, opt_text(f, "next"));
+    auto next = TAVRO_TRY(opt_text(f, "next"));
     out.next = std::move(next);
-    TAVRO_SERVERS_TRY(rows, list_of<GameRow>(f, "results", &read_game_row));
+    auto rows = TAVRO_TRY(list_of<GameRow>(f, "results", &read_game_row));
     out.results = std::move(rows);
     return out;
   }();
@@ -184,8 +185,8 @@ Result<GamesResponse> read_games_response(const json& v) {
 
 Result<OmniSearchResponse> read_omni_search(const json& v) {
   auto r = [&]() -> std::expected<OmniSearchResponse, std::string> {
-    TAVRO_SERVERS_TRY(f, Fields::of(v, {"players"}));
-    TAVRO_SERVERS_TRY(players, list_of<OmniPlayer>(f, "players", &read_omni));
+    auto f = TAVRO_TRY(Fields::of(v, {"players"}));
+    auto players = TAVRO_TRY(list_of<OmniPlayer>(f, "players", &read_omni));
     return OmniSearchResponse{std::move(players)};
   }();
   return wrap(std::move(r));

@@ -133,62 +133,8 @@ constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
 
 // The standard's UTF-8 decoder: each maximal invalid subpart becomes one U+FFFD.
 std::string decode_utf8(std::string_view bytes, std::size_t& replaced) {
-  if (text::is_valid_utf8(bytes)) return std::string(bytes);
-  std::string out;
-  out.reserve(bytes.size() + 16);
-  auto const* p = reinterpret_cast<unsigned char const*>(bytes.data());
-  std::size_t const n = bytes.size();
-  std::size_t i = 0;
-  while (i < n) {
-    unsigned char b = p[i];
-    if (b < 0x80) {
-      out.push_back(static_cast<char>(b));
-      ++i;
-      continue;
-    }
-    std::size_t needed;
-    unsigned char lower = 0x80, upper = 0xBF;
-    char32_t cp;
-    if (b >= 0xC2 && b <= 0xDF) {
-      needed = 1;
-      cp = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      if (b == 0xE0) lower = 0xA0;
-      if (b == 0xED) upper = 0x9F;
-      needed = 2;
-      cp = b & 0xF;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      if (b == 0xF0) lower = 0x90;
-      if (b == 0xF4) upper = 0x8F;
-      needed = 3;
-      cp = b & 0x7;
-    } else {
-      out.append(REPLACEMENT);
-      ++replaced;
-      ++i;
-      continue;
-    }
-    std::size_t j = i + 1;
-    bool ok = true;
-    for (std::size_t k = 0; k < needed; ++k, ++j) {
-      if (j >= n || p[j] < lower || p[j] > upper) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (p[j] & 0x3F);
-      lower = 0x80;
-      upper = 0xBF;
-    }
-    if (!ok) {
-      out.append(REPLACEMENT);
-      ++replaced;
-      i = j;  // the offending byte is read again
-      continue;
-    }
-    append_utf8(out, cp);
-    i = j;
-  }
-  return out;
+  return ::tavro::text::replace_invalid_utf8(bytes, ::tavro::text::Replacement::MaximalSubpart,
+                                             &replaced);
 }
 
 constexpr std::array<char16_t, 32> WINDOWS_1252_HIGH{

@@ -1,14 +1,11 @@
 #include "sgf/final_position.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "base/file_read.h"
 #include "base/overloaded.h"
 #include "game/markup.h"
 #include "game/point.h"
@@ -36,54 +33,19 @@ preview_error::Io io_error(int err) {
   return preview_error::Io{std::error_code(err, std::system_category()).message()};
 }
 
-class Fd {
- public:
-  explicit Fd(int fd) : m_fd(fd) {}
-  ~Fd() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  Fd(Fd const&) = delete;
-  Fd& operator=(Fd const&) = delete;
-  [[nodiscard]] int get() const { return m_fd; }
-
- private:
-  int m_fd;
-};
-
 }  // namespace
 
 std::expected<RecordPreview, PreviewError> read_record(std::filesystem::path const& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::unexpected(PreviewError{io_error(errno)});
-  if (!S_ISREG(st.st_mode)) return std::unexpected(PreviewError{preview_error::NotAFile{}});
-  // Non-blocking, so that a path swapped for a FIFO after the check cannot hang the open.
-  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (fd.get() < 0) return std::unexpected(PreviewError{io_error(errno)});
-  if (::fstat(fd.get(), &st) != 0) return std::unexpected(PreviewError{io_error(errno)});
-  if (!S_ISREG(st.st_mode)) return std::unexpected(PreviewError{preview_error::NotAFile{}});
-  if (static_cast<std::uint64_t>(st.st_size) > PREVIEW_SIZE_LIMIT)
-    return std::unexpected(PreviewError{preview_error::TooLarge{}});
-  int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
-
-  std::string bytes;
-  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
-  std::size_t got = 0;
-  while (true) {
-    if (got == bytes.size()) {
-      if (bytes.size() > PREVIEW_SIZE_LIMIT) break;
-      bytes.resize(std::min<std::size_t>(bytes.size() * 2 + 4096, PREVIEW_SIZE_LIMIT + 1));
-    }
-    ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::unexpected(PreviewError{io_error(errno)});
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+  auto read = fileio::read_file(path, PREVIEW_SIZE_LIMIT);
+  if (!read) {
+    using Kind = fileio::ReadError::Kind;
+    if (read.error().kind == Kind::NotRegular)
+      return std::unexpected(PreviewError{preview_error::NotAFile{}});
+    if (read.error().kind == Kind::TooLarge)
+      return std::unexpected(PreviewError{preview_error::TooLarge{}});
+    return std::unexpected(PreviewError{io_error(read.error().err)});
   }
-  if (got > PREVIEW_SIZE_LIMIT) return std::unexpected(PreviewError{preview_error::TooLarge{}});
-  bytes.resize(got);
+  std::string bytes = std::move(*read);
 
   std::optional<std::string> extension;
   auto ext = path.extension().string();

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
+
 namespace tavro::sgf::text {
 
 // White space in the Unicode sense (the White_Space property), read from UTF-8.
@@ -18,7 +20,7 @@ namespace tavro::sgf::text {
 // Splits at every occurrence of `sep` (consecutive separators give empty parts).
 [[nodiscard]] std::vector<std::string_view> split(std::string_view s, char sep);
 
-[[nodiscard]] bool is_valid_utf8(std::string_view s);
+using ::tavro::text::is_valid_utf8;
 
 // The shortest decimal text that reads back to `v`, without a fraction when whole ("3.5", "12").
 [[nodiscard]] std::string shortest_decimal(double v);

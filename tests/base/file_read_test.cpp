@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using tavro::fileio::read_file;
@@ -69,6 +70,19 @@ TEST_F(FileReadTest, TruncateKeepsTheFirstBytes) {
   EXPECT_EQ(*got, "0123456789");
 }
 
+TEST_F(FileReadTest, ReadsIntoAReusedBuffer) {
+  auto p = write("f", "new");
+  std::string bytes(100000, 'o');  // earlier, longer content
+  ASSERT_TRUE(tavro::fileio::read_file_into(p, ReadOptions{.limit = 10}, bytes).has_value());
+  EXPECT_EQ(bytes, "new");
+  std::vector<char> chars;
+  ASSERT_TRUE(tavro::fileio::read_file_into(p, ReadOptions{.limit = 3}, chars).has_value());
+  EXPECT_EQ(std::string(chars.begin(), chars.end()), "new");
+  auto over = tavro::fileio::read_file_into(p, ReadOptions{.limit = 2}, chars);
+  ASSERT_FALSE(over.has_value());
+  EXPECT_EQ(over.error().kind, ReadError::Kind::TooLarge);
+}
+
 TEST_F(FileReadTest, BinaryContentComesBackWhole) {
   const std::string bytes("a\0b\xFF\r\n", 6);
   auto got = read_file(write("bin", bytes), 100);
@@ -81,6 +95,7 @@ TEST_F(FileReadTest, WhatIsNoRegularFile) {
   fs::create_directory(dir_ / "folder");
   write("plain", "x");
   fs::create_symlink(dir_ / "plain", dir_ / "link");
+  fs::create_symlink(dir_ / "loop", dir_ / "loop");
   struct Case {
     fs::path path;
     ReadOptions options;
@@ -95,6 +110,8 @@ TEST_F(FileReadTest, WhatIsNoRegularFile) {
       {dir_ / "fifo", {.limit = 10}, ReadError::Kind::NotRegular, EINVAL},
       {"/dev/null", {.limit = 10}, ReadError::Kind::NotRegular, EINVAL},
       {dir_ / "link", {.limit = 10, .no_follow = true}, ReadError::Kind::NotRegular, ELOOP},
+      // A link to itself is a failure of the system's, not a file of the wrong kind.
+      {dir_ / "loop", {.limit = 10}, ReadError::Kind::Io, ELOOP},
   };
   for (const Case& c : cases) {
     auto got = read_file(c.path, c.options);

@@ -108,25 +108,6 @@ TEST(StoredSavedLayouts, RefusedEntriesKeepTheirNameAndStoredText) {
   EXPECT_EQ(saved_layout_json(read, 9, added), layout_node_text(added.layout));
 }
 
-class FakeDialogs : public FileDialogs {
- public:
-  std::optional<fs::path> answer;
-  std::optional<fs::path> last_start;
-  std::string last_default;
-  std::optional<fs::path> open_file(const std::vector<FileFilter>& filters,
-                                    const std::optional<fs::path>& start) override {
-    EXPECT_EQ(filters.at(0).extensions, std::vector<std::string>{"json"});
-    last_start = start;
-    return answer;
-  }
-  std::optional<fs::path> save_file(const std::string& default_name, const std::vector<FileFilter>&,
-                                    const std::optional<fs::path>& start) override {
-    last_default = default_name;
-    last_start = start;
-    return answer;
-  }
-};
-
 class LayoutFiles : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -196,10 +177,12 @@ TEST_F(LayoutFiles, ReadFailuresAreTyped) {
 TEST_F(LayoutFiles, ImportTakesAUniqueNameAndRemembersTheFolder) {
   auto saved = named({"review"});
   write(dir / "in.json", R"({"version": 1, "name": "review", "layout": {"editor": "chart"}})");
-  FakeDialogs dialogs;
-  std::optional<fs::path> last;
-  dialogs.answer = dir / "in.json";
-  auto r = import_layout(saved, last, dialogs, "Layout JSON", english());
+  std::optional<fs::path> last = fs::path("/start");
+  auto asked = import_request("Layout JSON", last);
+  ASSERT_EQ(asked.filters.size(), 1u);
+  EXPECT_EQ(asked.filters[0].extensions, std::vector<std::string>{"json"});
+  EXPECT_EQ(asked.start_folder, last);
+  auto r = import_layout(saved, last, dir / "in.json", english());
   ASSERT_TRUE(std::holds_alternative<std::string>(r));
   EXPECT_EQ(std::get<std::string>(r), "review (2)");
   EXPECT_EQ(saved.size(), 2u);
@@ -207,28 +190,27 @@ TEST_F(LayoutFiles, ImportTakesAUniqueNameAndRemembersTheFolder) {
   EXPECT_EQ(last, dir);
 
   write(dir / "bad.json", "nonsense");
-  dialogs.answer = dir / "bad.json";
   last.reset();
-  r = import_layout(saved, last, dialogs, "Layout JSON", english());
+  r = import_layout(saved, last, dir / "bad.json", english());
   EXPECT_TRUE(std::holds_alternative<LayoutFileFailure>(r));
   EXPECT_EQ(saved.size(), 2u);
   EXPECT_EQ(last, dir);  // remembered even on failure
 
-  dialogs.answer.reset();
   std::optional<fs::path> untouched = fs::path("/somewhere");
   EXPECT_TRUE(
-      std::holds_alternative<Cancelled>(import_layout(saved, untouched, dialogs, "f", english())));
+      std::holds_alternative<Cancelled>(import_layout(saved, untouched, std::nullopt, english())));
   EXPECT_EQ(untouched, fs::path("/somewhere"));
 }
 
 TEST_F(LayoutFiles, ExportWritesTheFileStemAndReadsBackEqual) {
   DockTree current = tree_from_text("(v 0.5 board* chart)");
-  FakeDialogs dialogs;
   std::optional<fs::path> last;
-  dialogs.answer = dir / "review.layout.json";
-  auto r = export_current(current, last, dialogs, "Layout JSON", "Layout");
+  auto asked = export_request("Layout JSON", last);
+  EXPECT_EQ(asked.default_name, "layout.json");
+  EXPECT_EQ(asked.filters.at(0).extensions, std::vector<std::string>{"json"});
+  auto r = export_current(current, last, dir / "review.layout.json", "Layout");
   ASSERT_TRUE(std::holds_alternative<fs::path>(r));
-  EXPECT_EQ(dialogs.last_default, "layout.json");
+  EXPECT_EQ(last, dir);
   auto back = read_layout_file(dir / "review.layout.json");
   ASSERT_TRUE(back);
   EXPECT_EQ(back->name, "review.layout");
@@ -239,10 +221,10 @@ TEST_F(LayoutFiles, ExportWritesTheFileStemAndReadsBackEqual) {
   EXPECT_EQ(export_name_for(fs::path("/tmp/"), "Layout"), "Layout");
   EXPECT_EQ(export_name_for(fs::path("/tmp/a\xff.json"), "Layout"), "a\xEF\xBF\xBD");
 
-  dialogs.answer = dir / "no-such-folder" / "x.json";
-  auto failed = export_current(current, last, dialogs, "Layout JSON", "Layout");
+  auto failed = export_current(current, last, dir / "no-such-folder" / "x.json", "Layout");
   ASSERT_TRUE(std::holds_alternative<LayoutFileFailure>(failed));
   EXPECT_STREQ(std::get<LayoutFileFailure>(failed).message_id(), "files-layouts-write-failed");
+  EXPECT_TRUE(std::holds_alternative<Cancelled>(export_current(current, last, std::nullopt, "L")));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/answer_fingerprint.h"
 #include "engine/protocol.h"
 #include "engine/reference_reader.h"
+#include "support/shared_data.h"
 
 using namespace tavro::engine;
 using namespace tavro::engine::answer_check;
@@ -334,18 +335,21 @@ TEST(AnswerReader, MalformedLinesGiveTheirErrorAtTheirByte) {
 }
 
 TEST(AnswerReader, RecordedEngineLinesReadLikeTheReference) {
-  // Lines recorded from a real engine, one a line, in the files of TAVRO_ENGINE_ANSWER_LINES (a
-  // file or a folder of *.jsonl); skipped when it is not set.
-  const char* where = std::getenv("TAVRO_ENGINE_ANSWER_LINES");
-  if (!where || !*where) GTEST_SKIP() << "TAVRO_ENGINE_ANSWER_LINES is not set";
+  // Lines recorded from a real engine, one a line: the *.jsonl files of the shared engine folder,
+  // or of the file or folder TAVRO_ENGINE_ANSWER_LINES names.
+  std::filesystem::path where = tavro::testing::shared_dir("engine");
+  if (const char* env = std::getenv("TAVRO_ENGINE_ANSWER_LINES"); env && *env) where = env;
+  if (!std::filesystem::exists(where)) GTEST_SKIP() << "no recorded engine lines at " << where;
   std::vector<std::filesystem::path> files;
   if (std::filesystem::is_directory(where)) {
     for (const auto& e : std::filesystem::directory_iterator(where)) {
-      if (e.path().extension() == ".jsonl") files.push_back(e.path());
+      if (e.path().extension() == ".jsonl" && e.path().filename().string().starts_with("real-"))
+        files.push_back(e.path());
     }
   } else {
     files.emplace_back(where);
   }
+  ASSERT_FALSE(files.empty()) << "no real-*.jsonl files in " << where;
   int lines = 0, answers = 0;
   for (const auto& f : files) {
     std::ifstream in(f);

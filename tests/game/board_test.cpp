@@ -198,9 +198,16 @@ TEST(BoardPlay, SituationalAndPositionalSuperkoCompareStonePositions) {
     line.insert(w.hash());
     auto bl = *w.play(Color::Black, {0, 3}, rules, line);
     line.insert(bl.hash());
-    // White retakes: the stones are not a repeat (the two extra stones are on the board).
+    // White retakes after two moves elsewhere: no earlier position has these stones.
     auto retake = bl.play(Color::White, {1, 1}, rules, line);
-    EXPECT_TRUE(retake);
+    ASSERT_TRUE(retake) << static_cast<int>(ko);
+    line.insert(retake->hash());
+    // Black taking back at once would bring back the position after its own move elsewhere.
+    auto again = retake->play(Color::Black, {2, 1}, rules, line);
+    ASSERT_FALSE(again) << static_cast<int>(ko);
+    EXPECT_EQ(again.error(), IllegalMove::Superko);
+    // Without that history the same capture is an ordinary ko retake, which these rules allow.
+    EXPECT_TRUE(retake->play(Color::Black, {2, 1}, rules, NO_HISTORY)) << static_cast<int>(ko);
   }
 }
 

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include "archive_writer.h"
 #include "base/log.h"
@@ -77,15 +81,23 @@ class SetupJobTest : public ::testing::Test {
     scenario = dir / "scenario.txt";
     std::ofstream(scenario) << "argv_file " << (dir / "argv.txt").string() << "\nversion 1.16.4\n";
 
-    auto rt = runtime::build_background_runtime();
-    ASSERT_TRUE(rt);
-    runtime_ = std::move(*rt);
-    auto [tx, rx] = runtime::ui_channel([] {});
-    events = std::move(rx);
+    io_thread = std::thread([this] { io.run(); });
 
     job.source.data_dir = dir / "data";
     job.source.client.ca_file = tavro::testing::ca_file();
-    job.sender = tx;
+    job.sink = {[this](const job::InstallProgress& p) {
+                  std::lock_guard lock(mutex);
+                  EXPECT_EQ(p.job, 7u);
+                  seen.progress.emplace_back(p.kind, p.progress);
+                },
+                [this](const StageEvent& e) {
+                  std::lock_guard lock(mutex);
+                  seen.stages.push_back(e.stage);
+                },
+                [this](const SetupOutcome& out) {
+                  std::lock_guard lock(mutex);
+                  seen.outcomes.push_back(out);
+                }};
     job.job = 7;
     job.log = engine::EngineLog::create();
     job.smoke_limit = 20s;
@@ -97,7 +109,9 @@ class SetupJobTest : public ::testing::Test {
     job.plan.model = model();
   }
   void TearDown() override {
-    runtime_.reset();
+    work.reset();
+    io.stop();
+    io_thread.join();
     fs::remove_all(dir);
   }
 
@@ -145,19 +159,8 @@ class SetupJobTest : public ::testing::Test {
     std::vector<SetupOutcome> outcomes;
   };
   Seen drain() {
-    Seen seen;
-    for (auto& e : events.drain()) {
-      if (auto* p = std::get_if<runtime::ui_event::SetupProgress>(&e)) {
-        auto ip = *p->payload;
-        EXPECT_EQ(ip.job, 7u);
-        seen.progress.emplace_back(ip.kind, ip.progress);
-      } else if (auto* s = std::get_if<runtime::ui_event::SetupJobReport>(&e)) {
-        seen.stages.push_back(s->payload->stage);
-      } else if (auto* r = std::get_if<runtime::ui_event::SmokeTestResult>(&e)) {
-        seen.outcomes.push_back(*r->payload);
-      }
-    }
-    return seen;
+    std::lock_guard lock(mutex);
+    return std::exchange(seen, {});
   }
 
   static inline int counter = 0;
@@ -167,8 +170,11 @@ class SetupJobTest : public ::testing::Test {
   std::map<std::string, std::string> files;
   std::map<std::string, int> drops;
   tavro::testing::LocalHttpsServer server;
-  std::unique_ptr<runtime::BackgroundRuntime> runtime_;
-  runtime::Receiver<runtime::UiEvent> events;
+  boost::asio::io_context io;
+  std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work{
+      boost::asio::make_work_guard(io)};
+  std::thread io_thread;
+  Seen seen;
   std::vector<std::chrono::nanoseconds> pauses;
   SetupJob job;
 };
@@ -176,7 +182,7 @@ class SetupJobTest : public ::testing::Test {
 TEST_F(SetupJobTest, InstallsTestsRecordsAndPrunes) {
   install_older_build();
   job.launch.overrides = {{"nnMaxBatchSize", "8"}};
-  auto out = run_setup_job(*runtime_, job);
+  auto out = run_setup_job(io, job);
   ASSERT_TRUE(out.result) << to_string(out.result.error());
   EXPECT_EQ(out.result->version, "1.16.4");
 
@@ -232,7 +238,7 @@ TEST_F(SetupJobTest, AFailedTestLeavesTheBuildUnverified) {
   install_older_build();
   std::ofstream(scenario) << "hang\n";
   job.smoke_limit = 1500ms;
-  auto out = run_setup_job(*runtime_, job);
+  auto out = run_setup_job(io, job);
   ASSERT_FALSE(out.result);
   EXPECT_EQ(to_string(out.result.error()), "engine did not answer within 1s");
   auto record = InstalledEngine::parse(read_file(dirs().engines() / "k-1.16.4" / "install.json"));
@@ -255,7 +261,7 @@ TEST_F(SetupJobTest, ModelDownloadRetriesAfterNetworkFailures) {
   drops["/katago/m.bin.gz"] = 3;
   auto capture = std::make_shared<LogCapture>();
   log::add_layer(capture);
-  auto out = run_setup_job(*runtime_, job);
+  auto out = run_setup_job(io, job);
   log::remove_all_layers();
   ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO");
   ASSERT_TRUE(out.result) << to_string(out.result.error());
@@ -310,7 +316,7 @@ TEST_F(SetupJobTest, FailuresBeforeTheTest) {
     c.change(j);
     server.clear_requests();
     pauses.clear();
-    auto out = run_setup_job(*runtime_, j);
+    auto out = run_setup_job(io, j);
     ASSERT_FALSE(out.result);
     if (!c.failure.empty()) {
       EXPECT_EQ(to_string(out.result.error()).rfind(c.failure, 0), 0u)

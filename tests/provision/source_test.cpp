@@ -31,7 +31,8 @@ TEST(CatalogueSource, AddressesAndKeys) {
        "http://127.0.0.1:8080/katago/models.json"},
   };
   for (const auto& c : cases) {
-    auto source = install::manifest_source("/data", c.server, c.channel, hex);
+    auto source =
+        install::manifest_source("/data", c.server, c.channel, manifest::verification_keys(hex));
     EXPECT_EQ(source.engine_url, c.engine_url);
     EXPECT_EQ(source.model_url, c.model_url);
     EXPECT_EQ(source.data_dir, std::filesystem::path("/data"));
@@ -42,7 +43,8 @@ TEST(CatalogueSource, AddressesAndKeys) {
   for (const std::string& bad :
        {std::string(), std::string("00ff"), std::string("zz"), std::string(64, 'g')})
     EXPECT_TRUE(manifest::verification_keys(bad).empty()) << bad;
-  auto none = install::manifest_source("/data", "https://x", "stable", "nope");
+  auto none =
+      install::manifest_source("/data", "https://x", "stable", manifest::verification_keys("nope"));
   EXPECT_TRUE(none.keys.empty());
   EXPECT_FALSE(manifest::verify_any("bytes", "sig", none.keys));
 }

@@ -75,7 +75,7 @@ class FakeTransport final : public HttpTransport {
     if (r && on_head) on_head(r->status);
     return r;
   }
-  std::expected<std::unique_ptr<HttpTransport>, std::string> new_session() override {
+  std::expected<std::unique_ptr<HttpTransport>, TransportFailure> new_session() override {
     auto s = std::unique_ptr<FakeTransport>(new FakeTransport(shared_));
     std::lock_guard lock(shared_->mutex);
     s->session_id_ = ++shared_->sessions;

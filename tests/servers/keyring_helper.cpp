@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <string>
 
+#include "app/settings/keyring.h"
 #include "servers/logins.h"
 
 int main(int argc, char** argv) {
   using namespace tavro::servers;
   if (argc < 2) return 2;
-  auto store = make_login_store(std::chrono::milliseconds(5000));
+  auto store = make_login_store(std::make_shared<tavro::settings::DesktopKeyring>(),
+                                std::chrono::milliseconds(5000));
   std::string command = argv[1];
   if (command == "kind") {
     std::printf("%s\n", store->persistent() ? "keyring" : "memory");

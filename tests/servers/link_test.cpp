@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
+#include "net/url.h"
 #include "servers/client.h"
 #include "servers/spdx.h"
-#include "servers/url.h"
 
 namespace tavro::servers {
 namespace {
@@ -27,12 +27,12 @@ TEST(Urls, HostKeys) {
 }
 
 TEST(Urls, NormalisedForm) {
-  auto u = parse_url("  HTTPS://Ex.com/a/./b/../c d?q=1 2#f ");
+  auto u = net::parse_url("  HTTPS://Ex.com/a/./b/../c d?q=1 2#f ");
   ASSERT_TRUE(u);
   EXPECT_EQ(u->href(), "https://ex.com/a/c%20d?q=1%202#f");
-  EXPECT_EQ(parse_url("https://ex.com")->path, "/");
-  EXPECT_EQ(parse_url("https://ex.com/a/")->segments(), (std::vector<std::string>{"a", ""}));
-  EXPECT_EQ(parse_url("https://ex.com/?gid=1+2&gid=3")->query_pairs().front().second, "1 2");
+  EXPECT_EQ(net::parse_url("https://ex.com")->path, "/");
+  EXPECT_EQ(net::parse_url("https://ex.com/a/")->segments(), (std::vector<std::string>{"a", ""}));
+  EXPECT_EQ(net::parse_url("https://ex.com/?gid=1+2&gid=3")->query_pairs().front().second, "1 2");
 }
 
 TEST(RecordLinks, Table) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "fakes.h"
@@ -117,6 +118,41 @@ TEST(CredentialStore, NoBusChoosesMemoryWithoutHanging) {
           " kind 2>/dev/null");
   EXPECT_EQ(out, "memory\n");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+}
+
+// The caller's secret store, kept in memory and counted.
+class CountingSecrets final : public keyring::SecretStore {
+ public:
+  std::expected<void, std::string> store(std::string_view service, std::string_view account,
+                                         std::string_view secret) override {
+    kept[std::string(service) + "/" + std::string(account)] = secret;
+    return {};
+  }
+  std::expected<std::optional<std::string>, std::string> lookup(std::string_view service,
+                                                                std::string_view account) override {
+    ++lookups;
+    auto it = kept.find(std::string(service) + "/" + std::string(account));
+    if (it == kept.end()) return std::optional<std::string>{};
+    return it->second;
+  }
+  std::expected<void, std::string> remove(std::string_view, std::string_view) override {
+    return {};
+  }
+  bool persistent() const override { return true; }
+  std::map<std::string, std::string> kept;
+  int lookups = 0;
+};
+
+TEST(CredentialStore, TheProgramsStoreKeepsLoginsInTheCallersSecretStore) {
+  auto secrets = std::make_shared<CountingSecrets>();
+  auto store = make_login_store(secrets);
+  EXPECT_EQ(secrets->lookups, 0) << "nothing is probed before the first use";
+  ASSERT_TRUE(secrets::store_kgs_login(*store, "anna", "p w"));
+  EXPECT_TRUE(store->persistent());
+  EXPECT_EQ(secrets->kept.at("tavro/kgs:login"), "anna\np w");
+  auto back = secrets::kgs_login(*store);
+  ASSERT_TRUE(back && *back);
+  EXPECT_EQ((*back)->name, "anna");
 }
 
 class AccountFile : public ::testing::Test {

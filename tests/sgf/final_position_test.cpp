@@ -10,6 +10,8 @@
 #include <fstream>
 #include <future>
 
+#include "support/shared_data.h"
+
 namespace tavro::sgf {
 namespace {
 
@@ -189,7 +191,7 @@ TEST(FinalPositionReplay, EqualsTheGameTreeOnEdgeCases) {
 // Every real record at hand, of every format (handicaps, setups, captures, passes, GIB, NGF,
 // UGF, encodings).
 TEST(FinalPositionReplay, EqualsTheGameTreeOnRealRecords) {
-  const fs::path records = fs::path(TAVRO_SOURCE_DIR) / "../shared/records";
+  const fs::path records = tavro::testing::shared_dir("records");
   if (!fs::is_directory(records)) GTEST_SKIP() << "no records at " << records;
   int compared = 0;
   for (auto const& entry : fs::recursive_directory_iterator(records)) {

@@ -19,6 +19,7 @@
 #include "png_reader.h"
 #include "run_program.h"
 #include "sgf/final_position.h"
+#include "support/shared_data.h"
 #include "thumbnailer/draw.h"
 #include "thumbnailer/record_reader.h"
 
@@ -468,7 +469,7 @@ TEST_F(ProgramTest, AnyFileGivesAPictureOrOneLine) {
 
 // Real records of each format, when the shared collection is beside the checkout.
 TEST_F(ProgramTest, RealRecords) {
-  const fs::path records = fs::path(TAVRO_SOURCE_DIR) / "../shared/records/fixtures";
+  const fs::path records = tavro::testing::shared_dir("records/fixtures");
   if (!fs::is_directory(records)) GTEST_SKIP() << "no shared records at " << records;
   int tried = 0;
   for (const auto& entry : fs::directory_iterator(records)) {

@@ -186,6 +186,8 @@ void emit(const std::string& json, bool counts_as_answer) {
 struct Board {
   int w = 19, h = 19;
   std::vector<int> cells;  // 0 empty, 1 black, 2 white
+  int ko = -1;             // the point that ko_colour may not retake at next, or -1
+  int ko_colour = 0;
   Board(int width, int height)
       : w(width), h(height), cells(static_cast<std::size_t>(width * height), 0) {}
   int at(int x, int y) const { return cells[static_cast<std::size_t>(y * w + x)]; }
@@ -212,29 +214,33 @@ struct Board {
     libs = static_cast<int>(lib.size());
     return out;
   }
-  // False when the point is taken or the move would be suicide.
+  // False when the point is taken, is the ko point or the move would be suicide.
   bool play(int colour, int i) {
-    if (cells[static_cast<std::size_t>(i)] != 0) return false;
+    if (cells[static_cast<std::size_t>(i)] != 0 || (i == ko && colour == ko_colour)) return false;
     cells[static_cast<std::size_t>(i)] = colour;
-    bool captured = false;
+    std::vector<int> taken;
     neighbours(i, [&](int n) {
       if (cells[static_cast<std::size_t>(n)] == 3 - colour) {
         int libs = 0;
         auto c = chain(n, libs);
         if (libs == 0) {
           for (int s : c) cells[static_cast<std::size_t>(s)] = 0;
-          captured = true;
+          taken.insert(taken.end(), c.begin(), c.end());
         }
       }
     });
     int libs = 0;
-    (void)chain(i, libs);
-    if (libs == 0 && !captured) {
+    auto own = chain(i, libs);
+    if (libs == 0 && taken.empty()) {
       cells[static_cast<std::size_t>(i)] = 0;
       return false;
     }
+    // A lone stone that took one stone and has that point as its only liberty makes a ko.
+    ko = taken.size() == 1 && own.size() == 1 && libs == 1 ? taken.front() : -1;
+    ko_colour = 3 - colour;
     return true;
   }
+  void pass() { ko = -1; }
   bool legal(int colour, int i) const {
     Board copy = *this;
     return copy.play(colour, i);
@@ -300,13 +306,15 @@ struct Candidate {
   double score;
 };
 
-std::vector<Candidate> rank_moves(const Search& s) {
+// Every legal point with its heuristic score, best first; `restricted` leaves out the points that
+// avoidMoves and allowMoves keep the search from (the network's policy still covers them).
+std::vector<Candidate> rank_moves(const Search& s, bool restricted) {
   const Board& b = s.board;
   std::vector<Candidate> out;
   for (int i = 0; i < b.w * b.h; ++i) {
     if (b.cells[static_cast<std::size_t>(i)] != 0) continue;
-    if (s.avoid.count(i)) continue;
-    if (!s.allow.empty() && !s.allow.count(i)) continue;
+    if (restricted && s.avoid.count(i)) continue;
+    if (restricted && !s.allow.empty() && !s.allow.count(i)) continue;
     if (!b.legal(s.to_move, i)) continue;
     int x = i % b.w, y = i / b.w;
     int edge = std::min(std::min(x, b.w - 1 - x), std::min(y, b.h - 1 - y));
@@ -363,28 +371,30 @@ JsonValue answer(const Search& s, long visits, bool during) {
   o["turnNumber"] = static_cast<std::uint64_t>(s.turn);
   double lead = black_lead(s);
   double wr = 1.0 / (1.0 + std::exp(-lead / 8.0));
-  auto ranked = rank_moves(s);
-  // Policy over the legal points (softmax of the heuristic), then the pass.
+  auto ranked = rank_moves(s, true);
+  // Policy over every legal point (softmax of the heuristic), then the pass; taken points and
+  // the ko point are -1, as the network reports them.
   std::vector<double> pol(s.board.cells.size() + 1, -1.0);
   double total = 0;
-  for (const auto& c : ranked) total += std::exp(c.score * 3);
+  const auto legal = rank_moves(s, false);
+  for (const auto& c : legal) total += std::exp(c.score * 3);
   total += 0.01;
-  for (const auto& c : ranked)
+  for (const auto& c : legal)
     pol[static_cast<std::size_t>(c.point)] = std::exp(c.score * 3) / total;
   pol.back() = 0.01 / total;
   JsonArray infos;
   if (visits >= 2) {
+    // The root's own visit is not a child's: the candidates share the other visits - 1.
     std::size_t n = std::min<std::size_t>(ranked.size(), std::min<long>(20, visits - 1));
     long left = visits - 1;
-    for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t k = 0; k < n && left > 0; ++k) {
       const auto& c = ranked[k];
       long v = k + 1 == n ? left : std::max<long>(1, static_cast<long>(left * 0.45));
       left -= v;
-      if (left < 0) left = 0;
       JsonObject m;
       m["move"] = vertex(s.board, c.point);
-      m["visits"] = static_cast<std::uint64_t>(std::max<long>(v, 1));
-      m["edgeVisits"] = static_cast<std::uint64_t>(std::max<long>(v, 1));
+      m["visits"] = static_cast<std::uint64_t>(v);
+      m["edgeVisits"] = static_cast<std::uint64_t>(v);
       m["order"] = static_cast<std::uint64_t>(k);
       m["prior"] = round6(pol[static_cast<std::size_t>(c.point)]);
       double mwr = std::clamp(
@@ -398,11 +408,11 @@ JsonValue answer(const Search& s, long visits, bool during) {
       m["utility"] = round6(mwr * 2 - 1);
       m["utilityLcb"] = round6(mwr * 2 - 1.1);
       m["lcb"] = round6(mwr - 0.05);
-      m["weight"] = static_cast<double>(std::max<long>(v, 1));
+      m["weight"] = static_cast<double>(v);
       JsonArray pv, pvv;
       pv.emplace_back(vertex(s.board, c.point));
-      pvv.emplace_back(static_cast<std::uint64_t>(std::max<long>(v, 1)));
-      long pvlen = std::min<long>(std::max<long>(v, 1), 6);
+      pvv.emplace_back(static_cast<std::uint64_t>(v));
+      long pvlen = std::min<long>(v, 6);
       for (long d = 1; d < pvlen && static_cast<std::size_t>(d) < ranked.size(); ++d) {
         pv.emplace_back(
             vertex(s.board, ranked[(k + static_cast<std::size_t>(d)) % ranked.size()].point));
@@ -579,20 +589,23 @@ void handle_query(const JsonObject& req, const std::string& id) {
         fail("Could not parse board location: " + *vx, key);
         return false;
       }
-      ++n;
       if (play) {
+        // The engine numbers moves from 0 in this message.
         if (p >= 0 && !s->board.play(colour, p)) {
           fail("Illegal move " + std::to_string(n) + ": " + *vx, key);
           return false;
         }
+        if (p < 0) s->board.pass();
         s->to_move = 3 - colour;
         s->hash = mix(s->hash ^ (static_cast<std::uint64_t>(p + 2) * 31 +
                                  static_cast<std::uint64_t>(colour)));
       } else if (p >= 0) {
         s->board.cells[static_cast<std::size_t>(p)] = colour;
+        s->board.ko = -1;
         s->hash = mix(s->hash ^ (static_cast<std::uint64_t>(p + 7) * 131 +
                                  static_cast<std::uint64_t>(colour)));
       }
+      ++n;
     }
     return true;
   };
@@ -601,24 +614,6 @@ void handle_query(const JsonObject& req, const std::string& id) {
   }
   if (const auto* ip = text(get(req, "initialPlayer")))
     s->to_move = *ip == "W" || *ip == "w" ? 2 : 1;
-  const JsonArray* moves = array(get(req, "moves"));
-  if (!moves) return fail("Must specify an array of [player,location] pairs", "moves");
-  std::uint32_t nmoves = static_cast<std::uint32_t>(moves->size());
-  std::uint32_t turn = nmoves;
-  if (const JsonArray* turns = array(get(req, "analyzeTurns"))) {
-    if (!turns->empty()) {
-      auto t = number(&(*turns)[0]);
-      if (!t || *t < 0 || *t > nmoves) {
-        return fail("Invalid turn number: " +
-                        (t ? std::to_string(static_cast<long>(*t)) : std::string("?")),
-                    "analyzeTurns");
-      }
-      turn = static_cast<std::uint32_t>(*t);
-    }
-  }
-  JsonArray prefix(moves->begin(), moves->begin() + turn);
-  if (!stones_of("moves", true, &prefix)) return;
-  s->turn = turn;
   if (auto mv = number(get(req, "maxVisits"))) s->max_visits = static_cast<long>(*mv);
   if (auto pr = number(get(req, "priority"))) s->priority = static_cast<std::int64_t>(*pr);
   if (auto re = number(get(req, "reportDuringSearchEvery"))) s->report_every = *re;
@@ -629,6 +624,25 @@ void handle_query(const JsonObject& req, const std::string& id) {
   if (const JsonObject* ov = object(get(req, "overrideSettings"))) {
     if (auto mt = number(get(*ov, "maxTime"))) s->max_time = *mt;
   }
+  const JsonArray* moves = array(get(req, "moves"));
+  if (!moves) return fail("Must specify an array of [player,location] pairs", "moves");
+  const std::uint32_t nmoves = static_cast<std::uint32_t>(moves->size());
+  std::vector<std::uint32_t> turns;
+  if (const JsonArray* listed = array(get(req, "analyzeTurns"))) {
+    for (const auto& e : *listed) {
+      auto t = number(&e);
+      if (!t || *t < 0 || *t > nmoves || *t != std::floor(*t)) {
+        return fail("Invalid turn number: " +
+                        (t ? std::to_string(static_cast<long>(*t)) : std::string("?")),
+                    "analyzeTurns");
+      }
+      turns.push_back(static_cast<std::uint32_t>(*t));
+    }
+  }
+  if (turns.empty()) turns.push_back(nmoves);
+  const Search base = *s;
+  // Every move must be legal, whichever turns are analysed.
+  if (!stones_of("moves", true, moves)) return;
   auto restrictions = [&](const char* key, std::set<int>& into) {
     if (const JsonArray* list = array(get(req, key))) {
       for (const auto& e : *list) {
@@ -648,10 +662,17 @@ void handle_query(const JsonObject& req, const std::string& id) {
       }
     }
   };
-  restrictions("avoidMoves", s->avoid);
-  restrictions("allowMoves", s->allow);
   if (g_sc.ignore_queries) return;
-  g_queue.push_back(std::move(s));
+  // One search for each analysed turn, answered under the query's id with its turn number.
+  for (std::uint32_t turn : turns) {
+    s = std::make_unique<Search>(base);
+    JsonArray prefix(moves->begin(), moves->begin() + turn);
+    (void)stones_of("moves", true, &prefix);
+    s->turn = turn;
+    restrictions("avoidMoves", s->avoid);
+    restrictions("allowMoves", s->allow);
+    g_queue.push_back(std::move(s));
+  }
 }
 
 void start_searches() {
@@ -861,9 +882,8 @@ int main(int argc, char** argv) {
     if (rc > 0) {
       ssize_t n = ::read(0, buf, sizeof buf);
       if (n <= 0) {
+        // Like the engine: what was asked for is still answered, then the program ends.
         input_open = false;
-        // Like the engine: finish what runs, drop what is queued.
-        g_queue.clear();
         continue;
       }
       pending.append(buf, static_cast<std::size_t>(n));

@@ -1,5 +1,5 @@
-### Scenes: main
-### The board and its labels.
+### Scenes: main, engine-stats
+### The board and its labels, the notices of the board commands, and the Engine Stats panel.
 
 
 ## Coordinates
@@ -7,3 +7,105 @@
 # @source 9fb172c08e89
 # @by machine
 board-vertex-kanji = { $column }-{ $row }
+# @source 76a826b70bb7
+# @by machine
+board-notice-too-little-for-dead = Zu wenig Analyse, um die toten Steine zu schätzen; analysiere zuerst diese Stellung
+# @source 1514aad9fe5f
+# @by machine
+board-notice-branch-copied = Zweig kopiert
+# @source fa52590c773f
+# @by machine
+board-stats-reports = Antworten
+# @source 0674ba1bdb35
+# @by machine
+board-stats-interval = Abstand
+# @source 6575212839fa
+# @by machine
+board-stats-asked-for = Angefordert
+# @source 4e4c498cd59e
+# @by machine
+board-stats-reports-per-second = Antworten/s
+# @source b41c4f80d86f
+# @by machine
+board-stats-total = Gesamt
+# @source 713a36548f28
+# @by machine
+board-stats-partial = Zwischenstände
+# @source 8f90034fe2d8
+# @by machine
+board-stats-throughput = Durchsatz
+# @source e838537c3c9d
+# @by machine
+board-stats-visits-per-second = Besuche/s
+# @source 6d3f996d27d2
+# @by machine
+board-stats-visits = Besuche
+# @source 7f6b789f66c4
+# @by machine
+board-stats-traffic = Datenverkehr
+# @source b8f8e5f4c600
+# @by machine
+board-stats-in-per-second = Ein/s
+# @source e7bca957fe3a
+# @by machine
+board-stats-out-per-second = Aus/s
+# @source 083db0a8fd85
+# @by machine
+board-stats-read = Gelesen
+# @source 0cafac18dd85
+# @by machine
+board-stats-lines-read = Gelesene Zeilen
+# @source d03c509d6c93
+# @by machine
+board-stats-written = Geschrieben
+# @source 4e13b542f332
+# @by machine
+board-stats-lines-written = Geschriebene Zeilen
+# @source c9e72d52e12d
+# @by machine
+board-stats-unparsed = Unlesbare Zeilen
+# @source ecaa15c76b78
+# @by machine
+board-stats-queue = Warteschlange
+# @source 067a99387125
+# @by machine
+board-stats-in-flight = Unterwegs
+# @source e21196360060
+# @by machine
+board-stats-queued = Wartend
+# @source 6c503a6a498b
+# @by machine
+board-stats-positions = Stellungen
+# @source 3186319d352a
+# @by machine
+board-stats-process = Prozess
+# @source 2ffb095589af
+# @by machine
+board-stats-state = Zustand
+# @source b782965bb11d
+# @by machine
+board-stats-uptime = Laufzeit
+# @source 522c23306a40
+# @by machine
+board-stats-memory = Speicher
+# @source 626f2eae196a
+# @by machine
+board-stats-restarts = Neustarts
+# @source d327760ed510
+# @by machine
+board-stats-version = Version
+# @source d6ca92d0e749
+# @by machine
+board-stats-model = Modell
+# @source b6d6ee2e077d
+# @by machine
+board-stats-ms = { $ms } ms
+# @source 4c3e1f54e688
+# @by machine
+board-stats-state-ready = Bereit
+
+## Board menu
+
+# @source dec8bfb6efe1
+# @by machine
+board-menu-orientation = Ausrichtung

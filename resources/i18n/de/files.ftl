@@ -1,5 +1,6 @@
-### Scenes: main, file-browser
-### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts.
+### Scenes: main, file-browser, report-bug, make-suggestion, layouts, logs
+### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts;
+### the Report a Bug and Make a Suggestion windows; layout files; the Logs window.
 
 # @source c0319c007d6c
 # @by machine
@@ -385,3 +386,182 @@ files-date-next = Nächster Monat
 # @source c072fc43bdee
 # @by machine
 files-date-today = Heute
+# @source 07ca5c5c420f
+# @by machine
+files-feedback-bug-title = Fehler melden
+# @source 5da33eaa9eed
+# @by machine
+files-feedback-bug-intro = Beschreiben Sie, was Sie getan haben, was Sie erwartet haben und was stattdessen geschah.
+# @source ea43c646f119
+# @by machine
+files-feedback-bug-question = Was ist schiefgegangen?
+# @source e9e74330ee61
+# @by machine
+files-feedback-suggestion-title = Vorschlag machen
+# @source 53f2d528ea65
+# @by machine
+files-feedback-suggestion-intro = Ideen, Wünsche und alles andere, was Sie uns sagen möchten.
+# @source bfd3e9fbc029
+# @by machine
+files-feedback-suggestion-question = Was würden Sie gern sehen?
+# @source b91f297ffa3e
+# @by machine
+files-feedback-include-game = Aktuelle Partie mitsenden
+# @source 6b739d20f898
+# @by machine
+files-feedback-include-game-note = Die Partie wird nur von den Entwicklern von Tavro.AI verwendet, um den Fehler nachzustellen und zu beheben. Sie wird nicht weitergegeben.
+# @source 2fdab84618fa
+# @by machine
+files-feedback-system-note = Mit Ihrer Meldung gesendet: Betriebssystem, Prozessor, Grafikkarten und Engine-Version.
+# @source 1ca6643bdad3
+# @by machine
+files-feedback-send = Senden
+# @source 4cc676ac3979
+# @by machine
+files-feedback-thanks =
+    { $kind ->
+        [bug] Vielen Dank. Ihre Fehlermeldung wurde gesendet.
+       *[suggestion] Vielen Dank. Ihr Vorschlag wurde gesendet.
+    }
+# @source 3e84d4f0fc92
+# @by machine
+files-feedback-close = Schließen
+# @source d66146680001
+# @by machine
+files-feedback-sent =
+    { $kind ->
+        [bug] Fehlermeldung gesendet
+       *[suggestion] Vorschlag gesendet
+    }
+# @source a90d8b4a05b8
+# @by machine
+files-feedback-not-sent =
+    { $kind ->
+        [bug]
+            Ihre Fehlermeldung wurde nicht gesendet: { $reason ->
+                [no-client] dieser Build kann keine Meldungen senden
+               *[dropped] der Meldedienst hat sie abgelehnt
+            }
+       *[suggestion]
+            Ihr Vorschlag wurde nicht gesendet: { $reason ->
+                [no-client] dieser Build kann keine Meldungen senden
+               *[dropped] der Meldedienst hat sie abgelehnt
+            }
+    }
+# @source 96883f70288e
+# @by machine
+files-feedback-game-failed = Die Fehlermeldung wurde nicht gesendet: Die Partie konnte nicht geschrieben werden: { $error }
+
+## Layout files
+
+# @source 41b8f53af467
+# @by machine
+files-layouts-read-failed = Layout konnte nicht gelesen werden: { $error }
+# @source f15b591c5de8
+# @by machine
+files-layouts-too-large = Layoutdateien müssen kleiner als 1 MB sein.
+# @source 9f54d4de8b28
+# @by machine
+files-layouts-invalid = Ungültige Layoutdatei: { $error }
+# @source 49bdcc2152da
+# @by machine
+files-layouts-unsupported-version = Nicht unterstützte Layoutversion: { $version }
+# @source f822185c32a1
+# @by machine
+files-layouts-write-failed = Layout konnte nicht geschrieben werden: { $error }
+# @source e4afcf84d7b5
+# @by machine
+files-layouts-imported = Layout „{ $name }“ importiert
+# @source 7146880fb1dd
+# @by machine
+files-layouts-exported = Layout nach { $path } exportiert
+# @source 4271ceebc3e8
+# @by machine
+files-layouts-imported-name = Importiertes Layout
+# @source b1dc51f50509
+# @by machine
+files-layouts-numbered-name = { $name } ({ $number })
+# @source 69b5a5fa6a12
+# @by machine
+files-layouts-default-name = Layout
+# @source dd1fcf603dd1
+# @by machine
+files-layouts-filter = Layout-JSON
+
+## Logs window
+
+# @source 8e3b327640f9
+# @by machine
+files-logs-title = Protokoll
+# @source f758a35fe1c7
+# @by machine
+files-logs-intro = Was das Programm seit dem Start protokolliert hat, das Neueste unten.
+# @source 7951cc6fb08b
+# @by machine
+files-logs-clear = Leeren
+# @source 55f1a498b1ab
+# @by machine
+files-logs-copy = Kopieren
+# @source 98138bd0ff87
+# @by machine
+files-logs-empty = Es wurde noch nichts protokolliert.
+# @source c08094f7a2fd
+# @by machine
+files-game-copy-failed = Die Partie konnte nicht kopiert werden: { $error }
+# @source c9cfe105f22f
+# @by machine
+files-no-file-dialog = Auf diesem Desktop steht kein Dateidialog zur Verfügung
+
+## Notices of the App about the game, the engine and the settings
+
+# @source cc29749cacc6
+# @by machine
+files-game-copied = Partie in die Zwischenablage kopiert ({ $bytes } Byte)
+# @source 1227c88c7fef
+# @by machine
+files-drop-others = Nur { $name } wurde geöffnet; es wird jeweils eine Partie geöffnet (weitere abgelegte Dateien: { $count })
+# @source e732b7943e36
+# @by machine
+files-engine-failed = Die Engine ist nicht gestartet: { $message }
+# @source 8f5fdcaba04c
+# @by machine
+files-result-set = Ergebnis auf { $result } gesetzt
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = Die Einstellungen konnten nicht gespeichert werden: { $error }
+# @source d2ed30a0e034
+# @by machine
+files-places-recent = Zuletzt verwendet
+# @source 218965c7603c
+# @by machine
+files-mode-stopped =
+    { $mode ->
+        [deeper] „Tiefer analysieren“
+        [equalize] „Visits ausgleichen“
+        [sweep] „Ganze Partie analysieren“
+       *[alternatives] „Alternativen suchen“
+    } wurde beendet. { $reason ->
+        [refused] Die Engine hat die Anfrage abgelehnt
+        [done] Es gab nichts mehr zu untersuchen
+       *[unanswered] Die Engine konnte nicht antworten
+    }.
+# @source 63e7a83a4d60
+# @by machine
+files-mode-settled =
+    { $mode ->
+        [deeper] „Tiefer analysieren“
+       *[equalize] „Visits ausgleichen“
+    } wurde beendet. { $why ->
+        [settled] Die Analyse hat sich eingependelt
+       *[limit] Die Besuchsgrenze ist erreicht
+    }.
+# @source e7a67d0bdeb9
+# @by machine
+files-visit-limit-raised = Jede Stellung hatte die Besuchsgrenze schon erreicht; sie wurde auf { $visits } Besuche angehoben
+# @source f7c58a3d62c3
+# @by machine
+files-verifying =
+    Befunde werden geprüft: { $count } Stellungen mit { $visits } Besuchen{ $raised ->
+        [yes] , nachdem die Besuchsgrenze angehoben wurde
+       *[no] { "" }
+    }

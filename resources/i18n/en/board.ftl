@@ -1,5 +1,5 @@
-### Scenes: main
-### The board and its labels.
+### Scenes: main, engine-stats
+### The board and its labels, the notices of the board commands, and the Engine Stats panel.
 
 ## Coordinates
 
@@ -7,3 +7,141 @@
 # $column: the column label. $row: the row label.
 # Room: a short label.
 board-vertex-kanji = { $column }-{ $row }
+
+## Notices of the board commands that copy a branch or guess dead stones
+
+# Shown when Guess Dead Stones has too little analysis of the position to go on.
+# Room: one line of a notice.
+board-notice-too-little-for-dead = Too little analysis to guess the dead stones; analyze this position first
+
+# Shown when the current move and what follows it were copied as a game record.
+# Room: one line of a notice.
+board-notice-branch-copied = Branch copied
+
+## The Engine Stats panel and the summary in the engine status popover: row names, headings and units
+
+# Section heading of the Engine Stats panel over the figures of the engine's answers.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-reports = Reports
+
+# Row name: the mean time between two answers over the last second.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-interval = Interval
+
+# Row name: the report interval the program asks the engine for.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-asked-for = Asked for
+
+# Row name: answers per second over the last second.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-reports-per-second = Reports/s
+
+# Row name: all answers so far.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-total = Total
+
+# Row name: answers sent while the search was still running.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-partial = Partial
+
+# Section heading over the search speed figures.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-throughput = Throughput
+
+# Row name: visits searched per second over the last second.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-visits-per-second = Visits/s
+
+# Row name: the visits stored for the open game.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-visits = Visits
+
+# Section heading over the bytes and lines exchanged with the engine.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-traffic = Traffic
+
+# Row name: bytes read from the engine per second.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-in-per-second = In/s
+
+# Row name: bytes written to the engine per second.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-out-per-second = Out/s
+
+# Row name: all bytes read from the engine.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-read = Read
+
+# Row name: all lines read from the engine.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-lines-read = Lines read
+
+# Row name: all bytes written to the engine.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-written = Written
+
+# Row name: all lines (commands) written to the engine.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-lines-written = Lines written
+
+# Row name: output lines of the engine that could not be read; shown only when there are some.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-unparsed = Unparsed lines
+
+# Section heading over the work waiting for the engine.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-queue = Queue
+
+# Row name: queries sent and not answered yet.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-in-flight = In flight
+
+# Row name: positions still waiting to be sent.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-queued = Queued
+
+# Row name: distinct positions among the queries in flight.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-positions = Positions
+
+# Section heading over the engine process.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-process = Process
+
+# Row name: what the engine is doing (starting, ready, failed...).
+# Room: a short row name or figure in a narrow panel column.
+board-stats-state = State
+
+# Row name: how long the engine process has been running.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-uptime = Uptime
+
+# Row name: the memory the engine process uses.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-memory = Memory
+
+# Row name: how often the engine was started again after it stopped by itself.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-restarts = Restarts
+
+# Row name: the engine's version.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-version = Version
+
+# Row name: the name of the model the engine runs.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-model = Model
+
+# A time in milliseconds in the Engine Stats panel; $ms is the number.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-ms = { $ms } ms
+
+# The State row while the engine runs and answers.
+# Room: a short row name or figure in a narrow panel column.
+board-stats-state-ready = Ready
+
+## Board menu
+
+# The title of the board's Orientation submenu (Rotate View, Flip View, Reset View), also the heading of those commands in the shortcuts list.
+# Room: a menu title.
+board-menu-orientation = Orientation

@@ -1,5 +1,6 @@
-### Scenes: main, file-browser
-### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts.
+### Scenes: main, file-browser, report-bug, make-suggestion, layouts, logs
+### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts;
+### the Report a Bug and Make a Suggestion windows; layout files; the Logs window.
 
 ## Names and titles
 
@@ -546,3 +547,243 @@ files-date-next = Next month
 # Date calendar: button under the days that picks today's date.
 # Room: a button, about 10 characters.
 files-date-today = Today
+
+## The Report a Bug and Make a Suggestion windows, and the notices about sending them
+
+# The title of the Report a Bug window.
+# Room: a window title.
+files-feedback-bug-title = Report a Bug
+
+# The first line of the Report a Bug window.
+# Room: one or two lines.
+files-feedback-bug-intro = Say what you did, what you expected, and what happened instead.
+
+# The label of the text box of the Report a Bug window.
+# Room: a short label above a text box.
+files-feedback-bug-question = What went wrong?
+
+# The title of the Make a Suggestion window.
+# Room: a window title.
+files-feedback-suggestion-title = Make a Suggestion
+
+# The first line of the Make a Suggestion window.
+# Room: one or two lines.
+files-feedback-suggestion-intro = Ideas, feature requests, and anything else you would like to tell us.
+
+# The label of the text box of the Make a Suggestion window.
+# Room: a short label above a text box.
+files-feedback-suggestion-question = What would you like to see?
+
+# A checkbox of the Report a Bug window: send the open game with the report.
+# Room: a checkbox label.
+files-feedback-include-game = Include the current game
+
+# Small print under the include-the-game checkbox.
+# Room: two lines of small print.
+files-feedback-include-game-note = The game is used only by the Tavro.AI developers to reproduce and fix the bug. It will not be shared.
+
+# Small print above the Send button: what travels with every report.
+# Room: one or two lines of small print.
+files-feedback-system-note = Sent with your report: operating system, CPU, graphics cards and engine version.
+
+# The button that sends the report.
+# Room: a button.
+files-feedback-send = Send
+
+# Shown in place of the form once the report has gone.
+# $kind: "bug" or "suggestion".
+# Room: one line.
+files-feedback-thanks = { $kind ->
+    [bug] Thank you. Your bug report has been sent.
+   *[suggestion] Thank you. Your suggestion has been sent.
+}
+
+# The button under the thanks that closes the window.
+# Room: a button.
+files-feedback-close = Close
+
+# Written to the log after a report has gone.
+# $kind: "bug" or "suggestion".
+# Room: a log line.
+files-feedback-sent = { $kind ->
+    [bug] Bug report sent
+   *[suggestion] Suggestion sent
+}
+
+# An error notice: the report was not sent; the draft stays in the window.
+# $kind: "bug" or "suggestion". $reason: "no-client" or "dropped".
+# Room: a notice in the corner of the window.
+files-feedback-not-sent = { $kind ->
+    [bug] Your bug report was not sent: { $reason ->
+        [no-client] this build cannot send reports
+       *[dropped] the report service turned it down
+    }
+   *[suggestion] Your suggestion was not sent: { $reason ->
+        [no-client] this build cannot send reports
+       *[dropped] the report service turned it down
+    }
+}
+
+# An error notice: the game could not be written, so the bug report was not sent.
+# $error: the record writer's words.
+# Room: a notice in the corner of the window.
+files-feedback-game-failed = The bug report was not sent: the game could not be written: { $error }
+
+## Layout files
+
+# A layout file could not be read (Layout › Import Layout…, the Layouts window).
+# $error: the operating system's words for why.
+# Room: one line of a notice.
+files-layouts-read-failed = Could not read layout: { $error }
+
+# A chosen layout file is larger than 1 MB and was not read.
+# Room: one line of a notice.
+files-layouts-too-large = Layout files must be smaller than 1 MB.
+
+# A chosen file is not a layout file.
+# $error: where and why, from the JSON reader.
+# Room: one line of a notice.
+files-layouts-invalid = Invalid layout file: { $error }
+
+# A layout file written by a later version of the program.
+# $version: the version number in the file.
+# Room: one line of a notice.
+files-layouts-unsupported-version = Unsupported layout version: { $version }
+
+# A layout file could not be written (Layout › Export Layout…, the Layouts window).
+# $error: the operating system's words for why.
+# Room: one line of a notice.
+files-layouts-write-failed = Could not write layout: { $error }
+
+# The notice after a layout file was imported and put in place.
+# $name: the name it is kept under among the saved layouts.
+# Room: one line of a notice.
+files-layouts-imported = Imported layout “{ $name }”
+
+# The notice after the current layout was written to a file.
+# $path: the file written.
+# Room: one line of a notice.
+files-layouts-exported = Exported layout to { $path }
+
+# The name an imported layout is kept under when its file gives none.
+# Room: a saved layout name in a menu row.
+files-layouts-imported-name = Imported layout
+
+# A saved layout name made unique by a number.
+# $name: the name that was taken. $number: 2, 3, and so on.
+# Room: a saved layout name in a menu row.
+files-layouts-numbered-name = { $name } ({ $number })
+
+# The name written into an exported layout file whose chosen file name has none.
+# Room: a saved layout name in a menu row.
+files-layouts-default-name = Layout
+
+# The kind of file the layout file dialogs offer.
+# Room: a file type in a file dialog.
+files-layouts-filter = Layout JSON
+
+## Logs window
+
+# The title of the Logs window (Help › Logs), in its title bar.
+# Room: a short title.
+files-logs-title = Logs
+
+# The line at the top of the Logs window, above its buttons.
+# Room: one line of a window 720 points wide.
+files-logs-intro = What the program logged since it started, newest at the bottom.
+
+# The button of the Logs window that empties the list.
+# Room: a short button.
+files-logs-clear = Clear
+
+# The button of the Logs window that copies every line of the list to the clipboard.
+# Room: a short button.
+files-logs-copy = Copy
+
+# The text the Logs window shows in place of the list when nothing has been logged.
+# Room: one line.
+files-logs-empty = Nothing has been logged yet.
+
+## Notices of the App about choosing and copying records
+
+# Shown when copying the game to the clipboard failed.
+# $error: the system's words.
+# Room: one line of a notice.
+files-game-copy-failed = Could not copy the game: { $error }
+
+# Shown when a file had to be chosen but no file dialog is available on this desktop.
+# Room: one line of a notice.
+files-no-file-dialog = No file dialog is available on this desktop
+
+## Notices of the App about the game, the engine and the settings
+
+# Logged when Copy Game put the game on the clipboard as SGF text.
+# $bytes: the size of the text in bytes.
+# Room: one line of a notice.
+files-game-copied = Copied the game to the clipboard ({ $bytes } bytes)
+
+# A warning notice when several files were dropped on the window: only the first is opened.
+# $name: the first file's name. $count: how many other files were dropped, 1 or more.
+# Room: one line of a notice.
+files-drop-others = Opened only { $name }; one record opens at a time (other files dropped: { $count })
+
+# Logged when the engine could not be started; the engine status popover shows the same words.
+# $message: why the engine did not start.
+# Room: one line of a notice.
+files-engine-failed = The engine did not start: { $message }
+
+# Logged when the Count window's Set Result wrote the counted result into the game information.
+# $result: the result as the record writes it (B+3.5, W+12, Jigo).
+# Room: one line of a notice.
+files-result-set = Result set to { $result }
+
+# An error notice: the settings file could not be written; the settings stay in force and the next change tries again.
+# $error: the system's words.
+# Room: one line of a notice.
+files-settings-save-failed = Could not save the settings: { $error }
+
+## File browser places
+
+# The heading of the recently used folders in the file browser's places column; a click folds the list.
+# Room: a short heading in a narrow column.
+files-places-recent = Recent
+
+## Notices of the analysis modes
+
+# A warning notice: an analysis mode stopped by itself.
+# $mode: the mode that ran: deeper, equalize, sweep or alternatives. $reason: refused, done or unanswered.
+# Room: one line of a notice.
+files-mode-stopped = { $mode ->
+    [deeper] Analyze Deeper
+    [equalize] Equalize Visits
+    [sweep] Analyze Whole Game
+   *[alternatives] Find Alternatives
+} stopped: { $reason ->
+    [refused] the engine refused the request
+    [done] nothing was left to look for
+   *[unanswered] the engine could not answer
+}
+
+# A warning notice: Analyze Deeper or Equalize Visits ended because the analysis settled or the visit limit was reached.
+# $mode: deeper or equalize. $why: settled or limit.
+# Room: one line of a notice.
+files-mode-settled = { $mode ->
+    [deeper] Analyze Deeper
+   *[equalize] Equalize Visits
+} stopped: { $why ->
+    [settled] the analysis has settled
+   *[limit] the visit limit was reached
+}
+
+# Logged when every position already had the max visits, so the visit limit of the session was raised before searching again.
+# $visits: the new limit.
+# Room: one line of a notice.
+files-visit-limit-raised = Every position already had the visit limit; raised it to { $visits } visits
+
+# Logged when Verify Findings queued the positions before the findings for a new search.
+# $count: the number of positions queued, 0 or more. $visits: the visit limit used. $raised: yes when the limit was raised first, else no.
+# Room: one line of a notice.
+files-verifying = Verifying findings: { $count } positions at { $visits } visits{ $raised ->
+    [yes] , after raising the visit limit
+   *[no] {""}
+}

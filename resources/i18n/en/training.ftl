@@ -219,3 +219,11 @@ training-move = { $number ->
     [one] Move { $number }
    *[other] Move { $number }
 }
+
+## The Training games list and the screensaver
+
+# The Training games list and the screensaver while contributing is on and no game has started yet.
+training-waiting = The games appear here as they start.
+
+# The Training games list and the screensaver while contributing is off.
+training-screensaver-start = Turn on KataGo Training in the engine menu to watch its games here.

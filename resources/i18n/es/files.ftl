@@ -1,5 +1,6 @@
-### Scenes: main, file-browser
-### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts.
+### Scenes: main, file-browser, report-bug, make-suggestion, layouts, logs
+### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts;
+### the Report a Bug and Make a Suggestion windows; layout files; the Logs window.
 
 # @source c0319c007d6c
 # @by machine
@@ -385,3 +386,182 @@ files-date-next = Mes siguiente
 # @source c072fc43bdee
 # @by machine
 files-date-today = Hoy
+# @source 07ca5c5c420f
+# @by machine
+files-feedback-bug-title = Informar de un error
+# @source 5da33eaa9eed
+# @by machine
+files-feedback-bug-intro = Cuente qué hizo, qué esperaba y qué ocurrió en su lugar.
+# @source ea43c646f119
+# @by machine
+files-feedback-bug-question = ¿Qué salió mal?
+# @source e9e74330ee61
+# @by machine
+files-feedback-suggestion-title = Hacer una sugerencia
+# @source 53f2d528ea65
+# @by machine
+files-feedback-suggestion-intro = Ideas, peticiones de funciones y cualquier otra cosa que quiera contarnos.
+# @source bfd3e9fbc029
+# @by machine
+files-feedback-suggestion-question = ¿Qué le gustaría ver?
+# @source b91f297ffa3e
+# @by machine
+files-feedback-include-game = Incluir la partida actual
+# @source 6b739d20f898
+# @by machine
+files-feedback-include-game-note = Solo los desarrolladores de Tavro.AI usan la partida para reproducir y corregir el error. No se compartirá.
+# @source 2fdab84618fa
+# @by machine
+files-feedback-system-note = Se envía con su informe: sistema operativo, CPU, tarjetas gráficas y versión del motor.
+# @source 1ca6643bdad3
+# @by machine
+files-feedback-send = Enviar
+# @source 4cc676ac3979
+# @by machine
+files-feedback-thanks =
+    { $kind ->
+        [bug] Gracias. Su informe de error se ha enviado.
+       *[suggestion] Gracias. Su sugerencia se ha enviado.
+    }
+# @source 3e84d4f0fc92
+# @by machine
+files-feedback-close = Cerrar
+# @source d66146680001
+# @by machine
+files-feedback-sent =
+    { $kind ->
+        [bug] Informe de error enviado
+       *[suggestion] Sugerencia enviada
+    }
+# @source a90d8b4a05b8
+# @by machine
+files-feedback-not-sent =
+    { $kind ->
+        [bug]
+            Su informe de error no se envió: { $reason ->
+                [no-client] esta versión no puede enviar informes
+               *[dropped] el servicio de informes lo rechazó
+            }
+       *[suggestion]
+            Su sugerencia no se envió: { $reason ->
+                [no-client] esta versión no puede enviar informes
+               *[dropped] el servicio de informes lo rechazó
+            }
+    }
+# @source 96883f70288e
+# @by machine
+files-feedback-game-failed = El informe de error no se envió: no se pudo escribir la partida: { $error }
+
+## Layout files
+
+# @source 41b8f53af467
+# @by machine
+files-layouts-read-failed = No se pudo leer la disposición: { $error }
+# @source f15b591c5de8
+# @by machine
+files-layouts-too-large = Los archivos de disposición deben ocupar menos de 1 MB.
+# @source 9f54d4de8b28
+# @by machine
+files-layouts-invalid = Archivo de disposición no válido: { $error }
+# @source 49bdcc2152da
+# @by machine
+files-layouts-unsupported-version = Versión de disposición no admitida: { $version }
+# @source f822185c32a1
+# @by machine
+files-layouts-write-failed = No se pudo escribir la disposición: { $error }
+# @source e4afcf84d7b5
+# @by machine
+files-layouts-imported = Disposición «{ $name }» importada
+# @source 7146880fb1dd
+# @by machine
+files-layouts-exported = Disposición exportada a { $path }
+# @source 4271ceebc3e8
+# @by machine
+files-layouts-imported-name = Disposición importada
+# @source b1dc51f50509
+# @by machine
+files-layouts-numbered-name = { $name } ({ $number })
+# @source 69b5a5fa6a12
+# @by machine
+files-layouts-default-name = Disposición
+# @source dd1fcf603dd1
+# @by machine
+files-layouts-filter = JSON de disposición
+
+## Logs window
+
+# @source 8e3b327640f9
+# @by machine
+files-logs-title = Registro
+# @source f758a35fe1c7
+# @by machine
+files-logs-intro = Lo que el programa ha registrado desde que se inició; lo más reciente, abajo.
+# @source 7951cc6fb08b
+# @by machine
+files-logs-clear = Vaciar
+# @source 55f1a498b1ab
+# @by machine
+files-logs-copy = Copiar
+# @source 98138bd0ff87
+# @by machine
+files-logs-empty = Todavía no se ha registrado nada.
+# @source c08094f7a2fd
+# @by machine
+files-game-copy-failed = No se pudo copiar la partida: { $error }
+# @source c9cfe105f22f
+# @by machine
+files-no-file-dialog = No hay ningún diálogo de archivos disponible en este escritorio
+
+## Notices of the App about the game, the engine and the settings
+
+# @source cc29749cacc6
+# @by machine
+files-game-copied = Partida copiada al portapapeles ({ $bytes } bytes)
+# @source 1227c88c7fef
+# @by machine
+files-drop-others = Solo se abrió { $name }; se abre una partida cada vez (otros archivos soltados: { $count })
+# @source e732b7943e36
+# @by machine
+files-engine-failed = El motor no se inició: { $message }
+# @source 8f5fdcaba04c
+# @by machine
+files-result-set = Resultado fijado en { $result }
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = No se pudieron guardar los ajustes: { $error }
+# @source d2ed30a0e034
+# @by machine
+files-places-recent = Recientes
+# @source 218965c7603c
+# @by machine
+files-mode-stopped =
+    { $mode ->
+        [deeper] «Analizar más a fondo»
+        [equalize] «Igualar visitas»
+        [sweep] «Analizar toda la partida»
+       *[alternatives] «Buscar alternativas»
+    } se detuvo: { $reason ->
+        [refused] el motor rechazó la petición
+        [done] no quedaba nada por buscar
+       *[unanswered] el motor no pudo responder
+    }.
+# @source 63e7a83a4d60
+# @by machine
+files-mode-settled =
+    { $mode ->
+        [deeper] «Analizar más a fondo»
+       *[equalize] «Igualar visitas»
+    } se detuvo: { $why ->
+        [settled] el análisis se ha estabilizado
+       *[limit] se alcanzó el límite de visitas
+    }.
+# @source e7a67d0bdeb9
+# @by machine
+files-visit-limit-raised = Todas las posiciones ya tenían el límite de visitas; se subió a { $visits } visitas
+# @source f7c58a3d62c3
+# @by machine
+files-verifying =
+    Verificando hallazgos: { $count } posiciones con { $visits } visitas{ $raised ->
+        [yes] ; se subió el límite de visitas
+       *[no] { "" }
+    }

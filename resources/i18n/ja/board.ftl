@@ -1,5 +1,5 @@
-### Scenes: main
-### The board and its labels.
+### Scenes: main, engine-stats
+### The board and its labels, the notices of the board commands, and the Engine Stats panel.
 
 
 ## Coordinates
@@ -7,3 +7,105 @@
 # @source 9fb172c08e89
 # @by machine
 board-vertex-kanji = { $column }の{ $row }
+# @source 76a826b70bb7
+# @by machine
+board-notice-too-little-for-dead = 死に石を推定するには解析が足りません。先にこの局面を解析してください
+# @source 1514aad9fe5f
+# @by machine
+board-notice-branch-copied = 分岐をコピーしました
+# @source fa52590c773f
+# @by machine
+board-stats-reports = 応答
+# @source 0674ba1bdb35
+# @by machine
+board-stats-interval = 間隔
+# @source 6575212839fa
+# @by machine
+board-stats-asked-for = 要求値
+# @source 4e4c498cd59e
+# @by machine
+board-stats-reports-per-second = 応答/秒
+# @source b41c4f80d86f
+# @by machine
+board-stats-total = 合計
+# @source 713a36548f28
+# @by machine
+board-stats-partial = 途中経過
+# @source 8f90034fe2d8
+# @by machine
+board-stats-throughput = 処理量
+# @source e838537c3c9d
+# @by machine
+board-stats-visits-per-second = 訪問/秒
+# @source 6d3f996d27d2
+# @by machine
+board-stats-visits = 訪問数
+# @source 7f6b789f66c4
+# @by machine
+board-stats-traffic = 通信量
+# @source b8f8e5f4c600
+# @by machine
+board-stats-in-per-second = 受信/秒
+# @source e7bca957fe3a
+# @by machine
+board-stats-out-per-second = 送信/秒
+# @source 083db0a8fd85
+# @by machine
+board-stats-read = 受信済み
+# @source 0cafac18dd85
+# @by machine
+board-stats-lines-read = 受信行数
+# @source d03c509d6c93
+# @by machine
+board-stats-written = 送信済み
+# @source 4e13b542f332
+# @by machine
+board-stats-lines-written = 送信行数
+# @source c9e72d52e12d
+# @by machine
+board-stats-unparsed = 解析できない行
+# @source ecaa15c76b78
+# @by machine
+board-stats-queue = キュー
+# @source 067a99387125
+# @by machine
+board-stats-in-flight = 処理中
+# @source e21196360060
+# @by machine
+board-stats-queued = 待機中
+# @source 6c503a6a498b
+# @by machine
+board-stats-positions = 局面
+# @source 3186319d352a
+# @by machine
+board-stats-process = プロセス
+# @source 2ffb095589af
+# @by machine
+board-stats-state = 状態
+# @source b782965bb11d
+# @by machine
+board-stats-uptime = 稼働時間
+# @source 522c23306a40
+# @by machine
+board-stats-memory = メモリ
+# @source 626f2eae196a
+# @by machine
+board-stats-restarts = 再起動
+# @source d327760ed510
+# @by machine
+board-stats-version = バージョン
+# @source d6ca92d0e749
+# @by machine
+board-stats-model = モデル
+# @source b6d6ee2e077d
+# @by machine
+board-stats-ms = { $ms } ms
+# @source 4c3e1f54e688
+# @by machine
+board-stats-state-ready = 準備完了
+
+## Board menu
+
+# @source dec8bfb6efe1
+# @by machine
+board-menu-orientation = 向き

@@ -1,5 +1,6 @@
-### Scenes: main, file-browser
-### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts.
+### Scenes: main, file-browser, report-bug, make-suggestion, layouts, logs
+### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts;
+### the Report a Bug and Make a Suggestion windows; layout files; the Logs window.
 
 # @source c0319c007d6c
 # @by machine
@@ -377,3 +378,182 @@ files-date-next = 次の月
 # @source c072fc43bdee
 # @by machine
 files-date-today = 今日
+# @source 07ca5c5c420f
+# @by machine
+files-feedback-bug-title = 不具合を報告
+# @source 5da33eaa9eed
+# @by machine
+files-feedback-bug-intro = 何をしたか、何を期待したか、実際に何が起きたかを書いてください。
+# @source ea43c646f119
+# @by machine
+files-feedback-bug-question = 何が問題でしたか？
+# @source e9e74330ee61
+# @by machine
+files-feedback-suggestion-title = 提案する
+# @source 53f2d528ea65
+# @by machine
+files-feedback-suggestion-intro = アイデアや機能の要望など、伝えたいことを何でもどうぞ。
+# @source bfd3e9fbc029
+# @by machine
+files-feedback-suggestion-question = どんな機能が欲しいですか？
+# @source b91f297ffa3e
+# @by machine
+files-feedback-include-game = 現在の対局を添付する
+# @source 6b739d20f898
+# @by machine
+files-feedback-include-game-note = 対局は Tavro.AI の開発者が不具合の再現と修正にのみ使用します。共有されることはありません。
+# @source 2fdab84618fa
+# @by machine
+files-feedback-system-note = 報告と一緒に送信されるもの：オペレーティングシステム、CPU、グラフィックカード、エンジンのバージョン。
+# @source 1ca6643bdad3
+# @by machine
+files-feedback-send = 送信
+# @source 4cc676ac3979
+# @by machine
+files-feedback-thanks =
+    { $kind ->
+        [bug] ありがとうございます。不具合の報告を送信しました。
+       *[suggestion] ありがとうございます。提案を送信しました。
+    }
+# @source 3e84d4f0fc92
+# @by machine
+files-feedback-close = 閉じる
+# @source d66146680001
+# @by machine
+files-feedback-sent =
+    { $kind ->
+        [bug] 不具合の報告を送信しました
+       *[suggestion] 提案を送信しました
+    }
+# @source a90d8b4a05b8
+# @by machine
+files-feedback-not-sent =
+    { $kind ->
+        [bug]
+            不具合の報告は送信されませんでした：{ $reason ->
+                [no-client] このビルドは報告を送信できません
+               *[dropped] 報告サービスが受け付けませんでした
+            }
+       *[suggestion]
+            提案は送信されませんでした：{ $reason ->
+                [no-client] このビルドは報告を送信できません
+               *[dropped] 報告サービスが受け付けませんでした
+            }
+    }
+# @source 96883f70288e
+# @by machine
+files-feedback-game-failed = 不具合の報告は送信されませんでした：対局を書き出せませんでした：{ $error }
+
+## Layout files
+
+# @source 41b8f53af467
+# @by machine
+files-layouts-read-failed = レイアウトを読み込めませんでした：{ $error }
+# @source f15b591c5de8
+# @by machine
+files-layouts-too-large = レイアウトファイルは 1 MB 未満である必要があります。
+# @source 9f54d4de8b28
+# @by machine
+files-layouts-invalid = 無効なレイアウトファイルです：{ $error }
+# @source 49bdcc2152da
+# @by machine
+files-layouts-unsupported-version = 対応していないレイアウトのバージョンです：{ $version }
+# @source f822185c32a1
+# @by machine
+files-layouts-write-failed = レイアウトを書き出せませんでした：{ $error }
+# @source e4afcf84d7b5
+# @by machine
+files-layouts-imported = レイアウト「{ $name }」を読み込みました
+# @source 7146880fb1dd
+# @by machine
+files-layouts-exported = レイアウトを { $path } に書き出しました
+# @source 4271ceebc3e8
+# @by machine
+files-layouts-imported-name = 読み込んだレイアウト
+# @source b1dc51f50509
+# @by machine
+files-layouts-numbered-name = { $name } ({ $number })
+# @source 69b5a5fa6a12
+# @by machine
+files-layouts-default-name = レイアウト
+# @source dd1fcf603dd1
+# @by machine
+files-layouts-filter = レイアウト JSON
+
+## Logs window
+
+# @source 8e3b327640f9
+# @by machine
+files-logs-title = ログ
+# @source f758a35fe1c7
+# @by machine
+files-logs-intro = 起動してからプログラムが記録した内容です。新しいものが下に表示されます。
+# @source 7951cc6fb08b
+# @by machine
+files-logs-clear = 消去
+# @source 55f1a498b1ab
+# @by machine
+files-logs-copy = コピー
+# @source 98138bd0ff87
+# @by machine
+files-logs-empty = まだ何も記録されていません。
+# @source c08094f7a2fd
+# @by machine
+files-game-copy-failed = 棋譜をコピーできませんでした: { $error }
+# @source c9cfe105f22f
+# @by machine
+files-no-file-dialog = このデスクトップではファイルダイアログを使えません
+
+## Notices of the App about the game, the engine and the settings
+
+# @source cc29749cacc6
+# @by machine
+files-game-copied = 棋譜をクリップボードにコピーしました（{ $bytes } バイト）
+# @source 1227c88c7fef
+# @by machine
+files-drop-others = { $name } だけを開きました。一度に開ける棋譜は一つです（ほかにドロップされたファイル: { $count }）
+# @source e732b7943e36
+# @by machine
+files-engine-failed = エンジンを起動できませんでした: { $message }
+# @source 8f5fdcaba04c
+# @by machine
+files-result-set = 結果を { $result } にしました
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = 設定を保存できませんでした: { $error }
+# @source d2ed30a0e034
+# @by machine
+files-places-recent = 最近使ったフォルダー
+# @source 218965c7603c
+# @by machine
+files-mode-stopped =
+    { $mode ->
+        [deeper] 「さらに解析」
+        [equalize] 「訪問数を均等化」
+        [sweep] 「対局全体を解析」
+       *[alternatives] 「別の手を探す」
+    }を停止しました。{ $reason ->
+        [refused] エンジンが要求を拒否しました
+        [done] 調べるものが残っていません
+       *[unanswered] エンジンが応答できませんでした
+    }。
+# @source 63e7a83a4d60
+# @by machine
+files-mode-settled =
+    { $mode ->
+        [deeper] 「さらに解析」
+       *[equalize] 「訪問数を均等化」
+    }を停止しました。{ $why ->
+        [settled] 解析が落ち着きました
+       *[limit] 訪問数の上限に達しました
+    }。
+# @source e7a67d0bdeb9
+# @by machine
+files-visit-limit-raised = すべての局面が訪問数の上限に達していたため、上限を { $visits } に上げました
+# @source f7c58a3d62c3
+# @by machine
+files-verifying =
+    指摘を検証しています: { $count } 局面、訪問数 { $visits }{ $raised ->
+        [yes] （訪問数の上限を上げました）
+       *[no] { "" }
+    }

@@ -1,5 +1,5 @@
-### Scenes: main
-### The board and its labels.
+### Scenes: main, engine-stats
+### The board and its labels, the notices of the board commands, and the Engine Stats panel.
 
 
 ## Coordinates
@@ -7,3 +7,105 @@
 # @source 9fb172c08e89
 # @by machine
 board-vertex-kanji = { $column }-{ $row }
+# @source 76a826b70bb7
+# @by machine
+board-notice-too-little-for-dead = 죽은 돌을 추정하기에는 분석이 부족합니다. 먼저 이 국면을 분석하세요
+# @source 1514aad9fe5f
+# @by machine
+board-notice-branch-copied = 가지를 복사했습니다
+# @source fa52590c773f
+# @by machine
+board-stats-reports = 응답
+# @source 0674ba1bdb35
+# @by machine
+board-stats-interval = 간격
+# @source 6575212839fa
+# @by machine
+board-stats-asked-for = 요청값
+# @source 4e4c498cd59e
+# @by machine
+board-stats-reports-per-second = 응답/초
+# @source b41c4f80d86f
+# @by machine
+board-stats-total = 합계
+# @source 713a36548f28
+# @by machine
+board-stats-partial = 중간 결과
+# @source 8f90034fe2d8
+# @by machine
+board-stats-throughput = 처리량
+# @source e838537c3c9d
+# @by machine
+board-stats-visits-per-second = 방문/초
+# @source 6d3f996d27d2
+# @by machine
+board-stats-visits = 방문 수
+# @source 7f6b789f66c4
+# @by machine
+board-stats-traffic = 통신량
+# @source b8f8e5f4c600
+# @by machine
+board-stats-in-per-second = 수신/초
+# @source e7bca957fe3a
+# @by machine
+board-stats-out-per-second = 송신/초
+# @source 083db0a8fd85
+# @by machine
+board-stats-read = 수신됨
+# @source 0cafac18dd85
+# @by machine
+board-stats-lines-read = 수신 줄 수
+# @source d03c509d6c93
+# @by machine
+board-stats-written = 송신됨
+# @source 4e13b542f332
+# @by machine
+board-stats-lines-written = 송신 줄 수
+# @source c9e72d52e12d
+# @by machine
+board-stats-unparsed = 해석하지 못한 줄
+# @source ecaa15c76b78
+# @by machine
+board-stats-queue = 대기열
+# @source 067a99387125
+# @by machine
+board-stats-in-flight = 처리 중
+# @source e21196360060
+# @by machine
+board-stats-queued = 대기 중
+# @source 6c503a6a498b
+# @by machine
+board-stats-positions = 국면
+# @source 3186319d352a
+# @by machine
+board-stats-process = 프로세스
+# @source 2ffb095589af
+# @by machine
+board-stats-state = 상태
+# @source b782965bb11d
+# @by machine
+board-stats-uptime = 가동 시간
+# @source 522c23306a40
+# @by machine
+board-stats-memory = 메모리
+# @source 626f2eae196a
+# @by machine
+board-stats-restarts = 재시작
+# @source d327760ed510
+# @by machine
+board-stats-version = 버전
+# @source d6ca92d0e749
+# @by machine
+board-stats-model = 모델
+# @source b6d6ee2e077d
+# @by machine
+board-stats-ms = { $ms }ms
+# @source 4c3e1f54e688
+# @by machine
+board-stats-state-ready = 준비됨
+
+## Board menu
+
+# @source dec8bfb6efe1
+# @by machine
+board-menu-orientation = 방향

@@ -1,5 +1,6 @@
-### Scenes: main, file-browser
-### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts.
+### Scenes: main, file-browser, report-bug, make-suggestion, layouts, logs
+### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts;
+### the Report a Bug and Make a Suggestion windows; layout files; the Logs window.
 
 # @source c0319c007d6c
 # @by machine
@@ -377,3 +378,182 @@ files-date-next = 다음 달
 # @source c072fc43bdee
 # @by machine
 files-date-today = 오늘
+# @source 07ca5c5c420f
+# @by machine
+files-feedback-bug-title = 버그 신고
+# @source 5da33eaa9eed
+# @by machine
+files-feedback-bug-intro = 무엇을 했는지, 무엇을 기대했는지, 대신 무슨 일이 일어났는지 적어 주세요.
+# @source ea43c646f119
+# @by machine
+files-feedback-bug-question = 무엇이 잘못되었나요?
+# @source e9e74330ee61
+# @by machine
+files-feedback-suggestion-title = 제안하기
+# @source 53f2d528ea65
+# @by machine
+files-feedback-suggestion-intro = 아이디어, 기능 요청 등 전하고 싶은 무엇이든 알려 주세요.
+# @source bfd3e9fbc029
+# @by machine
+files-feedback-suggestion-question = 무엇을 보고 싶으신가요?
+# @source b91f297ffa3e
+# @by machine
+files-feedback-include-game = 현재 대국 포함
+# @source 6b739d20f898
+# @by machine
+files-feedback-include-game-note = 대국은 Tavro.AI 개발자가 버그를 재현하고 고치는 데에만 사용합니다. 공유되지 않습니다.
+# @source 2fdab84618fa
+# @by machine
+files-feedback-system-note = 보고와 함께 전송됨: 운영 체제, CPU, 그래픽 카드, 엔진 버전.
+# @source 1ca6643bdad3
+# @by machine
+files-feedback-send = 보내기
+# @source 4cc676ac3979
+# @by machine
+files-feedback-thanks =
+    { $kind ->
+        [bug] 감사합니다. 버그 신고를 보냈습니다.
+       *[suggestion] 감사합니다. 제안을 보냈습니다.
+    }
+# @source 3e84d4f0fc92
+# @by machine
+files-feedback-close = 닫기
+# @source d66146680001
+# @by machine
+files-feedback-sent =
+    { $kind ->
+        [bug] 버그 신고를 보냄
+       *[suggestion] 제안을 보냄
+    }
+# @source a90d8b4a05b8
+# @by machine
+files-feedback-not-sent =
+    { $kind ->
+        [bug]
+            버그 신고를 보내지 못했습니다: { $reason ->
+                [no-client] 이 빌드는 보고를 보낼 수 없습니다
+               *[dropped] 보고 서비스가 거절했습니다
+            }
+       *[suggestion]
+            제안을 보내지 못했습니다: { $reason ->
+                [no-client] 이 빌드는 보고를 보낼 수 없습니다
+               *[dropped] 보고 서비스가 거절했습니다
+            }
+    }
+# @source 96883f70288e
+# @by machine
+files-feedback-game-failed = 버그 신고를 보내지 못했습니다: 대국을 쓸 수 없습니다: { $error }
+
+## Layout files
+
+# @source 41b8f53af467
+# @by machine
+files-layouts-read-failed = 레이아웃을 읽지 못했습니다: { $error }
+# @source f15b591c5de8
+# @by machine
+files-layouts-too-large = 레이아웃 파일은 1MB보다 작아야 합니다.
+# @source 9f54d4de8b28
+# @by machine
+files-layouts-invalid = 올바르지 않은 레이아웃 파일: { $error }
+# @source 49bdcc2152da
+# @by machine
+files-layouts-unsupported-version = 지원하지 않는 레이아웃 버전: { $version }
+# @source f822185c32a1
+# @by machine
+files-layouts-write-failed = 레이아웃을 쓰지 못했습니다: { $error }
+# @source e4afcf84d7b5
+# @by machine
+files-layouts-imported = 레이아웃 “{ $name }”을(를) 가져왔습니다
+# @source 7146880fb1dd
+# @by machine
+files-layouts-exported = 레이아웃을 { $path }(으)로 내보냈습니다
+# @source 4271ceebc3e8
+# @by machine
+files-layouts-imported-name = 가져온 레이아웃
+# @source b1dc51f50509
+# @by machine
+files-layouts-numbered-name = { $name } ({ $number })
+# @source 69b5a5fa6a12
+# @by machine
+files-layouts-default-name = 레이아웃
+# @source dd1fcf603dd1
+# @by machine
+files-layouts-filter = 레이아웃 JSON
+
+## Logs window
+
+# @source 8e3b327640f9
+# @by machine
+files-logs-title = 로그
+# @source f758a35fe1c7
+# @by machine
+files-logs-intro = 프로그램이 시작한 뒤 기록한 내용입니다. 최신 항목이 아래에 있습니다.
+# @source 7951cc6fb08b
+# @by machine
+files-logs-clear = 지우기
+# @source 55f1a498b1ab
+# @by machine
+files-logs-copy = 복사
+# @source 98138bd0ff87
+# @by machine
+files-logs-empty = 아직 기록된 내용이 없습니다.
+# @source c08094f7a2fd
+# @by machine
+files-game-copy-failed = 기보를 복사할 수 없습니다: { $error }
+# @source c9cfe105f22f
+# @by machine
+files-no-file-dialog = 이 데스크톱에서는 파일 대화 상자를 사용할 수 없습니다
+
+## Notices of the App about the game, the engine and the settings
+
+# @source cc29749cacc6
+# @by machine
+files-game-copied = 기보를 클립보드에 복사했습니다({ $bytes }바이트)
+# @source 1227c88c7fef
+# @by machine
+files-drop-others = { $name }만 열었습니다. 기보는 한 번에 하나만 열립니다(그 밖에 놓은 파일: { $count }개)
+# @source e732b7943e36
+# @by machine
+files-engine-failed = 엔진을 시작하지 못했습니다: { $message }
+# @source 8f5fdcaba04c
+# @by machine
+files-result-set = 결과를 { $result }(으)로 정했습니다
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = 설정을 저장할 수 없습니다: { $error }
+# @source d2ed30a0e034
+# @by machine
+files-places-recent = 최근 폴더
+# @source 218965c7603c
+# @by machine
+files-mode-stopped =
+    { $mode ->
+        [deeper] ‘더 깊이 분석’
+        [equalize] ‘방문 수 고르기’
+        [sweep] ‘대국 전체 분석’
+       *[alternatives] ‘다른 수 찾기’
+    }을(를) 멈췄습니다. { $reason ->
+        [refused] 엔진이 요청을 거부했습니다
+        [done] 더 살펴볼 것이 없습니다
+       *[unanswered] 엔진이 응답하지 못했습니다
+    }.
+# @source 63e7a83a4d60
+# @by machine
+files-mode-settled =
+    { $mode ->
+        [deeper] ‘더 깊이 분석’
+       *[equalize] ‘방문 수 고르기’
+    }을(를) 멈췄습니다. { $why ->
+        [settled] 분석이 안정되었습니다
+       *[limit] 방문 수 한도에 도달했습니다
+    }.
+# @source e7a67d0bdeb9
+# @by machine
+files-visit-limit-raised = 모든 국면이 이미 방문 수 한도에 도달해서 한도를 { $visits }(으)로 올렸습니다
+# @source f7c58a3d62c3
+# @by machine
+files-verifying =
+    발견을 검증합니다: { $count }개 국면, 방문 수 { $visits }{ $raised ->
+        [yes] (방문 수 한도를 올렸습니다)
+       *[no] { "" }
+    }

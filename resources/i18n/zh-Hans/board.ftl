@@ -1,5 +1,5 @@
-### Scenes: main
-### The board and its labels.
+### Scenes: main, engine-stats
+### The board and its labels, the notices of the board commands, and the Engine Stats panel.
 
 
 ## Coordinates
@@ -7,3 +7,105 @@
 # @source 9fb172c08e89
 # @by machine
 board-vertex-kanji = { $column }-{ $row }
+# @source 76a826b70bb7
+# @by machine
+board-notice-too-little-for-dead = 分析不足，无法推测死子；请先分析此局面
+# @source 1514aad9fe5f
+# @by machine
+board-notice-branch-copied = 已复制分支
+# @source fa52590c773f
+# @by machine
+board-stats-reports = 应答
+# @source 0674ba1bdb35
+# @by machine
+board-stats-interval = 间隔
+# @source 6575212839fa
+# @by machine
+board-stats-asked-for = 请求值
+# @source 4e4c498cd59e
+# @by machine
+board-stats-reports-per-second = 应答/秒
+# @source b41c4f80d86f
+# @by machine
+board-stats-total = 总计
+# @source 713a36548f28
+# @by machine
+board-stats-partial = 中间结果
+# @source 8f90034fe2d8
+# @by machine
+board-stats-throughput = 吞吐量
+# @source e838537c3c9d
+# @by machine
+board-stats-visits-per-second = 访问/秒
+# @source 6d3f996d27d2
+# @by machine
+board-stats-visits = 访问数
+# @source 7f6b789f66c4
+# @by machine
+board-stats-traffic = 通信量
+# @source b8f8e5f4c600
+# @by machine
+board-stats-in-per-second = 接收/秒
+# @source e7bca957fe3a
+# @by machine
+board-stats-out-per-second = 发送/秒
+# @source 083db0a8fd85
+# @by machine
+board-stats-read = 已接收
+# @source 0cafac18dd85
+# @by machine
+board-stats-lines-read = 已接收行数
+# @source d03c509d6c93
+# @by machine
+board-stats-written = 已发送
+# @source 4e13b542f332
+# @by machine
+board-stats-lines-written = 已发送行数
+# @source c9e72d52e12d
+# @by machine
+board-stats-unparsed = 无法解析的行
+# @source ecaa15c76b78
+# @by machine
+board-stats-queue = 队列
+# @source 067a99387125
+# @by machine
+board-stats-in-flight = 处理中
+# @source e21196360060
+# @by machine
+board-stats-queued = 等待中
+# @source 6c503a6a498b
+# @by machine
+board-stats-positions = 局面
+# @source 3186319d352a
+# @by machine
+board-stats-process = 进程
+# @source 2ffb095589af
+# @by machine
+board-stats-state = 状态
+# @source b782965bb11d
+# @by machine
+board-stats-uptime = 运行时间
+# @source 522c23306a40
+# @by machine
+board-stats-memory = 内存
+# @source 626f2eae196a
+# @by machine
+board-stats-restarts = 重启次数
+# @source d327760ed510
+# @by machine
+board-stats-version = 版本
+# @source d6ca92d0e749
+# @by machine
+board-stats-model = 模型
+# @source b6d6ee2e077d
+# @by machine
+board-stats-ms = { $ms } 毫秒
+# @source 4c3e1f54e688
+# @by machine
+board-stats-state-ready = 就绪
+
+## Board menu
+
+# @source dec8bfb6efe1
+# @by machine
+board-menu-orientation = 方向

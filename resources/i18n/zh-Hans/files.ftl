@@ -1,5 +1,6 @@
-### Scenes: main, file-browser
-### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts.
+### Scenes: main, file-browser, report-bug, make-suggestion, layouts, logs
+### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts;
+### the Report a Bug and Make a Suggestion windows; layout files; the Logs window.
 
 # @source c0319c007d6c
 # @by machine
@@ -377,3 +378,182 @@ files-date-next = 下个月
 # @source c072fc43bdee
 # @by machine
 files-date-today = 今天
+# @source 07ca5c5c420f
+# @by machine
+files-feedback-bug-title = 报告问题
+# @source 5da33eaa9eed
+# @by machine
+files-feedback-bug-intro = 请说明你做了什么、期望发生什么，以及实际发生了什么。
+# @source ea43c646f119
+# @by machine
+files-feedback-bug-question = 出了什么问题？
+# @source e9e74330ee61
+# @by machine
+files-feedback-suggestion-title = 提出建议
+# @source 53f2d528ea65
+# @by machine
+files-feedback-suggestion-intro = 想法、功能请求，以及你想告诉我们的任何事情。
+# @source bfd3e9fbc029
+# @by machine
+files-feedback-suggestion-question = 你希望看到什么？
+# @source b91f297ffa3e
+# @by machine
+files-feedback-include-game = 附上当前对局
+# @source 6b739d20f898
+# @by machine
+files-feedback-include-game-note = 该对局仅供 Tavro.AI 开发者重现和修复问题，不会被分享。
+# @source 2fdab84618fa
+# @by machine
+files-feedback-system-note = 随报告发送：操作系统、CPU、显卡和引擎版本。
+# @source 1ca6643bdad3
+# @by machine
+files-feedback-send = 发送
+# @source 4cc676ac3979
+# @by machine
+files-feedback-thanks =
+    { $kind ->
+        [bug] 谢谢。你的问题报告已发送。
+       *[suggestion] 谢谢。你的建议已发送。
+    }
+# @source 3e84d4f0fc92
+# @by machine
+files-feedback-close = 关闭
+# @source d66146680001
+# @by machine
+files-feedback-sent =
+    { $kind ->
+        [bug] 问题报告已发送
+       *[suggestion] 建议已发送
+    }
+# @source a90d8b4a05b8
+# @by machine
+files-feedback-not-sent =
+    { $kind ->
+        [bug]
+            你的问题报告未发送：{ $reason ->
+                [no-client] 此版本无法发送报告
+               *[dropped] 报告服务拒绝了它
+            }
+       *[suggestion]
+            你的建议未发送：{ $reason ->
+                [no-client] 此版本无法发送报告
+               *[dropped] 报告服务拒绝了它
+            }
+    }
+# @source 96883f70288e
+# @by machine
+files-feedback-game-failed = 问题报告未发送：无法写入对局：{ $error }
+
+## Layout files
+
+# @source 41b8f53af467
+# @by machine
+files-layouts-read-failed = 无法读取布局：{ $error }
+# @source f15b591c5de8
+# @by machine
+files-layouts-too-large = 布局文件必须小于 1 MB。
+# @source 9f54d4de8b28
+# @by machine
+files-layouts-invalid = 无效的布局文件：{ $error }
+# @source 49bdcc2152da
+# @by machine
+files-layouts-unsupported-version = 不支持的布局版本：{ $version }
+# @source f822185c32a1
+# @by machine
+files-layouts-write-failed = 无法写入布局：{ $error }
+# @source e4afcf84d7b5
+# @by machine
+files-layouts-imported = 已导入布局“{ $name }”
+# @source 7146880fb1dd
+# @by machine
+files-layouts-exported = 已将布局导出到 { $path }
+# @source 4271ceebc3e8
+# @by machine
+files-layouts-imported-name = 导入的布局
+# @source b1dc51f50509
+# @by machine
+files-layouts-numbered-name = { $name } ({ $number })
+# @source 69b5a5fa6a12
+# @by machine
+files-layouts-default-name = 布局
+# @source dd1fcf603dd1
+# @by machine
+files-layouts-filter = 布局 JSON
+
+## Logs window
+
+# @source 8e3b327640f9
+# @by machine
+files-logs-title = 日志
+# @source f758a35fe1c7
+# @by machine
+files-logs-intro = 程序启动以来记录的内容，最新的在最下方。
+# @source 7951cc6fb08b
+# @by machine
+files-logs-clear = 清空
+# @source 55f1a498b1ab
+# @by machine
+files-logs-copy = 复制
+# @source 98138bd0ff87
+# @by machine
+files-logs-empty = 尚未记录任何内容。
+# @source c08094f7a2fd
+# @by machine
+files-game-copy-failed = 无法复制棋谱：{ $error }
+# @source c9cfe105f22f
+# @by machine
+files-no-file-dialog = 此桌面上没有可用的文件对话框
+
+## Notices of the App about the game, the engine and the settings
+
+# @source cc29749cacc6
+# @by machine
+files-game-copied = 已将棋谱复制到剪贴板（{ $bytes } 字节）
+# @source 1227c88c7fef
+# @by machine
+files-drop-others = 只打开了 { $name }；一次只能打开一个棋谱（其余拖入的文件：{ $count } 个）
+# @source e732b7943e36
+# @by machine
+files-engine-failed = 引擎未能启动：{ $message }
+# @source 8f5fdcaba04c
+# @by machine
+files-result-set = 结果已设为 { $result }
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = 无法保存设置：{ $error }
+# @source d2ed30a0e034
+# @by machine
+files-places-recent = 最近
+# @source 218965c7603c
+# @by machine
+files-mode-stopped =
+    { $mode ->
+        [deeper] “深入分析”
+        [equalize] “平均访问数”
+        [sweep] “分析全局”
+       *[alternatives] “寻找其他着法”
+    }已停止：{ $reason ->
+        [refused] 引擎拒绝了请求
+        [done] 已没有可查找的内容
+       *[unanswered] 引擎无法应答
+    }。
+# @source 63e7a83a4d60
+# @by machine
+files-mode-settled =
+    { $mode ->
+        [deeper] “深入分析”
+       *[equalize] “平均访问数”
+    }已停止：{ $why ->
+        [settled] 分析已趋于稳定
+       *[limit] 已达到访问数上限
+    }。
+# @source e7a67d0bdeb9
+# @by machine
+files-visit-limit-raised = 所有局面都已达到访问数上限，已将上限提高到 { $visits }
+# @source f7c58a3d62c3
+# @by machine
+files-verifying =
+    正在验证发现：{ $count } 个局面，访问数 { $visits }{ $raised ->
+        [yes] （已提高访问数上限）
+       *[no] { "" }
+    }

@@ -1,5 +1,6 @@
-### Scenes: main, file-browser
-### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts.
+### Scenes: main, file-browser, report-bug, make-suggestion, layouts, logs
+### Record files: names and titles of the open game, opening, saving, finding and the file browser's texts;
+### the Report a Bug and Make a Suggestion windows; layout files; the Logs window.
 
 # @source c0319c007d6c
 # @by machine
@@ -377,3 +378,182 @@ files-date-next = 下個月
 # @source c072fc43bdee
 # @by machine
 files-date-today = 今天
+# @source 07ca5c5c420f
+# @by machine
+files-feedback-bug-title = 回報問題
+# @source 5da33eaa9eed
+# @by machine
+files-feedback-bug-intro = 請說明你做了什麼、期望發生什麼，以及實際發生了什麼。
+# @source ea43c646f119
+# @by machine
+files-feedback-bug-question = 出了什麼問題？
+# @source e9e74330ee61
+# @by machine
+files-feedback-suggestion-title = 提出建議
+# @source 53f2d528ea65
+# @by machine
+files-feedback-suggestion-intro = 想法、功能請求，以及你想告訴我們的任何事情。
+# @source bfd3e9fbc029
+# @by machine
+files-feedback-suggestion-question = 你希望看到什麼？
+# @source b91f297ffa3e
+# @by machine
+files-feedback-include-game = 附上目前對局
+# @source 6b739d20f898
+# @by machine
+files-feedback-include-game-note = 該對局僅供 Tavro.AI 開發者重現和修復問題，不會被分享。
+# @source 2fdab84618fa
+# @by machine
+files-feedback-system-note = 隨回報傳送：作業系統、CPU、顯示卡和引擎版本。
+# @source 1ca6643bdad3
+# @by machine
+files-feedback-send = 傳送
+# @source 4cc676ac3979
+# @by machine
+files-feedback-thanks =
+    { $kind ->
+        [bug] 謝謝。你的問題回報已傳送。
+       *[suggestion] 謝謝。你的建議已傳送。
+    }
+# @source 3e84d4f0fc92
+# @by machine
+files-feedback-close = 關閉
+# @source d66146680001
+# @by machine
+files-feedback-sent =
+    { $kind ->
+        [bug] 問題回報已傳送
+       *[suggestion] 建議已傳送
+    }
+# @source a90d8b4a05b8
+# @by machine
+files-feedback-not-sent =
+    { $kind ->
+        [bug]
+            你的問題回報未傳送：{ $reason ->
+                [no-client] 此版本無法傳送回報
+               *[dropped] 回報服務拒絕了它
+            }
+       *[suggestion]
+            你的建議未傳送：{ $reason ->
+                [no-client] 此版本無法傳送回報
+               *[dropped] 回報服務拒絕了它
+            }
+    }
+# @source 96883f70288e
+# @by machine
+files-feedback-game-failed = 問題回報未傳送：無法寫入對局：{ $error }
+
+## Layout files
+
+# @source 41b8f53af467
+# @by machine
+files-layouts-read-failed = 無法讀取版面：{ $error }
+# @source f15b591c5de8
+# @by machine
+files-layouts-too-large = 版面檔案必須小於 1 MB。
+# @source 9f54d4de8b28
+# @by machine
+files-layouts-invalid = 無效的版面檔案：{ $error }
+# @source 49bdcc2152da
+# @by machine
+files-layouts-unsupported-version = 不支援的版面版本：{ $version }
+# @source f822185c32a1
+# @by machine
+files-layouts-write-failed = 無法寫入版面：{ $error }
+# @source e4afcf84d7b5
+# @by machine
+files-layouts-imported = 已匯入版面「{ $name }」
+# @source 7146880fb1dd
+# @by machine
+files-layouts-exported = 已將版面匯出到 { $path }
+# @source 4271ceebc3e8
+# @by machine
+files-layouts-imported-name = 匯入的版面
+# @source b1dc51f50509
+# @by machine
+files-layouts-numbered-name = { $name } ({ $number })
+# @source 69b5a5fa6a12
+# @by machine
+files-layouts-default-name = 版面
+# @source dd1fcf603dd1
+# @by machine
+files-layouts-filter = 版面 JSON
+
+## Logs window
+
+# @source 8e3b327640f9
+# @by machine
+files-logs-title = 日誌
+# @source f758a35fe1c7
+# @by machine
+files-logs-intro = 程式啟動以來記錄的內容，最新的在最下方。
+# @source 7951cc6fb08b
+# @by machine
+files-logs-clear = 清除
+# @source 55f1a498b1ab
+# @by machine
+files-logs-copy = 複製
+# @source 98138bd0ff87
+# @by machine
+files-logs-empty = 尚未記錄任何內容。
+# @source c08094f7a2fd
+# @by machine
+files-game-copy-failed = 無法複製棋譜：{ $error }
+# @source c9cfe105f22f
+# @by machine
+files-no-file-dialog = 此桌面上沒有可用的檔案對話框
+
+## Notices of the App about the game, the engine and the settings
+
+# @source cc29749cacc6
+# @by machine
+files-game-copied = 已將棋譜複製到剪貼簿（{ $bytes } 位元組）
+# @source 1227c88c7fef
+# @by machine
+files-drop-others = 只開啟了 { $name }；一次只能開啟一個棋譜（其餘拖入的檔案：{ $count } 個）
+# @source e732b7943e36
+# @by machine
+files-engine-failed = 引擎未能啟動：{ $message }
+# @source 8f5fdcaba04c
+# @by machine
+files-result-set = 結果已設為 { $result }
+# @source b08fd5fb08c3
+# @by machine
+files-settings-save-failed = 無法儲存設定：{ $error }
+# @source d2ed30a0e034
+# @by machine
+files-places-recent = 最近
+# @source 218965c7603c
+# @by machine
+files-mode-stopped =
+    { $mode ->
+        [deeper] 「深入分析」
+        [equalize] 「平均訪問數」
+        [sweep] 「分析全局」
+       *[alternatives] 「尋找其他著法」
+    }已停止：{ $reason ->
+        [refused] 引擎拒絕了請求
+        [done] 已沒有可查找的內容
+       *[unanswered] 引擎無法回應
+    }。
+# @source 63e7a83a4d60
+# @by machine
+files-mode-settled =
+    { $mode ->
+        [deeper] 「深入分析」
+       *[equalize] 「平均訪問數」
+    }已停止：{ $why ->
+        [settled] 分析已趨於穩定
+       *[limit] 已達到訪問數上限
+    }。
+# @source e7a67d0bdeb9
+# @by machine
+files-visit-limit-raised = 所有局面都已達到訪問數上限，已將上限提高到 { $visits }
+# @source f7c58a3d62c3
+# @by machine
+files-verifying =
+    正在驗證發現：{ $count } 個局面，訪問數 { $visits }{ $raised ->
+        [yes] （已提高訪問數上限）
+       *[no] { "" }
+    }

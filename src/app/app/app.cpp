@@ -7,16 +7,19 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/app/dropped_event.h"
 #include "app/i18n/describe_errors.h"
 #include "app/i18n/localizer.h"
 #include "app/runtime/asio.h"
 #include "app/runtime/startup_helpers.h"
+#include "app/services/release.h"
 #include "app/single_instance/single_instance.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "docking/experience.h"
 #include "engine/model_info.h"
 #include "provision/records.h"
+#include "provision/signature.h"
 #include "review/counting.h"
 #include "review/sgf/tavro.h"
 #include "sgf/writer.h"
@@ -108,13 +111,14 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
   if (!a.services_.getenv) a.services_.getenv = process_getenv;
   a.server_cache_ = a.services_.servers ? a.services_.servers : std::make_shared<ServerCache>();
   a.settings_ = startup.settings;
+  (void)repair_analysis_numbers(a.settings_);
   a.normal_mode_ = !startup.screenshots.has_value();
   review::install_territory_counter();
 
   // 1. The record of the command line, read at once; a failure is told on the first frame.
   auto opened = open_startup_paths(startup.sgf);
   for (const auto& n : opened.notices) {
-    if (n.level == NoticeLevel::Error) a.notices_.push(n);
+    if (n.kind == NoticeKind::Error) post(a.notices_, n);
   }
 
   // 2. The background runtime.
@@ -159,7 +163,7 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
 
   // 13. Catalogue addresses: nothing can be fetched while the scenes are drawn.
   if (a.normal_mode_) {
-    a.catalogue_url_ = a.services_.catalogue_host + "/katago/models.json";
+    a.catalogue_url_ = services::updates::model_catalogue_url(a.settings_.engine.catalogue_url);
   } else {
     a.catalogue_url_ = "http://127.0.0.1:9/models.json";
     a.manifest_url_ = "http://127.0.0.1:9/manifest.json";
@@ -203,6 +207,25 @@ void App::apply_budgets() {
   sched.set_query_options(query_options_from_settings(settings_.engine.query_options));
 }
 
+bool App::apply_settings_changes() {
+  const auto change = applied_analysis_.update(settings_);
+  if (!change.any()) return false;
+  if (change.budgets || change.query_options) apply_budgets();
+  apply_class_settings();
+  return true;
+}
+
+void App::apply_class_settings() {
+  const std::uint8_t mode = mode_ == AnalysisMode::Deeper     ? 1
+                            : mode_ == AnalysisMode::Equalize ? 2
+                                                              : 0;
+  auto config = config_from(settings_, mode);
+  if (!(config == session_->config())) session_->set_config(std::move(config));
+  // The report and what is drawn from it follow the current classes.
+  review_stale_ = true;
+  document_.view_changed = true;
+}
+
 void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   // 1. Settings folder.
   settings_folder_ = startup.settings_path ? startup.settings_path->parent_path() : data_root_;
@@ -231,11 +254,11 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
     for (const auto& w : startup.warnings) clauses.push_back(i18n::describe::settings_warning(w));
     clauses.insert(clauses.end(), opened.warnings.begin(), opened.warnings.end());
     if (auto joined = files::warnings_more(clauses))
-      notices_.warn("files-read-with-warnings", {{"warnings", *joined}});
+      notices_.warn(notices::message("files-read-with-warnings", {{"warnings", *joined}}));
   }
   // 7. What was opened, when the start-up document tells it.
   for (const auto& n : opened.notices) {
-    if (n.level != NoticeLevel::Error) notices_.push(n);
+    if (n.kind != NoticeKind::Error) post(notices_, std::move(n));
   }
   // 8. Update leftovers, only by the copy that holds the data folder.
   if (normal_mode_) {
@@ -251,7 +274,7 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   if (normal_mode_) {
     update_delay_ =
         first_update_delay(!no_engine_program_, settings_.update.last_check, unix_ms() / 1000);
-    if (services_.start_update_check) services_.start_update_check(*update_delay_);
+    start_update_checks(*update_delay_);
   }
   // 11-13. The analysis session over the scheduler, at the requested move.
   std::pair<engine::Scheduler, engine::UpdateReceiver> sched =
@@ -263,6 +286,7 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   session_ = std::make_unique<AnalysisSession>(std::move(g), std::move(sched.first),
                                                config_from(settings_, 0));
   apply_budgets();
+  applied_analysis_ = AppliedAnalysisSettings::of(settings_);
   if (model_file_)
     session_->set_model_name(engine::model_info::file_stem(model_file_->filename().string()));
   static_cast<files::Document&>(document_) = std::move(opened.document);
@@ -332,10 +356,25 @@ void App::fetch_engine_catalog() {
     set_engine_catalog(catalogue_, catalogue_state::Failed{"no network client"});
     return;
   }
+  catalogue_fetched_ = engine_catalog_address();
   auto sender = sender_;
-  services_.http->get(catalogue_url_, [sender](runtime::Outcome<std::string> body) {
-    runtime::post_ui_event(sender, ue::SetupLaneOne{CATALOGUE_LANE, std::move(body)});
-  });
+  // The catalogue, then its signature beside it; only bytes whose signature verifies go on.
+  auto http = services_.http;
+  http->get(
+      catalogue_fetched_, [sender, http, url = catalogue_fetched_,
+                           keys = services_.release_keys](runtime::Outcome<std::string> body) {
+        auto post = [sender](runtime::Outcome<std::string> outcome) {
+          runtime::post_ui_event(sender, ue::SetupLaneOne{CATALOGUE_LANE, std::move(outcome)});
+        };
+        if (!body) return post(std::unexpected(body.error()));
+        http->get(url + ".sig", [post, keys, bytes = std::move(*body)](
+                                    runtime::Outcome<std::string> signature) mutable {
+          if (!signature) return post(std::unexpected(signature.error()));
+          if (auto ok = provision::manifest::verify_any(bytes, *signature, keys); !ok)
+            return post(std::unexpected(provision::to_string(ok.error())));
+          post(std::move(bytes));
+        });
+      });
 }
 
 void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
@@ -346,11 +385,19 @@ void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
     set_engine_catalog(catalogue_, catalogue_state::Failed{outcome.error()});
     return;
   }
-  auto manifest = provision::EngineManifest::deserialize(*outcome);
+  auto parsed = provision::manifest::parse_engine_manifest(*outcome);
+  auto manifest =
+      parsed ? provision::manifest::resolve_engine_urls(std::move(*parsed), catalogue_fetched_)
+             : std::expected<provision::EngineManifest, provision::ManifestError>(
+                   std::unexpected(parsed.error()));
   if (!manifest) {
-    set_engine_catalog(catalogue_, catalogue_state::Failed{manifest.error()});
+    const std::string why = provision::to_string(manifest.error());
+    log::info(TARGET, "engine catalogue refused", {{"error", why}});
+    set_engine_catalog(catalogue_, catalogue_state::Failed{why});
     return;
   }
+  log::info(TARGET, "engine catalogue fetched",
+            {{"url", catalogue_fetched_}, {"builds", fmt::format("{}", manifest->engines.size())}});
   set_engine_catalog(catalogue_,
                      catalogue_state::Loaded<provision::EngineAsset>{manifest->engines});
 }
@@ -391,6 +438,7 @@ void App::warn_request_not_sent(const RequestError& e) {
 
 void App::logic() {
   ++frame_;
+  apply_settings_changes();
   for (auto& e : events_.drain()) handle_event(std::move(e));
   // A link from the command line or a later launch goes through the Open from URL window.
   if (requests_.link) open_link(*std::exchange(requests_.link, std::nullopt));
@@ -405,37 +453,40 @@ void App::logic() {
 
 void App::handle_event(runtime::UiEvent event) {
   if (handle_engine_event(event)) return;
-  std::visit(
-      overloaded{
-          [&](ue::SetupLaneOne& lane) {
-            if (lane.lane_id == CATALOGUE_LANE) handle_catalogue(std::move(lane.outcome));
-          },
-          [&](ue::RecordSaved& saved) { handle_saved(saved); },
-          [&](ue::RecordLoaded& loaded) { handle_loaded(loaded); },
-          [&](ue::RecoveryLoaded& loaded) { handle_recovery_loaded(loaded); },
-          [&](ue::Pasted& pasted) { handle_pasted(pasted); },
-          [&](ue::LinkLoaded& loaded) { handle_link_loaded(loaded); },
-          [&](ue::SavedWithoutAnalysis& saved) { handle_saved_without_analysis(saved); },
-          [&](ue::GameCopied& copied) {
-            if (copied.outcome) {
-              notices_.info("files-game-copied", {{"bytes", std::to_string(*copied.outcome)}});
-            } else {
-              notices_.warn("app-copy-failed", {{"reason", copied.outcome.error()}});
-            }
-          },
-          [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
-          [&](ue::Training& training) { handle_training(training); },
-          [&](ue::ServerUpdate& update) {
-            if (!handle_server_sources(update))
-              log::debug(TARGET, "server update left to its handler");
-          },
-          [&](auto& other) {
-            log::debug(
-                TARGET, "event left to its handler",
-                {{"event", std::string(runtime::event_name(runtime::UiEvent(std::move(other))))}});
-          },
-      },
-      event);
+  std::visit(overloaded{
+                 [&](ue::SetupLaneOne& lane) {
+                   if (lane.lane_id == CATALOGUE_LANE) {
+                     handle_catalogue(std::move(lane.outcome));
+                   } else {
+                     drop_event("SetupLaneOne", DroppedEvent::UnknownLane);
+                   }
+                 },
+                 [&](ue::RecordSaved& saved) { handle_saved(saved); },
+                 [&](ue::RecordLoaded& loaded) { handle_loaded(loaded); },
+                 [&](ue::RecoveryLoaded& loaded) { handle_recovery_loaded(loaded); },
+                 [&](ue::Pasted& pasted) { handle_pasted(pasted); },
+                 [&](ue::LinkLoaded& loaded) { handle_link_loaded(loaded); },
+                 [&](ue::SavedWithoutAnalysis& saved) { handle_saved_without_analysis(saved); },
+                 [&](ue::GameCopied& copied) { handle_game_copied(copied); },
+                 [&](ue::SettingsSaved& saved) { handle_settings_saved(saved); },
+                 [&](ue::FeedbackGameWritten& written) { handle_feedback_game_written(written); },
+                 [&](ue::FolderListed& listed) { handle_folder_listed(listed); },
+                 [&](ue::PreviewLoaded& loaded) { handle_preview_loaded(loaded); },
+                 [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
+                 [&](ue::UpdateCheckDone& done) { handle_update_check(done); },
+                 [&](ue::SelfUpdateProgress& progress) { handle_self_update_progress(progress); },
+                 [&](ue::SelfUpdateDone& done) { handle_self_update_done(done); },
+                 [&](ue::Training& training) { handle_training(training); },
+                 [&](ue::ServerUpdate& update) {
+                   if (!handle_server_sources(update))
+                     drop_event("ServerUpdate", DroppedEvent::NoJobStarted);
+                 },
+                 [&](auto& other) {
+                   drop_event(runtime::event_name(runtime::UiEvent(std::move(other))),
+                              DroppedEvent::NoJobStarted);
+                 },
+             },
+             event);
 }
 
 // A later start of the program handed its command line to this copy: open what it names and bring
@@ -483,9 +534,10 @@ void App::poll_analysis(const PolledAnalysis& update) {
       pass_counter_ = 0;
       anchor_ = current_node();
       settle_window_.clear();
-      notices_.warn("files-mode-settled",
-                    {{"mode", std::string(to_string(ran))},
-                     {"why", verdict == review::SettleVerdict::Settled ? "settled" : "limit"}});
+      notices_.warn(notices::message(
+          "files-mode-settled",
+          {{"mode", std::string(to_string(ran))},
+           {"why", verdict == review::SettleVerdict::Settled ? "settled" : "limit"}}));
       break;
     }
   }
@@ -514,6 +566,8 @@ void App::on_exit() {
   runtime::runtime_block_on(*runtime_, std::chrono::seconds(5));
   release_recovery();
   if (engine_) engine_->shutdown();
+  // A staged release goes in place of this copy once everything else has finished.
+  apply_update_at_exit();
 }
 
 void App::step_autoplay() {
@@ -573,7 +627,7 @@ void App::delete_current_node() {
     document_.modified = true;
     mark_game_changed();
   } else {
-    notices_.warn_text(i18n::describe::command_error(r.error()));
+    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
   }
   select_node(target);
 }
@@ -598,7 +652,7 @@ void App::commit_pending_edits() {
   if (r) {
     mark_game_changed(false);
   } else {
-    notices_.warn_text(i18n::describe::command_error(r.error()));
+    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
   }
 }
 
@@ -611,13 +665,24 @@ void App::refresh_after_game_change() {
 
 // ---- Documents ---------------------------------------------------------------------------------
 
+void App::record_window_size(float width, float height) {
+  auto& ui = settings_.ui;
+  if (ui.window_width != width || ui.window_height != height) {
+    ui.window_width = width;
+    ui.window_height = height;
+  }
+}
+
 void App::copy_branch() {
   const auto& g = session_->game();
   auto tree = g.extract_subtree(current_node());
   // The branch alone: its record tree written as SGF.
   std::string text = sgf::to_string(review::document::to_writer_tree(tree));
-  if (services_.clipboard) services_.clipboard->set_text(std::move(text));
-  notices_.info("board-notice-branch-copied");
+  if (services_.clipboard) {
+    if (auto put = services_.clipboard->set_text(std::move(text)); !put)
+      log::warn(TARGET, "the branch could not be put on the clipboard: " + put.error());
+  }
+  notices_.show_info(notices::message("board-notice-branch-copied"));
 }
 
 void App::copy_game() {
@@ -626,19 +691,13 @@ void App::copy_game() {
       files::SaveSnapshot::take(session_->game(), &session_->store(), document_));
   auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes
                                           : review::payload::IncludeMaps::No;
-  auto clipboard = services_.clipboard;
-  auto sender = sender_;
-  runtime_->spawn_blocking([clipboard, sender, snapshot, maps]() mutable {
-    auto text = files::record_text(*snapshot, maps);
-    if (!text) {
-      runtime::post_ui_event(
-          sender, ue::GameCopied{std::unexpected(files::save_error_text(text.error())), 0, false});
-      return;
-    }
-    auto size = text->size();
-    if (clipboard) clipboard->set_text(std::move(*text));
-    runtime::post_ui_event(sender, ue::GameCopied{runtime::Outcome<std::size_t>(size), 0, false});
-  });
+  clipboard::copy_plain_task(*runtime_, sender_, services_.clipboard,
+                             [snapshot, maps]() -> std::expected<std::string, std::string> {
+                               auto text = files::record_text(*snapshot, maps);
+                               if (!text)
+                                 return std::unexpected(files::save_error_text(text.error()));
+                               return std::move(*text);
+                             });
 }
 
 void App::open_from_server() {

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/analysis/engine_lifecycle.h"
@@ -33,17 +34,23 @@
 #include "app/analysis/launch_config.h"
 #include "app/app/app_files.h"
 #include "app/app/app_restore.h"
+#include "app/app/app_state.h"
 #include "app/app/app_training.h"
 #include "app/app/catalogue.h"
 #include "app/app/commands.h"
-#include "app/app/notices.h"
+#include "app/app/dropped_event.h"
+#include "app/app/engine_offer.h"
 #include "app/app/server_sources.h"
 #include "app/app/services.h"
 #include "app/app/session.h"
+#include "app/app/settings_changes.h"
 #include "app/app/startup_logic.h"
+#include "app/app/state_set.h"
+#include "app/app/updates.h"
 #include "app/keymap/action.h"
 #include "app/keymap/keymap.h"
 #include "app/main/startup.h"
+#include "app/notices/notices.h"
 #include "app/runtime/runtime.h"
 #include "docking/history.h"
 #include "docking/popout.h"
@@ -52,81 +59,6 @@
 #include "game/history.h"
 
 namespace tavro::app {
-
-// The lane of the engine catalogue fetch among the setup lanes.
-inline constexpr std::uint64_t CATALOGUE_LANE = 0x6361'7461'6c6f'6775ULL;
-
-enum class EngineFlow : std::uint8_t { Analysis, CatalogueFetch, EngineSetup };
-enum class AnalysisMode : std::uint8_t {
-  None = 0,
-  Deeper = 1,
-  Equalize = 2,
-  Sweep = 3,
-  Alternatives = 4
-};
-std::string_view to_string(
-    AnalysisMode m);  // "none", "deeper", "equalize", "sweep", "alternatives"
-enum class StopReason : std::uint8_t { Refused = 0, Done = 1, Unanswered = 2 };
-std::string_view to_string(StopReason r);  // "refused", "done", "unanswered"
-
-enum class BoardInteraction : std::uint8_t { Plain, Region, Exclude };
-
-namespace engine_status {
-struct Starting {
-  engine::StartPhase phase = engine::StartPhase::Launching;
-};
-struct Ready {};
-struct Restarting {
-  std::string earlier;
-};
-struct Failed {
-  std::string text;
-};
-}  // namespace engine_status
-using EngineStatus = std::variant<engine_status::Starting, engine_status::Ready,
-                                  engine_status::Restarting, engine_status::Failed>;
-
-enum class FeedbackKind : std::uint8_t { BugReport, Suggestion };
-
-// The open flags of the auxiliary windows, and the requests the frame carries out.
-struct WindowFlags {
-  bool settings = false, engine_setup = false, game_info = false, reanalyze = false, help = false,
-       shortcuts = false, translate = false, logs = false, credits = false, new_game = false,
-       open_from_url = false, save_layout = false, feedback = false, discard_question = false,
-       find_bar = false;
-  FeedbackKind feedback_kind = FeedbackKind::BugReport;
-  bool url_focus = false, url_empty = true, find_focus = false, help_cleared = false;
-  std::uint8_t engine_setup_tab = 0;
-};
-
-struct Requests {
-  bool quit = false, close_window = false, fullscreen = false, open_record = false,
-       import_layout = false, export_layout = false, update_check_by_user = false;
-  std::optional<std::uint64_t> paste_frame;  // Paste Branch: the frame it was asked in
-  int search_step = 0;                       // +1 / -1: the find bar moves to a hit
-  int tree_step = 0;                         // +1 / -1: Tree Down / Tree Up
-  bool raise_window = false;                 // a later launch asked for the window to come forward
-  std::optional<std::string> link;           // a later launch handed over a web address to load
-};
-
-// The welcome screen of a first launch, with its consent boxes.
-struct Welcome {
-  bool crash_reports = false;
-  bool statistics = false;
-};
-
-struct VsEngine {
-  std::optional<game::Color> color;
-  std::optional<game::NodeKey> start;
-};
-
-// The open game's document (path, origin, warnings, revisions, unsaved edits) with the App's
-// change counters.
-struct Document : files::Document {
-  std::uint64_t revision = 0;  // advances with every edit
-  bool tree_changed = false;
-  bool view_changed = false;
-};
 
 class App {
  public:
@@ -151,6 +83,13 @@ class App {
   void poll_analysis(const PolledAnalysis& update);
   void on_engine_ready();
   void refresh_engine_status();
+  // The frame's check of the settings the analysis reads (the settings window edits them in
+  // place): a change reaches the scheduler's budgets and query options and the session's
+  // configuration, so the next query carries it. False when nothing changed.
+  bool apply_settings_changes();
+  // The session's move classes, findings settings and whole-line switch from the settings, with
+  // the running mode; the review report is rebuilt either way.
+  void apply_class_settings();
   // ---- Engine (app_engine.cpp) ---------------------------------------------------------------
   // The engine's own restart notice: the status says restarting until the engine is ready.
   void on_engine_restarting();
@@ -237,13 +176,13 @@ class App {
   void cancel_pending();   // Cancel
   bool save_first();       // Save first: the arrival applies once a complete save has landed
   void save();
-  // False when the dialog was cancelled. With a save dialog that answers later, true once it is
-  // asked (false while one is already shown); its answer is taken by a later frame.
+  // True once the save dialog is asked (false without dialogs, while one is already shown, or
+  // when it was cancelled before returning); an answer that comes later is taken by a frame.
   bool save_as();
   void save_without_analysis();
-  // The frame's step for the save dialog that answers later: a chosen path starts the write, a
-  // cancel drops a Save first.
-  void take_save_answers();
+  // The frame's step for the save dialog's answer: a chosen path starts the write, a cancel drops
+  // a Save first. True when the answer was a cancel.
+  bool take_save_answers();
   [[nodiscard]] bool save_dialog_shown() const { return files_.save_dialog_shown; }
   void write_record(const std::filesystem::path& path);
   [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder() const;
@@ -273,11 +212,28 @@ class App {
   // while a game waits behind the Replace this game? question.
   void submit_link();
   [[nodiscard]] const OpenFromUrl& open_from_url() const { return files_.url; }
-  [[nodiscard]] OpenFromUrl& open_from_url_mut() { return files_.url; }
   void copy_branch();
   void copy_game();
+  // Keeps the offer for the update strips and notes the update check as done, opens the engine
+  // status popover, removes every notice and selects the 38th node of the main line (its last
+  // node when the line is shorter).
+  void show_update_offer(EngineOffer offer);
+  [[nodiscard]] const std::optional<EngineOffer>& update_offer() const { return update_offer_; }
   void open_from_server();
   void fetch_engine_catalog();
+  // The engine catalogue the fetches use: the fixed one of the scenes, else the update channel's
+  // on the file server of the setting engine.catalogue_url.
+  [[nodiscard]] std::string engine_catalog_address() const;
+  // ---- Updates (app_updates.cpp) -------------------------------------------------------------
+  // Check for Updates…: the running check wakes at once and its answer may show a notice.
+  void request_update_check();
+  // Update and restart: downloads and stages the offered release; false when there is nothing
+  // this copy can install itself or an update is already under way.
+  bool start_self_update();
+  [[nodiscard]] const services::updates::AppUpdateState& update_state() const {
+    return updates_.state;
+  }
+  [[nodiscard]] const AppUpdates& updates() const { return updates_; }
 
   // ---- State -------------------------------------------------------------------------------
   [[nodiscard]] const game::Game& game() const { return session_->game(); }
@@ -288,19 +244,24 @@ class App {
     return viewed_line_end_;
   }
   [[nodiscard]] const settings::Settings& settings() const { return settings_; }
-  [[nodiscard]] settings::Settings& settings_mut() { return settings_; }
   [[nodiscard]] const keymap::Keymap& keymap() const { return keymap_; }
   [[nodiscard]] const Notices& notices() const { return notices_; }
-  [[nodiscard]] Notices& notices_mut() { return notices_; }
   [[nodiscard]] const Document& document() const { return document_; }
   [[nodiscard]] const game::History& history() const { return history_; }
   [[nodiscard]] const docking::LayoutHistory& layout_history() const { return layout_history_; }
   [[nodiscard]] docking::Windows& windows() { return *windows_; }
   [[nodiscard]] const docking::BoardView& board_view() const { return board_view_; }
   [[nodiscard]] const WindowFlags& window_flags() const { return flags_; }
-  [[nodiscard]] WindowFlags& window_flags_mut() { return flags_; }
   [[nodiscard]] const Requests& requests() const { return requests_; }
-  [[nodiscard]] Requests& requests_mut() { return requests_; }
+  // A state struct of a part of the program, kept in a header of its own (state_set.h).
+  template <std::default_initializable T>
+  [[nodiscard]] const T& state() const {
+    return states_.view<T>();
+  }
+  template <std::default_initializable T, std::invocable<T&> F>
+  void update_state(F&& change) {
+    states_.update<T>(std::forward<F>(change));
+  }
   [[nodiscard]] const std::optional<Welcome>& welcome() const { return welcome_; }
   [[nodiscard]] EngineFlow engine_flow() const { return engine_flow_; }
   [[nodiscard]] const EngineStatus& engine_status() const { return engine_status_; }
@@ -354,6 +315,24 @@ class App {
   [[nodiscard]] std::uint64_t repaints() const { return repaints_; }
   [[nodiscard]] std::uint64_t frame() const { return frame_; }
 
+  // ---- What the window reports -------------------------------------------------------------
+  // Whether a later launch asked for the window to come forward; the request is taken.
+  bool take_raise_window() { return std::exchange(requests_.raise_window, false); }
+  // The main window's inner size, kept for the next start.
+  void record_window_size(float width, float height);
+  // The interface scale as the window's zoom left it.
+  void set_interface_scale(float scale) { settings_.display.interface_scale = scale; }
+  // Edits the settings record in place (the settings window's changes); the frame's check then
+  // applies what the analysis reads.
+  template <class Edit>
+  void change_settings(Edit&& edit) {
+    std::forward<Edit>(edit)(settings_);
+  }
+  // A notice the window raises itself (files dropped beside the one opened, say).
+  void post_notice(notices::NoticeKind kind, notices::NoticeText text) {
+    notices_.post(kind, std::move(text));
+  }
+
   // For the frame and tests: the guess quiz's pending verdict, and the automatic-step target.
   void set_quiz_pending(bool pending) { quiz_pending_ = pending; }
   [[nodiscard]] bool quiz_pending() const { return quiz_pending_; }
@@ -394,6 +373,13 @@ class App {
   void handle_loaded(runtime::ui_event::RecordLoaded& loaded);
   void handle_recovery_loaded(runtime::ui_event::RecoveryLoaded& loaded);
   void handle_saved_without_analysis(const runtime::ui_event::SavedWithoutAnalysis& saved);
+  // app_results.cpp
+  void handle_game_copied(runtime::ui_event::GameCopied& copied);
+  void handle_settings_saved(const runtime::ui_event::SettingsSaved& saved);
+  void handle_feedback_game_written(runtime::ui_event::FeedbackGameWritten& written);
+  void handle_folder_listed(runtime::ui_event::FolderListed& listed);
+  void handle_preview_loaded(runtime::ui_event::PreviewLoaded& loaded);
+  void drop_event(std::string_view name, DroppedEvent reason);
   void install_game(files::OpenedRecord record, files::Document document);
   bool ask_save_dialog(SaveDialogAnswers::Kind kind);
   void handle_pasted(runtime::ui_event::Pasted& pasted);
@@ -402,6 +388,11 @@ class App {
   void load_server_sources();
   bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
   void handle_catalogue(runtime::Outcome<std::string> outcome);
+  void start_update_checks(std::uint64_t initial_delay);
+  void handle_update_check(runtime::ui_event::UpdateCheckDone& done);
+  void handle_self_update_progress(const runtime::ui_event::SelfUpdateProgress& progress);
+  void handle_self_update_done(runtime::ui_event::SelfUpdateDone& done);
+  void apply_update_at_exit();
   bool undo_document();
   bool redo_document();
   void step_autoplay();
@@ -456,6 +447,9 @@ class App {
   WindowFlags flags_;
   Requests requests_;
   CatalogueRecord catalogue_;
+  std::optional<EngineOffer> update_offer_;
+  std::string catalogue_fetched_;  // the engine catalogue address of the newest fetch
+  AppUpdates updates_;
   std::shared_ptr<ServerCache> server_cache_;
   ServersWindow servers_window_;
   std::optional<std::string> comment_draft_;
@@ -463,6 +457,7 @@ class App {
   std::unique_ptr<AppTrainingDocument> training_document_;
   std::unique_ptr<contribute::Training> training_;
   bool server_sources_loaded_ = false;
+  StateSet states_;
 
   std::optional<game::NodeKey> viewed_line_end_;
   std::optional<game::NodeKey> auto_step_target_;
@@ -485,6 +480,7 @@ class App {
   bool limit_raised_ = false;
   bool review_stale_ = true;
   review::SettleWindow settle_window_;
+  AppliedAnalysisSettings applied_analysis_;
 
   std::uint64_t repaints_ = 0;
   std::uint64_t frame_ = 0;

@@ -26,7 +26,7 @@ constexpr float DEAD_STONE_THRESHOLD = 0.55F;
 
 // Asks the windowing layer for the clipboard's text. It comes back on a later frame as a Pasted
 // event holding the text and the command it is for, so the App decides what it becomes.
-void request_clipboard_text(const std::shared_ptr<Clipboard>& clipboard,
+void request_clipboard_text(const std::shared_ptr<clipboard::Clipboard>& clipboard,
                             const runtime::UiEventSender& sender, ClipboardText::Use use) {
   if (!clipboard) {
     log::debug(TARGET, "no clipboard to paste from");
@@ -57,7 +57,7 @@ bool App::apply_edit(game::Command command) {
   }
   auto r = history_.apply(session_->game(), current_node(), std::move(command));
   if (!r) {
-    notices_.warn_text(i18n::describe::command_error(r.error()));
+    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
     return false;
   }
   mark_game_changed();
@@ -69,7 +69,7 @@ bool App::apply_structure_edit(game::Command command) {
   auto cur = current_node();
   auto r = history_.apply(session_->game(), cur, std::move(command));
   if (!r) {
-    notices_.warn_text(i18n::describe::command_error(r.error()));
+    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
     return false;
   }
   mark_game_changed();
@@ -138,7 +138,7 @@ void App::set_result_from_count() {
   if (apply_edit(game::Batch{std::move(steps)})) {
     // The result lives on the root; the board stays on the counted position.
     select_node(cur);
-    notices_.info("files-result-set", {{"result", text}});
+    notices_.show_info(notices::message("files-result-set", {{"result", text}}));
   }
 }
 
@@ -151,7 +151,7 @@ void App::guess_dead_stones() {
   if (it == session_->store().analyses.end() || !it->second.root ||
       it->second.root->visits < DEAD_STONE_VISITS || !it->second.ownership ||
       it->second.ownership->size() != static_cast<std::size_t>(w) * h) {
-    notices_.warn("board-notice-too-little-for-dead");
+    notices_.warn(notices::message("board-notice-too-little-for-dead"));
     return;
   }
   const auto& own = *it->second.ownership;
@@ -359,7 +359,7 @@ std::optional<AppCommand> App::apply_board_action(Action action) {
       if (!g.regions().empty() || !g.exclusions().empty()) {
         auto r = history_.apply(g, cur, game::SetRegions{{}, {}, cur});
         if (!r)
-          notices_.warn_text(i18n::describe::command_error(r.error()));
+          notices_.warn(notices::words(i18n::describe::command_error(r.error())));
         else
           mark_game_changed();
       }
@@ -584,7 +584,7 @@ void App::run_plain(PlainCommand c) {
       break;
     case P::CheckForUpdates:
       requests_.update_check_by_user = true;
-      if (services_.start_update_check) services_.start_update_check(0);
+      request_update_check();
       break;
     case P::ShowAbout:
       flags_.credits = true;

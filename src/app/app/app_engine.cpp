@@ -96,7 +96,8 @@ void App::boot_engine() {
     engine_ = engine::NullEngine::create(reason);
     null_engine_ = true;
     engine_status_ = engine_status::Failed{reason};
-    if (normal_mode_) notices_.warn("wizard-no-engine-available", {{"reason", reason}});
+    if (normal_mode_)
+      notices_.warn(notices::message("wizard-no-engine-available", {{"reason", reason}}));
   };
   engine_program_ = find_engine_program(launch_config_.executable, data_root_, search_path_);
   model_file_ = find_model_file(launch_config_.model, data_root_);
@@ -192,7 +193,7 @@ bool App::resolve_bundle_at_start(const fs::path& bundle, bool engine_needed, bo
   state.bundle_tried = settings_.update.bundle_tried;
   state.channel_beta = settings_.engine.channel == settings::Channel::Beta;
   AppStartupServices services(services_);
-  auto keys = provision::manifest::verification_keys(settings_.engine.release_key);
+  const auto& keys = services_.release_keys;
   bool started =
       analysis::resolve_engine_at_start(state, services, bundle, engine_needed, model_needed, keys);
   settings_.update.bundle_tried = state.bundle_tried;
@@ -344,7 +345,7 @@ bool App::handle_engine_event(runtime::UiEvent& event) {
               return true;
             }
             if (lifecycle_.on_boot_failed(t.message, t.generation).boot_failed_notice) {
-              notices_.info("files-engine-failed", {{"message", t.message}});
+              notices_.show_info(notices::message("files-engine-failed", {{"message", t.message}}));
               engine_status_ = engine_status::Failed{t.message};
             }
             return true;

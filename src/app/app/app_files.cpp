@@ -20,11 +20,11 @@ constexpr std::string_view TARGET = "tavro_app::files";
 
 using Args = std::vector<std::pair<std::string, std::string>>;
 
-Notice make_notice(NoticeLevel level, std::string id, Args args) {
+Notice make_notice(NoticeKind kind, std::string id, Args args) {
   Notice n;
-  n.level = level;
-  n.id = std::move(id);
-  n.args = std::move(args);
+  n.kind = kind;
+  n.text.message = std::move(id);
+  n.text.args = std::move(args);
   return n;
 }
 
@@ -66,7 +66,7 @@ std::expected<files::OpenedRecord, files::LoadError> load_record_file(const fs::
 
 Notice load_failed_notice(const files::LoadError& error, const fs::path& path) {
   auto k = files::load_error_kind(error);
-  return make_notice(NoticeLevel::Error, "files-load-failed",
+  return make_notice(NoticeKind::Error, "files-load-failed",
                      {{"path", files::display_path(path)},
                       {"kind", k.kind},
                       {"line", k.line},
@@ -87,33 +87,33 @@ std::optional<Notice> applied_notice(const files::OpenedRecord& record,
           [&](const files::incoming::Paste&) -> std::optional<Notice> {
             if (joined) {
               return imported
-                         ? make_notice(NoticeLevel::Warning, "files-paste-imported-with-warnings",
+                         ? make_notice(NoticeKind::Warning, "files-paste-imported-with-warnings",
                                        {{"format", format}, {"warnings", *joined}})
-                         : make_notice(NoticeLevel::Warning, "files-pasted-with-warnings",
+                         : make_notice(NoticeKind::Warning, "files-pasted-with-warnings",
                                        {{"warnings", *joined}});
             }
-            return imported ? make_notice(NoticeLevel::Info, "files-paste-imported",
-                                          {{"format", format}})
-                            : make_notice(NoticeLevel::Info, "files-pasted", {});
+            return imported
+                       ? make_notice(NoticeKind::Info, "files-paste-imported", {{"format", format}})
+                       : make_notice(NoticeKind::Info, "files-pasted", {});
           },
           [&](const files::incoming::File& f) -> std::optional<Notice> {
             if (imported)
-              return make_notice(NoticeLevel::Info, "files-imported",
+              return make_notice(NoticeKind::Info, "files-imported",
                                  {{"name", files::file_name_of(f.path)}});
             if (joined)
-              return make_notice(NoticeLevel::Warning, "files-read-with-warnings",
+              return make_notice(NoticeKind::Warning, "files-read-with-warnings",
                                  {{"warnings", *joined}});
             return std::nullopt;
           },
           [&](const files::incoming::Server& s) -> std::optional<Notice> {
             if (joined) {
-              return make_notice(NoticeLevel::Warning, "files-opened-with-warnings",
+              return make_notice(NoticeKind::Warning, "files-opened-with-warnings",
                                  {{"server", s.server},
                                   {"black", s.black},
                                   {"white", s.white},
                                   {"warnings", *joined}});
             }
-            return make_notice(NoticeLevel::Info, "files-opened",
+            return make_notice(NoticeKind::Info, "files-opened",
                                {{"server", s.server}, {"black", s.black}, {"white", s.white}});
           },
           [&](const files::incoming::Training&) -> std::optional<Notice> { return std::nullopt; },
@@ -122,8 +122,8 @@ std::optional<Notice> applied_notice(const files::OpenedRecord& record,
             // The restored copy's warnings by themselves, without the "read with warnings" words.
             if (!joined) return std::nullopt;
             Notice n;
-            n.level = NoticeLevel::Warning;
-            n.text = *joined;
+            n.kind = NoticeKind::Warning;
+            n.text.words = *joined;
             return n;
           },
       },
@@ -191,10 +191,7 @@ bool App::open_record(const fs::path& path) {
 
 void App::handle_loaded(ue::RecordLoaded& loaded) {
   if (!loaded.outcome) {
-    Notice n;
-    n.level = NoticeLevel::Error;
-    n.text = loaded.outcome.error();
-    notices_.push(std::move(n));
+    notices_.error(notices::words(loaded.outcome.error()));
     return;
   }
   if (!*loaded.outcome) {
@@ -210,7 +207,7 @@ void App::handle_loaded(ue::RecordLoaded& loaded) {
   if (!r.record) {
     log::info(TARGET, fmt::format("could not load {}: {}", r.path.string(),
                                   files::to_string(r.record.error())));
-    notices_.push(load_failed_notice(r.record.error(), r.path));
+    post(notices_, load_failed_notice(r.record.error(), r.path));
     return;
   }
   offer_game(std::make_shared<files::OpenedRecord>(std::move(*r.record)),
@@ -275,7 +272,7 @@ void App::apply_opened(files::OpenedRecord record, const files::IncomingGame& in
              },
              incoming);
   install_game(std::move(record), std::move(applied.document));
-  if (notice) notices_.push(std::move(*notice));
+  if (notice) post(notices_, std::move(*notice));
   if (restored_copy) {
     // The restored game gets a copy of its own at once; then the old copy goes.
     write_recovery();
@@ -344,45 +341,23 @@ void App::save() {
 
 bool App::save_as() {
   commit_pending_edits();
-  if (services_.save_dialog) return ask_save_dialog(SaveDialogAnswers::Kind::WithAnalysis);
-  if (!services_.dialogs) {
-    notices_.warn("app-no-file-dialog");
-    return false;
-  }
-  auto name = fmt::format("{}.sgf", files::suggested_name(document_, session_->game().info()));
-  auto path =
-      services_.dialogs->save_file(name, {FileFilter{"SGF", {"sgf"}}}, dialog_start_folder());
-  if (!path) return false;
-  if (path->has_parent_path() && path_is_utf8(path->parent_path()))
-    settings_.ui.last_directory = path->parent_path();
-  write_record(*path);
-  return true;
+  return ask_save_dialog(SaveDialogAnswers::Kind::WithAnalysis);
 }
 
 void App::save_without_analysis() {
   commit_pending_edits();
-  if (services_.save_dialog) {
-    ask_save_dialog(SaveDialogAnswers::Kind::WithoutAnalysis);
-    return;
-  }
-  if (!services_.dialogs) {
-    notices_.warn("app-no-file-dialog");
-    return;
-  }
-  auto name =
-      fmt::format("{}-no-analysis.sgf", files::suggested_name(document_, session_->game().info()));
-  auto path =
-      services_.dialogs->save_file(name, {FileFilter{"SGF", {"sgf"}}}, dialog_start_folder());
-  if (!path) return;
-  if (path->has_parent_path() && path_is_utf8(path->parent_path()))
-    settings_.ui.last_directory = path->parent_path();
-  save_to(*path, false);
+  ask_save_dialog(SaveDialogAnswers::Kind::WithoutAnalysis);
 }
 
 bool App::ask_save_dialog(SaveDialogAnswers::Kind kind) {
+  if (!services_.dialogs) {
+    notices_.warn(notices::message("files-no-file-dialog"));
+    return false;
+  }
   if (files_.save_dialog_shown) return false;  // one dialog at a time
   bool plain = kind == SaveDialogAnswers::Kind::WithoutAnalysis;
-  files::SaveDialogRequest request;
+  dialogs::DialogRequest request;
+  request.filters = {dialogs::FileFilter{"SGF", {"sgf"}}};
   request.default_name =
       fmt::format("{}{}.sgf", files::suggested_name(document_, session_->game().info()),
                   plain ? "-no-analysis" : "");
@@ -390,20 +365,23 @@ bool App::ask_save_dialog(SaveDialogAnswers::Kind kind) {
   files_.save_dialog_shown = true;
   auto answers = files_.save_answers;
   auto wake = services_.repaint;
-  services_.save_dialog->ask_save(std::move(request),
-                                  [answers, wake, kind](std::optional<fs::path> path) {
-                                    answers->put(kind, std::move(path));
-                                    if (wake) wake();
-                                  });
-  return true;
+  services_.dialogs->save_file(std::move(request),
+                               [answers, wake, kind](std::optional<fs::path> path) {
+                                 answers->put(kind, std::move(path));
+                                 if (wake) wake();
+                               });
+  // A dialog that answered before returning is taken up at once; a cancel then starts nothing.
+  return !take_save_answers();
 }
 
-void App::take_save_answers() {
+bool App::take_save_answers() {
+  bool cancelled = false;
   for (auto& [kind, path] : files_.save_answers->take()) {
     files_.save_dialog_shown = false;
     if (!path) {
       // Cancelled: nothing changes, and a record waiting behind Save first keeps waiting.
       files_.save_first = false;
+      cancelled = true;
       continue;
     }
     if (path->has_parent_path() && path_is_utf8(path->parent_path()))
@@ -414,6 +392,7 @@ void App::take_save_answers() {
       save_to(*path, false);
     }
   }
+  return cancelled;
 }
 
 void SaveDialogAnswers::put(Kind kind, std::optional<fs::path> path) {
@@ -516,24 +495,29 @@ void App::handle_saved(const ue::RecordSaved& saved) {
   auto shown = files::display_path(saved.path);
   switch (outcome.notice) {
     case files::SaveNotice::Failed:
-      notices_.push(
-          make_notice(NoticeLevel::Error, "files-save-failed",
-                      {{"path", shown}, {"error", result.error()}, {"action", "save_as"}}));
+      notices_.error_with(
+          notices::message("files-save-failed",
+                           {{"path", shown}, {"error", result.error()}, {"action", "save_as"}}),
+          i18n::tr("files-save-as"), keymap::Action::SaveAs);
       break;
     case files::SaveNotice::Saved:
       if (!outcome.document_changed) {
         log::debug(TARGET, fmt::format("a save of a replaced document finished at {}; ignored",
                                        saved.path.string()));
       }
-      notices_.info("files-saved", {{"path", shown}});
+      notices_.show_info(notices::message("files-saved", {{"path", shown}}));
       break;
     case files::SaveNotice::SavedMissedEdits:
-      notices_.push(make_notice(NoticeLevel::Warning, "files-saved-missed",
-                                {{"path", shown}, {"missed", "edits"}, {"action", "save"}}));
+      notices_.warn_with(
+          notices::message("files-saved-missed",
+                           {{"path", shown}, {"missed", "edits"}, {"action", "save"}}),
+          i18n::tr("files-save-again"), notices::notice_target::Command{keymap::Action::Save});
       break;
     case files::SaveNotice::SavedMissedAnalysis:
-      notices_.push(make_notice(NoticeLevel::Warning, "files-saved-missed",
-                                {{"path", shown}, {"missed", "analysis"}, {"action", "save"}}));
+      notices_.warn_with(
+          notices::message("files-saved-missed",
+                           {{"path", shown}, {"missed", "analysis"}, {"action", "save"}}),
+          i18n::tr("files-save-again"), notices::notice_target::Command{keymap::Action::Save});
       break;
   }
   if (outcome.document_changed) document_.view_changed = true;
@@ -551,10 +535,11 @@ void App::handle_saved(const ue::RecordSaved& saved) {
 
 void App::handle_saved_without_analysis(const ue::SavedWithoutAnalysis& saved) {
   if (saved.outcome) {
-    notices_.info("files-saved-without-analysis", {{"path", files::display_path(*saved.outcome)}});
+    notices_.show_info(notices::message("files-saved-without-analysis",
+                                        {{"path", files::display_path(*saved.outcome)}}));
   } else {
-    notices_.push(make_notice(NoticeLevel::Error, "files-save-without-analysis-failed",
-                              {{"error", saved.outcome.error()}}));
+    post(notices_, make_notice(NoticeKind::Error, "files-save-without-analysis-failed",
+                               {{"error", saved.outcome.error()}}));
   }
 }
 

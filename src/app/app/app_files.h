@@ -18,17 +18,26 @@
 #include <string>
 #include <vector>
 
-#include "app/app/notices.h"
 #include "app/files/document.h"
 #include "app/files/record.h"
 #include "app/files/recovery.h"
 #include "app/files/save.h"
+#include "app/notices/notices.h"
 
 namespace tavro::servers {
 struct HttpClient;
 }
 
 namespace tavro::app {
+
+using notices::Notice;
+using notices::NoticeKind;
+using notices::Notices;
+
+// Posts a notice made beforehand (by the readers of the open paths, say).
+inline void post(Notices& list, Notice n) {
+  list.post(n.kind, std::move(n.text), std::move(n.action));
+}
 
 // What the load job of one file posts (UiEvent RecordLoaded).
 struct LoadResult {

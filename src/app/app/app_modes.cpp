@@ -98,8 +98,9 @@ void App::advance_mode() {
 
 void App::stop_mode(StopReason reason) {
   if (mode_ == AnalysisMode::None) return;
-  notices_.warn("files-mode-stopped", {{"mode", std::string(to_string(mode_))},
-                                       {"reason", std::string(to_string(reason))}});
+  notices_.warn(notices::message(
+      "files-mode-stopped",
+      {{"mode", std::string(to_string(mode_))}, {"reason", std::string(to_string(reason))}}));
   reset_mode();
 }
 
@@ -110,7 +111,8 @@ void App::raise_visit_limit() {
   review_stale_ = true;
   auto visits =
       saturating_mul(std::max<std::uint32_t>(settings_.engine.max_visits, 1), visit_multiplier_);
-  notices_.info("files-visit-limit-raised", {{"visits", std::to_string(visits)}});
+  notices_.show_info(
+      notices::message("files-visit-limit-raised", {{"visits", std::to_string(visits)}}));
 }
 
 void App::verify_findings() {
@@ -149,9 +151,9 @@ void App::verify_findings() {
   }
   auto visits =
       saturating_mul(std::max<std::uint32_t>(settings_.engine.max_visits, 1), visit_multiplier_);
-  notices_.info("files-verifying", {{"count", std::to_string(*r)},
-                                    {"visits", std::to_string(visits)},
-                                    {"raised", raised ? "yes" : "no"}});
+  notices_.show_info(notices::message("files-verifying", {{"count", std::to_string(*r)},
+                                                          {"visits", std::to_string(visits)},
+                                                          {"raised", raised ? "yes" : "no"}}));
 }
 
 void App::request_current() {

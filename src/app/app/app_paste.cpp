@@ -13,18 +13,6 @@ namespace ue = runtime::ui_event;
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::paste";
-
-// The clipboard's text the windowing layer read for Paste SGF or Paste Branch.
-void take_clipboard_text(App& app, ClipboardText delivered) {
-  if (delivered.use == ClipboardText::Use::Branch) {
-    // A paste answers the paste request, whatever becomes of its text.
-    app.requests_mut().paste_frame.reset();
-    log::info(TARGET,
-              "the clipboard's branch is not added to the game: pasting branches is not available");
-    return;
-  }
-  app.paste_text(std::move(delivered.text));
-}
 }  // namespace
 
 void App::paste_text(std::string text) {
@@ -38,28 +26,30 @@ void App::paste_text(std::string text) {
     open_link(std::string(files::text::trim(text)));
     return;
   }
-  auto sender = sender_;
-  runtime_->spawn_blocking([sender, text = std::move(text)] {
-    auto result = std::make_shared<PasteResult>(
-        PasteResult{std::unexpected(files::LoadError{files::load_error::NoGames{}})});
-    auto r = runtime::run_guarded("paste", [&] { return files::read_record(text, std::nullopt); });
-    if (!r) {
-      runtime::post_ui_event(sender,
-                             ue::Pasted{std::unexpected(runtime::report_task_failure(r.error()))});
-      return;
-    }
-    result->record = std::move(*r);
-    runtime::post_ui_event(sender, ue::Pasted{ue::Pasted::Payload(std::move(result))});
-  });
+  clipboard::paste_task(
+      *runtime_, sender_, std::move(text),
+      [](const std::string& pasted) -> std::expected<std::shared_ptr<PasteResult>, std::string> {
+        return std::make_shared<PasteResult>(PasteResult{files::read_record(pasted, std::nullopt)});
+      });
 }
 
 void App::handle_pasted(ue::Pasted& pasted) {
   if (!pasted.outcome) {
-    notices_.warn_text(pasted.outcome.error());
+    notices_.warn(notices::words(pasted.outcome.error()));
     return;
   }
   if (auto* delivered = std::get_if<std::shared_ptr<ClipboardText>>(&*pasted.outcome)) {
-    if (*delivered) take_clipboard_text(*this, std::move(**delivered));
+    if (!*delivered) return;
+    // The clipboard's text the windowing layer read for Paste SGF or Paste Branch.
+    if ((*delivered)->use == ClipboardText::Use::Branch) {
+      // A paste answers the paste request, whatever becomes of its text.
+      requests_.paste_frame.reset();
+      log::info(TARGET,
+                "the clipboard's branch is not added to the game: pasting branches is not "
+                "available");
+      return;
+    }
+    paste_text(std::move((*delivered)->text));
     return;
   }
   auto* held = std::get_if<std::shared_ptr<PasteResult>>(&*pasted.outcome);
@@ -74,11 +64,12 @@ void App::handle_pasted(ue::Pasted& pasted) {
     // A warning, not an error: nothing was lost, the clipboard just held no readable record.
     auto k = files::load_error_kind(r.record.error());
     Notice n;
-    n.level = NoticeLevel::Warning;
-    n.id = "files-paste-failed";
-    n.args = {{"kind", k.kind},   {"line", k.line},     {"max", k.max},    {"format", k.format},
-              {"found", k.found}, {"needed", k.needed}, {"error", k.error}};
-    notices_.push(std::move(n));
+    n.kind = NoticeKind::Warning;
+    n.text.message = "files-paste-failed";
+    n.text.args = {{"kind", k.kind},     {"line", k.line},   {"max", k.max},
+                   {"format", k.format}, {"found", k.found}, {"needed", k.needed},
+                   {"error", k.error}};
+    post(notices_, std::move(n));
     return;
   }
   offer_game(std::make_shared<files::OpenedRecord>(std::move(*r.record)), files::incoming::Paste{});

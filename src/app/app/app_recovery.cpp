@@ -27,7 +27,7 @@ files::RecoveryStamp stamp_of(const game::History& history, const Document& docu
 
 void App::recovery_tick() {
   if (auto failed = files_.recovery_failures->take_untold()) {
-    notices_.warn("files-recovery-write-failed", {{"error", *failed}});
+    notices_.warn(notices::message("files-recovery-write-failed", {{"error", *failed}}));
   }
   files_.repaint_at.reset();
   if (!files_.recovery || files_.recovery_released) return;
@@ -103,8 +103,7 @@ void App::discard_recovery() {
 
 void App::handle_recovery_loaded(ue::RecoveryLoaded& loaded) {
   if (!loaded.outcome) {
-    notices_.push(Notice{
-        NoticeLevel::Error, "files-recovery-failed", {{"error", loaded.outcome.error()}}, {}});
+    notices_.error(notices::message("files-recovery-failed", {{"error", loaded.outcome.error()}}));
     return;
   }
   if (!*loaded.outcome) {
@@ -114,8 +113,7 @@ void App::handle_recovery_loaded(ue::RecoveryLoaded& loaded) {
   auto& r = **loaded.outcome;
   if (!r.record) {
     // The copy stays on disk and is offered again at the next start.
-    notices_.push(
-        Notice{NoticeLevel::Error, "files-recovery-failed", {{"error", r.record.error()}}, {}});
+    notices_.error(notices::message("files-recovery-failed", {{"error", r.record.error()}}));
     return;
   }
   offer_game(std::make_shared<files::OpenedRecord>(std::move(*r.record)),

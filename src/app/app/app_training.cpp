@@ -76,7 +76,7 @@ void AppTrainingDocument::open_record(contribute::LoadedRecord record,
 }
 
 void AppTrainingDocument::error_notice(const std::string& text) {
-  app_.notices_mut().push(Notice{NoticeLevel::Error, {}, {}, text});
+  app_.notices_.error(notices::words(text));
 }
 
 void AppTrainingDocument::settle_pending_follow() {

@@ -44,9 +44,10 @@ void RecordingHttp::set_body(std::string url, std::string body) {
   bodies_.emplace_back(std::move(url), std::move(body));
 }
 
-void RecordingClipboard::set_text(std::string text) {
+std::expected<void, std::string> RecordingClipboard::set_text(std::string text) {
   std::lock_guard lock(mutex_);
   texts_.push_back(std::move(text));
+  return {};
 }
 
 void RecordingClipboard::request_paste(PasteDelivery deliver) {
@@ -156,7 +157,11 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   services.dialogs = dialogs;
   services.keyring = [] { return std::make_unique<settings::MemorySecretStore>(); };
   services.repaint = [r = repaints] { ++*r; };
-  services.start_update_check = [this](std::uint64_t d) { update_delays.push_back(d); };
+  services.start_update_check = [this](UpdateCheckStart start) -> UpdateCheckHandle {
+    update_delays.push_back(start.initial_delay);
+    update_start = std::move(start);
+    return nullptr;
+  };
   services.getenv = [this](const char* name) -> std::optional<std::string> {
     if (std::string_view(name) == "PATH") return (data_dir / "no-such-bin").string();
     if (std::string_view(name) == "HOME") return data_dir.string();

@@ -65,9 +65,9 @@ class RecordingHttp final : public HttpClient {
 
 // Records what is put on the clipboard and every paste asked; the test answers the asked pastes
 // with `answer_paste`, as the windowing layer does on a later frame.
-class RecordingClipboard final : public Clipboard {
+class RecordingClipboard final : public clipboard::Clipboard {
  public:
-  void set_text(std::string text) override;
+  std::expected<void, std::string> set_text(std::string text) override;
   void request_paste(PasteDelivery deliver) override;
   std::vector<std::string> texts() const;
   int paste_requests() const;
@@ -81,26 +81,23 @@ class RecordingClipboard final : public Clipboard {
   int pastes_ = 0;
 };
 
-class ScriptedDialogs final : public FileDialogs {
+// Answers every dialog at once, before the call returns, with the path the test set (none:
+// cancelled).
+class ScriptedDialogs final : public dialogs::FileDialogs {
  public:
   std::optional<std::filesystem::path> next_open;
   std::optional<std::filesystem::path> next_save;
   std::vector<std::string> suggested;  // names the save dialogs offered
 
-  std::optional<std::filesystem::path> pick_file(
-      const std::vector<FileFilter>&, const std::optional<std::filesystem::path>&) override {
-    return std::exchange(next_open, std::nullopt);
+  void open_file(dialogs::DialogRequest, dialogs::Answer answer) override {
+    answer(std::exchange(next_open, std::nullopt));
   }
-  std::optional<std::filesystem::path> save_file(
-      const std::string& name, const std::vector<FileFilter>&,
-      const std::optional<std::filesystem::path>&) override {
-    suggested.push_back(name);
-    return std::exchange(next_save, std::nullopt);
+  void save_file(dialogs::DialogRequest request, dialogs::Answer answer) override {
+    suggested.push_back(std::move(request.default_name));
+    answer(std::exchange(next_save, std::nullopt));
   }
-  std::optional<std::filesystem::path> pick_file_titled(
-      const std::string&, const std::vector<FileFilter>&,
-      const std::optional<std::filesystem::path>&) override {
-    return std::exchange(next_open, std::nullopt);
+  void pick_folder(dialogs::DialogRequest, dialogs::Answer answer) override {
+    answer(std::exchange(next_open, std::nullopt));
   }
 };
 
@@ -164,6 +161,7 @@ class Harness {
   std::shared_ptr<FakeEngine> engine = std::make_shared<FakeEngine>();
   std::shared_ptr<LogCapture> logs = std::make_shared<LogCapture>();
   std::vector<std::uint64_t> update_delays;
+  std::optional<UpdateCheckStart> update_start;  // what the newest update check was started with
   std::shared_ptr<std::uint64_t> repaints = std::make_shared<std::uint64_t>(0);
   std::uint32_t launches = 0;
 

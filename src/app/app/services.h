@@ -17,18 +17,19 @@
 #include "app/analysis/failure_report.h"
 #include "app/app/record_files.h"
 #include "app/app/server_sources.h"
+#include "app/app/updates.h"
+#include "app/clipboard/clipboard.h"
 #include "app/engine_setup/ranking.h"
 #include "app/runtime/runtime.h"
 #include "app/settings/keyring.h"
 #include "app/settings/settings.h"
+#include "base/file_dialogs.h"
 #include "engine/log.h"
 #include "engine/process.h"
+#include "provision/signature.h"
 
 namespace tavro::servers {
 struct HttpClient;
-}
-namespace tavro::files {
-class FileDialogs;
 }
 
 namespace tavro::app {
@@ -43,43 +44,6 @@ class HttpClient {
  public:
   virtual ~HttpClient() = default;
   virtual void get(std::string url, std::function<void(runtime::Outcome<std::string>)> done) = 0;
-};
-
-struct FileFilter {
-  std::string name;
-  std::vector<std::string> extensions;
-};
-
-// The native open and save dialogs.
-class FileDialogs {
- public:
-  virtual ~FileDialogs() = default;
-  virtual std::optional<std::filesystem::path> pick_file(
-      const std::vector<FileFilter>& filters,
-      const std::optional<std::filesystem::path>& start) = 0;
-  virtual std::optional<std::filesystem::path> save_file(
-      const std::string& suggested, const std::vector<FileFilter>& filters,
-      const std::optional<std::filesystem::path>& start) = 0;
-  virtual std::optional<std::filesystem::path> pick_file_titled(
-      const std::string& title, const std::vector<FileFilter>& filters,
-      const std::optional<std::filesystem::path>& start) = 0;
-  virtual std::vector<std::filesystem::path> pick_files() { return {}; }
-  virtual void note(const std::optional<std::string>&) {}
-};
-
-// The windowing layer's clipboard.
-class Clipboard {
- public:
-  // Receives the clipboard's text once it has been read (empty when the clipboard holds none).
-  using PasteDelivery = std::function<void(std::string text)>;
-
-  virtual ~Clipboard() = default;
-  // Puts the text on the clipboard. Called on the interface thread, and by the copy job on a
-  // background thread.
-  virtual void set_text(std::string text) = 0;
-  // Asks the windowing layer for the clipboard's text. It is read on the interface thread and
-  // handed to `deliver` on a later frame, at most once; `deliver` may be called on any thread.
-  virtual void request_paste(PasteDelivery deliver) = 0;
 };
 
 struct EngineBoot {
@@ -115,13 +79,13 @@ struct AppServices {
   // The keyring behind the credential store; empty: the desktop keyring. It is probed on a
   // background thread, so a slow or locked keyring never holds up the start.
   std::function<std::unique_ptr<settings::SecretStore>()> keyring;
-  std::shared_ptr<FileDialogs> dialogs;
-  // The save dialog that answers later (Save As, Save Without Analysis), so the frame loop never
-  // waits on it; empty: the blocking save dialog of `dialogs`.
-  std::shared_ptr<files::FileDialogs> save_dialog;
-  std::shared_ptr<Clipboard> clipboard;
+  // The file dialogs; they answer later, so the frame loop never waits on them. Empty: Save As
+  // tells that there is no dialog.
+  std::shared_ptr<dialogs::FileDialogs> dialogs;
+  std::shared_ptr<clipboard::Clipboard> clipboard;
   std::function<void()> repaint;
-  std::function<void(std::uint64_t delay_seconds)> start_update_check;
+  // Starts the long-lived update check (never while the scenes are drawn); empty: no checks.
+  std::function<UpdateCheckHandle(UpdateCheckStart)> start_update_check;
   std::function<std::optional<std::string>(const char* name)> getenv;  // empty: the process's
   std::optional<std::filesystem::path> program_path;                   // for the bundle folder
   // Settles the engine from the components shipped beside the program; answers whether it did.
@@ -140,8 +104,12 @@ struct AppServices {
   // (the installed copy's staging and the "updates" folder). Empty: only the "updates" folder.
   std::function<void(const std::filesystem::path& data_root)> clean_up_updates;
   std::function<void(const settings::PlayerRef&)> refresh_source;
-  // The maker's file server that serves the engine and model catalogue.
-  std::string catalogue_host = "https://files.pernavo.com";
+  // The keys the catalogues and the release feed must be signed with: the release key built into
+  // the program. Tests sign with a key of their own and put it here.
+  std::vector<provision::manifest::PublicKey> release_keys =
+      provision::manifest::verification_keys();
+  // This process's arguments without the program name: a relaunch after a self-update gets them.
+  std::vector<std::string> arguments;
   runtime::RuntimeOptions runtime_options;
 };
 

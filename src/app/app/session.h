@@ -33,6 +33,17 @@ struct AnalysisConfig {
   review::FindingSettings findings;
   bool analyze_line = true;  // also search the whole current line quickly, not only the board
   std::uint8_t mode = 0;     // 1 while Analyze Deeper runs, 2 while Equalize Visits runs
+
+  // Thresholds compared value by value, the class names, the four findings settings, the
+  // whole-line switch and the mode.
+  friend bool operator==(const AnalysisConfig& a, const AnalysisConfig& b) {
+    return a.analyze_line == b.analyze_line && a.mode == b.mode &&
+           a.classes.thresholds == b.classes.thresholds && a.classes.names == b.classes.names &&
+           a.findings.findings_target == b.findings.findings_target &&
+           a.findings.findings_floor_class == b.findings.findings_floor_class &&
+           a.findings.highlight_margin == b.findings.highlight_margin &&
+           a.findings.highlight_prior_rank == b.findings.highlight_prior_rank;
+  }
 };
 
 using RequestError = engine::EngineRequestError;

@@ -3,13 +3,15 @@
 namespace tavro::clipboard {
 namespace {
 
-runtime::Outcome<std::size_t> copy_work(Clipboard& clipboard, const WriteSgf& write_sgf) {
+runtime::Outcome<std::size_t> copy_work(Clipboard* clipboard, const WriteSgf& write_sgf) {
   auto r = runtime::run_guarded(COPY_LABEL, [&]() -> runtime::Outcome<std::size_t> {
     auto text = write_sgf();
     if (!text) return std::unexpected(text.error());
-    auto put = clipboard.set_text(*text);
+    const auto size = text->size();
+    if (clipboard == nullptr) return size;
+    auto put = clipboard->set_text(std::move(*text));
     if (!put) return std::unexpected(put.error());
-    return text->size();
+    return size;
   });
   if (!r) return std::unexpected(runtime::report_task_failure(r.error()));
   return *r;
@@ -20,7 +22,7 @@ void start_copy(runtime::BackgroundRuntime& runtime, runtime::UiEventSender send
                 bool for_feedback) {
   runtime.spawn_blocking([sender = std::move(sender), clipboard = std::move(clipboard),
                           write_sgf = std::move(write_sgf), handback, for_feedback]() mutable {
-    auto outcome = copy_work(*clipboard, write_sgf);
+    auto outcome = copy_work(clipboard.get(), write_sgf);
     runtime::post_ui_event(
         sender, runtime::ui_event::GameCopied{std::move(outcome), handback, for_feedback});
   });

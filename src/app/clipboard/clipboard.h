@@ -16,12 +16,19 @@
 
 namespace tavro::clipboard {
 
-// The desktop's text clipboard (with the GUI: the window's clipboard). Calls may block.
+// The desktop's text clipboard (with the GUI: the window's clipboard).
 class Clipboard {
  public:
+  // Receives the clipboard's text once it has been read (empty when the clipboard holds none).
+  using PasteDelivery = std::function<void(std::string text)>;
+
   virtual ~Clipboard() = default;
-  virtual std::expected<void, std::string> set_text(const std::string& text) = 0;
-  virtual std::expected<std::string, std::string> text() = 0;
+  // Puts the text on the clipboard, or tells why it could not. Called on the interface thread,
+  // and by the copy jobs on a background thread.
+  virtual std::expected<void, std::string> set_text(std::string text) = 0;
+  // Asks the windowing layer for the clipboard's text. It is read on the interface thread and
+  // handed to `deliver` on a later frame, at most once; `deliver` may be called on any thread.
+  virtual void request_paste(PasteDelivery deliver) = 0;
 };
 
 // Makes the SGF text of the game prepared for saving (with its analysis), or the writer's error.
@@ -33,7 +40,8 @@ using ReadRecord = std::function<std::expected<std::shared_ptr<app::PasteResult>
 inline constexpr std::string_view COPY_LABEL = "copy";
 inline constexpr std::string_view PASTE_LABEL = "paste";
 
-// Copy Game: posts GameCopied with the number of bytes put on the clipboard, or the error.
+// Copy Game: posts GameCopied with the number of bytes put on the clipboard, or the error. Without
+// a clipboard the text is made and dropped.
 void copy_plain_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
                      std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf);
 

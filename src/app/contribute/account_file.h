@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/secret_store.h"
+
 namespace tavro::settings {
-class SecretStore;
+using keyring::SecretStore;
 }
 
 namespace tavro::contribute {

@@ -20,10 +20,11 @@
 #include <system_error>
 #include <variant>
 
+#include "base/secret_store.h"
 #include "engine/process.h"
 
 namespace tavro::settings {
-class SecretStore;
+using keyring::SecretStore;
 }
 
 namespace tavro::contribute {

@@ -30,10 +30,11 @@
 #include "app/contribute/process.h"
 #include "app/runtime/runtime.h"
 #include "app/settings/settings.h"
+#include "base/secret_store.h"
 #include "engine/log.h"
 
 namespace tavro::settings {
-class SecretStore;
+using keyring::SecretStore;
 }
 namespace tavro::files {
 struct OpenedRecord;

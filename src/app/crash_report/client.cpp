@@ -12,26 +12,18 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "app/crash_report/hook.h"
 #include "base/log.h"
+#include "net/http.h"
+#include "net/url.h"
 
 namespace tavro::crash_report {
 namespace {
 
 constexpr std::string_view TARGET = "tavro_app::crash_report";
 constexpr std::string_view CLIENT_NAME = "tavro-crash-report/0.6.2";
-
-bool is_loopback(std::string_view host) {
-  auto colon = host.rfind(':');
-  std::string_view name = host;
-  if (!host.empty() && host.front() == '[') {
-    name = host.substr(0, host.find(']') + 1);
-  } else if (colon != std::string_view::npos) {
-    name = host.substr(0, colon);
-  }
-  return name == "127.0.0.1" || name == "localhost" || name == "[::1]";
-}
 
 // libcurl and the TLS stack under it are opened by file name on the first send, so that starting
 // the program does not pay for loading them.
@@ -79,38 +71,73 @@ struct Curl {
 
 size_t discard_body(char*, size_t size, size_t n, void*) { return size * n; }
 
+// One exchange through the libcurl opened at run time: the request's method, address, headers,
+// body, time limits and user agent; no redirects are followed and the answer's body is not read.
+std::expected<net::HttpResponse, net::HttpError> perform(const net::HttpRequest& request) {
+  const Curl& c = Curl::get();
+  if (!c.ok)
+    return std::unexpected(net::HttpError{.kind = net::HttpError::Kind::Network,
+                                          .detail = "the HTTP library (libcurl) is not available"});
+  CURL* curl = c.easy_init();
+  if (curl == nullptr)
+    return std::unexpected(net::HttpError{.kind = net::HttpError::Kind::Network,
+                                          .detail = "could not start the HTTP client"});
+  std::vector<std::string> lines;
+  lines.reserve(request.headers.size());
+  curl_slist* headers = nullptr;
+  for (const auto& [name, value] : request.headers) {
+    lines.push_back(fmt::format("{}: {}", name, value));
+    headers = c.slist_append(headers, lines.back().c_str());
+  }
+  c.setopt(curl, CURLOPT_URL, request.url.c_str());
+  c.setopt(curl, CURLOPT_HTTPHEADER, headers);
+  if (request.method == "POST") {
+    c.setopt(curl, CURLOPT_POST, 1L);
+    c.setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+    c.setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  }
+  c.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  c.setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  c.setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  c.setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout.count()));
+  c.setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+  if (!request.user_agent.empty()) c.setopt(curl, CURLOPT_USERAGENT, request.user_agent.c_str());
+  c.setopt(curl, CURLOPT_WRITEFUNCTION, &discard_body);
+  CURLcode rc = c.perform(curl);
+  long status = 0;
+  c.getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  c.slist_free(headers);
+  c.cleanup(curl);
+  if (rc != CURLE_OK) {
+    auto kind = rc == CURLE_OPERATION_TIMEDOUT ? net::HttpError::Kind::Timeout
+                                               : net::HttpError::Kind::Network;
+    return std::unexpected(net::HttpError{.kind = kind,
+                                          .detail = std::string(c.strerror(rc)),
+                                          .curl_code = static_cast<int>(rc),
+                                          .status = static_cast<std::uint16_t>(status)});
+  }
+  net::HttpResponse response;
+  response.status = static_cast<std::uint16_t>(status);
+  response.effective_url = request.url;
+  return response;
+}
+
 class CurlTransport : public Transport {
  public:
   std::expected<long, std::string> send(const Dsn& dsn, const std::string& envelope) override {
-    const Curl& c = Curl::get();
-    if (!c.ok) return std::unexpected("the HTTP library (libcurl) is not available");
-    CURL* curl = c.easy_init();
-    if (curl == nullptr) return std::unexpected("could not start the HTTP client");
-    std::string url = dsn.envelope_url();
-    std::string auth = "X-Sentry-Auth: " + dsn.auth_header(CLIENT_NAME);
-    std::string agent(CLIENT_NAME);
-    curl_slist* headers = nullptr;
-    headers = c.slist_append(headers, "Content-Type: application/x-sentry-envelope");
-    headers = c.slist_append(headers, auth.c_str());
-    c.setopt(curl, CURLOPT_URL, url.c_str());
-    c.setopt(curl, CURLOPT_HTTPHEADER, headers);
-    c.setopt(curl, CURLOPT_POST, 1L);
-    c.setopt(curl, CURLOPT_POSTFIELDS, envelope.data());
-    c.setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(envelope.size()));
-    c.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    c.setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    c.setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    c.setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
-    c.setopt(curl, CURLOPT_TIMEOUT, 30L);
-    c.setopt(curl, CURLOPT_USERAGENT, agent.c_str());
-    c.setopt(curl, CURLOPT_WRITEFUNCTION, &discard_body);
-    CURLcode rc = c.perform(curl);
-    long status = 0;
-    c.getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    c.slist_free(headers);
-    c.cleanup(curl);
-    if (rc != CURLE_OK) return std::unexpected(std::string(c.strerror(rc)));
-    return status;
+    net::HttpRequest request;
+    request.method = "POST";
+    request.url = dsn.envelope_url();
+    request.headers = {{"Content-Type", "application/x-sentry-envelope"},
+                       {"X-Sentry-Auth", dsn.auth_header(CLIENT_NAME)}};
+    request.body = envelope;
+    request.timeout = std::chrono::seconds(30);
+    request.connect_timeout = std::chrono::seconds(10);
+    request.redirect_protocols.clear();
+    request.user_agent = std::string(CLIENT_NAME);
+    auto reply = perform(request);
+    if (!reply) return std::unexpected(reply.error().detail);
+    return static_cast<long>(reply->status);
   }
 };
 
@@ -153,8 +180,7 @@ std::expected<Dsn, std::string> Dsn::parse(std::string_view text) {
     if (std::isspace(static_cast<unsigned char>(c)) || c == '?' || c == '#')
       return std::unexpected("bad host");
   }
-  if (d.scheme == "https") return d;
-  if (d.scheme == "http" && is_loopback(d.host)) return d;
+  if (net::is_https_or_loopback(d.text)) return d;
   return std::unexpected("crash reports go over https only (http only to this machine)");
 }
 

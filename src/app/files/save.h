@@ -128,19 +128,4 @@ SaveOutcome apply_save_result(Document& document, const SaveRequestInfo& request
 std::string save_without_analysis_notice(const std::filesystem::path& path,
                                          const std::expected<void, std::string>& result);
 
-// A save dialog that never blocks the frame: the answer arrives later through the callback
-// (none when cancelled).
-struct SaveDialogRequest {
-  std::string default_name;  // with extension
-  std::optional<std::filesystem::path> start_folder;
-  std::string filter_name = "SGF";
-  std::string extension = "sgf";
-};
-class FileDialogs {
- public:
-  virtual ~FileDialogs() = default;
-  virtual void ask_save(SaveDialogRequest request,
-                        std::function<void(std::optional<std::filesystem::path>)> answer) = 0;
-};
-
 }  // namespace tavro::files

@@ -109,4 +109,20 @@ void weak_label(Context& ui, std::string_view text) {
   ui.access().add(make_node(0, Role::Label, std::string(text)));
 }
 
+FoldHeading fold_heading(const std::string& title, bool folded) {
+  const ImGuiID id = ImGui::GetID("##section");
+  ImGui::GetStateStorage()->SetInt(id, folded ? 0 : 1);
+  const bool open = ImGui::TreeNodeBehavior(
+      id, ImGuiTreeNodeFlags_NoTreePushOnOpen | ImGuiTreeNodeFlags_SpanAvailWidth, title.c_str());
+  return FoldHeading{open, ImGui::IsItemToggledOpen()};
+}
+
+Id last_item_id() { return ImGui::GetItemID(); }
+
+bool combo_popup_open(Id combo) {
+  // ImGui's combo popup id is the combo's id hashed with "##ComboPopup".
+  const ImGuiID popup = ImHashStr("##ComboPopup", 0, combo);
+  return ImGui::IsPopupOpen(popup, ImGuiPopupFlags_None);
+}
+
 }  // namespace tavro::gui

@@ -29,6 +29,21 @@ void weak_label(Context& ui, std::string_view text);
 void begin_background(Context& ui);
 void end_background();
 
+// A heading that folds the section below it, drawn folded when `folded` says so (the caller's flag
+// is the truth; the toolkit's own open state follows it). Its id is "##section" in the current id
+// scope. `toggled`: the user clicked it this frame.
+struct FoldHeading {
+  bool open = false;
+  bool toggled = false;
+};
+FoldHeading fold_heading(const std::string& title, bool folded);
+
+// The id of the last drawn ImGui item.
+Id last_item_id();
+
+// Whether the list popup of the combo box `combo` is open in the current toolkit context.
+bool combo_popup_open(Id combo);
+
 // Adds the last drawn ImGui item as a widget record and accessibility node.
 void record_last_item(Context& ui, Role role, std::string_view name, bool focusable, bool enabled,
                       std::string_view value = {});

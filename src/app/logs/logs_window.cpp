@@ -11,7 +11,7 @@ namespace tavro::logs {
 
 void log_window(gui::Context& ui, app::LogRing& ring, bool& open) {
   if (!open) return;
-  shell::aux_window::show(ui, WINDOW_KEY, i18n::tr("gui-logs-title"),
+  shell::aux_window::show(ui, WINDOW_KEY, i18n::tr("files-logs-title"),
                           {DEFAULT_WIDTH, DEFAULT_HEIGHT}, open, std::nullopt,
                           [&](gui::Context& w) { body(w, ring); });
 }
@@ -27,22 +27,22 @@ void body(gui::Context& ui, app::LogRing& ring) {
 }
 
 void header(gui::Context& ui, const std::function<void()>& row_buttons) {
-  gui::label(ui, i18n::tr("gui-logs-intro"));
+  gui::label(ui, i18n::tr("files-logs-intro"));
   row_buttons();
   ImGui::Spacing();
 }
 
 void buttons(gui::Context& ui, app::LogRing& ring) {
-  if (gui::button(ui, i18n::tr("gui-logs-clear"))) app::log_ring::clear(ring);
+  if (gui::button(ui, i18n::tr("files-logs-clear"))) app::log_ring::clear(ring);
   ImGui::SameLine();
-  if (gui::button(ui, i18n::tr("gui-logs-copy"))) {
+  if (gui::button(ui, i18n::tr("files-logs-copy"))) {
     ImGui::SetClipboardText(app::log_ring::lines(ring).c_str());
   }
 }
 
 void list(gui::Context& ui, const std::vector<app::LogRecord>& records) {
   if (records.empty()) {
-    gui::label(ui, i18n::tr("gui-logs-empty"));
+    gui::label(ui, i18n::tr("files-logs-empty"));
     return;
   }
   ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 1.0F});

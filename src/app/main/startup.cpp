@@ -189,12 +189,14 @@ std::expected<void, app::IoError> prepare(Startup& s) {
 
 }  // namespace screenshots
 
+const std::string_view BUILD_CRASH_REPORT_DSN = TAVRO_CRASH_REPORT_DSN;
+
 int run(const std::vector<std::string>& args, const std::optional<std::filesystem::path>& exe,
         const RunGui& run_gui) {
   Startup s;
 
   // 1. Crash reporter: the build's address, or one given for this run.
-  std::string dsn = TAVRO_CRASH_REPORT_DSN;
+  std::string dsn(BUILD_CRASH_REPORT_DSN);
   if (const char* over = std::getenv("TAVRO_CRASH_REPORT_DSN")) dsn = over;
   auto guard = crash_report::init({.dsn = dsn, .release = std::string(RELEASE_NAME)});
   crash_report::install_terminate_handler();

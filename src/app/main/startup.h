@@ -83,6 +83,10 @@ std::string sample_record();
 // window when it is linked in (see app/shell/run_gui.h).
 using RunGui = std::function<int(Startup)>;
 
+// Where crash reports and feedback go: the address (DSN) the build was configured with (CMake
+// cache entry TAVRO_CRASH_REPORT_DSN); empty, the default, sends nothing.
+extern const std::string_view BUILD_CRASH_REPORT_DSN;
+
 // The whole start-up; returns the process's exit status. `args` come without the program name.
 int run(const std::vector<std::string>& args, const std::optional<std::filesystem::path>& exe,
         const RunGui& run_gui);

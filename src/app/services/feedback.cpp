@@ -6,7 +6,7 @@
 
 #include "app/crash_report/hook.h"
 #include "app/i18n/localizer.h"
-#include "app/services/notices.h"
+#include "app/notices/notices.h"
 #include "app/services/text.h"
 #include "base/log.h"
 #include "base/system_report.h"
@@ -134,7 +134,7 @@ SendResult send(const Sender& sender, const Envelope& envelope) {
   return {SendOutcome::Sent, fmt::format("HTTP {}", *status)};
 }
 
-void report_outcome(FeedbackWindow& window, Notices& notices, const SendResult& result) {
+void report_outcome(FeedbackWindow& window, notices::Notices& notices, const SendResult& result) {
   const std::string_view kind = word(window.kind);
   if (result.outcome == SendOutcome::Sent) {
     window.draft.clear();
@@ -142,7 +142,7 @@ void report_outcome(FeedbackWindow& window, Notices& notices, const SendResult& 
     window.include_game = false;
     window.sending = false;
     window.sent = true;
-    notices.info(i18n::tr("files-feedback-sent", {{"kind", kind}}));
+    notices.info(notices::message("files-feedback-sent", {{"kind", std::string(kind)}}));
     return;
   }
   window.sending = false;
@@ -151,12 +151,13 @@ void report_outcome(FeedbackWindow& window, Notices& notices, const SendResult& 
   if (!result.detail.empty() && result.outcome != SendOutcome::NoClient)
     why += fmt::format(" ({})", result.detail);
   log::warn("tavro_app::app::feedback_flow", fmt::format("{} feedback not sent: {}", kind, why));
-  notices.error(i18n::tr("files-feedback-not-sent",
-                         {{"kind", kind}, {"reason", reason_word(result.outcome)}}));
+  notices.error(notices::message(
+      "files-feedback-not-sent",
+      {{"kind", std::string(kind)}, {"reason", std::string(reason_word(result.outcome))}}));
 }
 
-void game_failed(FeedbackWindow& window, Notices& notices, std::string_view error) {
-  notices.error(i18n::tr("files-feedback-game-failed", {{"error", error}}));
+void game_failed(FeedbackWindow& window, notices::Notices& notices, std::string_view error) {
+  notices.error(notices::message("files-feedback-game-failed", {{"error", std::string(error)}}));
   window.open = true;
   window.sending = false;
 }

@@ -17,11 +17,8 @@
 
 #include "app/crash_report/client.h"
 #include "app/crash_report/event.h"
+#include "app/notices/notices.h"
 #include "app/services/http.h"
-
-namespace tavro::services {
-class Notices;
-}
 
 namespace tavro::services::feedback {
 
@@ -89,9 +86,9 @@ struct SendResult {
 SendResult send(const Sender& sender, const Envelope& envelope);
 
 // Applies the outcome to the window and the notices.
-void report_outcome(FeedbackWindow& window, Notices& notices, const SendResult& result);
+void report_outcome(FeedbackWindow& window, notices::Notices& notices, const SendResult& result);
 
 // The game could not be written for a bug report.
-void game_failed(FeedbackWindow& window, Notices& notices, std::string_view error);
+void game_failed(FeedbackWindow& window, notices::Notices& notices, std::string_view error);
 
 }  // namespace tavro::services::feedback

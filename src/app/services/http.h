@@ -1,5 +1,5 @@
 #pragma once
-// app/services/http.h: the one small HTTP client the network services use (libcurl).
+// app/services/http.h: the network services' exchanges, on the program's HTTP transport.
 //
 // Every exchange is bounded: a connect time-out, a low-speed limit, an overall limit for small
 // exchanges and a cap on the body, counted as it arrives. Addresses written to the log go through

@@ -34,9 +34,4 @@ std::expected<double, std::string> as_f64(const Value& v, std::string_view what)
 // Appends `text` as a JSON string (quotes, backslashes and control characters escaped).
 void append_quoted(std::string& out, std::string_view text);
 
-// `reference` resolved against the absolute `base` address (relative paths, paths from the
-// root, addresses of their own); none when either cannot be read.
-std::expected<std::string, std::string> resolve_url(std::string_view base,
-                                                    std::string_view reference);
-
 }  // namespace tavro::services::json

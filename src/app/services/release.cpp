@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "app/services/json.h"
+#include "net/url.h"
 
 namespace tavro::services::updates {
 namespace {
@@ -220,7 +221,7 @@ std::expected<LatestRelease, std::string> parse_release(std::string_view text,
         fmt::format("{}: unsupported manifest version {}", feed_url, r->manifest_version));
   }
   for (auto& a : r->artifacts) {
-    auto resolved = json::resolve_url(feed_url, a.url);
+    auto resolved = net::resolve(feed_url, a.url);
     if (!resolved)
       return std::unexpected(fmt::format("{} does not resolve against {}", a.url, feed_url));
     a.url = std::move(*resolved);

@@ -8,10 +8,12 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/i18n/assets.h"
 #include "app/i18n/language.h"
 #include "app/i18n/localizer.h"
+#include "app/i18n/render.h"
 #include "app/runtime/runtime.h"
 #include "app/services/http.h"
 #include "base/log.h"
@@ -41,7 +43,110 @@ std::string trim(std::string_view s) {
   return std::string(s.substr(b, e - b + 1));
 }
 
+std::vector<std::string> split_lines(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    auto end = text.find('\n', start);
+    std::string line(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back(std::move(line));
+    if (end == std::string_view::npos) return out;
+    start = end + 1;
+  }
+}
+
+void collect_variables(const fluent::Expression& e, std::set<std::string>& out);
+
+void collect_variables(const fluent::Pattern& p, std::set<std::string>& out) {
+  for (const auto& el : p.elements) {
+    for (const auto& e : el.placeable) collect_variables(e, out);
+  }
+}
+
+void collect_variables(const fluent::Expression& e, std::set<std::string>& out) {
+  if (e.kind == fluent::Expression::Kind::Variable) out.insert(e.name);
+  for (const auto& x : e.positional) collect_variables(x, out);
+  for (const auto& x : e.named_values) collect_variables(x, out);
+  for (const auto& x : e.inner) collect_variables(x, out);
+  for (const auto& v : e.variants) collect_variables(v.value, out);
+}
+
+std::set<std::string> variables_of(const fluent::Message& m) {
+  std::set<std::string> out;
+  if (m.value) collect_variables(*m.value, out);
+  for (const auto& a : m.attributes) collect_variables(a.value, out);
+  return out;
+}
+
+std::set<std::string> attributes_of(const fluent::Message& m) {
+  std::set<std::string> out;
+  for (const auto& a : m.attributes) out.insert(a.id);
+  return out;
+}
+
+// The names in `a` and not in `b`, each after `prefix`, joined as a list of the interface
+// language; empty when there are none.
+std::string names_missing(const std::set<std::string>& a, const std::set<std::string>& b,
+                          std::string_view prefix) {
+  std::vector<std::string> names;
+  for (const auto& n : a) {
+    if (!b.contains(n)) names.push_back(std::string(prefix) + n);
+  }
+  if (names.empty()) return {};
+  return i18n::render::list(names);
+}
+
 }  // namespace
+
+std::expected<fluent::Message, std::string> validate_edit(const fluent::Message& english,
+                                                          const EditDraft& draft) {
+  if (english.value && trim(draft.value).empty()) {
+    return std::unexpected(i18n::tr("translate-error-empty"));
+  }
+  std::string text = fmt::format("{} =", english.id);
+  for (const auto& line : split_lines(draft.value)) {
+    text += '\n';
+    if (!line.empty()) text += "    " + line;
+  }
+  for (const auto& [name, value] : draft.attributes) {
+    if (trim(value).empty()) continue;
+    text += fmt::format("\n    .{} =", name);
+    for (const auto& line : split_lines(value)) text += "\n        " + line;
+  }
+  text += '\n';
+  auto parsed = fluent::parse(text);
+  const fluent::Message* message = nullptr;
+  std::size_t messages = 0;
+  for (const auto& e : parsed.resource.body) {
+    if (const auto* m = std::get_if<fluent::Message>(&e)) {
+      message = m;
+      ++messages;
+    }
+  }
+  if (!parsed.errors.empty() || messages != 1 || message->id != english.id) {
+    return std::unexpected(i18n::tr("translate-error-parse"));
+  }
+  const auto english_vars = variables_of(english);
+  const auto draft_vars = variables_of(*message);
+  if (auto names = names_missing(english_vars, draft_vars, "$"); !names.empty()) {
+    return std::unexpected(i18n::tr("translate-error-missing-variables", {{"names", names}}));
+  }
+  if (auto names = names_missing(draft_vars, english_vars, "$"); !names.empty()) {
+    return std::unexpected(i18n::tr("translate-error-extra-variables", {{"names", names}}));
+  }
+  const auto english_attrs = attributes_of(english);
+  const auto draft_attrs = attributes_of(*message);
+  if (auto names = names_missing(english_attrs, draft_attrs, "."); !names.empty()) {
+    return std::unexpected(i18n::tr("translate-error-missing-attributes", {{"names", names}}));
+  }
+  if (auto names = names_missing(draft_attrs, english_attrs, "."); !names.empty()) {
+    return std::unexpected(i18n::tr("translate-error-extra-attributes", {{"names", names}}));
+  }
+  fluent::Message out = *message;
+  out.comment.reset();
+  return out;
+}
 
 std::string_view to_string(RowStatus status) {
   switch (status) {
@@ -226,6 +331,7 @@ std::expected<void, std::string> TranslateModel::switch_language(std::string_vie
   language_ = *canonical;
   load_builtin();
   rebuild_rows();
+  if (selection_) select(*selection_);
   return {};
 }
 
@@ -389,6 +495,8 @@ void TranslateModel::reload() {
   i18n::set_overlay(std::move(entries));
   if (!own_read) own_text = read_overlay(language_);
   rebuild_rows_from(std::move(own_text), existed);
+  // An unchanged draft follows the file; one the user is typing is kept.
+  if (selection_ && !draft_changed()) select(*selection_);
 }
 
 std::optional<TranslationSubmission> TranslateModel::submission(std::int64_t now) const {
@@ -446,6 +554,82 @@ std::expected<void, std::string> TranslateModel::revert(std::string_view id) {
   auto r = overlay::write_language_file(store, language_, kept);
   if (!r) return std::unexpected(r.error().message());
   reload();
+  return {};
+}
+
+void TranslateModel::select(std::size_t row) {
+  if (row >= rows_.size() || row >= english_.items.size()) return;
+  selection_ = row;
+  editor_error_.reset();
+  const fluent::Message& english = english_.items[row].message;
+  const fluent::Message* edit = &english;
+  if (auto b = builtin_.find(english.id); b != builtin_.end()) edit = &b->second;
+  for (const auto& r : overlay_) {
+    if (r.id == english.id) {
+      edit = &r.message;
+      break;
+    }
+  }
+  EditDraft draft;
+  draft.value = edit->value ? render_ftl(*edit->value) : std::string();
+  for (const auto& a : english.attributes) {
+    std::string text;
+    for (const auto& own : edit->attributes) {
+      if (own.id == a.id) {
+        text = render_ftl(own.value);
+        break;
+      }
+    }
+    draft.attributes.emplace_back(a.id, std::move(text));
+  }
+  draft_ = draft;
+  baseline_ = std::move(draft);
+}
+
+std::optional<TranslateModel::Source> TranslateModel::selected_source() const {
+  if (!selection_ || *selection_ >= english_.items.size()) return std::nullopt;
+  const auto& english = english_.items[*selection_].message;
+  Source out;
+  if (english.value) out.value = render_ftl(*english.value);
+  for (const auto& a : english.attributes) out.attributes.emplace_back(a.id, render_ftl(a.value));
+  return out;
+}
+
+std::optional<TranslateModel::Location> TranslateModel::selected_location() const {
+  if (!selection_ || *selection_ >= english_.items.size()) return std::nullopt;
+  Location out;
+  out.file = english_.items[*selection_].file;
+  for (const auto& f : english_.files) {
+    if (f.file == out.file) {
+      out.scenes = f.scenes;
+      break;
+    }
+  }
+  return out;
+}
+
+std::expected<void, std::string> TranslateModel::save_selected() {
+  if (!selection_ || *selection_ >= english_.items.size())
+    return std::unexpected(i18n::tr("translate-none-selected"));
+  const std::size_t row = *selection_;
+  auto edited = validate_edit(english_.items[row].message, draft_);
+  if (!edited) {
+    editor_error_ = edited.error();
+    return std::unexpected(edited.error());
+  }
+  if (auto r = save_message(*edited); !r) {
+    editor_error_ = r.error();
+    return r;
+  }
+  select(row);
+  return {};
+}
+
+std::expected<void, std::string> TranslateModel::revert_selected() {
+  if (!selection_ || *selection_ >= rows_.size()) return {};
+  const std::size_t row = *selection_;
+  if (auto r = revert(rows_[row].id); !r) return r;
+  select(row);
   return {};
 }
 

@@ -70,6 +70,20 @@ std::expected<void, std::string> delete_language_file(const fs::path& folder, st
 // A pattern as the editor shows it.
 std::string render_ftl(const i18n::fluent::Pattern& pattern);
 
+// The editor's texts for one message: the value, and the English message's attributes in order,
+// each with its text.
+struct EditDraft {
+  std::string value;
+  std::vector<std::pair<std::string, std::string>> attributes;
+  friend bool operator==(const EditDraft&, const EditDraft&) = default;
+};
+
+// The edited message when the draft is a sound translation of `english`, else the text of what is
+// wrong with it ("translate-error-empty", "-parse", "-missing-variables", "-extra-variables",
+// "-missing-attributes", "-extra-attributes", in that order of checking).
+std::expected<i18n::fluent::Message, std::string> validate_edit(
+    const i18n::fluent::Message& english, const EditDraft& draft);
+
 struct SubmissionMessage {
   std::string file, id, source, ftl, note;
 };
@@ -120,6 +134,35 @@ class TranslateModel {
   void reload();
   void rebuild_rows();
 
+  // ---- The selection and its edit draft -------------------------------------------------------
+  // Selects row `row` (nothing happens past the last row): the draft and its baseline start from
+  // the language's edit, else its built-in translation, else the English text; the editor error is
+  // cleared.
+  void select(std::size_t row);
+  [[nodiscard]] std::optional<std::size_t> selection() const { return selection_; }
+  [[nodiscard]] const EditDraft& draft() const { return draft_; }
+  [[nodiscard]] EditDraft& draft_mut() { return draft_; }  // the editor's text boxes
+  [[nodiscard]] const EditDraft& baseline() const { return baseline_; }
+  [[nodiscard]] bool draft_changed() const { return draft_ != baseline_; }
+  [[nodiscard]] const std::optional<std::string>& editor_error() const { return editor_error_; }
+  // The selected message's English value text and attributes (name, text); none without one.
+  struct Source {
+    std::string value;
+    std::vector<std::pair<std::string, std::string>> attributes;
+  };
+  [[nodiscard]] std::optional<Source> selected_source() const;
+  // The selected message's resource file and the scenes its header names (empty when none).
+  struct Location {
+    std::string file;
+    std::string scenes;
+  };
+  [[nodiscard]] std::optional<Location> selected_location() const;
+  // Save: checks the draft against the English message and writes it into the overlay file; the
+  // failure text (also kept as the editor error, except "translate-none-selected").
+  std::expected<void, std::string> save_selected();
+  // Revert: removes the selected message from the overlay file; the system's error.
+  std::expected<void, std::string> revert_selected();
+
   // Nothing for English or without unsubmitted edits. `now` is seconds since 1970 (UTC).
   [[nodiscard]] std::optional<TranslationSubmission> submission(std::int64_t now) const;
 
@@ -156,6 +199,9 @@ class TranslateModel {
   std::string search_;
   std::uint64_t revision_ = 0;
   std::optional<fs::path> damaged_;
+  std::optional<std::size_t> selection_;
+  EditDraft draft_, baseline_;
+  std::optional<std::string> editor_error_;
   struct Cache {
     std::uint64_t revision = ~0ull;
     TranslateFilter filter = TranslateFilter::All;

@@ -16,14 +16,7 @@ constexpr std::string_view LOG = "tavro_app::app::updates";
 
 class ServerBackend final : public CheckBackend {
  public:
-  explicit ServerBackend(ServerConfig c) : config_(std::move(c)) {
-    for (const auto& k : config_.release_keys) {
-      if (auto key = provision::manifest::decode_public_key(k))
-        keys_.push_back(*key);
-      else
-        log::warn(LOG, fmt::format("update check: a release key is unusable: {}", key.error()));
-    }
-  }
+  explicit ServerBackend(ServerConfig c) : config_(std::move(c)), keys_(config_.release_keys) {}
 
   bool has_usable_engine() override {
     return !provision::install::usable_engines(provision::DataDirs{config_.data_dir}).empty();

@@ -23,6 +23,7 @@
 
 #include "app/services/release.h"
 #include "provision/catalogue.h"
+#include "provision/signature.h"
 
 namespace tavro::services::updates {
 
@@ -81,7 +82,9 @@ struct ServerConfig {
   std::filesystem::path data_dir;
   std::string server;  // the file server's address
   std::optional<std::string> catalogue_override;
-  std::vector<std::string> release_keys;         // 64 hexadecimal digits each
+  // The built-in release key; tests give a key of their own.
+  std::vector<provision::manifest::PublicKey> release_keys =
+      provision::manifest::verification_keys();
   std::optional<std::filesystem::path> ca_file;  // tests
 };
 std::unique_ptr<CheckBackend> make_server_backend(ServerConfig config);

@@ -4,7 +4,7 @@
 
 #include "app/i18n/localizer.h"
 #include "app/i18n/render.h"
-#include "app/services/notices.h"
+#include "app/notices/notices.h"
 #include "base/log.h"
 
 namespace tavro::services::updates {
@@ -17,15 +17,16 @@ std::optional<InstallFacts> install_facts(const self_update::InstallEnv& env) {
   return InstallFacts{self_update::install_kind_of(*t), self_update::location_of(*t)};
 }
 
-void handle_update_check(AppUpdateState& state, settings::UpdateSection& section, Notices& notices,
-                         const UpdateCheck& check, const CheckInputs& inputs,
+void handle_update_check(AppUpdateState& state, settings::UpdateSection& section,
+                         notices::Notices& notices, const UpdateCheck& check,
+                         const CheckInputs& inputs,
                          const std::function<bool(const UpdateCheck&)>& engine_offers) {
   section.last_check = inputs.now;
   const bool manual = std::exchange(state.check_requested, false);
   if ((check.engines || check.models) && engine_offers) state.engine_offer = engine_offers(check);
   if (!check.release) {
     if (manual && !state.engine_offer && !state.app_offer)
-      notices.warn(i18n::tr("wizard-update-check-failed"));
+      notices.warn(notices::message("wizard-update-check-failed"));
     return;
   }
   if (std::holds_alternative<st::Idle>(state.self_update) && inputs.setup_known) {
@@ -34,7 +35,7 @@ void handle_update_check(AppUpdateState& state, settings::UpdateSection& section
                          inputs.install, inputs.machine);
   }
   if (manual && !state.engine_offer && !state.app_offer)
-    notices.show_info(i18n::tr("wizard-up-to-date"));
+    notices.show_info(notices::message("wizard-up-to-date"));
 }
 
 void handle_progress(AppUpdateState& state, const self_update::Progress& progress) {

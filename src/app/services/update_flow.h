@@ -11,14 +11,11 @@
 #include <variant>
 #include <vector>
 
+#include "app/notices/notices.h"
 #include "app/services/release.h"
 #include "app/services/self_update.h"
 #include "app/services/update_check.h"
 #include "app/settings/settings.h"
-
-namespace tavro::services {
-class Notices;
-}
 
 namespace tavro::services::updates {
 
@@ -60,8 +57,9 @@ std::optional<InstallFacts> install_facts(const self_update::InstallEnv& env);
 
 // The answer of a check. `engine_offers` works out the engine and model offer from the catalogues
 // and returns whether one is pending; it runs when either catalogue is present.
-void handle_update_check(AppUpdateState& state, settings::UpdateSection& section, Notices& notices,
-                         const UpdateCheck& check, const CheckInputs& inputs,
+void handle_update_check(AppUpdateState& state, settings::UpdateSection& section,
+                         notices::Notices& notices, const UpdateCheck& check,
+                         const CheckInputs& inputs,
                          const std::function<bool(const UpdateCheck&)>& engine_offers);
 
 void handle_progress(AppUpdateState& state, const self_update::Progress& progress);

@@ -13,23 +13,11 @@
 #include <string_view>
 #include <utility>
 
+#include "base/secret_store.h"
+
 namespace tavro::settings {
 
-class SecretStore {
- public:
-  virtual ~SecretStore() = default;
-  // Keeps `secret` for (service, account), replacing an earlier one. The error is a text for
-  // logs (never containing the secret).
-  virtual std::expected<void, std::string> store(std::string_view service, std::string_view account,
-                                                 std::string_view secret) = 0;
-  // The secret for (service, account), or none when there is none.
-  virtual std::expected<std::optional<std::string>, std::string> lookup(
-      std::string_view service, std::string_view account) = 0;
-  virtual std::expected<void, std::string> remove(std::string_view service,
-                                                  std::string_view account) = 0;
-  // True when what is stored outlives this run.
-  virtual bool persistent() const = 0;
-};
+using keyring::SecretStore;
 
 // Secrets in memory only (the fallback, and the fake for tests).
 class MemorySecretStore final : public SecretStore {

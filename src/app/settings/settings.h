@@ -178,11 +178,12 @@ using StringMap = std::map<std::string, std::string>;
 
 // ---- engine -------------------------------------------------------------------------------------
 
-// The engine catalogue server (its /katago/stable.json, beta.json and models.json) and the
-// Ed25519 key, 64 hexadecimal digits, that its catalogues must be signed with.
+// The maker's file server: the engine catalogues (/katago/stable.json, beta.json), the model
+// catalogue (/katago/models.json) and the release feeds (/tavro/stable.json, beta.json). What it
+// serves must be signed with the release key built into the program (provision/signature.h); no
+// setting can change that key. Files of earlier versions may still hold "release_key": it is read
+// and dropped.
 inline constexpr std::string_view DEFAULT_CATALOGUE_URL = "https://downloads.tavro.ai";
-inline constexpr std::string_view DEFAULT_RELEASE_KEY =
-    "66659b3673ffdf42000352bdb65e9537b4b389670395915c7830bcc5e556fae5";
 
 struct EngineSection {
   std::optional<Path> executable;
@@ -200,7 +201,6 @@ struct EngineSection {
   StringMap launch_options;
   StringMap query_options;
   std::string catalogue_url{DEFAULT_CATALOGUE_URL};
-  std::string release_key{DEFAULT_RELEASE_KEY};
 
   bool operator==(const EngineSection&) const = default;
 };
@@ -457,8 +457,8 @@ struct KeysSection {
 };
 
 inline constexpr std::string_view DEFAULT_TRANSLATE_URL =
-    "http://127.0.0.1:8787/api/v1/translations";
-inline constexpr std::string_view DEFAULT_COACH_URL = "http://127.0.0.1:8787/api/v1/coach";
+    "http://127.0.0.1:3180/api/v1/translations";
+inline constexpr std::string_view DEFAULT_COACH_URL = "http://127.0.0.1:3180/api/v1/coach";
 
 struct TranslateSection {
   std::string submit_url{DEFAULT_TRANSLATE_URL};

@@ -28,7 +28,6 @@ struct Record<EngineSection> {
         field("launch_options", &R::launch_options),
         field("query_options", &R::query_options),
         field("catalogue_url", &R::catalogue_url),
-        field("release_key", &R::release_key),
     };
   }
 };

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <imgui.h>
 
+#include "app/app/staged_offer.h"
+#include "app/files/document.h"
 #include "app/i18n/localizer.h"
 #include "app/logs/logs_window.h"
 #include "app/runtime/runtime.h"
@@ -64,17 +66,14 @@ void AppFrameClient::show_document(gui::Context& ui) {
 
 void AppFrameClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
   app_->logic();
-  if (app_->requests().raise_window) {
-    app_->requests_mut().raise_window = false;
-    ui.push_command(gui::command::Focus{});
-  }
+  if (app_->take_raise_window()) ui.push_command(gui::command::Focus{});
   show_document(ui);
 }
 
 void AppFrameClient::menu_bar() {
   if (!ImGui::BeginMenuBar()) return;
   if (ImGui::BeginMenu(i18n::tr("menu-title-file").c_str())) {
-    if (ImGui::MenuItem(i18n::tr("menu-quit").c_str())) app_->requests_mut().quit = true;
+    if (ImGui::MenuItem(i18n::tr("menu-quit").c_str())) app_->perform(keymap::Action::Quit);
     ImGui::EndMenu();
   }
   if (ImGui::BeginMenu(i18n::tr("menu-title-help").c_str())) {
@@ -88,11 +87,7 @@ void AppFrameClient::record_window_size() {
   if (host_ == nullptr || screenshots_) return;
   const gui::Vec2 size = host_->inner_size();
   if (size.x <= 0 || size.y <= 0) return;
-  auto& ui = app_->settings_mut().ui;
-  if (ui.window_width != size.x || ui.window_height != size.y) {
-    ui.window_width = size.x;
-    ui.window_height = size.y;
-  }
+  app_->record_window_size(size.x, size.y);
 }
 
 void AppFrameClient::draw(gui::Context& ui) {
@@ -116,8 +111,11 @@ void AppFrameClient::on_dropped_files(gui::Context& ui, std::vector<std::filesys
             {log::field("first", files.front().string()), log::field("others", others)});
   // A refused record gets its notice from the App.
   if (app_->open_record(files.front())) show_document(ui);
-  if (others > 0 && i18n::lookup("files-drop-others", {{"count", others}})) {
-    app_->notices_mut().info("files-drop-others", {{"count", std::to_string(others)}});
+  if (others > 0) {
+    app_->post_notice(
+        notices::NoticeKind::Warning,
+        notices::message("files-drop-others", {{"name", files::path_label(files.front())},
+                                               {"count", std::to_string(others)}}));
   }
 }
 
@@ -155,6 +153,6 @@ void AppFrameClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
   if (scene == SCENE_LOGS) logs_open_ = false;
 }
 
-void AppFrameClient::stage_offer(gui::Context& /*ui*/) {}
+void AppFrameClient::stage_offer(gui::Context& /*ui*/) { app::scenes::stage_offer(*app_); }
 
 }  // namespace tavro::shell

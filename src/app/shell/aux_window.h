@@ -10,7 +10,7 @@
 // returns the content's result when the content ran.
 //
 //   bool& open = app.logs_open;
-//   aux_window::show(ui, "logs", i18n::tr("gui-logs-title"), {720, 420}, open, std::nullopt,
+//   aux_window::show(ui, "logs", i18n::tr("files-logs-title"), {720, 420}, open, std::nullopt,
 //                    [&](gui::Context& w) { logs::body(w, ring); });
 //
 // Escape closes only the front auxiliary window, one per press, and never while a text field

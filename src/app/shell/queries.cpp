@@ -1,7 +1,8 @@
 #include "app/shell/queries.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
+
+#include "app/gui/widgets.h"
 
 namespace tavro::shell {
 
@@ -90,11 +91,7 @@ void register_combo_states(gui::Context& ui) {
   ui.add_plugin("tavro::ComboStates", [](gui::Context& c) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
     c.make_current();
-    for (gui::Id id : combo_box_nodes(c)) {
-      // ImGui's combo popup id is the combo's id hashed with "##ComboPopup".
-      const ImGuiID popup = ImHashStr("##ComboPopup", 0, id);
-      mark_popup_button(c, id, ImGui::IsPopupOpen(popup, ImGuiPopupFlags_None));
-    }
+    for (gui::Id id : combo_box_nodes(c)) mark_popup_button(c, id, gui::combo_popup_open(id));
     ImGui::SetCurrentContext(previous);
   });
 }

@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "app/fonts/fonts.h"
-#include "app/services/self_update.h"
 #include "app/shell/app_client.h"
 #include "app/shell/frame.h"
 #include "app/shell/renderer.h"
+#include "app/shell/service_bundle.h"
 #include "app/shell/startup_client.h"
 #include "app/shell/toolkit_services.h"
 #include "base/log.h"
@@ -24,43 +24,13 @@ constexpr std::string_view TARGET = "tavro_app::app";
 // Fills the process-wide device caches before the engine set-up needs them.
 void warm_up() { (void)provision::gpu::machine(); }
 
-// No native file dialogs yet: every dialog is answered as cancelled.
-class NoDialogs final : public app::FileDialogs {
- public:
-  std::optional<std::filesystem::path> pick_file(
-      const std::vector<app::FileFilter>& /*filters*/,
-      const std::optional<std::filesystem::path>& /*start*/) override {
-    return std::nullopt;
-  }
-  std::optional<std::filesystem::path> save_file(
-      const std::string& /*suggested*/, const std::vector<app::FileFilter>& /*filters*/,
-      const std::optional<std::filesystem::path>& /*start*/) override {
-    return std::nullopt;
-  }
-  std::optional<std::filesystem::path> pick_file_titled(
-      const std::string& /*title*/, const std::vector<app::FileFilter>& /*filters*/,
-      const std::optional<std::filesystem::path>& /*start*/) override {
-    return std::nullopt;
-  }
-};
-
-// The real services: the system clocks, the engine process, the desktop keyring, the toolkit's
-// clipboard and the window's wake-up for every background event.
+// The real services (service_bundle.h) with the window's parts: its wake-up for every background
+// event, the toolkit's clipboard and file dialogs.
 app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
-  app::AppServices services;
-  services.launch_engine = app::launch_engine_process;
+  app::AppServices services = program_services();
   services.repaint = host.waker();
-  services.dialogs = std::make_shared<NoDialogs>();
-  services.save_dialog = toolkit.save_dialog;
+  services.dialogs = toolkit.dialogs;
   services.clipboard = toolkit.clipboard;
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) services.program_path = std::move(exe);
-  // Leftovers of an earlier self-update: the App calls this only while it holds the data folder.
-  services.clean_up_updates = [](const std::filesystem::path& data_root) {
-    tavro::services::self_update::clean_up_at_start(data_root,
-                                                    tavro::services::self_update::install_kind());
-  };
   return services;
 }
 }  // namespace

@@ -1,7 +1,6 @@
 #include "app/shell/section.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include "app/gui/widgets.h"
 
@@ -12,14 +11,9 @@ void section_core(gui::Context& ui, const std::string& title, bool& folded, bool
   if (empty) return;
   const bool was_folded = folded;
   ImGui::PushID(title.c_str());
-  const ImGuiID id = ImGui::GetID("##section");
-  // The toolkit's open state starts from the flag; the flag is the truth from then on.
-  ImGui::GetStateStorage()->SetInt(id, was_folded ? 0 : 1);
-  const bool open = ImGui::TreeNodeBehavior(
-      id, ImGuiTreeNodeFlags_NoTreePushOnOpen | ImGuiTreeNodeFlags_SpanAvailWidth, title.c_str());
-  const bool clicked = ImGui::IsItemToggledOpen();
+  const auto [open, clicked] = gui::fold_heading(title, was_folded);
   gui::record_last_item(ui, gui::Role::Heading, title, true, true);
-  if (gui::AccessNode* n = ui.access().find(ImGui::GetItemID())) n->expanded = open;
+  if (gui::AccessNode* n = ui.access().find(gui::last_item_id())) n->expanded = open;
   ImGui::PopID();
   if (clicked) folded = !was_folded;
   if (open) {

@@ -48,7 +48,6 @@ class StartupClient final : public FrameClient {
   void stage_offer(gui::Context& ui) override;
 
   [[nodiscard]] const settings::Settings& settings() const { return startup_.settings; }
-  settings::Settings& settings_mut() { return startup_.settings; }
   [[nodiscard]] bool logs_open() const { return logs_open_; }
   void set_logs_open(bool open) { logs_open_ = open; }
   [[nodiscard]] const runtime::UiEventSender& sender() const { return sender_; }

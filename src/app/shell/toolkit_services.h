@@ -1,5 +1,5 @@
 #pragma once
-// app/shell/toolkit_services.h: the App's clipboard and save dialog in the window.
+// app/shell/toolkit_services.h: the App's clipboard and file dialogs in the window.
 //
 // The toolkit's clipboard belongs to the interface thread and its toolkit context, and the App
 // asks for it at any moment (a copy job even writes from a background thread). So both services
@@ -8,12 +8,12 @@
 //   - text put on the clipboard from another thread is set on the toolkit's clipboard;
 //   - an asked paste reads the toolkit's clipboard text and hands it to the App, whose logic step
 //     of the same frame takes it as a paste;
-//   - an asked save dialog is answered as cancelled: this build has no native dialogs, so Save As
-//     runs through the App's dialog path and changes nothing, as the blocking dialogs do.
+//   - an asked file dialog is answered as cancelled: this build has no native dialogs, so Save As
+//     runs through the App's dialog path and changes nothing.
 //
 //   ToolkitServices toolkit(host.waker());
 //   services.clipboard = toolkit.clipboard;
-//   services.save_dialog = toolkit.save_dialog;
+//   services.dialogs = toolkit.dialogs;
 //   Frame frame(client, screenshots);
 //   ToolkitFrame window(frame, toolkit);  // pumps before each frame's logic step
 //   host.run(window);
@@ -38,12 +38,12 @@
 
 namespace tavro::shell {
 
-class ToolkitClipboard final : public app::Clipboard {
+class ToolkitClipboard final : public clipboard::Clipboard {
  public:
   // `wake` asks the window for a frame (any thread); the interface thread is the one building it.
   explicit ToolkitClipboard(std::function<void()> wake = {}) : wake_(std::move(wake)) {}
 
-  void set_text(std::string text) override {
+  std::expected<void, std::string> set_text(std::string text) override {
     if (std::this_thread::get_id() == ui_thread_ && ImGui::GetCurrentContext() != nullptr) {
       {
         // A text queued earlier from a job is older than this one.
@@ -51,13 +51,14 @@ class ToolkitClipboard final : public app::Clipboard {
         queued_text_.reset();
       }
       ImGui::SetClipboardText(text.c_str());
-      return;
+      return {};
     }
     {
       std::lock_guard lock(mutex_);
       queued_text_ = std::move(text);
     }
     if (wake_) wake_();
+    return {};
   }
 
   void request_paste(PasteDelivery deliver) override {
@@ -97,27 +98,24 @@ class ToolkitClipboard final : public app::Clipboard {
   std::vector<PasteDelivery> waiting_;
 };
 
-// The save dialog of a build without native dialogs: every request is answered as cancelled on
-// the next frame, so the frame never waits and nothing is written.
-class CancellingSaveDialog final : public files::FileDialogs {
+// The file dialogs of a build without native dialogs: every request is answered as cancelled on
+// the next frame, so the frame never waits and nothing is read or written.
+class CancellingDialogs final : public dialogs::FileDialogs {
  public:
-  explicit CancellingSaveDialog(std::function<void()> wake = {}) : wake_(std::move(wake)) {}
+  explicit CancellingDialogs(std::function<void()> wake = {}) : wake_(std::move(wake)) {}
 
-  void ask_save(files::SaveDialogRequest request,
-                std::function<void(std::optional<std::filesystem::path>)> answer) override {
-    if (!answer) return;
-    log::info("tavro_app::app",
-              "no save dialog in this build; the request is answered as cancelled",
-              {log::field("suggested", request.default_name)});
-    {
-      std::lock_guard lock(mutex_);
-      waiting_.push_back(std::move(answer));
-    }
-    if (wake_) wake_();
+  void open_file(dialogs::DialogRequest request, dialogs::Answer answer) override {
+    keep(request, std::move(answer));
+  }
+  void save_file(dialogs::DialogRequest request, dialogs::Answer answer) override {
+    keep(request, std::move(answer));
+  }
+  void pick_folder(dialogs::DialogRequest request, dialogs::Answer answer) override {
+    keep(request, std::move(answer));
   }
 
   void pump() {
-    std::vector<std::function<void(std::optional<std::filesystem::path>)>> due;
+    std::vector<dialogs::Answer> due;
     {
       std::lock_guard lock(mutex_);
       due = std::exchange(waiting_, {});
@@ -126,23 +124,35 @@ class CancellingSaveDialog final : public files::FileDialogs {
   }
 
  private:
+  void keep(const dialogs::DialogRequest& request, dialogs::Answer answer) {
+    if (!answer) return;
+    log::info("tavro_app::app",
+              "no file dialogs in this build; the request is answered as cancelled",
+              {log::field("suggested", request.default_name)});
+    {
+      std::lock_guard lock(mutex_);
+      waiting_.push_back(std::move(answer));
+    }
+    if (wake_) wake_();
+  }
+
   std::function<void()> wake_;
   std::mutex mutex_;
-  std::vector<std::function<void(std::optional<std::filesystem::path>)>> waiting_;
+  std::vector<dialogs::Answer> waiting_;
 };
 
 struct ToolkitServices {
   explicit ToolkitServices(const std::function<void()>& wake = {})
       : clipboard(std::make_shared<ToolkitClipboard>(wake)),
-        save_dialog(std::make_shared<CancellingSaveDialog>(wake)) {}
+        dialogs(std::make_shared<CancellingDialogs>(wake)) {}
 
   std::shared_ptr<ToolkitClipboard> clipboard;
-  std::shared_ptr<CancellingSaveDialog> save_dialog;
+  std::shared_ptr<CancellingDialogs> dialogs;
 
   // Once per frame on the interface thread, before the App's logic step.
   void pump() {
     clipboard->pump();
-    save_dialog->pump();
+    dialogs->pump();
   }
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "base/try.h"
 #include "review/sgf/json_lite.h"
 #include "review/sgf/wire.h"
 
@@ -80,42 +81,37 @@ struct MainJson {
   bool completed = false;
 };
 
-#define TRY_STR(var, expr)                               \
-  auto var##_r = (expr);                                 \
-  if (!var##_r) return std::unexpected(var##_r.error()); \
-  auto var = *var##_r
-
 std::expected<MoveJson, std::string> read_move(const Value& v, const std::string& key) {
   if (v.kind != Kind::Object)
     return std::unexpected(fmt::format("move '{}' must be an object", key));
   Fields f{v, "move '" + key + "'"};
   MoveJson m;
-  TRY_STR(visits, f.find("visits"));
+  auto visits = TAVRO_TRY(f.find("visits"));
   if (visits) {
-    TRY_STR(x, u32_of(*visits, "visits"));
+    auto x = TAVRO_TRY(u32_of(*visits, "visits"));
     m.visits = x;
   }
-  TRY_STR(winrate, f.find("winrate"));
+  auto winrate = TAVRO_TRY(f.find("winrate"));
   if (winrate) {
-    TRY_STR(x, number_of(*winrate, "winrate"));
+    auto x = TAVRO_TRY(number_of(*winrate, "winrate"));
     m.winrate = x;
   }
-  TRY_STR(lead, f.find("scoreLead"));
+  auto lead = TAVRO_TRY(f.find("scoreLead"));
   if (lead) {
-    TRY_STR(x, number_of(*lead, "scoreLead"));
+    auto x = TAVRO_TRY(number_of(*lead, "scoreLead"));
     m.score_lead = x;
   }
-  TRY_STR(prior, f.find("prior"));
+  auto prior = TAVRO_TRY(f.find("prior"));
   if (prior && prior->kind != Kind::Null) {
-    TRY_STR(x, number_of(*prior, "prior"));
+    auto x = TAVRO_TRY(number_of(*prior, "prior"));
     m.prior = x;
   }
-  TRY_STR(order, f.find("order"));
+  auto order = TAVRO_TRY(f.find("order"));
   if (order) {
-    TRY_STR(x, u32_of(*order, "order"));
+    auto x = TAVRO_TRY(u32_of(*order, "order"));
     m.order = x;
   }
-  TRY_STR(pv, f.find("pv"));
+  auto pv = TAVRO_TRY(f.find("pv"));
   if (pv) {
     if (pv->kind != Kind::Array)
       return std::unexpected(std::string("field 'pv' must be an array of strings"));
@@ -136,37 +132,37 @@ std::expected<MainJson, std::string> read_main(std::string_view text) {
     return std::unexpected(std::string("the main part must be an object"));
   Fields f{top, "the main part"};
   MainJson out;
-  TRY_STR(moves, f.find("moves"));
+  auto moves = TAVRO_TRY(f.find("moves"));
   if (moves) {
     if (moves->kind != Kind::Object)
       return std::unexpected(std::string("field 'moves' must be an object"));
     for (const auto& [key, value] : moves->members) {
-      TRY_STR(m, read_move(value, key));
+      auto m = TAVRO_TRY(read_move(value, key));
       out.moves[key] = std::move(m);
     }
   }
-  TRY_STR(root, f.find("root"));
+  auto root = TAVRO_TRY(f.find("root"));
   if (root && root->kind != Kind::Null) {
     if (root->kind != Kind::Object)
       return std::unexpected(std::string("field 'root' must be an object or null"));
     Fields r{*root, "root"};
     RootJson rj;
-    TRY_STR(visits, r.find("visits"));
+    auto visits = TAVRO_TRY(r.find("visits"));
     if (visits) {
-      TRY_STR(x, u32_of(*visits, "visits"));
+      auto x = TAVRO_TRY(u32_of(*visits, "visits"));
       rj.visits = x;
     }
-    TRY_STR(winrate, r.find("winrate"));
+    auto winrate = TAVRO_TRY(r.find("winrate"));
     if (!winrate) return std::unexpected(std::string("missing field 'winrate' in root"));
-    TRY_STR(w, number_of(*winrate, "winrate"));
+    auto w = TAVRO_TRY(number_of(*winrate, "winrate"));
     rj.winrate = w;
-    TRY_STR(lead, r.find("scoreLead"));
+    auto lead = TAVRO_TRY(r.find("scoreLead"));
     if (!lead) return std::unexpected(std::string("missing field 'scoreLead' in root"));
-    TRY_STR(l, number_of(*lead, "scoreLead"));
+    auto l = TAVRO_TRY(number_of(*lead, "scoreLead"));
     rj.score_lead = l;
     out.root = rj;
   }
-  TRY_STR(completed, f.find("completed"));
+  auto completed = TAVRO_TRY(f.find("completed"));
   if (completed) {
     if (completed->kind != Kind::Bool)
       return std::unexpected(std::string("field 'completed' must be a boolean"));

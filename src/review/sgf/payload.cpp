@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "base/try.h"
+
 namespace tavro::review::payload {
 
 namespace {
@@ -28,11 +30,6 @@ std::uint16_t winrate_u16(double w) {
 }
 
 double score_from_milli(std::int64_t milli) { return static_cast<double>(milli) / 1000.0; }
-
-#define TRY_WIRE(var, expr)                              \
-  auto var##_r = (expr);                                 \
-  if (!var##_r) return std::unexpected(var##_r.error()); \
-  auto var = *var##_r
 
 std::expected<std::uint32_t, wire::WireError> read_u32(Reader& r, wire::Fault too_large) {
   auto v = wire::read_varint(r);
@@ -125,66 +122,66 @@ std::expected<NodeAnalysis, wire::WireError> decode_record(Reader& r, std::uint8
                                                            std::uint8_t height) {
   const std::size_t n = std::size_t(width) * height;
   NodeAnalysis a;
-  TRY_WIRE(header, wire::read_byte(r));
+  auto header = TAVRO_TRY(wire::read_byte(r));
   if (header & 0x04) {
-    TRY_WIRE(own, wire::unpack12(r, n));
+    auto own = TAVRO_TRY(wire::unpack12(r, n));
     a.ownership = std::move(own);
   }
   if (header & 0x08) {
-    TRY_WIRE(pol, wire::read_policy(r, n + 1));
+    auto pol = TAVRO_TRY(wire::read_policy(r, n + 1));
     a.policy = std::move(pol);
   }
   if (header & 0x02) {
     RootInfo root;
-    TRY_WIRE(visits, read_u32(r, wire::Fault::RootVisits));
+    auto visits = TAVRO_TRY(read_u32(r, wire::Fault::RootVisits));
     root.visits = visits;
-    TRY_WIRE(wr, wire::read_u16(r));
+    auto wr = TAVRO_TRY(wire::read_u16(r));
     root.winrate = wr / 65535.0;
-    TRY_WIRE(milli, wire::read_zigzag(r));
+    auto milli = TAVRO_TRY(wire::read_zigzag(r));
     if (milli > MILLI_LIMIT || milli < -MILLI_LIMIT)
       return std::unexpected(wire::Fault::ScorePastRange);
     root.score_lead = score_from_milli(milli);
     if (header & 0x20) {
-      TRY_WIRE(stdev, wire::read_varint(r));
+      auto stdev = TAVRO_TRY(wire::read_varint(r));
       root.score_stdev = static_cast<double>(stdev) / 1000.0;
     }
     a.root = root;
   }
-  TRY_WIRE(requested, read_u32(r, wire::Fault::VisitsRequested));
+  auto requested = TAVRO_TRY(read_u32(r, wire::Fault::VisitsRequested));
   a.visits_requested = requested;
-  TRY_WIRE(count, wire::read_varint(r));
+  auto count = TAVRO_TRY(wire::read_varint(r));
   if (auto ok = wire::check_count(r.left(), count, 6); !ok) return std::unexpected(ok.error());
   std::uint64_t ranked = 0;
   bool own_orders = header & 0x10;
   if (!own_orders) {
-    TRY_WIRE(rr, wire::read_varint(r));
+    auto rr = TAVRO_TRY(wire::read_varint(r));
     if (rr > count) return std::unexpected(wire::Fault::MoreRankedThanCandidates);
     ranked = rr;
   }
   std::int64_t base = a.root ? score_milli_of_value(a.root->score_lead) : 0;
   for (std::uint64_t i = 0; i < count; ++i) {
-    TRY_WIRE(h, wire::read_byte(r));
+    auto h = TAVRO_TRY(wire::read_byte(r));
     std::uint64_t moves = h >> 3;
     if (moves == 31) {
-      TRY_WIRE(ext, wire::read_varint(r));
+      auto ext = TAVRO_TRY(wire::read_varint(r));
       if (ext > r.left()) return std::unexpected(wire::Fault::CountPastEnd);
       moves += ext;
     }
-    TRY_WIRE(index, wire::read_varint(r));
-    TRY_WIRE(move, point_at(index, width, height));
+    auto index = TAVRO_TRY(wire::read_varint(r));
+    auto move = TAVRO_TRY(point_at(index, width, height));
     Candidate c;
     c.move = move;
     if (own_orders) {
-      TRY_WIRE(order, read_u32(r, wire::Fault::Order));
+      auto order = TAVRO_TRY(read_u32(r, wire::Fault::Order));
       c.order = order;
     } else {
       c.order = i < ranked ? static_cast<std::uint32_t>(i) : UNRANKED;
     }
-    TRY_WIRE(visits, read_u32(r, wire::Fault::CandidateVisits));
+    auto visits = TAVRO_TRY(read_u32(r, wire::Fault::CandidateVisits));
     c.visits = visits;
-    TRY_WIRE(wr, wire::read_u16(r));
+    auto wr = TAVRO_TRY(wire::read_u16(r));
     c.winrate = wr / 65535.0;
-    TRY_WIRE(diff, wire::read_zigzag(r));
+    auto diff = TAVRO_TRY(wire::read_zigzag(r));
     std::int64_t sum = 0;
     if (__builtin_add_overflow(base, diff, &sum) || sum > MILLI_LIMIT || sum < -MILLI_LIMIT) {
       return std::unexpected(wire::Fault::ScorePastRange);
@@ -198,7 +195,7 @@ std::expected<NodeAnalysis, wire::WireError> decode_record(Reader& r, std::uint8
         c.prior = (*a.policy)[index];
         break;
       case 2: {
-        TRY_WIRE(prior, wire::read_half(r));
+        auto prior = TAVRO_TRY(wire::read_half(r));
         if (!std::isfinite(prior)) return std::unexpected(wire::Fault::NotFinite);
         c.prior = prior;
         break;
@@ -210,11 +207,11 @@ std::expected<NodeAnalysis, wire::WireError> decode_record(Reader& r, std::uint8
     std::int64_t prev = static_cast<std::int64_t>(index);
     c.pv.reserve(c.pv.size() + moves);
     for (std::uint64_t k = 0; k < moves; ++k) {
-      TRY_WIRE(d, wire::read_zigzag(r));
+      auto d = TAVRO_TRY(wire::read_zigzag(r));
       std::int64_t idx = 0;
       if (__builtin_add_overflow(prev, d, &idx) || idx < 0)
         return std::unexpected(wire::Fault::PointOffBoard);
-      TRY_WIRE(v, point_at(static_cast<std::uint64_t>(idx), width, height));
+      auto v = TAVRO_TRY(point_at(static_cast<std::uint64_t>(idx), width, height));
       c.pv.push_back(v);
       prev = idx;
     }
@@ -255,24 +252,24 @@ std::expected<DecodedPayload, wire::WireError> decode_body(std::span<const std::
                                                            std::uint8_t height) {
   Reader r{body, 0};
   DecodedPayload out;
-  TRY_WIRE(record, decode_record(r, width, height));
+  auto record = TAVRO_TRY(decode_record(r, width, height));
   out.analysis = std::move(record);
-  TRY_WIRE(lines, wire::read_varint(r));
+  auto lines = TAVRO_TRY(wire::read_varint(r));
   if (auto ok = wire::check_count(r.left(), lines, 2); !ok) return std::unexpected(ok.error());
   if (lines > MAX_EXPLORED_LINES) return std::unexpected(wire::Fault::TooManyLines);
   std::set<std::vector<Vertex>> seen;
   for (std::uint64_t i = 0; i < lines; ++i) {
-    TRY_WIRE(len, wire::read_varint(r));
+    auto len = TAVRO_TRY(wire::read_varint(r));
     if (len > r.left()) return std::unexpected(wire::Fault::CountPastEnd);
     if (len < 1 || len > MAX_EXPLORED_LINE) return std::unexpected(wire::Fault::BadLineLength);
     ExploredLine line;
     for (std::uint64_t k = 0; k < len; ++k) {
-      TRY_WIRE(index, wire::read_varint(r));
-      TRY_WIRE(v, point_at(index, width, height));
+      auto index = TAVRO_TRY(wire::read_varint(r));
+      auto v = TAVRO_TRY(point_at(index, width, height));
       line.moves.push_back(v);
     }
     if (!seen.insert(line.moves).second) return std::unexpected(wire::Fault::LineTwice);
-    TRY_WIRE(end, decode_record(r, width, height));
+    auto end = TAVRO_TRY(decode_record(r, width, height));
     line.analysis = std::move(end);
     out.lines.push_back(std::move(line));
   }

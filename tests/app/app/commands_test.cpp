@@ -58,10 +58,10 @@ TEST(Commands, EveryActionRunsInAFreshApp) {
 TEST(Commands, ZoomSteps) {
   Harness h;
   auto& a = h.start();
-  a.settings_mut().display.interface_scale = 1.02F;
+  a.set_interface_scale(1.02F);
   a.perform(Action::ZoomIn);
   EXPECT_NEAR(a.interface_scale(), 1.05F, 1e-6);
-  a.settings_mut().display.interface_scale = std::nanf("");
+  a.set_interface_scale(std::nanf(""));
   a.perform(Action::ZoomOut);
   EXPECT_NEAR(a.interface_scale(), 0.95F, 1e-6);
   for (int i = 0; i < 60; ++i) a.perform(Action::ZoomIn);
@@ -111,14 +111,14 @@ TEST(Commands, CutOnTheRootCopiesAndRefusesTheDelete) {
   h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
   auto& a = h.start();
   a.perform(Action::GoStart);
-  auto notices = a.notices().all().size();
+  auto notices = a.notices().items().size();
   a.perform(Action::CutSubtree);
   ASSERT_EQ(h.clipboard->texts().size(), 1U);
   EXPECT_NE(h.clipboard->texts()[0].find("B[cc]"), std::string::npos);
   EXPECT_EQ(a.notices().count("board-notice-branch-copied"), 1U);
   EXPECT_EQ(a.game().node_count(), 8U);
-  ASSERT_EQ(a.notices().all().size(), notices + 2);
-  EXPECT_EQ(a.notices().all().back().level, app::NoticeLevel::Warning);
+  ASSERT_EQ(a.notices().items().size(), notices + 2);
+  EXPECT_EQ(a.notices().items().back().kind, app::NoticeKind::Warning);
 }
 
 TEST(Commands, WindowsRegionsToolsAndRequests) {
@@ -132,7 +132,7 @@ TEST(Commands, WindowsRegionsToolsAndRequests) {
   EXPECT_EQ(a.interaction(), app::BoardInteraction::Plain);
 
   // Engine & Model: opening fetches the catalogues, closing fetches nothing.
-  a.window_flags_mut().engine_setup = false;
+  if (a.window_flags().engine_setup) a.perform(Action::ShowEngineSetup);  // closed first
   auto fetched = h.http->urls().size();
   a.perform(Action::ShowEngineSetup);
   EXPECT_TRUE(a.window_flags().engine_setup);

@@ -221,14 +221,14 @@ TEST(AppLaunch, AHandedOverLaunchOpensItsRecordAndRaisesTheWindow) {
   EXPECT_EQ(*a.document().path, record);
   EXPECT_TRUE(a.requests().raise_window);
 
-  a.requests_mut().raise_window = false;
+  a.take_raise_window();
   a.handle_event(runtime::ui_event::LaunchReceived{
       runtime::Launch{runtime::Launch::Link{"https://example.org/g/1"}}});
   EXPECT_EQ(a.requests().link, std::optional<std::string>("https://example.org/g/1"));
   EXPECT_EQ(*a.document().path, record);  // a link replaces nothing until it is loaded
   EXPECT_TRUE(a.requests().raise_window);
 
-  a.requests_mut().raise_window = false;
+  a.take_raise_window();
   a.handle_event(runtime::ui_event::LaunchReceived{runtime::Launch{runtime::Launch::Show{}}});
   EXPECT_TRUE(a.requests().raise_window);
   EXPECT_EQ(*a.document().path, record);

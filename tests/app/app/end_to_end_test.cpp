@@ -32,7 +32,7 @@ TEST(EndToEnd, SweepSaveAndStartAgain) {
     a.perform(Action::Sweep);
     ASSERT_TRUE(h.frames_until([&] { return a.mode() == app::AnalysisMode::None; },
                                std::chrono::seconds(40)));
-    EXPECT_EQ(a.notices().all().back().arg("reason"), "done");
+    EXPECT_EQ(a.notices().items().back().arg("reason"), "done");
     for (auto n : a.session().line()) ASSERT_GE(a.session().visits_of(n), 4U);
     analysed = a.session().store().analyses.size();
     saved = h.data_dir / "saved.sgf";

@@ -3,7 +3,10 @@
 // only once the fresh engine is ready.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/app/harness.h"
 #include "test_util.h"
@@ -32,12 +35,40 @@ struct Started {
   app::App& a() { return h.app(); }
 };
 
-// Posts one default value of every variant, in declaration order.
+// The log lines written while one event was handled.
+std::vector<std::string> lines_for(Harness& h, runtime::UiEvent e) {
+  const auto before = h.logs->lines().size();
+  if (auto* saved = std::get_if<ue::RecordSaved>(&e)) saved->path = h.data_dir / "saved.sgf";
+  h.post(std::move(e));
+  std::vector<std::string> out;
+  const auto all = h.logs->lines();
+  for (auto i = before; i < all.size(); ++i) out.push_back(all[i].second);
+  return out;
+}
+
+bool any_has(const std::vector<std::string>& lines, const std::string& text) {
+  for (const auto& l : lines) {
+    if (l.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Results whose jobs nothing in the App starts yet: they are dropped with that reason. Every other
+// variant must reach a handler of its own.
+const std::set<std::string> NO_JOB_YET = {
+    "SetupLaneTwo", "SetupJobReport",     "SetupProgress",    "SmokeTestResult", "SetupCheck",
+    "RemovalDone",  "ServerRecordLoaded", "TranslationsSent", "CoachAnswered",   "ServerUpdate"};
+
 template <std::size_t... I>
 void post_each(Harness& h, std::index_sequence<I...>) {
   auto one = [&](runtime::UiEvent e) {
-    if (auto* saved = std::get_if<ue::RecordSaved>(&e)) saved->path = h.data_dir / "saved.sgf";
-    h.post(std::move(e));
+    const std::string name(runtime::event_name(e));
+    SCOPED_TRACE(name);
+    const auto lines = lines_for(h, std::move(e));
+    EXPECT_FALSE(any_has(lines, "left to its handler"));
+    const bool dropped = any_has(
+        lines, "background result dropped event=" + name + " reason=no job of the App posts it");
+    EXPECT_EQ(dropped, NO_JOB_YET.contains(name));
   };
   (one(runtime::UiEvent(std::in_place_index<I>)), ...);
 }
@@ -48,14 +79,87 @@ TEST(EngineDispatch, EveryEventReachesAHandler) {
   Started s;
   post_each(s.h, std::make_index_sequence<std::variant_size_v<runtime::UiEvent>>{});
   s.h.frame();
-  // Results of later steps are named in the log; the engine's own are handled here.
-  for (const char* name :
-       {"FolderListed", "CoachAnswered", "Training", "SetupProgress", "UpdateCheckDone"}) {
-    EXPECT_TRUE(s.h.logs->contains(name)) << name;
-  }
+  // UpdateCheckDone: even an answer without results counts as a check made.
+  EXPECT_TRUE(s.a().settings().update.last_check.has_value());
   EXPECT_FALSE(s.h.logs->contains("EngineRestarting"));
   EXPECT_TRUE(s.a().requests().raise_window);  // LaunchReceived: Show
   EXPECT_TRUE(s.a().game().is_attached(s.a().current_node()));
+}
+
+TEST(EngineDispatch, RecordFileResultsShowTheirNotices) {
+  struct Case {
+    const char* name;
+    runtime::UiEvent event;
+    const char* notice;  // nullptr: none
+    tavro::notices::NoticeKind level;
+    const char* arg;  // the notice's argument and its value
+    const char* value;
+    const char* log;  // a log line the handler writes, or nullptr
+  };
+  const Case cases[] = {
+      {"copied", ue::GameCopied{runtime::Outcome<std::size_t>(1234), {}, false},
+       "files-game-copied", tavro::notices::NoticeKind::Info, "bytes", "1234", nullptr},
+      {"copy failed", ue::GameCopied{std::unexpected(std::string("disk full")), {}, false},
+       "files-game-copy-failed", tavro::notices::NoticeKind::Error, "error", "disk full", nullptr},
+      {"settings written", ue::SettingsSaved{}, nullptr, {}, nullptr, nullptr, nullptr},
+      {"settings not written", ue::SettingsSaved{std::unexpected(std::string("read-only"))},
+       "files-settings-save-failed", tavro::notices::NoticeKind::Error, "error", "read-only",
+       nullptr},
+      {"feedback game not written",
+       ue::FeedbackGameWritten{std::unexpected(std::string("no space"))},
+       "files-feedback-game-failed", tavro::notices::NoticeKind::Error, "error", "no space",
+       nullptr},
+      {"feedback game written",
+       ue::FeedbackGameWritten{std::string("(;)")},
+       nullptr,
+       {},
+       nullptr,
+       nullptr,
+       "event=FeedbackGameWritten reason=nothing waits for it"},
+      {"listing",
+       ue::FolderListed{3, nullptr},
+       nullptr,
+       {},
+       nullptr,
+       nullptr,
+       "event=FolderListed reason=its window is closed"},
+      {"preview",
+       ue::PreviewLoaded{"/tmp/a.sgf", nullptr},
+       nullptr,
+       {},
+       nullptr,
+       nullptr,
+       "event=PreviewLoaded reason=its window is closed"},
+      {"another lane",
+       ue::SetupLaneOne{7, std::string()},
+       nullptr,
+       {},
+       nullptr,
+       nullptr,
+       "event=SetupLaneOne reason=a lane the App did not open"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Started s;
+    const auto before = s.a().notices().items().size();
+    const auto lines = lines_for(s.h, c.event);
+    if (c.log) {
+      EXPECT_TRUE(any_has(lines, c.log));
+    }
+    if (!c.notice) {
+      EXPECT_EQ(s.a().notices().items().size(), before);
+      continue;
+    }
+    ASSERT_EQ(s.a().notices().items().size(), before + 1);
+    const auto& n = s.a().notices().items().back();
+    EXPECT_EQ(n.text.message, c.notice);
+    EXPECT_EQ(n.kind, c.level);
+    EXPECT_EQ(n.arg(c.arg), c.value);
+  }
+  // A bug report whose game could not be written keeps its window open.
+  Started s;
+  s.h.post(ue::FeedbackGameWritten{std::unexpected(std::string("no space"))});
+  EXPECT_TRUE(s.a().window_flags().feedback);
 }
 
 TEST(EngineDispatch, BootReportsAreGuardedByGeneration) {

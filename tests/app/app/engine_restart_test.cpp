@@ -89,7 +89,7 @@ TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
   EXPECT_EQ(number_in(deaths), 2);  // one crash, one fresh start
   // The sweep ended by itself, not for an unanswered or refused query.
   ASSERT_GE(a.notices().count("files-mode-stopped"), 1U);
-  EXPECT_EQ(a.notices().all().back().arg("reason"), "done");
+  EXPECT_EQ(a.notices().items().back().arg("reason"), "done");
   for (auto n : a.session().line()) EXPECT_GE(a.session().visits_of(n), 6U);
   // The fresh engine was asked about positions again (the board's among them).
   EXPECT_GT(lines_in(input), input_at_restart);

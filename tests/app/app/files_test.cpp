@@ -21,8 +21,8 @@ namespace {
 
 const app::Notice* last_notice(const app::App& a, std::string_view id) {
   const app::Notice* found = nullptr;
-  for (const auto& n : a.notices().all()) {
-    if (n.id == id) found = &n;
+  for (const auto& n : a.notices().items()) {
+    if (n.text.message == id) found = &n;
   }
   return found;
 }
@@ -36,6 +36,16 @@ void edit(app::App& a) {
 
 bool wait_for_notice(Harness& h, std::string_view id, std::size_t count = 1) {
   return h.frames_until([&] { return h.app().notices().count(id) >= count; });
+}
+
+// A notice posted after `mark` (an earlier `next_id`); an equal notice posted again replaces the
+// older one, so counting would not see it.
+bool wait_for_notice_after(Harness& h, std::string_view id, std::uint64_t mark) {
+  return h.frames_until([&] {
+    for (const auto& n : h.app().notices().items())
+      if (n.text.message == id && n.id >= mark) return true;
+    return false;
+  });
 }
 
 }  // namespace
@@ -87,7 +97,7 @@ TEST(AppFiles, LoadFailuresAreErrorNoticesAndLeaveTheGameAlone) {
     ASSERT_TRUE(wait_for_notice(h, "files-load-failed", ++n)) << c.name;
     const auto* notice = last_notice(a, "files-load-failed");
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->level, app::NoticeLevel::Error) << c.name;
+    EXPECT_EQ(notice->kind, app::NoticeKind::Error) << c.name;
     EXPECT_EQ(notice->arg("kind"), c.kind) << c.name;
     EXPECT_NE(notice->arg("path").find(c.name), std::string::npos) << c.name;
     EXPECT_EQ(a.document().path, kept) << c.name;
@@ -196,8 +206,9 @@ TEST(AppFiles, SaveWritesTheFileAndTellsWhatTheFileMisses) {
   EXPECT_TRUE(a.document().modified);
 
   // Analysis that arrives while the file is written.
+  auto mark = a.notices().next_id();
   a.save();
-  ASSERT_TRUE(wait_for_notice(h, "files-saved", 2));
+  ASSERT_TRUE(wait_for_notice_after(h, "files-saved", mark));
   a.save();
   a.poll_analysis(app::PolledAnalysis{{a.current_node()}, {}, {}, {}, {}, false, false});
   ASSERT_TRUE(wait_for_notice(h, "files-saved-missed", 2));
@@ -251,7 +262,7 @@ TEST(AppFiles, AFailedSaveKeepsFileAndDocumentAndOffersSaveAs) {
   ASSERT_TRUE(a.save_as());
   ASSERT_TRUE(wait_for_notice(h, "files-save-failed"));
   const auto* n = last_notice(a, "files-save-failed");
-  EXPECT_EQ(n->level, app::NoticeLevel::Error);
+  EXPECT_EQ(n->kind, app::NoticeKind::Error);
   EXPECT_EQ(n->arg("action"), "save_as");
   EXPECT_EQ(slurp(record), app::testing::SMALL_TREE);
   EXPECT_TRUE(a.document().modified);

@@ -43,8 +43,10 @@ class ScriptedTransport final : public servers::HttpTransport {
     if (r.status >= 200 && r.status < 300) r.body = it->second.body;
     return r;
   }
-  std::expected<std::unique_ptr<servers::HttpTransport>, std::string> new_session() override {
-    return std::unexpected(std::string("no sessions"));
+  std::expected<std::unique_ptr<servers::HttpTransport>, servers::TransportFailure> new_session()
+      override {
+    return std::unexpected(
+        servers::TransportFailure{servers::TransportFailure::Kind::Network, "no sessions"});
   }
   void reply(std::string url, std::uint16_t status, std::string body = {}) {
     std::lock_guard lock(mutex_);
@@ -89,15 +91,15 @@ bool starts_with(const std::string& name, const std::string& prefix) {
 
 std::string notice_ids(const app::App& a) {
   std::string ids;
-  for (const auto& n : a.notices().all())
-    ids += n.id + (n.text.empty() ? "" : "(" + n.text + ")") + " ";
+  for (const auto& n : a.notices().items())
+    ids += n.text.message + (n.text.words.empty() ? "" : "(" + n.text.words + ")") + " ";
   return ids;
 }
 
 const app::Notice* last_notice(const app::App& a, std::string_view id) {
   const app::Notice* found = nullptr;
-  for (const auto& n : a.notices().all()) {
-    if (n.id == id) found = &n;
+  for (const auto& n : a.notices().items()) {
+    if (n.text.message == id) found = &n;
   }
   return found;
 }
@@ -228,7 +230,8 @@ TEST(AppPaste, PastedRecordsOpenWithThePasteNotices) {
     const auto* n = last_notice(a, c.notice);
     ASSERT_NE(n, nullptr);
     if (!c.format.empty()) {
-      EXPECT_EQ(n->args, (std::vector<std::pair<std::string, std::string>>{{"format", c.format}}))
+      EXPECT_EQ(n->text.args,
+                (std::vector<std::pair<std::string, std::string>>{{"format", c.format}}))
           << c.name;
     }
     EXPECT_TRUE(std::holds_alternative<files::source::Pasted>(
@@ -258,7 +261,7 @@ TEST(AppPaste, TextThatIsNoRecordIsAWarningAndChangesNothing) {
   auto before = a.document().path;
   a.paste_text("just some words");
   ASSERT_TRUE(wait_for_notice(h, "files-paste-failed"));
-  EXPECT_EQ(last_notice(a, "files-paste-failed")->level, app::NoticeLevel::Warning);
+  EXPECT_EQ(last_notice(a, "files-paste-failed")->kind, app::NoticeKind::Warning);
   EXPECT_EQ(a.document().path, before);
   EXPECT_FALSE(a.pending_open());
 }
@@ -380,14 +383,15 @@ TEST(AppPasteCommand, WithoutAClipboardPasteSgfDoesNothing) {
 namespace {
 
 // Keeps each request; the test answers it later, from another thread as a desktop portal would.
-class LaterSaveDialog final : public files::FileDialogs {
+class LaterSaveDialog final : public dialogs::FileDialogs {
  public:
-  void ask_save(files::SaveDialogRequest request,
-                std::function<void(std::optional<std::filesystem::path>)> answer) override {
+  void save_file(dialogs::DialogRequest request, dialogs::Answer answer) override {
     std::lock_guard lock(mutex_);
     requests.push_back(std::move(request));
     answers_.push_back(std::move(answer));
   }
+  void open_file(dialogs::DialogRequest, dialogs::Answer) override { ADD_FAILURE(); }
+  void pick_folder(dialogs::DialogRequest, dialogs::Answer) override { ADD_FAILURE(); }
   void answer(std::optional<std::filesystem::path> path) {
     std::function<void(std::optional<std::filesystem::path>)> next;
     {
@@ -397,7 +401,7 @@ class LaterSaveDialog final : public files::FileDialogs {
     }
     std::thread([next, path] { next(path); }).join();
   }
-  std::vector<files::SaveDialogRequest> requests;
+  std::vector<dialogs::DialogRequest> requests;
 
  private:
   std::mutex mutex_;
@@ -407,7 +411,7 @@ class LaterSaveDialog final : public files::FileDialogs {
 struct DialogHarness {
   Harness h;
   std::shared_ptr<LaterSaveDialog> dialog = std::make_shared<LaterSaveDialog>();
-  DialogHarness() { h.services.save_dialog = dialog; }
+  DialogHarness() { h.services.dialogs = dialog; }
 };
 
 }  // namespace
@@ -421,7 +425,7 @@ TEST(AppSaveDialog, SaveAsReturnsAtOnceAndTheAnswerStartsTheWrite) {
   EXPECT_TRUE(a.save_dialog_shown());
   ASSERT_EQ(d.dialog->requests.size(), 1U);
   EXPECT_TRUE(d.dialog->requests[0].default_name.ends_with(".sgf"));
-  EXPECT_EQ(d.dialog->requests[0].extension, "sgf");
+  EXPECT_EQ(d.dialog->requests[0].filters.at(0).extensions, std::vector<std::string>{"sgf"});
   EXPECT_FALSE(a.save_as());  // one dialog at a time
   d.h.frame();                // the frame goes on while the dialog is shown
   EXPECT_FALSE(a.document().path);

@@ -105,7 +105,7 @@ TEST(Modes, WholeGameOnAFullySearchedLineRaisesTheLimit) {
   for (auto n : s.line()) s.set_visits(n, 1000);
   s.a->perform(Action::Sweep);
   ASSERT_EQ(s.a->notices().count("files-visit-limit-raised"), 1U);
-  EXPECT_EQ(s.a->notices().all().back().arg("visits"), "2000");
+  EXPECT_EQ(s.a->notices().items().back().arg("visits"), "2000");
   EXPECT_EQ(s.a->mode(), app::AnalysisMode::Sweep);
   EXPECT_EQ(s.a->session().scheduler().budgets().max_visits, 2000U);
   auto from = s.h.queries().size();
@@ -134,7 +134,7 @@ TEST(Modes, SweepRunsToTheEndAndSaysDone) {
   }
   EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
   ASSERT_EQ(s.a->notices().count("files-mode-stopped"), 1U);
-  EXPECT_EQ(s.a->notices().all().back().arg("reason"), "done");
+  EXPECT_EQ(s.a->notices().items().back().arg("reason"), "done");
   for (auto n : s.line()) EXPECT_GE(s.a->session().visits_of(n), 10U);
 }
 
@@ -156,7 +156,7 @@ TEST(Modes, QueryErrorsStopTheSweepOnceButNotDeeper) {
   s.h.frame();
   EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
   EXPECT_EQ(s.a->notices().count("files-mode-stopped"), 1U);
-  EXPECT_EQ(s.a->notices().all().back().arg("reason"), "unanswered");
+  EXPECT_EQ(s.a->notices().items().back().arg("reason"), "unanswered");
   EXPECT_TRUE(s.h.logs->contains("analysis query failed: boom"));
 }
 
@@ -180,7 +180,7 @@ TEST(Modes, FindAlternativesEndsWhenAPassFindsNothingNew) {
     s.h.frame();
   }
   EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
-  EXPECT_EQ(s.a->notices().all().back().arg("reason"), "done");
+  EXPECT_EQ(s.a->notices().items().back().arg("reason"), "done");
   EXPECT_EQ(s.a->session().explored_alternatives(n), 3U);
   auto q = s.h.queries();
   EXPECT_NE(q.back().find("avoidMoves"), std::string::npos);
@@ -202,14 +202,14 @@ TEST(Modes, FindAlternativesOnACoveredPositionIsDoneAtOnce) {
   }
   s.a->perform(Action::Alternatives);
   EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
-  EXPECT_EQ(s.a->notices().all().back().arg("reason"), "done");
+  EXPECT_EQ(s.a->notices().items().back().arg("reason"), "done");
 }
 
 TEST(Modes, VerifyFindingsAndTheMultiplier) {
   Session s;
   s.a->perform(Action::VerifyFindings);
   ASSERT_EQ(s.a->notices().count("files-verifying"), 1U);
-  const auto& n = s.a->notices().all().back();
+  const auto& n = s.a->notices().items().back();
   EXPECT_EQ(n.arg("count"), "0");
   EXPECT_EQ(n.arg("raised"), "no");
   for (int i = 0; i < 40; ++i) s.a->raise_visit_limit();

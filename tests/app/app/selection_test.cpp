@@ -151,7 +151,7 @@ TEST(BoardContext, SetResultCountsAndKeepsExistingMarks) {
   t.a->perform(Action::GoEnd);
   t.a->perform(Action::SetResult);
   ASSERT_EQ(t.a->notices().count("files-result-set"), 1U);
-  EXPECT_EQ(t.a->game().info().result, t.a->notices().all().back().arg("result"));
+  EXPECT_EQ(t.a->game().info().result, t.a->notices().items().back().arg("result"));
   EXPECT_TRUE(t.a->game().has_territory(t.a->current_node()));
   auto tb = t.a->game().node(t.a->current_node()).get("TB");
   ASSERT_TRUE(tb);
@@ -164,23 +164,23 @@ TEST(BoardContext, SetResultCountsAndKeepsExistingMarks) {
 TEST(BoardContext, EditsWithNothingToDoAddNoHistory) {
   Tree t;
   t.go("B[cc]");
-  auto notices = t.a->notices().all().size();
+  auto notices = t.a->notices().items().size();
   t.a->perform(Action::ClearMarks);
   t.a->perform(Action::ClearDrawings);
   t.a->perform(Action::ClearDead);
   t.a->perform(Action::ClearRegions);
   EXPECT_EQ(t.a->history().undo_steps().size(), 0U);
-  EXPECT_EQ(t.a->notices().all().size(), notices);
+  EXPECT_EQ(t.a->notices().items().size(), notices);
 }
 
 TEST(DeleteNode, TheRootIsRefusedOthersSelectTheParent) {
   Tree t;
   t.a->perform(Action::GoStart);
-  auto notices = t.a->notices().all().size();
+  auto notices = t.a->notices().items().size();
   t.a->delete_current_node();
   EXPECT_EQ(t.a->game().node_count(), 8U);
-  ASSERT_EQ(t.a->notices().all().size(), notices + 1);
-  EXPECT_FALSE(t.a->notices().all().back().text.empty());
+  ASSERT_EQ(t.a->notices().items().size(), notices + 1);
+  EXPECT_FALSE(t.a->notices().items().back().text.render().empty());
   EXPECT_FALSE(t.a->document().modified);
   t.go("W[dd]");
   t.a->delete_current_node();

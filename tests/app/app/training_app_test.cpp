@@ -75,7 +75,7 @@ TEST(AppTraining, StopAllAlsoStopsAWantedContribution) {
     SCOPED_TRACE(wanted ? "contribution wanted" : "contribution not wanted");
     Harness h;
     auto& a = h.start();
-    a.settings_mut().contribute.running = wanted;
+    a.training_app().contribute.running = wanted;
     auto* t = a.training();
     ASSERT_NE(t, nullptr);
     const auto generation = t->generation();
@@ -170,8 +170,8 @@ TEST(AppTraining, FinishedTrainingGameOpensAsAServerGame) {
 
   post(a, te::FinishedGameLoaded{std::unexpected(std::string("could not read done.sgf")), {}});
   h.frame();
-  ASSERT_FALSE(a.notices().all().empty());
-  EXPECT_EQ(a.notices().all().back().text, "could not read done.sgf");
+  ASSERT_FALSE(a.notices().items().empty());
+  EXPECT_EQ(a.notices().items().back().text.words, "could not read done.sgf");
 }
 
 namespace {

@@ -21,15 +21,15 @@ const std::string TASK_FAILED =
 
 class FakeClipboard : public Clipboard {
  public:
-  std::expected<void, std::string> set_text(const std::string& t) override {
+  std::expected<void, std::string> set_text(std::string t) override {
     if (refuse) return std::unexpected("the clipboard is owned by another program");
     std::lock_guard lock(mutex);
-    held = t;
+    held = std::move(t);
     return {};
   }
-  std::expected<std::string, std::string> text() override {
+  void request_paste(PasteDelivery deliver) override {
     std::lock_guard lock(mutex);
-    return held;
+    deliver(held);
   }
   bool refuse = false;
   std::mutex mutex;

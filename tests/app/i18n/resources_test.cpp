@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -29,11 +30,26 @@ std::map<std::string, const fluent::Message*> english_messages(
   return out;
 }
 
-std::string prefix_for(std::string_view file) {
-  std::string stem(file.substr(0, file.size() - 4));
-  if (stem == "help" || stem.starts_with("help-")) return "help-";
-  if (stem == "shapes") return "shape-";
-  return stem + "-";
+// The files every language carries, and the files only English has.
+const std::set<std::string> TRANSLATED_FILES{
+    "areas.ftl",     "board.ftl",  "errors.ftl", "files.ftl",   "katago.ftl",
+    "menu.ftl",      "report.ftl", "review.ftl", "servers.ftl", "settings.ftl",
+    "translate.ftl", "units.ftl",  "wizard.ftl",
+};
+bool english_only_file(const std::string& name) {
+  static const std::set<std::string> files{
+      "coach.ftl",  "credits.ftl",  "fields.ftl",  "help.ftl",
+      "shapes.ftl", "training.ftl", "welcome.ftl",
+  };
+  return files.contains(name) || (name.starts_with("help-") && name.ends_with(".ftl"));
+}
+
+// The file a message id belongs in, by its first word.
+std::string file_for(std::string_view id) {
+  if (id == "areas-coach") return "coach.ftl";
+  std::string first(id.substr(0, id.find('-')));
+  if (first == "shape") return "shapes.ftl";
+  return first + ".ftl";
 }
 
 TEST(Assets, TableLookups) {
@@ -41,6 +57,8 @@ TEST(Assets, TableLookups) {
             (std::vector<std::string>{"de", "en", "es", "ja", "ko", "zh-Hans", "zh-Hant"}));
   auto en = assets::files_of_language("en");
   ASSERT_FALSE(en.empty());
+  EXPECT_EQ(en.front().first, "areas.ftl");
+  EXPECT_EQ(en.back().first, "wizard.ftl");
   EXPECT_TRUE(
       std::any_of(en.begin(), en.end(), [](const auto& f) { return f.first == "board.ftl"; }));
   for (std::size_t i = 1; i < en.size(); ++i) EXPECT_LT(en[i - 1].first, en[i].first);
@@ -65,14 +83,21 @@ TEST(Resources, EveryFileParsesAndFollowsTheConventions) {
   for (const std::string& tag : assets::languages()) {
     for (auto& [name, text] : assets::files_of_language(tag)) {
       SCOPED_TRACE(tag + "/" + name);
+      if (tag == "en") {
+        EXPECT_TRUE(TRANSLATED_FILES.contains(name) || english_only_file(name)) << "unknown file";
+      } else {
+        EXPECT_TRUE(TRANSLATED_FILES.contains(name)) << "not a translated file";
+      }
       auto parsed = fluent::parse(text);
       EXPECT_TRUE(parsed.errors.empty()) << fluent::errors_text(parsed.errors);
       EXPECT_TRUE(text.starts_with("### Scenes: "));
       for (auto& e : parsed.resource.body) {
         auto* m = std::get_if<fluent::Message>(&e);
         if (!m) continue;
-        bool coach_exception = m->id == "areas-coach" && name == "coach.ftl";
-        EXPECT_TRUE(m->id.starts_with(prefix_for(name)) || coach_exception) << m->id;
+        std::string expected = file_for(m->id);
+        bool in_its_file =
+            name == expected || (expected == "help.ftl" && name.starts_with("help-"));
+        EXPECT_TRUE(in_its_file) << m->id << " belongs in " << expected;
         ASSERT_TRUE(m->comment) << m->id;
         if (tag == "en") {
           EXPECT_TRUE(english_ids.insert(m->id).second) << "defined twice: " << m->id;
@@ -120,6 +145,188 @@ TEST(Resources, TranslationsHoldOnlyEnglishIdsAndCurrentFingerprints) {
       }
     }
   }
+}
+
+// A string literal of the sources, with where it stands.
+struct Literal {
+  std::string text;
+  std::string file;
+  std::size_t line = 0;
+  std::string before;  // the code just before the opening quote, on the same line
+};
+
+// Every string literal of a C++ source, also those quoted inside comments ("menu-open" in a usage
+// note names an id as much as code does). Raw strings and character literals are skipped.
+void literals_of(const std::string& s, const std::string& file, std::vector<Literal>& out) {
+  constexpr auto npos = std::string::npos;
+  std::size_t counted = 0;
+  std::size_t line = 1;
+  auto add = [&](std::size_t open, std::size_t close, bool in_comment) {
+    line +=
+        static_cast<std::size_t>(std::count(s.begin() + static_cast<std::ptrdiff_t>(counted),
+                                            s.begin() + static_cast<std::ptrdiff_t>(open), '\n'));
+    counted = open;
+    std::size_t start = s.rfind('\n', open);
+    start = start == npos ? 0 : start + 1;
+    out.push_back({s.substr(open + 1, close - open - 1), file, line,
+                   in_comment ? std::string() : s.substr(start, open - start)});
+  };
+  // The closing quote of the literal opened at `open`, before `limit` and on the same line.
+  auto closing = [&](std::size_t open, std::size_t limit) {
+    for (std::size_t k = open + 1; k < limit; ++k) {
+      if (s[k] == '\\') {
+        ++k;
+      } else if (s[k] == '"') {
+        return k;
+      } else if (s[k] == '\n') {
+        break;
+      }
+    }
+    return npos;
+  };
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '/' && i + 1 < s.size() && (s[i + 1] == '/' || s[i + 1] == '*')) {
+      const bool block = s[i + 1] == '*';
+      std::size_t end = s.find(block ? "*/" : "\n", i + 2);
+      if (end == npos) end = s.size();
+      for (std::size_t q = s.find('"', i); q < end;) {
+        std::size_t close = closing(q, end);
+        if (close == npos) break;
+        add(q, close, true);
+        q = s.find('"', close + 1);
+      }
+      i = block ? end + 1 : end;
+    } else if (c == '\'') {
+      // A character literal ('"', '\''); after a letter or digit a digit separator (1'000).
+      if (i > 0 && std::isalnum(static_cast<unsigned char>(s[i - 1]))) continue;
+      std::size_t close = s.find('\'', i + (i + 1 < s.size() && s[i + 1] == '\\' ? 3 : 2));
+      if (close != npos && close - i <= 8) i = close;
+    } else if (c == 'R' && i + 1 < s.size() && s[i + 1] == '"' &&
+               (i == 0 || !std::isalnum(static_cast<unsigned char>(s[i - 1])))) {
+      std::size_t paren = s.find('(', i + 2);
+      if (paren == npos) break;
+      std::string terminator = ")" + s.substr(i + 2, paren - i - 2) + "\"";
+      std::size_t end = s.find(terminator, paren);
+      if (end == npos) break;
+      i = end + terminator.size() - 1;
+    } else if (c == '"') {
+      std::size_t close = closing(i, s.size());
+      if (close == npos) continue;
+      add(i, close, false);
+      i = close;
+    }
+  }
+}
+
+std::vector<Literal> source_literals() {
+  std::vector<Literal> out;
+  const std::filesystem::path root = std::filesystem::path(TAVRO_SOURCE_DIR) / "src";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const auto ext = entry.path().extension();
+    if (ext != ".cpp" && ext != ".h") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    literals_of(text.str(), std::filesystem::relative(entry.path(), root).string(), out);
+  }
+  return out;
+}
+
+// The first words that name a message file.
+const std::set<std::string> MESSAGE_PREFIXES{
+    "areas",     "board", "coach",   "credits", "errors",  "fields",   "files",
+    "katago",    "menu",  "report",  "review",  "servers", "settings", "training",
+    "translate", "units", "welcome", "wizard",  "help",    "shape",
+};
+
+// Literals that look like message ids but name something else.
+const std::map<std::string, std::string> NOT_MESSAGE_IDS{
+    {"settings-analysis", "a documented scene of --screenshots"},
+    {"settings-display", "a documented scene of --screenshots"},
+    {"settings-general", "a documented scene of --screenshots"},
+    {"settings-keys", "a documented scene of --screenshots"},
+    {"settings-theme", "a documented scene of --screenshots"},
+    {"katago-home", "a folder of the data directory"},
+};
+
+// The message id a literal names, or nothing: lower-case words joined by "-", optionally with an
+// attribute, whose first word names a message file or which is handed straight to a lookup.
+std::optional<std::string> message_id_of(const Literal& literal) {
+  static const std::regex id_form("[a-z][a-z0-9]*(-[a-z0-9A-Z]+)+(\\.[a-z][a-z-]*)?");
+  static const std::regex lookup_call(
+      "\\b(tr|lookup|message|info|warn|error|show_info|show_warning|show_error)[a-z_]*\\(\\s*$");
+  if (!std::regex_match(literal.text, id_form)) return std::nullopt;
+  if (NOT_MESSAGE_IDS.contains(literal.text)) return std::nullopt;
+  std::string first = literal.text.substr(0, literal.text.find('-'));
+  if (MESSAGE_PREFIXES.contains(first) || std::regex_search(literal.before, lookup_call))
+    return literal.text;
+  return std::nullopt;
+}
+
+// The ids of one language's messages, with ".attribute" forms for their attributes.
+std::set<std::string> ids_of_language(const std::string& tag) {
+  std::set<std::string> out;
+  for (auto& [name, text] : assets::files_of_language(tag)) {
+    auto parsed = fluent::parse(text);
+    for (auto& e : parsed.resource.body) {
+      if (auto* m = std::get_if<fluent::Message>(&e)) {
+        out.insert(m->id);
+        for (const auto& a : m->attributes) out.insert(m->id + "." + a.id);
+      }
+    }
+  }
+  return out;
+}
+
+TEST(Resources, MessageIdsAreToldFromOtherLiterals) {
+  auto id = [](std::string text, std::string before = "") {
+    return message_id_of(Literal{std::move(text), "x.cpp", 1, std::move(before)});
+  };
+  EXPECT_EQ(id("files-saved"), "files-saved");
+  EXPECT_EQ(id("menu-title-file.access-key"), "menu-title-file.access-key");
+  EXPECT_EQ(id("gui-logs-title", "  auto t = i18n::tr("), "gui-logs-title");
+  EXPECT_EQ(id("app-copy-failed", "notices_.warn("), "app-copy-failed");
+  EXPECT_FALSE(id("errors-"));            // a prefix that code completes
+  EXPECT_FALSE(id("files"));              // one word
+  EXPECT_FALSE(id("dgs-game", "open("));  // not handed to a lookup
+  EXPECT_FALSE(id("Files-saved"));        // not an id's form
+  EXPECT_FALSE(id("settings-theme"));     // a scene name
+  EXPECT_FALSE(id("files-saved %s"));
+
+  std::vector<Literal> found;
+  literals_of(
+      "// tr(\"menu-open\") in a note\n"
+      "char q = '\"'; auto s = R\"(\"files-raw\")\";\n"
+      "x = tr(\"board-a\", \"b\\\"c\");\n",
+      "f.cpp", found);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].text, "menu-open");
+  EXPECT_EQ(found[1].text, "board-a");
+  EXPECT_EQ(found[1].line, 3u);
+  EXPECT_EQ(found[1].before, "x = tr(");
+  EXPECT_EQ(found[2].text, "b\\\"c");
+}
+
+// Every message id the sources name has its English text, and a translated file's id has its
+// text in every language: a missing one would show on screen as "[id]" or fall back to English.
+TEST(Resources, EveryIdTheSourcesNameHasItsTexts) {
+  std::map<std::string, std::set<std::string>> ids_of;
+  for (const auto& tag : assets::languages()) ids_of[tag] = ids_of_language(tag);
+  std::size_t seen = 0;
+  for (const Literal& literal : source_literals()) {
+    auto id = message_id_of(literal);
+    if (!id) continue;
+    ++seen;
+    std::string where = literal.file + ":" + std::to_string(literal.line) + ": " + *id;
+    EXPECT_TRUE(ids_of["en"].contains(*id)) << where << " has no English text";
+    if (!TRANSLATED_FILES.contains(file_for(*id))) continue;
+    for (const auto& [tag, ids] : ids_of) {
+      if (tag == "en") continue;
+      EXPECT_TRUE(ids.contains(*id)) << where << " has no text in " << tag;
+    }
+  }
+  EXPECT_GT(seen, 400u);  // the scan found the sources
 }
 
 // Every message id this component's code names exists in English.

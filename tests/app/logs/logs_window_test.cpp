@@ -42,8 +42,8 @@ class LogsWindow : public ::testing::Test {
 
 TEST_F(LogsWindow, EmptyRingShowsTheEmptyText) {
   frame();
-  EXPECT_TRUE(ui.access().find(gui::Role::Label, i18n::tr("gui-logs-empty")));
-  EXPECT_TRUE(ui.access().find(gui::Role::Window, i18n::tr("gui-logs-title")));
+  EXPECT_TRUE(ui.access().find(gui::Role::Label, i18n::tr("files-logs-empty")));
+  EXPECT_TRUE(ui.access().find(gui::Role::Window, i18n::tr("files-logs-title")));
   EXPECT_TRUE(rows().empty());
   EXPECT_EQ(app::log_ring::lines(ring), "");
 }
@@ -56,7 +56,7 @@ TEST_F(LogsWindow, RowsOldestFirstWithUtcTimes) {
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0]->name, "12:00:00 INFO saved path=/tmp/a.sgf");
   EXPECT_EQ(r[1]->name, "23:59:59 WARN late");
-  EXPECT_FALSE(ui.access().find(gui::Role::Label, i18n::tr("gui-logs-empty")));
+  EXPECT_FALSE(ui.access().find(gui::Role::Label, i18n::tr("files-logs-empty")));
 }
 
 TEST_F(LogsWindow, LevelColours) {
@@ -73,7 +73,7 @@ TEST_F(LogsWindow, ClearEmptiesTheRingAndCopyPutsItsLinesOnTheClipboard) {
   ring.push(record(log::Level::Warn, "engine", "late", 43200));
   frame();
   frame();
-  const auto* copy = ui.access().find(gui::Role::Button, i18n::tr("gui-logs-copy"));
+  const auto* copy = ui.access().find(gui::Role::Button, i18n::tr("files-logs-copy"));
   ASSERT_TRUE(copy);
   const gui::Vec2 at = copy->bounds.center();
   auto click = [&](gui::Vec2 p) {
@@ -88,7 +88,7 @@ TEST_F(LogsWindow, ClearEmptiesTheRingAndCopyPutsItsLinesOnTheClipboard) {
   click(at);
   ui.make_current();
   EXPECT_STREQ(ImGui::GetClipboardText(), "12:00:00  WARN engine: late\n");
-  const auto* clear = ui.access().find(gui::Role::Button, i18n::tr("gui-logs-clear"));
+  const auto* clear = ui.access().find(gui::Role::Button, i18n::tr("files-logs-clear"));
   ASSERT_TRUE(clear);
   click(clear->bounds.center());
   EXPECT_TRUE(app::log_ring::snapshot(ring).empty());
@@ -96,7 +96,7 @@ TEST_F(LogsWindow, ClearEmptiesTheRingAndCopyPutsItsLinesOnTheClipboard) {
   frame([&] { ui.input().push(gui::KeyEvent{gui::keys::ESCAPE, true, false, {}}); });
   EXPECT_FALSE(open);
   frame();
-  EXPECT_FALSE(ui.access().find(gui::Role::Window, i18n::tr("gui-logs-title")));
+  EXPECT_FALSE(ui.access().find(gui::Role::Window, i18n::tr("files-logs-title")));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "app/crash_report/hook.h"
 #include "app/i18n/localizer.h"
-#include "app/services/notices.h"
+#include "app/notices/notices.h"
 #include "local_server.h"
 #include "log_capture.h"
 
@@ -103,7 +103,7 @@ TEST(FeedbackSend, OutcomesReachTheWindow) {
     auto result = send(s, env);
     EXPECT_EQ(result.outcome, c.outcome) << c.name << ": " << result.detail;
     FeedbackWindow w{"draft text", FeedbackKind::Suggestion, true, false, true, false};
-    Notices notices;
+    notices::Notices notices;
     report_outcome(w, notices, result);
     EXPECT_FALSE(w.sending) << c.name;
     EXPECT_TRUE(w.open) << c.name;
@@ -115,7 +115,7 @@ TEST(FeedbackSend, OutcomesReachTheWindow) {
       EXPECT_FALSE(w.sent) << c.name;
       EXPECT_EQ(w.draft, "draft text") << c.name << ": the draft stays for another try";
       ASSERT_EQ(notices.items().size(), 1u) << c.name;
-      EXPECT_EQ(notices.items()[0].kind, NoticeKind::Error);
+      EXPECT_EQ(notices.items()[0].kind, notices::NoticeKind::Error);
       EXPECT_TRUE(log.contains("suggestion feedback not sent: ")) << c.name;
     }
   }
@@ -130,16 +130,16 @@ TEST(FeedbackSend, OutcomesReachTheWindow) {
 TEST(FeedbackSend, NoClientTextAndGameFailure) {
   testing::LogCapture log;
   FeedbackWindow w{"text", FeedbackKind::Bug, true, true, true, false};
-  Notices notices;
+  notices::Notices notices;
   report_outcome(w, notices, send(sender_for(std::nullopt), Envelope{}));
   EXPECT_TRUE(log.contains("bug feedback not sent: this build does not report to Sentry"));
-  EXPECT_EQ(notices.items()[0].text,
+  EXPECT_EQ(notices.items()[0].text.render(),
             i18n::tr("files-feedback-not-sent", {{"kind", "bug"}, {"reason", "no-client"}}));
   w.sending = true;
   game_failed(w, notices, "disk full");
   EXPECT_FALSE(w.sending);
   EXPECT_EQ(w.draft, "text");
-  EXPECT_EQ(notices.items().back().text,
+  EXPECT_EQ(notices.items().back().text.render(),
             i18n::tr("files-feedback-game-failed", {{"error", "disk full"}}));
 }
 

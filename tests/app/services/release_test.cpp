@@ -200,33 +200,6 @@ TEST(FeedAddresses, ChannelsAndServer) {
 namespace tavro::services::json {
 namespace {
 
-TEST(ResolveUrl, ReferenceResolution) {
-  const char* base = "https://files.example/tavro/stable.json";
-  struct Case {
-    const char* ref;
-    const char* want;  // empty: fails
-  } cases[] = {
-      {"builds/app.tar.xz", "https://files.example/tavro/builds/app.tar.xz"},
-      {"/top/a", "https://files.example/top/a"},
-      {"../x/y", "https://files.example/x/y"},
-      {"../../../x", "https://files.example/x"},
-      {"./a/./b/../c", "https://files.example/tavro/a/c"},
-      {"https://other.example/a/../b", "https://other.example/b"},
-      {"//cdn.example/f", "https://cdn.example/f"},
-      {"a?x=1#frag", "https://files.example/tavro/a?x=1#frag"},
-      {"http://[bad", ""},
-      {"a b", ""},
-  };
-  for (const auto& c : cases) {
-    auto r = resolve_url(base, c.ref);
-    if (std::string(c.want).empty())
-      EXPECT_FALSE(r) << c.ref;
-    else
-      EXPECT_EQ(r.value_or("(failed)"), c.want) << c.ref;
-  }
-  EXPECT_FALSE(resolve_url("not absolute", "a"));
-}
-
 TEST(Json, StrictReader) {
   EXPECT_TRUE(parse(R"( {"a":[1,2.5,"\u00e9\ud83d\ude00",true,null]} )"));
   for (const char* bad :

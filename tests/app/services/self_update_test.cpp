@@ -309,7 +309,8 @@ TEST(Flow, SignedFeedToNewTree) {
       R"({{"manifest_version":1,"version":"0.6.3","artifacts":[{{"os":"linux","arch":"x64","kind":"tarball","url":"builds/tavro-0.6.3.tar.gz","sha256":"{}"}}]}})",
       testing::sha256_hex(archive));
   auto backend = updates::make_server_backend(
-      {tmp.path() / "data", server.url(""), std::nullopt, {key.public_hex()}, std::nullopt});
+      {tmp.path() / "data", server.url(""), std::nullopt,
+       provision::manifest::verification_keys(key.public_hex()), std::nullopt});
   auto check = updates::run_check(*backend, updates::Channel::Stable);
   ASSERT_TRUE(check.release);
   const updates::InstallFacts facts{updates::InstallKind::Tarball, d / "tavro"};

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "app/i18n/localizer.h"
-#include "app/services/notices.h"
+#include "app/notices/notices.h"
 #include "app/services/update_flow.h"
 #include "fixtures.h"
 #include "local_server.h"
@@ -160,8 +160,9 @@ TEST(ServerBackend, SignedReleaseFeed) {
       return testing::reply(200, (bad_signature ? other : key).sign(RELEASE));
     return testing::reply(404, "none");
   });
-  auto backend = make_server_backend(
-      {tmp.path(), server.url(""), std::nullopt, {key.public_hex()}, std::nullopt});
+  auto backend =
+      make_server_backend({tmp.path(), server.url(""), std::nullopt,
+                           provision::manifest::verification_keys(key.public_hex()), std::nullopt});
   auto good = run_check(*backend, Channel::Stable);
   ASSERT_TRUE(good.release);
   EXPECT_EQ(good.release->version, "0.6.3");
@@ -208,7 +209,7 @@ TEST(UpdateAnswer, NoticesOnlyForAskedChecks) {
     AppUpdateState state;
     state.check_requested = c.manual;
     settings::UpdateSection section;
-    Notices notices;
+    notices::Notices notices;
     UpdateCheck check;
     check.release = c.release;
     if (c.engine_offer) check.engines = provision::EngineManifest{};
@@ -218,7 +219,7 @@ TEST(UpdateAnswer, NoticesOnlyForAskedChecks) {
     EXPECT_FALSE(state.check_requested) << c.name;
     if (c.notice) {
       ASSERT_EQ(notices.items().size(), 1u) << c.name;
-      EXPECT_EQ(notices.items()[0].text, i18n::tr(*c.notice)) << c.name;
+      EXPECT_EQ(notices.items()[0].text.render(), i18n::tr(*c.notice)) << c.name;
     } else {
       EXPECT_TRUE(notices.items().empty()) << c.name;
     }
@@ -228,7 +229,7 @@ TEST(UpdateAnswer, NoticesOnlyForAskedChecks) {
 TEST(UpdateAnswer, SelfUpdateStatesAndButtons) {
   AppUpdateState state;
   settings::UpdateSection section;
-  Notices notices;
+  notices::Notices notices;
   UpdateCheck check;
   check.release = release_with_tarball("0.6.3");
   handle_update_check(state, section, notices, check, inputs(), {});

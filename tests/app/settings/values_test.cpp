@@ -199,18 +199,21 @@ TEST(WarningTexts, EnglishTextsForLogs) {
 namespace tavro::settings {
 namespace {
 
-TEST(EngineCatalogueSettings, AddressAndReleaseKey) {
+TEST(EngineCatalogueSettings, AddressAndOldReleaseKey) {
   const auto absent = from_json_text(R"({"engine": {}})");
   ASSERT_TRUE(absent);
   EXPECT_EQ(absent->engine.catalogue_url, DEFAULT_CATALOGUE_URL);
-  EXPECT_EQ(absent->engine.release_key, DEFAULT_RELEASE_KEY);
   EXPECT_TRUE(check_service_url(DEFAULT_CATALOGUE_URL));
 
+  // A key left by an earlier version is read without complaint and has no effect.
+  std::vector<SettingsWarning> local_notes;
   const auto local = from_json_text(
-      R"({"engine": {"catalogue_url": "http://127.0.0.1:8443", "release_key": "00ff"}})");
+      R"({"engine": {"catalogue_url": "http://127.0.0.1:8443", "release_key": "00ff"}})",
+      &local_notes);
   ASSERT_TRUE(local);
   EXPECT_EQ(local->engine.catalogue_url, "http://127.0.0.1:8443");
-  EXPECT_EQ(local->engine.release_key, "00ff") << "the key is checked where it is used";
+  EXPECT_TRUE(local_notes.empty());
+  EXPECT_TRUE(from_json_text(R"({"engine": {"release_key": null}})"));
 
   std::vector<SettingsWarning> notes;
   const auto remote =
@@ -220,13 +223,12 @@ TEST(EngineCatalogueSettings, AddressAndReleaseKey) {
   ASSERT_EQ(notes.size(), 1U);
   EXPECT_EQ(std::get<warning::UrlRefused>(notes[0]).key, "engine.catalogue_url");
 
-  EXPECT_FALSE(from_json_text(R"({"engine": {"release_key": null}})"));
-
   Settings s = Settings::defaults();
   s.engine.catalogue_url = "https://mirror.example.org";
   const auto back = from_json_text(to_json_text(s));
   ASSERT_TRUE(back);
   EXPECT_EQ(back->engine, s.engine);
+  EXPECT_EQ(to_json_text(s).find("release_key"), std::string::npos);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(SettingsWrite, EveryKeyInDeclarationOrder) {
       keys_of(doc["engine"]),
       (Keys{"executable", "model", "own_executable", "added_models", "backend", "cache_memory_mb",
             "channel", "fast_visits", "max_visits", "max_time", "wide_root_noise", "report_every",
-            "launch_options", "query_options", "catalogue_url", "release_key"}));
+            "launch_options", "query_options", "catalogue_url"}));
   EXPECT_EQ(keys_of(doc["analysis"]), (Keys{"thresholds",
                                             "class_colors",
                                             "low_visits",

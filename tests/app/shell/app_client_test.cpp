@@ -61,8 +61,14 @@ TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
   ASSERT_TRUE(client->app().document().path.has_value());
   EXPECT_EQ(client->app().document().path->filename(), "a.sgf");
   EXPECT_EQ(titles(ui), std::vector<std::string>{"a.sgf - Tavro.AI"});
-  const bool have_message = i18n::lookup("files-drop-others", {{"count", 1}}).has_value();
-  EXPECT_EQ(client->app().notices().count("files-drop-others"), have_message ? 1U : 0U);
+  // The second file is not opened, and a warning says so.
+  ASSERT_EQ(client->app().notices().count("files-drop-others"), 1U);
+  for (const auto& n : client->app().notices().items()) {
+    if (n.text.message != "files-drop-others") continue;
+    EXPECT_EQ(n.kind, app::NoticeKind::Warning);
+    EXPECT_EQ(n.arg("name"), "a.sgf");
+    EXPECT_EQ(n.arg("count"), "1");
+  }
 
   // An unreadable record leaves the open one in place and says why.
   client->on_dropped_files(ui, {h.data_dir / "missing.sgf"});
@@ -79,7 +85,7 @@ TEST(AppFrameClient, QuitAsksTheWindowToClose) {
   app::testing::Harness h;
   auto client = client_of(h);
   EXPECT_FALSE(client->wants_exit());
-  client->app().requests_mut().quit = true;
+  client->app().perform(keymap::Action::Quit);
   EXPECT_TRUE(client->wants_exit());
 }
 
@@ -101,7 +107,7 @@ TEST(AppFrameClient, TheExitWritesChangedSettingsUnlessWithheld) {
     const fs::path file = *h.startup.settings_path;
     fs::remove(file);
     auto client = client_of(h);
-    if (c.change) client->app().settings_mut().ui.window_width = 1234;
+    if (c.change) client->app().record_window_size(1234, client->app().settings().ui.window_height);
     client->on_exit();
     EXPECT_EQ(fs::exists(file), c.written) << c.name;
     if (c.written) {

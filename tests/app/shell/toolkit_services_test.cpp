@@ -32,7 +32,7 @@ struct ToolkitHarness {
   ToolkitHarness() {
     ui.make_current();
     h.services.clipboard = toolkit.clipboard;
-    h.services.save_dialog = toolkit.save_dialog;
+    h.services.dialogs = toolkit.dialogs;
     auto built = AppFrameClient::create(h.startup, h.services, nullptr);
     EXPECT_TRUE(built.has_value()) << (built ? std::string() : built.error());
     if (built) client = std::move(*built);

@@ -61,7 +61,7 @@ struct WindowRun {
     host = std::move(*opened);
     toolkit = std::make_unique<ToolkitServices>(host->waker());
     h.services.clipboard = toolkit->clipboard;
-    h.services.save_dialog = toolkit->save_dialog;
+    h.services.dialogs = toolkit->dialogs;
     h.services.repaint = host->waker();
     auto built = AppFrameClient::create(h.startup, h.services, host.get());
     EXPECT_TRUE(built) << (built ? "" : built.error());

@@ -1,0 +1,143 @@
+### Scenes: main, layouts
+### The names of the areas of the main window and of pop-out windows: panel titles and accessible names.
+
+## Panel titles
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-board = Board
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-moves = Moves
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-candidates = Candidates
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-comment = Comment
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-tree = Tree
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-chart = Chart
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-graph-force = Foresight Nodes
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-graph-layered = Foresight Graph
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-graph-radial = Foresight Ring
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-graph-board = Foresight Board
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-tools = Tools
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-summary = Summary
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-properties = SGF Properties
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-game-info = Game Info
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-engine-stats = Engine Stats
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-move-controls = Move Controls
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-players = Players
+
+# The title of an area showing this panel: in the Panel submenu, the area menus and pop-out window titles.
+# Room: a short menu row or title.
+areas-blank = Blank
+
+## Accessible names
+
+# The accessible name of an area's body, by which a screen reader or an automation tool finds it.
+# $editor: the id of the panel the area shows (board, moves, graph_force, game_info, ...); any other id reads as the blank panel.
+# Room: not shown on screen.
+areas-area-label = { $editor ->
+    [board] Board area
+    [moves] Moves area
+    [candidates] Candidates area
+    [comment] Comment area
+    [tree] Tree area
+    [chart] Chart area
+    [graph_force] Foresight Nodes area
+    [graph_layered] Foresight Graph area
+    [graph_radial] Foresight Ring area
+    [graph_board] Foresight Board area
+    [coach] Coach area
+    [tools] Tools area
+    [summary] Summary area
+    [properties] SGF Properties area
+    [game_info] Game Info area
+    [engine_stats] Engine Stats area
+    [move_controls] Move Controls area
+    [players] Players area
+   *[other] Blank area
+}
+
+# The accessible name of a handle the GUI toolkit draws on windows and side panels.
+# Room: not shown on screen.
+areas-window-close = Close window
+
+# The accessible name of a handle the GUI toolkit draws on windows and side panels.
+# Room: not shown on screen.
+areas-panel-resize = Resize panel
+
+# The accessible name of a handle the GUI toolkit draws on windows and side panels.
+# Room: not shown on screen.
+areas-window-resize-top = Resize window top edge
+
+# The accessible name of a handle the GUI toolkit draws on windows and side panels.
+# Room: not shown on screen.
+areas-window-resize-left = Resize window left edge
+
+# The accessible name of a handle the GUI toolkit draws on windows and side panels.
+# Room: not shown on screen.
+areas-window-resize-right = Resize window right edge
+
+# The accessible name of a handle the GUI toolkit draws on windows and side panels.
+# Room: not shown on screen.
+areas-window-resize-bottom = Resize window bottom edge
+
+# The accessible name of a handle the GUI toolkit draws on windows and side panels.
+# Room: not shown on screen.
+areas-window-resize-top-left = Resize window top-left corner
+
+# The accessible name of a handle the GUI toolkit draws on windows and side panels.
+# Room: not shown on screen.
+areas-window-resize-top-right = Resize window top-right corner
+
+# The accessible name of a handle the GUI toolkit draws on windows and side panels.
+# Room: not shown on screen.
+areas-window-resize-bottom-left = Resize window bottom-left corner
+
+# The accessible name of a handle the GUI toolkit draws on windows and side panels.
+# Room: not shown on screen.
+areas-window-resize-bottom-right = Resize window bottom-right corner

@@ -1,0 +1,166 @@
+// The App's side of the update check and of the self-update: starting the long-lived check, the
+// answers of each check, the self-update's reports and the swap at exit.
+#include <fmt/format.h>
+#include <sys/utsname.h>
+
+#include <memory>
+
+#include "app/app/app.h"
+#include "app/main/args.h"
+#include "app/services/release.h"
+#include "base/log.h"
+
+namespace tavro::app {
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app::updates";
+namespace ue = runtime::ui_event;
+namespace up = services::updates;
+namespace su = services::self_update;
+
+// "tavro-app@0.6.2" -> "0.6.2".
+std::string running_version() {
+  std::string_view name = main::RELEASE_NAME;
+  auto at = name.find('@');
+  return std::string(at == std::string_view::npos ? name : name.substr(at + 1));
+}
+
+up::Machine this_machine() {
+  up::Machine m;
+#if defined(__aarch64__)
+  m.arm64 = true;
+#endif
+  struct utsname u {};
+  if (::uname(&u) == 0) m.os_version = std::string(u.release);
+  return m;
+}
+
+std::optional<su::Target> target_of(const up::AppUpdateOffer::Install& install) {
+  switch (install.kind) {
+    case up::InstallKind::AppImage:
+      return su::target::AppImage{install.location};
+    case up::InstallKind::Tarball:
+      return su::target::Tarball{install.location};
+    default:
+      return std::nullopt;
+  }
+}
+}  // namespace
+
+std::string App::engine_catalog_address() const {
+  if (manifest_url_) return *manifest_url_;
+  return up::engine_catalogue_url(settings_.engine.catalogue_url,
+                                  settings_.engine.channel == settings::Channel::Beta);
+}
+
+void App::start_update_checks(std::uint64_t initial_delay) {
+  {
+    std::lock_guard lock(updates_.cells->channel_lock);
+    updates_.cells->channel = settings_.engine.channel == settings::Channel::Beta
+                                  ? up::Channel::Beta
+                                  : up::Channel::Stable;
+  }
+  updates_.cells->auto_check.store(settings_.update.check);
+  if (!services_.start_update_check) return;
+  UpdateCheckStart start;
+  start.data_root = data_root_;
+  start.server = settings_.engine.catalogue_url;
+  start.catalogue_override = manifest_url_;
+  start.initial_delay = initial_delay;
+  start.cells = updates_.cells;
+  start.report = [sender = sender_](up::UpdateCheck check) {
+    runtime::post_ui_event(
+        sender, ue::UpdateCheckDone{std::make_shared<up::UpdateCheck>(std::move(check))});
+  };
+  updates_.task = services_.start_update_check(std::move(start));
+}
+
+void App::request_update_check() {
+  updates_.state.check_requested = true;
+  updates_.cells->trigger.signal();
+}
+
+void App::handle_update_check(ue::UpdateCheckDone& done) {
+  const up::UpdateCheck* check = nullptr;
+  up::UpdateCheck failed;
+  if (done.outcome) check = done.outcome->get();
+  if (check == nullptr) {
+    log::debug(TARGET, "update check: no answer",
+               {{"error", done.outcome ? std::string("unexpected answer") : done.outcome.error()}});
+    check = &failed;
+  }
+  up::CheckInputs inputs;
+  inputs.running_version = running_version();
+  inputs.machine = this_machine();
+  inputs.install = up::install_facts(su::install_kind());
+  inputs.now = static_cast<std::uint64_t>(std::max<std::int64_t>(unix_ms(), 0) / 1000);
+  // The catalogues go to the engine set-up's record; the offer itself is worked out there.
+  auto catalogues = [this](const up::UpdateCheck& c) {
+    if (c.engines)
+      set_engine_catalog(catalogue_,
+                         catalogue_state::Loaded<provision::EngineAsset>{c.engines->engines});
+    if (c.models)
+      set_model_catalog(catalogue_,
+                        catalogue_state::Loaded<provision::ModelAsset>{c.models->models});
+    return false;
+  };
+  up::handle_update_check(updates_.state, settings_.update, notices_, *check, inputs, catalogues);
+  if (updates_.state.app_offer)
+    log::info(TARGET, "a newer release is offered",
+              {{"version", updates_.state.app_offer->version}});
+}
+
+bool App::start_self_update() {
+  const auto& offer = updates_.state.app_offer;
+  if (!offer || !offer->install ||
+      !std::holds_alternative<up::self_update_state::Idle>(updates_.state.self_update))
+    return false;
+  auto target = target_of(*offer->install);
+  if (!target) return false;
+  up::press_update_and_restart(updates_.state);
+  auto sender = sender_;
+  runtime_->spawn_blocking([sender, target = *target, data = data_root_, url = offer->install->url,
+                            sha = offer->install->sha256] {
+    su::FlowSink sink;
+    sink.progress = [sender](su::Progress p) {
+      runtime::post_ui_event(sender, ue::SelfUpdateProgress{p.received, p.total.value_or(0)});
+    };
+    sink.done = [sender](std::expected<su::Staged, std::string> r) {
+      runtime::Outcome<std::shared_ptr<su::Staged>> outcome;
+      if (r) {
+        outcome = std::make_shared<su::Staged>(std::move(*r));
+      } else {
+        outcome = std::unexpected(std::move(r.error()));
+      }
+      runtime::post_ui_event(sender, ue::SelfUpdateDone{std::move(outcome)});
+    };
+    su::flow(target, data, url, sha, sink);
+  });
+  return true;
+}
+
+void App::handle_self_update_progress(const ue::SelfUpdateProgress& progress) {
+  su::Progress p;
+  p.received = progress.done;
+  if (progress.total != 0) p.total = progress.total;
+  up::handle_progress(updates_.state, p);
+}
+
+void App::handle_self_update_done(ue::SelfUpdateDone& done) {
+  std::expected<su::Staged, std::string> result = std::unexpected(std::string("no result"));
+  if (!done.outcome) {
+    result = std::unexpected(done.outcome.error());
+  } else if (const auto& staged = *done.outcome) {
+    result = *staged;
+  }
+  up::handle_done(updates_.state, std::move(result));
+  if (std::exchange(updates_.state.quit_requested, false)) requests_.quit = true;
+}
+
+void App::apply_update_at_exit() {
+  updates_.task.reset();  // the check ends with the session
+  std::vector<std::string> argv{"tavro"};
+  argv.insert(argv.end(), services_.arguments.begin(), services_.arguments.end());
+  up::apply_at_exit(updates_.state, up::relaunch_arguments(argv));
+}
+
+}  // namespace tavro::app
