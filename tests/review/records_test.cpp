@@ -104,6 +104,13 @@ TEST(KaTrain, NonFiniteValues) {
   auto huge = kt_values(R"({"moves": {"D4": {"winrate": 1e999}}})", 361);
   EXPECT_EQ(error_text(katrain::read_kt(kt_node(huge), 19, 19, std::nullopt)),
             "KT analysis carries a non-finite score or winrate");
+  // A number too small for a double is zero, not infinite.
+  auto tiny = kt_values(
+      R"({"moves": {"D4": {"visits": 5, "winrate": 1e-999, "scoreLead": -1e-400}}})", 361);
+  auto read = katrain::read_kt(kt_node(tiny), 19, 19, std::nullopt);
+  ASSERT_TRUE(read && *read) << error_text(read);
+  EXPECT_EQ((*read)->candidates.at(Vertex::at(3, 15)).winrate, 0.0);
+  EXPECT_EQ((*read)->candidates.at(Vertex::at(3, 15)).score_lead, 0.0);
 }
 
 TEST(KaTrain, MainJsonErrors) {

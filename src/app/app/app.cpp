@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/app/dropped_event.h"
+#include "app/app/settings_sync.h"
 #include "app/i18n/describe_errors.h"
 #include "app/i18n/localizer.h"
 #include "app/runtime/asio.h"
@@ -185,6 +186,8 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
   }
   // The stored training account, read once; never while the scenes are drawn, so no run starts.
   if (a.normal_mode_) a.training_->read_stored_account(a.training_app());
+  // The settings in force: the applied copy is the record the App was created with.
+  settings_sync::start(a, startup);
   return app;
 }
 

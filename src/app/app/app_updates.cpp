@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/app/app.h"
+#include "app/app/engine_offer_state.h"
 #include "app/main/args.h"
 #include "app/services/release.h"
 #include "base/log.h"
@@ -67,7 +69,12 @@ void App::start_update_checks(std::uint64_t initial_delay) {
   start.catalogue_override = manifest_url_;
   start.initial_delay = initial_delay;
   start.cells = updates_.cells;
-  start.report = [sender = sender_](up::UpdateCheck check) {
+  std::shared_ptr<OfferFactsCell> facts;
+  update_state<EngineOfferState>([&](EngineOfferState& s) { facts = s.facts; });
+  start.report = [sender = sender_, facts, data = data_root_,
+                  detect = services_.detect_machine](up::UpdateCheck check) {
+    // The offer is worked out on the interface thread from facts gathered here, off it.
+    if (check.engines || check.models) facts->store(gather_offer_facts(data, detect));
     runtime::post_ui_event(
         sender, ue::UpdateCheckDone{std::make_shared<up::UpdateCheck>(std::move(check))});
   };
@@ -93,20 +100,63 @@ void App::handle_update_check(ue::UpdateCheckDone& done) {
   inputs.machine = this_machine();
   inputs.install = up::install_facts(su::install_kind());
   inputs.now = static_cast<std::uint64_t>(std::max<std::int64_t>(unix_ms(), 0) / 1000);
-  // The catalogues go to the engine set-up's record; the offer itself is worked out there.
+  // The offer from the catalogues replaces the one shown; the catalogues go to the engine
+  // set-up's record.
   auto catalogues = [this](const up::UpdateCheck& c) {
+    update_offer_ = engine_update_check(c.engines ? &c.engines->engines : nullptr,
+                                        c.models ? &c.models->models : nullptr);
+    if (update_offer_ && update_offer_->model)
+      settings_.update.last_offered_model = update_offer_->model->id;
     if (c.engines)
       set_engine_catalog(catalogue_,
                          catalogue_state::Loaded<provision::EngineAsset>{c.engines->engines});
     if (c.models)
       set_model_catalog(catalogue_,
                         catalogue_state::Loaded<provision::ModelAsset>{c.models->models});
-    return false;
+    return update_offer_.has_value();
   };
   up::handle_update_check(updates_.state, settings_.update, notices_, *check, inputs, catalogues);
   if (updates_.state.app_offer)
     log::info(TARGET, "a newer release is offered",
               {{"version", updates_.state.app_offer->version}});
+}
+
+std::optional<EngineOffer> App::engine_update_check(
+    const std::vector<provision::EngineAsset>* engines,
+    const std::vector<provision::ModelAsset>* models) const {
+  auto facts = state<EngineOfferState>().facts->load();
+  if (!facts) return std::nullopt;  // no device report yet: nothing is offered
+  OfferPreferences preferences;
+  preferences.pinned = pinned_backend(settings_.engine.backend);
+  preferences.last_offered_model = settings_.update.last_offered_model;
+  auto offer = offer_to_keep(engine_offer_from_catalog(*facts, engines, models, preferences),
+                             settings_.update.ignored_engines);
+  if (offer)
+    log::info(TARGET, "an engine update is offered",
+              {{"engine", offer->engine ? offer->engine->id : std::string("none")},
+               {"model", offer->model ? offer->model->id : std::string("none")}});
+  return offer;
+}
+
+std::optional<up::EngineOfferView> App::engine_offer_view() const {
+  if (!update_offer_) return std::nullopt;
+  std::uint64_t size = 0;
+  if (update_offer_->engine)
+    size = engine_setup::download_size(catalogue_.sizes.build_sizes, *update_offer_->engine);
+  return offer_view(*update_offer_, size);
+}
+
+void App::dismiss_engine_offer() {
+  update_offer_.reset();
+  updates_.state.engine_offer = false;
+}
+
+void App::ignore_offered_build() {
+  if (!update_offer_ || !update_offer_->engine) return;
+  auto& ignored = settings_.update.ignored_engines;
+  const auto& id = update_offer_->engine->id;
+  if (std::find(ignored.begin(), ignored.end(), id) == ignored.end()) ignored.push_back(id);
+  dismiss_engine_offer();
 }
 
 bool App::start_self_update() {

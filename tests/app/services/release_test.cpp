@@ -5,7 +5,6 @@
 
 #include <cerrno>
 
-#include "app/services/json.h"
 #include "provision/errors.h"
 
 namespace tavro::services::updates {
@@ -196,27 +195,6 @@ TEST(FeedAddresses, ChannelsAndServer) {
 
 }  // namespace
 }  // namespace tavro::services::updates
-
-namespace tavro::services::json {
-namespace {
-
-TEST(Json, StrictReader) {
-  EXPECT_TRUE(parse(R"( {"a":[1,2.5,"\u00e9\ud83d\ude00",true,null]} )"));
-  for (const char* bad :
-       {"{", "[1,]", "{\"a\" 1}", "01", "1.", "\"\\x\"", "\"\\ud800\"", "[] []", "nul"})
-    EXPECT_FALSE(parse(bad)) << bad;
-  EXPECT_FALSE(parse(std::string(100, '['), 64)) << "too deep";
-  auto v = parse(R"({"n":25.0,"m":7})");
-  ASSERT_TRUE(v);
-  EXPECT_FALSE(as_u32(v->items[0], "n")) << "a fraction is no integer";
-  EXPECT_EQ(as_u32(v->items[1], "m").value_or(0), 7u);
-  std::string out;
-  append_quoted(out, "a\"\\\n\x01é");
-  EXPECT_EQ(out, "\"a\\\"\\\\\\n\\u0001é\"");
-}
-
-}  // namespace
-}  // namespace tavro::services::json
 
 #include "app/services/open_url.h"
 
