@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/app/harness.h"
+#include "app/app/settings_sync.h"
 
 using namespace tavro;
 using app::testing::Harness;
@@ -140,6 +141,20 @@ void BM_SettingsCheckUnchanged(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(b.a->apply_settings_changes());
 }
 BENCHMARK(BM_SettingsCheckUnchanged);
+
+// The frame's pass over the whole settings record when nothing changed (the budget is 20 us),
+// with 1,000 custom key bindings for the comparison to walk.
+void BM_SettingsPassUnchangedThousandKeys(benchmark::State& state) {
+  Big b(300, 32, true);
+  b.a->change_settings([](auto& s) {
+    for (int i = 0; i < 1000; ++i)
+      s.keys.custom["command_" + std::to_string(i)] = {"Ctrl+Shift+F" + std::to_string(i % 12 + 1),
+                                                       "Alt+" + std::to_string(i % 10)};
+  });
+  (void)app::settings_sync::apply_changes(*b.a);
+  for (auto _ : state) benchmark::DoNotOptimize(app::settings_sync::apply_changes(*b.a));
+}
+BENCHMARK(BM_SettingsPassUnchangedThousandKeys)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -112,6 +112,21 @@ void BM_SettingsCompareUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsCompareUnchanged)->Unit(benchmark::kMicrosecond);
 
+// The same with 1,000 custom key bindings (the budget is 20 us).
+void BM_SettingsCompareThousandCustomKeys(benchmark::State& state) {
+  Settings now = full_settings();
+  for (int i = 0; i < 1000; ++i) {
+    now.keys.custom["command_" + std::to_string(i)] = {"Ctrl+Shift+F" + std::to_string(i % 12 + 1),
+                                                       "Alt+" + std::to_string(i % 10)};
+  }
+  const Settings applied = now;
+  for (auto _ : state) {
+    bool same = now == applied;
+    benchmark::DoNotOptimize(same);
+  }
+}
+BENCHMARK(BM_SettingsCompareThousandCustomKeys)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -616,7 +616,7 @@ bool JsonReader::next_key(std::string_view& key) {
     ++pos_;
     if (take_plain_key(key)) return true;
     key = scan_key();
-    key_code_ = engine::key_code(key);
+    key_code_ = detail::key_code(key);
     if (pos_ < s_.size() && s_[pos_] == ':') {
       ++pos_;
       return true;
@@ -640,7 +640,7 @@ bool JsonReader::next_key(std::string_view& key) {
   if (c != '"') fail("expected a key string");
   if (take_plain_key(key)) return true;
   key = scan_key();
-  key_code_ = engine::key_code(key);
+  key_code_ = detail::key_code(key);
   if (peek() != ':') fail("expected ':' after key");
   ++pos_;
   return true;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/detail/json_keys.h"
 #include "engine/json_value.h"
 
 namespace tavro::engine {
@@ -22,48 +23,6 @@ struct JsonReadError {
   bool operator==(const JsonReadError&) const = default;
 };
 std::string to_string(const JsonReadError& e);  // "<message> at byte <offset>"
-
-// A key's first 24 bytes as three little-endian words (zero beyond its end) and its length:
-// the record readers tell their known keys apart by comparing these with constants, which
-// costs a few word compares instead of a byte compare. Keys longer than 24 bytes keep only
-// their first 24, so they never equal a known key's code (none is that long).
-struct KeyCode {
-  std::uint64_t lo = 0, mid = 0, hi = 0;
-  std::size_t size = 0;
-  constexpr bool operator==(const KeyCode&) const = default;
-};
-constexpr KeyCode key_code(std::string_view key) {
-  KeyCode c;
-  c.size = key.size();
-  for (std::size_t i = 0; i < key.size() && i < 24; ++i) {
-    const auto b = static_cast<std::uint64_t>(static_cast<unsigned char>(key[i]));
-    (i < 8 ? c.lo : i < 16 ? c.mid : c.hi) |= b << (8 * (i % 8));
-  }
-  return c;
-}
-
-// A guess at the next key of an object: the bytes ,"<key>": as three little-endian words with
-// the masks of the bytes they hold, compared with the text in one go. Keys of up to twenty bytes
-// (without quotes, backslashes or control bytes) can be guessed; a longer one never matches.
-struct KeyGuess {
-  KeyCode code;
-  std::uint64_t word[3] = {0, 0, 0};
-  std::uint64_t mask[3] = {0, 0, 0};
-  std::size_t span = 0;  // the bytes matched: the key's and four; 0 for a key that can't be
-};
-constexpr KeyGuess key_guess(std::string_view key) {
-  KeyGuess g;
-  g.code = key_code(key);
-  if (key.size() > 20) return g;
-  const std::size_t span = key.size() + 4;
-  for (std::size_t i = 0; i < span; ++i) {
-    const char c = i == 0 ? ',' : i == 1 || i == span - 2 ? '"' : i == span - 1 ? ':' : key[i - 2];
-    g.word[i / 8] |= static_cast<std::uint64_t>(static_cast<unsigned char>(c)) << (8 * (i % 8));
-    g.mask[i / 8] |= std::uint64_t{0xFF} << (8 * (i % 8));
-  }
-  g.span = span;
-  return g;
-}
 
 // Thrown only inside the engine's readers and caught at their entry points; it never leaves them.
 struct JsonFailure {
@@ -108,14 +67,15 @@ class JsonReader {
   // next_key that first tries whether the text goes on with ,"<expected's key>": (the key that
   // usually comes next), which takes three word compares instead of a scan. `matched` tells
   // whether it did; the outcome is that of next_key either way.
-  bool next_key(std::string_view& key, const KeyGuess& expected, bool& matched) {
+  bool next_key(std::string_view& key, const detail::KeyGuess& expected, bool& matched) {
     if (std::endian::native == std::endian::little && expected.span != 0 && !fresh_ &&
         s_.size() - pos_ >= 24) {
       // The 24 bytes from pos_ are readable.
       const char* const p = s_.data() + pos_;
-      const std::uint64_t differ = ((first_bytes(p, 8) ^ expected.word[0]) & expected.mask[0]) |
-                                   ((first_bytes(p + 8, 8) ^ expected.word[1]) & expected.mask[1]) |
-                                   ((first_bytes(p + 16, 8) ^ expected.word[2]) & expected.mask[2]);
+      const std::uint64_t differ =
+          ((detail::first_bytes(p, 8) ^ expected.word[0]) & expected.mask[0]) |
+          ((detail::first_bytes(p + 8, 8) ^ expected.word[1]) & expected.mask[1]) |
+          ((detail::first_bytes(p + 16, 8) ^ expected.word[2]) & expected.mask[2]);
       if (differ == 0) {
         key = std::string_view(p + 2, expected.span - 4);
         key_code_ = expected.code;
@@ -128,7 +88,7 @@ class JsonReader {
     return next_key(key);
   }
   // The code of the key that next_key read last (its decoded text).
-  [[nodiscard]] const KeyCode& key_code() const { return key_code_; }
+  [[nodiscard]] const detail::KeyCode& key_code() const { return key_code_; }
   void begin_array(std::string_view what);
   // True when another element follows (consumes the ',' between elements); false at ']'.
   bool next_element();
@@ -184,18 +144,10 @@ class JsonReader {
   [[noreturn]] void type_error(std::string_view key, std::string_view expected);
 
   bool take_null_slow();
-  // The first n bytes at p as a little-endian word (all eight when n >= 8), the others zero; the
-  // eight bytes at p must be readable.
-  static std::uint64_t first_bytes(const char* p, std::size_t n) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    return n >= 8 ? w : n == 0 ? 0 : w & (~std::uint64_t{0} >> (64 - 8 * n));
-  }
-
   std::string_view s_;
   std::size_t pos_ = 0;
   std::string key_buf_;
-  KeyCode key_code_;
+  detail::KeyCode key_code_;
   bool fresh_ = false;  // a container was just opened: no ',' before its first entry
   int depth_ = 0;
 };

@@ -6,6 +6,11 @@ namespace tavro::engine {
 
 namespace {
 
+using detail::key_code;
+using detail::key_guess;
+using detail::KeyCode;
+using detail::KeyGuess;
+
 // Seen-key bookkeeping: one bit per known key; a second sight is an error naming the key.
 struct Seen {
   std::uint32_t bits = 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "provision/json_doc.h"
+#include "base/json.h"
 
 namespace tavro::provision {
 

@@ -61,9 +61,8 @@ std::expected<BundleIndex, BundleError> read_index(const fs::path& folder) {
     return std::unexpected(BundleError{BundleError::InvalidBundle{std::move(m)}});
   };
   auto doc = json::parse(*bytes);
-  if (!doc) return invalid(doc.error());
-  auto f =
-      json::Fields::pick(*doc, "struct BundleIndex", {"channel", "katago_tag", "engines", "model"});
+  if (!doc) return invalid(json::to_string(doc.error()));
+  auto f = Fields::pick(*doc, "struct BundleIndex", {"channel", "katago_tag", "engines", "model"});
   if (!f) return invalid(f.error());
   BundleIndex index;
   for (auto [name, out] :
@@ -71,7 +70,7 @@ std::expected<BundleIndex, BundleError> read_index(const fs::path& folder) {
         std::pair{"model", &index.model}}) {
     auto v = f->need(name);
     if (!v) return invalid(v.error());
-    auto s = json::as_string(**v, name);
+    auto s = worded(json::as_string(**v, name));
     if (!s) return invalid(s.error());
     *out = std::move(*s);
   }
@@ -80,7 +79,7 @@ std::expected<BundleIndex, BundleError> read_index(const fs::path& folder) {
   if ((*list)->kind != json::Value::Kind::Array)
     return invalid("invalid type, expected a sequence for `engines`");
   for (const auto& item : (*list)->items) {
-    auto s = json::as_string(item, "engines");
+    auto s = worded(json::as_string(item, "engines"));
     if (!s) return invalid(s.error());
     index.engines.push_back(std::move(*s));
   }

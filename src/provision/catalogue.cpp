@@ -7,7 +7,6 @@
 namespace tavro::provision {
 namespace {
 
-using json::Fields;
 using json::Value;
 
 template <class T>
@@ -62,12 +61,12 @@ std::expected<std::vector<T>, std::string> list_of(const Value& v, std::string_v
   return out;
 }
 
-auto str = [](const Value& v, std::string_view n) { return json::as_string(v, n); };
-auto boolean = [](const Value& v, std::string_view n) { return json::as_bool(v, n); };
-auto u32 = [](const Value& v, std::string_view n) { return json::as_u32(v, n); };
-auto u64 = [](const Value& v, std::string_view n) { return json::as_u64(v, n); };
-auto i32 = [](const Value& v, std::string_view n) { return json::as_i32(v, n); };
-auto f64 = [](const Value& v, std::string_view n) { return json::as_f64(v, n); };
+auto str = [](const Value& v, std::string_view n) { return worded(json::as_string(v, n)); };
+auto boolean = [](const Value& v, std::string_view n) { return worded(json::as_bool(v, n)); };
+auto u32 = [](const Value& v, std::string_view n) { return worded(json::as_u32(v, n)); };
+auto u64 = [](const Value& v, std::string_view n) { return worded(json::as_u64(v, n)); };
+auto i32 = [](const Value& v, std::string_view n) { return worded(json::as_i32(v, n)); };
+auto f64 = [](const Value& v, std::string_view n) { return worded(json::as_f64(v, n)); };
 auto text_map = [](const Value& v, std::string_view n) { return read_text_map(v, n); };
 auto read_backend = [](const Value& v, std::string_view) { return deserialize_backend(v); };
 auto requirements = [](const Value& v, std::string_view n) { return list_of<Requirement>(v, n); };
@@ -78,7 +77,7 @@ std::expected<Manifest, std::string> read_manifest(std::string_view bytes, std::
                                                    std::string_view list_name,
                                                    std::vector<Asset> Manifest::*list) {
   auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(doc.error());
+  if (!doc) return std::unexpected(json::to_string(doc.error()));
   auto f = Fields::pick(*doc, record, {"manifest_version", list_name});
   if (!f) return std::unexpected(f.error());
   if (auto r = require_all(*f, {"manifest_version", list_name}); !r)
@@ -102,7 +101,7 @@ std::expected<std::map<std::string, std::string>, std::string> read_text_map(
         fmt::format("invalid type: {}, expected a map for `{}`", json::kind_name(v.kind), what));
   std::map<std::string, std::string> out;
   for (const auto& [k, value] : v.members) {
-    auto s = json::as_string(value, k);
+    auto s = worded(json::as_string(value, k));
     if (!s) return std::unexpected(s.error());
     out[k] = std::move(*s);
   }

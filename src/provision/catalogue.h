@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/json.h"
 #include "provision/component.h"
-#include "provision/json_doc.h"
 #include "provision/requirement.h"
 
 namespace tavro::provision {

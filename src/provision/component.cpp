@@ -14,14 +14,14 @@ void close_at(std::string& out, int level, char close) {
   out.push_back(close);
 }
 
-#define TRY_STRING(var, fields, name)            \
-  std::string var;                               \
-  {                                              \
-    auto v_ = (fields).need(name);               \
-    if (!v_) return std::unexpected(v_.error()); \
-    auto s_ = json::as_string(**v_, name);       \
-    if (!s_) return std::unexpected(s_.error()); \
-    var = std::move(*s_);                        \
+#define TRY_STRING(var, fields, name)              \
+  std::string var;                                 \
+  {                                                \
+    auto v_ = (fields).need(name);                 \
+    if (!v_) return std::unexpected(v_.error());   \
+    auto s_ = worded(json::as_string(**v_, name)); \
+    if (!s_) return std::unexpected(s_.error());   \
+    var = std::move(*s_);                          \
   }
 
 void key(std::string& out, int level, std::string_view name, bool first) {
@@ -34,7 +34,7 @@ void key(std::string& out, int level, std::string_view name, bool first) {
 }  // namespace
 
 std::expected<License, std::string> License::deserialize(const json::Value& v) {
-  auto f = json::Fields::pick(v, "struct License", {"name", "url"}, true, 2);
+  auto f = Fields::pick(v, "struct License", {"name", "url"}, true, 2);
   if (!f) return std::unexpected(f.error());
   TRY_STRING(name, *f, "name");
   TRY_STRING(url, *f, "url");
@@ -42,7 +42,7 @@ std::expected<License, std::string> License::deserialize(const json::Value& v) {
 }
 
 std::expected<ComponentFile, std::string> ComponentFile::deserialize(const json::Value& v) {
-  auto f = json::Fields::pick(v, "struct ComponentFile", {"path", "install_as", "sha256"}, true, 3);
+  auto f = Fields::pick(v, "struct ComponentFile", {"path", "install_as", "sha256"}, true, 3);
   if (!f) return std::unexpected(f.error());
   TRY_STRING(path, *f, "path");
   TRY_STRING(install_as, *f, "install_as");
@@ -51,8 +51,8 @@ std::expected<ComponentFile, std::string> ComponentFile::deserialize(const json:
 }
 
 std::expected<Component, std::string> Component::deserialize(const json::Value& v) {
-  auto f = json::Fields::pick(v, "struct Component",
-                              {"id", "name", "url", "sha256", "size", "license", "files"}, true, 7);
+  auto f = Fields::pick(v, "struct Component",
+                        {"id", "name", "url", "sha256", "size", "license", "files"}, true, 7);
   if (!f) return std::unexpected(f.error());
   for (auto n : {"id", "name", "url", "sha256", "size", "license", "files"})
     if (auto r = f->need(n); !r) return std::unexpected(r.error());
@@ -65,7 +65,7 @@ std::expected<Component, std::string> Component::deserialize(const json::Value& 
   c.name = std::move(name);
   c.url = std::move(url);
   c.sha256 = std::move(sha256);
-  auto size = json::as_u64(*f->get("size"), "size");
+  auto size = worded(json::as_u64(*f->get("size"), "size"));
   if (!size) return std::unexpected(size.error());
   c.size = *size;
   auto lic = License::deserialize(*f->get("license"));
@@ -86,7 +86,7 @@ std::expected<Component, std::string> Component::deserialize(const json::Value& 
 
 std::expected<Component, std::string> Component::parse(std::string_view bytes) {
   auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(doc.error());
+  if (!doc) return std::unexpected(json::to_string(doc.error()));
   return deserialize(*doc);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "provision/json_doc.h"
+#include "base/json.h"
 
 namespace tavro::provision {
 

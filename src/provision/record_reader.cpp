@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
-namespace tavro::provision::json {
+namespace tavro::provision {
+
+using json::Value;
 
 std::string missing_field(std::string_view name) { return fmt::format("missing field `{}`", name); }
 
@@ -20,7 +22,8 @@ std::expected<Fields, std::string> Fields::pick(const Value& v, std::string_view
     return f;
   }
   if (v.kind != Value::Kind::Object)
-    return std::unexpected(fmt::format("invalid type: {}, expected {}", kind_name(v.kind), record));
+    return std::unexpected(
+        fmt::format("invalid type: {}, expected {}", json::kind_name(v.kind), record));
   for (const auto& [name, value] : v.members) {
     for (std::size_t i = 0; i < f.names_.size(); ++i) {
       if (f.names_[i] != name) continue;
@@ -49,4 +52,4 @@ std::expected<const Value*, std::string> Fields::need(std::string_view name) con
   return v;
 }
 
-}  // namespace tavro::provision::json
+}  // namespace tavro::provision

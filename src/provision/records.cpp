@@ -15,7 +15,6 @@
 namespace tavro::provision {
 namespace {
 
-using json::Fields;
 using json::Value;
 
 constexpr std::uintmax_t MAX_RECORD = 1u << 20;
@@ -103,15 +102,15 @@ bool member(std::string& error, const Fields& f, std::string_view name, T& out, 
   return take(error, read(*v, name), out);
 }
 
-auto str = [](const Value& v, std::string_view n) { return json::as_string(v, n); };
-auto boolean = [](const Value& v, std::string_view n) { return json::as_bool(v, n); };
-auto u32 = [](const Value& v, std::string_view n) { return json::as_u32(v, n); };
-auto u64 = [](const Value& v, std::string_view n) { return json::as_u64(v, n); };
-auto i32 = [](const Value& v, std::string_view n) { return json::as_i32(v, n); };
+auto str = [](const Value& v, std::string_view n) { return worded(json::as_string(v, n)); };
+auto boolean = [](const Value& v, std::string_view n) { return worded(json::as_bool(v, n)); };
+auto u32 = [](const Value& v, std::string_view n) { return worded(json::as_u32(v, n)); };
+auto u64 = [](const Value& v, std::string_view n) { return worded(json::as_u64(v, n)); };
+auto i32 = [](const Value& v, std::string_view n) { return worded(json::as_i32(v, n)); };
 auto text_map = [](const Value& v, std::string_view n) { return read_text_map(v, n); };
 auto path_of = [](const Value& v,
                   std::string_view n) -> std::expected<std::filesystem::path, std::string> {
-  auto s = json::as_string(v, n);
+  auto s = worded(json::as_string(v, n));
   if (!s) return std::unexpected(s.error());
   return std::filesystem::path(*s);
 };
@@ -136,7 +135,7 @@ auto string_list = [](const Value& v,
         fmt::format("invalid type: {}, expected a sequence for `{}`", json::kind_name(v.kind), n));
   std::vector<std::string> out;
   for (const auto& item : v.items) {
-    auto s = json::as_string(item, n);
+    auto s = worded(json::as_string(item, n));
     if (!s) return std::unexpected(s.error());
     out.push_back(std::move(*s));
   }
@@ -260,7 +259,7 @@ std::expected<std::filesystem::path, IoError> DataDirs::resolve_servers() const 
 
 std::expected<InstalledEngine, std::string> InstalledEngine::parse(std::string_view bytes) {
   auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(doc.error());
+  if (!doc) return std::unexpected(json::to_string(doc.error()));
   auto f = Fields::pick(*doc, "struct InstalledEngine",
                         {"id", "version", "build", "priority", "backend", "requires", "executable",
                          "installed_at", "verified", "config", "env", "components"});
@@ -320,7 +319,7 @@ std::expected<std::string, std::string> InstalledEngine::serialize() const {
 
 std::expected<InstalledModel, std::string> InstalledModel::parse(std::string_view bytes) {
   auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(doc.error());
+  if (!doc) return std::unexpected(json::to_string(doc.error()));
   auto f = Fields::pick(*doc, "struct InstalledModel", {"id", "file", "installed_at", "sha256"});
   if (!f) return std::unexpected(f.error());
   if (auto n = no_nulls(*doc); !n) return std::unexpected(n.error());

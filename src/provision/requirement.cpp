@@ -27,7 +27,7 @@ std::expected<std::vector<std::string>, std::string> string_list(const json::Val
                                        json::kind_name(v.kind), what));
   std::vector<std::string> out;
   for (const auto& item : v.items) {
-    auto s = json::as_string(item, what);
+    auto s = worded(json::as_string(item, what));
     if (!s) return std::unexpected(s.error());
     out.push_back(std::move(*s));
   }
@@ -78,29 +78,29 @@ std::expected<Requirement, std::string> Requirement::deserialize(const json::Val
       if (kind_value != nullptr) return std::unexpected(std::string("duplicate field `kind`"));
       kind_value = &member;
     }
-    if (kind_value == nullptr) return std::unexpected(json::missing_field("kind"));
+    if (kind_value == nullptr) return std::unexpected(missing_field("kind"));
   } else {
     return std::unexpected(
         fmt::format("invalid type: {}, expected enum Requirement", json::kind_name(value.kind)));
   }
-  auto kind = json::as_string(*kind_value, "kind");
+  auto kind = worded(json::as_string(*kind_value, "kind"));
   if (!kind) return std::unexpected(kind.error());
 
-  auto fields_of = [&](std::initializer_list<std::string_view> names)
-      -> std::expected<json::Fields, std::string> {
+  auto fields_of =
+      [&](std::initializer_list<std::string_view> names) -> std::expected<Fields, std::string> {
     if (value.kind == json::Value::Kind::Array) {
       if (value.items.size() < names.size())
         return std::unexpected(fmt::format("invalid length {}, expected {} elements",
                                            value.items.size(), names.size()));
-      return json::Fields::pick(value, "Requirement", names, true, names.size());
+      return Fields::pick(value, "Requirement", names, true, names.size());
     }
-    return json::Fields::pick(value, "Requirement", names);
+    return Fields::pick(value, "Requirement", names);
   };
-  auto read_string = [](const json::Fields& f,
+  auto read_string = [](const Fields& f,
                         std::string_view name) -> std::expected<std::string, std::string> {
     auto v = f.need(name);
     if (!v) return std::unexpected(v.error());
-    return json::as_string(**v, name);
+    return worded(json::as_string(**v, name));
   };
 
   if (*kind == "avx2") return Requirement{Avx2{}};

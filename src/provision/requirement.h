@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/json.h"
 #include "provision/gpus.h"
-#include "provision/json_doc.h"
 
 namespace tavro::provision {
 

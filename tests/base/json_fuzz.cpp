@@ -1,6 +1,7 @@
 // libFuzzer target of the JSON document reader: any bytes give a document or a typed error, never
 // a crash; a document read agrees with a second reader on being JSON at all, and written back it
 // reads again to the same document.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -62,6 +63,16 @@ bool same(const Value& a, const Value& b) {
   return true;
 }
 
+// nlohmann refuses a number beyond the range of a double; this reader keeps its text.
+bool huge_number(const Value& v) {
+  if (v.kind == Kind::Number) return std::isinf(tavro::json::number(v));
+  for (const auto& item : v.items)
+    if (huge_number(item)) return true;
+  for (const auto& m : v.members)
+    if (huge_number(m.second)) return true;
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -71,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // byte after the value.
   const bool json = text.find('\0') == std::string_view::npos && nlohmann::json::accept(text);
   if (doc) {
-    if (!json) std::abort();
+    if (!json && !huge_number(*doc)) std::abort();
     std::string out;
     write(out, *doc);
     auto again = tavro::json::parse(out, 16);

@@ -1,5 +1,6 @@
 // The answer reader against the byte-by-byte reference reader: the same records bit for bit on
-// engine-shaped lines, and the same error at the same byte on malformed and mutated ones.
+// engine-shaped lines, and the same error at the same byte on malformed and mutated ones. Every
+// line it reads is read by nlohmann's reader too, which must find the same answer in it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/answer_fingerprint.h"
+#include "engine/nlohmann_oracle.h"
 #include "engine/protocol.h"
 #include "engine/reference_reader.h"
 #include "support/shared_data.h"
@@ -27,7 +29,10 @@ namespace {
 ::testing::AssertionResult same_outcome(std::string_view line) {
   const std::string fast = outcome(parse_response_line(line));
   const std::string slow = outcome(reference::parse_response_line(line));
-  if (fast == slow) return ::testing::AssertionSuccess();
+  if (fast == slow) {
+    if (auto read = parse_response_line(line)) return oracle::reads_like_nlohmann(line, *read);
+    return ::testing::AssertionSuccess();
+  }
   return ::testing::AssertionFailure()
          << "line: " << line.substr(0, 300) << "\n reader: " << fast.substr(0, 300)
          << "\n reference: " << slow.substr(0, 300);

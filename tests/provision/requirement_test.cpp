@@ -7,7 +7,7 @@ namespace {
 
 std::expected<Requirement, std::string> read(const std::string& text) {
   auto v = json::parse(text);
-  if (!v) return std::unexpected(v.error());
+  if (!v) return std::unexpected(json::to_string(v.error()));
   return Requirement::deserialize(*v);
 }
 

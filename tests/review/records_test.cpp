@@ -104,6 +104,13 @@ TEST(KaTrain, NonFiniteValues) {
   auto huge = kt_values(R"({"moves": {"D4": {"winrate": 1e999}}})", 361);
   EXPECT_EQ(error_text(katrain::read_kt(kt_node(huge), 19, 19, std::nullopt)),
             "KT analysis carries a non-finite score or winrate");
+  // A number too small for a double is zero, not infinite.
+  auto tiny = kt_values(
+      R"({"moves": {"D4": {"visits": 5, "winrate": 1e-999, "scoreLead": -1e-400}}})", 361);
+  auto read = katrain::read_kt(kt_node(tiny), 19, 19, std::nullopt);
+  ASSERT_TRUE(read && *read) << error_text(read);
+  EXPECT_EQ((*read)->candidates.at(Vertex::at(3, 15)).winrate, 0.0);
+  EXPECT_EQ((*read)->candidates.at(Vertex::at(3, 15)).score_lead, 0.0);
 }
 
 TEST(KaTrain, MainJsonErrors) {
@@ -272,13 +279,27 @@ TEST(ParseFinite, Numbers) {
         Row{"1 2", std::nullopt}, Row{"e5", std::nullopt}}) {
     auto r = sgf_props::parse_finite(row.text, "L");
     if (row.value) {
-      ASSERT_TRUE(r) << row.text << ": " << r.error();
+      ASSERT_TRUE(r) << row.text << ": " << sgf_props::to_string(r.error());
       EXPECT_EQ(*r, *row.value) << row.text;
     } else {
       EXPECT_FALSE(r) << row.text;
     }
   }
-  EXPECT_EQ(sgf_props::parse_finite("1e999", "SBKV").error(), "SBKV is not finite: 1e999");
+  struct Refusal {
+    const char* text;
+    const char* error;
+  };
+  for (Refusal r :
+       {Refusal{"1e999", "SBKV is not finite: 1e999"}, Refusal{"-nan", "SBKV is not finite: -nan"},
+        Refusal{"  ", "SBKV   : empty text"}, Refusal{"0x10", "SBKV 0x10: not a decimal number"}}) {
+    auto got = sgf_props::parse_finite(r.text, "SBKV");
+    ASSERT_FALSE(got) << r.text;
+    EXPECT_EQ(sgf_props::to_string(got.error()), r.error) << r.text;
+  }
+  EXPECT_EQ(sgf_props::parse_whole("+4294967295"), 4294967295u);
+  EXPECT_EQ(sgf_props::parse_whole("4294967296"), std::unexpected(sgf_props::WholeError::TooLarge));
+  EXPECT_EQ(sgf_props::parse_whole("+"), std::unexpected(sgf_props::WholeError::NotWhole));
+  EXPECT_EQ(sgf_props::to_string(sgf_props::WholeError::TooLarge), "above 4294967295");
 }
 
 }  // namespace

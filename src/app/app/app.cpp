@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <any>
 #include <cstdlib>
 #include <fstream>
 
 #include "app/app/dropped_event.h"
+#include "app/app/settings_sync.h"
 #include "app/i18n/describe_errors.h"
 #include "app/i18n/localizer.h"
 #include "app/runtime/asio.h"
@@ -186,6 +186,8 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
   }
   // The stored training account, read once; never while the scenes are drawn, so no run starts.
   if (a.normal_mode_) a.training_->read_stored_account(a.training_app());
+  // The settings in force: the applied copy is the record the App was created with.
+  settings_sync::start(a, startup);
   return app;
 }
 
@@ -364,7 +366,7 @@ void App::fetch_engine_catalog() {
   http->get(
       catalogue_fetched_, [sender, http, url = catalogue_fetched_,
                            keys = services_.release_keys](runtime::Outcome<std::string> body) {
-        auto post = [sender](runtime::Outcome<std::any> outcome) {
+        auto post = [sender](runtime::Outcome<std::string> outcome) {
           runtime::post_ui_event(sender, ue::SetupLaneOne{CATALOGUE_LANE, std::move(outcome)});
         };
         if (!body) return post(std::unexpected(body.error()));
@@ -373,12 +375,12 @@ void App::fetch_engine_catalog() {
           if (!signature) return post(std::unexpected(signature.error()));
           if (auto ok = provision::manifest::verify_any(bytes, *signature, keys); !ok)
             return post(std::unexpected(provision::to_string(ok.error())));
-          post(std::any(std::move(bytes)));
+          post(std::move(bytes));
         });
       });
 }
 
-void App::handle_catalogue(runtime::Outcome<std::any> outcome) {
+void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
   // Whatever arrives replaces the checking state (a value held while checking is dropped).
   catalogue_.engines.state = catalogue_state::Empty{};
   if (!outcome) {
@@ -386,12 +388,7 @@ void App::handle_catalogue(runtime::Outcome<std::any> outcome) {
     set_engine_catalog(catalogue_, catalogue_state::Failed{outcome.error()});
     return;
   }
-  const auto* text = std::any_cast<std::string>(&*outcome);
-  if (!text) {
-    set_engine_catalog(catalogue_, catalogue_state::Failed{"unexpected answer"});
-    return;
-  }
-  auto parsed = provision::manifest::parse_engine_manifest(*text);
+  auto parsed = provision::manifest::parse_engine_manifest(*outcome);
   auto manifest =
       parsed ? provision::manifest::resolve_engine_urls(std::move(*parsed), catalogue_fetched_)
              : std::expected<provision::EngineManifest, provision::ManifestError>(
@@ -698,7 +695,12 @@ void App::copy_game() {
   auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes
                                           : review::payload::IncludeMaps::No;
   clipboard::copy_plain_task(*runtime_, sender_, services_.clipboard,
-                             [snapshot, maps] { return files::record_text(*snapshot, maps); });
+                             [snapshot, maps]() -> std::expected<std::string, std::string> {
+                               auto text = files::record_text(*snapshot, maps);
+                               if (!text)
+                                 return std::unexpected(files::save_error_text(text.error()));
+                               return std::move(*text);
+                             });
 }
 
 void App::open_from_server() {

@@ -17,7 +17,6 @@
 //   auto app = TAVRO_TRY(app::App::create(std::move(startup), std::move(services)));
 //   app->perform(keymap::Action::StepForward);
 //   app->logic();
-#include <any>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -104,7 +103,7 @@ class App {
   [[nodiscard]] std::uint64_t boot_generation() const { return lifecycle_.boot_generation(); }
   [[nodiscard]] const analysis::EngineLaunchConfig& launch_config() const { return launch_config_; }
   // The newest resolution of the engine in use (its generation was the App's at the time).
-  [[nodiscard]] const std::optional<runtime::Outcome<std::any>>& engine_resolution() const {
+  [[nodiscard]] const std::optional<runtime::Outcome<std::string>>& engine_resolution() const {
     return engine_resolution_;
   }
   std::uint64_t begin_engine_resolution() { return lifecycle_.begin_resolution(); }
@@ -220,6 +219,17 @@ class App {
   // node when the line is shorter).
   void show_update_offer(EngineOffer offer);
   [[nodiscard]] const std::optional<EngineOffer>& update_offer() const { return update_offer_; }
+  // The offer an update check's catalogues make (either may be missing), from the facts the check
+  // gathered; none before any were gathered or when nothing is newer.
+  [[nodiscard]] std::optional<EngineOffer> engine_update_check(
+      const std::vector<provision::EngineAsset>* engines,
+      const std::vector<provision::ModelAsset>* models) const;
+  // The engine and model row of the update banner, while an offer stands.
+  [[nodiscard]] std::optional<services::updates::EngineOfferView> engine_offer_view() const;
+  // The row's Dismiss: the offer goes until a later check finds one.
+  void dismiss_engine_offer();
+  // The row's Ignore this build: the build is never offered again; the whole offer goes.
+  void ignore_offered_build();
   void open_from_server();
   void fetch_engine_catalog();
   // The engine catalogue the fetches use: the fixed one of the scenes, else the update channel's
@@ -321,6 +331,10 @@ class App {
   bool take_raise_window() { return std::exchange(requests_.raise_window, false); }
   // The main window's inner size, kept for the next start.
   void record_window_size(float width, float height);
+  // The bindings in force (the settings propagation resolves them after a change of the keys).
+  void set_keymap(keymap::Keymap keymap) { keymap_ = std::move(keymap); }
+  // The App's clock (the injected one in tests).
+  [[nodiscard]] std::chrono::steady_clock::time_point clock_now() const { return now(); }
   // The interface scale as the window's zoom left it.
   void set_interface_scale(float scale) { settings_.display.interface_scale = scale; }
   // Edits the settings record in place (the settings window's changes); the frame's check then
@@ -388,7 +402,7 @@ class App {
   void release_recovery();
   void load_server_sources();
   bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
-  void handle_catalogue(runtime::Outcome<std::any> outcome);
+  void handle_catalogue(runtime::Outcome<std::string> outcome);
   void start_update_checks(std::uint64_t initial_delay);
   void handle_update_check(runtime::ui_event::UpdateCheckDone& done);
   void handle_self_update_progress(const runtime::ui_event::SelfUpdateProgress& progress);
@@ -430,7 +444,7 @@ class App {
   std::optional<
       std::pair<std::optional<std::filesystem::path>, std::optional<std::filesystem::path>>>
       engine_paths_;
-  std::optional<runtime::Outcome<std::any>> engine_resolution_;
+  std::optional<runtime::Outcome<std::string>> engine_resolution_;
   std::optional<analysis::BundleAttempt> bundle_attempt_;
   std::optional<analysis::InstallOrigin> install_origin_;
   analysis::engine_stats::EngineStats engine_stats_;

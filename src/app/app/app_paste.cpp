@@ -1,6 +1,5 @@
 // The clipboard's text in the App: a link goes to the link loader, any other text is read as a
 // record on the background runtime and arrives as a pasted game over the open one.
-#include <any>
 #include <memory>
 
 #include "app/app/app.h"
@@ -27,11 +26,11 @@ void App::paste_text(std::string text) {
     open_link(std::string(files::text::trim(text)));
     return;
   }
-  clipboard::paste_task(*runtime_, sender_, std::move(text),
-                        [](const std::string& pasted) -> std::expected<std::any, std::string> {
-                          return std::any(std::make_shared<PasteResult>(
-                              PasteResult{files::read_record(pasted, std::nullopt)}));
-                        });
+  clipboard::paste_task(
+      *runtime_, sender_, std::move(text),
+      [](const std::string& pasted) -> std::expected<std::shared_ptr<PasteResult>, std::string> {
+        return std::make_shared<PasteResult>(PasteResult{files::read_record(pasted, std::nullopt)});
+      });
 }
 
 void App::handle_pasted(ue::Pasted& pasted) {
@@ -39,7 +38,7 @@ void App::handle_pasted(ue::Pasted& pasted) {
     notices_.warn(notices::words(pasted.outcome.error()));
     return;
   }
-  if (auto* delivered = std::any_cast<std::shared_ptr<ClipboardText>>(&*pasted.outcome)) {
+  if (auto* delivered = std::get_if<std::shared_ptr<ClipboardText>>(&*pasted.outcome)) {
     if (!*delivered) return;
     // The clipboard's text the windowing layer read for Paste SGF or Paste Branch.
     if ((*delivered)->use == ClipboardText::Use::Branch) {
@@ -53,9 +52,9 @@ void App::handle_pasted(ue::Pasted& pasted) {
     paste_text(std::move((*delivered)->text));
     return;
   }
-  auto* held = std::any_cast<std::shared_ptr<PasteResult>>(&*pasted.outcome);
+  auto* held = std::get_if<std::shared_ptr<PasteResult>>(&*pasted.outcome);
   if (!held || !*held) {
-    log::warn(TARGET, "a paste reported something else than a record; ignored");
+    log::warn(TARGET, "a paste reported no record; ignored");
     return;
   }
   auto& r = **held;

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
-#include <any>
+#include <algorithm>
+#include <memory>
 
 #include "app/app/app.h"
+#include "app/app/engine_offer_state.h"
 #include "app/main/args.h"
 #include "app/services/release.h"
 #include "base/log.h"
@@ -67,8 +69,14 @@ void App::start_update_checks(std::uint64_t initial_delay) {
   start.catalogue_override = manifest_url_;
   start.initial_delay = initial_delay;
   start.cells = updates_.cells;
-  start.report = [sender = sender_](up::UpdateCheck check) {
-    runtime::post_ui_event(sender, ue::UpdateCheckDone{std::any(std::move(check))});
+  std::shared_ptr<OfferFactsCell> facts;
+  update_state<EngineOfferState>([&](EngineOfferState& s) { facts = s.facts; });
+  start.report = [sender = sender_, facts, data = data_root_,
+                  detect = services_.detect_machine](up::UpdateCheck check) {
+    // The offer is worked out on the interface thread from facts gathered here, off it.
+    if (check.engines || check.models) facts->store(gather_offer_facts(data, detect));
+    runtime::post_ui_event(
+        sender, ue::UpdateCheckDone{std::make_shared<up::UpdateCheck>(std::move(check))});
   };
   updates_.task = services_.start_update_check(std::move(start));
 }
@@ -81,7 +89,7 @@ void App::request_update_check() {
 void App::handle_update_check(ue::UpdateCheckDone& done) {
   const up::UpdateCheck* check = nullptr;
   up::UpdateCheck failed;
-  if (done.outcome) check = std::any_cast<up::UpdateCheck>(&*done.outcome);
+  if (done.outcome) check = done.outcome->get();
   if (check == nullptr) {
     log::debug(TARGET, "update check: no answer",
                {{"error", done.outcome ? std::string("unexpected answer") : done.outcome.error()}});
@@ -92,20 +100,63 @@ void App::handle_update_check(ue::UpdateCheckDone& done) {
   inputs.machine = this_machine();
   inputs.install = up::install_facts(su::install_kind());
   inputs.now = static_cast<std::uint64_t>(std::max<std::int64_t>(unix_ms(), 0) / 1000);
-  // The catalogues go to the engine set-up's record; the offer itself is worked out there.
+  // The offer from the catalogues replaces the one shown; the catalogues go to the engine
+  // set-up's record.
   auto catalogues = [this](const up::UpdateCheck& c) {
+    update_offer_ = engine_update_check(c.engines ? &c.engines->engines : nullptr,
+                                        c.models ? &c.models->models : nullptr);
+    if (update_offer_ && update_offer_->model)
+      settings_.update.last_offered_model = update_offer_->model->id;
     if (c.engines)
       set_engine_catalog(catalogue_,
                          catalogue_state::Loaded<provision::EngineAsset>{c.engines->engines});
     if (c.models)
       set_model_catalog(catalogue_,
                         catalogue_state::Loaded<provision::ModelAsset>{c.models->models});
-    return false;
+    return update_offer_.has_value();
   };
   up::handle_update_check(updates_.state, settings_.update, notices_, *check, inputs, catalogues);
   if (updates_.state.app_offer)
     log::info(TARGET, "a newer release is offered",
               {{"version", updates_.state.app_offer->version}});
+}
+
+std::optional<EngineOffer> App::engine_update_check(
+    const std::vector<provision::EngineAsset>* engines,
+    const std::vector<provision::ModelAsset>* models) const {
+  auto facts = state<EngineOfferState>().facts->load();
+  if (!facts) return std::nullopt;  // no device report yet: nothing is offered
+  OfferPreferences preferences;
+  preferences.pinned = pinned_backend(settings_.engine.backend);
+  preferences.last_offered_model = settings_.update.last_offered_model;
+  auto offer = offer_to_keep(engine_offer_from_catalog(*facts, engines, models, preferences),
+                             settings_.update.ignored_engines);
+  if (offer)
+    log::info(TARGET, "an engine update is offered",
+              {{"engine", offer->engine ? offer->engine->id : std::string("none")},
+               {"model", offer->model ? offer->model->id : std::string("none")}});
+  return offer;
+}
+
+std::optional<up::EngineOfferView> App::engine_offer_view() const {
+  if (!update_offer_) return std::nullopt;
+  std::uint64_t size = 0;
+  if (update_offer_->engine)
+    size = engine_setup::download_size(catalogue_.sizes.build_sizes, *update_offer_->engine);
+  return offer_view(*update_offer_, size);
+}
+
+void App::dismiss_engine_offer() {
+  update_offer_.reset();
+  updates_.state.engine_offer = false;
+}
+
+void App::ignore_offered_build() {
+  if (!update_offer_ || !update_offer_->engine) return;
+  auto& ignored = settings_.update.ignored_engines;
+  const auto& id = update_offer_->engine->id;
+  if (std::find(ignored.begin(), ignored.end(), id) == ignored.end()) ignored.push_back(id);
+  dismiss_engine_offer();
 }
 
 bool App::start_self_update() {
@@ -124,9 +175,9 @@ bool App::start_self_update() {
       runtime::post_ui_event(sender, ue::SelfUpdateProgress{p.received, p.total.value_or(0)});
     };
     sink.done = [sender](std::expected<su::Staged, std::string> r) {
-      runtime::Outcome<std::any> outcome;
+      runtime::Outcome<std::shared_ptr<su::Staged>> outcome;
       if (r) {
-        outcome = std::any(std::move(*r));
+        outcome = std::make_shared<su::Staged>(std::move(*r));
       } else {
         outcome = std::unexpected(std::move(r.error()));
       }
@@ -148,7 +199,7 @@ void App::handle_self_update_done(ue::SelfUpdateDone& done) {
   std::expected<su::Staged, std::string> result = std::unexpected(std::string("no result"));
   if (!done.outcome) {
     result = std::unexpected(done.outcome.error());
-  } else if (const auto* staged = std::any_cast<su::Staged>(&*done.outcome)) {
+  } else if (const auto& staged = *done.outcome) {
     result = *staged;
   }
   up::handle_done(updates_.state, std::move(result));

@@ -26,6 +26,7 @@
 #include "base/file_dialogs.h"
 #include "engine/log.h"
 #include "engine/process.h"
+#include "provision/gpus.h"
 #include "provision/signature.h"
 
 namespace tavro::servers {
@@ -86,6 +87,9 @@ struct AppServices {
   std::function<void()> repaint;
   // Starts the long-lived update check (never while the scenes are drawn); empty: no checks.
   std::function<UpdateCheckHandle(UpdateCheckStart)> start_update_check;
+  // This computer's devices, asked on the update check's thread; empty: the process's device
+  // report (provision::gpu::machine).
+  std::function<provision::Machine()> detect_machine;
   std::function<std::optional<std::string>(const char* name)> getenv;  // empty: the process's
   std::optional<std::filesystem::path> program_path;                   // for the bundle folder
   // Settles the engine from the components shipped beside the program; answers whether it did.

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "app/runtime/runtime.h"
-#include "app/services/json.h"
+#include "base/json.h"
 #include "base/log.h"
 #include "base/utf8.h"
 

@@ -1,12 +1,13 @@
 #include "app/services/coach.h"
-#include "app/services/json.h"
+#include "app/services/field_words.h"
+#include "base/json.h"
 
 namespace tavro::services::coach {
 namespace {
 
 const json::Value* find(const json::Value& object, std::string_view name) {
-  for (std::size_t i = 0; i < object.names.size(); ++i)
-    if (object.names[i] == name) return &object.items[i];
+  for (const auto& [key, value] : object.members)
+    if (key == name) return &value;
   return nullptr;
 }
 
@@ -14,22 +15,22 @@ const json::Value* find(const json::Value& object, std::string_view name) {
 
 std::expected<Reply, std::string> parse_reply(std::string_view bytes) {
   auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(doc.error());
+  if (!doc) return std::unexpected(json::to_string(doc.error()));
   if (doc->kind != json::Value::Kind::Object) return std::unexpected("expected an object");
   Reply r;
   const auto* advice = find(*doc, "advice");
   if (advice == nullptr) return std::unexpected("missing field `advice`");
-  auto a = json::as_string(*advice, "`advice`");
+  auto a = worded(json::as_string(*advice, "`advice`"));
   if (!a) return std::unexpected(a.error());
   r.advice = *a;
   const auto* model = find(*doc, "model");
   if (model == nullptr) return std::unexpected("missing field `model`");
-  auto m = json::as_string(*model, "`model`");
+  auto m = worded(json::as_string(*model, "`model`"));
   if (!m) return std::unexpected(m.error());
   r.model = *m;
   if (const auto* sheet = find(*doc, "sheet");
       sheet != nullptr && sheet->kind != json::Value::Kind::Null) {
-    auto s = json::as_string(*sheet, "`sheet`");
+    auto s = worded(json::as_string(*sheet, "`sheet`"));
     if (!s) return std::unexpected(s.error());
     r.sheet = *s;
   }
@@ -38,14 +39,14 @@ std::expected<Reply, std::string> parse_reply(std::string_view bytes) {
 
 std::expected<ErrorBody, std::string> parse_error_body(std::string_view bytes) {
   auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(doc.error());
+  if (!doc) return std::unexpected(json::to_string(doc.error()));
   if (doc->kind != json::Value::Kind::Object) return std::unexpected("expected an object");
   const auto* error = find(*doc, "error");
   if (error == nullptr) return std::unexpected("missing field `error`");
   if (error->kind != json::Value::Kind::Object) return std::unexpected("`error` is not an object");
   const auto* message = find(*error, "message");
   if (message == nullptr) return std::unexpected("missing field `message`");
-  auto m = json::as_string(*message, "`message`");
+  auto m = worded(json::as_string(*message, "`message`"));
   if (!m) return std::unexpected(m.error());
   return ErrorBody{*m};
 }

@@ -13,7 +13,6 @@
 #include <cstring>
 
 #include "app/i18n/localizer.h"
-#include "app/services/json.h"
 #include "base/log.h"
 
 namespace tavro::services::feed {

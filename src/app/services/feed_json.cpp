@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "app/services/feed.h"
-#include "app/services/json.h"
+#include "app/services/field_words.h"
+#include "base/json.h"
 
 namespace tavro::services::feed {
 namespace {
@@ -34,9 +35,8 @@ struct Fields {
 
   const json::Value* get(std::string_view name, bool required) {
     const json::Value* found = nullptr;
-    for (std::size_t i = 0; i < object.names.size(); ++i) {
-      if (object.names[i] != name) continue;
-      const json::Value& v = object.items[i];
+    for (const auto& [key, v] : object.members) {
+      if (key != name) continue;
       if (found != nullptr) {
         if (error.empty()) error = fmt::format("duplicate field `{}` in struct {}", name, record);
         return nullptr;
@@ -50,7 +50,7 @@ struct Fields {
 };
 
 std::expected<std::uint8_t, std::string> as_u8(const json::Value& v, std::string_view what) {
-  auto n = json::as_u64(v, what);
+  auto n = worded(json::as_u64(v, what));
   if (!n) return std::unexpected(n.error());
   if (*n > 255)
     return std::unexpected(
@@ -73,7 +73,7 @@ std::expected<FeedGame, std::string> read_game(const json::Value& v) {
   const auto* ended = f.get("ended", true);
   const auto* result = f.get("result", false);
   if (!f.error.empty()) return std::unexpected(f.error);
-  auto s = json::as_string(*id, "`id`");
+  auto s = worded(json::as_string(*id, "`id`"));
   if (!s) return std::unexpected(s.error());
   g.id = *s;
   auto w = as_u8(*width, "`width`");
@@ -82,7 +82,7 @@ std::expected<FeedGame, std::string> read_game(const json::Value& v) {
   auto h = as_u8(*height, "`height`");
   if (!h) return std::unexpected(h.error());
   g.height = *h;
-  auto st = json::as_string(*stones, "`stones`");
+  auto st = worded(json::as_string(*stones, "`stones`"));
   if (!st) return std::unexpected(st.error());
   g.stones = *st;
   if (last != nullptr && last->kind != json::Value::Kind::Null) {
@@ -94,19 +94,19 @@ std::expected<FeedGame, std::string> read_game(const json::Value& v) {
     if (!r) return std::unexpected(r.error());
     g.last = std::make_pair(*c, *r);
   }
-  auto l = json::as_string(*label, "`label`");
+  auto l = worded(json::as_string(*label, "`label`"));
   if (!l) return std::unexpected(l.error());
   g.label = *l;
   if (winrate != nullptr && winrate->kind != json::Value::Kind::Null) {
-    auto x = json::as_f64(*winrate, "`winrate`");
+    auto x = worded(json::as_f64(*winrate, "`winrate`"));
     if (!x) return std::unexpected(x.error());
     g.winrate = *x;
   }
-  auto e = json::as_bool(*ended, "`ended`");
+  auto e = worded(json::as_bool(*ended, "`ended`"));
   if (!e) return std::unexpected(e.error());
   g.ended = *e;
   if (result != nullptr && result->kind != json::Value::Kind::Null) {
-    auto x = json::as_string(*result, "`result`");
+    auto x = worded(json::as_string(*result, "`result`"));
     if (!x) return std::unexpected(x.error());
     g.result = *x;
   }
@@ -151,7 +151,7 @@ std::string to_json(const Snapshot& snapshot) {
 
 std::expected<Snapshot, std::string> read_snapshot(std::string_view text) {
   auto doc = json::parse(text, 16);
-  if (!doc) return std::unexpected(doc.error());
+  if (!doc) return std::unexpected(json::to_string(doc.error()));
   if (doc->kind != json::Value::Kind::Object)
     return std::unexpected("invalid type: expected struct Snapshot");
   Fields f{*doc, "Snapshot", {}};
@@ -160,11 +160,11 @@ std::expected<Snapshot, std::string> read_snapshot(std::string_view text) {
   const auto* games = f.get("games", true);
   if (!f.error.empty()) return std::unexpected(f.error);
   Snapshot s;
-  auto st = json::as_string(*status, "`status`");
+  auto st = worded(json::as_string(*status, "`status`"));
   if (!st) return std::unexpected(st.error());
   s.status = *st;
   if (message != nullptr && message->kind != json::Value::Kind::Null) {
-    auto m = json::as_string(*message, "`message`");
+    auto m = worded(json::as_string(*message, "`message`"));
     if (!m) return std::unexpected(m.error());
     s.message = *m;
   }

@@ -6,7 +6,8 @@
 #include <cctype>
 #include <charconv>
 
-#include "app/services/json.h"
+#include "app/services/field_words.h"
+#include "base/json.h"
 #include "net/url.h"
 
 namespace tavro::services::updates {
@@ -15,10 +16,10 @@ namespace {
 const json::Value* member(const json::Value& object, std::string_view name,
                           std::string& duplicate) {
   const json::Value* found = nullptr;
-  for (std::size_t i = 0; i < object.names.size(); ++i) {
-    if (object.names[i] == name) {
+  for (const auto& [key, value] : object.members) {
+    if (key == name) {
       if (found != nullptr) duplicate = std::string(name);
-      found = &object.items[i];
+      found = &value;
     }
   }
   return found;
@@ -31,7 +32,7 @@ std::expected<std::string, std::string> required_string(const json::Value& objec
   const auto* v = member(object, name, dup);
   if (!dup.empty()) return std::unexpected(fmt::format("duplicate field `{}` in {}", name, where));
   if (v == nullptr) return std::unexpected(fmt::format("missing field `{}` in {}", name, where));
-  return json::as_string(*v, fmt::format("`{}` in {}", name, where));
+  return worded(json::as_string(*v, fmt::format("`{}` in {}", name, where)));
 }
 
 std::expected<Artifact, std::string> read_artifact(const json::Value& v, std::size_t index) {
@@ -48,7 +49,7 @@ std::expected<Artifact, std::string> read_artifact(const json::Value& v, std::si
   std::string dup;
   const auto* kind = member(v, "kind", dup);
   if (kind == nullptr) return std::unexpected(fmt::format("missing field `kind` in {}", where));
-  auto k = json::as_string(*kind, fmt::format("`kind` in {}", where));
+  auto k = worded(json::as_string(*kind, fmt::format("`kind` in {}", where)));
   if (!k) return std::unexpected(k.error());
   a.kind = artifact_kind_from(*k);
   auto url = required_string(v, "url", where);
@@ -59,7 +60,7 @@ std::expected<Artifact, std::string> read_artifact(const json::Value& v, std::si
   a.sha256 = *sha;
   const auto* min = member(v, "minimum_os", dup);
   if (min != nullptr && min->kind != json::Value::Kind::Null) {
-    auto s = json::as_string(*min, fmt::format("`minimum_os` in {}", where));
+    auto s = worded(json::as_string(*min, fmt::format("`minimum_os` in {}", where)));
     if (!s) return std::unexpected(s.error());
     a.minimum_os = *s;
   }
@@ -69,19 +70,19 @@ std::expected<Artifact, std::string> read_artifact(const json::Value& v, std::si
 
 std::expected<LatestRelease, std::string> read_release(std::string_view text) {
   auto doc = json::parse(text, 32);
-  if (!doc) return std::unexpected(doc.error());
+  if (!doc) return std::unexpected(json::to_string(doc.error()));
   if (doc->kind != json::Value::Kind::Object)
     return std::unexpected("the feed is not a JSON object");
   LatestRelease r;
   std::string dup;
   const auto* mv = member(*doc, "manifest_version", dup);
   if (mv == nullptr) return std::unexpected("missing field `manifest_version`");
-  auto n = json::as_u32(*mv, "`manifest_version`");
+  auto n = worded(json::as_u32(*mv, "`manifest_version`"));
   if (!n) return std::unexpected(n.error());
   r.manifest_version = *n;
   const auto* version = member(*doc, "version", dup);
   if (version == nullptr) return std::unexpected("missing field `version`");
-  auto vs = json::as_string(*version, "`version`");
+  auto vs = worded(json::as_string(*version, "`version`"));
   if (!vs) return std::unexpected(vs.error());
   r.version = *vs;
   const auto* artifacts = member(*doc, "artifacts", dup);

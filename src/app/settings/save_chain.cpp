@@ -77,7 +77,7 @@ std::optional<std::string> failure_text(const SaveOutcome& outcome) {
     return failed->error.text;
   }
   if (const auto* task = std::get_if<save_outcome::TaskFailed>(&outcome)) {
-    return task->failure;
+    return fmt::format("the {} task failed: {}", SAVE_JOB_LABEL, task->failure);
   }
   return std::nullopt;
 }
@@ -96,14 +96,14 @@ SaveJobHandle start_save_job(Executor& executor, Settings settings, std::filesys
         outcome = save_outcome::Failed{std::move(written.error())};
       }
     } catch (const std::exception& e) {
-      outcome =
-          save_outcome::TaskFailed{fmt::format("the {} task failed: {}", SAVE_JOB_LABEL, e.what())};
+      outcome = save_outcome::TaskFailed{e.what()};
     } catch (...) {
-      outcome = save_outcome::TaskFailed{
-          fmt::format("the {} task failed: unknown failure", SAVE_JOB_LABEL)};
+      outcome = save_outcome::TaskFailed{"unknown failure"};
     }
-    if (const auto* failed = std::get_if<save_outcome::TaskFailed>(&outcome)) {
-      log::error(LOG_TARGET, failed->failure);
+    // With a sink the report carries the failure (and logs it); without one it is logged here.
+    if (const auto* failed = std::get_if<save_outcome::TaskFailed>(&outcome); failed && !report) {
+      log::error(LOG_TARGET,
+                 fmt::format("the {} task failed: {}", SAVE_JOB_LABEL, failed->failure));
     }
     if (report) {
       try {

@@ -76,7 +76,7 @@ struct Saved {
 struct Failed {  // the write failed; the previous file is intact
   app::IoError error;
 };
-struct TaskFailed {  // the job itself failed: "the settings save task failed: {}"
+struct TaskFailed {  // the job itself failed ("the settings save task failed: {}" with this)
   std::string failure;
   bool operator==(const TaskFailed&) const = default;
 };

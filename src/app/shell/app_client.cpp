@@ -10,6 +10,7 @@
 #include "app/runtime/runtime.h"
 #include "app/settings/settings_file.h"
 #include "app/shell/scenes.h"
+#include "app/shell/settings_apply_app.h"
 #include "app/shell/startup_client.h"
 #include "base/log.h"
 
@@ -23,10 +24,8 @@ AppFrameClient::AppFrameClient(main::Startup startup, gui::Host* host)
       event_ring_(startup.event_ring ? startup.event_ring : std::make_shared<app::LogRing>()),
       settings_path_(startup.settings_path),
       locale_(startup.locale),
-      persist_withheld_(startup.persist_withheld),
       screenshots_(startup.screenshots.has_value()),
-      process_start_(startup.process_start),
-      applied_(startup.settings) {}
+      process_start_(startup.process_start) {}
 
 std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::create(
     main::Startup startup, app::AppServices services, gui::Host* host) {
@@ -43,7 +42,9 @@ std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::crea
 AppFrameClient::~AppFrameClient() { on_exit(); }
 
 void AppFrameClient::apply_at_start(gui::Context& ui) {
-  apply_interface_at_start(app_->settings(), locale_, ui);
+  std::optional<std::filesystem::path> folder;
+  if (settings_path_) folder = settings_path_->parent_path();
+  shell::apply_at_start(ui, folder, locale_, app_->settings());
 }
 
 std::string AppFrameClient::title() const {
@@ -102,6 +103,8 @@ void AppFrameClient::draw(gui::Context& ui) {
     log::debug(TARGET, "event loop started",
                {log::field("since_start_ms", since.count()), log::field("rss_kb", resident_kb())});
   }
+  // Last: what this frame changed in the settings takes effect, and is saved 600 ms later.
+  apply_settings_changes(*app_, ui);
 }
 
 void AppFrameClient::on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) {
@@ -126,17 +129,8 @@ void AppFrameClient::on_exit() {
   exited_ = true;
   // Pending record and settings writes finish before the settings file is written here.
   (void)runtime::runtime_block_on(app_->runtime(), std::chrono::seconds(5));
-  const auto& live = app_->settings();
-  if (live != applied_) {
-    applied_ = live;
-    if (!persist_withheld_ && settings_path_) {
-      if (auto r = settings::save_file(live, *settings_path_); !r) {
-        log::warn(
-            "tavro_app::app::settings_sync",
-            fmt::format("could not write {}: {}", settings_path_->string(), r.error().message()));
-      }
-    }
-  }
+  // Then the settings: after the running settings save (bounded), an unsaved change is written.
+  (void)app::settings_sync::save_at_exit(*app_);
   app_->on_exit();
   log::debug(TARGET, "exiting");
 }

@@ -4,8 +4,10 @@
 // AppFrameClient is what the frame runs once the App exists: the logic step is the App's own
 // (background events, engine answers, autoplay, the running mode), the window closes when the App
 // asks to quit, dropped files open through the App (the first one; the others are only reported),
-// and the exit path waits for the background jobs, writes the settings when they changed (never
-// when they are withheld or have no file) and shuts the engine down. The drawing is still the
+// each frame ends by applying what changed in the settings (saved 600 ms after the last change),
+// and the exit path waits for the background jobs and the running settings save, writes the
+// settings when a change is unsaved (never when they are withheld or have no file) and shuts the
+// engine down. The drawing is still the
 // start-up client's: a menu bar with File › Quit and Help › Logs over the empty main window, and
 // the Logs window; the documented scenes "main" and "logs" are drawn the same way.
 //
@@ -38,7 +40,7 @@ class AppFrameClient final : public FrameClient {
   AppFrameClient(const AppFrameClient&) = delete;
   AppFrameClient& operator=(const AppFrameClient&) = delete;
 
-  // What applying the settings at start does to the interface: languages, fonts, theme.
+  // Applies the settings at start: edited messages, languages, fonts, coordinates, theme.
   void apply_at_start(gui::Context& ui);
 
   void logic_step(gui::Context& ui, std::chrono::steady_clock::time_point now) override;
@@ -69,10 +71,8 @@ class AppFrameClient final : public FrameClient {
   app::LogRingHandle event_ring_;
   std::optional<std::filesystem::path> settings_path_;
   std::optional<std::string> locale_;
-  bool persist_withheld_ = false;
   bool screenshots_ = false;
   std::chrono::steady_clock::time_point process_start_;
-  settings::Settings applied_;
   std::optional<std::uint64_t> shown_document_;
   bool logs_open_ = false;
   bool first_frame_logged_ = false;

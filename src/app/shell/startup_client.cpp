@@ -14,6 +14,7 @@
 #include "app/logs/logs_window.h"
 #include "app/settings/settings_file.h"
 #include "app/shell/settings_apply.h"
+#include "app/shell/settings_apply_app.h"
 #include "app/single_instance/single_instance.h"
 #include "base/log.h"
 
@@ -33,17 +34,7 @@ std::int64_t resident_kb() {
 
 void apply_interface_at_start(const settings::Settings& settings,
                               const std::optional<std::string>& locale, gui::Context& ui) {
-  std::vector<i18n::LanguageId> requested;
-  if (locale) {
-    if (auto l = i18n::LanguageId::parse(*locale)) requested.push_back(*l);
-  }
-  if (!settings.display.language.empty()) {
-    if (auto l = i18n::LanguageId::parse(settings.display.language)) requested.push_back(*l);
-  }
-  if (auto sys = i18n::system_language()) requested.push_back(*sys);
-  i18n::set_languages(std::move(requested));
-  fonts::install(ui, i18n::current_language());
-  apply_interface(settings, ui);
+  apply_at_start(ui, std::nullopt, locale, settings);
 }
 
 void draw_empty_main(gui::Context& ui) {

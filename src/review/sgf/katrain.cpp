@@ -7,8 +7,8 @@
 #include <cmath>
 #include <map>
 
+#include "base/json.h"
 #include "base/try.h"
-#include "review/sgf/json_lite.h"
 #include "review/sgf/wire.h"
 
 namespace tavro::review::katrain {
@@ -26,8 +26,69 @@ std::string_view trim(std::string_view t) {
 
 AnalysisReadError message(std::string text) { return read_message(std::move(text)); }
 
-using json_lite::Value;
+using json::Value;
 using Kind = Value::Kind;
+
+// Arrays and objects open at once in the main part.
+constexpr int MAIN_MAX_DEPTH = 127;
+
+// The reader's error in the main part's words: "at byte 12: expected ':'".
+std::string main_json_error(const json::ParseError& e) {
+  using json::Fault;
+  std::string what;
+  switch (e.fault) {
+    case Fault::UnexpectedEnd:
+      what = "the text ends before a value";
+      break;
+    case Fault::UnexpectedCharacter:
+    case Fault::InvalidLiteral:
+      what = "unexpected character";
+      break;
+    case Fault::InvalidNumber:
+      what = "a malformed number";
+      break;
+    case Fault::UnterminatedString:
+      what = "a string without its closing quote";
+      break;
+    case Fault::ControlCharacter:
+      what = "a control character in a string";
+      break;
+    case Fault::BadEscape:
+      what = "a bad escape";
+      break;
+    case Fault::ShortUnicodeEscape:
+      what = "a short \\u escape";
+      break;
+    case Fault::BadUnicodeEscape:
+      what = "a bad \\u escape";
+      break;
+    case Fault::LoneSurrogate:
+      what = "a lone surrogate";
+      break;
+    case Fault::InvalidUtf8:
+      what = "a string that is not UTF-8";
+      break;
+    case Fault::ExpectedName:
+      what = "expected a key";
+      break;
+    case Fault::ExpectedColon:
+      what = "expected ':'";
+      break;
+    case Fault::ExpectedCommaOrBracket:
+      what = "expected ',' or ']'";
+      break;
+    case Fault::ExpectedCommaOrBrace:
+      what = "expected ',' or '}'";
+      break;
+    case Fault::TooDeep:
+      what = fmt::format("nesting deeper than {} levels", MAIN_MAX_DEPTH);
+      break;
+    case Fault::TrailingCharacters:
+      what = "text after the value";
+      break;
+  }
+  return fmt::format("at byte {}: {}", e.offset, what);
+}
 
 // Typed field reading with the error texts of the main payload.
 struct Fields {
@@ -48,15 +109,15 @@ struct Fields {
 std::expected<double, std::string> number_of(const Value& v, std::string_view key) {
   if (v.kind != Kind::Number)
     return std::unexpected(fmt::format("field '{}' must be a number", key));
-  return v.number;
+  return json::number(v);
 }
 
 std::expected<std::uint32_t, std::string> u32_of(const Value& v, std::string_view key) {
-  if (v.kind != Kind::Number || !(v.number >= 0) || v.number >= 4294967296.0 ||
-      v.number != std::floor(v.number)) {
+  const double n = json::number(v);
+  if (v.kind != Kind::Number || !(n >= 0) || n >= 4294967296.0 || n != std::floor(n)) {
     return std::unexpected(fmt::format("field '{}' must be an unsigned 32-bit integer", key));
   }
-  return static_cast<std::uint32_t>(v.number);
+  return static_cast<std::uint32_t>(n);
 }
 
 struct MoveJson {
@@ -125,8 +186,8 @@ std::expected<MoveJson, std::string> read_move(const Value& v, const std::string
 }
 
 std::expected<MainJson, std::string> read_main(std::string_view text) {
-  auto parsed = json_lite::parse(text);
-  if (!parsed) return std::unexpected(parsed.error());
+  auto parsed = json::parse(text, MAIN_MAX_DEPTH);
+  if (!parsed) return std::unexpected(main_json_error(parsed.error()));
   const Value& top = *parsed;
   if (top.kind != Kind::Object)
     return std::unexpected(std::string("the main part must be an object"));

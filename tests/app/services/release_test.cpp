@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/services/json.h"
+#include <cerrno>
+
 #include "provision/errors.h"
 
 namespace tavro::services::updates {
@@ -195,27 +196,6 @@ TEST(FeedAddresses, ChannelsAndServer) {
 }  // namespace
 }  // namespace tavro::services::updates
 
-namespace tavro::services::json {
-namespace {
-
-TEST(Json, StrictReader) {
-  EXPECT_TRUE(parse(R"( {"a":[1,2.5,"\u00e9\ud83d\ude00",true,null]} )"));
-  for (const char* bad :
-       {"{", "[1,]", "{\"a\" 1}", "01", "1.", "\"\\x\"", "\"\\ud800\"", "[] []", "nul"})
-    EXPECT_FALSE(parse(bad)) << bad;
-  EXPECT_FALSE(parse(std::string(100, '['), 64)) << "too deep";
-  auto v = parse(R"({"n":25.0,"m":7})");
-  ASSERT_TRUE(v);
-  EXPECT_FALSE(as_u32(v->items[0], "n")) << "a fraction is no integer";
-  EXPECT_EQ(as_u32(v->items[1], "m").value_or(0), 7u);
-  std::string out;
-  append_quoted(out, "a\"\\\n\x01é");
-  EXPECT_EQ(out, "\"a\\\"\\\\\\n\\u0001é\"");
-}
-
-}  // namespace
-}  // namespace tavro::services::json
-
 #include "app/services/open_url.h"
 
 namespace tavro::services {
@@ -236,7 +216,12 @@ TEST(OpenUrl, OnlyHttpsAndOwnFolders) {
       {"https://", false, false},
   };
   for (const auto& c : cases) EXPECT_EQ(openable(c.url, c.allow_file), c.ok) << c.url;
-  EXPECT_FALSE(open_url("http://tavro.example/"));
+  auto refused = open_url("http://tavro.example/");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), OpenUrlError(open_url_error::Refused{"http://tavro.example/"}));
+  EXPECT_EQ(to_string(refused.error()), "not an address the program opens: http://tavro.example/");
+  EXPECT_EQ(to_string(OpenUrlError(open_url_error::NoOpener{ENOENT})),
+            "xdg-open: No such file or directory");
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app/harness.h"
 #include "app/gui/host.h"
 #include "app/shell/app_client.h"
+#include "app/shell/aux_window.h"
 #include "app/shell/frame.h"
 #include "app/shell/toolkit_services.h"
 
@@ -134,6 +136,54 @@ TEST(ToolkitWindow, SaveAsIsCancelledWhileTheFramesGoOn) {
   EXPECT_TRUE(a.document().modified);
   EXPECT_FALSE(a.document().path);
   EXPECT_EQ(a.notices().count("files-saved"), 0U);
+}
+
+// A probe window drawn after the frame: where it lands shows whether auxiliary windows are
+// native windows of their own in this frame.
+class SeparateProbe final : public gui::Application {
+ public:
+  SeparateProbe(gui::Application& inner, std::function<void(gui::Context&, int)> logic_step)
+      : inner_(inner), logic_step_(std::move(logic_step)) {}
+  void logic(gui::Context& ui) override {
+    inner_.logic(ui);
+    logic_step_(ui, frames_);
+    if (frames_ == 12) ui.push_command(gui::command::Close{});
+    ui.request_repaint();
+  }
+  void update(gui::Context& ui) override {
+    inner_.update(ui);
+    gui::Context* drawn_in = nullptr;
+    aux_window::show(ui, "probe", "Probe", {320, 200}, open_, std::nullopt,
+                     [&](gui::Context& w) { drawn_in = &w; });
+    native.push_back(drawn_in != nullptr && drawn_in != &ui);
+    ++frames_;
+  }
+  void on_exit() override { inner_.on_exit(); }
+  std::vector<bool> native;
+
+ private:
+  gui::Application& inner_;
+  std::function<void(gui::Context&, int)> logic_step_;
+  bool open_ = true;
+  int frames_ = 0;
+};
+
+TEST(ToolkitWindow, SeparateWindowsMakeTheNextAuxiliaryWindowNative) {
+  WindowRun w;
+  ASSERT_TRUE(w.client);
+  ASSERT_TRUE(w.host->main().can_open_windows());
+  w.client->apply_at_start(w.host->main());
+  Frame frame(*w.client, std::nullopt);
+  ToolkitFrame window(frame, *w.toolkit);
+  SeparateProbe probe(window, [&](gui::Context&, int f) {
+    if (f == 3) w.client->app().change_settings([](auto& s) { s.display.separate_windows = true; });
+  });
+  w.host->run(probe);
+  ASSERT_GE(probe.native.size(), 10U);
+  // Embedded while the setting is off; the App's drawing of the frame that changes it ends by
+  // applying it, so every auxiliary window drawn after that is native.
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(probe.native[i]) << i;
+  for (std::size_t i = 3; i < probe.native.size(); ++i) EXPECT_TRUE(probe.native[i]) << i;
 }
 
 }  // namespace
