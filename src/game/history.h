@@ -59,6 +59,8 @@ class History {
   // The stamp of the newest step on either list, 0 when both are empty.
   std::uint64_t latest_stamp() const;
   void clear();
+  // Empties the redo list only (a newer change elsewhere made its steps stale).
+  void clear_redo() { redo_.clear(); }
 
  private:
   std::deque<HistoryEntry> undo_;

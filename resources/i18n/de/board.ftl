@@ -13,6 +13,13 @@ board-notice-too-little-for-dead = Zu wenig Analyse, um die toten Steine zu sch�
 # @source 1514aad9fe5f
 # @by machine
 board-notice-branch-copied = Zweig kopiert
+# @source d4eb4f500be1
+# @by machine
+board-notice-branch-paste-failed =
+    Der Zweig konnte nicht eingefügt werden: { $kind ->
+        [unterminated] ein Wert oder eine Variante wird nie geschlossen (Zeile { $line })
+       *[no-games] der Text enthält keinen Spielbaum
+    }
 # @source fa52590c773f
 # @by machine
 board-stats-reports = Antworten

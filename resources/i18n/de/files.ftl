@@ -565,3 +565,33 @@ files-verifying =
         [yes] , nachdem die Besuchsgrenze angehoben wurde
        *[no] { "" }
     }
+# @source 6341d59f5e76
+# @by machine
+files-recovery-title = Ungespeicherte Partie wiederherstellen?
+# @source d3d00eb9b46c
+# @by machine
+files-layouts-title = Layouts
+# @source f78c69012f8d
+# @by machine
+files-game-info-title = Partieinformationen
+# @source 339955b259d0
+# @by machine
+files-reanalyze-title = Partie neu analysieren
+# @source 03da9cde0bb4
+# @by machine
+files-url-title = Von URL öffnen
+# @source 449ad9ba664a
+# @by machine
+files-new-title = Neue Partie
+# @source 12a39b623eda
+# @by machine
+files-replace-title = Diese Partie ersetzen?
+# @source 96755b3058c7
+# @by machine
+files-discard-title = Alle Analysen verwerfen?
+# @source 60db62b2c36a
+# @by machine
+files-standard-layout-title = Ihr Layout ersetzen?
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = Der eingefügte Link { $link } führt zu keiner Partie, die sich mit { $command } öffnen lässt

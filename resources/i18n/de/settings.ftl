@@ -67,3 +67,6 @@ settings-theme-board-paper = Papier
 # @source 1d7027196bc6
 # @by machine
 settings-theme-board-night = Nacht
+# @source 6bf1677f0d06
+# @by machine
+settings-title = Einstellungen

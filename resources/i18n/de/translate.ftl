@@ -58,3 +58,6 @@ translate-error-missing-attributes = Der Übersetzung fehlen Teile der englische
 # @source effa3840230b
 # @by machine
 translate-error-extra-attributes = Die Übersetzung hat Teile, die die englische Meldung nicht hat: { $names }
+# @source dd7e90416988
+# @by machine
+translate-title = Beim Übersetzen helfen

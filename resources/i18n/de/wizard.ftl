@@ -51,3 +51,9 @@ wizard-checking-metered = Es wird geprüft, ob diese Verbindung getaktet ist …
 # @source 068bde5c5bab
 # @by machine
 wizard-indicator-analyzed = Analysierte Stellungen
+# @source b4367a47105e
+# @by machine
+wizard-window-title = Engine und Modell
+# @source b04db70f8dc6
+# @by machine
+wizard-first-run-title = Engine einrichten

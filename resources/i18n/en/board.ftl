@@ -18,6 +18,14 @@ board-notice-too-little-for-dead = Too little analysis to guess the dead stones;
 # Room: one line of a notice.
 board-notice-branch-copied = Branch copied
 
+# Paste Branch could not read the clipboard's text as branches (warning notice).
+# $kind: unterminated (a value or a tree is not closed) or no-games (no game tree at all). $line: the line where reading stopped, empty for no-games.
+# Room: two lines of a notice.
+board-notice-branch-paste-failed = Could not paste the branch: { $kind ->
+    [unterminated] a value or variation is never closed (line { $line })
+   *[no-games] the text contains no game tree
+}
+
 ## The Engine Stats panel and the summary in the engine status popover: row names, headings and units
 
 # Section heading of the Engine Stats panel over the figures of the engine's answers.

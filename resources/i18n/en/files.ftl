@@ -787,3 +787,46 @@ files-verifying = Verifying findings: { $count } positions at { $visits } visits
     [yes] , after raising the visit limit
    *[no] {""}
 }
+
+## Window titles
+
+# The title of the question that offers the recovery copy of an earlier run.
+# Room: a short title.
+files-recovery-title = Restore unsaved game?
+
+# The title of the Layouts window (the saved layouts), in its title bar.
+# Room: a short title.
+files-layouts-title = Layouts
+
+# The title of the Game Info window, in its title bar.
+# Room: a short title.
+files-game-info-title = Game Info
+
+# The title of the Re-analyze Game window, in its title bar.
+# Room: a short title.
+files-reanalyze-title = Re-analyze Game
+
+# The title of the Open from URL window, in its title bar.
+# Room: a short title.
+files-url-title = Open from URL
+
+# The title of the New Game window, in its title bar.
+# Room: a short title.
+files-new-title = New Game
+
+# The title of the question asked before an arriving game replaces unsaved work.
+# Room: a short title.
+files-replace-title = Replace this game?
+
+# The title of the question asked before the stored analysis is thrown away.
+# Room: a short title.
+files-discard-title = Discard all analysis?
+
+# The title of the question asked before another experience replaces a changed layout.
+# Room: a short title.
+files-standard-layout-title = Replace your layout?
+
+# A pasted text has the form of a web link, but of no address a game record can be read from (warning notice).
+# $link: the pasted text, trimmed. $command: the name of the command Open from URL….
+# Room: two lines of a notice.
+files-paste-link-unreadable = The pasted link { $link } does not lead to a game record that can be opened with { $command }

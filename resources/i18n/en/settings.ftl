@@ -84,3 +84,9 @@ settings-theme-board-paper = Paper
 # A look of the board in the Theme tab of the settings.
 # Room: a short choice in a drop-down.
 settings-theme-board-night = Night
+
+## Window titles
+
+# The title of the Settings window, in its title bar.
+# Room: a short title.
+settings-title = Settings

@@ -76,3 +76,9 @@ translate-error-missing-attributes = The translation lacks parts of the English 
 # $names: the parts, such as .tooltip, as a list.
 # Room: two lines under the editor.
 translate-error-extra-attributes = The translation has parts the English message does not have: { $names }
+
+## Window titles
+
+# The title of the Help Translate window, in its title bar.
+# Room: a short title.
+translate-title = Help Translate

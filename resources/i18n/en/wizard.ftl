@@ -75,3 +75,13 @@ wizard-checking-metered = Checking whether this connection is metered…
 # A row name of the engine summary in the engine status popover: how many positions the engine has analysed.
 # Room: a short row name.
 wizard-indicator-analyzed = Positions analyzed
+
+## Window titles
+
+# The title of the Engine & Model window, in its title bar.
+# Room: a short title.
+wizard-window-title = Engine & Model
+
+# The title of the prompt that offers to set up the engine on the first start.
+# Room: a short title.
+wizard-first-run-title = Set Up the Engine

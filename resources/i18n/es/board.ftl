@@ -13,6 +13,13 @@ board-notice-too-little-for-dead = Hay poco análisis para adivinar las piedras 
 # @source 1514aad9fe5f
 # @by machine
 board-notice-branch-copied = Rama copiada
+# @source d4eb4f500be1
+# @by machine
+board-notice-branch-paste-failed =
+    No se pudo pegar la rama: { $kind ->
+        [unterminated] un valor o una variante nunca se cierra (línea { $line })
+       *[no-games] el texto no contiene ningún árbol de partida
+    }
 # @source fa52590c773f
 # @by machine
 board-stats-reports = Respuestas

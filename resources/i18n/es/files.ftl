@@ -565,3 +565,33 @@ files-verifying =
         [yes] ; se subió el límite de visitas
        *[no] { "" }
     }
+# @source 6341d59f5e76
+# @by machine
+files-recovery-title = ¿Restaurar la partida sin guardar?
+# @source d3d00eb9b46c
+# @by machine
+files-layouts-title = Diseños
+# @source f78c69012f8d
+# @by machine
+files-game-info-title = Información de la partida
+# @source 339955b259d0
+# @by machine
+files-reanalyze-title = Volver a analizar la partida
+# @source 03da9cde0bb4
+# @by machine
+files-url-title = Abrir desde URL
+# @source 449ad9ba664a
+# @by machine
+files-new-title = Nueva partida
+# @source 12a39b623eda
+# @by machine
+files-replace-title = ¿Reemplazar esta partida?
+# @source 96755b3058c7
+# @by machine
+files-discard-title = ¿Descartar todo el análisis?
+# @source 60db62b2c36a
+# @by machine
+files-standard-layout-title = ¿Reemplazar su diseño?
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = El enlace pegado { $link } no lleva a ninguna partida que se pueda abrir con { $command }

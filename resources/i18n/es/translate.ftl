@@ -58,3 +58,6 @@ translate-error-missing-attributes = A la traducción le faltan partes del mensa
 # @source effa3840230b
 # @by machine
 translate-error-extra-attributes = La traducción tiene partes que el mensaje en inglés no tiene: { $names }
+# @source dd7e90416988
+# @by machine
+translate-title = Ayudar a traducir

@@ -51,3 +51,9 @@ wizard-checking-metered = Comprobando si esta conexión es de uso medido…
 # @source 068bde5c5bab
 # @by machine
 wizard-indicator-analyzed = Posiciones analizadas
+# @source b4367a47105e
+# @by machine
+wizard-window-title = Motor y modelo
+# @source b04db70f8dc6
+# @by machine
+wizard-first-run-title = Configurar el motor

@@ -13,6 +13,13 @@ board-notice-too-little-for-dead = 死に石を推定するには解析が足り
 # @source 1514aad9fe5f
 # @by machine
 board-notice-branch-copied = 分岐をコピーしました
+# @source d4eb4f500be1
+# @by machine
+board-notice-branch-paste-failed =
+    分岐を貼り付けられませんでした: { $kind ->
+        [unterminated] 値または変化が閉じられていません（{ $line } 行目）
+       *[no-games] テキストに棋譜の木がありません
+    }
 # @source fa52590c773f
 # @by machine
 board-stats-reports = 応答

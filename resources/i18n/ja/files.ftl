@@ -557,3 +557,33 @@ files-verifying =
         [yes] （訪問数の上限を上げました）
        *[no] { "" }
     }
+# @source 6341d59f5e76
+# @by machine
+files-recovery-title = 保存されていない棋譜を復元しますか？
+# @source d3d00eb9b46c
+# @by machine
+files-layouts-title = レイアウト
+# @source f78c69012f8d
+# @by machine
+files-game-info-title = 対局情報
+# @source 339955b259d0
+# @by machine
+files-reanalyze-title = 棋譜を再解析
+# @source 03da9cde0bb4
+# @by machine
+files-url-title = URL から開く
+# @source 449ad9ba664a
+# @by machine
+files-new-title = 新規対局
+# @source 12a39b623eda
+# @by machine
+files-replace-title = この棋譜を置き換えますか？
+# @source 96755b3058c7
+# @by machine
+files-discard-title = すべての解析を破棄しますか？
+# @source 60db62b2c36a
+# @by machine
+files-standard-layout-title = レイアウトを置き換えますか？
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = 貼り付けたリンク { $link } は、{ $command } で開ける棋譜を指していません

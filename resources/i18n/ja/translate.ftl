@@ -58,3 +58,6 @@ translate-error-missing-attributes = 英語のメッセージの一部が翻訳�
 # @source effa3840230b
 # @by machine
 translate-error-extra-attributes = 英語のメッセージにない部分が翻訳にあります: { $names }
+# @source dd7e90416988
+# @by machine
+translate-title = 翻訳に協力

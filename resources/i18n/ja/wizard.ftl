@@ -51,3 +51,9 @@ wizard-checking-metered = この接続が従量制かどうかを確認してい
 # @source 068bde5c5bab
 # @by machine
 wizard-indicator-analyzed = 解析した局面
+# @source b4367a47105e
+# @by machine
+wizard-window-title = エンジンとモデル
+# @source b04db70f8dc6
+# @by machine
+wizard-first-run-title = エンジンの設定

@@ -13,6 +13,13 @@ board-notice-too-little-for-dead = 죽은 돌을 추정하기에는 분석이 �
 # @source 1514aad9fe5f
 # @by machine
 board-notice-branch-copied = 가지를 복사했습니다
+# @source d4eb4f500be1
+# @by machine
+board-notice-branch-paste-failed =
+    가지를 붙여 넣지 못했습니다: { $kind ->
+        [unterminated] 값이나 변화가 닫히지 않았습니다({ $line }번째 줄)
+       *[no-games] 텍스트에 기보 트리가 없습니다
+    }
 # @source fa52590c773f
 # @by machine
 board-stats-reports = 응답

@@ -557,3 +557,33 @@ files-verifying =
         [yes] (방문 수 한도를 올렸습니다)
        *[no] { "" }
     }
+# @source 6341d59f5e76
+# @by machine
+files-recovery-title = 저장하지 않은 기보를 복원할까요?
+# @source d3d00eb9b46c
+# @by machine
+files-layouts-title = 레이아웃
+# @source f78c69012f8d
+# @by machine
+files-game-info-title = 대국 정보
+# @source 339955b259d0
+# @by machine
+files-reanalyze-title = 대국 다시 분석
+# @source 03da9cde0bb4
+# @by machine
+files-url-title = URL에서 열기
+# @source 449ad9ba664a
+# @by machine
+files-new-title = 새 대국
+# @source 12a39b623eda
+# @by machine
+files-replace-title = 이 기보를 바꿀까요?
+# @source 96755b3058c7
+# @by machine
+files-discard-title = 모든 분석을 버릴까요?
+# @source 60db62b2c36a
+# @by machine
+files-standard-layout-title = 레이아웃을 바꿀까요?
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = 붙여 넣은 링크 { $link }은(는) { $command }(으)로 열 수 있는 기보를 가리키지 않습니다

@@ -67,3 +67,6 @@ settings-theme-board-paper = 종이
 # @source 1d7027196bc6
 # @by machine
 settings-theme-board-night = 밤
+# @source 6bf1677f0d06
+# @by machine
+settings-title = 설정

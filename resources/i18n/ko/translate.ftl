@@ -58,3 +58,6 @@ translate-error-missing-attributes = 영어 메시지의 일부가 번역에 없
 # @source effa3840230b
 # @by machine
 translate-error-extra-attributes = 영어 메시지에 없는 부분이 번역에 있습니다: { $names }
+# @source dd7e90416988
+# @by machine
+translate-title = 번역 돕기

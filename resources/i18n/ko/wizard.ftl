@@ -51,3 +51,9 @@ wizard-checking-metered = 이 연결이 데이터 통신 제한 연결인지 확
 # @source 068bde5c5bab
 # @by machine
 wizard-indicator-analyzed = 분석한 국면
+# @source b4367a47105e
+# @by machine
+wizard-window-title = 엔진 및 모델
+# @source b04db70f8dc6
+# @by machine
+wizard-first-run-title = 엔진 설정

@@ -13,6 +13,13 @@ board-notice-too-little-for-dead = 分析不足，无法推测死子；请先分
 # @source 1514aad9fe5f
 # @by machine
 board-notice-branch-copied = 已复制分支
+# @source d4eb4f500be1
+# @by machine
+board-notice-branch-paste-failed =
+    无法粘贴分支：{ $kind ->
+        [unterminated] 值或变化没有闭合（第 { $line } 行）
+       *[no-games] 文本中没有棋谱树
+    }
 # @source fa52590c773f
 # @by machine
 board-stats-reports = 应答

@@ -557,3 +557,33 @@ files-verifying =
         [yes] （已提高访问数上限）
        *[no] { "" }
     }
+# @source 6341d59f5e76
+# @by machine
+files-recovery-title = 恢复未保存的棋谱？
+# @source d3d00eb9b46c
+# @by machine
+files-layouts-title = 布局
+# @source f78c69012f8d
+# @by machine
+files-game-info-title = 对局信息
+# @source 339955b259d0
+# @by machine
+files-reanalyze-title = 重新分析对局
+# @source 03da9cde0bb4
+# @by machine
+files-url-title = 从网址打开
+# @source 449ad9ba664a
+# @by machine
+files-new-title = 新对局
+# @source 12a39b623eda
+# @by machine
+files-replace-title = 替换此对局？
+# @source 96755b3058c7
+# @by machine
+files-discard-title = 放弃所有分析？
+# @source 60db62b2c36a
+# @by machine
+files-standard-layout-title = 替换您的布局？
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = 粘贴的链接 { $link } 不指向可用 { $command } 打开的棋谱

@@ -67,3 +67,6 @@ settings-theme-board-paper = 纸张
 # @source 1d7027196bc6
 # @by machine
 settings-theme-board-night = 夜间
+# @source 6bf1677f0d06
+# @by machine
+settings-title = 设置

@@ -58,3 +58,6 @@ translate-error-missing-attributes = 译文缺少英文消息的部分：{ $name
 # @source effa3840230b
 # @by machine
 translate-error-extra-attributes = 译文含有英文消息中没有的部分：{ $names }
+# @source dd7e90416988
+# @by machine
+translate-title = 帮助翻译

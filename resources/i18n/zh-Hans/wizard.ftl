@@ -51,3 +51,9 @@ wizard-checking-metered = 正在检查此连接是否为按流量计费…
 # @source 068bde5c5bab
 # @by machine
 wizard-indicator-analyzed = 已分析局面
+# @source b4367a47105e
+# @by machine
+wizard-window-title = 引擎与模型
+# @source b04db70f8dc6
+# @by machine
+wizard-first-run-title = 设置引擎

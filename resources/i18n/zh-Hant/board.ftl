@@ -13,6 +13,13 @@ board-notice-too-little-for-dead = 分析不足，無法推測死子；請先分
 # @source 1514aad9fe5f
 # @by machine
 board-notice-branch-copied = 已複製分支
+# @source d4eb4f500be1
+# @by machine
+board-notice-branch-paste-failed =
+    無法貼上分支：{ $kind ->
+        [unterminated] 值或變化沒有閉合（第 { $line } 行）
+       *[no-games] 文字中沒有棋譜樹
+    }
 # @source fa52590c773f
 # @by machine
 board-stats-reports = 應答

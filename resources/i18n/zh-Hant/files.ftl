@@ -557,3 +557,33 @@ files-verifying =
         [yes] （已提高訪問數上限）
        *[no] { "" }
     }
+# @source 6341d59f5e76
+# @by machine
+files-recovery-title = 還原未儲存的棋譜？
+# @source d3d00eb9b46c
+# @by machine
+files-layouts-title = 版面配置
+# @source f78c69012f8d
+# @by machine
+files-game-info-title = 對局資訊
+# @source 339955b259d0
+# @by machine
+files-reanalyze-title = 重新分析對局
+# @source 03da9cde0bb4
+# @by machine
+files-url-title = 從網址開啟
+# @source 449ad9ba664a
+# @by machine
+files-new-title = 新對局
+# @source 12a39b623eda
+# @by machine
+files-replace-title = 取代此對局？
+# @source 96755b3058c7
+# @by machine
+files-discard-title = 捨棄所有分析？
+# @source 60db62b2c36a
+# @by machine
+files-standard-layout-title = 取代您的版面配置？
+# @source b3d730b27f78
+# @by machine
+files-paste-link-unreadable = 貼上的連結 { $link } 不指向可用 { $command } 開啟的棋譜

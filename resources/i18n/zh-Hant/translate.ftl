@@ -58,3 +58,6 @@ translate-error-missing-attributes = 譯文缺少英文訊息的部分：{ $name
 # @source effa3840230b
 # @by machine
 translate-error-extra-attributes = 譯文含有英文訊息中沒有的部分：{ $names }
+# @source dd7e90416988
+# @by machine
+translate-title = 協助翻譯

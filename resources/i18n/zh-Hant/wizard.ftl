@@ -51,3 +51,9 @@ wizard-checking-metered = 正在檢查此連線是否為計量付費…
 # @source 068bde5c5bab
 # @by machine
 wizard-indicator-analyzed = 已分析局面
+# @source b4367a47105e
+# @by machine
+wizard-window-title = 引擎與模型
+# @source b04db70f8dc6
+# @by machine
+wizard-first-run-title = 設定引擎

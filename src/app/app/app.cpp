@@ -443,6 +443,7 @@ void App::logic() {
   ++frame_;
   apply_settings_changes();
   for (auto& e : events_.drain()) handle_event(std::move(e));
+  publish_feed();
   // A link from the command line or a later launch goes through the Open from URL window.
   if (requests_.link) open_link(*std::exchange(requests_.link, std::nullopt));
   take_save_answers();
@@ -452,6 +453,7 @@ void App::logic() {
   advance_mode();
   recovery_tick();
   if (training_document_) training_document_->settle_pending_follow();
+  take_unserved_requests();
 }
 
 void App::handle_event(runtime::UiEvent event) {
@@ -574,20 +576,37 @@ void App::on_exit() {
 }
 
 void App::step_autoplay() {
-  auto t = now();
-  if (autoplay_due_ && t >= *autoplay_due_) {
-    const auto& g = session_->game();
-    auto next = g.step_toward(current_node(), viewed_line_end_);
-    if (!next) {
-      autoplay_due_.reset();
-      return;
+  const auto t = now();
+  // The quiz's automatic step to the next move comes first.
+  if (quiz_advance_due_) {
+    if (t < *quiz_advance_due_) {
+      ask_repaint_at(*quiz_advance_due_);
+    } else {
+      quiz_advance_due_.reset();
+      if (auto next = session_->game().first_child(current_node())) {
+        auto_step_target_ = *next;
+        select_node(*next);
+      }
     }
-    auto_step_target_ = *next;
-    autoplay_last_ = *next;
-    select_node(*next);
-    autoplay_due_ = t + std::chrono::milliseconds(
-                            std::max<std::uint64_t>(settings_.ui.autoplay_interval_ms, 50));
   }
+  if (!autoplay_due_) return;
+  if (t < *autoplay_due_) {
+    // Nothing else may bring a frame: the deadline asks for its own.
+    ask_repaint_at(*autoplay_due_);
+    return;
+  }
+  const auto& g = session_->game();
+  auto next = g.step_toward(current_node(), viewed_line_end_);
+  if (!next) {
+    autoplay_due_.reset();
+    return;
+  }
+  auto_step_target_ = *next;
+  autoplay_last_ = *next;
+  select_node(*next);
+  autoplay_due_ =
+      t + std::chrono::milliseconds(std::max<std::uint64_t>(settings_.ui.autoplay_interval_ms, 50));
+  ask_repaint_at(*autoplay_due_);
 }
 
 // ---- Selection ---------------------------------------------------------------------------------

@@ -40,6 +40,7 @@
 #include "app/app/commands.h"
 #include "app/app/dropped_event.h"
 #include "app/app/engine_offer.h"
+#include "app/app/frame_state.h"
 #include "app/app/server_sources.h"
 #include "app/app/services.h"
 #include "app/app/session.h"
@@ -47,6 +48,7 @@
 #include "app/app/startup_logic.h"
 #include "app/app/state_set.h"
 #include "app/app/updates.h"
+#include "app/app/windows_registry.h"
 #include "app/keymap/action.h"
 #include "app/keymap/keymap.h"
 #include "app/main/startup.h"
@@ -59,6 +61,9 @@
 #include "game/history.h"
 
 namespace tavro::app {
+
+struct FrameInput;        // app/app/frame_input.h
+struct FrameInputResult;  // app/app/frame_input.h
 
 class App {
  public:
@@ -77,6 +82,12 @@ class App {
   // Background events, engine answers, autoplay and the running mode, in that order.
   void logic();
   void handle_event(runtime::UiEvent event);
+  // One window's keyboard and clipboard events of this frame (app_input.cpp): Escape, undo and
+  // redo ahead of the editors, keys bound to commands, region keys, pastes and Label text.
+  FrameInputResult handle_frame_input(const FrameInput& input);
+  // Escape's last resort before the keymap: the window's maximized area (the main window, or the
+  // pop-out `popout_id`) is restored as one layout change. False when none is maximized.
+  bool restore_maximized_area(std::optional<std::uint64_t> popout_id = std::nullopt);
   // A launch handed over by a later start: opens its record, keeps its link, raises the window.
   void handle_launch(const runtime::Launch& launch);
   // Applies what the engine reported (settle rule, stop rules, refresh flags).
@@ -90,6 +101,27 @@ class App {
   // The session's move classes, findings settings and whole-line switch from the settings, with
   // the running mode; the review report is rebuilt either way.
   void apply_class_settings();
+  // ---- Frame bookkeeping (app_frame.cpp, windows_pass.cpp) ----------------------------------
+  // The window pass: every open auxiliary window and question, in the registry's order.
+  void windows_ui(WindowRows& rows);
+  [[nodiscard]] bool window_open(WindowId id) const;
+  // How long until the earliest deadline that wants a frame (autoplay, the quiz's next step, the
+  // recovery copy, the feed throttle); taken, so each frame asks once.
+  std::optional<std::chrono::milliseconds> take_repaint_delay();
+  // The training feed's slot, when a local listener serves the screensaver.
+  void set_feed_slot(std::optional<services::feed::FeedHandle> slot);
+  [[nodiscard]] const FrameBookkeeping& frame_bookkeeping() const { return frame_book_; }
+  // The Close Window and Full Screen commands, for the frame; each is cleared when taken.
+  bool take_close_window() { return std::exchange(requests_.close_window, false); }
+  bool take_fullscreen() { return std::exchange(requests_.fullscreen, false); }
+  // The guess quiz's automatic step to the next move: due at `due`, none to cancel it.
+  void set_quiz_advance(std::optional<std::chrono::steady_clock::time_point> due) {
+    quiz_advance_due_ = due;
+  }
+  [[nodiscard]] bool quiz_advance_pending() const { return quiz_advance_due_.has_value(); }
+  // Before the documented scenes: no popover, no notices, and the main-line node at index
+  // min(length - 1, 37) selected.
+  void prepare_scenes();
   // ---- Engine (app_engine.cpp) ---------------------------------------------------------------
   // The engine's own restart notice: the status says restarting until the engine is ready.
   void on_engine_restarting();
@@ -201,6 +233,15 @@ class App {
   [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const {
     return files_.repaint_at;
   }
+  // ---- Dropped files and text (app_drop.cpp) ------------------------------------------------
+  // Files dropped on the window, in drop order: the first opens, an open under way is abandoned,
+  // the others are reported with a warning ("files-drop-others").
+  void open_dropped(const std::vector<std::filesystem::path>& files);
+  // Drops the game waiting behind the Replace this game? question and makes the result of a load
+  // or link download still running arrive as stale.
+  void abandon_pending_open();
+  // A text dropped on the window, read like a pasted text.
+  void drop_text(std::string text);
   // ---- Pasted text and links (app_paste.cpp, app_links.cpp) ---------------------------------
   // The clipboard's text, as the windowing layer delivered it after a paste: a link goes to the
   // link loader (`open_link`); any other text is read as a record in the background and arrives
@@ -357,6 +398,7 @@ class App {
 
  private:
   friend class AppTrainingDocument;
+  friend struct FrameInputHandler;  // app_input.cpp, app_paste.cpp
   App() = default;
   void build_app_state(main::Startup& startup, StartupDocument& opened);
   void choose_engine_flow();
@@ -411,6 +453,10 @@ class App {
   bool undo_document();
   bool redo_document();
   void step_autoplay();
+  void ask_repaint_at(std::chrono::steady_clock::time_point at);
+  void publish_feed();
+  void take_unserved_requests();
+  void set_window_closed(WindowId id);
 
   AppServices services_;
   std::unique_ptr<runtime::BackgroundRuntime> runtime_;
@@ -473,6 +519,7 @@ class App {
   std::unique_ptr<contribute::Training> training_;
   bool server_sources_loaded_ = false;
   StateSet states_;
+  FrameBookkeeping frame_book_;
 
   std::optional<game::NodeKey> viewed_line_end_;
   std::optional<game::NodeKey> auto_step_target_;

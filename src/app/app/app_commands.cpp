@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app/app.h"
+#include "app/app/input_handler.h"
 #include "app/contribute/training.h"
 #include "app/i18n/describe_errors.h"
 #include "base/log.h"
@@ -653,6 +654,7 @@ void App::run_plain(PlainCommand c) {
       break;
     case P::PasteBranch:
       requests_.paste_frame = frame_;
+      FrameInputHandler::request_branch_paste(*this);
       request_clipboard_text(services_.clipboard, sender_, ClipboardText::Use::Branch);
       break;
     case P::GuessDeadStones:

@@ -44,6 +44,7 @@ void App::recovery_tick() {
     write_recovery();
   } else if (decision.repaint_after) {
     files_.repaint_at = t + *decision.repaint_after;
+    ask_repaint_at(*files_.repaint_at);
   }
 }
 

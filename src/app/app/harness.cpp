@@ -189,6 +189,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
 }
 
 Harness::~Harness() {
+  view_ = nullptr;
   app_.reset();
   log::remove_all_layers();
   std::error_code ec;
@@ -216,10 +217,12 @@ fs::path Harness::write_file(const std::string& name, const std::string& text) {
 }
 
 App& Harness::start() {
+  view_ = nullptr;
   app_.reset();
   auto made = App::create(startup, services);
   if (!made) throw std::runtime_error(made.error());
   app_ = std::move(*made);
+  view_ = app_.get();
   return *app_;
 }
 
@@ -263,7 +266,7 @@ std::vector<std::string> Harness::in_flight_ids() const {
 }
 
 void Harness::feed(const engine::EngineEvent& event) {
-  app_->session().scheduler().on_engine_event(event);
+  view_->session().scheduler().on_engine_event(event);
 }
 
 void Harness::answer(const std::string& id, std::uint32_t visits, bool during_search) {
@@ -284,7 +287,7 @@ void Harness::answer(const std::string& id, std::uint32_t visits, bool during_se
   best.order = 0;
   best.pv = {"pass"};
   r.move_infos.push_back(best);
-  const auto& g = app_->game();
+  const auto& g = view_->game();
   r.ownership = std::vector<float>(static_cast<std::size_t>(g.width()) * g.height(), 0.0F);
   if (answer_shape) answer_shape(r);
   feed(engine::event::Response{std::make_shared<const engine::Response>(std::move(r))});

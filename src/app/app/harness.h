@@ -170,16 +170,25 @@ class Harness {
   std::filesystem::path write_file(const std::string& name, const std::string& text);
   // Builds the App; a second call throws away the first App and builds a new one.
   App& start();
-  [[nodiscard]] App& app() { return *app_; }
-  [[nodiscard]] bool started() const { return app_ != nullptr; }
-  void stop() { app_.reset(); }
+  [[nodiscard]] App& app() { return *view_; }
+  [[nodiscard]] bool started() const { return view_ != nullptr; }
+  void stop() {
+    view_ = nullptr;
+    app_.reset();
+  }
+  // Acts on an App built and owned elsewhere (the window's client builds its own from `startup`
+  // and `services`); it must outlive the harness's use of it, or be released with stop().
+  void adopt(App& app) {
+    app_.reset();
+    view_ = &app;
+  }
 
-  void press(keymap::Action action) { app_->perform(action); }
-  void run(const AppCommand& command) { app_->run_command(command); }
-  void post(runtime::UiEvent event) { app_->handle_event(std::move(event)); }
+  void press(keymap::Action action) { view_->perform(action); }
+  void run(const AppCommand& command) { view_->run_command(command); }
+  void post(runtime::UiEvent event) { view_->handle_event(std::move(event)); }
   void advance(std::chrono::milliseconds d) { clock.advance(d); }
   // One logic step of the frame; background events posted so far are handled first.
-  void frame() { app_->logic(); }
+  void frame() { view_->logic(); }
   // Steps frames until the predicate holds or the real-time limit passes.
   bool frames_until(const std::function<bool()>& done,
                     std::chrono::milliseconds limit = std::chrono::seconds(5));
@@ -201,6 +210,7 @@ class Harness {
  private:
   HarnessOptions options_;
   std::unique_ptr<App> app_;
+  App* view_ = nullptr;  // the App the steps act on: app_'s, or an adopted one
   mutable std::size_t lines_seen_ = 0;
   mutable std::vector<std::string> open_ids_;
   void feed(const engine::EngineEvent& event);

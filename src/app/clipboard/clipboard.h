@@ -33,9 +33,10 @@ class Clipboard {
 
 // Makes the SGF text of the game prepared for saving (with its analysis), or the writer's error.
 using WriteSgf = std::function<std::expected<std::string, std::string>()>;
-// Reads a pasted text as a game record: the record (with the reader's warnings), or its error text.
-using ReadRecord = std::function<std::expected<std::shared_ptr<app::PasteResult>, std::string>(
-    const std::string& text)>;
+// Reads a pasted text as a game record or as branches: what was read (a record with the reader's
+// warnings, or the branches), or its error text.
+using ReadResult = std::expected<runtime::ui_event::Pasted::Payload, std::string>;
+using ReadRecord = std::function<ReadResult(const std::string& text)>;
 
 inline constexpr std::string_view COPY_LABEL = "copy";
 inline constexpr std::string_view PASTE_LABEL = "paste";

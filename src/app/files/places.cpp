@@ -163,6 +163,7 @@ std::vector<Place> places::drive_places(const std::vector<std::filesystem::path>
 
 std::expected<std::string, links::LinkRefusal> links::link_from_text(std::string_view raw) {
   auto t = text::trim(raw);
+  if (t.size() > MAX_LINK_BYTES) return std::unexpected(LinkRefusal::NoLinkSyntax);
   for (std::size_t i = 0; i < t.size();) {
     std::size_t n = 0;
     if (text::is_white_space(text::next_code_point(t, i, n)))

@@ -42,6 +42,9 @@ std::vector<Place> drive_places(const std::vector<std::filesystem::path>& drives
 
 namespace links {
 enum class LinkRefusal { NoLinkSyntax, NotARecordAddress };
+// The longest text taken for a link; a longer paste or drop is read as a record instead (a link
+// of megabytes would otherwise be parsed on the interface thread, twice).
+inline constexpr std::size_t MAX_LINK_BYTES = 8192;
 // The trimmed text when it is a link to a game record.
 std::expected<std::string, LinkRefusal> link_from_text(std::string_view text);
 }  // namespace links

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <utility>
 
 namespace tavro::gui {
 namespace {
@@ -14,8 +15,10 @@ void keep_atlas(ImFontAtlas*) {}
 
 // Key slots of a headless context's io.KeysDown (the host's SDL back end uses scancodes).
 constexpr int HEADLESS_KEYS[][2] = {
-    {keys::ESCAPE, 1}, {keys::ENTER, 2}, {keys::SPACE, 3}, {0x4000004F, 4},
-    {0x40000050, 5},   {0x40000051, 6},  {0x40000052, 7},  {8, 8}};
+    {keys::ESCAPE, 1}, {keys::ENTER, 2}, {keys::SPACE, 3}, {0x4000004F, 4}, {0x40000050, 5},
+    {0x40000051, 6},   {0x40000052, 7},  {8, 8},           {'a', 9},        {'c', 10},
+    {'v', 11},         {'x', 12},        {'y', 13},        {'z', 14},       {0x4000004A, 15},
+    {0x4000004D, 16},  {127, 17},        {0x4000004B, 18}, {0x4000004E, 19}};
 
 int headless_slot(KeyCode key) {
   for (const auto& k : HEADLESS_KEYS) {
@@ -62,6 +65,17 @@ Context::Context(ImFontAtlas* shared_atlas)
     io.KeyMap[ImGuiKey_DownArrow] = 6;
     io.KeyMap[ImGuiKey_UpArrow] = 7;
     io.KeyMap[ImGuiKey_Backspace] = 8;
+    io.KeyMap[ImGuiKey_A] = 9;
+    io.KeyMap[ImGuiKey_C] = 10;
+    io.KeyMap[ImGuiKey_V] = 11;
+    io.KeyMap[ImGuiKey_X] = 12;
+    io.KeyMap[ImGuiKey_Y] = 13;
+    io.KeyMap[ImGuiKey_Z] = 14;
+    io.KeyMap[ImGuiKey_Home] = 15;
+    io.KeyMap[ImGuiKey_End] = 16;
+    io.KeyMap[ImGuiKey_Delete] = 17;
+    io.KeyMap[ImGuiKey_PageUp] = 18;
+    io.KeyMap[ImGuiKey_PageDown] = 19;
   }
   // Tab is the program's own (focus wraps inside the window that has the keyboard).
   io.KeyMap[ImGuiKey_Tab] = -1;
@@ -171,6 +185,12 @@ bool Context::popup_open() const {
   return !g.OpenPopupStack.empty();
 }
 
+std::vector<Id> Context::open_popups() const {
+  std::vector<Id> out;
+  for (const auto& p : imgui_->OpenPopupStack) out.push_back(p.PopupId);
+  return out;
+}
+
 void Context::release_text_focus() {
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ImGui::SetCurrentContext(imgui_);
@@ -229,31 +249,84 @@ void Context::begin_frame() {
   access_.begin_pass();
 }
 
+void Context::after_new_frame() {
+  // A shortcut pressed with Alt held counts as a key typed with it: ImGui must not take the Alt
+  // press for a tap that moves the keyboard to the window's title bar.
+  if (!withheld_.empty()) imgui_->NavWindowingToggleLayer = false;
+}
+
 void Context::end_frame() {
   for (auto& [name, plugin] : plugins_) plugin(*this);
   input_.end_frame();
 }
 
-void Context::feed_imgui_from_log() {
+void Context::feed_input() {
   ImGuiIO& io = ImGui::GetIO();
+  withheld_.clear();
+  for (int slot : release_next_) io.KeysDown[slot] = false;
+  release_next_.clear();
+  std::vector<int> pressed_now;
+  bool skip_text = false;
+  auto slot_of = [&](KeyCode key, std::int32_t scancode) {
+    if (!native_input_) return headless_slot(key);
+    return scancode > 0 && scancode < IM_ARRAYSIZE(io.KeysDown) ? static_cast<int>(scancode) : -1;
+  };
+  auto modifiers = [&](const Modifiers& m) {
+    io.KeyCtrl = m.ctrl;
+    io.KeyShift = m.shift;
+    io.KeyAlt = m.alt;
+    io.KeySuper = m.mac_cmd;
+  };
+  auto press = [&](int slot) {
+    if (slot < 0) return;
+    io.KeysDown[slot] = true;
+    pressed_now.push_back(slot);
+  };
   for (const auto& e : input_.events()) {
     std::visit(
         [&](const auto& ev) {
           using T = std::decay_t<decltype(ev)>;
           if constexpr (std::is_same_v<T, KeyEvent>) {
-            io.KeyCtrl = ev.modifiers.ctrl;
-            io.KeyShift = ev.modifiers.shift;
-            io.KeyAlt = ev.modifiers.alt;
-            if (int slot = headless_slot(ev.key); slot >= 0) io.KeysDown[slot] = ev.pressed;
+            modifiers(ev.modifiers);
+            const int slot = slot_of(ev.key, ev.scancode);
+            if (ev.pressed) {
+              skip_text = withhold_ && withhold_(*this, e);
+              if (skip_text) {
+                withheld_.push_back(ev);
+                return;
+              }
+              press(slot);
+            } else if (slot >= 0) {
+              // A press and its release in one frame: ImGui sees the key down for this frame.
+              if (native_input_ &&
+                  std::find(pressed_now.begin(), pressed_now.end(), slot) != pressed_now.end()) {
+                release_next_.push_back(slot);
+              } else {
+                io.KeysDown[slot] = false;
+              }
+            }
+          } else if constexpr (std::is_same_v<T, CopyEvent> || std::is_same_v<T, CutEvent> ||
+                               std::is_same_v<T, PasteEvent>) {
+            modifiers(ev.modifiers);
+            skip_text = false;
+            press(slot_of(ev.key, ev.scancode));
           } else if constexpr (std::is_same_v<T, TextEvent>) {
+            if (std::exchange(skip_text, false)) return;
             io.AddInputCharactersUTF8(ev.text.c_str());
+            preedit_.clear();
+          } else if constexpr (std::is_same_v<T, TextEditing>) {
+            preedit_ = ev.text;
+          } else if constexpr (std::is_same_v<T, FocusLost>) {
+            preedit_.clear();
           } else if constexpr (std::is_same_v<T, PointerMoved>) {
-            io.MousePos = {ev.position.x, ev.position.y};
+            if (!native_input_) io.MousePos = {ev.position.x, ev.position.y};
           } else if constexpr (std::is_same_v<T, PointerButtonEvent>) {
+            if (native_input_) return;
             io.MousePos = {ev.position.x, ev.position.y};
             const int b = static_cast<int>(ev.button);
             if (b < 5) io.MouseDown[b] = ev.pressed;
           } else if constexpr (std::is_same_v<T, WheelEvent>) {
+            if (native_input_) return;
             io.MouseWheel += ev.delta.y;
             io.MouseWheelH += ev.delta.x;
           }
@@ -262,18 +335,39 @@ void Context::feed_imgui_from_log() {
   }
 }
 
+void Context::finish_text_input() {
+  const ImGuiContext& g = *imgui_;
+  if (!wants_text_input() || g.PlatformImePos.x == FLT_MAX) {
+    caret_.reset();
+    preedit_.clear();
+    return;
+  }
+  // The field puts the input method's place one point left of its caret, at the line's top.
+  const ImVec2 at{g.PlatformImePos.x + 1.0F, g.PlatformImePos.y};
+  caret_ = Rect{{at.x, at.y}, {at.x + 1.0F, at.y + g.FontSize}};
+  if (preedit_.empty()) return;
+  ImDrawList* draw = ImGui::GetForegroundDrawList();
+  const ImVec2 size = ImGui::CalcTextSize(preedit_.c_str());
+  const ImVec2 end{at.x + size.x, at.y + std::max(size.y, g.FontSize)};
+  draw->AddRectFilled(at, end, ImGui::GetColorU32(ImGuiCol_PopupBg));
+  draw->AddText(at, ImGui::GetColorU32(ImGuiCol_Text), preedit_.c_str());
+  draw->AddLine({at.x, end.y - 1.0F}, {end.x, end.y - 1.0F}, ImGui::GetColorU32(ImGuiCol_Text));
+}
+
 void Context::begin_headless_frame(Vec2 display_size, float delta_seconds) {
   make_current();
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = {display_size.x, display_size.y};
   io.DeltaTime = delta_seconds > 0.0F ? delta_seconds : 1.0F / 60.0F;
-  feed_imgui_from_log();
+  feed_input();
   begin_frame();
   ImGui::NewFrame();
+  after_new_frame();
 }
 
 void Context::end_headless_frame() {
   make_current();
+  finish_text_input();
   ImGui::Render();
   end_frame();
   ++*frame_number_;

@@ -11,7 +11,7 @@
 //   - fonts by role at fixed sizes, text measurement (measure_text);
 //   - request_repaint / request_repaint_after: ask for another frame (the loop otherwise sleeps);
 //   - request_discard: draw this frame again, e.g. after the language changed;
-//   - push_command: orders for the window (close, screenshot, title, focus).
+//   - push_command: orders for the window (close, screenshot, title, focus, full screen).
 //
 // Frames: the host calls begin_frame, then the application draws with ImGui calls and the
 // helpers here, then end_frame. Tests drive a headless Context (no window, no renderer) the same
@@ -116,9 +116,13 @@ struct Focus {};
 struct SetInnerSize {
   Vec2 size;
 };
+// Into full screen (on the desktop's resolution) or back to a window.
+struct Fullscreen {
+  bool on = true;
+};
 }  // namespace command
 using WindowCommand = std::variant<command::Close, command::Screenshot, command::SetTitle,
-                                   command::Focus, command::SetInnerSize>;
+                                   command::Focus, command::SetInnerSize, command::Fullscreen>;
 
 class Context {
  public:
@@ -216,6 +220,8 @@ class Context {
   [[nodiscard]] bool wants_text_input() const;
   // Whether a popup or a menu is open in this window.
   [[nodiscard]] bool popup_open() const;
+  // The ids of the popups and menus open in this window, outermost first.
+  [[nodiscard]] std::vector<Id> open_popups() const;
   // Ends the editing of the active text field (when focus moves on by Tab).
   void release_text_focus();
   [[nodiscard]] bool modal_open() const;
@@ -229,15 +235,37 @@ class Context {
   // The id of the full-window background layer the host draws panels into.
   static Id background_layer();
 
+  // ---- keys and text for the widgets ----
+  // Decides, as ImGui is fed at the start of the frame, which key presses of the log it does not
+  // get: the ones the program takes as shortcuts. The typed text that directly follows a withheld
+  // press goes with it (Alt+X types no "x" into a field). Copy, cut and paste reach ImGui as
+  // Ctrl+C, Ctrl+X and Ctrl+V.
+  using Withhold = std::function<bool(const Context& ui, const InputEvent& event)>;
+  void set_withhold(Withhold withhold) { withhold_ = std::move(withhold); }
+  // Set by the host once its SDL back end runs this context: ImGui's key slots are then SDL
+  // scancodes, and pointer events reach ImGui through the back end, not the log.
+  void set_native_input(bool native) { native_input_ = native; }
+  // The key presses ImGui did not get this frame, in log order.
+  [[nodiscard]] const std::vector<KeyEvent>& withheld() const { return withheld_; }
+  // The input method's composition in progress (drawn at the caret until it is committed).
+  [[nodiscard]] const std::string& preedit() const { return preedit_; }
+  // The caret of the text field being edited, after the pass's widgets ran; none without one.
+  [[nodiscard]] std::optional<Rect> text_caret() const { return caret_; }
+  // After the pass's widgets, before rendering: notes the caret of the field being edited and
+  // draws the composition there.
+  void finish_text_input();
+
   // ---- frame driving ----
-  void begin_frame();  // after the backend's NewFrame, before ImGui::NewFrame
-  void end_frame();    // after ImGui::Render; runs the plug-ins, clears this frame's input
+  void begin_frame();      // after the backend's NewFrame, before ImGui::NewFrame
+  void after_new_frame();  // right after ImGui::NewFrame
+  void end_frame();        // after ImGui::Render; runs the plug-ins, clears this frame's input
   void begin_headless_frame(Vec2 display_size, float delta_seconds = 1.0F / 60.0F);
   void end_headless_frame();
+  // Gives ImGui this frame's keys and text from the log (and, headless, the pointer); before
+  // ImGui's NewFrame. The host calls it; begin_headless_frame does.
+  void feed_input();
 
  private:
-  void feed_imgui_from_log();
-
   ImGuiContext* imgui_ = nullptr;
   std::unique_ptr<ImFontAtlas, void (*)(ImFontAtlas*)> own_atlas_;
   Memory memory_;
@@ -258,6 +286,12 @@ class Context {
   std::vector<WidgetRecord> widgets_now_;
   std::vector<WidgetRecord> widgets_prev_;
   std::optional<Id> focus_request_;
+  Withhold withhold_;
+  bool native_input_ = false;
+  std::vector<KeyEvent> withheld_;
+  std::vector<int> release_next_;  // keys pressed and released within the last frame
+  std::string preedit_;
+  std::optional<Rect> caret_;
 };
 
 // The window's "keyboard held" mark: an auxiliary window or its widgets hold the keyboard in this

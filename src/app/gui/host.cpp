@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -79,6 +81,7 @@ struct NativeWindow {
   bool wm_close = false;
   std::uint64_t last_shown = 0;
   std::string title;
+  std::optional<SDL_Rect> ime_rect;  // the last place given to the input method
 };
 
 struct Host::Impl {
@@ -118,6 +121,8 @@ struct Host::Impl {
     }
     // The SDL back end maps Tab again; the program handles Tab itself.
     ImGui::GetIO().KeyMap[ImGuiKey_Tab] = -1;
+    // Keys and typed text reach ImGui from the window's input log (Context::feed_input).
+    w.ui->set_native_input(true);
     w.ui->set_role_fonts(role_fonts);
     ImGui::GetIO().FontDefault = role_fonts[0];
     return true;
@@ -143,12 +148,25 @@ struct Host::Impl {
       ImGui_ImplSDLRenderer_NewFrame();
     }
     ImGui_ImplSDL2_NewFrame();
+    w.ui->feed_input();
     w.ui->begin_frame();
     ImGui::NewFrame();
+    w.ui->after_new_frame();
   }
 
   // Renders the frame into the back buffer; true when it was drawn.
   void render(NativeWindow& w) {
+    w.ui->finish_text_input();
+    // The input method's candidate window goes beside the caret of the field being edited.
+    if (auto caret = w.ui->text_caret()) {
+      SDL_Rect r{static_cast<int>(caret->min.x), static_cast<int>(caret->min.y),
+                 std::max(1, static_cast<int>(caret->max.x - caret->min.x)),
+                 std::max(1, static_cast<int>(caret->max.y - caret->min.y))};
+      if (!w.ime_rect || std::memcmp(&*w.ime_rect, &r, sizeof r) != 0) {
+        SDL_SetTextInputRect(&r);
+        w.ime_rect = r;
+      }
+    }
     ImGui::Render();
     ImGuiIO& io = ImGui::GetIO();
     const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
@@ -214,6 +232,10 @@ struct Host::Impl {
               SDL_RaiseWindow(w.sdl);
             } else if constexpr (std::is_same_v<T, command::SetInnerSize>) {
               SDL_SetWindowSize(w.sdl, static_cast<int>(cmd.size.x), static_cast<int>(cmd.size.y));
+            } else if constexpr (std::is_same_v<T, command::Fullscreen>) {
+              if (SDL_SetWindowFullscreen(w.sdl, cmd.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+                log::warn(TARGET, std::string("could not change full screen: ") + SDL_GetError());
+              }
             }
           },
           c);
@@ -275,6 +297,12 @@ struct Host::Impl {
       case SDL_TEXTINPUT:
         wid = e.text.windowID;
         break;
+      case SDL_TEXTEDITING:
+        wid = e.edit.windowID;
+        break;
+      case SDL_TEXTEDITING_EXT:
+        wid = e.editExt.windowID;
+        break;
       case SDL_MOUSEMOTION:
         wid = e.motion.windowID;
         break;
@@ -305,10 +333,14 @@ struct Host::Impl {
     }
     ImGuiContext* previous = ImGui::GetCurrentContext();
     w->ui->make_current();
-    ImGui_ImplSDL2_ProcessEvent(&e);
+    // Keys and typed text go to ImGui from the log at the start of the frame, without the
+    // presses the program takes as shortcuts.
+    const bool from_log = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT;
+    if (!from_log) ImGui_ImplSDL2_ProcessEvent(&e);
     if (auto ev = translate(e)) w->ui->input().push(std::move(*ev));
     ImGui::SetCurrentContext(previous);
     if (e.type == SDL_DROPFILE || e.type == SDL_DROPTEXT) SDL_free(e.drop.file);
+    if (e.type == SDL_TEXTEDITING_EXT) SDL_free(e.editExt.text);
   }
 
   void close_native(NativeWindow& w) {
@@ -323,6 +355,8 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
                                                              Renderer renderer) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Input method compositions longer than 32 bytes arrive whole (SDL_TEXTEDITING_EXT).
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return std::unexpected(fmt_error("could not start the windowing layer", SDL_GetError()));
   }
@@ -445,6 +479,10 @@ Vec2 Host::inner_size() const {
   int h = 0;
   SDL_GetWindowSize(impl_->main.sdl, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool Host::fullscreen() const {
+  return (SDL_GetWindowFlags(impl_->main.sdl) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 bool Host::can_open_windows() const { return impl_->renderer == Renderer::OpenGl; }

@@ -86,6 +86,8 @@ class Host {
 
   // The main window's inner size in points.
   [[nodiscard]] Vec2 inner_size() const;
+  // Whether the main window is full screen now.
+  [[nodiscard]] bool fullscreen() const;
   // The CPU time of the last frame (logic, drawing, rendering, without the buffer swap), in ms.
   [[nodiscard]] double last_frame_ms() const { return last_frame_ms_; }
   // The instant the first frame was presented.

@@ -23,6 +23,11 @@ void InputLog::push(InputEvent event) {
           modifiers_ = e.modifiers;
           std::erase(keys_down_, e.key);
           if (e.pressed) keys_down_.push_back(e.key);
+        } else if constexpr (std::is_same_v<T, CopyEvent> || std::is_same_v<T, CutEvent> ||
+                             std::is_same_v<T, PasteEvent>) {
+          modifiers_ = e.modifiers;
+          std::erase(keys_down_, e.key);
+          keys_down_.push_back(e.key);
         } else if constexpr (std::is_same_v<T, FocusLost>) {
           held_ = 0;
           keys_down_.clear();
@@ -40,6 +45,21 @@ int InputLog::consume_key(KeyCode key, Modifiers mods) {
     const auto* k = std::get_if<KeyEvent>(&e);
     return k != nullptr && k->pressed && k->key == key && k->modifiers == mods;
   });
+}
+
+void InputLog::remove_at(const std::vector<std::size_t>& indices) {
+  if (indices.empty()) return;
+  std::size_t next = 0;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < events_.size(); ++i) {
+    if (next < indices.size() && indices[next] == i) {
+      ++next;
+      continue;
+    }
+    if (out != i) events_[out] = std::move(events_[i]);
+    ++out;
+  }
+  events_.resize(out);
 }
 
 int InputLog::consume_if(const std::function<bool(const InputEvent&)>& pred) {
@@ -76,6 +96,65 @@ std::vector<std::shared_ptr<const DroppedFile>> InputLog::dropped_files() const 
   return out;
 }
 
+std::vector<std::string> InputLog::dropped_texts() const {
+  std::vector<std::string> out;
+  for (const auto& e : events_) {
+    if (const auto* d = std::get_if<TextDropped>(&e)) out.push_back(d->text);
+  }
+  return out;
+}
+
+ClipboardKey clipboard_key(KeyCode key, const Modifiers& modifiers) {
+  switch (key) {
+    case SDLK_COPY:
+      return ClipboardKey::Copy;
+    case SDLK_CUT:
+      return ClipboardKey::Cut;
+    case SDLK_PASTE:
+      return ClipboardKey::Paste;
+    default:
+      break;
+  }
+  if (!modifiers.command) return ClipboardKey::None;
+  switch (key) {
+    case SDLK_c:
+      return ClipboardKey::Copy;
+    case SDLK_x:
+      return ClipboardKey::Cut;
+    case SDLK_v:
+      return ClipboardKey::Paste;
+    default:
+      return ClipboardKey::None;
+  }
+}
+
+namespace {
+std::string sdl_clipboard() {
+  if (SDL_HasClipboardText() != SDL_TRUE) return {};
+  char* text = SDL_GetClipboardText();
+  if (text == nullptr) return {};
+  std::string out(text);
+  SDL_free(text);
+  return out;
+}
+}  // namespace
+
+InputEvent key_press_event(const KeyEvent& press, const ClipboardReader& clipboard) {
+  if (!press.pressed) return press;
+  switch (clipboard_key(press.key, press.modifiers)) {
+    case ClipboardKey::Copy:
+      return CopyEvent{press.modifiers, press.key, press.scancode};
+    case ClipboardKey::Cut:
+      return CutEvent{press.modifiers, press.key, press.scancode};
+    case ClipboardKey::Paste:
+      return PasteEvent{clipboard ? clipboard() : sdl_clipboard(), press.modifiers, press.key,
+                        press.scancode};
+    case ClipboardKey::None:
+      break;
+  }
+  return press;
+}
+
 namespace {
 Modifiers from_sdl_mods(Uint16 m) {
   Modifiers mods;
@@ -104,17 +183,25 @@ std::optional<PointerButton> from_sdl_button(Uint8 b) {
 }
 }  // namespace
 
-std::optional<InputEvent> translate(const SDL_Event& event, float scale) {
+std::optional<InputEvent> translate(const SDL_Event& event, float scale,
+                                    const ClipboardReader& clipboard) {
   if (!(scale > 0.0F)) scale = 1.0F;
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      return KeyEvent{.key = event.key.keysym.sym,
-                      .pressed = event.type == SDL_KEYDOWN,
-                      .repeat = event.key.repeat != 0,
-                      .modifiers = from_sdl_mods(event.key.keysym.mod)};
+      return key_press_event(KeyEvent{.key = event.key.keysym.sym,
+                                      .pressed = event.type == SDL_KEYDOWN,
+                                      .repeat = event.key.repeat != 0,
+                                      .modifiers = from_sdl_mods(event.key.keysym.mod),
+                                      .scancode = event.key.keysym.scancode},
+                             clipboard);
     case SDL_TEXTINPUT:
       return TextEvent{event.text.text};
+    case SDL_TEXTEDITING:
+      return TextEditing{event.edit.text, event.edit.start};
+    case SDL_TEXTEDITING_EXT:
+      if (event.editExt.text == nullptr) return TextEditing{};
+      return TextEditing{event.editExt.text, event.editExt.start};
     case SDL_MOUSEMOTION:
       return PointerMoved{{event.motion.x / scale, event.motion.y / scale}};
     case SDL_MOUSEBUTTONDOWN:
@@ -137,6 +224,9 @@ std::optional<InputEvent> translate(const SDL_Event& event, float scale) {
           std::make_shared<DroppedFile>(DroppedFile{std::filesystem::path(event.drop.file)});
       return FileDropped{std::move(file)};
     }
+    case SDL_DROPTEXT:
+      if (event.drop.file == nullptr) return std::nullopt;
+      return TextDropped{event.drop.file};
     default:
       return std::nullopt;
   }

@@ -3,25 +3,6 @@
 namespace tavro::keymap {
 namespace {
 
-// Commands that need a ready engine, unless they are on (so a mode can always be turned off).
-bool engine_gated(Action action) {
-  switch (action) {
-    case Action::ToggleGuessMode:
-    case Action::PlayAsWhite:
-    case Action::PlayAsBlack:
-    case Action::VerifyFindings:
-    case Action::Deeper:
-    case Action::Equalize:
-    case Action::Sweep:
-    case Action::Alternatives:
-    case Action::ShowReanalyze:
-    case Action::RecomputeAnalysis:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool document_rule(const std::optional<DocumentPart>& document, Action action) {
   if (!document) return true;
   const DocumentPart& d = *document;
@@ -161,6 +142,24 @@ std::optional<bool> checked(const CommandState& state, Action action) {
       return target && target->fixed_size == true;
     default:
       return std::nullopt;
+  }
+}
+
+bool engine_gated(Action action) {
+  switch (action) {
+    case Action::ToggleGuessMode:
+    case Action::PlayAsWhite:
+    case Action::PlayAsBlack:
+    case Action::VerifyFindings:
+    case Action::Deeper:
+    case Action::Equalize:
+    case Action::Sweep:
+    case Action::Alternatives:
+    case Action::ShowReanalyze:
+    case Action::RecomputeAnalysis:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -95,4 +95,8 @@ std::optional<bool> checked(const CommandState& state, Action action);
 
 bool is_tool(Action action);
 
+// The commands that need a ready engine unless they are on: a key or menu can end such a mode
+// while the engine is not ready, but not start one.
+bool engine_gated(Action action);
+
 }  // namespace tavro::keymap

@@ -194,4 +194,26 @@ std::vector<std::string> binding_texts(std::span<const KeyBinding> bindings, Act
   return texts;
 }
 
+bool reaches_keymap_from_field(const KeyChord& press) {
+  switch (press.key) {
+    case Key::Down:
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Backspace:
+    case Key::Space:
+    case Key::Delete:
+    case Key::Home:
+    case Key::End:
+    case Key::PageUp:
+    case Key::PageDown:
+      return false;
+    default:
+      break;
+  }
+  const auto k = static_cast<int>(press.key);
+  if (k >= static_cast<int>(Key::F1) && k <= static_cast<int>(Key::F12)) return true;
+  return press.alt || press.ctrl || press.command || press.mac_cmd;
+}
+
 }  // namespace tavro::keymap

@@ -94,6 +94,10 @@ struct Keymap {
 // Each preset with its keymap as it ships (no user bindings).
 std::vector<std::pair<KeymapPreset, Keymap>> resolve_presets(std::span<const KeymapPreset> presets);
 
+// Whether a key press with text focus or the keyboard elsewhere still goes to the keymap: F1 to
+// F12, and keys held with Alt, Ctrl or the command modifier, never the moving and editing keys.
+bool reaches_keymap_from_field(const KeyChord& press);
+
 // Displayed texts of a command's chords, in the bindings' order.
 std::vector<std::string> binding_texts(std::span<const KeyBinding> bindings, Action action,
                                        bool apple);

@@ -46,6 +46,7 @@ namespace tavro::app {
 struct LoadResult;
 struct RecoveryLoadResult;
 struct PasteResult;
+struct BranchPasteResult;
 struct ClipboardText;
 struct LinkResult;
 struct ServerSourcesLoaded;
@@ -131,7 +132,8 @@ struct RecordSaved {
 // The clipboard's text as the windowing layer delivered it, or the record read from a text.
 struct Pasted {
   using Payload =
-      std::variant<std::shared_ptr<app::ClipboardText>, std::shared_ptr<app::PasteResult>>;
+      std::variant<std::shared_ptr<app::ClipboardText>, std::shared_ptr<app::PasteResult>,
+                   std::shared_ptr<app::BranchPasteResult>>;
   Outcome<Payload> outcome;
 };
 struct ServerRecordLoaded {

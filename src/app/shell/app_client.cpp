@@ -1,14 +1,17 @@
 #include "app/shell/app_client.h"
 
 #include <fmt/format.h>
-#include <imgui.h>
 
 #include "app/app/staged_offer.h"
 #include "app/files/document.h"
 #include "app/i18n/localizer.h"
-#include "app/logs/logs_window.h"
 #include "app/runtime/runtime.h"
 #include "app/settings/settings_file.h"
+#include "app/shell/aux_window.h"
+#include "app/shell/frame_input_build.h"
+#include "app/shell/frame_input_guards.h"
+#include "app/shell/passes/passes.h"
+#include "app/shell/scene_overrides.h"
 #include "app/shell/scenes.h"
 #include "app/shell/settings_apply_app.h"
 #include "app/shell/startup_client.h"
@@ -48,16 +51,14 @@ void AppFrameClient::apply_at_start(gui::Context& ui) {
 }
 
 std::string AppFrameClient::title() const {
-  const auto& path = app_->document().path;
-  if (!path || path->filename().empty()) return "Tavro.AI";
-  return fmt::format("{} - Tavro.AI", path->filename().string());
+  const auto& doc = app_->document();
+  return files::window_title(doc, doc.modified);
 }
 
-void AppFrameClient::show_document(gui::Context& ui) {
+void AppFrameClient::show_document() {
   const auto& doc = app_->document();
   if (shown_document_ && *shown_document_ == doc.id) return;
   shown_document_ = doc.id;
-  ui.push_command(gui::command::SetTitle{title()});
   if (doc.path) {
     log::info(TARGET, "record shown",
               {log::field("path", doc.path->string()),
@@ -65,23 +66,27 @@ void AppFrameClient::show_document(gui::Context& ui) {
   }
 }
 
+void AppFrameClient::send_title(gui::Context& ui) {
+  if (auto changed = window_title_.update(app_->document())) {
+    ui.push_command(gui::command::SetTitle{std::move(*changed)});
+  }
+}
+
+void AppFrameClient::ask_repaint(gui::Context& ui) {
+  if (auto wait = app_->take_repaint_delay()) {
+    if (wait->count() == 0) {
+      ui.request_repaint();
+    } else {
+      ui.request_repaint_after(*wait);
+    }
+  }
+}
+
 void AppFrameClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
   app_->logic();
   if (app_->take_raise_window()) ui.push_command(gui::command::Focus{});
-  show_document(ui);
-}
-
-void AppFrameClient::menu_bar() {
-  if (!ImGui::BeginMenuBar()) return;
-  if (ImGui::BeginMenu(i18n::tr("menu-title-file").c_str())) {
-    if (ImGui::MenuItem(i18n::tr("menu-quit").c_str())) app_->perform(keymap::Action::Quit);
-    ImGui::EndMenu();
-  }
-  if (ImGui::BeginMenu(i18n::tr("menu-title-help").c_str())) {
-    if (ImGui::MenuItem(i18n::tr("menu-show-logs").c_str())) logs_open_ = true;
-    ImGui::EndMenu();
-  }
-  ImGui::EndMenuBar();
+  show_document();
+  ask_repaint(ui);
 }
 
 void AppFrameClient::record_window_size() {
@@ -91,10 +96,32 @@ void AppFrameClient::record_window_size() {
   app_->record_window_size(size.x, size.y);
 }
 
+void AppFrameClient::close_window_and_fullscreen(gui::Context& ui) {
+  // Pop-out windows are not drawn in this build, so none of them can have the focus: Close Window
+  // goes to the auxiliary windows (the one holding the keyboard, else the front one).
+  if (app_->take_close_window()) aux_window::close_front(ui);
+  if (app_->take_fullscreen()) {
+    // The target is the main window: no area is popped out into a window of its own yet.
+    const bool now_on = host_ != nullptr ? host_->fullscreen() : fullscreen_;
+    fullscreen_ = !now_on;
+    ui.push_command(gui::command::Fullscreen{fullscreen_});
+  }
+}
+
 void AppFrameClient::draw(gui::Context& ui) {
-  menu_bar();
-  draw_empty_main(ui);
-  logs::log_window(ui, *event_ring_, logs_open_);
+  passes::FrameScope scope{ui, *app_, *event_ring_};
+  if (app_->welcome() && passes::has_entries(passes::Pass::FirstRun)) {
+    passes::run(passes::Pass::FirstRun, scope);
+  } else {
+    passes::run(passes::Pass::Windows, scope);
+    send_title(ui);
+    passes::run(passes::Pass::MenuBar, scope);
+    passes::run(passes::Pass::Areas, scope);
+    close_window_and_fullscreen(ui);
+    passes::run(passes::Pass::Overlays, scope);
+  }
+  // What the commands of this frame's drawing set going (autoplay, say) is due later.
+  ask_repaint(ui);
   record_window_size();
   if (!first_frame_logged_) {
     first_frame_logged_ = true;
@@ -108,18 +135,22 @@ void AppFrameClient::draw(gui::Context& ui) {
 }
 
 void AppFrameClient::on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) {
-  if (files.empty()) return;
-  const auto others = static_cast<std::int64_t>(files.size() - 1);
-  log::info(TARGET, "files dropped",
-            {log::field("first", files.front().string()), log::field("others", others)});
-  // A refused record gets its notice from the App.
-  if (app_->open_record(files.front())) show_document(ui);
-  if (others > 0) {
-    app_->post_notice(
-        notices::NoticeKind::Warning,
-        notices::message("files-drop-others", {{"name", files::path_label(files.front())},
-                                               {"count", std::to_string(others)}}));
-  }
+  (void)ui;
+  app_->open_dropped(files);
+}
+
+void AppFrameClient::on_dropped_text(gui::Context& ui, std::string text) {
+  (void)ui;
+  app_->drop_text(std::move(text));
+}
+
+void AppFrameClient::frame_input(gui::Context& ui) {
+  const auto built = build_frame_input(ui);
+  apply_frame_input_result(ui, app_->keymap(), built, app_->handle_frame_input(built.input));
+}
+
+bool AppFrameClient::withholds(const gui::Context& ui, const gui::InputEvent& event) const {
+  return withheld_from_widgets(app_->keymap(), read_guards(ui, true), event);
 }
 
 bool AppFrameClient::wants_exit() const { return app_->requests().quit; }
@@ -136,17 +167,20 @@ void AppFrameClient::on_exit() {
 }
 
 bool AppFrameClient::has_scene(std::uint8_t scene) const {
-  return scene == SCENE_MAIN || scene == SCENE_LOGS;
+  return scene_override(scene) != nullptr;
 }
 
 void AppFrameClient::enter_scene(gui::Context& /*ui*/, std::uint8_t scene) {
-  if (scene == SCENE_LOGS) logs_open_ = true;
+  if (const auto* row = scene_override(scene)) row->set_up(*app_);
 }
 
 void AppFrameClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
-  if (scene == SCENE_LOGS) logs_open_ = false;
+  if (const auto* row = scene_override(scene)) row->tear_down(*app_);
 }
 
-void AppFrameClient::stage_offer(gui::Context& /*ui*/) { app::scenes::stage_offer(*app_); }
+void AppFrameClient::stage_offer(gui::Context& /*ui*/) {
+  app::scenes::stage_offer(*app_);
+  app_->prepare_scenes();
+}
 
 }  // namespace tavro::shell

@@ -2,14 +2,16 @@
 // app/shell/app_client.h: the App in the window.
 //
 // AppFrameClient is what the frame runs once the App exists: the logic step is the App's own
-// (background events, engine answers, autoplay, the running mode), the window closes when the App
-// asks to quit, dropped files open through the App (the first one; the others are only reported),
-// each frame ends by applying what changed in the settings (saved 600 ms after the last change),
-// and the exit path waits for the background jobs and the running settings save, writes the
-// settings when a change is unsaved (never when they are withheld or have no file) and shuts the
-// engine down. The drawing is still the
-// start-up client's: a menu bar with File › Quit and Help › Logs over the empty main window, and
-// the Logs window; the documented scenes "main" and "logs" are drawn the same way.
+// (background events, the training feed, engine answers, autoplay, the running mode) and asks for
+// the repaints its deadlines want; the drawing runs the registered passes (passes/passes.h) in the
+// frame's order: the auxiliary windows (App::windows_ui), the window title when it changed, the
+// menu bar, the areas, Close Window and Full Screen, the overlays. While the welcome screen shows
+// and a first-run entry is registered, only the first-run pass runs. The window closes when the
+// App asks to quit, dropped files open through the App (the first one; the others are only
+// reported), each frame ends by applying what changed in the settings (saved 600 ms after the
+// last change), and the exit path waits for the background jobs and the running settings save,
+// writes the settings when a change is unsaved (never when they are withheld or have no file) and
+// shuts the engine down. The documented scenes are those with a row in scene_overrides.h.
 //
 //   auto client = AppFrameClient::create(std::move(startup), std::move(services), host);
 //   Frame frame(*client, screenshots);
@@ -24,6 +26,7 @@
 
 #include "app/app/app.h"
 #include "app/app/services.h"
+#include "app/files/document.h"
 #include "app/gui/host.h"
 #include "app/main/startup.h"
 #include "app/shell/frame.h"
@@ -46,6 +49,9 @@ class AppFrameClient final : public FrameClient {
   void logic_step(gui::Context& ui, std::chrono::steady_clock::time_point now) override;
   void draw(gui::Context& ui) override;
   void on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) override;
+  void on_dropped_text(gui::Context& ui, std::string text) override;
+  void frame_input(gui::Context& ui) override;
+  [[nodiscard]] bool withholds(const gui::Context& ui, const gui::InputEvent& event) const override;
   [[nodiscard]] bool wants_exit() const override;
   void on_exit() override;
 
@@ -56,15 +62,19 @@ class AppFrameClient final : public FrameClient {
 
   [[nodiscard]] app::App& app() { return *app_; }
   [[nodiscard]] const app::App& app() const { return *app_; }
-  [[nodiscard]] bool logs_open() const { return logs_open_; }
-  // The window title of the open document: "<file name> - Tavro.AI", or "Tavro.AI" for a new game.
+  [[nodiscard]] bool logs_open() const { return app_->window_open(app::WindowId::Logs); }
+  // The window title of the open document, marked while it has unsaved edits.
   [[nodiscard]] std::string title() const;
+  // Whether the frame last put the main window into full screen.
+  [[nodiscard]] bool fullscreen() const { return fullscreen_; }
 
  private:
   AppFrameClient(main::Startup startup, gui::Host* host);
-  void menu_bar();
   void record_window_size();
-  void show_document(gui::Context& ui);
+  void show_document();
+  void send_title(gui::Context& ui);
+  void close_window_and_fullscreen(gui::Context& ui);
+  void ask_repaint(gui::Context& ui);
 
   std::unique_ptr<app::App> app_;
   gui::Host* host_ = nullptr;
@@ -74,7 +84,8 @@ class AppFrameClient final : public FrameClient {
   bool screenshots_ = false;
   std::chrono::steady_clock::time_point process_start_;
   std::optional<std::uint64_t> shown_document_;
-  bool logs_open_ = false;
+  files::WindowTitle window_title_;
+  bool fullscreen_ = false;
   bool first_frame_logged_ = false;
   bool exited_ = false;
 };

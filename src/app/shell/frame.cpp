@@ -4,6 +4,7 @@
 
 #include "app/gui/widgets.h"
 #include "app/shell/aux_window.h"
+#include "app/shell/queries.h"
 
 namespace tavro::shell {
 
@@ -15,6 +16,14 @@ Frame::Frame(FrameClient& client, std::optional<std::filesystem::path> screensho
 void Frame::logic(gui::Context& ui) { client_.logic_step(ui, std::chrono::steady_clock::now()); }
 
 void Frame::update(gui::Context& ui) {
+  if (!withhold_set_) {
+    withhold_set_ = true;
+    ui.set_withhold([this](const gui::Context& c, const gui::InputEvent& e) {
+      return client_.withholds(c, e);
+    });
+    // Assistive technology learns whether each drop-down list is open.
+    access::register_combo_states(ui);
+  }
   if (scenes_) scenes_->step(ui, client_);
   gui::begin_background(ui);
   client_.draw(ui);
@@ -26,7 +35,9 @@ void Frame::update(gui::Context& ui) {
     for (const auto& d : dropped) paths.push_back(d->path);
     client_.on_dropped_files(ui, std::move(paths));
   }
+  for (auto& text : ui.input().dropped_texts()) client_.on_dropped_text(ui, std::move(text));
   keyboard_window(ui);
+  client_.frame_input(ui);
   ui.memory().put(gui::keyboard_held_id(ui.window_id()),
                   HeldMark{ui.frame_number(), ui.wants_text_input()});
   if (client_.wants_exit() && !close_sent_) {

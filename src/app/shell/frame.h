@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/gui/host.h"
@@ -28,6 +29,21 @@ class FrameClient : public SceneHost {
   virtual void draw(gui::Context& ui) = 0;
   // The files dropped on the main window this frame, in drop order (never empty).
   virtual void on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) = 0;
+  // A text dropped on the main window (a link dragged from a browser, say).
+  virtual void on_dropped_text(gui::Context& ui, std::string text) {
+    (void)ui;
+    (void)text;
+  }
+  // The window's keys, clipboard events and typed text of this frame, once its content is drawn:
+  // the program's shortcuts, Escape, pastes and Label text.
+  virtual void frame_input(gui::Context& ui) { (void)ui; }
+  // Whether the widgets must not get this input event, as ImGui is fed at the start of a frame
+  // (a key press the program takes as a shortcut).
+  [[nodiscard]] virtual bool withholds(const gui::Context& ui, const gui::InputEvent& event) const {
+    (void)ui;
+    (void)event;
+    return false;
+  }
   // The window manager asked to close the main window: true closes it now.
   virtual bool on_close_requested(gui::Context& ui) {
     (void)ui;
@@ -55,6 +71,7 @@ class Frame final : public gui::Application {
   std::optional<SceneDriver> scenes_;
   bool exited_ = false;
   bool close_sent_ = false;
+  bool withhold_set_ = false;
 };
 
 }  // namespace tavro::shell

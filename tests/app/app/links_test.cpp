@@ -362,7 +362,9 @@ TEST(AppPasteCommand, PasteBranchTextNeverReplacesTheGame) {
   ASSERT_TRUE(h.frames_until([&] { return !a.requests().paste_frame; }));
   for (int i = 0; i < 20; ++i) h.frame();
   EXPECT_EQ(a.document().path->filename(), "open.sgf");
-  EXPECT_EQ(a.game().main_line().size(), 2U);
+  // Its moves come in as a branch under the current node (the last one), its game information not.
+  ASSERT_TRUE(h.frames_until([&] { return a.game().main_line().size() == 4U; }));
+  EXPECT_EQ(a.game().width(), 9);
   EXPECT_FALSE(a.pending_open());
   EXPECT_EQ(a.notices().count("files-pasted"), 0U);
 }

@@ -88,6 +88,12 @@ TEST(Links, Syntax) {
       EXPECT_EQ(*r, "https://www.dragongoserver.net/sgf.php?gid=123");
     }
   }
+  // A link of megabytes is no link: it is read as a record, away from the interface thread.
+  const std::string base = "https://www.dragongoserver.net/sgf.php?gid=";
+  EXPECT_TRUE(links::link_from_text(base + std::string(links::MAX_LINK_BYTES - base.size(), '1')));
+  auto huge = links::link_from_text(base + std::string(10U << 20, '1'));
+  ASSERT_FALSE(huge);
+  EXPECT_EQ(huge.error(), R::NoLinkSyntax);
 }
 
 TEST(Paste, RecordFragments) {

@@ -26,6 +26,15 @@ std::vector<std::string> titles(gui::Context& ui) {
   return out;
 }
 
+// One frame of the window without a display: the logic step and the drawing step.
+void frame_of(AppFrameClient& client, gui::Context& ui) {
+  Frame frame(client, std::nullopt);
+  ui.begin_headless_frame({1280, 820});
+  frame.logic(ui);
+  frame.update(ui);
+  ui.end_headless_frame();
+}
+
 std::unique_ptr<AppFrameClient> client_of(app::testing::Harness& h) {
   auto built = AppFrameClient::create(h.startup, h.services, nullptr);
   EXPECT_TRUE(built.has_value()) << (built ? std::string() : built.error());
@@ -37,9 +46,9 @@ TEST(AppFrameClient, TheCommandLineRecordIsNamedInTheTitleOnTheFirstFrame) {
   h.startup.sgf = h.write_file("first.sgf", "(;SZ[9];B[ee];W[cc])");
   auto client = client_of(h);
   gui::Context ui;
-  client->logic_step(ui, std::chrono::steady_clock::now());
-  EXPECT_EQ(titles(ui), std::vector<std::string>{"first.sgf - Tavro.AI"});
-  client->logic_step(ui, std::chrono::steady_clock::now());
+  frame_of(*client, ui);
+  EXPECT_EQ(titles(ui), std::vector<std::string>{"first.sgf — Tavro.AI"});
+  frame_of(*client, ui);
   EXPECT_TRUE(titles(ui).empty());  // an unchanged document sets no title again
 }
 
@@ -47,8 +56,8 @@ TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
   app::testing::Harness h;
   auto client = client_of(h);
   gui::Context ui;
-  client->logic_step(ui, std::chrono::steady_clock::now());
-  EXPECT_EQ(titles(ui), std::vector<std::string>{"Tavro.AI"});
+  frame_of(*client, ui);
+  EXPECT_EQ(titles(ui), std::vector<std::string>{"Untitled — Tavro.AI"});
 
   const fs::path a = h.write_file("a.sgf", "(;SZ[9];B[ee])");
   const fs::path b = h.write_file("b.sgf", "(;SZ[9];B[cc];W[gg])");
@@ -56,11 +65,11 @@ TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
   // The record is read in the background; the title follows on the frame that installs it.
   for (int i = 0; i < 2500 && !client->app().document().path; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    client->logic_step(ui, std::chrono::steady_clock::now());
+    frame_of(*client, ui);
   }
   ASSERT_TRUE(client->app().document().path.has_value());
   EXPECT_EQ(client->app().document().path->filename(), "a.sgf");
-  EXPECT_EQ(titles(ui), std::vector<std::string>{"a.sgf - Tavro.AI"});
+  EXPECT_EQ(titles(ui), std::vector<std::string>{"a.sgf — Tavro.AI"});
   // The second file is not opened, and a warning says so.
   ASSERT_EQ(client->app().notices().count("files-drop-others"), 1U);
   for (const auto& n : client->app().notices().items()) {
@@ -74,7 +83,7 @@ TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
   client->on_dropped_files(ui, {h.data_dir / "missing.sgf"});
   for (int i = 0; i < 2500 && client->app().notices().count("files-load-failed") == 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    client->logic_step(ui, std::chrono::steady_clock::now());
+    frame_of(*client, ui);
   }
   EXPECT_EQ(client->app().document().path->filename(), "a.sgf");
   EXPECT_EQ(client->app().notices().count("files-load-failed"), 1U);

@@ -1,0 +1,280 @@
+// The interface's figures.
+//
+//   FB-300  a 1500x950 window over the reviewed 300-move game at move 150, advanced layout, the
+//           program's real font atlas: 500 headless frames (logic, drawing, the end of the pass);
+//           median and p99 per frame, CPU time of the interface thread and wall time.
+//   SU      the real program's `since_start_ms` of its "event loop started" line: median of 10
+//           starts under the display.
+//   RSS     that line's `rss_kb`, and the peak resident size (VmHWM) after 60 s of analysing the
+//           game with the stand-in engine.
+//   IDLE    frames an idle window (the App in a real window, the game open) draws in 5 s: 0.
+//
+// Usage: tavro_gui_bench [RECORD.sgf] [benchmark flags]; without a record the reviewed 300-move
+// game of the tests is written to a temporary folder. SU, RSS and IDLE need a display
+// (xvfb-run -a); FB-300 alone: --benchmark_filter=FB300.
+#include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/settings/settings_file.h"
+#include "app/shell/app_client.h"
+#include "support/analysed_game.h"
+#include "support/gui_harness.h"
+#include "support/window_run.h"
+
+using namespace tavro;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path g_record;  // the record every figure opens
+
+double thread_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const auto at = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(at, v.size() - 1)];
+}
+
+bool has_display() { return std::getenv("DISPLAY") != nullptr; }
+
+void BM_FB300(benchmark::State& state) {
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  o.real_fonts = true;
+  o.read_text = false;
+  gui_testing::GuiHarness g(o);
+  g.harness().startup.sgf = g_record;
+  g.harness().startup.move = 150;
+  g.start();
+  log::set_min_level(log::Level::Warn);
+  const bool loaded = g.frames_until(
+      [&] {
+        return g.app().document().path.has_value() &&
+               g.app().game().node(g.app().current_node()).move_number == 150;
+      },
+      5000);
+  if (!loaded) {
+    state.SkipWithError("the record did not open at move 150");
+    return;
+  }
+  g.frames(20);  // the atlas and the first layouts settle
+  std::vector<double> cpu;
+  std::vector<double> wall;
+  for (auto _ : state) {
+    cpu.clear();
+    wall.clear();
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 500; ++i) {
+      const double c0 = thread_cpu_ms();
+      const auto w0 = std::chrono::steady_clock::now();
+      g.frame();
+      wall.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
+      cpu.push_back(thread_cpu_ms() - c0);
+    }
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+  }
+  state.counters["frames"] = static_cast<double>(cpu.size());
+  state.counters["cpu_median_ms"] = quantile(cpu, 0.5);
+  state.counters["cpu_p99_ms"] = quantile(cpu, 0.99);
+  state.counters["wall_median_ms"] = quantile(wall, 0.5);
+  state.counters["wall_p99_ms"] = quantile(wall, 0.99);
+  state.counters["nodes"] = static_cast<double>(g.app().game().node_count());
+}
+BENCHMARK(BM_FB300)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// FB-300 in a real window: the host's own figures of the same frames (mean_layout_ms: logic and
+// drawing; mean_cpu_ms: with the renderer's work, software OpenGL under Xvfb).
+void BM_FB300_Window(benchmark::State& state) {
+  if (!has_display()) {
+    state.SkipWithError("needs a display (xvfb-run)");
+    return;
+  }
+  for (auto _ : state) {
+    gui_testing::LiveWindow w;
+    w.harness().startup.sgf = g_record;
+    w.harness().startup.move = 150;
+    log::set_min_level(log::Level::Debug);
+    auto status = w.run(
+        [&](gui::Context& ui, int frame) {
+          ui.request_repaint();
+          return frame < 300;
+        },
+        120s, std::nullopt);
+    if (!status) {
+      state.SkipWithError(status.error().c_str());
+      return;
+    }
+    std::string line;
+    for (const auto& [level, text] : w.harness().logs->lines()) {
+      if (text.find("frames drawn") != std::string::npos) line = text;
+    }
+    state.counters["frames"] = gui_testing::log_field(line, "frames drawn", "frames").value_or(0);
+    state.counters["mean_layout_ms"] =
+        gui_testing::log_field(line, "frames drawn", "mean_layout_ms").value_or(0);
+    state.counters["mean_cpu_ms"] =
+        gui_testing::log_field(line, "frames drawn", "mean_cpu_ms").value_or(0);
+  }
+}
+BENCHMARK(BM_FB300_Window)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_SU(benchmark::State& state) {
+  if (!has_display()) {
+    state.SkipWithError("needs a display (xvfb-run)");
+    return;
+  }
+  std::vector<double> starts;
+  std::vector<double> rss;
+  for (auto _ : state) {
+    for (int i = 0; i < 10; ++i) {
+      gui_testing::ProgramRun p({"--data-dir", "data", g_record.string()},
+                                {{"TAVRO_LOG", "tavro_app::app=debug"}});
+      if (!p.wait_for_log("event loop started", 60s)) {
+        state.SkipWithError("the program did not start");
+        return;
+      }
+      const std::string out = p.out();
+      starts.push_back(
+          gui_testing::log_field(out, "event loop started", "since_start_ms").value_or(0));
+      rss.push_back(gui_testing::log_field(out, "event loop started", "rss_kb").value_or(0));
+      p.stop();
+    }
+  }
+  state.counters["since_start_median_ms"] = quantile(starts, 0.5);
+  state.counters["since_start_max_ms"] = quantile(starts, 1.0);
+  state.counters["rss_kb_median"] = quantile(rss, 0.5);
+}
+BENCHMARK(BM_SU)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+#ifdef FAKE_KATAGO_PATH
+void BM_RSS(benchmark::State& state) {
+  if (!has_display()) {
+    state.SkipWithError("needs a display (xvfb-run)");
+    return;
+  }
+  for (auto _ : state) {
+    // A data folder whose settings name the stand-in engine and a model file.
+    const fs::path data =
+        fs::temp_directory_path() / ("tavro-gui-bench-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data / "models");
+    { std::ofstream(data / "models" / "bench-model.bin.gz") << "model"; }
+    auto s = settings::Settings::defaults();
+    s.ui.experience = settings::Experience::Advanced;
+    s.engine.executable = fs::path(FAKE_KATAGO_PATH);
+    s.engine.model = data / "models" / "bench-model.bin.gz";
+    (void)settings::save_file(s, data / "settings.json");
+    gui_testing::ProgramRun p({"--data-dir", data.string(), g_record.string()},
+                              {{"TAVRO_LOG", "info,tavro_app::app=debug"}});
+    if (!p.wait_for_log("event loop started", 60s)) {
+      state.SkipWithError("the program did not start");
+      fs::remove_all(data);
+      return;
+    }
+    const double at_start =
+        gui_testing::log_field(p.out(), "event loop started", "rss_kb").value_or(0);
+    std::this_thread::sleep_for(60s);
+    const auto peak = gui_testing::peak_resident_kb(p.pid());
+    state.counters["rss_kb_at_start"] = at_start;
+    state.counters["vm_hwm_kb_after_60s"] = static_cast<double>(peak.value_or(0));
+    p.stop();
+    // How far the analysis got, as the engine log says.
+    const std::string out = p.out();
+    state.counters["engine_ready"] = out.find("engine ready") != std::string::npos ? 1 : 0;
+    fs::remove_all(data);
+  }
+}
+BENCHMARK(BM_RSS)->Unit(benchmark::kSecond)->Iterations(1);
+#endif
+
+void BM_IDLE(benchmark::State& state) {
+  if (!has_display()) {
+    state.SkipWithError("needs a display (xvfb-run)");
+    return;
+  }
+  for (auto _ : state) {
+    gui_testing::LiveWindow w;
+    w.harness().startup.sgf = g_record;
+    // Two seconds from the first frame to settle (the record loads, the first frames), then five
+    // of idling; the window may take a while to open on a busy machine.
+    std::optional<std::chrono::steady_clock::time_point> first;
+    int idle_frames = 0;
+    std::uint64_t wakeups_at_2s = 0;
+    std::uint64_t wakeups_at_7s = 0;
+    auto status = w.run(
+        [&](gui::Context& ui, int) {
+          const auto now = std::chrono::steady_clock::now();
+          if (!first) first = now;
+          const auto t = now - *first;
+          if (t < 2s) wakeups_at_2s = *w.harness().repaints;
+          if (t >= 2s && t < 7s) {
+            ++idle_frames;
+            wakeups_at_7s = *w.harness().repaints;
+            if (std::getenv("TAVRO_BENCH_VERBOSE") != nullptr) {
+              std::fprintf(stderr, "idle frame at %.0f ms, App wake-ups %llu\n",
+                           std::chrono::duration<double, std::milli>(t).count(),
+                           static_cast<unsigned long long>(wakeups_at_7s));
+            }
+          }
+          // A frame at the end of the idle seconds, which the script asks for itself, ends it.
+          if (t >= 7s) return false;
+          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(7s - t));
+          return true;
+        },
+        30s);
+    if (!status) {
+      state.SkipWithError(status.error().c_str());
+      return;
+    }
+    state.counters["idle_frames_5s"] = idle_frames;
+    // Frames the App's background wake-ups (services.repaint) asked for in the idle seconds.
+    state.counters["app_wakeups_5s"] =
+        static_cast<double>(wakeups_at_7s > wakeups_at_2s ? wakeups_at_7s - wakeups_at_2s : 0);
+    state.counters["frames_total"] = w.frames();
+  }
+}
+BENCHMARK(BM_IDLE)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args{argv[0]};
+  fs::path folder;
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] != '-' && g_record.empty()) {
+      g_record = fs::absolute(argv[i]);
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  if (g_record.empty()) {
+    folder = fs::temp_directory_path() / ("tavro-gui-bench-record-" + std::to_string(::getpid()));
+    g_record = gui_testing::write_analysed_game(folder, 300);
+  }
+  int n = static_cast<int>(args.size());
+  benchmark::Initialize(&n, args.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (!folder.empty()) fs::remove_all(folder);
+  return 0;
+}

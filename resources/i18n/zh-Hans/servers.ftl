@@ -1,0 +1,6 @@
+### Scenes: open-from-server
+### The Open from Server window.
+
+# @source 4074fb5e59c9
+# @by machine
+servers-title = 从服务器打开

@@ -1,0 +1,148 @@
+// The per-frame window pass: every open auxiliary window and question in the registry's order,
+// each drawn by the interface's row and its outcome carried out before the next one is drawn.
+#include <fmt/format.h>
+
+#include "app/app/app.h"
+#include "app/app/windows_registry.h"
+#include "base/log.h"
+#include "base/overloaded.h"
+
+namespace tavro::app {
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app::windows";
+}  // namespace
+
+bool App::window_open(WindowId id) const {
+  switch (id) {
+    case WindowId::Settings:
+      return flags_.settings;
+    case WindowId::EngineSetup:
+      return flags_.engine_setup;
+    case WindowId::FirstRun:
+      return false;  // the first-run offer is not made yet
+    case WindowId::RecoveryQuestion:
+      return !files_.found.empty();
+    case WindowId::Layouts:
+      return flags_.save_layout;
+    case WindowId::GameInfo:
+      return flags_.game_info;
+    case WindowId::Reanalyze:
+      return flags_.reanalyze;
+    case WindowId::OpenFromServer:
+      return servers_window_.open;
+    case WindowId::OpenFromUrl:
+      return flags_.open_from_url;
+    case WindowId::NewGame:
+      return flags_.new_game;
+    case WindowId::ReplaceQuestion:
+      return files_.pending.has_value();
+    case WindowId::DiscardQuestion:
+      return flags_.discard_question;
+    case WindowId::StandardLayoutQuestion:
+      return false;  // a layout switch never waits yet: it applies at once
+    case WindowId::Shortcuts:
+      return flags_.shortcuts;
+    case WindowId::Help:
+      return flags_.help;
+    case WindowId::Logs:
+      return flags_.logs;
+    case WindowId::Credits:
+      return flags_.credits;
+    case WindowId::Translate:
+      return flags_.translate;
+    case WindowId::ReportBug:
+      return flags_.feedback && flags_.feedback_kind == FeedbackKind::BugReport;
+    case WindowId::MakeSuggestion:
+      return flags_.feedback && flags_.feedback_kind == FeedbackKind::Suggestion;
+    case WindowId::FileBrowser:
+      return false;  // the in-app browser is not opened yet
+  }
+  return false;
+}
+
+void App::set_window_closed(WindowId id) {
+  switch (id) {
+    case WindowId::Settings:
+      flags_.settings = false;
+      break;
+    case WindowId::EngineSetup:
+      flags_.engine_setup = false;
+      break;
+    case WindowId::Layouts:
+      flags_.save_layout = false;
+      break;
+    case WindowId::GameInfo:
+      flags_.game_info = false;
+      break;
+    case WindowId::Reanalyze:
+      flags_.reanalyze = false;
+      break;
+    case WindowId::OpenFromServer:
+      servers_window_.open = false;
+      break;
+    case WindowId::OpenFromUrl:
+      flags_.open_from_url = false;
+      break;
+    case WindowId::NewGame:
+      flags_.new_game = false;
+      break;
+    case WindowId::Shortcuts:
+      flags_.shortcuts = false;
+      break;
+    case WindowId::Help:
+      flags_.help = false;
+      break;
+    case WindowId::Logs:
+      flags_.logs = false;
+      break;
+    case WindowId::Credits:
+      flags_.credits = false;
+      break;
+    case WindowId::Translate:
+      flags_.translate = false;
+      break;
+    case WindowId::ReportBug:
+    case WindowId::MakeSuggestion:
+      flags_.feedback = false;
+      break;
+    // The questions stay until they are answered; their answers are outcomes of their own.
+    case WindowId::FirstRun:
+    case WindowId::RecoveryQuestion:
+    case WindowId::ReplaceQuestion:
+    case WindowId::DiscardQuestion:
+    case WindowId::StandardLayoutQuestion:
+    case WindowId::FileBrowser:
+      break;
+  }
+}
+
+void App::windows_ui(WindowRows& rows) {
+  const auto chords = keymap_.chords_of(keymap::Action::CloseWindow);
+  rows.store_close_chords(chords);
+  for (const WindowSpec& spec : WINDOW_TABLE) {
+    if (!window_open(spec.id)) continue;
+    bool open = true;
+    WindowOutcome outcome = rows.draw(spec, open);
+    if (!open) set_window_closed(spec.id);
+    std::visit(overloaded{
+                   [](const window_outcome::None&) {},
+                   [&](const window_outcome::LinkTyped& typed) {
+                     files_.url.link = typed.link;
+                     submit_link();
+                   },
+                   [&](const window_outcome::CustomizeKeys&) {
+                     flags_.shortcuts = false;
+                     flags_.settings = true;
+                     states_.update<WindowTabs>(
+                         [](WindowTabs& tabs) { tabs.settings = SETTINGS_TAB_KEYS; });
+                   },
+               },
+               outcome);
+    if (!std::holds_alternative<window_outcome::None>(outcome) && log::enabled(log::Level::Debug)) {
+      log::debug(TARGET, fmt::format("window outcome handled: {}", spec.gui_id));
+    }
+  }
+}
+
+}  // namespace tavro::app

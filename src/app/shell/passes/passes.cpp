@@ -1,0 +1,51 @@
+#include "app/shell/passes/passes.h"
+
+#include <array>
+
+namespace tavro::shell::passes {
+
+namespace {
+// One line per entry, in drawing order within its pass.
+constexpr std::array REGISTERED{
+    PassEntry{Pass::Windows, "windows", &windows},
+    PassEntry{Pass::MenuBar, "menu_bar", &menu_bar},
+    PassEntry{Pass::Areas, "main_area", &main_area},
+};
+}  // namespace
+
+std::string_view to_string(Pass pass) {
+  switch (pass) {
+    case Pass::FirstRun:
+      return "first_run";
+    case Pass::Windows:
+      return "windows";
+    case Pass::MenuBar:
+      return "menu_bar";
+    case Pass::Areas:
+      return "areas";
+    case Pass::Overlays:
+      return "overlays";
+  }
+  return "unknown";
+}
+
+std::span<const PassEntry> entries() { return REGISTERED; }
+
+std::size_t run(Pass pass, FrameScope& scope) {
+  std::size_t ran = 0;
+  for (const auto& entry : REGISTERED) {
+    if (entry.pass != pass || entry.run == nullptr) continue;
+    entry.run(scope);
+    ++ran;
+  }
+  return ran;
+}
+
+bool has_entries(Pass pass) {
+  for (const auto& entry : REGISTERED) {
+    if (entry.pass == pass) return true;
+  }
+  return false;
+}
+
+}  // namespace tavro::shell::passes

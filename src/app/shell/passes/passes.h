@@ -1,0 +1,53 @@
+#pragma once
+// app/shell/passes/passes.h: the drawing step of the main window as passes of registered entries.
+//
+// The frame draws in fixed passes: on the full road the auxiliary windows, the menu bar, the
+// areas and the overlays (notices, popups), in that order, with the frame's own steps (window
+// title, Close Window and Full Screen) between them; on the first-run road only the entries of
+// the first-run pass. Each entry is a function of its own, in a file of its own, registered by
+// one line in passes.cpp; within a pass the entries run in registration order.
+//
+//   FrameScope scope{ui, app, ring};
+//   passes::run(passes::Pass::MenuBar, scope);
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "app/app/app.h"
+#include "app/gui/context.h"
+#include "base/log_ring.h"
+
+namespace tavro::shell::passes {
+
+enum class Pass : std::uint8_t { FirstRun, Windows, MenuBar, Areas, Overlays };
+std::string_view to_string(Pass pass);
+
+// What an entry draws with: the window's context, the App and the program's log ring.
+struct FrameScope {
+  gui::Context& ui;
+  app::App& app;
+  app::LogRing& log_ring;
+};
+
+struct PassEntry {
+  Pass pass = Pass::Areas;
+  std::string_view name;
+  void (*run)(FrameScope& scope) = nullptr;
+};
+
+// Every registered entry, in registration order.
+std::span<const PassEntry> entries();
+// Runs the entries of one pass in order; how many ran.
+std::size_t run(Pass pass, FrameScope& scope);
+[[nodiscard]] bool has_entries(Pass pass);
+
+// ---- the entries (one file each) -----------------------------------------------------------
+// The auxiliary windows and questions (App::windows_ui with the interface's rows).
+void windows(FrameScope& scope);
+// The in-window menu bar: File › Quit and Help › Logs.
+void menu_bar(FrameScope& scope);
+// The main window's area: the program's name on the empty panel.
+void main_area(FrameScope& scope);
+
+}  // namespace tavro::shell::passes

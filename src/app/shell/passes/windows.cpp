@@ -1,0 +1,75 @@
+// The auxiliary windows and questions: the App runs the pass in its registry's order and this
+// file draws each row. Rows of windows not built yet draw nothing and report nothing.
+#include <optional>
+#include <vector>
+
+#include "app/logs/logs_window.h"
+#include "app/shell/aux_window.h"
+#include "app/shell/passes/passes.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+
+// The window system's key code of a bound key, for the keys a Close Window chord is made of.
+std::optional<gui::KeyCode> key_code_of(keymap::Key key) {
+  using K = keymap::Key;
+  const auto n = static_cast<int>(key);
+  if (key >= K::A && key <= K::Z) return 'a' + (n - static_cast<int>(K::A));
+  if (key >= K::Num0 && key <= K::Num9) return '0' + (n - static_cast<int>(K::Num0));
+  if (key >= K::F1 && key <= K::F12) return 0x4000003A + (n - static_cast<int>(K::F1));
+  switch (key) {
+    case K::Escape:
+      return gui::keys::ESCAPE;
+    case K::Tab:
+      return gui::keys::TAB;
+    case K::Enter:
+      return gui::keys::ENTER;
+    case K::Space:
+      return gui::keys::SPACE;
+    case K::Backspace:
+      return 8;
+    case K::Delete:
+      return 127;
+    default:
+      return std::nullopt;
+  }
+}
+
+class Rows final : public app::WindowRows {
+ public:
+  explicit Rows(FrameScope& scope) : scope_(scope) {}
+
+  void store_close_chords(std::span<const keymap::KeyChord> chords) override {
+    std::vector<Chord> out;
+    for (const auto& c : chords) {
+      auto code = key_code_of(c.key);
+      if (!code) continue;
+      out.push_back(Chord{*code, gui::Modifiers{c.alt, c.ctrl, c.shift, c.mac_cmd, c.command}});
+    }
+    aux_window::set_close_chords(scope_.ui, std::move(out));
+  }
+
+  app::WindowOutcome draw(const app::WindowSpec& window, bool& open) override {
+    switch (window.id) {
+      case app::WindowId::Logs:
+        logs::log_window(scope_.ui, scope_.log_ring, open);
+        break;
+      default:
+        break;  // not built yet: nothing drawn, nothing reported
+    }
+    return app::window_outcome::None{};
+  }
+
+ private:
+  FrameScope& scope_;
+};
+
+}  // namespace
+
+void windows(FrameScope& scope) {
+  Rows rows(scope);
+  scope.app.windows_ui(rows);
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,380 @@
+// The App's share of the frame: the window registry and its per-frame pass, the repaints that
+// deadlines ask for (autoplay, the quiz's next step, the recovery copy), the training feed's
+// throttled publication, the commands the frame cannot carry out yet, and the scenes' preparation.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/app/harness.h"
+#include "app/app/test_util.h"
+#include "app/contribute/training.h"
+#include "app/i18n/localizer.h"
+
+namespace tavro::app {
+namespace {
+
+using namespace std::chrono_literals;
+using keymap::Action;
+using testing::Harness;
+
+// ---- the window registry ----------------------------------------------------------------------
+
+TEST(WindowRegistry, IdsTitlesAndSizesInThePassOrder) {
+  struct Row {
+    const char* id;
+    const char* title;
+    float width;
+    float height;
+    WindowKind kind;
+  };
+  const Row expected[] = {
+      {"settings", "settings-title", 660, 620, WindowKind::Window},
+      {"engine_setup", "wizard-window-title", 0, 640, WindowKind::Window},
+      {"first_run", "wizard-first-run-title", 460, 320, WindowKind::Window},
+      {"recovery_question", "files-recovery-title", 0, 0, WindowKind::Question},
+      {"layouts", "files-layouts-title", 420, 360, WindowKind::Window},
+      {"game_info", "files-game-info-title", 460, 420, WindowKind::Window},
+      {"reanalyze", "files-reanalyze-title", 380, 260, WindowKind::Window},
+      {"open_from_server", "servers-title", 900, 560, WindowKind::Window},
+      {"open_from_url", "files-url-title", 520, 90, WindowKind::Window},
+      {"new_game", "files-new-title", 460, 480, WindowKind::Window},
+      {"replace_game", "files-replace-title", 0, 0, WindowKind::Question},
+      {"discard_analysis", "files-discard-title", 0, 0, WindowKind::Question},
+      {"standard_layout", "files-standard-layout-title", 0, 0, WindowKind::Question},
+      {"shortcuts", "menu-shortcuts-title", 440, 520, WindowKind::Window},
+      {"help", "help-window-title", 980, 680, WindowKind::Window},
+      {"logs", "files-logs-title", 720, 420, WindowKind::Window},
+      {"credits", "credits-title", 620, 640, WindowKind::Window},
+      {"translate", "translate-title", 780, 640, WindowKind::Window},
+      {"report_bug", "files-feedback-bug-title", 460, 320, WindowKind::Window},
+      {"make_suggestion", "files-feedback-suggestion-title", 460, 320, WindowKind::Window},
+      {"file_browser", "", 820, 560, WindowKind::Window},
+  };
+  ASSERT_EQ(std::size(expected), WINDOW_TABLE.size());
+  std::set<std::string_view> ids;
+  for (std::size_t i = 0; i < WINDOW_TABLE.size(); ++i) {
+    const auto& w = WINDOW_TABLE[i];
+    SCOPED_TRACE(expected[i].id);
+    EXPECT_EQ(static_cast<std::size_t>(w.id), i);  // the table is in the enum's (the pass's) order
+    EXPECT_EQ(&window_spec(w.id), &w);
+    EXPECT_EQ(w.gui_id, expected[i].id);
+    EXPECT_EQ(w.title, expected[i].title);
+    EXPECT_EQ(w.width, expected[i].width);
+    EXPECT_EQ(w.height, expected[i].height);
+    EXPECT_EQ(w.kind, expected[i].kind);
+    EXPECT_TRUE(ids.insert(w.gui_id).second);
+  }
+}
+
+TEST(WindowRegistry, EveryTitleMessageHasItsText) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  for (const auto& w : WINDOW_TABLE) {
+    if (w.title.empty()) continue;
+    const std::string text = i18n::tr(std::string(w.title));
+    EXPECT_NE(text.front(), '[') << w.title;
+  }
+}
+
+// The App with no auxiliary window open (without an engine it starts with Engine & Model open).
+App& start_closed(Harness& h) {
+  auto& a = h.start();
+  if (a.window_open(WindowId::EngineSetup)) h.press(Action::ShowEngineSetup);
+  EXPECT_FALSE(a.window_open(WindowId::EngineSetup));
+  return a;
+}
+
+// Records the pass: which windows were drawn in which order, closing or reporting as told.
+struct RecordingRows final : WindowRows {
+  std::vector<WindowId> drawn;
+  std::vector<keymap::KeyChord> chords;
+  int chord_calls = 0;
+  std::set<WindowId> close;
+  std::optional<std::pair<WindowId, WindowOutcome>> report;
+
+  void store_close_chords(std::span<const keymap::KeyChord> c) override {
+    ++chord_calls;
+    EXPECT_TRUE(drawn.empty()) << "the close chords are stored before any window is drawn";
+    chords.assign(c.begin(), c.end());
+  }
+  WindowOutcome draw(const WindowSpec& window, bool& open) override {
+    drawn.push_back(window.id);
+    if (close.count(window.id) != 0) open = false;
+    if (report && report->first == window.id) return report->second;
+    return window_outcome::None{};
+  }
+};
+
+TEST(WindowPass, OpenWindowsAreDrawnInTheRegistryOrderWhateverTheOrderTheyOpened) {
+  Harness h;
+  auto& a = start_closed(h);
+  // Opened back to front of the pass.
+  for (auto action : {Action::ShowCredits, Action::ShowLogs, Action::ShowHelp,
+                      Action::ShowShortcuts, Action::ShowGameInfo, Action::ShowSettings}) {
+    h.press(action);
+  }
+  RecordingRows rows;
+  a.windows_ui(rows);
+  EXPECT_EQ(rows.chord_calls, 1);
+  EXPECT_EQ(rows.drawn,
+            (std::vector<WindowId>{WindowId::Settings, WindowId::GameInfo, WindowId::Shortcuts,
+                                   WindowId::Help, WindowId::Logs, WindowId::Credits}));
+  // The chords are those bound to Close Window, in binding order.
+  EXPECT_EQ(rows.chords, a.keymap().chords_of(Action::CloseWindow));
+
+  // Nothing open: nothing drawn, the chords still stored.
+  Harness quiet;
+  RecordingRows none;
+  start_closed(quiet).windows_ui(none);
+  EXPECT_TRUE(none.drawn.empty());
+  EXPECT_EQ(none.chord_calls, 1);
+}
+
+TEST(WindowPass, AWindowItsShellClosedIsClosedAndTheOthersStay) {
+  Harness h;
+  auto& a = start_closed(h);
+  h.press(Action::ShowLogs);
+  h.press(Action::ShowCredits);
+  h.press(Action::ReportBug);
+  RecordingRows rows;
+  rows.close = {WindowId::Logs, WindowId::ReportBug};
+  a.windows_ui(rows);
+  EXPECT_FALSE(a.window_open(WindowId::Logs));
+  EXPECT_FALSE(a.window_open(WindowId::ReportBug));
+  EXPECT_TRUE(a.window_open(WindowId::Credits));
+  RecordingRows next;
+  a.windows_ui(next);
+  EXPECT_EQ(next.drawn, std::vector<WindowId>{WindowId::Credits});
+}
+
+TEST(WindowPass, OutcomesAreCarriedOutBeforeTheLaterWindowsAreDrawn) {
+  Harness h;
+  auto& a = start_closed(h);
+  h.press(Action::ShowShortcuts);
+  h.press(Action::ShowLogs);
+  RecordingRows rows;
+  rows.report.emplace(WindowId::Shortcuts, window_outcome::CustomizeKeys{});
+  a.windows_ui(rows);
+  // Customize… closes the shortcuts and opens Settings on the Keys tab, on whatever tab it was.
+  EXPECT_FALSE(a.window_open(WindowId::Shortcuts));
+  EXPECT_TRUE(a.window_open(WindowId::Settings));
+  EXPECT_EQ(a.state<WindowTabs>().settings, SETTINGS_TAB_KEYS);
+  EXPECT_EQ(rows.drawn, (std::vector<WindowId>{WindowId::Shortcuts, WindowId::Logs}));
+
+  // A link typed into Open from URL is submitted: the field holds it and the download starts.
+  h.press(Action::OpenFromUrl);
+  RecordingRows url;
+  url.report.emplace(WindowId::OpenFromUrl,
+                     window_outcome::LinkTyped{"https://example.invalid/game.sgf"});
+  a.windows_ui(url);
+  EXPECT_EQ(a.open_from_url().link, "https://example.invalid/game.sgf");
+  EXPECT_TRUE(a.open_from_url().downloading || a.open_from_url().error);
+}
+
+TEST(WindowPass, FeedbackWindowsShareOneStateAndDrawByKind) {
+  Harness h;
+  auto& a = start_closed(h);
+  h.press(Action::MakeSuggestion);
+  RecordingRows rows;
+  a.windows_ui(rows);
+  EXPECT_EQ(rows.drawn, std::vector<WindowId>{WindowId::MakeSuggestion});
+  EXPECT_FALSE(a.window_open(WindowId::ReportBug));
+}
+
+// ---- repaints that deadlines ask for -----------------------------------------------------------
+
+struct Loaded {
+  Harness h;
+  App* a = nullptr;
+  explicit Loaded(std::size_t moves = 12) {
+    h.startup.sgf = h.write_file("g.sgf", testing::record_of_moves(moves));
+    a = &h.start();
+    a->take_repaint_delay();
+  }
+};
+
+TEST(FrameRepaints, AutoplayAsksForItsNextFrameUntilTheLineEnds) {
+  Loaded t(3);
+  t.a->change_settings([](auto& s) { s.ui.autoplay_interval_ms = 400; });
+  t.h.press(Action::GoStart);
+  t.h.frame();
+  EXPECT_FALSE(t.a->take_repaint_delay());  // nothing is due: no repaint
+
+  t.a->run_command(command::Plain{PlainCommand::ToggleAutoplay});
+  t.h.frame();  // the first step is at once
+  const auto line = t.a->game().main_line();
+  EXPECT_EQ(t.a->current_node(), line[1]);
+  EXPECT_EQ(t.a->take_repaint_delay(), std::chrono::milliseconds(400));
+  t.h.advance(150ms);
+  t.h.frame();  // not due: the frame asks for the rest of the interval
+  EXPECT_EQ(t.a->current_node(), line[1]);
+  EXPECT_EQ(t.a->take_repaint_delay(), std::chrono::milliseconds(250));
+  EXPECT_FALSE(t.a->take_repaint_delay());  // taken once
+  for (std::size_t i = 2; i < line.size(); ++i) {
+    t.h.advance(400ms);
+    t.h.frame();
+    EXPECT_EQ(t.a->current_node(), line[i]);
+  }
+  // At the end of the line autoplay stops and asks for nothing more.
+  t.a->take_repaint_delay();
+  t.h.advance(400ms);
+  t.h.frame();
+  EXPECT_FALSE(t.a->autoplay_on());
+  EXPECT_FALSE(t.a->take_repaint_delay());
+}
+
+TEST(FrameRepaints, TheQuizStepsToTheNextMoveWhenDueAndASelectionCancelsIt) {
+  Loaded t(5);
+  t.h.press(Action::GoStart);
+  const auto line = t.a->game().main_line();
+  t.a->set_quiz_advance(t.h.clock.steady + 500ms);
+  t.h.frame();
+  EXPECT_EQ(t.a->take_repaint_delay(), std::chrono::milliseconds(500));
+  EXPECT_EQ(t.a->current_node(), line[0]);
+  t.h.advance(500ms);
+  t.h.frame();
+  EXPECT_EQ(t.a->current_node(), line[1]);
+  EXPECT_FALSE(t.a->quiz_advance_pending());
+
+  // The user's own step drops the pending quiz step.
+  t.a->set_quiz_advance(t.h.clock.steady + 500ms);
+  t.h.press(Action::StepForward);
+  EXPECT_FALSE(t.a->quiz_advance_pending());
+}
+
+TEST(FrameRepaints, AnUnsavedEditAsksForTheFrameThatWritesTheRecoveryCopy) {
+  Loaded t(4);
+  t.a->set_comment_draft("unsaved");
+  t.a->commit_pending_edits();
+  ASSERT_TRUE(t.a->document().modified);
+  t.h.frame();
+  auto wait = t.a->take_repaint_delay();
+  ASSERT_TRUE(wait);
+  EXPECT_EQ(*wait, std::chrono::seconds(60));
+  t.h.advance(20s);
+  t.h.frame();
+  EXPECT_EQ(t.a->take_repaint_delay(), std::chrono::seconds(40));
+}
+
+// ---- the training feed ------------------------------------------------------------------------
+
+TEST(TrainingFeed, PublishedAtMostFourTimesASecondWithTheRepaintAfter) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  Harness h;
+  auto& a = h.start();
+  ASSERT_NE(a.training(), nullptr);
+  a.training()->feed_dirty = true;
+  h.frame();
+  // No slot: nothing published and the mark stays.
+  EXPECT_EQ(a.frame_bookkeeping().feed_publications, 0U);
+  EXPECT_TRUE(a.training()->feed_dirty);
+
+  services::feed::FeedHandle slot;
+  a.set_feed_slot(slot);
+  h.frame();
+  EXPECT_EQ(a.frame_bookkeeping().feed_publications, 1U);
+  EXPECT_FALSE(a.training()->feed_dirty);
+  auto published = services::feed::read_snapshot(services::feed::current_text(slot));
+  ASSERT_TRUE(published) << published.error();
+  EXPECT_TRUE(published->games.empty());
+  EXPECT_EQ(published->message, i18n::tr("training-screensaver-start"));
+  a.take_repaint_delay();
+
+  // Dirty again 100 ms later: held back, with a repaint for the rest of the quarter second.
+  h.advance(100ms);
+  a.training()->feed_dirty = true;
+  h.frame();
+  h.frame();  // a second logic step in the same instant publishes nothing either
+  EXPECT_EQ(a.frame_bookkeeping().feed_publications, 1U);
+  EXPECT_EQ(a.take_repaint_delay(), std::chrono::milliseconds(150));
+  h.advance(150ms);
+  h.frame();
+  EXPECT_EQ(a.frame_bookkeeping().feed_publications, 2U);
+
+  // Nothing dirty: nothing published, no repaint.
+  h.advance(1s);
+  a.take_repaint_delay();
+  h.frame();
+  EXPECT_EQ(a.frame_bookkeeping().feed_publications, 2U);
+  EXPECT_FALSE(a.take_repaint_delay());
+}
+
+TEST(TrainingFeed, WhileContributingTheEmptyFeedSaysItIsWaiting) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  Harness h;
+  auto& a = h.start();
+  services::feed::FeedHandle slot;
+  a.set_feed_slot(slot);
+  a.change_settings([](auto& s) { s.contribute.running = true; });
+  a.training()->feed_dirty = true;
+  h.frame();
+  auto published = services::feed::read_snapshot(services::feed::current_text(slot));
+  ASSERT_TRUE(published) << published.error();
+  EXPECT_EQ(published->message, i18n::tr("training-waiting"));
+}
+
+// ---- commands the frame cannot carry out yet --------------------------------------------------
+
+TEST(UnservedCommands, AreLoggedWithTheirReasonAndTakenOnce) {
+  struct Case {
+    Action action;
+    const char* line;
+  };
+  const Case cases[] = {
+      {Action::Open, "open not carried out: the in-app file browser is not available"},
+      {Action::SearchNext, "search_next not carried out: there is no find bar"},
+      {Action::SearchPrev, "search_prev not carried out: there is no find bar"},
+      {Action::ImportLayout, "import_layout not carried out: layout files are read and written"},
+      {Action::ExportLayout, "export_layout not carried out: layout files are read and written"},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    auto& a = h.start();
+    h.press(c.action);
+    h.frame();
+    EXPECT_TRUE(h.logs->contains(c.line)) << c.line;
+    EXPECT_FALSE(a.requests().open_record);
+    EXPECT_EQ(a.requests().search_step, 0);
+    EXPECT_FALSE(a.requests().import_layout);
+    EXPECT_FALSE(a.requests().export_layout);
+  }
+}
+
+TEST(FrameRequests, CloseWindowAndFullScreenAreTakenOnce) {
+  Harness h;
+  auto& a = h.start();
+  h.press(Action::CloseWindow);
+  h.press(Action::ToggleFullscreen);
+  h.frame();  // the logic step leaves them to the frame
+  EXPECT_TRUE(a.take_close_window());
+  EXPECT_FALSE(a.take_close_window());
+  EXPECT_TRUE(a.take_fullscreen());
+  EXPECT_FALSE(a.take_fullscreen());
+}
+
+// ---- the documented scenes ---------------------------------------------------------------------
+
+TEST(PrepareScenes, SelectsTheMainLineNodeAtMostThirtySevenDeep) {
+  struct Case {
+    std::size_t moves;  // the main line holds one node more: the root
+    std::size_t index;
+  };
+  for (const auto& c : {Case{9, 9}, Case{99, 37}, Case{0, 0}}) {
+    Harness h;
+    h.startup.sgf = h.write_file("g.sgf", testing::record_of_moves(c.moves));
+    auto& a = h.start();
+    h.press(Action::GoEnd);
+    a.post_notice(NoticeKind::Warning, notices::message("files-drop-others"));
+    a.prepare_scenes();
+    const auto line = a.game().main_line();
+    ASSERT_EQ(line.size(), c.moves + 1);
+    EXPECT_EQ(a.current_node(), line[c.index]) << c.moves;
+    EXPECT_TRUE(a.notices().items().empty());
+    EXPECT_FALSE(a.requests().engine_status_popover);
+  }
+}
+
+}  // namespace
+}  // namespace tavro::app

@@ -1,0 +1,244 @@
+// The frame of the App without a display: the registered passes, the window title, Close Window
+// and Full Screen, the repaints the App's deadlines ask for, and the documented scenes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/app/harness.h"
+#include "app/shell/app_client.h"
+#include "app/shell/aux_window.h"
+#include "app/shell/passes/passes.h"
+#include "app/shell/scene_overrides.h"
+#include "app/shell/scenes.h"
+
+namespace tavro::shell {
+namespace {
+
+using namespace std::chrono_literals;
+using keymap::Action;
+
+struct Headless {
+  app::testing::Harness h;
+  std::unique_ptr<AppFrameClient> client;
+  gui::Context ui;
+  std::vector<gui::WindowCommand> commands;
+
+  explicit Headless(std::optional<std::string> record = std::nullopt) {
+    if (record) h.startup.sgf = h.write_file("game.sgf", *record);
+    auto built = AppFrameClient::create(h.startup, h.services, nullptr);
+    EXPECT_TRUE(built) << (built ? "" : built.error());
+    if (built) client = std::move(*built);
+  }
+  app::App& app() { return client->app(); }
+  // One frame: the logic step, then the drawing step; the window's orders are collected.
+  void frame() {
+    Frame f(*client, std::nullopt);
+    ui.begin_headless_frame({1280, 820});
+    f.logic(ui);
+    f.update(ui);
+    ui.end_headless_frame();
+    for (auto& c : ui.take_commands()) commands.push_back(std::move(c));
+  }
+  template <class T>
+  std::vector<T> taken() {
+    std::vector<T> out;
+    for (auto& c : commands) {
+      if (auto* t = std::get_if<T>(&c)) out.push_back(*t);
+    }
+    commands.clear();
+    return out;
+  }
+};
+
+TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
+  struct Row {
+    passes::Pass pass;
+    std::string_view name;
+  };
+  const Row expected[] = {
+      {passes::Pass::Windows, "windows"},
+      {passes::Pass::MenuBar, "menu_bar"},
+      {passes::Pass::Areas, "main_area"},
+  };
+  const auto entries = passes::entries();
+  ASSERT_EQ(entries.size(), std::size(expected));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(entries[i].pass, expected[i].pass) << expected[i].name;
+    EXPECT_EQ(entries[i].name, expected[i].name);
+    EXPECT_NE(entries[i].run, nullptr);
+  }
+  // The passes of the full road come in this order; nothing is registered for the first-run road
+  // yet, so the welcome state alone does not blank the window.
+  EXPECT_LT(passes::Pass::Windows, passes::Pass::MenuBar);
+  EXPECT_LT(passes::Pass::MenuBar, passes::Pass::Areas);
+  EXPECT_LT(passes::Pass::Areas, passes::Pass::Overlays);
+  EXPECT_FALSE(passes::has_entries(passes::Pass::FirstRun));
+  EXPECT_FALSE(passes::has_entries(passes::Pass::Overlays));
+}
+
+TEST(FramePasses, AFrameDrawsTheMenuBarTheMainAreaAndTheOpenLogsWindow) {
+  Headless t;
+  t.frame();
+  const auto* logs = t.ui.access().find(gui::Role::Window, "Logs");
+  EXPECT_EQ(logs, nullptr);
+  t.app().perform(Action::ShowLogs);
+  t.frame();
+  t.frame();
+  EXPECT_TRUE(t.client->logs_open());
+  EXPECT_TRUE(t.ui.memory().get<std::vector<DrawnWindow>>(gui::id(ids::DRAWN)) != nullptr);
+  EXPECT_EQ(aux_windows::open_now(t.ui).size(), 1U);
+}
+
+TEST(WindowTitle, SentOnlyWhenItChangesAndAnUnsavedEditChangesItOnce) {
+  Headless t("(;SZ[9];B[ee];W[cc])");
+  t.frame();
+  EXPECT_EQ(t.taken<gui::command::SetTitle>().size(), 1U);
+  for (int i = 0; i < 3; ++i) t.frame();
+  EXPECT_TRUE(t.taken<gui::command::SetTitle>().empty());  // nothing changed: no title command
+
+  t.app().set_comment_draft("a note");
+  t.app().commit_pending_edits();
+  ASSERT_TRUE(t.app().document().modified);
+  t.frame();
+  t.frame();
+  auto titles = t.taken<gui::command::SetTitle>();
+  ASSERT_EQ(titles.size(), 1U);
+  EXPECT_EQ(titles[0].title, "*game.sgf — Tavro.AI");
+  // A second edit leaves the title as it is.
+  t.app().set_comment_draft("another note");
+  t.app().commit_pending_edits();
+  t.frame();
+  EXPECT_TRUE(t.taken<gui::command::SetTitle>().empty());
+}
+
+TEST(FrameRequests, FullScreenSendsOneCommandEachTimeTogglingTheState) {
+  Headless t;
+  t.frame();
+  t.taken<gui::command::Fullscreen>();
+  t.app().perform(Action::ToggleFullscreen);
+  t.frame();
+  t.frame();
+  auto first = t.taken<gui::command::Fullscreen>();
+  ASSERT_EQ(first.size(), 1U);
+  EXPECT_TRUE(first[0].on);
+  EXPECT_TRUE(t.client->fullscreen());
+  t.app().perform(Action::ToggleFullscreen);
+  t.frame();
+  auto second = t.taken<gui::command::Fullscreen>();
+  ASSERT_EQ(second.size(), 1U);
+  EXPECT_FALSE(second[0].on);
+}
+
+TEST(FrameRequests, CloseWindowClosesTheFrontAuxiliaryWindow) {
+  Headless t;
+  t.app().perform(Action::ShowLogs);
+  t.frame();
+  t.frame();
+  ASSERT_TRUE(t.client->logs_open());
+  t.app().perform(Action::CloseWindow);
+  for (int i = 0; i < 3; ++i) t.frame();
+  EXPECT_FALSE(t.client->logs_open());
+  EXPECT_FALSE(t.app().requests().close_window);
+  // With nothing open the command does nothing, and the window goes on.
+  t.app().perform(Action::CloseWindow);
+  t.frame();
+  EXPECT_TRUE(t.taken<gui::command::Close>().empty());
+}
+
+TEST(FrameRepaints, AutoplayAsksTheWindowForItsNextFrame) {
+  Headless t(app::testing::record_of_moves(5));
+  t.frame();
+  (void)t.ui.take_repaint();
+  t.app().perform(Action::GoStart);
+  t.frame();
+  (void)t.ui.take_repaint();  // the start's own settings work may ask for frames
+  // (The changed setting is saved 600 ms later: a repaint of its own, after autoplay's.)
+  t.app().change_settings([](auto& s) { s.ui.autoplay_interval_ms = 300; });
+  t.app().perform(Action::ToggleAutoplay);
+  const auto before = std::chrono::steady_clock::now();
+  t.frame();
+  auto due = t.ui.take_repaint();
+  ASSERT_TRUE(due);
+  EXPECT_GE(*due - before, 250ms);
+  EXPECT_LE(*due - before, 2s);
+}
+
+TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
+  const std::vector<std::string_view> expected{"main",
+                                               "menus-file",
+                                               "menus-edit",
+                                               "menus-view",
+                                               "menus-layout",
+                                               "menus-game",
+                                               "menus-go",
+                                               "menus-analysis",
+                                               "menus-mode",
+                                               "menus-help",
+                                               "settings-general",
+                                               "settings-analysis",
+                                               "settings-theme",
+                                               "settings-display",
+                                               "settings-keys",
+                                               "katago",
+                                               "engine-setup-engine",
+                                               "engine-setup-model",
+                                               "first-run",
+                                               "welcome",
+                                               "install-progress",
+                                               "install-failed",
+                                               "game-info",
+                                               "open-from-server",
+                                               "file-browser",
+                                               "layouts",
+                                               "shortcuts",
+                                               "reanalyze",
+                                               "score",
+                                               "engine-status",
+                                               "logs",
+                                               "credits",
+                                               "feedback",
+                                               "translate",
+                                               "help"};
+  ASSERT_EQ(SCENE_NAMES.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(SCENE_NAMES[i], expected[i]) << i;
+  EXPECT_EQ(SCENE_NAMES[SCENE_MAIN], "main");
+  EXPECT_EQ(SCENE_NAMES[SCENE_LOGS], "logs");
+
+  std::uint8_t last = 0;
+  for (const auto& row : scene_overrides()) {
+    EXPECT_GE(row.scene, last);
+    last = row.scene;
+    EXPECT_NE(row.set_up, nullptr);
+    EXPECT_NE(row.tear_down, nullptr);
+  }
+  Headless t;
+  std::vector<std::uint8_t> drawable;
+  for (std::uint8_t s = 0; s < SCENE_COUNT; ++s) {
+    if (t.client->has_scene(s)) drawable.push_back(s);
+  }
+  EXPECT_EQ(drawable, (std::vector<std::uint8_t>{SCENE_MAIN, SCENE_LOGS}));
+}
+
+TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {
+  Headless t(app::testing::record_of_moves(60));
+  t.frame();
+  t.client->stage_offer(t.ui);
+  EXPECT_EQ(t.app().current_node(), t.app().game().main_line()[37]);
+  EXPECT_TRUE(t.app().notices().items().empty());
+  t.client->enter_scene(t.ui, SCENE_MAIN);
+  EXPECT_FALSE(t.client->logs_open());
+  t.client->enter_scene(t.ui, SCENE_LOGS);
+  EXPECT_TRUE(t.client->logs_open());
+  t.client->leave_scene(t.ui, SCENE_LOGS);
+  EXPECT_FALSE(t.client->logs_open());
+  // A scene not drawn yet changes nothing.
+  t.client->enter_scene(t.ui, 10);
+  EXPECT_FALSE(t.app().window_open(app::WindowId::Settings));
+}
+
+}  // namespace
+}  // namespace tavro::shell

@@ -1,0 +1,100 @@
+// The App's keys through the frame's input: a bound key steps the game, a text field keeps its
+// own keys and its Ctrl+V, and the shortcuts the App takes never reach the field.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "app/app/harness.h"
+#include "app/gui/widgets.h"
+#include "app/shell/app_client.h"
+
+namespace tavro::shell {
+namespace {
+
+constexpr gui::KeyCode LEFT = 0x40000050;
+constexpr gui::KeyCode RIGHT = 0x4000004F;
+constexpr gui::KeyCode HOME = 0x4000004A;
+
+gui::KeyEvent press(gui::KeyCode key, gui::Modifiers mods = {}) {
+  return gui::KeyEvent{.key = key, .pressed = true, .modifiers = mods};
+}
+
+struct Window {
+  app::testing::Harness h;
+  std::unique_ptr<AppFrameClient> client;
+  gui::Context ui;
+  std::string text;
+  bool field = false;
+  bool focus = false;
+  Window() {
+    h.startup.sgf = h.write_file("g.sgf", "(;SZ[9];B[ee];W[cc];B[gg])");
+    auto built = AppFrameClient::create(h.startup, h.services, nullptr);
+    EXPECT_TRUE(built.has_value());
+    client = std::move(*built);
+    client->logic_step(ui, std::chrono::steady_clock::now());
+    ui.set_withhold([this](const gui::Context& c, const gui::InputEvent& e) {
+      return client->withholds(c, e);
+    });
+  }
+  void frame() {
+    ui.begin_headless_frame({800, 600});
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::Begin("main");
+    if (field) {
+      if (std::exchange(focus, false)) ImGui::SetKeyboardFocusHere();
+      gui::text_field(ui, "Name", text);
+    }
+    ImGui::End();
+    client->frame_input(ui);
+    ui.end_headless_frame();
+  }
+  game::NodeKey current() const { return client->app().current_node(); }
+};
+
+TEST(FrameKeys, ABoundKeyStepsTheGameAndAFieldKeepsItsKeys) {
+  Window w;
+  w.ui.input().push(press(HOME));
+  w.frame();
+  const auto root = w.client->app().game().root();
+  EXPECT_EQ(w.current(), root);
+  w.ui.input().push(press(RIGHT));
+  w.frame();
+  const auto first = w.current();
+  EXPECT_NE(first, root);
+
+  // With a field being edited, Left moves its caret and the game stays.
+  w.field = true;
+  w.focus = true;
+  w.frame();
+  w.frame();
+  ASSERT_TRUE(w.ui.wants_text_input());
+  w.ui.input().push(gui::TextEvent{"ab"});
+  w.frame();
+  w.ui.input().push(press(LEFT));
+  w.frame();
+  w.ui.input().push(gui::TextEvent{"c"});
+  w.frame();
+  EXPECT_EQ(w.text, "acb");
+  EXPECT_EQ(w.current(), first);
+
+  // Ctrl+V pastes into the field, not into the game.
+  w.ui.make_current();
+  ImGui::SetClipboardText("(;SZ[9];B[aa])");
+  const auto id = w.client->app().document().id;
+  w.ui.input().push(gui::PasteEvent{"(;SZ[9];B[aa])", gui::ctrl_only(), 'v', 0});
+  w.frame();
+  EXPECT_EQ(w.text, "ac(;SZ[9];B[aa])b");
+  for (int i = 0; i < 50; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    w.client->logic_step(w.ui, std::chrono::steady_clock::now());
+  }
+  EXPECT_EQ(w.client->app().document().id, id);
+  EXPECT_EQ(w.client->app().notices().count("files-pasted"), 0U);
+}
+
+}  // namespace
+}  // namespace tavro::shell

@@ -1,0 +1,180 @@
+#pragma once
+// tests/support/gui_harness.h: the whole program's frame without a window, for tests of what the
+// interface does frame by frame.
+//
+// A GuiHarness owns an App harness (its fakes: clock, engine, clipboard, dialogs, log capture),
+// the frame client the program runs (AppFrameClient, which builds the App from the harness's
+// start-up record and services), the Frame around it and a headless GUI context. `frame()` runs
+// one whole frame as the window would: the fonts asked for since the last frame, this frame's
+// input, the logic step, the drawing step, the end of the pass; then it keeps what the frame
+// left: the window commands, the access tree and the text that was painted.
+//
+//   gui_testing::GuiHarness g;
+//   g.harness().startup.sgf = g.harness().write_file("g.sgf", record);   // before start()
+//   g.start();                         // builds the client; applies the settings at start
+//   g.frames(3);
+//   g.press("Right");  g.frame();      // input is queued for the next frame
+//   EXPECT_TRUE(g.click_text("Help")); // pointer over the painted word, press, release
+//   EXPECT_TRUE(g.painted("Logs"));
+//   EXPECT_EQ(g.titles().back(), "g.sgf - Tavro.AI");
+//
+// Input: `press`/`key`/`type`/`wheel`/`move`/`drop_files` queue events for the next frame (a key
+// press there, its release the frame after, as a real keyboard gives them); `click`,
+// `click_text`, `click_at` and `drag` run the frames they need themselves. Output, of the last
+// frame: `commands()`, `access()`/`find()`, `painted_runs()`/`painter_text()`/`painted()`; over
+// the whole run: `titles()`, `closed()`, `frame_count()`.
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app/harness.h"
+#include "app/gui/access.h"
+#include "app/gui/context.h"
+#include "app/gui/input.h"
+
+namespace tavro::shell {
+class AppFrameClient;
+class Frame;
+}  // namespace tavro::shell
+
+namespace tavro::gui_testing {
+
+struct GuiOptions {
+  // The main window's inner size in points.
+  gui::Vec2 window{1500, 950};
+  // Builds the program's own font atlas (the fonts module's faces, CJK included) when the
+  // settings ask for fonts, so that text is measured and painted as in the window; off, the
+  // toolkit's built-in font draws everything (much faster to start).
+  bool real_fonts = false;
+  // The documented-scene mode's output folder (the frame then drives the scenes).
+  std::optional<std::filesystem::path> screenshots;
+  // Time the fake clock moves on with every frame (zero: the test moves it).
+  std::chrono::milliseconds clock_step{0};
+  // Reads the painted text back after every frame (off for benchmarks: it costs a walk of the
+  // draw data).
+  bool read_text = true;
+  app::testing::HarnessOptions harness;
+};
+
+// A run of text painted in one line of one layer, with the box of each character (spaces get the
+// gap they stand in).
+struct PaintedRun {
+  std::string layer;  // the ImGui window that drew it ("##tavro_background", "Logs###logs", ...)
+  std::string text;   // UTF-8
+  gui::Rect bounds;
+  std::vector<gui::Rect> chars;  // one per code point of `text`
+  float size = 0;                // the font size it was drawn at
+};
+
+class GuiHarness {
+ public:
+  explicit GuiHarness(GuiOptions options = {});
+  ~GuiHarness();
+  GuiHarness(const GuiHarness&) = delete;
+  GuiHarness& operator=(const GuiHarness&) = delete;
+
+  // The App harness: set its start-up record and fakes before start().
+  app::testing::Harness& harness() { return harness_; }
+  // Builds the frame client over the harness's start-up record and services, applies the
+  // settings at start and adopts the client's App into the harness. A second call starts over.
+  GuiHarness& start();
+  [[nodiscard]] bool started() const { return client_ != nullptr; }
+
+  [[nodiscard]] app::App& app();
+  [[nodiscard]] shell::AppFrameClient& client() { return *client_; }
+  [[nodiscard]] shell::Frame& frame_runner() { return *frame_; }
+  [[nodiscard]] gui::Context& ui() { return *ui_; }
+
+  // ---- frames ----
+  // One whole frame (starts the client first when start() was not called).
+  void frame();
+  void frames(int n);
+  // Frames until the predicate holds after one; false when `limit` frames did not do it. Frames
+  // pause 1 ms of real time between them so that background jobs can finish.
+  bool frames_until(const std::function<bool()>& done, int limit = 2000);
+  // The exit path of the window: Frame::on_exit (the client's exit save and engine shutdown).
+  void exit();
+
+  // ---- input for the next frame ----
+  // A chord text ("Ctrl+S", "Shift+Left", "?"); throws std::invalid_argument for a text that is
+  // no chord or a key without an SDL code.
+  void press(std::string_view chord);
+  // A key event as the windowing layer would give it; a press gets its release a frame later.
+  void key(gui::KeyEvent event);
+  void type(std::string_view text);
+  void move(gui::Vec2 to);
+  void wheel(gui::Vec2 delta);
+  void drop_files(const std::vector<std::filesystem::path>& files);
+  void focus_lost();
+  // Any other event, as it comes.
+  void push(gui::InputEvent event);
+  // Answers the pastes the clipboard was asked for with the text, as the window does on a later
+  // frame; how many were waiting.
+  int paste_text(const std::string& text);
+
+  // ---- pointer gestures (they run frames) ----
+  // Clicks the centre of the first node of the last frame's access tree with the role and name;
+  // false (and no frame) when there is none.
+  [[nodiscard]] bool click(gui::Role role, std::string_view name);
+  // Clicks the middle of the first painted occurrence of the text in the last frame; false when
+  // nothing painted it.
+  [[nodiscard]] bool click_text(std::string_view text);
+  // Pointer there, pressed in one frame and released in the next.
+  void click_at(gui::Vec2 at, gui::PointerButton button = gui::PointerButton::Primary);
+  // Pressed at `from`, moved in `steps` frames to `to`, released there.
+  void drag(gui::Vec2 from, gui::Vec2 to, int steps = 4);
+
+  // ---- what the last frame left ----
+  [[nodiscard]] const std::vector<gui::WindowCommand>& commands() const { return commands_; }
+  [[nodiscard]] const gui::AccessTree& access() const;
+  [[nodiscard]] const gui::AccessNode* find(gui::Role role, std::string_view name) const;
+  [[nodiscard]] const std::vector<PaintedRun>& painted_runs() const { return runs_; }
+  // The painted runs, one line each in paint order: "<layer>: <text>".
+  [[nodiscard]] std::string painter_text() const;
+  // Whether some run of the last frame contains the text.
+  [[nodiscard]] bool painted(std::string_view text) const;
+  // The box of the first painted occurrence of the text.
+  [[nodiscard]] std::optional<gui::Rect> painted_at(std::string_view text) const;
+  // Whether the last frame asked for another one (at once or later).
+  [[nodiscard]] bool repaint_asked() const { return repaint_asked_; }
+
+  // ---- over the whole run ----
+  [[nodiscard]] const std::vector<std::string>& titles() const { return titles_; }
+  [[nodiscard]] bool closed() const { return closed_; }
+  [[nodiscard]] std::uint64_t frame_count() const { return frame_count_; }
+  [[nodiscard]] int discarded() const { return discarded_; }
+
+ private:
+  void apply_pending_fonts();
+  void read_painted();
+  void take_commands();
+  struct Glyphs;
+
+  GuiOptions options_;
+  app::testing::Harness harness_;
+  std::unique_ptr<gui::Context> ui_;
+  std::unique_ptr<shell::AppFrameClient> client_;
+  std::unique_ptr<shell::Frame> frame_;
+  std::optional<gui::FontDefinitions> fonts_;  // the faces the atlas was built from (kept alive)
+  std::shared_ptr<Glyphs> glyphs_;             // the atlas's glyphs by texture corner
+  std::deque<std::vector<gui::InputEvent>> queued_;
+  std::vector<gui::WindowCommand> commands_;
+  std::vector<PaintedRun> runs_;
+  std::vector<std::string> titles_;
+  gui::Vec2 pointer_{-1, -1};
+  bool closed_ = false;
+  bool exited_ = false;
+  bool repaint_asked_ = false;
+  std::uint64_t frame_count_ = 0;
+  int discarded_ = 0;
+};
+
+}  // namespace tavro::gui_testing
