@@ -60,7 +60,7 @@ class Rows final : public app::WindowRows {
         break;
       case app::WindowId::Shortcuts:
         if (menus::shortcuts_window::show(scope_.ui, open, scope_.app.keymap()))
-          return app::window_outcome::CustomizeKeys{};
+          result.outcome = app::window_outcome::CustomizeKeys{};
         break;
       default:
         break;  // not built yet: nothing drawn, nothing reported
