@@ -10,6 +10,7 @@
 #include "app/keymap/menu.h"
 #include "app/menus/bar.h"
 #include "app/menus/strip_layout.h"
+#include "app/shell/app_client.h"
 #include "support/gui_harness.h"
 
 namespace tavro::menus {
@@ -229,6 +230,22 @@ TEST_F(Bar, OpenRecentGreysWhatIsGoneAndClears) {
   ASSERT_TRUE(g.click(gui::Role::MenuItem, "Clear Menu"));
   EXPECT_TRUE(g.app().settings().ui.recent_files.empty());
   std::filesystem::remove_all(dir);
+}
+
+// The documented scenes menus-file … menus-help hold their menu open; the next scene's menu
+// replaces the previous one.
+TEST_F(Bar, MenuScenesShowTheirMenuInTurn) {
+  g.client().enter_scene(g.ui(), 1);
+  g.frames(2);
+  EXPECT_TRUE(row_shown(g, Action::NewGame));
+  g.client().leave_scene(g.ui(), 1);
+  g.client().enter_scene(g.ui(), 9);
+  g.frames(2);
+  EXPECT_TRUE(row_shown(g, Action::ShowShortcuts));
+  EXPECT_FALSE(row_shown(g, Action::NewGame));
+  g.client().leave_scene(g.ui(), 9);
+  g.frames(2);
+  EXPECT_FALSE(g.ui().popup_open());
 }
 
 }  // namespace
