@@ -146,6 +146,7 @@ bool show_content(gui::Context& ui, std::string_view key, const std::string& tit
     ran = true;
   }
   ImGui::End();
+  // A window shown anew takes the keyboard from the main window when it claims it.
   frame::track_aux_window(ui, window, hold, claims_keyboard, local_open);
   if (!local_open) open = false;
   return ran;
