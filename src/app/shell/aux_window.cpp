@@ -9,6 +9,17 @@ namespace {
 
 gui::Id mem(std::string_view name) { return gui::id(name); }
 
+// An Escape press that closes windows: without Ctrl or Command (Alt and Shift do not matter).
+bool closing_escape(const gui::InputEvent& e) {
+  const auto* k = std::get_if<gui::KeyEvent>(&e);
+  return k != nullptr && k->pressed && k->key == gui::keys::ESCAPE && !k->modifiers.ctrl &&
+         !k->modifiers.command && !k->modifiers.mac_cmd;
+}
+bool escape_pressed(const gui::Context& ui) {
+  const auto& events = ui.input().events();
+  return std::any_of(events.begin(), events.end(), closing_escape);
+}
+
 // The native window that last had input and has not lost the focus since.
 struct FocusedNative {
   gui::Id window = 0;
@@ -214,7 +225,8 @@ bool track_aux_window(gui::Context& ui, gui::Id window, bool hold, bool manage, 
   const std::uint64_t now = ui.frame_number();
   if (take_close_request(ui, window, now)) {
     open = false;
-  } else if (open) {
+  } else if (open && !hold && escape_pressed(ui)) {
+    // The layer order is asked only when there is an Escape to hand out.
     const auto front = aux_windows::front(ui);
     const bool is_front = !front || *front == window;
     if (is_front && input::take_escape(ui, hold)) open = false;
@@ -288,11 +300,7 @@ void hold_keyboard(gui::Context& ui) {
 
 bool take_escape(gui::Context& ui, bool hold) {
   if (hold || keyboard_held(ui)) return false;
-  return ui.input().consume_if([](const gui::InputEvent& e) {
-    const auto* k = std::get_if<gui::KeyEvent>(&e);
-    return k != nullptr && k->pressed && k->key == gui::keys::ESCAPE && !k->modifiers.ctrl &&
-           !k->modifiers.command && !k->modifiers.mac_cmd;
-  }) > 0;
+  return ui.input().consume_if(closing_escape) > 0;
 }
 
 bool consume_chords(const gui::Context& ui, const std::vector<Chord>& chords) {

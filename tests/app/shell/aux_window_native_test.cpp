@@ -74,4 +74,32 @@ TEST(AuxWindowNative, ANativeWindowSmallerThanItsContentScrollsBothWays) {
   EXPECT_FLOAT_EQ(embedded.scroll_y, 0);
 }
 
+// Close Window goes to the native window that has the keyboard focus, not the one drawn last.
+TEST(AuxWindowNative, CloseWindowAsksTheFocusedNativeWindowFirst) {
+  gui::WindowOptions o;
+  auto host = gui::Host::open(o, gui::Renderer::OpenGl);
+  ASSERT_TRUE(host) << host.error();
+  shell::frame::set_separate_windows((*host)->main(), true);
+  bool first_open = true;
+  bool second_open = true;
+  gui::Context* first = nullptr;
+  bool asked = false;
+  Scripted app;
+  app.step = [&](gui::Context& ui, int frame) {
+    shell::aux_window::show(ui, "first", "First", {300, 200}, first_open,
+                            shell::Placement::Kind::Free, [&](gui::Context& w) { first = &w; });
+    shell::aux_window::show(ui, "second", "Second", {300, 200}, second_open,
+                            shell::Placement::Kind::Free, [](gui::Context&) {});
+    if (frame == 3 && first != nullptr) {
+      first->input().push(gui::KeyEvent{'a', true, false, {}});  // typed into the first
+    }
+    if (frame == 6) asked = shell::frame::request_close_focused(ui);
+    if (frame == 10) ui.push_command(gui::command::Close{});
+  };
+  (*host)->run(app);
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(first_open);
+  EXPECT_TRUE(second_open);
+}
+
 }  // namespace
