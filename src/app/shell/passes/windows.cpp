@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/logs/logs_window.h"
+#include "app/menus/shortcuts_window.h"
 #include "app/shell/aux_window.h"
 #include "app/shell/passes/passes.h"
 
@@ -67,6 +68,10 @@ class Rows final : public app::WindowRows {
       case app::WindowId::Logs:
         logs::log_window(scope_.ui, scope_.log_ring, open, placement_of(window.placement),
                          window.claims_keyboard);
+        break;
+      case app::WindowId::Shortcuts:
+        if (menus::shortcuts_window::show(scope_.ui, open, scope_.app.keymap()))
+          return app::window_outcome::CustomizeKeys{};
         break;
       default:
         break;  // not built yet: nothing drawn, nothing reported
