@@ -264,6 +264,9 @@ gui::FontDefinitions definitions(const FontMap& files, CjkFace face) {
       std::set<std::uint32_t> small = message_cjk_points();
       add_ranges(small, CJK_BASE);
       f.secondary_ranges = to_ranges(small);
+      // At the further sizes (board labels, charts): kana, CJK punctuation, compatibility jamo
+      // and full-width forms.
+      f.ladder_ranges = CJK_BASE;
     } else if (auto s = std::find_if(SCRIPT_RANGES.begin(), SCRIPT_RANGES.end(),
                                      [&](const ScriptRanges& r) { return r.name == row.name; });
                s != SCRIPT_RANGES.end()) {
@@ -272,6 +275,7 @@ gui::FontDefinitions definitions(const FontMap& files, CjkFace face) {
     } else {
       f.ranges = LATIN_RANGES;
       f.secondary_ranges = BASIC_LATIN_RANGES;
+      if (row.name == "NotoSans") f.ladder_ranges = BASIC_LATIN_RANGES;
     }
     if (row.name != "NotoSans" && row.name != "NotoSansMono" && row.name != "NotoSansBold") {
       others.push_back(f.name);
