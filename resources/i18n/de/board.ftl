@@ -116,3 +116,6 @@ board-stats-state-ready = Bereit
 # @source dec8bfb6efe1
 # @by machine
 board-menu-orientation = Ausrichtung
+# @source fc62101b52c3
+# @by machine
+board-tooltip-shortcut = Tastenkürzel: { $keys }

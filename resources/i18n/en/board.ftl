@@ -153,3 +153,9 @@ board-stats-state-ready = Ready
 # The title of the board's Orientation submenu (Rotate View, Flip View, Reset View), also the heading of those commands in the shortcuts list.
 # Room: a menu title.
 board-menu-orientation = Orientation
+
+## Command cards
+
+# The last, faint line of a command's card on hover (the bar's command strip, the tool shelf, the board's strip). $keys: the command's first key, such as Ctrl+S.
+# Room: one short line of a 280-point card.
+board-tooltip-shortcut = Shortcut: { $keys }

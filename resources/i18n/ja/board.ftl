@@ -116,3 +116,6 @@ board-stats-state-ready = 準備完了
 # @source dec8bfb6efe1
 # @by machine
 board-menu-orientation = 向き
+# @source fc62101b52c3
+# @by machine
+board-tooltip-shortcut = ショートカット: { $keys }

@@ -116,3 +116,6 @@ board-stats-state-ready = 준비됨
 # @source dec8bfb6efe1
 # @by machine
 board-menu-orientation = 방향
+# @source fc62101b52c3
+# @by machine
+board-tooltip-shortcut = 단축키: { $keys }

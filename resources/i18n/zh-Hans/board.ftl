@@ -116,3 +116,6 @@ board-stats-state-ready = 就绪
 # @source dec8bfb6efe1
 # @by machine
 board-menu-orientation = 方向
+# @source fc62101b52c3
+# @by machine
+board-tooltip-shortcut = 快捷键：{ $keys }
