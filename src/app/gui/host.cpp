@@ -272,9 +272,8 @@ struct Host::Impl {
     last_bake_ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
             .count();
-    int w = 0;
-    int h = 0;
-    main.ui->atlas()->GetTexDataAsAlpha8(nullptr, &w, &h);
+    const int w = main.ui->atlas()->TexWidth;
+    const int h = main.ui->atlas()->TexHeight;
     log::debug(TARGET, "fonts baked",
                {log::field("zoom", static_cast<double>(baked.zoom)), log::field("ms", last_bake_ms),
                 log::field("extra_glyphs",
