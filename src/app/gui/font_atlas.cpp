@@ -111,7 +111,7 @@ ImFont* add_role(ImFontAtlas& atlas, const FontDefinitions& defs,
 }  // namespace
 
 BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoom,
-                      const std::vector<std::uint32_t>& extra) {
+                      const std::vector<std::uint32_t>& extra, bool with_ladder) {
   if (!std::isfinite(zoom) || zoom <= 0.0F) zoom = 1.0F;
   atlas.Clear();
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
@@ -141,6 +141,7 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   // interface's texts (the secondary ranges).
   std::vector<ImFont*> ladder;
   for (float px : LADDER_PIXELS) {
+    if (!with_ladder) break;
     ladder.push_back(
         add_role(atlas, defs, defs.proportional, px, true, keep, {}, &usable, /*ladder=*/true));
   }
@@ -170,7 +171,7 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
 }
 
 std::array<ImFont*, FONT_ROLES> build_font_atlas(ImFontAtlas& atlas, const FontDefinitions& defs) {
-  return bake_fonts(atlas, defs, 1.0F).roles;
+  return bake_fonts(atlas, defs, 1.0F, {}, false).roles;
 }
 
 bool has_glyph(const ImFont* font, std::uint32_t code_point) {

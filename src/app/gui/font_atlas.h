@@ -25,8 +25,9 @@ struct BakedFonts {
 // (inclusive first/last pairs, e.g. of an opened record's names) to the body, strong and small
 // faces. A face whose bytes are no font is left out with one warning; with none left, the
 // toolkit's built-in font draws.
+// Without `with_ladder` only the roles are baked (what a first frame needs).
 BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoom,
-                      const std::vector<std::uint32_t>& extra = {});
+                      const std::vector<std::uint32_t>& extra = {}, bool with_ladder = true);
 
 // Clears the atlas, adds the roles' fonts and builds it with FreeType. The definitions must
 // outlive the atlas's fonts (the face bytes are not copied). Returns the font of each role.

@@ -120,6 +120,8 @@ struct Host::Impl {
     double ms = 0.0;
   };
   std::optional<std::future<Bake>> baking;
+  // The first frame gets the roles alone; the ladder follows from a worker.
+  bool ladder_due = false;
   std::function<void()> wake_loop;
   bool close_asked = false;
   bool quit = false;
@@ -288,7 +290,9 @@ struct Host::Impl {
     if (baking) return;
     const bool held = SDL_GetMouseState(nullptr, nullptr) != 0;
     const bool zoom_due = rebake_due(baked.zoom, main.ui->zoom(), held);
-    if (!zoom_due && !main.ui->extra_glyphs().take_changed()) return;
+    const bool glyphs_due = main.ui->extra_glyphs().take_changed();
+    if (!zoom_due && !glyphs_due && !ladder_due) return;
+    ladder_due = false;
     baking = std::async(std::launch::async, [defs = fonts, zoom = main.ui->zoom(),
                                              extra = main.ui->extra_glyphs().ranges(),
                                              wake = wake_loop] {

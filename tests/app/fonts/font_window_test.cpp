@@ -31,11 +31,15 @@ class Scripted final : public gui::Application {
 
 TEST(FontWindow, ANewScaleIsBakedOnceOnAWorkerAndThenDrawnUnscaled) {
   struct Count final : log::Layer {
-    std::atomic<int> bakes = 0;
+    std::atomic<int> bakes = 0;  // at the new zoom
     void on_event(const log::Event& e) override {
+      bool baked = false;
+      bool at_new_zoom = false;
       for (const auto& f : e.fields) {
-        if (f.name == "message" && f.value == "fonts baked again") ++bakes;
+        if (f.name == "message" && f.value == "fonts baked again") baked = true;
+        if (f.name == "zoom" && f.value == "1.5") at_new_zoom = true;
       }
+      if (baked && at_new_zoom) ++bakes;
     }
   };
   auto count = std::make_shared<Count>();
@@ -74,6 +78,8 @@ TEST(FontWindow, ANewScaleIsBakedOnceOnAWorkerAndThenDrawnUnscaled) {
   EXPECT_EQ(host.main().font_zoom(), 1.5F);
   log::remove_all_layers();
   EXPECT_EQ(count->bakes.load(), 1);
+  // The ladder came from the worker too.
+  EXPECT_EQ(host.main().font_for_size(gui::FontRole::Body, 8)->FontSize, 8.0F);
 }
 
 }  // namespace
