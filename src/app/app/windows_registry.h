@@ -47,6 +47,10 @@ enum class WindowId : std::uint8_t {
 };
 inline constexpr std::size_t WINDOW_COUNT = 21;
 
+// Where a window first appears: centred on the main window, or centred and kept on screen (its
+// top-left never above or left of the main window's), or at a point its opener gives.
+enum class WindowPlacement : std::uint8_t { Centred, CentredOnScreen, AtPoint };
+
 // A window of its own, or one of the questions drawn through the question shell.
 enum class WindowKind : std::uint8_t { Window, Question };
 
@@ -62,15 +66,19 @@ struct WindowSpec {
   // What the App keeps for it, and how it opens (for the reader; the pass does not use them).
   std::string_view kept;
   std::string_view opens;
+  WindowPlacement placement = WindowPlacement::CentredOnScreen;
+  // Whether the window takes the keyboard when it opens.
+  bool claims_keyboard = true;
 };
 
 inline constexpr std::array<WindowSpec, WINDOW_COUNT> WINDOW_TABLE{{
     {WindowId::Settings, WindowKind::Window, "settings", "settings-title", 660, 620,
-     "open flag, current tab", "show_settings toggles it; Customize… of the shortcuts opens Keys"},
+     "open flag, current tab", "show_settings toggles it; Customize… of the shortcuts opens Keys",
+     WindowPlacement::Centred},
     {WindowId::EngineSetup, WindowKind::Window, "engine_setup", "wizard-window-title", 0, 640,
-     "open flag, current tab", "show_engine_setup"},
+     "open flag, current tab", "show_engine_setup", WindowPlacement::Centred},
     {WindowId::FirstRun, WindowKind::Window, "first_run", "wizard-first-run-title", 460, 320,
-     "open flag, follow flag", "the first-run offer at start-up"},
+     "open flag, follow flag", "the first-run offer at start-up", WindowPlacement::Centred},
     {WindowId::RecoveryQuestion, WindowKind::Question, "recovery_question", "files-recovery-title",
      0, 0, "recovery candidates", "copies of earlier runs found"},
     {WindowId::Layouts, WindowKind::Window, "layouts", "files-layouts-title", 420, 360, "open flag",
@@ -82,9 +90,9 @@ inline constexpr std::array<WindowSpec, WINDOW_COUNT> WINDOW_TABLE{{
     {WindowId::OpenFromServer, WindowKind::Window, "open_from_server", "servers-title", 900, 560,
      "open flag, window state", "open_from_server sets it"},
     {WindowId::OpenFromUrl, WindowKind::Window, "open_from_url", "files-url-title", 520, 90,
-     "window state with open flag", "open_from_url"},
+     "window state with open flag", "open_from_url", WindowPlacement::Centred},
     {WindowId::NewGame, WindowKind::Window, "new_game", "files-new-title", 460, 480,
-     "window state with open flag", "new_game"},
+     "window state with open flag", "new_game", WindowPlacement::Centred},
     {WindowId::ReplaceQuestion, WindowKind::Question, "replace_game", "files-replace-title", 0, 0,
      "the pending replacement", "an arrival over unsaved work"},
     {WindowId::DiscardQuestion, WindowKind::Question, "discard_analysis", "files-discard-title", 0,
@@ -95,7 +103,7 @@ inline constexpr std::array<WindowSpec, WINDOW_COUNT> WINDOW_TABLE{{
     {WindowId::Shortcuts, WindowKind::Window, "shortcuts", "menu-shortcuts-title", 440, 520,
      "open flag", "show_shortcuts toggles it"},
     {WindowId::Help, WindowKind::Window, "help", "help-window-title", 980, 680,
-     "help viewer state with open flag", "show_help"},
+     "help viewer state with open flag", "show_help", WindowPlacement::Centred},
     {WindowId::Logs, WindowKind::Window, "logs", "files-logs-title", 720, 420, "open flag",
      "show_logs toggles it"},
     {WindowId::Credits, WindowKind::Window, "credits", "credits-title", 620, 640, "open flag",

@@ -9,11 +9,12 @@
 
 namespace tavro::logs {
 
-void log_window(gui::Context& ui, app::LogRing& ring, bool& open) {
+void log_window(gui::Context& ui, app::LogRing& ring, bool& open, shell::Placement placement,
+                bool claims_keyboard) {
   if (!open) return;
-  shell::aux_window::show(ui, WINDOW_KEY, i18n::tr("files-logs-title"),
-                          {DEFAULT_WIDTH, DEFAULT_HEIGHT}, open, std::nullopt,
-                          [&](gui::Context& w) { body(w, ring); });
+  shell::aux_window::show(
+      ui, WINDOW_KEY, i18n::tr("files-logs-title"), {DEFAULT_WIDTH, DEFAULT_HEIGHT}, open,
+      placement, [&](gui::Context& w) { body(w, ring); }, claims_keyboard);
 }
 
 void body(gui::Context& ui, app::LogRing& ring) {

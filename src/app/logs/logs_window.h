@@ -10,6 +10,7 @@
 
 #include "app/gui/color.h"
 #include "app/gui/context.h"
+#include "app/shell/aux_window_rules.h"
 #include "base/log_ring.h"
 
 namespace tavro::logs {
@@ -19,8 +20,11 @@ inline constexpr float DEFAULT_WIDTH = 720.0F;
 inline constexpr float DEFAULT_HEIGHT = 420.0F;
 inline constexpr gui::Color INFO_GREEN = gui::rgb(90, 160, 90);
 
-// Shows the window through the auxiliary-window shell while `open` is set.
-void log_window(gui::Context& ui, app::LogRing& ring, bool& open);
+// Shows the window through the auxiliary-window shell while `open` is set (centred and kept on
+// screen on its first appearance; it takes the keyboard as it opens).
+void log_window(gui::Context& ui, app::LogRing& ring, bool& open,
+                shell::Placement placement = shell::Placement::Kind::CentredOnScreen,
+                bool claims_keyboard = true);
 
 // The window's content: the header with the Clear and Copy buttons, then the list.
 void body(gui::Context& ui, app::LogRing& ring);

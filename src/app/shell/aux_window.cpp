@@ -9,6 +9,24 @@ namespace {
 
 gui::Id mem(std::string_view name) { return gui::id(name); }
 
+// An Escape press that closes windows: without Ctrl or Command (Alt and Shift do not matter).
+bool closing_escape(const gui::InputEvent& e) {
+  const auto* k = std::get_if<gui::KeyEvent>(&e);
+  return k != nullptr && k->pressed && k->key == gui::keys::ESCAPE && !k->modifiers.ctrl &&
+         !k->modifiers.command && !k->modifiers.mac_cmd;
+}
+bool escape_pressed(const gui::Context& ui) {
+  const auto& events = ui.input().events();
+  return std::any_of(events.begin(), events.end(), closing_escape);
+}
+
+// The native window that last had input and has not lost the focus since.
+struct FocusedNative {
+  gui::Id window = 0;
+};
+const gui::Id FOCUSED_NATIVE = gui::id("auxiliary window focused");
+const gui::Id NATIVE_SURFACES = gui::id("auxiliary window surfaces");
+
 std::vector<DrawnWindow>& drawn(gui::Context& ui) {
   return ui.memory().get_or_insert<std::vector<DrawnWindow>>(mem(ids::DRAWN));
 }
@@ -26,8 +44,32 @@ std::string embedded_name(const std::string& title, std::string_view key) {
   return title + "###window " + std::string(key);
 }
 
+constexpr float NATIVE_MARGIN = 10;
+
+void note_focus(gui::Context& main, const gui::Context& w, gui::Id window) {
+  bool input = false;
+  bool lost = false;
+  for (const auto& e : w.input().events()) {
+    if (const auto* k = std::get_if<gui::KeyEvent>(&e); k != nullptr && k->pressed) input = true;
+    if (const auto* b = std::get_if<gui::PointerButtonEvent>(&e); b != nullptr && b->pressed) {
+      input = true;
+    }
+    if (std::holds_alternative<gui::FocusLost>(e)) {
+      lost = true;
+      input = false;
+    }
+  }
+  if (input) {
+    main.memory().put(FOCUSED_NATIVE, FocusedNative{window});
+  } else if (lost) {
+    const auto* f = main.memory().get<FocusedNative>(FOCUSED_NATIVE);
+    if (f != nullptr && f->window == window) main.memory().remove(FOCUSED_NATIVE);
+  }
+}
+
 void native_body(gui::Context& main, gui::Context& w, gui::Id window, bool wm_close, bool& close,
                  const Content& content) {
+  note_focus(main, w, window);
   bool c = wm_close;
   if (!c) c = frame::take_close_request(main, window, main.frame_number());
   if (!c) {
@@ -35,15 +77,32 @@ void native_body(gui::Context& main, gui::Context& w, gui::Id window, bool wm_cl
   }
   close = close || c;
   const bool hold = w.wants_text_input() || w.popup_open();
+  // The content stands inside a margin, in an area that scrolls both ways once the window is
+  // smaller than it (each bar only while its direction overflows).
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  ImGui::SetCursorScreenPos({vp->Pos.x + NATIVE_MARGIN, vp->Pos.y + NATIVE_MARGIN});
+  const ImVec2 area{std::max(64.0F, vp->Size.x - 2 * NATIVE_MARGIN),
+                    std::max(64.0F, vp->Size.y - 2 * NATIVE_MARGIN)};
+  ImGui::BeginChild("##aux_scroll", area, false, ImGuiWindowFlags_HorizontalScrollbar);
   content(w);
+  ImGui::EndChild();
+  if (const auto* surfaces = main.memory().get<frame::Surfaces>(NATIVE_SURFACES);
+      surfaces != nullptr && *surfaces) {
+    (*surfaces)(w);
+  }
   if (input::take_escape(w, hold)) close = true;
   input::hold_keyboard(w);
+}
+
+gui::Rect main_screen() {
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  return {{vp->Pos.x, vp->Pos.y}, {vp->Pos.x + vp->Size.x, vp->Pos.y + vp->Size.y}};
 }
 }  // namespace
 
 bool show_content(gui::Context& ui, std::string_view key, const std::string& title,
-                  gui::Vec2 default_size, bool& open, std::optional<gui::Vec2> placement,
-                  const Content& content) {
+                  gui::Vec2 default_size, bool& open, Placement placement, const Content& content,
+                  bool claims_keyboard) {
   const bool native = frame::separate_windows(ui) && ui.can_open_windows();
   if (!open) return false;
   const std::uint64_t now = ui.frame_number();
@@ -66,13 +125,31 @@ bool show_content(gui::Context& ui, std::string_view key, const std::string& tit
     }
   }
   const gui::Id window = embedded_id(key);
-  const bool hold = ui.wants_text_input() || ui.popup_open();
+  const bool hold = ui.wants_text_input() || ui.popup_open() || ui.modal_open();
+  const bool opening = !frame::recently_drawn(ui, window);
   const std::string name = embedded_name(title, key);
+  const gui::Rect screen = main_screen();
+  const auto first = first_position(placement, screen, default_size);
   ImGui::SetNextWindowSize({default_size.x, default_size.y}, ImGuiCond_FirstUseEver);
-  if (placement)
-    ImGui::SetNextWindowPos({placement->x, placement->y}, ImGuiCond_Always, {0.0F, 0.0F});
+  // Placed once: a place the toolkit remembers (this run or an earlier one) stands.
+  if (first) {
+    ImGui::SetNextWindowPos({first->pos.x, first->pos.y}, ImGuiCond_FirstUseEver,
+                            {first->pivot.x, first->pivot.y});
+  }
   bool local_open = true;
-  if (ImGui::Begin(name.c_str(), &local_open, ImGuiWindowFlags_NoCollapse)) {
+  // The embedded window's own content area does not scroll: a body that needs it scrolls itself.
+  constexpr ImGuiWindowFlags FLAGS = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
+                                     ImGuiWindowFlags_NoScrollWithMouse;
+  if (ImGui::Begin(name.c_str(), &local_open, FLAGS)) {
+    if (opening && first) {
+      const ImVec2 pos = ImGui::GetWindowPos();
+      const ImVec2 size = ImGui::GetWindowSize();
+      if (off_screen({{pos.x, pos.y}, {pos.x + size.x, pos.y + size.y}}, screen)) {
+        ImGui::SetWindowPos(
+            {first->pos.x - first->pivot.x * size.x, first->pos.y - first->pivot.y * size.y});
+        ui.request_repaint();
+      }
+    }
     ui.access().add(gui::make_node(window, gui::Role::Window, title));
     ui.access().push_parent(window);
     content(ui);
@@ -80,16 +157,18 @@ bool show_content(gui::Context& ui, std::string_view key, const std::string& tit
     ran = true;
   }
   ImGui::End();
-  // A window shown anew takes the keyboard from the main window.
-  frame::track_aux_window(ui, window, hold, true, local_open);
+  // A window shown anew takes the keyboard from the main window when it claims it.
+  frame::track_aux_window(ui, window, hold, claims_keyboard, local_open);
   if (!local_open) open = false;
   return ran;
 }
 
 void close_front(gui::Context& ui) {
-  if (auto front = aux_windows::front(ui)) {
-    ui.memory().put(mem(ids::TO_CLOSE), CloseRequest{*front, ui.frame_number()});
-  }
+  if (!frame::request_close_focused(ui)) frame::request_close_front(ui);
+}
+
+void close_window(gui::Context& ui, gui::Id window) {
+  ui.memory().put(mem(ids::TO_CLOSE), CloseRequest{window, ui.frame_number()});
 }
 
 void set_close_chords(gui::Context& ui, std::vector<Chord> chords) {
@@ -146,7 +225,8 @@ bool track_aux_window(gui::Context& ui, gui::Id window, bool hold, bool manage, 
   const std::uint64_t now = ui.frame_number();
   if (take_close_request(ui, window, now)) {
     open = false;
-  } else if (open) {
+  } else if (open && !hold && escape_pressed(ui)) {
+    // The layer order is asked only when there is an Escape to hand out.
     const auto front = aux_windows::front(ui);
     const bool is_front = !front || *front == window;
     if (is_front && input::take_escape(ui, hold)) open = false;
@@ -169,6 +249,42 @@ bool track_aux_window(gui::Context& ui, gui::Id window, bool hold, bool manage, 
   return open;
 }
 
+bool recently_drawn(const gui::Context& ui, gui::Id window) {
+  const auto* list = ui.memory().get<std::vector<DrawnWindow>>(mem(ids::DRAWN));
+  if (list == nullptr) return false;
+  return std::any_of(list->begin(), list->end(), [&](const DrawnWindow& d) {
+    return d.window == window && d.open && d.frame + 1 >= ui.frame_number();
+  });
+}
+
+bool request_close_focused(gui::Context& ui) {
+  const auto* focused = ui.memory().get<FocusedNative>(FOCUSED_NATIVE);
+  const auto* own =
+      ui.memory().get<std::vector<std::pair<gui::Id, std::uint64_t>>>(mem(ids::OWN_WINDOWS));
+  if (focused == nullptr || own == nullptr) return false;
+  for (const auto& [window, frame] : *own) {
+    if (frame + 1 >= ui.frame_number() && window == focused->window) {
+      aux_window::close_window(ui, window);
+      ui.request_repaint();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool request_close_front(gui::Context& ui) {
+  if (auto front = aux_windows::front(ui)) {
+    aux_window::close_window(ui, *front);
+    ui.request_repaint();
+    return true;
+  }
+  return false;
+}
+
+void set_native_surfaces(gui::Context& ui, Surfaces surfaces) {
+  ui.memory().put(NATIVE_SURFACES, std::move(surfaces));
+}
+
 }  // namespace frame
 
 namespace input {
@@ -184,7 +300,7 @@ void hold_keyboard(gui::Context& ui) {
 
 bool take_escape(gui::Context& ui, bool hold) {
   if (hold || keyboard_held(ui)) return false;
-  return ui.input().consume_key(gui::keys::ESCAPE, {}) > 0;
+  return ui.input().consume_if(closing_escape) > 0;
 }
 
 bool consume_chords(const gui::Context& ui, const std::vector<Chord>& chords) {

@@ -10,11 +10,19 @@
 // returns the content's result when the content ran.
 //
 //   bool& open = app.logs_open;
-//   aux_window::show(ui, "logs", i18n::tr("files-logs-title"), {720, 420}, open, std::nullopt,
+//   aux_window::show(ui, "logs", i18n::tr("files-logs-title"), {720, 420}, open,
+//                    Placement::Kind::CentredOnScreen,
 //                    [&](gui::Context& w) { logs::body(w, ring); });
 //
-// Escape closes only the front auxiliary window, one per press, and never while a text field
-// has the keyboard or a popup or menu is open. Tab and Shift+Tab cycle the keyboard focus inside
+// A window is placed on its first appearance only (a place the toolkit remembers from earlier
+// runs wins, unless it lies wholly outside the main window); afterwards it stays where the user
+// moved it. A window that claims the keyboard takes it in the frame it opens (of two opened in
+// one frame, the later holds it). As a native window its content runs inside a 10-point margin in
+// an area that scrolls both ways when the window is smaller than its content.
+//
+// Escape (Alt and Shift held or not, never with Ctrl or Command) closes only the front auxiliary
+// window, one per press, and never while a text field has the keyboard or a popup or menu is
+// open. Tab and Shift+Tab cycle the keyboard focus inside
 // the window that owns the keyboard, wrapping at its ends (keyboard_window, once per frame).
 //
 // All bookkeeping lives in the GUI context's memory under the fixed ids below; frame numbers are
@@ -29,6 +37,7 @@
 #include <vector>
 
 #include "app/gui/context.h"
+#include "app/shell/aux_window_rules.h"
 
 namespace tavro::shell {
 
@@ -77,28 +86,34 @@ gui::Id native_id(std::string_view key);
 
 using Content = std::function<void(gui::Context& ui)>;
 // The shell without a result type: true when the content ran this frame.
+// `claims_keyboard`: the window takes the keyboard when it opens (every window but the score
+// window).
 bool show_content(gui::Context& ui, std::string_view key, const std::string& title,
-                  gui::Vec2 default_size, bool& open, std::optional<gui::Vec2> placement,
-                  const Content& content);
+                  gui::Vec2 default_size, bool& open, Placement placement, const Content& content,
+                  bool claims_keyboard = true);
 
 template <class F>
 auto show(gui::Context& ui, std::string_view key, const std::string& title, gui::Vec2 default_size,
-          bool& open, std::optional<gui::Vec2> placement, F&& content) {
+          bool& open, Placement placement, F&& content, bool claims_keyboard = true) {
   using R = std::invoke_result_t<F, gui::Context&>;
   if constexpr (std::is_void_v<R>) {
-    return show_content(ui, key, title, default_size, open, placement,
-                        [&](gui::Context& inner) { content(inner); });
+    return show_content(
+        ui, key, title, default_size, open, placement, [&](gui::Context& inner) { content(inner); },
+        claims_keyboard);
   } else {
     std::optional<R> result;
-    show_content(ui, key, title, default_size, open, placement,
-                 [&](gui::Context& inner) { result.emplace(content(inner)); });
+    show_content(
+        ui, key, title, default_size, open, placement,
+        [&](gui::Context& inner) { result.emplace(content(inner)); }, claims_keyboard);
     return result;
   }
 }
 
-// The Close Window command: asks the front auxiliary window to close (honoured within two
-// frames by the window it names).
+// The Close Window command: asks a focused native auxiliary window to close, else the front
+// embedded one (honoured within two frames by the window it names).
 void close_front(gui::Context& ui);
+// Stores a close request for one window.
+void close_window(gui::Context& ui, gui::Id window);
 // The chords bound to Close Window, stored by the window dispatcher before the windows draw.
 void set_close_chords(gui::Context& ui, std::vector<Chord> chords);
 std::optional<std::vector<Chord>> close_chord_pressed(const gui::Context& ui);
@@ -119,11 +134,21 @@ void set_keyboard_window(gui::Context& ui, std::optional<gui::Id> window);
 // the window stays open. The shell passes `manage` true: a floating window shown anew holds the
 // keyboard.
 bool track_aux_window(gui::Context& ui, gui::Id window, bool hold, bool manage, bool& open);
+// Whether an embedded window was drawn in this frame or the one before.
+bool recently_drawn(const gui::Context& ui, gui::Id window);
+// Close Window's two halves: a request to the native window that has the keyboard focus, else to
+// the front embedded window; each true when it asked one (and asked for another frame).
+bool request_close_focused(gui::Context& ui);
+bool request_close_front(gui::Context& ui);
+// What every native auxiliary window draws over its content for its own viewport (the backdrop
+// behind an open context menu, the pointer's shape); none by default.
+using Surfaces = std::function<void(gui::Context& window)>;
+void set_native_surfaces(gui::Context& ui, Surfaces surfaces);
 }  // namespace frame
 
 namespace input {
-// Consumes the Escape presses without modifiers of this frame unless `hold` is set or the
-// keyboard is held in this window; true when there was one.
+// Consumes this frame's Escape presses held without Ctrl or Command (Alt and Shift do not
+// matter) unless `hold` is set or the keyboard is held in this window; true when there was one.
 bool take_escape(gui::Context& ui, bool hold);
 // Marks the keyboard as held in this window for this frame.
 void hold_keyboard(gui::Context& ui);

@@ -37,6 +37,18 @@ std::optional<gui::KeyCode> key_code_of(keymap::Key key) {
   }
 }
 
+Placement placement_of(app::WindowPlacement p) {
+  switch (p) {
+    case app::WindowPlacement::Centred:
+      return Placement::Kind::Centred;
+    case app::WindowPlacement::CentredOnScreen:
+      return Placement::Kind::CentredOnScreen;
+    case app::WindowPlacement::AtPoint:
+      return Placement::Kind::AtPoint;
+  }
+  return Placement::Kind::Free;
+}
+
 class Rows final : public app::WindowRows {
  public:
   explicit Rows(FrameScope& scope) : scope_(scope) {}
@@ -54,7 +66,8 @@ class Rows final : public app::WindowRows {
   app::WindowOutcome draw(const app::WindowSpec& window, bool& open) override {
     switch (window.id) {
       case app::WindowId::Logs:
-        logs::log_window(scope_.ui, scope_.log_ring, open);
+        logs::log_window(scope_.ui, scope_.log_ring, open, placement_of(window.placement),
+                         window.claims_keyboard);
         break;
       case app::WindowId::Shortcuts:
         if (menus::shortcuts_window::show(scope_.ui, open, scope_.app.keymap()))

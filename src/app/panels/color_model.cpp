@@ -1,0 +1,160 @@
+#include "app/panels/color_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace tavro::panels::color {
+namespace {
+float clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0F, 1.0F) : 0.0F; }
+gui::Color opaque(Rgb c) { return gui::rgb(c.r, c.g, c.b); }
+}  // namespace
+
+float srgb_to_linear(std::uint8_t byte) {
+  float c = static_cast<float>(byte) / 255.0F;
+  return c <= 0.04045F ? c / 12.92F : std::pow((c + 0.055F) / 1.055F, 2.4F);
+}
+
+std::uint8_t linear_to_srgb(float linear) {
+  float l = clamp01(linear);
+  float c = l <= 0.0031308F ? l * 12.92F : 1.055F * std::pow(l, 1.0F / 2.4F) - 0.055F;
+  return static_cast<std::uint8_t>(std::clamp(std::round(c * 255.0F), 0.0F, 255.0F));
+}
+
+Hsva to_hsva(Rgb rgb) {
+  float r = srgb_to_linear(rgb.r);
+  float g = srgb_to_linear(rgb.g);
+  float b = srgb_to_linear(rgb.b);
+  float mx = std::max({r, g, b});
+  float mn = std::min({r, g, b});
+  float d = mx - mn;
+  Hsva out{0, mx > 0 ? d / mx : 0, mx, 1};
+  if (d > 0) {
+    float h = 0;
+    if (mx == r) {
+      h = (g - b) / d;
+      if (h < 0) h += 6;
+    } else if (mx == g) {
+      h = (b - r) / d + 2;
+    } else {
+      h = (r - g) / d + 4;
+    }
+    out.h = h / 6;
+  }
+  return out;
+}
+
+Rgb to_rgb(const Hsva& hsva) {
+  float h = clamp01(hsva.h);
+  float s = clamp01(hsva.s);
+  float v = clamp01(hsva.v);
+  float r = v;
+  float g = v;
+  float b = v;
+  if (s > 0) {
+    float hh = h >= 1 ? 0 : h * 6;
+    int i = static_cast<int>(hh);
+    float f = hh - static_cast<float>(i);
+    float p = v * (1 - s);
+    float q = v * (1 - s * f);
+    float t = v * (1 - s * (1 - f));
+    switch (i) {
+      case 0:
+        r = v, g = t, b = p;
+        break;
+      case 1:
+        r = q, g = v, b = p;
+        break;
+      case 2:
+        r = p, g = v, b = t;
+        break;
+      case 3:
+        r = p, g = q, b = v;
+        break;
+      case 4:
+        r = t, g = p, b = v;
+        break;
+      default:
+        r = v, g = p, b = q;
+        break;
+    }
+  }
+  return {linear_to_srgb(r), linear_to_srgb(g), linear_to_srgb(b)};
+}
+
+std::string canonical_hex(Rgb rgb) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", rgb.r, rgb.g, rgb.b);
+  return buf;
+}
+
+Hsva start(const std::optional<PickerState>& stored, Rgb colour) {
+  if (stored && stored->rgb == colour) return stored->hsva;
+  return to_hsva(colour);
+}
+
+PickerState finish(Rgb entry, Rgb now, bool changed_here, const Hsva& hsva) {
+  if (now == entry || changed_here) return {now, hsva};
+  return {now, to_hsva(now)};
+}
+
+std::pair<float, float> square_at(const gui::Rect& square, gui::Vec2 pointer) {
+  float w = square.width();
+  float h = square.height();
+  float s = w > 0 ? (pointer.x - square.min.x) / w : 0;
+  float v = h > 0 ? (square.max.y - pointer.y) / h : 0;
+  return {clamp01(s), clamp01(v)};
+}
+
+float hue_at(const gui::Rect& bar, float pointer_x) {
+  float w = bar.width();
+  return clamp01(w > 0 ? (pointer_x - bar.min.x) / w : 0);
+}
+
+float hue_step(float hue, bool up, bool down) {
+  if (up == down) return hue;
+  return std::clamp(hue + (up ? 1.0F : -1.0F) / 36.0F, 0.0F, 1.0F);
+}
+
+widgets::Mesh square_mesh(const gui::Rect& square, float hue) {
+  widgets::Mesh m;
+  m.vertices.reserve(25 * 25);
+  for (int j = 0; j <= 24; ++j) {
+    for (int k = 0; k <= 24; ++k) {
+      float fk = static_cast<float>(k) / 24;
+      float fj = static_cast<float>(j) / 24;
+      gui::Vec2 p{square.min.x + square.width() * fk, square.max.y - square.height() * fj};
+      m.vertices.push_back({p, opaque(to_rgb({hue, fk, fj, 1}))});
+    }
+  }
+  m.indices.reserve(24 * 24 * 6);
+  for (std::uint32_t j = 0; j < 24; ++j) {
+    for (std::uint32_t k = 0; k < 24; ++k) {
+      std::uint32_t a = j * 25 + k;
+      std::uint32_t b = a + 1;
+      std::uint32_t c = a + 25;
+      std::uint32_t d = c + 1;
+      for (std::uint32_t v : {a, b, d, a, d, c}) m.indices.push_back(v);
+    }
+  }
+  return m;
+}
+
+widgets::Mesh hue_mesh(const gui::Rect& bar) {
+  widgets::Mesh m;
+  m.vertices.reserve(50);
+  for (int n = 0; n <= 24; ++n) {
+    float f = static_cast<float>(n) / 24;
+    gui::Color c = opaque(to_rgb({f, 1, 1, 1}));
+    float x = bar.min.x + bar.width() * f;
+    m.vertices.push_back({{x, bar.min.y}, c});
+    m.vertices.push_back({{x, bar.max.y}, c});
+  }
+  for (std::uint32_t n = 0; n < 24; ++n) {
+    std::uint32_t t0 = 2 * n;
+    for (std::uint32_t v : {t0, t0 + 2, t0 + 3, t0, t0 + 3, t0 + 1}) m.indices.push_back(v);
+  }
+  return m;
+}
+
+}  // namespace tavro::panels::color

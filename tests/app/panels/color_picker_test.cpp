@@ -1,0 +1,189 @@
+// The colour picker: HSV over linear light, the state that keeps hue and saturation, the square
+// and bar rules, and the widget on a headless context.
+#include "app/panels/color_picker.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cmath>
+
+#include "app/gui/context.h"
+#include "app/panels/color_model.h"
+#include "app/panels/widgets.h"
+
+namespace tavro::panels::color {
+namespace {
+
+TEST(ColorModel, HsvIsTakenOverLinearLight) {
+  struct Case {
+    Rgb rgb;
+    Hsva hsva;
+  };
+  const Case cases[] = {
+      {{255, 0, 0}, {0, 1, 1, 1}},
+      {{0, 255, 0}, {1.0F / 3, 1, 1, 1}},
+      {{0, 0, 255}, {2.0F / 3, 1, 1, 1}},
+      {{0, 0, 0}, {0, 0, 0, 1}},
+      {{255, 255, 255}, {0, 0, 1, 1}},
+      // sRGB 188 is about half the light of 255: value 0.5, not 188/255.
+      {{188, 188, 188}, {0, 0, 0.5029F, 1}},
+      {{255, 188, 188}, {0, 0.4971F, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    Hsva h = to_hsva(c.rgb);
+    EXPECT_NEAR(h.h, c.hsva.h, 1e-3F);
+    EXPECT_NEAR(h.s, c.hsva.s, 1e-3F);
+    EXPECT_NEAR(h.v, c.hsva.v, 1e-3F);
+  }
+  // Every byte colour survives the round trip.
+  for (int r = 0; r < 256; r += 15) {
+    for (int g = 0; g < 256; g += 17) {
+      for (int b = 0; b < 256; b += 51) {
+        Rgb c{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+              static_cast<std::uint8_t>(b)};
+        ASSERT_EQ(to_rgb(to_hsva(c)), c) << r << " " << g << " " << b;
+      }
+    }
+  }
+  EXPECT_EQ(to_rgb({NAN, 2, -1, 1}), (Rgb{0, 0, 0}));
+  EXPECT_EQ(canonical_hex({0xab, 0x0c, 0xff}), "#ab0cff");
+}
+
+TEST(ColorModel, HueAndSaturationSurviveGreyAndBlack) {
+  const Hsva orange{0.08F, 0.9F, 0.8F, 1};
+  const Rgb colour = to_rgb(orange);
+  // Dragged to the bottom edge: black, but the stored state still matches, so the hue stays.
+  Hsva black = orange;
+  black.v = 0;
+  const Rgb now = to_rgb(black);
+  PickerState kept = finish(colour, now, true, black);
+  EXPECT_EQ(now, (Rgb{0, 0, 0}));
+  Hsva next = start(kept, now);
+  EXPECT_FLOAT_EQ(next.h, 0.08F);
+  EXPECT_FLOAT_EQ(next.s, 0.9F);
+  // A colour changed elsewhere (the boxes) starts again from its own HSVA.
+  PickerState boxes = finish(colour, {0, 0, 255}, false, orange);
+  EXPECT_NEAR(boxes.hsva.h, 2.0F / 3, 1e-4F);
+  EXPECT_NEAR(start(kept, {0, 0, 255}).h, 2.0F / 3, 1e-4F);
+  EXPECT_EQ(start(std::nullopt, {255, 0, 0}), (Hsva{0, 1, 1, 1}));
+}
+
+TEST(ColorModel, PointerAndKeysAreClamped) {
+  const gui::Rect square{{10, 10}, {190, 190}};
+  EXPECT_EQ(square_at(square, {100, 100}), (std::pair{0.5F, 0.5F}));
+  EXPECT_EQ(square_at(square, {-50, 400}), (std::pair{0.0F, 0.0F}));
+  EXPECT_EQ(square_at(square, {500, -400}), (std::pair{1.0F, 1.0F}));
+  const gui::Rect bar{{10, 200}, {190, 216}};
+  EXPECT_FLOAT_EQ(hue_at(bar, 55), 0.25F);
+  EXPECT_FLOAT_EQ(hue_at(bar, -10), 0);
+  EXPECT_FLOAT_EQ(hue_at(bar, 1e9F), 1);
+  EXPECT_FLOAT_EQ(hue_step(0, false, true), 0);  // Left at 0 stays at 0
+  EXPECT_FLOAT_EQ(hue_step(1, true, false), 1);  // Right at 360 stays
+  EXPECT_FLOAT_EQ(hue_step(0.5F, true, false), 0.5F + 1.0F / 36);
+  EXPECT_FLOAT_EQ(hue_step(0.5F, true, true), 0.5F);
+}
+
+TEST(ColorModel, SquareAndBarVertexTables) {
+  const gui::Rect square{{0, 0}, {240, 240}};
+  widgets::Mesh m = square_mesh(square, 0);
+  ASSERT_EQ(m.vertices.size(), 625U);
+  EXPECT_EQ(m.indices.size(), 24U * 24 * 6);
+  EXPECT_EQ(m.vertices[0].pos, (gui::Vec2{0, 240}));  // saturation 0, value 0: black, bottom left
+  EXPECT_EQ(m.vertices[0].color, gui::rgb(0, 0, 0));
+  EXPECT_EQ(m.vertices[624].pos, (gui::Vec2{240, 0}));  // full red at the top right
+  EXPECT_EQ(m.vertices[624].color, gui::rgb(255, 0, 0));
+  EXPECT_EQ(m.vertices[600].color, gui::rgb(255, 255, 255));  // value 1, saturation 0
+  widgets::Mesh h = hue_mesh({{0, 0}, {240, 16}});
+  ASSERT_EQ(h.vertices.size(), 50U);
+  EXPECT_EQ(h.indices.size(), 24U * 6);
+  EXPECT_EQ(h.vertices[16].color, gui::rgb(0, 255, 0));  // column 8: a third of the way
+  EXPECT_EQ(h.vertices[1].pos, (gui::Vec2{0, 16}));
+}
+
+// ---- the widget ----
+
+struct PickerRun {
+  gui::Context ui;
+  Rgb colour{200, 40, 40};
+  bool changed = false;
+  PickerLabels labels{
+      .name = "Color picker",
+      .square = "Saturation and brightness",
+      .square_value = [](int s,
+                         int b) { return std::to_string(s) + "% " + std::to_string(b) + "%"; },
+      .hue = "Hue"};
+  void frame(const std::function<void()>& input = {}) {
+    if (input) input();
+    ui.begin_headless_frame({640, 480});
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({400, 400});
+    ImGui::Begin("Picker");
+    changed = hsv_picker(ui, gui::id("any-color"), colour, labels);
+    ImGui::End();
+    ui.end_headless_frame();
+  }
+  const gui::AccessNode* node(gui::Role role, std::string_view name) {
+    return ui.access().find(role, name);
+  }
+};
+
+TEST(ColorPicker, ATypedCodeChangesTheColourOnlyWhenWhole) {
+  PickerRun run;
+  run.frame();
+  run.frame();
+  EXPECT_FALSE(run.changed);
+  EXPECT_EQ(widgets::stored_text(run.ui, picker_hex_id(gui::id("any-color"))), "#c82828");
+  const gui::AccessNode* box = run.node(gui::Role::TextField, "Hex");
+  ASSERT_NE(box, nullptr);
+  const gui::Vec2 at = box->bounds.center();
+  run.frame([&] {
+    run.ui.input().push(gui::PointerMoved{at});
+    run.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+  });
+  run.frame([&] {
+    run.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+  });
+  ASSERT_TRUE(run.ui.wants_text_input());
+  // The whole text is selected on focus: typing replaces it.
+  run.frame([&] { run.ui.input().push(gui::TextEvent{"#12"}); });
+  EXPECT_FALSE(run.changed);
+  EXPECT_EQ(run.colour, (Rgb{200, 40, 40}));
+  run.frame([&] { run.ui.input().push(gui::TextEvent{"ab56"}); });
+  EXPECT_TRUE(run.changed);
+  EXPECT_EQ(run.colour, (Rgb{0x12, 0xab, 0x56}));
+  // Focus elsewhere brings back the canonical code.
+  run.frame([&] { run.ui.input().push(gui::KeyEvent{gui::keys::ESCAPE, true, false, {}}); });
+  run.frame();
+  run.frame();
+  EXPECT_EQ(widgets::stored_text(run.ui, picker_hex_id(gui::id("any-color"))), "#12ab56");
+}
+
+TEST(ColorPicker, TheSquareAnnouncesItsValueAndAClickMovesIt) {
+  PickerRun run;
+  run.colour = {255, 0, 0};
+  run.frame();
+  const gui::AccessNode* square = run.node(gui::Role::Image, "Saturation and brightness");
+  ASSERT_NE(square, nullptr);
+  EXPECT_EQ(square->value, "100% 100%");
+  const gui::Rect r = square->bounds;
+  const gui::Vec2 bottom{r.center().x, r.max.y - 0.5F};
+  run.frame([&] {
+    run.ui.input().push(gui::PointerMoved{bottom});
+    run.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, bottom, {}});
+  });
+  run.frame();
+  EXPECT_LT(run.colour.r, 25);  // the square's bottom row: black, but for the last point
+  EXPECT_LT(run.colour.g, 25);
+  // Back up from black: the hue and saturation set before are kept.
+  const gui::Vec2 top{r.max.x - 0.5F, r.min.y + 0.5F};
+  run.frame([&] { run.ui.input().push(gui::PointerMoved{top}); });
+  run.frame([&] {
+    run.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, top, {}});
+  });
+  EXPECT_GT(run.colour.r, 240);
+  EXPECT_LT(run.colour.g, 25);
+  EXPECT_EQ(run.colour.g, run.colour.b);  // still hue 0
+}
+
+}  // namespace
+}  // namespace tavro::panels::color

@@ -1,0 +1,207 @@
+// The auxiliary window frame on a headless main window: first placement, the keyboard claim,
+// Escape's modifiers and the Close Window command.
+#include "app/shell/aux_window.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "app/gui/context.h"
+#include "app/gui/widgets.h"
+#include "app/shell/aux_window_rules.h"
+
+namespace {
+
+using namespace tavro;
+using shell::Placement;
+
+TEST(AuxPlacement, FirstPositionOfEachPlacement) {
+  const gui::Rect screen{{0, 0}, {700, 500}};
+  struct Case {
+    Placement placement;
+    gui::Vec2 size;
+    std::optional<shell::FirstPosition> expected;
+  };
+  const Case cases[] = {
+      {Placement::Kind::Free, {300, 200}, std::nullopt},
+      {Placement::Kind::Centred, {300, 200}, shell::FirstPosition{{350, 250}, {0.5F, 0.5F}}},
+      {Placement::Kind::CentredOnScreen, {300, 200}, shell::FirstPosition{{200, 150}, {0, 0}}},
+      // Larger than the main window: its top-left corner stays on screen.
+      {Placement::Kind::CentredOnScreen, {820, 560}, shell::FirstPosition{{0, 0}, {0, 0}}},
+      {Placement::Kind::CentredOnScreen, {820, 100}, shell::FirstPosition{{0, 200}, {0, 0}}},
+      {Placement::at({30, 40}), {300, 200}, shell::FirstPosition{{30, 40}, {0, 0}}},
+      {std::optional<gui::Vec2>{}, {300, 200}, std::nullopt},
+      {Placement::at({NAN, 40}), {300, 200}, std::nullopt},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(shell::first_position(cases[i].placement, screen, cases[i].size), cases[i].expected)
+        << i;
+  }
+  const gui::Rect main{{0, 0}, {700, 500}};
+  EXPECT_TRUE(shell::off_screen({{800, 0}, {900, 100}}, main));
+  EXPECT_TRUE(shell::off_screen({{681, 481}, {981, 681}}, main));  // the toolkit's sliver
+  EXPECT_TRUE(shell::off_screen({{-300, 50}, {20, 90}}, main));
+  EXPECT_FALSE(shell::off_screen({{600, 400}, {900, 600}}, main));
+  EXPECT_FALSE(shell::off_screen({{-100, -100}, {200, 200}}, main));
+  EXPECT_TRUE(shell::off_screen({{NAN, 0}, {100, 100}}, main));
+}
+
+struct Win {
+  std::string key;
+  gui::Vec2 size{300, 200};
+  Placement placement = Placement::Kind::CentredOnScreen;
+  bool claims = true;
+  bool open = false;
+  int runs = 0;
+};
+
+// A main window of 700 × 500 points whose auxiliary windows the test opens and closes.
+class AuxFrame : public ::testing::Test {
+ protected:
+  void frame(const std::function<void()>& input = {}) {
+    if (input) input();
+    ui.begin_headless_frame({700, 500});
+    gui::begin_background(ui);
+    for (Win& w : windows) {
+      shell::aux_window::show(
+          ui, w.key, w.key, w.size, w.open, w.placement,
+          [&](gui::Context& inner) {
+            ++w.runs;
+            gui::button(inner, "OK##" + w.key);
+          },
+          w.claims);
+    }
+    gui::end_background();
+    shell::keyboard_window(ui);
+    ui.end_headless_frame();
+  }
+  void press(gui::KeyCode key, gui::Modifiers mods = {}) {
+    ui.input().push(gui::KeyEvent{key, true, false, mods});
+  }
+  std::optional<gui::Layer> layer_of(std::string_view key) {
+    for (const auto& l : ui.paint_order()) {
+      if (l.id == shell::aux_window::embedded_id(key)) return l;
+    }
+    return std::nullopt;
+  }
+  std::optional<gui::Id> keyboard() { return shell::aux_windows::keyboard_window_open(ui); }
+
+  gui::Context ui;
+  std::vector<Win> windows;
+};
+
+TEST_F(AuxFrame, AWindowIsPlacedOnItsFirstAppearanceOnly) {
+  windows = {{.key = "browser", .size = {820, 560}}, {.key = "logs", .size = {300, 200}}};
+  windows[0].open = true;
+  windows[1].open = true;
+  frame();
+  frame();
+  ASSERT_TRUE(layer_of("browser"));
+  EXPECT_EQ(layer_of("browser")->rect.min, (gui::Vec2{0, 0}));
+  EXPECT_EQ(layer_of("logs")->rect.min, (gui::Vec2{200, 150}));
+  // Moved by the user (dragging its title bar), it stays where it was put, closed and reopened.
+  ui.input().push(gui::PointerMoved{{210, 155}});
+  frame();
+  ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, {210, 155}, {}});
+  frame();
+  ui.input().push(gui::PointerMoved{{310, 205}});
+  frame();
+  ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, {310, 205}, {}});
+  frame();
+  frame();
+  const gui::Vec2 moved = layer_of("logs")->rect.min;
+  EXPECT_NE(moved, (gui::Vec2{200, 150}));
+  windows[1].open = false;
+  frame();
+  frame();
+  windows[1].open = true;
+  frame();
+  frame();
+  EXPECT_EQ(layer_of("logs")->rect.min, moved);
+}
+
+TEST_F(AuxFrame, APlaceOutsideTheMainWindowIsPlacedAgain) {
+  windows = {{.key = "logs", .size = {300, 200}}};
+  windows[0].open = true;
+  ImGui::SetCurrentContext(ui.imgui());
+  frame();
+  // As if the toolkit remembered a place on a screen that is gone.
+  ui.begin_headless_frame({700, 500});
+  ImGui::SetWindowPos((std::string("logs") + "###window logs").c_str(), {2000, 1500});
+  ui.end_headless_frame();
+  windows[0].open = false;
+  frame();
+  frame();
+  windows[0].open = true;
+  frame();
+  frame();
+  EXPECT_EQ(layer_of("logs")->rect.min, (gui::Vec2{200, 150}));
+}
+
+TEST_F(AuxFrame, AnOpeningWindowTakesTheKeyboardAndTheLaterOfTwoHoldsIt) {
+  windows = {{.key = "score", .claims = false}, {.key = "logs"}, {.key = "credits"}};
+  frame();
+  windows[0].open = true;  // the score window never takes it
+  frame();
+  EXPECT_EQ(keyboard(), std::nullopt);
+  windows[1].open = true;
+  windows[2].open = true;  // both open in one frame: the later one drawn holds it
+  frame();
+  EXPECT_EQ(keyboard(), shell::aux_window::embedded_id("credits"));
+  frame();
+  EXPECT_EQ(keyboard(), shell::aux_window::embedded_id("credits"));
+  // Tab reaches the window's button without a click.
+  frame([&] { press(gui::keys::TAB); });
+  frame();
+  const auto* ok = ui.access().find(gui::Role::Button, "OK");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_NE(ui.focused_widget(), 0U);
+}
+
+TEST_F(AuxFrame, EscapeClosesWithAltOrShiftButNotWithCtrl) {
+  windows = {{.key = "logs"}};
+  windows[0].open = true;
+  frame();
+  frame();
+  struct Case {
+    gui::Modifiers mods;
+    bool closes;
+  };
+  const Case cases[] = {
+      {gui::ctrl_only(), false},
+      {gui::Modifiers{.command = true}, false},
+      {gui::Modifiers{.alt = true}, true},
+      {gui::shift_only(), true},
+      {{}, true},
+  };
+  for (const Case& c : cases) {
+    windows[0].open = true;
+    frame();
+    frame();
+    frame([&] { press(gui::keys::ESCAPE, c.mods); });
+    EXPECT_EQ(!windows[0].open, c.closes) << c.mods.alt << c.mods.ctrl << c.mods.shift;
+  }
+}
+
+TEST_F(AuxFrame, CloseWindowAsksTheFrontWindow) {
+  windows = {{.key = "logs"}, {.key = "credits"}};
+  frame();
+  EXPECT_FALSE(shell::frame::request_close_focused(ui));
+  EXPECT_FALSE(shell::frame::request_close_front(ui));  // nothing open: nothing asked
+  windows[0].open = true;
+  windows[1].open = true;
+  frame();
+  frame();
+  shell::aux_window::close_front(ui);
+  frame();
+  EXPECT_TRUE(windows[0].open);
+  EXPECT_FALSE(windows[1].open);
+  shell::aux_window::close_front(ui);
+  frame();
+  EXPECT_FALSE(windows[0].open);
+}
+
+}  // namespace
