@@ -264,6 +264,8 @@ gui::FontDefinitions definitions(const FontMap& files, CjkFace face) {
       std::set<std::uint32_t> small = message_cjk_points();
       add_ranges(small, CJK_BASE);
       f.secondary_ranges = to_ranges(small);
+      // At the further sizes (board labels, charts): CJK punctuation and kana.
+      f.ladder_ranges = {0x3000, 0x30FF};
     } else if (auto s = std::find_if(SCRIPT_RANGES.begin(), SCRIPT_RANGES.end(),
                                      [&](const ScriptRanges& r) { return r.name == row.name; });
                s != SCRIPT_RANGES.end()) {
@@ -272,6 +274,10 @@ gui::FontDefinitions definitions(const FontMap& files, CjkFace face) {
     } else {
       f.ranges = LATIN_RANGES;
       f.secondary_ranges = BASIC_LATIN_RANGES;
+      // At the further sizes: ASCII, Latin-1, general punctuation and the minus sign.
+      if (row.name == "NotoSans") {
+        f.ladder_ranges = {0x0020, 0x007E, 0x00A0, 0x00FF, 0x2000, 0x206F, 0x2212, 0x2212};
+      }
     }
     if (row.name != "NotoSans" && row.name != "NotoSansMono" && row.name != "NotoSansBold") {
       others.push_back(f.name);

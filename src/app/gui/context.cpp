@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/gui/font_atlas.h"
 #include "app/gui/painter.h"
 #include "app/gui/text_layout.h"
 #include "app/gui/textures.h"
@@ -104,6 +105,14 @@ void Context::set_textures(Textures* textures) {
 void Context::make_current() const { ImGui::SetCurrentContext(imgui_); }
 ImFontAtlas* Context::atlas() const { return own_atlas_.get(); }
 
+void Context::use_atlas(ImFontAtlas* shared) {
+  own_atlas_ = {shared, &keep_atlas};
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(imgui_);
+  ImGui::GetIO().Fonts = shared;
+  ImGui::SetCurrentContext(previous != nullptr ? previous : imgui_);
+}
+
 ImFont* Context::font(FontRole role) const {
   ImFont* f = fonts_[static_cast<std::size_t>(role)];
   if (f == nullptr && own_atlas_ && !own_atlas_->Fonts.empty()) f = own_atlas_->Fonts[0];
@@ -115,6 +124,17 @@ std::optional<FontDefinitions> Context::take_pending_fonts() {
   auto out = std::move(pending_fonts_);
   pending_fonts_.reset();
   return out;
+}
+
+void Context::add_glyphs(std::string_view text) {
+  // Names and comments show in the body, strong and small faces: a character any of them lacks.
+  const ImFont* faces[] = {font(FontRole::Body), font(FontRole::Strong), font(FontRole::Small)};
+  extra_glyphs_.add(text, [&](std::uint32_t cp) {
+    for (const ImFont* f : faces) {
+      if (!has_glyph(f, cp)) return false;
+    }
+    return true;
+  });
 }
 
 float Context::text_pixels(FontRole role, float size) const {
@@ -139,10 +159,27 @@ ImFont* Context::font_for_size(FontRole role, float pixels) const {
   return best;
 }
 
+ImFont* Context::font_for_text(FontRole role, float pixels, std::string_view text) const {
+  ImFont* chosen = font_for_size(role, pixels);
+  ImFont* own = font(role);
+  if (chosen == own || chosen == nullptr || own == nullptr) return chosen;
+  // A look at the first characters is enough for labels; long texts are the role's anyway.
+  bool lacks = false;
+  std::size_t seen = 0;
+  for_each_code_point(text.substr(0, 1024), [&](std::uint32_t cp) {
+    if (lacks || ++seen > 256 || cp < 0x20) return;
+    if (chosen->FindGlyphNoFallback(static_cast<ImWchar>(cp)) == nullptr &&
+        own->FindGlyphNoFallback(static_cast<ImWchar>(cp)) != nullptr) {
+      lacks = true;
+    }
+  });
+  return lacks ? own : chosen;
+}
+
 Vec2 Context::measure_text(FontRole role, std::string_view text, float size,
                            float wrap_width) const {
   const float px = text_pixels(role, size);
-  ImFont* f = font_for_size(role, px);
+  ImFont* f = font_for_text(role, px, text);
   if (f == nullptr || !f->IsLoaded()) return {};
   const auto lines =
       layout_lines(f, px, text, std::isfinite(wrap_width) && wrap_width > 0.0F ? wrap_width : 0.0F);

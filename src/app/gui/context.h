@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "app/gui/access.h"
+#include "app/gui/font_sizes.h"
 #include "app/gui/geometry.h"
 #include "app/gui/ids.h"
 #include "app/gui/input.h"
@@ -65,6 +66,8 @@ struct FontFace {
   std::vector<std::uint32_t> secondary_ranges;
   // Whether the face is baked into those roles at all (the script companions are not).
   bool in_secondary_roles = true;
+  // The glyphs baked at the further sizes of the ladder (font_sizes.h); empty: none.
+  std::vector<std::uint32_t> ladder_ranges;
 };
 
 // What the fonts module installs: the faces and, per family, the names tried in order. The
@@ -137,6 +140,9 @@ class Context {
   [[nodiscard]] ImGuiContext* imgui() const { return imgui_; }
   void make_current() const;
   [[nodiscard]] ImFontAtlas* atlas() const;
+  // Draws with another shared atlas from the next frame on (between frames only; the caller
+  // keeps it alive).
+  void use_atlas(ImFontAtlas* shared);
 
   Memory& memory() { return memory_; }
   [[nodiscard]] const Memory& memory() const { return memory_; }
@@ -188,11 +194,23 @@ class Context {
   // The baked face of the role's family that draws text `pixels` high best: the one of the
   // nearest baked size; the role's own face for 0 or a size that is not finite.
   [[nodiscard]] ImFont* font_for_size(FontRole role, float pixels) const;
+  // The face that draws `text` at `pixels`: font_for_size's, unless that is a face of the ladder
+  // lacking a character of the text that the role's own face has (the ladder holds Latin, kana
+  // and CJK punctuation only); then the role's face, scaled.
+  [[nodiscard]] ImFont* font_for_text(FontRole role, float pixels, std::string_view text) const;
   // The faces baked per role at further sizes, each sorted by size (set by the host with the
   // atlas).
   void set_size_ladder(const std::array<std::vector<ImFont*>, FONT_ROLES>& ladder) {
     ladder_ = ladder;
   }
+  // The zoom the atlas's faces were baked at (the toolkit scales them by zoom / this until the
+  // host bakes them again).
+  [[nodiscard]] float font_zoom() const { return font_zoom_; }
+  void set_font_zoom(float zoom) { font_zoom_ = zoom; }
+  // Asks for the characters of `text` (an opened record's names and comments) to be baked into
+  // the atlas before a later frame, when the body face lacks them; bounded (font_sizes.h).
+  void add_glyphs(std::string_view text);
+  ExtraGlyphs& extra_glyphs() { return extra_glyphs_; }
   // The size of `text` in the role's font at `size` points (0: the role's size) at the window's
   // zoom, as the painters draw it; wraps at `wrap_width` when positive. Valid inside and outside
   // a frame once fonts are built.
@@ -299,6 +317,8 @@ class Context {
   NativeOpener native_opener_;
   std::array<ImFont*, FONT_ROLES> fonts_{};
   std::array<std::vector<ImFont*>, FONT_ROLES> ladder_{};
+  float font_zoom_ = 1.0F;
+  ExtraGlyphs extra_glyphs_{4096};
   std::optional<FontDefinitions> pending_fonts_;
   float zoom_ = 1.0F;
   bool repaint_now_ = false;

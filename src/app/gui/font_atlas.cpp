@@ -1,16 +1,49 @@
 #include "app/gui/font_atlas.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <imgui.h>
 #include <imgui_freetype.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <mutex>
+#include <set>
+
+#include "app/gui/font_sizes.h"
+#include "base/log.h"
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace tavro::gui {
 namespace {
+
+constexpr std::string_view TARGET = "tavro_app::gui::fonts";
+
+// Whether FreeType opens the face (a corrupt file would fail the whole atlas); a face that does
+// not is warned about once per process.
+bool face_opens(const FontFace& face) {
+  static std::mutex mutex;
+  static std::set<const std::string*> warned;
+  FT_Library lib = nullptr;
+  if (FT_Init_FreeType(&lib) != 0) return false;
+  FT_Face ft = nullptr;
+  const bool ok =
+      FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(face.bytes->data()),
+                         static_cast<FT_Long>(face.bytes->size()), face.face_index, &ft) == 0;
+  if (ft != nullptr) FT_Done_Face(ft);
+  FT_Done_FreeType(lib);
+  if (!ok) {
+    std::lock_guard lock(mutex);
+    if (warned.insert(face.bytes.get()).second) {
+      log::warn(TARGET, "a font file is no font; the next font of its family draws instead",
+                {log::field("face", face.name)});
+    }
+  }
+  return ok;
+}
 
 const FontFace* face_named(const FontDefinitions& defs, const std::string& name) {
   auto it = std::find_if(defs.faces.begin(), defs.faces.end(),
@@ -20,14 +53,17 @@ const FontFace* face_named(const FontDefinitions& defs, const std::string& name)
 
 // ImGui wants zero-terminated 16-bit ranges (ImWchar is 16 bits in this build); code points
 // above the Basic Multilingual Plane are dropped.
-std::vector<ImWchar> imgui_ranges(const std::vector<std::uint32_t>& ranges) {
+std::vector<ImWchar> imgui_ranges(const std::vector<std::uint32_t>& ranges,
+                                  const std::vector<std::uint32_t>& extra = {}) {
   std::vector<ImWchar> out;
-  for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
-    const std::uint32_t first = std::max<std::uint32_t>(ranges[i], 1);
-    const std::uint32_t last = std::min<std::uint32_t>(ranges[i + 1], 0xFFFF);
-    if (first > last) continue;
-    out.push_back(static_cast<ImWchar>(first));
-    out.push_back(static_cast<ImWchar>(last));
+  for (const auto* list : {&ranges, &extra}) {
+    for (std::size_t i = 0; i + 1 < list->size(); i += 2) {
+      const std::uint32_t first = std::max<std::uint32_t>((*list)[i], 1);
+      const std::uint32_t last = std::min<std::uint32_t>((*list)[i + 1], 0xFFFF);
+      if (first > last) continue;
+      out.push_back(static_cast<ImWchar>(first));
+      out.push_back(static_cast<ImWchar>(last));
+    }
   }
   out.push_back(0);
   return out;
@@ -35,14 +71,21 @@ std::vector<ImWchar> imgui_ranges(const std::vector<std::uint32_t>& ranges) {
 
 ImFont* add_role(ImFontAtlas& atlas, const FontDefinitions& defs,
                  const std::vector<std::string>& family, float size, bool secondary,
-                 std::vector<std::vector<ImWchar>>& keep) {
+                 std::vector<std::vector<ImWchar>>& keep,
+                 const std::vector<std::uint32_t>& extra = {},
+                 const std::set<std::string>* usable = nullptr, bool ladder = false) {
   ImFont* font = nullptr;
   for (const auto& name : family) {
     const FontFace* face = face_named(defs, name);
     if (face == nullptr || !face->bytes || face->bytes->empty()) continue;
+    if (usable != nullptr && !usable->contains(name)) continue;
     if (secondary && !face->in_secondary_roles) continue;
-    keep.push_back(imgui_ranges(
-        secondary && !face->secondary_ranges.empty() ? face->secondary_ranges : face->ranges));
+    if (ladder && face->ladder_ranges.empty()) continue;
+    keep.push_back(
+        ladder ? imgui_ranges(face->ladder_ranges)
+               : imgui_ranges(secondary && !face->secondary_ranges.empty() ? face->secondary_ranges
+                                                                           : face->ranges,
+                              face->in_secondary_roles ? extra : std::vector<std::uint32_t>{}));
     if (keep.back().size() < 2) continue;
     ImFontConfig cfg;
     cfg.FontDataOwnedByAtlas = false;
@@ -67,28 +110,56 @@ ImFont* add_role(ImFontAtlas& atlas, const FontDefinitions& defs,
 
 }  // namespace
 
-std::array<ImFont*, FONT_ROLES> build_font_atlas(ImFontAtlas& atlas, const FontDefinitions& defs) {
+BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoom,
+                      const std::vector<std::uint32_t>& extra, bool with_ladder) {
+  if (!std::isfinite(zoom) || zoom <= 0.0F) zoom = 1.0F;
   atlas.Clear();
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
-  // Range arrays must live until the atlas is built.
-  static std::vector<std::vector<ImWchar>> keep;
-  keep.clear();
-  keep.reserve(FONT_ROLES * (defs.faces.size() + 1));
-  std::array<ImFont*, FONT_ROLES> fonts{};
+  std::set<std::string> usable;
+  for (const auto& f : defs.faces) {
+    if (f.bytes && !f.bytes->empty() && face_opens(f)) usable.insert(f.name);
+  }
+  // Range arrays must live until the atlas is built (bakes may run on several threads).
+  std::vector<std::vector<ImWchar>> keep;
+  keep.reserve((FONT_ROLES + LADDER_PIXELS.size()) * (defs.faces.size() + 1));
+  BakedFonts out;
+  out.zoom = zoom;
   const std::vector<std::string>& strong = defs.strong.empty() ? defs.proportional : defs.strong;
-  fonts[static_cast<std::size_t>(FontRole::Body)] =
-      add_role(atlas, defs, defs.proportional, FONT_SIZES[0], false, keep);
-  fonts[static_cast<std::size_t>(FontRole::Strong)] =
-      add_role(atlas, defs, strong, FONT_SIZES[1], true, keep);
-  fonts[static_cast<std::size_t>(FontRole::Small)] =
-      add_role(atlas, defs, defs.proportional, FONT_SIZES[2], true, keep);
-  fonts[static_cast<std::size_t>(FontRole::Heading)] =
-      add_role(atlas, defs, defs.proportional, FONT_SIZES[3], true, keep);
-  fonts[static_cast<std::size_t>(FontRole::Mono)] =
-      add_role(atlas, defs, defs.monospace, FONT_SIZES[4], true, keep);
+  auto role = [&](FontRole r, const std::vector<std::string>& family, bool secondary,
+                  bool with_extra) {
+    out.roles[static_cast<std::size_t>(r)] =
+        add_role(atlas, defs, family, FONT_SIZES[static_cast<std::size_t>(r)] * zoom, secondary,
+                 keep, with_extra ? extra : std::vector<std::uint32_t>{}, &usable);
+  };
+  role(FontRole::Body, defs.proportional, false, true);
+  role(FontRole::Strong, strong, true, true);
+  role(FontRole::Small, defs.proportional, true, true);
+  role(FontRole::Heading, defs.proportional, true, false);
+  role(FontRole::Mono, defs.monospace, true, false);
+  // The ladder: the proportional family at further pixel sizes, with the glyphs of the
+  // interface's texts (the secondary ranges).
+  std::vector<ImFont*> ladder;
+  for (float px : LADDER_PIXELS) {
+    if (!with_ladder) break;
+    ladder.push_back(
+        add_role(atlas, defs, defs.proportional, px, true, keep, {}, &usable, /*ladder=*/true));
+  }
+  for (FontRole r : {FontRole::Body, FontRole::Small, FontRole::Heading}) {
+    out.ladder[static_cast<std::size_t>(r)] = ladder;
+  }
   atlas.TexDesiredWidth = 4096;
-  atlas.Build();
+  if (!atlas.Build()) {
+    // Nothing the builder took: the toolkit's own font alone.
+    log::warn(TARGET, "the fonts could not be baked; the toolkit's own font draws");
+    atlas.Clear();
+    ImFontConfig cfg;
+    cfg.SizePixels = FONT_SIZES[0] * zoom;
+    ImFont* builtin = atlas.AddFontDefault(&cfg);
+    atlas.Build();
+    out.roles.fill(builtin);
+    for (auto& l : out.ladder) l.clear();
+  }
   // ImGui keeps a copy of every face's bytes per font (the CJK collection once per role); the baked
   // glyphs do not need them, and a rebuild starts from the definitions again.
   atlas.ClearInputData();
@@ -96,7 +167,11 @@ std::array<ImFont*, FONT_ROLES> build_font_atlas(ImFontAtlas& atlas, const FontD
   // Baking leaves large freed buffers behind; hand them back to the system.
   malloc_trim(0);
 #endif
-  return fonts;
+  return out;
+}
+
+std::array<ImFont*, FONT_ROLES> build_font_atlas(ImFontAtlas& atlas, const FontDefinitions& defs) {
+  return bake_fonts(atlas, defs, 1.0F, {}, false).roles;
 }
 
 bool has_glyph(const ImFont* font, std::uint32_t code_point) {

@@ -7,10 +7,27 @@
 // baked: the CJK collection is far too large to bake whole.
 
 #include <array>
+#include <vector>
 
 #include "app/gui/context.h"
 
 namespace tavro::gui {
+
+// What an atlas build made: each role's face at the role's size times the zoom, and the faces
+// of further pixel sizes (font_sizes.h) per role (the proportional roles share one ladder).
+struct BakedFonts {
+  std::array<ImFont*, FONT_ROLES> roles{};
+  std::array<std::vector<ImFont*>, FONT_ROLES> ladder{};
+  float zoom = 1.0F;
+};
+
+// Clears the atlas and bakes the roles at `zoom` with the ladder, adding the `extra` code points
+// (inclusive first/last pairs, e.g. of an opened record's names) to the body, strong and small
+// faces. A face whose bytes are no font is left out with one warning; with none left, the
+// toolkit's built-in font draws.
+// Without `with_ladder` only the roles are baked (what a first frame needs).
+BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoom,
+                      const std::vector<std::uint32_t>& extra = {}, bool with_ladder = true);
 
 // Clears the atlas, adds the roles' fonts and builds it with FreeType. The definitions must
 // outlive the atlas's fonts (the face bytes are not copied). Returns the font of each role.

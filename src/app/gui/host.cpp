@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -109,6 +110,19 @@ struct Host::Impl {
   std::shared_ptr<WakeState> wake = std::make_shared<WakeState>();
   FontDefinitions fonts;  // kept alive: the atlas reads the face bytes in place
   std::array<ImFont*, FONT_ROLES> role_fonts{};
+  BakedFonts baked;
+  double last_bake_ms = 0.0;
+  // A bake at a new zoom or with new characters runs on a worker; the frames go on with the
+  // atlas they have until it is done.
+  struct Bake {
+    ImFontAtlas* atlas = nullptr;
+    BakedFonts fonts;
+    double ms = 0.0;
+  };
+  std::optional<std::future<Bake>> baking;
+  // The first frame gets the roles alone; the ladder follows from a worker.
+  bool ladder_due = false;
+  std::function<void()> wake_loop;
   bool close_asked = false;
   bool quit = false;
 
@@ -125,8 +139,7 @@ struct Host::Impl {
     ImGui::GetIO().KeyMap[ImGuiKey_Tab] = -1;
     // Keys and typed text reach ImGui from the window's input log (Context::feed_input).
     w.ui->set_native_input(true);
-    w.ui->set_role_fonts(role_fonts);
-    ImGui::GetIO().FontDefault = role_fonts[0];
+    give_fonts(w);
     return true;
   }
 
@@ -244,12 +257,82 @@ struct Host::Impl {
     }
   }
 
-  void apply_fonts(FontDefinitions defs) {
-    fonts = std::move(defs);
+  // Hands a window's context the baked faces and the scale the toolkit draws them at.
+  void give_fonts(NativeWindow& w) {
+    w.ui->set_role_fonts(baked.roles);
+    w.ui->set_size_ladder(baked.ladder);
+    w.ui->set_font_zoom(baked.zoom);
+    ImGui::GetIO().FontDefault = baked.roles[0];
+    ImGui::GetIO().FontGlobalScale = main.ui->zoom() / baked.zoom;
+  }
+
+  // Bakes the atlas for the definitions at the main window's zoom with the extra characters.
+  void bake() {
+    const auto started = std::chrono::steady_clock::now();
+    baked = bake_fonts(*main.ui->atlas(), fonts, main.ui->zoom(), main.ui->extra_glyphs().ranges());
+    role_fonts = baked.roles;
+    last_bake_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
+    const int w = main.ui->atlas()->TexWidth;
+    const int h = main.ui->atlas()->TexHeight;
+    log::debug(TARGET, "fonts baked",
+               {log::field("zoom", static_cast<double>(baked.zoom)), log::field("ms", last_bake_ms),
+                log::field("extra_glyphs",
+                           static_cast<std::int64_t>(main.ui->extra_glyphs().points().size())),
+                log::field("atlas_width", static_cast<std::int64_t>(w)),
+                log::field("atlas_height", static_cast<std::int64_t>(h))});
+  }
+
+  // Starts a bake on a worker when the zoom settled on a new value or an opened record brought
+  // characters (one at a time; what comes meanwhile waits for the next).
+  void start_bake_if_due() {
+    if (baking) return;
+    const bool held = SDL_GetMouseState(nullptr, nullptr) != 0;
+    const bool zoom_due = rebake_due(baked.zoom, main.ui->zoom(), held);
+    const bool glyphs_due = main.ui->extra_glyphs().take_changed();
+    if (!zoom_due && !glyphs_due && !ladder_due) return;
+    ladder_due = false;
+    baking = std::async(std::launch::async, [defs = fonts, zoom = main.ui->zoom(),
+                                             extra = main.ui->extra_glyphs().ranges(),
+                                             wake = wake_loop] {
+      const auto started = std::chrono::steady_clock::now();
+      Bake b;
+      b.atlas = IM_NEW(ImFontAtlas)();
+      b.fonts = bake_fonts(*b.atlas, defs, zoom, extra);
+      b.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                 .count();
+      if (wake) wake();
+      return b;
+    });
+  }
+
+  // The finished bake, when there is one (the caller makes it the atlas of every window).
+  std::optional<Bake> take_bake() {
+    if (!baking || baking->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      return std::nullopt;
+    }
+    Bake b = baking->get();
+    baking.reset();
+    return b;
+  }
+
+  // Every window draws with the atlas of a finished bake from this frame on.
+  void install_bake(const Bake& b) {
+    main.ui->use_atlas(b.atlas);
+    for (auto& [id, w] : natives) w.ui->use_atlas(b.atlas);
+    baked = b.fonts;
+    role_fonts = baked.roles;
+    last_bake_ms = b.ms;
+    refresh_windows();
+    log::debug(TARGET, "fonts baked again",
+               {log::field("zoom", static_cast<double>(baked.zoom)), log::field("ms", b.ms),
+                log::field("extra_glyphs",
+                           static_cast<std::int64_t>(main.ui->extra_glyphs().points().size()))});
+  }
+
+  void refresh_windows() {
     ImFontAtlas* atlas = main.ui->atlas();
-    role_fonts = build_font_atlas(*atlas, fonts);
-    // The back ends upload the atlas with their device objects; creating them here keeps them
-    // from asking the atlas for its pixels later, when only the 8-bit copy is kept.
     auto refresh = [&](NativeWindow& w) {
       w.ui->make_current();
       if (renderer == Renderer::OpenGl) {
@@ -260,17 +343,32 @@ struct Host::Impl {
         ImGui_ImplSDLRenderer_DestroyDeviceObjects();
         ImGui_ImplSDLRenderer_CreateDeviceObjects();
       }
-      w.ui->set_role_fonts(role_fonts);
-      ImGui::GetIO().FontDefault = role_fonts[0];
+      give_fonts(w);
     };
     refresh(main);
     for (auto& [id, w] : natives) refresh(w);
+    if (renderer == Renderer::OpenGl) SDL_GL_MakeCurrent(main.sdl, gl);
     // The textures hold the pixels now; only the 8-bit copy stays, for windows opened later (the
     // back ends make their 32-bit copy from it again).
     if (atlas->TexPixelsRGBA32 != nullptr && atlas->TexPixelsAlpha8 != nullptr) {
       IM_FREE(atlas->TexPixelsRGBA32);
       atlas->TexPixelsRGBA32 = nullptr;
     }
+  }
+
+  // A bake still running is of what was asked before: waited for and dropped.
+  void drop_bake() {
+    if (!baking) return;
+    Bake b = baking->get();
+    baking.reset();
+    IM_DELETE(b.atlas);
+  }
+
+  void apply_fonts(FontDefinitions defs) {
+    drop_bake();
+    fonts = std::move(defs);
+    bake();
+    refresh_windows();
   }
 
   NativeWindow* window_of(Uint32 sdl_id) {
@@ -425,10 +523,11 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
       ImGui::LoadIniSettingsFromMemory(text->data(), text->size());
   }
   impl.main.ui = host->main_.get();
+  impl.wake_loop = host->waker();
   impl.textures =
       renderer == Renderer::OpenGl ? make_gl_textures() : make_sdl_textures(impl.main.renderer);
   host->main_->set_textures(impl.textures.get());
-  impl.role_fonts = build_font_atlas(*host->atlas_, impl.fonts);
+  impl.bake();
   if (!impl.init_backends(impl.main)) {
     return std::unexpected(std::string("could not start the renderer's back end"));
   }
@@ -452,6 +551,7 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
 
 Host::~Host() {
   if (!impl_) return;
+  impl_->drop_bake();
   {
     std::lock_guard lock(impl_->wake->mutex);
     impl_->wake->alive = false;
@@ -536,7 +636,16 @@ int Host::run(Application& app) {
 
     // One frame of the main window.
     const auto started = clock::now();
-    if (auto defs = main_->take_pending_fonts()) impl.apply_fonts(std::move(*defs));
+    if (auto bake = impl.take_bake()) {
+      // The old atlas goes once every window draws with the new one.
+      impl.install_bake(*bake);
+      atlas_ = {bake->atlas, &delete_atlas};
+    }
+    if (auto defs = main_->take_pending_fonts()) {
+      impl.apply_fonts(std::move(*defs));
+    } else {
+      impl.start_bake_if_due();
+    }
     const InputLog input_before = main_->input();
     impl.new_frame(impl.main);
     app.logic(*main_);
@@ -615,7 +724,7 @@ bool Host::show_native(Id window, const WindowOptions& options,
     }
     set_icon(w.sdl, options.icon);
     w.title = options.title;
-    w.own_ui = std::make_unique<Context>(atlas_.get());
+    w.own_ui = std::make_unique<Context>(main_->atlas());
     w.ui = w.own_ui.get();
     w.ui->set_window_id(window);
     w.ui->share_frame_counter(main_->frame_counter());

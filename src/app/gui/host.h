@@ -75,7 +75,7 @@ class Host {
   Host& operator=(const Host&) = delete;
 
   Context& main() { return *main_; }
-  ImFontAtlas* atlas() { return atlas_.get(); }
+  ImFontAtlas* atlas() { return main_->atlas(); }
   [[nodiscard]] Renderer renderer() const { return renderer_; }
   // The textures of every window of this host (on the OpenGL context they share, or on the Gpu
   // renderer).

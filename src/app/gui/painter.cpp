@@ -214,7 +214,7 @@ void DrawListPainter::text(Vec2 pos, FontRole role, float size, std::string_view
                            const TextLayout& layout) {
   if (!finite(pos) || text.empty()) return;
   const float px = ui_.text_pixels(role, size);
-  ImFont* f = ui_.font_for_size(role, px);
+  ImFont* f = ui_.font_for_text(role, px, text);
   if (f == nullptr) return;
   pos = clamp_point(pos);
   const bool clip = layout.clip.has_value();

@@ -237,7 +237,8 @@ void apply_theme(Context& ui, InterfaceTheme theme, std::optional<Color> accent_
   }
   style.ScaleAllSizes(ui.zoom());
   ImGui::GetStyle() = style;
-  ImGui::GetIO().FontGlobalScale = ui.zoom();
+  // The faces are baked at the zoom once a scale is settled; until then they are scaled.
+  ImGui::GetIO().FontGlobalScale = ui.zoom() / (ui.font_zoom() > 0.0F ? ui.font_zoom() : 1.0F);
 
   ThemeChrome chrome = p.chrome;
   chrome.accent = accent;

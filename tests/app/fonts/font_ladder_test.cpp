@@ -1,0 +1,209 @@
+// The installed fonts baked at the interface's zoom with the size ladder: the face each size
+// gets, the characters of an opened record taken in, a broken font file, the time a rebuild at a
+// new scale takes, and a review sheet of the ladder (build/review/font_ladder.png).
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <png.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/fonts/fonts.h"
+#include "app/gui/context.h"
+#include "app/gui/font_atlas.h"
+#include "app/gui/font_sizes.h"
+#include "base/log.h"
+
+namespace {
+
+using namespace tavro;
+using gui::FontRole;
+
+const fonts::FontMap& files() {
+  static const fonts::FontMap f =
+      fonts::read_font_files(fonts::find_fonts_dir(std::nullopt, TAVRO_DEV_FONTS_DIR));
+  return f;
+}
+
+// A context whose atlas is baked as the host bakes it.
+struct Baked {
+  gui::Context ui;
+  gui::FontDefinitions defs;
+  gui::BakedFonts fonts;
+  double ms = 0;
+  explicit Baked(float zoom, fonts::CjkFace face = fonts::CjkFace::Japanese)
+      : defs(fonts::definitions(files(), face)) {
+    ui.set_zoom(zoom);
+    bake();
+  }
+  void bake() {
+    const auto start = std::chrono::steady_clock::now();
+    fonts = gui::bake_fonts(*ui.atlas(), defs, ui.zoom(), ui.extra_glyphs().ranges());
+    ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ui.set_role_fonts(fonts.roles);
+    ui.set_size_ladder(fonts.ladder);
+    ui.set_font_zoom(fonts.zoom);
+  }
+};
+
+TEST(FontLadder, EachSizeGetsTheNearestBakedFace) {
+  ASSERT_TRUE(files().count("NotoSansCJK")) << "fonts-noto-cjk is needed";
+  Baked b(1.0F);
+  struct Case {
+    FontRole role;
+    float pixels;
+    float face;
+  };
+  const Case cases[] = {{FontRole::Body, 8, 8},    {FontRole::Body, 31, 32},
+                        {FontRole::Body, 15, 15},  {FontRole::Body, 0, 15},
+                        {FontRole::Body, NAN, 15}, {FontRole::Heading, 0, 24},
+                        {FontRole::Small, 47, 48}, {FontRole::Body, 500, 48},
+                        {FontRole::Mono, 30, 14},  {FontRole::Strong, 9, 15}};
+  for (const auto& c : cases) {
+    ImFont* f = b.ui.font_for_size(c.role, c.pixels);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->FontSize, c.face) << static_cast<int>(c.role) << " at " << c.pixels;
+  }
+}
+
+// At zoom 1.5 the roles are baked at 1.5 times their size (no scaled-up glyphs), and text
+// measured at the zoom is what the role's face lays out.
+TEST(FontLadder, RolesAreBakedAtTheZoom) {
+  Baked b(1.5F);
+  EXPECT_EQ(b.ui.font(FontRole::Body)->FontSize, 22.5F);
+  EXPECT_EQ(b.ui.font(FontRole::Heading)->FontSize, 36.0F);
+  EXPECT_EQ(b.ui.font_for_size(FontRole::Body, b.ui.text_pixels(FontRole::Body)),
+            b.ui.font(FontRole::Body));
+  const float width = b.ui.font(FontRole::Body)->CalcTextSizeA(22.5F, 1e9F, 0, "Black to play").x;
+  EXPECT_EQ(b.ui.measure_text(FontRole::Body, "Black to play").x, std::floor(width + 0.95F));
+  std::cout << "[ figure ] atlas rebuild at zoom 1.5 (ja): " << b.ms << " ms\n";
+  b.ui.set_zoom(2.0F);
+  b.bake();
+  std::cout << "[ figure ] atlas rebuild at zoom 2.0 (ja): " << b.ms << " ms\n";
+  EXPECT_EQ(b.ui.font(FontRole::Body)->FontSize, 30.0F);
+}
+
+// A Korean name of an opened record: the Hangul the atlas lacked is there after the next bake.
+TEST(FontLadder, AnOpenedRecordsNameIsBakedForTheNextFrame) {
+  Baked b(1.0F, fonts::CjkFace::Japanese);
+  // Syllables no message of the program uses.
+  const std::string name = "뷁똠햏 vs 曺薰鉉";
+  ASSERT_FALSE(gui::has_glyph(b.ui.font(FontRole::Body), 0xBDC1));
+  b.ui.add_glyphs(name);
+  EXPECT_TRUE(b.ui.extra_glyphs().take_changed());
+  b.bake();
+  for (FontRole r : {FontRole::Body, FontRole::Strong, FontRole::Small}) {
+    gui::for_each_code_point(name, [&](std::uint32_t cp) {
+      if (cp == ' ') return;
+      EXPECT_TRUE(gui::has_glyph(b.ui.font(r), cp))
+          << static_cast<int>(r) << " U+" << std::hex << cp;
+    });
+  }
+  // What is there already is not asked for again.
+  b.ui.add_glyphs(name);
+  EXPECT_FALSE(b.ui.extra_glyphs().take_changed());
+}
+
+// A font file that is no font: the rest bake, its family falls back, one log line.
+TEST(FontLadder, ABrokenFontFileFallsBackWithOneLogLine) {
+  struct Count final : log::Layer {
+    int warnings = 0;
+    void on_event(const log::Event& e) override {
+      if (e.level == log::Level::Warn) ++warnings;
+    }
+  };
+  auto count = std::make_shared<Count>();
+  log::add_layer(count);
+  fonts::FontMap broken = files();
+  broken["NotoSans"] = std::make_shared<const std::string>("this is not a font at all");
+  gui::Context ui;
+  const auto defs = fonts::definitions(broken, fonts::CjkFace::Japanese);
+  for (int i = 0; i < 2; ++i) {
+    auto baked = gui::bake_fonts(*ui.atlas(), defs, 1.0F);
+    for (ImFont* f : baked.roles) {
+      ASSERT_NE(f, nullptr);
+      EXPECT_TRUE(gui::has_glyph(f, 'A'));
+    }
+  }
+  // Nothing but broken faces: the toolkit's own font.
+  fonts::FontMap none{{"NotoSans", std::make_shared<const std::string>("junk")}};
+  auto builtin = gui::bake_fonts(*ui.atlas(), fonts::definitions(none, fonts::CjkFace::Korean), 1);
+  EXPECT_TRUE(gui::has_glyph(builtin.roles[0], 'A'));
+  log::remove_all_layers();
+  EXPECT_EQ(count->warnings, 2);  // one per broken file
+}
+
+// The review sheet: every ladder size in Latin, kana, Hangul and ideographs, drawn on the CPU
+// from the atlas's own pixels (what the card is handed).
+TEST(FontLadder, WritesTheReviewSheetOfTheLadder) {
+  Baked b(1.0F, fonts::CjkFace::Japanese);
+  const char* samples[] = {"Tavro: Black 3.5 wins", "かなカナ", "설정 한국어", "囲碁 設定 言語"};
+  ImFontAtlas& atlas = *b.ui.atlas();
+  unsigned char* alpha = nullptr;
+  int aw = 0;
+  int ah = 0;
+  atlas.GetTexDataAsAlpha8(&alpha, &aw, &ah);
+  ASSERT_NE(alpha, nullptr);
+  const int width = 1400;
+  int height = 20;
+  for (float px : gui::LADDER_PIXELS) height += static_cast<int>(px * 1.4F) + 4;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
+  int y = 10;
+  int missing = 0;
+  for (float px : gui::LADDER_PIXELS) {
+    EXPECT_EQ(b.ui.font_for_size(FontRole::Body, px)->FontSize, px);
+    float x = 10;
+    for (const char* s : samples) {
+      // As the painter picks: the ladder's face, or the role's scaled where the ladder lacks one.
+      ImFont* f = b.ui.font_for_text(FontRole::Body, px, s);
+      const float k = px / f->FontSize;
+      gui::for_each_code_point(s, [&](std::uint32_t cp) {
+        const ImFontGlyph* g = f->FindGlyphNoFallback(static_cast<ImWchar>(cp));
+        if (g == nullptr) {
+          ++missing;
+          return;
+        }
+        const int gx = static_cast<int>(std::lround(x + g->X0 * k));
+        const int gy = static_cast<int>(std::lround(static_cast<float>(y) + g->Y0 * k));
+        const int sw = static_cast<int>(std::lround(g->X1 - g->X0));
+        const int sh = static_cast<int>(std::lround(g->Y1 - g->Y0));
+        const int gw = static_cast<int>(std::lround(static_cast<float>(sw) * k));
+        const int gh = static_cast<int>(std::lround(static_cast<float>(sh) * k));
+        const int u = static_cast<int>(std::lround(g->U0 * static_cast<float>(aw)));
+        const int v = static_cast<int>(std::lround(g->V0 * static_cast<float>(ah)));
+        for (int j = 0; j < gh; ++j) {
+          for (int i = 0; i < gw; ++i) {
+            const int dx = gx + i;
+            const int dy = gy + j;
+            if (dx < 0 || dy < 0 || dx >= width || dy >= height) continue;
+            const int si = std::min(sw - 1, static_cast<int>(static_cast<float>(i) / k));
+            const int sj = std::min(sh - 1, static_cast<int>(static_cast<float>(j) / k));
+            const std::uint8_t a = alpha[(v + sj) * aw + u + si];
+            auto* p = &rgba[(static_cast<std::size_t>(dy) * width + dx) * 4];
+            for (int k = 0; k < 3; ++k) p[k] = static_cast<std::uint8_t>(p[k] * (255 - a) / 255);
+          }
+        }
+        x += g->AdvanceX * k;
+      });
+      x += px;
+    }
+    y += static_cast<int>(px * 1.4F) + 4;
+  }
+  EXPECT_EQ(missing, 0);
+  const std::filesystem::path out = std::filesystem::path(TAVRO_BINARY_DIR) / "review";
+  std::filesystem::create_directories(out);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = width;
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGBA;
+  ASSERT_NE(png_image_write_to_file(&image, (out / "font_ladder.png").c_str(), 0, rgba.data(), 0,
+                                    nullptr),
+            0);
+}
+
+}  // namespace
