@@ -104,14 +104,17 @@ TEST(GuiHarness, TheTitleIsSentOnceForTheOpenRecord) {
 TEST(GuiHarness, PaintedTextIsReadBackFromTheFrame) {
   GuiHarness g;
   g.frames(2);
-  // The menu bar's titles and the empty main window's name, in the main window's layer.
+  // The menu bar's titles in the main window's layer, and an area's panel title in its own.
   const std::string file = i18n::tr("menu-title-file");
   const std::string help = i18n::tr("menu-title-help");
   EXPECT_TRUE(g.painted(file)) << g.painter_text();
   EXPECT_TRUE(g.painted(help)) << g.painter_text();
-  EXPECT_TRUE(g.painted("Tavro.AI")) << g.painter_text();
+  const std::string board = i18n::tr("areas-board");
+  EXPECT_TRUE(g.painted(board)) << g.painter_text();
   EXPECT_FALSE(g.painted("Nothing like this"));
-  EXPECT_NE(g.painter_text().find(": Tavro.AI\n"), std::string::npos) << g.painter_text();
+  EXPECT_NE(g.painter_text().find(": " + i18n::tr("menu-title-file") + "\n"), std::string::npos)
+      << g.painter_text();
+  EXPECT_NE(g.painter_text().find("/"), std::string::npos) << g.painter_text();
   // The menu titles lie in the menu bar at the top, File left of Help.
   auto f = g.painted_at(file);
   auto h = g.painted_at(help);
