@@ -46,11 +46,40 @@ TEST(Base85, TailGroupsAndRefusals) {
       std::string(" ").append(wire::base85_encode(Bytes{9, 8, 7, 6, 5})).append("\n\t");
   spaced.insert(3, "\r\n ");
   EXPECT_EQ(wire::base85_decode(spaced).value(), (Bytes{9, 8, 7, 6, 5}));
-  EXPECT_EQ(wire::base85_decode("!!!!!!").error(), "not base85");  // one-digit last group
-  EXPECT_EQ(wire::base85_decode("~~~~~").error(), "not base85");   // above 2^32 - 1
-  EXPECT_EQ(wire::base85_decode("!!\"!!").error(), "not base85");
-  EXPECT_EQ(wire::base85_decode("!!\xc3\xa9").error(), "not base85");
+  EXPECT_EQ(wire::to_string(wire::base85_decode("!!!!!!").error()),
+            "not base85");  // one-digit last group
+  EXPECT_EQ(wire::to_string(wire::base85_decode("~~~~~").error()), "not base85");  // above 2^32 - 1
+  EXPECT_EQ(wire::to_string(wire::base85_decode("!!\"!!").error()), "not base85");
+  EXPECT_EQ(wire::to_string(wire::base85_decode("!!\xc3\xa9").error()), "not base85");
   EXPECT_EQ(message_of(payload::decode("!!(!", 19, 19)), "TVA: not base85");
+}
+
+TEST(Inflate, RefusalsKeepTheirTexts) {
+  const Bytes packed = wire::deflate_raw(Bytes(4096, 7));
+  Bytes cut(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2));
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    std::size_t cap;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"past the cap", packed, 100, "inflates past the cap"},
+      {"cut short", cut, wire::INFLATE_CAP, "deflate: the stream ends early"},
+      {"not deflate", Bytes{0xff, 0xff, 0xff}, wire::INFLATE_CAP, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = wire::inflate_capped(c.bytes, c.cap);
+    ASSERT_FALSE(r);
+    if (c.text.empty()) {
+      ASSERT_TRUE(std::holds_alternative<wire::Corrupt>(r.error()));
+      EXPECT_EQ(wire::to_string(r.error()), "deflate: " + std::get<wire::Corrupt>(r.error()).why);
+    } else {
+      EXPECT_EQ(wire::to_string(r.error()), c.text);
+    }
+  }
+  EXPECT_EQ(wire::inflate_capped(packed).value(), Bytes(4096, 7));
 }
 
 TEST(Half, EveryHalfRoundTrips) {

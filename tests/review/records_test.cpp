@@ -279,13 +279,27 @@ TEST(ParseFinite, Numbers) {
         Row{"1 2", std::nullopt}, Row{"e5", std::nullopt}}) {
     auto r = sgf_props::parse_finite(row.text, "L");
     if (row.value) {
-      ASSERT_TRUE(r) << row.text << ": " << r.error();
+      ASSERT_TRUE(r) << row.text << ": " << sgf_props::to_string(r.error());
       EXPECT_EQ(*r, *row.value) << row.text;
     } else {
       EXPECT_FALSE(r) << row.text;
     }
   }
-  EXPECT_EQ(sgf_props::parse_finite("1e999", "SBKV").error(), "SBKV is not finite: 1e999");
+  struct Refusal {
+    const char* text;
+    const char* error;
+  };
+  for (Refusal r :
+       {Refusal{"1e999", "SBKV is not finite: 1e999"}, Refusal{"-nan", "SBKV is not finite: -nan"},
+        Refusal{"  ", "SBKV   : empty text"}, Refusal{"0x10", "SBKV 0x10: not a decimal number"}}) {
+    auto got = sgf_props::parse_finite(r.text, "SBKV");
+    ASSERT_FALSE(got) << r.text;
+    EXPECT_EQ(sgf_props::to_string(got.error()), r.error) << r.text;
+  }
+  EXPECT_EQ(sgf_props::parse_whole("+4294967295"), 4294967295u);
+  EXPECT_EQ(sgf_props::parse_whole("4294967296"), std::unexpected(sgf_props::WholeError::TooLarge));
+  EXPECT_EQ(sgf_props::parse_whole("+"), std::unexpected(sgf_props::WholeError::NotWhole));
+  EXPECT_EQ(sgf_props::to_string(sgf_props::WholeError::TooLarge), "above 4294967295");
 }
 
 }  // namespace

@@ -171,12 +171,54 @@ struct GuiHarness::Glyphs {
   std::unordered_multimap<std::uint64_t, GlyphOf> table;
 };
 
+// The program's frame client with the test's drawing after its passes.
+class GuiHarness::Drawing final : public shell::FrameClient {
+ public:
+  Drawing(shell::AppFrameClient& client, const std::function<void(gui::Context&)>& extra)
+      : client_(client), extra_(extra) {}
+  void logic_step(gui::Context& ui, std::chrono::steady_clock::time_point now) override {
+    client_.logic_step(ui, now);
+  }
+  void draw(gui::Context& ui) override {
+    client_.draw(ui);
+    if (extra_) extra_(ui);
+  }
+  void on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) override {
+    client_.on_dropped_files(ui, std::move(files));
+  }
+  void on_dropped_text(gui::Context& ui, std::string text) override {
+    client_.on_dropped_text(ui, std::move(text));
+  }
+  void frame_input(gui::Context& ui) override { client_.frame_input(ui); }
+  void end_frame(gui::Context& ui) override { client_.end_frame(ui); }
+  [[nodiscard]] bool withholds(const gui::Context& ui,
+                               const gui::InputEvent& event) const override {
+    return client_.withholds(ui, event);
+  }
+  bool on_close_requested(gui::Context& ui) override { return client_.on_close_requested(ui); }
+  [[nodiscard]] bool wants_exit() const override { return client_.wants_exit(); }
+  void on_exit() override { client_.on_exit(); }
+  bool has_scene(std::uint8_t scene) const override { return client_.has_scene(scene); }
+  void enter_scene(gui::Context& ui, std::uint8_t scene) override {
+    client_.enter_scene(ui, scene);
+  }
+  void leave_scene(gui::Context& ui, std::uint8_t scene) override {
+    client_.leave_scene(ui, scene);
+  }
+  void stage_offer(gui::Context& ui) override { client_.stage_offer(ui); }
+
+ private:
+  shell::AppFrameClient& client_;
+  const std::function<void(gui::Context&)>& extra_;
+};
+
 GuiHarness::GuiHarness(GuiOptions options)
     : options_(std::move(options)), harness_(options_.harness) {}
 
 GuiHarness::~GuiHarness() {
   // The frame and the client go before the harness's fakes and log capture.
   frame_.reset();
+  drawing_.reset();
   client_.reset();
   harness_.stop();
   ui_.reset();
@@ -184,6 +226,7 @@ GuiHarness::~GuiHarness() {
 
 GuiHarness& GuiHarness::start() {
   frame_.reset();
+  drawing_.reset();
   client_.reset();
   harness_.stop();
   ui_ = std::make_unique<gui::Context>();
@@ -199,7 +242,8 @@ GuiHarness& GuiHarness::start() {
   client_ = std::move(*built);
   harness_.adopt(client_->app());
   client_->apply_at_start(*ui_);
-  frame_ = std::make_unique<shell::Frame>(*client_, options_.screenshots);
+  drawing_ = std::make_unique<Drawing>(*client_, on_draw_);
+  frame_ = std::make_unique<shell::Frame>(*drawing_, options_.screenshots);
   queued_.clear();
   commands_.clear();
   runs_.clear();
@@ -210,6 +254,8 @@ GuiHarness& GuiHarness::start() {
   discarded_ = 0;
   return *this;
 }
+
+void GuiHarness::on_draw(std::function<void(gui::Context&)> draw) { on_draw_ = std::move(draw); }
 
 app::App& GuiHarness::app() {
   if (!client_) start();

@@ -93,6 +93,11 @@ class GuiHarness {
   [[nodiscard]] shell::Frame& frame_runner() { return *frame_; }
   [[nodiscard]] gui::Context& ui() { return *ui_; }
 
+  // Drawing of the test's own, run in every frame's drawing step after the program's passes and
+  // before the frame hands its input to the App (a text field to type into, say); replaces the
+  // previous one, none removes it.
+  void on_draw(std::function<void(gui::Context&)> draw);
+
   // ---- frames ----
   // One whole frame (starts the client first when start() was not called).
   void frame();
@@ -157,12 +162,15 @@ class GuiHarness {
   void read_painted();
   void take_commands();
   struct Glyphs;
+  class Drawing;
 
   GuiOptions options_;
   app::testing::Harness harness_;
   std::unique_ptr<gui::Context> ui_;
   std::unique_ptr<shell::AppFrameClient> client_;
+  std::unique_ptr<Drawing> drawing_;
   std::unique_ptr<shell::Frame> frame_;
+  std::function<void(gui::Context&)> on_draw_;
   std::optional<gui::FontDefinitions> fonts_;  // the faces the atlas was built from (kept alive)
   std::shared_ptr<Glyphs> glyphs_;             // the atlas's glyphs by texture corner
   std::deque<std::vector<gui::InputEvent>> queued_;

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "app/analysis/saturate.h"
 #include "app/i18n/localizer.h"
+#include "base/file_read.h"
+#include "base/utf8.h"
 
 namespace tavro::analysis::engine_stats {
 
@@ -129,23 +130,6 @@ std::string rate_text(double visits_per_second) {
 namespace {
 bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-bool valid_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80           ? 1
-                    : (c >> 5) == 0x6  ? 2
-                    : (c >> 4) == 0xE  ? 3
-                    : (c >> 3) == 0x1E ? 4
-                                       : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    if (n == 2 && c < 0xC2) return false;
-    for (std::size_t k = 1; k < n; ++k)
-      if (!is_continuation(static_cast<unsigned char>(s[i + k]))) return false;
-    i += n;
-  }
-  return true;
-}
 }  // namespace
 
 std::optional<std::string> version_text(const std::optional<std::string>& version,
@@ -159,7 +143,7 @@ std::optional<std::string> version_text(const std::optional<std::string>& versio
 
 std::optional<std::string> model_label(const std::filesystem::path& model) {
   std::string name = model.filename().native();
-  if (!valid_utf8(name)) return std::nullopt;
+  if (!text::is_valid_utf8(name)) return std::nullopt;
   for (;;) {
     const auto dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0) break;
@@ -178,13 +162,9 @@ std::string trimmed(std::string s) {
 }
 
 std::optional<std::string> read_small(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text(256, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) return std::nullopt;
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return text;
+  auto text = fileio::read_file(file, fileio::ReadOptions{.limit = 256, .truncate = true});
+  if (!text) return std::nullopt;
+  return std::move(*text);
 }
 
 std::optional<std::uint64_t> parse_hex(std::string_view s) {

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <any>
 #include <cstdlib>
 #include <fstream>
 
@@ -372,7 +371,7 @@ void App::fetch_engine_catalog() {
   http->get(
       catalogue_fetched_, [sender, http, url = catalogue_fetched_,
                            keys = services_.release_keys](runtime::Outcome<std::string> body) {
-        auto post = [sender](runtime::Outcome<std::any> outcome) {
+        auto post = [sender](runtime::Outcome<std::string> outcome) {
           runtime::post_ui_event(sender, ue::SetupLaneOne{CATALOGUE_LANE, std::move(outcome)});
         };
         if (!body) return post(std::unexpected(body.error()));
@@ -381,12 +380,12 @@ void App::fetch_engine_catalog() {
           if (!signature) return post(std::unexpected(signature.error()));
           if (auto ok = provision::manifest::verify_any(bytes, *signature, keys); !ok)
             return post(std::unexpected(provision::to_string(ok.error())));
-          post(std::any(std::move(bytes)));
+          post(std::move(bytes));
         });
       });
 }
 
-void App::handle_catalogue(runtime::Outcome<std::any> outcome) {
+void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
   // Whatever arrives replaces the checking state (a value held while checking is dropped).
   catalogue_.engines.state = catalogue_state::Empty{};
   if (!outcome) {
@@ -394,12 +393,7 @@ void App::handle_catalogue(runtime::Outcome<std::any> outcome) {
     set_engine_catalog(catalogue_, catalogue_state::Failed{outcome.error()});
     return;
   }
-  const auto* text = std::any_cast<std::string>(&*outcome);
-  if (!text) {
-    set_engine_catalog(catalogue_, catalogue_state::Failed{"unexpected answer"});
-    return;
-  }
-  auto parsed = provision::manifest::parse_engine_manifest(*text);
+  auto parsed = provision::manifest::parse_engine_manifest(*outcome);
   auto manifest =
       parsed ? provision::manifest::resolve_engine_urls(std::move(*parsed), catalogue_fetched_)
              : std::expected<provision::EngineManifest, provision::ManifestError>(
@@ -725,7 +719,12 @@ void App::copy_game() {
   auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes
                                           : review::payload::IncludeMaps::No;
   clipboard::copy_plain_task(*runtime_, sender_, services_.clipboard,
-                             [snapshot, maps] { return files::record_text(*snapshot, maps); });
+                             [snapshot, maps]() -> std::expected<std::string, std::string> {
+                               auto text = files::record_text(*snapshot, maps);
+                               if (!text)
+                                 return std::unexpected(files::save_error_text(text.error()));
+                               return std::move(*text);
+                             });
 }
 
 void App::open_from_server() {

@@ -17,7 +17,6 @@
 //   auto app = TAVRO_TRY(app::App::create(std::move(startup), std::move(services)));
 //   app->perform(keymap::Action::StepForward);
 //   app->logic();
-#include <any>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -136,7 +135,7 @@ class App {
   [[nodiscard]] std::uint64_t boot_generation() const { return lifecycle_.boot_generation(); }
   [[nodiscard]] const analysis::EngineLaunchConfig& launch_config() const { return launch_config_; }
   // The newest resolution of the engine in use (its generation was the App's at the time).
-  [[nodiscard]] const std::optional<runtime::Outcome<std::any>>& engine_resolution() const {
+  [[nodiscard]] const std::optional<runtime::Outcome<std::string>>& engine_resolution() const {
     return engine_resolution_;
   }
   std::uint64_t begin_engine_resolution() { return lifecycle_.begin_resolution(); }
@@ -452,7 +451,7 @@ class App {
   void release_recovery();
   void load_server_sources();
   bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
-  void handle_catalogue(runtime::Outcome<std::any> outcome);
+  void handle_catalogue(runtime::Outcome<std::string> outcome);
   void start_update_checks(std::uint64_t initial_delay);
   void handle_update_check(runtime::ui_event::UpdateCheckDone& done);
   void handle_self_update_progress(const runtime::ui_event::SelfUpdateProgress& progress);
@@ -498,7 +497,7 @@ class App {
   std::optional<
       std::pair<std::optional<std::filesystem::path>, std::optional<std::filesystem::path>>>
       engine_paths_;
-  std::optional<runtime::Outcome<std::any>> engine_resolution_;
+  std::optional<runtime::Outcome<std::string>> engine_resolution_;
   std::optional<analysis::BundleAttempt> bundle_attempt_;
   std::optional<analysis::InstallOrigin> install_origin_;
   analysis::engine_stats::EngineStats engine_stats_;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <any>
 #include <memory>
 
 #include "app/app/app.h"
@@ -37,7 +36,7 @@ void request_clipboard_text(const std::shared_ptr<clipboard::Clipboard>& clipboa
   clipboard->request_paste([sender, use](std::string text) {
     auto held = std::make_shared<ClipboardText>(ClipboardText{std::move(text), use});
     runtime::post_ui_event(
-        sender, runtime::ui_event::Pasted{runtime::Outcome<std::any>(std::any(std::move(held)))});
+        sender, runtime::ui_event::Pasted{runtime::ui_event::Pasted::Payload(std::move(held))});
   });
 }
 

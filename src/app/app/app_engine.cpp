@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <any>
 #include <fstream>
 
 #include "app/analysis/engine_boot.h"

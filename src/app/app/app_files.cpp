@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <any>
 
 #include "app/app/app.h"
 #include "app/i18n/localizer.h"
@@ -181,8 +180,7 @@ void App::open_path(const fs::path& path) {
       result->record = std::unexpected(
           files::LoadError{files::load_error::Io{runtime::report_task_failure(r.error())}});
     }
-    runtime::post_ui_event(
-        sender, ue::RecordLoaded{runtime::Outcome<std::any>(std::any(std::move(result)))});
+    runtime::post_ui_event(sender, ue::RecordLoaded{std::move(result)});
   });
 }
 
@@ -196,12 +194,11 @@ void App::handle_loaded(ue::RecordLoaded& loaded) {
     notices_.error(notices::words(loaded.outcome.error()));
     return;
   }
-  auto* held = std::any_cast<std::shared_ptr<LoadResult>>(&*loaded.outcome);
-  if (!held || !*held) {
-    log::warn(TARGET, "a record load reported something else than a record; ignored");
+  if (!*loaded.outcome) {
+    log::warn(TARGET, "a record load reported no record; ignored");
     return;
   }
-  auto& r = **held;
+  auto& r = **loaded.outcome;
   if (!files_.loads.is_current(r.ticket)) {
     log::debug(TARGET, "a load finished after a newer one was started; dropped",
                {{"path", r.path.string()}});
@@ -440,7 +437,7 @@ void App::write_record(const fs::path& path) {
     if (!r) {
       outcome = std::unexpected(runtime::report_task_failure(r.error()));
     } else if (!*r) {
-      outcome = std::unexpected(r->error());
+      outcome = std::unexpected(files::save_error_text(r->error()));
     }
     runtime::post_ui_event(
         sender, ue::RecordSaved{path, outcome, snapshot->document_id, snapshot->analysis_revision});
@@ -465,7 +462,7 @@ void App::save_to(const fs::path& path, bool with_analysis) {
     if (!r) {
       outcome = std::unexpected(runtime::report_task_failure(r.error()));
     } else if (!*r) {
-      outcome = std::unexpected(r->error());
+      outcome = std::unexpected(files::save_error_text(r->error()));
     }
     runtime::post_ui_event(sender, ue::SavedWithoutAnalysis{std::move(outcome)});
   });

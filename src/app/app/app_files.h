@@ -5,7 +5,7 @@
 // and the recovery copy of unsaved work (this instance's store, the schedule of its writes, the
 // copies left by earlier runs that wait to be offered).
 //
-// The payloads the record jobs post travel in the `std::any` of their UiEvent as shared pointers
+// The payloads the record jobs post travel in their UiEvent as shared pointers
 // to the structs below; the App's handlers take them out again.
 #include <chrono>
 #include <cstdint>

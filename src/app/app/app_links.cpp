@@ -4,7 +4,6 @@
 // ("site: Black vs White"), a failure is the line under the window's field.
 #include <fmt/format.h>
 
-#include <any>
 #include <chrono>
 #include <memory>
 
@@ -65,8 +64,7 @@ void App::submit_link() {
       result->black = std::move(loaded.black);
       result->white = std::move(loaded.white);
     }
-    runtime::post_ui_event(
-        sender, ue::LinkLoaded{typed, runtime::Outcome<std::any>(std::any(std::move(result)))});
+    runtime::post_ui_event(sender, ue::LinkLoaded{typed, std::move(result)});
   });
 }
 
@@ -77,12 +75,11 @@ void App::handle_link_loaded(ue::LinkLoaded& loaded) {
     url.error = loaded.outcome.error();
     return;
   }
-  auto* held = std::any_cast<std::shared_ptr<LinkResult>>(&*loaded.outcome);
-  if (!held || !*held) {
-    log::warn(TARGET, "a link load reported something else than a record; ignored");
+  if (!*loaded.outcome) {
+    log::warn(TARGET, "a link load reported no record; ignored");
     return;
   }
-  auto& r = **held;
+  auto& r = **loaded.outcome;
   if (r.ticket != url.ticket) {
     log::debug(TARGET, "a link load finished after another was started; dropped",
                {{"url", loaded.url}});

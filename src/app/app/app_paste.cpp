@@ -2,7 +2,6 @@
 // record over the open game or a link to download, by what asked for it: Paste Branch (from a
 // menu, then from a key), the V key's binding, or neither. Reading the text is background work:
 // a text of any size or content never holds up a frame.
-#include <any>
 #include <memory>
 
 #include "app/app/input_handler.h"
@@ -124,26 +123,26 @@ void FrameInputHandler::paste_link_or_record(App& app, std::string text) {
     case LinkForm::None:
       break;
   }
-  clipboard::paste_task(*app.runtime_, app.sender_, std::move(text),
-                        [](const std::string& pasted) -> std::expected<std::any, std::string> {
-                          return std::any(std::make_shared<PasteResult>(
-                              PasteResult{files::read_record(pasted, std::nullopt)}));
-                        });
+  clipboard::paste_task(
+      *app.runtime_, app.sender_, std::move(text),
+      [](const std::string& pasted) -> clipboard::ReadResult {
+        return std::make_shared<PasteResult>(PasteResult{files::read_record(pasted, std::nullopt)});
+      });
 }
 
 void FrameInputHandler::paste_as_branch(App& app, std::string text, bool whole_records_open) {
-  clipboard::paste_task(
-      *app.runtime_, app.sender_, std::move(text),
-      [whole_records_open](const std::string& pasted) -> std::expected<std::any, std::string> {
-        auto r = std::make_shared<BranchPasteResult>();
-        r->whole_record = whole_records_open && files::paste::looks_like_record(pasted);
-        if (r->whole_record) {
-          r->record = files::read_record(pasted, std::nullopt);
-        } else {
-          r->branches = parse_branches(pasted);
-        }
-        return std::any(std::move(r));
-      });
+  clipboard::paste_task(*app.runtime_, app.sender_, std::move(text),
+                        [whole_records_open](const std::string& pasted) -> clipboard::ReadResult {
+                          auto r = std::make_shared<BranchPasteResult>();
+                          r->whole_record =
+                              whole_records_open && files::paste::looks_like_record(pasted);
+                          if (r->whole_record) {
+                            r->record = files::read_record(pasted, std::nullopt);
+                          } else {
+                            r->branches = parse_branches(pasted);
+                          }
+                          return r;
+                        });
 }
 
 void FrameInputHandler::apply_branch_result(App& app, BranchPasteResult& result) {
@@ -186,7 +185,7 @@ void App::handle_pasted(ue::Pasted& pasted) {
     notices_.warn(notices::words(pasted.outcome.error()));
     return;
   }
-  if (auto* delivered = std::any_cast<std::shared_ptr<ClipboardText>>(&*pasted.outcome)) {
+  if (auto* delivered = std::get_if<std::shared_ptr<ClipboardText>>(&*pasted.outcome)) {
     if (!*delivered) return;
     // The clipboard's text the windowing layer read for Paste SGF or Paste Branch.
     auto source = (*delivered)->use == ClipboardText::Use::Branch ? PasteSource::PasteBranch
@@ -194,13 +193,13 @@ void App::handle_pasted(ue::Pasted& pasted) {
     FrameInputHandler::take_pasted_text(*this, std::move((*delivered)->text), source, {}, frame_);
     return;
   }
-  if (auto* branch = std::any_cast<std::shared_ptr<BranchPasteResult>>(&*pasted.outcome)) {
+  if (auto* branch = std::get_if<std::shared_ptr<BranchPasteResult>>(&*pasted.outcome)) {
     if (*branch) FrameInputHandler::apply_branch_result(*this, **branch);
     return;
   }
-  auto* held = std::any_cast<std::shared_ptr<PasteResult>>(&*pasted.outcome);
+  auto* held = std::get_if<std::shared_ptr<PasteResult>>(&*pasted.outcome);
   if (!held || !*held) {
-    log::warn(TARGET, "a paste reported something else than a record; ignored");
+    log::warn(TARGET, "a paste reported no record; ignored");
     return;
   }
   take_pasted_record(*this, notices_, (*held)->record);

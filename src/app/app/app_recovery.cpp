@@ -3,8 +3,6 @@
 // a normal exit.
 #include <fmt/format.h>
 
-#include <any>
-
 #include "app/app/app.h"
 #include "base/log.h"
 
@@ -91,8 +89,7 @@ void App::restore_recovery() {
     } else {
       result->record = std::unexpected(runtime::report_task_failure(r.error()));
     }
-    runtime::post_ui_event(
-        sender, ue::RecoveryLoaded{runtime::Outcome<std::any>(std::any(std::move(result)))});
+    runtime::post_ui_event(sender, ue::RecoveryLoaded{std::move(result)});
   });
 }
 
@@ -110,12 +107,11 @@ void App::handle_recovery_loaded(ue::RecoveryLoaded& loaded) {
     notices_.error(notices::message("files-recovery-failed", {{"error", loaded.outcome.error()}}));
     return;
   }
-  auto* held = std::any_cast<std::shared_ptr<RecoveryLoadResult>>(&*loaded.outcome);
-  if (!held || !*held) {
-    log::warn(TARGET, "a recovery load reported something else than a record; ignored");
+  if (!*loaded.outcome) {
+    log::warn(TARGET, "a recovery load reported no record; ignored");
     return;
   }
-  auto& r = **held;
+  auto& r = **loaded.outcome;
   if (!r.record) {
     // The copy stays on disk and is offered again at the next start.
     notices_.error(notices::message("files-recovery-failed", {{"error", r.record.error()}}));

@@ -69,12 +69,13 @@ void App::load_server_sources() {
       (void)runtime::report_task_failure(r.error());
       return;
     }
-    runtime::post_ui_event(sender, ue::ServerUpdate{std::any(ServerSourcesLoaded{std::move(*r)})});
+    runtime::post_ui_event(sender, ue::ServerUpdate{std::make_shared<ServerSourcesLoaded>(
+                                       ServerSourcesLoaded{std::move(*r)})});
   });
 }
 
 bool App::handle_server_sources(ue::ServerUpdate& update) {
-  auto* loaded = std::any_cast<ServerSourcesLoaded>(&update.payload);
+  auto* loaded = update.payload.get();
   if (!loaded) return false;
   if (!loaded->cache) return true;
   // Players followed before the cache arrived stay, after the stored ones.

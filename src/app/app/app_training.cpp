@@ -65,15 +65,13 @@ void AppTrainingDocument::open_live_game(game::Game snapshot, const std::string&
   settle_pending_follow();
 }
 
-void AppTrainingDocument::open_record(std::any record, const contribute::DisplayOrigin& origin) {
-  std::shared_ptr<files::OpenedRecord> opened;
-  if (auto* p = std::any_cast<std::shared_ptr<files::OpenedRecord>>(&record))
-    opened = std::move(*p);
-  if (!opened) {
-    log::warn(TARGET, "a finished training game arrived in a form the App does not read");
+void AppTrainingDocument::open_record(contribute::LoadedRecord record,
+                                      const contribute::DisplayOrigin& origin) {
+  if (!record) {
+    log::warn(TARGET, "a finished training game arrived without its record");
     return;
   }
-  app_.offer_game(std::move(opened),
+  app_.offer_game(std::move(record),
                   files::incoming::Server{origin.server, origin.black, origin.white});
 }
 
@@ -102,11 +100,11 @@ void App::start_training() {
   auto services = contribute::runtime_services(*runtime_, sender_, credentials_);
   // A finished training game is read as any record file is opened; the record travels shared
   // (it cannot be copied).
-  services.load_record =
-      [](const std::filesystem::path& path) -> std::expected<std::any, std::string> {
+  services.load_record = [](const std::filesystem::path& path)
+      -> std::expected<contribute::LoadedRecord, std::string> {
     auto r = load_record_file(path);
     if (!r) return std::unexpected(files::load_error_text(r.error(), path));
-    return std::any(std::make_shared<files::OpenedRecord>(std::move(*r)));
+    return std::make_shared<files::OpenedRecord>(std::move(*r));
   };
   training_ = std::make_unique<contribute::Training>(std::move(services));
 }

@@ -3,7 +3,6 @@
 // live training game in the open document, stores the engine's answers on its nodes and opens the
 // games the user picks; this adapter does that through the App's own document, answer store and
 // opening path (an arrival over unsaved edits waits for the Replace this game? question).
-#include <any>
 #include <optional>
 #include <string>
 
@@ -27,7 +26,8 @@ class AppTrainingDocument final : public contribute::TrainingDocument {
   [[nodiscard]] bool replacement_pending() const override;
   void open_live_game(game::Game snapshot, const std::string& id,
                       const contribute::DisplayOrigin& origin) override;
-  void open_record(std::any record, const contribute::DisplayOrigin& origin) override;
+  void open_record(contribute::LoadedRecord record,
+                   const contribute::DisplayOrigin& origin) override;
   void error_notice(const std::string& text) override;
 
   // Once a live game that waited behind the replace question is applied, following starts; when

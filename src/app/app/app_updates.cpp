@@ -4,7 +4,7 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <any>
+#include <memory>
 
 #include "app/app/app.h"
 #include "app/app/engine_offer_state.h"
@@ -75,7 +75,8 @@ void App::start_update_checks(std::uint64_t initial_delay) {
                   detect = services_.detect_machine](up::UpdateCheck check) {
     // The offer is worked out on the interface thread from facts gathered here, off it.
     if (check.engines || check.models) facts->store(gather_offer_facts(data, detect));
-    runtime::post_ui_event(sender, ue::UpdateCheckDone{std::any(std::move(check))});
+    runtime::post_ui_event(
+        sender, ue::UpdateCheckDone{std::make_shared<up::UpdateCheck>(std::move(check))});
   };
   updates_.task = services_.start_update_check(std::move(start));
 }
@@ -88,7 +89,7 @@ void App::request_update_check() {
 void App::handle_update_check(ue::UpdateCheckDone& done) {
   const up::UpdateCheck* check = nullptr;
   up::UpdateCheck failed;
-  if (done.outcome) check = std::any_cast<up::UpdateCheck>(&*done.outcome);
+  if (done.outcome) check = done.outcome->get();
   if (check == nullptr) {
     log::debug(TARGET, "update check: no answer",
                {{"error", done.outcome ? std::string("unexpected answer") : done.outcome.error()}});
@@ -174,9 +175,9 @@ bool App::start_self_update() {
       runtime::post_ui_event(sender, ue::SelfUpdateProgress{p.received, p.total.value_or(0)});
     };
     sink.done = [sender](std::expected<su::Staged, std::string> r) {
-      runtime::Outcome<std::any> outcome;
+      runtime::Outcome<std::shared_ptr<su::Staged>> outcome;
       if (r) {
-        outcome = std::any(std::move(*r));
+        outcome = std::make_shared<su::Staged>(std::move(*r));
       } else {
         outcome = std::unexpected(std::move(r.error()));
       }
@@ -198,7 +199,7 @@ void App::handle_self_update_done(ue::SelfUpdateDone& done) {
   std::expected<su::Staged, std::string> result = std::unexpected(std::string("no result"));
   if (!done.outcome) {
     result = std::unexpected(done.outcome.error());
-  } else if (const auto* staged = std::any_cast<su::Staged>(&*done.outcome)) {
+  } else if (const auto& staged = *done.outcome) {
     result = *staged;
   }
   up::handle_done(updates_.state, std::move(result));

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "base/file_read.h"
+
 namespace tavro::app {
 
 namespace {
@@ -54,23 +56,9 @@ bool catalogue_checking(const CatalogueRecord& record) {
 }
 
 std::optional<std::string> read_small_file(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (1 << 20)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string out(static_cast<std::size_t>(st.st_size), '\0');
-  std::size_t got = 0;
-  while (got < out.size()) {
-    auto n = ::read(fd, out.data() + got, out.size() - got);
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  out.resize(got);
-  return out;
+  auto bytes = fileio::read_file(path, 1 << 20);
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
 }
 
 void SipHash13::write(std::string_view bytes) {

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "base/log.h"
+#include "base/utf8.h"
 #include "provision/choose.h"
 #include "provision/records.h"
 
@@ -100,32 +101,7 @@ std::uint64_t first_update_delay(bool engine_found, std::optional<std::uint64_t>
   return DAY_SECONDS - elapsed;
 }
 
-bool path_is_utf8(const fs::path& path) {
-  const std::string& s = path.native();
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len = c < 0x80           ? 1
-                      : (c >> 5) == 0x6  ? 2
-                      : (c >> 4) == 0xE  ? 3
-                      : (c >> 3) == 0x1E ? 4
-                                         : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    std::uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (std::size_t k = 1; k < len; ++k) {
-      auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
-        cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return false;
-    }
-    i += len;
-  }
-  return true;
-}
+bool path_is_utf8(const fs::path& path) { return text::is_valid_utf8(path.native()); }
 
 bool remember_record(settings::UiSection& ui, const fs::path& record) {
   if (!path_is_utf8(record)) {

@@ -18,14 +18,13 @@ runtime::Outcome<std::size_t> copy_work(Clipboard* clipboard, const WriteSgf& wr
 }
 
 void start_copy(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
-                std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf, std::any handback,
+                std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf, std::uint64_t handback,
                 bool for_feedback) {
   runtime.spawn_blocking([sender = std::move(sender), clipboard = std::move(clipboard),
-                          write_sgf = std::move(write_sgf), handback = std::move(handback),
-                          for_feedback]() mutable {
+                          write_sgf = std::move(write_sgf), handback, for_feedback]() mutable {
     auto outcome = copy_work(clipboard.get(), write_sgf);
-    runtime::post_ui_event(sender, runtime::ui_event::GameCopied{
-                                       std::move(outcome), std::move(handback), for_feedback});
+    runtime::post_ui_event(
+        sender, runtime::ui_event::GameCopied{std::move(outcome), handback, for_feedback});
   });
 }
 
@@ -33,13 +32,13 @@ void start_copy(runtime::BackgroundRuntime& runtime, runtime::UiEventSender send
 
 void copy_plain_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
                      std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf) {
-  start_copy(runtime, std::move(sender), std::move(clipboard), std::move(write_sgf), {}, false);
+  start_copy(runtime, std::move(sender), std::move(clipboard), std::move(write_sgf), 0, false);
 }
 
 void copy_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
-               std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf, std::any handback) {
-  start_copy(runtime, std::move(sender), std::move(clipboard), std::move(write_sgf),
-             std::move(handback), true);
+               std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf, std::uint64_t handback) {
+  start_copy(runtime, std::move(sender), std::move(clipboard), std::move(write_sgf), handback,
+             true);
 }
 
 void paste_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
@@ -47,11 +46,13 @@ void paste_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender send
   runtime.spawn_blocking(
       [sender = std::move(sender), text = std::move(text), read_record = std::move(read_record)] {
         auto r = runtime::run_guarded(PASTE_LABEL, [&] { return read_record(text); });
-        runtime::Outcome<std::any> outcome;
+        runtime::Outcome<runtime::ui_event::Pasted::Payload> outcome;
         if (!r) {
           outcome = std::unexpected(runtime::report_task_failure(r.error()));
+        } else if (!*r) {
+          outcome = std::unexpected(std::move(r->error()));
         } else {
-          outcome = std::move(*r);
+          outcome = runtime::ui_event::Pasted::Payload(std::move(**r));
         }
         runtime::post_ui_event(sender, runtime::ui_event::Pasted{std::move(outcome)});
       });

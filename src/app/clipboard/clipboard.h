@@ -6,7 +6,7 @@
 //
 //   clipboard::copy_plain_task(runtime, sender, system_clipboard, [game] { return write_sgf(game);
 //   });
-#include <any>
+#include <cstdint>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -33,9 +33,10 @@ class Clipboard {
 
 // Makes the SGF text of the game prepared for saving (with its analysis), or the writer's error.
 using WriteSgf = std::function<std::expected<std::string, std::string>()>;
-// Reads a pasted text as a game record: the record (with the reader's warnings) of the record
-// reader's own type, or its error text.
-using ReadRecord = std::function<std::expected<std::any, std::string>(const std::string& text)>;
+// Reads a pasted text as a game record or as branches: what was read (a record with the reader's
+// warnings, or the branches), or its error text.
+using ReadResult = std::expected<runtime::ui_event::Pasted::Payload, std::string>;
+using ReadRecord = std::function<ReadResult(const std::string& text)>;
 
 inline constexpr std::string_view COPY_LABEL = "copy";
 inline constexpr std::string_view PASTE_LABEL = "paste";
@@ -45,9 +46,10 @@ inline constexpr std::string_view PASTE_LABEL = "paste";
 void copy_plain_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
                      std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf);
 
-// The feedback window's copy: the same, and the event carries `handback` (for_feedback set).
+// The feedback window's copy: the same, and the event carries the ticket `handback` it was started
+// with (for_feedback set).
 void copy_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
-               std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf, std::any handback);
+               std::shared_ptr<Clipboard> clipboard, WriteSgf write_sgf, std::uint64_t handback);
 
 // Paste: posts Pasted with the record read from `text`, or the error.
 void paste_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,

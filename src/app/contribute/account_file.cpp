@@ -11,6 +11,7 @@
 
 #include "app/contribute/config.h"
 #include "app/settings/keyring.h"
+#include "base/file_read.h"
 #include "base/log.h"
 
 namespace tavro::contribute {
@@ -69,28 +70,17 @@ std::expected<void, std::string> make_private_dir(const std::filesystem::path& d
 std::expected<std::optional<AccountRecord>, std::string> read_account(
     const std::filesystem::path& dir) {
   const auto path = dir / ACCOUNT_FILE;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    if (errno == ENOENT) return std::optional<AccountRecord>();
-    return std::unexpected(fmt::format("reading {}: {}", path.string(), errno_text(errno)));
+  auto read = fileio::read_file(path, MAX_ACCOUNT_BYTES);
+  if (!read) {
+    const fileio::ReadError& e = read.error();
+    if (e.err == ENOENT) return std::optional<AccountRecord>();
+    if (e.kind == fileio::ReadError::Kind::NotRegular)
+      return std::unexpected(fmt::format("{} is not a regular file", path.string()));
+    if (e.kind == fileio::ReadError::Kind::TooLarge)
+      return std::unexpected(fmt::format("{} is too large", path.string()));
+    return std::unexpected(fmt::format("reading {}: {}", path.string(), errno_text(e.err)));
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::unexpected(fmt::format("{} is not a regular file", path.string()));
-  }
-  std::string text(MAX_ACCOUNT_BYTES + 1, '\0');
-  std::size_t got = 0;
-  while (got < text.size()) {
-    auto n = ::read(fd, text.data() + got, text.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  if (got > MAX_ACCOUNT_BYTES)
-    return std::unexpected(fmt::format("{} is too large", path.string()));
-  text.resize(got);
+  const std::string& text = *read;
   // The messages below never quote the file, which may hold a password.
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object())

@@ -12,6 +12,7 @@
 #include "app/contribute/account_file.h"
 #include "base/log.h"
 #include "base/overloaded.h"
+#include "base/utf8.h"
 #include "engine/child.h"
 #include "engine/overrides.h"
 #include "provision/choose.h"
@@ -32,7 +33,7 @@ ConfigError from_errno(int err, std::string message) {
                      fmt::format("{}: {}", message, std::strerror(err))};
 }
 
-bool is_utf8(std::string_view s) { return engine::sanitize_utf8(s) == s; }
+bool is_utf8(std::string_view s) { return text::is_valid_utf8(s); }
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <cerrno>
 
 #include "app/contribute/lines.h"
+#include "base/file_read.h"
+#include "base/utf8.h"
 #include "engine/child.h"
 #include "sgf/import/front.h"
 
@@ -28,31 +30,10 @@ std::optional<std::filesystem::path> record_inside(const std::filesystem::path& 
 
 std::optional<std::string> read_result(const std::filesystem::path& path) {
   constexpr std::size_t LIMIT = 16U << 20U;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      static_cast<std::uint64_t>(st.st_size) > LIMIT) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string bytes;
-  bytes.resize(LIMIT + 1);
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    auto n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  if (got > LIMIT) return std::nullopt;
-  bytes.resize(got);
-  if (engine::sanitize_utf8(bytes) != bytes) return std::nullopt;
+  auto read = fileio::read_file(path, LIMIT);
+  if (!read) return std::nullopt;
+  const std::string& bytes = *read;
+  if (!text::is_valid_utf8(bytes)) return std::nullopt;
   auto summary = sgf::import::read_for_training(bytes, "sgf");
   if (!summary || !summary->result) return std::nullopt;
   auto result = trim_unicode(*summary->result);

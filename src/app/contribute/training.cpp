@@ -78,13 +78,13 @@ std::string to_string(const RunStatus& s) {
 }
 
 runtime::UiEvent to_ui_event(TrainingEvent event) {
-  return runtime::ui_event::Training{std::make_shared<TrainingEvent>(std::move(event))};
+  return runtime::ui_event::Training{
+      std::make_shared<TrainingMessage>(TrainingMessage{std::move(event)})};
 }
 
 std::optional<TrainingEvent> take_training_event(const runtime::ui_event::Training& event) {
-  const auto* shared = std::any_cast<std::shared_ptr<TrainingEvent>>(&event.payload);
-  if (!shared || !*shared) return std::nullopt;
-  return std::move(**shared);
+  if (!event.payload) return std::nullopt;
+  return std::move(event.payload->event);
 }
 
 // ---- the idle watcher ---------------------------------------------------------------------------
@@ -672,8 +672,8 @@ void Training::open_game(TrainingApp& app, const std::string& id) {
     if (!services_.load_record) return;
     services_.spawn_blocking([path = *live->sgf_path, folder = app.data_dir / "contribute", origin,
                               load = services_.load_record, post = services_.post] {
-      auto loaded =
-          runtime::run_guarded("training record", [&]() -> std::expected<std::any, std::string> {
+      auto loaded = runtime::run_guarded(
+          "training record", [&]() -> std::expected<LoadedRecord, std::string> {
             auto inside = record_inside(path, folder);
             if (!inside)
               return std::unexpected(

@@ -12,7 +12,6 @@
 //   training.read_stored_account(app);        // once, at start: moves the account out of Unknown
 //   training.handle_event(app, std::move(e)); // for every event the jobs post, in arrival order
 //   training.update_run(app);                 // after the wish, the when choice or minutes changed
-#include <any>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -36,6 +35,9 @@
 
 namespace tavro::settings {
 using keyring::SecretStore;
+}
+namespace tavro::files {
+struct OpenedRecord;
 }
 
 namespace tavro::contribute {
@@ -115,6 +117,9 @@ struct DisplayOrigin {
   bool operator==(const DisplayOrigin&) const = default;
 };
 
+// A record the App loaded, shared (it cannot be copied); training never looks inside.
+using LoadedRecord = std::shared_ptr<files::OpenedRecord>;
+
 namespace training_event {
 struct AccountLoaded {
   std::uint64_t request = 0;
@@ -142,8 +147,7 @@ struct ScreensaverInstalled {
   std::optional<std::string> error;
 };
 struct FinishedGameLoaded {
-  std::expected<std::any, std::string>
-      record;  // the loaded record (the App's type) or the load error
+  std::expected<LoadedRecord, std::string> record;  // the loaded record or the load error
   DisplayOrigin origin;
 };
 struct ResultRead {
@@ -159,6 +163,9 @@ using TrainingEvent =
 
 // The training variant of UiEvent carries a shared TrainingEvent (it may hold a run handle, which
 // is not copyable; an event nobody takes still kills its run when it goes).
+struct TrainingMessage {
+  TrainingEvent event;
+};
 runtime::UiEvent to_ui_event(TrainingEvent event);
 // The event inside a training UiEvent, taken out (none for a payload of another type).
 std::optional<TrainingEvent> take_training_event(const runtime::ui_event::Training& event);
@@ -186,7 +193,7 @@ class TrainingDocument {
   virtual void open_live_game(game::Game snapshot, const std::string& id,
                               const DisplayOrigin& origin) = 0;
   // Opens a loaded record (a finished training game).
-  virtual void open_record(std::any record, const DisplayOrigin& origin) = 0;
+  virtual void open_record(LoadedRecord record, const DisplayOrigin& origin) = 0;
   virtual void error_notice(const std::string& text) = 0;
 };
 
@@ -213,7 +220,7 @@ struct TrainingServices {
   // The idle watcher's pause between polls (empty: a real sleep of IDLE_POLL_INTERVAL).
   std::function<void()> idle_sleep;
   // Reads and parses a record file as the file opening does.
-  std::function<std::expected<std::any, std::string>(const std::filesystem::path&)> load_record;
+  std::function<std::expected<LoadedRecord, std::string>(const std::filesystem::path&)> load_record;
   bool watcher_disabled = false;
   std::chrono::milliseconds retry_delay = RETRY_DELAY;
 };

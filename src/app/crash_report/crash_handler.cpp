@@ -13,11 +13,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "app/crash_report/client.h"
+#include "base/file_read.h"
 
 namespace tavro::crash_report {
 namespace {
@@ -217,13 +217,10 @@ std::size_t send_pending_crashes(const std::filesystem::path& folder) {
   }
   for (const auto& file : files) {
     ++found;
-    std::string text;
-    {
-      std::ifstream in(file, std::ios::binary);
-      text.resize(1 << 20);
-      in.read(text.data(), static_cast<std::streamsize>(text.size()));
-      text.resize(static_cast<std::size_t>(in.gcount()));
-    }
+    // The first MiB; an unreadable file counts as empty.
+    std::string text =
+        fileio::read_file(file, fileio::ReadOptions{.limit = 1 << 20, .truncate = true})
+            .value_or(std::string());
     capture(event_from_crash_file(text));
     std::filesystem::remove(file, ec);
   }

@@ -1,5 +1,7 @@
 #include "app/engine_setup/setup_events.h"
 
+#include <memory>
+
 #include "app/runtime/asio.h"
 
 namespace tavro::engine_setup {
@@ -8,13 +10,16 @@ provision::setup::SetupSink ui_event_sink(const runtime::UiEventSender& sender) 
   namespace ue = runtime::ui_event;
   return provision::setup::SetupSink{
       [sender](const provision::job::InstallProgress& p) {
-        runtime::post_ui_event(sender, ue::SetupProgress{p});
+        runtime::post_ui_event(
+            sender, ue::SetupProgress{std::make_shared<provision::job::InstallProgress>(p)});
       },
       [sender](const provision::setup::StageEvent& e) {
-        runtime::post_ui_event(sender, ue::SetupJobReport{e});
+        runtime::post_ui_event(
+            sender, ue::SetupJobReport{std::make_shared<provision::setup::StageEvent>(e)});
       },
       [sender](const provision::setup::SetupOutcome& out) {
-        runtime::post_ui_event(sender, ue::SmokeTestResult{out});
+        runtime::post_ui_event(
+            sender, ue::SmokeTestResult{std::make_shared<provision::setup::SetupOutcome>(out)});
       },
   };
 }

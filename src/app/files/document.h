@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/utf8.h"
 #include "game/rules.h"
 
 namespace tavro::files {
@@ -113,8 +114,11 @@ std::string file_name_of(const std::filesystem::path& path);
 inline std::string path_label(const std::filesystem::path& path) { return file_name_of(path); }
 // The path's bytes with invalid UTF-8 replaced.
 std::string display_path(const std::filesystem::path& path);
-bool valid_utf8(std::string_view text);
-std::string replace_invalid_utf8(std::string_view text);
+inline bool valid_utf8(std::string_view text) { return ::tavro::text::is_valid_utf8(text); }
+// One U+FFFD for each byte that starts no valid sequence.
+inline std::string replace_invalid_utf8(std::string_view text) {
+  return ::tavro::text::replace_invalid_utf8(text, ::tavro::text::Replacement::EachByte);
+}
 
 // Names and titles, in the interface language.
 std::string document_name(const Document& document);

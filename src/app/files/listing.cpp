@@ -81,19 +81,21 @@ int compare_names(std::string_view a, std::string_view b) {
   return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-std::expected<std::vector<BrowserEntry>, std::string> read_folder(
+std::string to_string(const FolderError& e) { return e.error.message(); }
+
+std::string folder_error_text(const FolderError& e) { return i18n::describe::io_error(e.error); }
+
+std::expected<std::vector<BrowserEntry>, FolderError> read_folder(
     const std::filesystem::path& folder, PickerKind kind, bool show_hidden, bool all_files) {
   // Why a directory stream and fstatat: each entry is looked up relative to the open folder, so
   // the kernel does not walk the folder's whole path again for every one of thousands of files.
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0)
-    return std::unexpected(
-        i18n::describe::io_error(std::error_code(errno, std::generic_category())));
+  if (fd < 0) return std::unexpected(FolderError{std::error_code(errno, std::generic_category())});
   DIR* dir = ::fdopendir(fd);
   if (!dir) {
     auto ec = std::error_code(errno, std::generic_category());
     ::close(fd);
-    return std::unexpected(i18n::describe::io_error(ec));
+    return std::unexpected(FolderError{ec});
   }
   struct Keyed {
     std::string lower;

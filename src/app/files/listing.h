@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -43,8 +44,17 @@ struct BrowserEntry {
 // Whether a picker of this kind lists the path, and its entry (metadata through links).
 std::optional<BrowserEntry> classify_for_picker(const std::filesystem::path& path, PickerKind kind,
                                                 bool all_files);
+// Why a folder could not be listed: the system's error.
+struct FolderError {
+  std::error_code error;
+  friend bool operator==(const FolderError&, const FolderError&) = default;
+};
+std::string to_string(const FolderError& e);  // English, for logs
+// The reason as the file browser shows it, in the interface language.
+std::string folder_error_text(const FolderError& e);
+
 // Folders first, then files, each by compare_names.
-std::expected<std::vector<BrowserEntry>, std::string> read_folder(
+std::expected<std::vector<BrowserEntry>, FolderError> read_folder(
     const std::filesystem::path& folder, PickerKind kind, bool show_hidden, bool all_files);
 // Names folded to lower case, then the names unchanged, byte by byte.
 int compare_names(std::string_view a, std::string_view b);

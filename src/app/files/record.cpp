@@ -13,6 +13,7 @@
 #include "app/i18n/describe_errors.h"
 #include "app/i18n/localizer.h"
 #include "app/i18n/render.h"
+#include "base/file_read.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "review/sgf/tavro.h"
@@ -48,50 +49,20 @@ std::string to_string(const LoadError& e) {
 
 std::expected<std::string, LoadError> read_record_file(const std::filesystem::path& path,
                                                        std::uint64_t limit) {
-  // Why O_NONBLOCK: a FIFO or device named like a record must never hang the reader; only
-  // regular files are read at all.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return std::unexpected(LoadError{load_error::Io{io_text(errno)}});
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    int err = errno;
-    ::close(fd);
-    return std::unexpected(LoadError{load_error::Io{io_text(err)}});
+  // A FIFO or device named like a record must never hang the reader; only regular files are read.
+  auto bytes = fileio::read_file(path, limit);
+  if (bytes) return std::move(*bytes);
+  switch (bytes.error().kind) {
+    case fileio::ReadError::Kind::NotRegular:
+      return std::unexpected(LoadError{load_error::Io{i18n::tr("files-not-a-regular-file")}});
+    case fileio::ReadError::Kind::TooLarge:
+      return std::unexpected(LoadError{load_error::Io{
+          i18n::tr("files-too-large", {{"limit", static_cast<double>(limit >> 20)}})}});
+    case fileio::ReadError::Kind::NotFound:
+    case fileio::ReadError::Kind::Io:
+      break;
   }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::unexpected(LoadError{load_error::Io{i18n::tr("files-not-a-regular-file")}});
-  }
-  auto too_large = [&] {
-    return LoadError{
-        load_error::Io{i18n::tr("files-too-large", {{"limit", static_cast<double>(limit >> 20)}})}};
-  };
-  if (static_cast<std::uint64_t>(st.st_size) > limit) {
-    ::close(fd);
-    return std::unexpected(too_large());
-  }
-  std::string bytes;
-  bytes.resize(static_cast<std::size_t>(st.st_size));
-  std::size_t got = 0;
-  for (;;) {
-    if (got == bytes.size()) {
-      if (bytes.size() > limit) break;
-      bytes.resize(bytes.size() + 65536);  // the file grew while being read
-    }
-    auto n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int err = errno;
-      ::close(fd);
-      return std::unexpected(LoadError{load_error::Io{io_text(err)}});
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  if (got > limit) return std::unexpected(too_large());
-  bytes.resize(got);
-  return bytes;
+  return std::unexpected(LoadError{load_error::Io{io_text(bytes.error().err)}});
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> split_collection(std::string_view text) {

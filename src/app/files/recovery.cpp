@@ -86,7 +86,7 @@ std::expected<void, std::string> RecoveryStore::write_copy(
     if (!description) return std::unexpected(description.error());
   }
   auto text = record_text(snapshot, maps);
-  if (!text) return std::unexpected(text.error());
+  if (!text) return std::unexpected(to_string(text.error()));
   if (auto r = app::write_atomically(p.sgf, *text); !r) return std::unexpected(r.error().message());
   ::chmod(p.sgf.c_str(), 0600);
   if (auto r = app::write_atomically(p.json, *description); !r)

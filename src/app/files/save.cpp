@@ -83,19 +83,39 @@ std::string suggested_name(const std::optional<std::filesystem::path>& path,
 
 // ---- writing ------------------------------------------------------------------------------------
 
-std::expected<void, std::string> replace_file(const std::filesystem::path& path,
-                                              std::string_view bytes) {
+std::string to_string(const SaveError& e) {
+  return std::visit(overloaded{
+                        [](const save_error::Path& p) { return p.error.message(); },
+                        [](const save_error::Write& w) { return w.error.message(); },
+                        [](const save_error::Rebuild& r) { return game::to_string(r.error); },
+                        [](const save_error::AnalysisMismatch& m) {
+                          return fmt::format(
+                              "the game has {} nodes but its analysis was taken from {}", m.nodes,
+                              m.analyses);
+                        },
+                    },
+                    e);
+}
+
+std::string save_error_text(const SaveError& e) {
+  if (const auto* p = std::get_if<save_error::Path>(&e)) return i18n::describe::io_error(p->error);
+  if (const auto* w = std::get_if<save_error::Write>(&e)) return i18n::describe::io_error(w->error);
+  return to_string(e);
+}
+
+std::expected<void, SaveError> replace_file(const std::filesystem::path& path,
+                                            std::string_view bytes) {
   std::filesystem::path target = path;
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     // The user's link stays a link: its final target takes the new content.
     std::error_code ec;
     auto resolved = std::filesystem::weakly_canonical(path, ec);
-    if (ec) return std::unexpected(i18n::describe::io_error(ec));
+    if (ec) return std::unexpected(save_error::Path{ec});
     target = resolved;
   }
   auto r = app::write_atomically(target, bytes);
-  if (!r) return std::unexpected(i18n::describe::io_error(r.error()));
+  if (!r) return std::unexpected(save_error::Write{r.error()});
   return {};
 }
 
@@ -137,16 +157,15 @@ std::string with_rest(std::string text, const std::string& rest) {
 }
 }  // namespace
 
-std::expected<std::string, std::string> record_text(const SaveSnapshot& snap,
-                                                    review::payload::IncludeMaps maps) {
+std::expected<std::string, SaveError> record_text(const SaveSnapshot& snap,
+                                                  review::payload::IncludeMaps maps) {
   // Why as-is: rebuilding with handicap placement could add stones the record never had.
   auto built = sgf::game_from_record::from_sgf_as_is(snap.tree);
-  if (!built) return std::unexpected(game::to_string(built.error()));
+  if (!built) return std::unexpected(save_error::Rebuild{built.error()});
   auto keys = built->all_nodes();
   review::AnalysisStore store;
   if (keys.size() != snap.analyses.size()) {
-    return std::unexpected(fmt::format("the game has {} nodes but its analysis was taken from {}",
-                                       keys.size(), snap.analyses.size()));
+    return std::unexpected(save_error::AnalysisMismatch{keys.size(), snap.analyses.size()});
   }
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (snap.analyses[i]) store.analyses.emplace(keys[i], *snap.analyses[i]);
@@ -157,17 +176,17 @@ std::expected<std::string, std::string> record_text(const SaveSnapshot& snap,
   return with_rest(review::document::to_sgf_text(*built, &store, maps), snap.collection_rest);
 }
 
-std::expected<void, std::string> write_with_analysis(const std::filesystem::path& path,
-                                                     const SaveSnapshot& snap,
-                                                     review::payload::IncludeMaps maps) {
+std::expected<void, SaveError> write_with_analysis(const std::filesystem::path& path,
+                                                   const SaveSnapshot& snap,
+                                                   review::payload::IncludeMaps maps) {
   auto text = record_text(snap, maps);
   if (!text) return std::unexpected(text.error());
   return replace_file(path, *text);
 }
 
-std::expected<void, std::string> write_without_analysis(const std::filesystem::path& path,
-                                                        game::SgfNode tree,
-                                                        const std::string& collection_rest) {
+std::expected<void, SaveError> write_without_analysis(const std::filesystem::path& path,
+                                                      game::SgfNode tree,
+                                                      const std::string& collection_rest) {
   review::sgf_props::strip_all(tree);
   return replace_file(path, with_rest(sgf::to_string(tree), collection_rest));
 }

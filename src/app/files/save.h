@@ -13,9 +13,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <variant>
 #include <vector>
 
 #include "app/files/document.h"
+#include "base/atomic_write.h"
 #include "game/game.h"
 #include "review/analysis.h"
 #include "review/sgf/payload.h"
@@ -37,11 +40,36 @@ inline std::string suggested_name(const Document& d, const game::GameInfo& info)
 
 // ---- writing ------------------------------------------------------------------------------------
 
+// Why a record could not be written.
+namespace save_error {
+struct Path {  // the final target of a linked path could not be found
+  std::error_code error;
+  friend bool operator==(const Path&, const Path&) = default;
+};
+struct Write {  // the file could not be written
+  app::IoError error;
+};
+struct Rebuild {  // the game could not be rebuilt from its record tree
+  game::GameError error;
+  friend bool operator==(const Rebuild&, const Rebuild&) = default;
+};
+struct AnalysisMismatch {  // the analysis was taken from a game with another number of nodes
+  std::size_t nodes = 0;
+  std::size_t analyses = 0;
+  friend bool operator==(const AnalysisMismatch&, const AnalysisMismatch&) = default;
+};
+}  // namespace save_error
+using SaveError = std::variant<save_error::Path, save_error::Write, save_error::Rebuild,
+                               save_error::AnalysisMismatch>;
+std::string to_string(const SaveError& e);  // English, for logs
+// The reason as the save notices show it (the system's error text in the interface language).
+std::string save_error_text(const SaveError& e);
+
 // Replaces the file's content in one step. A path that is a symbolic link has its target
 // replaced, never the link; the rest is write_atomically (exclusive temporary sibling that never
-// follows a link, mode kept, file and folder flushed). The error is worded.
-std::expected<void, std::string> replace_file(const std::filesystem::path& path,
-                                              std::string_view bytes);
+// follows a link, mode kept, file and folder flushed).
+std::expected<void, SaveError> replace_file(const std::filesystem::path& path,
+                                            std::string_view bytes);
 
 // Everything a background save needs, copied on the interface thread.
 struct SaveSnapshot {
@@ -65,15 +93,15 @@ std::string plain_text(const game::Game& game);
 
 // The record text with the program's analysis properties; the game is rebuilt from the tree as
 // it is (no handicap stones added) and the analysis is paired only when the node counts agree.
-std::expected<std::string, std::string> record_text(const SaveSnapshot& snapshot,
-                                                    review::payload::IncludeMaps maps);
-std::expected<void, std::string> write_with_analysis(const std::filesystem::path& path,
-                                                     const SaveSnapshot& snapshot,
-                                                     review::payload::IncludeMaps maps);
+std::expected<std::string, SaveError> record_text(const SaveSnapshot& snapshot,
+                                                  review::payload::IncludeMaps maps);
+std::expected<void, SaveError> write_with_analysis(const std::filesystem::path& path,
+                                                   const SaveSnapshot& snapshot,
+                                                   review::payload::IncludeMaps maps);
 // Every analysis property (ours and other programs') removed.
-std::expected<void, std::string> write_without_analysis(const std::filesystem::path& path,
-                                                        game::SgfNode tree,
-                                                        const std::string& collection_rest);
+std::expected<void, SaveError> write_without_analysis(const std::filesystem::path& path,
+                                                      game::SgfNode tree,
+                                                      const std::string& collection_rest);
 
 // ---- results
 // --------------------------------------------------------------------------------------

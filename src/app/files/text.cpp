@@ -3,6 +3,8 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "base/utf8.h"
+
 namespace tavro::files::text {
 
 std::string lower(std::string_view s) {
@@ -28,19 +30,9 @@ std::string lower(std::string_view s) {
 }
 
 char32_t next_code_point(std::string_view s, std::size_t i, std::size_t& length) {
-  auto b = static_cast<unsigned char>(s[i]);
-  length = 1;
-  if (b < 0x80) return b;
-  std::size_t n = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-  if (n == 0 || i + n > s.size()) return 0xFFFD;
-  char32_t cp = b & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
-  for (std::size_t k = 1; k < n; ++k) {
-    auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  length = n;
-  return cp;
+  const ::tavro::text::Decoded d = ::tavro::text::decode_at(s, i);
+  length = d.valid ? d.length : 1;
+  return d.cp;
 }
 
 bool is_white_space(char32_t c) {

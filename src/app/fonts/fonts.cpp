@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "app/i18n/assets.h"
+#include "base/file_read.h"
 #include "base/log.h"
 
 namespace tavro::fonts {
@@ -174,32 +175,15 @@ std::optional<fs::path> find_fonts_dir() {
 
 std::shared_ptr<const std::string> read_font_file(const fs::path& dir, const FontFile& row) {
   const fs::path path = dir / row.file;
-  // Read-only, never blocking on a FIFO; only regular files of a sane size are read.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  auto fail = [&](std::string why) {
-    log::warn(TARGET, fmt::format("could not read font {}: {}", path.string(), why));
-    return nullptr;
-  };
-  if (fd < 0) return fail(std::strerror(errno));
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (256 << 20)) {
-    ::close(fd);
-    return fail("not a regular font file");
-  }
-  auto bytes = std::make_shared<std::string>(static_cast<std::size_t>(st.st_size), '\0');
-  std::size_t done = 0;
-  while (done < bytes->size()) {
-    ssize_t n = ::read(fd, bytes->data() + done, bytes->size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const std::string why = n < 0 ? std::strerror(errno) : "the file ended early";
-      ::close(fd);
-      return fail(why);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  return bytes;
+  // Never blocking on a FIFO; only regular files of a sane size are read.
+  auto bytes = fileio::read_file(path, 256 << 20);
+  if (bytes) return std::make_shared<const std::string>(std::move(*bytes));
+  using Kind = fileio::ReadError::Kind;
+  const bool odd = bytes.error().kind == Kind::NotRegular || bytes.error().kind == Kind::TooLarge;
+  log::warn(TARGET,
+            fmt::format("could not read font {}: {}", path.string(),
+                        odd ? std::string("not a regular font file") : bytes.error().message()));
+  return nullptr;
 }
 
 FontMap read_font_files(const std::optional<fs::path>& dir) {

@@ -17,6 +17,7 @@
 
 #include "app/gui/font_atlas.h"
 #include "base/atomic_write.h"
+#include "base/file_read.h"
 #include "base/log.h"
 
 namespace tavro::gui {
@@ -417,11 +418,9 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   if (impl.gui_state_file) {
     host->main_->make_current();
     ImGui::GetIO().IniSavingRate = 30.0F;
-    std::ifstream in(*impl.gui_state_file, std::ios::binary);
-    if (in) {
-      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (text.size() < (1U << 20)) ImGui::LoadIniSettingsFromMemory(text.data(), text.size());
-    }
+    // Less than 1 MiB, else ignored.
+    if (auto text = fileio::read_file(*impl.gui_state_file, (1U << 20) - 1))
+      ImGui::LoadIniSettingsFromMemory(text->data(), text->size());
   }
   impl.main.ui = host->main_.get();
   impl.role_fonts = build_font_atlas(*host->atlas_, impl.fonts);

@@ -10,7 +10,7 @@
 //
 // Interface thread only (the Context is not shared between threads).
 
-#include <any>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -19,23 +19,49 @@
 
 namespace tavro::gui {
 
+namespace detail {
+// One address per stored type: a slot's tag tells which type it holds.
+template <class T>
+inline constexpr char MEMORY_TAG = 0;
+
+struct MemorySlot {
+  explicit MemorySlot(const void* tag) : tag(tag) {}
+  virtual ~MemorySlot() = default;
+  MemorySlot(const MemorySlot&) = delete;
+  MemorySlot& operator=(const MemorySlot&) = delete;
+  const void* tag;
+};
+
+template <class T>
+struct MemorySlotOf final : MemorySlot {
+  explicit MemorySlotOf(T v) : MemorySlot(&MEMORY_TAG<T>), value(std::move(v)) {}
+  T value;
+};
+
+template <class T>
+T* value_in(MemorySlot* slot) {
+  if (slot == nullptr || slot->tag != &MEMORY_TAG<T>) return nullptr;
+  return &static_cast<MemorySlotOf<T>*>(slot)->value;
+}
+}  // namespace detail
+
 class Memory {
  public:
   // Stores the value, replacing whatever was under the id (of any type).
   template <class T>
   void put(Id id, T value) {
-    values_[id] = std::move(value);
+    values_[id] = std::make_unique<detail::MemorySlotOf<T>>(std::move(value));
   }
   // The value under the id when it has type T, else null.
   template <class T>
   [[nodiscard]] const T* get(Id id) const {
     auto it = values_.find(id);
-    return it == values_.end() ? nullptr : std::any_cast<T>(&it->second);
+    return it == values_.end() ? nullptr : detail::value_in<T>(it->second.get());
   }
   template <class T>
   [[nodiscard]] T* get_mut(Id id) {
     auto it = values_.find(id);
-    return it == values_.end() ? nullptr : std::any_cast<T>(&it->second);
+    return it == values_.end() ? nullptr : detail::value_in<T>(it->second.get());
   }
   // A copy of the value under the id when it has type T.
   template <class T>
@@ -47,15 +73,17 @@ class Memory {
   template <class T>
   T& get_or_insert(Id id, T init = T{}) {
     if (T* v = get_mut<T>(id)) return *v;
-    values_[id] = std::move(init);
-    return *std::any_cast<T>(&values_[id]);
+    auto slot = std::make_unique<detail::MemorySlotOf<T>>(std::move(init));
+    T& out = slot->value;
+    values_[id] = std::move(slot);
+    return out;
   }
   // Removes and returns the value when it has type T; a value of another type stays.
   template <class T>
   std::optional<T> take(Id id) {
     auto it = values_.find(id);
     if (it == values_.end()) return std::nullopt;
-    T* v = std::any_cast<T>(&it->second);
+    T* v = detail::value_in<T>(it->second.get());
     if (v == nullptr) return std::nullopt;
     std::optional<T> out(std::move(*v));
     values_.erase(it);
@@ -67,7 +95,7 @@ class Memory {
   [[nodiscard]] std::size_t size() const { return values_.size(); }
 
  private:
-  std::unordered_map<Id, std::any> values_;
+  std::unordered_map<Id, std::unique_ptr<detail::MemorySlot>> values_;
 };
 
 // One-shot values that expire one frame after their writer stops claiming them. The writer stores

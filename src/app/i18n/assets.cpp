@@ -2,46 +2,9 @@
 
 #include <algorithm>
 
+#include "base/utf8.h"
+
 namespace tavro::i18n::assets {
-namespace {
-
-// Bytes as UTF-8 text; an invalid sequence becomes U+FFFD.
-std::string utf8_text(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  std::size_t i = 0;
-  auto cont = [&](std::size_t k) {
-    return k < bytes.size() && (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80;
-  };
-  while (i < bytes.size()) {
-    auto c = static_cast<unsigned char>(bytes[i]);
-    std::size_t len = c < 0x80                   ? 1
-                      : (c >= 0xC2 && c <= 0xDF) ? 2
-                      : (c >= 0xE0 && c <= 0xEF) ? 3
-                      : (c >= 0xF0 && c <= 0xF4) ? 4
-                                                 : 0;
-    bool ok = len > 0;
-    for (std::size_t k = 1; ok && k < len; ++k) ok = cont(i + k);
-    if (ok && len == 3) {
-      auto c1 = static_cast<unsigned char>(bytes[i + 1]);
-      ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0);
-    }
-    if (ok && len == 4) {
-      auto c1 = static_cast<unsigned char>(bytes[i + 1]);
-      ok = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
-    }
-    if (ok) {
-      out.append(bytes.substr(i, len));
-      i += len;
-    } else {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 const std::vector<EmbeddedFile>& table() {
   static const std::vector<EmbeddedFile> sorted = [] {
@@ -69,7 +32,8 @@ std::vector<std::pair<std::string, std::string>> files_of_language(std::string_v
   std::string prefix = std::string(tag) + "/";
   for (const EmbeddedFile& f : table()) {
     if (f.path.size() > prefix.size() && f.path.substr(0, prefix.size()) == prefix) {
-      out.emplace_back(std::string(f.path.substr(prefix.size())), utf8_text(f.bytes));
+      out.emplace_back(std::string(f.path.substr(prefix.size())),
+                       text::replace_invalid_utf8(f.bytes, text::Replacement::EachByte));
     }
   }
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -5,8 +5,8 @@
 // (dialog_layout.h), the default button in the accent colour. The row reads no keys: Enter and
 // Escape are the dialog's business.
 //
-//   auto row = panels::dialog_buttons::show(ui, {tr("files-save"), true, false}, {},
-//                                           {tr("files-cancel"), true, false});
+//   auto row = panels::dialog_buttons::show(ui, {tr("files-save-as"), true, false}, {},
+//                                           {tr("files-browser-cancel"), true, false});
 //   if (row.primary.clicked) save();
 
 #include <string>

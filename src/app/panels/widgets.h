@@ -7,7 +7,7 @@
 // keyboard did to it. Pictograms are painted with icons::paint in the colour the toolkit's style
 // gives the widget's state, so they follow hover, press, selection and disabled looks like text.
 //
-//   if (panels::widgets::icon_button(ui, panels::Icon::Copy, tr("files-copy")).clicked) ...
+//   if (panels::widgets::icon_button(ui, panels::Icon::Copy, tr("files-logs-copy")).clicked) ...
 //   for (auto [i, pos] : row) panels::widgets::segmented_icons(ui, pos, i == current, icon, text);
 
 #include <cstdint>

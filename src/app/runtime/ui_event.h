@@ -3,19 +3,57 @@
 //
 // One value per finished (or progressing) job. Every payload is owned by the event; nothing refers
 // into the App. The variant order is fixed (the tag of each variant is its index). Payloads that
-// are records of other components (a parsed game, folder entries, a server reply, ...) travel as
-// `std::any` in `payload`; the component that starts the job and the result handler agree on the
-// type stored there.
-#include <any>
+// are records of components above the runtime (a parsed game, folder entries, an install report,
+// ...) travel as shared pointers to their own types, declared here and defined by the component
+// that starts the job; the runtime never looks inside them, the job and the handler see the whole
+// type.
 #include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "app/runtime/launch.h"
+
+namespace tavro::provision::job {
+struct InstallProgress;
+}
+namespace tavro::provision::setup {
+struct StageEvent;
+struct SetupOutcome;
+}  // namespace tavro::provision::setup
+namespace tavro::services::updates {
+struct UpdateCheck;
+}
+namespace tavro::services::self_update {
+struct Staged;
+}
+namespace tavro::services::translate {
+struct TranslationsSubmitted;
+}
+namespace tavro::files {
+struct BrowserEntry;
+struct OpenedRecord;
+}  // namespace tavro::files
+namespace tavro::sgf {
+struct RecordPreview;
+}
+namespace tavro::app {
+struct LoadResult;
+struct RecoveryLoadResult;
+struct PasteResult;
+struct BranchPasteResult;
+struct ClipboardText;
+struct LinkResult;
+struct ServerSourcesLoaded;
+}  // namespace tavro::app
+namespace tavro::contribute {
+struct TrainingMessage;
+}
 
 namespace tavro::runtime {
 
@@ -35,53 +73,55 @@ struct EngineBootTimeout {
   std::string message;
   std::uint64_t generation = 0;
 };
+// A step of the engine-setup job's lanes (the fetched catalogue text, say), with the lane's id.
 struct SetupLaneOne {
   std::uint64_t lane_id = 0;
-  Outcome<std::any> outcome;
+  Outcome<std::string> outcome;
 };
 struct SetupLaneTwo {
   std::uint64_t lane_id = 0;
-  Outcome<std::any> outcome;
+  Outcome<std::string> outcome;
 };
 struct SetupJobReport {
-  std::any payload;
+  std::shared_ptr<provision::setup::StageEvent> payload;
 };
 struct SetupProgress {
-  std::any payload;
+  std::shared_ptr<provision::job::InstallProgress> payload;
 };
 struct SmokeTestResult {
-  std::any payload;
+  std::shared_ptr<provision::setup::SetupOutcome> payload;
 };
 struct SetupCheck {
   bool yes = false;
 };
+// The engine build the resolution settled on.
 struct EngineResolved {
-  Outcome<std::any> outcome;
+  Outcome<std::string> outcome;
   std::uint64_t generation = 0;  // the resolution generation the job was started with
 };
 struct RemovalDone {
   Outcome<> outcome;
 };
 struct UpdateCheckDone {
-  Outcome<std::any> outcome;
+  Outcome<std::shared_ptr<services::updates::UpdateCheck>> outcome;
 };
 struct SelfUpdateProgress {
   std::uint64_t done = 0;
   std::uint64_t total = 0;
 };
 struct SelfUpdateDone {
-  Outcome<std::any> outcome;
+  Outcome<std::shared_ptr<services::self_update::Staged>> outcome;
 };
 struct RecordLoaded {
-  Outcome<std::any> outcome;
+  Outcome<std::shared_ptr<app::LoadResult>> outcome;
 };
 struct FolderListed {
   std::uint64_t generation = 0;
-  Outcome<std::any> outcome;
+  Outcome<std::shared_ptr<std::vector<files::BrowserEntry>>> outcome;
 };
 struct PreviewLoaded {
   std::filesystem::path path;
-  Outcome<std::any> outcome;
+  Outcome<std::shared_ptr<sgf::RecordPreview>> outcome;
 };
 struct RecordSaved {
   std::filesystem::path path;
@@ -89,24 +129,28 @@ struct RecordSaved {
   std::uint64_t document_id = 0;     // identity of the document when the save was taken
   std::uint64_t analysis_count = 0;  // its analysis count at that moment
 };
+// The clipboard's text as the windowing layer delivered it, or the record read from a text.
 struct Pasted {
-  Outcome<std::any> outcome;
+  using Payload =
+      std::variant<std::shared_ptr<app::ClipboardText>, std::shared_ptr<app::PasteResult>,
+                   std::shared_ptr<app::BranchPasteResult>>;
+  Outcome<Payload> outcome;
 };
 struct ServerRecordLoaded {
-  Outcome<std::any> outcome;
+  Outcome<std::shared_ptr<files::OpenedRecord>> outcome;
 };
 struct LinkLoaded {
   std::string url;
-  Outcome<std::any> outcome;
+  Outcome<std::shared_ptr<app::LinkResult>> outcome;
 };
 struct LaunchReceived {
   Launch launch;
 };
 // Copy Game and the feedback window's copy: the number of bytes put on the clipboard, or the error.
-// `handback` is the value the feedback copy was started with (empty for Copy Game).
+// `handback` is the ticket the feedback copy was started with (0 for Copy Game).
 struct GameCopied {
   Outcome<std::size_t> outcome;
-  std::any handback;
+  std::uint64_t handback = 0;
   bool for_feedback = false;
 };
 struct FeedbackGameWritten {
@@ -119,19 +163,19 @@ struct SavedWithoutAnalysis {
   Outcome<std::filesystem::path> outcome;
 };
 struct RecoveryLoaded {
-  Outcome<std::any> outcome;
+  Outcome<std::shared_ptr<app::RecoveryLoadResult>> outcome;
 };
 struct ServerUpdate {
-  std::any payload;
+  std::shared_ptr<app::ServerSourcesLoaded> payload;
 };
 struct TranslationsSent {
-  Outcome<std::any> outcome;
+  Outcome<std::shared_ptr<services::translate::TranslationsSubmitted>> outcome;
 };
 struct CoachAnswered {
   Outcome<std::string> outcome;
 };
 struct Training {
-  std::any payload;
+  std::shared_ptr<contribute::TrainingMessage> payload;
 };
 // The engine process died and is being started again by the engine layer (its restart notice).
 struct EngineRestarting {};

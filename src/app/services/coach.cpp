@@ -11,6 +11,7 @@
 #include "app/runtime/runtime.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "base/utf8.h"
 
 namespace tavro::services::coach {
 namespace {
@@ -158,20 +159,12 @@ std::string cut_body(std::string_view body) {
   std::size_t chars = 0;
   std::size_t i = 0;
   while (i < body.size() && chars < 1000) {
-    unsigned char c = static_cast<unsigned char>(body[i]);
-    std::size_t len = c < 0x80           ? 1
-                      : (c >> 5) == 0x6  ? 2
-                      : (c >> 4) == 0xE  ? 3
-                      : (c >> 3) == 0x1E ? 4
-                                         : 0;
-    bool ok = len > 0 && i + len <= body.size();
-    for (std::size_t k = 1; ok && k < len; ++k)
-      ok = (static_cast<unsigned char>(body[i + k]) & 0xC0) == 0x80;
-    if (ok) {
-      out.append(body.substr(i, len));
-      i += len;
+    const text::Decoded d = text::decode_at(body, i);
+    if (d.valid) {
+      out.append(body.substr(i, d.length));
+      i += d.length;
     } else {
-      out += "\xEF\xBF\xBD";
+      out += text::REPLACEMENT_CHARACTER;
       i += 1;
     }
     ++chars;

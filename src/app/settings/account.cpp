@@ -1,11 +1,11 @@
 #include "app/settings/account.h"
 
 #include <cerrno>
-#include <fstream>
 #include <sstream>
 
 #include "app/settings/detail/json_codec.h"
 #include "base/atomic_write.h"
+#include "base/file_read.h"
 #include "base/log.h"
 
 namespace tavro::settings {
@@ -61,26 +61,23 @@ std::expected<void, AccountError> write_name(const std::filesystem::path& file,
 std::expected<std::optional<StoredAccount>, AccountError> load_account(
     const std::filesystem::path& contribute_dir, SecretStore& secrets) {
   const auto file = contribute_dir / ACCOUNT_FILE_NAME;
-  std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
-  if (!std::filesystem::exists(status)) {
-    return std::optional<StoredAccount>();
-  }
-  if (!std::filesystem::is_regular_file(status)) {
-    return std::unexpected(
-        AccountError{AccountError::Kind::Io, file.string() + " is not a regular file"});
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  auto bytes = fileio::read_file(file, MAX_ACCOUNT_FILE);
+  if (!bytes) {
+    switch (bytes.error().kind) {
+      case fileio::ReadError::Kind::NotFound:
+        return std::optional<StoredAccount>();
+      case fileio::ReadError::Kind::NotRegular:
+        return std::unexpected(
+            AccountError{AccountError::Kind::Io, file.string() + " is not a regular file"});
+      case fileio::ReadError::Kind::TooLarge:
+        return std::unexpected(
+            AccountError{AccountError::Kind::Malformed, file.string() + " is too large"});
+      case fileio::ReadError::Kind::Io:
+        break;
+    }
     return std::unexpected(AccountError{AccountError::Kind::Io, "could not read " + file.string()});
   }
-  std::string text(MAX_ACCOUNT_FILE + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > MAX_ACCOUNT_FILE) {
-    return std::unexpected(
-        AccountError{AccountError::Kind::Malformed, file.string() + " is too large"});
-  }
+  const std::string& text = *bytes;
   auto parsed =
       detail::parse_json(text, detail::ParseOptions{.keep_duplicates = true, .max_depth = 16});
   if (!parsed) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/utf8.h"
+
 namespace tavro::settings {
 
 namespace {
@@ -16,23 +18,11 @@ void push_front_unique(std::vector<Path>& list, const Path& path, std::size_t li
   }
 }
 
-// Decodes one UTF-8 sequence at `i`; a byte that starts no valid sequence counts as itself.
+// Decodes one UTF-8 sequence at `i`; a byte that starts no valid sequence reads as U+FFFD.
 char32_t decode_at(std::string_view s, std::size_t i, std::size_t& len) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  auto cont = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]) & 0x3FU; };
-  auto is_cont = [&](std::size_t k) {
-    return (static_cast<unsigned char>(s[i + k]) & 0xC0U) == 0x80U;
-  };
-  if (c >= 0xC2 && c <= 0xDF && i + 1 < s.size() && is_cont(1)) {
-    len = 2;
-    return ((c & 0x1FU) << 6U) | cont(1);
-  }
-  if (c >= 0xE0 && c <= 0xEF && i + 2 < s.size() && is_cont(1) && is_cont(2)) {
-    len = 3;
-    return ((c & 0x0FU) << 12U) | (cont(1) << 6U) | cont(2);
-  }
-  len = 1;
-  return c;
+  const text::Decoded d = text::decode_at(s, i);
+  len = d.valid ? d.length : 1;
+  return d.cp;
 }
 
 bool unicode_space(char32_t c) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/file_read.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "base/system_report.h"
@@ -27,50 +28,12 @@ struct ReadFailure {
 };
 
 // Reads the whole file without blocking on a FIFO or device and without following it past
-// MAX_FILE_SIZE.
+// MAX_FILE_SIZE. The error is the system's: EISDIR for a folder, EINVAL for another kind of file,
+// EFBIG when too large.
 std::expected<std::string, ReadFailure> read_all(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) {
-    return std::unexpected(ReadFailure{errno});
-  }
-  auto fail = [&](int err) {
-    ::close(fd);
-    return std::unexpected(ReadFailure{err});
-  };
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    return fail(errno);
-  }
-  if (S_ISDIR(st.st_mode)) {
-    return fail(EISDIR);
-  }
-  if (!S_ISREG(st.st_mode)) {
-    return fail(EINVAL);
-  }
-  if (static_cast<std::size_t>(st.st_size) > MAX_FILE_SIZE) {
-    return fail(EFBIG);
-  }
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
-  while (true) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return fail(errno);
-    }
-    if (n == 0) {
-      break;
-    }
-    bytes.append(buf, static_cast<std::size_t>(n));
-    if (bytes.size() > MAX_FILE_SIZE) {
-      return fail(EFBIG);
-    }
-  }
-  ::close(fd);
-  return bytes;
+  auto bytes = fileio::read_file(file, MAX_FILE_SIZE);
+  if (!bytes) return std::unexpected(ReadFailure{bytes.error().err});
+  return std::move(*bytes);
 }
 
 std::filesystem::path aside_name(const std::filesystem::path& file, std::size_t index) {

@@ -130,7 +130,13 @@ void AppFrameClient::draw(gui::Context& ui) {
     log::debug(TARGET, "event loop started",
                {log::field("since_start_ms", since.count()), log::field("rss_kb", resident_kb())});
   }
-  // Last: what this frame changed in the settings takes effect, and is saved 600 ms later.
+}
+
+void AppFrameClient::end_frame(gui::Context& ui) {
+  // What the commands of this frame's keys set going is due later too.
+  ask_repaint(ui);
+  // Last: what this frame changed in the settings, by its windows or its keys, takes effect, and
+  // is saved 600 ms later.
   apply_settings_changes(*app_, ui);
 }
 

@@ -51,6 +51,7 @@ class AppFrameClient final : public FrameClient {
   void on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) override;
   void on_dropped_text(gui::Context& ui, std::string text) override;
   void frame_input(gui::Context& ui) override;
+  void end_frame(gui::Context& ui) override;
   [[nodiscard]] bool withholds(const gui::Context& ui, const gui::InputEvent& event) const override;
   [[nodiscard]] bool wants_exit() const override;
   void on_exit() override;

@@ -80,7 +80,8 @@ bool show_content(gui::Context& ui, std::string_view key, const std::string& tit
     ran = true;
   }
   ImGui::End();
-  frame::track_aux_window(ui, window, hold, false, local_open);
+  // A window shown anew takes the keyboard from the main window.
+  frame::track_aux_window(ui, window, hold, true, local_open);
   if (!local_open) open = false;
   return ran;
 }

@@ -116,7 +116,8 @@ bool aux_window_shown(gui::Context& ui, gui::Id window, std::uint64_t frame);
 void own_windows(gui::Context& ui, gui::Id window, std::uint64_t frame);
 void set_keyboard_window(gui::Context& ui, std::optional<gui::Id> window);
 // Close requests, Escape for the front window, and the record of drawn windows; returns whether
-// the window stays open. The shell passes `manage` false.
+// the window stays open. The shell passes `manage` true: a floating window shown anew holds the
+// keyboard.
 bool track_aux_window(gui::Context& ui, gui::Id window, bool hold, bool manage, bool& open);
 }  // namespace frame
 

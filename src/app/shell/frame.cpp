@@ -4,6 +4,7 @@
 
 #include "app/gui/widgets.h"
 #include "app/shell/aux_window.h"
+#include "app/shell/frame_input_guards.h"
 #include "app/shell/queries.h"
 
 namespace tavro::shell {
@@ -19,10 +20,21 @@ void Frame::update(gui::Context& ui) {
   if (!withhold_set_) {
     withhold_set_ = true;
     ui.set_withhold([this](const gui::Context& c, const gui::InputEvent& e) {
+      // The first key press of a frame finds the menus as the keys do, before any is drawn.
+      if (open_at_input_frame_ != c.frame_number()) {
+        const InputGuards g = read_guards(c, true);
+        open_at_input_frame_ = c.frame_number();
+        popup_at_input_ = g.popup_open;
+        modal_at_input_ = g.modal_open;
+      }
       return client_.withholds(c, e);
     });
     // Assistive technology learns whether each drop-down list is open.
     access::register_combo_states(ui);
+  }
+  if (open_at_input_frame_ == ui.frame_number()) {
+    ui.memory().put(gui::id(OPEN_AT_INPUT_ID),
+                    OpenAtInput{open_at_input_frame_, popup_at_input_, modal_at_input_});
   }
   if (scenes_) scenes_->step(ui, client_);
   gui::begin_background(ui);
@@ -38,6 +50,7 @@ void Frame::update(gui::Context& ui) {
   for (auto& text : ui.input().dropped_texts()) client_.on_dropped_text(ui, std::move(text));
   keyboard_window(ui);
   client_.frame_input(ui);
+  client_.end_frame(ui);
   ui.memory().put(gui::keyboard_held_id(ui.window_id()),
                   HeldMark{ui.frame_number(), ui.wants_text_input()});
   if (client_.wants_exit() && !close_sent_) {

@@ -37,6 +37,8 @@ class FrameClient : public SceneHost {
   // The window's keys, clipboard events and typed text of this frame, once its content is drawn:
   // the program's shortcuts, Escape, pastes and Label text.
   virtual void frame_input(gui::Context& ui) { (void)ui; }
+  // Last in the frame, after its input: what the frame changed takes effect (the settings).
+  virtual void end_frame(gui::Context& ui) { (void)ui; }
   // Whether the widgets must not get this input event, as ImGui is fed at the start of a frame
   // (a key press the program takes as a shortcut).
   [[nodiscard]] virtual bool withholds(const gui::Context& ui, const gui::InputEvent& event) const {
@@ -72,6 +74,10 @@ class Frame final : public gui::Application {
   bool exited_ = false;
   bool close_sent_ = false;
   bool withhold_set_ = false;
+  // Menus and modals open as this frame's input was fed to the toolkit.
+  std::uint64_t open_at_input_frame_ = ~std::uint64_t{0};
+  bool popup_at_input_ = false;
+  bool modal_at_input_ = false;
 };
 
 }  // namespace tavro::shell

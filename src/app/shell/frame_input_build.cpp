@@ -20,6 +20,12 @@ app::FrameGuards frame_guards(const gui::Context& ui, bool main_window) {
   out.keyboard_elsewhere = main_window && g.keyboard_elsewhere && !g.modal_open;
   out.keyboard_held = g.keyboard_held;
   out.aux_window_open = aux_windows::any_open(ui);
+  // A menu the frame's keys closed while it was drawn still had those keys.
+  if (const auto* at = ui.memory().get<OpenAtInput>(gui::id(OPEN_AT_INPUT_ID));
+      at != nullptr && at->frame == ui.frame_number()) {
+    out.popup_open = out.popup_open || at->popup;
+    out.modal_open = out.modal_open || at->modal;
+  }
   return out;
 }
 

@@ -13,7 +13,9 @@
 //     return shell::withheld_from_widgets(app.keymap(), shell::read_guards(c, true), e);
 //   });
 
+#include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/gui/context.h"
@@ -32,6 +34,16 @@ struct InputGuards {
   [[nodiscard]] bool blocked() const { return text_focus || modal_open || popup_open; }
   bool operator==(const InputGuards&) const = default;
 };
+
+// What was open in the window as its input reached the toolkit at the start of the frame (a menu
+// or popup other than the popover, a modal). A key that arrived then belongs to the menu even when
+// the menu closes on it while it is drawn, so the frame's input reads these as open too.
+struct OpenAtInput {
+  std::uint64_t frame = 0;
+  bool popup = false;
+  bool modal = false;
+};
+inline constexpr std::string_view OPEN_AT_INPUT_ID = "frame open at input";
 
 // Where the engine status popover's opener keeps the popup's toolkit id (its ImGui popup id).
 inline constexpr std::string_view ENGINE_POPOVER_ID = "engine_status_popover";

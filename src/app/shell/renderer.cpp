@@ -3,26 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/utf8.h"
+
 namespace tavro::shell {
 namespace {
-bool valid_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len = c < 0x80           ? 1
-                      : (c >> 5) == 0x6  ? 2
-                      : (c >> 4) == 0xE  ? 3
-                      : (c >> 3) == 0x1E ? 4
-                                         : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    for (std::size_t k = 1; k < len; ++k) {
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += len;
-  }
-  return true;
-}
-
 int at_least(float value, int minimum) {
   if (!std::isfinite(value) || value < static_cast<float>(minimum)) return minimum;
   if (value > 100000.0F) return 100000;
@@ -33,7 +17,7 @@ int at_least(float value, int minimum) {
 EnvReader process_env() {
   return [](const char* name) -> std::optional<std::string> {
     const char* v = std::getenv(name);
-    if (v == nullptr || !valid_utf8(v)) return std::nullopt;
+    if (v == nullptr || !text::is_valid_utf8(v)) return std::nullopt;
     return std::string(v);
   };
 }

@@ -52,7 +52,26 @@ R fail(std::string text) { return R(std::unexpected(read_message(std::move(text)
 
 namespace sgf_props {
 
-std::expected<double, std::string> parse_finite(std::string_view text, std::string_view label) {
+std::string to_string(const NumberError& e) {
+  switch (e.kind) {
+    case NumberError::Kind::NotFinite:
+      return fmt::format("{} is not finite: {}", e.label, e.text);
+    case NumberError::Kind::Empty:
+      return fmt::format("{} {}: {}", e.label, e.text, "empty text");
+    case NumberError::Kind::NotDecimal:
+      break;
+  }
+  return fmt::format("{} {}: {}", e.label, e.text, "not a decimal number");
+}
+
+std::string_view to_string(WholeError e) {
+  return e == WholeError::TooLarge ? "above 4294967295" : "not a whole number";
+}
+
+std::expected<double, NumberError> parse_finite(std::string_view text, std::string_view label) {
+  auto refuse = [&](NumberError::Kind kind) {
+    return std::unexpected(NumberError{kind, std::string(label), std::string(text)});
+  };
   std::string_view t = trim(text);
   std::string_view body = t;
   bool negative = false;
@@ -62,7 +81,7 @@ std::expected<double, std::string> parse_finite(std::string_view text, std::stri
   }
   std::string_view word = body;
   if (lower_equals(word, "inf") || lower_equals(word, "infinity") || lower_equals(word, "nan")) {
-    return std::unexpected(fmt::format("{} is not finite: {}", label, text));
+    return refuse(NumberError::Kind::NotFinite);
   }
   // Decimal only: digits, an optional point and fraction, an optional exponent.
   std::size_t i = 0, digits = 0;
@@ -79,8 +98,7 @@ std::expected<double, std::string> parse_finite(std::string_view text, std::stri
     if (exp_digits > 0) i = j;
   }
   if (digits == 0 || i != body.size()) {
-    return std::unexpected(
-        fmt::format("{} {}: {}", label, text, t.empty() ? "empty text" : "not a decimal number"));
+    return refuse(t.empty() ? NumberError::Kind::Empty : NumberError::Kind::NotDecimal);
   }
   double v = 0;
   auto [p, ec] =
@@ -109,24 +127,24 @@ std::expected<double, std::string> parse_finite(std::string_view text, std::stri
       }
     }
     if (exponent + first < 0) return negative ? -0.0 : 0.0;
-    return std::unexpected(fmt::format("{} is not finite: {}", label, text));
+    return refuse(NumberError::Kind::NotFinite);
   }
   if (ec != std::errc{} || p != body.data() + body.size()) {
-    return std::unexpected(fmt::format("{} {}: {}", label, text, "not a decimal number"));
+    return refuse(NumberError::Kind::NotDecimal);
   }
-  if (!std::isfinite(v)) return std::unexpected(fmt::format("{} is not finite: {}", label, text));
+  if (!std::isfinite(v)) return refuse(NumberError::Kind::NotFinite);
   return negative ? -v : v;
 }
 
-std::expected<std::uint32_t, std::string> parse_whole(std::string_view text) {
+std::expected<std::uint32_t, WholeError> parse_whole(std::string_view text) {
   std::string_view t = text;
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  if (t.empty()) return std::unexpected(std::string("not a whole number"));
+  if (t.empty()) return std::unexpected(WholeError::NotWhole);
   std::uint64_t v = 0;
   for (char c : t) {
-    if (c < '0' || c > '9') return std::unexpected(std::string("not a whole number"));
+    if (c < '0' || c > '9') return std::unexpected(WholeError::NotWhole);
     v = v * 10 + static_cast<std::uint64_t>(c - '0');
-    if (v > 4294967295ull) return std::unexpected(std::string("above 4294967295"));
+    if (v > 4294967295ull) return std::unexpected(WholeError::TooLarge);
   }
   return static_cast<std::uint32_t>(v);
 }
@@ -169,13 +187,15 @@ ReadResult read_lz(const game::PropertyList& node, std::uint8_t width, std::uint
         "LZ line 1 has {} field(s), expected at least 3 (engine, winrate, playouts)", head.size()));
   }
   auto winrate = sgf_props::parse_finite(head[1], "LZ line 1 winrate");
-  if (!winrate) return fail(winrate.error());
+  if (!winrate) return fail(sgf_props::to_string(winrate.error()));
   auto playouts = sgf_props::parse_whole(head[2]);
-  if (!playouts) return fail(fmt::format("LZ line 1 playouts {}: {}", head[2], playouts.error()));
+  if (!playouts)
+    return fail(
+        fmt::format("LZ line 1 playouts {}: {}", head[2], sgf_props::to_string(playouts.error())));
   double score = 0;
   if (head.size() >= 4) {
     auto s = sgf_props::parse_finite(head[3], "LZ line 1 scoreMean");
-    if (!s) return fail(s.error());
+    if (!s) return fail(sgf_props::to_string(s.error()));
     score = *s;
   }
   NodeAnalysis a;
@@ -222,19 +242,21 @@ ReadResult read_lz(const game::PropertyList& node, std::uint8_t width, std::uint
         move = v;
       } else if (key == "visits") {
         auto n = sgf_props::parse_whole(v);
-        if (!n) return fail(fmt::format("LZ candidate visits {}: {}", v, n.error()));
+        if (!n)
+          return fail(
+              fmt::format("LZ candidate visits {}: {}", v, sgf_props::to_string(n.error())));
         visits = *n;
       } else if (key == "winrate") {
         auto x = sgf_props::parse_finite(v, "LZ candidate winrate");
-        if (!x) return fail(x.error());
+        if (!x) return fail(sgf_props::to_string(x.error()));
         wr = *x;
       } else if (key == "prior") {
         auto x = sgf_props::parse_finite(v, "LZ candidate prior");
-        if (!x) return fail(x.error());
+        if (!x) return fail(sgf_props::to_string(x.error()));
         prior = *x;
       } else if (key == "scoreMean") {
         auto x = sgf_props::parse_finite(v, "LZ candidate scoreMean");
-        if (!x) return fail(x.error());
+        if (!x) return fail(sgf_props::to_string(x.error()));
         mean = *x;
       }
     }
@@ -268,11 +290,11 @@ ReadResult read_sbkv(const game::PropertyList& node) {
   auto v = game::props::first_value(node, "SBKV");
   if (!v) return std::nullopt;
   auto winrate = sgf_props::parse_finite(*v, "SBKV");
-  if (!winrate) return fail(winrate.error());
+  if (!winrate) return fail(sgf_props::to_string(winrate.error()));
   double score = 0;
   if (auto s = game::props::first_value(node, "SBKS")) {
     auto x = sgf_props::parse_finite(*s, "SBKS");
-    if (!x) return fail(x.error());
+    if (!x) return fail(sgf_props::to_string(x.error()));
     score = *x;
   }
   NodeAnalysis a;

@@ -19,12 +19,26 @@ namespace tavro::review {
 using ReadResult = std::optional<std::expected<NodeAnalysis, AnalysisReadError>>;
 
 namespace sgf_props {
-// A trimmed decimal number that must be finite: "{label} {text}: {reason}" when it does not read,
-// "{label} is not finite: {text}" for inf, nan or a number too large.
-[[nodiscard]] std::expected<double, std::string> parse_finite(std::string_view text,
+// Why a number of another program's analysis did not read. `to_string` gives the English text
+// of the warning: "{label} {text}: {reason}" when it does not read, "{label} is not finite:
+// {text}" for inf, nan or a number too large.
+struct NumberError {
+  enum class Kind : std::uint8_t { NotFinite, Empty, NotDecimal };
+  Kind kind = Kind::NotDecimal;
+  std::string label;  // the field ("LZ line 1 winrate")
+  std::string text;   // as written
+  friend bool operator==(const NumberError&, const NumberError&) = default;
+};
+std::string to_string(const NumberError& e);
+// Why a whole number did not read: "not a whole number", "above 4294967295".
+enum class WholeError : std::uint8_t { NotWhole, TooLarge };
+std::string_view to_string(WholeError e);
+
+// A trimmed decimal number that must be finite.
+[[nodiscard]] std::expected<double, NumberError> parse_finite(std::string_view text,
                                                               std::string_view label);
-// Digits with one optional leading "+", at most 4294967295; the reason on failure.
-[[nodiscard]] std::expected<std::uint32_t, std::string> parse_whole(std::string_view text);
+// Digits with one optional leading "+", at most 4294967295.
+[[nodiscard]] std::expected<std::uint32_t, WholeError> parse_whole(std::string_view text);
 }  // namespace sgf_props
 
 namespace lizzie {

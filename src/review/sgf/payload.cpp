@@ -31,20 +31,20 @@ std::uint16_t winrate_u16(double w) {
 
 double score_from_milli(std::int64_t milli) { return static_cast<double>(milli) / 1000.0; }
 
-std::expected<std::uint32_t, std::string> read_u32(Reader& r, const char* what) {
+std::expected<std::uint32_t, wire::WireError> read_u32(Reader& r, wire::Fault too_large) {
   auto v = wire::read_varint(r);
   if (!v) return std::unexpected(v.error());
-  if (*v > 0xffffffffull) return std::unexpected(std::string(what));
+  if (*v > 0xffffffffull) return std::unexpected(too_large);
   return static_cast<std::uint32_t>(*v);
 }
 
 }  // namespace
 
-std::expected<Vertex, std::string> point_at(std::uint64_t index, std::uint8_t width,
-                                            std::uint8_t height) {
+std::expected<Vertex, wire::WireError> point_at(std::uint64_t index, std::uint8_t width,
+                                                std::uint8_t height) {
   std::uint64_t n = std::uint64_t(width) * height;
   if (index == n) return Vertex::pass();
-  if (index > n || width == 0) return std::unexpected(std::string("a point off the board"));
+  if (index > n || width == 0) return std::unexpected(wire::Fault::PointOffBoard);
   return Vertex::at(static_cast<std::uint8_t>(index % width),
                     static_cast<std::uint8_t>(index / width));
 }
@@ -118,8 +118,8 @@ void encode_record(Bytes& out, const NodeAnalysis& a, std::uint8_t width, std::u
   }
 }
 
-std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t width,
-                                                       std::uint8_t height) {
+std::expected<NodeAnalysis, wire::WireError> decode_record(Reader& r, std::uint8_t width,
+                                                           std::uint8_t height) {
   const std::size_t n = std::size_t(width) * height;
   NodeAnalysis a;
   auto header = TAVRO_TRY(wire::read_byte(r));
@@ -133,13 +133,13 @@ std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t w
   }
   if (header & 0x02) {
     RootInfo root;
-    auto visits = TAVRO_TRY(read_u32(r, "root visits"));
+    auto visits = TAVRO_TRY(read_u32(r, wire::Fault::RootVisits));
     root.visits = visits;
     auto wr = TAVRO_TRY(wire::read_u16(r));
     root.winrate = wr / 65535.0;
     auto milli = TAVRO_TRY(wire::read_zigzag(r));
     if (milli > MILLI_LIMIT || milli < -MILLI_LIMIT)
-      return std::unexpected(std::string("a score past the range"));
+      return std::unexpected(wire::Fault::ScorePastRange);
     root.score_lead = score_from_milli(milli);
     if (header & 0x20) {
       auto stdev = TAVRO_TRY(wire::read_varint(r));
@@ -147,7 +147,7 @@ std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t w
     }
     a.root = root;
   }
-  auto requested = TAVRO_TRY(read_u32(r, "visits requested"));
+  auto requested = TAVRO_TRY(read_u32(r, wire::Fault::VisitsRequested));
   a.visits_requested = requested;
   auto count = TAVRO_TRY(wire::read_varint(r));
   if (auto ok = wire::check_count(r.left(), count, 6); !ok) return std::unexpected(ok.error());
@@ -155,7 +155,7 @@ std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t w
   bool own_orders = header & 0x10;
   if (!own_orders) {
     auto rr = TAVRO_TRY(wire::read_varint(r));
-    if (rr > count) return std::unexpected(std::string("more ranked candidates than candidates"));
+    if (rr > count) return std::unexpected(wire::Fault::MoreRankedThanCandidates);
     ranked = rr;
   }
   std::int64_t base = a.root ? score_milli_of_value(a.root->score_lead) : 0;
@@ -164,7 +164,7 @@ std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t w
     std::uint64_t moves = h >> 3;
     if (moves == 31) {
       auto ext = TAVRO_TRY(wire::read_varint(r));
-      if (ext > r.left()) return std::unexpected(std::string("a count past the end"));
+      if (ext > r.left()) return std::unexpected(wire::Fault::CountPastEnd);
       moves += ext;
     }
     auto index = TAVRO_TRY(wire::read_varint(r));
@@ -172,37 +172,36 @@ std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t w
     Candidate c;
     c.move = move;
     if (own_orders) {
-      auto order = TAVRO_TRY(read_u32(r, "an order"));
+      auto order = TAVRO_TRY(read_u32(r, wire::Fault::Order));
       c.order = order;
     } else {
       c.order = i < ranked ? static_cast<std::uint32_t>(i) : UNRANKED;
     }
-    auto visits = TAVRO_TRY(read_u32(r, "candidate visits"));
+    auto visits = TAVRO_TRY(read_u32(r, wire::Fault::CandidateVisits));
     c.visits = visits;
     auto wr = TAVRO_TRY(wire::read_u16(r));
     c.winrate = wr / 65535.0;
     auto diff = TAVRO_TRY(wire::read_zigzag(r));
     std::int64_t sum = 0;
     if (__builtin_add_overflow(base, diff, &sum) || sum > MILLI_LIMIT || sum < -MILLI_LIMIT) {
-      return std::unexpected(std::string("a score past the range"));
+      return std::unexpected(wire::Fault::ScorePastRange);
     }
     c.score_lead = score_from_milli(sum);
     switch (h & 0x03) {
       case 0:
         break;
       case 1:
-        if (!a.policy) return std::unexpected(std::string("a prior from a missing policy"));
+        if (!a.policy) return std::unexpected(wire::Fault::PriorWithoutPolicy);
         c.prior = (*a.policy)[index];
         break;
       case 2: {
         auto prior = TAVRO_TRY(wire::read_half(r));
-        if (!std::isfinite(prior))
-          return std::unexpected(std::string("a value that is not finite"));
+        if (!std::isfinite(prior)) return std::unexpected(wire::Fault::NotFinite);
         c.prior = prior;
         break;
       }
       default:
-        return std::unexpected(std::string("an unknown prior kind"));
+        return std::unexpected(wire::Fault::UnknownPriorKind);
     }
     if (h & 0x04) c.pv.push_back(move);
     std::int64_t prev = static_cast<std::int64_t>(index);
@@ -211,12 +210,12 @@ std::expected<NodeAnalysis, std::string> decode_record(Reader& r, std::uint8_t w
       auto d = TAVRO_TRY(wire::read_zigzag(r));
       std::int64_t idx = 0;
       if (__builtin_add_overflow(prev, d, &idx) || idx < 0)
-        return std::unexpected(std::string("a point off the board"));
+        return std::unexpected(wire::Fault::PointOffBoard);
       auto v = TAVRO_TRY(point_at(static_cast<std::uint64_t>(idx), width, height));
       c.pv.push_back(v);
       prev = idx;
     }
-    if (a.candidates.contains(move)) return std::unexpected(std::string("a candidate twice"));
+    if (a.candidates.contains(move)) return std::unexpected(wire::Fault::CandidateTwice);
     a.candidates.emplace(move, std::move(c));
   }
   a.completed = header & 0x01;
@@ -248,39 +247,39 @@ std::string encode(const NodeAnalysis& analysis, const std::vector<ExploredLine>
 
 namespace {
 
-std::expected<DecodedPayload, std::string> decode_body(std::span<const std::uint8_t> body,
-                                                       std::uint8_t width, std::uint8_t height) {
+std::expected<DecodedPayload, wire::WireError> decode_body(std::span<const std::uint8_t> body,
+                                                           std::uint8_t width,
+                                                           std::uint8_t height) {
   Reader r{body, 0};
   DecodedPayload out;
   auto record = TAVRO_TRY(decode_record(r, width, height));
   out.analysis = std::move(record);
   auto lines = TAVRO_TRY(wire::read_varint(r));
   if (auto ok = wire::check_count(r.left(), lines, 2); !ok) return std::unexpected(ok.error());
-  if (lines > MAX_EXPLORED_LINES)
-    return std::unexpected(std::string("more explored lines than any graph asks for"));
+  if (lines > MAX_EXPLORED_LINES) return std::unexpected(wire::Fault::TooManyLines);
   std::set<std::vector<Vertex>> seen;
   for (std::uint64_t i = 0; i < lines; ++i) {
     auto len = TAVRO_TRY(wire::read_varint(r));
-    if (len > r.left()) return std::unexpected(std::string("a count past the end"));
-    if (len < 1 || len > MAX_EXPLORED_LINE)
-      return std::unexpected(std::string("an explored line that is empty or too long"));
+    if (len > r.left()) return std::unexpected(wire::Fault::CountPastEnd);
+    if (len < 1 || len > MAX_EXPLORED_LINE) return std::unexpected(wire::Fault::BadLineLength);
     ExploredLine line;
     for (std::uint64_t k = 0; k < len; ++k) {
       auto index = TAVRO_TRY(wire::read_varint(r));
       auto v = TAVRO_TRY(point_at(index, width, height));
       line.moves.push_back(v);
     }
-    if (!seen.insert(line.moves).second)
-      return std::unexpected(std::string("an explored line twice"));
+    if (!seen.insert(line.moves).second) return std::unexpected(wire::Fault::LineTwice);
     auto end = TAVRO_TRY(decode_record(r, width, height));
     line.analysis = std::move(end);
     out.lines.push_back(std::move(line));
   }
-  if (r.left() != 0) return std::unexpected(std::string("bytes after the end"));
+  if (r.left() != 0) return std::unexpected(wire::Fault::BytesAfterEnd);
   return out;
 }
 
-AnalysisReadError tva(std::string text) { return read_message("TVA: " + text); }
+AnalysisReadError tva(const wire::WireError& error) {
+  return read_message("TVA: " + wire::to_string(error));
+}
 
 }  // namespace
 
@@ -288,13 +287,13 @@ std::expected<DecodedPayload, AnalysisReadError> decode(std::string_view text, s
                                                         std::uint8_t height) {
   auto bytes = wire::base85_decode(text);
   if (!bytes) return std::unexpected(tva(bytes.error()));
-  if (bytes->empty()) return std::unexpected(tva("ends early"));
+  if (bytes->empty()) return std::unexpected(tva(wire::Fault::EndsEarly));
   if ((*bytes)[0] != FORMAT_VERSION) {
     return std::unexpected(analysis_read_error::UnsupportedVersion{std::to_string((*bytes)[0])});
   }
-  if (bytes->size() < 2) return std::unexpected(tva("ends early"));
+  if (bytes->size() < 2) return std::unexpected(tva(wire::Fault::EndsEarly));
   std::span<const std::uint8_t> rest(bytes->data() + 2, bytes->size() - 2);
-  std::expected<DecodedPayload, std::string> body;
+  std::expected<DecodedPayload, wire::WireError> body;
   if ((*bytes)[1] == 0) {
     body = decode_body(rest, width, height);
   } else if ((*bytes)[1] == 1) {
@@ -302,7 +301,7 @@ std::expected<DecodedPayload, AnalysisReadError> decode(std::string_view text, s
     if (!inflated) return std::unexpected(tva(inflated.error()));
     body = decode_body(*inflated, width, height);
   } else {
-    return std::unexpected(tva("an unknown container"));
+    return std::unexpected(tva(wire::Fault::UnknownContainer));
   }
   if (!body) return std::unexpected(tva(body.error()));
   return std::move(*body);

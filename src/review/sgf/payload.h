@@ -37,13 +37,13 @@ struct DecodedPayload {
 // One record, for the node and for each line's end position.
 void encode_record(wire::Bytes& out, const NodeAnalysis& analysis, std::uint8_t width,
                    std::uint8_t height, IncludeMaps include_maps);
-// Failures are message texts without the "TVA: " prefix.
-[[nodiscard]] std::expected<NodeAnalysis, std::string> decode_record(wire::Reader& r,
-                                                                     std::uint8_t width,
-                                                                     std::uint8_t height);
+[[nodiscard]] std::expected<NodeAnalysis, wire::WireError> decode_record(wire::Reader& r,
+                                                                         std::uint8_t width,
+                                                                         std::uint8_t height);
 
 // index = width * height is a pass; larger: "a point off the board".
-[[nodiscard]] std::expected<Vertex, std::string> point_at(std::uint64_t index, std::uint8_t width,
-                                                          std::uint8_t height);
+[[nodiscard]] std::expected<Vertex, wire::WireError> point_at(std::uint64_t index,
+                                                              std::uint8_t width,
+                                                              std::uint8_t height);
 
 }  // namespace tavro::review::payload

@@ -9,6 +9,63 @@
 
 namespace tavro::review::wire {
 
+std::string_view to_string(Fault fault) {
+  switch (fault) {
+    case Fault::EndsEarly:
+      return "ends early";
+    case Fault::LongVarint:
+      return "a varint runs past 64 bits";
+    case Fault::NotFinite:
+      return "a value that is not finite";
+    case Fault::CountPastEnd:
+      return "a count past the end";
+    case Fault::NotBase85:
+      return "not base85";
+    case Fault::NoDecoder:
+      return "deflate: cannot start the decoder";
+    case Fault::PastCap:
+      return "inflates past the cap";
+    case Fault::StreamEndsEarly:
+      return "deflate: the stream ends early";
+    case Fault::PointOffBoard:
+      return "a point off the board";
+    case Fault::ScorePastRange:
+      return "a score past the range";
+    case Fault::MoreRankedThanCandidates:
+      return "more ranked candidates than candidates";
+    case Fault::PriorWithoutPolicy:
+      return "a prior from a missing policy";
+    case Fault::UnknownPriorKind:
+      return "an unknown prior kind";
+    case Fault::CandidateTwice:
+      return "a candidate twice";
+    case Fault::TooManyLines:
+      return "more explored lines than any graph asks for";
+    case Fault::BadLineLength:
+      return "an explored line that is empty or too long";
+    case Fault::LineTwice:
+      return "an explored line twice";
+    case Fault::BytesAfterEnd:
+      return "bytes after the end";
+    case Fault::UnknownContainer:
+      return "an unknown container";
+    case Fault::RootVisits:
+      return "root visits";
+    case Fault::VisitsRequested:
+      return "visits requested";
+    case Fault::Order:
+      return "an order";
+    case Fault::CandidateVisits:
+      return "candidate visits";
+  }
+  return "an unknown fault";
+}
+
+std::string to_string(const WireError& error) {
+  if (const auto* c = std::get_if<Corrupt>(&error)) return "deflate: " + c->why;
+  return std::string(to_string(std::get<Fault>(error)));
+}
+
 std::uint16_t float_to_half(float value) {
   std::uint32_t x = std::bit_cast<std::uint32_t>(value);
   std::uint16_t sign = static_cast<std::uint16_t>((x >> 16) & 0x8000u);
@@ -67,37 +124,37 @@ void push_u16(Bytes& out, std::uint16_t v) {
 
 void push_half(Bytes& out, float v) { push_u16(out, float_to_half(v)); }
 
-std::expected<std::uint8_t, std::string> read_byte(Reader& r) {
-  if (r.left() < 1) return std::unexpected(std::string("ends early"));
+std::expected<std::uint8_t, WireError> read_byte(Reader& r) {
+  if (r.left() < 1) return std::unexpected(Fault::EndsEarly);
   return r.bytes[r.pos++];
 }
 
-std::expected<std::uint64_t, std::string> read_varint(Reader& r) {
+std::expected<std::uint64_t, WireError> read_varint(Reader& r) {
   std::uint64_t v = 0;
   for (int i = 0; i < 10; ++i) {
-    if (r.left() < 1) return std::unexpected(std::string("ends early"));
+    if (r.left() < 1) return std::unexpected(Fault::EndsEarly);
     std::uint8_t b = r.bytes[r.pos++];
-    if (i == 9 && b > 1) return std::unexpected(std::string("a varint runs past 64 bits"));
+    if (i == 9 && b > 1) return std::unexpected(Fault::LongVarint);
     v |= static_cast<std::uint64_t>(b & 0x7f) << (7 * i);
     if (!(b & 0x80)) return v;
   }
-  return std::unexpected(std::string("a varint runs past 64 bits"));
+  return std::unexpected(Fault::LongVarint);
 }
 
-std::expected<std::int64_t, std::string> read_zigzag(Reader& r) {
+std::expected<std::int64_t, WireError> read_zigzag(Reader& r) {
   auto v = read_varint(r);
   if (!v) return std::unexpected(v.error());
   return static_cast<std::int64_t>((*v >> 1) ^ (~(*v & 1) + 1));
 }
 
-std::expected<std::uint16_t, std::string> read_u16(Reader& r) {
-  if (r.left() < 2) return std::unexpected(std::string("ends early"));
+std::expected<std::uint16_t, WireError> read_u16(Reader& r) {
+  if (r.left() < 2) return std::unexpected(Fault::EndsEarly);
   std::uint16_t v = static_cast<std::uint16_t>(r.bytes[r.pos] | (r.bytes[r.pos + 1] << 8));
   r.pos += 2;
   return v;
 }
 
-std::expected<float, std::string> read_half(Reader& r) {
+std::expected<float, WireError> read_half(Reader& r) {
   auto v = read_u16(r);
   if (!v) return std::unexpected(v.error());
   return half_to_float(*v);
@@ -131,8 +188,8 @@ void pack12(Bytes& out, std::span<const float> values) {
   }
 }
 
-std::expected<std::vector<float>, std::string> unpack12(Reader& r, std::size_t count) {
-  if (r.left() < packed12_size(count)) return std::unexpected(std::string("ends early"));
+std::expected<std::vector<float>, WireError> unpack12(Reader& r, std::size_t count) {
+  if (r.left() < packed12_size(count)) return std::unexpected(Fault::EndsEarly);
   auto signed12 = [](std::uint32_t v) {
     return static_cast<float>(static_cast<std::int32_t>(v << 20) >> 20) / 2047.0f;
   };
@@ -180,16 +237,16 @@ void push_policy(Bytes& out, std::span<const float> values) {
   for (auto h : halves) out.push_back(static_cast<std::uint8_t>(h >> 8));
 }
 
-std::expected<std::vector<float>, std::string> read_policy(Reader& r, std::size_t entries) {
+std::expected<std::vector<float>, WireError> read_policy(Reader& r, std::size_t entries) {
   std::size_t bitmap = entries == 0 ? 1 : (entries - 1) / 8 + 1;
-  if (r.left() < bitmap) return std::unexpected(std::string("ends early"));
+  if (r.left() < bitmap) return std::unexpected(Fault::EndsEarly);
   const std::uint8_t* bits = r.bytes.data() + r.pos;
   std::size_t clear = 0;
   for (std::size_t i = 0; i < entries; ++i) {
     if (!(bits[i / 8] >> (i % 8) & 1)) ++clear;
   }
   r.pos += bitmap;
-  if (r.left() < 2 * clear) return std::unexpected(std::string("ends early"));
+  if (r.left() < 2 * clear) return std::unexpected(Fault::EndsEarly);
   const std::uint8_t* lo = r.bytes.data() + r.pos;
   const std::uint8_t* hi = lo + clear;
   std::vector<float> out;
@@ -202,18 +259,17 @@ std::expected<std::vector<float>, std::string> read_policy(Reader& r, std::size_
     }
     float v = half_to_float(static_cast<std::uint16_t>(lo[k] | (hi[k] << 8)));
     ++k;
-    if (!std::isfinite(v)) return std::unexpected(std::string("a value that is not finite"));
+    if (!std::isfinite(v)) return std::unexpected(Fault::NotFinite);
     out.push_back(v);
   }
   r.pos += 2 * clear;
   return out;
 }
 
-std::expected<void, std::string> check_count(std::size_t left, std::uint64_t count,
-                                             std::uint64_t size) {
-  if (size != 0 && count > UINT64_MAX / size)
-    return std::unexpected(std::string("a count past the end"));
-  if (count * size > left) return std::unexpected(std::string("a count past the end"));
+std::expected<void, WireError> check_count(std::size_t left, std::uint64_t count,
+                                           std::uint64_t size) {
+  if (size != 0 && count > UINT64_MAX / size) return std::unexpected(Fault::CountPastEnd);
+  if (count * size > left) return std::unexpected(Fault::CountPastEnd);
   return {};
 }
 
@@ -234,7 +290,7 @@ std::string base85_encode(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
-std::expected<Bytes, std::string> base85_decode(std::string_view text) {
+std::expected<Bytes, WireError> base85_decode(std::string_view text) {
   static const auto table = [] {
     std::array<std::int8_t, 128> t{};
     t.fill(-1);
@@ -242,7 +298,6 @@ std::expected<Bytes, std::string> base85_decode(std::string_view text) {
       t[static_cast<unsigned char>(base85_alphabet[i])] = static_cast<std::int8_t>(i);
     return t;
   }();
-  const std::string refused = "not base85";
   Bytes out;
   out.reserve(text.size() / 5 * 4 + 4);
   std::uint32_t group[5];
@@ -258,15 +313,15 @@ std::expected<Bytes, std::string> base85_decode(std::string_view text) {
   for (char ch : text) {
     unsigned char c = static_cast<unsigned char>(ch);
     if (c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ') continue;
-    if (c >= 128 || table[c] < 0) return std::unexpected(refused);
+    if (c >= 128 || table[c] < 0) return std::unexpected(Fault::NotBase85);
     group[n++] = static_cast<std::uint32_t>(table[c]);
     if (n == 5) {
-      if (!flush(5)) return std::unexpected(refused);
+      if (!flush(5)) return std::unexpected(Fault::NotBase85);
       n = 0;
     }
   }
-  if (n == 1) return std::unexpected(refused);
-  if (n > 1 && !flush(n)) return std::unexpected(refused);
+  if (n == 1) return std::unexpected(Fault::NotBase85);
+  if (n > 1 && !flush(n)) return std::unexpected(Fault::NotBase85);
   return out;
 }
 
@@ -303,11 +358,10 @@ Bytes deflate_raw(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
-std::expected<Bytes, std::string> inflate_capped(std::span<const std::uint8_t> bytes,
-                                                 std::size_t cap) {
+std::expected<Bytes, WireError> inflate_capped(std::span<const std::uint8_t> bytes,
+                                               std::size_t cap) {
   z_stream s{};
-  if (inflateInit2(&s, -15) != Z_OK)
-    return std::unexpected(std::string("deflate: cannot start the decoder"));
+  if (inflateInit2(&s, -15) != Z_OK) return std::unexpected(Fault::NoDecoder);
   s.next_in = const_cast<Bytef*>(bytes.data());
   s.avail_in = static_cast<uInt>(bytes.size());
   Bytes out;
@@ -320,18 +374,18 @@ std::expected<Bytes, std::string> inflate_capped(std::span<const std::uint8_t> b
     std::size_t got = sizeof buffer - s.avail_out;
     if (out.size() + got > cap) {
       inflateEnd(&s);
-      return std::unexpected(std::string("inflates past the cap"));
+      return std::unexpected(Fault::PastCap);
     }
     out.insert(out.end(), buffer, buffer + got);
     if (rc == Z_STREAM_END) break;
     if (rc == Z_BUF_ERROR && s.avail_in == 0) {
       inflateEnd(&s);
-      return std::unexpected(std::string("deflate: the stream ends early"));
+      return std::unexpected(Fault::StreamEndsEarly);
     }
     if (rc != Z_OK && rc != Z_BUF_ERROR) {
       std::string why = s.msg ? s.msg : "corrupt stream";
       inflateEnd(&s);
-      return std::unexpected("deflate: " + why);
+      return std::unexpected(Corrupt{std::move(why)});
     }
   }
   inflateEnd(&s);

@@ -132,6 +132,9 @@ TEST(EngineStatsTexts, ModelLabel) {
   EXPECT_EQ(model_label("model"), "model");
   EXPECT_FALSE(model_label("/m/"));
   EXPECT_FALSE(model_label("/m/bad\xFF.bin"));
+  // Shaped like UTF-8 but not: a surrogate, an overlong form.
+  EXPECT_FALSE(model_label("/m/bad\xED\xA0\x80.bin"));
+  EXPECT_FALSE(model_label("/m/bad\xE0\x80\xAF.bin"));
 }
 
 class MemoryBlocks : public ::testing::Test {

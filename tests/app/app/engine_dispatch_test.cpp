@@ -117,21 +117,21 @@ TEST(EngineDispatch, RecordFileResultsShowTheirNotices) {
        nullptr,
        "event=FeedbackGameWritten reason=nothing waits for it"},
       {"listing",
-       ue::FolderListed{3, std::any()},
+       ue::FolderListed{3, nullptr},
        nullptr,
        {},
        nullptr,
        nullptr,
        "event=FolderListed reason=its window is closed"},
       {"preview",
-       ue::PreviewLoaded{"/tmp/a.sgf", std::any()},
+       ue::PreviewLoaded{"/tmp/a.sgf", nullptr},
        nullptr,
        {},
        nullptr,
        nullptr,
        "event=PreviewLoaded reason=its window is closed"},
       {"another lane",
-       ue::SetupLaneOne{7, std::any()},
+       ue::SetupLaneOne{7, std::string()},
        nullptr,
        {},
        nullptr,
@@ -208,10 +208,10 @@ TEST(EngineDispatch, NewestResolutionWins) {
   Started s;
   const auto first = s.a().begin_engine_resolution();
   const auto second = s.a().begin_engine_resolution();
-  s.h.post(ue::EngineResolved{std::any(std::string("newest")), second});
-  s.h.post(ue::EngineResolved{std::any(std::string("older")), first});
+  s.h.post(ue::EngineResolved{std::string("newest"), second});
+  s.h.post(ue::EngineResolved{std::string("older"), first});
   ASSERT_TRUE(s.a().engine_resolution().has_value());
-  EXPECT_EQ(std::any_cast<std::string>(**s.a().engine_resolution()), "newest");
+  EXPECT_EQ(**s.a().engine_resolution(), "newest");
 }
 
 TEST(EngineDispatch, RestartNoticeShowsRestartingAndReplansOnReady) {

@@ -413,7 +413,8 @@ TEST(EngineOffer, NothingIsOfferedBeforeTheComputerIsKnown) {
   check.engines.emplace();
   check.engines->engines.push_back(asset({"k-1.16.0", "1.16.0"}));
   // An answer that did not come through the running check: no facts were gathered.
-  h.post(runtime::ui_event::UpdateCheckDone{std::any(check)});
+  h.post(
+      runtime::ui_event::UpdateCheckDone{std::make_shared<services::updates::UpdateCheck>(check)});
   h.frame();
   EXPECT_FALSE(h.app().update_offer());
   EXPECT_EQ(detections, 0);

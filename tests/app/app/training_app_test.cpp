@@ -161,9 +161,8 @@ TEST(AppTraining, FinishedTrainingGameOpensAsAServerGame) {
   auto path = h.write_file("done.sgf", "(;GM[1]SZ[9];B[aa];W[bb])");
   auto loaded = app::load_record_file(path);
   ASSERT_TRUE(loaded);
-  post(a,
-       te::FinishedGameLoaded{std::any(std::make_shared<files::OpenedRecord>(std::move(*loaded))),
-                              {"katagotraining.org", "kata-b", "kata-w"}});
+  post(a, te::FinishedGameLoaded{std::make_shared<files::OpenedRecord>(std::move(*loaded)),
+                                 {"katagotraining.org", "kata-b", "kata-w"}});
   h.frame();
   EXPECT_EQ(a.game().main_line().size(), 3u);
   EXPECT_FALSE(a.document().training_id.has_value());

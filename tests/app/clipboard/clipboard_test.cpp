@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "app/app/app_files.h"
+
 namespace tavro::clipboard {
 namespace {
 
@@ -67,11 +69,11 @@ TEST_F(ClipboardJobs, CopyGamePutsTheTextOnTheClipboardAndReportsItsSize) {
 TEST_F(ClipboardJobs, TheFeedbackCopyCarriesItsValueBack) {
   copy_task(
       *rt, channel.first, board, [] { return std::expected<std::string, std::string>("(;)"); },
-      std::any(std::string("bug report 3")));
+      std::uint64_t{3});
   auto e = only_event();
   const auto& copied = std::get<GameCopied>(e);
   EXPECT_TRUE(copied.for_feedback);
-  EXPECT_EQ(std::any_cast<std::string>(copied.handback), "bug report 3");
+  EXPECT_EQ(copied.handback, 3u);
 }
 
 TEST_F(ClipboardJobs, FailuresTravelInTheOneEvent) {
@@ -101,24 +103,34 @@ TEST_F(ClipboardJobs, FailuresTravelInTheOneEvent) {
 }
 
 TEST_F(ClipboardJobs, PasteReadsTheRecordOrReportsWhyNot) {
-  paste_task(*rt, channel.first, "(;B[aa])",
-             [](const std::string& t) -> std::expected<std::any, std::string> {
-               return std::any(t.size());
-             });
+  auto read = std::make_shared<app::PasteResult>(
+      app::PasteResult{std::unexpected(files::LoadError{files::load_error::NoGames{}})});
+  std::string seen;
+  paste_task(
+      *rt, channel.first, "(;B[aa])",
+      [&](const std::string& t) -> std::expected<std::shared_ptr<app::PasteResult>, std::string> {
+        seen = t;
+        return read;
+      });
   auto ok = only_event();
-  EXPECT_EQ(std::any_cast<std::size_t>(*std::get<Pasted>(ok).outcome), 8u);
+  EXPECT_EQ(seen, "(;B[aa])");
+  const auto& payload = *std::get<Pasted>(ok).outcome;
+  ASSERT_TRUE(std::holds_alternative<std::shared_ptr<app::PasteResult>>(payload));
+  EXPECT_EQ(std::get<std::shared_ptr<app::PasteResult>>(payload), read);
 
-  paste_task(*rt, channel.first, "hello",
-             [](const std::string&) -> std::expected<std::any, std::string> {
-               return std::unexpected("not a game record");
-             });
+  paste_task(
+      *rt, channel.first, "hello",
+      [](const std::string&) -> std::expected<std::shared_ptr<app::PasteResult>, std::string> {
+        return std::unexpected("not a game record");
+      });
   auto refused = only_event();
   EXPECT_EQ(std::get<Pasted>(refused).outcome.error(), "not a game record");
 
-  paste_task(*rt, channel.first, "x",
-             [](const std::string&) -> std::expected<std::any, std::string> {
-               throw std::logic_error("reader bug");
-             });
+  paste_task(
+      *rt, channel.first, "x",
+      [](const std::string&) -> std::expected<std::shared_ptr<app::PasteResult>, std::string> {
+        throw std::logic_error("reader bug");
+      });
   auto failed = only_event();
   EXPECT_EQ(std::get<Pasted>(failed).outcome.error(), TASK_FAILED);
 }

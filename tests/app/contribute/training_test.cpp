@@ -662,7 +662,7 @@ class FakeDocument final : public TrainingDocument {
     current = doc.main_line().back();
     training.begin_following(doc.main_line());
   }
-  void open_record(std::any, const DisplayOrigin& o) override { opened_records.push_back(o); }
+  void open_record(LoadedRecord, const DisplayOrigin& o) override { opened_records.push_back(o); }
   void error_notice(const std::string& text) override { notices.push_back(text); }
 
   Training& training;
@@ -795,7 +795,7 @@ TEST_F(FollowingTest, OpeningAFinishedGameLoadsItsRecord) {
                                  std::unexpected(std::string("no such file")), DisplayOrigin{}});
   ASSERT_EQ(doc_->notices.size(), 1u);
   training_->handle_event(
-      a, training_event::FinishedGameLoaded{std::any(1), DisplayOrigin{"h", "b", "w"}});
+      a, training_event::FinishedGameLoaded{LoadedRecord{}, DisplayOrigin{"h", "b", "w"}});
   ASSERT_EQ(doc_->opened_records.size(), 1u);
   EXPECT_EQ(doc_->opened_records[0].black, "b");
 }

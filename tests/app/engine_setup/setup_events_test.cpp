@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <chrono>
 
 namespace tavro::engine_setup {
@@ -29,14 +28,13 @@ TEST(SetupEvents, EachReportBecomesItsEventInOrder) {
   ASSERT_EQ(got.size(), 3u);
   auto* stage = std::get_if<ue::SetupJobReport>(&got[0]);
   ASSERT_NE(stage, nullptr);
-  EXPECT_EQ(std::any_cast<setup::StageEvent>(stage->payload).stage, setup::Stage::Model);
+  EXPECT_EQ(stage->payload->stage, setup::Stage::Model);
   auto* p = std::get_if<ue::SetupProgress>(&got[1]);
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(std::any_cast<provision::job::InstallProgress>(p->payload).kind,
-            provision::job::DownloadKind::Model);
+  EXPECT_EQ(p->payload->kind, provision::job::DownloadKind::Model);
   auto* done = std::get_if<ue::SmokeTestResult>(&got[2]);
   ASSERT_NE(done, nullptr);
-  EXPECT_EQ(std::any_cast<setup::SetupOutcome>(done->payload).job, 3u);
+  EXPECT_EQ(done->payload->job, 3u);
   EXPECT_EQ(wakes, 3) << "every report asks for a frame";
 }
 
@@ -52,7 +50,8 @@ TEST(SetupEvents, AJobOnTheRuntimeEndsWithItsOutcomeEvent) {
   ASSERT_TRUE(e.has_value());
   auto* done = std::get_if<ue::SmokeTestResult>(&*e);
   ASSERT_NE(done, nullptr);
-  auto out = std::any_cast<setup::SetupOutcome>(done->payload);
+  ASSERT_TRUE(done->payload);
+  auto out = *done->payload;
   EXPECT_EQ(out.job, 9u);
   ASSERT_FALSE(out.result);
   EXPECT_TRUE(std::holds_alternative<setup::SetupFailure::NoPair>(out.result.error().v));

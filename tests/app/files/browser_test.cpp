@@ -121,7 +121,9 @@ TEST_F(Browser, SubmittingATypedPath) {
   navigate_to(m, d / "models", 2);
   EXPECT_EQ(m.reveal_path, d / "models" / "net.bin.gz");  // kept: it lies in the new folder
   FactsCache cache;
-  apply_listing(m, 2, read_folder(d / "models", PickerKind::Model, false, false), cache);
+  auto models = read_folder(d / "models", PickerKind::Model, false, false);
+  ASSERT_TRUE(models);
+  apply_listing(m, 2, std::move(*models), cache);
   EXPECT_EQ(m.selection, d / "models" / "net.bin.gz");
 
   // Model picker, the same folder: selected at once; not listed yet, so its facts are queued.
@@ -396,7 +398,7 @@ TEST_F(Browser, SetFolderAndRefresh) {
   auto d = dir_.path();
   FactsCache cache;
   auto b = open_browser(PickerKind::Record, d / "home" / "games", 1, {});
-  apply_listing(b, 1, read_folder(d / "home" / "games", PickerKind::Record, false, false), cache);
+  apply_listing(b, 1, *read_folder(d / "home" / "games", PickerKind::Record, false, false), cache);
   b.selection = d / "home" / "games" / "a.sgf";
   b.path_error = "refused";
   EXPECT_GT(b.queue->size(), 0U);
@@ -410,7 +412,7 @@ TEST_F(Browser, SetFolderAndRefresh) {
   // The stale listing of token 1 is ignored; the new one selects the file again.
   apply_listing(b, 1, std::vector<BrowserEntry>{}, cache);
   EXPECT_TRUE(std::holds_alternative<listing::Loading>(b.listing));
-  apply_listing(b, 2, read_folder(d / "home" / "games", PickerKind::Record, false, false), cache);
+  apply_listing(b, 2, *read_folder(d / "home" / "games", PickerKind::Record, false, false), cache);
   EXPECT_EQ(b.selection, d / "home" / "games" / "a.sgf");
 
   // A reveal path is forgotten when the browser moves elsewhere.

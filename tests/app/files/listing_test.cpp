@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/i18n/describe.h"
 #include "support.h"
 
 namespace tavro::files {
@@ -68,7 +69,9 @@ TEST_F(Listing, WhatEachPickerListsAndInWhichOrder) {
   EXPECT_FALSE(classify_for_picker("/", PickerKind::Record, true));
   auto failed = read_folder(dir_ / "missing", PickerKind::Record, false, false);
   ASSERT_FALSE(failed);
-  EXPECT_FALSE(failed.error().empty());
+  EXPECT_EQ(failed.error().error, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(folder_error_text(failed.error()), i18n::describe::io_error(failed.error().error));
+  EXPECT_FALSE(folder_error_text(failed.error()).empty());
 }
 
 TEST_F(Listing, StaleResultsAreDroppedAndRefreshReselects) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/files/record.h"
+#include "app/i18n/describe.h"
 #include "app/runtime/runtime.h"
 #include "support.h"
 
@@ -149,10 +150,14 @@ TEST_F(Saving, FailedWriteLeavesFileAndDocumentUntouched) {
   auto r = write_with_analysis(target, snap, review::payload::IncludeMaps::Yes);
   ::chmod(folder.c_str(), 0700);
   ASSERT_FALSE(r);
+  ASSERT_TRUE(std::holds_alternative<save_error::Write>(r.error()));
+  EXPECT_EQ(save_error_text(r.error()),
+            i18n::describe::io_error(std::get<save_error::Write>(r.error()).error));
   EXPECT_EQ(read_file(path), "old content");
   auto before = l.document;
   SaveRequestInfo req{target, l.document.id, l.document.analysis_revision, snap.plain_text};
-  auto outcome = apply_save_result(l.document, req, r, snap.plain_text);
+  auto outcome = apply_save_result(l.document, req, std::unexpected(save_error_text(r.error())),
+                                   snap.plain_text);
   EXPECT_EQ(outcome.notice, SaveNotice::Failed);
   EXPECT_EQ(outcome.button, "Save As…");
   EXPECT_EQ(l.document.path, before.path);
@@ -160,6 +165,23 @@ TEST_F(Saving, FailedWriteLeavesFileAndDocumentUntouched) {
   std::size_t left = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++left;
   EXPECT_EQ(left, 1u);  // the old file only, no temporary
+}
+
+TEST_F(Saving, ASnapshotOfAnotherGameIsRefusedWithBothCounts) {
+  TempDir dir;
+  auto path = dir / "g.sgf";
+  auto l = load("(;GM[1]SZ[19];B[pd];W[dp])", path);
+  auto snap = SaveSnapshot::take(l.record.game, &l.record.analysis, l.document);
+  snap.analyses.pop_back();
+  auto r = record_text(snap, review::payload::IncludeMaps::Yes);
+  ASSERT_FALSE(r);
+  const auto* mismatch = std::get_if<save_error::AnalysisMismatch>(&r.error());
+  ASSERT_NE(mismatch, nullptr);
+  EXPECT_EQ(*mismatch, (save_error::AnalysisMismatch{3, 2}));
+  EXPECT_EQ(to_string(r.error()), "the game has 3 nodes but its analysis was taken from 2");
+  EXPECT_EQ(save_error_text(r.error()), to_string(r.error()));
+  EXPECT_FALSE(write_with_analysis(path, snap, review::payload::IncludeMaps::Yes));
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(Saving, LinkTargetIsReplacedAndKeepsItsMode) {

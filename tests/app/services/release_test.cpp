@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "provision/errors.h"
 
 namespace tavro::services::updates {
@@ -214,7 +216,12 @@ TEST(OpenUrl, OnlyHttpsAndOwnFolders) {
       {"https://", false, false},
   };
   for (const auto& c : cases) EXPECT_EQ(openable(c.url, c.allow_file), c.ok) << c.url;
-  EXPECT_FALSE(open_url("http://tavro.example/"));
+  auto refused = open_url("http://tavro.example/");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), OpenUrlError(open_url_error::Refused{"http://tavro.example/"}));
+  EXPECT_EQ(to_string(refused.error()), "not an address the program opens: http://tavro.example/");
+  EXPECT_EQ(to_string(OpenUrlError(open_url_error::NoOpener{ENOENT})),
+            "xdg-open: No such file or directory");
 }
 
 }  // namespace

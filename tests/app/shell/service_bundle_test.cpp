@@ -276,7 +276,7 @@ TEST(ProgramServices, StagedReleaseIsPutInPlaceAtExit) {
   EXPECT_TRUE(std::holds_alternative<services::updates::self_update_state::Idle>(
       a.update_state().self_update))
       << "progress without a download under way is ignored";
-  a.handle_event(ue::SelfUpdateDone{std::any(*staged)});
+  a.handle_event(ue::SelfUpdateDone{std::make_shared<services::self_update::Staged>(*staged)});
   ASSERT_TRUE(std::holds_alternative<services::updates::self_update_state::Staged>(
       a.update_state().self_update));
   EXPECT_FALSE(a.requests().quit) << "no restart was asked for";

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/log.h"
+#include "base/utf8.h"
 
 namespace tavro::settings {
 
@@ -261,51 +262,9 @@ double read_number(const J& v, ReadCtx& ctx, std::string_view expected) {
   return d;
 }
 
-bool valid_utf8(std::string_view text) {
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const unsigned char c = s[i];
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t len = 0;
-    std::uint32_t cp = 0;
-    if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-      cp = c & 0x1FU;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      cp = c & 0x0FU;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      cp = c & 0x07U;
-    } else {
-      return false;
-    }
-    if (i + len > n) {
-      return false;
-    }
-    for (std::size_t k = 1; k < len; ++k) {
-      if ((s[i + k] & 0xC0U) != 0x80U) {
-        return false;
-      }
-      cp = (cp << 6U) | (s[i + k] & 0x3FU);
-    }
-    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return false;
-    }
-    i += len;
-  }
-  return true;
-}
-
 std::optional<J> write_path(const Path& path, const WriteCtx& ctx) {
   const std::string& text = path.native();
-  if (!valid_utf8(text)) {
+  if (!text::is_valid_utf8(text)) {
     log::warn("tavro_settings::file", "path is not valid UTF-8; left out of the settings file",
               {log::field("key", ctx.path())});
     return std::nullopt;

@@ -108,7 +108,6 @@ class WriteCtx {
   std::vector<std::size_t> marks_;
 };
 
-bool valid_utf8(std::string_view text);
 // The path as JSON text, or none (with a log line naming the key) when it is not valid UTF-8.
 std::optional<J> write_path(const Path& path, const WriteCtx& ctx);
 // The float written through its shortest 32-bit text, so 0.12F is written 0.12.
