@@ -4,7 +4,6 @@
 // Open from Server window draws from. The window returns outcomes; this state carries them out by
 // starting jobs, and applies the one event each job posts. Interface thread only.
 
-#include <any>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -122,11 +121,18 @@ struct RecordDownloaded {
 using ServersEvent = std::variant<event::RefreshDone, event::OlderPageDone, event::LookupDone,
                                   event::PreviewDone, event::LoginDone, event::RecordDownloaded>;
 
-// The record loader's answer for a record handed to it: the loaded record (the application's own
-// type) or the text of the load error.
+// A record the application's loader made of a download. The servers only hand it back to the
+// application's open flow and never look inside: the application's record type derives from it.
+class LoadedRecord {
+ public:
+  virtual ~LoadedRecord() = default;
+};
+
+// The record loader's answer for a record handed to it: the loaded record or the text of the load
+// error.
 struct ServerRecordLoaded {
   ServerDocument document;
-  std::expected<std::any, std::string> outcome;
+  std::expected<std::shared_ptr<LoadedRecord>, std::string> outcome;
 };
 
 // What the servers need of the application; the application provides it, tests fake it.
@@ -142,7 +148,7 @@ class ServersHost {
   virtual void load_record(ServerDocument document, std::shared_ptr<const std::string> bytes,
                            std::string file_name) = 0;
   // Hands a loaded record to the open flow (which may first ask whether to replace unsaved work).
-  virtual void open_loaded(ServerDocument document, std::any record) = 0;
+  virtual void open_loaded(ServerDocument document, std::shared_ptr<LoadedRecord> record) = 0;
   // True while the open flow waits for the user to answer whether the game may be replaced.
   virtual bool replace_question_pending() const = 0;
   virtual void notice_error(std::string text) = 0;

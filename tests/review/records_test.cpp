@@ -172,6 +172,48 @@ TEST(KaTrain, Base64AndGzipErrors) {
   EXPECT_EQ(katrain::base64_decode("QQ==").value(), (std::vector<std::uint8_t>{'A'}));
 }
 
+TEST(KaTrain, DecodeErrorsNameTheirKindAndKeepTheirText) {
+  using K = katrain::DecodeError::Kind;
+  auto whole = test::gzip(test::bytes_of("hello there"));
+  auto cut = whole;
+  cut.resize(cut.size() - 6);
+  const auto nan_half = std::vector<std::uint8_t>{0x00, 0x7e};
+  struct Row {
+    std::string text;
+    std::size_t cap;
+    K kind;
+    std::string words;
+  };
+  const std::vector<Row> rows = {
+      {"QQ=", 64, K::Base64Length, "KT policy base64: the length is not a multiple of 4"},
+      {"QQ=B", 64, K::Base64Alphabet, "KT policy base64: a character outside the alphabet at 2"},
+      {"QR==", 64, K::Base64UnusedBits, "KT policy base64: non-zero unused bits"},
+      {"QUJD", 64, K::GzipCorrupt, "KT policy gzip: incorrect header check"},
+      {test::base64(cut), 64, K::GzipEndsEarly, "KT policy gzip: the stream ends early"},
+      {test::base64(whole), 4, K::TooLarge, "KT policy gzip payload exceeds 4 bytes"},
+  };
+  for (const auto& row : rows) {
+    auto r = katrain::decode_value(row.text, "KT policy", row.cap);
+    ASSERT_FALSE(r) << row.text;
+    EXPECT_EQ(r.error().kind, row.kind) << row.text;
+    EXPECT_EQ(katrain::to_string(r.error()), row.words);
+  }
+  auto bare = katrain::base64_decode("QQ=");
+  ASSERT_FALSE(bare);
+  EXPECT_EQ(katrain::to_string(bare.error()), "the length is not a multiple of 4");
+
+  auto short_map = katrain::unpack_half_floats({0, 0, 0}, 2, "KT");
+  ASSERT_FALSE(short_map);
+  EXPECT_EQ(short_map.error().kind, K::HalfFloatCount);
+  EXPECT_EQ(katrain::to_string(short_map.error()),
+            "expected 2 packed half-float(s) (4 bytes), got 3 byte(s)");
+  auto not_finite = katrain::unpack_half_floats(nan_half, 1, "KT");
+  ASSERT_FALSE(not_finite);
+  EXPECT_EQ(not_finite.error().kind, K::NonFinite);
+  EXPECT_EQ(katrain::to_string(not_finite.error()),
+            "KT ownership/policy carries a non-finite value");
+}
+
 // ---- Lizzie and Sabaki ----------------------------------------------------------------
 
 TEST(Lizzie, FirstLineOnly) {

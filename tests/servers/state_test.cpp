@@ -31,7 +31,9 @@ class FakeHost final : public ServersHost {
                    std::string file_name) override {
     loads.push_back({document, *bytes, file_name});
   }
-  void open_loaded(ServerDocument document, std::any) override { opened.push_back(document); }
+  void open_loaded(ServerDocument document, std::shared_ptr<LoadedRecord>) override {
+    opened.push_back(document);
+  }
   bool replace_question_pending() const override { return replace_pending; }
   void notice_error(std::string text) override { notices.push_back(std::move(text)); }
   std::string describe(const Error& e) override { return to_string(e); }
@@ -174,7 +176,7 @@ TEST_F(State, OpeningFromTheCacheSendsNothingAndABadRecordIsDownloadedOnRetry) {
   ASSERT_EQ(host.loads.size(), 1u);
   EXPECT_EQ(host.loads[0].file_name, "pnr-2.sgf");  // as the download named it
   EXPECT_EQ(host.loads[0].document, (ServerDocument{"Pernavo", "B", "W"}));
-  state->apply_record_loaded({host.loads[0].document, std::any(1)});
+  state->apply_record_loaded({host.loads[0].document, std::make_shared<LoadedRecord>()});
   EXPECT_EQ(host.opened.size(), 1u);
   EXPECT_EQ(state->cache().record_for(ServerKind::Pnr, "7", "2"), "(;GM[1])");
   EXPECT_FALSE(state->opening());

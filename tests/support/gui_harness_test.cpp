@@ -73,6 +73,7 @@ struct InputSpy {
 TEST(GuiHarness, KeysArePressedInOneFrameAndReleasedInTheNext) {
   GuiHarness g;
   g.start();
+  g.frame();  // the first frame is laid out twice (the bar's strip learns its width)
   InputSpy spy;
   spy.attach(g.ui());
   g.frame();
@@ -173,6 +174,7 @@ TEST(GuiHarness, AClickOnTheMenuOpensTheLogsWindowAndEscapeClosesIt) {
 TEST(GuiHarness, PointerGesturesReachImGui) {
   GuiHarness g;
   g.start();
+  g.frame();  // the first frame is laid out twice (the bar's strip learns its width)
   std::vector<std::pair<bool, ImVec2>> seen;  // mouse held and position at the end of each pass
   g.ui().add_plugin("pointer spy", [&](gui::Context& c) {
     c.make_current();

@@ -32,7 +32,7 @@ menu-title-view = Ansicht
 # @by machine
 menu-title-layout = Layout
     .access-key = L
-# @source 2f92ad0ca1d6
+# @source 8712855983b3
 # @by machine
 menu-title-game = Partie
     .access-key = P
@@ -44,7 +44,7 @@ menu-title-go = Navigieren
 # @by machine
 menu-title-analysis = Analyse
     .access-key = Y
-# @source 4344aeb81599
+# @source 21e2485bb49f
 # @by machine
 menu-title-mode = Modus
     .access-key = M

@@ -165,3 +165,9 @@ board-menu-area = Area
 # Shown, faint, in the middle of an area that shows no panel.
 # Room: one line in the middle of a panel; may wrap.
 board-blank-hint = Right-click to choose a panel for this area
+
+## Command cards
+
+# The last, faint line of a command's card on hover (the bar's command strip, the tool shelf, the board's strip). $keys: the command's first key, such as Ctrl+S.
+# Room: one short line of a 280-point card.
+board-tooltip-shortcut = Shortcut: { $keys }

@@ -45,7 +45,7 @@ menu-title-layout = Layout
 # .access-key: the letter that opens the menu with Alt, one character, best one of the title's.
 # Room: a menu title, one short word.
 menu-title-game = Game
-    .access-key = G
+    .access-key = M
 
 # The title of the Navigate menu in the menu bar; also a group title of the Keyboard Shortcuts window.
 # .access-key: the letter that opens the menu with Alt, one character, best one of the title's.
@@ -63,7 +63,7 @@ menu-title-analysis = Analysis
 # .access-key: the letter that opens the menu with Alt, one character, best one of the title's.
 # Room: a menu title, one short word.
 menu-title-mode = Mode
-    .access-key = M
+    .access-key = O
 
 # The title of the Help menu in the menu bar; also a group title of the Keyboard Shortcuts window.
 # .access-key: the letter that opens the menu with Alt, one character, best one of the title's.

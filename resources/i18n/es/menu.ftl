@@ -32,7 +32,7 @@ menu-title-view = Ver
 # @by machine
 menu-title-layout = Disposición
     .access-key = D
-# @source 2f92ad0ca1d6
+# @source 8712855983b3
 # @by machine
 menu-title-game = Partida
     .access-key = P
@@ -44,7 +44,7 @@ menu-title-go = Navegar
 # @by machine
 menu-title-analysis = Análisis
     .access-key = L
-# @source 4344aeb81599
+# @source 21e2485bb49f
 # @by machine
 menu-title-mode = Modo
     .access-key = M

@@ -32,10 +32,10 @@ menu-title-view = 表示
 # @by machine
 menu-title-layout = レイアウト
     .access-key = L
-# @source 2f92ad0ca1d6
+# @source 8712855983b3
 # @by machine
 menu-title-game = 対局
-    .access-key = G
+    .access-key = M
 # @source 303d37769248
 # @by machine
 menu-title-go = 移動
@@ -44,10 +44,10 @@ menu-title-go = 移動
 # @by machine
 menu-title-analysis = 解析
     .access-key = A
-# @source 4344aeb81599
+# @source 21e2485bb49f
 # @by machine
 menu-title-mode = モード
-    .access-key = M
+    .access-key = O
 # @source 54b7bc5ab3d8
 # @by machine
 menu-title-help = ヘルプ

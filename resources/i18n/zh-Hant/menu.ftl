@@ -32,10 +32,10 @@ menu-title-view = 檢視
 # @by machine
 menu-title-layout = 版面
     .access-key = L
-# @source 2f92ad0ca1d6
+# @source 8712855983b3
 # @by machine
 menu-title-game = 對局
-    .access-key = G
+    .access-key = M
 # @source 303d37769248
 # @by machine
 menu-title-go = 導覽
@@ -44,10 +44,10 @@ menu-title-go = 導覽
 # @by machine
 menu-title-analysis = 分析
     .access-key = A
-# @source 4344aeb81599
+# @source 21e2485bb49f
 # @by machine
 menu-title-mode = 模式
-    .access-key = M
+    .access-key = O
 # @source 54b7bc5ab3d8
 # @by machine
 menu-title-help = 說明

@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <utility>
+
+#include "app/gui/painter.h"
+#include "app/gui/text_layout.h"
+#include "app/gui/textures.h"
 
 namespace tavro::gui {
 namespace {
@@ -41,6 +46,8 @@ LayerOrder order_of(const ImGuiWindow* w) {
 Context::Context(ImFontAtlas* shared_atlas)
     : own_atlas_(shared_atlas != nullptr ? shared_atlas : IM_NEW(ImFontAtlas)(),
                  shared_atlas != nullptr ? &keep_atlas : &delete_atlas) {
+  own_textures_ = std::make_unique<FakeTextures>();
+  textures_ = own_textures_.get();
   ImGuiContext* previous = ImGui::GetCurrentContext();
   imgui_ = ImGui::CreateContext(own_atlas_.get());
   ImGui::SetCurrentContext(imgui_);
@@ -49,8 +56,10 @@ Context::Context(ImFontAtlas* shared_atlas)
   io.LogFilename = nullptr;
   io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
   if (shared_atlas == nullptr) {
-    // A headless context: the toolkit's built-in font, no texture.
-    io.Fonts->AddFontDefault();
+    // A headless context: the toolkit's built-in font at the body size, no texture.
+    ImFontConfig cfg;
+    cfg.SizePixels = FONT_SIZES[0];
+    io.Fonts->AddFontDefault(&cfg);
     unsigned char* pixels = nullptr;
     int w = 0;
     int h = 0;
@@ -88,6 +97,10 @@ Context::~Context() {
   if (previous != imgui_) ImGui::SetCurrentContext(previous);
 }
 
+void Context::set_textures(Textures* textures) {
+  textures_ = textures != nullptr ? textures : own_textures_.get();
+}
+
 void Context::make_current() const { ImGui::SetCurrentContext(imgui_); }
 ImFontAtlas* Context::atlas() const { return own_atlas_.get(); }
 
@@ -104,14 +117,39 @@ std::optional<FontDefinitions> Context::take_pending_fonts() {
   return out;
 }
 
+float Context::text_pixels(FontRole role, float size) const {
+  const float zoom = std::isfinite(zoom_) && zoom_ > 0.0F ? zoom_ : 1.0F;
+  return text_size_or_role(role, size) * zoom;
+}
+
+ImFont* Context::font_for_size(FontRole role, float pixels) const {
+  ImFont* own = font(role);
+  if (!std::isfinite(pixels) || pixels <= 0.0F) return own;
+  ImFont* best = own;
+  float best_gap = own != nullptr ? std::fabs(own->FontSize - pixels) : FLT_MAX;
+  for (ImFont* f : ladder_[static_cast<std::size_t>(role)]) {
+    if (f == nullptr || !f->IsLoaded()) continue;
+    const float gap = std::fabs(f->FontSize - pixels);
+    // On a tie the larger face: shrinking blurs less than enlarging.
+    if (gap < best_gap || (gap == best_gap && best != nullptr && f->FontSize > best->FontSize)) {
+      best = f;
+      best_gap = gap;
+    }
+  }
+  return best;
+}
+
 Vec2 Context::measure_text(FontRole role, std::string_view text, float size,
                            float wrap_width) const {
-  ImFont* f = font(role);
+  const float px = text_pixels(role, size);
+  ImFont* f = font_for_size(role, px);
   if (f == nullptr || !f->IsLoaded()) return {};
-  if (size <= 0.0F) size = FONT_SIZES[static_cast<std::size_t>(role)];
-  ImVec2 s = f->CalcTextSizeA(size, FLT_MAX, wrap_width > 0.0F ? wrap_width : 0.0F, text.data(),
-                              text.data() + text.size());
-  return {s.x, s.y};
+  const auto lines =
+      layout_lines(f, px, text, std::isfinite(wrap_width) && wrap_width > 0.0F ? wrap_width : 0.0F);
+  float width = 0.0F;
+  for (const auto& l : lines) width = std::max(width, l.width);
+  // Whole points up, as the toolkit sizes its widgets, so a measured label is the widget's.
+  return {std::floor(width + 0.95F), px * static_cast<float>(lines.size())};
 }
 
 void Context::request_repaint_after(std::chrono::milliseconds delay) {

@@ -45,6 +45,8 @@ struct ImFont;
 
 namespace tavro::gui {
 
+class Textures;
+
 // The text styles the interface draws with, each one font at a fixed size.
 enum class FontRole : std::uint8_t { Body, Strong, Small, Heading, Mono };
 inline constexpr std::size_t FONT_ROLES = 5;
@@ -167,6 +169,11 @@ class Context {
     return native_opener_ && native_opener_(window, title, size, body);
   }
 
+  // The window's textures: the host's (shared by all its windows), or a headless stand-in that
+  // keeps sizes only (FakeTextures).
+  [[nodiscard]] Textures& textures() const { return *textures_; }
+  void set_textures(Textures* textures);
+
   // ---- fonts and text ----
   [[nodiscard]] ImFont* font(FontRole role) const;
   void set_role_fonts(const std::array<ImFont*, FONT_ROLES>& fonts) { fonts_ = fonts; }
@@ -174,8 +181,21 @@ class Context {
   // one).
   void set_fonts(FontDefinitions definitions);
   std::optional<FontDefinitions> take_pending_fonts();
-  // The size of `text` in the role's font at `size` points (0: the role's size); wraps at
-  // `wrap_width` when positive. Valid inside and outside a frame once fonts are built.
+  // The one zoom rule for text: a text of `size` points in a role (0, negative or not finite:
+  // the role's size) is drawn this many pixels high, by the painters, measure_text and the
+  // widgets alike.
+  [[nodiscard]] float text_pixels(FontRole role, float size = 0.0F) const;
+  // The baked face of the role's family that draws text `pixels` high best: the one of the
+  // nearest baked size; the role's own face for 0 or a size that is not finite.
+  [[nodiscard]] ImFont* font_for_size(FontRole role, float pixels) const;
+  // The faces baked per role at further sizes, each sorted by size (set by the host with the
+  // atlas).
+  void set_size_ladder(const std::array<std::vector<ImFont*>, FONT_ROLES>& ladder) {
+    ladder_ = ladder;
+  }
+  // The size of `text` in the role's font at `size` points (0: the role's size) at the window's
+  // zoom, as the painters draw it; wraps at `wrap_width` when positive. Valid inside and outside
+  // a frame once fonts are built.
   [[nodiscard]] Vec2 measure_text(FontRole role, std::string_view text, float size = 0.0F,
                                   float wrap_width = 0.0F) const;
 
@@ -268,6 +288,8 @@ class Context {
  private:
   ImGuiContext* imgui_ = nullptr;
   std::unique_ptr<ImFontAtlas, void (*)(ImFontAtlas*)> own_atlas_;
+  std::unique_ptr<Textures> own_textures_;
+  Textures* textures_ = nullptr;
   Memory memory_;
   InputLog input_;
   AccessTree access_;
@@ -276,6 +298,7 @@ class Context {
   bool can_open_windows_ = false;
   NativeOpener native_opener_;
   std::array<ImFont*, FONT_ROLES> fonts_{};
+  std::array<std::vector<ImFont*>, FONT_ROLES> ladder_{};
   std::optional<FontDefinitions> pending_fonts_;
   float zoom_ = 1.0F;
   bool repaint_now_ = false;

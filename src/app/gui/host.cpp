@@ -16,6 +16,7 @@
 #include <mutex>
 
 #include "app/gui/font_atlas.h"
+#include "app/gui/textures.h"
 #include "base/atomic_write.h"
 #include "base/file_read.h"
 #include "base/log.h"
@@ -102,6 +103,7 @@ struct Host::Impl {
   }
 
   SDL_GLContext gl = nullptr;
+  std::unique_ptr<Textures> textures;
   NativeWindow main;
   std::map<Id, NativeWindow> natives;
   std::shared_ptr<WakeState> wake = std::make_shared<WakeState>();
@@ -423,6 +425,9 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
       ImGui::LoadIniSettingsFromMemory(text->data(), text->size());
   }
   impl.main.ui = host->main_.get();
+  impl.textures =
+      renderer == Renderer::OpenGl ? make_gl_textures() : make_sdl_textures(impl.main.renderer);
+  host->main_->set_textures(impl.textures.get());
   impl.role_fonts = build_font_atlas(*host->atlas_, impl.fonts);
   if (!impl.init_backends(impl.main)) {
     return std::unexpected(std::string("could not start the renderer's back end"));
@@ -456,7 +461,9 @@ Host::~Host() {
   }
   impl_->natives.clear();
   impl_->shutdown_backends(impl_->main);
+  if (impl_->gl != nullptr) SDL_GL_MakeCurrent(impl_->main.sdl, impl_->gl);
   main_.reset();
+  impl_->textures.reset();
   if (impl_->gl != nullptr) SDL_GL_DeleteContext(impl_->gl);
   if (impl_->main.renderer != nullptr) SDL_DestroyRenderer(impl_->main.renderer);
   SDL_DestroyWindow(impl_->main.sdl);
@@ -612,6 +619,7 @@ bool Host::show_native(Id window, const WindowOptions& options,
     w.ui = w.own_ui.get();
     w.ui->set_window_id(window);
     w.ui->share_frame_counter(main_->frame_counter());
+    w.ui->set_textures(impl.textures.get());
     w.ui->memory() = Memory{};
     ImGuiContext* previous = ImGui::GetCurrentContext();
     impl.init_backends(w);

@@ -77,6 +77,9 @@ class Host {
   Context& main() { return *main_; }
   ImFontAtlas* atlas() { return atlas_.get(); }
   [[nodiscard]] Renderer renderer() const { return renderer_; }
+  // The textures of every window of this host (on the OpenGL context they share, or on the Gpu
+  // renderer).
+  Textures& textures() { return main_->textures(); }
 
   // Wakes the loop for a repaint; safe from any thread, also after the host is gone.
   [[nodiscard]] std::function<void()> waker() const;

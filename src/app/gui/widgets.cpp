@@ -50,6 +50,12 @@ void record_last_item(Context& ui, Role role, std::string_view name, bool focusa
   ui.access().add(make_node(item, role, std::string(name), std::string(value), r));
 }
 
+void honour_focus_request(Context& ui) { apply_nav_focus(ui, ImGui::GetItemID()); }
+
+void close_popups() {
+  if (!GImGui->OpenPopupStack.empty()) ImGui::ClosePopupToLevel(0, true);
+}
+
 void begin_background(Context& ui) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(vp->Pos);

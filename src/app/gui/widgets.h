@@ -44,6 +44,13 @@ Id last_item_id();
 // Whether the list popup of the combo box `combo` is open in the current toolkit context.
 bool combo_popup_open(Id combo);
 
+// Gives the last drawn item the navigation focus when a focus request names it (for rows drawn
+// by other code than these helpers, such as menu rows).
+void honour_focus_request(Context& ui);
+
+// Closes every popup and menu open in the current toolkit context.
+void close_popups();
+
 // Adds the last drawn ImGui item as a widget record and accessibility node.
 void record_last_item(Context& ui, Role role, std::string_view name, bool focusable, bool enabled,
                       std::string_view value = {});

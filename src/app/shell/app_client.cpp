@@ -5,6 +5,9 @@
 #include "app/app/staged_offer.h"
 #include "app/files/document.h"
 #include "app/i18n/localizer.h"
+#include "app/menus/bar.h"
+#include "app/menus/command_state_fill.h"
+#include "app/menus/frame_commands.h"
 #include "app/runtime/runtime.h"
 #include "app/settings/settings_file.h"
 #include "app/shell/aux_window.h"
@@ -110,6 +113,10 @@ void AppFrameClient::close_window_and_fullscreen(gui::Context& ui) {
 
 void AppFrameClient::draw(gui::Context& ui) {
   passes::FrameScope scope{ui, *app_, *event_ring_};
+  // What the commands would act on, once before anything is drawn.
+  const bool menu_may_show = menus::menu_may_show(ui);
+  app_->update_state<menus::FrameCommands>(
+      [&](menus::FrameCommands& f) { f.state = menus::fill_command_state(*app_, menu_may_show); });
   if (app_->welcome() && passes::has_entries(passes::Pass::FirstRun)) {
     passes::run(passes::Pass::FirstRun, scope);
   } else {

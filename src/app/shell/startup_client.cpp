@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/fonts/fonts.h"
+#include "app/gui/painter.h"
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
@@ -42,14 +43,12 @@ void draw_empty_main(gui::Context& ui) {
   const ImVec2 avail = ImGui::GetContentRegionAvail();
   const auto colors = gui::theme_colors(ui);
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(min, {min.x + avail.x, min.y + avail.y}, gui::to_imgui(colors.panel_fill),
-                    4.0F);
+  gui::DrawListPainter p(dl, ui);
+  p.rect_filled({{min.x, min.y}, {min.x + avail.x, min.y + avail.y}}, 4.0F, colors.panel_fill);
   const std::string name = "Tavro.AI";
   const gui::Vec2 text = ui.measure_text(gui::FontRole::Heading, name);
-  dl->AddText(
-      ui.font(gui::FontRole::Heading), gui::FONT_SIZES[3] * ui.zoom(),
-      {min.x + (avail.x - text.x * ui.zoom()) / 2, min.y + (avail.y - text.y * ui.zoom()) / 2},
-      gui::to_imgui(colors.weak_text), name.c_str());
+  p.text({min.x + (avail.x - text.x) / 2, min.y + (avail.y - text.y) / 2}, gui::FontRole::Heading,
+         0, name, colors.weak_text);
 }
 
 StartupClient::StartupClient(main::Startup startup, gui::Host* host)

@@ -265,7 +265,55 @@ bool version_supported(std::string_view version) {
   return !std::lexicographical_compare(newest.begin(), newest.end(), parts.begin(), parts.end());
 }
 
-std::expected<std::vector<std::uint8_t>, std::string> base64_decode(std::string_view text) {
+namespace {
+std::unexpected<DecodeError> failed(DecodeError::Kind kind, std::size_t at = 0,
+                                    std::size_t count = 0, std::size_t got = 0) {
+  DecodeError e;
+  e.kind = kind;
+  e.at = at;
+  e.count = count;
+  e.got = got;
+  return std::unexpected(std::move(e));
+}
+}  // namespace
+
+std::string to_string(const DecodeError& e) {
+  using K = DecodeError::Kind;
+  std::string what;
+  switch (e.kind) {
+    case K::Base64Length:
+      what = "the length is not a multiple of 4";
+      break;
+    case K::Base64Alphabet:
+      what = fmt::format("a character outside the alphabet at {}", e.at);
+      break;
+    case K::Base64UnusedBits:
+      what = "non-zero unused bits";
+      break;
+    case K::GzipStart:
+      what = "cannot start the decoder";
+      break;
+    case K::GzipEndsEarly:
+      what = "the stream ends early";
+      break;
+    case K::GzipCorrupt:
+      what = e.detail;
+      break;
+    case K::TooLarge:
+      return fmt::format("{} gzip payload exceeds {} bytes", e.label, e.count);
+    case K::HalfFloatCount:
+      return fmt::format("expected {} packed half-float(s) ({} bytes), got {} byte(s)", e.count,
+                         2 * e.count, e.got);
+    case K::NonFinite:
+      return fmt::format("{} ownership/policy carries a non-finite value", e.label);
+  }
+  if (e.label.empty()) return what;
+  const bool base64 =
+      e.kind == K::Base64Length || e.kind == K::Base64Alphabet || e.kind == K::Base64UnusedBits;
+  return fmt::format("{} {}: {}", e.label, base64 ? "base64" : "gzip", what);
+}
+
+std::expected<std::vector<std::uint8_t>, DecodeError> base64_decode(std::string_view text) {
   auto value = [](char c) -> int {
     if (c >= 'A' && c <= 'Z') return c - 'A';
     if (c >= 'a' && c <= 'z') return c - 'a' + 26;
@@ -274,8 +322,7 @@ std::expected<std::vector<std::uint8_t>, std::string> base64_decode(std::string_
     if (c == '/') return 63;
     return -1;
   };
-  if (text.size() % 4 != 0)
-    return std::unexpected(std::string("the length is not a multiple of 4"));
+  if (text.size() % 4 != 0) return failed(DecodeError::Kind::Base64Length);
   std::vector<std::uint8_t> out;
   out.reserve(text.size() / 4 * 3);
   for (std::size_t i = 0; i < text.size(); i += 4) {
@@ -290,12 +337,11 @@ std::expected<std::vector<std::uint8_t>, std::string> base64_decode(std::string_
         continue;
       }
       int d = value(c);
-      if (d < 0)
-        return std::unexpected(fmt::format("a character outside the alphabet at {}", i + j));
+      if (d < 0) return failed(DecodeError::Kind::Base64Alphabet, i + j);
       v = (v << 6) | static_cast<std::uint32_t>(d);
     }
-    if (pad == 1 && (v & 0xff)) return std::unexpected(std::string("non-zero unused bits"));
-    if (pad == 2 && (v & 0xffff)) return std::unexpected(std::string("non-zero unused bits"));
+    if (pad == 1 && (v & 0xff)) return failed(DecodeError::Kind::Base64UnusedBits);
+    if (pad == 2 && (v & 0xffff)) return failed(DecodeError::Kind::Base64UnusedBits);
     out.push_back(static_cast<std::uint8_t>(v >> 16));
     if (pad < 2) out.push_back(static_cast<std::uint8_t>(v >> 8));
     if (pad < 1) out.push_back(static_cast<std::uint8_t>(v));
@@ -303,11 +349,10 @@ std::expected<std::vector<std::uint8_t>, std::string> base64_decode(std::string_
   return out;
 }
 
-std::expected<std::vector<std::uint8_t>, std::string> gunzip(std::span<const std::uint8_t> bytes,
+std::expected<std::vector<std::uint8_t>, DecodeError> gunzip(std::span<const std::uint8_t> bytes,
                                                              std::size_t limit) {
   z_stream s{};
-  if (inflateInit2(&s, 16 + 15) != Z_OK)
-    return std::unexpected(std::string("cannot start the decoder"));
+  if (inflateInit2(&s, 16 + 15) != Z_OK) return failed(DecodeError::Kind::GzipStart);
   s.next_in = const_cast<Bytef*>(bytes.data());
   s.avail_in = static_cast<uInt>(bytes.size());
   std::vector<std::uint8_t> out;
@@ -327,43 +372,49 @@ std::expected<std::vector<std::uint8_t>, std::string> gunzip(std::span<const std
     if (rc == Z_STREAM_END) break;
     if (rc == Z_BUF_ERROR && s.avail_in == 0) {
       inflateEnd(&s);
-      return std::unexpected(std::string("the stream ends early"));
+      return failed(DecodeError::Kind::GzipEndsEarly);
     }
     if (rc != Z_OK && rc != Z_BUF_ERROR) {
       std::string why = s.msg ? s.msg : "corrupt stream";
       inflateEnd(&s);
-      return std::unexpected(why);
+      auto e = failed(DecodeError::Kind::GzipCorrupt);
+      e.error().detail = std::move(why);
+      return e;
     }
   }
   inflateEnd(&s);
   return out;
 }
 
-std::expected<std::vector<std::uint8_t>, std::string> decode_value(std::string_view text,
+std::expected<std::vector<std::uint8_t>, DecodeError> decode_value(std::string_view text,
                                                                    std::string_view label,
                                                                    std::size_t cap) {
+  auto named = [&](std::unexpected<DecodeError> e) {
+    e.error().label = std::string(label);
+    return e;
+  };
   auto raw = base64_decode(trim(text));
-  if (!raw) return std::unexpected(fmt::format("{} base64: {}", label, raw.error()));
+  if (!raw) return named(std::unexpected(std::move(raw.error())));
   auto out = gunzip(*raw, cap);
-  if (!out) return std::unexpected(fmt::format("{} gzip: {}", label, out.error()));
-  if (out->size() > cap)
-    return std::unexpected(fmt::format("{} gzip payload exceeds {} bytes", label, cap));
+  if (!out) return named(std::unexpected(std::move(out.error())));
+  if (out->size() > cap) return named(failed(DecodeError::Kind::TooLarge, 0, cap));
   return out;
 }
 
-std::expected<std::vector<float>, std::string> unpack_half_floats(
+std::expected<std::vector<float>, DecodeError> unpack_half_floats(
     const std::vector<std::uint8_t>& bytes, std::size_t count, std::string_view label) {
   if (bytes.size() != 2 * count) {
-    return std::unexpected(
-        fmt::format("expected {} packed half-float(s) ({} bytes), got {} byte(s)", count, 2 * count,
-                    bytes.size()));
+    return failed(DecodeError::Kind::HalfFloatCount, 0, count, bytes.size());
   }
   std::vector<float> out(count);
   for (std::size_t i = 0; i < count; ++i) {
     float v =
         wire::half_to_float(static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
-    if (!std::isfinite(v))
-      return std::unexpected(fmt::format("{} ownership/policy carries a non-finite value", label));
+    if (!std::isfinite(v)) {
+      auto e = failed(DecodeError::Kind::NonFinite);
+      e.error().label = std::string(label);
+      return e;
+    }
     out[i] = v;
   }
   return out;
@@ -383,21 +434,21 @@ ReadResult read_kt(const game::PropertyList& node, std::uint8_t width, std::uint
   }
   const std::size_t n = std::size_t(width) * height;
   auto own_bytes = decode_value((*values)[0], "KT ownership", 2 * n);
-  if (!own_bytes) return R(std::unexpected(message(own_bytes.error())));
+  if (!own_bytes) return R(std::unexpected(message(to_string(own_bytes.error()))));
   auto pol_bytes = decode_value((*values)[1], "KT policy", 2 * n + 2);
-  if (!pol_bytes) return R(std::unexpected(message(pol_bytes.error())));
+  if (!pol_bytes) return R(std::unexpected(message(to_string(pol_bytes.error()))));
   auto main_bytes = decode_value((*values)[2], "KT", MAIN_CAP);
-  if (!main_bytes) return R(std::unexpected(message(main_bytes.error())));
+  if (!main_bytes) return R(std::unexpected(message(to_string(main_bytes.error()))));
 
   NodeAnalysis a;
   if (!own_bytes->empty()) {
     auto own = unpack_half_floats(*own_bytes, n, "KT");
-    if (!own) return R(std::unexpected(message(own.error())));
+    if (!own) return R(std::unexpected(message(to_string(own.error()))));
     a.ownership = std::move(*own);
   }
   if (!pol_bytes->empty()) {
     auto pol = unpack_half_floats(*pol_bytes, n + 1, "KT");
-    if (!pol) return R(std::unexpected(message(pol.error())));
+    if (!pol) return R(std::unexpected(message(to_string(pol.error()))));
     a.policy = std::move(*pol);
   }
   std::string_view text(reinterpret_cast<const char*>(main_bytes->data()), main_bytes->size());

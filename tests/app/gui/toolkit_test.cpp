@@ -191,7 +191,7 @@ TEST(Context, MeasuresTextAndCountsFrames) {
   const Vec2 one = ui.measure_text(FontRole::Body, "M");
   const Vec2 three = ui.measure_text(FontRole::Body, "MMM");
   EXPECT_GT(one.x, 0);
-  EXPECT_NEAR(three.x, 3 * one.x, 0.01);
+  EXPECT_NEAR(three.x, 3 * one.x, 3.0);  // each measure is whole points up
   EXPECT_GT(ui.measure_text(FontRole::Body, "MMM", 30).x, three.x);
   EXPECT_GT(ui.measure_text(FontRole::Body, "MMMM MMMM MMMM", 0, one.x * 5).y, one.y * 2);
   EXPECT_EQ(ui.frame_number(), 0u);

@@ -112,6 +112,8 @@ TEST(ShippedTexts, AccessKeysAreSingleDistinctLetters) {
       std::string lower = *key;
       for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       EXPECT_TRUE(seen.insert(lower).second) << "shared access key " << *key;
+      // Alt+G belongs to a command in the shipped presets (Exclude Region), so no menu takes G.
+      EXPECT_NE(lower, "g") << menu_title_message(m.id);
       if (tag == "en" || tag == "de" || tag == "es") {
         EXPECT_TRUE(underline_runs(menu_title(m.id), *key)) << menu_title(m.id) << " " << *key;
       }
@@ -133,6 +135,8 @@ TEST(ShippedTexts, LabelGivesTheEnglishTextUnderEnglish) {
   EXPECT_EQ(label(Action::ToggleFullscreen).name, "Full Screen");
   EXPECT_EQ(menu_title(MenuId::Go), "Navigate");
   EXPECT_EQ(menu_access_key(MenuId::File), "F");
+  EXPECT_EQ(menu_access_key(MenuId::Game), "M");
+  EXPECT_EQ(menu_access_key(MenuId::Mode), "O");
 }
 
 // Under a translation every command shows translated texts, never an id in brackets.

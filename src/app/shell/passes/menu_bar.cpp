@@ -1,26 +1,19 @@
-// The in-window menu bar: File › Quit and Help › Logs.
-#include <imgui.h>
-
-#include "app/i18n/localizer.h"
+// The in-window menu bar: the keyboard's way into the menus, the nine menus and the command strip.
+// What the bar chose is carried out after it is drawn, never while it is drawn.
+#include "app/menus/bar.h"
+#include "app/menus/frame_commands.h"
 #include "app/shell/passes/passes.h"
 
 namespace tavro::shell::passes {
 
 void menu_bar(FrameScope& scope) {
-  if (!ImGui::BeginMenuBar()) return;
-  if (ImGui::BeginMenu(i18n::tr("menu-title-file").c_str())) {
-    if (ImGui::MenuItem(i18n::tr("menu-quit").c_str())) scope.app.perform(keymap::Action::Quit);
-    ImGui::EndMenu();
-  }
-  if (ImGui::BeginMenu(i18n::tr("menu-title-help").c_str())) {
-    // The menu row opens the window; it does not close one already open.
-    if (ImGui::MenuItem(i18n::tr("menu-show-logs").c_str()) &&
-        !scope.app.window_open(app::WindowId::Logs)) {
-      scope.app.perform(keymap::Action::ShowLogs);
-    }
-    ImGui::EndMenu();
-  }
-  ImGui::EndMenuBar();
+  app::App& app = scope.app;
+  const bool focus_mode = app.windows().main_tree().focus();
+  menus::bar_keys(scope.ui, app, focus_mode);
+  if (focus_mode) return;
+  menus::MenuBarOutput out;
+  menus::draw_bar(scope.ui, app, app.state<menus::FrameCommands>().state, out);
+  menus::apply_output(app, out);
 }
 
 }  // namespace tavro::shell::passes

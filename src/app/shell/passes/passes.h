@@ -45,7 +45,7 @@ std::size_t run(Pass pass, FrameScope& scope);
 // ---- the entries (one file each) -----------------------------------------------------------
 // The auxiliary windows and questions (App::windows_ui with the interface's rows).
 void windows(FrameScope& scope);
-// The in-window menu bar: File › Quit and Help › Logs.
+// The in-window menu bar: the nine menus and the command strip.
 void menu_bar(FrameScope& scope);
 // The main window's areas: the layout's dock tree with each area's panel.
 void main_area(FrameScope& scope);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/logs/logs_window.h"
+#include "app/menus/shortcuts_window.h"
 #include "app/shell/aux_window.h"
 #include "app/shell/passes/passes.h"
 
@@ -54,6 +55,10 @@ class Rows final : public app::WindowRows {
     switch (window.id) {
       case app::WindowId::Logs:
         logs::log_window(scope_.ui, scope_.log_ring, open);
+        break;
+      case app::WindowId::Shortcuts:
+        if (menus::shortcuts_window::show(scope_.ui, open, scope_.app.keymap()))
+          return app::window_outcome::CustomizeKeys{};
         break;
       default:
         break;  // not built yet: nothing drawn, nothing reported

@@ -1,0 +1,67 @@
+// The Keyboard Shortcuts window, drawn through the auxiliary window shell.
+#include "app/menus/shortcuts_window.h"
+
+#include <imgui.h>
+
+#include "app/gui/widgets.h"
+#include "app/i18n/localizer.h"
+#include "app/shell/aux_window.h"
+
+namespace tavro::menus::shortcuts_window {
+
+bool header(gui::Context& ui) {
+  const std::string subtitle = i18n::tr("menu-shortcuts-subtitle");
+  const std::string customize = i18n::tr(keymap::CUSTOMIZE_MESSAGE);
+  ImGui::AlignTextToFramePadding();
+  gui::label(ui, subtitle);
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float w = ImGui::CalcTextSize(customize.c_str()).x + style.FramePadding.x * 2;
+  ImGui::SameLine(std::max(ImGui::GetContentRegionMax().x - w, ImGui::GetCursorPosX()));
+  const bool clicked = gui::button(ui, customize);
+  if (ImGui::IsItemHovered()) {
+    const std::string hint = i18n::tr(keymap::CUSTOMIZE_HINT_MESSAGE);
+    ImGui::SetTooltip("%s", hint.c_str());
+  }
+  return clicked;
+}
+
+void body(gui::Context& ui, const Content& content) {
+  int n = 0;
+  for (const auto& group : content.groups) {
+    if (ImFont* strong = ui.font(gui::FontRole::Strong)) ImGui::PushFont(strong);
+    ImGui::TextUnformatted(group.title.c_str());
+    if (ui.font(gui::FontRole::Strong) != nullptr) ImGui::PopFont();
+    ImGui::PushID(n++);
+    if (ImGui::BeginTable("##grid", 2, ImGuiTableFlags_SizingStretchProp)) {
+      for (const auto& row : group.rows) {
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(row.name.c_str());
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(row.keys.c_str());
+      }
+      ImGui::EndTable();
+    }
+    ImGui::PopID();
+    ImGui::Dummy(ImVec2(0, GROUP_GAP));
+  }
+  if (content.escape_note) {
+    ImGui::PushTextWrapPos(0.0F);
+    ImGui::TextDisabled("%s", content.escape_note->c_str());
+    ImGui::PopTextWrapPos();
+  }
+}
+
+bool show(gui::Context& ui, bool& open, const keymap::Keymap& keymap) {
+  bool customize = false;
+  shell::aux_window::show(ui, KEY, i18n::tr("menu-shortcuts-title"), {440, 520}, open, std::nullopt,
+                          [&](gui::Context& w) {
+                            customize = header(w);
+                            ImGui::BeginChild("##shortcuts_body");
+                            body(w, content(keymap, false));
+                            ImGui::EndChild();
+                          });
+  return customize;
+}
+
+}  // namespace tavro::menus::shortcuts_window

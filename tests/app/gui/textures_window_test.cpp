@@ -1,0 +1,177 @@
+// Textures in a real window (under a display; CI runs it under xvfb-run): uploaded, drawn, read
+// back from the frame and freed, on both renderers; pictures the card cannot take are refused
+// before it sees them.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include "app/gui/host.h"
+#include "app/gui/painter.h"
+#include "app/gui/textures.h"
+#include "app/gui/widgets.h"
+
+namespace {
+
+using namespace tavro;
+
+gui::WindowOptions options(int w, int h) {
+  gui::WindowOptions o;
+  o.title = "textures";
+  o.width = w;
+  o.height = h;
+  return o;
+}
+
+class Scripted final : public gui::Application {
+ public:
+  std::function<void(gui::Context&, int)> step;
+  int frames = 0;
+  void logic(gui::Context&) override {}
+  void update(gui::Context& ui) override {
+    gui::begin_background(ui);
+    if (step) step(ui, frames);
+    gui::end_background();
+    ++frames;
+  }
+};
+
+gui::Picture solid(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4> rgba) {
+  gui::Picture p{w, h, {}};
+  p.rgba.reserve(std::size_t{w} * h * 4);
+  for (std::size_t i = 0; i < std::size_t{w} * h; ++i)
+    p.rgba.insert(p.rgba.end(), rgba.begin(), rgba.end());
+  return p;
+}
+
+std::array<std::uint8_t, 4> pixel(const gui::Picture& p, std::uint32_t x, std::uint32_t y) {
+  const std::size_t at = (std::size_t{y} * p.width + x) * 4;
+  return {p.rgba[at], p.rgba[at + 1], p.rgba[at + 2], p.rgba[at + 3]};
+}
+
+TEST(TexturesWindow, UploadedDrawnUpdatedAndFreedOnBothRenderers) {
+  for (auto renderer : {gui::Renderer::OpenGl, gui::Renderer::Gpu}) {
+    SCOPED_TRACE(std::string(gui::to_string(renderer)));
+    auto opened = gui::Host::open(options(400, 300), renderer);
+    ASSERT_TRUE(opened) << opened.error();
+    auto& host = **opened;
+    gui::Textures& textures = host.textures();
+    EXPECT_GE(textures.max_side(), 2048u);
+    auto red = textures.upload(solid(4, 4, {220, 30, 30, 255}));
+    ASSERT_TRUE(red);
+    auto half = textures.upload(solid(2, 2, {0, 0, 255, 128}));
+    ASSERT_TRUE(half);
+    EXPECT_EQ(textures.count(), 2u);
+
+    std::optional<gui::Picture> first;
+    std::optional<gui::Picture> second;
+    Scripted app;
+    app.step = [&](gui::Context& ui, int frame) {
+      // The window's contexts reach the host's textures.
+      EXPECT_EQ(&ui.textures(), &textures);
+      gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+      p.image(*red, {{40, 40}, {140, 140}}, {{0, 0}, {1, 1}}, gui::WHITE);
+      p.rect_filled({{200, 40}, {300, 140}}, 0, gui::WHITE);
+      p.image(*half, {{200, 40}, {300, 140}}, {{0, 0}, {1, 1}}, gui::WHITE);
+      if (frame == 1) {
+        ui.push_command(gui::command::Screenshot{[&](gui::Picture s) { first = std::move(s); }});
+      }
+      if (frame == 2) {
+        // Replaced in place: the same id shows green from now on.
+        EXPECT_TRUE(textures.update(*red, solid(4, 4, {30, 200, 30, 255})));
+      }
+      if (frame == 3) {
+        ui.push_command(gui::command::Screenshot{[&](gui::Picture s) { second = std::move(s); }});
+      }
+      if (frame == 4) ui.push_command(gui::command::Close{});
+      ui.request_repaint();
+    };
+    host.run(app);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    const auto r = pixel(*first, 90, 90);
+    EXPECT_GT(r[0], 200);
+    EXPECT_LT(r[1], 60);
+    // Straight alpha over white: half blue.
+    const auto b = pixel(*first, 250, 90);
+    EXPECT_NEAR(b[0], 127, 12);
+    EXPECT_GT(b[2], 240);
+    const auto g = pixel(*second, 90, 90);
+    EXPECT_LT(g[0], 60);
+    EXPECT_GT(g[1], 180);
+
+    textures.free(*red);
+    textures.free(*red);  // twice: ignored
+    EXPECT_EQ(textures.count(), 1u);
+    EXPECT_EQ(textures.update(*red, solid(4, 4, {0, 0, 0, 255})).error(),
+              gui::TextureError::Unknown);
+    textures.free(*half);
+    EXPECT_EQ(textures.count(), 0u);
+  }
+}
+
+// Refused with an error, never a card error: empty, larger than the card's limit, short of
+// pixels, or an update of another size.
+TEST(TexturesWindow, PicturesTheCardCannotTakeAreRefused) {
+  for (auto renderer : {gui::Renderer::OpenGl, gui::Renderer::Gpu}) {
+    SCOPED_TRACE(std::string(gui::to_string(renderer)));
+    auto opened = gui::Host::open(options(200, 200), renderer);
+    ASSERT_TRUE(opened) << opened.error();
+    gui::Textures& textures = (*opened)->textures();
+    const std::uint32_t over = textures.max_side() + 1;
+    struct Case {
+      const char* name;
+      gui::Picture picture;
+      gui::TextureError error;
+    };
+    const Case cases[] = {
+        {"0x0", {0, 0, {}}, gui::TextureError::Empty},
+        {"0 wide", {0, 8, std::vector<std::uint8_t>(32)}, gui::TextureError::Empty},
+        {"30000x30000", {30000, 30000, {}}, gui::TextureError::TooLarge},
+        {"one past the limit", {over, 1, {}}, gui::TextureError::TooLarge},
+        {"short buffer",
+         {16, 16, std::vector<std::uint8_t>(16 * 16 * 4 - 1)},
+         gui::TextureError::ShortBuffer},
+    };
+    for (const auto& c : cases) {
+      auto t = textures.upload(c.picture);
+      ASSERT_FALSE(t) << c.name;
+      EXPECT_EQ(t.error(), c.error) << c.name;
+    }
+    auto t = textures.upload(solid(8, 8, {1, 2, 3, 255}));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(textures.update(*t, solid(9, 8, {1, 2, 3, 255})).error(),
+              gui::TextureError::SizeChanged);
+    EXPECT_EQ(textures.update(*t, {8, 8, std::vector<std::uint8_t>(10)}).error(),
+              gui::TextureError::ShortBuffer);
+    EXPECT_EQ(textures.count(), 1u);
+  }
+}
+
+// Figure: a 256×256 upload (median of 20, CPU time on the interface thread).
+TEST(Figures, TextureUpload256) {
+  for (auto renderer : {gui::Renderer::OpenGl, gui::Renderer::Gpu}) {
+    auto opened = gui::Host::open(options(200, 200), renderer);
+    ASSERT_TRUE(opened) << opened.error();
+    gui::Textures& textures = (*opened)->textures();
+    const gui::Picture picture = solid(256, 256, {10, 20, 30, 255});
+    std::vector<double> ms;
+    for (int i = 0; i < 20; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      auto t = textures.upload(picture);
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+      ASSERT_TRUE(t);
+      textures.free(*t);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::cout << "FIGURE texture_upload_256 renderer=" << gui::to_string(renderer)
+              << " median_ms=" << ms[ms.size() / 2] << "\n";
+    EXPECT_LT(ms[ms.size() / 2], 20.0);
+  }
+}
+
+}  // namespace

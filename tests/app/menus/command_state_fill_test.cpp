@@ -1,0 +1,272 @@
+// The frame's command state read from a running App: the area and mode parts, the undo rule and
+// the document part around the current node.
+#include "app/menus/command_state_fill.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "app/app/app.h"
+#include "app/app/harness.h"
+#include "docking/popout.h"
+
+namespace tavro::menus {
+namespace {
+
+using app::testing::Harness;
+using keymap::Action;
+namespace es = engine::state;
+
+// A main line of five moves with a two-move variation at the third, comments on the second and
+// the variation's last move.
+constexpr const char* TREE =
+    "(;GM[1]SZ[9];B[aa];W[bb]C[two](;B[cc];W[dd];B[ee])(;B[ff];W[gg]C[var]))";
+
+struct Started {
+  Harness h;
+  Started() {
+    h.install_engine();
+    h.startup.sgf = h.write_file("t.sgf", TREE);
+    h.start();
+    h.engine_state(es::Ready{});
+    h.frame();
+  }
+  app::App& a() { return h.app(); }
+  keymap::CommandState state(bool document = true) { return fill_command_state(a(), document); }
+  void go(std::initializer_list<Action> steps) {
+    a().perform(Action::GoStart);
+    for (Action s : steps) a().perform(s);
+  }
+};
+
+void target_single_area(app::App& a) {
+  auto& w = a.windows();
+  docking::AreaView view;
+  view.editor = docking::Editor::of(docking::EditorKind::moves);
+  w.main_tree() = docking::DockTree::make(view);
+  w.targeted = docking::AreaRef{docking::WindowRef::main(), w.main_tree().root()};
+}
+
+void target_first_leaf(app::App& a) {
+  auto& w = a.windows();
+  w.targeted = docking::AreaRef{docking::WindowRef::main(), w.main_tree().leaves().front()};
+}
+
+struct Case {
+  std::string_view what;
+  std::function<void(Started&)> setup;
+  Action action;
+  bool enabled;
+  std::optional<bool> checked;
+};
+
+TEST(CommandStateFill, EnabledAndCheckedFromTheApp) {
+  const Case cases[] = {
+      {"no area targeted: maximize", [](Started&) {}, Action::MaximizeArea, false, false},
+      {"no area targeted: close", [](Started&) {}, Action::CloseArea, false, std::nullopt},
+      {"no area targeted: fixed size", [](Started&) {}, Action::ToggleFixedSize, false, false},
+      {"one area alone: close", [](Started& s) { target_single_area(s.a()); }, Action::CloseArea,
+       false, std::nullopt},
+      {"one area alone: fixed size", [](Started& s) { target_single_area(s.a()); },
+       Action::ToggleFixedSize, false, false},
+      {"one area alone: maximize", [](Started& s) { target_single_area(s.a()); },
+       Action::MaximizeArea, true, false},
+      {"an area of the default layout: close", [](Started& s) { target_first_leaf(s.a()); },
+       Action::CloseArea, true, std::nullopt},
+      {"deeper running, engine starting: deeper stays",
+       [](Started& s) {
+         s.a().perform(Action::Deeper);
+         s.h.engine_state(es::Starting{});
+       },
+       Action::Deeper, true, true},
+      {"deeper running, engine starting: equalize greyed",
+       [](Started& s) {
+         s.a().perform(Action::Deeper);
+         s.h.engine_state(es::Starting{});
+       },
+       Action::Equalize, false, false},
+      {"deeper running, engine starting: guess greyed",
+       [](Started& s) {
+         s.a().perform(Action::Deeper);
+         s.h.engine_state(es::Starting{});
+       },
+       Action::ToggleGuessMode, false, false},
+      {"deeper running, engine starting: stop",
+       [](Started& s) {
+         s.a().perform(Action::Deeper);
+         s.h.engine_state(es::Starting{});
+       },
+       Action::StopAll, true, std::nullopt},
+      {"fresh game: nothing to undo", [](Started&) {}, Action::Undo, false, std::nullopt},
+      {"after an edit: undo", [](Started& s) { s.a().perform(Action::Pass); }, Action::Undo, true,
+       std::nullopt},
+      {"after an undone edit: redo",
+       [](Started& s) {
+         s.a().perform(Action::Pass);
+         s.a().perform(Action::Undo);
+       },
+       Action::Redo, true, std::nullopt},
+      {"a newer edit drops the redo",
+       [](Started& s) {
+         s.a().perform(Action::Pass);
+         s.a().perform(Action::Undo);
+         s.a().perform(Action::Pass);
+       },
+       Action::Redo, false, std::nullopt},
+      {"zoom at 3.0: zoom in greyed", [](Started& s) { s.a().set_interface_scale(3.0F); },
+       Action::ZoomIn, false, std::nullopt},
+      {"zoom at 3.0: zoom out", [](Started& s) { s.a().set_interface_scale(3.0F); },
+       Action::ZoomOut, true, std::nullopt},
+      {"zoom at 1.0: actual size greyed", [](Started& s) { s.a().set_interface_scale(1.0F); },
+       Action::ActualSize, false, std::nullopt},
+      {"zoom at 1.0: zoom in", [](Started& s) { s.a().set_interface_scale(1.0F); }, Action::ZoomIn,
+       true, std::nullopt},
+      {"guessing: analysis mode enabled",
+       [](Started& s) { s.a().perform(Action::ToggleGuessMode); }, Action::ModeAnalysis, true,
+       false},
+      {"guessing: guess checked", [](Started& s) { s.a().perform(Action::ToggleGuessMode); },
+       Action::ToggleGuessMode, true, true},
+      {"reviewing: analysis mode checked and greyed", [](Started&) {}, Action::ModeAnalysis, false,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Started s;
+    c.setup(s);
+    const auto state = s.state();
+    EXPECT_EQ(keymap::enabled(state, c.action), c.enabled);
+    EXPECT_EQ(keymap::checked(state, c.action), c.checked);
+  }
+}
+
+TEST(CommandStateFill, EngineStartingIsNotReady) {
+  Started s;
+  EXPECT_TRUE(s.state().mode.engine_ready);
+  s.h.engine_state(es::Starting{});
+  EXPECT_FALSE(s.state().mode.engine_ready);
+}
+
+// The 23 booleans at a few nodes of the small tree.
+TEST(CommandStateFill, DocumentPartAroundTheCurrentNode) {
+  using keymap::DocumentPart;
+  struct At {
+    std::string_view what;
+    std::initializer_list<Action> steps;
+    std::function<void(DocumentPart&)> expected;
+  };
+  const At cases[] = {
+      {"root",
+       {},
+       [](DocumentPart& d) {
+         d.has_next_move = true;
+         d.has_next_fork = true;  // the fork is below the next move
+         d.has_next_comment = true;
+       }},
+      {"second move (commented), the fork itself",
+       {Action::StepForward, Action::StepForward},
+       [](DocumentPart& d) {
+         d.can_go_back = true;
+         d.has_next_move = true;  // the comment ahead is in the variation, not on the line
+       }},
+      {"first move, the fork two steps on",
+       {Action::StepForward},
+       [](DocumentPart& d) {
+         d.can_go_back = true;
+         d.has_next_move = true;
+         d.has_next_fork = true;
+         d.has_next_comment = true;
+       }},
+      {"main line's third move, a variation beside it",
+       {Action::StepForward, Action::StepForward, Action::StepForward},
+       [](DocumentPart& d) {
+         d.can_go_back = true;
+         d.has_next_move = true;
+         d.has_next_sibling = true;
+         d.can_go_next_branch = true;
+         d.has_prev_fork = true;
+         d.has_prev_comment = true;
+       }},
+      {"variation's last move, off the main line",
+       {Action::StepForward, Action::StepForward, Action::StepForward, Action::NextSibling,
+        Action::StepForward},
+       [](DocumentPart& d) {
+         d.can_go_back = true;
+         d.can_go_prev_branch = true;
+         d.has_prev_fork = true;
+         d.has_prev_comment = true;
+         d.off_main_line = true;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Started s;
+    s.go(c.steps);
+    DocumentPart want;
+    want.search_has_matches = true;
+    want.can_zoom_in = true;
+    want.can_zoom_out = true;
+    c.expected(want);
+    const auto got = document_part(s.a());
+    EXPECT_EQ(got.can_go_back, want.can_go_back);
+    EXPECT_EQ(got.has_next_move, want.has_next_move);
+    EXPECT_EQ(got.has_next_sibling, want.has_next_sibling);
+    EXPECT_EQ(got.has_prev_sibling, want.has_prev_sibling);
+    EXPECT_EQ(got.can_go_prev_branch, want.can_go_prev_branch);
+    EXPECT_EQ(got.can_go_next_branch, want.can_go_next_branch);
+    EXPECT_EQ(got.has_next_fork, want.has_next_fork);
+    EXPECT_EQ(got.has_prev_fork, want.has_prev_fork);
+    EXPECT_EQ(got.has_next_comment, want.has_next_comment);
+    EXPECT_EQ(got.has_prev_comment, want.has_prev_comment);
+    EXPECT_EQ(got.off_main_line, want.off_main_line);
+    EXPECT_EQ(got.has_marks, want.has_marks);
+    EXPECT_EQ(got.has_drawings, want.has_drawings);
+    EXPECT_EQ(got.has_dead_marks, want.has_dead_marks);
+    EXPECT_EQ(got.has_regions, want.has_regions);
+    EXPECT_EQ(got.can_zoom_in, want.can_zoom_in);
+    EXPECT_EQ(got.can_zoom_out, want.can_zoom_out);
+    EXPECT_EQ(got.scale_not_100, want.scale_not_100);
+  }
+}
+
+TEST(CommandStateFill, MarksDrawingsAndDeadStonesOfTheNode) {
+  Harness h;
+  h.startup.sgf = h.write_file("m.sgf", "(;GM[1]SZ[9];B[aa]TR[cc];W[bb])");
+  auto& a = h.start();
+  a.perform(Action::GoStart);
+  a.perform(Action::StepForward);
+  auto d = document_part(a);
+  EXPECT_TRUE(d.has_marks);
+  EXPECT_FALSE(d.has_dead_marks);
+  EXPECT_FALSE(d.has_findings_to_verify);
+  EXPECT_FALSE(d.dead_stones_guessable);  // no analysis of the node yet
+  a.perform(Action::StepForward);
+  EXPECT_FALSE(document_part(a).has_marks);
+}
+
+TEST(CommandStateFill, WithoutTheDocumentPartEveryDocumentRulePasses) {
+  Started s;
+  const auto state = s.state(false);
+  EXPECT_FALSE(state.document);
+  EXPECT_TRUE(keymap::enabled(state, Action::StepBack));
+  EXPECT_TRUE(keymap::enabled(state, Action::ClearMarks));
+}
+
+TEST(CommandStateFill, ZoomFlags) {
+  struct Z {
+    float scale;
+    bool in, out, not_100;
+  };
+  for (const Z z :
+       {Z{1.0F, true, true, false}, Z{3.0F, false, true, true}, Z{0.5F, true, false, true},
+        Z{2.97F, true, true, true}, Z{std::nanf(""), true, true, true}}) {
+    SCOPED_TRACE(z.scale);
+    const auto f = zoom_flags(z.scale);
+    EXPECT_EQ(f.can_zoom_in, z.in);
+    EXPECT_EQ(f.can_zoom_out, z.out);
+    EXPECT_EQ(f.scale_not_100, z.not_100);
+  }
+}
+
+}  // namespace
+}  // namespace tavro::menus
