@@ -113,9 +113,15 @@ TEST(GuiHarness, PaintedTextIsReadBackFromTheFrame) {
   const std::string board = i18n::tr("areas-board");
   EXPECT_TRUE(g.painted(board)) << g.painter_text();
   EXPECT_FALSE(g.painted("Nothing like this"));
-  EXPECT_NE(g.painter_text().find(": " + i18n::tr("menu-title-file") + "\n"), std::string::npos)
+  EXPECT_NE(g.painter_text().find("##tavro_background: " + file), std::string::npos)
       << g.painter_text();
   EXPECT_NE(g.painter_text().find("/"), std::string::npos) << g.painter_text();
+  // The area's title is painted in the area's own child layer.
+  for (const auto& run : g.painted_runs()) {
+    if (run.text == board) {
+      EXPECT_NE(run.layer.find("##tavro_background/"), std::string::npos);
+    }
+  }
   // The menu titles lie in the menu bar at the top, File left of Help.
   auto f = g.painted_at(file);
   auto h = g.painted_at(help);

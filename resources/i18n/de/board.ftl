@@ -125,7 +125,6 @@ board-menu-area = Fläche
 # @source 7f52dfd41d8b
 # @by machine
 board-blank-hint = Rechtsklick, um für diese Fläche einen Bereich zu wählen
-
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = Tastenkürzel: { $keys }

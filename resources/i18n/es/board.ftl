@@ -125,7 +125,6 @@ board-menu-area = Área
 # @source 7f52dfd41d8b
 # @by machine
 board-blank-hint = Haz clic derecho para elegir un panel para esta área
-
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = Atajo: { $keys }

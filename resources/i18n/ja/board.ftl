@@ -125,7 +125,6 @@ board-menu-area = エリア
 # @source 7f52dfd41d8b
 # @by machine
 board-blank-hint = 右クリックでこのエリアのパネルを選びます
-
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = ショートカット: { $keys }

@@ -125,7 +125,6 @@ board-menu-area = 영역
 # @source 7f52dfd41d8b
 # @by machine
 board-blank-hint = 마우스 오른쪽 버튼을 눌러 이 영역의 패널을 선택하세요
-
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = 단축키: { $keys }

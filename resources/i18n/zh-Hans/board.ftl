@@ -125,7 +125,6 @@ board-menu-area = 区域
 # @source 7f52dfd41d8b
 # @by machine
 board-blank-hint = 右键单击为此区域选择面板
-
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = 快捷键：{ $keys }

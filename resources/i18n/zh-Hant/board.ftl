@@ -125,7 +125,6 @@ board-menu-area = 區域
 # @source 7f52dfd41d8b
 # @by machine
 board-blank-hint = 按右鍵為此區域選擇面板
-
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = 快速鍵：{ $keys }

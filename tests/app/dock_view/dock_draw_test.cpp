@@ -5,6 +5,7 @@
 #include "app/app/area_state.h"
 #include "app/dock_view/draw/editor_bodies.h"
 #include "app/i18n/localizer.h"
+#include "app/menus/state_lists.h"
 #include "docking/experience.h"
 #include "docking/labels.h"
 #include "support/gui_harness.h"
@@ -166,3 +167,39 @@ TEST_F(DockDraw, ThePanelSubmenuChangesTheKindAsOneUndoStep) {
 
 }  // namespace
 }  // namespace tavro::dock_view
+
+namespace tavro::menus {
+namespace {
+using docking::Editor;
+using docking::EditorKind;
+
+TEST(BarLists, PanelsAndRestoreLayoutActOnTheLayout) {
+  gui_testing::GuiHarness g;
+  g.frames(2);
+  app::App& app = g.app();
+  MenuBarOutput out;
+  out.panel = Editor::of(EditorKind::engine_stats);
+  apply_panels(app, out);
+  EXPECT_TRUE(app.windows().main_tree().find_editor(Editor::of(EditorKind::engine_stats)));
+
+  // A saved layout of one area put in place, as one undo step.
+  app.update_state<app::AreaLayoutsState>([](app::AreaLayoutsState& s) {
+    s.saved.layouts.push_back(
+        {"One", docking::DockTree::make(docking::AreaView::of(Editor::of(EditorKind::tree)))});
+  });
+  const auto steps = app.layout_history().undo_size();
+  MenuBarOutput restore;
+  restore.layout = 0;
+  apply_restore_layout(app, restore);
+  EXPECT_EQ(app.windows().main_tree().leaf_count(), 1U);
+  EXPECT_EQ(app.layout_history().undo_size(), steps + 1);
+  restore.layout = 7;  // no such entry
+  apply_restore_layout(app, restore);
+  EXPECT_EQ(app.windows().main_tree().leaf_count(), 1U);
+  g.frame();
+  // The saved layout is written into the settings with the next frame.
+  EXPECT_EQ(app.settings().ui.saved_layouts.size(), 1U);
+}
+
+}  // namespace
+}  // namespace tavro::menus
