@@ -56,7 +56,7 @@ void App::submit_link() {
     if (!r) {
       result->record = std::unexpected(runtime::report_task_failure(r.error()));
     } else if (!*r) {
-      result->record = std::unexpected(std::move(r->error()));
+      result->record = std::unexpected(files::links::describe(r->error()));
     } else {
       auto& loaded = **r;
       result->record = std::move(loaded.record);

@@ -61,8 +61,9 @@ void App::write_recovery() {
   runtime_->spawn_file_job("recovery", [store, snapshot, meta = std::move(meta), failures, maps] {
     auto r = store.write_copy(*snapshot, meta, maps);
     if (!r) {
-      log::warn(TARGET, fmt::format("could not write the recovery copy: {}", r.error()));
-      failures->report(r.error());
+      auto why = files::to_string(r.error());
+      log::warn(TARGET, fmt::format("could not write the recovery copy: {}", why));
+      failures->report(why);
     }
   });
   files_.recovery_schedule.written(stamp_of(history_, document_));

@@ -81,17 +81,17 @@ namespace {
 constexpr std::string_view KIND_NAMES[5] = {"untitled", "file", "imported", "pasted", "server"};
 constexpr std::string_view INVALID_PATH = "path contains invalid UTF-8 characters";
 
-std::expected<std::string, std::string> path_text(const std::filesystem::path& p) {
-  if (!valid_utf8(p.native())) return std::unexpected(std::string(INVALID_PATH));
+std::expected<std::string, Error> path_text(const std::filesystem::path& p) {
+  if (!valid_utf8(p.native())) return std::unexpected(Error{Error::Kind::InvalidPath, {}});
   return p.native();
 }
 
-std::expected<std::string, std::string> text_field(const nlohmann::json& v, std::string_view field,
-                                                   std::string_view expected) {
+std::expected<std::string, Error> text_field(const nlohmann::json& v, std::string_view field,
+                                             std::string_view expected) {
   if (!v.is_string()) {
     std::string message = "invalid type for \"";
     message.append(field).append("\": expected ").append(expected);
-    return std::unexpected(std::move(message));
+    return std::unexpected(malformed(std::move(message)));
   }
   return v.get<std::string>();
 }
@@ -107,8 +107,8 @@ std::string unknown_kind(std::string_view kind) {
 }
 
 // Builds the variant from its kind and its fields in declaration order.
-std::expected<DocumentSource, std::string> build(std::string_view kind,
-                                                 std::span<const nlohmann::json* const> fields) {
+std::expected<DocumentSource, Error> build(std::string_view kind,
+                                           std::span<const nlohmann::json* const> fields) {
   auto need = [&](std::size_t n,
                   std::span<const std::string_view> names) -> std::optional<std::string> {
     for (std::size_t i = 0; i < n; ++i) {
@@ -124,7 +124,7 @@ std::expected<DocumentSource, std::string> build(std::string_view kind,
   if (kind == "pasted") return DocumentSource{source::Pasted{}};
   if (kind == "file" || kind == "imported") {
     constexpr std::string_view names[1] = {"path"};
-    if (auto e = need(1, names)) return std::unexpected(*e);
+    if (auto e = need(1, names)) return std::unexpected(malformed(*e));
     auto p = text_field(*fields[0], "path", "a path string");
     if (!p) return std::unexpected(p.error());
     if (kind == "file") return DocumentSource{source::File{std::filesystem::path(*p)}};
@@ -132,7 +132,7 @@ std::expected<DocumentSource, std::string> build(std::string_view kind,
   }
   if (kind == "server") {
     constexpr std::string_view names[3] = {"server", "black", "white"};
-    if (auto e = need(3, names)) return std::unexpected(*e);
+    if (auto e = need(3, names)) return std::unexpected(malformed(*e));
     std::string out[3];
     for (std::size_t i = 0; i < 3; ++i) {
       auto t = text_field(*fields[i], names[i], "a string");
@@ -141,37 +141,42 @@ std::expected<DocumentSource, std::string> build(std::string_view kind,
     }
     return DocumentSource{source::Server{std::move(out[0]), std::move(out[1]), std::move(out[2])}};
   }
-  return std::unexpected(unknown_kind(kind));
+  return std::unexpected(malformed(unknown_kind(kind)));
 }
 }  // namespace
 
-std::expected<nlohmann::ordered_json, std::string> DocumentSource::serialize() const {
+std::string to_string(const Error& error) {
+  if (error.kind == Error::Kind::InvalidPath) return std::string(INVALID_PATH);
+  return error.detail;
+}
+
+std::expected<nlohmann::ordered_json, Error> DocumentSource::serialize() const {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
   return std::visit(
       overloaded{
-          [&](const source::Untitled&) -> std::expected<nlohmann::ordered_json, std::string> {
+          [&](const source::Untitled&) -> std::expected<nlohmann::ordered_json, Error> {
             j["kind"] = "untitled";
             return j;
           },
-          [&](const source::File& f) -> std::expected<nlohmann::ordered_json, std::string> {
+          [&](const source::File& f) -> std::expected<nlohmann::ordered_json, Error> {
             auto p = path_text(f.path);
             if (!p) return std::unexpected(p.error());
             j["kind"] = "file";
             j["path"] = *p;
             return j;
           },
-          [&](const source::Imported& f) -> std::expected<nlohmann::ordered_json, std::string> {
+          [&](const source::Imported& f) -> std::expected<nlohmann::ordered_json, Error> {
             auto p = path_text(f.path);
             if (!p) return std::unexpected(p.error());
             j["kind"] = "imported";
             j["path"] = *p;
             return j;
           },
-          [&](const source::Pasted&) -> std::expected<nlohmann::ordered_json, std::string> {
+          [&](const source::Pasted&) -> std::expected<nlohmann::ordered_json, Error> {
             j["kind"] = "pasted";
             return j;
           },
-          [&](const source::Server& s) -> std::expected<nlohmann::ordered_json, std::string> {
+          [&](const source::Server& s) -> std::expected<nlohmann::ordered_json, Error> {
             j["kind"] = "server";
             j["server"] = s.server;
             j["black"] = s.black;
@@ -182,9 +187,9 @@ std::expected<nlohmann::ordered_json, std::string> DocumentSource::serialize() c
       value);
 }
 
-std::expected<DocumentSource, std::string> DocumentSource::deserialize(const nlohmann::json& v) {
+std::expected<DocumentSource, Error> DocumentSource::deserialize(const nlohmann::json& v) {
   if (v.is_array()) {
-    if (v.empty()) return std::unexpected(std::string("missing field `kind`"));
+    if (v.empty()) return std::unexpected(malformed("missing field `kind`"));
     auto kind = text_field(v[0], "kind", "a string");
     if (!kind) return std::unexpected(kind.error());
     std::vector<const nlohmann::json*> fields;
@@ -192,9 +197,9 @@ std::expected<DocumentSource, std::string> DocumentSource::deserialize(const nlo
     return build(*kind, fields);
   }
   if (!v.is_object())
-    return std::unexpected(std::string("invalid type: expected an object or an array"));
+    return std::unexpected(malformed("invalid type: expected an object or an array"));
   auto k = v.find("kind");
-  if (k == v.end()) return std::unexpected(std::string("missing field `kind`"));
+  if (k == v.end()) return std::unexpected(malformed("missing field `kind`"));
   auto kind = text_field(*k, "kind", "a string");
   if (!kind) return std::unexpected(kind.error());
   auto field = [&](const char* name) -> const nlohmann::json* {

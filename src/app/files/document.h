@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/files/error.h"
 #include "base/utf8.h"
 #include "game/rules.h"
 
@@ -89,11 +90,11 @@ struct DocumentSource {
       value;
   friend bool operator==(const DocumentSource&, const DocumentSource&) = default;
 
-  // The object tagged by "kind", the tag first. Fails on a path that is not valid UTF-8 with
-  // "path contains invalid UTF-8 characters".
-  [[nodiscard]] std::expected<nlohmann::ordered_json, std::string> serialize() const;
+  // The object tagged by "kind", the tag first. Fails on a path that is not valid UTF-8
+  // (Error::Kind::InvalidPath).
+  [[nodiscard]] std::expected<nlohmann::ordered_json, Error> serialize() const;
   // An object (keys in any order, unknown keys ignored) or an array [kind, fields...].
-  static std::expected<DocumentSource, std::string> deserialize(const nlohmann::json& value);
+  static std::expected<DocumentSource, Error> deserialize(const nlohmann::json& value);
   static DocumentSource of_document(const Document& document);
 };
 

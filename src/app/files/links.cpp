@@ -16,18 +16,25 @@ std::tuple<std::string, std::string, std::string> unnamed_players(const servers:
           name(info.white, "files-url-unnamed-white")};
 }
 
-std::expected<LinkLoaded, std::string> load_link(const servers::RecordLink& link,
-                                                 servers::HttpClient& client) {
+std::string describe(const LinkError& error) {
+  if (std::holds_alternative<link_error::NotFound>(error)) return i18n::tr("files-url-not-found");
+  if (const auto* d = std::get_if<link_error::Download>(&error))
+    return i18n::describe::server_error(d->error);
+  return load_error_clause(std::get<link_error::NotARecord>(error).error);
+}
+
+std::expected<LinkLoaded, LinkError> load_link(const servers::RecordLink& link,
+                                               servers::HttpClient& client) {
   servers::client::RequestFlags flags;
   flags.redirects = "http,https";
   auto body = servers::client::send_with_retry(client, link.url, flags);
   if (!body) {
     if (std::holds_alternative<servers::error::NotFound>(body.error()))
-      return std::unexpected(i18n::tr("files-url-not-found"));
-    return std::unexpected(i18n::describe::server_error(body.error()));
+      return std::unexpected(link_error::NotFound{});
+    return std::unexpected(link_error::Download{std::move(body.error())});
   }
   auto record = read_record(*body, link.file_name);
-  if (!record) return std::unexpected(load_error_clause(record.error()));
+  if (!record) return std::unexpected(link_error::NotARecord{std::move(record.error())});
   auto [site, black, white] = unnamed_players(link, record->game.info());
   return LinkLoaded{std::move(*record), std::move(site), std::move(black), std::move(white)};
 }

@@ -6,6 +6,7 @@
 #include <expected>
 #include <string>
 #include <tuple>
+#include <variant>
 
 #include "app/files/record.h"
 #include "servers/client.h"
@@ -21,10 +22,26 @@ struct LinkLoaded {
 // The site's name, and the players' names from the record or the "Black"/"White" words.
 std::tuple<std::string, std::string, std::string> unnamed_players(const servers::RecordLink& link,
                                                                   const game::GameInfo& info);
-// Nothing at the address gives "files-url-not-found"; other failures the servers' words; a body
-// that is no record the reader's clause.
-std::expected<LinkLoaded, std::string> load_link(const servers::RecordLink& link,
-                                                 servers::HttpClient& client);
+// Why a link gave no record: nothing at the address, another failure of the download, or a body
+// that is no record the reader can read.
+namespace link_error {
+struct NotFound {
+  friend bool operator==(const NotFound&, const NotFound&) = default;
+};
+struct Download {
+  servers::Error error;
+};
+struct NotARecord {
+  LoadError error;
+};
+}  // namespace link_error
+using LinkError = std::variant<link_error::NotFound, link_error::Download, link_error::NotARecord>;
+
+// The words on screen: "files-url-not-found", the servers' words, or the reader's clause.
+std::string describe(const LinkError& error);
+
+std::expected<LinkLoaded, LinkError> load_link(const servers::RecordLink& link,
+                                               servers::HttpClient& client);
 
 }  // namespace tavro::files::links
 

@@ -278,14 +278,14 @@ std::optional<SortKey> sort_key_from_name(std::string_view name) {
   return std::nullopt;
 }
 
-std::expected<SortKey, std::string> sort_key_from_json(const nlohmann::json& value) {
+std::expected<SortKey, Error> sort_key_from_json(const nlohmann::json& value) {
   std::string name;
   if (value.is_string()) {
     name = value.get<std::string>();
   } else if (value.is_object() && value.size() == 1 && value.begin().value().is_null()) {
     name = value.begin().key();
   } else {
-    return std::unexpected(std::string("invalid type: expected enum SortKey"));
+    return std::unexpected(malformed("invalid type: expected enum SortKey"));
   }
   if (auto k = sort_key_from_name(name)) return *k;
   std::string message = "unknown variant `";
@@ -294,7 +294,7 @@ std::expected<SortKey, std::string> sort_key_from_json(const nlohmann::json& val
     if (i) message.append(", ");
     message.append("`").append(SORT_NAMES[i]).append("`");
   }
-  return std::unexpected(std::move(message));
+  return std::unexpected(malformed(std::move(message)));
 }
 
 SortKeyValue sort_key_of(const BrowserEntry& e, SortKey key, const FactsCache& cache) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/files/dates.h"
+#include "app/files/error.h"
 #include "app/settings/settings.h"
 #include "engine/model_info.h"
 #include "sgf/final_position.h"
@@ -133,7 +134,7 @@ std::string_view sort_key_name(SortKey key);
 std::optional<SortKey> sort_key_from_name(std::string_view name);
 // The settings form: the name as a string, or an object whose only entry is the name (null value).
 // Errors name `SortKey` for a wrong type and list the eight names for an unknown one.
-std::expected<SortKey, std::string> sort_key_from_json(const nlohmann::json& value);
+std::expected<SortKey, Error> sort_key_from_json(const nlohmann::json& value);
 
 struct SortKeyValue {
   bool folder = false;

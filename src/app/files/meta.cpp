@@ -7,7 +7,7 @@ namespace tavro::files {
 
 // ---- Meta ---------------------------------------------------------------------------------------
 
-std::expected<std::string, std::string> write_meta(const Meta& meta) {
+std::expected<std::string, Error> write_meta(const Meta& meta) {
   auto src = meta.source.serialize();
   if (!src) return std::unexpected(src.error());
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
@@ -16,7 +16,7 @@ std::expected<std::string, std::string> write_meta(const Meta& meta) {
   return j.dump(2);
 }
 
-std::expected<Meta, std::string> read_meta(std::string_view text) {
+std::expected<Meta, Error> read_meta(std::string_view text) {
   constexpr std::size_t MAX_DEPTH = 32;
   std::vector<std::set<std::string>> keys;
   std::optional<std::string> problem;
@@ -34,15 +34,16 @@ std::expected<Meta, std::string> read_meta(std::string_view text) {
     return true;
   };
   auto j = nlohmann::json::parse(text.begin(), text.end(), check, false);
-  if (j.is_discarded()) return std::unexpected(std::string("the description is not JSON"));
-  if (problem) return std::unexpected(*problem);
-  if (!j.is_object()) return std::unexpected(std::string("invalid type: expected an object"));
+  if (j.is_discarded())
+    return std::unexpected(Error{Error::Kind::NotJson, "the description is not JSON"});
+  if (problem) return std::unexpected(malformed(*problem));
+  if (!j.is_object()) return std::unexpected(malformed("invalid type: expected an object"));
   auto s = j.find("source");
-  if (s == j.end()) return std::unexpected(std::string("missing field `source`"));
+  if (s == j.end()) return std::unexpected(malformed("missing field `source`"));
   auto w = j.find("written");
-  if (w == j.end()) return std::unexpected(std::string("missing field `written`"));
+  if (w == j.end()) return std::unexpected(malformed("missing field `written`"));
   if (!w->is_number_unsigned())
-    return std::unexpected(std::string("invalid type for `written`: expected u64"));
+    return std::unexpected(malformed("invalid type for `written`: expected u64"));
   auto source = DocumentSource::deserialize(*s);
   if (!source) return std::unexpected(source.error());
   return Meta{std::move(*source), w->get<std::uint64_t>()};

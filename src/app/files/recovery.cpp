@@ -59,19 +59,20 @@ std::expected<void, std::string> make_private_folder(const std::filesystem::path
 }
 }  // namespace
 
-std::expected<void, std::string> RecoveryStore::write_copy(
-    const SaveSnapshot& snapshot, const Meta& meta, review::payload::IncludeMaps maps) const {
+std::expected<void, Error> RecoveryStore::write_copy(const SaveSnapshot& snapshot, const Meta& meta,
+                                                     review::payload::IncludeMaps maps) const {
   auto p = paths();
   {
     std::lock_guard guard(lock_->mutex);
     if (lock_->fd < 0) {
-      if (auto made = make_private_folder(folder_); !made) return std::unexpected(made.error());
+      if (auto made = make_private_folder(folder_); !made)
+        return std::unexpected(io_failure(made.error()));
       int fd = ::open(p.lock.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-      if (fd < 0) return std::unexpected(errno_text(errno));
+      if (fd < 0) return std::unexpected(io_failure(errno_text(errno)));
       if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
         ::close(fd);
-        return std::unexpected(errno_text(err));
+        return std::unexpected(io_failure(errno_text(err)));
       }
       lock_->fd = fd;
     }
@@ -86,11 +87,12 @@ std::expected<void, std::string> RecoveryStore::write_copy(
     if (!description) return std::unexpected(description.error());
   }
   auto text = record_text(snapshot, maps);
-  if (!text) return std::unexpected(to_string(text.error()));
-  if (auto r = app::write_atomically(p.sgf, *text); !r) return std::unexpected(r.error().message());
+  if (!text) return std::unexpected(malformed(to_string(text.error())));
+  if (auto r = app::write_atomically(p.sgf, *text); !r)
+    return std::unexpected(io_failure(r.error().message()));
   ::chmod(p.sgf.c_str(), 0600);
   if (auto r = app::write_atomically(p.json, *description); !r)
-    return std::unexpected(r.error().message());
+    return std::unexpected(io_failure(r.error().message()));
   ::chmod(p.json.c_str(), 0600);
   return {};
 }

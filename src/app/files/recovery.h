@@ -29,10 +29,10 @@ struct Meta {
 };
 // Pretty-printed with two-space indentation, "source" then "written", no line feed after the
 // closing brace. Fails on a path that is not valid UTF-8.
-std::expected<std::string, std::string> write_meta(const Meta& meta);
+std::expected<std::string, Error> write_meta(const Meta& meta);
 // Keys in any order, unknown keys ignored, a key given twice or missing is an error, only white
 // space after the object.
-std::expected<Meta, std::string> read_meta(std::string_view text);
+std::expected<Meta, Error> read_meta(std::string_view text);
 
 // Seconds and milliseconds since the epoch of a clock reading, 0 before the epoch.
 std::uint64_t unix_seconds(std::chrono::system_clock::time_point t);
@@ -55,9 +55,9 @@ class RecoveryStore {
   [[nodiscard]] CopyPaths paths() const { return paths(folder_, name_); }
 
   // Takes the lock at the first write (creating the folder 0700 and the lock file 0600), then
-  // writes N.sgf and N.json. Blocking. The error text is for the log and the one notice per run.
-  std::expected<void, std::string> write_copy(const SaveSnapshot& snapshot, const Meta& meta,
-                                              review::payload::IncludeMaps maps) const;
+  // writes N.sgf and N.json. Blocking. The error's text is for the log and the one notice per run.
+  std::expected<void, Error> write_copy(const SaveSnapshot& snapshot, const Meta& meta,
+                                        review::payload::IncludeMaps maps) const;
   // The copy's record and description removed (N.lock stays held); failures ignored.
   static void remove_copy(const std::filesystem::path& folder, std::string_view name);
   // remove_copy, then the lock file.

@@ -29,6 +29,7 @@ using keymap::Action;
 // A menu asked to open when the bar is next drawn.
 struct OpenRequest {
   std::optional<std::uint8_t> menu;
+  bool focus = true;
 };
 
 gui::Id request_id() { return gui::id_pair("menu_bar", "open request"); }
@@ -100,9 +101,9 @@ void place_command_strip(gui::Context& ui, const RowContext& row, float bar_left
 
 }  // namespace
 
-bool open_menu(gui::Context& ui, std::size_t index) {
+bool open_menu(gui::Context& ui, std::size_t index, bool focus_first_row) {
   if (index >= keymap::MENU_COUNT || !shell::menu_bar::stored_rect(ui)) return false;
-  ui.memory().put(request_id(), OpenRequest{static_cast<std::uint8_t>(index)});
+  ui.memory().put(request_id(), OpenRequest{static_cast<std::uint8_t>(index), focus_first_row});
   return true;
 }
 
@@ -177,7 +178,7 @@ void draw_bar(gui::Context& ui, app::App& app, const keymap::CommandState& state
     const auto index = static_cast<std::uint8_t>(menu.id);
     if (request.menu == index) {
       ImGui::OpenPopup(label.c_str());
-      focus_next_row(ui);
+      if (request.focus) focus_next_row(ui);
     }
     const ImVec2 at = ImGui::GetCursorScreenPos();
     const float half_spacing =

@@ -25,9 +25,9 @@ inline constexpr std::string_view BAR_ID = "menu_bar";
 inline constexpr std::string_view BAR_ICONS_ID = "bar_icons";
 
 // Opens the menu at that position of the bar (0 File … 8 Help) when the bar is next drawn, with
-// the keyboard focus on its first row. False (and nothing happens) before the bar was ever laid
-// out or for a position past Help.
-bool open_menu(gui::Context& ui, std::size_t index);
+// the keyboard focus on its first row unless asked not to. False (and nothing happens) before the
+// bar was ever laid out or for a position past Help.
+bool open_menu(gui::Context& ui, std::size_t index, bool focus_first_row = true);
 
 // The keyboard's part, before the bar is drawn: an access-key press (taken out of the input) opens
 // its menu, F10 or Alt alone opens File or closes the open popups. Nothing in Focus Mode.

@@ -59,6 +59,11 @@ std::optional<std::string> row_shortcut(std::span<const keymap::KeyBinding> bind
   return std::nullopt;
 }
 
+void indent_past_slot() {
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImGui::SetCursorScreenPos(ImVec2(at.x + SLOT + ImGui::GetStyle().ItemInnerSpacing.x, at.y));
+}
+
 void focus_next_row(gui::Context& ui) { ui.memory().put(focus_row_id(), FocusNextRow{true}); }
 
 void check_box(gui::Painter& painter, const gui::Rect& slot, bool checked, float opacity,
@@ -82,7 +87,10 @@ void quiet_heading(std::string_view text) {
 }
 
 void command_card(const RowContext& row, Action action, bool shortcut_line) {
-  if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) return;
+  // The pointer's hover only: a row the keyboard moved to shows no card over the menu.
+  if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled) ||
+      !ImGui::IsMouseHoveringRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()))
+    return;
   const auto lbl = keymap::label(action);
   ImGui::BeginTooltip();
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + CARD_WIDTH);
@@ -209,6 +217,7 @@ void items(StateListScope& scope, std::span<const keymap::MenuItem> rows,
       case Kind::Submenu: {
         const std::string title = keymap::submenu_title(item.title) + "###submenu" +
                                   std::to_string(static_cast<int>(item.title));
+        indent_past_slot();
         if (ImGui::BeginMenu(title.c_str())) {
           push_body(scope.ui,
                     std::max(MENU_MIN_WIDTH, body_width(item.rows, row.bindings, row.apple)));
@@ -223,6 +232,7 @@ void items(StateListScope& scope, std::span<const keymap::MenuItem> rows,
           list->draw(scope);
         } else {
           const std::string title = i18n::tr(state_list_title(item.kind));
+          indent_past_slot();
           ImGui::BeginMenu(title.c_str(), false);
         }
         break;

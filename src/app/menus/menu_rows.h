@@ -45,6 +45,10 @@ bool command_row(const RowContext& row, keymap::Action action, bool enabled,
 // The next command row drawn takes the keyboard focus (a menu opened from the keyboard).
 void focus_next_row(gui::Context& ui);
 
+// Moves the cursor past the icon slot, so that a submenu row's title lines up with the names of
+// the command rows.
+void indent_past_slot();
+
 // Paints the check box of a toggle row into the slot.
 void check_box(gui::Painter& painter, const gui::Rect& slot, bool checked, float opacity,
                gui::Color accent);

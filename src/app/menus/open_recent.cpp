@@ -18,7 +18,7 @@ void open_recent_list(StateListScope& scope) {
   ImDrawList* list = ImGui::GetWindowDrawList();
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float h = ImGui::GetTextLineHeight();
-  ImGui::SetCursorScreenPos(ImVec2(at.x + SLOT + ImGui::GetStyle().ItemInnerSpacing.x, at.y));
+  indent_past_slot();
   const std::string title = i18n::tr("menu-open-recent-title") + "###open_recent";
   const bool open = ImGui::BeginMenu(title.c_str(), !recent.empty());
   {

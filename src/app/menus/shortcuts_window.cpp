@@ -3,6 +3,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
 #include "app/shell/aux_window.h"
@@ -26,13 +28,22 @@ bool header(gui::Context& ui) {
 }
 
 void body(gui::Context& ui, const Content& content) {
+  // One name column for every group, so the keys line up down the whole list.
+  float name_width = 0;
+  for (const auto& group : content.groups) {
+    for (const auto& row : group.rows)
+      name_width = std::max(name_width, ImGui::CalcTextSize(row.name.c_str()).x);
+  }
+  name_width += ImGui::GetStyle().ItemSpacing.x * 2;
   int n = 0;
   for (const auto& group : content.groups) {
     if (ImFont* strong = ui.font(gui::FontRole::Strong)) ImGui::PushFont(strong);
     ImGui::TextUnformatted(group.title.c_str());
     if (ui.font(gui::FontRole::Strong) != nullptr) ImGui::PopFont();
     ImGui::PushID(n++);
-    if (ImGui::BeginTable("##grid", 2, ImGuiTableFlags_SizingStretchProp)) {
+    if (ImGui::BeginTable("##grid", 2)) {
+      ImGui::TableSetupColumn("##name", ImGuiTableColumnFlags_WidthFixed, name_width);
+      ImGui::TableSetupColumn("##keys", ImGuiTableColumnFlags_WidthStretch);
       for (const auto& row : group.rows) {
         ImGui::TableNextRow();
         ImGui::TableNextColumn();

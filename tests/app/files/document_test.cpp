@@ -19,9 +19,9 @@ TEST(DocumentSourceJson, EveryVariantRoundTrips) {
   };
   for (const auto& c : cases) {
     auto j = c.serialize();
-    ASSERT_TRUE(j) << j.error();
+    ASSERT_TRUE(j) << to_string(j.error());
     auto back = DocumentSource::deserialize(nlohmann::json::parse(j->dump()));
-    ASSERT_TRUE(back) << back.error();
+    ASSERT_TRUE(back) << to_string(back.error());
     EXPECT_EQ(*back, c) << j->dump();
   }
 }
@@ -38,7 +38,8 @@ TEST(DocumentSourceJson, PathThatIsNotUtf8CannotBeWritten) {
   auto r =
       DocumentSource{source::File{std::filesystem::path(std::string("/g/\xff.sgf"))}}.serialize();
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error(), "path contains invalid UTF-8 characters");
+  EXPECT_EQ(r.error().kind, Error::Kind::InvalidPath);
+  EXPECT_EQ(to_string(r.error()), "path contains invalid UTF-8 characters");
 }
 
 TEST(DocumentSourceJson, ReadingRules) {
@@ -63,7 +64,7 @@ TEST(DocumentSourceJson, ReadingRules) {
   for (const auto& c : cases) {
     auto r = DocumentSource::deserialize(nlohmann::json::parse(c.json));
     if (c.expected) {
-      ASSERT_TRUE(r) << c.json << ": " << r.error();
+      ASSERT_TRUE(r) << c.json << ": " << to_string(r.error());
       EXPECT_EQ(*r, *c.expected) << c.json;
     } else {
       EXPECT_FALSE(r) << c.json;
@@ -71,7 +72,7 @@ TEST(DocumentSourceJson, ReadingRules) {
   }
   auto unknown = DocumentSource::deserialize(nlohmann::json::parse(R"({"kind":"File"})"));
   ASSERT_FALSE(unknown);
-  EXPECT_NE(unknown.error().find("`untitled`, `file`, `imported`, `pasted`, `server`"),
+  EXPECT_NE(to_string(unknown.error()).find("`untitled`, `file`, `imported`, `pasted`, `server`"),
             std::string::npos);
 }
 

@@ -30,7 +30,7 @@ class LinkLoading : public files::testing::English {
 TEST_F(LinkLoading, ARecordOpensUnderTheSiteAndPlayers) {
   server.route("GET", "/game.sgf", Reply::text(200, "(;GM[1]SZ[19]PB[Ana]PW[Ben];B[pd])"));
   auto r = links::load_link(link(), *client);
-  ASSERT_TRUE(r) << r.error();
+  ASSERT_TRUE(r) << links::describe(r.error());
   auto applied = document_for(r->record, incoming::Server{r->site, r->black, r->white});
   EXPECT_EQ(document_name(applied.document), "Pernavo: Ana vs Ben · imported");
   EXPECT_EQ(applied.notice, "Opened Ana vs Ben from Pernavo");
@@ -46,18 +46,21 @@ TEST_F(LinkLoading, FailuresBecomeTheLineUnderTheField) {
   server.route("GET", "/missing.sgf", Reply::empty(404));
   auto missing = links::load_link(link("missing.sgf"), *client);
   ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.error(), "Nothing was found at that address.");
+  EXPECT_TRUE(std::holds_alternative<links::link_error::NotFound>(missing.error()));
+  EXPECT_EQ(links::describe(missing.error()), "Nothing was found at that address.");
 
   for (int i = 0; i < 4; ++i) server.enqueue(Reply::empty(500));
   auto broken = links::load_link(link("busy.sgf"), *client);
   ASSERT_FALSE(broken);
-  EXPECT_FALSE(broken.error().empty());
+  EXPECT_TRUE(std::holds_alternative<links::link_error::Download>(broken.error()));
+  EXPECT_FALSE(links::describe(broken.error()).empty());
   EXPECT_EQ(server.request_count(), 5u);  // the 404, then the first try and three retries
 
   server.route("GET", "/page.sgf", Reply::text(200, "<html>not a record</html>", "text/html"));
   auto page = links::load_link(link("page.sgf"), *client);
   ASSERT_FALSE(page);
-  EXPECT_EQ(page.error(), "the file contains no games");
+  EXPECT_TRUE(std::holds_alternative<links::link_error::NotARecord>(page.error()));
+  EXPECT_EQ(links::describe(page.error()), "the file contains no games");
   EXPECT_EQ(links::not_a_link_text(" x y "), "Not a link to a game record:  x y ");
 }
 

@@ -209,7 +209,7 @@ TEST_F(Listing, SortKeysAndOrder) {
   EXPECT_FALSE(sort_key_from_json(nlohmann::json::parse(R"({"Size": 1})")));
   auto unknown = sort_key_from_json(nlohmann::json::parse(R"("Colour")"));
   ASSERT_FALSE(unknown);
-  EXPECT_NE(unknown.error().find("`Network`, `Modified`"), std::string::npos);
+  EXPECT_NE(to_string(unknown.error()).find("`Network`, `Modified`"), std::string::npos);
 }
 
 TEST_F(Listing, TypeAheadAndSearch) {

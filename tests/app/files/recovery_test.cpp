@@ -31,25 +31,40 @@ TEST(RecoveryMeta, GoldenText) {
 }
 
 TEST(RecoveryMeta, ReadingRules) {
+  using K = Error::Kind;
   struct Case {
     const char* text;
     bool ok;
+    K kind = K::Malformed;
+    const char* why = "";
   };
   const Case cases[] = {
       {R"({"written": 3, "source": {"kind": "pasted"}})", true},
       {"{\"source\": {\"kind\": \"pasted\"}, \"written\": 3, \"later\": [1]}  \n\t", true},
-      {R"({"source": {"kind": "pasted"}})", false},
-      {R"({"written": 3})", false},
-      {R"({"source": {"kind": "pasted"}, "written": 3} x)", false},
-      {R"({"source": {"kind": "pasted"}, "written": -3})", false},
-      {R"({"source": {"kind": "pasted"}, "written": 3.5})", false},
-      {R"({"source": {"kind": "pasted"}, "written": 3, "written": 4})", false},
-      {R"({"source": {"kind": "file", "path": "/a", "path": "/b"}, "written": 3})", false},
-      {R"({"source": {"kind": "file"}, "written": 3})", false},
-      {R"([1, 2])", false},
-      {"", false},
+      {R"({"source": {"kind": "pasted"}})", false, K::Malformed, "missing field `written`"},
+      {R"({"written": 3})", false, K::Malformed, "missing field `source`"},
+      {R"({"source": {"kind": "pasted"}, "written": 3} x)", false, K::NotJson,
+       "the description is not JSON"},
+      {R"({"source": {"kind": "pasted"}, "written": -3})", false, K::Malformed,
+       "invalid type for `written`: expected u64"},
+      {R"({"source": {"kind": "pasted"}, "written": 3.5})", false, K::Malformed,
+       "invalid type for `written`: expected u64"},
+      {R"({"source": {"kind": "pasted"}, "written": 3, "written": 4})", false, K::Malformed,
+       "duplicate field `written`"},
+      {R"({"source": {"kind": "file", "path": "/a", "path": "/b"}, "written": 3})", false,
+       K::Malformed, "duplicate field `path`"},
+      {R"({"source": {"kind": "file"}, "written": 3})", false, K::Malformed,
+       "missing field `path`"},
+      {R"([1, 2])", false, K::Malformed, "invalid type: expected an object"},
+      {"", false, K::NotJson, "the description is not JSON"},
   };
-  for (const auto& c : cases) EXPECT_EQ(read_meta(c.text).has_value(), c.ok) << c.text;
+  for (const auto& c : cases) {
+    auto r = read_meta(c.text);
+    EXPECT_EQ(r.has_value(), c.ok) << c.text;
+    if (r || c.ok) continue;
+    EXPECT_EQ(r.error().kind, c.kind) << c.text;
+    EXPECT_EQ(to_string(r.error()), c.why) << c.text;
+  }
   auto m = read_meta(R"({"written": 3, "source": {"path": "/g/a.sgf", "kind": "file"}})");
   ASSERT_TRUE(m);
   EXPECT_EQ(*m, (Meta{DocumentSource{source::File{"/g/a.sgf"}}, 3}));
@@ -122,7 +137,8 @@ TEST_F(Recovery, FailedWritesReportTheReasonAndLeaveNothing) {
   auto snap = SaveSnapshot::take(g.record.game, &g.record.analysis, g.document);
   auto r = store.write_copy(snap, Meta{}, review::payload::IncludeMaps::No);
   ASSERT_FALSE(r);
-  EXPECT_FALSE(r.error().empty());
+  EXPECT_EQ(r.error().kind, Error::Kind::Io);
+  EXPECT_FALSE(to_string(r.error()).empty());
   auto ok = RecoveryStore::with_name(dir / "r", "1-2");
   auto bad_path = ok.write_copy(snap, Meta{DocumentSource{source::File{std::string("/\xff")}}, 1},
                                 review::payload::IncludeMaps::No);

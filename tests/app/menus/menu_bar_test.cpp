@@ -10,6 +10,7 @@
 #include "app/keymap/menu.h"
 #include "app/menus/bar.h"
 #include "app/menus/strip_layout.h"
+#include "app/shell/app_client.h"
 #include "support/gui_harness.h"
 
 namespace tavro::menus {
@@ -229,6 +230,39 @@ TEST_F(Bar, OpenRecentGreysWhatIsGoneAndClears) {
   ASSERT_TRUE(g.click(gui::Role::MenuItem, "Clear Menu"));
   EXPECT_TRUE(g.app().settings().ui.recent_files.empty());
   std::filesystem::remove_all(dir);
+}
+
+// A keymap of a thousand bindings and a menu title with a far longer translation stay drawable.
+TEST_F(Bar, ManyBindingsAndLongTitlesKeepTheBarWorking) {
+  keymap::Keymap map = g.app().keymap();
+  for (int i = 0; map.bindings.size() < 1000; ++i) {
+    map.bindings.push_back(keymap::KeyBinding{
+        keymap::KeyChord{.key = keymap::Key::F12, .alt = (i % 2) == 0},
+        keymap::ALL_ACTIONS[static_cast<std::size_t>(i) % keymap::ALL_ACTIONS.size()]});
+  }
+  g.app().set_keymap(map);
+  i18n::set_overlay({{*i18n::LanguageId::parse("en"),
+                      "menu-title-file = " + std::string(2000, 'W') + "\n    .access-key = F\n"}});
+  for (std::size_t m = 0; m < keymap::MENU_COUNT; ++m) open(m);
+  EXPECT_TRUE(g.ui().popup_open());
+  EXPECT_TRUE(row_shown(g, Action::ShowAbout));
+  i18n::set_overlay({});
+}
+
+// The documented scenes menus-file … menus-help hold their menu open; the next scene's menu
+// replaces the previous one.
+TEST_F(Bar, MenuScenesShowTheirMenuInTurn) {
+  g.client().enter_scene(g.ui(), 1);
+  g.frames(2);
+  EXPECT_TRUE(row_shown(g, Action::NewGame));
+  g.client().leave_scene(g.ui(), 1);
+  g.client().enter_scene(g.ui(), 9);
+  g.frames(2);
+  EXPECT_TRUE(row_shown(g, Action::ShowShortcuts));
+  EXPECT_FALSE(row_shown(g, Action::NewGame));
+  g.client().leave_scene(g.ui(), 9);
+  g.frames(2);
+  EXPECT_FALSE(g.ui().popup_open());
 }
 
 }  // namespace

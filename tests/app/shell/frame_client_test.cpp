@@ -220,7 +220,9 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
   for (std::uint8_t s = 0; s < SCENE_COUNT; ++s) {
     if (t.client->has_scene(s)) drawable.push_back(s);
   }
-  EXPECT_EQ(drawable, (std::vector<std::uint8_t>{SCENE_MAIN, SCENE_LOGS}));
+  // The main window, the nine menus (1 to 9), the Keyboard Shortcuts window (26) and Logs.
+  EXPECT_EQ(drawable,
+            (std::vector<std::uint8_t>{SCENE_MAIN, 1, 2, 3, 4, 5, 6, 7, 8, 9, 26, SCENE_LOGS}));
 }
 
 TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {

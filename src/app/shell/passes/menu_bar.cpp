@@ -1,7 +1,9 @@
 // The in-window menu bar: the keyboard's way into the menus, the nine menus and the command strip.
 // What the bar chose is carried out after it is drawn, never while it is drawn.
+#include "app/gui/widgets.h"
 #include "app/menus/bar.h"
 #include "app/menus/frame_commands.h"
+#include "app/menus/scene_menu.h"
 #include "app/shell/passes/passes.h"
 
 namespace tavro::shell::passes {
@@ -11,6 +13,15 @@ void menu_bar(FrameScope& scope) {
   const bool focus_mode = app.windows().main_tree().focus();
   menus::bar_keys(scope.ui, app, focus_mode);
   if (focus_mode) return;
+  // A documented scene that shows a menu keeps it open.
+  const auto& scene = app.state<menus::SceneMenu>();
+  if (scene.close) {
+    gui::close_popups();
+    app.update_state<menus::SceneMenu>([](menus::SceneMenu& s) { s.close = false; });
+  }
+  if (scene.menu && !scope.ui.popup_open()) {
+    (void)menus::open_menu(scope.ui, *scene.menu, false);
+  }
   menus::MenuBarOutput out;
   menus::draw_bar(scope.ui, app, app.state<menus::FrameCommands>().state, out);
   menus::apply_output(app, out);

@@ -1,0 +1,141 @@
+// The menu bar's figures, CPU time of the interface thread:
+//
+//   STATE      menus::fill_command_state with the document part, on the reviewed 300-move game at
+//              move 150 (goal: at most 30 µs).
+//   BAR        the closed bar (nine titles and the strip) drawn in a frame (goal: 0.1 ms).
+//   OPEN/n     the frame's bar drawing in which menu n opens, its body included (goal: 1 ms).
+//   SHORTCUTS  the Keyboard Shortcuts window's content drawn in a frame (goal: 0.5 ms).
+//
+// Usage: tavro_menus_bench [benchmark flags].
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+#include <time.h>
+
+#include <filesystem>
+
+#include "app/app/app.h"
+#include "app/gui/widgets.h"
+#include "app/menus/bar.h"
+#include "app/menus/command_state_fill.h"
+#include "app/menus/shortcuts_window.h"
+#include "base/log.h"
+#include "support/analysed_game.h"
+#include "support/gui_harness.h"
+
+using namespace tavro;
+namespace fs = std::filesystem;
+
+namespace {
+
+double thread_cpu_us() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The reviewed game open at move 150 in a headless window with the real fonts.
+struct Opened {
+  gui_testing::GuiHarness g;
+  bool ok = false;
+  explicit Opened(gui_testing::GuiOptions o) : g(std::move(o)) {
+    const fs::path folder = fs::temp_directory_path() / "tavro-menus-bench";
+    fs::create_directories(folder);
+    g.harness().startup.sgf = gui_testing::write_analysed_game(folder, 300);
+    g.harness().startup.move = 150;
+    g.start();
+    log::set_min_level(log::Level::Warn);
+    ok = g.frames_until(
+        [&] {
+          return g.app().document().path.has_value() &&
+                 g.app().game().node(g.app().current_node()).move_number == 150;
+        },
+        5000);
+    g.frames(10);
+  }
+  static gui_testing::GuiOptions options() {
+    gui_testing::GuiOptions o;
+    o.window = {1500, 950};
+    o.real_fonts = true;
+    o.read_text = false;
+    return o;
+  }
+};
+
+Opened& opened() {
+  static Opened o(Opened::options());
+  return o;
+}
+
+// One headless frame of the background layer around `draw`; the CPU time `draw` took, in µs.
+template <class F>
+double timed_frame(gui::Context& ui, F&& draw) {
+  ui.begin_headless_frame({1500, 950});
+  gui::begin_background(ui);
+  const double t0 = thread_cpu_us();
+  draw();
+  const double t1 = thread_cpu_us();
+  gui::end_background();
+  ImGui::EndFrame();
+  ui.end_frame();
+  return t1 - t0;
+}
+
+void BM_State(benchmark::State& state) {
+  auto& o = opened();
+  if (!o.ok) return state.SkipWithError("the record did not open at move 150");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(menus::fill_command_state(o.g.app(), true));
+  }
+}
+BENCHMARK(BM_State)->Unit(benchmark::kMicrosecond);
+
+void BM_ClosedBar(benchmark::State& state) {
+  auto& o = opened();
+  if (!o.ok) return state.SkipWithError("the record did not open at move 150");
+  auto& ui = o.g.ui();
+  const auto cs = menus::fill_command_state(o.g.app(), false);
+  for (auto _ : state) {
+    menus::MenuBarOutput out;
+    const double us = timed_frame(ui, [&] { menus::draw_bar(ui, o.g.app(), cs, out); });
+    state.SetIterationTime(us / 1e6);
+  }
+}
+BENCHMARK(BM_ClosedBar)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+void BM_OpenMenu(benchmark::State& state) {
+  auto& o = opened();
+  if (!o.ok) return state.SkipWithError("the record did not open at move 150");
+  auto& ui = o.g.ui();
+  const auto cs = menus::fill_command_state(o.g.app(), true);
+  const auto menu = static_cast<std::size_t>(state.range(0));
+  for (auto _ : state) {
+    (void)menus::open_menu(ui, menu, false);
+    menus::MenuBarOutput out;
+    const double us = timed_frame(ui, [&] { menus::draw_bar(ui, o.g.app(), cs, out); });
+    state.SetIterationTime(us / 1e6);
+    // Closed again for the next opening.
+    timed_frame(ui, [&] { gui::close_popups(); });
+  }
+}
+BENCHMARK(BM_OpenMenu)
+    ->DenseRange(0, 8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
+
+void BM_Shortcuts(benchmark::State& state) {
+  auto& o = opened();
+  if (!o.ok) return state.SkipWithError("the record did not open at move 150");
+  auto& ui = o.g.ui();
+  for (auto _ : state) {
+    bool open = true;
+    const double us =
+        timed_frame(ui, [&] { (void)menus::shortcuts_window::show(ui, open, o.g.app().keymap()); });
+    state.SetIterationTime(us / 1e6);
+  }
+}
+BENCHMARK(BM_Shortcuts)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+}  // namespace
+
+BENCHMARK_MAIN();
