@@ -105,14 +105,23 @@ TEST(GuiHarness, TheTitleIsSentOnceForTheOpenRecord) {
 TEST(GuiHarness, PaintedTextIsReadBackFromTheFrame) {
   GuiHarness g;
   g.frames(2);
-  // The menu bar's titles and the empty main window's name, in the main window's layer.
+  // The menu bar's titles in the main window's layer, and an area's panel title in its own.
   const std::string file = i18n::tr("menu-title-file");
   const std::string help = i18n::tr("menu-title-help");
   EXPECT_TRUE(g.painted(file)) << g.painter_text();
   EXPECT_TRUE(g.painted(help)) << g.painter_text();
-  EXPECT_TRUE(g.painted("Tavro.AI")) << g.painter_text();
+  const std::string board = i18n::tr("areas-board");
+  EXPECT_TRUE(g.painted(board)) << g.painter_text();
   EXPECT_FALSE(g.painted("Nothing like this"));
-  EXPECT_NE(g.painter_text().find(": Tavro.AI\n"), std::string::npos) << g.painter_text();
+  EXPECT_NE(g.painter_text().find("##tavro_background: " + file), std::string::npos)
+      << g.painter_text();
+  EXPECT_NE(g.painter_text().find("/"), std::string::npos) << g.painter_text();
+  // The area's title is painted in the area's own child layer.
+  for (const auto& run : g.painted_runs()) {
+    if (run.text == board) {
+      EXPECT_NE(run.layer.find("##tavro_background/"), std::string::npos);
+    }
+  }
   // The menu titles lie in the menu bar at the top, File left of Help.
   auto f = g.painted_at(file);
   auto h = g.painted_at(help);

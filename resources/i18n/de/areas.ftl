@@ -115,3 +115,26 @@ areas-window-resize-bottom-left = Fenstergröße an der unteren linken Ecke änd
 # @source c0134bf5197e
 # @by machine
 areas-window-resize-bottom-right = Fenstergröße an der unteren rechten Ecke ändern
+# @source a26aaae9c1de
+# @by machine
+areas-restore = Alle Flächen zeigen
+# @source 4f8e99398690
+# @by machine
+areas-restore-tip = Alle Flächen des Fensters zurückholen
+# @source 1607052ded22
+# @by machine
+areas-restore-tip-key = Alle Flächen des Fensters zurückholen ({ $key })
+# @source 0df3c873d93d
+# @by machine
+areas-menu-help = Hilfe zu diesem Bereich
+    .tooltip = Die Hilfeseite zu dieser Art von Bereich öffnen
+# @source e8702bbf0986
+# @by machine
+areas-background-failed =
+    Das Hintergrundbild { $path } kann nicht angezeigt werden: { $reason ->
+        [not-a-file] es ist keine normale Datei
+        [too-large] die Datei ist größer als 64 MB
+        [undecodable] es ist kein PNG- oder JPEG-Bild oder beschädigt
+        [too-big] das Bild ist zu groß zum Anzeigen
+       *[unreadable] die Datei kann nicht gelesen werden
+    }

@@ -116,6 +116,15 @@ board-stats-state-ready = Bereit
 # @source dec8bfb6efe1
 # @by machine
 board-menu-orientation = Ausrichtung
+# @source 608ea8054a4b
+# @by machine
+board-menu-panel = Bereich
+# @source ef214fece515
+# @by machine
+board-menu-area = Fläche
+# @source 7f52dfd41d8b
+# @by machine
+board-blank-hint = Rechtsklick, um für diese Fläche einen Bereich zu wählen
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = Tastenkürzel: { $keys }

@@ -141,3 +141,36 @@ areas-window-resize-bottom-left = Resize window bottom-left corner
 # The accessible name of a handle the GUI toolkit draws on windows and side panels.
 # Room: not shown on screen.
 areas-window-resize-bottom-right = Resize window bottom-right corner
+
+## Maximized area
+
+# The button at the top right of the window while one area is maximized; it brings every area back.
+# Room: a small button.
+areas-restore = Show all areas
+
+# The tooltip of the "Show all areas" button when no key is bound to Maximize Area.
+# Room: a tooltip.
+areas-restore-tip = Bring back every area of the window
+
+# The tooltip of the "Show all areas" button; $key is the key bound to Maximize Area.
+# Room: a tooltip.
+areas-restore-tip-key = Bring back every area of the window ({ $key })
+
+## Area menu
+
+# The last row of every area's right-click menu: opens the help window on this panel's page.
+# Room: a menu row.
+areas-menu-help = Help on This Panel
+    .tooltip = Open the help page about this kind of panel
+
+## Background pictures
+
+# A notice when a background picture cannot be shown; $path is the picture's file.
+# Room: a notice of one or two lines.
+areas-background-failed = The background picture { $path } cannot be shown: { $reason ->
+    [not-a-file] it is not a regular file
+    [too-large] the file is larger than 64 MB
+    [undecodable] it is not a PNG or JPEG picture, or it is damaged
+    [too-big] the picture is too large to show
+   *[unreadable] the file cannot be read
+}

@@ -154,6 +154,18 @@ board-stats-state-ready = Ready
 # Room: a menu title.
 board-menu-orientation = Orientation
 
+# The title of the submenu of an area's right-click menu that chooses what the area shows (Board, Moves, Chart, ...).
+# Room: a menu title.
+board-menu-panel = Panel
+
+# The title of the submenu of an area's right-click menu with the commands on the area itself (split, maximize, close).
+# Room: a menu title.
+board-menu-area = Area
+
+# Shown, faint, in the middle of an area that shows no panel.
+# Room: one line in the middle of a panel; may wrap.
+board-blank-hint = Right-click to choose a panel for this area
+
 ## Command cards
 
 # The last, faint line of a command's card on hover (the bar's command strip, the tool shelf, the board's strip). $keys: the command's first key, such as Ctrl+S.

@@ -115,3 +115,26 @@ areas-window-resize-bottom-left = Cambiar el tamaño desde la esquina inferior i
 # @source c0134bf5197e
 # @by machine
 areas-window-resize-bottom-right = Cambiar el tamaño desde la esquina inferior derecha
+# @source a26aaae9c1de
+# @by machine
+areas-restore = Mostrar todas las áreas
+# @source 4f8e99398690
+# @by machine
+areas-restore-tip = Recuperar todas las áreas de la ventana
+# @source 1607052ded22
+# @by machine
+areas-restore-tip-key = Recuperar todas las áreas de la ventana ({ $key })
+# @source 0df3c873d93d
+# @by machine
+areas-menu-help = Ayuda sobre este panel
+    .tooltip = Abrir la página de ayuda de este tipo de panel
+# @source e8702bbf0986
+# @by machine
+areas-background-failed =
+    No se puede mostrar la imagen de fondo { $path }: { $reason ->
+        [not-a-file] no es un archivo normal
+        [too-large] el archivo ocupa más de 64 MB
+        [undecodable] no es una imagen PNG o JPEG, o está dañada
+        [too-big] la imagen es demasiado grande para mostrarla
+       *[unreadable] no se puede leer el archivo
+    }

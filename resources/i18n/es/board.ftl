@@ -116,6 +116,15 @@ board-stats-state-ready = Listo
 # @source dec8bfb6efe1
 # @by machine
 board-menu-orientation = Orientación
+# @source 608ea8054a4b
+# @by machine
+board-menu-panel = Panel
+# @source ef214fece515
+# @by machine
+board-menu-area = Área
+# @source 7f52dfd41d8b
+# @by machine
+board-blank-hint = Haz clic derecho para elegir un panel para esta área
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = Atajo: { $keys }

@@ -115,3 +115,26 @@ areas-window-resize-bottom-left = ウィンドウの左下隅でサイズを変�
 # @source c0134bf5197e
 # @by machine
 areas-window-resize-bottom-right = ウィンドウの右下隅でサイズを変更
+# @source a26aaae9c1de
+# @by machine
+areas-restore = すべてのエリアを表示
+# @source 4f8e99398690
+# @by machine
+areas-restore-tip = ウィンドウのすべてのエリアを戻します
+# @source 1607052ded22
+# @by machine
+areas-restore-tip-key = ウィンドウのすべてのエリアを戻します（{ $key }）
+# @source 0df3c873d93d
+# @by machine
+areas-menu-help = このパネルのヘルプ
+    .tooltip = この種類のパネルのヘルプページを開きます
+# @source e8702bbf0986
+# @by machine
+areas-background-failed =
+    背景画像 { $path } を表示できません: { $reason ->
+        [not-a-file] 通常のファイルではありません
+        [too-large] ファイルが 64 MB を超えています
+        [undecodable] PNG または JPEG 画像ではないか、壊れています
+        [too-big] 画像が大きすぎて表示できません
+       *[unreadable] ファイルを読み込めません
+    }

@@ -116,6 +116,15 @@ board-stats-state-ready = 準備完了
 # @source dec8bfb6efe1
 # @by machine
 board-menu-orientation = 向き
+# @source 608ea8054a4b
+# @by machine
+board-menu-panel = パネル
+# @source ef214fece515
+# @by machine
+board-menu-area = エリア
+# @source 7f52dfd41d8b
+# @by machine
+board-blank-hint = 右クリックでこのエリアのパネルを選びます
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = ショートカット: { $keys }

@@ -115,3 +115,26 @@ areas-window-resize-bottom-left = 창 왼쪽 아래 모서리로 크기 조절
 # @source c0134bf5197e
 # @by machine
 areas-window-resize-bottom-right = 창 오른쪽 아래 모서리로 크기 조절
+# @source a26aaae9c1de
+# @by machine
+areas-restore = 모든 영역 표시
+# @source 4f8e99398690
+# @by machine
+areas-restore-tip = 창의 모든 영역을 되돌립니다
+# @source 1607052ded22
+# @by machine
+areas-restore-tip-key = 창의 모든 영역을 되돌립니다 ({ $key })
+# @source 0df3c873d93d
+# @by machine
+areas-menu-help = 이 패널 도움말
+    .tooltip = 이 종류의 패널에 대한 도움말 페이지를 엽니다
+# @source e8702bbf0986
+# @by machine
+areas-background-failed =
+    배경 그림 { $path }을(를) 표시할 수 없습니다: { $reason ->
+        [not-a-file] 일반 파일이 아닙니다
+        [too-large] 파일이 64MB보다 큽니다
+        [undecodable] PNG 또는 JPEG 그림이 아니거나 손상되었습니다
+        [too-big] 그림이 너무 커서 표시할 수 없습니다
+       *[unreadable] 파일을 읽을 수 없습니다
+    }

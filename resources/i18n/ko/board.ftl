@@ -116,6 +116,15 @@ board-stats-state-ready = 준비됨
 # @source dec8bfb6efe1
 # @by machine
 board-menu-orientation = 방향
+# @source 608ea8054a4b
+# @by machine
+board-menu-panel = 패널
+# @source ef214fece515
+# @by machine
+board-menu-area = 영역
+# @source 7f52dfd41d8b
+# @by machine
+board-blank-hint = 마우스 오른쪽 버튼을 눌러 이 영역의 패널을 선택하세요
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = 단축키: { $keys }

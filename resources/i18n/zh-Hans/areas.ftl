@@ -115,3 +115,26 @@ areas-window-resize-bottom-left = 拖动窗口左下角调整大小
 # @source c0134bf5197e
 # @by machine
 areas-window-resize-bottom-right = 拖动窗口右下角调整大小
+# @source a26aaae9c1de
+# @by machine
+areas-restore = 显示所有区域
+# @source 4f8e99398690
+# @by machine
+areas-restore-tip = 恢复窗口的所有区域
+# @source 1607052ded22
+# @by machine
+areas-restore-tip-key = 恢复窗口的所有区域（{ $key }）
+# @source 0df3c873d93d
+# @by machine
+areas-menu-help = 此面板的帮助
+    .tooltip = 打开此类面板的帮助页面
+# @source e8702bbf0986
+# @by machine
+areas-background-failed =
+    无法显示背景图片 { $path }：{ $reason ->
+        [not-a-file] 它不是普通文件
+        [too-large] 文件大于 64 MB
+        [undecodable] 它不是 PNG 或 JPEG 图片，或已损坏
+        [too-big] 图片太大，无法显示
+       *[unreadable] 无法读取文件
+    }

@@ -116,6 +116,15 @@ board-stats-state-ready = 就绪
 # @source dec8bfb6efe1
 # @by machine
 board-menu-orientation = 方向
+# @source 608ea8054a4b
+# @by machine
+board-menu-panel = 面板
+# @source ef214fece515
+# @by machine
+board-menu-area = 区域
+# @source 7f52dfd41d8b
+# @by machine
+board-blank-hint = 右键单击为此区域选择面板
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = 快捷键：{ $keys }

@@ -115,3 +115,26 @@ areas-window-resize-bottom-left = 拖曳視窗左下角調整大小
 # @source c0134bf5197e
 # @by machine
 areas-window-resize-bottom-right = 拖曳視窗右下角調整大小
+# @source a26aaae9c1de
+# @by machine
+areas-restore = 顯示所有區域
+# @source 4f8e99398690
+# @by machine
+areas-restore-tip = 恢復視窗的所有區域
+# @source 1607052ded22
+# @by machine
+areas-restore-tip-key = 恢復視窗的所有區域（{ $key }）
+# @source 0df3c873d93d
+# @by machine
+areas-menu-help = 此面板的說明
+    .tooltip = 開啟此類面板的說明頁面
+# @source e8702bbf0986
+# @by machine
+areas-background-failed =
+    無法顯示背景圖片 { $path }：{ $reason ->
+        [not-a-file] 它不是一般檔案
+        [too-large] 檔案大於 64 MB
+        [undecodable] 它不是 PNG 或 JPEG 圖片，或已損毀
+        [too-big] 圖片太大，無法顯示
+       *[unreadable] 無法讀取檔案
+    }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/app/area_layouts.h"
 #include "app/app/dropped_event.h"
 #include "app/app/settings_sync.h"
 #include "app/i18n/describe_errors.h"
@@ -315,8 +316,12 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   }
   // 15. The followed players of the server cache, read in the background.
   if (!services_.servers) load_server_sources();
-  windows_ =
-      std::make_unique<docking::Windows>(docking::standard_layout(docking::Experience::advanced));
+  // The stored layout, the saved layouts and the pop-outs; one that cannot be read is kept.
+  std::vector<std::string> layout_problems;
+  update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
+    windows_ = area_layouts::read_at_start(settings_.ui, s, layout_problems);
+  });
+  for (auto& problem : layout_problems) notices_.warn(notices::words(std::move(problem)));
   experience_ = settings_.ui.experience
                     ? std::optional(static_cast<docking::Experience>(*settings_.ui.experience))
                     : std::nullopt;

@@ -395,6 +395,13 @@ class App {
   void set_auto_step_target(std::optional<game::NodeKey> k) { auto_step_target_ = k; }
   // The layout before and after a change made by the frame (a drag, a split), one undo step.
   void record_layout_change(docking::LayoutSnapshot before);
+  // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
+  // The commands an area's body or menu queued, in order, on the targeted area: what is typed is
+  // committed before an undo, and the engine's modes are not started while it is not ready.
+  void apply_area_actions(std::vector<keymap::Action> actions);
+  // The View menu's choice of a panel: an area showing it becomes the targeted area and flashes;
+  // when none does, a column a quarter of the window wide at the right shows it.
+  void show_panel(docking::Editor editor);
 
  private:
   friend class AppTrainingDocument;

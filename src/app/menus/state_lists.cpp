@@ -9,6 +9,8 @@ using Kind = keymap::MenuItem::Kind;
 // One line per list.
 constexpr std::array REGISTERED{
     StateList{Kind::OpenRecent, &open_recent_list, &apply_open_recent},
+    StateList{Kind::Panels, &panels_list, &apply_panels},
+    StateList{Kind::RestoreLayout, &restore_layout_list, &apply_restore_layout},
 };
 }  // namespace
 

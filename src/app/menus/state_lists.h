@@ -49,5 +49,11 @@ std::string_view state_list_title(keymap::MenuItem::Kind kind);
 // File › Open Recent: the recent records, greyed when gone; Clear Menu.
 void open_recent_list(StateListScope& scope);
 void apply_open_recent(app::App& app, MenuBarOutput& out);
+// View › Panels: every panel but Blank, ticked when shown; the choice brings it into view.
+void panels_list(StateListScope& scope);
+void apply_panels(app::App& app, MenuBarOutput& out);
+// Layout › Restore Layout: the saved layouts by name; the choice puts one in place.
+void restore_layout_list(StateListScope& scope);
+void apply_restore_layout(app::App& app, MenuBarOutput& out);
 
 }  // namespace tavro::menus

@@ -47,7 +47,7 @@ std::size_t run(Pass pass, FrameScope& scope);
 void windows(FrameScope& scope);
 // The in-window menu bar: the nine menus and the command strip.
 void menu_bar(FrameScope& scope);
-// The main window's area: the program's name on the empty panel.
+// The main window's areas: the layout's dock tree with each area's panel.
 void main_area(FrameScope& scope);
 
 }  // namespace tavro::shell::passes

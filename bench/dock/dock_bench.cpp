@@ -1,0 +1,95 @@
+// Figures of the dock drawing, headless, in CPU time of the interface thread:
+//   AREAS  the areas pass alone (the advanced layout, stub bodies) in a 1500x950 window;
+//   FRAME  the whole frame around it (logic, every pass, the end of the pass);
+//   DRAG   the frames of a gap drag (the pointer held on the gap between the chart and the tree).
+// Each: median and p99 of 500 frames, in milliseconds.
+#include <imgui.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "app/dock_view/draw/dock_draw.h"
+#include "docking/labels.h"
+#include "support/gui_harness.h"
+
+namespace {
+using namespace tavro;
+
+double cpu_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+void report(const char* name, std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  const double median = ms[ms.size() / 2];
+  const double p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+  std::printf("%-6s median %.3f ms  p99 %.3f ms  (%zu frames)\n", name, median, p99, ms.size());
+}
+
+std::vector<double> timed(int n, const std::function<void(int)>& step) {
+  std::vector<double> out;
+  for (int i = 0; i < n; ++i) {
+    const double t0 = cpu_ms();
+    step(i);
+    out.push_back(cpu_ms() - t0);
+  }
+  return out;
+}
+}  // namespace
+
+int main() {
+  gui_testing::GuiOptions options;
+  options.read_text = false;
+  options.clock_step = std::chrono::milliseconds(16);
+  gui_testing::GuiHarness g(options);
+  g.frames(10);
+
+  // The areas pass alone, in a context of its own the size of the window.
+  {
+    gui::Context ui;
+    for (int i = 0; i < 5; ++i) {
+      ui.begin_headless_frame({1500, 950});
+      ImGui::Begin("##areas");
+      dock_view::draw_dock(ui, g.app(), docking::WindowRef::main());
+      ImGui::End();
+      ui.end_headless_frame();
+    }
+    report("AREAS", timed(500, [&](int) {
+             ui.begin_headless_frame({1500, 950});
+             ImGui::SetNextWindowPos({0, 0});
+             ImGui::SetNextWindowSize({1500, 950});
+             ImGui::Begin("##areas");
+             dock_view::draw_dock(ui, g.app(), docking::WindowRef::main());
+             ImGui::End();
+             ui.end_headless_frame();
+           }));
+  }
+  report("FRAME", timed(500, [&](int) { g.frame(); }));
+
+  // A gap drag: pressed on the gap under the chart, moved up and down a little every frame.
+  const auto* chart = g.find(gui::Role::Group, "Chart area");
+  if (chart == nullptr) {
+    g.frame();
+    chart = g.find(gui::Role::Group, "Chart area");
+  }
+  if (chart == nullptr) {
+    std::printf("DRAG   no chart area found\n");
+    return 1;
+  }
+  const gui::Vec2 gap{chart->bounds.center().x, chart->bounds.max.y + 1.4F};
+  g.move(gap);
+  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, gap, {}});
+  g.frame();
+  report("DRAG", timed(500, [&](int i) {
+           g.move({gap.x, gap.y + static_cast<float>((i % 40) - 20) * 2.0F});
+           g.frame();
+         }));
+  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, gap, {}});
+  g.frame();
+  return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// app/dock_view/draw/dock_draw.h: one window's dock tree drawn once per frame.
+//
+// Into the current ImGui window's content region: the window background, every area's panel
+// background, body (an ImGui child at the area's rectangle, its id from the area's key) and
+// frame, the corner zones an area is dragged from, the gaps that resize areas (a drag is one undo
+// step), the restore strip while an area is maximized and the panel flash. It keeps the targeted
+// area (the one the pointer was last over) and the window's rectangles for the layout commands.
+//
+//   dock_view::draw_dock(ui, app, docking::WindowRef::main());
+
+#include "app/app/app.h"
+#include "app/gui/context.h"
+#include "docking/popout.h"
+
+namespace tavro::dock_view {
+
+void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window);
+
+// The area's right-click menu: the Panel submenu and the help row (area_menu.cpp).
+struct AreaOutcome;
+void area_menu_rows(gui::Context& ui, const docking::AreaView& view, AreaOutcome& outcome);
+
+}  // namespace tavro::dock_view

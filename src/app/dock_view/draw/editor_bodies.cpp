@@ -1,0 +1,31 @@
+#include "app/dock_view/draw/editor_bodies.h"
+
+#include <array>
+
+namespace tavro::dock_view {
+namespace {
+// One line per body.
+constexpr std::array REGISTERED{
+    BodyEntry{docking::EditorKind::blank, &blank_body},
+};
+}  // namespace
+
+std::span<const BodyEntry> registered_bodies() { return REGISTERED; }
+
+bool has_body(docking::EditorKind kind) {
+  for (const auto& e : REGISTERED)
+    if (e.kind == kind && e.draw != nullptr) return true;
+  return false;
+}
+
+void draw_body(BodyContext& body) {
+  for (const auto& e : REGISTERED) {
+    if (e.kind == body.view.editor.kind && e.draw != nullptr) {
+      e.draw(body);
+      return;
+    }
+  }
+  stub_body(body);
+}
+
+}  // namespace tavro::dock_view

@@ -1,0 +1,50 @@
+#pragma once
+// app/dock_view/draw/editor_bodies.h: what each editor kind draws inside its area.
+//
+// Every kind's body is a function of its own, in a file of its own, registered by one line in
+// editor_bodies.cpp. A kind without a registered body gets the stub: its panel title, faint, in
+// the middle of the area. A body draws into the current ImGui window (the area's child region)
+// and writes what it asks for into the outcome; it never changes the layout itself.
+
+#include <span>
+
+#include "app/app/app.h"
+#include "app/dock_view/area_outcome.h"
+#include "app/gui/context.h"
+#include "app/gui/ids.h"
+#include "docking/popout.h"
+
+namespace tavro::dock_view {
+
+struct BodyContext {
+  gui::Context& ui;
+  app::App& app;
+  docking::AreaRef area;
+  const docking::AreaView& view;
+  gui::Id id;          // the area's id, or the preview's own
+  gui::Rect rect;      // the body's rectangle in screen coordinates
+  bool first_of_kind;  // the first area of its kind drawn this frame
+  bool preview;        // drawn as an editor preview (its outcome is dropped)
+  AreaOutcome& outcome;
+};
+
+using BodyFunction = void (*)(BodyContext& body);
+struct BodyEntry {
+  docking::EditorKind kind;
+  BodyFunction draw = nullptr;
+};
+std::span<const BodyEntry> registered_bodies();
+
+// Draws the body of the kind (its registered one, else the stub).
+void draw_body(BodyContext& body);
+// True when the kind has a body of its own.
+bool has_body(docking::EditorKind kind);
+
+// ---- the bodies (one file each) ----
+void blank_body(BodyContext& body);
+void stub_body(BodyContext& body);
+
+// A faint text centred in a rectangle (the stub and the blank hint).
+void faint_centred_text(BodyContext& body, std::string_view text);
+
+}  // namespace tavro::dock_view

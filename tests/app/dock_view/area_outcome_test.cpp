@@ -1,0 +1,198 @@
+#include "app/dock_view/area_outcome.h"
+
+#include <gtest/gtest.h>
+
+#include "app/app/area_state.h"
+#include "app/app/harness.h"
+#include "app/dock_view/area_apply.h"
+
+namespace tavro::dock_view {
+namespace {
+using docking::AreaRef;
+using docking::Editor;
+using docking::EditorKind;
+using docking::WindowRef;
+using keymap::Action;
+
+TEST(AreaOutcomeMerge, EarlierWriterWinsFlagsCombineActionsAppend) {
+  AreaOutcome target;
+  target.actions = {Action::StepForward};
+  target.chosen_editor = Editor::of(EditorKind::chart);
+  target.tree_options.good_colors = true;
+  target.area_background = BackgroundCleared{};
+  AreaOutcome source;
+  source.actions = {Action::Undo, Action::StepForward};
+  source.chosen_editor = Editor::of(EditorKind::tree);
+  source.hovered_editor = Editor::of(EditorKind::moves);
+  source.tree_options.good_colors = false;
+  source.tree_options.mistake_colors = false;
+  source.area_background = docking::Background{};
+  source.open_help = true;
+  target.merge(source);
+  EXPECT_EQ(target.actions, (std::vector{Action::StepForward, Action::Undo, Action::StepForward}));
+  EXPECT_EQ(target.chosen_editor, Editor::of(EditorKind::chart));
+  EXPECT_EQ(target.hovered_editor, Editor::of(EditorKind::moves));
+  EXPECT_EQ(target.tree_options.good_colors, true);  // value by value
+  EXPECT_EQ(target.tree_options.mistake_colors, false);
+  EXPECT_TRUE(std::holds_alternative<BackgroundCleared>(target.area_background));
+  EXPECT_TRUE(target.open_help);
+  EXPECT_FALSE(target.empty());
+  EXPECT_TRUE(AreaOutcome{}.empty());
+}
+
+class ApplyOutcome : public ::testing::Test {
+ protected:
+  app::testing::Harness h;
+  void SetUp() override { h.start(); }
+  app::App& app() { return h.app(); }
+  docking::DockTree& main_tree() { return app().windows().main_tree(); }
+  AreaRef area_of(EditorKind kind) {
+    return AreaRef{WindowRef::main(), *main_tree().find_editor(Editor::of(kind))};
+  }
+};
+
+TEST_F(ApplyOutcome, ChosenEditorComesBeforeOptionsAsOneUndoStep) {
+  const AreaRef chart = area_of(EditorKind::chart);
+  const auto steps = app().layout_history().undo_size();
+  AreaOutcome out;
+  out.chosen_editor = Editor::of(EditorKind::board);
+  docking::BoardView view;
+  view.ownership = !view.ownership;
+  out.board_view = view;
+  apply_area_outcome(app(), chart, out);
+  EXPECT_EQ(main_tree().leaf(chart.key)->editor, Editor::of(EditorKind::board));
+  EXPECT_EQ(main_tree().leaf(chart.key)->view, view);
+  EXPECT_EQ(app().layout_history().undo_size(), steps + 1);
+  h.press(Action::Undo);
+  EXPECT_EQ(main_tree().leaf(chart.key)->editor, Editor::of(EditorKind::chart));
+
+  // The kind already shown records nothing.
+  AreaOutcome same;
+  same.chosen_editor = Editor::of(EditorKind::chart);
+  const auto now = app().layout_history().undo_size();
+  apply_area_outcome(app(), chart, same);
+  EXPECT_EQ(app().layout_history().undo_size(), now);
+}
+
+TEST_F(ApplyOutcome, AStaleKeySkipsTheLeafButNotTheSettings) {
+  AreaRef stale = area_of(EditorKind::chart);
+  stale.key.version += 9;
+  AreaOutcome out;
+  out.chosen_editor = Editor::of(EditorKind::blank);
+  out.moves_options = docking::MovesOptions{false, false, true};
+  out.board_theme = 3;
+  const auto before = docking::snapshot(app().windows());
+  apply_area_outcome(app(), stale, out);
+  EXPECT_TRUE(docking::same_snapshot_layout(before, docking::snapshot(app().windows())));
+  EXPECT_EQ(app().settings().display.board_theme, "slate");
+}
+
+TEST_F(ApplyOutcome, APopoutClosedThisFrameDropsTheWholeOutcome) {
+  auto id = app().windows().duplicate_area(area_of(EditorKind::chart), std::nullopt);
+  ASSERT_TRUE(id);
+  const AreaRef in_popout{WindowRef::popout(*id),
+                          app().windows().popout(*id)->tree.leaves().front()};
+  app().windows().close_popout(*id);
+  AreaOutcome out;
+  out.chosen_editor = Editor::of(EditorKind::board);
+  out.stone_theme = 0;
+  out.actions = {Action::MaximizeArea};
+  apply_area_outcome(app(), in_popout, out);
+  EXPECT_EQ(app().settings().display.stone_theme, "worn");
+  EXPECT_FALSE(main_tree().zoomed());
+}
+
+TEST_F(ApplyOutcome, QueuedCommandsRunOnTheAreaTargeted) {
+  const AreaRef tree_area = area_of(EditorKind::tree);
+  app().windows().targeted = area_of(EditorKind::board);
+  AreaOutcome out;
+  out.actions = {Action::MaximizeArea};
+  apply_area_outcome(app(), tree_area, out);
+  EXPECT_EQ(app().windows().targeted, tree_area);
+  EXPECT_EQ(main_tree().zoomed(), tree_area.key);
+}
+
+TEST_F(ApplyOutcome, PreviewsLastWhileTheyAreRenewed) {
+  const AreaRef chart = area_of(EditorKind::chart);
+  AreaOutcome hover;
+  hover.hovered_editor = Editor::graph_of(docking::GraphKind::layered);
+  hover.background_preview = docking::Background{std::string("#102030"), std::nullopt, false, 1};
+  begin_areas_frame(app());
+  EXPECT_TRUE(first_of_kind(app(), EditorKind::chart));
+  EXPECT_FALSE(first_of_kind(app(), EditorKind::chart));
+  EXPECT_TRUE(first_of_kind(app(), EditorKind::moves));
+  apply_area_outcome(app(), chart, hover);
+  end_areas_frame(app());
+  const auto& s = app().state<app::AreaFrameState>();
+  ASSERT_TRUE(s.editor_preview);
+  EXPECT_EQ(s.editor_preview->first, chart);
+  EXPECT_TRUE(s.background_preview);
+  begin_areas_frame(app());
+  EXPECT_TRUE(first_of_kind(app(), EditorKind::chart));
+  end_areas_frame(app());  // nobody asked again
+  EXPECT_FALSE(app().state<app::AreaFrameState>().editor_preview);
+  EXPECT_FALSE(app().state<app::AreaFrameState>().background_preview);
+  // A preview never touched the layout.
+  EXPECT_EQ(main_tree().leaf(chart.key)->editor, Editor::of(EditorKind::chart));
+}
+
+TEST_F(ApplyOutcome, PickedImageGivesTheAreaItsOwnCopyOfThePanelBackground) {
+  const AreaRef chart = area_of(EditorKind::chart);
+  app().change_settings([](settings::Settings& s) {
+    s.display.panel_background.color = "#445566";
+    s.display.panel_background.opacity = 0.5F;
+  });
+  AreaOutcome out;
+  out.picked_area_image = "/pictures/wood.png";
+  apply_area_outcome(app(), chart, out);
+  const auto& bg = main_tree().leaf(chart.key)->background;
+  ASSERT_TRUE(bg);
+  EXPECT_EQ(bg->color, "#445566");
+  EXPECT_EQ(bg->opacity, 0.5F);
+  EXPECT_EQ(bg->image, "/pictures/wood.png");
+  EXPECT_FALSE(app().settings().display.panel_background.image);
+}
+
+TEST_F(ApplyOutcome, HelpOpensOnThePanelsPage) {
+  AreaOutcome out;
+  out.open_help = true;
+  apply_area_outcome(app(), area_of(EditorKind::chart), out);
+  EXPECT_EQ(app().state<app::AreaFrameState>().help_page, "help-title-panel-chart");
+  EXPECT_EQ(help_page(Editor::of(EditorKind::blank)), "help-title-areas");
+  EXPECT_EQ(help_page(Editor::graph_of(docking::GraphKind::radial)), "help-title-panel-graph");
+}
+
+TEST_F(ApplyOutcome, AreaCommandsKeepTheEngineGate) {
+  // Without an engine, a mode is not started from a menu.
+  app().apply_area_actions({Action::Deeper});
+  EXPECT_EQ(app().mode(), app::AnalysisMode::None);
+  app().apply_area_actions({});
+}
+
+TEST_F(ApplyOutcome, ShowPanelAddsAQuarterColumnOrFocusesTheOneShown) {
+  const auto steps = app().layout_history().undo_size();
+  app().show_panel(Editor::of(EditorKind::game_info));
+  const auto players = main_tree().find_editor(Editor::of(EditorKind::game_info));
+  ASSERT_TRUE(players);
+  EXPECT_EQ(app().layout_history().undo_size(), steps + 1);
+  const auto rects = main_tree().leaf_rects({{0, 0}, {1000, 600}});
+  for (const auto& l : rects.leaves)
+    if (l.key == *players) {
+      EXPECT_NEAR(l.rect.width(), 1000 * 0.25F - 1.4F, 0.01);
+    }
+  EXPECT_EQ(app().windows().targeted, (AreaRef{WindowRef::main(), *players}));
+
+  // A second choice adds nothing: the area is targeted and flashes, gone 0.8 s later.
+  app().windows().targeted.reset();
+  app().show_panel(Editor::of(EditorKind::game_info));
+  EXPECT_EQ(main_tree().leaf_count(), rects.leaves.size());
+  EXPECT_EQ(app().windows().targeted, (AreaRef{WindowRef::main(), *players}));
+  const auto start = app().clock_now();
+  EXPECT_FLOAT_EQ(*flash_strength(app(), start), 1.0F);
+  EXPECT_TRUE(flash_strength(app(), start + std::chrono::milliseconds(790)));
+  EXPECT_FALSE(flash_strength(app(), start + std::chrono::milliseconds(800)));
+  EXPECT_FALSE(app().state<app::AreaFrameState>().flash);
+}
+
+}  // namespace
+}  // namespace tavro::dock_view
