@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/json.h"
+#include "provision/read_error.h"
 
 namespace tavro::provision {
 
@@ -14,6 +15,6 @@ enum class ArtifactKind : std::uint8_t { Dmg, AppZip, Setup, Msi, Appimage, Tarb
 // The JSON name; "other" for a kind this version does not know.
 std::string_view artifact_kind_name(ArtifactKind k);
 // A string (exact names; anything else is Other) or a one-member object {"<name>": null}.
-std::expected<ArtifactKind, std::string> deserialize_artifact_kind(const json::Value& v);
+std::expected<ArtifactKind, ReadError> deserialize_artifact_kind(const json::Value& v);
 
 }  // namespace tavro::provision

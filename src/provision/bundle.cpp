@@ -63,24 +63,24 @@ std::expected<BundleIndex, BundleError> read_index(const fs::path& folder) {
   auto doc = json::parse(*bytes);
   if (!doc) return invalid(json::to_string(doc.error()));
   auto f = Fields::pick(*doc, "struct BundleIndex", {"channel", "katago_tag", "engines", "model"});
-  if (!f) return invalid(f.error());
+  if (!f) return invalid(to_string(f.error()));
   BundleIndex index;
   for (auto [name, out] :
        {std::pair{"channel", &index.channel}, std::pair{"katago_tag", &index.katago_tag},
         std::pair{"model", &index.model}}) {
     auto v = f->need(name);
-    if (!v) return invalid(v.error());
+    if (!v) return invalid(to_string(v.error()));
     auto s = worded(json::as_string(**v, name));
-    if (!s) return invalid(s.error());
+    if (!s) return invalid(to_string(s.error()));
     *out = std::move(*s);
   }
   auto list = f->need("engines");
-  if (!list) return invalid(list.error());
+  if (!list) return invalid(to_string(list.error()));
   if ((*list)->kind != json::Value::Kind::Array)
     return invalid("invalid type, expected a sequence for `engines`");
   for (const auto& item : (*list)->items) {
     auto s = worded(json::as_string(item, "engines"));
-    if (!s) return invalid(s.error());
+    if (!s) return invalid(to_string(s.error()));
     index.engines.push_back(std::move(*s));
   }
   return index;

@@ -10,7 +10,7 @@ namespace {
 using json::Value;
 
 template <class T>
-bool take(std::string& error, std::expected<T, std::string> r, T& out) {
+bool take(ReadError& error, std::expected<T, ReadError> r, T& out) {
   if (!r) {
     error = std::move(r.error());
     return false;
@@ -22,14 +22,14 @@ bool take(std::string& error, std::expected<T, std::string> r, T& out) {
 // Reads `name` when present with `read`; a null counts as present (and so refuses through the
 // typed read) unless `optional` says null means absent.
 template <class T, class Read>
-bool member(std::string& error, const Fields& f, std::string_view name, T& out, Read read) {
+bool member(ReadError& error, const Fields& f, std::string_view name, T& out, Read read) {
   const Value* v = f.get(name);
   if (v == nullptr) return true;
   return take(error, read(*v, name), out);
 }
 
 template <class T, class Read>
-bool optional_member(std::string& error, const Fields& f, std::string_view name,
+bool optional_member(ReadError& error, const Fields& f, std::string_view name,
                      std::optional<T>& out, Read read) {
   const Value* v = f.get(name);
   if (v == nullptr || v->kind == Value::Kind::Null) return true;
@@ -39,18 +39,19 @@ bool optional_member(std::string& error, const Fields& f, std::string_view name,
   return true;
 }
 
-std::expected<std::string, std::string> require_all(const Fields& f,
-                                                    std::initializer_list<std::string_view> names) {
+std::expected<std::string, ReadError> require_all(const Fields& f,
+                                                  std::initializer_list<std::string_view> names) {
   for (auto n : names)
     if (auto r = f.need(n); !r) return std::unexpected(r.error());
   return std::string();
 }
 
 template <class T>
-std::expected<std::vector<T>, std::string> list_of(const Value& v, std::string_view what) {
+std::expected<std::vector<T>, ReadError> list_of(const Value& v, std::string_view what) {
   if (v.kind != Value::Kind::Array)
-    return std::unexpected(fmt::format("invalid type: {}, expected a sequence for `{}`",
-                                       json::kind_name(v.kind), what));
+    return std::unexpected(read_error(ReadError::Kind::WrongType,
+                                      fmt::format("invalid type: {}, expected a sequence for `{}`",
+                                                  json::kind_name(v.kind), what)));
   std::vector<T> out;
   out.reserve(v.items.size());
   for (const auto& item : v.items) {
@@ -73,17 +74,18 @@ auto requirements = [](const Value& v, std::string_view n) { return list_of<Requ
 auto read_components = [](const Value& v, std::string_view n) { return list_of<Component>(v, n); };
 
 template <class Manifest, class Asset>
-std::expected<Manifest, std::string> read_manifest(std::string_view bytes, std::string_view record,
-                                                   std::string_view list_name,
-                                                   std::vector<Asset> Manifest::*list) {
+std::expected<Manifest, ReadError> read_manifest(std::string_view bytes, std::string_view record,
+                                                 std::string_view list_name,
+                                                 std::vector<Asset> Manifest::*list) {
   auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(json::to_string(doc.error()));
+  if (!doc)
+    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
   auto f = Fields::pick(*doc, record, {"manifest_version", list_name});
   if (!f) return std::unexpected(f.error());
   if (auto r = require_all(*f, {"manifest_version", list_name}); !r)
     return std::unexpected(r.error());
   Manifest m;
-  std::string error;
+  ReadError error;
   if (!member(error, *f, "manifest_version", m.manifest_version, u32))
     return std::unexpected(error);
   auto items = list_of<Asset>(*f->get(list_name), list_name);
@@ -94,11 +96,12 @@ std::expected<Manifest, std::string> read_manifest(std::string_view bytes, std::
 
 }  // namespace
 
-std::expected<std::map<std::string, std::string>, std::string> read_text_map(
-    const Value& v, std::string_view what) {
+std::expected<std::map<std::string, std::string>, ReadError> read_text_map(const Value& v,
+                                                                           std::string_view what) {
   if (v.kind != Value::Kind::Object)
-    return std::unexpected(
-        fmt::format("invalid type: {}, expected a map for `{}`", json::kind_name(v.kind), what));
+    return std::unexpected(read_error(
+        ReadError::Kind::WrongType,
+        fmt::format("invalid type: {}, expected a map for `{}`", json::kind_name(v.kind), what)));
   std::map<std::string, std::string> out;
   for (const auto& [k, value] : v.members) {
     auto s = worded(json::as_string(value, k));
@@ -108,7 +111,7 @@ std::expected<std::map<std::string, std::string>, std::string> read_text_map(
   return out;
 }
 
-std::expected<EngineAsset, std::string> EngineAsset::deserialize(const Value& v) {
+std::expected<EngineAsset, ReadError> EngineAsset::deserialize(const Value& v) {
   auto f = Fields::pick(
       v, "struct EngineAsset",
       {"id", "version", "build", "backend", "os", "arch", "url", "sha256", "size", "executable",
@@ -119,7 +122,7 @@ std::expected<EngineAsset, std::string> EngineAsset::deserialize(const Value& v)
       !r)
     return std::unexpected(r.error());
   EngineAsset a;
-  std::string e;
+  ReadError e;
   bool ok = member(e, *f, "id", a.id, str) && member(e, *f, "version", a.version, str) &&
             member(e, *f, "build", a.build, u32) &&
             member(e, *f, "backend", a.backend, read_backend) && member(e, *f, "os", a.os, str) &&
@@ -136,7 +139,7 @@ std::expected<EngineAsset, std::string> EngineAsset::deserialize(const Value& v)
   return a;
 }
 
-std::expected<ModelAsset, std::string> ModelAsset::deserialize(const Value& v) {
+std::expected<ModelAsset, ReadError> ModelAsset::deserialize(const Value& v) {
   auto f = Fields::pick(v, "struct ModelAsset",
                         {"id", "upload_time", "recommended", "url", "sha256", "size",
                          "min_engine_version", "notes", "elo", "elo_margin"});
@@ -144,7 +147,7 @@ std::expected<ModelAsset, std::string> ModelAsset::deserialize(const Value& v) {
   if (auto r = require_all(*f, {"id", "upload_time", "url", "sha256", "size"}); !r)
     return std::unexpected(r.error());
   ModelAsset a;
-  std::string e;
+  ReadError e;
   bool ok = member(e, *f, "id", a.id, str) && member(e, *f, "upload_time", a.upload_time, str) &&
             member(e, *f, "recommended", a.recommended, boolean) &&
             member(e, *f, "url", a.url, str) && member(e, *f, "sha256", a.sha256, str) &&
@@ -156,12 +159,12 @@ std::expected<ModelAsset, std::string> ModelAsset::deserialize(const Value& v) {
   return a;
 }
 
-std::expected<EngineManifest, std::string> EngineManifest::deserialize(std::string_view bytes) {
+std::expected<EngineManifest, ReadError> EngineManifest::deserialize(std::string_view bytes) {
   return read_manifest<EngineManifest, EngineAsset>(bytes, "struct EngineManifest", "engines",
                                                     &EngineManifest::engines);
 }
 
-std::expected<ModelManifest, std::string> ModelManifest::deserialize(std::string_view bytes) {
+std::expected<ModelManifest, ReadError> ModelManifest::deserialize(std::string_view bytes) {
   return read_manifest<ModelManifest, ModelAsset>(bytes, "struct ModelManifest", "models",
                                                   &ModelManifest::models);
 }

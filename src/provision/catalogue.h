@@ -35,7 +35,7 @@ struct EngineAsset {
   std::vector<Component> components;
   bool operator==(const EngineAsset&) const = default;
 
-  static std::expected<EngineAsset, std::string> deserialize(const json::Value& v);
+  static std::expected<EngineAsset, ReadError> deserialize(const json::Value& v);
 };
 
 struct ModelAsset {
@@ -51,28 +51,28 @@ struct ModelAsset {
   std::optional<double> elo_margin;
   bool operator==(const ModelAsset&) const = default;
 
-  static std::expected<ModelAsset, std::string> deserialize(const json::Value& v);
+  static std::expected<ModelAsset, ReadError> deserialize(const json::Value& v);
 };
 
 struct EngineManifest {
   std::uint32_t manifest_version = 0;
   std::vector<EngineAsset> engines;
 
-  static std::expected<EngineManifest, std::string> deserialize(std::string_view bytes);
+  static std::expected<EngineManifest, ReadError> deserialize(std::string_view bytes);
 };
 
 struct ModelManifest {
   std::uint32_t manifest_version = 0;
   std::vector<ModelAsset> models;
 
-  static std::expected<ModelManifest, std::string> deserialize(std::string_view bytes);
+  static std::expected<ModelManifest, ReadError> deserialize(std::string_view bytes);
   // The first model flagged recommended, else the first model; none when empty.
   const ModelAsset* recommended() const;
   const ModelAsset* find(std::string_view id) const;
 };
 
 // A map of text values, ordered by key; a repeated key keeps the later value.
-std::expected<std::map<std::string, std::string>, std::string> read_text_map(const json::Value& v,
-                                                                             std::string_view what);
+std::expected<std::map<std::string, std::string>, ReadError> read_text_map(const json::Value& v,
+                                                                           std::string_view what);
 
 }  // namespace tavro::provision

@@ -1,5 +1,6 @@
 #include "provision/component.h"
 
+#include "base/try.h"
 #include "provision/record_reader.h"
 
 namespace tavro::provision {
@@ -14,15 +15,11 @@ void close_at(std::string& out, int level, char close) {
   out.push_back(close);
 }
 
-#define TRY_STRING(var, fields, name)              \
-  std::string var;                                 \
-  {                                                \
-    auto v_ = (fields).need(name);                 \
-    if (!v_) return std::unexpected(v_.error());   \
-    auto s_ = worded(json::as_string(**v_, name)); \
-    if (!s_) return std::unexpected(s_.error());   \
-    var = std::move(*s_);                          \
-  }
+// A member that must be present and a string.
+std::expected<std::string, ReadError> need_string(const Fields& fields, std::string_view name) {
+  const json::Value* v = TAVRO_TRY(fields.need(name));
+  return worded(json::as_string(*v, name));
+}
 
 void key(std::string& out, int level, std::string_view name, bool first) {
   out += first ? "\n" : ",\n";
@@ -33,34 +30,34 @@ void key(std::string& out, int level, std::string_view name, bool first) {
 
 }  // namespace
 
-std::expected<License, std::string> License::deserialize(const json::Value& v) {
+std::expected<License, ReadError> License::deserialize(const json::Value& v) {
   auto f = Fields::pick(v, "struct License", {"name", "url"}, true, 2);
   if (!f) return std::unexpected(f.error());
-  TRY_STRING(name, *f, "name");
-  TRY_STRING(url, *f, "url");
+  auto name = TAVRO_TRY(need_string(*f, "name"));
+  auto url = TAVRO_TRY(need_string(*f, "url"));
   return License{std::move(name), std::move(url)};
 }
 
-std::expected<ComponentFile, std::string> ComponentFile::deserialize(const json::Value& v) {
+std::expected<ComponentFile, ReadError> ComponentFile::deserialize(const json::Value& v) {
   auto f = Fields::pick(v, "struct ComponentFile", {"path", "install_as", "sha256"}, true, 3);
   if (!f) return std::unexpected(f.error());
-  TRY_STRING(path, *f, "path");
-  TRY_STRING(install_as, *f, "install_as");
-  TRY_STRING(sha256, *f, "sha256");
+  auto path = TAVRO_TRY(need_string(*f, "path"));
+  auto install_as = TAVRO_TRY(need_string(*f, "install_as"));
+  auto sha256 = TAVRO_TRY(need_string(*f, "sha256"));
   return ComponentFile{std::move(path), std::move(install_as), std::move(sha256)};
 }
 
-std::expected<Component, std::string> Component::deserialize(const json::Value& v) {
+std::expected<Component, ReadError> Component::deserialize(const json::Value& v) {
   auto f = Fields::pick(v, "struct Component",
                         {"id", "name", "url", "sha256", "size", "license", "files"}, true, 7);
   if (!f) return std::unexpected(f.error());
   for (auto n : {"id", "name", "url", "sha256", "size", "license", "files"})
     if (auto r = f->need(n); !r) return std::unexpected(r.error());
   Component c;
-  TRY_STRING(id, *f, "id");
-  TRY_STRING(name, *f, "name");
-  TRY_STRING(url, *f, "url");
-  TRY_STRING(sha256, *f, "sha256");
+  auto id = TAVRO_TRY(need_string(*f, "id"));
+  auto name = TAVRO_TRY(need_string(*f, "name"));
+  auto url = TAVRO_TRY(need_string(*f, "url"));
+  auto sha256 = TAVRO_TRY(need_string(*f, "sha256"));
   c.id = std::move(id);
   c.name = std::move(name);
   c.url = std::move(url);
@@ -73,9 +70,10 @@ std::expected<Component, std::string> Component::deserialize(const json::Value& 
   c.license = std::move(*lic);
   const json::Value& files = *f->get("files");
   if (files.kind != json::Value::Kind::Array)
-    return std::unexpected(std::string("invalid type: ") +
-                           std::string(json::kind_name(files.kind)) +
-                           ", expected a sequence for `files`");
+    return std::unexpected(
+        read_error(ReadError::Kind::WrongType, std::string("invalid type: ") +
+                                                   std::string(json::kind_name(files.kind)) +
+                                                   ", expected a sequence for `files`"));
   for (const auto& item : files.items) {
     auto file = ComponentFile::deserialize(item);
     if (!file) return std::unexpected(file.error());
@@ -84,9 +82,10 @@ std::expected<Component, std::string> Component::deserialize(const json::Value& 
   return c;
 }
 
-std::expected<Component, std::string> Component::parse(std::string_view bytes) {
+std::expected<Component, ReadError> Component::parse(std::string_view bytes) {
   auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(json::to_string(doc.error()));
+  if (!doc)
+    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
   return deserialize(*doc);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "provision/read_error.h"
 
 namespace tavro::provision {
 
@@ -14,7 +15,7 @@ struct License {
   std::string name;
   std::string url;
   bool operator==(const License&) const = default;
-  static std::expected<License, std::string> deserialize(const json::Value& v);
+  static std::expected<License, ReadError> deserialize(const json::Value& v);
 };
 
 struct ComponentFile {
@@ -22,7 +23,7 @@ struct ComponentFile {
   std::string install_as;  // plain file name in the component and engine folders
   std::string sha256;      // of the unpacked member; compared ignoring ASCII case
   bool operator==(const ComponentFile&) const = default;
-  static std::expected<ComponentFile, std::string> deserialize(const json::Value& v);
+  static std::expected<ComponentFile, ReadError> deserialize(const json::Value& v);
 };
 
 struct Component {
@@ -35,9 +36,9 @@ struct Component {
   std::vector<ComponentFile> files;
   bool operator==(const Component&) const = default;
 
-  static std::expected<Component, std::string> deserialize(const json::Value& v);
+  static std::expected<Component, ReadError> deserialize(const json::Value& v);
   // Reads the text of a `component.json`.
-  static std::expected<Component, std::string> parse(std::string_view bytes);
+  static std::expected<Component, ReadError> parse(std::string_view bytes);
   // The `component.json` text: two-space pretty JSON without a final line feed.
   std::string serialize() const;
   void serialize_into(std::string& out, int indent) const;

@@ -16,10 +16,10 @@ InstallError manifest_error(ManifestError e) {
 std::expected<std::string, InstallError> fetch_signed(const ManifestSource& source,
                                                       std::string_view address) {
   auto body = fetch_json(source.client, address);
-  if (!body) return std::unexpected(InstallError{InstallError::Http{body.error()}});
+  if (!body) return std::unexpected(InstallError{InstallError::Http{to_string(body.error())}});
   std::string sig_address = std::string(address) + ".sig";
   auto sig = fetch_json(source.client, sig_address);
-  if (!sig) return std::unexpected(InstallError{InstallError::Http{sig.error()}});
+  if (!sig) return std::unexpected(InstallError{InstallError::Http{to_string(sig.error())}});
   auto ok = manifest::verify_any(
       *body, text::replace_invalid_utf8(*sig, text::Replacement::EachByte), source.keys);
   if (!ok) return std::unexpected(manifest_error(ok.error()));

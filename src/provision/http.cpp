@@ -93,17 +93,19 @@ std::string status_text(long status, std::string_view address) {
   return fmt::format("{:03} {} for {}", status, reason_phrase(status), address);
 }
 
-std::expected<std::string, std::string> fetch_json(const HttpClient& client,
-                                                   std::string_view address) {
+std::expected<std::string, FetchError> fetch_json(const HttpClient& client,
+                                                  std::string_view address) {
   auto reply = client.transport_or_default()->perform(client.request(address), {});
   if (!reply) {
     if (reply.error().kind == net::HttpError::Kind::TooLarge)
-      return std::unexpected(
-          fmt::format("response for {} exceeds {} bytes", address, client.max_document));
-    return std::unexpected(failure_text(reply.error()));
+      return std::unexpected(FetchError{
+          FetchError::Kind::TooLarge, 0,
+          fmt::format("response for {} exceeds {} bytes", address, client.max_document)});
+    return std::unexpected(FetchError{FetchError::Kind::Transport, 0, failure_text(reply.error())});
   }
   if (reply->status < 200 || reply->status > 299)
-    return std::unexpected(status_text(reply->status, address));
+    return std::unexpected(
+        FetchError{FetchError::Kind::Status, reply->status, status_text(reply->status, address)});
   return std::move(reply->body);
 }
 

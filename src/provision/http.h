@@ -41,8 +41,23 @@ std::string_view reason_phrase(long status);
 // "404 Not Found for <address>".
 std::string status_text(long status, std::string_view address);
 
-// One GET of `address`; the body as bytes, or a failure text.
-std::expected<std::string, std::string> fetch_json(const HttpClient& client,
-                                                   std::string_view address);
+// Why one GET of a document failed. `detail` is the English text: the transport's ("Timeout was
+// reached: ..."), "response for <address> exceeds <n> bytes" or "404 Not Found for <address>".
+struct FetchError {
+  enum class Kind : std::uint8_t {
+    Transport,  // no answer: connection, TLS, time-out, redirect rules
+    TooLarge,   // a body over the client's `max_document`
+    Status,     // an answer outside 2xx: `status`
+  };
+  Kind kind = Kind::Transport;
+  long status = 0;
+  std::string detail;
+  friend bool operator==(const FetchError&, const FetchError&) = default;
+};
+inline const std::string& to_string(const FetchError& error) { return error.detail; }
+
+// One GET of `address`; the body as bytes.
+std::expected<std::string, FetchError> fetch_json(const HttpClient& client,
+                                                  std::string_view address);
 
 }  // namespace tavro::provision

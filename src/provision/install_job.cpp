@@ -161,7 +161,7 @@ std::expected<InstalledEngine, InstallError> install_engine(
   rec.verified = false;
   for (const auto& c : b.components) rec.components.push_back(c.id);
   auto text = rec.serialize();
-  if (!text) return std::unexpected(io(io_error(text.error())));
+  if (!text) return std::unexpected(io(io_error(to_string(text.error()))));
   if (auto w = component::write_atomic(folder / "install.json", *text); !w)
     return std::unexpected(io(w.error()));
   return rec;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "provision/read_error.h"
 
 namespace tavro::provision {
 
@@ -16,15 +17,14 @@ class Fields {
  public:
   // `names` in declaration order. `allow_array`: also accept the array of values in that order;
   // `min_array` is the length below which an array is refused.
-  static std::expected<Fields, std::string> pick(const json::Value& v, std::string_view record,
-                                                 std::initializer_list<std::string_view> names,
-                                                 bool allow_array = false,
-                                                 std::size_t min_array = 0);
+  static std::expected<Fields, ReadError> pick(const json::Value& v, std::string_view record,
+                                               std::initializer_list<std::string_view> names,
+                                               bool allow_array = false, std::size_t min_array = 0);
 
   // The value of a member, or null when absent (or given as null).
   const json::Value* get(std::string_view name) const;
   // The value, or the reader's missing-field error.
-  std::expected<const json::Value*, std::string> need(std::string_view name) const;
+  std::expected<const json::Value*, ReadError> need(std::string_view name) const;
   // Present and not null.
   bool has(std::string_view name) const;
 
@@ -33,12 +33,16 @@ class Fields {
   std::vector<const json::Value*> values_;
 };
 
-std::string missing_field(std::string_view name);
+ReadError missing_field(std::string_view name);
 
 // A typed read's error in the catalogue and record readers' words.
 template <typename T>
-std::expected<T, std::string> worded(std::expected<T, json::TypeError> r) {
-  if (!r) return std::unexpected(json::to_string(r.error()));
+std::expected<T, ReadError> worded(std::expected<T, json::TypeError> r) {
+  if (!r)
+    return std::unexpected(read_error(r.error().problem == json::TypeError::Problem::OutOfRange
+                                          ? ReadError::Kind::OutOfRange
+                                          : ReadError::Kind::WrongType,
+                                      json::to_string(r.error())));
   return std::move(*r);
 }
 

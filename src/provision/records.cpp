@@ -86,7 +86,7 @@ struct ObjectWriter {
 };
 
 template <class T>
-bool take(std::string& error, std::expected<T, std::string> r, T& out) {
+bool take(ReadError& error, std::expected<T, ReadError> r, T& out) {
   if (!r) {
     error = std::move(r.error());
     return false;
@@ -96,7 +96,7 @@ bool take(std::string& error, std::expected<T, std::string> r, T& out) {
 }
 
 template <class T, class Read>
-bool member(std::string& error, const Fields& f, std::string_view name, T& out, Read read) {
+bool member(ReadError& error, const Fields& f, std::string_view name, T& out, Read read) {
   const Value* v = f.get(name);
   if (v == nullptr) return true;
   return take(error, read(*v, name), out);
@@ -109,17 +109,18 @@ auto u64 = [](const Value& v, std::string_view n) { return worded(json::as_u64(v
 auto i32 = [](const Value& v, std::string_view n) { return worded(json::as_i32(v, n)); };
 auto text_map = [](const Value& v, std::string_view n) { return read_text_map(v, n); };
 auto path_of = [](const Value& v,
-                  std::string_view n) -> std::expected<std::filesystem::path, std::string> {
+                  std::string_view n) -> std::expected<std::filesystem::path, ReadError> {
   auto s = worded(json::as_string(v, n));
   if (!s) return std::unexpected(s.error());
   return std::filesystem::path(*s);
 };
 auto read_backend = [](const Value& v, std::string_view) { return deserialize_backend(v); };
 auto requirement_list =
-    [](const Value& v, std::string_view n) -> std::expected<std::vector<Requirement>, std::string> {
+    [](const Value& v, std::string_view n) -> std::expected<std::vector<Requirement>, ReadError> {
   if (v.kind != Value::Kind::Array)
-    return std::unexpected(
-        fmt::format("invalid type: {}, expected a sequence for `{}`", json::kind_name(v.kind), n));
+    return std::unexpected(read_error(
+        ReadError::Kind::WrongType,
+        fmt::format("invalid type: {}, expected a sequence for `{}`", json::kind_name(v.kind), n)));
   std::vector<Requirement> out;
   for (const auto& item : v.items) {
     auto r = Requirement::deserialize(item);
@@ -129,10 +130,11 @@ auto requirement_list =
   return out;
 };
 auto string_list = [](const Value& v,
-                      std::string_view n) -> std::expected<std::vector<std::string>, std::string> {
+                      std::string_view n) -> std::expected<std::vector<std::string>, ReadError> {
   if (v.kind != Value::Kind::Array)
-    return std::unexpected(
-        fmt::format("invalid type: {}, expected a sequence for `{}`", json::kind_name(v.kind), n));
+    return std::unexpected(read_error(
+        ReadError::Kind::WrongType,
+        fmt::format("invalid type: {}, expected a sequence for `{}`", json::kind_name(v.kind), n)));
   std::vector<std::string> out;
   for (const auto& item : v.items) {
     auto s = worded(json::as_string(item, n));
@@ -142,19 +144,20 @@ auto string_list = [](const Value& v,
   return out;
 };
 
-std::expected<std::string, std::string> need_all(const Fields& f,
-                                                 std::initializer_list<std::string_view> names) {
+std::expected<std::string, ReadError> need_all(const Fields& f,
+                                               std::initializer_list<std::string_view> names) {
   for (auto n : names)
     if (auto r = f.need(n); !r) return std::unexpected(r.error());
   return std::string();
 }
 
 // Records refuse null for every member.
-std::expected<void, std::string> no_nulls(const Value& v) {
+std::expected<void, ReadError> no_nulls(const Value& v) {
   if (v.kind != Value::Kind::Object) return {};
   for (const auto& [name, value] : v.members)
     if (value.kind == Value::Kind::Null)
-      return std::unexpected(fmt::format("invalid type: null for `{}`", name));
+      return std::unexpected(
+          read_error(ReadError::Kind::WrongType, fmt::format("invalid type: null for `{}`", name)));
   return {};
 }
 
@@ -257,9 +260,10 @@ std::expected<std::filesystem::path, IoError> DataDirs::resolve_servers() const 
   return dir;
 }
 
-std::expected<InstalledEngine, std::string> InstalledEngine::parse(std::string_view bytes) {
+std::expected<InstalledEngine, ReadError> InstalledEngine::parse(std::string_view bytes) {
   auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(json::to_string(doc.error()));
+  if (!doc)
+    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
   auto f = Fields::pick(*doc, "struct InstalledEngine",
                         {"id", "version", "build", "priority", "backend", "requires", "executable",
                          "installed_at", "verified", "config", "env", "components"});
@@ -269,7 +273,7 @@ std::expected<InstalledEngine, std::string> InstalledEngine::parse(std::string_v
       !r)
     return std::unexpected(r.error());
   InstalledEngine e;
-  std::string err;
+  ReadError err;
   bool ok =
       member(err, *f, "id", e.id, str) && member(err, *f, "version", e.version, str) &&
       member(err, *f, "build", e.build, u32) && member(err, *f, "priority", e.priority, i32) &&
@@ -284,9 +288,10 @@ std::expected<InstalledEngine, std::string> InstalledEngine::parse(std::string_v
   return e;
 }
 
-std::expected<std::string, std::string> InstalledEngine::serialize() const {
+std::expected<std::string, ReadError> InstalledEngine::serialize() const {
   if (!text::is_valid_utf8(executable.native()))
-    return std::unexpected(std::string("path contains invalid UTF-8 characters"));
+    return std::unexpected(read_error(ReadError::Kind::NotUtf8,
+                                      std::string("path contains invalid UTF-8 characters")));
   std::string out;
   ObjectWriter w(out, 0);
   w.text("id", id);
@@ -317,16 +322,17 @@ std::expected<std::string, std::string> InstalledEngine::serialize() const {
   return out;
 }
 
-std::expected<InstalledModel, std::string> InstalledModel::parse(std::string_view bytes) {
+std::expected<InstalledModel, ReadError> InstalledModel::parse(std::string_view bytes) {
   auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(json::to_string(doc.error()));
+  if (!doc)
+    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
   auto f = Fields::pick(*doc, "struct InstalledModel", {"id", "file", "installed_at", "sha256"});
   if (!f) return std::unexpected(f.error());
   if (auto n = no_nulls(*doc); !n) return std::unexpected(n.error());
   if (auto r = need_all(*f, {"id", "file", "installed_at", "sha256"}); !r)
     return std::unexpected(r.error());
   InstalledModel m;
-  std::string err;
+  ReadError err;
   bool ok = member(err, *f, "id", m.id, str) && member(err, *f, "file", m.file, path_of) &&
             member(err, *f, "installed_at", m.installed_at, u64) &&
             member(err, *f, "sha256", m.sha256, str);
@@ -334,9 +340,10 @@ std::expected<InstalledModel, std::string> InstalledModel::parse(std::string_vie
   return m;
 }
 
-std::expected<std::string, std::string> InstalledModel::serialize() const {
+std::expected<std::string, ReadError> InstalledModel::serialize() const {
   if (!text::is_valid_utf8(file.native()))
-    return std::unexpected(std::string("path contains invalid UTF-8 characters"));
+    return std::unexpected(read_error(ReadError::Kind::NotUtf8,
+                                      std::string("path contains invalid UTF-8 characters")));
   std::string out;
   ObjectWriter w(out, 0);
   w.text("id", id);
@@ -430,10 +437,10 @@ std::expected<void, IoError> mark_verified(const DataDirs& dirs, std::string_vie
   auto bytes = read_small_file(path);
   if (!bytes) return std::unexpected(IoError::from_errno(ENOENT, path.string()));
   auto rec = InstalledEngine::parse(*bytes);
-  if (!rec) return std::unexpected(io_error(rec.error()));
+  if (!rec) return std::unexpected(io_error(to_string(rec.error())));
   rec->verified = true;
   auto text = rec->serialize();
-  if (!text) return std::unexpected(io_error(text.error()));
+  if (!text) return std::unexpected(io_error(to_string(text.error())));
   return component::write_atomic(path, *text);
 }
 

@@ -51,9 +51,9 @@ struct InstalledEngine {
   std::vector<std::string> components;
   bool operator==(const InstalledEngine&) const = default;
 
-  static std::expected<InstalledEngine, std::string> parse(std::string_view bytes);
+  static std::expected<InstalledEngine, ReadError> parse(std::string_view bytes);
   // Two-space pretty JSON without a final line feed; fails on a path that is not valid UTF-8.
-  std::expected<std::string, std::string> serialize() const;
+  std::expected<std::string, ReadError> serialize() const;
 };
 
 struct InstalledModel {
@@ -63,8 +63,8 @@ struct InstalledModel {
   std::string sha256;
   bool operator==(const InstalledModel&) const = default;
 
-  static std::expected<InstalledModel, std::string> parse(std::string_view bytes);
-  std::expected<std::string, std::string> serialize() const;
+  static std::expected<InstalledModel, ReadError> parse(std::string_view bytes);
+  std::expected<std::string, ReadError> serialize() const;
 };
 
 // Seconds since 1970 UTC from the system clock, 0 before that.

@@ -20,11 +20,12 @@ void newline(std::string& out, int level) {
   out.append(static_cast<std::size_t>(level) * 2, ' ');
 }
 
-std::expected<std::vector<std::string>, std::string> string_list(const json::Value& v,
-                                                                 std::string_view what) {
+std::expected<std::vector<std::string>, ReadError> string_list(const json::Value& v,
+                                                               std::string_view what) {
   if (v.kind != json::Value::Kind::Array)
-    return std::unexpected(fmt::format("invalid type: {}, expected a sequence for `{}`",
-                                       json::kind_name(v.kind), what));
+    return std::unexpected(read_error(ReadError::Kind::WrongType,
+                                      fmt::format("invalid type: {}, expected a sequence for `{}`",
+                                                  json::kind_name(v.kind), what)));
   std::vector<std::string> out;
   for (const auto& item : v.items) {
     auto s = worded(json::as_string(item, what));
@@ -44,13 +45,14 @@ Backend parse_backend_name(std::string_view name) {
   return Backend::Unknown;
 }
 
-std::expected<Backend, std::string> deserialize_backend(const json::Value& v) {
+std::expected<Backend, ReadError> deserialize_backend(const json::Value& v) {
   if (v.kind == json::Value::Kind::String) return parse_backend_name(v.text);
   if (v.kind == json::Value::Kind::Object && v.members.size() == 1 &&
       v.members[0].second.kind == json::Value::Kind::Null)
     return parse_backend_name(v.members[0].first);
   return std::unexpected(
-      fmt::format("invalid type: {}, expected enum Backend", json::kind_name(v.kind)));
+      read_error(ReadError::Kind::WrongType,
+                 fmt::format("invalid type: {}, expected enum Backend", json::kind_name(v.kind))));
 }
 
 std::string_view Requirement::kind_name() const {
@@ -65,39 +67,45 @@ std::string_view Requirement::kind_name() const {
                     v);
 }
 
-std::expected<Requirement, std::string> Requirement::deserialize(const json::Value& value) {
+std::expected<Requirement, ReadError> Requirement::deserialize(const json::Value& value) {
   // The kind first decides which fields the record has.
   const json::Value* kind_value = nullptr;
   if (value.kind == json::Value::Kind::Array) {
     if (value.items.empty())
-      return std::unexpected(std::string("invalid length 0, expected enum Requirement"));
+      return std::unexpected(
+          read_error(ReadError::Kind::WrongLength,
+                     std::string("invalid length 0, expected enum Requirement")));
     kind_value = &value.items[0];
   } else if (value.kind == json::Value::Kind::Object) {
     for (const auto& [name, member] : value.members) {
       if (name != "kind") continue;
-      if (kind_value != nullptr) return std::unexpected(std::string("duplicate field `kind`"));
+      if (kind_value != nullptr)
+        return std::unexpected(
+            read_error(ReadError::Kind::Duplicate, std::string("duplicate field `kind`")));
       kind_value = &member;
     }
     if (kind_value == nullptr) return std::unexpected(missing_field("kind"));
   } else {
-    return std::unexpected(
-        fmt::format("invalid type: {}, expected enum Requirement", json::kind_name(value.kind)));
+    return std::unexpected(read_error(
+        ReadError::Kind::WrongType,
+        fmt::format("invalid type: {}, expected enum Requirement", json::kind_name(value.kind))));
   }
   auto kind = worded(json::as_string(*kind_value, "kind"));
   if (!kind) return std::unexpected(kind.error());
 
   auto fields_of =
-      [&](std::initializer_list<std::string_view> names) -> std::expected<Fields, std::string> {
+      [&](std::initializer_list<std::string_view> names) -> std::expected<Fields, ReadError> {
     if (value.kind == json::Value::Kind::Array) {
       if (value.items.size() < names.size())
-        return std::unexpected(fmt::format("invalid length {}, expected {} elements",
-                                           value.items.size(), names.size()));
+        return std::unexpected(read_error(ReadError::Kind::WrongLength,
+                                          fmt::format("invalid length {}, expected {} elements",
+                                                      value.items.size(), names.size())));
       return Fields::pick(value, "Requirement", names, true, names.size());
     }
     return Fields::pick(value, "Requirement", names);
   };
   auto read_string = [](const Fields& f,
-                        std::string_view name) -> std::expected<std::string, std::string> {
+                        std::string_view name) -> std::expected<std::string, ReadError> {
     auto v = f.need(name);
     if (!v) return std::unexpected(v.error());
     return worded(json::as_string(**v, name));

@@ -69,7 +69,8 @@ std::expected<InstalledModel, InstallError> install_model(const DataDirs& dirs,
 
   InstalledModel record{model.id, target, now_seconds(), model.sha256};
   auto text = record.serialize();
-  if (!text) return std::unexpected(InstallError{InstallError::Io{io_error(text.error())}});
+  if (!text)
+    return std::unexpected(InstallError{InstallError::Io{io_error(to_string(text.error()))}});
   if (auto r = component::write_atomic(dirs.models() / (model.id + ".json"), *text); !r)
     return std::unexpected(InstallError{InstallError::Io{r.error()}});
   return record;
@@ -83,11 +84,10 @@ std::expected<InstalledModel, InstallError> install_model_task(
       "model", policy, [&] { return install_model(dirs, client, model, progress); }, sleeper);
 }
 
-std::expected<void, std::string> record_verified(const DataDirs& dirs,
-                                                 const InstalledEngine& engine, bool passed) {
+std::expected<void, IoError> record_verified(const DataDirs& dirs, const InstalledEngine& engine,
+                                             bool passed) {
   if (!passed) return {};  // the record stays unverified; the outcome carries the failure
-  if (auto r = install::mark_verified(dirs, engine.id); !r)
-    return std::unexpected(r.error().message());
+  if (auto r = install::mark_verified(dirs, engine.id); !r) return std::unexpected(r.error());
   auto pruned = install::prune_superseded(dirs, engine.backend, {engine.id});
   if (!pruned) {
     log::warn(TARGET, fmt::format("could not prune old engines: {}", pruned.error().message()));
@@ -162,7 +162,7 @@ SetupOutcome run_stages(boost::asio::io_context& io, const SetupJob& job) {
   if (out.installed_engine) {
     post_stage(job, Stage::Recording);
     if (auto r = record_verified(dirs, *out.installed_engine, tested.has_value()); !r)
-      return fail({SetupFailure::Verify{r.error()}});
+      return fail({SetupFailure::Verify{r.error().message()}});
     if (tested) out.installed_engine->verified = true;
   }
   if (!tested) return fail({SetupFailure::Smoke{tested.error()}});

@@ -137,8 +137,8 @@ std::expected<InstalledModel, InstallError> install_model_task(
     const job::Sleeper& sleeper = job::sleep_for);
 
 // A passed test marks the build verified, then prunes the builds of its back end it supersedes
-// (logged; pruning never fails the job). The error text when the record could not be written.
-std::expected<void, std::string> record_verified(const DataDirs& dirs,
-                                                 const InstalledEngine& engine, bool passed);
+// (logged; pruning never fails the job). The error when the record could not be written.
+std::expected<void, IoError> record_verified(const DataDirs& dirs, const InstalledEngine& engine,
+                                             bool passed);
 
 }  // namespace tavro::provision::setup

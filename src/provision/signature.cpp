@@ -40,31 +40,38 @@ ManifestError mismatch() { return ManifestError{ManifestError::SignatureMismatch
 
 }  // namespace
 
-std::expected<PublicKey, std::string> decode_public_key(std::string_view hex) {
+std::expected<PublicKey, ReadError> decode_public_key(std::string_view hex) {
   hex = trim(hex);
-  if (hex.size() % 2 != 0) return std::unexpected(std::string("key hex: odd number of digits"));
+  if (hex.size() % 2 != 0)
+    return std::unexpected(
+        read_error(ReadError::Kind::BadEncoding, std::string("key hex: odd number of digits")));
   std::vector<unsigned char> bytes;
   for (std::size_t i = 0; i < hex.size(); i += 2) {
     int hi = hex_value(hex[i]);
     int lo = hex_value(hex[i + 1]);
     if (hi < 0 || lo < 0)
-      return std::unexpected(fmt::format("key hex: invalid digit at {}", hi < 0 ? i : i + 1));
+      return std::unexpected(
+          read_error(ReadError::Kind::BadEncoding,
+                     fmt::format("key hex: invalid digit at {}", hi < 0 ? i : i + 1)));
     bytes.push_back(static_cast<unsigned char>(hi * 16 + lo));
   }
   if (bytes.size() != 32)
-    return std::unexpected(fmt::format("32-byte key: got {} bytes", bytes.size()));
+    return std::unexpected(read_error(ReadError::Kind::BadEncoding,
+                                      fmt::format("32-byte key: got {} bytes", bytes.size())));
   PublicKey key;
   std::copy(bytes.begin(), bytes.end(), key.bytes.begin());
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
       EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.bytes.data(), key.bytes.size()),
       &EVP_PKEY_free);
-  if (!pkey) return std::unexpected(std::string("valid release public key: not an Ed25519 key"));
+  if (!pkey)
+    return std::unexpected(read_error(ReadError::Kind::NotAKey,
+                                      std::string("valid release public key: not an Ed25519 key")));
   return key;
 }
 
 PublicKey release_key() {
   auto key = decode_public_key(RELEASE_KEY_HEX);
-  if (!key) TAVRO_FATAL(key.error());
+  if (!key) TAVRO_FATAL(to_string(key.error()));
   return *key;
 }
 
@@ -75,14 +82,16 @@ std::vector<PublicKey> verification_keys(std::string_view key_hex) {
   if (!key) {
     log::error("tavro_engine::manifest",
                "the catalogue signing key does not decode; catalogues are refused",
-               {log::field("reason", key.error())});
+               {log::field("reason", to_string(key.error()))});
     return {};
   }
   return {*key};
 }
 
-std::expected<std::vector<unsigned char>, std::string> decode_base64_strict(std::string_view text) {
-  if (text.size() % 4 != 0) return std::unexpected(fmt::format("invalid length {}", text.size()));
+std::expected<std::vector<unsigned char>, ReadError> decode_base64_strict(std::string_view text) {
+  if (text.size() % 4 != 0)
+    return std::unexpected(
+        read_error(ReadError::Kind::BadEncoding, fmt::format("invalid length {}", text.size())));
   std::vector<unsigned char> out;
   out.reserve(text.size() / 4 * 3);
   for (std::size_t i = 0; i < text.size(); i += 4) {
@@ -93,26 +102,30 @@ std::expected<std::vector<unsigned char>, std::string> decode_base64_strict(std:
       char c = text[i + static_cast<std::size_t>(j)];
       if (c == '=') {
         if (!last || j < 2)
-          return std::unexpected(
-              fmt::format("invalid padding at offset {}", i + static_cast<std::size_t>(j)));
+          return std::unexpected(read_error(
+              ReadError::Kind::BadEncoding,
+              fmt::format("invalid padding at offset {}", i + static_cast<std::size_t>(j))));
         ++pads;
         v[j] = 0;
         continue;
       }
       if (pads > 0)
-        return std::unexpected(
-            fmt::format("invalid padding at offset {}", i + static_cast<std::size_t>(j)));
+        return std::unexpected(read_error(
+            ReadError::Kind::BadEncoding,
+            fmt::format("invalid padding at offset {}", i + static_cast<std::size_t>(j))));
       v[j] = b64_value(c);
       if (v[j] < 0)
-        return std::unexpected(
-            fmt::format("invalid symbol at offset {}", i + static_cast<std::size_t>(j)));
+        return std::unexpected(read_error(
+            ReadError::Kind::BadEncoding,
+            fmt::format("invalid symbol at offset {}", i + static_cast<std::size_t>(j))));
     }
     unsigned n = (static_cast<unsigned>(v[0]) << 18) | (static_cast<unsigned>(v[1]) << 12) |
                  (static_cast<unsigned>(v[2]) << 6) | static_cast<unsigned>(v[3]);
     // Canonical: the bits that padding leaves unused must be zero.
     if ((pads == 1 && (n & 0xFF) != 0) || (pads == 2 && (n & 0xFFFF) != 0))
-      return std::unexpected(
-          fmt::format("invalid last symbol at offset {}", i + 3 - static_cast<std::size_t>(pads)));
+      return std::unexpected(read_error(
+          ReadError::Kind::BadEncoding,
+          fmt::format("invalid last symbol at offset {}", i + 3 - static_cast<std::size_t>(pads))));
     out.push_back(static_cast<unsigned char>(n >> 16));
     if (pads < 2) out.push_back(static_cast<unsigned char>(n >> 8));
     if (pads < 1) out.push_back(static_cast<unsigned char>(n));
@@ -124,7 +137,9 @@ std::expected<void, ManifestError> verify_with_key(std::string_view bytes,
                                                    std::string_view signature,
                                                    const PublicKey& key) {
   auto sig = decode_base64_strict(trim(signature));
-  if (!sig) return std::unexpected(ManifestError{ManifestError::BadSignatureEncoding{sig.error()}});
+  if (!sig)
+    return std::unexpected(
+        ManifestError{ManifestError::BadSignatureEncoding{to_string(sig.error())}});
   if (sig->size() != 64)
     return std::unexpected(ManifestError{ManifestError::BadSignatureEncoding{"signature error"}});
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
@@ -152,7 +167,7 @@ std::expected<void, ManifestError> verify_any(std::string_view bytes, std::strin
 
 std::expected<EngineManifest, ManifestError> parse_engine_manifest(std::string_view bytes) {
   auto m = EngineManifest::deserialize(bytes);
-  if (!m) return std::unexpected(ManifestError{ManifestError::InvalidJson{m.error()}});
+  if (!m) return std::unexpected(ManifestError{ManifestError::InvalidJson{to_string(m.error())}});
   if (m->manifest_version != 1)
     return std::unexpected(ManifestError{ManifestError::UnsupportedVersion{m->manifest_version}});
   return std::move(*m);
@@ -160,7 +175,7 @@ std::expected<EngineManifest, ManifestError> parse_engine_manifest(std::string_v
 
 std::expected<ModelManifest, ManifestError> parse_model_manifest(std::string_view bytes) {
   auto m = ModelManifest::deserialize(bytes);
-  if (!m) return std::unexpected(ManifestError{ManifestError::InvalidJson{m.error()}});
+  if (!m) return std::unexpected(ManifestError{ManifestError::InvalidJson{to_string(m.error())}});
   if (m->manifest_version != 1)
     return std::unexpected(ManifestError{ManifestError::UnsupportedVersion{m->manifest_version}});
   return std::move(*m);

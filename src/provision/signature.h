@@ -27,7 +27,7 @@ inline constexpr std::string_view RELEASE_KEY_HEX =
 
 // Reads a key written as 64 hexadecimal digits (white space around it trimmed); a text that does
 // not decode is refused with a reason.
-std::expected<PublicKey, std::string> decode_public_key(std::string_view hex);
+std::expected<PublicKey, ReadError> decode_public_key(std::string_view hex);
 
 // The built-in release key, decoded at each use. A constant that does not decode is a fault of the
 // build and stops the program.
@@ -42,7 +42,7 @@ std::vector<PublicKey> verification_keys();
 std::vector<PublicKey> verification_keys(std::string_view key_hex);
 
 // Standard Base64 with required canonical padding; the error says what is wrong.
-std::expected<std::vector<unsigned char>, std::string> decode_base64_strict(std::string_view text);
+std::expected<std::vector<unsigned char>, ReadError> decode_base64_strict(std::string_view text);
 
 std::expected<void, ManifestError> verify_with_key(std::string_view bytes,
                                                    std::string_view signature,

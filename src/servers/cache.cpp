@@ -140,7 +140,7 @@ ServerCache ServerCache::load(const fs::path& root, unsigned readers) {
           cache.sources_.push_back(std::move(s));
     } else {
       log::warn("servers", "the list of followed players could not be read",
-                {{"error", list.error()}});
+                {{"error", to_string(list.error())}});
       quarantine(path);
     }
   }

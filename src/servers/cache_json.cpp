@@ -58,7 +58,7 @@ class Reader {
   explicit Reader(std::string_view text)
       : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
 
-  const std::string& error() const { return error_; }
+  ReadError error() const { return ReadError{kind_, where_, error_}; }
 
   // The whole document: one list of records, each read by `one` (at level 2).
   template <class List, class One>
@@ -146,6 +146,7 @@ class Reader {
     p_ = start;
     texts.resize(kept);
     error_.clear();
+    where_.clear();
     in_text_ = false;
     return false;
   }
@@ -307,7 +308,8 @@ class Reader {
           std::string_view name;
           if (!string(name)) return false;
           auto kind = server_kind_from(name);
-          if (!kind) return refuse(fmt::format("unknown server `{}`", name));
+          if (!kind)
+            return refuse(fmt::format("unknown server `{}`", name), ReadError::Kind::UnknownValue);
           p.server = *kind;
           return true;
         }
@@ -397,7 +399,7 @@ class Reader {
   bool require(unsigned given, unsigned required, const std::array<std::string_view, N>& names) {
     for (std::size_t i = 0; i < N; ++i)
       if ((required & (1u << i)) != 0 && (given & (1u << i)) == 0)
-        return refuse(fmt::format("missing field `{}`", names[i]));
+        return refuse(fmt::format("missing field `{}`", names[i]), ReadError::Kind::Missing);
     return true;
   }
 
@@ -442,7 +444,7 @@ class Reader {
   bool keep(PackedText& out, std::string_view v) {
     std::size_t at = texts_->size();
     if (v.size() >= PackedText::NONE || at >= PackedText::NONE - v.size())
-      return plain("the texts of the list are too large");
+      return plain("the texts of the list are too large", ReadError::Kind::TooLarge);
     // A short text is copied as one word of 16 bytes when the bytes after it may be read.
     if (v.size() <= 16 && v.data() >= begin_ && end_ - v.data() >= 16) {
       texts_->append_short(v.data(), v.size());
@@ -532,7 +534,8 @@ class Reader {
   bool at(char c) const { return p_ != end_ && *p_ == c; }
 
   bool enter(std::size_t level) {
-    if (level > MAX_DEPTH) return plain(fmt::format("nesting deeper than {}", MAX_DEPTH));
+    if (level > MAX_DEPTH)
+      return plain(fmt::format("nesting deeper than {}", MAX_DEPTH), ReadError::Kind::TooDeep);
     return true;
   }
 
@@ -877,28 +880,34 @@ class Reader {
     return plain(
         fmt::format("syntax error at line {}, column {}: {}", line, p_ - line_start + 1, what));
   }
-  bool plain(std::string message) {
+  // An error of the text itself: no record names are put in front of it.
+  bool plain(std::string message, ReadError::Kind kind = ReadError::Kind::Syntax) {
     error_ = std::move(message);
+    kind_ = kind;
     in_text_ = true;
     return false;
   }
-  bool refuse(std::string message) {
+  bool refuse(std::string message, ReadError::Kind kind = ReadError::Kind::WrongType) {
     error_ = std::move(message);
+    kind_ = kind;
     return false;
   }
   bool context(std::string_view where) {
-    if (!in_text_) error_ = fmt::format("{}: {}", where, error_);
+    if (!in_text_) where_.insert(0, fmt::format("{}: ", where));
     return false;
   }
-  bool duplicate(std::string_view name) { return plain(fmt::format("duplicate field `{}`", name)); }
+  bool duplicate(std::string_view name) {
+    return plain(fmt::format("duplicate field `{}`", name), ReadError::Kind::Duplicate);
+  }
   bool wrong_type(std::string_view name, std::string_view expected) {
     return refuse(fmt::format("invalid type at `{}`: expected {}", name, expected));
   }
   bool out_of_range(std::string_view name) {
-    return refuse(fmt::format("integer out of range at `{}`", name));
+    return refuse(fmt::format("integer out of range at `{}`", name), ReadError::Kind::OutOfRange);
   }
   bool wrong_length(std::size_t n) {
-    return refuse(fmt::format("invalid length, expected {} elements", n));
+    return refuse(fmt::format("invalid length, expected {} elements", n),
+                  ReadError::Kind::WrongLength);
   }
 
   const char* begin_;
@@ -906,13 +915,15 @@ class Reader {
   const char* end_;
   std::string scratch_;
   std::string error_;
+  std::string where_;
+  ReadError::Kind kind_ = ReadError::Kind::Syntax;
   packed::Buffer<char>* texts_ = nullptr;
   bool in_text_ = false;
 };
 
 }  // namespace
 
-std::expected<std::vector<Source>, std::string> read_sources(std::string_view text) {
+std::expected<std::vector<Source>, ReadError> read_sources(std::string_view text) {
   Reader reader(text);
   std::vector<Source> out;
   if (!reader.document(out, [&](Source& s) { return reader.source(s, 2); }))
@@ -920,14 +931,14 @@ std::expected<std::vector<Source>, std::string> read_sources(std::string_view te
   return out;
 }
 
-std::optional<std::string> read_games_into(std::string_view text, std::vector<GameSummary>& out) {
+std::optional<ReadError> read_games_into(std::string_view text, std::vector<GameSummary>& out) {
   Reader reader(text);
   if (!reader.document(out, [&](GameSummary& g) { return reader.game(g, 2); }))
     return reader.error();
   return std::nullopt;
 }
 
-std::optional<std::string> read_games_packed(std::string_view text, packed::Scratch& out) {
+std::optional<ReadError> read_games_packed(std::string_view text, packed::Scratch& out) {
   Reader reader(text);
   auto one = [&](PackedGame& g) {
     return reader.written_game(g, out.text) || reader.packed_game(g, out.text, 2);
@@ -936,7 +947,7 @@ std::optional<std::string> read_games_packed(std::string_view text, packed::Scra
   return std::nullopt;
 }
 
-std::expected<std::vector<GameSummary>, std::string> read_games(std::string_view text) {
+std::expected<std::vector<GameSummary>, ReadError> read_games(std::string_view text) {
   std::vector<GameSummary> out;
   // A pretty-printed game takes some 300 bytes or more: one allocation for most files.
   out.reserve(text.size() / 300 + 1);

@@ -23,13 +23,13 @@ struct Scratch;
 
 namespace tavro::servers::cache_json {
 
-std::expected<std::vector<Source>, std::string> read_sources(std::string_view text);
-std::expected<std::vector<GameSummary>, std::string> read_games(std::string_view text);
+std::expected<std::vector<Source>, ReadError> read_sources(std::string_view text);
+std::expected<std::vector<GameSummary>, ReadError> read_games(std::string_view text);
 // Appends the games to `out` (whose storage a caller may reuse from file to file); on failure the
 // error, and `out` holds a part of the games.
-std::optional<std::string> read_games_into(std::string_view text, std::vector<GameSummary>& out);
+std::optional<ReadError> read_games_into(std::string_view text, std::vector<GameSummary>& out);
 // The same games packed: records appended to `out.games`, their texts to `out.text` (the same
 // texts are accepted and refused). Texts beyond 4 GiB in all are refused.
-std::optional<std::string> read_games_packed(std::string_view text, packed::Scratch& out);
+std::optional<ReadError> read_games_packed(std::string_view text, packed::Scratch& out);
 
 }  // namespace tavro::servers::cache_json

@@ -118,7 +118,7 @@ Result<std::string> send_with_retry(HttpClient& client, std::string_view url, Re
 Result<nlohmann::json> read_json(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   auto value = json_detail::parse(json_detail::lossy_utf8(bytes));
-  if (!value) return malformed(value.error());
+  if (!value) return malformed(to_string(value.error()));
   return std::move(*value);
 }
 

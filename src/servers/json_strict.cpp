@@ -13,12 +13,13 @@ namespace tavro::servers::json_detail {
 namespace {
 
 struct Refused {
+  ReadError::Kind kind;
   std::string message;
 };
 
 }  // namespace
 
-std::expected<json, std::string> parse(std::string_view text) {
+std::expected<json, ReadError> parse(std::string_view text) {
   // The keys of every open object, one list per nesting level; the lists are kept between objects
   // so that a long array of records does not allocate for each one.
   std::vector<std::vector<std::string>> keys;
@@ -27,7 +28,8 @@ std::expected<json, std::string> parse(std::string_view text) {
     switch (event) {
       case json::parse_event_t::object_start:
       case json::parse_event_t::array_start:
-        if (++depth > MAX_DEPTH) throw Refused{fmt::format("nesting deeper than {}", MAX_DEPTH)};
+        if (++depth > MAX_DEPTH)
+          throw Refused{ReadError::Kind::TooDeep, fmt::format("nesting deeper than {}", MAX_DEPTH)};
         if (keys.size() < depth) keys.emplace_back();
         keys[depth - 1].clear();
         break;
@@ -39,7 +41,8 @@ std::expected<json, std::string> parse(std::string_view text) {
         const auto& key = parsed.get_ref<const std::string&>();
         auto& seen = keys[depth - 1];
         for (const auto& k : seen)
-          if (k == key) throw Refused{fmt::format("duplicate field `{}`", key)};
+          if (k == key)
+            throw Refused{ReadError::Kind::Duplicate, fmt::format("duplicate field `{}`", key)};
         seen.push_back(key);
         break;
       }
@@ -54,21 +57,21 @@ std::expected<json, std::string> parse(std::string_view text) {
     return json::parse(text.begin(), text.end(), callback, /*allow_exceptions=*/true,
                        /*ignore_comments=*/false);
   } catch (const Refused& r) {
-    return std::unexpected(r.message);
+    return std::unexpected(read_error(r.kind, r.message));
   } catch (const json::exception& e) {
     std::string what = e.what();
     // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." -> from "parse
     // error".
     if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
-    return std::unexpected(what);
+    return std::unexpected(read_error(ReadError::Kind::Syntax, std::move(what)));
   }
 }
 
 std::string lossy_utf8(std::string_view s) { return text::replace_invalid_utf8(s); }
 
-std::expected<Fields, std::string> Fields::of(const json& value,
-                                              std::initializer_list<std::string_view> names,
-                                              std::size_t defaulted_tail) {
+std::expected<Fields, ReadError> Fields::of(const json& value,
+                                            std::initializer_list<std::string_view> names,
+                                            std::size_t defaulted_tail) {
   Fields f;
   for (auto name : names)
     if (f.count_ < MAX_FIELDS) f.members_[f.count_++] = {name, nullptr};
@@ -87,11 +90,13 @@ std::expected<Fields, std::string> Fields::of(const json& value,
     std::size_t n = value.size();
     if (n > names.size() || n + defaulted_tail < names.size())
       return std::unexpected(
-          fmt::format("invalid length {}, expected {} elements", n, names.size()));
+          read_error(ReadError::Kind::WrongLength,
+                     fmt::format("invalid length {}, expected {} elements", n, names.size())));
     for (std::size_t i = 0; i < f.count_; ++i) f.members_[i].second = i < n ? &value[i] : nullptr;
     return f;
   }
-  return std::unexpected(std::string("invalid type: expected an object or an array"));
+  return std::unexpected(
+      read_error(ReadError::Kind::WrongType, "invalid type: expected an object or an array"));
 }
 
 const json* Fields::get(std::string_view name) const {
@@ -102,59 +107,64 @@ const json* Fields::get(std::string_view name) const {
 
 #include "servers/pretty_writer.inc"
 
-std::string missing(std::string_view name) { return fmt::format("missing field `{}`", name); }
-std::string wrong_type(std::string_view name, std::string_view expected) {
-  return fmt::format("invalid type at `{}`: expected {}", name, expected);
+ReadError missing(std::string_view name) {
+  return read_error(ReadError::Kind::Missing, fmt::format("missing field `{}`", name));
+}
+ReadError wrong_type(std::string_view name, std::string_view expected) {
+  return read_error(ReadError::Kind::WrongType,
+                    fmt::format("invalid type at `{}`: expected {}", name, expected));
 }
 
-std::expected<std::string, std::string> text(const Fields& f, std::string_view name) {
+std::expected<std::string, ReadError> text(const Fields& f, std::string_view name) {
   const json* v = f.get(name);
   if (v == nullptr) return std::unexpected(missing(name));
   if (!v->is_string()) return std::unexpected(wrong_type(name, "a string"));
   return v->get<std::string>();
 }
 
-std::expected<std::optional<std::string>, std::string> opt_text(const Fields& f,
-                                                                std::string_view name) {
+std::expected<std::optional<std::string>, ReadError> opt_text(const Fields& f,
+                                                              std::string_view name) {
   const json* v = f.get(name);
   if (v == nullptr || v->is_null()) return std::optional<std::string>{};
   if (!v->is_string()) return std::unexpected(wrong_type(name, "a string"));
   return std::optional<std::string>(v->get<std::string>());
 }
 
-std::expected<bool, std::string> flag(const Fields& f, std::string_view name) {
+std::expected<bool, ReadError> flag(const Fields& f, std::string_view name) {
   const json* v = f.get(name);
   if (v == nullptr) return std::unexpected(missing(name));
   if (!v->is_boolean()) return std::unexpected(wrong_type(name, "a boolean"));
   return v->get<bool>();
 }
 
-std::expected<double, std::string> number(const Fields& f, std::string_view name) {
+std::expected<double, ReadError> number(const Fields& f, std::string_view name) {
   const json* v = f.get(name);
   if (v == nullptr) return std::unexpected(missing(name));
   if (!v->is_number()) return std::unexpected(wrong_type(name, "a number"));
   return v->get<double>();
 }
 
-std::expected<std::optional<double>, std::string> opt_number(const Fields& f,
-                                                             std::string_view name) {
+std::expected<std::optional<double>, ReadError> opt_number(const Fields& f, std::string_view name) {
   const json* v = f.get(name);
   if (v == nullptr || v->is_null()) return std::optional<double>{};
   if (!v->is_number()) return std::unexpected(wrong_type(name, "a number"));
   return std::optional<double>(v->get<double>());
 }
 
-std::expected<std::int64_t, std::string> integer_in(const json& v, std::string_view name,
-                                                    std::int64_t lo, std::int64_t hi) {
+std::expected<std::int64_t, ReadError> integer_in(const json& v, std::string_view name,
+                                                  std::int64_t lo, std::int64_t hi) {
   if (v.is_number_unsigned()) {
     auto u = v.get<std::uint64_t>();
     if (u > static_cast<std::uint64_t>(hi))
-      return std::unexpected(fmt::format("integer out of range at `{}`", name));
+      return std::unexpected(read_error(ReadError::Kind::OutOfRange,
+                                        fmt::format("integer out of range at `{}`", name)));
     return static_cast<std::int64_t>(u);
   }
   if (v.is_number_integer()) {
     auto i = v.get<std::int64_t>();
-    if (i < lo || i > hi) return std::unexpected(fmt::format("integer out of range at `{}`", name));
+    if (i < lo || i > hi)
+      return std::unexpected(read_error(ReadError::Kind::OutOfRange,
+                                        fmt::format("integer out of range at `{}`", name)));
     return i;
   }
   return std::unexpected(wrong_type(name, "an integer"));

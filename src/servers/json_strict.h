@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "servers/read_error.h"
+
 namespace tavro::servers::json_detail {
 
 using nlohmann::json;
@@ -22,7 +24,7 @@ inline constexpr std::size_t MAX_DEPTH = 64;
 // Parses one JSON value from `text` (valid UTF-8), with nothing but spaces, tabs, line feeds and
 // carriage returns after it. A key given twice in one object and nesting deeper than MAX_DEPTH are
 // refused. The error names the problem (and the line and column for syntax errors).
-std::expected<json, std::string> parse(std::string_view text);
+std::expected<json, ReadError> parse(std::string_view text);
 
 // The bytes as UTF-8, every invalid sequence replaced by U+FFFD.
 std::string lossy_utf8(std::string_view bytes);
@@ -32,9 +34,9 @@ std::string lossy_utf8(std::string_view bytes);
 class Fields {
  public:
   // `defaulted_tail`: how many of the last fields may be left out of the array form.
-  static std::expected<Fields, std::string> of(const json& value,
-                                               std::initializer_list<std::string_view> names,
-                                               std::size_t defaulted_tail = 0);
+  static std::expected<Fields, ReadError> of(const json& value,
+                                             std::initializer_list<std::string_view> names,
+                                             std::size_t defaulted_tail = 0);
   // The member's value; nullptr when it is missing.
   const json* get(std::string_view name) const;
 
@@ -69,23 +71,22 @@ class PrettyWriter {
   bool after_key_ = false;
 };
 
-std::string missing(std::string_view name);
-std::string wrong_type(std::string_view name, std::string_view expected);
+ReadError missing(std::string_view name);
+ReadError wrong_type(std::string_view name, std::string_view expected);
 
-std::expected<std::string, std::string> text(const Fields& f, std::string_view name);
+std::expected<std::string, ReadError> text(const Fields& f, std::string_view name);
 // Missing or null read as none.
-std::expected<std::optional<std::string>, std::string> opt_text(const Fields& f,
-                                                                std::string_view name);
-std::expected<bool, std::string> flag(const Fields& f, std::string_view name);
-std::expected<double, std::string> number(const Fields& f, std::string_view name);
-std::expected<std::optional<double>, std::string> opt_number(const Fields& f,
-                                                             std::string_view name);
+std::expected<std::optional<std::string>, ReadError> opt_text(const Fields& f,
+                                                              std::string_view name);
+std::expected<bool, ReadError> flag(const Fields& f, std::string_view name);
+std::expected<double, ReadError> number(const Fields& f, std::string_view name);
+std::expected<std::optional<double>, ReadError> opt_number(const Fields& f, std::string_view name);
 
 // A JSON integer (never a floating-point number) within [lo, hi].
-std::expected<std::int64_t, std::string> integer_in(const json& v, std::string_view name,
-                                                    std::int64_t lo, std::int64_t hi);
+std::expected<std::int64_t, ReadError> integer_in(const json& v, std::string_view name,
+                                                  std::int64_t lo, std::int64_t hi);
 template <class T>
-std::expected<T, std::string> integer(const Fields& f, std::string_view name) {
+std::expected<T, ReadError> integer(const Fields& f, std::string_view name) {
   const json* v = f.get(name);
   if (v == nullptr) return std::unexpected(missing(name));
   auto r = integer_in(*v, name, std::numeric_limits<T>::min(),
@@ -94,7 +95,7 @@ std::expected<T, std::string> integer(const Fields& f, std::string_view name) {
   return static_cast<T>(*r);
 }
 template <class T>
-std::expected<std::optional<T>, std::string> opt_integer(const Fields& f, std::string_view name) {
+std::expected<std::optional<T>, ReadError> opt_integer(const Fields& f, std::string_view name) {
   const json* v = f.get(name);
   if (v == nullptr || v->is_null()) return std::optional<T>{};
   auto r = integer_in(*v, name, std::numeric_limits<T>::min(),

@@ -35,27 +35,29 @@ ordered_json opt_int(const std::optional<T>& v) {
 
 // Prefixes the error of a nested record with the member that holds it.
 template <class T>
-std::expected<T, std::string> nested(const Fields& f, std::string_view name,
-                                     std::expected<T, std::string> (*read)(const json&)) {
+std::expected<T, ReadError> nested(const Fields& f, std::string_view name,
+                                   std::expected<T, ReadError> (*read)(const json&)) {
   const json* v = f.get(name);
   if (v == nullptr) return std::unexpected(missing(name));
   auto r = read(*v);
-  if (!r) return std::unexpected(fmt::format("{}: {}", name, r.error()));
+  if (!r) return std::unexpected(inside(name, std::move(r.error())));
   return r;
 }
 
 template <class T>
-std::expected<std::vector<T>, std::string> read_list(
-    std::string_view text, std::expected<T, std::string> (*read)(const json&)) {
+std::expected<std::vector<T>, ReadError> read_list(
+    std::string_view text, std::expected<T, ReadError> (*read)(const json&)) {
   auto doc = parse(text);
   if (!doc) return std::unexpected(doc.error());
-  if (!doc->is_array()) return std::unexpected(std::string("invalid type: expected an array"));
+  if (!doc->is_array())
+    return std::unexpected(
+        read_error(ReadError::Kind::WrongType, "invalid type: expected an array"));
   std::vector<T> out;
   out.reserve(doc->size());
   std::size_t i = 0;
   for (const auto& item : *doc) {
     auto r = read(item);
-    if (!r) return std::unexpected(fmt::format("element {}: {}", i, r.error()));
+    if (!r) return std::unexpected(inside(fmt::format("element {}", i), std::move(r.error())));
     out.push_back(std::move(*r));
     ++i;
   }
@@ -124,24 +126,26 @@ void to_json(ordered_json& out, const PlayerHit& v) {
   out["rank"] = opt(v.rank);
 }
 
-std::expected<PlayerRef, std::string> read_player_ref(const json& v) {
+std::expected<PlayerRef, ReadError> read_player_ref(const json& v) {
   auto f = TAVRO_TRY(Fields::of(v, {"server", "id", "name"}));
   auto server = TAVRO_TRY(text(f, "server"));
   auto kind = server_kind_from(server);
-  if (!kind) return std::unexpected(fmt::format("unknown server `{}`", server));
+  if (!kind)
+    return std::unexpected(
+        read_error(ReadError::Kind::UnknownValue, fmt::format("unknown server `{}`", server)));
   auto id = TAVRO_TRY(text(f, "id"));
   auto name = TAVRO_TRY(text(f, "name"));
   return PlayerRef{*kind, std::move(id), std::move(name)};
 }
 
-std::expected<Side, std::string> read_side(const json& v) {
+std::expected<Side, ReadError> read_side(const json& v) {
   auto f = TAVRO_TRY(Fields::of(v, {"name", "rank"}));
   auto name = TAVRO_TRY(text(f, "name"));
   auto rank = TAVRO_TRY(opt_text(f, "rank"));
   return Side{std::move(name), std::move(rank)};
 }
 
-std::expected<GameSummary, std::string> read_game_summary(const json& v) {
+std::expected<GameSummary, ReadError> read_game_summary(const json& v) {
   auto f = TAVRO_TRY(Fields::of(v, {"id", "ended", "black", "white", "result", "size", "handicap",
                                     "komi", "moves", "locator"}));
   GameSummary g;
@@ -168,7 +172,7 @@ std::expected<GameSummary, std::string> read_game_summary(const json& v) {
   return g;
 }
 
-std::expected<Source, std::string> read_source(const json& v) {
+std::expected<Source, ReadError> read_source(const json& v) {
   auto f = TAVRO_TRY(Fields::of(v, {"player", "last_refreshed", "seen", "older", "complete"}));
   Source s;
   auto player = TAVRO_TRY(nested<PlayerRef>(f, "player", &read_player_ref));
@@ -184,7 +188,7 @@ std::expected<Source, std::string> read_source(const json& v) {
   return s;
 }
 
-std::expected<PlayerHit, std::string> read_player_hit(const json& v) {
+std::expected<PlayerHit, ReadError> read_player_hit(const json& v) {
   auto f = TAVRO_TRY(Fields::of(v, {"player", "rank"}));
   auto player = TAVRO_TRY(nested<PlayerRef>(f, "player", &read_player_ref));
   auto rank = TAVRO_TRY(opt_text(f, "rank"));
@@ -291,19 +295,19 @@ std::string write_games(std::span<const GameSummary> first, std::span<const Game
   return w.take();
 }
 
-std::expected<std::vector<Source>, std::string> read_sources(std::string_view text) {
+std::expected<std::vector<Source>, ReadError> read_sources(std::string_view text) {
   return cache_json::read_sources(text);
 }
 
-std::expected<std::vector<GameSummary>, std::string> read_games(std::string_view text) {
+std::expected<std::vector<GameSummary>, ReadError> read_games(std::string_view text) {
   return cache_json::read_games(text);
 }
 
-std::expected<std::vector<Source>, std::string> read_sources_tree(std::string_view text) {
+std::expected<std::vector<Source>, ReadError> read_sources_tree(std::string_view text) {
   return read_list<Source>(text, &read_source);
 }
 
-std::expected<std::vector<GameSummary>, std::string> read_games_tree(std::string_view text) {
+std::expected<std::vector<GameSummary>, ReadError> read_games_tree(std::string_view text) {
   return read_list<GameSummary>(text, &read_game_summary);
 }
 

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "servers/read_error.h"
+
 namespace tavro::servers {
 
 enum class ServerKind : std::uint8_t { Pnr = 0, Fox = 1, Tencent = 2, Kgs = 3, Yike = 4 };
@@ -86,11 +88,11 @@ void to_json(nlohmann::ordered_json& out, const Source& v);
 void to_json(nlohmann::ordered_json& out, const PlayerHit& v);
 
 // Strict JSON reading (object or array form). The error describes the first problem.
-std::expected<PlayerRef, std::string> read_player_ref(const nlohmann::json& v);
-std::expected<Side, std::string> read_side(const nlohmann::json& v);
-std::expected<GameSummary, std::string> read_game_summary(const nlohmann::json& v);
-std::expected<Source, std::string> read_source(const nlohmann::json& v);
-std::expected<PlayerHit, std::string> read_player_hit(const nlohmann::json& v);
+std::expected<PlayerRef, ReadError> read_player_ref(const nlohmann::json& v);
+std::expected<Side, ReadError> read_side(const nlohmann::json& v);
+std::expected<GameSummary, ReadError> read_game_summary(const nlohmann::json& v);
+std::expected<Source, ReadError> read_source(const nlohmann::json& v);
+std::expected<PlayerHit, ReadError> read_player_hit(const nlohmann::json& v);
 
 // Whole documents as the cache keeps them: a JSON array, pretty-printed with two spaces.
 std::string write_sources(const std::vector<Source>& sources);
@@ -98,11 +100,11 @@ std::string write_games(const std::vector<GameSummary>& games);
 // The list `first` followed by `then`, written as one list (so that a merge need not copy it).
 std::string write_games(std::span<const GameSummary> first, std::span<const GameSummary> then);
 // Read straight into the records, without a JSON tree (servers/cache_json.h).
-std::expected<std::vector<Source>, std::string> read_sources(std::string_view text);
-std::expected<std::vector<GameSummary>, std::string> read_games(std::string_view text);
+std::expected<std::vector<Source>, ReadError> read_sources(std::string_view text);
+std::expected<std::vector<GameSummary>, ReadError> read_games(std::string_view text);
 // The same documents read through a parsed JSON tree and the record readers above: slower and
 // hungrier, kept as the reference that the direct readers are checked against.
-std::expected<std::vector<Source>, std::string> read_sources_tree(std::string_view text);
-std::expected<std::vector<GameSummary>, std::string> read_games_tree(std::string_view text);
+std::expected<std::vector<Source>, ReadError> read_sources_tree(std::string_view text);
+std::expected<std::vector<GameSummary>, ReadError> read_games_tree(std::string_view text);
 
 }  // namespace tavro::servers

@@ -53,13 +53,13 @@ std::optional<std::string> string_member(const json& v, std::string_view name) {
 }
 
 template <class T>
-Result<T> wrap(std::expected<T, std::string> r) {
-  if (!r) return malformed(r.error());
+Result<T> wrap(std::expected<T, ReadError> r) {
+  if (!r) return malformed(to_string(r.error()));
   return std::move(*r);
 }
 
 template <class T>
-std::expected<T, std::string> with_default(const Fields& f, std::string_view name, T fallback) {
+std::expected<T, ReadError> with_default(const Fields& f, std::string_view name, T fallback) {
   const json* v = f.get(name);
   if (v == nullptr) return fallback;
   if constexpr (std::is_same_v<T, bool>) {
@@ -70,8 +70,8 @@ std::expected<T, std::string> with_default(const Fields& f, std::string_view nam
 }
 
 template <class T>
-std::expected<std::vector<T>, std::string> list_of(
-    const Fields& f, std::string_view name, std::expected<T, std::string> (*read)(const json&)) {
+std::expected<std::vector<T>, ReadError> list_of(const Fields& f, std::string_view name,
+                                                 std::expected<T, ReadError> (*read)(const json&)) {
   const json* v = f.get(name);
   if (v == nullptr) return std::unexpected(missing(name));
   if (!v->is_array()) return std::unexpected(wrong_type(name, "a sequence"));
@@ -79,14 +79,14 @@ std::expected<std::vector<T>, std::string> list_of(
   std::size_t i = 0;
   for (const auto& item : *v) {
     auto r = read(item);
-    if (!r) return std::unexpected(fmt::format("{}[{}]: {}", name, i, r.error()));
+    if (!r) return std::unexpected(inside(fmt::format("{}[{}]", name, i), std::move(r.error())));
     out.push_back(std::move(*r));
     ++i;
   }
   return out;
 }
 
-std::expected<pnr::RowPlayer, std::string> read_row_player(const json& v) {
+std::expected<pnr::RowPlayer, ReadError> read_row_player(const json& v) {
   auto f = TAVRO_TRY(Fields::of(v, {"id", "username", "ranking", "professional"}, 0));
   pnr::RowPlayer p;
   auto id = TAVRO_TRY(with_default<std::int64_t>(f, "id", 0));
@@ -100,7 +100,7 @@ std::expected<pnr::RowPlayer, std::string> read_row_player(const json& v) {
   return p;
 }
 
-std::expected<std::pair<pnr::RowPlayer, pnr::RowPlayer>, std::string> read_row_players(
+std::expected<std::pair<pnr::RowPlayer, pnr::RowPlayer>, ReadError> read_row_players(
     const json& v) {
   auto f = TAVRO_TRY(Fields::of(v, {"black", "white"}));
   const json* b = f.get("black");
@@ -112,7 +112,7 @@ std::expected<std::pair<pnr::RowPlayer, pnr::RowPlayer>, std::string> read_row_p
   return std::pair{std::move(black), std::move(white)};
 }
 
-std::expected<pnr::GameRow, std::string> read_game_row(const json& v) {
+std::expected<pnr::GameRow, ReadError> read_game_row(const json& v) {
   auto f = TAVRO_TRY(Fields::of(v, {"id", "players", "width", "height", "handicap", "komi",
                                     "outcome", "black_lost", "white_lost", "annulled", "ended"}));
   pnr::GameRow r;
@@ -144,7 +144,7 @@ std::expected<pnr::GameRow, std::string> read_game_row(const json& v) {
   return r;
 }
 
-std::expected<pnr::OmniPlayer, std::string> read_omni(const json& v) {
+std::expected<pnr::OmniPlayer, ReadError> read_omni(const json& v) {
   auto f = TAVRO_TRY(Fields::of(v, {"id", "username", "ranking", "professional"}, 1));
   pnr::OmniPlayer p;
   auto id = TAVRO_TRY(integer<std::int64_t>(f, "id"));
@@ -171,7 +171,7 @@ std::optional<double> decimal(std::string_view t) {
 namespace pnr {
 
 Result<GamesResponse> read_games_response(const json& v) {
-  auto r = [&]() -> std::expected<GamesResponse, std::string> {
+  auto r = [&]() -> std::expected<GamesResponse, ReadError> {
     auto f = TAVRO_TRY(Fields::of(v, {"next", "results"}));
     GamesResponse out;
     auto next = TAVRO_TRY(opt_text(f, "next"));
@@ -184,7 +184,7 @@ Result<GamesResponse> read_games_response(const json& v) {
 }
 
 Result<OmniSearchResponse> read_omni_search(const json& v) {
-  auto r = [&]() -> std::expected<OmniSearchResponse, std::string> {
+  auto r = [&]() -> std::expected<OmniSearchResponse, ReadError> {
     auto f = TAVRO_TRY(Fields::of(v, {"players"}));
     auto players = TAVRO_TRY(list_of<OmniPlayer>(f, "players", &read_omni));
     return OmniSearchResponse{std::move(players)};

@@ -27,7 +27,7 @@ std::string models(const std::string& records) {
 TEST(EngineCatalogue, DefaultsAndUnknownMembers) {
   auto m = EngineManifest::deserialize(R"({"x":1,"manifest_version":1,"x":[{}],"engines":[)" +
                                        engine_record(R"(,"future":{"a":1},"future":null)") + "]}");
-  ASSERT_TRUE(m) << m.error();
+  ASSERT_TRUE(m) << to_string(m.error());
   ASSERT_EQ(m->engines.size(), 1u);
   const auto& e = m->engines[0];
   EXPECT_EQ(e.id, "k-1.16-cuda");
@@ -49,7 +49,7 @@ TEST(EngineCatalogue, FullRecordReads) {
       R"("config":{"b":"2","a":"1","b":"3"},"env":{"X":"y"},"components":[)"
       R"({"id":"cudnn","name":"cuDNN","url":"c.tar.xz","sha256":"ee","size":9,)"
       R"("license":{"name":"L","url":"u"},"files":[{"path":"lib/x.so","install_as":"x.so","sha256":"ff"}]}])")));
-  ASSERT_TRUE(m) << m.error();
+  ASSERT_TRUE(m) << to_string(m.error());
   const auto& e = m->engines[0];
   EXPECT_EQ(e.build, 7u);
   EXPECT_TRUE(e.recommended);
@@ -65,7 +65,7 @@ TEST(EngineCatalogue, UnknownBackendStillReads) {
   std::string r = engine_record();
   r.replace(r.find("\"cuda\""), 6, "\"vulkan\"");
   auto m = EngineManifest::deserialize(engines(r));
-  ASSERT_TRUE(m) << m.error();
+  ASSERT_TRUE(m) << to_string(m.error());
   EXPECT_EQ(m->engines[0].backend, Backend::Unknown);
 }
 
@@ -74,6 +74,26 @@ struct Refusal {
   std::string doc;
   std::string message_part;  // empty: any message
 };
+
+// The reader's refusals say what kind of fault they are, beside their words.
+TEST(EngineCatalogue, RefusalsCarryTheirKind) {
+  using K = ReadError::Kind;
+  const std::pair<std::string, K> cases[] = {
+      {engines(engine_record(R"(,"notes":"a","notes":"b")")), K::Duplicate},
+      {R"({"manifest_version":1})", K::Missing},
+      {engines(engine_record(R"(,"build":4294967296)")), K::OutOfRange},
+      {engines(engine_record(R"(,"recommended":1)")), K::WrongType},
+      {engines(engine_record(R"(,"notes":null)")), K::WrongType},
+      {engines("[1]"), K::WrongType},
+      {engines(engine_record()) + " x", K::NotJson},
+      {"{", K::NotJson},
+  };
+  for (const auto& [doc, kind] : cases) {
+    auto m = EngineManifest::deserialize(doc);
+    ASSERT_FALSE(m) << doc;
+    EXPECT_EQ(m.error().kind, kind) << doc << ": " << to_string(m.error());
+  }
+}
 
 TEST(EngineCatalogue, MalformedDocumentsAreRefused) {
   std::string no_version_exe =
@@ -104,7 +124,8 @@ TEST(EngineCatalogue, MalformedDocumentsAreRefused) {
     auto m = EngineManifest::deserialize(c.doc);
     ASSERT_FALSE(m) << c.name;
     if (!c.message_part.empty()) {
-      EXPECT_NE(m.error().find(c.message_part), std::string::npos) << c.name << ": " << m.error();
+      EXPECT_NE(to_string(m.error()).find(c.message_part), std::string::npos)
+          << c.name << ": " << to_string(m.error());
     }
   }
   // Sizes: fraction and exponent refuse too.
@@ -117,7 +138,7 @@ TEST(EngineCatalogue, MalformedDocumentsAreRefused) {
 
 TEST(EngineCatalogue, EmptyListAndOtherVersionsRead) {
   auto m = EngineManifest::deserialize(" \n{\"manifest_version\":2,\"engines\":[]}\r\n\t");
-  ASSERT_TRUE(m) << m.error();
+  ASSERT_TRUE(m) << to_string(m.error());
   EXPECT_EQ(m->manifest_version, 2u);
   EXPECT_TRUE(m->engines.empty());
 }
@@ -128,7 +149,7 @@ TEST(ModelCatalogue, OptionalMembers) {
       model_record(R"(,"min_engine_version":null,"elo":null,"elo_margin":null)") + "," +
       model_record(
           R"(,"elo":3500,"elo_margin":12.5,"min_engine_version":"1.15","recommended":true)")));
-  ASSERT_TRUE(m) << m.error();
+  ASSERT_TRUE(m) << to_string(m.error());
   ASSERT_EQ(m->models.size(), 3u);
   for (int i = 0; i < 2; ++i) {
     EXPECT_FALSE(m->models[i].min_engine_version);
@@ -159,12 +180,12 @@ TEST(ModelCatalogue, Refusals) {
   auto no_time =
       ModelManifest::deserialize(models(R"({"id":"a","url":"u","sha256":"s","size":1})"));
   ASSERT_FALSE(no_time);
-  EXPECT_NE(no_time.error().find("missing field `upload_time`"), std::string::npos);
+  EXPECT_NE(to_string(no_time.error()).find("missing field `upload_time`"), std::string::npos);
 }
 
 TEST(JsonReader, StringsAndDepth) {
   auto ok = ModelManifest::deserialize(models(model_record(R"(,"notes":"\u00e9\ud83d\ude00\n")")));
-  ASSERT_TRUE(ok) << ok.error();
+  ASSERT_TRUE(ok) << to_string(ok.error());
   EXPECT_EQ(ok->models[0].notes, "\xc3\xa9\xf0\x9f\x98\x80\n");
   EXPECT_FALSE(ModelManifest::deserialize(models(model_record(R"(,"notes":"\ud83d")"))));
   EXPECT_FALSE(ModelManifest::deserialize(models(model_record(",\"notes\":\"\xff\""))));

@@ -42,7 +42,7 @@ TEST(Component, GoldenRecordAndRoundTrip) {
 })";
   EXPECT_EQ(sample().serialize(), golden);
   auto back = Component::parse(golden);
-  ASSERT_TRUE(back) << back.error();
+  ASSERT_TRUE(back) << to_string(back.error());
   EXPECT_EQ(*back, sample());
 
   Component empty = sample();
@@ -59,7 +59,7 @@ TEST(Component, ReadingRules) {
       R"({"id":"cudnn","name":"cuDNN","url":"https://h/c.tar.xz","sha256":"AA","size":42,"new":1,)"
       R"("license":{"name":"NVIDIA SLA","url":"https://h/l"},"files":[["lib/libcudnn.so.9","libcudnn.so.9","bb"],)"
       R"({"path":"b","install_as":"c","sha256":"d"}]})");
-  ASSERT_TRUE(extra) << extra.error();
+  ASSERT_TRUE(extra) << to_string(extra.error());
   EXPECT_EQ(*extra, sample());
 
   Component other_url = sample();
@@ -69,7 +69,7 @@ TEST(Component, ReadingRules) {
   auto positional = Component::parse(
       R"(["cudnn","cuDNN","https://h/c.tar.xz","AA",42,["NVIDIA SLA","https://h/l"],)"
       R"([["lib/libcudnn.so.9","libcudnn.so.9","bb"],["b","c","d"]]])");
-  ASSERT_TRUE(positional) << positional.error();
+  ASSERT_TRUE(positional) << to_string(positional.error());
   EXPECT_EQ(*positional, sample());
 
   struct Case {
@@ -94,7 +94,8 @@ TEST(Component, ReadingRules) {
   for (const auto& c : cases) {
     auto r = Component::parse(c.in);
     ASSERT_FALSE(r) << c.in;
-    EXPECT_NE(r.error().find(c.message_part), std::string::npos) << c.in << ": " << r.error();
+    EXPECT_NE(to_string(r.error()).find(c.message_part), std::string::npos)
+        << c.in << ": " << to_string(r.error());
   }
 }
 

@@ -92,7 +92,7 @@ TEST_F(RecordsTest, GoldenInstallRecord) {
   ASSERT_TRUE(text);
   EXPECT_EQ(*text, golden);
   auto back = InstalledEngine::parse(*text);
-  ASSERT_TRUE(back) << back.error();
+  ASSERT_TRUE(back) << to_string(back.error());
   EXPECT_EQ(*back, e);
 
   InstalledModel m{"kata1-b18", "/d/models/kata1-b18.bin.gz", 5, "AbC"};
@@ -104,14 +104,14 @@ TEST_F(RecordsTest, GoldenInstallRecord) {
 
   e.executable = "/d/\xff";
   ASSERT_FALSE(e.serialize());
-  EXPECT_EQ(e.serialize().error(), "path contains invalid UTF-8 characters");
+  EXPECT_EQ(to_string(e.serialize().error()), "path contains invalid UTF-8 characters");
 }
 
 TEST_F(RecordsTest, ReadingRules) {
   const std::string base =
       R"("id":"a","version":"1.0.0","backend":"eigen","executable":"/x","installed_at":1)";
   auto minimal = InstalledEngine::parse("{" + base + R"(,"verified":true,"new":[1],"new":2})");
-  ASSERT_TRUE(minimal) << minimal.error();
+  ASSERT_TRUE(minimal) << to_string(minimal.error());
   EXPECT_EQ(minimal->build, 0u);
   EXPECT_TRUE(minimal->requires_.empty());
   EXPECT_TRUE(minimal->components.empty());
@@ -132,7 +132,8 @@ TEST_F(RecordsTest, ReadingRules) {
   for (const auto& c : cases) {
     auto r = InstalledEngine::parse(c.text);
     ASSERT_FALSE(r) << c.text;
-    EXPECT_NE(r.error().find(c.part), std::string::npos) << c.text << ": " << r.error();
+    EXPECT_NE(to_string(r.error()).find(c.part), std::string::npos)
+        << c.text << ": " << to_string(r.error());
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 TEST(BuiltInCatalogueKey, DecodesAndIsTheOnlyVerificationKey) {
   auto key = manifest::decode_public_key(manifest::RELEASE_KEY_HEX);
-  ASSERT_TRUE(key) << key.error();
+  ASSERT_TRUE(key) << to_string(key.error());
   EXPECT_EQ(manifest::release_key(), *key);
   EXPECT_EQ(manifest::verification_keys(), std::vector<manifest::PublicKey>{*key});
   auto source = install::manifest_source("/data", settings::DEFAULT_CATALOGUE_URL, "stable");

@@ -5,9 +5,9 @@
 namespace tavro::provision {
 namespace {
 
-std::expected<Requirement, std::string> read(const std::string& text) {
+std::expected<Requirement, ReadError> read(const std::string& text) {
   auto v = json::parse(text);
-  if (!v) return std::unexpected(json::to_string(v.error()));
+  if (!v) return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(v.error())));
   return Requirement::deserialize(*v);
 }
 
@@ -43,7 +43,7 @@ TEST(Requirement, ReadsAndWritesBack) {
   };
   for (const auto& c : cases) {
     auto r = read(c.in);
-    ASSERT_TRUE(r) << c.in << ": " << r.error();
+    ASSERT_TRUE(r) << c.in << ": " << to_string(r.error());
     EXPECT_EQ(write(*r), c.out) << c.in;
     auto again = read(write(*r));
     ASSERT_TRUE(again);
@@ -69,7 +69,8 @@ TEST(Requirement, MalformedAreJsonErrors) {
   for (const auto& c : cases) {
     auto r = read(c.in);
     ASSERT_FALSE(r) << c.in;
-    EXPECT_NE(r.error().find(c.message_part), std::string::npos) << c.in << ": " << r.error();
+    EXPECT_NE(to_string(r.error()).find(c.message_part), std::string::npos)
+        << c.in << ": " << to_string(r.error());
   }
 }
 

@@ -85,7 +85,7 @@ TEST(Signature, VerifyAnyWalksKeys) {
 TEST(ReleaseKey, DecodesFromSettingText) {
   TestKey key;
   auto k = decode_public_key(std::string("  ").append(key.public_hex()).append("\n"));
-  ASSERT_TRUE(k) << k.error();
+  ASSERT_TRUE(k) << to_string(k.error());
   EXPECT_EQ(*k, key.public_key());
   std::string upper = key.public_hex();
   for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -104,7 +104,7 @@ TEST(ReleaseKey, DecodesFromSettingText) {
   for (const auto& c : cases) {
     auto r = decode_public_key(c.text);
     ASSERT_FALSE(r) << c.text;
-    EXPECT_NE(r.error().find(c.message_part), std::string::npos) << r.error();
+    EXPECT_NE(to_string(r.error()).find(c.message_part), std::string::npos) << to_string(r.error());
   }
 }
 

@@ -42,15 +42,15 @@ void expect_same(std::string_view text, const std::string& what, Direct direct_r
   }
   auto tree = tree_read(text);
   ASSERT_EQ(direct.has_value(), tree.has_value())
-      << what << "\ndirect: " << (direct ? "accepted" : direct.error())
-      << "\ntree: " << (tree ? "accepted" : tree.error()) << "\ntext: " << text;
+      << what << "\ndirect: " << (direct ? "accepted" : to_string(direct.error()))
+      << "\ntree: " << (tree ? "accepted" : to_string(tree.error())) << "\ntext: " << text;
   if (direct) {
     EXPECT_EQ(*direct, *tree) << what << "\ntext: " << text;
   }
 }
 
 // The packed reader of a cache load, its games turned back into records.
-std::expected<std::vector<GameSummary>, std::string> read_packed(std::string_view text) {
+std::expected<std::vector<GameSummary>, ReadError> read_packed(std::string_view text) {
   packed::Scratch out;
   if (auto e = cache_json::read_games_packed(text, out)) return std::unexpected(std::move(*e));
   return GameList(PackedList{out.games.data(), out.games.size(), out.text.data(), nullptr})
@@ -65,7 +65,8 @@ void expect_same_games(std::string_view text, const std::string& what) {
   auto direct = read_games(text);
   auto packed = read_packed(text);
   ASSERT_EQ(packed.has_value(), direct.has_value())
-      << what << "\npacked: " << (packed ? "accepted" : packed.error()) << "\ntext: " << text;
+      << what << "\npacked: " << (packed ? "accepted" : to_string(packed.error()))
+      << "\ntext: " << text;
   if (direct) {
     EXPECT_EQ(*packed, *direct) << what << "\ntext: " << text;
   } else {
@@ -315,10 +316,10 @@ TEST(CacheJson, WrittenDocumentsReadBackAlike) {
     expect_same_games(games_text, fmt::format("round {}", round));
     expect_same_sources(sources_text, fmt::format("round {}", round));
     auto back = read_games(games_text);
-    ASSERT_TRUE(back) << back.error();
+    ASSERT_TRUE(back) << to_string(back.error());
     EXPECT_EQ(*back, games) << "round " << round;
     auto back_sources = read_sources(sources_text);
-    ASSERT_TRUE(back_sources) << back_sources.error();
+    ASSERT_TRUE(back_sources) << to_string(back_sources.error());
     EXPECT_EQ(*back_sources, sources) << "round " << round;
   }
 }
@@ -337,7 +338,7 @@ TEST(CacheJson, OtherFormsReadAlike) {
     expect_same_games(games_text, fmt::format("round {}", round));
     expect_same_sources(sources_text, fmt::format("round {}", round));
     auto back = read_games(games_text);
-    ASSERT_TRUE(back) << back.error() << "\n" << games_text;
+    ASSERT_TRUE(back) << to_string(back.error()) << "\n" << games_text;
     EXPECT_EQ(back->size(), games.size());
   }
 }
@@ -532,9 +533,55 @@ TEST(CacheJson, ErrorsNameTheProblem) {
   for (const auto& c : cases) {
     auto games = read_games(c.text);
     auto sources = read_sources(c.text);
-    std::string error = !games ? games.error() : "";
-    if (c.text.find("player") != std::string::npos) error = sources ? "" : sources.error();
+    std::string error = !games ? to_string(games.error()) : "";
+    if (c.text.find("player") != std::string::npos)
+      error = sources ? "" : to_string(sources.error());
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
+// The kind of a refusal and the records that hold it, the same from the direct, the packed and the
+// tree reader.
+TEST(CacheJson, ErrorsCarryTheirKind) {
+  using K = ReadError::Kind;
+  struct Case {
+    std::string text;
+    K kind;
+    const char* where;
+  } cases[] = {
+      {game_with("locator", ""), K::Missing, "element 0: "},
+      {game_with("size", "256"), K::OutOfRange, "element 0: "},
+      {game_with("black", R"({"name":1})"), K::WrongType, "element 0: black: "},
+      {game_with("white", R"(["w", null, 3])"), K::WrongLength, "element 0: white: "},
+      {"[\n  {\n    \"id\": \"1\n", K::Syntax, ""},
+      {game_with("extra", std::string(70, '[')), K::TooDeep, ""},
+      {"{}", K::WrongType, ""},
+  };
+  for (const auto& c : cases) {
+    auto direct = read_games(c.text);
+    auto tree = read_games_tree(c.text);
+    auto packed = read_packed(c.text);
+    ASSERT_FALSE(direct) << c.text;
+    ASSERT_FALSE(tree) << c.text;
+    ASSERT_FALSE(packed) << c.text;
+    EXPECT_EQ(direct.error().kind, c.kind) << to_string(direct.error());
+    EXPECT_EQ(tree.error().kind, c.kind) << to_string(tree.error());
+    EXPECT_EQ(packed.error(), direct.error());
+    EXPECT_EQ(direct.error().where, c.where) << to_string(direct.error());
+    EXPECT_EQ(tree.error().where, c.where) << to_string(tree.error());
+  }
+  const std::pair<const char*, K> source_cases[] = {
+      {R"([{"player":{"server":"pnr","id":"1","name":"n","id":"2"},"complete":false}])",
+       K::Duplicate},
+      {R"([{"player":{"server":"ogs","id":"1","name":"n"},"complete":false}])", K::UnknownValue},
+  };
+  for (const auto& [text, kind] : source_cases) {
+    auto direct = read_sources(text);
+    auto tree = read_sources_tree(text);
+    ASSERT_FALSE(direct) << text;
+    ASSERT_FALSE(tree) << text;
+    EXPECT_EQ(direct.error().kind, kind) << to_string(direct.error());
+    EXPECT_EQ(tree.error().kind, kind) << to_string(tree.error());
   }
 }
 

@@ -53,7 +53,7 @@ TEST(Records, SummaryWritesEveryFieldInOrderAndReadsBack) {
             R"("white":{"name":"bob","rank":null},"result":null,"size":19,"handicap":2,)"
             R"("komi":null,"moves":null,"locator":"123"})");
   auto back = read_game_summary(json::parse(out.dump()));
-  ASSERT_TRUE(back) << back.error();
+  ASSERT_TRUE(back) << to_string(back.error());
   EXPECT_EQ(*back, g);
 }
 
@@ -81,7 +81,7 @@ TEST(Records, SourceRoundTripAndOptionalMembers) {
 
   auto bare = read_source(json::parse(
       R"({"complete":true,"player":{"name":"n","id":"1","server":"pnr"},"extra":[1,2]})"));
-  ASSERT_TRUE(bare) << bare.error();
+  ASSERT_TRUE(bare) << to_string(bare.error());
   EXPECT_EQ(bare->player.server, ServerKind::Pnr);
   EXPECT_FALSE(bare->seen || bare->older || bare->last_refreshed);
 }
@@ -95,7 +95,7 @@ TEST(Records, ArrayFormReadsFieldsInDeclarationOrder) {
   EXPECT_EQ(ref->server, ServerKind::Yike);
   auto game = read_game_summary(
       json::parse(R"(["9", null, ["a", null], ["b", "1p"], "W+3.5", 13, 0, 6.5, 100, "9"])"));
-  ASSERT_TRUE(game) << game.error();
+  ASSERT_TRUE(game) << to_string(game.error());
   EXPECT_EQ(game->white.rank, "1p");
   EXPECT_EQ(game->komi, 6.5f);
   EXPECT_FALSE(read_side(json::parse(R"(["a", null, "extra"])")));
@@ -139,7 +139,8 @@ TEST(Records, DocumentsRefuseDuplicatesAndTrailingText) {
   auto dup = read_sources(
       R"([{"player":{"server":"pnr","id":"1","name":"n","id":"2"},"complete":false}])");
   ASSERT_FALSE(dup);
-  EXPECT_NE(dup.error().find("duplicate field `id`"), std::string::npos) << dup.error();
+  EXPECT_NE(to_string(dup.error()).find("duplicate field `id`"), std::string::npos)
+      << to_string(dup.error());
   EXPECT_FALSE(read_sources("[] x"));
   EXPECT_FALSE(read_sources("{}"));
   auto ok = read_sources(" [ ]\n\r\t");

@@ -279,17 +279,19 @@ std::string proxy_variables() {
   return proxy_variables([](const char* n) -> const char* { return std::getenv(n); });
 }
 
-std::expected<Reply, std::string> post(const std::string& url, const CoachRequest& request,
-                                       const PostOptions& options) {
+std::expected<Reply, CoachError> post(const std::string& url, const CoachRequest& request,
+                                      const PostOptions& options) {
   std::string body;
   request.write_json(body);
   // The address is logged without user name, password or query.
   const std::string line = fmt::format("POST {} ({} bytes of JSON; proxy variables set: {})",
                                        http::log_safe_url(url), body.size(), proxy_variables());
   if (!http::is_private_enough(url)) {
-    return std::unexpected(fmt::format(
-        "{}: no answer: the analysis goes only to https addresses (or http on this computer)",
-        line));
+    return std::unexpected(CoachError{
+        CoachError::Kind::NotPrivate, 0,
+        fmt::format(
+            "{}: no answer: the analysis goes only to https addresses (or http on this computer)",
+            line)});
   }
   const auto start = std::chrono::steady_clock::now();
   auto reply = http::perform({.method = "POST",
@@ -303,7 +305,9 @@ std::expected<Reply, std::string> post(const std::string& url, const CoachReques
                       .count();
   if (!reply && reply.error().kind != http::Failure::Kind::BodyFailed &&
       reply.error().kind != http::Failure::Kind::BodyTooLarge) {
-    return std::unexpected(fmt::format("{}: no answer: {}", line, reply.error().message));
+    return std::unexpected(
+        CoachError{CoachError::Kind::NoAnswer, 0,
+                   fmt::format("{}: no answer: {}", line, reply.error().message)});
   }
   auto summary = [&](long status, const std::string& reason, const std::string& from,
                      const std::string& peer, const http::Response* r) {
@@ -316,22 +320,27 @@ std::expected<Reply, std::string> post(const std::string& url, const CoachReques
         server, powered);
   };
   if (!reply) {
-    return std::unexpected(fmt::format("{}; the body did not arrive: {}",
-                                       summary(reply.error().status, "", url, "unknown", nullptr),
-                                       reply.error().message));
+    return std::unexpected(
+        CoachError{CoachError::Kind::BodyFailed, reply.error().status,
+                   fmt::format("{}; the body did not arrive: {}",
+                               summary(reply.error().status, "", url, "unknown", nullptr),
+                               reply.error().message)});
   }
   const auto& r = *reply;
   const std::string s = summary(r.status, r.reason, r.effective_url, r.peer, &r);
   if (r.status < 200 || r.status > 299) {
     if (auto e = parse_error_body(r.body))
-      return std::unexpected(fmt::format("{}; body: {}", s, e->message));
-    return std::unexpected(fmt::format("{}; body: {}", s, cut_body(r.body)));
+      return std::unexpected(CoachError{CoachError::Kind::Status, r.status,
+                                        fmt::format("{}; body: {}", s, e->message)});
+    return std::unexpected(CoachError{CoachError::Kind::Status, r.status,
+                                      fmt::format("{}; body: {}", s, cut_body(r.body))});
   }
   auto parsed = parse_reply(r.body);
   if (!parsed)
-    return std::unexpected(
-        fmt::format("{}; the body is not an answer ({}): {}", s, parsed.error(), cut_body(r.body)));
-  return parsed;
+    return std::unexpected(CoachError{CoachError::Kind::NotAnAnswer, r.status,
+                                      fmt::format("{}; the body is not an answer ({}): {}", s,
+                                                  to_string(parsed.error()), cut_body(r.body))});
+  return std::move(*parsed);
 }
 
 void spawn(runtime::BackgroundRuntime& rt, std::function<void(CoachOutcome)> sink, std::string url,
@@ -339,12 +348,13 @@ void spawn(runtime::BackgroundRuntime& rt, std::function<void(CoachOutcome)> sin
            PostOptions options) {
   rt.spawn_blocking([sink = std::move(sink), url = std::move(url), request = std::move(request),
                      generation, node, analyzed, options]() mutable {
-    std::expected<Reply, std::string> result = std::unexpected(std::string());
+    std::expected<Reply, CoachError> result = std::unexpected(CoachError{});
     try {
       result = post(url, request, options);
     } catch (const std::exception& e) {
-      result =
-          std::unexpected(fmt::format("the coach request failed inside the program: {}", e.what()));
+      result = std::unexpected(
+          CoachError{CoachError::Kind::Internal, 0,
+                     fmt::format("the coach request failed inside the program: {}", e.what())});
     }
     sink(CoachOutcome{std::move(result), generation, node, analyzed});
   });
@@ -406,7 +416,7 @@ bool CoachState::on_outcome(CoachOutcome outcome) {
   if (in_flight && *in_flight == outcome.node) in_flight.reset();
   if (!outcome.result)
     log::warn("tavro_app::app::coach",
-              fmt::format("the coach did not answer: {}", outcome.result.error()));
+              fmt::format("the coach did not answer: {}", to_string(outcome.result.error())));
   entries.insert_or_assign(outcome.node, CoachEntry{outcome.analyzed, std::move(outcome.result)});
   return true;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/services/http.h"
+#include "app/services/read_error.h"
 
 namespace tavro::runtime {
 class BackgroundRuntime;
@@ -115,9 +116,27 @@ struct ErrorBody {
   std::string message;  // error.message
 };
 
+// Why an exchange with the coach gave no advice. `detail` is the English text the log carries: the
+// request line, then what happened ("POST http://127.0.0.1:3180/api/v1/coach (…): 503 …").
+struct CoachError {
+  enum class Kind : std::uint8_t {
+    NotPrivate,   // the address is neither https nor http on this computer: nothing was sent
+    NoAnswer,     // connection, TLS or time-out
+    BodyFailed,   // an answer whose body did not arrive or was too large
+    Status,       // an answer outside 2xx: `status`
+    NotAnAnswer,  // a 2xx body that is not a reply
+    Internal,     // the request failed inside the program
+  };
+  Kind kind = Kind::NoAnswer;
+  long status = 0;
+  std::string detail;
+  friend bool operator==(const CoachError&, const CoachError&) = default;
+};
+inline const std::string& to_string(const CoachError& error) { return error.detail; }
+
 // One JSON value, then only white space; the error is the reader's text.
-std::expected<Reply, std::string> parse_reply(std::string_view bytes);
-std::expected<ErrorBody, std::string> parse_error_body(std::string_view bytes);
+std::expected<Reply, ReadError> parse_reply(std::string_view bytes);
+std::expected<ErrorBody, ReadError> parse_error_body(std::string_view bytes);
 
 // The proxy variables set in the environment, in a fixed order, joined by ", "; "none".
 std::string proxy_variables();
@@ -132,7 +151,7 @@ struct NodeId {
 };
 
 struct CoachOutcome {
-  std::expected<Reply, std::string> result;
+  std::expected<Reply, CoachError> result;
   std::uint64_t generation = 0;
   NodeId node;
   std::uint64_t analyzed = 0;
@@ -142,9 +161,9 @@ struct PostOptions {
   http::Limits limits{.overall = std::chrono::seconds(120), .max_body = 1u << 20};
 };
 
-// The exchange, blocking; the result is the reply or the English error text.
-std::expected<Reply, std::string> post(const std::string& url, const CoachRequest& request,
-                                       const PostOptions& options = {});
+// The exchange, blocking; the result is the reply or why there is none.
+std::expected<Reply, CoachError> post(const std::string& url, const CoachRequest& request,
+                                      const PostOptions& options = {});
 
 // Starts `post` on the runtime's blocking pool; `sink` gets the outcome there.
 void spawn(runtime::BackgroundRuntime& rt, std::function<void(CoachOutcome)> sink, std::string url,
@@ -155,7 +174,7 @@ void spawn(runtime::BackgroundRuntime& rt, std::function<void(CoachOutcome)> sin
 
 struct CoachEntry {
   std::uint64_t analyzed = 0;
-  std::expected<Reply, std::string> result;
+  std::expected<Reply, CoachError> result;
 };
 
 enum class Visibility : std::uint8_t { HiddenGuessing = 0, HiddenPlaying = 1, Shown = 2 };

@@ -13,18 +13,22 @@ const json::Value* find(const json::Value& object, std::string_view name) {
 
 }  // namespace
 
-std::expected<Reply, std::string> parse_reply(std::string_view bytes) {
+std::expected<Reply, ReadError> parse_reply(std::string_view bytes) {
   auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(json::to_string(doc.error()));
-  if (doc->kind != json::Value::Kind::Object) return std::unexpected("expected an object");
+  if (!doc)
+    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
+  if (doc->kind != json::Value::Kind::Object)
+    return std::unexpected(read_error(ReadError::Kind::WrongType, "expected an object"));
   Reply r;
   const auto* advice = find(*doc, "advice");
-  if (advice == nullptr) return std::unexpected("missing field `advice`");
+  if (advice == nullptr)
+    return std::unexpected(read_error(ReadError::Kind::Missing, "missing field `advice`"));
   auto a = worded(json::as_string(*advice, "`advice`"));
   if (!a) return std::unexpected(a.error());
   r.advice = *a;
   const auto* model = find(*doc, "model");
-  if (model == nullptr) return std::unexpected("missing field `model`");
+  if (model == nullptr)
+    return std::unexpected(read_error(ReadError::Kind::Missing, "missing field `model`"));
   auto m = worded(json::as_string(*model, "`model`"));
   if (!m) return std::unexpected(m.error());
   r.model = *m;
@@ -37,15 +41,20 @@ std::expected<Reply, std::string> parse_reply(std::string_view bytes) {
   return r;
 }
 
-std::expected<ErrorBody, std::string> parse_error_body(std::string_view bytes) {
+std::expected<ErrorBody, ReadError> parse_error_body(std::string_view bytes) {
   auto doc = json::parse(bytes);
-  if (!doc) return std::unexpected(json::to_string(doc.error()));
-  if (doc->kind != json::Value::Kind::Object) return std::unexpected("expected an object");
+  if (!doc)
+    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
+  if (doc->kind != json::Value::Kind::Object)
+    return std::unexpected(read_error(ReadError::Kind::WrongType, "expected an object"));
   const auto* error = find(*doc, "error");
-  if (error == nullptr) return std::unexpected("missing field `error`");
-  if (error->kind != json::Value::Kind::Object) return std::unexpected("`error` is not an object");
+  if (error == nullptr)
+    return std::unexpected(read_error(ReadError::Kind::Missing, "missing field `error`"));
+  if (error->kind != json::Value::Kind::Object)
+    return std::unexpected(read_error(ReadError::Kind::WrongType, "`error` is not an object"));
   const auto* message = find(*error, "message");
-  if (message == nullptr) return std::unexpected("missing field `message`");
+  if (message == nullptr)
+    return std::unexpected(read_error(ReadError::Kind::Missing, "missing field `message`"));
   auto m = worded(json::as_string(*message, "`message`"));
   if (!m) return std::unexpected(m.error());
   return ErrorBody{*m};

@@ -66,10 +66,13 @@ std::string poll_request(std::uint16_t port) {
   return fmt::format("GET {} HTTP/1.0\r\nHost: 127.0.0.1:{}\r\n\r\n", "/v1/games", port);
 }
 
-std::expected<Snapshot, std::string> http_get_games(std::uint16_t port,
-                                                    const PollOptions& options) {
+std::expected<Snapshot, PollError> http_get_games(std::uint16_t port, const PollOptions& options) {
+  auto fail = [](PollError::Kind kind, std::string detail) {
+    return std::unexpected(PollError{kind, std::move(detail)});
+  };
+  using K = PollError::Kind;
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) return std::unexpected(fmt::format("socket: {}", std::strerror(errno)));
+  if (fd < 0) return fail(K::Network, fmt::format("socket: {}", std::strerror(errno)));
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
@@ -86,14 +89,14 @@ std::expected<Snapshot, std::string> http_get_games(std::uint16_t port,
     return static_cast<int>(std::max<long long>(0, left));
   };
   if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno != EINPROGRESS) {
-    return std::unexpected(fmt::format("connect: {}", std::strerror(errno)));
+    return fail(K::Network, fmt::format("connect: {}", std::strerror(errno)));
   }
   pollfd p{fd, POLLOUT, 0};
-  if (::poll(&p, 1, left_ms()) <= 0) return std::unexpected("connect: timed out");
+  if (::poll(&p, 1, left_ms()) <= 0) return fail(K::TimedOut, "connect: timed out");
   int err = 0;
   socklen_t len = sizeof err;
   ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len);
-  if (err != 0) return std::unexpected(fmt::format("connect: {}", std::strerror(err)));
+  if (err != 0) return fail(K::Network, fmt::format("connect: {}", std::strerror(err)));
   const std::string request = poll_request(port);
   std::size_t sent = 0;
   while (sent < request.size()) {
@@ -101,10 +104,10 @@ std::expected<Snapshot, std::string> http_get_games(std::uint16_t port,
     if (n < 0) {
       if (errno == EAGAIN || errno == EINTR) {
         p = {fd, POLLOUT, 0};
-        if (::poll(&p, 1, left_ms()) <= 0) return std::unexpected("send: timed out");
+        if (::poll(&p, 1, left_ms()) <= 0) return fail(K::TimedOut, "send: timed out");
         continue;
       }
-      return std::unexpected(fmt::format("send: {}", std::strerror(errno)));
+      return fail(K::Network, fmt::format("send: {}", std::strerror(errno)));
     }
     sent += static_cast<std::size_t>(n);
   }
@@ -113,26 +116,28 @@ std::expected<Snapshot, std::string> http_get_games(std::uint16_t port,
   while (true) {
     p = {fd, POLLIN, 0};
     int ready = ::poll(&p, 1, left_ms());
-    if (ready <= 0) return std::unexpected("the feed did not answer in time");
+    if (ready <= 0) return fail(K::TimedOut, "the feed did not answer in time");
     ssize_t n = ::recv(fd, buf, sizeof buf, 0);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EAGAIN || errno == EINTR) continue;
-      return std::unexpected(fmt::format("recv: {}", std::strerror(errno)));
+      return fail(K::Network, fmt::format("recv: {}", std::strerror(errno)));
     }
     answer.append(buf, static_cast<std::size_t>(n));
     if (answer.size() > options.max_bytes)
-      return std::unexpected(
-          fmt::format("the feed's answer is larger than {} bytes", options.max_bytes));
+      return fail(K::TooLarge,
+                  fmt::format("the feed's answer is larger than {} bytes", options.max_bytes));
   }
   auto line_end = answer.find("\r\n");
   auto head_end = answer.find("\r\n\r\n");
   if (line_end == std::string::npos || head_end == std::string::npos)
-    return std::unexpected("the feed's answer has no head");
+    return fail(K::NoHead, "the feed's answer has no head");
   if (answer.substr(0, line_end).find(" 200 ") == std::string::npos) {
-    return std::unexpected(fmt::format("the feed answered {}", answer.substr(0, line_end)));
+    return fail(K::Status, fmt::format("the feed answered {}", answer.substr(0, line_end)));
   }
-  return read_snapshot(std::string_view(answer).substr(head_end + 4));
+  auto snapshot = read_snapshot(std::string_view(answer).substr(head_end + 4));
+  if (!snapshot) return fail(K::Reply, to_string(snapshot.error()));
+  return std::move(*snapshot);
 }
 
 }  // namespace tavro::services::feed

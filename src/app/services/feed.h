@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/services/read_error.h"
+
 namespace tavro::contribute {
 class LiveGame;
 }
@@ -44,7 +46,7 @@ struct Snapshot {
 };
 
 std::string to_json(const Snapshot& snapshot);
-std::expected<Snapshot, std::string> read_snapshot(std::string_view text);
+std::expected<Snapshot, ReadError> read_snapshot(std::string_view text);
 
 // What a live game of the training controller gives the feed.
 struct LiveGameView {
@@ -112,10 +114,27 @@ struct PollOptions {
   std::size_t max_bytes = 1u << 20;
 };
 
+// Why one poll of the feed gave no snapshot; `detail` is the English text ("connect: Connection
+// refused", "the feed answered HTTP/1.0 404 Not Found").
+struct PollError {
+  enum class Kind : std::uint8_t {
+    Network,   // the socket, the connection, sending or receiving failed
+    TimedOut,  // no connection or no whole answer within the time
+    TooLarge,  // an answer larger than the poll accepts
+    NoHead,    // an answer without a status line and headers
+    Status,    // a status other than 200
+    Reply,     // a body that does not read as a snapshot: the reader's words
+  };
+  Kind kind = Kind::Network;
+  std::string detail;
+  friend bool operator==(const PollError&, const PollError&) = default;
+};
+inline const std::string& to_string(const PollError& error) { return error.detail; }
+
 // One poll of the feed on 127.0.0.1:port: "GET /v1/games HTTP/1.0", read until the connection
 // closes; accepted when the status line holds " 200 " and the body reads as a Snapshot.
-std::expected<Snapshot, std::string> http_get_games(std::uint16_t port,
-                                                    const PollOptions& options = {});
+std::expected<Snapshot, PollError> http_get_games(std::uint16_t port,
+                                                  const PollOptions& options = {});
 
 // The request text the poller sends.
 std::string poll_request(std::uint16_t port);

@@ -31,36 +31,41 @@ void opt_str(std::string& out, const std::optional<std::string>& s) {
 struct Fields {
   const json::Value& object;
   std::string_view record;
-  std::string error;
+  std::optional<ReadError> error;
 
   const json::Value* get(std::string_view name, bool required) {
     const json::Value* found = nullptr;
     for (const auto& [key, v] : object.members) {
       if (key != name) continue;
       if (found != nullptr) {
-        if (error.empty()) error = fmt::format("duplicate field `{}` in struct {}", name, record);
+        if (!error)
+          error = read_error(ReadError::Kind::Duplicate,
+                             fmt::format("duplicate field `{}` in struct {}", name, record));
         return nullptr;
       }
       found = &v;
     }
-    if (found == nullptr && required && error.empty())
-      error = fmt::format("missing field `{}` in struct {}", name, record);
+    if (found == nullptr && required && !error)
+      error = read_error(ReadError::Kind::Missing,
+                         fmt::format("missing field `{}` in struct {}", name, record));
     return found;
   }
 };
 
-std::expected<std::uint8_t, std::string> as_u8(const json::Value& v, std::string_view what) {
+std::expected<std::uint8_t, ReadError> as_u8(const json::Value& v, std::string_view what) {
   auto n = worded(json::as_u64(v, what));
   if (!n) return std::unexpected(n.error());
   if (*n > 255)
     return std::unexpected(
-        fmt::format("invalid value: integer `{}`, expected u8 for {}", *n, what));
+        read_error(ReadError::Kind::OutOfRange,
+                   fmt::format("invalid value: integer `{}`, expected u8 for {}", *n, what)));
   return static_cast<std::uint8_t>(*n);
 }
 
-std::expected<FeedGame, std::string> read_game(const json::Value& v) {
+std::expected<FeedGame, ReadError> read_game(const json::Value& v) {
   if (v.kind != json::Value::Kind::Object)
-    return std::unexpected("invalid type: expected struct FeedGame");
+    return std::unexpected(
+        read_error(ReadError::Kind::WrongType, "invalid type: expected struct FeedGame"));
   Fields f{v, "FeedGame", {}};
   FeedGame g;
   const auto* id = f.get("id", true);
@@ -72,7 +77,7 @@ std::expected<FeedGame, std::string> read_game(const json::Value& v) {
   const auto* winrate = f.get("winrate", false);
   const auto* ended = f.get("ended", true);
   const auto* result = f.get("result", false);
-  if (!f.error.empty()) return std::unexpected(f.error);
+  if (f.error) return std::unexpected(std::move(*f.error));
   auto s = worded(json::as_string(*id, "`id`"));
   if (!s) return std::unexpected(s.error());
   g.id = *s;
@@ -87,7 +92,7 @@ std::expected<FeedGame, std::string> read_game(const json::Value& v) {
   g.stones = *st;
   if (last != nullptr && last->kind != json::Value::Kind::Null) {
     if (last->kind != json::Value::Kind::Array || last->items.size() != 2)
-      return std::unexpected("`last` is not a pair");
+      return std::unexpected(read_error(ReadError::Kind::WrongType, "`last` is not a pair"));
     auto c = as_u8(last->items[0], "`last[0]`");
     if (!c) return std::unexpected(c.error());
     auto r = as_u8(last->items[1], "`last[1]`");
@@ -149,16 +154,18 @@ std::string to_json(const Snapshot& snapshot) {
   return out;
 }
 
-std::expected<Snapshot, std::string> read_snapshot(std::string_view text) {
+std::expected<Snapshot, ReadError> read_snapshot(std::string_view text) {
   auto doc = json::parse(text, 16);
-  if (!doc) return std::unexpected(json::to_string(doc.error()));
+  if (!doc)
+    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
   if (doc->kind != json::Value::Kind::Object)
-    return std::unexpected("invalid type: expected struct Snapshot");
+    return std::unexpected(
+        read_error(ReadError::Kind::WrongType, "invalid type: expected struct Snapshot"));
   Fields f{*doc, "Snapshot", {}};
   const auto* status = f.get("status", true);
   const auto* message = f.get("message", false);
   const auto* games = f.get("games", true);
-  if (!f.error.empty()) return std::unexpected(f.error);
+  if (f.error) return std::unexpected(std::move(*f.error));
   Snapshot s;
   auto st = worded(json::as_string(*status, "`status`"));
   if (!st) return std::unexpected(st.error());
@@ -169,7 +176,8 @@ std::expected<Snapshot, std::string> read_snapshot(std::string_view text) {
     s.message = *m;
   }
   if (games->kind != json::Value::Kind::Array)
-    return std::unexpected("invalid type: `games` is not a sequence");
+    return std::unexpected(
+        read_error(ReadError::Kind::WrongType, "invalid type: `games` is not a sequence"));
   for (const auto& item : games->items) {
     auto g = read_game(item);
     if (!g) return std::unexpected(g.error());

@@ -2,13 +2,14 @@
 // app/services/field_words.h: the services' wording of the JSON reader's typed-read errors, as
 // their messages give them ("invalid type: `advice` is a number, expected a string").
 //   auto a = worded(json::as_string(*advice, "`advice`"));   // std::expected<std::string,
-//   std::string>
+//   ReadError>
 #include <fmt/format.h>
 
 #include <expected>
 #include <string>
 #include <string_view>
 
+#include "app/services/read_error.h"
 #include "base/json.h"
 
 namespace tavro::services {
@@ -39,8 +40,12 @@ inline std::string json_words(const json::TypeError& e) {
 }
 
 template <typename T>
-std::expected<T, std::string> worded(std::expected<T, json::TypeError> r) {
-  if (!r) return std::unexpected(json_words(r.error()));
+std::expected<T, ReadError> worded(std::expected<T, json::TypeError> r) {
+  if (!r)
+    return std::unexpected(read_error(r.error().problem == json::TypeError::Problem::OutOfRange
+                                          ? ReadError::Kind::OutOfRange
+                                          : ReadError::Kind::WrongType,
+                                      json_words(r.error())));
   return std::move(*r);
 }
 

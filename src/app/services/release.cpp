@@ -25,20 +25,25 @@ const json::Value* member(const json::Value& object, std::string_view name,
   return found;
 }
 
-std::expected<std::string, std::string> required_string(const json::Value& object,
-                                                        std::string_view name,
-                                                        std::string_view where) {
+std::expected<std::string, ReadError> required_string(const json::Value& object,
+                                                      std::string_view name,
+                                                      std::string_view where) {
   std::string dup;
   const auto* v = member(object, name, dup);
-  if (!dup.empty()) return std::unexpected(fmt::format("duplicate field `{}` in {}", name, where));
-  if (v == nullptr) return std::unexpected(fmt::format("missing field `{}` in {}", name, where));
+  if (!dup.empty())
+    return std::unexpected(read_error(ReadError::Kind::Duplicate,
+                                      fmt::format("duplicate field `{}` in {}", name, where)));
+  if (v == nullptr)
+    return std::unexpected(
+        read_error(ReadError::Kind::Missing, fmt::format("missing field `{}` in {}", name, where)));
   return worded(json::as_string(*v, fmt::format("`{}` in {}", name, where)));
 }
 
-std::expected<Artifact, std::string> read_artifact(const json::Value& v, std::size_t index) {
+std::expected<Artifact, ReadError> read_artifact(const json::Value& v, std::size_t index) {
   const std::string where = fmt::format("artifacts[{}]", index);
   if (v.kind != json::Value::Kind::Object)
-    return std::unexpected(fmt::format("{} is not an object", where));
+    return std::unexpected(
+        read_error(ReadError::Kind::WrongType, fmt::format("{} is not an object", where)));
   Artifact a;
   auto os = required_string(v, "os", where);
   if (!os) return std::unexpected(os.error());
@@ -48,7 +53,9 @@ std::expected<Artifact, std::string> read_artifact(const json::Value& v, std::si
   a.arch = *arch;
   std::string dup;
   const auto* kind = member(v, "kind", dup);
-  if (kind == nullptr) return std::unexpected(fmt::format("missing field `kind` in {}", where));
+  if (kind == nullptr)
+    return std::unexpected(
+        read_error(ReadError::Kind::Missing, fmt::format("missing field `kind` in {}", where)));
   auto k = worded(json::as_string(*kind, fmt::format("`kind` in {}", where)));
   if (!k) return std::unexpected(k.error());
   a.kind = artifact_kind_from(*k);
@@ -64,32 +71,41 @@ std::expected<Artifact, std::string> read_artifact(const json::Value& v, std::si
     if (!s) return std::unexpected(s.error());
     a.minimum_os = *s;
   }
-  if (!dup.empty()) return std::unexpected(fmt::format("duplicate field `{}` in {}", dup, where));
+  if (!dup.empty())
+    return std::unexpected(read_error(ReadError::Kind::Duplicate,
+                                      fmt::format("duplicate field `{}` in {}", dup, where)));
   return a;
 }
 
-std::expected<LatestRelease, std::string> read_release(std::string_view text) {
+std::expected<LatestRelease, ReadError> read_release(std::string_view text) {
   auto doc = json::parse(text, 32);
-  if (!doc) return std::unexpected(json::to_string(doc.error()));
+  if (!doc)
+    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
   if (doc->kind != json::Value::Kind::Object)
-    return std::unexpected("the feed is not a JSON object");
+    return std::unexpected(read_error(ReadError::Kind::WrongType, "the feed is not a JSON object"));
   LatestRelease r;
   std::string dup;
   const auto* mv = member(*doc, "manifest_version", dup);
-  if (mv == nullptr) return std::unexpected("missing field `manifest_version`");
+  if (mv == nullptr)
+    return std::unexpected(
+        read_error(ReadError::Kind::Missing, "missing field `manifest_version`"));
   auto n = worded(json::as_u32(*mv, "`manifest_version`"));
   if (!n) return std::unexpected(n.error());
   r.manifest_version = *n;
   const auto* version = member(*doc, "version", dup);
-  if (version == nullptr) return std::unexpected("missing field `version`");
+  if (version == nullptr)
+    return std::unexpected(read_error(ReadError::Kind::Missing, "missing field `version`"));
   auto vs = worded(json::as_string(*version, "`version`"));
   if (!vs) return std::unexpected(vs.error());
   r.version = *vs;
   const auto* artifacts = member(*doc, "artifacts", dup);
-  if (artifacts == nullptr) return std::unexpected("missing field `artifacts`");
+  if (artifacts == nullptr)
+    return std::unexpected(read_error(ReadError::Kind::Missing, "missing field `artifacts`"));
   if (artifacts->kind != json::Value::Kind::Array)
-    return std::unexpected("`artifacts` is not an array");
-  if (!dup.empty()) return std::unexpected(fmt::format("duplicate field `{}`", dup));
+    return std::unexpected(read_error(ReadError::Kind::WrongType, "`artifacts` is not an array"));
+  if (!dup.empty())
+    return std::unexpected(
+        read_error(ReadError::Kind::Duplicate, fmt::format("duplicate field `{}`", dup)));
   for (std::size_t i = 0; i < artifacts->items.size(); ++i) {
     auto a = read_artifact(artifacts->items[i], i);
     if (!a) return std::unexpected(a.error());
@@ -213,18 +229,24 @@ std::string trim_slash(std::string_view server) {
 
 }  // namespace
 
-std::expected<LatestRelease, std::string> parse_release(std::string_view text,
-                                                        std::string_view feed_url) {
+std::expected<LatestRelease, ReadError> parse_release(std::string_view text,
+                                                      std::string_view feed_url) {
   auto r = read_release(text);
-  if (!r) return std::unexpected(fmt::format("{}: {}", feed_url, r.error()));
+  if (!r) {
+    r.error().where.insert(0, fmt::format("{}: ", feed_url));
+    return std::unexpected(std::move(r.error()));
+  }
   if (r->manifest_version != 1) {
     return std::unexpected(
-        fmt::format("{}: unsupported manifest version {}", feed_url, r->manifest_version));
+        ReadError{ReadError::Kind::Unsupported, fmt::format("{}: ", feed_url),
+                  fmt::format("unsupported manifest version {}", r->manifest_version)});
   }
   for (auto& a : r->artifacts) {
     auto resolved = net::resolve(feed_url, a.url);
     if (!resolved)
-      return std::unexpected(fmt::format("{} does not resolve against {}", a.url, feed_url));
+      return std::unexpected(
+          read_error(ReadError::Kind::Unresolvable,
+                     fmt::format("{} does not resolve against {}", a.url, feed_url)));
     a.url = std::move(*resolved);
   }
   return r;

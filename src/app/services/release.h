@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/services/read_error.h"
+
 namespace tavro::services::updates {
 
 // What sort of file an artifact is; the feed's string for each, matched exactly. A string this
@@ -49,8 +51,8 @@ struct LatestRelease {
 // Reads a feed whose signature was verified; artifact addresses are resolved against `feed_url`.
 // The failure texts: "{feed}: {reader's error}", "{feed}: unsupported manifest version {n}",
 // "{url} does not resolve against {feed}".
-std::expected<LatestRelease, std::string> parse_release(std::string_view text,
-                                                        std::string_view feed_url);
+std::expected<LatestRelease, ReadError> parse_release(std::string_view text,
+                                                      std::string_view feed_url);
 
 // Semantic versions; a text that is not one is never newer.
 bool is_newer_version(std::string_view release, std::string_view running);

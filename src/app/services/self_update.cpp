@@ -217,16 +217,21 @@ std::expected<void, StagingError> unpack_tar_gz(const fs::path& archive_path,
   return result;
 }
 
-std::expected<void, std::string> copy_user_files(const fs::path& installed, const fs::path& staged,
-                                                 const fs::path& rel,
-                                                 const std::set<std::string>& manifest) {
+std::unexpected<SwapError> swap_failed(SwapError::Kind kind, fs::path path, std::string reason) {
+  return std::unexpected(SwapError{kind, std::move(path), std::move(reason)});
+}
+
+std::expected<void, SwapError> copy_user_files(const fs::path& installed, const fs::path& staged,
+                                               const fs::path& rel,
+                                               const std::set<std::string>& manifest) {
+  using K = SwapError::Kind;
   std::error_code ec;
   fs::directory_iterator it(installed / rel, ec);
-  if (ec) return std::unexpected(fmt::format("{}: {}", (installed / rel).string(), ec.message()));
+  if (ec) return swap_failed(K::Copy, installed / rel, ec.message());
   for (const auto& entry : it) {
     const fs::path entry_rel = rel / entry.path().filename();
     auto st = entry.symlink_status(ec);
-    if (ec) return std::unexpected(fmt::format("{}: {}", entry.path().string(), ec.message()));
+    if (ec) return swap_failed(K::Copy, entry.path(), ec.message());
     if (fs::is_directory(st)) {
       auto r = copy_user_files(installed, staged, entry_rel, manifest);
       if (!r) return r;
@@ -239,15 +244,14 @@ std::expected<void, std::string> copy_user_files(const fs::path& installed, cons
     ec.clear();
     if (!fs::is_regular_file(st) && !fs::is_symlink(st)) continue;
     fs::create_directories(dest.parent_path(), ec);
-    if (ec)
-      return std::unexpected(fmt::format("{}: {}", dest.parent_path().string(), ec.message()));
+    if (ec) return swap_failed(K::Copy, dest.parent_path(), ec.message());
     if (fs::is_regular_file(st)) {
       fs::copy_file(entry.path(), dest, fs::copy_options::none, ec);
     } else {
       auto to = fs::read_symlink(entry.path(), ec);
       if (!ec) fs::create_symlink(to, dest, ec);
     }
-    if (ec) return std::unexpected(fmt::format("{}: {}", entry_rel.string(), ec.message()));
+    if (ec) return swap_failed(K::Copy, entry_rel, ec.message());
   }
   return {};
 }
@@ -327,6 +331,12 @@ std::string_view step_word(StagingStep step) {
   return "unpacked-folder";
 }
 
+std::string to_string(const SwapError& e) {
+  if (e.kind == SwapError::Kind::Start)
+    return fmt::format("starting {}: {}", e.path.string(), e.reason);
+  return fmt::format("{}: {}", e.path.string(), e.reason);
+}
+
 std::string to_string(const StagingError& e) {
   return std::visit(overloaded{
                         [](const StagingError::NoPlace&) {
@@ -390,23 +400,20 @@ std::optional<fs::path> find_unpacked_program(const fs::path& folder) {
   return std::nullopt;
 }
 
-std::expected<void, std::string> keep_user_files(const fs::path& installed,
-                                                 const fs::path& staged) {
+std::expected<void, SwapError> keep_user_files(const fs::path& installed, const fs::path& staged) {
   std::set<std::string> manifest;
   std::ifstream in(installed / "MANIFEST", std::ios::binary);
   if (in) {
     std::stringstream text;
     text << in.rdbuf();
     if (in.bad())
-      return std::unexpected(
-          fmt::format("{}: could not be read", (installed / "MANIFEST").string()));
+      return swap_failed(SwapError::Kind::Copy, installed / "MANIFEST", "could not be read");
     for (auto& m : manifest_entries(text.str()))
       manifest.insert(fs::path(m).lexically_normal().generic_string());
   } else {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(installed / "MANIFEST", ec))) {
-      return std::unexpected(
-          fmt::format("{}: {}", (installed / "MANIFEST").string(), errno_text(errno)));
+      return swap_failed(SwapError::Kind::Copy, installed / "MANIFEST", errno_text(errno));
     }
   }
   // The release's own files are listed; the manifest itself is always the new release's.
@@ -452,12 +459,12 @@ std::expected<Staged, StagingError> stage(const Target& t, const fs::path& downl
   if (!top) return std::unexpected(StagingError{StagingError::NoBinary{}});
   if (auto r = make_executable(*top / "tavro"); !r) return std::unexpected(r.error());
   if (auto r = keep_user_files(d, *top); !r)
-    return std::unexpected(io(StagingStep::KeepingFiles, r.error()));
+    return std::unexpected(io(StagingStep::KeepingFiles, to_string(r.error())));
   return Staged{t, *top};
 }
 
-std::expected<void, std::string> relaunch(bool wanted, std::span<const std::string> arguments,
-                                          const fs::path& program) {
+std::expected<void, SwapError> relaunch(bool wanted, std::span<const std::string> arguments,
+                                        const fs::path& program) {
   if (!wanted) return {};
   std::vector<std::string> argv_store;
   argv_store.push_back(program.string());
@@ -467,41 +474,40 @@ std::expected<void, std::string> relaunch(bool wanted, std::span<const std::stri
   argv.push_back(nullptr);
   pid_t pid = 0;
   int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (rc != 0)
-    return std::unexpected(fmt::format("starting {}: {}", program.string(), errno_text(rc)));
+  if (rc != 0) return swap_failed(SwapError::Kind::Start, program, errno_text(rc));
   return {};
 }
 
-std::expected<void, std::string> apply(const Staged& staged, bool relaunch_after,
-                                       std::span<const std::string> arguments) {
+std::expected<void, SwapError> apply(const Staged& staged, bool relaunch_after,
+                                     std::span<const std::string> arguments) {
+  using K = SwapError::Kind;
   if (const auto* a = std::get_if<target::AppImage>(&staged.target)) {
     const fs::path& p = a->file;
     const fs::path old = with_suffix(p, ".old");
     remove_regular_file(old);
     if (int err = rename_no_replace(p, old); err != 0)
-      return std::unexpected(fmt::format("{}: {}", p.string(), errno_text(err)));
+      return swap_failed(K::Move, p, errno_text(err));
     if (::rename(staged.staged.c_str(), p.c_str()) != 0) {
       int err = errno;
       ::rename(old.c_str(), p.c_str());
-      return std::unexpected(fmt::format("{}: {}", p.string(), errno_text(err)));
+      return swap_failed(K::Move, p, errno_text(err));
     }
     return relaunch(relaunch_after, arguments, p);
   }
   const auto& tb = std::get<target::Tarball>(staged.target);
   const fs::path& e = tb.executable;
-  if (!e.has_parent_path())
-    return std::unexpected(fmt::format("{}: not in a directory", e.string()));
+  if (!e.has_parent_path()) return swap_failed(K::NotInAFolder, e, "not in a directory");
   const fs::path d = e.parent_path();
   const fs::path old = with_suffix(d, ".old");
   remove_marked_folder(old);
   if (int err = rename_no_replace(d, old); err != 0)
-    return std::unexpected(fmt::format("{}: {}", d.string(), errno_text(err)));
+    return swap_failed(K::Move, d, errno_text(err));
   write_marker(old);
   if (int err = rename_no_replace(staged.staged, d); err != 0) {
     ::rename(old.c_str(), d.c_str());
     std::error_code ec;
     fs::remove(d / STAGING_MARKER, ec);
-    return std::unexpected(fmt::format("{}: {}", d.string(), errno_text(err)));
+    return swap_failed(K::Move, d, errno_text(err));
   }
   return relaunch(relaunch_after, arguments, e);
 }

@@ -110,21 +110,38 @@ std::expected<void, StagingError> make_executable(const fs::path& p);
 // The first entry (by name) of `folder` that is a folder holding a regular file `tavro`.
 std::optional<fs::path> find_unpacked_program(const fs::path& folder);
 
+// Why a file could not be carried over, the copies could not be swapped or the new copy could not
+// be started: the path and the system's reason.
+struct SwapError {
+  enum class Kind : std::uint8_t {
+    Copy,          // carrying a file of the user's into the new copy
+    Move,          // moving the installed or the staged copy
+    NotInAFolder,  // an installed program without a folder to swap
+    Start,         // starting the new copy
+  };
+  Kind kind = Kind::Move;
+  fs::path path;
+  std::string reason;
+  friend bool operator==(const SwapError&, const SwapError&) = default;
+};
+// English, for logs: "<path>: <reason>", "<path>: not in a directory", "starting <path>: <reason>".
+std::string to_string(const SwapError& e);
+
 // Carries the files the user put into `installed` (those its MANIFEST does not list) into
 // `staged`; a file the new release has wins. Links are recreated as links and never entered.
-std::expected<void, std::string> keep_user_files(const fs::path& installed, const fs::path& staged);
+std::expected<void, SwapError> keep_user_files(const fs::path& installed, const fs::path& staged);
 
 // Blocking. Stages the downloaded file beside the installed copy.
 std::expected<Staged, StagingError> stage(const Target& t, const fs::path& downloaded,
                                           const fs::path& download_folder);
 
-// At exit: swaps the staged copy in, then `relaunch`. The error texts name the path and the reason.
-std::expected<void, std::string> apply(const Staged& staged, bool relaunch_after,
-                                       std::span<const std::string> arguments);
+// At exit: swaps the staged copy in, then `relaunch`. The errors name the path and the reason.
+std::expected<void, SwapError> apply(const Staged& staged, bool relaunch_after,
+                                     std::span<const std::string> arguments);
 
 // Starts `program` with `arguments` (standard streams inherited), without waiting for it.
-std::expected<void, std::string> relaunch(bool wanted, std::span<const std::string> arguments,
-                                          const fs::path& program);
+std::expected<void, SwapError> relaunch(bool wanted, std::span<const std::string> arguments,
+                                        const fs::path& program);
 
 // Removes the leftovers of an earlier update beside the installed copy; failures are ignored.
 void staged_names(const Target& t);

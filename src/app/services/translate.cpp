@@ -99,10 +99,39 @@ std::string names_missing(const std::set<std::string>& a, const std::set<std::st
 
 }  // namespace
 
-std::expected<fluent::Message, std::string> validate_edit(const fluent::Message& english,
-                                                          const EditDraft& draft) {
+std::string describe(const TranslateError& error) {
+  using K = TranslateError::Kind;
+  switch (error.kind) {
+    case K::Empty:
+      return i18n::tr("translate-error-empty");
+    case K::Parse:
+      return i18n::tr("translate-error-parse");
+    case K::MissingVariables:
+      return i18n::tr("translate-error-missing-variables", {{"names", error.detail}});
+    case K::ExtraVariables:
+      return i18n::tr("translate-error-extra-variables", {{"names", error.detail}});
+    case K::MissingAttributes:
+      return i18n::tr("translate-error-missing-attributes", {{"names", error.detail}});
+    case K::ExtraAttributes:
+      return i18n::tr("translate-error-extra-attributes", {{"names", error.detail}});
+    case K::WriteFailed:
+      return i18n::tr("translate-error-write");
+    case K::NoneSelected:
+      return i18n::tr("translate-none-selected");
+    case K::NotALanguageTag:
+      return fmt::format("{}: not a language tag", error.detail);
+    case K::NotEnglish:
+      return fmt::format("{} is not an English message", error.detail);
+    case K::Io:
+      break;
+  }
+  return error.detail;
+}
+
+std::expected<fluent::Message, TranslateError> validate_edit(const fluent::Message& english,
+                                                             const EditDraft& draft) {
   if (english.value && trim(draft.value).empty()) {
-    return std::unexpected(i18n::tr("translate-error-empty"));
+    return std::unexpected(TranslateError{TranslateError::Kind::Empty, {}});
   }
   std::string text = fmt::format("{} =", english.id);
   for (const auto& line : split_lines(draft.value)) {
@@ -125,23 +154,23 @@ std::expected<fluent::Message, std::string> validate_edit(const fluent::Message&
     }
   }
   if (!parsed.errors.empty() || messages != 1 || message->id != english.id) {
-    return std::unexpected(i18n::tr("translate-error-parse"));
+    return std::unexpected(TranslateError{TranslateError::Kind::Parse, {}});
   }
   const auto english_vars = variables_of(english);
   const auto draft_vars = variables_of(*message);
   if (auto names = names_missing(english_vars, draft_vars, "$"); !names.empty()) {
-    return std::unexpected(i18n::tr("translate-error-missing-variables", {{"names", names}}));
+    return std::unexpected(TranslateError{TranslateError::Kind::MissingVariables, names});
   }
   if (auto names = names_missing(draft_vars, english_vars, "$"); !names.empty()) {
-    return std::unexpected(i18n::tr("translate-error-extra-variables", {{"names", names}}));
+    return std::unexpected(TranslateError{TranslateError::Kind::ExtraVariables, names});
   }
   const auto english_attrs = attributes_of(english);
   const auto draft_attrs = attributes_of(*message);
   if (auto names = names_missing(english_attrs, draft_attrs, "."); !names.empty()) {
-    return std::unexpected(i18n::tr("translate-error-missing-attributes", {{"names", names}}));
+    return std::unexpected(TranslateError{TranslateError::Kind::MissingAttributes, names});
   }
   if (auto names = names_missing(draft_attrs, english_attrs, "."); !names.empty()) {
-    return std::unexpected(i18n::tr("translate-error-extra-attributes", {{"names", names}}));
+    return std::unexpected(TranslateError{TranslateError::Kind::ExtraAttributes, names});
   }
   fluent::Message out = *message;
   out.comment.reset();
@@ -212,15 +241,19 @@ std::string path_file_url(std::string_view path) {
   return out;
 }
 
-std::expected<std::string, std::string> canonical_tag(std::string_view text) {
+std::expected<std::string, TranslateError> canonical_tag(std::string_view text) {
   auto trimmed = trim(text);
   auto id = i18n::LanguageId::parse(trimmed);
-  if (!id) return std::unexpected(fmt::format("{}: not a language tag", text));
+  if (!id)
+    return std::unexpected(
+        TranslateError{TranslateError::Kind::NotALanguageTag, std::string(text)});
   std::string tag = id->to_string();
   const bool safe = !tag.empty() && tag.size() <= 64 &&
                     std::all_of(tag.begin(), tag.end(),
                                 [](unsigned char c) { return std::isalnum(c) != 0 || c == '-'; });
-  if (!safe) return std::unexpected(fmt::format("{}: not a language tag", text));
+  if (!safe)
+    return std::unexpected(
+        TranslateError{TranslateError::Kind::NotALanguageTag, std::string(text)});
   return tag;
 }
 
@@ -228,11 +261,12 @@ fs::path overlay_path(const fs::path& folder, std::string_view tag) {
   return folder / (std::string(tag) + ".ftl");
 }
 
-std::expected<void, std::string> delete_language_file(const fs::path& folder,
-                                                      std::string_view tag) {
+std::expected<void, TranslateError> delete_language_file(const fs::path& folder,
+                                                         std::string_view tag) {
   std::error_code ec;
   fs::remove(overlay_path(folder, tag), ec);
-  if (ec && ec != std::errc::no_such_file_or_directory) return std::unexpected(ec.message());
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    return std::unexpected(TranslateError{TranslateError::Kind::Io, ec.message()});
   return {};
 }
 
@@ -282,13 +316,13 @@ std::vector<std::string> TranslationSubmission::ids() const {
   return out;
 }
 
-std::expected<TranslateModel, std::string> TranslateModel::open(fs::path data_dir,
-                                                                std::string app_version,
-                                                                std::string_view tag) {
+std::expected<TranslateModel, TranslateError> TranslateModel::open(fs::path data_dir,
+                                                                   std::string app_version,
+                                                                   std::string_view tag) {
   return open_with(std::move(data_dir), std::move(app_version), tag, overlay::english_catalogue());
 }
 
-std::expected<TranslateModel, std::string> TranslateModel::open_with(
+std::expected<TranslateModel, TranslateError> TranslateModel::open_with(
     fs::path data_dir, std::string app_version, std::string_view tag,
     overlay::EnglishCatalogue english) {
   auto canonical = canonical_tag(tag);
@@ -325,7 +359,7 @@ void TranslateModel::load_builtin() {
   }
 }
 
-std::expected<void, std::string> TranslateModel::switch_language(std::string_view tag) {
+std::expected<void, TranslateError> TranslateModel::switch_language(std::string_view tag) {
   auto canonical = canonical_tag(tag);
   if (!canonical) return std::unexpected(canonical.error());
   language_ = *canonical;
@@ -522,10 +556,10 @@ std::optional<TranslationSubmission> TranslateModel::submission(std::int64_t now
   return s;
 }
 
-std::expected<void, std::string> TranslateModel::save_message(const fluent::Message& message) {
+std::expected<void, TranslateError> TranslateModel::save_message(const fluent::Message& message) {
   auto it = english_index_.find(message.id);
   if (it == english_index_.end())
-    return std::unexpected(fmt::format("{} is not an English message", message.id));
+    return std::unexpected(TranslateError{TranslateError::Kind::NotEnglish, message.id});
   fluent::Message bare = message;
   bare.comment.reset();
   auto r = overlay::merge(overlay::OverlayStore{folder_}, language_, std::move(bare),
@@ -534,13 +568,13 @@ std::expected<void, std::string> TranslateModel::save_message(const fluent::Mess
     log::warn("tavro_app::app::translate",
               fmt::format("could not write {}: {}", overlay_path(folder_, language_).string(),
                           r.error().message()));
-    return std::unexpected(i18n::tr("translate-error-write"));
+    return std::unexpected(TranslateError{TranslateError::Kind::WriteFailed, {}});
   }
   reload();
   return {};
 }
 
-std::expected<void, std::string> TranslateModel::revert(std::string_view id) {
+std::expected<void, TranslateError> TranslateModel::revert(std::string_view id) {
   const overlay::OverlayStore store{folder_};
   auto text = overlay::read_language_file(store, language_);
   std::vector<fluent::Entry> kept;
@@ -552,7 +586,7 @@ std::expected<void, std::string> TranslateModel::revert(std::string_view id) {
     }
   }
   auto r = overlay::write_language_file(store, language_, kept);
-  if (!r) return std::unexpected(r.error().message());
+  if (!r) return std::unexpected(TranslateError{TranslateError::Kind::Io, r.error().message()});
   reload();
   return {};
 }
@@ -608,9 +642,9 @@ std::optional<TranslateModel::Location> TranslateModel::selected_location() cons
   return out;
 }
 
-std::expected<void, std::string> TranslateModel::save_selected() {
+std::expected<void, TranslateError> TranslateModel::save_selected() {
   if (!selection_ || *selection_ >= english_.items.size())
-    return std::unexpected(i18n::tr("translate-none-selected"));
+    return std::unexpected(TranslateError{TranslateError::Kind::NoneSelected, {}});
   const std::size_t row = *selection_;
   auto edited = validate_edit(english_.items[row].message, draft_);
   if (!edited) {
@@ -625,7 +659,7 @@ std::expected<void, std::string> TranslateModel::save_selected() {
   return {};
 }
 
-std::expected<void, std::string> TranslateModel::revert_selected() {
+std::expected<void, TranslateError> TranslateModel::revert_selected() {
   if (!selection_ || *selection_ >= rows_.size()) return {};
   const std::size_t row = *selection_;
   if (auto r = revert(rows_[row].id); !r) return r;
@@ -686,15 +720,15 @@ void submit(runtime::BackgroundRuntime& rt, std::function<void(TranslationsSubmi
   });
 }
 
-std::expected<void, std::string> record_result(const fs::path& data_dir,
-                                               const TranslationsSubmitted& result) {
+std::expected<void, TranslateError> record_result(const fs::path& data_dir,
+                                                  const TranslationsSubmitted& result) {
   if (result.outcome.kind != SubmitOutcomeKind::Sent) return {};
   auto r = overlay::mark_submitted(overlay::OverlayStore::in_data_dir(data_dir), result.language,
                                    result.ids, result.outcome.stamp);
   if (!r) {
     log::warn("tavro_app::app::translate",
               fmt::format("could not record the submission as sent: {}", r.error().message()));
-    return std::unexpected(r.error().message());
+    return std::unexpected(TranslateError{TranslateError::Kind::Io, r.error().message()});
   }
   return {};
 }

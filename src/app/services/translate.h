@@ -59,13 +59,40 @@ std::string language_name(std::string_view tag);
 // A path as a file:// address ("" -> "file:///", " " -> "%20", '#', '%', '?' escaped).
 std::string path_file_url(std::string_view path);
 
+// Why the translation editor refused an edit, a language or a file operation. The refusals of an
+// edit are worded in the interface's language when shown (`describe`); the others carry the
+// English or the system's words in `detail`.
+struct TranslateError {
+  enum class Kind : std::uint8_t {
+    Empty,              // "translate-error-empty"
+    Parse,              // "translate-error-parse"
+    MissingVariables,   // "translate-error-missing-variables", `detail`: the names
+    ExtraVariables,     // "translate-error-extra-variables"
+    MissingAttributes,  // "translate-error-missing-attributes"
+    ExtraAttributes,    // "translate-error-extra-attributes"
+    WriteFailed,        // "translate-error-write" (the system's words are logged)
+    NoneSelected,       // "translate-none-selected"
+    NotALanguageTag,    // `detail`: the text as given
+    NotEnglish,         // `detail`: the id of a message the English catalogue does not have
+    Io,                 // `detail`: the system's words
+  };
+  Kind kind = Kind::Io;
+  std::string detail;
+  friend bool operator==(const TranslateError&, const TranslateError&) = default;
+};
+
+// The error's text: the editor's message in the interface's language, or "<text>: not a language
+// tag", "<id> is not an English message", the system's words.
+std::string describe(const TranslateError& error);
+
 // A language tag in canonical form, limited to letters, digits and '-' (it names a file).
-std::expected<std::string, std::string> canonical_tag(std::string_view text);
+std::expected<std::string, TranslateError> canonical_tag(std::string_view text);
 
 // "<folder>/<tag>.ftl".
 fs::path overlay_path(const fs::path& folder, std::string_view tag);
 // Deletes the language's overlay file; a missing file counts as deleted.
-std::expected<void, std::string> delete_language_file(const fs::path& folder, std::string_view tag);
+std::expected<void, TranslateError> delete_language_file(const fs::path& folder,
+                                                         std::string_view tag);
 
 // A pattern as the editor shows it.
 std::string render_ftl(const i18n::fluent::Pattern& pattern);
@@ -81,7 +108,7 @@ struct EditDraft {
 // The edited message when the draft is a sound translation of `english`, else the text of what is
 // wrong with it ("translate-error-empty", "-parse", "-missing-variables", "-extra-variables",
 // "-missing-attributes", "-extra-attributes", in that order of checking).
-std::expected<i18n::fluent::Message, std::string> validate_edit(
+std::expected<i18n::fluent::Message, TranslateError> validate_edit(
     const i18n::fluent::Message& english, const EditDraft& draft);
 
 struct SubmissionMessage {
@@ -106,10 +133,11 @@ inline constexpr std::size_t MAX_SUBMISSION_BYTES = 1'000'000;
 class TranslateModel {
  public:
   // The English catalogue and the language's rows. A tag that is not a language tag is refused.
-  static std::expected<TranslateModel, std::string> open(fs::path data_dir, std::string app_version,
-                                                         std::string_view tag);
+  static std::expected<TranslateModel, TranslateError> open(fs::path data_dir,
+                                                            std::string app_version,
+                                                            std::string_view tag);
   // The same over a given English catalogue (measurements with large message sets).
-  static std::expected<TranslateModel, std::string> open_with(
+  static std::expected<TranslateModel, TranslateError> open_with(
       fs::path data_dir, std::string app_version, std::string_view tag,
       i18n::overlay::EnglishCatalogue english);
 
@@ -118,7 +146,7 @@ class TranslateModel {
   [[nodiscard]] std::size_t unsubmitted_count() const { return unsubmitted_.size(); }
   [[nodiscard]] const fs::path& language_folder() const { return folder_; }
 
-  std::expected<void, std::string> switch_language(std::string_view tag);
+  std::expected<void, TranslateError> switch_language(std::string_view tag);
   [[nodiscard]] std::vector<std::string> languages() const;
 
   void set_filter(TranslateFilter f) { filter_ = f; }
@@ -144,7 +172,7 @@ class TranslateModel {
   [[nodiscard]] EditDraft& draft_mut() { return draft_; }  // the editor's text boxes
   [[nodiscard]] const EditDraft& baseline() const { return baseline_; }
   [[nodiscard]] bool draft_changed() const { return draft_ != baseline_; }
-  [[nodiscard]] const std::optional<std::string>& editor_error() const { return editor_error_; }
+  [[nodiscard]] const std::optional<TranslateError>& editor_error() const { return editor_error_; }
   // The selected message's English value text and attributes (name, text); none without one.
   struct Source {
     std::string value;
@@ -159,16 +187,16 @@ class TranslateModel {
   [[nodiscard]] std::optional<Location> selected_location() const;
   // Save: checks the draft against the English message and writes it into the overlay file; the
   // failure text (also kept as the editor error, except "translate-none-selected").
-  std::expected<void, std::string> save_selected();
+  std::expected<void, TranslateError> save_selected();
   // Revert: removes the selected message from the overlay file; the system's error.
-  std::expected<void, std::string> revert_selected();
+  std::expected<void, TranslateError> revert_selected();
 
   // Nothing for English or without unsubmitted edits. `now` is seconds since 1970 (UTC).
   [[nodiscard]] std::optional<TranslationSubmission> submission(std::int64_t now) const;
 
   // Saves an edited message of `id` with the current English fingerprint (tests and the editor).
-  std::expected<void, std::string> save_message(const i18n::fluent::Message& message);
-  std::expected<void, std::string> revert(std::string_view id);
+  std::expected<void, TranslateError> save_message(const i18n::fluent::Message& message);
+  std::expected<void, TranslateError> revert(std::string_view id);
 
   // The overlay file found damaged (and moved aside as ".ftl.bad") by the last rebuild, once:
   // the App shows the notice "translate-overlay-damaged" for it.
@@ -201,7 +229,7 @@ class TranslateModel {
   std::optional<fs::path> damaged_;
   std::optional<std::size_t> selection_;
   EditDraft draft_, baseline_;
-  std::optional<std::string> editor_error_;
+  std::optional<TranslateError> editor_error_;
   struct Cache {
     std::uint64_t revision = ~0ull;
     TranslateFilter filter = TranslateFilter::All;
@@ -237,8 +265,8 @@ void submit(runtime::BackgroundRuntime& rt, std::function<void(TranslationsSubmi
 
 // On the interface thread when the result arrives: a Sent result marks the messages in the
 // language's file. The error text when marking failed.
-std::expected<void, std::string> record_result(const fs::path& data_dir,
-                                               const TranslationsSubmitted& result);
+std::expected<void, TranslateError> record_result(const fs::path& data_dir,
+                                                  const TranslationsSubmitted& result);
 
 // What the window keeps of a submission.
 struct SubmissionWindow {

@@ -37,19 +37,13 @@ class ServerBackend final : public CheckBackend {
     return s;
   }
 
-  std::pair<std::expected<provision::EngineManifest, std::string>,
-            std::expected<provision::ModelManifest, std::string>>
+  std::pair<std::expected<provision::EngineManifest, provision::InstallError>,
+            std::expected<provision::ModelManifest, provision::InstallError>>
   fetch_catalogues(Channel channel) override {
     auto s = source(channel);
-    auto engines = std::async(std::launch::async, [s] {
-      auto r = provision::install::fetch_engine_manifest(s);
-      return r ? std::expected<provision::EngineManifest, std::string>(std::move(*r))
-               : std::unexpected(provision::to_string(r.error()));
-    });
-    auto m = provision::install::fetch_model_manifest(s);
-    std::expected<provision::ModelManifest, std::string> models =
-        m ? std::expected<provision::ModelManifest, std::string>(std::move(*m))
-          : std::unexpected(provision::to_string(m.error()));
+    auto engines = std::async(std::launch::async,
+                              [s] { return provision::install::fetch_engine_manifest(s); });
+    auto models = provision::install::fetch_model_manifest(s);
     return {engines.get(), std::move(models)};
   }
 
@@ -57,10 +51,9 @@ class ServerBackend final : public CheckBackend {
     return updates::release_feed_url(config_.server, channel == Channel::Beta);
   }
 
-  std::expected<std::string, std::string> fetch_release_text(const std::string& url) override {
-    auto r = provision::install::fetch_signed(source(Channel::Stable), url);
-    if (!r) return std::unexpected(provision::to_string(r.error()));
-    return *r;
+  std::expected<std::string, provision::InstallError> fetch_release_text(
+      const std::string& url) override {
+    return provision::install::fetch_signed(source(Channel::Stable), url);
   }
 
  private:
@@ -101,21 +94,23 @@ UpdateCheck run_check(CheckBackend& backend, Channel channel) {
     if (engines)
       out.engines = std::move(*engines);
     else
-      log::debug(LOG, fmt::format("update check: engines: {}", engines.error()));
+      log::debug(LOG,
+                 fmt::format("update check: engines: {}", provision::to_string(engines.error())));
     if (models)
       out.models = std::move(*models);
     else
-      log::debug(LOG, fmt::format("update check: models: {}", models.error()));
+      log::debug(LOG,
+                 fmt::format("update check: models: {}", provision::to_string(models.error())));
   }
   const std::string url = backend.release_feed_url(channel);
   auto text = backend.fetch_release_text(url);
   if (!text) {
-    log::debug(LOG, fmt::format("update check: {}: {}", url, text.error()));
+    log::debug(LOG, fmt::format("update check: {}: {}", url, provision::to_string(text.error())));
     return out;
   }
   auto release = parse_release(*text, url);
   if (!release) {
-    log::debug(LOG, fmt::format("update check: {}: {}", url, release.error()));
+    log::debug(LOG, fmt::format("update check: {}: {}", url, to_string(release.error())));
     return out;
   }
   out.release = std::move(*release);

@@ -23,6 +23,7 @@
 
 #include "app/services/release.h"
 #include "provision/catalogue.h"
+#include "provision/errors.h"
 #include "provision/signature.h"
 
 namespace tavro::services::updates {
@@ -69,12 +70,13 @@ class CheckBackend {
   virtual ~CheckBackend() = default;
   virtual bool has_usable_engine() = 0;
   // Both catalogues, fetched at the same time.
-  virtual std::pair<std::expected<provision::EngineManifest, std::string>,
-                    std::expected<provision::ModelManifest, std::string>>
+  virtual std::pair<std::expected<provision::EngineManifest, provision::InstallError>,
+                    std::expected<provision::ModelManifest, provision::InstallError>>
   fetch_catalogues(Channel channel) = 0;
   // The release feed's address and its text once its signature has verified.
   virtual std::string release_feed_url(Channel channel) = 0;
-  virtual std::expected<std::string, std::string> fetch_release_text(const std::string& url) = 0;
+  virtual std::expected<std::string, provision::InstallError> fetch_release_text(
+      const std::string& url) = 0;
 };
 
 // The real backend over the file server: the installer's fetches with the release keys.

@@ -83,7 +83,7 @@ void apply_at_exit(AppUpdateState& state, std::span<const std::string> relaunch_
   if (auto r = self_update::apply(staged->staged, state.relaunch_after_exit, relaunch_arguments);
       !r) {
     log::warn("tavro_app::app::updates",
-              fmt::format("could not install the update: {}", r.error()));
+              fmt::format("could not install the update: {}", self_update::to_string(r.error())));
   }
 }
 

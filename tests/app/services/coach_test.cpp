@@ -109,7 +109,7 @@ TEST(CoachReplies, ReaderTable) {
     if (r)
       EXPECT_EQ(r->advice, c.part);
     else
-      EXPECT_NE(r.error().find(c.part), std::string::npos) << r.error();
+      EXPECT_NE(to_string(r.error()).find(c.part), std::string::npos) << to_string(r.error());
   }
   auto e = parse_error_body(R"({"error":{"message":"quota exceeded"}})");
   ASSERT_TRUE(e);
@@ -146,7 +146,7 @@ TEST(CoachPost, AnswersAndErrorTemplates) {
   PostOptions quick;
   quick.limits.overall = std::chrono::milliseconds(700);
   auto ok = post(server.url("/ok"), root_request(), quick);
-  ASSERT_TRUE(ok) << ok.error();
+  ASSERT_TRUE(ok) << to_string(ok.error());
   EXPECT_EQ(ok->sheet, "facts");
   auto requests = server.requests();
   ASSERT_EQ(requests.size(), 1u);
@@ -157,42 +157,61 @@ TEST(CoachPost, AnswersAndErrorTemplates) {
 
   auto trailing = post(server.url("/trailing"), root_request(), quick);
   ASSERT_FALSE(trailing);
-  EXPECT_NE(trailing.error().find("; the body is not an answer ("), std::string::npos)
-      << trailing.error();
-  EXPECT_NE(trailing.error().find(" 200 OK from "), std::string::npos) << trailing.error();
-  EXPECT_NE(trailing.error().find("server test-server, x-powered-by (none)"), std::string::npos)
-      << trailing.error();
+  EXPECT_NE(to_string(trailing.error()).find("; the body is not an answer ("), std::string::npos)
+      << to_string(trailing.error());
+  EXPECT_NE(to_string(trailing.error()).find(" 200 OK from "), std::string::npos)
+      << to_string(trailing.error());
+  EXPECT_NE(to_string(trailing.error()).find("server test-server, x-powered-by (none)"),
+            std::string::npos)
+      << to_string(trailing.error());
 
   auto error = post(server.url("/error"), root_request(), quick);
   ASSERT_FALSE(error);
-  EXPECT_TRUE(error.error().ends_with("; body: the model is asleep")) << error.error();
+  EXPECT_TRUE(to_string(error.error()).ends_with("; body: the model is asleep"))
+      << to_string(error.error());
 
   auto page = post(server.url("/html"), root_request(), quick);
   ASSERT_FALSE(page);
-  EXPECT_TRUE(page.error().ends_with("; body: " + html.substr(0, 1000)))
-      << page.error().substr(0, 300);
+  EXPECT_TRUE(to_string(page.error()).ends_with("; body: " + html.substr(0, 1000)))
+      << to_string(page.error()).substr(0, 300);
 
   auto stalled = post(server.url("/stall"), root_request(), quick);
   ASSERT_FALSE(stalled);
-  EXPECT_NE(stalled.error().find(": no answer: "), std::string::npos) << stalled.error();
+  EXPECT_NE(to_string(stalled.error()).find(": no answer: "), std::string::npos)
+      << to_string(stalled.error());
 
   auto big = post(server.url("/big"), root_request(), quick);
   ASSERT_FALSE(big);
-  EXPECT_NE(big.error().find("; the body did not arrive: "), std::string::npos) << big.error();
+  EXPECT_NE(to_string(big.error()).find("; the body did not arrive: "), std::string::npos)
+      << to_string(big.error());
 
   auto nobody =
       post(fmt::format("http://127.0.0.1:{}/x", testing::unused_port()), root_request(), quick);
   ASSERT_FALSE(nobody);
-  EXPECT_TRUE(nobody.error().starts_with("POST http://127.0.0.1:")) << nobody.error();
-  EXPECT_NE(nobody.error().find(": no answer: "), std::string::npos);
+  EXPECT_TRUE(to_string(nobody.error()).starts_with("POST http://127.0.0.1:"))
+      << to_string(nobody.error());
+  EXPECT_NE(to_string(nobody.error()).find(": no answer: "), std::string::npos);
+
+  // Each failure says what kind it is, and the status where an answer came.
+  using K = CoachError::Kind;
+  EXPECT_EQ(trailing.error().kind, K::NotAnAnswer);
+  EXPECT_EQ(trailing.error().status, 200);
+  EXPECT_EQ(error.error().kind, K::Status);
+  EXPECT_EQ(page.error().kind, K::Status);
+  EXPECT_EQ(page.error().status, 500);
+  EXPECT_EQ(stalled.error().kind, K::NoAnswer);
+  EXPECT_EQ(big.error().kind, K::BodyFailed);
+  EXPECT_EQ(nobody.error().kind, K::NoAnswer);
 }
 
 TEST(CoachPost, TheLoggedAddressKeepsNoSecretsAndPlainHttpStaysLocal) {
   auto r = post("http://user:token@coach.example/api?key=secret", root_request());
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().find("token"), std::string::npos) << r.error();
-  EXPECT_EQ(r.error().find("secret"), std::string::npos) << r.error();
-  EXPECT_TRUE(r.error().starts_with("POST http://coach.example/api (")) << r.error();
+  EXPECT_EQ(to_string(r.error()).find("token"), std::string::npos) << to_string(r.error());
+  EXPECT_EQ(to_string(r.error()).find("secret"), std::string::npos) << to_string(r.error());
+  EXPECT_TRUE(to_string(r.error()).starts_with("POST http://coach.example/api ("))
+      << to_string(r.error());
+  EXPECT_EQ(r.error().kind, CoachError::Kind::NotPrivate);
 }
 
 TEST(CoachPanel, OneAutomaticRequestPerNode) {
@@ -204,7 +223,8 @@ TEST(CoachPanel, OneAutomaticRequestPerNode) {
   EXPECT_TRUE(s.should_ask(node, {4, 4}, true, Visibility::Shown, false));
   s.started(node);
   EXPECT_FALSE(s.should_ask(node, {4, 4}, true, Visibility::Shown, false)) << "one in flight";
-  EXPECT_TRUE(s.on_outcome({std::unexpected(std::string("no answer")), s.generation, node, 4}));
+  EXPECT_TRUE(s.on_outcome({std::unexpected(CoachError{CoachError::Kind::NoAnswer, 0, "no answer"}),
+                            s.generation, node, 4}));
   EXPECT_FALSE(s.in_flight);
   EXPECT_FALSE(s.should_ask(node, {4, 4}, true, Visibility::Shown, false))
       << "an error is not sent again by itself";

@@ -32,7 +32,7 @@ TEST(FeedSnapshot, Golden) {
           std::string(81, '.') +
           R"(","last":null,"label":"Move 0","winrate":null,"ended":true,"result":"B+R"}]})");
   auto back = read_snapshot(to_json(sample()));
-  ASSERT_TRUE(back) << back.error();
+  ASSERT_TRUE(back) << to_string(back.error());
   EXPECT_EQ(*back, sample());
 }
 
@@ -58,10 +58,10 @@ TEST(FeedSnapshot, StrictReader) {
   for (const auto& c : cases) {
     auto r = read_snapshot(c.text);
     if (std::string(c.error).empty()) {
-      EXPECT_TRUE(r) << c.text << ": " << (r ? "" : r.error());
+      EXPECT_TRUE(r) << c.text << ": " << (r ? "" : to_string(r.error()));
     } else {
       ASSERT_FALSE(r) << c.text;
-      EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
+      EXPECT_NE(to_string(r.error()).find(c.error), std::string::npos) << to_string(r.error());
     }
   }
 }
@@ -124,7 +124,7 @@ TEST(FeedPoller, Answers) {
   testing::LocalServer ok(
       [&](const testing::RecordedRequest&) { return testing::reply(200, body); });
   auto r = http_get_games(ok.port());
-  ASSERT_TRUE(r) << r.error();
+  ASSERT_TRUE(r) << to_string(r.error());
   EXPECT_EQ(*r, sample());
   ASSERT_EQ(ok.requests().size(), 1u);
   EXPECT_EQ(ok.requests()[0].target, "/v1/games");
@@ -132,7 +132,9 @@ TEST(FeedPoller, Answers) {
 
   testing::LocalServer missing(
       [&](const testing::RecordedRequest&) { return testing::reply(404, "no"); });
-  EXPECT_FALSE(http_get_games(missing.port()));
+  auto refused = http_get_games(missing.port());
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().kind, PollError::Kind::Status);
 
   testing::LocalServer slow([&](const testing::RecordedRequest&) {
     auto reply = testing::reply(200, body);
@@ -141,7 +143,8 @@ TEST(FeedPoller, Answers) {
   });
   auto late = http_get_games(slow.port(), {std::chrono::milliseconds(200), 1u << 20});
   ASSERT_FALSE(late);
-  EXPECT_NE(late.error().find("in time"), std::string::npos);
+  EXPECT_NE(to_string(late.error()).find("in time"), std::string::npos);
+  EXPECT_EQ(late.error().kind, PollError::Kind::TimedOut);
 
   testing::LocalServer endless([&](const testing::RecordedRequest&) {
     auto reply = testing::reply(200);
@@ -150,12 +153,17 @@ TEST(FeedPoller, Answers) {
   });
   auto big = http_get_games(endless.port(), {std::chrono::milliseconds(2000), 64 * 1024});
   ASSERT_FALSE(big);
-  EXPECT_NE(big.error().find("larger than"), std::string::npos);
+  EXPECT_NE(to_string(big.error()).find("larger than"), std::string::npos);
+  EXPECT_EQ(big.error().kind, PollError::Kind::TooLarge);
 
   testing::LocalServer garbage(
       [&](const testing::RecordedRequest&) { return testing::reply(200, "{not json"); });
-  EXPECT_FALSE(http_get_games(garbage.port()));
-  EXPECT_FALSE(http_get_games(testing::unused_port()));
+  auto unreadable = http_get_games(garbage.port());
+  ASSERT_FALSE(unreadable);
+  EXPECT_EQ(unreadable.error().kind, PollError::Kind::Reply);
+  auto nobody = http_get_games(testing::unused_port());
+  ASSERT_FALSE(nobody);
+  EXPECT_EQ(nobody.error().kind, PollError::Kind::Network);
 }
 
 }  // namespace

@@ -41,11 +41,28 @@ TEST(ParseRelease, Table) {
   for (const auto& c : cases) {
     auto r = parse_release(c.text, FEED);
     if (c.error_part.empty()) {
-      EXPECT_TRUE(r.has_value()) << c.name << ": " << (r ? "" : r.error());
+      EXPECT_TRUE(r.has_value()) << c.name << ": " << (r ? "" : to_string(r.error()));
     } else {
       ASSERT_FALSE(r.has_value()) << c.name;
-      EXPECT_NE(r.error().find(c.error_part), std::string::npos) << c.name << ": " << r.error();
+      EXPECT_NE(to_string(r.error()).find(c.error_part), std::string::npos)
+          << c.name << ": " << to_string(r.error());
     }
+  }
+  // The kinds, with the feed's address kept apart from what is wrong.
+  using K = ReadError::Kind;
+  const std::pair<std::string, K> kinds[] = {
+      {feed("", R"("manifest_version":2,"version":"0.6.3")"), K::Unsupported},
+      {feed("", R"("manifest_version":1)"), K::Missing},
+      {"{", K::NotJson},
+      {feed("", R"("manifest_version":"1","version":"0.6.3")"), K::WrongType},
+      {feed(R"({"os":"linux","arch":"x64","kind":"tarball","url":"http://[bad","sha256":"00"})"),
+       K::Unresolvable},
+  };
+  for (const auto& [text, kind] : kinds) {
+    auto r = parse_release(text, FEED);
+    ASSERT_FALSE(r) << text;
+    EXPECT_EQ(r.error().kind, kind) << to_string(r.error());
+    if (kind != K::Unresolvable) EXPECT_EQ(r.error().where, std::string(FEED) + ": ");
   }
 }
 
@@ -56,7 +73,7 @@ TEST(ParseRelease, ResolvesAddressesAndReadsKindsAndLimits) {
       {"os":"linux","arch":"x64","kind":"appimage","url":"/top/Tavro.AppImage","sha256":"bb","minimum_os":null},
       {"os":"linux","arch":"x64","kind":"flatpak","url":"https://other.example/f","sha256":"cc","minimum_os":"5.10"})"),
       FEED);
-  ASSERT_TRUE(r) << r.error();
+  ASSERT_TRUE(r) << to_string(r.error());
   ASSERT_EQ(r->artifacts.size(), 3u);
   EXPECT_EQ(r->artifacts[0].url, "https://files.example/tavro/builds/app.tar.xz");
   EXPECT_EQ(r->artifacts[1].url, "https://files.example/top/Tavro.AppImage");

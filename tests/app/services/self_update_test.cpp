@@ -235,7 +235,7 @@ TEST(Apply, SwapsAndRelaunchesWithArguments) {
   const std::vector<std::string> args =
       updates::relaunch_arguments(std::vector<std::string>{"/opt/tavro/tavro", "game.sgf", "--x"});
   auto r = apply(Staged{target::Tarball{d / "tavro"}, staged}, true, args);
-  ASSERT_TRUE(r) << r.error();
+  ASSERT_TRUE(r) << to_string(r.error());
   EXPECT_TRUE(fs::exists(tmp.path() / "opt" / "tavro.old" / "tavro"));
   for (int i = 0; i < 1000 && !fs::exists(record); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -248,7 +248,9 @@ TEST(Apply, AppImageRollsBackWhenTheSecondMoveFails) {
   write_file(image, "old");
   auto r = apply(Staged{target::AppImage{image}, tmp.path() / "missing.update"}, false, {});
   ASSERT_FALSE(r);
-  EXPECT_NE(r.error().find(image.string()), std::string::npos);
+  EXPECT_NE(to_string(r.error()).find(image.string()), std::string::npos);
+  EXPECT_EQ(r.error().kind, SwapError::Kind::Move);
+  EXPECT_EQ(r.error().path, image);
   EXPECT_EQ(read_file(image), "old") << "the first move was undone";
 }
 
@@ -262,7 +264,8 @@ TEST(Apply, AFolderInTheWayLeavesTheOldCopy) {
   auto r = apply(Staged{target::Tarball{d / "tavro"}, tmp.path() / "opt" / "tavro.update" / "t"},
                  true, {});
   ASSERT_FALSE(r);
-  EXPECT_TRUE(r.error().starts_with(d.string() + ": ")) << r.error();
+  EXPECT_TRUE(to_string(r.error()).starts_with(d.string() + ": ")) << to_string(r.error());
+  EXPECT_EQ(r.error().kind, SwapError::Kind::Move);
   EXPECT_EQ(read_file(d / "tavro"), "old");
   EXPECT_EQ(read_file(tmp.path() / "opt" / "tavro.old" / "keep"), "mine");
 }

@@ -138,20 +138,20 @@ TEST(TranslateEdit, ValidateEditNamesTheFirstProblem) {
     SCOPED_TRACE(c.name);
     auto r = validate_edit(english.items[c.row].message, c.draft);
     if (c.error.empty()) {
-      ASSERT_TRUE(r) << r.error();
+      ASSERT_TRUE(r) << describe(r.error());
       EXPECT_EQ(r->id, english.items[c.row].message.id);
       EXPECT_FALSE(r->comment);
     } else {
       ASSERT_FALSE(r);
-      EXPECT_EQ(r.error(), c.error);
-      EXPECT_NE(r.error().front(), '[') << "the message has no text";
+      EXPECT_EQ(describe(r.error()), c.error);
+      EXPECT_NE(describe(r.error()).front(), '[') << "the message has no text";
     }
   }
 }
 
 TEST(TranslateEdit, SaveAndRevertTheSelection) {
   Model pt;
-  EXPECT_EQ(pt.m.save_selected().error(), i18n::tr("translate-none-selected"));
+  EXPECT_EQ(describe(pt.m.save_selected().error()), i18n::tr("translate-none-selected"));
   EXPECT_FALSE(pt.m.editor_error());
 
   pt.m.select(COUNT);

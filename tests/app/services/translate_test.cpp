@@ -30,7 +30,7 @@ std::size_t count(const TranslateModel& m, RowStatus s) {
 TEST(TranslateModel, BuiltInAndMissingLanguages) {
   testing::TempDir tmp;
   auto en = TranslateModel::open(tmp.path(), "0.6.2", "en");
-  ASSERT_TRUE(en) << en.error();
+  ASSERT_TRUE(en) << describe(en.error());
   ASSERT_FALSE(en->rows().empty());
   EXPECT_EQ(count(*en, RowStatus::BuiltIn), en->rows().size());
   EXPECT_FALSE(en->submission(0)) << "English is never submitted";

@@ -26,19 +26,23 @@ struct FakeBackend : CheckBackend {
   std::function<void()> during_check;
 
   bool has_usable_engine() override { return engine; }
-  std::pair<std::expected<provision::EngineManifest, std::string>,
-            std::expected<provision::ModelManifest, std::string>>
+  std::pair<std::expected<provision::EngineManifest, provision::InstallError>,
+            std::expected<provision::ModelManifest, provision::InstallError>>
   fetch_catalogues(Channel channel) override {
     calls.push_back(channel == Channel::Beta ? "catalogues beta" : "catalogues stable");
     if (during_check) during_check();
-    std::expected<provision::EngineManifest, std::string> e = provision::EngineManifest{};
-    if (engines_fail) e = std::unexpected(std::string("signature does not match"));
+    std::expected<provision::EngineManifest, provision::InstallError> e =
+        provision::EngineManifest{};
+    if (engines_fail)
+      e = std::unexpected(provision::InstallError{provision::InstallError::Manifest{
+          provision::ManifestError{provision::ManifestError::SignatureMismatch{}}}});
     return {e, provision::ModelManifest{}};
   }
   std::string release_feed_url(Channel channel) override {
     return updates::release_feed_url("https://f.example", channel == Channel::Beta);
   }
-  std::expected<std::string, std::string> fetch_release_text(const std::string& url) override {
+  std::expected<std::string, provision::InstallError> fetch_release_text(
+      const std::string& url) override {
     calls.push_back("release " + url);
     return release_text;
   }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app/harness.h"
+#include "app/app/settings_sync.h"
 #include "app/crash_report/client.h"
 #include "app/main/startup.h"
 #include "app/services/self_update.h"
@@ -147,6 +148,40 @@ TEST(ProgramServices, BetaChannelAndTheScenesUseTheirOwnAddresses) {
   EXPECT_EQ(a.catalogue_url(), p.server.url("/katago/models.json"));
   ASSERT_TRUE(p.frames_until(
       [&] { return engines_are<app::catalogue_state::Loaded<provision::EngineAsset>>(a); }));
+}
+
+// The update settings reach the check already running: with automatic checks off nothing is
+// asked for until the user asks; a change of channel applied by the frame makes the next check ask
+// for that channel's feed.
+TEST(ProgramServices, UpdateSettingsReachTheRunningCheck) {
+  Program p;
+  p.serve_signed("/katago/stable.json", ENGINES);
+  p.serve_signed("/katago/beta.json", ENGINES);
+  p.serve_signed("/tavro/stable.json", feed_of("0.0.1"));
+  p.serve_signed("/tavro/beta.json", feed_of("99.0.0"));
+  p.h.startup.settings.update.check = false;
+  auto& a = p.h.start();
+  ASSERT_TRUE(p.frames_until(
+      [&] { return engines_are<app::catalogue_state::Loaded<provision::EngineAsset>>(a); }));
+  // Never checked before, so an automatic check would come at once: none comes.
+  auto until = Clock::now() + std::chrono::milliseconds(800);
+  p.frames_until([&] { return Clock::now() > until; }, std::chrono::seconds(2));
+  for (const auto& path : p.paths()) EXPECT_NE(path.rfind("/tavro/", 0), 0U) << path;
+  EXPECT_FALSE(a.settings().update.last_check);
+
+  a.change_settings([](settings::Settings& s) { s.engine.channel = settings::Channel::Beta; });
+  app::settings_sync::apply_changes(a);
+  p.server.clear_requests();
+  a.perform(keymap::Action::CheckForUpdates);
+  ASSERT_TRUE(p.frames_until([&] { return a.settings().update.last_check.has_value(); }))
+      << fmt::format("{}", fmt::join(p.paths(), " "));
+  const auto seen = p.paths();
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "/tavro/beta.json"), seen.end())
+      << fmt::format("{}", fmt::join(seen, " "));
+  EXPECT_EQ(std::find(seen.begin(), seen.end(), "/tavro/stable.json"), seen.end());
+  ASSERT_TRUE(a.update_state().app_offer);
+  EXPECT_EQ(a.update_state().app_offer->version, "99.0.0");
+  p.h.stop();
 }
 
 // A catalogue server that misbehaves: each gives a failed catalogue with a reason, the frames go
