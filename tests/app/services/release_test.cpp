@@ -62,7 +62,9 @@ TEST(ParseRelease, Table) {
     auto r = parse_release(text, FEED);
     ASSERT_FALSE(r) << text;
     EXPECT_EQ(r.error().kind, kind) << to_string(r.error());
-    if (kind != K::Unresolvable) EXPECT_EQ(r.error().where, std::string(FEED) + ": ");
+    if (kind != K::Unresolvable) {
+      EXPECT_EQ(r.error().where, std::string(FEED) + ": ");
+    }
   }
 }
 
