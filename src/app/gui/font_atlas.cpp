@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -27,6 +29,14 @@ constexpr std::string_view TARGET = "tavro_app::gui::fonts";
 bool face_opens(const FontFace& face) {
   static std::mutex mutex;
   static std::set<const std::string*> warned;
+  // Faces found good before are not opened again (an entry whose bytes are gone is not trusted:
+  // new bytes may lie at the same address).
+  static std::map<const std::string*, std::weak_ptr<const std::string>> good;
+  {
+    std::lock_guard lock(mutex);
+    auto it = good.find(face.bytes.get());
+    if (it != good.end() && it->second.lock() == face.bytes) return true;
+  }
   FT_Library lib = nullptr;
   if (FT_Init_FreeType(&lib) != 0) return false;
   FT_Face ft = nullptr;
@@ -35,7 +45,10 @@ bool face_opens(const FontFace& face) {
                          static_cast<FT_Long>(face.bytes->size()), face.face_index, &ft) == 0;
   if (ft != nullptr) FT_Done_Face(ft);
   FT_Done_FreeType(lib);
-  if (!ok) {
+  if (ok) {
+    std::lock_guard lock(mutex);
+    good[face.bytes.get()] = face.bytes;
+  } else {
     std::lock_guard lock(mutex);
     if (warned.insert(face.bytes.get()).second) {
       log::warn(TARGET, "a font file is no font; the next font of its family draws instead",
@@ -193,8 +206,8 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   // The baked glyphs need no input data, and a rebuild starts from the definitions again.
   atlas.ClearInputData();
 #if defined(__GLIBC__)
-  // Baking leaves large freed buffers behind; hand them back to the system.
-  malloc_trim(0);
+  // Baking the whole atlas leaves large freed buffers behind; hand them back to the system.
+  if (scope == BakeScope::Full) malloc_trim(0);
 #endif
   return out;
 }

@@ -499,13 +499,14 @@ struct Host::Impl {
     ImFontAtlas* atlas = main.ui->atlas();
     auto refresh = [&](NativeWindow& w) {
       w.ui->make_current();
+      // Only the atlas's texture is made again (the shaders stay).
       if (renderer == Renderer::OpenGl) {
         SDL_GL_MakeCurrent(w.sdl, gl);
-        ImGui_ImplOpenGL3_DestroyDeviceObjects();
-        ImGui_ImplOpenGL3_CreateDeviceObjects();
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
       } else {
-        ImGui_ImplSDLRenderer_DestroyDeviceObjects();
-        ImGui_ImplSDLRenderer_CreateDeviceObjects();
+        ImGui_ImplSDLRenderer_DestroyFontsTexture();
+        ImGui_ImplSDLRenderer_CreateFontsTexture();
       }
       give_fonts(w);
     };
@@ -694,7 +695,8 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   impl.textures =
       renderer == Renderer::OpenGl ? make_gl_textures() : make_sdl_textures(impl.main.renderer);
   host->main_->set_textures(impl.textures.get());
-  impl.bake();
+  // The toolkit's own font until the first frame brings the program's fonts.
+  impl.bake(BakeScope::FirstFrame);
   if (!impl.init_backends(impl.main)) {
     return std::unexpected(std::string("could not start the renderer's back end"));
   }

@@ -43,6 +43,9 @@ bool settings_hold_scale(const std::optional<std::filesystem::path>& path) {
 // Fills the process-wide device caches before the engine set-up needs them.
 void warm_up() { (void)provision::gpu::machine(); }
 
+// Reads the font files while the window opens (the fonts are installed right after).
+void read_fonts() { (void)fonts::font_files(); }
+
 // The real services (service_bundle.h) with the window's parts: its wake-up for every background
 // event, the toolkit's clipboard and file dialogs.
 app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
@@ -57,6 +60,7 @@ app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
 int run_gui(main::Startup startup) {
   try {
     std::thread(&warm_up).detach();
+    std::thread(&read_fonts).detach();
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
   }
