@@ -4,7 +4,8 @@
 //           program's real font atlas: 500 headless frames (logic, drawing, the end of the pass);
 //           median and p99 per frame, CPU time of the interface thread and wall time.
 //   SU      the real program's `since_start_ms` of its "event loop started" line: median of 10
-//           starts under the display.
+//           starts under the display, each after a start of the floor (a bare toolkit program,
+//           floor_main.cpp) whose own figures come beside it.
 //   RSS     that line's `rss_kb`, and the peak resident size (VmHWM) after 60 s of analysing the
 //           game with the stand-in engine.
 //   IDLE    frames an idle window (the App in a real window, the game open) draws in 5 s: 0.
@@ -16,6 +17,8 @@
 // game of the tests is written to a temporary folder. SU, RSS and IDLE need a display
 // (xvfb-run -a); FB-300 alone: --benchmark_filter=FB300.
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -25,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -191,6 +195,46 @@ void BM_SettingsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsStep)->Unit(benchmark::kMicrosecond);
 
+// One start of the floor program: its `since_start_ms` and `rss_kb`, and its peak resident size a
+// second after its first frame; none when it did not start.
+struct FloorStart {
+  double since_start_ms = 0;
+  double rss_kb = 0;
+  double vm_hwm_kb = 0;
+};
+std::optional<FloorStart> start_floor() {
+  const fs::path out = fs::temp_directory_path() / ("tavro-floor-" + std::to_string(::getpid()));
+  const pid_t pid = ::fork();
+  if (pid < 0) return std::nullopt;
+  if (pid == 0) {
+    if (std::freopen(out.c_str(), "w", stdout) == nullptr) ::_exit(127);
+    ::execl(TAVRO_FLOOR_PATH, TAVRO_FLOOR_PATH, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  std::optional<FloorStart> result;
+  const auto limit = std::chrono::steady_clock::now() + 30s;
+  while (std::chrono::steady_clock::now() < limit) {
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.find("event loop started") != std::string::npos) {
+      FloorStart f;
+      f.since_start_ms =
+          gui_testing::log_field(text, "event loop started", "since_start_ms").value_or(0);
+      f.rss_kb = gui_testing::log_field(text, "event loop started", "rss_kb").value_or(0);
+      std::this_thread::sleep_for(1s);
+      f.vm_hwm_kb = static_cast<double>(gui_testing::peak_resident_kb(pid).value_or(0));
+      result = f;
+      break;
+    }
+    std::this_thread::sleep_for(5ms);
+  }
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  fs::remove(out);
+  return result;
+}
+
 void BM_SU(benchmark::State& state) {
   if (!has_display()) {
     state.SkipWithError("needs a display (xvfb-run)");
@@ -198,8 +242,17 @@ void BM_SU(benchmark::State& state) {
   }
   std::vector<double> starts;
   std::vector<double> rss;
+  std::vector<double> floor_starts;
+  std::vector<double> floor_rss;
+  std::vector<double> floor_hwm;
   for (auto _ : state) {
     for (int i = 0; i < 10; ++i) {
+      // The floor and the program start in turn, so that both see the same machine.
+      if (auto f = start_floor()) {
+        floor_starts.push_back(f->since_start_ms);
+        floor_rss.push_back(f->rss_kb);
+        floor_hwm.push_back(f->vm_hwm_kb);
+      }
       gui_testing::ProgramRun p({"--data-dir", "data", g_record.string()},
                                 {{"TAVRO_LOG", "tavro_app::app=debug"}});
       if (!p.wait_for_log("event loop started", 60s)) {
@@ -216,6 +269,9 @@ void BM_SU(benchmark::State& state) {
   state.counters["since_start_median_ms"] = quantile(starts, 0.5);
   state.counters["since_start_max_ms"] = quantile(starts, 1.0);
   state.counters["rss_kb_median"] = quantile(rss, 0.5);
+  state.counters["floor_since_start_median_ms"] = quantile(floor_starts, 0.5);
+  state.counters["floor_rss_kb_median"] = quantile(floor_rss, 0.5);
+  state.counters["floor_vm_hwm_kb_median"] = quantile(floor_hwm, 0.5);
 }
 BENCHMARK(BM_SU)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -92,6 +92,67 @@ void add_imgui_ranges(std::set<std::uint32_t>& points, const ImWchar* ranges) {
   }
 }
 
+// The code points of UTF-8 text (a broken sequence is skipped byte by byte).
+void add_text_points(std::set<std::uint32_t>& out, std::string_view s, std::uint32_t first,
+                     std::uint32_t last) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    auto c = static_cast<unsigned char>(s[i]);
+    std::uint32_t cp = 0;
+    int len = 1;
+    if (c < 0x80) {
+      cp = c;
+    } else if ((c >> 5) == 0x6 && i + 1 < s.size()) {
+      cp = ((c & 0x1FU) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3FU);
+      len = 2;
+    } else if ((c >> 4) == 0xE && i + 2 < s.size()) {
+      cp = ((c & 0x0FU) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3FU) << 6) |
+           (static_cast<unsigned char>(s[i + 2]) & 0x3FU);
+      len = 3;
+    } else if ((c >> 3) == 0x1E) {
+      len = 4;
+    }
+    if (cp >= first && cp <= last) out.insert(cp);
+    i += static_cast<std::size_t>(len);
+  }
+}
+
+// The carried language whose messages a CJK face draws.
+std::string_view face_language(CjkFace face) {
+  switch (face) {
+    case CjkFace::Japanese:
+      return "ja";
+    case CjkFace::Korean:
+      return "ko";
+    case CjkFace::SimplifiedChinese:
+      return "zh-Hans";
+    case CjkFace::TraditionalChinese:
+      return "zh-Hant";
+  }
+  return "";
+}
+
+// What the first frame takes of the Latin faces: ASCII, Latin-1 and every other character of the
+// carried messages below the CJK blocks.
+std::vector<std::uint32_t> first_frame_latin() {
+  std::set<std::uint32_t> out;
+  add_ranges(out, {0x0020, 0x00FF, 0xFFFD, 0xFFFD});
+  for (const auto& file : i18n::assets::table()) add_text_points(out, file.bytes, 0x0100, 0x2E7F);
+  return to_ranges(out);
+}
+
+// What the first frame takes of the CJK collection: the messages of the face's language with its
+// kana or jamo and punctuation.
+std::vector<std::uint32_t> first_frame_cjk(CjkFace face) {
+  std::set<std::uint32_t> out;
+  for (const auto& [name, text] : i18n::assets::files_of_language(face_language(face))) {
+    add_text_points(out, text, 0x2E80, 0xFFFF);
+  }
+  add_ranges(out, {0x3000, 0x303F, 0xFF00, 0xFF65});
+  if (face == CjkFace::Japanese) add_ranges(out, {0x3040, 0x30FF});
+  return to_ranges(out);
+}
+
 // Every code point of the CJK blocks used by the carried messages.
 const std::set<std::uint32_t>& message_cjk_points() {
   static const std::set<std::uint32_t> points = [] {
@@ -249,7 +310,9 @@ std::vector<std::uint32_t> cjk_ranges(CjkFace face) {
   return to_ranges(points);
 }
 
-gui::FontDefinitions definitions(const FontMap& files, CjkFace face) {
+gui::FontDefinitions definitions(const FontMap& files, CjkFace face,
+                                 std::optional<CjkFace> interface_face) {
+  static const std::vector<std::uint32_t> latin_first = first_frame_latin();
   gui::FontDefinitions defs;
   std::vector<std::string> others;
   for (const auto& row : FONT_TABLE) {
@@ -266,14 +329,20 @@ gui::FontDefinitions definitions(const FontMap& files, CjkFace face) {
       f.secondary_ranges = to_ranges(small);
       // At the further sizes (board labels, charts): CJK punctuation and kana.
       f.ladder_ranges = {0x3000, 0x30FF};
+      // The first frame: the interface language's own texts, none for a language of no CJK face.
+      f.first_frame_ranges =
+          interface_face ? first_frame_cjk(*interface_face) : std::vector<std::uint32_t>{};
     } else if (auto s = std::find_if(SCRIPT_RANGES.begin(), SCRIPT_RANGES.end(),
                                      [&](const ScriptRanges& r) { return r.name == row.name; });
                s != SCRIPT_RANGES.end()) {
       f.ranges = s->ranges;
       f.in_secondary_roles = false;
+      // No carried language is written in these scripts: a record's texts wait for the full bake.
+      f.first_frame_ranges = std::vector<std::uint32_t>{};
     } else {
       f.ranges = LATIN_RANGES;
       f.secondary_ranges = BASIC_LATIN_RANGES;
+      f.first_frame_ranges = latin_first;
       // At the further sizes: ASCII, Latin-1, general punctuation and the minus sign.
       if (row.name == "NotoSans") {
         f.ladder_ranges = {0x0020, 0x007E, 0x00A0, 0x00FF, 0x2000, 0x206F, 0x2212, 0x2212};
@@ -300,7 +369,7 @@ gui::FontDefinitions definitions(const FontMap& files, CjkFace face) {
 
 void install(gui::Context& ui, const i18n::LanguageId& language) {
   const CjkFace face = choose_cjk_face(language, i18n::system_language());
-  ui.set_fonts(definitions(font_files(), face));
+  ui.set_fonts(definitions(font_files(), face, cjk_face(language)));
   log::debug(TARGET, "fonts installed",
              {log::field("language", language.to_string()),
               log::field("cjk_face", static_cast<std::int64_t>(face)),

@@ -93,7 +93,10 @@ CjkFace choose_cjk_face(const std::optional<i18n::LanguageId>& interface_languag
 std::vector<std::uint32_t> cjk_ranges(CjkFace face);
 
 // The definitions for a font map and a CJK face (what install hands the context).
-gui::FontDefinitions definitions(const FontMap& files, CjkFace face);
+// `interface_face`: the CJK face of the interface language, whose messages the first frame's
+// quick bake takes of the collection (none: the first frame takes nothing of it).
+gui::FontDefinitions definitions(const FontMap& files, CjkFace face,
+                                 std::optional<CjkFace> interface_face = std::nullopt);
 
 // Installs the fonts for the interface language into the context (applied from the next frame).
 void install(gui::Context& ui, const i18n::LanguageId& language);

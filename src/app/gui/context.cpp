@@ -318,7 +318,35 @@ void Context::raise_layer(Id layer) {
 
 Id Context::background_layer() { return id("##tavro_background"); }
 
+Cursor Context::cursor() const {
+  if (cursor_request_) return *cursor_request_;
+  switch (imgui_->MouseCursor) {
+    case ImGuiMouseCursor_None:
+      return Cursor::Hidden;
+    case ImGuiMouseCursor_TextInput:
+      return Cursor::Text;
+    case ImGuiMouseCursor_ResizeAll:
+      return Cursor::ResizeAll;
+    case ImGuiMouseCursor_ResizeNS:
+      return Cursor::ResizeVertical;
+    case ImGuiMouseCursor_ResizeEW:
+      return Cursor::ResizeHorizontal;
+    case ImGuiMouseCursor_ResizeNESW:
+      return Cursor::ResizeDiagonalUp;
+    case ImGuiMouseCursor_ResizeNWSE:
+      return Cursor::ResizeDiagonalDown;
+    case ImGuiMouseCursor_Hand:
+      return Cursor::Hand;
+    case ImGuiMouseCursor_NotAllowed:
+      return Cursor::NotAllowed;
+    default:
+      return Cursor::Default;
+  }
+}
+
 void Context::begin_frame() {
+  ++pass_number_;
+  cursor_request_.reset();
   widgets_prev_ = std::move(widgets_now_);
   widgets_now_.clear();
   access_.begin_pass();

@@ -68,6 +68,9 @@ struct FontFace {
   bool in_secondary_roles = true;
   // The glyphs baked at the further sizes of the ladder (font_sizes.h); empty: none.
   std::vector<std::uint32_t> ladder_ranges;
+  // What the first frame's quick bake takes of the face in every role (the interface's own
+  // texts); none: the secondary ranges, else the ranges. An empty list leaves the face out.
+  std::optional<std::vector<std::uint32_t>> first_frame_ranges;
 };
 
 // What the fonts module installs: the faces and, per family, the names tried in order. The
@@ -89,6 +92,27 @@ struct WidgetRecord {
   bool drag = false;
   bool focusable = false;
   bool enabled = true;
+  // Under the pointer as the pass drew it (the toolkit's own hover test, disabled widgets too).
+  bool hovered = false;
+};
+
+// The pointer shapes a window can show: the system's and a grab hand (drawn by the program where
+// the system has none).
+enum class Cursor : std::uint8_t {
+  Default,
+  Text,
+  Hand,
+  Grab,
+  Grabbing,
+  ResizeAll,
+  ResizeHorizontal,
+  ResizeVertical,
+  ResizeDiagonalDown,  // top-left to bottom-right
+  ResizeDiagonalUp,    // bottom-left to top-right
+  Crosshair,
+  NotAllowed,
+  Wait,
+  Hidden,
 };
 
 // The stacking orders of layers, back to front.
@@ -121,13 +145,41 @@ struct Focus {};
 struct SetInnerSize {
   Vec2 size;
 };
+// Moves the window's outer top-left corner (the frame the window system draws) to a point of
+// the desktop, in the window system's coordinates.
+struct SetOuterPosition {
+  Vec2 position;
+};
+struct Maximize {};
 // Into full screen (on the desktop's resolution) or back to a window.
 struct Fullscreen {
   bool on = true;
 };
 }  // namespace command
 using WindowCommand = std::variant<command::Close, command::Screenshot, command::SetTitle,
-                                   command::Focus, command::SetInnerSize, command::Fullscreen>;
+                                   command::Focus, command::SetInnerSize, command::Fullscreen,
+                                   command::SetOuterPosition, command::Maximize>;
+
+// One monitor of the desktop: its whole rectangle and the part windows may use (without panels
+// and docks), in the window system's coordinates.
+struct Monitor {
+  Rect bounds;
+  Rect usable;
+};
+
+// What the window system says of a native window at the start of a frame. Rectangles in the
+// window system's coordinates; `pixels_per_point`: the drawable's pixels per window coordinate.
+struct NativeState {
+  std::optional<Rect> outer;
+  std::optional<Rect> inner;
+  float pixels_per_point = 1.0F;
+  bool minimized = false;
+  bool maximized = false;
+  bool fullscreen = false;
+  // The monitors of the desktop and the pointer on the desktop (even outside the window).
+  std::vector<Monitor> monitors;
+  std::optional<Vec2> global_pointer;
+};
 
 class Context {
  public:
@@ -160,6 +212,8 @@ class Context {
     frame_number_ = std::move(counter);
   }
   [[nodiscard]] std::shared_ptr<std::uint64_t> frame_counter() const { return frame_number_; }
+  // The number of this window's pass: one more with every pass begun, a discarded one too.
+  [[nodiscard]] std::uint64_t pass_number() const { return pass_number_; }
 
   // Whether further native windows can be opened now (the host says; false when headless).
   [[nodiscard]] bool can_open_windows() const {
@@ -216,6 +270,22 @@ class Context {
   // a frame once fonts are built.
   [[nodiscard]] Vec2 measure_text(FontRole role, std::string_view text, float size = 0.0F,
                                   float wrap_width = 0.0F) const;
+
+  // ---- the native window ----
+  // The window's geometry and the desktop's as the host read them before this frame; none when
+  // headless (tests set one).
+  [[nodiscard]] const std::optional<NativeState>& native_state() const { return native_state_; }
+  void set_native_state(std::optional<NativeState> state) { native_state_ = std::move(state); }
+
+  // ---- pointer shape ----
+  // Asks for the pointer shape of this window for this frame (the last request of the frame
+  // wins); the host shows it after the frame, over whatever the toolkit's back end chose.
+  void set_cursor(Cursor cursor) { cursor_request_ = cursor; }
+  // The shape asked for this frame, none when nothing asked.
+  [[nodiscard]] std::optional<Cursor> cursor_request() const { return cursor_request_; }
+  // The shape the window shows for this frame: the request, else the toolkit's own (a text
+  // field's caret, a window edge's arrows), else the default arrow.
+  [[nodiscard]] Cursor cursor() const;
 
   // ---- frames ----
   // The interface zoom (points to pixels), set by the theme's scale.
@@ -335,6 +405,9 @@ class Context {
   std::vector<int> release_next_;  // keys pressed and released within the last frame
   std::string preedit_;
   std::optional<Rect> caret_;
+  std::optional<Cursor> cursor_request_;
+  std::uint64_t pass_number_ = 0;
+  std::optional<NativeState> native_state_;
 };
 
 // The window's "keyboard held" mark: an auxiliary window or its widgets hold the keyboard in this

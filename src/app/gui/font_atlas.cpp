@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -27,6 +29,14 @@ constexpr std::string_view TARGET = "tavro_app::gui::fonts";
 bool face_opens(const FontFace& face) {
   static std::mutex mutex;
   static std::set<const std::string*> warned;
+  // Faces found good before are not opened again (an entry whose bytes are gone is not trusted:
+  // new bytes may lie at the same address).
+  static std::map<const std::string*, std::weak_ptr<const std::string>> good;
+  {
+    std::lock_guard lock(mutex);
+    auto it = good.find(face.bytes.get());
+    if (it != good.end() && it->second.lock() == face.bytes) return true;
+  }
   FT_Library lib = nullptr;
   if (FT_Init_FreeType(&lib) != 0) return false;
   FT_Face ft = nullptr;
@@ -35,7 +45,10 @@ bool face_opens(const FontFace& face) {
                          static_cast<FT_Long>(face.bytes->size()), face.face_index, &ft) == 0;
   if (ft != nullptr) FT_Done_Face(ft);
   FT_Done_FreeType(lib);
-  if (!ok) {
+  if (ok) {
+    std::lock_guard lock(mutex);
+    good[face.bytes.get()] = face.bytes;
+  } else {
     std::lock_guard lock(mutex);
     if (warned.insert(face.bytes.get()).second) {
       log::warn(TARGET, "a font file is no font; the next font of its family draws instead",
@@ -73,7 +86,8 @@ ImFont* add_role(ImFontAtlas& atlas, const FontDefinitions& defs,
                  const std::vector<std::string>& family, float size, bool secondary,
                  std::vector<std::vector<ImWchar>>& keep,
                  const std::vector<std::uint32_t>& extra = {},
-                 const std::set<std::string>* usable = nullptr, bool ladder = false) {
+                 const std::set<std::string>* usable = nullptr, bool ladder = false,
+                 bool first_frame = false) {
   ImFont* font = nullptr;
   for (const auto& name : family) {
     const FontFace* face = face_named(defs, name);
@@ -81,14 +95,26 @@ ImFont* add_role(ImFontAtlas& atlas, const FontDefinitions& defs,
     if (usable != nullptr && !usable->contains(name)) continue;
     if (secondary && !face->in_secondary_roles) continue;
     if (ladder && face->ladder_ranges.empty()) continue;
-    keep.push_back(
-        ladder ? imgui_ranges(face->ladder_ranges)
-               : imgui_ranges(secondary && !face->secondary_ranges.empty() ? face->secondary_ranges
-                                                                           : face->ranges,
-                              face->in_secondary_roles ? extra : std::vector<std::uint32_t>{}));
+    const std::vector<std::uint32_t> no_extra;
+    const std::vector<std::uint32_t>& with = face->in_secondary_roles ? extra : no_extra;
+    if (ladder) {
+      // An opened record's characters are sharp at the further sizes too.
+      keep.push_back(imgui_ranges(face->ladder_ranges, with));
+    } else if (first_frame && face->first_frame_ranges) {
+      // The first frame's faces take only what the interface's texts need; the whole ranges
+      // follow with the full bake.
+      if (face->first_frame_ranges->empty()) continue;
+      keep.push_back(imgui_ranges(*face->first_frame_ranges, with));
+    } else {
+      const bool narrow = secondary || first_frame;
+      keep.push_back(imgui_ranges(
+          narrow && !face->secondary_ranges.empty() ? face->secondary_ranges : face->ranges, with));
+    }
     if (keep.back().size() < 2) continue;
     ImFontConfig cfg;
-    cfg.FontDataOwnedByAtlas = false;
+    // Marked as the atlas's so that ImGui does not copy the bytes for every font (the CJK
+    // collection is 20 MB); release_face_bytes hands them back before the atlas would free them.
+    cfg.FontDataOwnedByAtlas = true;
     cfg.MergeMode = font != nullptr;
     cfg.FontNo = face->face_index;
     cfg.OversampleH = 1;
@@ -108,11 +134,26 @@ ImFont* add_role(ImFontAtlas& atlas, const FontDefinitions& defs,
   return font != nullptr ? font : builtin;
 }
 
+// The atlas never frees the definitions' face bytes: they were lent to it, not given.
+void release_face_bytes(ImFontAtlas& atlas, const FontDefinitions& defs) {
+  for (ImFontConfig& cfg : atlas.ConfigData) {
+    for (const auto& face : defs.faces) {
+      if (face.bytes && cfg.FontData == face.bytes->data()) {
+        cfg.FontDataOwnedByAtlas = false;
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoom,
-                      const std::vector<std::uint32_t>& extra, bool with_ladder) {
+                      const std::vector<std::uint32_t>& extra, BakeScope scope) {
   if (!std::isfinite(zoom) || zoom <= 0.0F) zoom = 1.0F;
+  const bool with_ladder = scope == BakeScope::Full;
+  const bool first_frame = scope == BakeScope::FirstFrame;
+  release_face_bytes(atlas, defs);
   atlas.Clear();
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
@@ -128,9 +169,9 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   const std::vector<std::string>& strong = defs.strong.empty() ? defs.proportional : defs.strong;
   auto role = [&](FontRole r, const std::vector<std::string>& family, bool secondary,
                   bool with_extra) {
-    out.roles[static_cast<std::size_t>(r)] =
-        add_role(atlas, defs, family, FONT_SIZES[static_cast<std::size_t>(r)] * zoom, secondary,
-                 keep, with_extra ? extra : std::vector<std::uint32_t>{}, &usable);
+    out.roles[static_cast<std::size_t>(r)] = add_role(
+        atlas, defs, family, FONT_SIZES[static_cast<std::size_t>(r)] * zoom, secondary, keep,
+        with_extra ? extra : std::vector<std::uint32_t>{}, &usable, false, first_frame);
   };
   role(FontRole::Body, defs.proportional, false, true);
   role(FontRole::Strong, strong, true, true);
@@ -143,13 +184,15 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   for (float px : LADDER_PIXELS) {
     if (!with_ladder) break;
     ladder.push_back(
-        add_role(atlas, defs, defs.proportional, px, true, keep, {}, &usable, /*ladder=*/true));
+        add_role(atlas, defs, defs.proportional, px, true, keep, extra, &usable, /*ladder=*/true));
   }
   for (FontRole r : {FontRole::Body, FontRole::Small, FontRole::Heading}) {
     out.ladder[static_cast<std::size_t>(r)] = ladder;
   }
   atlas.TexDesiredWidth = 4096;
-  if (!atlas.Build()) {
+  const bool built = atlas.Build();
+  release_face_bytes(atlas, defs);
+  if (!built) {
     // Nothing the builder took: the toolkit's own font alone.
     log::warn(TARGET, "the fonts could not be baked; the toolkit's own font draws");
     atlas.Clear();
@@ -160,18 +203,17 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
     out.roles.fill(builtin);
     for (auto& l : out.ladder) l.clear();
   }
-  // ImGui keeps a copy of every face's bytes per font (the CJK collection once per role); the baked
-  // glyphs do not need them, and a rebuild starts from the definitions again.
+  // The baked glyphs need no input data, and a rebuild starts from the definitions again.
   atlas.ClearInputData();
 #if defined(__GLIBC__)
-  // Baking leaves large freed buffers behind; hand them back to the system.
-  malloc_trim(0);
+  // Baking the whole atlas leaves large freed buffers behind; hand them back to the system.
+  if (scope == BakeScope::Full) malloc_trim(0);
 #endif
   return out;
 }
 
 std::array<ImFont*, FONT_ROLES> build_font_atlas(ImFontAtlas& atlas, const FontDefinitions& defs) {
-  return bake_fonts(atlas, defs, 1.0F, {}, false).roles;
+  return bake_fonts(atlas, defs, 1.0F, {}, BakeScope::Roles).roles;
 }
 
 bool has_glyph(const ImFont* font, std::uint32_t code_point) {

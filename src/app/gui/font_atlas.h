@@ -7,6 +7,7 @@
 // baked: the CJK collection is far too large to bake whole.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "app/gui/context.h"
@@ -23,11 +24,15 @@ struct BakedFonts {
 
 // Clears the atlas and bakes the roles at `zoom` with the ladder, adding the `extra` code points
 // (inclusive first/last pairs, e.g. of an opened record's names) to the body, strong and small
-// faces. A face whose bytes are no font is left out with one warning; with none left, the
-// toolkit's built-in font draws.
-// Without `with_ladder` only the roles are baked (what a first frame needs).
+// faces and to the ladder's. A face whose bytes are no font is left out with one warning; with none
+// left, the toolkit's built-in font draws. What a bake takes in: everything; the roles alone; or
+// what a first frame shows (the roles, each face with its secondary ranges only: the interface's
+// own texts), built in a fraction of the time, with the full bake following on a worker.
+enum class BakeScope : std::uint8_t { Full, Roles, FirstFrame };
+// The face bytes are lent to the atlas, never copied into it.
 BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoom,
-                      const std::vector<std::uint32_t>& extra = {}, bool with_ladder = true);
+                      const std::vector<std::uint32_t>& extra = {},
+                      BakeScope scope = BakeScope::Full);
 
 // Clears the atlas, adds the roles' fonts and builds it with FreeType. The definitions must
 // outlive the atlas's fonts (the face bytes are not copied). Returns the font of each role.

@@ -8,7 +8,9 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -16,8 +18,10 @@
 #include <map>
 #include <mutex>
 
+#include "app/gui/desktop_scale.h"
 #include "app/gui/font_atlas.h"
 #include "app/gui/textures.h"
+#include "app/gui/x_resources.h"
 #include "base/atomic_write.h"
 #include "base/file_read.h"
 #include "base/log.h"
@@ -54,6 +58,129 @@ void set_icon(SDL_Window* window, const std::shared_ptr<const Icon>& icon) {
   if (surface == nullptr) return;
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
+}
+
+// The grab hands the system has no cursor for, 16 by 16: 'X' black, '.' white, ' ' clear.
+constexpr std::array<const char*, 16> OPEN_HAND{
+    "       XX       ", "   XX X..XXX    ", "  X..XX..X..X   ", "  X..XX..X..X X ",
+    "   X..X..X..XX.X", "   X..X..X..X..X", " XX X.......X..X", "X..XX..........X",
+    "X...X.........X ", " X............X ", "  X...........X ", "  X..........X  ",
+    "   X.........X  ", "    X.......X   ", "     X......X   ", "     X......X   "};
+constexpr std::array<const char*, 16> CLOSED_HAND{
+    "                ", "                ", "                ", "    XX XX XX    ",
+    "   X..X..X..XX  ", "   X........X.X ", "    X.........X ", "   XX.........X ",
+    "  X...........X ", "  X...........X ", "  X..........X  ", "   X.........X  ",
+    "    X.......X   ", "     X......X   ", "     X......X   ", "                "};
+
+SDL_Cursor* drawn_cursor(const std::array<const char*, 16>& rows) {
+  std::array<Uint8, 32> data{};
+  std::array<Uint8, 32> mask{};
+  for (std::size_t y = 0; y < 16; ++y) {
+    for (std::size_t x = 0; x < 16; ++x) {
+      const char c = rows[y][x];
+      const std::size_t byte = y * 2 + x / 8;
+      const auto bit = static_cast<Uint8>(0x80U >> (x % 8));
+      if (c == 'X') data[byte] |= bit;
+      if (c != ' ') mask[byte] |= bit;
+    }
+  }
+  return SDL_CreateCursor(data.data(), mask.data(), 16, 16, 8, 8);
+}
+
+SDL_Cursor* make_cursor(Cursor cursor) {
+  switch (cursor) {
+    case Cursor::Grab:
+      return drawn_cursor(OPEN_HAND);
+    case Cursor::Grabbing:
+      return drawn_cursor(CLOSED_HAND);
+    case Cursor::Text:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
+    case Cursor::Hand:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    case Cursor::ResizeAll:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEALL);
+    case Cursor::ResizeHorizontal:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEWE);
+    case Cursor::ResizeVertical:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENS);
+    case Cursor::ResizeDiagonalDown:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENWSE);
+    case Cursor::ResizeDiagonalUp:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENESW);
+    case Cursor::Crosshair:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+    case Cursor::NotAllowed:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_NO);
+    case Cursor::Wait:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    case Cursor::Default:
+    case Cursor::Hidden:
+      break;
+  }
+  return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+}
+
+// The window's borders (title bar and frame) as the window manager reports them; none known.
+std::optional<std::array<int, 4>> borders(SDL_Window* window) {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return std::nullopt;
+  return std::array<int, 4>{top, left, bottom, right};
+}
+
+Rect rect_of(const SDL_Rect& r) {
+  return {{static_cast<float>(r.x), static_cast<float>(r.y)},
+          {static_cast<float>(r.x + r.w), static_cast<float>(r.y + r.h)}};
+}
+
+NativeState read_state(SDL_Window* window) {
+  NativeState st;
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &w, &h);
+  st.inner = Rect{{static_cast<float>(x), static_cast<float>(y)},
+                  {static_cast<float>(x + w), static_cast<float>(y + h)}};
+  const auto b = borders(window).value_or(std::array<int, 4>{0, 0, 0, 0});
+  st.outer = Rect{{static_cast<float>(x - b[1]), static_cast<float>(y - b[0])},
+                  {static_cast<float>(x + w + b[3]), static_cast<float>(y + h + b[2])}};
+  int dw = 0;
+  int dh = 0;
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) {
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+  } else {
+    dw = w;
+  }
+  st.pixels_per_point = w > 0 && dw > 0 ? static_cast<float>(dw) / static_cast<float>(w) : 1.0F;
+  const Uint32 flags = SDL_GetWindowFlags(window);
+  st.minimized = (flags & SDL_WINDOW_MINIMIZED) != 0;
+  st.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  st.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+  const int displays = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < displays; ++i) {
+    SDL_Rect bounds{};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+    if (SDL_GetDisplayUsableBounds(i, &usable) != 0) usable = bounds;
+    st.monitors.push_back({rect_of(bounds), rect_of(usable)});
+  }
+  int gx = 0;
+  int gy = 0;
+  SDL_GetGlobalMouseState(&gx, &gy);
+  st.global_pointer = Vec2{static_cast<float>(gx), static_cast<float>(gy)};
+  return st;
+}
+
+// Moves the window so that its outer top-left corner lies at `outer`.
+void set_outer_position(SDL_Window* window, Vec2 outer) {
+  if (!std::isfinite(outer.x) || !std::isfinite(outer.y)) return;
+  const auto b = borders(window).value_or(std::array<int, 4>{0, 0, 0, 0});
+  const auto clamp = [](float v) { return static_cast<int>(std::clamp(v, -1.0e6F, 1.0e6F)); };
+  SDL_SetWindowPosition(window, clamp(outer.x) + b[1], clamp(outer.y) + b[0]);
 }
 
 }  // namespace
@@ -123,6 +250,9 @@ struct Host::Impl {
   // The first frame gets the roles alone; the ladder follows from a worker.
   bool ladder_due = false;
   std::function<void()> wake_loop;
+  // The pointer shapes made so far, and the one shown.
+  std::map<Cursor, SDL_Cursor*> cursors;
+  std::optional<Cursor> shown_cursor;
   bool close_asked = false;
   bool quit = false;
 
@@ -137,6 +267,9 @@ struct Host::Impl {
     }
     // The SDL back end maps Tab again; the program handles Tab itself.
     ImGui::GetIO().KeyMap[ImGuiKey_Tab] = -1;
+    // The pointer shape is the host's (apply_cursor), after the frame: the back end would set the
+    // toolkit's own at the start of every frame, over what a panel asked for.
+    ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     // Keys and typed text reach ImGui from the window's input log (Context::feed_input).
     w.ui->set_native_input(true);
     give_fonts(w);
@@ -155,6 +288,7 @@ struct Host::Impl {
   }
 
   void new_frame(NativeWindow& w) {
+    w.ui->set_native_state(read_state(w.sdl));
     w.ui->make_current();
     if (renderer == Renderer::OpenGl) {
       SDL_GL_MakeCurrent(w.sdl, gl);
@@ -197,6 +331,30 @@ struct Host::Impl {
       SDL_RenderClear(w.renderer);
       ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     }
+  }
+
+  // Shows the shape the window's frame asked for, when the pointer is over that window.
+  void apply_cursor(NativeWindow& w) {
+    SDL_Window* focus = SDL_GetMouseFocus();
+    if (focus != w.sdl && (focus != nullptr || &w != &main)) return;
+    const Cursor c = w.ui->cursor();
+    if (shown_cursor == c) return;
+    shown_cursor = c;
+    if (c == Cursor::Hidden) {
+      SDL_ShowCursor(SDL_DISABLE);
+      return;
+    }
+    SDL_Cursor*& made = cursors[c];
+    if (made == nullptr) made = make_cursor(c);
+    if (made != nullptr) SDL_SetCursor(made);
+    SDL_ShowCursor(SDL_ENABLE);
+  }
+
+  void free_cursors() {
+    for (auto& [shape, cursor] : cursors) {
+      if (cursor != nullptr) SDL_FreeCursor(cursor);
+    }
+    cursors.clear();
   }
 
   Picture read_back(NativeWindow& w) {
@@ -247,6 +405,10 @@ struct Host::Impl {
               SDL_RaiseWindow(w.sdl);
             } else if constexpr (std::is_same_v<T, command::SetInnerSize>) {
               SDL_SetWindowSize(w.sdl, static_cast<int>(cmd.size.x), static_cast<int>(cmd.size.y));
+            } else if constexpr (std::is_same_v<T, command::SetOuterPosition>) {
+              set_outer_position(w.sdl, cmd.position);
+            } else if constexpr (std::is_same_v<T, command::Maximize>) {
+              SDL_MaximizeWindow(w.sdl);
             } else if constexpr (std::is_same_v<T, command::Fullscreen>) {
               if (SDL_SetWindowFullscreen(w.sdl, cmd.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
                 log::warn(TARGET, std::string("could not change full screen: ") + SDL_GetError());
@@ -267,9 +429,10 @@ struct Host::Impl {
   }
 
   // Bakes the atlas for the definitions at the main window's zoom with the extra characters.
-  void bake() {
+  void bake(BakeScope scope = BakeScope::Full) {
     const auto started = std::chrono::steady_clock::now();
-    baked = bake_fonts(*main.ui->atlas(), fonts, main.ui->zoom(), main.ui->extra_glyphs().ranges());
+    baked = bake_fonts(*main.ui->atlas(), fonts, main.ui->zoom(), main.ui->extra_glyphs().ranges(),
+                       scope);
     role_fonts = baked.roles;
     last_bake_ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
@@ -278,6 +441,7 @@ struct Host::Impl {
     const int h = main.ui->atlas()->TexHeight;
     log::debug(TARGET, "fonts baked",
                {log::field("zoom", static_cast<double>(baked.zoom)), log::field("ms", last_bake_ms),
+                log::field("scope", scope == BakeScope::Full ? "full" : "first frame"),
                 log::field("extra_glyphs",
                            static_cast<std::int64_t>(main.ui->extra_glyphs().points().size())),
                 log::field("atlas_width", static_cast<std::int64_t>(w)),
@@ -335,13 +499,14 @@ struct Host::Impl {
     ImFontAtlas* atlas = main.ui->atlas();
     auto refresh = [&](NativeWindow& w) {
       w.ui->make_current();
+      // Only the atlas's texture is made again (the shaders stay).
       if (renderer == Renderer::OpenGl) {
         SDL_GL_MakeCurrent(w.sdl, gl);
-        ImGui_ImplOpenGL3_DestroyDeviceObjects();
-        ImGui_ImplOpenGL3_CreateDeviceObjects();
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
       } else {
-        ImGui_ImplSDLRenderer_DestroyDeviceObjects();
-        ImGui_ImplSDLRenderer_CreateDeviceObjects();
+        ImGui_ImplSDLRenderer_DestroyFontsTexture();
+        ImGui_ImplSDLRenderer_CreateFontsTexture();
       }
       give_fonts(w);
     };
@@ -364,10 +529,13 @@ struct Host::Impl {
     IM_DELETE(b.atlas);
   }
 
+  // New definitions draw from this frame on with what the frame shows; the whole ranges and the
+  // ladder follow from a worker.
   void apply_fonts(FontDefinitions defs) {
     drop_bake();
     fonts = std::move(defs);
-    bake();
+    bake(BakeScope::FirstFrame);
+    ladder_due = true;
     refresh_windows();
   }
 
@@ -527,7 +695,8 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   impl.textures =
       renderer == Renderer::OpenGl ? make_gl_textures() : make_sdl_textures(impl.main.renderer);
   host->main_->set_textures(impl.textures.get());
-  impl.bake();
+  // The toolkit's own font until the first frame brings the program's fonts.
+  impl.bake(BakeScope::FirstFrame);
   if (!impl.init_backends(impl.main)) {
     return std::unexpected(std::string("could not start the renderer's back end"));
   }
@@ -561,6 +730,7 @@ Host::~Host() {
   }
   impl_->natives.clear();
   impl_->shutdown_backends(impl_->main);
+  impl_->free_cursors();
   if (impl_->gl != nullptr) SDL_GL_MakeCurrent(impl_->main.sdl, impl_->gl);
   main_.reset();
   impl_->textures.reset();
@@ -588,11 +758,18 @@ Vec2 Host::inner_size() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+float Host::desktop_scale() const {
+  return gui::desktop_scale(x_resources(impl_->main.sdl),
+                            [](const char* name) { return std::getenv(name); });
+}
+
 bool Host::fullscreen() const {
   return (SDL_GetWindowFlags(impl_->main.sdl) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 bool Host::can_open_windows() const { return impl_->renderer == Renderer::OpenGl; }
+
+std::optional<Cursor> Host::shown_cursor() const { return impl_->shown_cursor; }
 
 int Host::run(Application& app) {
   Impl& impl = *impl_;
@@ -641,11 +818,8 @@ int Host::run(Application& app) {
       impl.install_bake(*bake);
       atlas_ = {bake->atlas, &delete_atlas};
     }
-    if (auto defs = main_->take_pending_fonts()) {
-      impl.apply_fonts(std::move(*defs));
-    } else {
-      impl.start_bake_if_due();
-    }
+    if (auto defs = main_->take_pending_fonts()) impl.apply_fonts(std::move(*defs));
+    impl.start_bake_if_due();
     const InputLog input_before = main_->input();
     impl.new_frame(impl.main);
     app.logic(*main_);
@@ -662,6 +836,7 @@ int Host::run(Application& app) {
     const double layout_ms =
         std::chrono::duration<double, std::milli>(clock::now() - started).count();
     impl.render(impl.main);
+    impl.apply_cursor(impl.main);
     if (frames_drawn > 0) {
       total_layout_ms += layout_ms;
       max_layout_ms = std::max(max_layout_ms, layout_ms);
@@ -741,23 +916,34 @@ bool Host::show_native(Id window, const WindowOptions& options,
   // The main window's style (theme, zoom) holds in every window.
   const ImGuiStyle style = ImGui::GetStyle();
   const float font_scale = ImGui::GetIO().FontGlobalScale;
-  impl.new_frame(w);
-  ImGui::GetStyle() = style;
-  ImGui::GetIO().FontGlobalScale = font_scale;
-  const ImGuiViewport* vp = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos(vp->Pos);
-  ImGui::SetNextWindowSize(vp->Size);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0F);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0F);
-  ImGui::Begin("##tavro_background", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-  ImGui::PopStyleVar(2);
   const bool wm_close = w.wm_close;
   w.wm_close = false;
-  body(*w.ui, wm_close);
-  ImGui::End();
+  const InputLog input_before = w.ui->input();
+  // A pass the body throws away (request_discard) is drawn again once with the same input.
+  for (int pass = 0; pass < 2; ++pass) {
+    impl.new_frame(w);
+    ImGui::GetStyle() = style;
+    ImGui::GetIO().FontGlobalScale = font_scale;
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(vp->Pos);
+    ImGui::SetNextWindowSize(vp->Size);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0F);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0F);
+    ImGui::Begin("##tavro_background", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    ImGui::PopStyleVar(2);
+    body(*w.ui, wm_close);
+    ImGui::End();
+    auto reason = w.ui->take_discard();
+    if (!reason || pass == 1) break;
+    ImGui::EndFrame();
+    log::debug(TARGET, "native window frame discarded", {log::field("reason", *reason)});
+    w.ui->end_frame();
+    w.ui->input() = input_before;
+  }
   impl.render(w);
+  impl.apply_cursor(w);
   impl.run_commands(w, false);
   impl.present(w);
   w.ui->end_frame();

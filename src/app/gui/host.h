@@ -87,6 +87,12 @@ class Host {
   // Runs frames until the main window closes; then Application::on_exit. Returns 0.
   int run(Application& app);
 
+  // The desktop's scale (desktop_scale.h): X11's Xft.dpi, else the environment's hints, else 1.
+  [[nodiscard]] float desktop_scale() const;
+
+  // The pointer shape last shown (none before the first frame).
+  [[nodiscard]] std::optional<Cursor> shown_cursor() const;
+
   // The main window's inner size in points.
   [[nodiscard]] Vec2 inner_size() const;
   // Whether the main window is full screen now.

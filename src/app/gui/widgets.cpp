@@ -39,14 +39,16 @@ void record_last_item(Context& ui, Role role, std::string_view name, bool focusa
   ImVec2 a = ImGui::GetItemRectMin();
   ImVec2 b = ImGui::GetItemRectMax();
   Rect r{{a.x, a.y}, {b.x, b.y}};
-  ui.register_widget(WidgetRecord{.id = item,
-                                  .layer = current_layer(),
-                                  .rect = r,
-                                  .click = role == Role::Button || role == Role::CheckBox ||
-                                           role == Role::MenuItem || role == Role::ComboBox,
-                                  .drag = false,
-                                  .focusable = focusable,
-                                  .enabled = enabled});
+  ui.register_widget(
+      WidgetRecord{.id = item,
+                   .layer = current_layer(),
+                   .rect = r,
+                   .click = role == Role::Button || role == Role::CheckBox ||
+                            role == Role::MenuItem || role == Role::ComboBox,
+                   .drag = false,
+                   .focusable = focusable,
+                   .enabled = enabled,
+                   .hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)});
   ui.access().add(make_node(item, role, std::string(name), std::string(value), r));
 }
 

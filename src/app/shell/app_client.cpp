@@ -58,10 +58,27 @@ std::string AppFrameClient::title() const {
   return files::window_title(doc, doc.modified);
 }
 
-void AppFrameClient::show_document() {
+void add_record_glyphs(gui::Context& ui, const game::Game& game,
+                       const std::optional<std::filesystem::path>& path) {
+  if (path) ui.add_glyphs(path->filename().string());
+  const game::GameInfo info = game.info();
+  for (const auto* text : {&info.black, &info.white, &info.game_name, &info.event, &info.place,
+                           &info.result, &info.comment, &info.black_rank, &info.white_rank}) {
+    if (*text) ui.add_glyphs(**text);
+  }
+  for (const game::NodeKey key : game.all_nodes()) {
+    const game::Node& node = game.node(key);
+    if (auto name = node.name()) ui.add_glyphs(*name);
+    if (auto comment = node.comment()) ui.add_glyphs(*comment);
+  }
+}
+
+void AppFrameClient::show_document(gui::Context& ui) {
   const auto& doc = app_->document();
   if (shown_document_ && *shown_document_ == doc.id) return;
   shown_document_ = doc.id;
+  // Its names and comments are drawn from the next frames: the glyphs the atlas lacks are baked.
+  add_record_glyphs(ui, app_->game(), doc.path);
   if (doc.path) {
     log::info(TARGET, "record shown",
               {log::field("path", doc.path->string()),
@@ -88,15 +105,16 @@ void AppFrameClient::ask_repaint(gui::Context& ui) {
 void AppFrameClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
   app_->logic();
   if (app_->take_raise_window()) ui.push_command(gui::command::Focus{});
-  show_document();
+  show_document(ui);
   ask_repaint(ui);
 }
 
-void AppFrameClient::record_window_size() {
-  if (host_ == nullptr || screenshots_) return;
-  const gui::Vec2 size = host_->inner_size();
-  if (size.x <= 0 || size.y <= 0) return;
-  app_->record_window_size(size.x, size.y);
+void AppFrameClient::record_window_placement(gui::Context& ui) {
+  // The documented scenes draw a window of their own size, in no kept place.
+  if (screenshots_) return;
+  if (!placement_) placement_.emplace(app_->settings().ui);
+  placement_->restore(ui, *app_);
+  WindowPlacement::record(ui, *app_);
 }
 
 void AppFrameClient::close_window_and_fullscreen(gui::Context& ui) {
@@ -113,6 +131,7 @@ void AppFrameClient::close_window_and_fullscreen(gui::Context& ui) {
 
 void AppFrameClient::draw(gui::Context& ui) {
   passes::FrameScope scope{ui, *app_, *event_ring_};
+  record_pointer_scale(ui);
   // What the commands would act on, once before anything is drawn.
   const bool menu_may_show = menus::menu_may_show(ui);
   app_->update_state<menus::FrameCommands>(
@@ -129,7 +148,7 @@ void AppFrameClient::draw(gui::Context& ui) {
   }
   // What the commands of this frame's drawing set going (autoplay, say) is due later.
   ask_repaint(ui);
-  record_window_size();
+  record_window_placement(ui);
   if (!first_frame_logged_) {
     first_frame_logged_ = true;
     const auto since = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -

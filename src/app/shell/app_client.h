@@ -30,8 +30,14 @@
 #include "app/gui/host.h"
 #include "app/main/startup.h"
 #include "app/shell/frame.h"
+#include "app/shell/window_placement.h"
 
 namespace tavro::shell {
+
+// Asks the window for the glyphs of a record's texts (file name, game information, node names
+// and comments) that its faces lack.
+void add_record_glyphs(gui::Context& ui, const game::Game& game,
+                       const std::optional<std::filesystem::path>& path);
 
 class AppFrameClient final : public FrameClient {
  public:
@@ -71,8 +77,8 @@ class AppFrameClient final : public FrameClient {
 
  private:
   AppFrameClient(main::Startup startup, gui::Host* host);
-  void record_window_size();
-  void show_document();
+  void record_window_placement(gui::Context& ui);
+  void show_document(gui::Context& ui);
   void send_title(gui::Context& ui);
   void close_window_and_fullscreen(gui::Context& ui);
   void ask_repaint(gui::Context& ui);
@@ -87,6 +93,7 @@ class AppFrameClient final : public FrameClient {
   std::optional<std::uint64_t> shown_document_;
   files::WindowTitle window_title_;
   bool fullscreen_ = false;
+  std::optional<WindowPlacement> placement_;
   bool first_frame_logged_ = false;
   bool exited_ = false;
 };

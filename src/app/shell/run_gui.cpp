@@ -14,6 +14,8 @@
 #include "app/shell/service_bundle.h"
 #include "app/shell/startup_client.h"
 #include "app/shell/toolkit_services.h"
+#include "base/file_read.h"
+#include "base/json.h"
 #include "base/log.h"
 #include "provision/gpu.h"
 
@@ -21,8 +23,28 @@ namespace tavro::shell {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
 
+// Whether the settings file names an interface scale (without one the desktop's holds).
+bool settings_hold_scale(const std::optional<std::filesystem::path>& path) {
+  if (!path) return false;
+  auto bytes = fileio::read_file(*path, 16U << 20);
+  if (!bytes) return false;
+  auto doc = json::parse(*bytes);
+  // A file that cannot be read keeps its defaults; the start-up said so already.
+  if (!doc || doc->kind != json::Kind::Object) return true;
+  for (const auto& [name, section] : doc->members) {
+    if (name != "display" || section.kind != json::Kind::Object) continue;
+    for (const auto& member : section.members) {
+      if (member.first == "interface_scale") return true;
+    }
+  }
+  return false;
+}
+
 // Fills the process-wide device caches before the engine set-up needs them.
 void warm_up() { (void)provision::gpu::machine(); }
+
+// Reads the font files while the window opens (the fonts are installed right after).
+void read_fonts() { (void)fonts::font_files(); }
 
 // The real services (service_bundle.h) with the window's parts: its wake-up for every background
 // event, the toolkit's clipboard and file dialogs.
@@ -38,6 +60,7 @@ app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
 int run_gui(main::Startup startup) {
   try {
     std::thread(&warm_up).detach();
+    std::thread(&read_fonts).detach();
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
   }
@@ -53,6 +76,11 @@ int run_gui(main::Startup startup) {
     return 1;
   }
   (*host)->set_native_icon(options.icon);
+  if (!startup.screenshots && !settings_hold_scale(startup.settings_path)) {
+    const float scale = (*host)->desktop_scale();
+    startup.settings.display.interface_scale = scale;
+    log::debug(TARGET, "the desktop's scale", {log::field("scale", static_cast<double>(scale))});
+  }
   auto screenshots = startup.screenshots;
   ToolkitServices toolkit((*host)->waker());
   app::AppServices services = app_services(**host, toolkit);

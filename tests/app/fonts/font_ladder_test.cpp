@@ -34,14 +34,16 @@ struct Baked {
   gui::FontDefinitions defs;
   gui::BakedFonts fonts;
   double ms = 0;
-  explicit Baked(float zoom, fonts::CjkFace face = fonts::CjkFace::Japanese)
+  explicit Baked(float zoom, fonts::CjkFace face = fonts::CjkFace::Japanese,
+                 std::vector<std::uint32_t> extra = {})
       : defs(fonts::definitions(files(), face)) {
     ui.set_zoom(zoom);
-    bake();
+    bake(std::move(extra));
   }
-  void bake() {
+  void bake(std::vector<std::uint32_t> extra = {}) {
+    if (extra.empty()) extra = ui.extra_glyphs().ranges();
     const auto start = std::chrono::steady_clock::now();
-    fonts = gui::bake_fonts(*ui.atlas(), defs, ui.zoom(), ui.extra_glyphs().ranges());
+    fonts = gui::bake_fonts(*ui.atlas(), defs, ui.zoom(), extra);
     ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     ui.set_role_fonts(fonts.roles);
@@ -85,6 +87,40 @@ TEST(FontLadder, RolesAreBakedAtTheZoom) {
   b.bake();
   std::cout << "[ figure ] atlas rebuild at zoom 2.0 (ja): " << b.ms << " ms\n";
   EXPECT_EQ(b.ui.font(FontRole::Body)->FontSize, 30.0F);
+}
+
+// The first frame's quick bake: the interface language's texts in every role, no ladder, nothing
+// of the collection for a language written without it; the full bake has the rest.
+TEST(FontLadder, TheFirstFrameBakesTheInterfacesTextsOnly) {
+  ASSERT_TRUE(files().count("NotoSansCJK")) << "fonts-noto-cjk is needed";
+  const std::uint32_t message_kanji = 0x8A2D;  // 設 (設定, the Japanese messages' "settings")
+  const std::uint32_t common_kanji = 0x611B;   // 愛: common, in no message
+  struct Case {
+    const char* name;
+    std::optional<fonts::CjkFace> interface_face;
+    bool kanji;
+  };
+  const Case cases[] = {{"Japanese interface", fonts::CjkFace::Japanese, true},
+                        {"English interface", std::nullopt, false}};
+  for (const auto& c : cases) {
+    gui::Context ui;
+    const auto defs = fonts::definitions(files(), fonts::CjkFace::Japanese, c.interface_face);
+    const auto start = std::chrono::steady_clock::now();
+    auto baked = gui::bake_fonts(*ui.atlas(), defs, 1.0F, {}, gui::BakeScope::FirstFrame);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "[ figure ] first-frame bake (" << c.name << "): " << ms << " ms\n";
+    for (ImFont* f : baked.roles) {
+      EXPECT_TRUE(gui::has_glyph(f, 'A')) << c.name;
+      EXPECT_TRUE(gui::has_glyph(f, 0x00E9)) << c.name;  // é
+      EXPECT_EQ(gui::has_glyph(f, message_kanji), c.kanji) << c.name;
+      EXPECT_FALSE(gui::has_glyph(f, common_kanji)) << c.name;
+    }
+    EXPECT_TRUE(baked.ladder[0].empty()) << c.name;
+    auto full = gui::bake_fonts(*ui.atlas(), defs, 1.0F);
+    EXPECT_TRUE(gui::has_glyph(full.roles[0], common_kanji)) << c.name;
+    EXPECT_FALSE(full.ladder[0].empty()) << c.name;
+  }
 }
 
 // A Korean name of an opened record: the Hangul the atlas lacked is there after the next bake.
@@ -139,9 +175,18 @@ TEST(FontLadder, ABrokenFontFileFallsBackWithOneLogLine) {
 
 // The review sheet: every ladder size in Latin, kana, Hangul and ideographs, drawn on the CPU
 // from the atlas's own pixels (what the card is handed).
+// The Hangul and ideographs come as an opened record's characters do (extra glyphs), and are
+// baked at every size of the ladder: no glyph is a small one scaled up.
 TEST(FontLadder, WritesTheReviewSheetOfTheLadder) {
-  Baked b(1.0F, fonts::CjkFace::Japanese);
   const char* samples[] = {"Tavro: Black 3.5 wins", "かなカナ", "설정 한국어", "囲碁 設定 言語"};
+  gui::ExtraGlyphs record_text(4096);
+  for (const char* s : samples) record_text.add(s, [](std::uint32_t cp) { return cp < 0x3000; });
+  Baked b(1.0F, fonts::CjkFace::Japanese, record_text.ranges());
+  for (float px : gui::LADDER_PIXELS) {
+    for (const char* s : samples) {
+      EXPECT_EQ(b.ui.font_for_text(FontRole::Body, px, s)->FontSize, px) << s << " at " << px;
+    }
+  }
   ImFontAtlas& atlas = *b.ui.atlas();
   unsigned char* alpha = nullptr;
   int aw = 0;

@@ -1,0 +1,109 @@
+// Pointer shapes and window geometry in a real window (under a display; CI runs it under
+// xvfb-run): the shape a frame asks for is the one SDL shows after the back end had its turn,
+// the hand over a button, and a window's position set and read back.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <functional>
+
+#include "app/gui/host.h"
+#include "app/gui/pointer.h"
+#include "app/gui/widgets.h"
+
+namespace {
+
+using namespace tavro;
+
+class Scripted final : public gui::Application {
+ public:
+  std::function<bool(gui::Context&, int)> step;  // false ends the run
+  int frames = 0;
+  void logic(gui::Context&) override {}
+  void update(gui::Context& ui) override {
+    gui::begin_background(ui);
+    const bool more = step(ui, frames);
+    gui::end_background();
+    ++frames;
+    if (!more) ui.push_command(gui::command::Close{});
+    ui.request_repaint();
+  }
+};
+
+std::unique_ptr<gui::Host> open_window() {
+  gui::WindowOptions o;
+  o.title = "native window";
+  o.width = 640;
+  o.height = 480;
+  auto host = gui::Host::open(o, gui::Renderer::OpenGl);
+  if (!host) return nullptr;
+  return std::move(*host);
+}
+
+TEST(NativeWindow, TheShapeAFrameAsksForIsTheOneShown) {
+  auto host = open_window();
+  if (!host) GTEST_SKIP() << "no display";
+  SDL_Cursor* default_cursor = SDL_GetDefaultCursor();
+  SDL_Cursor* resize = nullptr;
+  SDL_Cursor* hand = nullptr;
+  SDL_Cursor* arrow = nullptr;
+  std::optional<gui::Cursor> resize_shown;
+  Scripted app;
+  app.step = [&](gui::Context& ui, int frame) {
+    ImGui::SetCursorScreenPos({20, 40});
+    gui::button(ui, "Analyse");
+    if (frame == 0) SDL_WarpMouseInWindow(nullptr, 30, 48);
+    // Frames 2-4: a caller's resize arrow, asked for every frame, survives the back end's own
+    // new frames; then the hand over the button; then nothing over the button's side.
+    if (frame >= 2 && frame < 5) ui.set_cursor(gui::Cursor::ResizeHorizontal);
+    if (frame == 4) {
+      resize = SDL_GetCursor();
+      resize_shown = host->shown_cursor();
+    }
+    if (frame == 7) hand = SDL_GetCursor();
+    if (frame >= 8) SDL_WarpMouseInWindow(nullptr, 500, 400);
+    if (frame == 11) arrow = SDL_GetCursor();
+    gui::pointer_surfaces(ui);
+    return frame < 12;
+  };
+  host->run(app);
+  EXPECT_EQ(resize_shown, gui::Cursor::ResizeHorizontal);
+  ASSERT_NE(resize, nullptr);
+  EXPECT_NE(resize, default_cursor);
+  ASSERT_NE(hand, nullptr);
+  EXPECT_NE(hand, resize);
+  EXPECT_NE(hand, default_cursor);
+  // Away from the button the arrow again (a cursor of the system's arrow, made by the host).
+  EXPECT_NE(arrow, hand);
+  EXPECT_EQ(host->shown_cursor(), gui::Cursor::Default);
+}
+
+TEST(NativeWindow, APositionSetIsThePositionReadBack) {
+  auto host = open_window();
+  if (!host) GTEST_SKIP() << "no display";
+  std::optional<gui::NativeState> seen;
+  std::optional<gui::NativeState> first;
+  Scripted app;
+  app.step = [&](gui::Context& ui, int frame) {
+    if (frame == 0) {
+      first = ui.native_state();
+      ui.push_command(gui::command::SetOuterPosition{{210, 130}});
+    }
+    seen = ui.native_state();
+    // The window system may take a few frames to move it.
+    const bool there =
+        seen && seen->outer && seen->outer->min.x == 210 && seen->outer->min.y == 130;
+    return frame < 100 && !there;
+  };
+  host->run(app);
+  ASSERT_TRUE(first);
+  ASSERT_FALSE(first->monitors.empty());
+  EXPECT_TRUE(first->global_pointer);
+  EXPECT_FALSE(first->minimized);
+  ASSERT_TRUE(seen && seen->outer && seen->inner);
+  EXPECT_EQ(seen->outer->min.x, 210);
+  EXPECT_EQ(seen->outer->min.y, 130);
+  EXPECT_EQ(seen->inner->max.x - seen->inner->min.x, 640);
+}
+
+}  // namespace
