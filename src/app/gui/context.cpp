@@ -365,10 +365,18 @@ struct InputTiming {
   // The menus and popups open then: a click the thrown-away frame took to open one opens it
   // again, where it would otherwise close what it opened.
   ImVector<ImGuiPopupData> popups;
+  // And the window with the keyboard: a popup the click opened took it, and as long as it does no
+  // other window's items can be hovered.
+  ImGuiWindow* nav_window = nullptr;
+  ImGuiID nav_id = 0;
+  ImGuiNavLayer nav_layer = ImGuiNavLayer_Main;
   bool clicks = false;  // a button went down or up as that frame began
 
   void take(const ImGuiContext& g, const ImGuiIO& io) {
     popups = g.OpenPopupStack;
+    nav_window = g.NavWindow;
+    nav_id = g.NavId;
+    nav_layer = g.NavLayer;
     clicks = false;
     for (std::size_t i = 0; i < 5; ++i) {
       if (io.MouseDown[i] != (io.MouseDownDuration[i] >= 0.0F)) clicks = true;
@@ -402,7 +410,12 @@ struct InputTiming {
   // Back to the thrown-away frame's start. A button the window still reports down stays down, a
   // wheel turned since adds to the one of that frame; keys come again from the input log.
   void put_back(ImGuiContext& g, ImGuiIO& io) const {
-    if (clicks) g.OpenPopupStack = popups;
+    if (clicks) {
+      g.OpenPopupStack = popups;
+      g.NavWindow = nav_window;
+      g.NavId = nav_id;
+      g.NavLayer = nav_layer;
+    }
     io.MousePos = mouse_pos;
     io.MousePosPrev = mouse_pos_prev;
     io.MouseWheel += wheel;
