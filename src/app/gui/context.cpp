@@ -445,8 +445,7 @@ struct InputTiming {
 
 void Context::feed_input() {
   ImGuiIO& io = ImGui::GetIO();
-  auto& timing =
-      memory_.get_or_insert<std::shared_ptr<InputTiming>>(id("input timing"), nullptr);
+  auto& timing = memory_.get_or_insert<std::shared_ptr<InputTiming>>(id("input timing"), nullptr);
   if (!timing) timing = std::make_shared<InputTiming>();
   if (std::exchange(memory_.get_or_insert<bool>(id("input timing redrawn"), false), false))
     timing->put_back(*imgui_, io);

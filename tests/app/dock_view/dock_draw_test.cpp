@@ -206,8 +206,8 @@ TEST_F(DockDraw, BackgroundPicturesAreUploadedOnceAndDrawnAndAFailureIsToldOnce)
   app().change_settings([&](settings::Settings& s) {
     s.display.panel_background.image = settings::ImageSource{dir / "gone.png"};
   });
-  ASSERT_TRUE(g.frames_until(
-      [&] { return app().notices().count("areas-background-failed") == 1; }, 500));
+  ASSERT_TRUE(
+      g.frames_until([&] { return app().notices().count("areas-background-failed") == 1; }, 500));
   const auto next = app().notices().next_id();
   g.frames(10);
   EXPECT_EQ(app().notices().next_id(), next);

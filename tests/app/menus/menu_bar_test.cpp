@@ -4,8 +4,8 @@
 #include <imgui.h>
 
 #include <fstream>
-#include <variant>
 #include <iostream>
+#include <variant>
 
 #include "app/app/app.h"
 #include "app/files/document.h"
@@ -20,8 +20,8 @@ namespace tavro::menus {
 namespace {
 
 using gui_testing::GuiHarness;
-using keymap::Action;
 using gui_testing::PaintedRun;
+using keymap::Action;
 
 constexpr gui::KeyCode LEFT_ALT = 0x400000E2;
 
@@ -47,8 +47,7 @@ int vertices_in(GuiHarness& g, const gui::Rect& r) {
   int n = 0;
   for (int i = 0; data != nullptr && i < data->CmdListsCount; ++i) {
     for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) {
-      if (v.pos.x >= r.min.x && v.pos.x <= r.max.x && v.pos.y >= r.min.y && v.pos.y <= r.max.y)
-        ++n;
+      if (v.pos.x >= r.min.x && v.pos.x <= r.max.x && v.pos.y >= r.min.y && v.pos.y <= r.max.y) ++n;
     }
   }
   return n;

@@ -3,13 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <iostream>
 #include <thread>
-
-#include <unistd.h>
 
 #include "app/fonts/fonts.h"
 #include "app/gui/host.h"

@@ -12,8 +12,8 @@
 #include "app/dock_view/area_apply.h"
 #include "app/dock_view/background_math.h"
 #include "app/dock_view/dock_geometry.h"
-#include "app/dock_view/picture_cache.h"
 #include "app/dock_view/draw/editor_bodies.h"
+#include "app/dock_view/picture_cache.h"
 #include "app/gui/textures.h"
 #include "app/gui/theme.h"
 #include "app/i18n/localizer.h"
@@ -97,8 +97,8 @@ void update_pictures(gui::Context& ui, app::App& app, PictureCache& cache) {
     const auto h = static_cast<std::uint32_t>(up.picture.height);
     auto texture = ui.textures().upload(gui::Picture{w, h, std::move(up.picture.rgba)});
     if (texture) {
-      cache.set_texture(up.key, ReadyPicture{*texture, static_cast<float>(w),
-                                             static_cast<float>(h)});
+      cache.set_texture(up.key,
+                        ReadyPicture{*texture, static_cast<float>(w), static_cast<float>(h)});
     } else {
       log::warn(TARGET, "could not upload a background picture",
                 {log::field("path", up.key.path),
