@@ -4,8 +4,10 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "app/gui/font_atlas.h"
@@ -208,6 +210,10 @@ void Context::request_discard(std::string reason) {
 std::optional<std::string> Context::take_discard() {
   auto out = std::move(discard_);
   discard_.reset();
+  // The next frame starts from the toolkit's pointer and key timing before this one: it sees
+  // this frame's clicks and presses anew (a press and release quicker than a frame is down for one
+  // frame only, and a press drawn again would otherwise be lost).
+  if (out) memory_.put(id("input timing redrawn"), true);
   return out;
 }
 
@@ -363,8 +369,117 @@ void Context::end_frame() {
   input_.end_frame();
 }
 
+// What ImGui's NewFrame derives clicks, releases and key repeats from.
+namespace {
+struct InputTiming {
+  ImVec2 mouse_pos{};
+  ImVec2 mouse_pos_prev{};
+  std::array<bool, 5> mouse_down{};
+  float wheel = 0;
+  float wheel_h = 0;
+  std::array<ImVec2, 5> clicked_pos{};
+  std::array<double, 5> clicked_time{};
+  std::array<ImU16, 5> clicked_last_count{};
+  std::array<bool, 5> down_owned{};
+  std::array<bool, 5> down_owned_unless_popup_close{};
+  std::array<float, 5> down_duration{};
+  std::array<float, 5> down_duration_prev{};
+  std::array<ImVec2, 5> drag_max_abs{};
+  std::array<float, 5> drag_max_sqr{};
+  std::array<float, 512> keys_duration{};
+  std::array<float, 512> keys_duration_prev{};
+  std::array<float, ImGuiNavInput_COUNT> nav_duration{};
+  std::array<float, ImGuiNavInput_COUNT> nav_duration_prev{};
+  // The menus and popups open then: a click the thrown-away frame took to open one opens it
+  // again, where it would otherwise close what it opened.
+  ImVector<ImGuiPopupData> popups;
+  // And the window with the keyboard: a popup the click opened took it, and as long as it does no
+  // other window's items can be hovered.
+  ImGuiWindow* nav_window = nullptr;
+  ImGuiID nav_id = 0;
+  ImGuiNavLayer nav_layer = ImGuiNavLayer_Main;
+  bool clicks = false;  // a button went down or up as that frame began
+
+  void take(const ImGuiContext& g, const ImGuiIO& io) {
+    popups = g.OpenPopupStack;
+    nav_window = g.NavWindow;
+    nav_id = g.NavId;
+    nav_layer = g.NavLayer;
+    clicks = false;
+    for (std::size_t i = 0; i < 5; ++i) {
+      if (io.MouseDown[i] != (io.MouseDownDuration[i] >= 0.0F)) clicks = true;
+    }
+    mouse_pos = io.MousePos;
+    mouse_pos_prev = io.MousePosPrev;
+    wheel = io.MouseWheel;
+    wheel_h = io.MouseWheelH;
+    for (std::size_t i = 0; i < 5; ++i) {
+      mouse_down[i] = io.MouseDown[i];
+      clicked_pos[i] = io.MouseClickedPos[i];
+      clicked_time[i] = io.MouseClickedTime[i];
+      clicked_last_count[i] = io.MouseClickedLastCount[i];
+      down_owned[i] = io.MouseDownOwned[i];
+      down_owned_unless_popup_close[i] = io.MouseDownOwnedUnlessPopupClose[i];
+      down_duration[i] = io.MouseDownDuration[i];
+      down_duration_prev[i] = io.MouseDownDurationPrev[i];
+      drag_max_abs[i] = io.MouseDragMaxDistanceAbs[i];
+      drag_max_sqr[i] = io.MouseDragMaxDistanceSqr[i];
+    }
+    std::copy(std::begin(io.KeysDownDuration), std::end(io.KeysDownDuration),
+              keys_duration.begin());
+    std::copy(std::begin(io.KeysDownDurationPrev), std::end(io.KeysDownDurationPrev),
+              keys_duration_prev.begin());
+    std::copy(std::begin(io.NavInputsDownDuration), std::end(io.NavInputsDownDuration),
+              nav_duration.begin());
+    std::copy(std::begin(io.NavInputsDownDurationPrev), std::end(io.NavInputsDownDurationPrev),
+              nav_duration_prev.begin());
+  }
+
+  // Back to the thrown-away frame's start. A button the window still reports down stays down, a
+  // wheel turned since adds to the one of that frame; keys come again from the input log.
+  void put_back(ImGuiContext& g, ImGuiIO& io) const {
+    if (clicks) {
+      g.OpenPopupStack = popups;
+      g.NavWindow = nav_window;
+      g.NavId = nav_id;
+      g.NavLayer = nav_layer;
+    }
+    io.MousePos = mouse_pos;
+    io.MousePosPrev = mouse_pos_prev;
+    io.MouseWheel += wheel;
+    io.MouseWheelH += wheel_h;
+    for (std::size_t i = 0; i < 5; ++i) {
+      io.MouseDown[i] = io.MouseDown[i] || mouse_down[i];
+      io.MouseClickedPos[i] = clicked_pos[i];
+      io.MouseClickedTime[i] = clicked_time[i];
+      io.MouseClickedLastCount[i] = clicked_last_count[i];
+      io.MouseDownOwned[i] = down_owned[i];
+      io.MouseDownOwnedUnlessPopupClose[i] = down_owned_unless_popup_close[i];
+      io.MouseDownDuration[i] = down_duration[i];
+      io.MouseDownDurationPrev[i] = down_duration_prev[i];
+      io.MouseDragMaxDistanceAbs[i] = drag_max_abs[i];
+      io.MouseDragMaxDistanceSqr[i] = drag_max_sqr[i];
+    }
+    std::copy(keys_duration.begin(), keys_duration.end(), std::begin(io.KeysDownDuration));
+    std::copy(keys_duration_prev.begin(), keys_duration_prev.end(),
+              std::begin(io.KeysDownDurationPrev));
+    std::copy(nav_duration.begin(), nav_duration.end(), std::begin(io.NavInputsDownDuration));
+    std::copy(nav_duration_prev.begin(), nav_duration_prev.end(),
+              std::begin(io.NavInputsDownDurationPrev));
+  }
+};
+
+}  // namespace
+
 void Context::feed_input() {
   ImGuiIO& io = ImGui::GetIO();
+  auto& timing = memory_.get_or_insert<std::shared_ptr<InputTiming>>(id("input timing"), nullptr);
+  if (!timing) timing = std::make_shared<InputTiming>();
+  if (std::exchange(memory_.get_or_insert<bool>(id("input timing redrawn"), false), false))
+    timing->put_back(*imgui_, io);
+  // The wheel turned before the log is read (the window's back end); the log's own comes again.
+  const float wheel = io.MouseWheel;
+  const float wheel_h = io.MouseWheelH;
   withheld_.clear();
   for (int slot : release_next_) io.KeysDown[slot] = false;
   release_next_.clear();
@@ -436,6 +551,10 @@ void Context::feed_input() {
         },
         e);
   }
+  // Taken once the log is in: the buttons as this frame's NewFrame sees them.
+  timing->take(*imgui_, io);
+  timing->wheel = wheel;
+  timing->wheel_h = wheel_h;
 }
 
 void Context::finish_text_input() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app/app.h"
+#include "app/files/document.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
 #include "app/keymap/menu.h"
@@ -16,6 +17,7 @@
 #include "app/menus/state_lists.h"
 #include "app/menus/strip_layout.h"
 #include "app/panels/icons.h"
+#include "app/panels/widget_rules.h"
 #include "app/panels/widgets.h"
 #include "app/shell/key_chord.h"
 #include "app/shell/queries.h"
@@ -97,6 +99,30 @@ void place_command_strip(gui::Context& ui, const RowContext& row, float bar_left
     remembered = drawn;
     ui.request_discard("the bar's icons changed width");
   }
+}
+
+// The document's title at the bar's right end, in the weak text colour, cut with "…" to the room
+// the strip leaves; nothing when there is no room.
+void bar_title(const std::string& title, float strip_right, float bar_right, float bar_top,
+               float bar_bottom, float zoom) {
+  if (title.empty()) return;
+  const float gap = ImGui::GetStyle().ItemSpacing.x * 2;
+  const float right = bar_right - BAR_TITLE_MARGIN * zoom;
+  const float room = right - (strip_right + gap);
+  if (!(room >= ImGui::GetFontSize())) return;
+  ImFont* font = ImGui::GetFont();
+  const float size = ImGui::GetFontSize();
+  const auto fit = [font, size](std::string_view text, float width) {
+    const char* stop = nullptr;
+    const ImVec2 used =
+        font->CalcTextSizeA(size, width, 0.0F, text.data(), text.data() + text.size(), &stop);
+    return panels::widgets::Fit{static_cast<std::size_t>(stop - text.data()), used.x};
+  };
+  const std::string line = panels::widgets::cell_line(title, room, fit);
+  if (line.empty()) return;
+  const float width = ImGui::CalcTextSize(line.c_str()).x;
+  const ImVec2 at{right - width, (bar_top + bar_bottom) * 0.5F - ImGui::GetTextLineHeight() * 0.5F};
+  ImGui::GetWindowDrawList()->AddText(at, ImGui::GetColorU32(ImGuiCol_TextDisabled), line.c_str());
 }
 
 }  // namespace
@@ -194,6 +220,10 @@ void draw_bar(gui::Context& ui, app::App& app, const keymap::CommandState& state
   }
   const RowContext row{ui, state, app.keymap().bindings, false};
   place_command_strip(ui, row, bar_left, bar_right, bar_top, bar_bottom, out.commands);
+  const float strip_right = ImGui::GetItemRectMax().x;
+  const auto& doc = app.document();
+  bar_title(files::bar_title(doc, doc.modified), strip_right, bar_right, bar_top, bar_bottom,
+            ui.zoom());
   ImGui::EndMenuBar();
   shell::gui_memory::put_rect(ui, gui::id(shell::menu_bar::RECT_ID),
                               gui::Rect{{bar_left, bar_top}, {bar_right, bar_bottom}});

@@ -1,6 +1,7 @@
 #pragma once
 // app/menus/bar.h: the main window's menu bar: the nine menus at its left, the command strip in
-// its middle. Drawing yields a MenuBarOutput; nothing runs until the bar is drawn.
+// its middle, the document's title at its right end. Drawing yields a MenuBarOutput; nothing runs
+// until the bar is drawn.
 //
 //   menus::bar_keys(ui, app, focus_mode);        // Alt+letter, F10, Alt alone (before drawing)
 //   menus::MenuBarOutput out;
@@ -23,6 +24,8 @@ namespace tavro::menus {
 // The bar's GUI id; "menu_bar_rect" holds where it was laid out this frame.
 inline constexpr std::string_view BAR_ID = "menu_bar";
 inline constexpr std::string_view BAR_ICONS_ID = "bar_icons";
+// The document title's distance from the bar's right end, in points.
+inline constexpr float BAR_TITLE_MARGIN = 10.0F;
 
 // Opens the menu at that position of the bar (0 File … 8 Help) when the bar is next drawn, with
 // the keyboard focus on its first row unless asked not to. False (and nothing happens) before the

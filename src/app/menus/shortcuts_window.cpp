@@ -63,15 +63,18 @@ void body(gui::Context& ui, const Content& content) {
   }
 }
 
-bool show(gui::Context& ui, bool& open, const keymap::Keymap& keymap) {
+bool show(gui::Context& ui, bool& open, const keymap::Keymap& keymap, shell::Placement placement,
+          bool claims_keyboard) {
   bool customize = false;
-  shell::aux_window::show(ui, KEY, i18n::tr("menu-shortcuts-title"), {440, 520}, open, std::nullopt,
-                          [&](gui::Context& w) {
-                            customize = header(w);
-                            ImGui::BeginChild("##shortcuts_body");
-                            body(w, content(keymap, false));
-                            ImGui::EndChild();
-                          });
+  shell::aux_window::show(
+      ui, KEY, i18n::tr("menu-shortcuts-title"), {440, 520}, open, placement,
+      [&](gui::Context& w) {
+        customize = header(w);
+        ImGui::BeginChild("##shortcuts_body");
+        body(w, content(keymap, false));
+        ImGui::EndChild();
+      },
+      claims_keyboard);
   return customize;
 }
 

@@ -12,6 +12,7 @@
 #include "app/gui/context.h"
 #include "app/keymap/keymap.h"
 #include "app/keymap/menu.h"
+#include "app/shell/aux_window_rules.h"
 
 namespace tavro::menus::shortcuts_window {
 
@@ -26,8 +27,12 @@ struct Content {
 };
 Content content(const keymap::Keymap& keymap, bool apple);
 
-// Shows the window (an auxiliary window, 440 by 520 points); true when Customize… was clicked.
-bool show(gui::Context& ui, bool& open, const keymap::Keymap& keymap);
+// Shows the window (an auxiliary window, 440 by 520 points, placed where the window registry's row
+// says on its first appearance and taking the keyboard as it opens unless told not to); true when
+// Customize… was clicked.
+bool show(gui::Context& ui, bool& open, const keymap::Keymap& keymap,
+          shell::Placement placement = shell::Placement::Kind::CentredOnScreen,
+          bool claims_keyboard = true);
 
 // The subtitle line with Customize… at its right; true when it was clicked.
 bool header(gui::Context& ui);

@@ -13,6 +13,7 @@
 #include "app/shell/renderer.h"
 #include "app/shell/service_bundle.h"
 #include "app/shell/startup_client.h"
+#include "app/shell/text_locale.h"
 #include "app/shell/toolkit_services.h"
 #include "base/file_read.h"
 #include "base/json.h"
@@ -64,6 +65,7 @@ int run_gui(main::Startup startup) {
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
   }
+  if (!use_utf8_text_locale()) log::warn(TARGET, "no UTF-8 locale: window titles stay ASCII");
   gui::WindowOptions options = window_options(startup.settings.ui, startup.screenshots.has_value());
   options.icon = fonts::window_icon();
   if (startup.settings_path && !startup.screenshots) {

@@ -1,11 +1,17 @@
 // The areas pass through whole frames: what the main window draws of its layout, and what the
 // pointer does with it.
 #include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <set>
 
 #include "app/app/area_state.h"
 #include "app/dock_view/draw/editor_bodies.h"
+#include "app/gui/textures.h"
 #include "app/i18n/localizer.h"
+#include "app/keymap/action.h"
 #include "app/menus/state_lists.h"
+#include "app/shell/scenes.h"
 #include "docking/experience.h"
 #include "docking/labels.h"
 #include "support/gui_harness.h"
@@ -163,6 +169,100 @@ TEST_F(DockDraw, ThePanelSubmenuChangesTheKindAsOneUndoStep) {
   EXPECT_FALSE(g.ui().popup_open());
   g.frame();
   EXPECT_FALSE(app().state<app::AreaFrameState>().editor_preview);
+}
+
+// The textures the last frame drew with, the font atlas's left out.
+std::set<ImTextureID> textures_drawn(GuiHarness& g) {
+  g.ui().make_current();
+  std::set<ImTextureID> out;
+  const ImDrawData* data = ImGui::GetDrawData();
+  if (data == nullptr) return out;
+  for (int i = 0; i < data->CmdListsCount; ++i) {
+    for (const ImDrawCmd& cmd : data->CmdLists[i]->CmdBuffer) {
+      if (cmd.TextureId != ImGui::GetIO().Fonts->TexID) out.insert(cmd.TextureId);
+    }
+  }
+  return out;
+}
+
+TEST_F(DockDraw, BackgroundPicturesAreUploadedOnceAndDrawnAndAFailureIsToldOnce) {
+  const auto dir = g.harness().write_file("keep", "").parent_path();
+  gui::Picture wood{8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 180)};
+  ASSERT_FALSE(shell::scenes::write_png(wood, dir / "wood.png"));
+  app().change_settings([&](settings::Settings& s) {
+    s.display.panel_background.image = settings::ImageSource{dir / "wood.png"};
+    s.display.window_background.image = settings::ImageSource{dir / "wood.png"};
+    s.display.window_background.tile = true;
+  });
+  auto& textures = dynamic_cast<gui::FakeTextures&>(g.ui().textures());
+  const int before = textures.uploads();
+  // Tiled and covering are two textures; every area draws the covering one.
+  ASSERT_TRUE(g.frames_until([&] { return textures_drawn(g).size() == 2; }, 500));
+  EXPECT_EQ(textures.uploads(), before + 2);
+  g.frames(5);
+  EXPECT_EQ(textures.uploads(), before + 2);
+
+  // A file that is not there: the colour stays, one notice.
+  app().change_settings([&](settings::Settings& s) {
+    s.display.panel_background.image = settings::ImageSource{dir / "gone.png"};
+  });
+  ASSERT_TRUE(
+      g.frames_until([&] { return app().notices().count("areas-background-failed") == 1; }, 500));
+  const auto next = app().notices().next_id();
+  g.frames(10);
+  EXPECT_EQ(app().notices().next_id(), next);
+  EXPECT_EQ(textures_drawn(g).size(), 1U);  // the window's tiles only
+}
+
+// The Area submenu's command rows act on the area whose menu was used; Focus Mode only on a
+// board, Fixed Size keeps the menu open; the board's Orientation submenu turns the view and offers
+// Reset View once it is turned.
+class AreaMenu : public DockDraw {
+ protected:
+  void open_area_menu(EditorKind kind, const std::string& submenu) {
+    g.click_at(body_of(kind).center(), gui::PointerButton::Secondary);
+    g.frame();
+    ASSERT_TRUE(g.click_text(submenu)) << g.painter_text();
+    g.frames(2);
+  }
+  const gui::AccessNode* row(keymap::Action a) {
+    return g.find(gui::Role::MenuItem, keymap::label(a).name);
+  }
+};
+
+TEST_F(AreaMenu, AreaRowsActOnTheirAreaAndFixedSizeKeepsTheMenuOpen) {
+  open_area_menu(EditorKind::summary, i18n::tr("board-menu-area"));
+  ASSERT_NE(row(keymap::Action::MaximizeArea), nullptr) << g.painter_text();
+  EXPECT_EQ(row(keymap::Action::FocusMode), nullptr);
+  EXPECT_FALSE(g.painted(i18n::tr("board-menu-orientation")));
+  const auto summary = *tree().find_editor(Editor::of(EditorKind::summary));
+  ASSERT_TRUE(g.click(gui::Role::MenuItem, keymap::label(keymap::Action::ToggleFixedSize).name));
+  g.frame();
+  EXPECT_TRUE(g.ui().popup_open());
+  EXPECT_EQ(app().windows().targeted, (docking::AreaRef{docking::WindowRef::main(), summary}));
+  ASSERT_TRUE(g.click(gui::Role::MenuItem, keymap::label(keymap::Action::MaximizeArea).name));
+  g.frames(2);
+  EXPECT_FALSE(g.ui().popup_open());
+  EXPECT_TRUE(tree().zoomed());
+}
+
+TEST_F(AreaMenu, ABoardOffersFocusMode) {
+  open_area_menu(EditorKind::board, i18n::tr("board-menu-area"));
+  EXPECT_NE(row(keymap::Action::FocusMode), nullptr) << g.painter_text();
+}
+
+TEST_F(AreaMenu, ABoardsOrientationSubmenuTurnsTheView) {
+  open_area_menu(EditorKind::board, i18n::tr("board-menu-orientation"));
+  ASSERT_NE(row(keymap::Action::ResetView), nullptr) << g.painter_text();
+  const gui::Id reset = row(keymap::Action::ResetView)->id;
+  for (const auto& w : g.ui().widgets()) {
+    if (w.id == reset) {
+      EXPECT_FALSE(w.enabled);
+    }
+  }
+  ASSERT_TRUE(g.click(gui::Role::MenuItem, keymap::label(keymap::Action::RotateView).name));
+  g.frames(2);
+  EXPECT_EQ(app().board_view().orientation.turns, 1);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The menu bar frame by frame: rows against the menu tree, clicks, keys into the menus, the strip
 // and Open Recent.
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <fstream>
 #include <iostream>
+#include <variant>
 
 #include "app/app/app.h"
+#include "app/files/document.h"
 #include "app/i18n/localizer.h"
 #include "app/keymap/menu.h"
 #include "app/menus/bar.h"
@@ -17,6 +20,7 @@ namespace tavro::menus {
 namespace {
 
 using gui_testing::GuiHarness;
+using gui_testing::PaintedRun;
 using keymap::Action;
 
 constexpr gui::KeyCode LEFT_ALT = 0x400000E2;
@@ -34,6 +38,26 @@ const gui::WidgetRecord* widget_of(GuiHarness& g, Action a) {
     if (w.id == node->id) return &w;
   }
   return nullptr;
+}
+
+// How many vertices the last frame drew inside a rectangle.
+int vertices_in(GuiHarness& g, const gui::Rect& r) {
+  g.ui().make_current();
+  const ImDrawData* data = ImGui::GetDrawData();
+  int n = 0;
+  for (int i = 0; data != nullptr && i < data->CmdListsCount; ++i) {
+    for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) {
+      if (v.pos.x >= r.min.x && v.pos.x <= r.max.x && v.pos.y >= r.min.y && v.pos.y <= r.max.y) ++n;
+    }
+  }
+  return n;
+}
+
+// The number of code points of a UTF-8 text.
+std::size_t code_points(std::string_view s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
+  return n;
 }
 
 struct Bar : ::testing::Test {
@@ -114,6 +138,37 @@ TEST_F(Bar, ARowClickRunsItsCommandOnceAndClosesTheMenu) {
   EXPECT_TRUE(g.app().window_open(app::WindowId::Shortcuts));
 }
 
+// A frame thrown away and drawn again (the strip's width, a new language) keeps the click it saw:
+// the menu opens, a row runs its command once.
+TEST_F(Bar, AClickInAFrameDrawnAgainIsNotLost) {
+  bool discard_next_press = false;
+  g.on_draw([&](gui::Context& ui) {
+    if (!discard_next_press) return;
+    for (const auto& e : ui.input().events()) {
+      const auto* b = std::get_if<gui::PointerButtonEvent>(&e);
+      if (b != nullptr && b->pressed) {
+        discard_next_press = false;
+        ui.request_discard("a test");
+      }
+    }
+  });
+  const int before = g.discarded();
+  discard_next_press = true;
+  ASSERT_TRUE(g.click_text("Help"));
+  EXPECT_EQ(g.discarded(), before + 1);
+  g.frame();
+  ASSERT_TRUE(row_shown(g, Action::ShowShortcuts)) << g.painter_text();
+  discard_next_press = true;
+  ASSERT_TRUE(g.click(gui::Role::MenuItem, name_of(Action::ShowShortcuts)));
+  EXPECT_EQ(g.discarded(), before + 2);
+  g.frames(2);
+  EXPECT_TRUE(g.app().window_open(app::WindowId::Shortcuts));
+  EXPECT_FALSE(g.ui().popup_open());
+  // Once, not twice: a second run would have closed the window again.
+  g.frames(2);
+  EXPECT_TRUE(g.app().window_open(app::WindowId::Shortcuts));
+}
+
 TEST_F(Bar, AGreyedRowDoesNothingWhenClicked) {
   g.app().perform(Action::GoStart);
   open(static_cast<std::size_t>(keymap::MenuId::Go));
@@ -132,6 +187,88 @@ TEST_F(Bar, AltWithAnAccessLetterOpensItsMenu) {
   const auto* first = g.find(gui::Role::MenuItem, name_of(Action::StepForward));
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(g.ui().focused_widget(), first->id);
+}
+
+// While Alt is held every title underlines its access letter, and only that letter.
+TEST_F(Bar, HoldingAltUnderlinesEachTitlesAccessLetter) {
+  struct Letter {
+    std::string title;
+    gui::Rect under;  // the letter's box (a line's ends lie on its edges) and a little below it
+    gui::Rect rest;   // below the rest of the title
+  };
+  std::vector<Letter> letters;
+  for (const auto& menu : keymap::MENUS) {
+    const std::string title = keymap::menu_title(menu.id);
+    const auto key = keymap::menu_access_key(menu.id);
+    ASSERT_TRUE(key) << title;
+    const auto runs = keymap::underline_runs(title, *key);
+    ASSERT_TRUE(runs) << title;
+    // The bar's titles may be painted as one run of the line.
+    const PaintedRun* run = nullptr;
+    std::size_t at = std::string::npos;
+    for (const auto& r : g.painted_runs()) {
+      if (run == nullptr && r.bounds.min.y < 30 && (at = r.text.find(title)) != std::string::npos)
+        run = &r;
+    }
+    ASSERT_NE(run, nullptr) << title << "\n" << g.painter_text();
+    const std::size_t first = code_points(std::string_view(run->text).substr(0, at));
+    const gui::Rect box = run->chars.at(first + code_points(runs->before));
+    const gui::Rect last = run->chars.at(first + code_points(title) - 1);
+    letters.push_back({title,
+                       {{box.min.x - 1.5F, box.min.y}, {box.max.x + 1.5F, box.max.y + 6}},
+                       {{box.max.x + 4.0F, box.max.y + 0.5F}, {last.max.x, box.max.y + 6}}});
+  }
+  std::vector<int> plain;
+  std::vector<int> rest;
+  for (const auto& l : letters) {
+    plain.push_back(vertices_in(g, l.under));
+    rest.push_back(vertices_in(g, l.rest));
+  }
+  g.key(gui::KeyEvent{LEFT_ALT, true, false, {.alt = true}});
+  g.frame();
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    EXPECT_GT(vertices_in(g, letters[i].under), plain[i]) << letters[i].title;
+    EXPECT_EQ(vertices_in(g, letters[i].rest), rest[i]) << letters[i].title;
+  }
+  g.key(gui::KeyEvent{LEFT_ALT, false, false, {}});
+  g.frame();
+}
+
+// The document's title at the bar's right end, 10 points in, in a wide window; in a narrow one it
+// is cut to the room the strip leaves and never runs into it.
+TEST(BarTitle, TheDocumentTitleSitsAtTheRightEndWithinTheRoomLeft) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  for (const float width : {1500.0F, 900.0F, 700.0F}) {
+    SCOPED_TRACE(width);
+    gui_testing::GuiOptions options;
+    options.window = {width, 600};
+    GuiHarness g(options);
+    g.harness().startup.sgf = g.harness().write_file(
+        "A record with a rather long file name for a narrow window.sgf", "(;GM[1]SZ[9];B[aa])");
+    g.start();
+    ASSERT_TRUE(g.frames_until([&] { return g.app().document().path.has_value(); }));
+    g.frames(2);
+    const std::string title = files::bar_title(g.app().document(), false);
+    const PaintedRun* run = nullptr;
+    for (const auto& r : g.painted_runs()) {
+      if (r.bounds.min.y < 30 && (r.text == title || r.text.ends_with("\u2026"))) run = &r;
+    }
+    float strip_right = 0;
+    for (Action a : STRIP_COMMANDS) {
+      if (const auto* n = g.find(gui::Role::Button, name_of(a))) {
+        strip_right = std::max(strip_right, n->bounds.max.x);
+      }
+    }
+    if (width >= 1500) {
+      ASSERT_NE(run, nullptr) << g.painter_text();
+      EXPECT_EQ(run->text, title);
+      EXPECT_NEAR(run->bounds.max.x, width - BAR_TITLE_MARGIN, 2.0);
+    }
+    if (run != nullptr) {
+      EXPECT_GT(run->bounds.min.x, strip_right);
+      EXPECT_LE(run->bounds.max.x, width - BAR_TITLE_MARGIN + 1);
+    }
+  }
 }
 
 TEST_F(Bar, APresetsAltChordRunsInsteadOfOpeningAMenu) {

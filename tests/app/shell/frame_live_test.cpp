@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "app/gui/widgets.h"
+#include "app/shell/queries.h"
 #include "support/window_run.h"
 
 namespace tavro::shell {
@@ -100,6 +103,63 @@ TEST(FrameLive, AShortcutWithheldFromAFieldRunsAndTheFieldKeepsItsOwnKeys) {
   EXPECT_GE(saved_at, 0) << "Ctrl+S did not save";
   EXPECT_NE(mirrored_now, mirrored_before) << "Alt+X did not flip the view";
   EXPECT_EQ(node_now, at_field);
+}
+
+void push_button(bool down, gui::Vec2 at) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.windowID = window_id();
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = static_cast<Sint32>(at.x);
+  e.button.y = static_cast<Sint32>(at.y);
+  SDL_PushEvent(&e);
+}
+
+// A press and its release between two frames (a quick click) on the File title, in a frame that
+// is thrown away and drawn again: the menu opens all the same.
+TEST(FrameLive, AQuickClickInAFrameDrawnAgainOpensTheMenu) {
+  gui_testing::LiveWindow w;
+  std::optional<gui::Vec2> target;
+  int clicked_at = -1;
+  bool discarded = false;
+  bool pointer_placed = false;
+  bool opened = false;
+  auto status = w.run(
+      [&](gui::Context& ui, int frame) {
+        ui.request_repaint();
+        const ImVec2 m = ImGui::GetIO().MousePos;
+        if (!target) {
+          if (auto bar = menu_bar::stored_rect(ui)) {
+            target = gui::Vec2{bar->min.x + 12, (bar->min.y + bar->max.y) / 2};
+            SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), static_cast<int>(target->x),
+                                  static_cast<int>(target->y));
+          }
+          return frame < 600;
+        }
+        if (!pointer_placed) {
+          pointer_placed = std::abs(m.x - target->x) < 1.5F && std::abs(m.y - target->y) < 1.5F;
+          if (pointer_placed) {
+            push_button(true, *target);
+            push_button(false, *target);
+            clicked_at = frame;
+          }
+          return frame < 600;
+        }
+        if (!discarded && ImGui::GetIO().MouseClicked[0]) {
+          discarded = true;
+          ui.request_discard("a test");
+          return true;
+        }
+        if (ui.popup_open()) opened = true;
+        return !opened && frame < clicked_at + 30;
+      },
+      30s);
+  ASSERT_TRUE(status.has_value()) << status.error();
+  if (!pointer_placed) GTEST_SKIP() << "the window system did not move the pointer";
+  EXPECT_TRUE(discarded);
+  EXPECT_TRUE(opened) << "the quick click was lost";
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <iostream>
 #include <thread>
 
@@ -16,6 +18,7 @@
 #include "app/shell/frame.h"
 #include "app/shell/renderer.h"
 #include "app/shell/startup_client.h"
+#include "app/shell/text_locale.h"
 
 namespace {
 
@@ -115,6 +118,51 @@ TEST(Window, BothRenderersDrawAndCaptureTheFrame) {
     EXPECT_FALSE(blank(*shot));
     EXPECT_GT(host->last_frame_ms(), 0.0);
   }
+}
+
+// What a command prints.
+std::string output_of(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen((command + " 2>&1").c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, p) != nullptr) out += buffer;
+    pclose(p);
+  }
+  return out;
+}
+
+// A title beyond ASCII reaches both of the window's names, whatever locale the environment gives
+// (the program picks a UTF-8 one for its character type).
+TEST(Window, ATitleReachesBothNamesOfTheWindow) {
+  if (std::system("command -v xprop >/dev/null 2>&1 && command -v xwininfo >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no xprop or xwininfo here";
+  ASSERT_TRUE(shell::use_utf8_text_locale());
+  gui::WindowOptions o;
+  o.title = "tavro-title-test-" + std::to_string(getpid());
+  auto host = open(o);
+  ASSERT_TRUE(host);
+  const std::string title = "Game.sgf \u2014 Tavro.AI";
+  std::string window;
+  Scripted app;
+  app.step = [&](gui::Context& ui, int frame) {
+    if (frame == 1) {
+      const std::string info = output_of("xwininfo -name " + o.title);
+      const auto at = info.find("Window id: ");
+      if (at != std::string::npos) window = info.substr(at + 11, info.find(' ', at + 11) - at - 11);
+      ui.push_command(gui::command::SetTitle{title});
+    }
+    if (frame == 4) ui.push_command(gui::command::Close{});
+    ui.request_repaint();
+  };
+  host->run(app);
+  ASSERT_FALSE(window.empty()) << "the window was not found";
+  const std::string props =
+      output_of("LC_ALL=C.UTF-8 xprop -id " + window + " _NET_WM_NAME WM_NAME");
+  EXPECT_NE(props.find("_NET_WM_NAME(UTF8_STRING) = \"" + title + "\""), std::string::npos)
+      << props;
+  const auto wm_name = props.find("\nWM_NAME(");
+  ASSERT_NE(wm_name, std::string::npos) << props;
+  EXPECT_NE(props.find("= \"" + title + "\"", wm_name), std::string::npos) << props;
 }
 
 // An idle window draws no frames; a wake-up from another thread draws one.

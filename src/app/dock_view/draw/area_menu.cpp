@@ -1,18 +1,39 @@
-// The rows every area's right-click menu has: the Panel submenu and Help on This Panel.
+// The rows every area's right-click menu has: on a board the Orientation submenu, then the Panel
+// and Area submenus and Help on This Panel.
 #include <imgui.h>
+
+#include <vector>
 
 #include "app/dock_view/area_outcome.h"
 #include "app/dock_view/draw/dock_draw.h"
 #include "app/dock_view/panel_lists.h"
 #include "app/i18n/localizer.h"
+#include "app/menus/command_state_fill.h"
+#include "app/menus/menu_rows.h"
 #include "app/panels/widgets.h"
 #include "docking/labels.h"
 
 namespace tavro::dock_view {
 
-void area_menu_rows(gui::Context& ui, const docking::AreaView& view, AreaOutcome& outcome) {
+void area_menu_rows(gui::Context& ui, app::App& app, const docking::AreaView& view,
+                    AreaOutcome& outcome) {
   const float zoom = ui.zoom();
   ImGui::Dummy({200 * zoom, 0});
+  // The command rows act on this area: it is the targeted one while its menu is open.
+  const keymap::CommandState state = menus::fill_command_state(app, true);
+  const menus::RowContext row{ui, state, app.keymap().bindings, false};
+  const bool board = view.editor.kind == docking::EditorKind::board;
+  if (board) {
+    if (ImGui::BeginMenu(i18n::tr("board-menu-orientation").c_str())) {
+      menus::push_body(ui, menus::MENU_MIN_WIDTH);
+      // The orientation commands turn the board view in force.
+      const docking::Orientation straight;
+      menus::orientation_submenu(row, app.board_view().orientation != straight, outcome.actions);
+      menus::pop_body();
+      ImGui::EndMenu();
+    }
+    ImGui::Separator();
+  }
   auto lookup = [](std::string_view id, const docking::MessageArgs&) { return i18n::lookup(id); };
   bool chosen = false;
   if (ImGui::BeginMenu(i18n::tr("board-menu-panel").c_str())) {
@@ -31,7 +52,12 @@ void area_menu_rows(gui::Context& ui, const docking::AreaView& view, AreaOutcome
     ImGui::EndMenu();
   }
   if (chosen) ImGui::CloseCurrentPopup();  // the whole menu closes
-  // The Area submenu's rows are the command rows of the menu bar; they come with it.
+  if (ImGui::BeginMenu(i18n::tr("board-menu-area").c_str())) {
+    menus::push_body(ui, menus::MENU_MIN_WIDTH);
+    menus::area_submenu(row, board, outcome.actions);
+    menus::pop_body();
+    ImGui::EndMenu();
+  }
   ImGui::Separator();
   if (ImGui::MenuItem(i18n::tr("areas-menu-help").c_str())) outcome.open_help = true;
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("areas-menu-help.tooltip").c_str());

@@ -3,16 +3,22 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cmath>
+#include <memory>
 
 #include "app/app/area_state.h"
 #include "app/dock_view/area_apply.h"
 #include "app/dock_view/background_math.h"
 #include "app/dock_view/dock_geometry.h"
 #include "app/dock_view/draw/editor_bodies.h"
+#include "app/dock_view/picture_cache.h"
+#include "app/gui/textures.h"
 #include "app/gui/theme.h"
 #include "app/i18n/localizer.h"
 #include "app/keymap/keys.h"
+#include "base/log.h"
 #include "docking/labels.h"
 
 namespace tavro::dock_view {
@@ -63,12 +69,88 @@ void fill(ImDrawList* dl, const gui::Rect& r, float rounding, gui::Color c) {
   dl->AddRectFilled({r.min.x, r.min.y}, {r.max.x, r.max.y}, gui::to_imgui(c), rounding);
 }
 
-// A background's colour over a screen rectangle (pictures are painted once textures are
-// uploaded by the window; until then the colour stands alone).
+constexpr std::string_view TARGET = "tavro_app::dock_view";
+
+// The window's background pictures, kept in the toolkit's memory for as long as the window.
+PictureCache& pictures(gui::Context& ui) {
+  auto& cache = ui.memory().get_or_insert<std::shared_ptr<PictureCache>>(
+      gui::id("background pictures"), nullptr);
+  if (!cache) {
+    const auto side = std::min<std::uint32_t>(ui.textures().max_side(), INT_MAX);
+    cache = std::make_shared<PictureCache>(static_cast<int>(side));
+  }
+  return *cache;
+}
+
+// Once a frame: pictures decoded since become textures, and each failure is told once.
+void update_pictures(gui::Context& ui, app::App& app, PictureCache& cache) {
+  for (const PictureFailure& failure : cache.poll()) {
+    const std::string reason(to_string(failure.problem));
+    log::warn(TARGET, "could not show a background picture",
+              {log::field("path", failure.key.path), log::field("reason", reason)});
+    app.post_notice(notices::NoticeKind::Warning,
+                    notices::message("areas-background-failed",
+                                     {{"path", failure.key.path}, {"reason", reason}}));
+  }
+  for (PendingUpload& up : cache.take_uploads()) {
+    const auto w = static_cast<std::uint32_t>(up.picture.width);
+    const auto h = static_cast<std::uint32_t>(up.picture.height);
+    auto texture = ui.textures().upload(gui::Picture{w, h, std::move(up.picture.rgba)});
+    if (texture) {
+      cache.set_texture(up.key,
+                        ReadyPicture{*texture, static_cast<float>(w), static_cast<float>(h)});
+    } else {
+      log::warn(TARGET, "could not upload a background picture",
+                {log::field("path", up.key.path),
+                 log::field("reason", std::string(gui::to_string(texture.error())))});
+      cache.upload_failed(up.key);
+    }
+  }
+  // A picture on its way: look again soon (an idle window draws no frames of its own).
+  if (cache.busy()) ui.request_repaint_after(std::chrono::milliseconds(30));
+}
+
+// A tiled picture repeats at its own pixel size, in at most this many copies (a tiny picture over
+// a large window is drawn larger).
+constexpr float MAX_TILES = 4096;
+
+void paint_picture(ImDrawList* dl, const gui::Rect& r, float rounding, const ReadyPicture& pic,
+                   bool tile, float opacity) {
+  const ImU32 tint = gui::to_imgui(picture_tint(opacity));
+  const gui::Vec2 image{std::max(pic.width, 1.0F), std::max(pic.height, 1.0F)};
+  if (!tile) {
+    const gui::Rect uv = cover_uv({r.width(), r.height()}, image);
+    dl->AddImageRounded(pic.texture, {r.min.x, r.min.y}, {r.max.x, r.max.y}, {uv.min.x, uv.min.y},
+                        {uv.max.x, uv.max.y}, tint, rounding);
+    return;
+  }
+  float tw = image.x;
+  float th = image.y;
+  const float copies = std::ceil(r.width() / tw) * std::ceil(r.height() / th);
+  if (!(copies <= MAX_TILES)) {
+    const float k = std::sqrt(copies / MAX_TILES);
+    tw *= k;
+    th *= k;
+  }
+  dl->PushClipRect({r.min.x, r.min.y}, {r.max.x, r.max.y}, true);
+  for (float y = r.min.y; y < r.max.y; y += th) {
+    for (float x = r.min.x; x < r.max.x; x += tw) {
+      dl->AddImage(pic.texture, {x, y}, {x + tw, y + th}, {0, 0}, {1, 1}, tint);
+    }
+  }
+  dl->PopClipRect();
+}
+
+// A background over a screen rectangle: its colour, then its picture once that is loaded.
 void paint_background(ImDrawList* dl, const gui::Rect& r, float rounding,
-                      const docking::Background& bg, gui::Color fallback) {
-  if (clamp_opacity(bg.opacity) <= 0) return;
+                      const docking::Background& bg, gui::Color fallback, PictureCache& cache) {
+  const float opacity = clamp_opacity(bg.opacity);
+  if (opacity <= 0 || !(r.width() > 0) || !(r.height() > 0)) return;
   fill(dl, r, rounding, background_color(bg.color, bg.opacity, fallback));
+  if (!bg.image || bg.image->empty()) return;
+  if (auto pic = cache.lookup(*bg.image, bg.tile)) {
+    paint_picture(dl, r, rounding, *pic, bg.tile, opacity);
+  }
 }
 
 docking::Background from_settings(const settings::Background& b) {
@@ -251,7 +333,9 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
   const auto& display = app.settings().display;
   const docking::Background window_bg = from_settings(display.window_background);
   const docking::Background panel_bg = from_settings(display.panel_background);
-  paint_background(dl, f.screen(all), 0, window_bg, colors.window_fill);
+  PictureCache& cache = pictures(ui);
+  update_pictures(ui, app, cache);
+  paint_background(dl, f.screen(all), 0, window_bg, colors.window_fill, cache);
 
   begin_areas_frame(app);
   gui::Rect laid = all;
@@ -285,7 +369,7 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
         frame_state.background_preview && frame_state.background_preview->first == ref
             ? frame_state.background_preview->second
             : (view.background ? *view.background : panel_bg);
-    paint_background(dl, r, AREA_CORNER_RADIUS * f.zoom, bg, colors.panel_fill);
+    paint_background(dl, r, AREA_CORNER_RADIUS * f.zoom, bg, colors.panel_fill, cache);
 
     AreaOutcome outcome;
     const gui::Id id = area_gui_id(ref);
@@ -303,7 +387,7 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
                        false, outcome};
       draw_body(body);
       if (ImGui::BeginPopupContextWindow("##area_menu", ImGuiPopupFlags_MouseButtonRight)) {
-        area_menu_rows(ui, view, outcome);
+        area_menu_rows(ui, app, view, outcome);
         ImGui::EndPopup();
       }
       paint_corners(ImGui::GetWindowDrawList(), f, r, window_bg, colors.window_fill, chrome.border);
@@ -326,7 +410,7 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
                            ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                            ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoBackground)) {
         paint_background(ImGui::GetWindowDrawList(), r, AREA_CORNER_RADIUS * f.zoom, bg,
-                         colors.panel_fill);
+                         colors.panel_fill, cache);
         AreaOutcome dropped;
         BodyContext body{ui, app, ref, shown, preview_id, r, false, true, dropped};
         draw_body(body);

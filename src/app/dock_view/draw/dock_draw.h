@@ -17,8 +17,10 @@ namespace tavro::dock_view {
 
 void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window);
 
-// The area's right-click menu: the Panel submenu and the help row (area_menu.cpp).
+// The area's right-click menu: a board's Orientation submenu, the Panel and Area submenus and the
+// help row (area_menu.cpp). Chosen commands go to the outcome's actions, run for this area.
 struct AreaOutcome;
-void area_menu_rows(gui::Context& ui, const docking::AreaView& view, AreaOutcome& outcome);
+void area_menu_rows(gui::Context& ui, app::App& app, const docking::AreaView& view,
+                    AreaOutcome& outcome);
 
 }  // namespace tavro::dock_view

@@ -72,7 +72,8 @@ class Rows final : public app::WindowRows {
                          window.claims_keyboard);
         break;
       case app::WindowId::Shortcuts:
-        if (menus::shortcuts_window::show(scope_.ui, open, scope_.app.keymap()))
+        if (menus::shortcuts_window::show(scope_.ui, open, scope_.app.keymap(),
+                                          placement_of(window.placement), window.claims_keyboard))
           result.outcome = app::window_outcome::CustomizeKeys{};
         break;
       default:
