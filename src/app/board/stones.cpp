@@ -1,0 +1,178 @@
+#include "app/board/stones.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/analysis/saturate.h"
+#include "app/gui/ids.h"
+#include "app/gui/memory.h"
+#include "app/gui/textures.h"
+#include "base/log.h"
+
+namespace tavro::stone_paint {
+
+namespace {
+
+constexpr std::string_view TARGET = "board";
+
+struct V3 {
+  double x, y, z;
+};
+double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+struct Shading {
+  double a, b, s;
+  int e;
+  double f0, w1, w2, sky, board;
+};
+// worn black, worn white, glossy black, glossy white
+constexpr std::array<Shading, 4> SHADING{{
+    {0.62, 0.45, 0.30, 22, 0, 0, 0, 0, 0},
+    {0.74, 0.30, 0.12, 40, 0, 0, 0, 0, 0},
+    {0.60, 0.35, 0.09, 6, 0.05, 16, 6, 0.5, 0.35},
+    {0.72, 0.28, 0.0, 1, 0.04, 5, 1.6, 0, 0},
+}};
+
+constexpr V3 L{-0.4504281, -0.60057086, 0.6606279};
+constexpr V3 H{-0.24715781, -0.32954377, 0.91121566};
+constexpr V3 C1{-0.29897034, -0.3986271, 0.86701393};
+constexpr V3 U1{0.79999995, -0.6, 0};
+constexpr V3 V1{0.52020836, 0.6936111, 0.49828386};
+constexpr V3 C2{0.60168713, 0.5014059, 0.6217433};
+constexpr V3 U2{-0.4776365, -0.39803037, 0.7832211};
+constexpr V3 V2{-0.6401844, 0.7682213, 0};
+
+double ipow(double v, int e) {
+  double r = 1;
+  for (int i = 0; i < e; ++i) r *= v;
+  return r;
+}
+double smooth_fall(double value, double half, double falloff) {
+  const double m = std::clamp((value - half) / falloff, 0.0, 1.0);
+  return 1 - (3 - 2 * m) * m * m;
+}
+double window(V3 r, V3 c, V3 u, V3 v, double half_s, double half_t, double falloff,
+              double strength) {
+  const double q = dot(r, c);
+  if (!(q > 0)) return 0;
+  const double s = std::abs(dot(r, u)) / q;
+  const double t = std::abs(dot(r, v)) / q;
+  return smooth_fall(s, half_s, falloff) * smooth_fall(t, half_t, falloff) * strength;
+}
+
+std::uint8_t byte(double v) {
+  return static_cast<std::uint8_t>(std::clamp(analysis::saturating_round<int>(v), 0, 255));
+}
+
+}  // namespace
+
+gui::Picture render_texture(const StoneKey& key) {
+  const Shading& sh = SHADING[(key.glossy ? 2 : 0) + (key.white ? 1 : 0)];
+  const double cr = key.colour.r / 255.0, cg = key.colour.g / 255.0, cb = key.colour.b / 255.0;
+  gui::Picture pic;
+  pic.width = TEXTURE_SIDE;
+  pic.height = TEXTURE_SIDE;
+  pic.rgba.assign(static_cast<std::size_t>(TEXTURE_SIDE) * TEXTURE_SIDE * 4, 0);
+  for (std::uint32_t py = 0; py < TEXTURE_SIDE; ++py) {
+    for (std::uint32_t px = 0; px < TEXTURE_SIDE; ++px) {
+      double sum_r = 0, sum_g = 0, sum_b = 0, sum_c = 0;
+      for (int sy = 0; sy < 2; ++sy) {
+        for (int sx = 0; sx < 2; ++sx) {
+          const double u = ((2.0 * px + sx) + 0.5) / 512.0 * 2 - 1;
+          const double v = ((2.0 * py + sy) + 0.5) / 512.0 * 2 - 1;
+          const double rho = std::sqrt(u * u + v * v);
+          const double cov = std::clamp((1 - rho) * 256 + 0.5, 0.0, 1.0);
+          if (cov == 0) continue;
+          const double rc = std::clamp(rho, 0.0001, 0.999);
+          const double k = 0.66 * std::pow(rc, 1.4) / std::sqrt(1 - std::pow(rc, 2.4));
+          const double gx = k * u / rc, gy = k * v / rc;
+          const double len = std::sqrt(gx * gx + gy * gy + 1);
+          const V3 n{gx / len, gy / len, 1 / len};
+          const double d = std::max(dot(n, L), 0.0);
+          const double shade = sh.a + sh.b * d;
+          const double spec = sh.s * ipow(std::max(dot(n, H), 0.0), sh.e);
+          double r = cr * shade + spec, g = cg * shade + spec, b = cb * shade + spec;
+          if (sh.f0 > 0) {
+            const V3 R{2 * n.z * n.x, 2 * n.z * n.y, 2 * n.z * n.z - 1};
+            const double F = sh.f0 + (1 - sh.f0) * ipow(1 - n.z, 5);
+            const double w1 = window(R, C1, U1, V1, 0.165, 0.085, 0.07, sh.w1);
+            const double w2 = window(R, C2, U2, V2, 0.03, 0.19, 0.06, sh.w2);
+            const double sky = std::pow(std::max(R.z, 0.0), 2) * sh.sky;
+            const double bd = (1 - std::clamp(3 * R.z, 0.0, 1.0)) * sh.board;
+            r += F * (w1 + w2 + sky + 0.86 * bd);
+            g += F * (w1 + 0.92 * w2 + sky + 0.68 * bd);
+            b += F * (w1 + 0.8 * w2 + sky + 0.36 * bd);
+          }
+          sum_r += std::clamp(r, 0.0, 1.0) * cov;
+          sum_g += std::clamp(g, 0.0, 1.0) * cov;
+          sum_b += std::clamp(b, 0.0, 1.0) * cov;
+          sum_c += cov;
+        }
+      }
+      if (sum_c == 0) continue;
+      std::uint8_t* out = &pic.rgba[(static_cast<std::size_t>(py) * TEXTURE_SIDE + px) * 4];
+      out[0] = byte(sum_r / sum_c * 255);
+      out[1] = byte(sum_g / sum_c * 255);
+      out[2] = byte(sum_b / sum_c * 255);
+      out[3] = byte(sum_c * 0.25 * 255);
+    }
+  }
+  return pic;
+}
+
+StoneTextures::~StoneTextures() {
+  if (textures_ == nullptr) return;
+  for (auto& [key, tex] : made_) {
+    if (tex) textures_->free(*tex);
+  }
+}
+
+std::optional<gui::TextureId> StoneTextures::texture(const StoneKey& key) {
+  if (textures_ == nullptr) return std::nullopt;
+  auto it = made_.find(key);
+  if (it != made_.end()) return it->second;
+  auto uploaded = textures_->upload(render_texture(key));
+  ++uploads_;
+  std::optional<gui::TextureId> tex;
+  if (uploaded) {
+    tex = *uploaded;
+  } else {
+    log::warn(TARGET, "could not upload a stone texture; drawing flat stones",
+              {{"error", std::string(gui::to_string(uploaded.error()))}});
+  }
+  made_.emplace(key, tex);
+  return tex;
+}
+
+StoneTextures& textures_for(gui::Context& ui) {
+  const gui::Id id = gui::id("lit stone");
+  if (const auto* held = ui.memory().get<std::shared_ptr<StoneTextures>>(id)) return **held;
+  auto made = std::make_shared<StoneTextures>(&ui.textures());
+  StoneTextures& out = *made;
+  ui.memory().put(id, std::move(made));
+  return out;
+}
+
+void paint_stone(gui::Painter& painter, StoneTextures* textures, const Circle& c,
+                 const StoneKey& key, const Rim& rim) {
+  if (!std::isfinite(c.x) || !std::isfinite(c.y) || !(c.r > 0) || !std::isfinite(c.r)) return;
+  std::optional<gui::TextureId> tex;
+  if (textures != nullptr) tex = textures->texture(key);
+  if (tex) {
+    painter.image(*tex, {{c.x - c.r, c.y - c.r}, {c.x + c.r, c.y + c.r}}, {{0, 0}, {1, 1}},
+                  gui::WHITE);
+  } else {
+    painter.circle_filled({c.x, c.y}, c.r,
+                          gui::Color{key.colour.r, key.colour.g, key.colour.b, 255});
+  }
+  if (rim.width > 0 && std::isfinite(rim.width)) {
+    auto part = [](std::uint8_t v) {
+      return static_cast<std::uint8_t>(std::clamp(v * 0.4 + 0.5, 0.0, 255.0));
+    };
+    const gui::Color col{part(rim.colour.r), part(rim.colour.g), part(rim.colour.b),
+                         part(rim.colour.a)};
+    painter.circle_stroke({c.x, c.y}, std::max(c.r - rim.width / 2, 0.0F), rim.width, col);
+  }
+}
+
+}  // namespace tavro::stone_paint

@@ -1,0 +1,79 @@
+#pragma once
+// app/board/stones.h: worn and glossy stones, lit from the upper left.
+//
+// Each kind of stone (style, colour, base colour) is rendered once into a 256 × 256 picture,
+// uploaded through the window's gui::Textures and then drawn as one textured square wherever
+// such a stone stands. When the card refuses the picture the stones of that kind are drawn as
+// flat discs, and the refusal is logged once.
+//
+//   auto& cache = stone_paint::textures_for(ui);
+//   stone_paint::paint_stone(painter, cache, {x, y, r}, {false, true, style.white_stone},
+//                            {1.0F, style.stone_edge});
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "app/gui/color.h"
+#include "app/gui/context.h"
+#include "app/gui/painter.h"
+
+namespace tavro::gui {
+class Textures;
+}
+
+namespace tavro::stone_paint {
+
+inline constexpr std::uint32_t TEXTURE_SIDE = 256;
+
+struct Circle {
+  float x = 0, y = 0, r = 0;
+};
+struct StoneKey {
+  bool glossy = false;  // worn otherwise
+  bool white = false;
+  gui::Color colour;  // the theme's stone colour; its alpha is not used
+  auto operator<=>(const StoneKey& o) const {
+    return std::array<int, 6>{glossy, white, colour.r, colour.g, colour.b, colour.a} <=>
+           std::array<int, 6>{o.glossy, o.white, o.colour.r, o.colour.g, o.colour.b, o.colour.a};
+  }
+  bool operator==(const StoneKey&) const = default;
+};
+struct Rim {
+  float width = 0;  // 0: none
+  gui::Color colour;
+};
+
+// The stone's picture: straight-alpha RGBA rows, the disc filling the square.
+gui::Picture render_texture(const StoneKey& key);
+
+// The textures made so far, one per key, kept for the life of the window's textures.
+class StoneTextures {
+ public:
+  // Without textures (null) every stone is a flat disc.
+  explicit StoneTextures(gui::Textures* textures) : textures_(textures) {}
+  StoneTextures(const StoneTextures&) = delete;
+  StoneTextures& operator=(const StoneTextures&) = delete;
+  ~StoneTextures();
+  // The key's texture, rendered and uploaded on first use; none when that failed (then never
+  // tried again).
+  std::optional<gui::TextureId> texture(const StoneKey& key);
+  [[nodiscard]] std::size_t uploads() const { return uploads_; }
+
+ private:
+  gui::Textures* textures_;
+  std::map<StoneKey, std::optional<gui::TextureId>> made_;
+  std::size_t uploads_ = 0;
+};
+
+// The cache of the window, kept in its memory under "lit stone".
+StoneTextures& textures_for(gui::Context& ui);
+
+// Draws one stone: the texture on the circle's square, then the rim (when its width is above 0)
+// at 40 % strength. Without a texture the stone is a filled disc of its colour.
+void paint_stone(gui::Painter& painter, StoneTextures* textures, const Circle& circle,
+                 const StoneKey& key, const Rim& rim);
+
+}  // namespace tavro::stone_paint
