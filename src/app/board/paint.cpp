@@ -149,6 +149,9 @@ void paint_shades(gui::Painter& painter, const BoardGeometry& g,
     if (s == nullptr) continue;
     const auto a = g.to_screen_f(s->from.x, s->from.y);
     const auto b = g.to_screen_f(s->to.x, s->to.y);
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) {
+      continue;
+    }
     const Rect r{{std::min(a.x, b.x), std::min(a.y, b.y)},
                  {std::max(a.x, b.x), std::max(a.y, b.y)}};
     painter.rect_filled(r, 0, Color{dim(s->color.r), dim(s->color.g), dim(s->color.b), 135});
