@@ -54,6 +54,12 @@ std::size_t char_count(std::string_view text) {
   return n;
 }
 
+TextMeasure measure_with(const gui::Context& ui) {
+  return [&ui](std::string_view text, float size, int weight) {
+    return ui.measure_text(gui::role_for_weight(gui::FontRole::Body, weight), text, size);
+  };
+}
+
 gui::Vec2 text_size(const TextMeasure& measure, std::string_view text, const Font& font) {
   if (measure) return measure(text, font.size, font.weight);
   return {0.6F * font.size * static_cast<float>(char_count(text)), font.size};

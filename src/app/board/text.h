@@ -15,11 +15,18 @@
 #include "app/gui/geometry.h"
 #include "app/gui/painter.h"
 
+namespace tavro::gui {
+class Context;
+}
+
 namespace tavro::board::paint {
 
 // Measures one line of text at a size in points, in the regular (weight below 700) or bold face:
 // (width, height).
 using TextMeasure = std::function<gui::Vec2(std::string_view text, float size, int weight)>;
+
+// The toolkit's own measure of board texts in a window (its Body and bold faces).
+TextMeasure measure_with(const gui::Context& ui);
 
 struct Font {
   float size = 15.0F;
