@@ -27,8 +27,11 @@ const BoardStyle& default_style() {
 }
 
 bool usable(const BoardGeometry& g) {
-  return std::isfinite(g.cell) && g.cell > 0 && g.columns > 0 && g.rows > 0 &&
-         std::isfinite(g.origin.x) && std::isfinite(g.origin.y);
+  // A cell beyond any screen would carry the grid past the largest float.
+  return std::isfinite(g.cell) && g.cell > 0 && g.cell <= gui::MAX_COORD && g.columns > 0 &&
+         g.rows > 0 && std::isfinite(g.origin.x) && std::isfinite(g.origin.y) &&
+         std::isfinite(g.min_x) && std::isfinite(g.min_y) && std::isfinite(g.max_x) &&
+         std::isfinite(g.max_y);
 }
 
 Vec2 at(const BoardGeometry& g, Point p) {
