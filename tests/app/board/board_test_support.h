@@ -1,0 +1,80 @@
+#pragma once
+// Small helpers of the board painters' tests: games from record text, a 9×9 geometry, and the
+// recorded calls as text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/board/paint.h"
+#include "app/gui/context.h"
+#include "app/gui/painter.h"
+#include "app/panels/op_text.h"
+#include "game/game.h"
+#include "sgf/game_from_record.h"
+#include "sgf/parser.h"
+
+namespace tavro::board_test {
+
+inline game::Game game_from(std::string_view sgf) {
+  auto c = sgf::parse(sgf);
+  EXPECT_TRUE(c.has_value());
+  auto g = sgf::game_from_record::load_sgf(c->games.front());
+  EXPECT_TRUE(g.has_value());
+  return std::move(*g);
+}
+
+// The main line's last node.
+inline game::NodeKey last(const game::Game& g) { return g.line_end(g.root()); }
+
+// A board of the size laid out in a square of `side` points at the origin.
+inline game::BoardGeometry geometry(std::uint8_t columns, std::uint8_t rows, float side,
+                                    bool margin = true) {
+  auto g = game::BoardGeometry::create(0, 0, side, side, columns, rows, margin);
+  EXPECT_TRUE(g.has_value());
+  return g.value_or(game::BoardGeometry{});
+}
+
+inline std::string ops_text(const gui::RecordingPainter& p) {
+  namespace t = panels::testing;
+  std::string out;
+  for (const auto& op : p.ops()) {
+    if (const auto* c = std::get_if<gui::paint::PushClip>(&op)) {
+      out += "clip " + t::pt(c->rect.min) + " " + t::pt(c->rect.max) + "\n";
+    } else if (std::holds_alternative<gui::paint::PopClip>(op)) {
+      out += "unclip\n";
+    } else if (const auto* i = std::get_if<gui::paint::Image>(&op)) {
+      out +=
+          "image " + t::pt(i->rect.min) + " " + t::pt(i->rect.max) + " " + t::col(i->tint) + "\n";
+    } else {
+      out += t::op_text(std::span(&op, 1));
+    }
+  }
+  return out;
+}
+
+// Compares the text with a golden file beside the tests (TAVRO_UPDATE_GOLDEN=1 writes it anew).
+inline void expect_golden(const std::string& name, const std::string& text) {
+  const std::string path = std::string(TAVRO_SOURCE_DIR) + "/tests/app/board/" + name;
+  if (const char* update = std::getenv("TAVRO_UPDATE_GOLDEN"); update && *update == '1') {
+    std::ofstream(path) << text;
+    return;
+  }
+  std::ifstream in(path);
+  ASSERT_TRUE(in) << "no golden file at " << path;
+  std::istringstream a(std::string((std::istreambuf_iterator<char>(in)), {}));
+  std::istringstream b(text);
+  std::string want, got;
+  for (int n = 1;; ++n) {
+    const bool more_a = static_cast<bool>(std::getline(a, want));
+    const bool more_b = static_cast<bool>(std::getline(b, got));
+    if (!more_a && !more_b) break;
+    if (!more_a) want = "(end)";
+    if (!more_b) got = "(end)";
+    ASSERT_EQ(want, got) << name << ": first difference at line " << n;
+  }
+}
+
+}  // namespace tavro::board_test

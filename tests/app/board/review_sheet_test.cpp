@@ -1,0 +1,202 @@
+// A review sheet of the board painters under a display, written as a PNG into
+// <build>/review-sheets for a person to look at: 9×9 boards in the worn, glossy and flat stones
+// with marks, letters and drawings; plain 19×19 boards at 4, 8 and 12 pixels a cell; a 25×25
+// board turned and mirrored. A few pixels are checked: a star point, stone centres, the grid.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <filesystem>
+
+#include "app/board/markup.h"
+#include "app/board/paint.h"
+#include "app/board/stones.h"
+#include "app/fonts/fonts.h"
+#include "app/gui/host.h"
+#include "app/gui/painter.h"
+#include "app/gui/theme.h"
+#include "app/gui/widgets.h"
+#include "app/i18n/localizer.h"
+#include "app/shell/scenes.h"
+#include "board_test_support.h"
+
+namespace {
+
+using namespace tavro;
+
+constexpr std::string_view RECORD =
+    "(;GM[1]FF[4]SZ[9]TVD[A #e03030 6,1 8,3][T #1060c0 6.5,7 Note]"
+    ";B[cc];W[gc];B[cg];W[gg];B[ee];W[dc];B[ec];W[dd];B[ed];W[ce]"
+    "(;B[de]TR[cc]SQ[gc]CR[gg]MA[cg]LB[ef:1][ff:ab])(;B[fe])(;B[hh]))";
+
+struct Probe {
+  gui::Vec2 at;
+  std::array<int, 3> colour;
+  int tolerance;
+  std::string what;
+};
+
+class Sheet final : public gui::Application {
+ public:
+  explicit Sheet(std::string_view language) : language_(language) {}
+  void logic(gui::Context&) override {}
+  void update(gui::Context& ui) override {
+    if (frames_ == 0) gui::apply_theme(ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
+    gui::begin_background(ui);
+    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+    draw(ui, painter);
+    gui::end_background();
+    if (frames_ == 3) {
+      ui.push_command(gui::command::Screenshot{[this](gui::Picture p) { shot = std::move(p); }});
+    }
+    if (frames_ == 5) ui.push_command(gui::command::Close{});
+    ++frames_;
+    ui.request_repaint();
+  }
+  void on_exit() override {}
+
+  std::optional<gui::Picture> shot;
+  std::vector<Probe> probes;
+
+ private:
+  void draw(gui::Context& ui, gui::Painter& p) {
+    probes.clear();
+    const auto measure = board::paint::measure_with(ui);
+    auto& stones = stone_paint::textures_for(ui);
+    game::Game game = board_test::game_from(RECORD);
+    // The node before the branches: three children, the first the main line's.
+    game::NodeKey node = game.root();
+    for (int i = 0; i < 10; ++i) node = *game.first_child(node);
+    const game::NodeKey marked = *game.first_child(node);
+    const auto drawings = game.node(game.root()).drawings();
+    float x = 20;
+    for (std::string_view look : {"worn", "glossy", "flat"}) {
+      const auto style = board::style_from_names("kaya", look, "ring", {});
+      auto g = *game::BoardGeometry::create(x, 40, x + 330, 370, 9, 9, true);
+      board_paint::BoardPaintInput in;
+      in.geometry = g;
+      in.game = &game;
+      in.node = look == "flat" ? node : marked;
+      const auto pos = game.board_at(in.node);
+      in.position = pos.get();
+      in.style = &style;
+      in.stones = &stones;
+      in.drawings = drawings;
+      in.measure = measure;
+      in.numbering = look == "glossy" ? std::optional<std::uint32_t>(5) : std::nullopt;
+      board_paint::paint_board(p, in);
+      board_paint::paint_markup(p, in);
+      board_paint::paint_variation_letters(p, in);
+      board_paint::paint_drawings(p, g, drawings, 1.0F, measure);
+      const auto star = g.to_screen(4, 4);  // holds a black stone
+      probes.push_back({{star.x, star.y},
+                        {style.black_stone.r, style.black_stone.g, style.black_stone.b},
+                        40,
+                        std::string(look) + " centre"});
+      x += 350;
+    }
+    // Plain boards at 4, 8 and 12 pixels a cell.
+    game::Game big = board_test::game_from(
+        "(;SZ[19];B[pd];W[dp];B[pp];W[dd];B[fq];W[cn];B[jp];W[qf];B[nc];W[rd])");
+    const auto end = board_test::last(big);
+    const auto bpos = big.board_at(end);
+    const auto plain = board::style_from_names("kaya", "worn", "ring", {});
+    float px = 20;
+    for (float cell : {4.0F, 8.0F, 12.0F}) {
+      auto g =
+          *game::BoardGeometry::create(px, 420, px + 19 * cell, 420 + 19 * cell, 19, 19, false);
+      board_paint::paint_plain_board(p, g, plain, board_paint::ColourFill{}, *bpos,
+                                     big.node(end).move->point, &stones);
+      px += 19 * cell + 30;
+    }
+    {
+      // A star point of the 12-pixel board, empty: the line colour.
+      auto g = *game::BoardGeometry::create(20 + 76 + 30 + 152 + 30, 420,
+                                            20 + 76 + 30 + 152 + 30 + 228, 648, 19, 19, false);
+      const auto star = g.to_screen(9, 9);
+      probes.push_back(
+          {{star.x, star.y}, {plain.line.r, plain.line.g, plain.line.b}, 50, "star point"});
+    }
+    // 25×25 turned once and mirrored, with coordinates, a translucent slate board.
+    game::Game large = board_test::game_from("(;SZ[25];B[cc];W[dx];B[xd];W[mm])");
+    const auto lend = board_test::last(large);
+    const auto lpos = large.board_at(lend);
+    const auto slate = board::style_from_names("slate", "glossy", "corner_flag", {});
+    for (int i = 0; i < 2; ++i) {
+      const float left = 20 + static_cast<float>(i) * 440;
+      auto g = *game::BoardGeometry::create(left, 680, left + 420, 1100, 25, 25, true);
+      g.turns = 1;
+      g.mirrored = i == 1;
+      board_paint::BoardPaintInput in;
+      in.geometry = g;
+      in.game = &large;
+      in.node = lend;
+      in.position = lpos.get();
+      in.style = &slate;
+      in.stones = &stones;
+      in.measure = measure;
+      in.fill = board_paint::ColourFill{i == 0 ? 1.0F : 0.6F};
+      board_paint::paint_board(p, in);
+      const auto c3 = g.to_screen(2, 2);
+      probes.push_back({{c3.x, c3.y}, {30, 30, 32}, 50, "25x25 C23 black"});
+    }
+    // The four lit stones large.
+    float sx = 600;
+    for (const auto& key : {stone_paint::StoneKey{false, false, gui::rgb(30, 30, 32)},
+                            stone_paint::StoneKey{false, true, gui::rgb(236, 234, 228)},
+                            stone_paint::StoneKey{true, false, gui::rgb(20, 20, 23)},
+                            stone_paint::StoneKey{true, true, gui::rgb(237, 235, 226)}}) {
+      p.rect_filled({{sx - 5, 470}, {sx + 115, 590}}, 4, gui::hex(0xdcb35c));
+      stone_paint::paint_stone(p, &stones, {sx + 55, 530, 50}, key, {1.5F, gui::hex(0x0c0c0c)});
+      sx += 125;
+    }
+    {
+      auto g = *game::BoardGeometry::create(880, 680, 1080, 880, 9, 9, false);
+      const auto style = board::style_from_names("paper", "worn", "ring", {});
+      board_paint::paint_plain_board(p, g, style, board_paint::ColourFill{}, game::Board(9, 9),
+                                     std::nullopt, &stones);
+      board_paint::paint_notice(p, g, style, false, "Black passed", measure);
+      auto h = *game::BoardGeometry::create(880, 900, 1080, 1100, 9, 9, false);
+      board_paint::paint_plain_board(p, h, style, board_paint::ColourFill{}, game::Board(9, 9),
+                                     std::nullopt, &stones);
+      board_paint::paint_notice(p, h, style, true, "White passed", measure);
+    }
+    (void)language_;
+  }
+  std::string language_;
+  int frames_ = 0;
+};
+
+TEST(BoardReviewSheet, DrawsBoardsInEveryStyle) {
+  const std::filesystem::path out = std::filesystem::path(TAVRO_BINARY_DIR) / "review-sheets";
+  std::filesystem::create_directories(out);
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    i18n::coordinates::set_style_setting(language == std::string("ja") ? "kanji" : "gtp");
+    gui::WindowOptions o;
+    o.title = "Board review sheet";
+    o.width = 1100;
+    o.height = 1120;
+    auto host = gui::Host::open(o, gui::Renderer::OpenGl);
+    ASSERT_TRUE(host) << host.error();
+    fonts::install((*host)->main(), *i18n::LanguageId::parse(language));
+    Sheet sheet(language);
+    (*host)->run(sheet);
+    ASSERT_TRUE(sheet.shot);
+    EXPECT_FALSE(
+        shell::scenes::write_png(*sheet.shot, out / (std::string("boards-") + language + ".png"))
+            .has_value());
+    for (const Probe& probe : sheet.probes) {
+      SCOPED_TRACE(probe.what);
+      const auto& s = *sheet.shot;
+      const std::size_t i =
+          (static_cast<std::size_t>(probe.at.y) * s.width + static_cast<std::size_t>(probe.at.x)) *
+          4;
+      for (int ch = 0; ch < 3; ++ch) {
+        EXPECT_NEAR(s.rgba[i + ch], probe.colour[ch], probe.tolerance) << "channel " << ch;
+      }
+    }
+  }
+  i18n::coordinates::set_style_setting("");
+}
+
+}  // namespace

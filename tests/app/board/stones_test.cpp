@@ -1,0 +1,196 @@
+// The lit stone textures and the stone painter.
+#include "app/board/stones.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "app/board/paint.h"
+#include "app/gui/textures.h"
+#include "base/log.h"
+#include "board_test_support.h"
+
+namespace {
+
+using namespace tavro;
+using gui::RecordingPainter;
+namespace ops = gui::paint;
+using stone_paint::StoneKey;
+
+struct Kind {
+  std::string name;
+  StoneKey key;
+};
+const std::vector<Kind> KINDS{
+    {"worn black", {false, false, gui::rgb(30, 30, 32)}},
+    {"worn white", {false, true, gui::rgb(236, 234, 228)}},
+    {"glossy black", {true, false, gui::rgb(20, 20, 23)}},
+    {"glossy white", {true, true, gui::rgb(237, 235, 226)}},
+};
+
+const std::uint8_t* pixel(const gui::Picture& p, int x, int y) {
+  return &p.rgba[(static_cast<std::size_t>(y) * p.width + static_cast<std::size_t>(x)) * 4];
+}
+
+// Every 16th pixel of each texture, as text, against a golden file: each channel may differ by
+// one (the floating-point power functions of another library).
+TEST(StoneTexture, DigestsMatchWithinOnePerChannel) {
+  std::string now;
+  for (const auto& k : KINDS) {
+    const gui::Picture pic = stone_paint::render_texture(k.key);
+    ASSERT_EQ(pic.width, 256U);
+    ASSERT_EQ(pic.rgba.size(), 262144U);
+    now += "== " + k.name + "\n";
+    for (int y = 8; y < 256; y += 16) {
+      for (int x = 8; x < 256; x += 16) {
+        const auto* px = pixel(pic, x, y);
+        now += std::to_string(px[0]) + "," + std::to_string(px[1]) + "," + std::to_string(px[2]) +
+               "," + std::to_string(px[3]) + (x + 16 < 256 ? " " : "\n");
+      }
+    }
+  }
+  const std::string path = std::string(TAVRO_SOURCE_DIR) + "/tests/app/board/stones.golden";
+  if (const char* update = std::getenv("TAVRO_UPDATE_GOLDEN"); update && *update == '1') {
+    std::ofstream(path) << now;
+    GTEST_SKIP() << "wrote " << path;
+  }
+  std::ifstream in(path);
+  ASSERT_TRUE(in);
+  std::string golden((std::istreambuf_iterator<char>(in)), {});
+  auto numbers = [](const std::string& s) {
+    std::vector<int> out;
+    int v = -1;
+    for (char c : s) {
+      if (std::isdigit(static_cast<unsigned char>(c))) {
+        v = (v < 0 ? 0 : v * 10) + (c - '0');
+      } else if (v >= 0) {
+        out.push_back(v);
+        v = -1;
+      }
+    }
+    return out;
+  };
+  const auto a = numbers(golden), b = numbers(now);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    ASSERT_LE(std::abs(a[i] - b[i]), 1) << "value " << i;
+  }
+}
+
+TEST(StoneTexture, CoverageAndLight) {
+  for (const auto& k : KINDS) {
+    SCOPED_TRACE(k.name);
+    const gui::Picture pic = stone_paint::render_texture(k.key);
+    for (auto [x, y] : {std::pair{0, 0}, {255, 0}, {0, 255}, {255, 255}}) {
+      EXPECT_EQ(pixel(pic, x, y)[3], 0);
+      EXPECT_EQ(pixel(pic, x, y)[0], 0);
+    }
+    EXPECT_EQ(pixel(pic, 128, 128)[3], 255);
+    EXPECT_EQ(pixel(pic, 127, 127)[3], 255);
+  }
+  // A worn black stone is brightest up and to the left of its centre.
+  const gui::Picture worn = stone_paint::render_texture(KINDS[0].key);
+  int best = 0, bx = 0, by = 0;
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) {
+      if (pixel(worn, x, y)[3] < 255) continue;
+      if (pixel(worn, x, y)[0] > best) {
+        best = pixel(worn, x, y)[0];
+        bx = x;
+        by = y;
+      }
+    }
+  }
+  EXPECT_LT(bx, 128);
+  EXPECT_LT(by, 128);
+  // A glossy black stone has a warm tint near its rim (red above blue).
+  const gui::Picture glossy = stone_paint::render_texture(KINDS[2].key);
+  const auto* rim = pixel(glossy, 128, 252);
+  EXPECT_GT(rim[0], rim[2]);
+}
+
+struct CountingLayer : log::Layer {
+  int warnings = 0;
+  void on_event(const log::Event& e) override {
+    if (e.level == log::Level::Warn) ++warnings;
+  }
+};
+
+TEST(StonePainter, OneUploadPerKindAndFlatDiscsOnFailure) {
+  game::Board full(19, 19);
+  for (std::uint8_t y = 0; y < 19; ++y) {
+    for (std::uint8_t x = 0; x < 19; ++x) full = full.with_stone(1, {x, y});
+  }
+  const auto g = board_test::geometry(19, 19, 420);
+  const auto style = board::style_from_names("kaya", "glossy", "ring", {});
+  gui::FakeTextures fake;
+  stone_paint::StoneTextures stones(&fake);
+  RecordingPainter p;
+  board_paint::paint_stones(p, g, style, full, true, &stones);
+  EXPECT_EQ(p.all<ops::Image>().size(), 2U * 361);  // stones and their shadows
+  EXPECT_EQ(fake.uploads(), 2);                     // one stone texture and the shadow
+  board_paint::paint_stones(p, g, style, full, true, &stones);
+  EXPECT_EQ(fake.uploads(), 2) << "made once";
+
+  // A card that takes nothing this large: flat discs and one log line, and no second try.
+  auto counter = std::make_shared<CountingLayer>();
+  log::add_layer(counter);
+  gui::FakeTextures tiny(100);  // the shadow fits, the stones do not
+  stone_paint::StoneTextures refused(&tiny);
+  RecordingPainter q;
+  board_paint::paint_stones(q, g, style, full, true, &refused);
+  board_paint::paint_stones(q, g, style, full, true, &refused);
+  log::remove_all_layers();
+  const auto images = q.all<ops::Image>();
+  EXPECT_TRUE(std::none_of(images.begin(), images.end(),
+                           [](const auto& i) { return i.tint == gui::WHITE; }));
+  EXPECT_EQ(q.all<ops::CircleFilled>().size(), 2U * 361);
+  EXPECT_EQ(refused.uploads(), 2U);
+  EXPECT_EQ(counter->warnings, 1);
+}
+
+TEST(StonePainter, ShadowPicture) {
+  const gui::Picture s = stone_paint::render_shadow();
+  ASSERT_EQ(s.rgba.size(), 64U * 64 * 4);
+  EXPECT_EQ(pixel(s, 0, 0)[3], 0);
+  EXPECT_EQ(pixel(s, 32, 32)[3], 255);
+  EXPECT_EQ(pixel(s, 32, 32)[0], 255);  // white: the tint gives the colour
+  // Without textures the shadows are nested discs.
+  game::Board b(9, 9);
+  b = b.with_stone(1, {4, 4});
+  RecordingPainter p;
+  board_paint::paint_stones(p, board_test::geometry(9, 9, 220),
+                            board::style_from_names("kaya", "worn", "ring", {}), b, true, nullptr);
+  EXPECT_EQ(p.all<ops::CircleFilled>().size(), 3U + 1U);
+}
+
+TEST(StonePainter, Rim) {
+  gui::FakeTextures fake;
+  stone_paint::StoneTextures stones(&fake);
+  const StoneKey key = KINDS[0].key;
+  struct Case {
+    float width;
+    int rings;
+    float radius;
+  };
+  for (const Case c : {Case{0, 0, 0}, Case{2, 1, 9}, Case{30, 1, 0}, Case{NAN, 0, 0}}) {
+    RecordingPainter p;
+    stone_paint::paint_stone(p, &stones, {50, 50, 10}, key,
+                             {c.width, gui::Color{200, 100, 50, 255}});
+    const auto rings = p.all<ops::CircleStroke>();
+    ASSERT_EQ(static_cast<int>(rings.size()), c.rings);
+    if (c.rings == 1) {
+      EXPECT_FLOAT_EQ(rings[0].radius, c.radius);
+      EXPECT_EQ(rings[0].stroke, (gui::Color{80, 40, 20, 102}));  // 40 % strength
+    }
+  }
+  // Not a circle: nothing at all.
+  RecordingPainter p;
+  stone_paint::paint_stone(p, &stones, {NAN, 50, 10}, key, {1, gui::BLACK});
+  stone_paint::paint_stone(p, &stones, {50, 50, 0}, key, {1, gui::BLACK});
+  EXPECT_TRUE(p.ops().empty());
+}
+
+}  // namespace
