@@ -24,8 +24,8 @@ class BoardArea : public ::testing::Test {
 
   // Starts on a record of `moves` moves (and `tail` appended to the main line's SGF), showing the
   // main line's node `at`.
-  void open(std::size_t moves, std::size_t at, std::string tail = "") {
-    std::string record = app::testing::record_of_moves(moves);
+  void open(std::size_t moves, std::size_t at, std::string tail = "", std::string record = "") {
+    if (record.empty()) record = app::testing::record_of_moves(moves);
     if (!tail.empty()) record.insert(record.rfind(')'), tail);
     g.harness().startup.sgf = g.harness().write_file("g.sgf", record);
     g.start();
@@ -64,12 +64,17 @@ class BoardArea : public ::testing::Test {
     const auto* table = app().state<app::AreaFrameState>().rects_of(docking::WindowRef::main());
     EXPECT_NE(table, nullptr);
     const auto moves_key = *tree().find_editor(Editor::of(EditorKind::moves));
-    const auto lookup = [](std::string_view id, const docking::MessageArgs&) {
-      return i18n::tr(id);
+    const auto lookup = [](std::string_view id, const docking::MessageArgs& args) {
+      std::vector<i18n::Arg> list;
+      for (const auto& [k, v] : args) list.push_back(i18n::Arg{k, v});
+      return i18n::lookup(id, std::span<const i18n::Arg>(list));
     };
     const auto* moves =
         g.find(gui::Role::Group, docking::area_label(Editor::of(EditorKind::moves), lookup));
-    EXPECT_NE(moves, nullptr);
+    if (moves == nullptr) {
+      ADD_FAILURE() << "no moves table";
+      return {};
+    }
     gui::Vec2 offset{};
     for (const auto& l : table->rects.leaves)
       if (l.key == moves_key)
@@ -100,9 +105,10 @@ TEST_F(BoardArea, AClickOnAnEmptyPointPlaysOneMoveAndOnTheNextMoveGoesToIt) {
   EXPECT_EQ(steps(), before + 1);
   EXPECT_EQ(app().game().parent(app().current_node()), cur);
   EXPECT_EQ(app().game().node_move(app().current_node())->point, (game::Point{18, 10}));
-  // An occupied point does nothing.
+  // An occupied point (the move before) does nothing.
   const auto now = app().current_node();
-  g.click_at(at(p.x, p.y));
+  const auto taken = *app().game().node_move(cur)->point;
+  g.click_at(at(taken.x, taken.y));
   EXPECT_EQ(app().current_node(), now);
   EXPECT_EQ(steps(), before + 1);
 }
@@ -220,8 +226,11 @@ class OwnBoard : public BoardArea {
   docking::BoardView view;
   gui::Rect rect;
   dock_view::AreaOutcome outcome;
+  // The record the test opens (the 19x19 one of the harness when empty) and its moves.
+  virtual std::string record() const { return ""; }
+  virtual std::size_t record_moves() const { return 10; }
   void SetUp() override {
-    open(10, 5);
+    open(record_moves(), 1, "", record());
     // No board in the layout: the test's board is the only one, so it takes the keys.
     tree().leaf(board_leaf())->editor = Editor::of(EditorKind::blank);
     g.on_draw([this](gui::Context& ui) {
@@ -268,6 +277,46 @@ TEST_F(OwnBoard, GeometryTable) {
     EXPECT_NEAR(geo.cell, c.cell, 1e-3) << c.name;
     EXPECT_NEAR(geo.origin.x, c.first_x, 1e-3) << c.name;
     EXPECT_NEAR(geo.origin.y, c.first_y, 1e-3) << c.name;
+  }
+}
+
+// A tall 13 by 19 board with one move (B at A19, the first point).
+class TallBoard : public OwnBoard {
+ protected:
+  std::string record() const override { return "(;GM[1]FF[4]SZ[13:19];B[aa])"; }
+  std::size_t record_moves() const override { return 1; }
+};
+
+TEST_F(TallBoard, TurnedOnceItLays19AcrossAndAClickStillLandsOnItsPoint) {
+  struct Case {
+    const char* name;
+    std::uint8_t turns;
+    bool mirrored;
+    float cell;  // 420 wide, 300 high with coordinates
+  };
+  const Case cases[] = {
+      {"upright: 19 rows down", 0, false, 300.0F / 21},
+      {"turned once: 19 across", 1, false, 20},
+      {"turned once and mirrored", 1, true, 20},
+      {"turned three times", 3, false, 20},
+  };
+  for (const auto& c : cases) {
+    go_to(1);
+    rect = {{100, 100}, {520, 400}};
+    view = {};
+    view.buttons = false;
+    view.orientation = {c.turns, c.mirrored};
+    g.frames(2);
+    ASSERT_TRUE(state().key_geometry) << c.name;
+    const auto geo = *state().key_geometry;
+    EXPECT_NEAR(geo.cell, c.cell, 1e-3) << c.name;
+    EXPECT_LE(geo.max_x - geo.min_x, 420.01F) << c.name;
+    EXPECT_LE(geo.max_y - geo.min_y, 300.01F) << c.name;
+    // D4 of this board (column 3, row 15) played by a click where the geometry shows it.
+    const auto d4 = geo.to_screen(3, 15);
+    g.click_at({d4.x, d4.y});
+    ASSERT_TRUE(app().game().node_move(app().current_node())) << c.name;
+    EXPECT_EQ(app().game().node_move(app().current_node())->point, (game::Point{3, 15})) << c.name;
   }
 }
 

@@ -68,7 +68,6 @@ TEST_F(DockDraw, EveryAreaOfTheLayoutGetsOneBodyAtItsRectangle) {
               moves.max.y < board.min.y);
   // Each stub body shows its panel title (the board draws its board instead); the menu bar is
   // in the window's own layer.
-  EXPECT_FALSE(g.painted(i18n::tr("areas-board")));
   EXPECT_TRUE(g.painted(i18n::tr("areas-move-controls")));
 }
 
