@@ -2,7 +2,8 @@
 //
 //   FB-300  a 1500x950 window over the reviewed 300-move game at move 150, advanced layout, the
 //           program's real font atlas: 500 headless frames (logic, drawing, the end of the pass);
-//           median and p99 per frame, CPU time of the interface thread and wall time.
+//           median and p99 per frame, CPU time of the interface thread and wall time. FB300/1
+//           draws the board, FB300/0 the board's area as a stub.
 //   SU      the real program's `since_start_ms` of its "event loop started" line: median of 10
 //           starts under the display, each after a start of the floor (a bare toolkit program,
 //           floor_main.cpp) whose own figures come beside it.
@@ -87,6 +88,13 @@ void BM_FB300(benchmark::State& state) {
     state.SkipWithError("the record did not open at move 150");
     return;
   }
+  // With the argument 0 the board's area shows a panel still drawn as its stub (its title), the
+  // board's share of the frame being the difference.
+  if (state.range(0) == 0) {
+    auto& tree = g.app().windows().main_tree();
+    if (auto key = tree.find_editor(docking::Editor::of(docking::EditorKind::board)))
+      tree.leaf(*key)->editor = docking::Editor::of(docking::EditorKind::chart);
+  }
   g.frames(20);  // the atlas and the first layouts settle
   std::vector<double> cpu;
   std::vector<double> wall;
@@ -114,7 +122,7 @@ void BM_FB300(benchmark::State& state) {
   state.counters["advanced"] =
       g.app().settings().ui.experience == settings::Experience::Advanced ? 1 : 0;
 }
-BENCHMARK(BM_FB300)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FB300)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // FB-300 in a real window: the host's own figures of the same frames (mean_layout_ms: logic and
 // drawing; mean_cpu_ms: with the renderer's work, software OpenGL under Xvfb).

@@ -13,14 +13,19 @@ float round_half_away(float v) { return std::round(v); }  // std::round rounds h
 
 std::optional<BoardGeometry> BoardGeometry::create(float min_x, float min_y, float max_x,
                                                    float max_y, std::uint8_t columns,
-                                                   std::uint8_t rows, bool margin) {
+                                                   std::uint8_t rows, bool margin, bool mirrored,
+                                                   std::uint8_t turns) {
   if (columns == 0 || rows == 0) return std::nullopt;
+  // The counts across and down the screen.
+  const bool sideways = (turns & 1) != 0;
+  const float across = static_cast<float>(sideways ? rows : columns);
+  const float down = static_cast<float>(sideways ? columns : rows);
   const float w = max_x - min_x;
   const float h = max_y - min_y;
   if (!(std::isfinite(w) && w > 0) || !(std::isfinite(h) && h > 0)) return std::nullopt;
   const float extra = margin ? 2.0f : 0.0f;
-  const float qx = w / (static_cast<float>(columns) + extra);
-  const float qy = h / (static_cast<float>(rows) + extra);
+  const float qx = w / (across + extra);
+  const float qy = h / (down + extra);
   float cell;
   if (std::isnan(qx))
     cell = qy;
@@ -30,8 +35,8 @@ std::optional<BoardGeometry> BoardGeometry::create(float min_x, float min_y, flo
     cell = std::min(qx, qy);
   if (!(std::isfinite(cell) && cell > 0)) return std::nullopt;
   const float m = margin ? cell : 0.0f;
-  const float half_w = (static_cast<float>(columns) * cell + 2 * m) / 2;
-  const float half_h = (static_cast<float>(rows) * cell + 2 * m) / 2;
+  const float half_w = (across * cell + 2 * m) / 2;
+  const float half_h = (down * cell + 2 * m) / 2;
   const float cx = (min_x + max_x) / 2;
   const float cy = (min_y + max_y) / 2;
   BoardGeometry g;
@@ -43,6 +48,8 @@ std::optional<BoardGeometry> BoardGeometry::create(float min_x, float min_y, flo
   g.cell = cell;
   g.columns = columns;
   g.rows = rows;
+  g.mirrored = mirrored;
+  g.turns = static_cast<std::uint8_t>(turns & 3);
   return g;
 }
 

@@ -29,9 +29,11 @@ struct BoardGeometry {
   std::uint8_t turns = 0;  // 0..3 quarter turns clockwise
 
   // Lays the board out centred in the rectangle; with `margin` one more cell lies around the
-  // grid for coordinate labels. None for 0 columns/rows or a rectangle that is not positive.
+  // grid for coordinate labels. An odd number of quarter turns lays the rows across and the
+  // columns down. None for 0 columns/rows or a rectangle that is not positive.
   static std::optional<BoardGeometry> create(float min_x, float min_y, float max_x, float max_y,
-                                             std::uint8_t columns, std::uint8_t rows, bool margin);
+                                             std::uint8_t columns, std::uint8_t rows, bool margin,
+                                             bool mirrored = false, std::uint8_t turns = 0);
 
   ScreenPos to_screen(std::uint8_t x, std::uint8_t y) const;
   ScreenPos to_screen_f(float x, float y) const;

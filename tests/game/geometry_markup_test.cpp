@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/drawing.h"
 #include "game/geometry.h"
 #include "game/markup.h"
@@ -42,6 +44,26 @@ TEST(Geometry, TurnsAndMirror) {
         EXPECT_EQ(g.to_point(g.to_screen(p.x, p.y)), p);
       Point at = g.point_at_grid(0, 0);
       EXPECT_EQ(g.to_screen(at.x, at.y), g.origin);
+    }
+  }
+}
+
+// A turned non-square board lays its rows across: every point stays inside the laid-out square.
+TEST(Geometry, TurnedBoardLaysRowsAcross) {
+  for (std::uint8_t turns = 0; turns < 4; ++turns) {
+    auto g = BoardGeometry::create(0, 0, 420, 300, 13, 19, false, turns % 2 == 1, turns);
+    ASSERT_TRUE(g);
+    const bool sideways = turns % 2 == 1;
+    EXPECT_FLOAT_EQ(g->cell, sideways ? std::min(420.0F / 19, 300.0F / 13) : 300.0F / 19);
+    EXPECT_FLOAT_EQ(g->max_x - g->min_x, (sideways ? 19 : 13) * g->cell);
+    EXPECT_EQ(g->turns, turns);
+    for (Point p : {Point{0, 0}, Point{12, 18}, Point{12, 0}, Point{0, 18}}) {
+      const ScreenPos s = g->to_screen(p.x, p.y);
+      EXPECT_GT(s.x, g->min_x);
+      EXPECT_LT(s.x, g->max_x);
+      EXPECT_GT(s.y, g->min_y);
+      EXPECT_LT(s.y, g->max_y);
+      EXPECT_EQ(g->to_point(s), p);
     }
   }
 }

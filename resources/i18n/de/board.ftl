@@ -128,3 +128,10 @@ board-blank-hint = Rechtsklick, um für diese Fläche einen Bereich zu wählen
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = Tastenkürzel: { $keys }
+# @source 6b4e3048a597
+# @by machine
+board-pass-notice =
+    { $player ->
+        [white] Weiß passt
+       *[black] Schwarz passt
+    }

@@ -171,3 +171,13 @@ board-blank-hint = Right-click to choose a panel for this area
 # The last, faint line of a command's card on hover (the bar's command strip, the tool shelf, the board's strip). $keys: the command's first key, such as Ctrl+S.
 # Room: one short line of a 280-point card.
 board-tooltip-shortcut = Shortcut: { $keys }
+
+## The board area
+
+# The notice in the middle of the board after a pass; a click on it puts it away.
+# $player: black or white, the side that passed.
+# Room: one short line over the middle of the board.
+board-pass-notice = { $player ->
+    [white] White passes
+   *[black] Black passes
+}

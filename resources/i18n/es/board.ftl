@@ -128,3 +128,10 @@ board-blank-hint = Haz clic derecho para elegir un panel para esta área
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = Atajo: { $keys }
+# @source 6b4e3048a597
+# @by machine
+board-pass-notice =
+    { $player ->
+        [white] Las blancas pasan
+       *[black] Las negras pasan
+    }

@@ -128,3 +128,10 @@ board-blank-hint = 右クリックでこのエリアのパネルを選びます
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = ショートカット: { $keys }
+# @source 6b4e3048a597
+# @by machine
+board-pass-notice =
+    { $player ->
+        [white] 白がパス
+       *[black] 黒がパス
+    }

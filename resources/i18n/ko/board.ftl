@@ -128,3 +128,10 @@ board-blank-hint = 마우스 오른쪽 버튼을 눌러 이 영역의 패널을 
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = 단축키: { $keys }
+# @source 6b4e3048a597
+# @by machine
+board-pass-notice =
+    { $player ->
+        [white] 백 패스
+       *[black] 흑 패스
+    }

@@ -128,3 +128,10 @@ board-blank-hint = 右键单击为此区域选择面板
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = 快捷键：{ $keys }
+# @source 6b4e3048a597
+# @by machine
+board-pass-notice =
+    { $player ->
+        [white] 白方停一手
+       *[black] 黑方停一手
+    }

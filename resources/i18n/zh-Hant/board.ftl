@@ -128,3 +128,10 @@ board-blank-hint = 按右鍵為此區域選擇面板
 # @source fc62101b52c3
 # @by machine
 board-tooltip-shortcut = 快速鍵：{ $keys }
+# @source 6b4e3048a597
+# @by machine
+board-pass-notice =
+    { $player ->
+        [white] 白方停一手
+       *[black] 黑方停一手
+    }

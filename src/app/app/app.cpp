@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/app/area_layouts.h"
+#include "app/app/board_state.h"
 #include "app/app/dropped_event.h"
 #include "app/app/settings_sync.h"
 #include "app/i18n/describe_errors.h"
@@ -448,6 +449,7 @@ void App::warn_request_not_sent(const RequestError& e) {
 
 void App::logic() {
   ++frame_;
+  begin_board_frame();
   apply_settings_changes();
   for (auto& e : events_.drain()) handle_event(std::move(e));
   publish_feed();
@@ -667,6 +669,7 @@ void App::mark_game_changed(bool view_changed) {
   if (view_changed) document_.view_changed = true;
   ++document_.revision;
   review_stale_ = true;
+  states_.update<BoardAreaState>([](BoardAreaState& s) { s.board_changed = true; });
 }
 
 void App::commit_pending_edits() {

@@ -58,6 +58,7 @@
 #include "docking/popout.h"
 #include "docking/view_options.h"
 #include "engine/null_engine.h"
+#include "game/geometry.h"
 #include "game/history.h"
 
 namespace tavro::app {
@@ -169,6 +170,13 @@ class App {
 
   // ---- Node selection and edits --------------------------------------------------------------
   void select_node(game::NodeKey key);
+  // A click on a board with the tool in hand, at a screen position of the board's geometry; Shift
+  // held or not. The one handler of every board click (app_board.cpp).
+  void board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at);
+  // The board areas' frame steps: at the start of the frame's logic, and late in the frame,
+  // after the areas were drawn (the board-changed mark, the position handed to the analysis).
+  void begin_board_frame();
+  void board_bookkeeping();
   void delete_current_node();
   void play_at(std::optional<game::Point> point);
   void toggle_setup_stone(game::Point point, game::Color color);
@@ -302,7 +310,10 @@ class App {
   [[nodiscard]] const game::History& history() const { return history_; }
   [[nodiscard]] const docking::LayoutHistory& layout_history() const { return layout_history_; }
   [[nodiscard]] docking::Windows& windows() { return *windows_; }
-  [[nodiscard]] const docking::BoardView& board_view() const { return board_view_; }
+  // The view of the key board area (the board keyboard commands act on: the one under the
+  // pointer, else the first drawn); the App's own record while no board area was drawn.
+  [[nodiscard]] const docking::BoardView& board_view() const;
+  [[nodiscard]] docking::BoardView& key_board_view();
   [[nodiscard]] const WindowFlags& window_flags() const { return flags_; }
   [[nodiscard]] const Requests& requests() const { return requests_; }
   // A state struct of a part of the program, kept in a header of its own (state_set.h).
@@ -427,6 +438,7 @@ class App {
   void repaint();
   void warn_request_not_sent(const RequestError& e);
   void mark_game_changed(bool view_changed = true);
+  docking::BoardView* key_board_leaf_view();
   void reset_mode();
   void set_guess_mode(bool on);
   void set_board_interaction(BoardInteraction interaction);

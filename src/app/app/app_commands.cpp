@@ -226,6 +226,8 @@ std::optional<AppCommand> App::apply_board_action(Action action) {
     if (k) select_node(*k);
   };
   auto step_forward = [&](game::NodeKey from) { return g.step_toward(from, viewed_line_end_); };
+  // The overlay switches and turns act on the key board's view.
+  docking::BoardView& view = key_board_view();
   switch (action) {
     case Action::StepForward:
       go(step_forward(cur));
@@ -284,46 +286,43 @@ std::optional<AppCommand> App::apply_board_action(Action action) {
       return std::nullopt;
     }
     case Action::ToggleCandidates:
-      board_view_.candidates = !board_view_.candidates;
+      view.candidates = !view.candidates;
       return std::nullopt;
     case Action::ToggleEvalDots:
-      board_view_.eval_dots = !board_view_.eval_dots;
+      view.eval_dots = !view.eval_dots;
       return std::nullopt;
     case Action::ToggleCoordinates:
-      board_view_.coordinates = !board_view_.coordinates;
+      view.coordinates = !view.coordinates;
       return std::nullopt;
     case Action::ToggleVariationLetters:
-      board_view_.variation_letters = !board_view_.variation_letters;
+      view.variation_letters = !view.variation_letters;
       return std::nullopt;
     case Action::ToggleOwnership:
-      board_view_.ownership = !board_view_.ownership;
+      view.ownership = !view.ownership;
       document_.view_changed = true;
       return std::nullopt;
     case Action::TogglePolicy:
-      board_view_.policy = !board_view_.policy;
+      view.policy = !view.policy;
       document_.view_changed = true;
       return std::nullopt;
     case Action::ToggleDeathMarks:
-      board_view_.death_marks = !board_view_.death_marks;
+      view.death_marks = !view.death_marks;
       document_.view_changed = true;
       return std::nullopt;
     case Action::ToggleMoveNumbers:
-      board_view_.numbers =
-          board_view_.numbers == docking::MoveNumbers::Off    ? docking::MoveNumbers::Last
-          : board_view_.numbers == docking::MoveNumbers::Last ? docking::MoveNumbers::All
-                                                              : docking::MoveNumbers::Off;
+      view.numbers = view.numbers == docking::MoveNumbers::Off    ? docking::MoveNumbers::Last
+                     : view.numbers == docking::MoveNumbers::Last ? docking::MoveNumbers::All
+                                                                  : docking::MoveNumbers::Off;
       return std::nullopt;
     case Action::RotateView:
-      board_view_.orientation.turns =
-          static_cast<std::uint8_t>((board_view_.orientation.turns + 1) % 4);
+      view.orientation.turns = static_cast<std::uint8_t>((view.orientation.turns + 1) % 4);
       return std::nullopt;
     case Action::FlipView:
-      board_view_.orientation.mirrored = !board_view_.orientation.mirrored;
-      board_view_.orientation.turns =
-          static_cast<std::uint8_t>((4 - board_view_.orientation.turns % 4) % 4);
+      view.orientation.mirrored = !view.orientation.mirrored;
+      view.orientation.turns = static_cast<std::uint8_t>((4 - view.orientation.turns % 4) % 4);
       return std::nullopt;
     case Action::ResetView:
-      board_view_.orientation = {};
+      view.orientation = {};
       return std::nullopt;
     case Action::Undo: {
       auto layout = layout_history_.newest_undo_stamp();

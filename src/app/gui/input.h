@@ -116,8 +116,12 @@ struct PointerButtonEvent {
   Modifiers modifiers;
   bool operator==(const PointerButtonEvent&) const = default;
 };
+// What a wheel delta counts: lines (notches of a wheel, SDL's unit), points of a precise
+// touchpad, or pages.
+enum class WheelUnit : std::uint8_t { Lines, Points, Pages };
 struct WheelEvent {
   Vec2 delta;
+  WheelUnit unit = WheelUnit::Lines;
   bool operator==(const WheelEvent&) const = default;
 };
 struct FocusLost {

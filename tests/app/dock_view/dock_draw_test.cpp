@@ -72,14 +72,15 @@ TEST_F(DockDraw, EveryAreaOfTheLayoutGetsOneBodyAtItsRectangle) {
   // Gaps between areas: the board and the moves table do not touch.
   EXPECT_TRUE(board.max.x < moves.min.x || moves.max.x < board.min.x || board.max.y < moves.min.y ||
               moves.max.y < board.min.y);
-  // Each stub body shows its panel title; the menu bar is in the window's own layer.
-  EXPECT_TRUE(g.painted(i18n::tr("areas-board")));
+  // Each stub body shows its panel title (the board draws its board instead); the menu bar is
+  // in the window's own layer.
   EXPECT_TRUE(g.painted(i18n::tr("areas-move-controls")));
 }
 
 TEST_F(DockDraw, AKindReachesItsBodyElseTheStub) {
   EXPECT_TRUE(has_body(EditorKind::blank));
-  EXPECT_FALSE(has_body(EditorKind::board));
+  EXPECT_TRUE(has_body(EditorKind::board));
+  EXPECT_FALSE(has_body(EditorKind::chart));
   // A blank area shows the hint, not its title.
   const auto key = *tree().find_editor(Editor::of(EditorKind::summary));
   tree().leaf(key)->editor = Editor::of(EditorKind::blank);

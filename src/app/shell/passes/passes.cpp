@@ -10,6 +10,7 @@ constexpr std::array REGISTERED{
     PassEntry{Pass::Windows, "windows", &windows},
     PassEntry{Pass::MenuBar, "menu_bar", &menu_bar},
     PassEntry{Pass::Areas, "main_area", &main_area},
+    PassEntry{Pass::Areas, "board_bookkeeping", &board_bookkeeping},
     PassEntry{Pass::Overlays, "pointer", &pointer},
 };
 }  // namespace

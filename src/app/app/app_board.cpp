@@ -1,0 +1,130 @@
+// The App's side of the board areas: the one click handler of every tool, the board view the key
+// board shows, and the board's late-frame bookkeeping.
+#include <fmt/format.h>
+
+#include "app/app/app.h"
+#include "app/app/board_click.h"
+#include "app/app/board_state.h"
+#include "base/log.h"
+
+namespace tavro::app {
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app::board";
+}  // namespace
+
+std::optional<game::NodeKey> stone_move_node(const game::Game& game, game::NodeKey from,
+                                             game::Point point) {
+  if (!game.is_attached(from)) return std::nullopt;
+  auto board = game.board_at(from);
+  if (point.x >= board->width() || point.y >= board->height()) return std::nullopt;
+  const auto cell = board->at(point);
+  if (cell == 0) return std::nullopt;
+  const game::Color stone = cell == 1 ? game::Color::Black : game::Color::White;
+  for (std::optional<game::NodeKey> k = from; k; k = game.parent(*k)) {
+    const auto& m = game.node_move(*k);
+    if (m && m->point == point) {
+      if (m->color == stone) return *k;
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+PlayClick play_click(const game::Game& game, game::NodeKey current, game::Point point, bool shift) {
+  if (shift) {
+    if (auto placed = stone_move_node(game, current, point))
+      return PlayClick{PlayClick::Kind::Select, point, *placed};
+  }
+  return PlayClick{PlayClick::Kind::Play, point, current};
+}
+
+void App::board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at) {
+  const auto point = geometry.to_point(at);
+  const Tool tool = active_tool_.value_or(Tool::Play);
+  // Off the board only the drawing tools go on; none of them is built yet.
+  if (!point) return;
+  switch (tool) {
+    case Tool::Play: {
+      const auto& g = session_->game();
+      const auto decision = play_click(g, current_node(), *point, shift);
+      if (decision.kind == PlayClick::Kind::Select) {
+        select_node(decision.node);
+        return;
+      }
+      // While the engine plays a colour, the user's clicks wait for its move.
+      if (vs_engine_.color && g.to_play(current_node()) == *vs_engine_.color) return;
+      play_at(decision.point);
+      return;
+    }
+    default:
+      // The other tools' clicks (setup stones, marks, labels, counting, drawings) come with the
+      // board's editing tools.
+      return;
+  }
+}
+
+namespace {
+// The view of the key board area's leaf, when that area still shows a board.
+template <class Windows>
+auto* key_leaf_view(Windows& windows, const std::optional<docking::AreaRef>& key) {
+  decltype(&windows.tree_of(key->window)->leaf(key->key)->view) none = nullptr;
+  if (!key) return none;
+  auto* tree = windows.tree_of(key->window);
+  if (tree == nullptr) return none;
+  auto* leaf = tree->leaf(key->key);
+  if (leaf == nullptr || leaf->editor.kind != docking::EditorKind::board) return none;
+  return &leaf->view;
+}
+}  // namespace
+
+docking::BoardView* App::key_board_leaf_view() {
+  return key_leaf_view(*windows_, states_.view<BoardAreaState>().key_area);
+}
+
+const docking::BoardView& App::board_view() const {
+  const docking::Windows& windows = *windows_;
+  if (const auto* v = key_leaf_view(windows, states_.view<BoardAreaState>().key_area)) return *v;
+  return board_view_;
+}
+
+docking::BoardView& App::key_board_view() {
+  if (auto* v = key_board_leaf_view()) return *v;
+  return board_view_;
+}
+
+void App::begin_board_frame() {
+  states_.update<BoardAreaState>([](BoardAreaState& s) {
+    s.board_drawn = false;
+    s.pointer_on_board = false;
+  });
+}
+
+void App::board_bookkeeping() {
+  auto& g = session_->game();
+  const auto cur = current_node();
+  bool request = false;
+  states_.update<BoardAreaState>([&](BoardAreaState& s) {
+    // The board-changed mark advances the generation the painters compare with, once a frame.
+    if (std::exchange(s.board_changed, false)) ++s.view_generation;
+    // A position that changed under the current node (a setup edit, an undo on the same node) is
+    // analysed afresh; a move to another node asked for its analysis when it was selected. Not
+    // while a stroke is under way: its end asks once.
+    if (s.dragging || !g.is_attached(cur)) return;
+    auto board = g.board_at(cur);
+    const bool same_node = s.position_node && *s.position_node == cur;
+    const bool same_board =
+        s.position_board && (s.position_board == board || *s.position_board == *board);
+    if (same_node && same_board) return;
+    request = same_node;
+    s.position_node = cur;
+    s.position_board = std::move(board);
+    s.board_changed = true;
+  });
+  if (!request) return;
+  if (auto r = session_->request_focus(mode_ != AnalysisMode::None); !r) {
+    log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
+  }
+}
+
+}  // namespace tavro::app

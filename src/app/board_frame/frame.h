@@ -1,0 +1,57 @@
+#pragma once
+// app/board_frame/frame.h: one frame of one board area.
+//
+// The body of every area whose panel is the board: it lays the board out in the area, claims the
+// keyboard when the pointer is over it (or when it is the first board drawn), routes the pointer
+// to the tool in hand (the wheel steps through the game, clicks go to App::board_click, the pass
+// notice takes the clicks on it), paints the position and draws the layer strip. What it asks of
+// the layout (a flipped layer, the wheel's steps) goes into the area's outcome.
+//
+//   board_frame::BoardAreaCall call{ui, app, area, id, rect, view, outcome};
+//   board_frame::board_area_ui(call);
+#include <optional>
+#include <string>
+
+#include "app/app/app.h"
+#include "app/dock_view/area_outcome.h"
+#include "app/gui/context.h"
+#include "app/gui/ids.h"
+#include "app/gui/painter.h"
+#include "docking/popout.h"
+#include "game/geometry.h"
+
+namespace tavro::board_frame {
+
+struct BoardAreaCall {
+  gui::Context& ui;
+  app::App& app;
+  docking::AreaRef area;
+  gui::Id id;                       // the area's GUI id
+  gui::Rect rect;                   // the area's body on the screen
+  const docking::BoardView& view;   // the area's saved view
+  dock_view::AreaOutcome& outcome;  // what the frame asks of the layout and the App
+  bool preview = false;             // drawn as an editor preview: painted, not interactive
+};
+
+void board_area_ui(BoardAreaCall& call);
+
+// What one frame hands the painter.
+struct FrameRecord {
+  game::BoardGeometry geometry;
+  game::NodeKey node;                      // the node the area shows (the current one)
+  std::optional<std::string> pass_notice;  // the notice's text while it shows
+  bool white_passed = false;
+};
+
+// Paints the area's position: the base board (grid, star points, coordinates, stones with their
+// shadows, the last-move mark, numbers, markup) and the pass notice. The engine's overlays join
+// here once they are drawn.
+void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& app,
+                      const docking::BoardView& view, const FrameRecord& record);
+
+// The pass notice's text for a node whose move is a pass ("Black passes"), none otherwise or
+// while that node's notice is put away.
+std::optional<std::string> pass_notice_text(const app::App& app, game::NodeKey node,
+                                            bool* white_passed = nullptr);
+
+}  // namespace tavro::board_frame
