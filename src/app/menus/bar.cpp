@@ -19,6 +19,7 @@
 #include "app/panels/widgets.h"
 #include "app/shell/key_chord.h"
 #include "app/shell/queries.h"
+#include "app/status/engine_status.h"
 
 namespace tavro::menus {
 
@@ -193,7 +194,8 @@ void draw_bar(gui::Context& ui, app::App& app, const keymap::CommandState& state
     ImGui::EndMenu();
   }
   const RowContext row{ui, state, app.keymap().bindings, false};
-  place_command_strip(ui, row, bar_left, bar_right, bar_top, bar_bottom, out.commands);
+  place_command_strip(ui, row, bar_left, bar_right - status::BAR_END_WIDTH * ui.zoom(), bar_top,
+                      bar_bottom, out.commands);
   ImGui::EndMenuBar();
   shell::gui_memory::put_rect(ui, gui::id(shell::menu_bar::RECT_ID),
                               gui::Rect{{bar_left, bar_top}, {bar_right, bar_bottom}});

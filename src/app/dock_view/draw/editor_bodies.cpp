@@ -7,6 +7,7 @@ namespace {
 // One line per body.
 constexpr std::array REGISTERED{
     BodyEntry{docking::EditorKind::blank, &blank_body},
+    BodyEntry{docking::EditorKind::engine_stats, &engine_stats_body},
 };
 }  // namespace
 

@@ -49,5 +49,13 @@ void windows(FrameScope& scope);
 void menu_bar(FrameScope& scope);
 // The main window's areas: the layout's dock tree with each area's panel.
 void main_area(FrameScope& scope);
+// The engine status indicator at the bar's right end, its caption and popover.
+void engine_status(FrameScope& scope);
+// The analysis progress strip under the bar.
+void progress_strip(FrameScope& scope);
+// The notices in the bottom right corner.
+void notices(FrameScope& scope);
+// The Focus Mode hint.
+void focus_hint(FrameScope& scope);
 
 }  // namespace tavro::shell::passes
