@@ -179,14 +179,15 @@ board-activity-green-pulse = Grünes Pulsieren
 # @source 617a5f4c4c6b
 # @by machine
 board-empty-no-engine = Es ist keine Engine eingerichtet.
-# @source 000000000000
+# @source 62c4ad662338
 # @by machine
 board-empty-stopped =
     { $has_key ->
-        [yes] { $scope ->
-            [game] Die Analyse ist angehalten. Drücke { $key }, um die ganze Partie zu analysieren.
-           *[position] Die Analyse ist angehalten. Drücke { $key }, um diese Stellung zu analysieren.
-        }
+        [yes]
+            { $scope ->
+                [game] Die Analyse ist angehalten. Drücke { $key }, um die ganze Partie zu analysieren.
+               *[position] Die Analyse ist angehalten. Drücke { $key }, um diese Stellung zu analysieren.
+            }
        *[no] Die Analyse ist angehalten.
     }
 # @source 8a0889970e78

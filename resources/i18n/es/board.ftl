@@ -179,14 +179,15 @@ board-activity-green-pulse = Pulso verde
 # @source 617a5f4c4c6b
 # @by machine
 board-empty-no-engine = No hay ningún motor configurado.
-# @source 000000000000
+# @source 62c4ad662338
 # @by machine
 board-empty-stopped =
     { $has_key ->
-        [yes] { $scope ->
-            [game] El análisis está detenido. Pulsa { $key } para analizar toda la partida.
-           *[position] El análisis está detenido. Pulsa { $key } para analizar esta posición.
-        }
+        [yes]
+            { $scope ->
+                [game] El análisis está detenido. Pulsa { $key } para analizar toda la partida.
+               *[position] El análisis está detenido. Pulsa { $key } para analizar esta posición.
+            }
        *[no] El análisis está detenido.
     }
 # @source 8a0889970e78

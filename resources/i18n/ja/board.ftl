@@ -179,14 +179,15 @@ board-activity-green-pulse = 緑の点滅
 # @source 617a5f4c4c6b
 # @by machine
 board-empty-no-engine = エンジンが設定されていません。
-# @source 000000000000
+# @source 62c4ad662338
 # @by machine
 board-empty-stopped =
     { $has_key ->
-        [yes] { $scope ->
-            [game] 解析は停止しています。{ $key } を押すと対局全体を解析します。
-           *[position] 解析は停止しています。{ $key } を押すとこの局面を解析します。
-        }
+        [yes]
+            { $scope ->
+                [game] 解析は停止しています。{ $key } を押すと対局全体を解析します。
+               *[position] 解析は停止しています。{ $key } を押すとこの局面を解析します。
+            }
        *[no] 解析は停止しています。
     }
 # @source 8a0889970e78

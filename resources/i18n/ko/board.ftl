@@ -179,14 +179,15 @@ board-activity-green-pulse = 초록 맥동
 # @source 617a5f4c4c6b
 # @by machine
 board-empty-no-engine = 설정된 엔진이 없습니다.
-# @source 000000000000
+# @source 62c4ad662338
 # @by machine
 board-empty-stopped =
     { $has_key ->
-        [yes] { $scope ->
-            [game] 분석이 멈추어 있습니다. { $key } 키를 누르면 대국 전체를 분석합니다.
-           *[position] 분석이 멈추어 있습니다. { $key } 키를 누르면 이 국면을 분석합니다.
-        }
+        [yes]
+            { $scope ->
+                [game] 분석이 멈추어 있습니다. { $key } 키를 누르면 대국 전체를 분석합니다.
+               *[position] 분석이 멈추어 있습니다. { $key } 키를 누르면 이 국면을 분석합니다.
+            }
        *[no] 분석이 멈추어 있습니다.
     }
 # @source 8a0889970e78

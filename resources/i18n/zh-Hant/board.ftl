@@ -179,14 +179,15 @@ board-activity-green-pulse = 綠色脈動
 # @source 617a5f4c4c6b
 # @by machine
 board-empty-no-engine = 尚未設定引擎。
-# @source 000000000000
+# @source 62c4ad662338
 # @by machine
 board-empty-stopped =
     { $has_key ->
-        [yes] { $scope ->
-            [game] 分析已停止。按 { $key } 分析整盤棋。
-           *[position] 分析已停止。按 { $key } 分析此局面。
-        }
+        [yes]
+            { $scope ->
+                [game] 分析已停止。按 { $key } 分析整盤棋。
+               *[position] 分析已停止。按 { $key } 分析此局面。
+            }
        *[no] 分析已停止。
     }
 # @source 8a0889970e78

@@ -40,7 +40,7 @@ void close_shortcuts(app::App& app) {
 
 // One line per scene, in scene order.
 constexpr std::array REGISTERED{
-    SceneOverride{SCENE_MAIN, &scene_status::close_popover, &nothing},
+    SceneOverride{SCENE_MAIN, &nothing, &nothing},
     SceneOverride{SCENE_MENUS_FILE + 0, &open_bar_menu<0>, &close_bar_menu},
     SceneOverride{SCENE_MENUS_FILE + 1, &open_bar_menu<1>, &close_bar_menu},
     SceneOverride{SCENE_MENUS_FILE + 2, &open_bar_menu<2>, &close_bar_menu},
