@@ -78,4 +78,23 @@ BENCHMARK(BM_Stats)->Name("STATS")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+namespace {
+void BM_WashColor(benchmark::State& state) {
+  float x = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(status::wash_color(0, x, 3, 0.5, 1.0F));
+    x += 1.3F;
+  }
+}
+BENCHMARK(BM_WashColor)->Name("WASH-COLOUR")->Unit(benchmark::kNanosecond);
+void BM_Noise(benchmark::State& state) {
+  double x = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(status::noise3(x, 0.1, 0.96));
+    x += 0.03;
+  }
+}
+BENCHMARK(BM_Noise)->Name("NOISE")->Unit(benchmark::kNanosecond);
+}  // namespace
+
 BENCHMARK_MAIN();

@@ -70,6 +70,44 @@ double srgb_encode(double x) {
   return x < 0.0031308 ? 12.92 * x : 1.055 * std::pow(x, 1.0 / 2.4) - 0.055;
 }
 
+// round(encode(x) * 255) without a power per channel: the linear values where the rounded byte
+// steps up, found once by bisection (encode is increasing), then a search of 8 steps per channel.
+struct SrgbSteps {
+  std::array<double, 256> up{};  // up[b]: the least x whose byte is above b (b < 255)
+  SrgbSteps() {
+    for (int b = 0; b < 255; ++b) {
+      double lo = 0;
+      double hi = 1;
+      for (int k = 0; k < 60; ++k) {
+        const double mid = (lo + hi) / 2;
+        if (std::round(srgb_encode(mid) * 255.0) > b) {
+          hi = mid;
+        } else {
+          lo = mid;
+        }
+      }
+      up[static_cast<std::size_t>(b)] = hi;
+    }
+    up[255] = 2.0;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+      const double x = static_cast<double>(i) / static_cast<double>(start.size());
+      std::size_t b = 0;
+      while (b < 255 && x >= up[b]) ++b;
+      start[i] = static_cast<std::uint8_t>(b);
+    }
+  }
+  // start[i]: the byte at the low end of the cell i / 4096.
+  std::array<std::uint8_t, 4096> start{};
+};
+
+std::uint8_t srgb_byte(double x) {
+  static const SrgbSteps steps;
+  const auto cell = static_cast<std::size_t>(std::clamp(x, 0.0, 1.0) * 4095.0);
+  std::size_t b = steps.start[cell];
+  while (b < 255 && x >= steps.up[b]) ++b;  // a step or two within the cell
+  return static_cast<std::uint8_t>(b);
+}
+
 std::uint8_t premultiply(std::uint8_t c, std::uint8_t a) {
   const unsigned t = static_cast<unsigned>(c) * a + 128U;
   return static_cast<std::uint8_t>((t + (t >> 8U)) >> 8U);
@@ -82,10 +120,13 @@ double noise3(double x, double y, double z) {
   const double fx = std::floor(x);
   const double fy = std::floor(y);
   const double fz = std::floor(z);
-  // Coordinates far out of range keep only their low byte: fmod keeps the conversion defined.
-  const int X = static_cast<int>(std::fmod(fx, 256.0)) & 255;
-  const int Y = static_cast<int>(std::fmod(fy, 256.0)) & 255;
-  const int Z = static_cast<int>(std::fmod(fz, 256.0)) & 255;
+  // The low byte of each cell; coordinates beyond 2^52 have no fraction left and count as 0.
+  auto low_byte = [](double f) {
+    return std::abs(f) < 4.5e15 ? static_cast<int>(static_cast<long long>(f) & 255) : 0;
+  };
+  const int X = low_byte(fx);
+  const int Y = low_byte(fy);
+  const int Z = low_byte(fz);
   x -= fx;
   y -= fy;
   z -= fz;
@@ -115,8 +156,8 @@ gui::Color wash_color(std::uint8_t style, float x, float y, double phase, float 
   if (a == 0) return gui::TRANSPARENT;
   if (style == static_cast<std::uint8_t>(ActivityStyle::Rainbow)) {
     const double n = noise3(x / 45.0, y / 45.0, phase * 1.92);
-    double hue = std::fmod((n + 1.0) / 2.0, 1.0);
-    if (hue < 0) hue += 1.0;
+    double hue = (n + 1.0) / 2.0;
+    hue -= std::floor(hue);  // a remainder that is never negative
     const double s = hue * 6.0;
     const int k = std::clamp(static_cast<int>(std::floor(s)), 0, 5);
     const double f = s - k;
@@ -148,7 +189,8 @@ gui::Color wash_color(std::uint8_t style, float x, float y, double phase, float 
     }
     // Straight colour encoded to sRGB, then premultiplied by the (truncated) alpha byte.
     auto enc = [&](double c) {
-      return premultiply(channel(std::round(srgb_encode(std::clamp(c, 0.0, 1.0)) * 255.0)), a);
+      const std::uint8_t v = srgb_byte(std::clamp(c, 0.0, 1.0));
+      return a == 255 ? v : premultiply(v, a);
     };
     return {enc(r), enc(g), enc(b), a};
   }

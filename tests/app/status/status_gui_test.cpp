@@ -204,6 +204,30 @@ TEST_F(Frame, TheNotesOfThePanelsFollowTheEngine) {
   EXPECT_EQ(note->action, StatusAction::OpenSetup);
 }
 
+TEST_F(Frame, EngineStatsSampleOnlyWhileShown) {
+  for (int i = 0; i < 4; ++i) {
+    g.harness().advance(std::chrono::milliseconds(300));
+    g.frame();
+  }
+  EXPECT_TRUE(g.app().engine_stats().history().empty());
+  g.app().show_panel(docking::Editor::of(docking::EditorKind::engine_stats));
+  g.frames(2);
+  // The first frame's sample: rates are "—" while fewer than five samples exist, the view's own
+  // figures are there.
+  EXPECT_TRUE(g.painted("Asked for"));
+  EXPECT_TRUE(g.painted("State"));
+  EXPECT_TRUE(g.painted("Version"));
+  const auto* interval = g.find(gui::Role::Label, "Asked for");
+  ASSERT_NE(interval, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    g.harness().advance(std::chrono::milliseconds(300));
+    g.frame();
+  }
+  EXPECT_EQ(g.app().engine_stats().history().size(), 4u);
+  EXPECT_EQ(g.find(gui::Role::Label, "Reports/s"), nullptr);  // its figure is a dimmed dash
+  EXPECT_TRUE(g.repaint_asked());
+}
+
 TEST_F(Frame, TheStripIsIdleWithoutWork) {
   const auto* strip = g.find(gui::Role::Image, "Analysis idle");
   ASSERT_NE(strip, nullptr);

@@ -326,6 +326,28 @@ TEST_F(Strip, BlueWaveCrestAndOpacity) {
   EXPECT_EQ(wash_color(0, 1, 1, std::nan(""), std::nanf("")), gui::TRANSPARENT);
 }
 
+TEST_F(Strip, RainbowIsTheHsvHueOfTheNoiseInSrgb) {
+  auto encode = [](double x) {
+    return x < 0.0031308 ? 12.92 * x : 1.055 * std::pow(x, 1.0 / 2.4) - 0.055;
+  };
+  for (float x = 0; x < 400; x += 13.7F) {
+    for (double phase : {0.0, 0.7, 3.1}) {
+      double hue = std::fmod((noise3(x / 45.0, 9 / 45.0, phase * 1.92) + 1) / 2, 1.0);
+      if (hue < 0) hue += 1;
+      const double sv = hue * 6;
+      const int k = std::min(5, static_cast<int>(std::floor(sv)));
+      const double f = sv - k;
+      const double p = 0.15, q = 1 - 0.85 * f, t = 1 - 0.85 * (1 - f);
+      const double rgb[6][3] = {{1, t, p}, {q, 1, p}, {p, 1, t}, {p, q, 1}, {t, p, 1}, {1, p, q}};
+      auto byte = [&](double c) { return static_cast<int>(std::round(encode(c) * 255)); };
+      const auto got = wash_color(0, x, 9, phase, 1);
+      EXPECT_EQ(got.r, byte(rgb[k][0])) << x << " " << phase;
+      EXPECT_EQ(got.g, byte(rgb[k][1])) << x << " " << phase;
+      EXPECT_EQ(got.b, byte(rgb[k][2])) << x << " " << phase;
+    }
+  }
+}
+
 TEST_F(Strip, NoiseStaysInRange) {
   for (double x = -300; x < 300; x += 7.3)
     for (double z : {0.0, 0.5, 1e12}) {
