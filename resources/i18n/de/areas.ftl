@@ -138,3 +138,9 @@ areas-background-failed =
         [too-big] das Bild ist zu groß zum Anzeigen
        *[unreadable] die Datei kann nicht gelesen werden
     }
+# @source 5597d7f994ca
+# @by machine
+areas-focus-hint = Fokusmodus – { $key } oder Esc zum Verlassen
+# @source a74e4567b819
+# @by machine
+areas-focus-hint-esc = Fokusmodus – Esc zum Verlassen

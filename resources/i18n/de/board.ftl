@@ -135,3 +135,72 @@ board-pass-notice =
         [white] Weiß passt
        *[black] Schwarz passt
     }
+
+# @source caf5eb9ad28c
+# @by machine
+board-toast-more = +{ $count } weitere
+# @source eb28ad8e6a80
+# @by machine
+board-toast-more-tip = Öffnet Hilfe › Protokolle mit allen Warnungen und Fehlern
+# @source e01b2377d8e8
+# @by machine
+board-toast-dismiss = Schließen
+# @source 134d989c383c
+# @by machine
+board-progress-idle = Analyse ruht
+# @source d1302b1d2efd
+# @by machine
+board-progress-continuous = Fortlaufende Analyse
+# @source 7b5e5d9ea018
+# @by machine
+board-progress-tasks = Analyse: { $done } von { $total } Aufgaben erledigt
+# @source 38bfd1762626
+# @by machine
+board-activity-rainbow = Regenbogen
+# @source 20e730809e02
+# @by machine
+board-activity-blue-wave = Blaue Welle
+# @source ead6cece2666
+# @by machine
+board-activity-solid-blue = Einfarbig blau
+# @source 5ce870b0cfb9
+# @by machine
+board-activity-blue-pulse = Blaues Pulsieren
+# @source edc857a944ba
+# @by machine
+board-activity-solid-gray = Einfarbig grau
+# @source 45aa3fbc1a27
+# @by machine
+board-activity-solid-green = Einfarbig grün
+# @source 7618b71a3130
+# @by machine
+board-activity-gray-wave = Graue Welle
+# @source b30fdaa2e106
+# @by machine
+board-activity-gray-pulse = Graues Pulsieren
+# @source d6117e5761f8
+# @by machine
+board-activity-green-wave = Grüne Welle
+# @source 061c75f81fd4
+# @by machine
+board-activity-green-pulse = Grünes Pulsieren
+# @source 617a5f4c4c6b
+# @by machine
+board-empty-no-engine = Es ist keine Engine eingerichtet.
+# @source 62c4ad662338
+# @by machine
+board-empty-stopped =
+    { $has_key ->
+        [yes]
+            { $scope ->
+                [game] Die Analyse ist angehalten. Drücke { $key }, um die ganze Partie zu analysieren.
+               *[position] Die Analyse ist angehalten. Drücke { $key }, um diese Stellung zu analysieren.
+            }
+       *[no] Die Analyse ist angehalten.
+    }
+# @source 8a0889970e78
+# @by machine
+board-empty-failed = Die Engine wurde beendet.
+# @source 4b1652a46751
+# @by machine
+board-graph-note-waiting = Warte auf die Analyse…

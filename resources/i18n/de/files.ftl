@@ -595,3 +595,9 @@ files-standard-layout-title = Ihr Layout ersetzen?
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = Der eingefügte Link { $link } führt zu keiner Partie, die sich mit { $command } öffnen lässt
+# @source a5c3d3c75088
+# @by machine
+files-network-differs = Diese Partie wurde mit { $networks } analysiert; die Engine verwendet { $active }. Neu berechnen, um sie mit dem Netz der Engine zu analysieren.
+# @source 6577774e15ec
+# @by machine
+files-recompute = Neu berechnen

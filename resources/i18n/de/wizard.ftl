@@ -1,4 +1,4 @@
-### Scenes: main
+### Scenes: main, engine-status
 ### The update strip under the menu bar and the notices about the engine: engine, model and program updates,
 ### the answer to Check for Updates, and the notice shown when no engine could be started.
 
@@ -57,3 +57,72 @@ wizard-window-title = Engine und Modell
 # @source b04db70f8dc6
 # @by machine
 wizard-first-run-title = Engine einrichten
+# @source 76a3df94612b
+# @by machine
+wizard-indicator-name = Engine-Status
+# @source 6ee678f5cb8e
+# @by machine
+wizard-indicator-ready = Engine bereit
+# @source ab4e1e46cd9f
+# @by machine
+wizard-indicator-starting = Engine wird gestartet
+# @source c049be1c7d52
+# @by machine
+wizard-indicator-loading-model = Modell wird geladen
+# @source db078f37e070
+# @by machine
+wizard-indicator-tuning = GPU wird abgestimmt (erster Start)
+# @source ecd51964e86d
+# @by machine
+wizard-indicator-restarting = Engine wird neu gestartet
+# @source 3ac2b021ad72
+# @by machine
+wizard-indicator-failed = Engine ausgefallen
+# @source 6eb0c1ba8d56
+# @by machine
+wizard-indicator-absent = Keine Engine
+# @source 8c71af73db7a
+# @by machine
+wizard-indicator-downloading-engine = Engine wird heruntergeladen
+# @source db13770b7d06
+# @by machine
+wizard-indicator-downloading-engine-share = Engine wird heruntergeladen { $percent }
+# @source 51b707744863
+# @by machine
+wizard-indicator-downloading-model = Modell wird heruntergeladen
+# @source 8c8d38e6cc71
+# @by machine
+wizard-indicator-downloading-model-share = Modell wird heruntergeladen { $percent }
+# @source 7b01a41f511a
+# @by machine
+wizard-indicator-installing-engine = Engine wird installiert
+# @source 4c4dcb82913d
+# @by machine
+wizard-indicator-installing-model = Modell wird installiert
+# @source 50a271fa1ead
+# @by machine
+wizard-indicator-testing = Engine wird getestet
+# @source 7351ce883742
+# @by machine
+wizard-indicator-configure = Engine und Modell einrichten…
+# @source ad349af71068
+# @by machine
+wizard-banner-absent = Es ist keine Analyse-Engine eingerichtet ({ $reason }). Partien können angesehen, aber nicht analysiert werden.
+# @source 37007b9211fb
+# @by machine
+wizard-banner-restarting = Die Engine wurde beendet und wird neu gestartet ({ $reason }).
+# @source 7afff51e30c1
+# @by machine
+wizard-banner-failed = Die Engine wurde beendet: { $message }
+# @source b09dac49206b
+# @by machine
+wizard-banner-detail = Ausgabe der Engine
+# @source 5ce93081f6a3
+# @by machine
+wizard-banner-retry = Erneut versuchen
+# @source 091487aac4a3
+# @by machine
+wizard-banner-use-cpu = CPU-Backend verwenden
+# @source 313692285815
+# @by machine
+wizard-banner-open-setup = Engine einrichten…

@@ -174,3 +174,13 @@ areas-background-failed = The background picture { $path } cannot be shown: { $r
     [too-big] the picture is too large to show
    *[unreadable] the file cannot be read
 }
+
+## The Focus Mode hint
+
+# The hint at the top of the window as Focus Mode starts. $key: the Focus Mode key, such as Ctrl+Shift+F.
+# Room: one line at the top of the window.
+areas-focus-hint = Focus Mode — press { $key } or Esc to leave
+
+# The same hint when Focus Mode has no key of its own.
+# Room: one line at the top of the window.
+areas-focus-hint-esc = Focus Mode — press Esc to leave

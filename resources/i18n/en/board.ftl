@@ -181,3 +181,95 @@ board-pass-notice = { $player ->
     [white] White passes
    *[black] Black passes
 }
+
+## The notices in the window corner
+
+# The button over the notices that counts those left out. $count: how many.
+# Room: a small button.
+board-toast-more = +{ $count } more
+
+# The tooltip of the count button.
+# Room: one line of a tooltip.
+board-toast-more-tip = Open Help › Logs, which lists every warning and error
+
+# The button of a notice that removes it.
+# Room: a small button of a 360-point card.
+board-toast-dismiss = Dismiss
+
+## The analysis progress strip under the menu bar and its looks
+
+# The strip's tooltip while the engine has nothing to do.
+# Room: one line of a tooltip.
+board-progress-idle = Analysis idle
+
+# The strip's tooltip while a mode analyses without end (Analyze Deeper, say).
+# Room: one line of a tooltip.
+board-progress-continuous = Continuous analysis
+
+# The strip's tooltip while queued work is done. $done: tasks done; $total: tasks queued.
+# Room: one line of a tooltip.
+board-progress-tasks = Analysis: { $done } of { $total } tasks complete
+
+# A look of the analysis wash (Theme settings, progress bar list): drifting hues.
+# Room: an entry of a list.
+board-activity-rainbow = Rainbow
+
+# A look of the analysis wash: blue, with waves moving right.
+# Room: an entry of a list.
+board-activity-blue-wave = Blue wave
+
+# A look of the analysis wash: plain blue, still.
+# Room: an entry of a list.
+board-activity-solid-blue = Solid blue
+
+# A look of the analysis wash: blue, pulsing.
+# Room: an entry of a list.
+board-activity-blue-pulse = Blue pulse
+
+# A look of the analysis wash: plain gray, still.
+# Room: an entry of a list.
+board-activity-solid-gray = Solid gray
+
+# A look of the analysis wash: plain green, still.
+# Room: an entry of a list.
+board-activity-solid-green = Solid green
+
+# A look of the analysis wash: gray, with waves.
+# Room: an entry of a list.
+board-activity-gray-wave = Gray wave
+
+# A look of the analysis wash: gray, pulsing.
+# Room: an entry of a list.
+board-activity-gray-pulse = Gray pulse
+
+# A look of the analysis wash: green, with waves.
+# Room: an entry of a list.
+board-activity-green-wave = Green wave
+
+# A look of the analysis wash: green, pulsing.
+# Room: an entry of a list.
+board-activity-green-pulse = Green pulse
+
+## The notes of analysis panels that have nothing to show
+
+# The note when no engine is set up; a button sets one up.
+# Room: a line in the middle of a panel.
+board-empty-no-engine = No engine is set up.
+
+# The note when the engine is ready but nothing is analysed. $scope: game or position; $has_key: yes or no; $key: the key that starts the analysis.
+# Room: two lines in the middle of a panel.
+board-empty-stopped = { $has_key ->
+    [yes] { $scope ->
+        [game] Analysis is stopped. Press { $key } to analyze the whole game.
+       *[position] Analysis is stopped. Press { $key } to analyze this position.
+    }
+   *[no] Analysis is stopped.
+}
+
+# The note when the engine stopped; a button starts it again.
+# Room: a line in the middle of a panel.
+board-empty-failed = The engine stopped.
+
+# The chart's note while the engine works on a line that has no analysis yet.
+# Room: a line in the middle of the chart.
+board-graph-note-waiting = Waiting for analysis…

@@ -830,3 +830,13 @@ files-standard-layout-title = Replace your layout?
 # $link: the pasted text, trimmed. $command: the name of the command Open from URL….
 # Room: two lines of a notice.
 files-paste-link-unreadable = The pasted link { $link } does not lead to a game record that can be opened with { $command }
+
+## The notice about analysis from other networks
+
+# A warning when the opened record's stored analysis came from networks other than the engine's. $networks: their names, joined with commas; $active: the engine's network.
+# Room: a few lines of a notice in the corner.
+files-network-differs = This game was analysed with { $networks }; the engine runs { $active }. Recompute to analyse it with the engine's network.
+
+# The button of that warning: it discards the stored analysis and analyses again.
+# Room: a small button of a notice.
+files-recompute = Recompute

@@ -227,3 +227,14 @@ training-waiting = The games appear here as they start.
 
 # The Training games list and the screensaver while contributing is off.
 training-screensaver-start = Turn on KataGo Training in the engine menu to watch its games here.
+
+## The training row of the engine status popover
+
+# The checkbox that lends the computer to the engine's public training.
+# Room: a checkbox of a 320-point popover.
+training-toggle = KataGo Training
+    .tooltip = Let KataGo use this computer to play training games for its public network
+
+# The link that opens the Training tab when training is not set up.
+# Room: a link of a 320-point popover.
+training-set-up = Set up KataGo Training…

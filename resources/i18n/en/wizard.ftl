@@ -1,4 +1,4 @@
-### Scenes: main
+### Scenes: main, engine-status
 ### The update strip under the menu bar and the notices about the engine: engine, model and program updates,
 ### the answer to Check for Updates, and the notice shown when no engine could be started.
 
@@ -85,3 +85,97 @@ wizard-window-title = Engine & Model
 # The title of the prompt that offers to set up the engine on the first start.
 # Room: a short title.
 wizard-first-run-title = Set Up the Engine
+
+## The engine status indicator at the right end of the menu bar, its caption and its popover
+
+# The accessible name of the engine status icon, and the title of its tooltip.
+# Room: a short title.
+wizard-indicator-name = Engine status
+
+# The caption, tooltip and popover line while the engine answers.
+# Room: a short caption under the menu bar.
+wizard-indicator-ready = Engine ready
+
+# The caption while the engine program starts.
+# Room: a short caption under the menu bar.
+wizard-indicator-starting = Starting engine
+
+# The caption while the engine loads its neural network.
+# Room: a short caption under the menu bar.
+wizard-indicator-loading-model = Loading model
+
+# The caption while the engine tunes itself for the graphics card, on its first start only.
+# Room: a short caption under the menu bar.
+wizard-indicator-tuning = Tuning GPU (first run)
+
+# The caption while the engine is started again after it stopped.
+# Room: a short caption under the menu bar.
+wizard-indicator-restarting = Restarting engine
+
+# The caption when the engine stopped and was not started again.
+# Room: a short caption under the menu bar.
+wizard-indicator-failed = Engine failed
+
+# The caption when no engine is installed or none could be found.
+# Room: a short caption under the menu bar.
+wizard-indicator-absent = No engine
+
+# The caption while the engine program is downloaded and its size is not known yet.
+# Room: a short caption under the menu bar.
+wizard-indicator-downloading-engine = Downloading engine
+
+# The caption while the engine program is downloaded. $percent: how much has arrived, such as 42%.
+# Room: a short caption under the menu bar.
+wizard-indicator-downloading-engine-share = Downloading engine { $percent }
+
+# The caption while the model (the neural network) is downloaded and its size is not known yet.
+# Room: a short caption under the menu bar.
+wizard-indicator-downloading-model = Downloading model
+
+# The caption while the model is downloaded. $percent: how much has arrived, such as 42%.
+# Room: a short caption under the menu bar.
+wizard-indicator-downloading-model-share = Downloading model { $percent }
+
+# The caption while the downloaded engine program is unpacked and installed.
+# Room: a short caption under the menu bar.
+wizard-indicator-installing-engine = Installing engine
+
+# The caption while the downloaded model is put in place.
+# Room: a short caption under the menu bar.
+wizard-indicator-installing-model = Installing model
+
+# The caption while the installed engine is started once to see that it works.
+# Room: a short caption under the menu bar.
+wizard-indicator-testing = Testing engine
+
+# The link at the foot of the engine status popover; it opens the Engine & Model window.
+# Room: one line of a 320-point popover.
+wizard-indicator-configure = Configure Engine & Model…
+
+# The popover's message when no engine is installed. $reason: the engine layer's own words (English).
+# Room: a few lines of a 320-point popover.
+wizard-banner-absent = No analysis engine is set up ({ $reason }). Games can be reviewed, but not analysed.
+
+# The popover's message while the engine is started again. $reason: why it stopped (the engine's words).
+# Room: a few lines of a 320-point popover.
+wizard-banner-restarting = The engine stopped and is being started again ({ $reason }).
+
+# The popover's message when the engine stopped. $message: what the engine or the system said.
+# Room: a few lines of a 320-point popover.
+wizard-banner-failed = The engine stopped: { $message }
+
+# The title of the folding section that shows the engine's last lines of error output.
+# Room: a short section title.
+wizard-banner-detail = Engine output
+
+# The button that starts the engine again.
+# Room: a button of the popover.
+wizard-banner-retry = Try again
+
+# The button that switches the engine to the build that runs on the processor alone.
+# Room: a button of the popover.
+wizard-banner-use-cpu = Use the CPU backend
+
+# The button that opens the engine set-up.
+# Room: a button of the popover.
+wizard-banner-open-setup = Set up an engine…

@@ -138,3 +138,9 @@ areas-background-failed =
         [too-big] la imagen es demasiado grande para mostrarla
        *[unreadable] no se puede leer el archivo
     }
+# @source 5597d7f994ca
+# @by machine
+areas-focus-hint = Modo concentración: pulsa { $key } o Esc para salir
+# @source a74e4567b819
+# @by machine
+areas-focus-hint-esc = Modo concentración: pulsa Esc para salir

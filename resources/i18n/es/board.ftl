@@ -135,3 +135,72 @@ board-pass-notice =
         [white] Las blancas pasan
        *[black] Las negras pasan
     }
+
+# @source caf5eb9ad28c
+# @by machine
+board-toast-more = +{ $count } más
+# @source eb28ad8e6a80
+# @by machine
+board-toast-more-tip = Abre Ayuda › Registros, que lista todos los avisos y errores
+# @source e01b2377d8e8
+# @by machine
+board-toast-dismiss = Descartar
+# @source 134d989c383c
+# @by machine
+board-progress-idle = Análisis inactivo
+# @source d1302b1d2efd
+# @by machine
+board-progress-continuous = Análisis continuo
+# @source 7b5e5d9ea018
+# @by machine
+board-progress-tasks = Análisis: { $done } de { $total } tareas completadas
+# @source 38bfd1762626
+# @by machine
+board-activity-rainbow = Arcoíris
+# @source 20e730809e02
+# @by machine
+board-activity-blue-wave = Onda azul
+# @source ead6cece2666
+# @by machine
+board-activity-solid-blue = Azul sólido
+# @source 5ce870b0cfb9
+# @by machine
+board-activity-blue-pulse = Pulso azul
+# @source edc857a944ba
+# @by machine
+board-activity-solid-gray = Gris sólido
+# @source 45aa3fbc1a27
+# @by machine
+board-activity-solid-green = Verde sólido
+# @source 7618b71a3130
+# @by machine
+board-activity-gray-wave = Onda gris
+# @source b30fdaa2e106
+# @by machine
+board-activity-gray-pulse = Pulso gris
+# @source d6117e5761f8
+# @by machine
+board-activity-green-wave = Onda verde
+# @source 061c75f81fd4
+# @by machine
+board-activity-green-pulse = Pulso verde
+# @source 617a5f4c4c6b
+# @by machine
+board-empty-no-engine = No hay ningún motor configurado.
+# @source 62c4ad662338
+# @by machine
+board-empty-stopped =
+    { $has_key ->
+        [yes]
+            { $scope ->
+                [game] El análisis está detenido. Pulsa { $key } para analizar toda la partida.
+               *[position] El análisis está detenido. Pulsa { $key } para analizar esta posición.
+            }
+       *[no] El análisis está detenido.
+    }
+# @source 8a0889970e78
+# @by machine
+board-empty-failed = El motor se detuvo.
+# @source 4b1652a46751
+# @by machine
+board-graph-note-waiting = Esperando el análisis…

@@ -595,3 +595,9 @@ files-standard-layout-title = ¿Reemplazar su diseño?
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = El enlace pegado { $link } no lleva a ninguna partida que se pueda abrir con { $command }
+# @source a5c3d3c75088
+# @by machine
+files-network-differs = Esta partida se analizó con { $networks }; el motor usa { $active }. Recalcula para analizarla con la red del motor.
+# @source 6577774e15ec
+# @by machine
+files-recompute = Recalcular

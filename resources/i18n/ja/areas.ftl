@@ -138,3 +138,9 @@ areas-background-failed =
         [too-big] 画像が大きすぎて表示できません
        *[unreadable] ファイルを読み込めません
     }
+# @source 5597d7f994ca
+# @by machine
+areas-focus-hint = フォーカスモード — { $key } または Esc で終了
+# @source a74e4567b819
+# @by machine
+areas-focus-hint-esc = フォーカスモード — Esc で終了

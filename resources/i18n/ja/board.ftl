@@ -135,3 +135,72 @@ board-pass-notice =
         [white] 白がパス
        *[black] 黒がパス
     }
+
+# @source caf5eb9ad28c
+# @by machine
+board-toast-more = ほか { $count } 件
+# @source eb28ad8e6a80
+# @by machine
+board-toast-more-tip = すべての警告とエラーを一覧するヘルプ › ログを開きます
+# @source e01b2377d8e8
+# @by machine
+board-toast-dismiss = 閉じる
+# @source 134d989c383c
+# @by machine
+board-progress-idle = 解析は待機中
+# @source d1302b1d2efd
+# @by machine
+board-progress-continuous = 継続解析中
+# @source 7b5e5d9ea018
+# @by machine
+board-progress-tasks = 解析: { $total } 件中 { $done } 件完了
+# @source 38bfd1762626
+# @by machine
+board-activity-rainbow = 虹色
+# @source 20e730809e02
+# @by machine
+board-activity-blue-wave = 青の波
+# @source ead6cece2666
+# @by machine
+board-activity-solid-blue = 青（単色）
+# @source 5ce870b0cfb9
+# @by machine
+board-activity-blue-pulse = 青の点滅
+# @source edc857a944ba
+# @by machine
+board-activity-solid-gray = 灰色（単色）
+# @source 45aa3fbc1a27
+# @by machine
+board-activity-solid-green = 緑（単色）
+# @source 7618b71a3130
+# @by machine
+board-activity-gray-wave = 灰色の波
+# @source b30fdaa2e106
+# @by machine
+board-activity-gray-pulse = 灰色の点滅
+# @source d6117e5761f8
+# @by machine
+board-activity-green-wave = 緑の波
+# @source 061c75f81fd4
+# @by machine
+board-activity-green-pulse = 緑の点滅
+# @source 617a5f4c4c6b
+# @by machine
+board-empty-no-engine = エンジンが設定されていません。
+# @source 62c4ad662338
+# @by machine
+board-empty-stopped =
+    { $has_key ->
+        [yes]
+            { $scope ->
+                [game] 解析は停止しています。{ $key } を押すと対局全体を解析します。
+               *[position] 解析は停止しています。{ $key } を押すとこの局面を解析します。
+            }
+       *[no] 解析は停止しています。
+    }
+# @source 8a0889970e78
+# @by machine
+board-empty-failed = エンジンが停止しました。
+# @source 4b1652a46751
+# @by machine
+board-graph-note-waiting = 解析を待っています…

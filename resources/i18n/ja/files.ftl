@@ -587,3 +587,9 @@ files-standard-layout-title = レイアウトを置き換えますか？
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = 貼り付けたリンク { $link } は、{ $command } で開ける棋譜を指していません
+# @source a5c3d3c75088
+# @by machine
+files-network-differs = この棋譜は { $networks } で解析されています。エンジンは { $active } を使っています。再計算するとエンジンのネットワークで解析し直します。
+# @source 6577774e15ec
+# @by machine
+files-recompute = 再計算

@@ -138,3 +138,9 @@ areas-background-failed =
         [too-big] 그림이 너무 커서 표시할 수 없습니다
        *[unreadable] 파일을 읽을 수 없습니다
     }
+# @source 5597d7f994ca
+# @by machine
+areas-focus-hint = 집중 모드 — { $key } 또는 Esc 키로 나가기
+# @source a74e4567b819
+# @by machine
+areas-focus-hint-esc = 집중 모드 — Esc 키로 나가기

@@ -135,3 +135,72 @@ board-pass-notice =
         [white] 백 패스
        *[black] 흑 패스
     }
+
+# @source caf5eb9ad28c
+# @by machine
+board-toast-more = +{ $count }개 더
+# @source eb28ad8e6a80
+# @by machine
+board-toast-more-tip = 모든 경고와 오류를 보여 주는 도움말 › 로그를 엽니다
+# @source e01b2377d8e8
+# @by machine
+board-toast-dismiss = 닫기
+# @source 134d989c383c
+# @by machine
+board-progress-idle = 분석 대기 중
+# @source d1302b1d2efd
+# @by machine
+board-progress-continuous = 연속 분석 중
+# @source 7b5e5d9ea018
+# @by machine
+board-progress-tasks = 분석: { $total }개 중 { $done }개 완료
+# @source 38bfd1762626
+# @by machine
+board-activity-rainbow = 무지개
+# @source 20e730809e02
+# @by machine
+board-activity-blue-wave = 파란 물결
+# @source ead6cece2666
+# @by machine
+board-activity-solid-blue = 단색 파랑
+# @source 5ce870b0cfb9
+# @by machine
+board-activity-blue-pulse = 파란 맥동
+# @source edc857a944ba
+# @by machine
+board-activity-solid-gray = 단색 회색
+# @source 45aa3fbc1a27
+# @by machine
+board-activity-solid-green = 단색 초록
+# @source 7618b71a3130
+# @by machine
+board-activity-gray-wave = 회색 물결
+# @source b30fdaa2e106
+# @by machine
+board-activity-gray-pulse = 회색 맥동
+# @source d6117e5761f8
+# @by machine
+board-activity-green-wave = 초록 물결
+# @source 061c75f81fd4
+# @by machine
+board-activity-green-pulse = 초록 맥동
+# @source 617a5f4c4c6b
+# @by machine
+board-empty-no-engine = 설정된 엔진이 없습니다.
+# @source 62c4ad662338
+# @by machine
+board-empty-stopped =
+    { $has_key ->
+        [yes]
+            { $scope ->
+                [game] 분석이 멈추어 있습니다. { $key } 키를 누르면 대국 전체를 분석합니다.
+               *[position] 분석이 멈추어 있습니다. { $key } 키를 누르면 이 국면을 분석합니다.
+            }
+       *[no] 분석이 멈추어 있습니다.
+    }
+# @source 8a0889970e78
+# @by machine
+board-empty-failed = 엔진이 멈추었습니다.
+# @source 4b1652a46751
+# @by machine
+board-graph-note-waiting = 분석을 기다리는 중…

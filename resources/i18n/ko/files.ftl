@@ -587,3 +587,9 @@ files-standard-layout-title = 레이아웃을 바꿀까요?
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = 붙여 넣은 링크 { $link }은(는) { $command }(으)로 열 수 있는 기보를 가리키지 않습니다
+# @source a5c3d3c75088
+# @by machine
+files-network-differs = 이 대국은 { $networks }(으)로 분석되었습니다. 엔진은 { $active }을(를) 씁니다. 다시 계산하면 엔진의 네트워크로 분석합니다.
+# @source 6577774e15ec
+# @by machine
+files-recompute = 다시 계산

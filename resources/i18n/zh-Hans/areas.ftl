@@ -138,3 +138,9 @@ areas-background-failed =
         [too-big] 图片太大，无法显示
        *[unreadable] 无法读取文件
     }
+# @source 5597d7f994ca
+# @by machine
+areas-focus-hint = 专注模式 — 按 { $key } 或 Esc 退出
+# @source a74e4567b819
+# @by machine
+areas-focus-hint-esc = 专注模式 — 按 Esc 退出

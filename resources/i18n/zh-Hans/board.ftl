@@ -135,3 +135,72 @@ board-pass-notice =
         [white] 白方停一手
        *[black] 黑方停一手
     }
+
+# @source caf5eb9ad28c
+# @by machine
+board-toast-more = 还有 { $count } 条
+# @source eb28ad8e6a80
+# @by machine
+board-toast-more-tip = 打开“帮助 › 日志”，其中列出所有警告和错误
+# @source e01b2377d8e8
+# @by machine
+board-toast-dismiss = 关闭
+# @source 134d989c383c
+# @by machine
+board-progress-idle = 分析空闲
+# @source d1302b1d2efd
+# @by machine
+board-progress-continuous = 持续分析
+# @source 7b5e5d9ea018
+# @by machine
+board-progress-tasks = 分析：已完成 { $done }/{ $total } 项任务
+# @source 38bfd1762626
+# @by machine
+board-activity-rainbow = 彩虹
+# @source 20e730809e02
+# @by machine
+board-activity-blue-wave = 蓝色波浪
+# @source ead6cece2666
+# @by machine
+board-activity-solid-blue = 纯蓝
+# @source 5ce870b0cfb9
+# @by machine
+board-activity-blue-pulse = 蓝色脉动
+# @source edc857a944ba
+# @by machine
+board-activity-solid-gray = 纯灰
+# @source 45aa3fbc1a27
+# @by machine
+board-activity-solid-green = 纯绿
+# @source 7618b71a3130
+# @by machine
+board-activity-gray-wave = 灰色波浪
+# @source b30fdaa2e106
+# @by machine
+board-activity-gray-pulse = 灰色脉动
+# @source d6117e5761f8
+# @by machine
+board-activity-green-wave = 绿色波浪
+# @source 061c75f81fd4
+# @by machine
+board-activity-green-pulse = 绿色脉动
+# @source 617a5f4c4c6b
+# @by machine
+board-empty-no-engine = 尚未设置引擎。
+# @source 62c4ad662338
+# @by machine
+board-empty-stopped =
+    { $has_key ->
+        [yes]
+            { $scope ->
+                [game] 分析已停止。按 { $key } 分析整盘棋。
+               *[position] 分析已停止。按 { $key } 分析此局面。
+            }
+       *[no] 分析已停止。
+    }
+# @source 8a0889970e78
+# @by machine
+board-empty-failed = 引擎已停止。
+# @source 4b1652a46751
+# @by machine
+board-graph-note-waiting = 正在等待分析…

@@ -587,3 +587,9 @@ files-standard-layout-title = 替换您的布局？
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = 粘贴的链接 { $link } 不指向可用 { $command } 打开的棋谱
+# @source a5c3d3c75088
+# @by machine
+files-network-differs = 此棋局是用 { $networks } 分析的；引擎使用的是 { $active }。重新计算即可用引擎的网络分析。
+# @source 6577774e15ec
+# @by machine
+files-recompute = 重新计算

@@ -1,4 +1,4 @@
-### Scenes: main
+### Scenes: main, engine-status
 ### The update strip under the menu bar and the notices about the engine: engine, model and program updates,
 ### the answer to Check for Updates, and the notice shown when no engine could be started.
 
@@ -57,3 +57,72 @@ wizard-window-title = 引擎与模型
 # @source b04db70f8dc6
 # @by machine
 wizard-first-run-title = 设置引擎
+# @source 76a3df94612b
+# @by machine
+wizard-indicator-name = 引擎状态
+# @source 6ee678f5cb8e
+# @by machine
+wizard-indicator-ready = 引擎就绪
+# @source ab4e1e46cd9f
+# @by machine
+wizard-indicator-starting = 正在启动引擎
+# @source c049be1c7d52
+# @by machine
+wizard-indicator-loading-model = 正在加载模型
+# @source db078f37e070
+# @by machine
+wizard-indicator-tuning = 正在调校 GPU（首次运行）
+# @source ecd51964e86d
+# @by machine
+wizard-indicator-restarting = 正在重新启动引擎
+# @source 3ac2b021ad72
+# @by machine
+wizard-indicator-failed = 引擎出错
+# @source 6eb0c1ba8d56
+# @by machine
+wizard-indicator-absent = 没有引擎
+# @source 8c71af73db7a
+# @by machine
+wizard-indicator-downloading-engine = 正在下载引擎
+# @source db13770b7d06
+# @by machine
+wizard-indicator-downloading-engine-share = 正在下载引擎 { $percent }
+# @source 51b707744863
+# @by machine
+wizard-indicator-downloading-model = 正在下载模型
+# @source 8c8d38e6cc71
+# @by machine
+wizard-indicator-downloading-model-share = 正在下载模型 { $percent }
+# @source 7b01a41f511a
+# @by machine
+wizard-indicator-installing-engine = 正在安装引擎
+# @source 4c4dcb82913d
+# @by machine
+wizard-indicator-installing-model = 正在安装模型
+# @source 50a271fa1ead
+# @by machine
+wizard-indicator-testing = 正在测试引擎
+# @source 7351ce883742
+# @by machine
+wizard-indicator-configure = 配置引擎和模型…
+# @source ad349af71068
+# @by machine
+wizard-banner-absent = 尚未设置分析引擎（{ $reason }）。可以查看棋局，但无法分析。
+# @source 37007b9211fb
+# @by machine
+wizard-banner-restarting = 引擎已停止，正在重新启动（{ $reason }）。
+# @source 7afff51e30c1
+# @by machine
+wizard-banner-failed = 引擎已停止：{ $message }
+# @source b09dac49206b
+# @by machine
+wizard-banner-detail = 引擎输出
+# @source 5ce93081f6a3
+# @by machine
+wizard-banner-retry = 重试
+# @source 091487aac4a3
+# @by machine
+wizard-banner-use-cpu = 使用 CPU 后端
+# @source 313692285815
+# @by machine
+wizard-banner-open-setup = 设置引擎…

@@ -138,3 +138,9 @@ areas-background-failed =
         [too-big] 圖片太大，無法顯示
        *[unreadable] 無法讀取檔案
     }
+# @source 5597d7f994ca
+# @by machine
+areas-focus-hint = 專注模式 — 按 { $key } 或 Esc 離開
+# @source a74e4567b819
+# @by machine
+areas-focus-hint-esc = 專注模式 — 按 Esc 離開

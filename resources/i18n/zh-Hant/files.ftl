@@ -587,3 +587,9 @@ files-standard-layout-title = 取代您的版面配置？
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = 貼上的連結 { $link } 不指向可用 { $command } 開啟的棋譜
+# @source a5c3d3c75088
+# @by machine
+files-network-differs = 此棋局是用 { $networks } 分析的；引擎使用的是 { $active }。重新計算即可用引擎的網路分析。
+# @source 6577774e15ec
+# @by machine
+files-recompute = 重新計算

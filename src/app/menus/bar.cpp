@@ -21,6 +21,7 @@
 #include "app/panels/widgets.h"
 #include "app/shell/key_chord.h"
 #include "app/shell/queries.h"
+#include "app/status/engine_status.h"
 
 namespace tavro::menus {
 
@@ -219,10 +220,11 @@ void draw_bar(gui::Context& ui, app::App& app, const keymap::CommandState& state
     ImGui::EndMenu();
   }
   const RowContext row{ui, state, app.keymap().bindings, false};
-  place_command_strip(ui, row, bar_left, bar_right, bar_top, bar_bottom, out.commands);
+  const float bar_end = bar_right - status::BAR_END_WIDTH * ui.zoom();
+  place_command_strip(ui, row, bar_left, bar_end, bar_top, bar_bottom, out.commands);
   const float strip_right = ImGui::GetItemRectMax().x;
   const auto& doc = app.document();
-  bar_title(files::bar_title(doc, doc.modified), strip_right, bar_right, bar_top, bar_bottom,
+  bar_title(files::bar_title(doc, doc.modified), strip_right, bar_end, bar_top, bar_bottom,
             ui.zoom());
   ImGui::EndMenuBar();
   shell::gui_memory::put_rect(ui, gui::id(shell::menu_bar::RECT_ID),

@@ -117,6 +117,13 @@ void Notices::push(NoticeKind kind, NoticeText text, std::optional<NoticeAction>
     }
   }
   items_.push_back(std::move(notice));
+  // At most a hundred are listed: a loop posting distinct errors, which never expire, cannot
+  // grow the list without bound; the oldest go first.
+  constexpr std::size_t MAX_NOTICES = 100;
+  if (items_.size() > MAX_NOTICES) {
+    items_.erase(items_.begin(),
+                 items_.begin() + static_cast<std::ptrdiff_t>(items_.size() - MAX_NOTICES));
+  }
 }
 
 void Notices::remove(std::size_t index) {

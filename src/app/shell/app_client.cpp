@@ -15,6 +15,7 @@
 #include "app/shell/frame_input_guards.h"
 #include "app/shell/passes/passes.h"
 #include "app/shell/scene_overrides.h"
+#include "app/shell/scene_status.h"
 #include "app/shell/scenes.h"
 #include "app/shell/settings_apply_app.h"
 #include "app/shell/startup_client.h"
@@ -213,6 +214,7 @@ void AppFrameClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
 void AppFrameClient::stage_offer(gui::Context& /*ui*/) {
   app::scenes::stage_offer(*app_);
   app_->prepare_scenes();
+  scene_status::close_popover(*app_);  // the indicator was seen; its popover is closed
 }
 
 }  // namespace tavro::shell

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/menus/scene_menu.h"
+#include "app/shell/scene_status.h"
 #include "app/shell/scenes.h"
 
 namespace tavro::shell {
@@ -50,6 +51,8 @@ constexpr std::array REGISTERED{
     SceneOverride{SCENE_MENUS_FILE + 7, &open_bar_menu<7>, &close_bar_menu},
     SceneOverride{SCENE_MENUS_FILE + 8, &open_bar_menu<8>, &close_bar_menu},
     SceneOverride{SCENE_SHORTCUTS, &open_shortcuts, &close_shortcuts},
+    SceneOverride{scene_status::SCENE_ENGINE_STATUS, &scene_status::open_popover,
+                  &scene_status::close_popover},
     SceneOverride{SCENE_LOGS, &open_logs, &close_logs},
 };
 

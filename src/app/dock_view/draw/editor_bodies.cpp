@@ -8,6 +8,7 @@ namespace {
 constexpr std::array REGISTERED{
     BodyEntry{docking::EditorKind::blank, &blank_body},
     BodyEntry{docking::EditorKind::board, &board_body},
+    BodyEntry{docking::EditorKind::engine_stats, &engine_stats_body},
 };
 }  // namespace
 

@@ -44,6 +44,7 @@ bool has_body(docking::EditorKind kind);
 void blank_body(BodyContext& body);
 void stub_body(BodyContext& body);
 void board_body(BodyContext& body);
+void engine_stats_body(BodyContext& body);
 
 // A faint text centred in a rectangle (the stub and the blank hint).
 void faint_centred_text(BodyContext& body, std::string_view text);

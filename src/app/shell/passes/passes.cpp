@@ -9,8 +9,12 @@ namespace {
 constexpr std::array REGISTERED{
     PassEntry{Pass::Windows, "windows", &windows},
     PassEntry{Pass::MenuBar, "menu_bar", &menu_bar},
+    PassEntry{Pass::MenuBar, "engine_status", &engine_status},
+    PassEntry{Pass::MenuBar, "progress_strip", &progress_strip},
     PassEntry{Pass::Areas, "main_area", &main_area},
     PassEntry{Pass::Areas, "board_bookkeeping", &board_bookkeeping},
+    PassEntry{Pass::Overlays, "notices", &notices},
+    PassEntry{Pass::Overlays, "focus_hint", &focus_hint},
     PassEntry{Pass::Overlays, "pointer", &pointer},
 };
 }  // namespace

@@ -53,5 +53,13 @@ void main_area(FrameScope& scope);
 void board_bookkeeping(FrameScope& scope);
 // Last: the backdrop beneath an open context menu and the pointer's hand (gui/pointer.h).
 void pointer(FrameScope& scope);
+// The engine status indicator at the bar's right end, its caption and popover.
+void engine_status(FrameScope& scope);
+// The analysis progress strip under the bar.
+void progress_strip(FrameScope& scope);
+// The notices in the bottom right corner.
+void notices(FrameScope& scope);
+// The Focus Mode hint.
+void focus_hint(FrameScope& scope);
 
 }  // namespace tavro::shell::passes

@@ -1,0 +1,86 @@
+// The engine status indicator at the right end of the menu bar, its caption and its popover. The
+// indicator is followed every frame, Focus Mode included, so trouble that starts then still
+// opens the popover once the bar is back.
+#include <imgui.h>
+
+#include <utility>
+
+#include "app/analysis/engine_stats_text.h"
+#include "app/shell/passes/passes.h"
+#include "app/shell/queries.h"
+#include "app/status/app_status.h"
+#include "app/status/draw/status_draw.h"
+#include "app/status/status_state.h"
+
+namespace tavro::shell::passes {
+
+void engine_status(FrameScope& scope) {
+  app::App& app = scope.app;
+  gui::Context& ui = scope.ui;
+  const status::EngineState state = status::engine_state_of(app);
+  const auto install = status::install_step_of(app);
+  app.update_state<status::StatusState>([&](status::StatusState& s) {
+    if (s.tracker.changed(state) && status::opens_popover(state, install.has_value()))
+      s.open_popover = true;
+  });
+  if (app.windows().main_tree().focus()) return;
+  const auto bar = menu_bar::stored_rect(ui);
+  if (!bar) return;
+  const status::EngineIndicator indicator = status::indicator_label(state, install);
+  const float z = ui.zoom();
+  const float side = status::draw::INDICATOR_SIZE * z;
+  ImGui::SetNextWindowPos(
+      ImVec2(bar->max.x - side - 6 * z,
+             bar->min.y + std::max(0.0F, (bar->max.y - bar->min.y - side) / 2)));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                 ImGuiWindowFlags_NoSavedSettings |
+                                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoBackground |
+                                 ImGuiWindowFlags_NoFocusOnAppearing;
+  const bool shown = ImGui::Begin("##engine_status_bar", nullptr, flags);
+  ImGui::PopStyleVar();
+  if (shown) {
+    const std::string popup(status::draw::POPOVER_ID);
+    const auto r = status::draw::status_indicator(ui, indicator);
+    bool open_now = r.clicked;
+    bool close_now = false;
+    app.update_state<status::StatusState>([&](status::StatusState& s) {
+      open_now = open_now || std::exchange(s.open_popover, false);
+      close_now = std::exchange(s.close_popover, false);
+    });
+    if (close_now) open_now = false;
+    if (open_now) ImGui::OpenPopup(popup.c_str());
+    if (!ImGui::IsPopupOpen(popup.c_str())) {
+      status::draw::engine_status_caption(ui, indicator.text, indicator.tone, r.rect, bar->max.y);
+    }
+    const auto banner =
+        status::banner_text(state, status::engine_lines_of(app), install.has_value());
+    ImGui::SetNextWindowPos(ImVec2(r.rect.max.x, bar->max.y), ImGuiCond_Always, ImVec2(1, 0));
+    ImGui::SetNextWindowSize(
+        ImVec2(status::draw::POPOVER_WIDTH * z + 2 * ImGui::GetStyle().WindowPadding.x, 0));
+    if (ImGui::BeginPopup(popup.c_str())) {
+      if (close_now) ImGui::CloseCurrentPopup();
+      std::optional<std::vector<analysis::engine_stats::StatsRow>> summary;
+      if (!banner && std::holds_alternative<status::engine_state::Ready>(state)) {
+        (void)app.sample_engine_stats();
+        ui.request_repaint_after(std::chrono::milliseconds(250));
+        summary = analysis::engine_stats::summary_rows(app.engine_stats().history(),
+                                                       app.engine_stats_view(),
+                                                       app.session().store().analyses.size());
+      }
+      const auto choice = status::draw::popover_body(
+          ui, indicator, banner, summary ? &*summary : nullptr, status::training_state_of(app));
+      if (choice) {
+        ImGui::CloseCurrentPopup();
+        ImGui::EndPopup();
+        ImGui::End();
+        status::run_status_action(app, *choice);
+        return;
+      }
+      ImGui::EndPopup();
+    }
+  }
+  ImGui::End();
+}
+
+}  // namespace tavro::shell::passes

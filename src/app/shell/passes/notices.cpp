@@ -1,0 +1,38 @@
+// The notices in the bottom right corner, over the areas; a clicked button's payload is carried
+// out after the cards are drawn.
+#include <imgui.h>
+
+#include "app/shell/passes/passes.h"
+#include "app/status/app_status.h"
+#include "app/status/draw/status_draw.h"
+#include "base/overloaded.h"
+
+namespace tavro::shell::passes {
+
+void notices(FrameScope& scope) {
+  app::App& app = scope.app;
+  status::check_networks(app);
+  // The App's own list (not a const object): this panel is the one place that changes it besides
+  // the posts, by expiry, the pointer resting on a card and the cards' buttons.
+  auto& list = const_cast<notices::Notices&>(app.notices());
+  auto clicked = status::draw::toasts_ui(scope.ui, list, ImGui::GetTime());
+  for (auto& target : clicked) {
+    std::visit(overloaded{
+                   [&](const notices::notice_target::Command& c) { app.perform(c.action); },
+                   [&](const notices::notice_target::RestoreSettings& r) {
+                     if (!r.previous) return;
+                     app.change_settings([&](settings::Settings& s) {
+                       if (r.tab == notices::SettingsTab::Analysis) {
+                         s.analysis = r.previous->analysis;
+                       } else {
+                         s.display = r.previous->display;
+                       }
+                     });
+                   },
+                   [&](const notices::notice_target::RestoreLayout&) {},
+               },
+               target);
+  }
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,288 @@
+#include "app/status/activity.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "app/i18n/localizer.h"
+
+namespace tavro::status {
+
+std::string style_label(std::uint8_t style) {
+  static constexpr std::array<const char*, 10> IDS{
+      "board-activity-rainbow",     "board-activity-blue-wave",  "board-activity-solid-blue",
+      "board-activity-blue-pulse",  "board-activity-solid-gray", "board-activity-solid-green",
+      "board-activity-gray-wave",   "board-activity-gray-pulse", "board-activity-green-wave",
+      "board-activity-green-pulse",
+  };
+  return i18n::tr(style <= 9 ? IDS[style] : IDS[0]);
+}
+
+bool style_moves(std::uint8_t style) {
+  if (style > 9) return false;
+  const auto s = static_cast<ActivityStyle>(style);
+  return s != ActivityStyle::Solid && s != ActivityStyle::SolidGray &&
+         s != ActivityStyle::SolidGreen;
+}
+
+namespace {
+
+// A fixed permutation of the 256 byte values (the first sixteen as the wash was designed with).
+constexpr std::array<std::uint8_t, 256> make_permutation() {
+  std::array<std::uint8_t, 256> p{};
+  constexpr std::array<std::uint8_t, 16> head{36, 106, 163, 61,  117, 249, 93,  44,
+                                              24, 128, 191, 220, 65,  199, 238, 229};
+  std::array<bool, 256> used{};
+  std::size_t n = 0;
+  for (auto v : head) {
+    p[n++] = v;
+    used[v] = true;
+  }
+  // The rest in a fixed shuffled order: multiples of a unit modulo 256, skipping those taken.
+  for (std::size_t k = 0; n < 256; ++k) {
+    const auto v = static_cast<std::uint8_t>((k * 167U + 13U) & 255U);
+    if (used[v]) continue;
+    used[v] = true;
+    p[n++] = v;
+  }
+  return p;
+}
+constexpr std::array<std::uint8_t, 256> PERM = make_permutation();
+
+int P(int i) { return PERM[static_cast<std::size_t>(i & 255)]; }
+
+double fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+double lerp(double t, double a, double b) { return a + t * (b - a); }
+double grad(int hash, double u, double v, double w) {
+  const int k = hash & 15;
+  double first = k < 8 ? u : v;
+  double second = k < 4 ? v : (k == 12 || k == 14) ? u : w;
+  if ((hash & 1) != 0) first = -first;
+  if ((hash & 2) != 0) second = -second;
+  return first + second;
+}
+
+std::uint8_t channel(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
+
+double srgb_encode(double x) {
+  return x < 0.0031308 ? 12.92 * x : 1.055 * std::pow(x, 1.0 / 2.4) - 0.055;
+}
+
+// round(encode(x) * 255) without a power per channel: the linear values where the rounded byte
+// steps up, found once by bisection (encode is increasing), then a search of 8 steps per channel.
+struct SrgbSteps {
+  std::array<double, 256> up{};  // up[b]: the least x whose byte is above b (b < 255)
+  SrgbSteps() {
+    for (int b = 0; b < 255; ++b) {
+      double lo = 0;
+      double hi = 1;
+      for (int k = 0; k < 60; ++k) {
+        const double mid = (lo + hi) / 2;
+        if (std::round(srgb_encode(mid) * 255.0) > b) {
+          hi = mid;
+        } else {
+          lo = mid;
+        }
+      }
+      up[static_cast<std::size_t>(b)] = hi;
+    }
+    up[255] = 2.0;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+      const double x = static_cast<double>(i) / static_cast<double>(start.size());
+      std::size_t b = 0;
+      while (b < 255 && x >= up[b]) ++b;
+      start[i] = static_cast<std::uint8_t>(b);
+    }
+  }
+  // start[i]: the byte at the low end of the cell i / 4096.
+  std::array<std::uint8_t, 4096> start{};
+};
+
+std::uint8_t srgb_byte(double x) {
+  static const SrgbSteps steps;
+  const auto cell = static_cast<std::size_t>(std::clamp(x, 0.0, 1.0) * 4095.0);
+  std::size_t b = steps.start[cell];
+  while (b < 255 && x >= steps.up[b]) ++b;  // a step or two within the cell
+  return static_cast<std::uint8_t>(b);
+}
+
+std::uint8_t premultiply(std::uint8_t c, std::uint8_t a) {
+  const unsigned t = static_cast<unsigned>(c) * a + 128U;
+  return static_cast<std::uint8_t>((t + (t >> 8U)) >> 8U);
+}
+
+}  // namespace
+
+double noise3(double x, double y, double z) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return 0;
+  const double fx = std::floor(x);
+  const double fy = std::floor(y);
+  const double fz = std::floor(z);
+  // The low byte of each cell; coordinates beyond 2^52 have no fraction left and count as 0.
+  auto low_byte = [](double f) {
+    return std::abs(f) < 4.5e15 ? static_cast<int>(static_cast<long long>(f) & 255) : 0;
+  };
+  const int X = low_byte(fx);
+  const int Y = low_byte(fy);
+  const int Z = low_byte(fz);
+  x -= fx;
+  y -= fy;
+  z -= fz;
+  const double u = fade(x);
+  const double v = fade(y);
+  const double w = fade(z);
+  const int A = (P(X) + Y) & 255;
+  const int AA = (P(A) + Z) & 255;
+  const int AB = (P(A + 1) + Z) & 255;
+  const int B = (P(X + 1) + Y) & 255;
+  const int BA = (P(B) + Z) & 255;
+  const int BB = (P(B + 1) + Z) & 255;
+  const double r =
+      lerp(w,
+           lerp(v, lerp(u, grad(P(AA), x, y, z), grad(P(BA), x - 1, y, z)),
+                lerp(u, grad(P(AB), x, y - 1, z), grad(P(BB), x - 1, y - 1, z))),
+           lerp(v, lerp(u, grad(P(AA + 1), x, y, z - 1), grad(P(BA + 1), x - 1, y, z - 1)),
+                lerp(u, grad(P(AB + 1), x, y - 1, z - 1), grad(P(BB + 1), x - 1, y - 1, z - 1))));
+  return std::clamp(r, -1.0, 1.0);
+}
+
+gui::Color wash_color(std::uint8_t style, float x, float y, double phase, float opacity) {
+  if (!std::isfinite(opacity)) opacity = 0;
+  if (!std::isfinite(phase)) phase = 0;
+  const auto a = static_cast<std::uint8_t>(std::clamp(static_cast<double>(opacity) * 255.0, 0.0,
+                                                      255.0));  // truncated
+  if (a == 0) return gui::TRANSPARENT;
+  if (style == static_cast<std::uint8_t>(ActivityStyle::Rainbow)) {
+    const double n = noise3(x / 45.0, y / 45.0, phase * 1.92);
+    double hue = (n + 1.0) / 2.0;
+    hue -= std::floor(hue);  // a remainder that is never negative
+    const double s = hue * 6.0;
+    const int k = std::clamp(static_cast<int>(std::floor(s)), 0, 5);
+    const double f = s - k;
+    const double p = 0.15;
+    const double q = 1 - 0.85 * f;
+    const double t = 1 - 0.85 * (1 - f);
+    double r = 0;
+    double g = 0;
+    double b = 0;
+    switch (k) {
+      case 0:
+        r = 1, g = t, b = p;
+        break;
+      case 1:
+        r = q, g = 1, b = p;
+        break;
+      case 2:
+        r = p, g = 1, b = t;
+        break;
+      case 3:
+        r = p, g = q, b = 1;
+        break;
+      case 4:
+        r = t, g = p, b = 1;
+        break;
+      default:
+        r = 1, g = p, b = q;
+        break;
+    }
+    // Straight colour encoded to sRGB, then premultiplied by the (truncated) alpha byte.
+    auto enc = [&](double c) {
+      const std::uint8_t v = srgb_byte(std::clamp(c, 0.0, 1.0));
+      return a == 255 ? v : premultiply(v, a);
+    };
+    return {enc(r), enc(g), enc(b), a};
+  }
+  gui::Color c;
+  if (style == static_cast<std::uint8_t>(ActivityStyle::SolidGray)) {
+    c = gui::rgb(150, 150, 150);
+  } else if (style == static_cast<std::uint8_t>(ActivityStyle::SolidGreen)) {
+    c = gui::rgb(50, 180, 95);
+  } else {
+    double h = 0.7;
+    const double two_pi = 2.0 * std::numbers::pi;
+    switch (style) {
+      case 1:
+      case 6:
+      case 8:
+        h = 0.5 + 0.5 * std::sin(two_pi * (static_cast<double>(x) / 80.0 - 1.5 * phase));
+        break;
+      case 3:
+      case 7:
+      case 9:
+        h = 0.5 + 0.5 * std::sin(4.0 * phase);
+        break;
+      default:
+        break;
+    }
+    if (style == 6 || style == 7) {
+      const auto v = channel(80 + 100 * h);
+      c = gui::rgb(v, v, v);
+    } else if (style == 8 || style == 9) {
+      c = gui::rgb(channel(20 + 40 * h), channel(110 + 100 * h), channel(40 + 80 * h));
+    } else {
+      c = gui::rgb(channel(30 + 40 * h), channel(95 + 80 * h), channel(190 + 65 * h));
+    }
+  }
+  if (a == 255) return c;
+  return {premultiply(c.r, a), premultiply(c.g, a), premultiply(c.b, a), a};
+}
+
+void paint_activity_wash(WashMesh& mesh, const gui::Rect& rect, std::uint8_t style, double phase,
+                         float opacity) {
+  const float w = rect.max.x - rect.min.x;
+  const float h = rect.max.y - rect.min.y;
+  if (!std::isfinite(w) || !std::isfinite(h) || w <= 0 || h <= 0) return;
+  // Bounded: a rectangle is never cut into more than 4096 columns or rows.
+  const auto columns = static_cast<std::size_t>(std::clamp(std::ceil(w / 10.0F), 1.0F, 4096.0F));
+  const auto rows = static_cast<std::size_t>(std::clamp(std::ceil(h / 10.0F), 1.0F, 4096.0F));
+  std::vector<gui::Color> grid((columns + 1) * (rows + 1));
+  auto gx = [&](std::size_t i) { return rect.min.x + w * static_cast<float>(i) / columns; };
+  auto gy = [&](std::size_t j) { return rect.min.y + h * static_cast<float>(j) / rows; };
+  for (std::size_t j = 0; j <= rows; ++j)
+    for (std::size_t i = 0; i <= columns; ++i)
+      grid[j * (columns + 1) + i] = wash_color(style, gx(i), gy(j), phase, opacity);
+  mesh.vertices.reserve(mesh.vertices.size() + columns * rows * 4);
+  mesh.indices.reserve(mesh.indices.size() + columns * rows * 6);
+  for (std::size_t j = 0; j < rows; ++j) {
+    for (std::size_t i = 0; i < columns; ++i) {
+      const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+      auto at = [&](std::size_t ci, std::size_t cj) {
+        mesh.vertices.push_back({{gx(ci), gy(cj)}, {0, 0}, grid[cj * (columns + 1) + ci]});
+      };
+      at(i, j);
+      at(i + 1, j);
+      at(i + 1, j + 1);
+      at(i, j + 1);
+      for (std::uint32_t k : {0U, 1U, 2U, 0U, 2U, 3U}) mesh.indices.push_back(first + k);
+    }
+  }
+}
+
+std::string progress_tooltip(bool busy, bool continuous, std::uint64_t done, std::uint64_t total) {
+  if (!busy) return i18n::tr("board-progress-idle");
+  if (continuous) return i18n::tr("board-progress-continuous");
+  return i18n::tr("board-progress-tasks",
+                  {{"done", static_cast<double>(done)}, {"total", static_cast<double>(total)}});
+}
+
+ProgressFigures track_progress(std::optional<ProgressTracker>& tracker, std::uint64_t generation,
+                               std::uint64_t pending) {
+  std::uint64_t total = pending;
+  if (tracker && tracker->generation == generation && tracker->pending != 0) {
+    total = tracker->total + (pending > tracker->pending ? pending - tracker->pending : 0);
+  }
+  // A count that went back past the total (work dropped) keeps done at 0, never wrapping.
+  total = std::max(total, pending);
+  tracker = ProgressTracker{generation, total, pending};
+  return {total, total - pending};
+}
+
+double strip_fraction(bool continuous, std::uint64_t done, std::uint64_t total) {
+  if (continuous) return 1.0;
+  return std::min(
+      1.0, static_cast<double>(done) / static_cast<double>(std::max<std::uint64_t>(total, 1)));
+}
+
+}  // namespace tavro::status

@@ -1,0 +1,29 @@
+#pragma once
+// app/status/status_state.h: what the engine status, the progress strip and the Focus Mode hint
+// keep in the App between frames (kept by type, app/app/state_set.h).
+#include <cstdint>
+#include <optional>
+
+#include "app/status/activity.h"
+#include "app/status/engine_status.h"
+#include "app/status/focus_hint.h"
+
+namespace tavro::status {
+
+struct StatusState {
+  // The engine state the indicator saw last (the popover opens by itself on a change).
+  PopoverTracker tracker;
+  // The install job's running step, as the set-up reports it; none while no step runs.
+  std::optional<InstallStep> install;
+  // The progress strip's queue count.
+  std::optional<ProgressTracker> progress;
+  focus_hint::FocusHintState hint;
+  // The document whose stored analysis was last compared with the engine's network.
+  std::optional<std::uint64_t> networks_checked;
+  // The popover is to open at the next frame the bar is drawn (set in Focus Mode too).
+  bool open_popover = false;
+  // The popover is to close (the documented scenes photograph the window without it).
+  bool close_popover = false;
+};
+
+}  // namespace tavro::status

@@ -1,0 +1,253 @@
+// The notices in the corner, the engine status indicator with its popover and caption, and the
+// progress strip, frame by frame: directly on a headless context and through the whole program's
+// frame.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "app/app/app.h"
+#include "app/gui/widgets.h"
+#include "app/i18n/localizer.h"
+#include "app/status/app_status.h"
+#include "app/status/draw/status_draw.h"
+#include "app/status/status_state.h"
+#include "support/gui_harness.h"
+
+namespace tavro::status {
+namespace {
+
+using gui_testing::GuiHarness;
+using notices::NoticeKind;
+
+// ---- the notices panel on a headless context -------------------------------------------------
+
+struct Toasts : ::testing::Test {
+  gui::Context ui;
+  notices::Notices list;
+  std::vector<notices::NoticeTarget> out;
+  gui::Vec2 window{1200, 800};
+  void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
+  // One frame at `now`, with the pointer events given.
+  void frame(double now, std::vector<gui::InputEvent> events = {}) {
+    for (auto& e : events) ui.input().push(std::move(e));
+    ui.begin_headless_frame(window);
+    gui::begin_background(ui);
+    gui::end_background();
+    out = draw::toasts_ui(ui, list, now);
+    ui.end_headless_frame();
+  }
+  std::size_t cards() const {
+    std::size_t n = 0;
+    for (const auto& node : ui.access().nodes())
+      if (node.role == gui::Role::Group && draw::live_politeness(ui, node.id)) ++n;
+    return n;
+  }
+  const gui::AccessNode* button(std::string_view name) const {
+    return ui.access().find(gui::Role::Button, name);
+  }
+  void click(const gui::AccessNode* node, double now) {
+    ASSERT_NE(node, nullptr);
+    const gui::Vec2 at{(node->bounds.min.x + node->bounds.max.x) / 2,
+                       (node->bounds.min.y + node->bounds.max.y) / 2};
+    frame(now, {gui::PointerMoved{at}});
+    frame(now, {gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}}});
+    frame(now, {gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}}});
+  }
+};
+
+TEST_F(Toasts, FourWarningsShowThreeUnderTheCountAndExpireTogether) {
+  for (int i = 0; i < 4; ++i) list.warn(notices::words("warning " + std::to_string(i)));
+  frame(10.0);
+  frame(10.0);
+  EXPECT_EQ(cards(), 3u);
+  ASSERT_NE(button("+1 more"), nullptr);
+  EXPECT_EQ(ui.access().find(gui::Role::Group, "warning 0"), nullptr);  // the oldest is left out
+  EXPECT_TRUE(ui.take_repaint().has_value());
+  frame(17.9);
+  EXPECT_EQ(list.items().size(), 4u);
+  frame(18.0);
+  EXPECT_TRUE(list.items().empty());  // the hidden one too
+  // None listed: nothing drawn, no repaint asked.
+  (void)ui.take_repaint();
+  frame(19.0);
+  EXPECT_EQ(cards(), 0u);
+  EXPECT_FALSE(ui.take_repaint().has_value());
+}
+
+TEST_F(Toasts, DismissingAnErrorBringsTheOldestIntoView) {
+  for (int i = 0; i < 4; ++i) list.error(notices::words("error " + std::to_string(i)));
+  frame(1.0);
+  frame(1.0);
+  ASSERT_NE(button("+1 more"), nullptr);
+  click(button("Dismiss"), 1.0);
+  EXPECT_EQ(list.items().size(), 3u);
+  frame(1.0);
+  EXPECT_EQ(button("+1 more"), nullptr);
+  EXPECT_NE(ui.access().find(gui::Role::Group, "error 0"), nullptr);
+  // Errors never expire; they are announced assertively.
+  frame(1000.0);
+  EXPECT_EQ(list.items().size(), 3u);
+  const auto* card = ui.access().find(gui::Role::Group, "error 0");
+  EXPECT_EQ(draw::live_politeness(ui, card->id), 2);
+  EXPECT_FALSE(card->live_polite);
+}
+
+TEST_F(Toasts, AnAttachmentsPayloadComesBackOnceAndTheNoticeGoes) {
+  list.warn_with(notices::words("other networks"), "Recompute",
+                 notices::notice_target::Command{keymap::Action::RecomputeAnalysis});
+  list.warn(notices::words("plain"));
+  frame(1.0);
+  frame(1.0);
+  const auto* plain = ui.access().find(gui::Role::Group, "plain");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(draw::live_politeness(ui, plain->id), 1);
+  EXPECT_TRUE(plain->live_polite);
+  const auto* recompute = button("Recompute");
+  ASSERT_NE(recompute, nullptr);
+  const gui::Vec2 at{(recompute->bounds.min.x + recompute->bounds.max.x) / 2,
+                     (recompute->bounds.min.y + recompute->bounds.max.y) / 2};
+  frame(1.0, {gui::PointerMoved{at}});
+  frame(1.0, {gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}}});
+  frame(1.0, {gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}}});
+  ASSERT_EQ(out.size(), 1u);
+  const auto* command = std::get_if<notices::notice_target::Command>(&out[0]);
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->action, keymap::Action::RecomputeAnalysis);
+  ASSERT_EQ(list.items().size(), 1u);
+  EXPECT_EQ(list.items()[0].text.words, "plain");
+  frame(1.0);
+  EXPECT_TRUE(out.empty());
+}
+
+TEST_F(Toasts, ARestingPointerKeepsACard) {
+  list.warn(notices::words("read me"));
+  frame(0.0);
+  frame(0.0);
+  const auto* card = ui.access().find(gui::Role::Group, "read me");
+  ASSERT_NE(card, nullptr);
+  const gui::Vec2 on{card->bounds.min.x + 4, card->bounds.min.y + 4};
+  frame(1.0, {gui::PointerMoved{on}});
+  for (double t = 2; t <= 12; t += 1) frame(t);
+  EXPECT_EQ(list.items().size(), 1u);
+  frame(12.0, {gui::PointerMoved{{5, 5}}});
+  frame(19.9);
+  EXPECT_EQ(list.items().size(), 1u);
+  frame(20.1);
+  EXPECT_TRUE(list.items().empty());
+}
+
+TEST_F(Toasts, TheCountButtonAsksForTheLogsAndRemovesNothing) {
+  for (int i = 0; i < 5; ++i) list.error(notices::words("e" + std::to_string(i)));
+  frame(1.0);
+  frame(1.0);
+  click(button("+2 more"), 1.0);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(std::get<notices::notice_target::Command>(out[0]).action, keymap::Action::ShowLogs);
+  EXPECT_EQ(list.items().size(), 5u);
+}
+
+TEST_F(Toasts, TenThousandPostsInAFrameAndHugeTexts) {
+  for (int i = 0; i < 10000; ++i)
+    list.error(notices::words(std::string(100, 'x') + std::to_string(i)));
+  list.warn(notices::words(std::string(100 * 1024, 'y')));
+  list.warn(notices::words("\xd7\x90\xd7\x91 \x01\x02 rtl"));
+  frame(1.0);
+  frame(1.0);
+  EXPECT_EQ(list.items().size(), toasts::MAX_NOTICES);
+  EXPECT_EQ(cards(), 3u);
+}
+
+// ---- the whole frame ----------------------------------------------------------------------------
+
+struct Frame : ::testing::Test {
+  GuiHarness g;
+  void SetUp() override {
+    i18n::set_languages({*i18n::LanguageId::parse("en")});
+    g.start();
+    g.move({700, 500});
+    g.frames(3);
+  }
+};
+
+TEST_F(Frame, NoEngineOpensThePopoverOnceWithItsButtons) {
+  // The null engine: the popover opened by itself in the first frame. (The toolkit's own font,
+  // which the bench draws with, has no ellipsis: the texts are matched without it.)
+  EXPECT_TRUE(g.painted("No engine"));
+  EXPECT_TRUE(g.painted("Set up an engine"));
+  EXPECT_TRUE(g.painted("Configure Engine & Model"));
+  EXPECT_FALSE(g.painted("Try again"));
+  ASSERT_TRUE(g.click_text("Set up an engine"));
+  g.frames(2);
+  EXPECT_TRUE(g.app().window_flags().engine_setup);
+  // Closed, it stays closed while the engine stays absent; the caption shows under the icon.
+  EXPECT_FALSE(g.painted("Set up an engine"));
+  EXPECT_TRUE(g.painted("No engine"));
+  const auto* icon = g.find(gui::Role::Button, "Engine status");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->value, "No engine");
+}
+
+TEST_F(Frame, TheCpuBackEndFollowsTheProcessor) {
+  run_status_action(g.app(), StatusAction::UseCpu, true);
+  EXPECT_EQ(g.app().settings().engine.backend, settings::BackendChoice::EigenAvx2);
+  run_status_action(g.app(), StatusAction::UseCpu, false);
+  EXPECT_EQ(g.app().settings().engine.backend, settings::BackendChoice::Eigen);
+  // Configure opens the Engine & Model window and keeps it open when asked again.
+  run_status_action(g.app(), StatusAction::Configure, false);
+  run_status_action(g.app(), StatusAction::Configure, false);
+  EXPECT_TRUE(g.app().window_flags().engine_setup);
+}
+
+TEST_F(Frame, TheNotesOfThePanelsFollowTheEngine) {
+  const auto note = empty_analysis_note(g.app(), 1);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->text, "No engine is set up.");
+  EXPECT_EQ(note->action, StatusAction::OpenSetup);
+}
+
+TEST_F(Frame, EngineStatsSampleOnlyWhileShown) {
+  for (int i = 0; i < 4; ++i) {
+    g.harness().advance(std::chrono::milliseconds(300));
+    g.frame();
+  }
+  EXPECT_TRUE(g.app().engine_stats().history().empty());
+  g.app().show_panel(docking::Editor::of(docking::EditorKind::engine_stats));
+  g.frames(2);
+  // The first frame's sample: rates are "—" while fewer than five samples exist, the view's own
+  // figures are there.
+  EXPECT_TRUE(g.painted("Asked for"));
+  EXPECT_TRUE(g.painted("State"));
+  EXPECT_TRUE(g.painted("Version"));
+  const auto* interval = g.find(gui::Role::Label, "Asked for");
+  ASSERT_NE(interval, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    g.harness().advance(std::chrono::milliseconds(300));
+    g.frame();
+  }
+  EXPECT_EQ(g.app().engine_stats().history().size(), 4u);
+  EXPECT_EQ(g.find(gui::Role::Label, "Reports/s"), nullptr);  // its figure is a dimmed dash
+  EXPECT_TRUE(g.repaint_asked());
+}
+
+TEST_F(Frame, TheStripIsIdleWithoutWork) {
+  const auto* strip = g.find(gui::Role::Image, "Analysis idle");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_NEAR(strip->bounds.max.y - strip->bounds.min.y, 3.0F, 0.01F);
+}
+
+TEST_F(Frame, NoticesShowInTheCornerAndTheCountOpensTheLogs) {
+  // The popover that opened by itself closes first (a click outside it would only close it).
+  g.app().update_state<StatusState>([](StatusState& s) { s.close_popover = true; });
+  for (int i = 0; i < 5; ++i)
+    g.app().post_notice(NoticeKind::Warning, notices::words("w" + std::to_string(i)));
+  g.frames(2);
+  EXPECT_TRUE(g.painted("+"));
+  EXPECT_TRUE(g.painted("w4"));
+  const auto* more = g.find(gui::Role::Button, "+3 more");
+  ASSERT_NE(more, nullptr);
+  ASSERT_TRUE(g.click(gui::Role::Button, "+3 more"));
+  g.frames(2);
+  EXPECT_TRUE(g.app().window_open(app::WindowId::Logs));
+}
+
+}  // namespace
+}  // namespace tavro::status

@@ -1,0 +1,462 @@
+// The engine status indicator, the progress strip's wash and counts, the Focus Mode hint, the
+// empty-analysis notes and the notices' rules, without the toolkit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/i18n/localizer.h"
+#include "app/notices/notices.h"
+#include "app/status/activity.h"
+#include "app/status/empty_note.h"
+#include "app/status/engine_status.h"
+#include "app/status/focus_hint.h"
+#include "app/status/toasts_logic.h"
+
+namespace tavro::status {
+namespace {
+
+using notices::NoticeKind;
+namespace es = engine_state;
+
+struct English : ::testing::Test {
+  void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
+};
+
+// ---- notices ----------------------------------------------------------------------------------
+
+using Notices = English;
+
+TEST_F(Notices, ExpiryByKindAndButton) {
+  struct Case {
+    NoticeKind kind;
+    bool button;
+    bool kept_at_8;
+  };
+  for (const Case c :
+       {Case{NoticeKind::Info, false, false}, Case{NoticeKind::Warning, false, false},
+        Case{NoticeKind::Error, false, true}, Case{NoticeKind::Info, true, true},
+        Case{NoticeKind::Warning, true, true}, Case{NoticeKind::Error, true, true}}) {
+    SCOPED_TRACE(std::string(notices::to_string(c.kind)) + (c.button ? " with a button" : ""));
+    notices::Notices list;
+    std::optional<notices::NoticeAction> action;
+    if (c.button)
+      action = notices::NoticeAction{
+          "Recompute", notices::notice_target::Command{keymap::Action::RecomputeAnalysis}};
+    list.push(c.kind, notices::words("x"), action);
+    list.expire(100.0);
+    list.expire(107.9);
+    EXPECT_EQ(list.items().size(), 1u);
+    list.expire(108.0);
+    EXPECT_EQ(list.items().size(), c.kept_at_8 ? 1u : 0u);
+  }
+}
+
+TEST_F(Notices, EqualPostMovesLastWithANewIdAndRemovalIsById) {
+  notices::Notices list;
+  list.warn(notices::words("a"));
+  list.warn(notices::words("b"));
+  const auto first_a = list.items()[0].id;
+  list.expire(1.0);
+  list.warn(notices::words("a"));
+  ASSERT_EQ(list.items().size(), 2u);
+  EXPECT_EQ(list.items()[1].text.words, "a");
+  EXPECT_GT(list.items()[1].id, first_a);
+  EXPECT_FALSE(list.items()[1].first_shown.has_value());
+  const auto b = list.items()[0].id;
+  EXPECT_TRUE(toasts::remove_id(list, b));
+  EXPECT_FALSE(toasts::remove_id(list, b));  // gone already: nothing else goes
+  ASSERT_EQ(list.items().size(), 1u);
+  EXPECT_EQ(list.items()[0].text.words, "a");
+}
+
+TEST_F(Notices, AtMostAHundredTheOldestDropped) {
+  notices::Notices list;
+  // Ten thousand distinct errors in one frame, which never expire.
+  for (int i = 0; i < 10000; ++i)
+    list.push(NoticeKind::Error, notices::words(std::to_string(i)), {});
+  ASSERT_EQ(list.items().size(), toasts::MAX_NOTICES);
+  EXPECT_EQ(list.items().front().text.words, "9900");
+  EXPECT_EQ(list.items().back().text.words, "9999");
+}
+
+TEST_F(Notices, ALanguageChangeRewordsWhatIsListed) {
+  notices::Notices list;
+  list.warn(notices::message("board-toast-dismiss"));
+  EXPECT_EQ(list.items()[0].text.render(), "Dismiss");
+  i18n::set_languages({*i18n::LanguageId::parse("ko")});
+  EXPECT_EQ(list.items()[0].text.render(), "닫기");
+}
+
+TEST_F(Notices, ShowingThreeAtMostWithTheCountOfTheRest) {
+  EXPECT_EQ(toasts::layout(0).more, 0u);
+  EXPECT_EQ(toasts::layout(3).first, 0u);
+  EXPECT_EQ(toasts::layout(3).more, 0u);
+  EXPECT_EQ(toasts::layout(4).first, 1u);
+  EXPECT_EQ(toasts::layout(4).more, 1u);
+  EXPECT_EQ(toasts::politeness(NoticeKind::Error), 2);
+  EXPECT_EQ(toasts::politeness(NoticeKind::Warning), 1);
+  EXPECT_EQ(toasts::politeness(NoticeKind::Info), 1);
+  EXPECT_EQ(toasts::kind_color(NoticeKind::Warning, gui::WHITE), gui::rgb(220, 150, 40));
+  EXPECT_EQ(toasts::kind_color(NoticeKind::Error, gui::WHITE), gui::rgb(210, 70, 60));
+  EXPECT_EQ(toasts::kind_color(NoticeKind::Info, gui::WHITE), gui::WHITE);
+}
+
+TEST_F(Notices, CardTextOfHostileInput) {
+  // Control characters go, line breaks stay.
+  EXPECT_EQ(toasts::card_text("a\x01\x1b[31mb\nc\x7f"), "a[31mb\nc");
+  // 100 KB of a three-byte character is cut at a character boundary.
+  std::string big;
+  for (int i = 0; i < 34000; ++i) big += "\u05d0";  // right-to-left letters
+  const std::string shown = toasts::card_text(big);
+  EXPECT_LE(shown.size(), toasts::MAX_SHOWN_BYTES + 6);
+  EXPECT_TRUE(shown.ends_with("\u2026"));
+  EXPECT_EQ((shown.size() - 3) % 2, 0u);  // whole two-byte letters before the ellipsis
+}
+
+// ---- the indicator ----------------------------------------------------------------------------
+
+using Indicator = English;
+
+TEST_F(Indicator, EngineStateAndInstallProgressGiveTextRingAndTone) {
+  struct Case {
+    EngineState state;
+    std::optional<InstallStep> install;
+    std::optional<std::string> text;
+    RingKind ring;
+    IndicatorTone tone;
+  };
+  const InstallStep half{InstallPhase::Downloading, true, 42, 100};
+  const InstallStep unknown{InstallPhase::Downloading, false, 42, std::nullopt};
+  const std::vector<Case> cases{
+      {es::Absent{"none"}, std::nullopt, "No engine", RingKind::None, IndicatorTone::Trouble},
+      {es::Starting{}, std::nullopt, "Starting engine", RingKind::Spinning, IndicatorTone::Busy},
+      {es::Starting{StartStage::LoadingModel}, std::nullopt, "Loading model", RingKind::Spinning,
+       IndicatorTone::Busy},
+      {es::Starting{StartStage::Tuning}, std::nullopt, "Tuning GPU (first run)", RingKind::Spinning,
+       IndicatorTone::Busy},
+      {es::Ready{}, std::nullopt, std::nullopt, RingKind::None, IndicatorTone::Ready},
+      {es::Restarting{"x"}, std::nullopt, "Restarting engine", RingKind::Spinning,
+       IndicatorTone::Busy},
+      {es::Failed{"x"}, std::nullopt, "Engine failed", RingKind::None, IndicatorTone::Trouble},
+      // The install job is asked first.
+      {es::Absent{"none"}, half, "Downloading model 42%", RingKind::Fraction, IndicatorTone::Busy},
+      {es::Ready{}, unknown, "Downloading engine", RingKind::Spinning, IndicatorTone::Busy},
+      {es::Failed{"x"}, InstallStep{InstallPhase::Installing, true, 0, std::nullopt},
+       "Installing model", RingKind::Spinning, IndicatorTone::Busy},
+      {es::Absent{"none"}, InstallStep{InstallPhase::Testing, false, 0, std::nullopt},
+       "Testing engine", RingKind::Spinning, IndicatorTone::Busy},
+  };
+  for (const auto& c : cases) {
+    const auto shown = indicator_label(c.state, c.install);
+    SCOPED_TRACE(shown.text.value_or("(ready)"));
+    EXPECT_EQ(shown.text, c.text);
+    EXPECT_EQ(shown.ring.kind, c.ring);
+    EXPECT_EQ(shown.tone, c.tone);
+  }
+  EXPECT_FLOAT_EQ(indicator_label(es::Absent{}, half).ring.fraction, 0.42F);
+  EXPECT_EQ(line_of(indicator_label(es::Ready{})), "Engine ready");
+}
+
+TEST_F(Indicator, MoreBytesThanTheSizeIsAFullRingAndAHundredPercent) {
+  const auto shown =
+      indicator_label(es::Absent{}, InstallStep{InstallPhase::Downloading, false, 900, 500});
+  EXPECT_EQ(shown.text, "Downloading engine 100%");
+  EXPECT_EQ(shown.ring.kind, RingKind::Fraction);
+  EXPECT_FLOAT_EQ(shown.ring.fraction, 1.0F);
+  // A size of zero says nothing of the share: the ring spins.
+  EXPECT_EQ(
+      indicator_label(es::Absent{}, InstallStep{InstallPhase::Downloading, false, 9, 0}).ring.kind,
+      RingKind::Spinning);
+}
+
+TEST_F(Indicator, RingPathAndSegments) {
+  const gui::Rect r{{0, 0}, {20, 20}};
+  const auto path = ring_path(r);
+  ASSERT_EQ(path.size(), 38u);
+  EXPECT_EQ(path.front().x, 10.0F);
+  EXPECT_EQ(path.front().y, 0.0F);
+  EXPECT_EQ(path.front().x, path.back().x);
+  EXPECT_EQ(path.front().y, path.back().y);
+  // Clockwise on screen: the next points run right along the top, then down the right side.
+  EXPECT_GT(path[1].x, path[0].x);
+  EXPECT_NEAR(path[9].x, 20.0F, 1e-4);
+  // A segment starting at 0.95 and a quarter long wraps past the top centre.
+  const auto seg = ring_segment(path, 0.95F, 1.2F);
+  ASSERT_GE(seg.size(), 3u);
+  EXPECT_LT(seg.front().x, 10.0F);  // on the top edge, left of the centre
+  EXPECT_GT(seg.back().x, 10.0F);   // past the centre to the right
+  EXPECT_NEAR(seg.front().y, 0.0F, 1e-4);
+  // A negative start wraps up into 0..1; an empty or inverted stretch gives at most one point.
+  const auto wrapped = ring_segment(path, -0.05F, 0.2F);
+  EXPECT_NEAR(wrapped.front().x, seg.front().x, 1e-3);
+  EXPECT_LE(ring_segment(path, 0.5F, 0.2F).size(), 2u);
+  EXPECT_TRUE(ring_segment(path, std::numeric_limits<float>::quiet_NaN(), 1).empty());
+}
+
+TEST_F(Indicator, BannerPerState) {
+  const std::vector<std::string> lines{"line 1", "line 2"};
+  const auto failed = banner_text(es::Failed{"boom"}, lines, false);
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->message, "The engine stopped: boom");
+  EXPECT_EQ(failed->detail, lines);
+  EXPECT_EQ(failed->actions, (std::vector{StatusAction::Retry, StatusAction::UseCpu}));
+  const auto restarting = banner_text(es::Restarting{"died"}, lines, false);
+  ASSERT_TRUE(restarting);
+  EXPECT_TRUE(restarting->actions.empty());
+  EXPECT_EQ(restarting->detail, lines);
+  const auto absent = banner_text(es::Absent{"no engine program found"}, lines, false);
+  ASSERT_TRUE(absent);
+  EXPECT_EQ(absent->actions, std::vector{StatusAction::OpenSetup});
+  EXPECT_TRUE(absent->detail.empty());
+  EXPECT_FALSE(banner_text(es::Absent{"x"}, lines, true));
+  EXPECT_FALSE(banner_text(es::Ready{}, lines, false));
+  EXPECT_FALSE(banner_text(es::Starting{}, lines, false));
+  // A control-character failure text is carried as given (the label draws it unformatted).
+  EXPECT_TRUE(banner_text(es::Failed{"a\x01\x02%s%n"}, {}, false)->message.ends_with("%s%n"));
+}
+
+TEST_F(Indicator, ActionLabels) {
+  EXPECT_EQ(action_label(StatusAction::Retry), "Try again");
+  EXPECT_EQ(action_label(StatusAction::UseCpu), "Use the CPU backend");
+  EXPECT_EQ(action_label(StatusAction::OpenSetup), "Set up an engine…");
+  EXPECT_EQ(action_label(StatusAction::Configure), "Configure Engine & Model…");
+  EXPECT_EQ(action_label(StatusAction::TrainingOn), "KataGo Training");
+  EXPECT_EQ(action_label(StatusAction::SetUpTraining), "Set up KataGo Training…");
+  EXPECT_FALSE(action_from_byte(6));
+  EXPECT_FALSE(action_from_byte(200));
+  EXPECT_EQ(action_from_byte(7), StatusAction::SetUpTraining);
+  EXPECT_EQ(ready_line({indicator_label(es::Ready{}), indicator_label(es::Failed{})}),
+            (std::vector<std::string>{"Engine ready", "Engine failed"}));
+}
+
+TEST_F(Indicator, PopoverOpensOncePerChangeToTrouble) {
+  struct Step {
+    EngineState state;
+    bool installing;
+    bool opens;
+  };
+  const std::vector<Step> steps{
+      {es::Starting{}, false, false},
+      {es::Starting{}, false, false},
+      {es::Ready{}, false, false},  // starting to ready never opens it
+      {es::Restarting{"died"}, false, true},
+      {es::Restarting{"died"}, false, false},  // the same: once only
+      {es::Failed{"gone"}, false, true},
+      {es::Failed{"gone"}, false, false},
+      {es::Failed{"other"}, false, true},  // other words are another change
+      {es::Absent{"none"}, true, false},   // not while installing
+      {es::Absent{"later"}, false, true},
+      {es::Ready{}, false, false},
+  };
+  PopoverTracker tracker;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    const bool changed = tracker.changed(steps[i].state);
+    EXPECT_EQ(changed && opens_popover(steps[i].state, steps[i].installing), steps[i].opens);
+  }
+}
+
+// ---- the strip ----------------------------------------------------------------------------------
+
+using Strip = English;
+
+TEST_F(Strip, QueueCountsAcrossFrames) {
+  std::optional<ProgressTracker> t;
+  auto f = track_progress(t, 1, 10);
+  EXPECT_EQ(f.total, 10u);
+  EXPECT_EQ(f.done, 0u);
+  f = track_progress(t, 1, 6);
+  EXPECT_EQ(f.done, 4u);
+  EXPECT_DOUBLE_EQ(strip_fraction(false, f.done, f.total), 0.4);
+  f = track_progress(t, 1, 11);  // five more queued
+  EXPECT_EQ(f.total, 15u);
+  EXPECT_EQ(f.done, 4u);
+  f = track_progress(t, 2, 3);  // a new generation starts afresh
+  EXPECT_EQ(f.total, 3u);
+  EXPECT_EQ(f.done, 0u);
+  f = track_progress(t, 2, 0);
+  EXPECT_EQ(f.done, 3u);
+  f = track_progress(t, 2, 5);  // the queue ran empty: afresh too
+  EXPECT_EQ(f.total, 5u);
+  EXPECT_DOUBLE_EQ(strip_fraction(true, 0, 0), 1.0);
+  EXPECT_DOUBLE_EQ(strip_fraction(false, 0, 0), 0.0);
+}
+
+TEST_F(Strip, TooltipTexts) {
+  EXPECT_EQ(progress_tooltip(false, true, 3, 12), "Analysis idle");
+  EXPECT_EQ(progress_tooltip(true, true, 3, 12), "Continuous analysis");
+  EXPECT_EQ(progress_tooltip(true, false, 3, 12), "Analysis: 3 of 12 tasks complete");
+}
+
+TEST_F(Strip, SolidStylesAreConstant) {
+  struct Case {
+    std::uint8_t style;
+    gui::Color colour;
+  };
+  for (const Case c : {Case{2, gui::rgb(58, 151, 235)}, Case{4, gui::rgb(150, 150, 150)},
+                       Case{5, gui::rgb(50, 180, 95)}, Case{10, gui::rgb(58, 151, 235)},
+                       Case{255, gui::rgb(58, 151, 235)}}) {
+    SCOPED_TRACE(int(c.style));
+    for (float x : {0.0F, 17.0F, 1000.0F})
+      for (double phase : {0.0, 1.3, 99.0})
+        EXPECT_EQ(wash_color(c.style, x, 5, phase, 1), c.colour);
+    EXPECT_FALSE(style_moves(c.style));
+  }
+  EXPECT_EQ(style_label(12), "Rainbow");
+  EXPECT_EQ(style_label(0), "Rainbow");
+  EXPECT_EQ(style_label(8), "Green wave");
+  EXPECT_TRUE(style_moves(0));
+  EXPECT_TRUE(style_moves(9));
+}
+
+TEST_F(Strip, BlueWaveCrestAndOpacity) {
+  // h = 1 where x / 80 has the fractional part 0.25.
+  EXPECT_EQ(wash_color(1, 20, 0, 0, 1), gui::rgb(70, 175, 255));
+  EXPECT_EQ(wash_color(1, 60, 0, 0, 1), gui::rgb(30, 95, 190));  // the trough
+  // Opacity 0 is transparent for every style, the rainbow too; half opacity premultiplies.
+  for (std::uint8_t s = 0; s <= 10; ++s) EXPECT_EQ(wash_color(s, 33, 7, 2.5, 0), gui::TRANSPARENT);
+  const auto half = wash_color(4, 0, 0, 0, 0.5F);
+  EXPECT_EQ(half.a, 127);
+  EXPECT_EQ(half.r, 75);
+  const auto rainbow = wash_color(0, 33, 7, 2.5, 1);
+  EXPECT_EQ(rainbow.a, 255);
+  const auto faint = wash_color(0, 33, 7, 2.5, 0.01F);
+  EXPECT_LE(faint.r, faint.a);
+  EXPECT_EQ(wash_color(0, 1, 1, std::nan(""), std::nanf("")), gui::TRANSPARENT);
+}
+
+TEST_F(Strip, RainbowIsTheHsvHueOfTheNoiseInSrgb) {
+  auto encode = [](double x) {
+    return x < 0.0031308 ? 12.92 * x : 1.055 * std::pow(x, 1.0 / 2.4) - 0.055;
+  };
+  for (float x = 0; x < 400; x += 13.7F) {
+    for (double phase : {0.0, 0.7, 3.1}) {
+      double hue = std::fmod((noise3(x / 45.0, 9 / 45.0, phase * 1.92) + 1) / 2, 1.0);
+      if (hue < 0) hue += 1;
+      const double sv = hue * 6;
+      const int k = std::min(5, static_cast<int>(std::floor(sv)));
+      const double f = sv - k;
+      const double p = 0.15, q = 1 - 0.85 * f, t = 1 - 0.85 * (1 - f);
+      const double rgb[6][3] = {{1, t, p}, {q, 1, p}, {p, 1, t}, {p, q, 1}, {t, p, 1}, {1, p, q}};
+      auto byte = [&](double c) { return static_cast<int>(std::round(encode(c) * 255)); };
+      const auto got = wash_color(0, x, 9, phase, 1);
+      EXPECT_EQ(got.r, byte(rgb[k][0])) << x << " " << phase;
+      EXPECT_EQ(got.g, byte(rgb[k][1])) << x << " " << phase;
+      EXPECT_EQ(got.b, byte(rgb[k][2])) << x << " " << phase;
+    }
+  }
+}
+
+TEST_F(Strip, NoiseStaysInRange) {
+  for (double x = -300; x < 300; x += 7.3)
+    for (double z : {0.0, 0.5, 1e12}) {
+      const double n = noise3(x / 45, x / 13, z);
+      EXPECT_GE(n, -1);
+      EXPECT_LE(n, 1);
+    }
+}
+
+TEST_F(Strip, PainterCells) {
+  struct Case {
+    gui::Rect rect;
+    std::size_t cells;
+  };
+  for (const Case c :
+       {Case{{{0, 0}, {25, 3}}, 3}, Case{{{0, 0}, {4, 4}}, 1}, Case{{{10, 10}, {30, 30}}, 4},
+        Case{{{0, 0}, {0, 5}}, 0}, Case{{{0, 0}, {std::nanf(""), 5}}, 0}}) {
+    WashMesh mesh;
+    paint_activity_wash(mesh, c.rect, 2, 0, 1);
+    EXPECT_EQ(mesh.vertices.size(), c.cells * 4);
+    EXPECT_EQ(mesh.indices.size(), c.cells * 6);
+  }
+  WashMesh mesh;
+  paint_activity_wash(mesh, {{0, 0}, {25, 3}}, 2, 0, 1);
+  EXPECT_NEAR(mesh.vertices[1].pos.x, 25.0F / 3, 1e-4);
+  EXPECT_EQ(mesh.indices[3], 0u);
+  EXPECT_EQ(mesh.indices[5], 3u);
+}
+
+// ---- the Focus Mode hint ------------------------------------------------------------------------
+
+using Hint = English;
+
+TEST_F(Hint, OpaqueThenFadingThenGone) {
+  using namespace std::chrono_literals;
+  focus_hint::FocusHintState s;
+  const auto t0 = focus_hint::Clock::time_point(100s);
+  auto f = focus_hint::step(s, t0, true);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->opacity, 1.0F);
+  EXPECT_EQ(f->wake_after, 2500ms);  // one wake-up at the start of the fade
+  f = focus_hint::step(s, t0 + 2500ms, true);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->opacity, 1.0F);
+  f = focus_hint::step(s, t0 + 2750ms, true);
+  ASSERT_TRUE(f);
+  EXPECT_NEAR(f->opacity, 0.5F, 1e-6);
+  EXPECT_EQ(f->wake_after.count(), 0);
+  EXPECT_FALSE(focus_hint::step(s, t0 + 3000ms, true));
+  EXPECT_FALSE(focus_hint::step(s, t0 + 9000ms, true));  // not back while Focus Mode stays on
+  // Left and entered again: anew at full opacity.
+  EXPECT_FALSE(focus_hint::step(s, t0 + 9100ms, false));
+  f = focus_hint::step(s, t0 + 9200ms, true);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->opacity, 1.0F);
+  // Leaving during the hint ends it at once; a clock stepping back keeps it whole.
+  EXPECT_FALSE(focus_hint::step(s, t0 + 9300ms, false));
+  f = focus_hint::step(s, t0 + 9400ms, true);
+  EXPECT_TRUE(focus_hint::step(s, t0, true));
+}
+
+TEST_F(Hint, Texts) {
+  EXPECT_EQ(focus_hint::hint_text(std::string("Ctrl+Shift+F")),
+            "Focus Mode — press Ctrl+Shift+F or Esc to leave");
+  EXPECT_EQ(focus_hint::hint_text(std::nullopt), "Focus Mode — press Esc to leave");
+}
+
+// ---- empty-analysis notes -----------------------------------------------------------------------
+
+using Notes = English;
+
+TEST_F(Notes, EngineStateBusyScopeAndKey) {
+  struct Case {
+    EngineState state;
+    bool busy;
+    bool game;
+    std::optional<std::string> key;
+    std::optional<std::string> text;
+    std::optional<StatusAction> action;
+  };
+  const std::vector<Case> cases{
+      {es::Absent{}, false, true, "D", "No engine is set up.", StatusAction::OpenSetup},
+      {es::Ready{}, true, true, "D", std::nullopt, std::nullopt},
+      {es::Ready{}, false, true, "D", "Analysis is stopped. Press D to analyze the whole game.",
+       std::nullopt},
+      {es::Ready{}, false, false, "Space",
+       "Analysis is stopped. Press Space to analyze this position.", std::nullopt},
+      {es::Ready{}, false, false, std::nullopt, "Analysis is stopped.", std::nullopt},
+      {es::Failed{"x"}, false, true, std::nullopt, "The engine stopped.", StatusAction::Retry},
+      {es::Starting{StartStage::LoadingModel}, true, false, std::nullopt, "Loading model",
+       std::nullopt},
+      {es::Restarting{}, false, true, std::nullopt, "Restarting engine", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto note = empty_note::for_engine(c.state, std::nullopt, c.busy, c.game, c.key);
+    SCOPED_TRACE(c.text.value_or("(none)"));
+    ASSERT_EQ(note.has_value(), c.text.has_value());
+    if (!note) continue;
+    EXPECT_EQ(note->text, *c.text);
+    EXPECT_EQ(note->action, c.action);
+  }
+  // A download under way while the engine is absent: its progress, no button.
+  const auto note = empty_note::for_engine(
+      es::Absent{}, InstallStep{InstallPhase::Downloading, false, 1, std::nullopt}, false, true,
+      std::nullopt);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->text, "Downloading engine");
+  EXPECT_FALSE(note->action);
+}
+
+}  // namespace
+}  // namespace tavro::status
