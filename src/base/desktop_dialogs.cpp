@@ -128,7 +128,8 @@ std::string safe_suggested_name(std::string_view name) {
 std::vector<std::string> zenity_arguments(const fs::path& program, DialogKind kind,
                                           const DialogRequest& request, const fs::path& home) {
   std::vector<std::string> args{program.string(), "--file-selection"};
-  if (!request.title.empty()) args.push_back("--title=" + text::replace_invalid_utf8(request.title));
+  if (!request.title.empty())
+    args.push_back("--title=" + text::replace_invalid_utf8(request.title));
   const fs::path start = start_folder(request, home);
   switch (kind) {
     case DialogKind::Open:
@@ -297,8 +298,9 @@ struct DesktopDialogs::Shared {
     int spawned = 0;
     {
       std::lock_guard lock(mutex);
-      spawned = stopping ? ECANCELED
-                         : ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+      spawned = stopping
+                    ? ECANCELED
+                    : ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
       if (spawned == 0) children.insert(pid);
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -431,23 +433,23 @@ void DesktopDialogs::ask(DialogKind kind, DialogRequest request, Answer answer) 
   });
   auto done = std::make_shared<std::atomic<bool>>(false);
   try {
-    std::thread worker([shared = shared_, kind, request = std::move(request),
-                        answer = std::move(answer), done] {
-      // A dialog that throws still answers, once: the answer is shared with the fallback,
-      // which may keep it past this thread.
-      auto answered = std::make_shared<std::atomic<bool>>(false);
-      Answer once = [answered, answer](std::optional<fs::path> p) {
-        if (answered->exchange(true)) return;
-        answer(std::move(p));
-      };
-      try {
-        shared->run(kind, request, once);
-      } catch (const std::exception& e) {
-        log::error(TARGET, "a file dialog failed", {log::field("error", e.what())});
-        once(std::nullopt);
-      }
-      done->store(true);
-    });
+    std::thread worker(
+        [shared = shared_, kind, request = std::move(request), answer = std::move(answer), done] {
+          // A dialog that throws still answers, once: the answer is shared with the fallback,
+          // which may keep it past this thread.
+          auto answered = std::make_shared<std::atomic<bool>>(false);
+          Answer once = [answered, answer](std::optional<fs::path> p) {
+            if (answered->exchange(true)) return;
+            answer(std::move(p));
+          };
+          try {
+            shared->run(kind, request, once);
+          } catch (const std::exception& e) {
+            log::error(TARGET, "a file dialog failed", {log::field("error", e.what())});
+            once(std::nullopt);
+          }
+          done->store(true);
+        });
     shared_->threads.push_back({std::move(worker), std::move(done)});
   } catch (const std::system_error& e) {
     log::error(TARGET, "no thread for a file dialog", {log::field("error", e.what())});

@@ -8,7 +8,8 @@
 // Every request runs on a thread of its own; the answer arrives there, never on the caller's
 // stack, so no frame waits on a dialog.
 //
-//   auto dialogs = std::make_shared<dialogs::DesktopDialogs>(dialogs::DesktopConfig::from_environment(),
+//   auto dialogs =
+//   std::make_shared<dialogs::DesktopDialogs>(dialogs::DesktopConfig::from_environment(),
 //                                                            in_app_fallback);
 //   dialogs->save_file({.default_name = "game.sgf"}, answer);
 #include <cstdint>
@@ -23,8 +24,6 @@
 #include "base/file_dialogs.h"
 
 namespace tavro::dialogs {
-
-enum class DialogKind : std::uint8_t { Open, Save, Folder };
 
 enum class ChainChoice : std::uint8_t { Portal, Zenity, Kdialog, Fallback };
 std::string_view to_string(ChainChoice choice);

@@ -46,8 +46,8 @@ Connection connect(const std::string& address) {
   GError* error = nullptr;
   auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                                  G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
-  GDBusConnection* c = g_dbus_connection_new_for_address_sync(address.c_str(), flags, nullptr,
-                                                              nullptr, &error);
+  GDBusConnection* c =
+      g_dbus_connection_new_for_address_sync(address.c_str(), flags, nullptr, nullptr, &error);
   if (c == nullptr) {
     log::info(TARGET, "the session bus cannot be reached",
               {log::field("error", take_message(error))});
@@ -149,8 +149,7 @@ std::string next_token() {
 std::optional<fs::path> read_portal_response(std::span<const std::uint8_t> body) {
   // Copied, so the serialised data is aligned as the reader needs whatever the caller holds.
   GBytes* bytes = g_bytes_new(body.data(), body.size());
-  Variant v(g_variant_ref_sink(
-      g_variant_new_from_bytes(G_VARIANT_TYPE("(ua{sv})"), bytes, FALSE)));
+  Variant v(g_variant_ref_sink(g_variant_new_from_bytes(G_VARIANT_TYPE("(ua{sv})"), bytes, FALSE)));
   g_bytes_unref(bytes);
   return answer_of(v.get());
 }
@@ -204,8 +203,8 @@ std::optional<fs::path> run_portal_request(const std::string& bus_address, Dialo
   GError* error = nullptr;
   Variant owner(g_dbus_connection_call_sync(
       c.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-      "GetNameOwner", g_variant_new("(s)", PORTAL), G_VARIANT_TYPE("(s)"),
-      G_DBUS_CALL_FLAGS_NONE, CALL_TIMEOUT_MS, nullptr, &error));
+      "GetNameOwner", g_variant_new("(s)", PORTAL), G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE,
+      CALL_TIMEOUT_MS, nullptr, &error));
   if (!owner) {
     log::warn(TARGET, "the desktop portal is gone", {log::field("error", take_message(error))});
     return std::nullopt;
@@ -227,8 +226,7 @@ std::optional<fs::path> run_portal_request(const std::string& bus_address, Dialo
   guint response_id = subscribe(expected);
   const guint owner_id = g_dbus_connection_signal_subscribe(
       c.get(), "org.freedesktop.DBus", "org.freedesktop.DBus", "NameOwnerChanged",
-      "/org/freedesktop/DBus", PORTAL, G_DBUS_SIGNAL_FLAGS_NONE, &on_owner_changed, &wait,
-      nullptr);
+      "/org/freedesktop/DBus", PORTAL, G_DBUS_SIGNAL_FLAGS_NONE, &on_owner_changed, &wait, nullptr);
 
   GVariantBuilder options;
   g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);

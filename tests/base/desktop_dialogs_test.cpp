@@ -72,9 +72,9 @@ TEST(DialogChain, ChoosesTheFirstThatWorks) {
     ChainChoice chosen;
   };
   const Case cases[] = {
-      {true, true, true, ChainChoice::Portal},      {true, false, false, ChainChoice::Portal},
-      {false, true, true, ChainChoice::Zenity},     {false, true, false, ChainChoice::Zenity},
-      {false, false, true, ChainChoice::Kdialog},   {false, false, false, ChainChoice::Fallback},
+      {true, true, true, ChainChoice::Portal},    {true, false, false, ChainChoice::Portal},
+      {false, true, true, ChainChoice::Zenity},   {false, true, false, ChainChoice::Zenity},
+      {false, false, true, ChainChoice::Kdialog}, {false, false, false, ChainChoice::Fallback},
   };
   for (const auto& c : cases) {
     ChainProbe probe;
@@ -115,7 +115,8 @@ TEST(DialogAnswers, FileUris) {
       {"FILE:///x.sgf", fs::path("/x.sgf")},
       {"file://localhost/x.sgf", fs::path("/x.sgf")},
       {"file:///a%20b/%24(touch%20PWNED).sgf", fs::path("/a b/$(touch PWNED).sgf")},
-      {"file:///bad%ffname.sgf", fs::path("/bad\xff" "name.sgf")},
+      {"file:///bad%ffname.sgf", fs::path("/bad\xff"
+                                          "name.sgf")},
       {"file:///line%0Abreak.sgf", fs::path("/line\nbreak.sgf")},
       {"file://otherhost/x.sgf", std::nullopt},
       {"http://example.org/x.sgf", std::nullopt},
@@ -179,8 +180,7 @@ TEST(DialogArguments, EveryValueIsOneArgumentAfterItsOption) {
   EXPECT_EQ(zenity_arguments("/usr/bin/zenity", DialogKind::Save, r, "/home/u"),
             (std::vector<std::string>{"/usr/bin/zenity", "--file-selection", "--title=Save",
                                       "--save", "--confirm-overwrite",
-                                      "--filename=/records/-rf.sgf",
-                                      "--file-filter=SGF | *.sgf"}));
+                                      "--filename=/records/-rf.sgf", "--file-filter=SGF | *.sgf"}));
   EXPECT_EQ(kdialog_arguments("/usr/bin/kdialog", DialogKind::Save, r, "/home/u"),
             (std::vector<std::string>{"/usr/bin/kdialog", "--title", "Save", "--getsavefilename",
                                       "/records/-rf.sgf", "SGF (*.sgf)"}));
@@ -205,9 +205,9 @@ struct StandIn {
   StandIn(std::string_view printed, int status = 0, std::string_view pause = "0") {
     write_file(dir.path / "answer", printed);
     write_file(program,
-               "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" +
-                   record.string() + "'\nsleep " + std::string(pause) + "\ncat '" +
-                   (dir.path / "answer").string() + "'\nexit " + std::to_string(status) + "\n",
+               "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + record.string() +
+                   "'\nsleep " + std::string(pause) + "\ncat '" + (dir.path / "answer").string() +
+                   "'\nexit " + std::to_string(status) + "\n",
                true);
   }
   std::vector<std::string> argv() const {
@@ -234,9 +234,9 @@ TEST(DialogHelpers, ZenityAndKdialogAnswerWithoutHoldingTheCaller) {
   const Case cases[] = {
       {true, "/tmp/records/game.sgf\n", 0, fs::path("/tmp/records/game.sgf")},
       {false, "/tmp/records/game.sgf\n", 0, fs::path("/tmp/records/game.sgf")},
-      {true, "", 1, std::nullopt},                                   // Cancel
-      {true, "/tmp/a.sgf\n/tmp/b.sgf\n", 0, std::nullopt},           // two lines
-      {false, "/tmp/records/game.sgf\n", 5, std::nullopt},           // a failure
+      {true, "", 1, std::nullopt},                          // Cancel
+      {true, "/tmp/a.sgf\n/tmp/b.sgf\n", 0, std::nullopt},  // two lines
+      {false, "/tmp/records/game.sgf\n", 5, std::nullopt},  // a failure
       {true, "relative.sgf\n", 0, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -258,9 +258,9 @@ TEST(DialogHelpers, ZenityAndKdialogAnswerWithoutHoldingTheCaller) {
     const auto argv = helper.argv();
     const std::string name = (helper.dir.path / "$(touch PWNED).sgf").string();
     if (c.zenity) {
-      EXPECT_EQ(argv, (std::vector<std::string>{"--file-selection", "--save", "--confirm-overwrite",
-                                                "--filename=" + name,
-                                                "--file-filter=SGF | *.sgf"}));
+      EXPECT_EQ(argv,
+                (std::vector<std::string>{"--file-selection", "--save", "--confirm-overwrite",
+                                          "--filename=" + name, "--file-filter=SGF | *.sgf"}));
     } else {
       EXPECT_EQ(argv, (std::vector<std::string>{"--getsavefilename", name, "SGF (*.sgf)"}));
     }
@@ -275,8 +275,9 @@ TEST(DialogHelpers, ANewlineInTheSuggestedNameStaysInOneArgument) {
   probe.zenity = helper.program;
   DesktopDialogs dialogs(DesktopConfig{}, nullptr, probe);
   Waiter waiter;
-  dialogs.save_file({.title = {}, .filters = {}, .start_folder = fs::path("/r"), .default_name = "a\nb\xff.sgf"},
-                    waiter.answer());
+  dialogs.save_file(
+      {.title = {}, .filters = {}, .start_folder = fs::path("/r"), .default_name = "a\nb\xff.sgf"},
+      waiter.answer());
   ASSERT_TRUE(waiter.wait().has_value());
   EXPECT_EQ(helper.argv(),
             (std::vector<std::string>{"--file-selection", "--save", "--confirm-overwrite",
@@ -362,10 +363,10 @@ class PortalOnPrivateBus {
  public:
   explicit PortalOnPrivateBus(const std::string& mode) {
     const std::string script = "printf %s \"$DBUS_SESSION_BUS_ADDRESS\" > '" +
-                               (dir_.path / "address").string() + "'; exec '" STANDIN_PATH "' \"$0\" '" +
-                               record().string() + "' '" + (dir_.path / "ready").string() + "'";
-    std::vector<std::string> args{"/usr/bin/dbus-run-session", "--", "/bin/sh", "-c", script,
-                                  mode};
+                               (dir_.path / "address").string() +
+                               "'; exec '" STANDIN_PATH "' \"$0\" '" + record().string() + "' '" +
+                               (dir_.path / "ready").string() + "'";
+    std::vector<std::string> args{"/usr/bin/dbus-run-session", "--", "/bin/sh", "-c", script, mode};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

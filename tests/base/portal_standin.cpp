@@ -129,8 +129,8 @@ void on_call(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, 
   g_timeout_add(delay, &send_response, p);
 }
 
-GVariant* on_get(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
-                 GError**, gpointer) {
+GVariant* on_get(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GError**,
+                 gpointer) {
   return g_variant_new_uint32(3);
 }
 
@@ -149,12 +149,13 @@ int main(int argc, char** argv) {
   if (g_bus == nullptr) return 1;
   GDBusNodeInfo* info = g_dbus_node_info_new_for_xml(XML, nullptr);
   static const GDBusInterfaceVTable vtable = {&on_call, &on_get, nullptr, {}};
-  g_dbus_connection_register_object(g_bus, "/org/freedesktop/portal/desktop",
-                                    info->interfaces[0], &vtable, nullptr, nullptr, nullptr);
+  g_dbus_connection_register_object(g_bus, "/org/freedesktop/portal/desktop", info->interfaces[0],
+                                    &vtable, nullptr, nullptr, nullptr);
   g_bus_own_name_on_connection(g_bus, "org.freedesktop.portal.Desktop", G_BUS_NAME_OWNER_FLAGS_NONE,
                                &on_name, nullptr, nullptr, nullptr);
   // Never outlives a test that forgot it.
-  g_timeout_add_seconds(60, [](gpointer) -> gboolean { std::exit(0); }, nullptr);
+  g_timeout_add_seconds(
+      60, [](gpointer) -> gboolean { std::exit(0); }, nullptr);
   GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
   g_main_loop_run(loop);
   return 0;
