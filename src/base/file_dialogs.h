@@ -9,6 +9,7 @@
 //   dialogs.save_file({.filters = {{"SGF", {"sgf"}}}, .default_name = "game.sgf"},
 //                     [queue](std::optional<std::filesystem::path> chosen) { queue->put(chosen);
 //                     });
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -28,6 +29,8 @@ struct DialogRequest {
   std::optional<std::filesystem::path> start_folder;  // empty: the toolkit's choice
   std::string default_name;                           // save: the suggested name, with extension
 };
+
+enum class DialogKind : std::uint8_t { Open, Save, Folder };
 
 // The chosen path, or none when the dialog was cancelled.
 using Answer = std::function<void(std::optional<std::filesystem::path>)>;

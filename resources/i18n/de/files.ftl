@@ -601,3 +601,40 @@ files-network-differs = Diese Partie wurde mit { $networks } analysiert; die Eng
 # @source 6577774e15ec
 # @by machine
 files-recompute = Neu berechnen
+
+# @source 000000000000
+# @by machine
+files-recovery-prompt = { $name } wurde beim letzten Beenden des Programms nicht gespeichert. Eine Kopie von vor { $ago } wurde aufbewahrt. Wiederherstellen?
+# @source 000000000000
+# @by machine
+files-recovery-restore = Wiederherstellen
+# @source 000000000000
+# @by machine
+files-recovery-discard = Verwerfen
+# @source 000000000000
+# @by machine
+files-url-hint = Link zu einer Partie (https://…)
+# @source 000000000000
+# @by machine
+files-url-open = Öffnen
+# @source 000000000000
+# @by machine
+files-url-downloading = Wird heruntergeladen…
+# @source 000000000000
+# @by machine
+files-save-mode-title = Speichern unter
+# @source 000000000000
+# @by machine
+files-save-mode-folder-title = Ordner wählen
+# @source 000000000000
+# @by machine
+files-save-mode-name = Dateiname
+# @source 000000000000
+# @by machine
+files-save-mode-save = Speichern
+# @source 000000000000
+# @by machine
+files-save-mode-choose = Wählen
+# @source 000000000000
+# @by machine
+files-save-mode-overwrite = { $name } ist bereits vorhanden. Erneut auf Speichern drücken, um die Datei zu ersetzen.

@@ -840,3 +840,55 @@ files-network-differs = This game was analysed with { $networks }; the engine ru
 # The button of that warning: it discards the stored analysis and analyses again.
 # Room: a small button of a notice.
 files-recompute = Recompute
+
+## Restore unsaved game?, Open from URL and the browser's save mode
+
+# The text of the question that offers the recovery copy of an earlier run.
+# $name: the game's name as its window title gave it. $ago: how long ago the copy was written, such as "3m 05s".
+# Room: three lines of a window 420 points wide.
+files-recovery-prompt = { $name } was not saved when the program last closed. A copy written { $ago } ago was kept. Restore it?
+
+# Button of the recovery question: opens the kept copy as a game with unsaved changes.
+# Room: a dialog button, about 12 characters.
+files-recovery-restore = Restore
+
+# Button of the recovery question: deletes the kept copy.
+# Room: a dialog button, about 12 characters.
+files-recovery-discard = Discard
+
+# Placeholder and accessible name of the link field of the Open from URL window.
+# Room: the field, about 50 characters.
+files-url-hint = Link to a game record (https://…)
+
+# Button of the Open from URL window: downloads and opens the record.
+# Room: a short button.
+files-url-open = Open
+
+# Line beside the spinner while the record is downloaded.
+# Room: one line under the field.
+files-url-downloading = Downloading…
+
+# Title of the file browser when it stands in for the desktop's save dialog.
+# Room: a short title.
+files-save-mode-title = Save As
+
+# Title of the file browser when it stands in for the desktop's folder dialog.
+# Room: a short title.
+files-save-mode-folder-title = Choose a Folder
+
+# Label of the file name field of the browser's save mode.
+# Room: a short label.
+files-save-mode-name = File name
+
+# Button of the browser's save mode: saves under the name typed.
+# Room: a short button.
+files-save-mode-save = Save
+
+# Button of the browser's folder mode: picks the folder shown.
+# Room: a short button.
+files-save-mode-choose = Choose
+
+# Line of the browser's save mode when the name typed is taken: the next press of Save replaces it.
+# $name: the file name.
+# Room: one line under the name field.
+files-save-mode-overwrite = { $name } already exists. Press Save again to replace it.

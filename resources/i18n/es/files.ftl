@@ -601,3 +601,40 @@ files-network-differs = Esta partida se analizó con { $networks }; el motor usa
 # @source 6577774e15ec
 # @by machine
 files-recompute = Recalcular
+
+# @source 000000000000
+# @by machine
+files-recovery-prompt = { $name } no se guardó la última vez que se cerró el programa. Se conservó una copia escrita hace { $ago }. ¿Restaurarla?
+# @source 000000000000
+# @by machine
+files-recovery-restore = Restaurar
+# @source 000000000000
+# @by machine
+files-recovery-discard = Descartar
+# @source 000000000000
+# @by machine
+files-url-hint = Enlace a una partida (https://…)
+# @source 000000000000
+# @by machine
+files-url-open = Abrir
+# @source 000000000000
+# @by machine
+files-url-downloading = Descargando…
+# @source 000000000000
+# @by machine
+files-save-mode-title = Guardar como
+# @source 000000000000
+# @by machine
+files-save-mode-folder-title = Elegir una carpeta
+# @source 000000000000
+# @by machine
+files-save-mode-name = Nombre del archivo
+# @source 000000000000
+# @by machine
+files-save-mode-save = Guardar
+# @source 000000000000
+# @by machine
+files-save-mode-choose = Elegir
+# @source 000000000000
+# @by machine
+files-save-mode-overwrite = { $name } ya existe. Pulse Guardar otra vez para reemplazarlo.

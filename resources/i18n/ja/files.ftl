@@ -593,3 +593,40 @@ files-network-differs = この棋譜は { $networks } で解析されていま�
 # @source 6577774e15ec
 # @by machine
 files-recompute = 再計算
+
+# @source 000000000000
+# @by machine
+files-recovery-prompt = 前回プログラムを終了したとき、{ $name } は保存されていませんでした。{ $ago } 前に書かれたコピーが残っています。復元しますか?
+# @source 000000000000
+# @by machine
+files-recovery-restore = 復元
+# @source 000000000000
+# @by machine
+files-recovery-discard = 破棄
+# @source 000000000000
+# @by machine
+files-url-hint = 棋譜へのリンク (https://…)
+# @source 000000000000
+# @by machine
+files-url-open = 開く
+# @source 000000000000
+# @by machine
+files-url-downloading = ダウンロード中…
+# @source 000000000000
+# @by machine
+files-save-mode-title = 名前を付けて保存
+# @source 000000000000
+# @by machine
+files-save-mode-folder-title = フォルダーを選択
+# @source 000000000000
+# @by machine
+files-save-mode-name = ファイル名
+# @source 000000000000
+# @by machine
+files-save-mode-save = 保存
+# @source 000000000000
+# @by machine
+files-save-mode-choose = 選択
+# @source 000000000000
+# @by machine
+files-save-mode-overwrite = { $name } はすでに存在します。置き換えるにはもう一度「保存」を押してください。

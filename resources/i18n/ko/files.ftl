@@ -593,3 +593,40 @@ files-network-differs = 이 대국은 { $networks }(으)로 분석되었습니�
 # @source 6577774e15ec
 # @by machine
 files-recompute = 다시 계산
+
+# @source 000000000000
+# @by machine
+files-recovery-prompt = 지난번 프로그램을 닫을 때 { $name }이(가) 저장되지 않았습니다. { $ago } 전에 쓴 사본이 남아 있습니다. 복원할까요?
+# @source 000000000000
+# @by machine
+files-recovery-restore = 복원
+# @source 000000000000
+# @by machine
+files-recovery-discard = 버리기
+# @source 000000000000
+# @by machine
+files-url-hint = 기보 링크 (https://…)
+# @source 000000000000
+# @by machine
+files-url-open = 열기
+# @source 000000000000
+# @by machine
+files-url-downloading = 내려받는 중…
+# @source 000000000000
+# @by machine
+files-save-mode-title = 다른 이름으로 저장
+# @source 000000000000
+# @by machine
+files-save-mode-folder-title = 폴더 선택
+# @source 000000000000
+# @by machine
+files-save-mode-name = 파일 이름
+# @source 000000000000
+# @by machine
+files-save-mode-save = 저장
+# @source 000000000000
+# @by machine
+files-save-mode-choose = 선택
+# @source 000000000000
+# @by machine
+files-save-mode-overwrite = { $name }이(가) 이미 있습니다. 바꾸려면 저장을 한 번 더 누르세요.

@@ -593,3 +593,40 @@ files-network-differs = 此棋局是用 { $networks } 分析的；引擎使用�
 # @source 6577774e15ec
 # @by machine
 files-recompute = 重新计算
+
+# @source 000000000000
+# @by machine
+files-recovery-prompt = 上次关闭程序时 { $name } 未保存。保留了 { $ago } 前写入的副本。要恢复吗?
+# @source 000000000000
+# @by machine
+files-recovery-restore = 恢复
+# @source 000000000000
+# @by machine
+files-recovery-discard = 丢弃
+# @source 000000000000
+# @by machine
+files-url-hint = 棋谱链接 (https://…)
+# @source 000000000000
+# @by machine
+files-url-open = 打开
+# @source 000000000000
+# @by machine
+files-url-downloading = 正在下载…
+# @source 000000000000
+# @by machine
+files-save-mode-title = 另存为
+# @source 000000000000
+# @by machine
+files-save-mode-folder-title = 选择文件夹
+# @source 000000000000
+# @by machine
+files-save-mode-name = 文件名
+# @source 000000000000
+# @by machine
+files-save-mode-save = 保存
+# @source 000000000000
+# @by machine
+files-save-mode-choose = 选择
+# @source 000000000000
+# @by machine
+files-save-mode-overwrite = { $name } 已存在。再按一次“保存”即可替换。

@@ -593,3 +593,40 @@ files-network-differs = 此棋局是用 { $networks } 分析的；引擎使用�
 # @source 6577774e15ec
 # @by machine
 files-recompute = 重新計算
+
+# @source 000000000000
+# @by machine
+files-recovery-prompt = 上次關閉程式時 { $name } 未儲存。保留了 { $ago } 前寫入的副本。要還原嗎?
+# @source 000000000000
+# @by machine
+files-recovery-restore = 還原
+# @source 000000000000
+# @by machine
+files-recovery-discard = 捨棄
+# @source 000000000000
+# @by machine
+files-url-hint = 棋譜連結 (https://…)
+# @source 000000000000
+# @by machine
+files-url-open = 開啟
+# @source 000000000000
+# @by machine
+files-url-downloading = 正在下載…
+# @source 000000000000
+# @by machine
+files-save-mode-title = 另存新檔
+# @source 000000000000
+# @by machine
+files-save-mode-folder-title = 選擇資料夾
+# @source 000000000000
+# @by machine
+files-save-mode-name = 檔案名稱
+# @source 000000000000
+# @by machine
+files-save-mode-save = 儲存
+# @source 000000000000
+# @by machine
+files-save-mode-choose = 選擇
+# @source 000000000000
+# @by machine
+files-save-mode-overwrite = { $name } 已存在。再按一次「儲存」即可取代。

@@ -456,6 +456,9 @@ void App::logic() {
   // A link from the command line or a later launch goes through the Open from URL window.
   if (requests_.link) open_link(*std::exchange(requests_.link, std::nullopt));
   take_save_answers();
+  take_layout_answers();
+  serve_in_app_dialogs();
+  url_paste_tick();
   auto polled = session_->drain(engine_updates_);
   poll_analysis(polled);
   step_autoplay();

@@ -41,6 +41,7 @@
 #include "app/app/dropped_event.h"
 #include "app/app/engine_offer.h"
 #include "app/app/frame_state.h"
+#include "app/app/layout_dialogs.h"
 #include "app/app/server_sources.h"
 #include "app/app/services.h"
 #include "app/app/session.h"
@@ -49,6 +50,7 @@
 #include "app/app/state_set.h"
 #include "app/app/updates.h"
 #include "app/app/windows_registry.h"
+#include "app/files/in_app_dialogs.h"
 #include "app/keymap/action.h"
 #include "app/keymap/keymap.h"
 #include "app/main/startup.h"
@@ -224,6 +226,17 @@ class App {
   // a Save first. True when the answer was a cancel.
   bool take_save_answers();
   [[nodiscard]] bool save_dialog_shown() const { return files_.save_dialog_shown; }
+  // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
+  // Import Layout… and Export Layout…: asks the dialog; false without dialogs or while one shows.
+  bool ask_layout_dialog(bool import);
+  // The frame's step for the layout dialogs' answers: an import is kept and put in place, an
+  // export is written in the background.
+  void take_layout_answers();
+  // The frame's step for the requests the dialog chain left to the in-app browser.
+  void serve_in_app_dialogs();
+  // Opens the in-app browser in the request's mode; it answers through the request. Until the
+  // browser has its open and save modes, the request is answered as cancelled with a notice.
+  void open_in_app_dialog(files::InAppDialogRequest request);
   void write_record(const std::filesystem::path& path);
   [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder() const;
   void save_to(const std::filesystem::path& path, bool with_analysis = true);
@@ -261,6 +274,19 @@ class App {
   // while a game waits behind the Replace this game? question.
   void submit_link();
   [[nodiscard]] const OpenFromUrl& open_from_url() const { return files_.url; }
+  // File › Open from URL…: opens the window and, when its field is empty, asks the clipboard for
+  // a link to fill it with (app_url_window.cpp).
+  void open_url_window();
+  // The frame's step for that look at the clipboard.
+  void url_paste_tick();
+  // The window's field, as the window edits it.
+  void set_url_text(std::string text) { files_.url.link = std::move(text); }
+  // True once after the window was opened: its field takes the keyboard.
+  bool take_url_focus() { return std::exchange(flags_.url_focus, false); }
+  // Seconds since the Unix epoch by the App's clock (0 before it).
+  [[nodiscard]] std::int64_t unix_seconds() const {
+    return std::max<std::int64_t>(unix_ms(), 0) / 1000;
+  }
   void copy_branch();
   void copy_game();
   // Keeps the offer for the update strips and notes the update check as done, opens the engine

@@ -475,8 +475,7 @@ void App::run_plain(PlainCommand c) {
       open_from_server();
       break;
     case P::OpenFromUrl:
-      flags_.open_from_url = true;
-      flags_.url_focus = true;
+      open_url_window();
       break;
     case P::Save:
       save();

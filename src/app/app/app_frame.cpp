@@ -21,9 +21,6 @@ std::string_view to_string(NotCarriedOut reason) {
       return "the in-app file browser is not available in this build";
     case NotCarriedOut::FindBarMissing:
       return "there is no find bar to step through";
-    case NotCarriedOut::LayoutFilesMissing:
-      return "layout files are read and written by the Layouts window, not available in this "
-             "build";
   }
   return "unknown";
 }
@@ -75,12 +72,8 @@ void App::take_unserved_requests() {
   if (const int step = std::exchange(requests_.search_step, 0); step != 0) {
     unserved(step > 0 ? "search_next" : "search_prev", NotCarriedOut::FindBarMissing);
   }
-  if (std::exchange(requests_.import_layout, false)) {
-    unserved("import_layout", NotCarriedOut::LayoutFilesMissing);
-  }
-  if (std::exchange(requests_.export_layout, false)) {
-    unserved("export_layout", NotCarriedOut::LayoutFilesMissing);
-  }
+  if (std::exchange(requests_.import_layout, false)) ask_layout_dialog(true);
+  if (std::exchange(requests_.export_layout, false)) ask_layout_dialog(false);
   // The tree panel's up and down moves select their target at once (run_command); nothing is
   // left for the frame.
   requests_.tree_step = 0;

@@ -28,7 +28,6 @@ struct FrameBookkeeping {
 enum class NotCarriedOut : std::uint8_t {
   FileBrowserMissing,  // Open: the in-app file browser is not part of this build yet
   FindBarMissing,      // Find Next / Find Previous: no find bar to step through
-  LayoutFilesMissing,  // Import / Export Layout: layout files need the Layouts window's jobs
 };
 std::string_view to_string(NotCarriedOut reason);
 

@@ -20,6 +20,7 @@
 #include "app/app/updates.h"
 #include "app/clipboard/clipboard.h"
 #include "app/engine_setup/ranking.h"
+#include "app/files/in_app_dialogs.h"
 #include "app/runtime/runtime.h"
 #include "app/settings/keyring.h"
 #include "app/settings/settings.h"
@@ -83,6 +84,9 @@ struct AppServices {
   // The file dialogs; they answer later, so the frame loop never waits on them. Empty: Save As
   // tells that there is no dialog.
   std::shared_ptr<dialogs::FileDialogs> dialogs;
+  // Requests the dialog chain leaves to the in-app browser (a desktop with no dialog of its
+  // own); empty: none arrive.
+  std::shared_ptr<files::InAppDialogs> in_app_dialogs;
   std::shared_ptr<clipboard::Clipboard> clipboard;
   std::function<void()> repaint;
   // Starts the long-lived update check (never while the scenes are drawn); empty: no checks.

@@ -151,6 +151,13 @@ void App::apply_window_result(const WindowSpec& spec, WindowResult& result,
             flags_.settings = true;
             states_.update<WindowTabs>([](WindowTabs& tabs) { tabs.settings = SETTINGS_TAB_KEYS; });
           },
+          [&](const window_outcome::RecoveryAnswered& answered) {
+            if (answered.restore) {
+              restore_recovery();
+            } else {
+              discard_recovery();
+            }
+          },
       },
       result.outcome);
   if ((!result.commands.empty() || !std::holds_alternative<window_outcome::None>(result.outcome)) &&

@@ -137,13 +137,18 @@ struct LinkTyped {
   std::string link;
   bool operator==(const LinkTyped&) const = default;
 };
+// Restore unsaved game?: Restore (true) or Discard (false) was pressed for the first copy.
+struct RecoveryAnswered {
+  bool restore = false;
+  bool operator==(const RecoveryAnswered&) const = default;
+};
 // Keyboard Shortcuts: Customize… was pressed.
 struct CustomizeKeys {
   bool operator==(const CustomizeKeys&) const = default;
 };
 }  // namespace window_outcome
-using WindowOutcome =
-    std::variant<window_outcome::None, window_outcome::LinkTyped, window_outcome::CustomizeKeys>;
+using WindowOutcome = std::variant<window_outcome::None, window_outcome::LinkTyped,
+                                   window_outcome::CustomizeKeys, window_outcome::RecoveryAnswered>;
 
 // What a window's row reports on the frame it drew the window.
 struct WindowResult {

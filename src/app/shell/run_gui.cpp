@@ -53,6 +53,7 @@ app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
   app::AppServices services = program_services();
   services.repaint = host.waker();
   services.dialogs = toolkit.dialogs;
+  services.in_app_dialogs = toolkit.in_app;
   services.clipboard = toolkit.clipboard;
   return services;
 }
@@ -84,7 +85,8 @@ int run_gui(main::Startup startup) {
     log::debug(TARGET, "the desktop's scale", {log::field("scale", static_cast<double>(scale))});
   }
   auto screenshots = startup.screenshots;
-  ToolkitServices toolkit((*host)->waker());
+  // The desktop's file dialogs, except while the scenes are drawn.
+  ToolkitServices toolkit((*host)->waker(), !screenshots.has_value());
   app::AppServices services = app_services(**host, toolkit);
   auto client = AppFrameClient::create(std::move(startup), std::move(services), host->get());
   if (!client) TAVRO_FATAL("failed to start the background runtime");

@@ -8,10 +8,12 @@
 //   - text put on the clipboard from another thread is set on the toolkit's clipboard;
 //   - an asked paste reads the toolkit's clipboard text and hands it to the App, whose logic step
 //     of the same frame takes it as a paste;
-//   - an asked file dialog is answered as cancelled: this build has no native dialogs, so Save As
-//     runs through the App's dialog path and changes nothing.
+//   - the file dialogs are the desktop's (base/desktop_dialogs.h: portal, zenity, kdialog, else
+//     the in-app browser, whose requests the App takes each frame); they answer on threads of
+//     their own. Without them (tests, the scenes) an asked dialog is answered as cancelled on
+//     the next frame.
 //
-//   ToolkitServices toolkit(host.waker());
+//   ToolkitServices toolkit(host.waker(), /*desktop_dialogs=*/true);
 //   services.clipboard = toolkit.clipboard;
 //   services.dialogs = toolkit.dialogs;
 //   Frame frame(client, screenshots);
@@ -31,9 +33,11 @@
 #include <vector>
 
 #include "app/app/services.h"
+#include "app/files/in_app_dialogs.h"
 #include "app/files/save.h"
 #include "app/gui/host.h"
 #include "app/shell/frame.h"
+#include "base/desktop_dialogs.h"
 #include "base/log.h"
 
 namespace tavro::shell {
@@ -98,8 +102,8 @@ class ToolkitClipboard final : public clipboard::Clipboard {
   std::vector<PasteDelivery> waiting_;
 };
 
-// The file dialogs of a build without native dialogs: every request is answered as cancelled on
-// the next frame, so the frame never waits and nothing is read or written.
+// The file dialogs where no dialog may open (tests, the scenes): every request is answered as
+// cancelled on the next frame, so the frame never waits and nothing is read or written.
 class CancellingDialogs final : public dialogs::FileDialogs {
  public:
   explicit CancellingDialogs(std::function<void()> wake = {}) : wake_(std::move(wake)) {}
@@ -142,17 +146,29 @@ class CancellingDialogs final : public dialogs::FileDialogs {
 };
 
 struct ToolkitServices {
-  explicit ToolkitServices(const std::function<void()>& wake = {})
+  // Without the desktop's dialogs (tests, screenshots) every dialog is answered as cancelled.
+  explicit ToolkitServices(const std::function<void()>& wake = {}, bool desktop_dialogs = false)
       : clipboard(std::make_shared<ToolkitClipboard>(wake)),
-        dialogs(std::make_shared<CancellingDialogs>(wake)) {}
+        cancelling(std::make_shared<CancellingDialogs>(wake)),
+        in_app(std::make_shared<files::InAppDialogs>(wake)) {
+    if (desktop_dialogs) {
+      dialogs = std::make_shared<dialogs::DesktopDialogs>(
+          dialogs::DesktopConfig::from_environment(), in_app);
+    } else {
+      dialogs = cancelling;
+    }
+  }
 
   std::shared_ptr<ToolkitClipboard> clipboard;
-  std::shared_ptr<CancellingDialogs> dialogs;
+  std::shared_ptr<CancellingDialogs> cancelling;
+  // The in-app browser as the dialog chain's last link: the App takes these requests each frame.
+  std::shared_ptr<files::InAppDialogs> in_app;
+  std::shared_ptr<dialogs::FileDialogs> dialogs;
 
   // Once per frame on the interface thread, before the App's logic step.
   void pump() {
     clipboard->pump();
-    dialogs->pump();
+    cancelling->pump();
   }
 };
 

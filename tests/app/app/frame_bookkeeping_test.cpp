@@ -414,8 +414,6 @@ TEST(UnservedCommands, AreLoggedWithTheirReasonAndTakenOnce) {
       {Action::Open, "open not carried out: the in-app file browser is not available"},
       {Action::SearchNext, "search_next not carried out: there is no find bar"},
       {Action::SearchPrev, "search_prev not carried out: there is no find bar"},
-      {Action::ImportLayout, "import_layout not carried out: layout files are read and written"},
-      {Action::ExportLayout, "export_layout not carried out: layout files are read and written"},
   };
   for (const auto& c : cases) {
     Harness h;

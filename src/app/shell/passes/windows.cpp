@@ -7,6 +7,7 @@
 #include "app/menus/shortcuts_window.h"
 #include "app/shell/aux_window.h"
 #include "app/shell/passes/passes.h"
+#include "app/shell/passes/record_windows.h"
 
 namespace tavro::shell::passes {
 
@@ -49,6 +50,16 @@ Placement placement_of(app::WindowPlacement p) {
   return Placement::Kind::Free;
 }
 
+// Windows drawn by a row function of their own file: one line each.
+struct RowEntry {
+  app::WindowId id;
+  app::WindowResult (*draw)(FrameScope& scope, const app::WindowSpec& window);
+};
+constexpr RowEntry ROWS[] = {
+    {app::WindowId::RecoveryQuestion, &recovery_row},
+    {app::WindowId::OpenFromUrl, &url_row},
+};
+
 class Rows final : public app::WindowRows {
  public:
   explicit Rows(FrameScope& scope) : scope_(scope) {}
@@ -64,6 +75,9 @@ class Rows final : public app::WindowRows {
   }
 
   app::WindowResult draw(const app::WindowSpec& window) override {
+    for (const auto& row : ROWS) {
+      if (row.id == window.id) return row.draw(scope_, window);
+    }
     app::WindowResult result;
     bool open = true;
     switch (window.id) {

@@ -1,0 +1,160 @@
+// Layout › Import Layout… and Export Layout… through the file dialogs, and the requests the dialog
+// chain leaves to the in-app browser.
+#include <fmt/format.h>
+
+#include "app/app/app.h"
+#include "app/app/area_state.h"
+#include "app/i18n/localizer.h"
+#include "base/log.h"
+#include "base/overloaded.h"
+#include "base/utf8.h"
+
+namespace tavro::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app::dialogs";
+
+// The one argument of a layout failure's message, under the name its message gives it.
+notices::NoticeText failure_text(const docking::LayoutFileFailure& failure) {
+  const std::string id = failure.message_id();
+  std::string name = "error";
+  if (id == "files-layouts-unsupported-version") {
+    name = "version";
+  } else if (id == "errors-layout-json") {
+    name = "detail";
+  } else if (id == "errors-layout-unknown-split" || id == "errors-layout-unknown-half") {
+    name = "name";
+  } else if (id == "errors-layout-fraction" || id == "errors-layout-fixed-size") {
+    name = "value";
+  }
+  const std::string argument = failure.argument();
+  if (argument.empty()) return notices::message(id);
+  return notices::message(id, {{name, argument}});
+}
+
+docking::NameTexts name_texts() {
+  return docking::NameTexts{
+      i18n::tr("files-layouts-imported-name"),
+      [](const std::string& name, const std::string& number) {
+        return i18n::tr("files-layouts-numbered-name", {{"name", name}, {"number", number}});
+      }};
+}
+}  // namespace
+
+bool App::ask_layout_dialog(bool import) {
+  if (!services_.dialogs) {
+    notices_.warn(notices::message("files-no-file-dialog"));
+    return false;
+  }
+  bool shown = false;
+  std::shared_ptr<LayoutAnswers> answers;
+  update_state<LayoutDialogState>([&](LayoutDialogState& s) {
+    shown = std::exchange(s.shown, true);
+    answers = s.answers;
+  });
+  if (shown) return false;  // one layout dialog at a time
+  const std::string filter = i18n::tr("files-layouts-filter");
+  auto wake = services_.repaint;
+  if (import) {
+    services_.dialogs->open_file(
+        docking::import_request(filter, settings_.ui.last_directory),
+        [answers, wake](std::optional<fs::path> chosen) {
+          // The file is read here, on the dialog's thread, never on the frame.
+          if (!chosen) {
+            answers->put(layout_answer::Cancelled{});
+          } else {
+            answers->put(layout_answer::Imported{*chosen, docking::read_layout_file(*chosen)});
+          }
+          if (wake) wake();
+        });
+  } else {
+    services_.dialogs->save_file(docking::export_request(filter, settings_.ui.last_directory),
+                                 [answers, wake](std::optional<fs::path> chosen) {
+                                   if (!chosen) {
+                                     answers->put(layout_answer::Cancelled{});
+                                   } else {
+                                     answers->put(layout_answer::ExportTo{*chosen});
+                                   }
+                                   if (wake) wake();
+                                 });
+  }
+  return true;
+}
+
+void App::take_layout_answers() {
+  std::shared_ptr<LayoutAnswers> answers;
+  update_state<LayoutDialogState>([&](LayoutDialogState& s) { answers = s.answers; });
+  auto remember_folder = [&](const fs::path& chosen) {
+    // A folder whose name is not UTF-8 is used, never remembered: the settings could not be
+    // written with it.
+    if (chosen.has_parent_path() && path_is_utf8(chosen.parent_path()))
+      settings_.ui.last_directory = chosen.parent_path();
+  };
+  for (auto& answer : answers->take()) {
+    std::visit(
+        overloaded{
+            [&](layout_answer::Cancelled&) {
+              update_state<LayoutDialogState>([](LayoutDialogState& s) { s.shown = false; });
+            },
+            [&](layout_answer::Imported& imported) {
+              update_state<LayoutDialogState>([](LayoutDialogState& s) { s.shown = false; });
+              remember_folder(imported.path);
+              if (!imported.read) {
+                log::warn(TARGET, "layout file not imported",
+                          {log::field("error", imported.read.error().message())});
+                notices_.warn(failure_text(imported.read.error()));
+                return;
+              }
+              std::string name;
+              update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
+                name = docking::unique_name(s.saved.layouts, imported.read->name, name_texts());
+                docking::DockTree tree = std::move(imported.read->layout);
+                tree.clear_zoom();
+                s.saved.layouts.push_back(docking::SavedLayout{name, std::move(tree)});
+              });
+              const auto& saved = state<AreaLayoutsState>().saved.layouts;
+              auto before = docking::snapshot(*windows_);
+              windows_->main_tree() = saved.back().layout.copy_with_new_identity();
+              windows_->targeted.reset();
+              record_layout_change(std::move(before));
+              notices_.info(notices::message("files-layouts-imported", {{"name", name}}));
+            },
+            [&](layout_answer::ExportTo& to) {
+              remember_folder(to.path);
+              // The layout as it is now, written in the background.
+              auto copy = std::make_shared<docking::DockTree>(
+                  windows_->main_tree().copy_with_new_identity());
+              copy->clear_zoom();
+              const std::string default_name = i18n::tr("files-layouts-default-name");
+              auto wake = services_.repaint;
+              runtime_->spawn_file_job("layout export", [answers, wake, copy, to, default_name] {
+                auto written = docking::write_layout_file(
+                    to.path,
+                    docking::SavedLayout{docking::export_name_for(to.path, default_name), *copy});
+                answers->put(layout_answer::Exported{to.path, std::move(written)});
+                if (wake) wake();
+              });
+            },
+            [&](layout_answer::Exported& exported) {
+              update_state<LayoutDialogState>([](LayoutDialogState& s) { s.shown = false; });
+              if (!exported.written) {
+                notices_.warn(failure_text(exported.written.error()));
+                return;
+              }
+              notices_.info(
+                  notices::message("files-layouts-exported",
+                                   {{"path", text::replace_invalid_utf8(exported.path.string())}}));
+            },
+        },
+        answer);
+  }
+}
+
+void App::serve_in_app_dialogs() {
+  if (!services_.in_app_dialogs) return;
+  for (auto& request : services_.in_app_dialogs->take()) open_in_app_dialog(std::move(request));
+}
+
+}  // namespace tavro::app

@@ -1,0 +1,13 @@
+#pragma once
+// app/shell/passes/record_windows.h: the rows of the record windows in the window pass: the
+// Restore unsaved game? question (answered with Restore or Discard) and the Open from URL window
+// (a field, Open, a spinner while the download runs, the line of the last failure).
+#include "app/app/windows_registry.h"
+#include "app/shell/passes/passes.h"
+
+namespace tavro::shell::passes {
+
+app::WindowResult recovery_row(FrameScope& scope, const app::WindowSpec& window);
+app::WindowResult url_row(FrameScope& scope, const app::WindowSpec& window);
+
+}  // namespace tavro::shell::passes
