@@ -365,7 +365,7 @@ TEST(TrainingFeed, PublishedAtMostFourTimesASecondWithTheRepaintAfter) {
   EXPECT_EQ(a.frame_bookkeeping().feed_publications, 1U);
   EXPECT_FALSE(a.training()->feed_dirty);
   auto published = services::feed::read_snapshot(services::feed::current_text(slot));
-  ASSERT_TRUE(published) << published.error();
+  ASSERT_TRUE(published) << services::to_string(published.error());
   EXPECT_TRUE(published->games.empty());
   EXPECT_EQ(published->message, i18n::tr("training-screensaver-start"));
   a.take_repaint_delay();
@@ -399,7 +399,7 @@ TEST(TrainingFeed, WhileContributingTheEmptyFeedSaysItIsWaiting) {
   a.training()->feed_dirty = true;
   h.frame();
   auto published = services::feed::read_snapshot(services::feed::current_text(slot));
-  ASSERT_TRUE(published) << published.error();
+  ASSERT_TRUE(published) << services::to_string(published.error());
   EXPECT_EQ(published->message, i18n::tr("training-waiting"));
 }
 
