@@ -69,6 +69,11 @@ void paint_layer_strip(gui::Painter& painter, const Rect& area, const docking::B
   }
 }
 
+void paint_layer_strip(gui::Painter& painter, const Rect& area, const docking::BoardView& view,
+                       const gui::ThemeChrome& chrome, gui::Color icon, bool hovered) {
+  paint_layer_strip(painter, area, view, chrome.shade, chrome.accent, icon, hovered);
+}
+
 Rect board_rect(const Rect& area, const docking::BoardView& view, std::uint8_t columns,
                 std::uint8_t rows) {
   const float m = static_cast<float>(std::min<std::uint8_t>(view.margin, 25)) / 100.0F;

@@ -3,7 +3,7 @@
 // layer toggles at the area's upper right (the board is kept clear of it).
 //
 //   gui::Rect fit = board_frame::board_rect(area, view, 19, 19);
-//   board_frame::paint_layer_strip(painter, area, view, theme_chrome.shade, pointer_inside);
+//   board_frame::paint_layer_strip(painter, area, view, gui::theme_chrome(ui), text, inside);
 //   if (auto i = board_frame::strip_button_at(area, pointer)) board_frame::flip(view, *i);
 
 #include <array>
@@ -15,6 +15,7 @@
 #include "app/gui/color.h"
 #include "app/gui/geometry.h"
 #include "app/gui/painter.h"
+#include "app/gui/theme.h"
 #include "app/panels/icons.h"
 #include "docking/view_options.h"
 #include "game/geometry.h"

@@ -17,7 +17,11 @@ using gui::Rect;
 using gui::Vec2;
 
 bool usable(const game::BoardGeometry& g) {
-  return std::isfinite(g.cell) && g.cell > 0 && g.columns > 0 && g.rows > 0;
+  // A cell beyond any screen would carry the grid past the largest float.
+  return std::isfinite(g.cell) && g.cell > 0 && g.cell <= gui::MAX_COORD && g.columns > 0 &&
+         g.rows > 0 && std::isfinite(g.origin.x) && std::isfinite(g.origin.y) &&
+         std::isfinite(g.min_x) && std::isfinite(g.min_y) && std::isfinite(g.max_x) &&
+         std::isfinite(g.max_y);
 }
 
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }

@@ -27,8 +27,11 @@ const BoardStyle& default_style() {
 }
 
 bool usable(const BoardGeometry& g) {
-  return std::isfinite(g.cell) && g.cell > 0 && g.columns > 0 && g.rows > 0 &&
-         std::isfinite(g.origin.x) && std::isfinite(g.origin.y);
+  // A cell beyond any screen would carry the grid past the largest float.
+  return std::isfinite(g.cell) && g.cell > 0 && g.cell <= gui::MAX_COORD && g.columns > 0 &&
+         g.rows > 0 && std::isfinite(g.origin.x) && std::isfinite(g.origin.y) &&
+         std::isfinite(g.min_x) && std::isfinite(g.min_y) && std::isfinite(g.max_x) &&
+         std::isfinite(g.max_y);
 }
 
 Vec2 at(const BoardGeometry& g, Point p) {
@@ -223,12 +226,25 @@ void paint_stones(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
   const float rim = rim_width(c);
   if (!detailed) {
     const float r = 0.48F * c;
+    // Small stones by the hundred (file tiles): where the window has textures each is two
+    // textured squares, the rim's disc and the stone's inside it, else a disc and its rim.
+    const std::optional<gui::TextureId> disc =
+        textures != nullptr ? textures->disc() : std::nullopt;
+    const float inner = std::max(r - rim, 0.0F);
     for (std::uint8_t y = 0; y < h; ++y) {
       for (std::uint8_t x = 0; x < w; ++x) {
         const auto v = position.at({x, y});
         if (v == 0) continue;
         const Vec2 s = at(g, {x, y});
-        painter.circle_filled(s, r, v == 1 ? style.black_stone : style.white_stone);
+        const Color fill = v == 1 ? style.black_stone : style.white_stone;
+        if (disc) {
+          painter.image(*disc, {{s.x - r, s.y - r}, {s.x + r, s.y + r}}, {{0, 0}, {1, 1}},
+                        style.stone_edge);
+          painter.image(*disc, {{s.x - inner, s.y - inner}, {s.x + inner, s.y + inner}},
+                        {{0, 0}, {1, 1}}, fill);
+          continue;
+        }
+        painter.circle_filled(s, r, fill);
         painter.circle_stroke(s, std::max(r - rim / 2, 0.0F), rim, style.stone_edge);
       }
     }
@@ -239,13 +255,23 @@ void paint_stones(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
   const float so = trunc_px(shadow_offset);
   const float sb = trunc_px(shadow_blur);
   const float corner = trunc_px(R);
+  // The shadows: a soft disc picture where the window has textures, else a few nested discs.
+  const std::optional<gui::TextureId> shadow =
+      textures != nullptr ? textures->shadow() : std::nullopt;
   for (std::uint8_t y = 0; y < h; ++y) {
     for (std::uint8_t x = 0; x < w; ++x) {
       if (position.at({x, y}) == 0) continue;
       const Vec2 s = at(g, {x, y});
+      if (shadow) {
+        const float grow = R + sb / 2;
+        painter.image(*shadow,
+                      {{s.x + so - grow, s.y + so - grow}, {s.x + so + grow, s.y + so + grow}},
+                      {{0, 0}, {1, 1}}, Color{0, 0, 0, 80});
+        continue;
+      }
       for (const auto& l : shadow_shape({{s.x - R, s.y - R}, {s.x + R, s.y + R}}, corner, so, sb,
                                         Color{0, 0, 0, 80})) {
-        painter.rect_filled(l.rect, l.rounding, l.colour);
+        painter.circle_filled(l.rect.center(), l.rect.width() / 2, l.colour);
       }
     }
   }

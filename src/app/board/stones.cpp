@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/analysis/saturate.h"
 #include "app/gui/ids.h"
@@ -66,9 +67,46 @@ std::uint8_t byte(double v) {
 
 }  // namespace
 
+namespace {
+
+// What depends on a sample's distance from the centre alone: the slope over the distance, the
+// normal's length reciprocal and the coverage. The disc is symmetric about both axes, so one
+// quadrant of the 512 × 512 samples serves all four.
+struct Radial {
+  double slope = 0;  // k / ρc
+  double inv_len = 0;
+  double coverage = 0;
+};
+
+double sample_coord(int i) { return (static_cast<double>(i) + 0.5) / 512.0 * 2 - 1; }
+
+std::vector<Radial> radial_table() {
+  constexpr int HALF = 256;
+  std::vector<Radial> t(static_cast<std::size_t>(HALF) * HALF);
+  for (int j = 0; j < HALF; ++j) {
+    for (int i = 0; i < HALF; ++i) {
+      const double u = sample_coord(i), v = sample_coord(j);
+      const double rho = std::sqrt(u * u + v * v);
+      Radial& r = t[static_cast<std::size_t>(j) * HALF + i];
+      r.coverage = std::clamp((1 - rho) * 256 + 0.5, 0.0, 1.0);
+      if (r.coverage == 0) continue;
+      const double rc = std::clamp(rho, 0.0001, 0.999);
+      const double p14 = std::pow(rc, 1.4);
+      const double k = 0.66 * p14 / std::sqrt(1 - std::pow(rc, 2.4));
+      r.slope = k / rc;
+      const double gx = r.slope * u, gy = r.slope * v;
+      r.inv_len = 1 / std::sqrt(gx * gx + gy * gy + 1);
+    }
+  }
+  return t;
+}
+
+}  // namespace
+
 gui::Picture render_texture(const StoneKey& key) {
   const Shading& sh = SHADING[(key.glossy ? 2 : 0) + (key.white ? 1 : 0)];
   const double cr = key.colour.r / 255.0, cg = key.colour.g / 255.0, cb = key.colour.b / 255.0;
+  static const std::vector<Radial> radial = radial_table();
   gui::Picture pic;
   pic.width = TEXTURE_SIDE;
   pic.height = TEXTURE_SIDE;
@@ -78,16 +116,13 @@ gui::Picture render_texture(const StoneKey& key) {
       double sum_r = 0, sum_g = 0, sum_b = 0, sum_c = 0;
       for (int sy = 0; sy < 2; ++sy) {
         for (int sx = 0; sx < 2; ++sx) {
-          const double u = ((2.0 * px + sx) + 0.5) / 512.0 * 2 - 1;
-          const double v = ((2.0 * py + sy) + 0.5) / 512.0 * 2 - 1;
-          const double rho = std::sqrt(u * u + v * v);
-          const double cov = std::clamp((1 - rho) * 256 + 0.5, 0.0, 1.0);
+          const int i = static_cast<int>(2 * px) + sx, j = static_cast<int>(2 * py) + sy;
+          const double u = sample_coord(i), v = sample_coord(j);
+          const Radial& rad = radial[static_cast<std::size_t>(j < 256 ? j : 511 - j) * 256 +
+                                     (i < 256 ? i : 511 - i)];
+          const double cov = rad.coverage;
           if (cov == 0) continue;
-          const double rc = std::clamp(rho, 0.0001, 0.999);
-          const double k = 0.66 * std::pow(rc, 1.4) / std::sqrt(1 - std::pow(rc, 2.4));
-          const double gx = k * u / rc, gy = k * v / rc;
-          const double len = std::sqrt(gx * gx + gy * gy + 1);
-          const V3 n{gx / len, gy / len, 1 / len};
+          const V3 n{rad.slope * u * rad.inv_len, rad.slope * v * rad.inv_len, rad.inv_len};
           const double d = std::max(dot(n, L), 0.0);
           const double shade = sh.a + sh.b * d;
           const double spec = sh.s * ipow(std::max(dot(n, H), 0.0), sh.e);
@@ -97,7 +132,8 @@ gui::Picture render_texture(const StoneKey& key) {
             const double F = sh.f0 + (1 - sh.f0) * ipow(1 - n.z, 5);
             const double w1 = window(R, C1, U1, V1, 0.165, 0.085, 0.07, sh.w1);
             const double w2 = window(R, C2, U2, V2, 0.03, 0.19, 0.06, sh.w2);
-            const double sky = std::pow(std::max(R.z, 0.0), 2) * sh.sky;
+            const double rz = std::max(R.z, 0.0);
+            const double sky = rz * rz * sh.sky;
             const double bd = (1 - std::clamp(3 * R.z, 0.0, 1.0)) * sh.board;
             r += F * (w1 + w2 + sky + 0.86 * bd);
             g += F * (w1 + 0.92 * w2 + sky + 0.68 * bd);
@@ -120,8 +156,76 @@ gui::Picture render_texture(const StoneKey& key) {
   return pic;
 }
 
+gui::Picture render_shadow() {
+  gui::Picture pic;
+  pic.width = SHADOW_SIDE;
+  pic.height = SHADOW_SIDE;
+  pic.rgba.assign(static_cast<std::size_t>(SHADOW_SIDE) * SHADOW_SIDE * 4, 255);
+  const double radius = 1.0 / (1.0 + SHADOW_BLUR / 2);
+  const double blur = SHADOW_BLUR * radius;
+  for (std::uint32_t y = 0; y < SHADOW_SIDE; ++y) {
+    for (std::uint32_t x = 0; x < SHADOW_SIDE; ++x) {
+      const double u = (x + 0.5) / SHADOW_SIDE * 2 - 1, v = (y + 0.5) / SHADOW_SIDE * 2 - 1;
+      const double d = std::sqrt(u * u + v * v);
+      const double t = std::clamp((radius + blur / 2 - d) / blur, 0.0, 1.0);
+      pic.rgba[(static_cast<std::size_t>(y) * SHADOW_SIDE + x) * 4 + 3] =
+          byte(t * t * (3 - 2 * t) * 255);
+    }
+  }
+  return pic;
+}
+
+gui::Picture render_disc() {
+  gui::Picture pic;
+  pic.width = DISC_SIDE;
+  pic.height = DISC_SIDE;
+  pic.rgba.assign(static_cast<std::size_t>(DISC_SIDE) * DISC_SIDE * 4, 255);
+  for (std::uint32_t y = 0; y < DISC_SIDE; ++y) {
+    for (std::uint32_t x = 0; x < DISC_SIDE; ++x) {
+      const double u = (x + 0.5) / DISC_SIDE * 2 - 1, v = (y + 0.5) / DISC_SIDE * 2 - 1;
+      const double edge = (1 - std::sqrt(u * u + v * v)) * DISC_SIDE / 2 + 0.5;
+      pic.rgba[(static_cast<std::size_t>(y) * DISC_SIDE + x) * 4 + 3] =
+          byte(std::clamp(edge, 0.0, 1.0) * 255);
+    }
+  }
+  return pic;
+}
+
+std::optional<gui::TextureId> StoneTextures::made_once(
+    std::optional<std::optional<gui::TextureId>>& slot, const gui::Picture& picture,
+    std::string_view what) {
+  if (textures_ == nullptr) return std::nullopt;
+  if (!slot) {
+    auto uploaded = textures_->upload(picture);
+    ++uploads_;
+    slot.emplace();
+    if (uploaded) {
+      *slot = *uploaded;
+    } else {
+      log::warn(TARGET, "could not upload a stone picture; drawing plain shapes",
+                {{"picture", std::string(what)},
+                 {"error", std::string(gui::to_string(uploaded.error()))}});
+    }
+  }
+  return *slot;
+}
+
+std::optional<gui::TextureId> StoneTextures::shadow() {
+  if (textures_ == nullptr) return std::nullopt;
+  if (shadow_) return *shadow_;
+  return made_once(shadow_, render_shadow(), "shadow");
+}
+
+std::optional<gui::TextureId> StoneTextures::disc() {
+  if (textures_ == nullptr) return std::nullopt;
+  if (disc_) return *disc_;
+  return made_once(disc_, render_disc(), "disc");
+}
+
 StoneTextures::~StoneTextures() {
   if (textures_ == nullptr) return;
+  if (shadow_ && *shadow_) textures_->free(**shadow_);
+  if (disc_ && *disc_) textures_->free(**disc_);
   for (auto& [key, tex] : made_) {
     if (tex) textures_->free(*tex);
   }

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "app/gui/color.h"
 #include "app/gui/context.h"
@@ -49,6 +50,14 @@ struct Rim {
 // The stone's picture: straight-alpha RGBA rows, the disc filling the square.
 gui::Picture render_texture(const StoneKey& key);
 
+// The shadow's picture: a disc blurred over SHADOW_BLUR of its radius, the blur reaching the
+// picture's edge (drawn on the square of half side R + blur / 2 around a disc of radius R).
+inline constexpr std::uint32_t SHADOW_SIDE = 64;
+inline constexpr float SHADOW_BLUR = 0.48F;
+gui::Picture render_shadow();
+inline constexpr std::uint32_t DISC_SIDE = 32;
+gui::Picture render_disc();
+
 // The textures made so far, one per key, kept for the life of the window's textures.
 class StoneTextures {
  public:
@@ -60,11 +69,20 @@ class StoneTextures {
   // The key's texture, rendered and uploaded on first use; none when that failed (then never
   // tried again).
   std::optional<gui::TextureId> texture(const StoneKey& key);
+  // The soft shadow under a stone (white, its alpha falling off around a disc), made on first
+  // use; none without textures or when the upload failed.
+  std::optional<gui::TextureId> shadow();
+  // A plain white disc filling its square, for the small flat stones of tiles; none as above.
+  std::optional<gui::TextureId> disc();
   [[nodiscard]] std::size_t uploads() const { return uploads_; }
 
  private:
   gui::Textures* textures_;
   std::map<StoneKey, std::optional<gui::TextureId>> made_;
+  std::optional<std::optional<gui::TextureId>> shadow_;
+  std::optional<std::optional<gui::TextureId>> disc_;
+  std::optional<gui::TextureId> made_once(std::optional<std::optional<gui::TextureId>>& slot,
+                                          const gui::Picture& picture, std::string_view what);
   std::size_t uploads_ = 0;
 };
 

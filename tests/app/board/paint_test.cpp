@@ -94,7 +94,7 @@ TEST(BoardPainter, LayersInOrderMatchTheirGoldenForm) {
   // 9×9 at c = 20 draws numbers at max(0.4 c, 8) = 8 and coordinates at max(0.32 c, 8) = 8, so
   // take the numbers from the end: B ba 1, B ab 3, W ee 4, B aa 5, W ef 6, W fe 8.
   ASSERT_GE(numbers.size(), 6U);
-  EXPECT_EQ(fake.uploads(), 2);  // one black and one white texture for all stones
+  EXPECT_EQ(fake.uploads(), 3);  // one black and one white texture for all stones, one shadow
   // The last call is the last move's ring on a white stone.
   const auto* ring = std::get_if<paint_ops::CircleStroke>(&ops.back());
   ASSERT_NE(ring, nullptr);
@@ -137,7 +137,13 @@ TEST(BoardPainter, StoneRadiusFollowsTheRendering) {
       });
       EXPECT_EQ(stones_drawn, 2 + 2);  // two stones, the dead stone's two discs
     } else {
-      for (const auto& i : p.all<paint_ops::Image>()) EXPECT_FLOAT_EQ(i.rect.width(), 2 * R);
+      int drawn = 0;
+      for (const auto& i : p.all<paint_ops::Image>()) {
+        if (i.tint != gui::WHITE) continue;  // a shadow
+        EXPECT_FLOAT_EQ(i.rect.width(), 2 * R);
+        ++drawn;
+      }
+      EXPECT_EQ(drawn, 2);
       auto discs = p.all<paint_ops::CircleFilled>();
       EXPECT_EQ(
           std::count_if(discs.begin(), discs.end(), [&](const auto& d) { return d.radius == R; }),
@@ -286,13 +292,26 @@ TEST(PlainBoard, DetailFromEightPixelsACell) {
     board_paint::paint_plain_board(p, g, style, board_paint::ColourFill{}, b, game::Point{3, 3},
                                    &stones);
     EXPECT_EQ(count<paint_ops::PushClip>(p) > 0, c.detailed) << "board shadow";
-    EXPECT_EQ(count<paint_ops::Image>(p), c.detailed ? 2 : 0);
+    // Two stones and their shadows; small flat stones are two textured discs each (the rim's
+    // and the stone's) without shadows.
+    const auto images = p.all<paint_ops::Image>();
+    ASSERT_EQ(images.size(), 4U);
     EXPECT_EQ(count<paint_ops::Text>(p), 0);
-    if (!c.detailed) {
-      const auto discs = p.all<paint_ops::CircleFilled>();
+    if (c.detailed) {
+      EXPECT_EQ(images[1].tint, (gui::Color{0, 0, 0, 80}));  // a shadow
+    } else {
+      EXPECT_FLOAT_EQ(images[0].rect.width(), 0.96F * c.cell);
+      EXPECT_EQ(images[0].tint, style.stone_edge);
+      EXPECT_EQ(images[1].tint, style.black_stone);
+      EXPECT_FLOAT_EQ(images[1].rect.width(), 2 * (0.48F * c.cell - 0.75F));
+      // Without textures: flat discs of 0.48 c with their rims.
+      RecordingPainter flat;
+      board_paint::paint_plain_board(flat, g, style, board_paint::ColourFill{}, b, std::nullopt);
+      const auto discs = flat.all<paint_ops::CircleFilled>();
       EXPECT_EQ(std::count_if(discs.begin(), discs.end(),
                               [&](const auto& d) { return d.radius == 0.48F * c.cell; }),
                 2);
+      EXPECT_EQ(flat.all<paint_ops::CircleStroke>().size(), 2U);
     }
     // The Number mark knows no number here: a ring.
     const auto rings = p.all<paint_ops::CircleStroke>();

@@ -83,7 +83,7 @@ TEST(BadInput, EveryBoardSizeDrawsFiniteShapes) {
 TEST(BadInput, ZeroOrNotANumberCellDrawsNothing) {
   game::Game game = game::Game::create(9, 9, game::RuleSet{}, 6.5);
   const auto style = board::style_from_names("kaya", "worn", "ring", {});
-  for (float cell : {0.0F, -3.0F, NAN, INFINITY}) {
+  for (float cell : {0.0F, -3.0F, NAN, INFINITY, 5e30F}) {
     auto g = board_test::geometry(9, 9, 200);
     g.cell = cell;
     RecordingPainter p;

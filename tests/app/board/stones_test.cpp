@@ -129,24 +129,41 @@ TEST(StonePainter, OneUploadPerKindAndFlatDiscsOnFailure) {
   stone_paint::StoneTextures stones(&fake);
   RecordingPainter p;
   board_paint::paint_stones(p, g, style, full, true, &stones);
-  EXPECT_EQ(p.all<ops::Image>().size(), 361U);
-  EXPECT_EQ(fake.uploads(), 1);
+  EXPECT_EQ(p.all<ops::Image>().size(), 2U * 361);  // stones and their shadows
+  EXPECT_EQ(fake.uploads(), 2);                     // one stone texture and the shadow
   board_paint::paint_stones(p, g, style, full, true, &stones);
-  EXPECT_EQ(fake.uploads(), 1) << "made once";
+  EXPECT_EQ(fake.uploads(), 2) << "made once";
 
   // A card that takes nothing this large: flat discs and one log line, and no second try.
   auto counter = std::make_shared<CountingLayer>();
   log::add_layer(counter);
-  gui::FakeTextures tiny(16);
+  gui::FakeTextures tiny(100);  // the shadow fits, the stones do not
   stone_paint::StoneTextures refused(&tiny);
   RecordingPainter q;
   board_paint::paint_stones(q, g, style, full, true, &refused);
   board_paint::paint_stones(q, g, style, full, true, &refused);
   log::remove_all_layers();
-  EXPECT_TRUE(q.all<ops::Image>().empty());
+  const auto images = q.all<ops::Image>();
+  EXPECT_TRUE(std::none_of(images.begin(), images.end(),
+                           [](const auto& i) { return i.tint == gui::WHITE; }));
   EXPECT_EQ(q.all<ops::CircleFilled>().size(), 2U * 361);
-  EXPECT_EQ(refused.uploads(), 1U);
+  EXPECT_EQ(refused.uploads(), 2U);
   EXPECT_EQ(counter->warnings, 1);
+}
+
+TEST(StonePainter, ShadowPicture) {
+  const gui::Picture s = stone_paint::render_shadow();
+  ASSERT_EQ(s.rgba.size(), 64U * 64 * 4);
+  EXPECT_EQ(pixel(s, 0, 0)[3], 0);
+  EXPECT_EQ(pixel(s, 32, 32)[3], 255);
+  EXPECT_EQ(pixel(s, 32, 32)[0], 255);  // white: the tint gives the colour
+  // Without textures the shadows are nested discs.
+  game::Board b(9, 9);
+  b = b.with_stone(1, {4, 4});
+  RecordingPainter p;
+  board_paint::paint_stones(p, board_test::geometry(9, 9, 220),
+                            board::style_from_names("kaya", "worn", "ring", {}), b, true, nullptr);
+  EXPECT_EQ(p.all<ops::CircleFilled>().size(), 3U + 1U);
 }
 
 TEST(StonePainter, Rim) {

@@ -1,0 +1,175 @@
+// What a board costs a frame: an annotated 19×19 board recorded and drawn into a draw list, a
+// stone texture rendered, and a page of plain 19×19 tiles of 4 pixels a cell.
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include <random>
+
+#include "app/board/markup.h"
+#include "app/board/paint.h"
+#include "app/board/stones.h"
+#include "app/gui/context.h"
+#include "app/gui/painter.h"
+#include "app/gui/textures.h"
+#include "game/command.h"
+#include "sgf/game_from_record.h"
+#include "sgf/parser.h"
+
+namespace {
+
+using namespace tavro;
+
+// A 19×19 game of 200 random legal moves, then three branches at its end.
+struct Fixture {
+  game::Game game = game::Game::create(19, 19, game::RuleSet{}, 6.5);
+  game::NodeKey node;
+  std::vector<game::Drawing> drawings;
+  board::BoardStyle style = board::style_from_names("kaya", "worn", "ring", {});
+
+  Fixture() {
+    std::mt19937 rng(7);
+    node = game.root();
+    game::Color c = game::Color::Black;
+    for (int played = 0, tries = 0; played < 200 && tries < 5000; ++tries) {
+      const game::Point p{static_cast<std::uint8_t>(rng() % 19),
+                          static_cast<std::uint8_t>(rng() % 19)};
+      auto r = game.apply(game::PlayMove{node, c, p});
+      if (!r) continue;
+      node = r->show;
+      c = game::opponent(c);
+      ++played;
+    }
+    for (std::uint8_t i = 0; i < 3; ++i) {
+      const auto pos = game.board_at(node);
+      for (std::uint8_t x = 0; x < 19; ++x) {
+        if (pos->at({x, i}) == 0) {
+          (void)game.apply(game::PlayMove{node, c, game::Point{x, i}});
+          break;
+        }
+      }
+    }
+    game::PropertyList props = game.node(node).properties;
+    props.push_back({"TR", {"dd", "pp"}});
+    props.push_back({"LB", {"jj:A", "kk:12"}});
+    game.set_properties(node, props);
+    game.refresh_from(node);
+    drawings = {{game::drawing::Arrow{{220, 40, 40}, {3, 3}, {9, 9}}},
+                {game::drawing::Text{{20, 20, 200}, {12, 5}, "Thickness"}},
+                {game::drawing::Shade{{40, 200, 40}, {0, 0}, {4, 4}}}};
+  }
+};
+
+void paint_annotated(gui::Painter& p, Fixture& f, const game::BoardGeometry& g,
+                     stone_paint::StoneTextures& stones, const board::paint::TextMeasure& measure) {
+  const auto pos = f.game.board_at(f.node);
+  board_paint::BoardPaintInput in;
+  in.numbering = 10;
+  in.geometry = g;
+  in.game = &f.game;
+  in.node = f.node;
+  in.position = pos.get();
+  in.style = &f.style;
+  in.drawings = f.drawings;
+  in.stones = &stones;
+  in.measure = measure;
+  in.coordinate_style = i18n::coordinates::CoordinateStyle::Gtp;
+  board_paint::paint_board(p, in);
+  board_paint::paint_markup(p, in);
+  board_paint::paint_variation_letters(p, in);
+  board_paint::paint_drawings(p, g, f.drawings, 1.0F, measure);
+}
+
+void BM_AnnotatedBoardRecorded(benchmark::State& state) {
+  Fixture f;
+  gui::FakeTextures fake;
+  stone_paint::StoneTextures stones(&fake);
+  const auto g = *game::BoardGeometry::create(0, 0, 800, 800, 19, 19, true);
+  gui::RecordingPainter p;
+  for (auto _ : state) {
+    paint_annotated(p, f, g, stones, {});
+    benchmark::DoNotOptimize(p.ops().data());
+    p.clear();
+  }
+}
+BENCHMARK(BM_AnnotatedBoardRecorded)->Unit(benchmark::kMicrosecond);
+
+// Into a headless frame's draw list, texts measured by the toolkit.
+void BM_AnnotatedBoardDrawList(benchmark::State& state) {
+  Fixture f;
+  gui::Context ui;
+  const auto g = *game::BoardGeometry::create(0, 0, 800, 800, 19, 19, true);
+  auto begin = [&] {
+    ui.begin_headless_frame({900, 900});
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({900, 900});
+    ImGui::Begin("Board");
+  };
+  auto end = [&] {
+    ImGui::End();
+    ui.end_headless_frame();
+  };
+  auto& stones = stone_paint::textures_for(ui);
+  const auto measure = board::paint::measure_with(ui);
+  begin();
+  for (auto _ : state) {
+    gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+    paint_annotated(p, f, g, stones, measure);
+    state.PauseTiming();
+    state.counters["vertices"] = static_cast<double>(ImGui::GetWindowDrawList()->VtxBuffer.Size);
+    end();
+    begin();
+    state.ResumeTiming();
+  }
+  end();
+}
+BENCHMARK(BM_AnnotatedBoardDrawList)->Unit(benchmark::kMicrosecond);
+
+void BM_StoneTexture(benchmark::State& state) {
+  for (auto _ : state) {
+    auto pic = stone_paint::render_texture({true, false, gui::rgb(20, 20, 23)});
+    benchmark::DoNotOptimize(pic.rgba.data());
+  }
+}
+BENCHMARK(BM_StoneTexture)->Unit(benchmark::kMillisecond);
+
+// A file browser page: 100 tiles of 19×19 at 4 pixels a cell, into a draw list.
+void BM_PlainTiles100(benchmark::State& state) {
+  Fixture f;
+  gui::Context ui;
+  const auto pos = f.game.board_at(f.node);
+  const auto last = f.game.node(f.node).move->point;
+  auto& stones = stone_paint::textures_for(ui);
+  // As the OpenGL back end: draw lists beyond 65,536 vertices are split.
+  ui.make_current();
+  ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  auto begin = [&] {
+    ui.begin_headless_frame({1000, 1000});
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({1000, 1000});
+    ImGui::Begin("Tiles");
+  };
+  auto end = [&] {
+    ImGui::End();
+    ui.end_headless_frame();
+  };
+  begin();
+  for (auto _ : state) {
+    gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+    for (int i = 0; i < 100; ++i) {
+      const float x = static_cast<float>(i % 10) * 80, y = static_cast<float>(i / 10) * 80;
+      const auto g = *game::BoardGeometry::create(x, y, x + 76, y + 76, 19, 19, false);
+      board_paint::paint_plain_board(p, g, f.style, board_paint::ColourFill{}, *pos, last, &stones);
+    }
+    state.PauseTiming();
+    state.counters["vertices"] = static_cast<double>(ImGui::GetWindowDrawList()->VtxBuffer.Size);
+    end();
+    begin();
+    state.ResumeTiming();
+  }
+  end();
+}
+BENCHMARK(BM_PlainTiles100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
