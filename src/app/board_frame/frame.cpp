@@ -167,7 +167,7 @@ void board_area_ui(BoardAreaCall& call) {
       !call.preview && claims_key_board(pointer_over, app.state<app::BoardAreaState>().board_drawn);
 
   // The board's response: the area's rectangle senses clicks and drags of every button.
-  bool hovered = false, active = false, activated = false, deactivated = false;
+  bool hovered = false, active = false, deactivated = false;
   if (!call.preview) {
     ImGui::SetCursorScreenPos({area.min.x, area.min.y});
     ImGui::PushID(static_cast<int>(call.id & 0x7fffffff));
@@ -177,10 +177,8 @@ void board_area_ui(BoardAreaCall& call) {
     ImGui::PopID();
     hovered = ImGui::IsItemHovered();
     active = ImGui::IsItemActive();
-    activated = ImGui::IsItemActivated();
     deactivated = ImGui::IsItemDeactivated();
   }
-  (void)activated;
   const ImGuiIO& io = ImGui::GetIO();
   const auto pointer = valid(io.MousePos);
   auto actions = board::actions_for(app);
@@ -253,6 +251,8 @@ void board_area_ui(BoardAreaCall& call) {
         for (std::int32_t i = 0; i < std::abs(steps); ++i) call.outcome.actions.push_back(step);
       }
       if (primary_click && pointer) actions->click(*geometry, *pointer, modifiers());
+      // A middle click adds the candidate's line under it as a variation once candidates are
+      // listed; a secondary click records its point for the board's menu.
       if (hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right))
         actions->secondary_click(&*geometry, pointer);
       // Drags of the primary button.

@@ -62,8 +62,10 @@ TEST(BoardLayout, APointStaysItselfTurnedAndMirrored) {
       ASSERT_TRUE(g);
       const auto at = g->to_screen(d4.x, d4.y);
       EXPECT_EQ(g->to_point(at), d4) << int(turns) << mirrored;
-      // Turned, D4 lies elsewhere on the screen (except where the orientation maps it home).
-      if (turns == 1 && !mirrored) EXPECT_NEAR(at.x, g->origin.x + 3 * g->cell, 1e-3);
+      // Turned once, D4 shows in the fourth column from the left.
+      if (turns == 1 && !mirrored) {
+        EXPECT_NEAR(at.x, g->origin.x + 3 * g->cell, 1e-3);
+      }
     }
   }
 }
@@ -161,7 +163,9 @@ TEST(PlayClick, ShiftOnAPlayedStoneGoesToItsMoveElsePlays) {
     const auto d = app::play_click(g, end, c.point, c.shift);
     EXPECT_EQ(d.kind, c.kind) << c.name;
     EXPECT_EQ(d.point, c.point) << c.name;
-    if (c.node) EXPECT_EQ(d.node, *c.node) << c.name;
+    if (c.node) {
+      EXPECT_EQ(d.node, *c.node) << c.name;
+    }
   }
   // Off the board and from the root: nothing placed it.
   EXPECT_FALSE(app::stone_move_node(g, end, {30, 30}));
