@@ -24,6 +24,9 @@ struct StatusState {
   bool open_popover = false;
   // The popover is to close (the documented scenes photograph the window without it).
   bool close_popover = false;
+  // Whether the popover shows (a floating window that blocks nothing; a click elsewhere or an
+  // action closes it).
+  bool popover_open = false;
 };
 
 }  // namespace tavro::status

@@ -12,6 +12,7 @@
 #include "app/keymap/action.h"
 #include "app/menus/state_lists.h"
 #include "app/shell/scenes.h"
+#include "app/status/status_state.h"
 #include "docking/experience.h"
 #include "docking/labels.h"
 #include "support/gui_harness.h"
@@ -33,7 +34,13 @@ docking::MessageLookup lookup() {
 class DockDraw : public ::testing::Test {
  protected:
   GuiHarness g;
-  void SetUp() override { g.frames(2); }
+  void SetUp() override {
+    // The engine status popover that opens by itself without an engine covers the top right.
+    g.frame();
+    g.app().update_state<status::StatusState>(
+        [](status::StatusState& s) { s.close_popover = true; });
+    g.frames(2);
+  }
   app::App& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
   const app::WindowAreaRects& table() {

@@ -14,6 +14,53 @@
 
 namespace tavro::shell::passes {
 
+namespace {
+
+// The popover under the indicator: a floating window that leaves the rest of the window usable;
+// a press outside it (and outside the icon) closes it, as does a chosen action.
+void popover(app::App& app, gui::Context& ui, const status::EngineState& state,
+             const status::EngineIndicator& indicator, bool installing, const gui::Rect& icon,
+             float bar_bottom) {
+  const float z = ui.zoom();
+  const auto banner = status::banner_text(state, status::engine_lines_of(app), installing);
+  ImGui::SetNextWindowPos(ImVec2(icon.max.x, bar_bottom), ImGuiCond_Always, ImVec2(1, 0));
+  ImGui::SetNextWindowSize(
+      ImVec2(status::draw::POPOVER_WIDTH * z + 2 * ImGui::GetStyle().WindowPadding.x, 0));
+  const ImGuiWindowFlags flags =
+      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing;
+  std::optional<status::StatusAction> choice;
+  bool outside = false;
+  if (ImGui::Begin("##engine_status_popover", nullptr, flags)) {
+    std::optional<std::vector<analysis::engine_stats::StatsRow>> summary;
+    if (!banner && std::holds_alternative<status::engine_state::Ready>(state)) {
+      (void)app.sample_engine_stats();
+      ui.request_repaint_after(std::chrono::milliseconds(250));
+      summary = analysis::engine_stats::summary_rows(app.engine_stats().history(),
+                                                     app.engine_stats_view(),
+                                                     app.session().store().analyses.size());
+    }
+    choice = status::draw::popover_body(ui, indicator, banner, summary ? &*summary : nullptr,
+                                        status::training_state_of(app));
+    const ImVec2 a = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    const ImVec2 m = ImGui::GetIO().MousePos;
+    auto inside = [&](float x0, float y0, float x1, float y1) {
+      return m.x >= x0 && m.x < x1 && m.y >= y0 && m.y < y1;
+    };
+    outside = ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+              !inside(a.x, a.y, a.x + size.x, a.y + size.y) &&
+              !inside(icon.min.x, icon.min.y, icon.max.x, icon.max.y);
+  }
+  ImGui::End();
+  if (choice || outside) {
+    app.update_state<status::StatusState>([](status::StatusState& s) { s.popover_open = false; });
+  }
+  if (choice) status::run_status_action(app, *choice);
+}
+
+}  // namespace
+
 void engine_status(FrameScope& scope) {
   app::App& app = scope.app;
   gui::Context& ui = scope.ui;
@@ -40,45 +87,20 @@ void engine_status(FrameScope& scope) {
   const bool shown = ImGui::Begin("##engine_status_bar", nullptr, flags);
   ImGui::PopStyleVar();
   if (shown) {
-    const std::string popup(status::draw::POPOVER_ID);
     const auto r = status::draw::status_indicator(ui, indicator);
-    bool open_now = r.clicked;
-    bool close_now = false;
+    bool open = false;
     app.update_state<status::StatusState>([&](status::StatusState& s) {
-      open_now = open_now || std::exchange(s.open_popover, false);
-      close_now = std::exchange(s.close_popover, false);
+      if (std::exchange(s.open_popover, false)) s.popover_open = true;
+      if (r.clicked) s.popover_open = !s.popover_open;
+      if (std::exchange(s.close_popover, false)) s.popover_open = false;
+      open = s.popover_open;
     });
-    if (close_now) open_now = false;
-    if (open_now) ImGui::OpenPopup(popup.c_str());
-    if (!ImGui::IsPopupOpen(popup.c_str())) {
+    if (!open) {
       status::draw::engine_status_caption(ui, indicator.text, indicator.tone, r.rect, bar->max.y);
     }
-    const auto banner =
-        status::banner_text(state, status::engine_lines_of(app), install.has_value());
-    ImGui::SetNextWindowPos(ImVec2(r.rect.max.x, bar->max.y), ImGuiCond_Always, ImVec2(1, 0));
-    ImGui::SetNextWindowSize(
-        ImVec2(status::draw::POPOVER_WIDTH * z + 2 * ImGui::GetStyle().WindowPadding.x, 0));
-    if (ImGui::BeginPopup(popup.c_str())) {
-      if (close_now) ImGui::CloseCurrentPopup();
-      std::optional<std::vector<analysis::engine_stats::StatsRow>> summary;
-      if (!banner && std::holds_alternative<status::engine_state::Ready>(state)) {
-        (void)app.sample_engine_stats();
-        ui.request_repaint_after(std::chrono::milliseconds(250));
-        summary = analysis::engine_stats::summary_rows(app.engine_stats().history(),
-                                                       app.engine_stats_view(),
-                                                       app.session().store().analyses.size());
-      }
-      const auto choice = status::draw::popover_body(
-          ui, indicator, banner, summary ? &*summary : nullptr, status::training_state_of(app));
-      if (choice) {
-        ImGui::CloseCurrentPopup();
-        ImGui::EndPopup();
-        ImGui::End();
-        status::run_status_action(app, *choice);
-        return;
-      }
-      ImGui::EndPopup();
-    }
+    ImGui::End();
+    if (open) popover(app, ui, state, indicator, install.has_value(), r.rect, bar->max.y);
+    return;
   }
   ImGui::End();
 }
