@@ -2,7 +2,6 @@
 // other, Restore and Discard), Open from URL (a clipboard link fills the empty field within a
 // second, Open disabled while downloading), and saving and layout files through the desktop's
 // dialogs with a stand-in helper: the frame never waits on the dialog.
-#include "app/app/area_state.h"
 #include "app/app/record_windows.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +10,14 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 
+#include "app/app/area_state.h"
 #include "app/files/recovery.h"
 #include "app/files/save.h"
 #include "app/i18n/localizer.h"
