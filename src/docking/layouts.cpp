@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -96,10 +97,12 @@ StoredSavedLayouts read_saved_layouts(const std::vector<StoredNamedLayout>& stor
 std::string saved_layout_json(const StoredSavedLayouts& read, std::size_t position,
                               const SavedLayout& current) {
   const StoredLayout* origin = nullptr;
-  if (position < read.layouts.size() && read.layouts[position].name == current.name) {
+  // Entries added since the start (an import) have no read of their own.
+  const std::size_t read_count = std::min(read.layouts.size(), read.reads.size());
+  if (position < read_count && read.layouts[position].name == current.name) {
     origin = &read.reads[position];
   } else {
-    for (std::size_t i = 0; i < read.layouts.size() && !origin; ++i)
+    for (std::size_t i = 0; i < read_count && !origin; ++i)
       if (read.layouts[i].name == current.name) origin = &read.reads[i];
   }
   if (origin) return stored_layout_json(*origin, current.layout);

@@ -602,39 +602,39 @@ files-network-differs = Diese Partie wurde mit { $networks } analysiert; die Eng
 # @by machine
 files-recompute = Neu berechnen
 
-# @source 000000000000
+# @source b73091e7f0cc
 # @by machine
 files-recovery-prompt = { $name } wurde beim letzten Beenden des Programms nicht gespeichert. Eine Kopie von vor { $ago } wurde aufbewahrt. Wiederherstellen?
-# @source 000000000000
+# @source 4338b303e87c
 # @by machine
 files-recovery-restore = Wiederherstellen
-# @source 000000000000
+# @source 93725e7fc84f
 # @by machine
 files-recovery-discard = Verwerfen
-# @source 000000000000
+# @source 1d185885c69c
 # @by machine
 files-url-hint = Link zu einer Partie (https://…)
-# @source 000000000000
+# @source 961c8af0cb2d
 # @by machine
 files-url-open = Öffnen
-# @source 000000000000
+# @source 1bccb1e45f0b
 # @by machine
 files-url-downloading = Wird heruntergeladen…
-# @source 000000000000
+# @source de8c1050aa48
 # @by machine
 files-save-mode-title = Speichern unter
-# @source 000000000000
+# @source 2221b38c548f
 # @by machine
 files-save-mode-folder-title = Ordner wählen
-# @source 000000000000
+# @source c8d5f25e9d80
 # @by machine
 files-save-mode-name = Dateiname
-# @source 000000000000
+# @source 8eed8c4f32cf
 # @by machine
 files-save-mode-save = Speichern
-# @source 000000000000
+# @source 66bf6c4eaf07
 # @by machine
 files-save-mode-choose = Wählen
-# @source 000000000000
+# @source 2b29b56d3be5
 # @by machine
 files-save-mode-overwrite = { $name } ist bereits vorhanden. Erneut auf Speichern drücken, um die Datei zu ersetzen.

@@ -602,39 +602,39 @@ files-network-differs = Esta partida se analizó con { $networks }; el motor usa
 # @by machine
 files-recompute = Recalcular
 
-# @source 000000000000
+# @source b73091e7f0cc
 # @by machine
 files-recovery-prompt = { $name } no se guardó la última vez que se cerró el programa. Se conservó una copia escrita hace { $ago }. ¿Restaurarla?
-# @source 000000000000
+# @source 4338b303e87c
 # @by machine
 files-recovery-restore = Restaurar
-# @source 000000000000
+# @source 93725e7fc84f
 # @by machine
 files-recovery-discard = Descartar
-# @source 000000000000
+# @source 1d185885c69c
 # @by machine
 files-url-hint = Enlace a una partida (https://…)
-# @source 000000000000
+# @source 961c8af0cb2d
 # @by machine
 files-url-open = Abrir
-# @source 000000000000
+# @source 1bccb1e45f0b
 # @by machine
 files-url-downloading = Descargando…
-# @source 000000000000
+# @source de8c1050aa48
 # @by machine
 files-save-mode-title = Guardar como
-# @source 000000000000
+# @source 2221b38c548f
 # @by machine
 files-save-mode-folder-title = Elegir una carpeta
-# @source 000000000000
+# @source c8d5f25e9d80
 # @by machine
 files-save-mode-name = Nombre del archivo
-# @source 000000000000
+# @source 8eed8c4f32cf
 # @by machine
 files-save-mode-save = Guardar
-# @source 000000000000
+# @source 66bf6c4eaf07
 # @by machine
 files-save-mode-choose = Elegir
-# @source 000000000000
+# @source 2b29b56d3be5
 # @by machine
 files-save-mode-overwrite = { $name } ya existe. Pulse Guardar otra vez para reemplazarlo.

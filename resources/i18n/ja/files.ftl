@@ -594,39 +594,39 @@ files-network-differs = この棋譜は { $networks } で解析されていま�
 # @by machine
 files-recompute = 再計算
 
-# @source 000000000000
+# @source b73091e7f0cc
 # @by machine
 files-recovery-prompt = 前回プログラムを終了したとき、{ $name } は保存されていませんでした。{ $ago } 前に書かれたコピーが残っています。復元しますか?
-# @source 000000000000
+# @source 4338b303e87c
 # @by machine
 files-recovery-restore = 復元
-# @source 000000000000
+# @source 93725e7fc84f
 # @by machine
 files-recovery-discard = 破棄
-# @source 000000000000
+# @source 1d185885c69c
 # @by machine
 files-url-hint = 棋譜へのリンク (https://…)
-# @source 000000000000
+# @source 961c8af0cb2d
 # @by machine
 files-url-open = 開く
-# @source 000000000000
+# @source 1bccb1e45f0b
 # @by machine
 files-url-downloading = ダウンロード中…
-# @source 000000000000
+# @source de8c1050aa48
 # @by machine
 files-save-mode-title = 名前を付けて保存
-# @source 000000000000
+# @source 2221b38c548f
 # @by machine
 files-save-mode-folder-title = フォルダーを選択
-# @source 000000000000
+# @source c8d5f25e9d80
 # @by machine
 files-save-mode-name = ファイル名
-# @source 000000000000
+# @source 8eed8c4f32cf
 # @by machine
 files-save-mode-save = 保存
-# @source 000000000000
+# @source 66bf6c4eaf07
 # @by machine
 files-save-mode-choose = 選択
-# @source 000000000000
+# @source 2b29b56d3be5
 # @by machine
 files-save-mode-overwrite = { $name } はすでに存在します。置き換えるにはもう一度「保存」を押してください。

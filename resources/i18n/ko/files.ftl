@@ -594,39 +594,39 @@ files-network-differs = 이 대국은 { $networks }(으)로 분석되었습니�
 # @by machine
 files-recompute = 다시 계산
 
-# @source 000000000000
+# @source b73091e7f0cc
 # @by machine
 files-recovery-prompt = 지난번 프로그램을 닫을 때 { $name }이(가) 저장되지 않았습니다. { $ago } 전에 쓴 사본이 남아 있습니다. 복원할까요?
-# @source 000000000000
+# @source 4338b303e87c
 # @by machine
 files-recovery-restore = 복원
-# @source 000000000000
+# @source 93725e7fc84f
 # @by machine
 files-recovery-discard = 버리기
-# @source 000000000000
+# @source 1d185885c69c
 # @by machine
 files-url-hint = 기보 링크 (https://…)
-# @source 000000000000
+# @source 961c8af0cb2d
 # @by machine
 files-url-open = 열기
-# @source 000000000000
+# @source 1bccb1e45f0b
 # @by machine
 files-url-downloading = 내려받는 중…
-# @source 000000000000
+# @source de8c1050aa48
 # @by machine
 files-save-mode-title = 다른 이름으로 저장
-# @source 000000000000
+# @source 2221b38c548f
 # @by machine
 files-save-mode-folder-title = 폴더 선택
-# @source 000000000000
+# @source c8d5f25e9d80
 # @by machine
 files-save-mode-name = 파일 이름
-# @source 000000000000
+# @source 8eed8c4f32cf
 # @by machine
 files-save-mode-save = 저장
-# @source 000000000000
+# @source 66bf6c4eaf07
 # @by machine
 files-save-mode-choose = 선택
-# @source 000000000000
+# @source 2b29b56d3be5
 # @by machine
 files-save-mode-overwrite = { $name }이(가) 이미 있습니다. 바꾸려면 저장을 한 번 더 누르세요.

@@ -594,39 +594,39 @@ files-network-differs = 此棋局是用 { $networks } 分析的；引擎使用�
 # @by machine
 files-recompute = 重新计算
 
-# @source 000000000000
+# @source b73091e7f0cc
 # @by machine
 files-recovery-prompt = 上次关闭程序时 { $name } 未保存。保留了 { $ago } 前写入的副本。要恢复吗?
-# @source 000000000000
+# @source 4338b303e87c
 # @by machine
 files-recovery-restore = 恢复
-# @source 000000000000
+# @source 93725e7fc84f
 # @by machine
 files-recovery-discard = 丢弃
-# @source 000000000000
+# @source 1d185885c69c
 # @by machine
 files-url-hint = 棋谱链接 (https://…)
-# @source 000000000000
+# @source 961c8af0cb2d
 # @by machine
 files-url-open = 打开
-# @source 000000000000
+# @source 1bccb1e45f0b
 # @by machine
 files-url-downloading = 正在下载…
-# @source 000000000000
+# @source de8c1050aa48
 # @by machine
 files-save-mode-title = 另存为
-# @source 000000000000
+# @source 2221b38c548f
 # @by machine
 files-save-mode-folder-title = 选择文件夹
-# @source 000000000000
+# @source c8d5f25e9d80
 # @by machine
 files-save-mode-name = 文件名
-# @source 000000000000
+# @source 8eed8c4f32cf
 # @by machine
 files-save-mode-save = 保存
-# @source 000000000000
+# @source 66bf6c4eaf07
 # @by machine
 files-save-mode-choose = 选择
-# @source 000000000000
+# @source 2b29b56d3be5
 # @by machine
 files-save-mode-overwrite = { $name } 已存在。再按一次“保存”即可替换。

@@ -119,7 +119,7 @@ void App::take_layout_answers() {
               windows_->main_tree() = saved.back().layout.copy_with_new_identity();
               windows_->targeted.reset();
               record_layout_change(std::move(before));
-              notices_.info(notices::message("files-layouts-imported", {{"name", name}}));
+              notices_.show_info(notices::message("files-layouts-imported", {{"name", name}}));
             },
             [&](layout_answer::ExportTo& to) {
               remember_folder(to.path);
@@ -143,7 +143,7 @@ void App::take_layout_answers() {
                 notices_.warn(failure_text(exported.written.error()));
                 return;
               }
-              notices_.info(
+              notices_.show_info(
                   notices::message("files-layouts-exported",
                                    {{"path", text::replace_invalid_utf8(exported.path.string())}}));
             },

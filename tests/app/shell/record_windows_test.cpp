@@ -10,13 +10,14 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 
+#include "app/app/area_state.h"
 #include "app/files/recovery.h"
 #include "app/files/save.h"
 #include "app/i18n/localizer.h"
@@ -181,18 +182,23 @@ TEST(OpenFromUrlWindow, OpenIsDisabledWhileDownloadingAndATooLargeBodyIsSaidUnde
   a.perform(Action::OpenFromUrl);
   g.frame();
   const std::string open = i18n::tr("files-url-open");
-  const auto* button = g.find(gui::Role::Button, open);
-  ASSERT_NE(button, nullptr) << g.painter_text();
-  EXPECT_FALSE(button->enabled) << "nothing typed";
+  ASSERT_NE(g.find(gui::Role::Button, open), nullptr) << g.painter_text();
+  // A disabled Open does nothing when clicked: no download starts.
+  auto click_starts_download = [&] {
+    const auto ticket = a.open_from_url().ticket;
+    EXPECT_TRUE(g.click(gui::Role::Button, open));
+    g.frame();
+    return a.open_from_url().ticket != ticket;
+  };
+  EXPECT_FALSE(app::url_open_enabled(a.open_from_url())) << "nothing typed";
+  EXPECT_FALSE(click_starts_download()) << "nothing typed";
   a.set_url_text("   ");
   g.frame();
-  EXPECT_FALSE(g.find(gui::Role::Button, open)->enabled) << "only spaces";
+  EXPECT_FALSE(click_starts_download()) << "only spaces";
 
   a.set_url_text("https://pernavo.com/game/123");
   g.frame();
-  ASSERT_TRUE(g.find(gui::Role::Button, open)->enabled);
-  ASSERT_TRUE(g.click(gui::Role::Button, open));
-  g.frame();
+  ASSERT_TRUE(click_starts_download());
   ASSERT_TRUE(a.open_from_url().downloading);
   // Frames go on while the download is held.
   for (int i = 0; i < 5; ++i) {
@@ -200,15 +206,17 @@ TEST(OpenFromUrlWindow, OpenIsDisabledWhileDownloadingAndATooLargeBodyIsSaidUnde
     g.frame();
     EXPECT_LT(std::chrono::steady_clock::now() - t0, 200ms);
   }
-  EXPECT_TRUE(g.painted(i18n::tr("files-url-downloading")));
-  EXPECT_FALSE(g.find(gui::Role::Button, open)->enabled);
+  // The line beside the spinner (the test font paints the ellipsis as "?").
+  EXPECT_TRUE(g.painted("Downloading")) << g.painter_text();
+  EXPECT_FALSE(app::url_open_enabled(a.open_from_url()));
+  EXPECT_FALSE(click_starts_download()) << "while downloading";
 
   transport->release();
   ASSERT_TRUE(g.frames_until([&] { return !a.open_from_url().downloading; }));
   ASSERT_TRUE(a.open_from_url().error.has_value());
   g.frame();
   EXPECT_TRUE(g.painted(*a.open_from_url().error)) << g.painter_text();
-  EXPECT_TRUE(g.find(gui::Role::Button, open)->enabled);
+  EXPECT_TRUE(app::url_open_enabled(a.open_from_url()));
   EXPECT_TRUE(a.document().untitled());
 }
 

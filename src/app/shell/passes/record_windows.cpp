@@ -19,6 +19,27 @@ namespace {
 constexpr float RECOVERY_WIDTH = 420.0F;
 constexpr float URL_BUTTON_ROOM = 80.0F;
 
+// The link field's text as the field last reported it. A text the App put in since (a link from
+// the clipboard) replaces what an active field holds, which it would otherwise write back.
+struct FieldSync {
+  std::string reported;
+  const std::string* wanted = nullptr;
+};
+
+int replace_when_changed(ImGuiInputTextCallbackData* data) {
+  auto* sync = static_cast<FieldSync*>(data->UserData);
+  if (sync->wanted == nullptr || *sync->wanted == sync->reported) return 0;
+  data->DeleteChars(0, data->BufTextLen);
+  data->InsertChars(0, sync->wanted->c_str(), sync->wanted->c_str() + sync->wanted->size());
+  sync->reported = *sync->wanted;
+  return 0;
+}
+
+FieldSync& url_field_sync() {
+  static FieldSync sync;  // one Open from URL window, on the interface thread
+  return sync;
+}
+
 // A turning arc the height of a text line (the toolkit has no spinner of its own).
 void spinner() {
   const float size = ImGui::GetTextLineHeight();
@@ -72,8 +93,14 @@ app::WindowResult url_row(FrameScope& scope, const app::WindowSpec& window) {
                      if (scope.app.take_url_focus()) ImGui::SetKeyboardFocusHere();
                      ImGui::SetNextItemWidth(
                          std::max(ImGui::GetContentRegionAvail().x - URL_BUTTON_ROOM, 40.0F));
+                     FieldSync& sync = url_field_sync();
+                     sync.wanted = &url.link;
                      const bool entered = ImGui::InputTextWithHint(
-                         "##link", hint.c_str(), &text, ImGuiInputTextFlags_EnterReturnsTrue);
+                         "##link", hint.c_str(), &text,
+                         ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackAlways,
+                         &replace_when_changed, &sync);
+                     sync.wanted = nullptr;
+                     sync.reported = text;
                      gui::record_last_item(ui, gui::Role::TextField, hint, true, true, text);
                      if (ImGui::IsItemActive()) result.wants_keyboard = true;
                      if (text != url.link) scope.app.set_url_text(text);
