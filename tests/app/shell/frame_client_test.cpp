@@ -63,6 +63,7 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
       {passes::Pass::Windows, "windows"},
       {passes::Pass::MenuBar, "menu_bar"},
       {passes::Pass::Areas, "main_area"},
+      {passes::Pass::Overlays, "pointer"},
   };
   const auto entries = passes::entries();
   ASSERT_EQ(entries.size(), std::size(expected));
@@ -77,7 +78,6 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
   EXPECT_LT(passes::Pass::MenuBar, passes::Pass::Areas);
   EXPECT_LT(passes::Pass::Areas, passes::Pass::Overlays);
   EXPECT_FALSE(passes::has_entries(passes::Pass::FirstRun));
-  EXPECT_FALSE(passes::has_entries(passes::Pass::Overlays));
 }
 
 TEST(FramePasses, AFrameDrawsTheMenuBarTheMainAreaAndTheOpenLogsWindow) {
