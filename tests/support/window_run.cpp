@@ -266,6 +266,11 @@ std::string describe(const gui::WindowCommand& c) {
           return "Focus";
         } else if constexpr (std::is_same_v<T, gui::command::Fullscreen>) {
           return cmd.on ? "Fullscreen on" : "Fullscreen off";
+        } else if constexpr (std::is_same_v<T, gui::command::SetOuterPosition>) {
+          return "SetOuterPosition " + std::to_string(static_cast<int>(cmd.position.x)) + "," +
+                 std::to_string(static_cast<int>(cmd.position.y));
+        } else if constexpr (std::is_same_v<T, gui::command::Maximize>) {
+          return "Maximize";
         } else {
           return "SetInnerSize " + std::to_string(static_cast<int>(cmd.size.x)) + "x" +
                  std::to_string(static_cast<int>(cmd.size.y));

@@ -62,7 +62,7 @@ TEST(WindowPlacement, RecordsWhatAnOrdinaryWindowShows) {
     EXPECT_EQ(r, c.after) << c.name;
   }
   // No position kept yet: the first one is taken even within a pixel of 0.
-  PlacementRecord fresh{.width = 1280, .height = 820};
+  PlacementRecord fresh{.width = 1280, .height = 820, .x = std::nullopt, .y = std::nullopt};
   EXPECT_TRUE(record_placement(fresh, window_at(0.5F, 30.5F, 1280, 820)));
   EXPECT_EQ(fresh.x, 0.5F);
 }
@@ -82,7 +82,11 @@ TEST(WindowPlacement, RestoresAStoredPositionOnlyOnAMonitor) {
       {"off every monitor", {.x = 5000, .y = 400}, 1.0F, std::nullopt, false},
       {"left of the monitor", {.x = -200, .y = 400}, 1.0F, std::nullopt, false},
       {"not a number", {.x = NAN, .y = 400}, 1.0F, std::nullopt, false},
-      {"no position", {.maximized = true}, 1.0F, std::nullopt, true},
+      {"no position",
+       {.x = std::nullopt, .y = std::nullopt, .maximized = true},
+       1.0F,
+       std::nullopt,
+       true},
       {"position and maximised", {.x = 10, .y = 10, .maximized = true}, 1.0F, Vec2{10, 10}, true},
   };
   for (const auto& c : cases) {

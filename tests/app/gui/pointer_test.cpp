@@ -135,11 +135,11 @@ struct MenuFrames : Frames {
     end();
   }
   void click() {
-    ui.input().push(
-        PointerButtonEvent{.button = PointerButton::Primary, .pressed = true, .position = at});
+    ui.input().push(PointerButtonEvent{
+        .button = PointerButton::Primary, .pressed = true, .position = at, .modifiers = {}});
     draw();
-    ui.input().push(
-        PointerButtonEvent{.button = PointerButton::Primary, .pressed = false, .position = at});
+    ui.input().push(PointerButtonEvent{
+        .button = PointerButton::Primary, .pressed = false, .position = at, .modifiers = {}});
     draw();
   }
   int layers_named(Id layer) {

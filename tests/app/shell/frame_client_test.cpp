@@ -60,10 +60,15 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
     std::string_view name;
   };
   const Row expected[] = {
-      {passes::Pass::Windows, "windows"},       {passes::Pass::MenuBar, "menu_bar"},
-      {passes::Pass::MenuBar, "engine_status"}, {passes::Pass::MenuBar, "progress_strip"},
-      {passes::Pass::Areas, "main_area"},       {passes::Pass::Overlays, "notices"},
+      {passes::Pass::Windows, "windows"},
+      {passes::Pass::MenuBar, "menu_bar"},
+      {passes::Pass::MenuBar, "engine_status"},
+      {passes::Pass::MenuBar, "progress_strip"},
+      {passes::Pass::Areas, "main_area"},
+      {passes::Pass::Areas, "board_bookkeeping"},
+      {passes::Pass::Overlays, "notices"},
       {passes::Pass::Overlays, "focus_hint"},
+      {passes::Pass::Overlays, "pointer"},
   };
   const auto entries = passes::entries();
   ASSERT_EQ(entries.size(), std::size(expected));
