@@ -595,3 +595,19 @@ files-standard-layout-title = Ihr Layout ersetzen?
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = Der eingefügte Link { $link } führt zu keiner Partie, die sich mit { $command } öffnen lässt
+
+## File browser: places sections and the save mode
+
+files-places-system = System
+
+files-places-drives = Laufwerke
+
+files-browser-title-save = Partie speichern
+
+files-browser-title-folder = Ordner wählen
+
+files-browser-save = Speichern
+
+files-browser-file-name = Name:
+
+files-browser-replace = „{ $name }“ gibt es schon. Noch einmal Speichern drücken, um die Datei zu ersetzen.

@@ -830,3 +830,34 @@ files-standard-layout-title = Replace your layout?
 # $link: the pasted text, trimmed. $command: the name of the command Open from URL….
 # Room: two lines of a notice.
 files-paste-link-unreadable = The pasted link { $link } does not lead to a game record that can be opened with { $command }
+
+## File browser: places sections and the save mode
+
+# The heading of the home folder and the usual folders inside it in the file browser's places column; a click folds the list.
+# Room: a short heading in a narrow column.
+files-places-system = System
+
+# The heading of the whole file system and the mounted drives in the file browser's places column.
+# Room: a short heading in a narrow column.
+files-places-drives = Drives
+
+# The title of the file browser when it saves the game under a name typed into it.
+# Room: a window title.
+files-browser-title-save = Save Game Record
+
+# The title of the file browser when it chooses a folder.
+# Room: a window title.
+files-browser-title-folder = Choose Folder
+
+# The file browser's primary button in its save mode.
+# Room: a button.
+files-browser-save = Save
+
+# The label before the box for the file name in the file browser's save mode.
+# Room: a short label.
+files-browser-file-name = Name:
+
+# Shown after a first press of Save when the named file exists; a second press replaces it.
+# $name: the file name.
+# Room: one line.
+files-browser-replace = “{ $name }” exists already. Press Save again to replace it.

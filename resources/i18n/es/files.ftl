@@ -595,3 +595,19 @@ files-standard-layout-title = ¿Reemplazar su diseño?
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = El enlace pegado { $link } no lleva a ninguna partida que se pueda abrir con { $command }
+
+## File browser: places sections and the save mode
+
+files-places-system = Sistema
+
+files-places-drives = Unidades
+
+files-browser-title-save = Guardar partida
+
+files-browser-title-folder = Elegir carpeta
+
+files-browser-save = Guardar
+
+files-browser-file-name = Nombre:
+
+files-browser-replace = «{ $name }» ya existe. Pulse Guardar otra vez para reemplazarlo.

@@ -587,3 +587,19 @@ files-standard-layout-title = レイアウトを置き換えますか？
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = 貼り付けたリンク { $link } は、{ $command } で開ける棋譜を指していません
+
+## File browser: places sections and the save mode
+
+files-places-system = システム
+
+files-places-drives = ドライブ
+
+files-browser-title-save = 棋譜を保存
+
+files-browser-title-folder = フォルダーを選択
+
+files-browser-save = 保存
+
+files-browser-file-name = 名前:
+
+files-browser-replace = 「{ $name }」はすでにあります。置き換えるにはもう一度「保存」を押してください。

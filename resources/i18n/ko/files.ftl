@@ -587,3 +587,19 @@ files-standard-layout-title = 레이아웃을 바꿀까요?
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = 붙여 넣은 링크 { $link }은(는) { $command }(으)로 열 수 있는 기보를 가리키지 않습니다
+
+## File browser: places sections and the save mode
+
+files-places-system = 시스템
+
+files-places-drives = 드라이브
+
+files-browser-title-save = 기보 저장
+
+files-browser-title-folder = 폴더 선택
+
+files-browser-save = 저장
+
+files-browser-file-name = 이름:
+
+files-browser-replace = “{ $name }” 파일이 이미 있습니다. 바꾸려면 저장을 한 번 더 누르세요.

@@ -587,3 +587,19 @@ files-standard-layout-title = 替换您的布局？
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = 粘贴的链接 { $link } 不指向可用 { $command } 打开的棋谱
+
+## File browser: places sections and the save mode
+
+files-places-system = 系统
+
+files-places-drives = 驱动器
+
+files-browser-title-save = 保存棋谱
+
+files-browser-title-folder = 选择文件夹
+
+files-browser-save = 保存
+
+files-browser-file-name = 名称：
+
+files-browser-replace = “{ $name }”已存在。再按一次“保存”即可替换。

@@ -587,3 +587,19 @@ files-standard-layout-title = 取代您的版面配置？
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = 貼上的連結 { $link } 不指向可用 { $command } 開啟的棋譜
+
+## File browser: places sections and the save mode
+
+files-places-system = 系統
+
+files-places-drives = 磁碟機
+
+files-browser-title-save = 儲存棋譜
+
+files-browser-title-folder = 選擇資料夾
+
+files-browser-save = 儲存
+
+files-browser-file-name = 名稱：
+
+files-browser-replace = 「{ $name }」已存在。再按一次「儲存」即可取代。
