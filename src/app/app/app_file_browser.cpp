@@ -181,8 +181,7 @@ void App::start_listing(const fs::path& folder, std::uint64_t token) {
     if (generation->load() != token) return;  // the browser moved on meanwhile
     ue::FolderListed event{token, {}};
     if (listed) {
-      event.outcome =
-          std::make_shared<std::vector<files::BrowserEntry>>(std::move(*listed));
+      event.outcome = std::make_shared<std::vector<files::BrowserEntry>>(std::move(*listed));
     } else {
       event.outcome = std::unexpected(std::move(listed.error()));
     }
@@ -242,8 +241,10 @@ void App::handle_folder_listed(ue::FolderListed& listed) {
   std::expected<std::vector<files::BrowserEntry>, std::string> result =
       std::unexpected(std::string());
   if (listed.outcome) {
-    if (*listed.outcome) result = std::move(**listed.outcome);
-    else result = std::vector<files::BrowserEntry>{};
+    if (*listed.outcome)
+      result = std::move(**listed.outcome);
+    else
+      result = std::vector<files::BrowserEntry>{};
   } else {
     result = std::unexpected(std::move(listed.outcome.error()));
   }
@@ -298,8 +299,7 @@ void App::apply_browser_outcome(std::optional<files::BrowserOutcome> outcome) {
           [&](const files::outcome::Forward&) {
             if (!files::can_go_forward(browser_->model)) return;
             const auto token = next_token();
-            if (auto folder = files::forward(browser_->model, token))
-              start_listing(*folder, token);
+            if (auto folder = files::forward(browser_->model, token)) start_listing(*folder, token);
           },
           [&](const files::outcome::Refresh&) {
             const auto token = next_token();

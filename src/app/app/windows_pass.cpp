@@ -161,8 +161,7 @@ void App::apply_window_result(const WindowSpec& spec, WindowResult& result,
   const bool quiet = std::holds_alternative<window_outcome::None>(result.outcome) ||
                      (std::holds_alternative<window_outcome::Browser>(result.outcome) &&
                       !std::get<window_outcome::Browser>(result.outcome).outcome);
-  if ((!result.commands.empty() || !quiet) &&
-      log::enabled(log::Level::Debug)) {
+  if ((!result.commands.empty() || !quiet) && log::enabled(log::Level::Debug)) {
     log::debug(TARGET, fmt::format("window result handled: {} ({} commands)", spec.gui_id,
                                    result.commands.size()));
   }

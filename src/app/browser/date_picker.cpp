@@ -48,8 +48,9 @@ std::optional<files::CalendarDay> month_grid(gui::Context& ui, files::calendar::
   const auto language = i18n::current_language();
   const auto week = i18n::render::weekdays(language.to_string(), language);
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0.0F, 0.0F});
-  if (ImGui::BeginTable("days", 7, ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_NoPadInnerX |
-                                       ImGuiTableFlags_NoPadOuterX)) {
+  if (ImGui::BeginTable("days", 7,
+                        ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_NoPadInnerX |
+                            ImGuiTableFlags_NoPadOuterX)) {
     for (int c = 0; c < 7; ++c)
       ImGui::TableSetupColumn("##d", ImGuiTableColumnFlags_WidthFixed, CELL);
     ImGui::TableNextRow();
@@ -66,10 +67,12 @@ std::optional<files::CalendarDay> month_grid(gui::Context& ui, files::calendar::
       ImGui::TableNextColumn();
       const bool is_selected = selected_day && parsed->year == shown.year &&
                                *parsed->month == shown.month && *parsed->day == d;
-      const bool is_today = today.year == shown.year && today.month == shown.month && today.day == d;
+      const bool is_today =
+          today.year == shown.year && today.month == shown.month && today.day == d;
       const auto label = std::to_string(d) + "##day";
       ImGui::PushID(static_cast<int>(d));
-      if (is_today) ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_PlotHistogram));
+      if (is_today)
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_PlotHistogram));
       if (ImGui::Selectable(label.c_str(), is_selected, ImGuiSelectableFlags_DontClosePopups,
                             {CELL, CELL}))
         picked = files::CalendarDay{shown.year, shown.month, d};
@@ -96,15 +99,15 @@ bool show(gui::Context& ui, float width, std::string& text, std::string_view lab
           const files::Clock& clock) {
   const auto& style = ImGui::GetStyle();
   const float button = 12.0F + 2 * style.FramePadding.x + style.ItemSpacing.x;
-  ImGui::SetNextItemWidth(std::max(1.0F, std::min(width, ImGui::GetContentRegionAvail().x) - button));
+  ImGui::SetNextItemWidth(
+      std::max(1.0F, std::min(width, ImGui::GetContentRegionAvail().x) - button));
   const auto label = i18n::tr(label_id);
   bool changed = ImGui::InputText(("##" + std::string(label_id)).c_str(), &text);
   gui::record_last_item(ui, gui::Role::TextField, label, true, true, text);
   ImGui::SameLine();
   ImGui::PushID(std::string(label_id).c_str());
-  const bool open = panels::widgets::icon_button(ui, panels::Icon::Calendar,
-                                                 i18n::tr("files-date-pick"))
-                        .clicked;
+  const bool open =
+      panels::widgets::icon_button(ui, panels::Icon::Calendar, i18n::tr("files-date-pick")).clicked;
   const gui::Id month_id = ImGui::GetID("month");
   auto* storage = ImGui::GetStateStorage();
   if (open) {

@@ -4,12 +4,14 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <chrono>
 #include <cmath>
 #include <numbers>
 
 #include "app/files/in_app_dialogs.h"
 #include "app/files/views.h"
+#include "app/gui/font_sizes.h"
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
@@ -158,6 +160,14 @@ panels::Icon place_icon(std::uint8_t kind) {
   }
 }
 
+// The width of a text in the body font, as table_cell_text lays it out.
+float body_width(gui::Context& ui, const std::string& text) {
+  ImFont* font = ui.font(gui::FontRole::Body);
+  const float size = gui::FONT_SIZES[static_cast<std::size_t>(gui::FontRole::Body)];
+  if (font == nullptr) return ImGui::CalcTextSize(text.c_str()).x;
+  return font->CalcTextSizeA(size, FLT_MAX, 0.0F, text.c_str(), text.c_str() + text.size()).x;
+}
+
 // ---- toolbar ----------------------------------------------------------------------------------
 
 struct ToolbarFocus {
@@ -212,8 +222,8 @@ ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_
 
   const float spacing = ImGui::GetStyle().ItemSpacing.x;
   const float menu_button = ImGui::GetFrameHeight();
-  const float width = files::path_box_width(m.purpose, ImGui::GetContentRegionAvail().x, spacing,
-                                            menu_button);
+  const float width =
+      files::path_box_width(m.purpose, ImGui::GetContentRegionAvail().x, spacing, menu_button);
   ImGui::SetNextItemWidth(width);
   if (ctrl_l) ImGui::SetKeyboardFocusHere();
   const auto path_label = "##" + i18n::tr("files-browser-path");
@@ -251,8 +261,8 @@ ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_
     ImGui::SameLine();
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, ImGui::GetStyle().ItemSpacing.y});
     const bool thumbs = m.prefs.view == settings::ViewMode::Thumbnails;
-    if (panels::widgets::icon_toggle(ui, panels::Icon::ListView, i18n::tr("files-browser-view-list"),
-                                     !thumbs, TOOL_SQUARE)
+    if (panels::widgets::icon_toggle(ui, panels::Icon::ListView,
+                                     i18n::tr("files-browser-view-list"), !thumbs, TOOL_SQUARE)
             .clicked)
       m.prefs.view = settings::ViewMode::List;
     ImGui::SameLine();
@@ -285,7 +295,8 @@ ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_
       m.katago_only = !m.katago_only;
   }
   ImGui::SameLine();
-  if (panels::widgets::icon_button(ui, panels::Icon::Preferences, i18n::tr("files-browser-settings"))
+  if (panels::widgets::icon_button(ui, panels::Icon::Preferences,
+                                   i18n::tr("files-browser-settings"))
           .clicked)
     ImGui::OpenPopup("browser_settings");
   if (ImGui::BeginPopup("browser_settings")) {
@@ -355,7 +366,8 @@ std::optional<BrowserOutcome> buttons(gui::Context& ui, app::OpenFileBrowser& br
       ImGui::PopStyleColor();
     }
     const auto row = panels::dialog_buttons::show(
-        ui, {i18n::tr("files-browser-save"), target.has_value(), dialog.confirm_replace.has_value()},
+        ui,
+        {i18n::tr("files-browser-save"), target.has_value(), dialog.confirm_replace.has_value()},
         {}, {i18n::tr("files-browser-cancel"), true, false});
     if (row.primary.clicked && target) {
       std::error_code ec;
@@ -379,7 +391,7 @@ std::optional<BrowserOutcome> buttons(gui::Context& ui, app::OpenFileBrowser& br
   }
   const auto check = files::model_check(m, browser.cache);
   const auto primary = m.purpose == files::PickerKind::Record ? i18n::tr("files-browser-open")
-                                                               : i18n::tr("files-browser-choose");
+                                                              : i18n::tr("files-browser-choose");
   const auto row =
       panels::dialog_buttons::show(ui, {primary, check.pickable.has_value(), false}, {},
                                    {i18n::tr("files-browser-cancel"), true, false});
@@ -417,15 +429,15 @@ std::optional<BrowserOutcome> dialog_pick(app::OpenFileBrowser& browser,
 bool place_row(gui::Context& ui, const files::Place& place, bool selected) {
   ImGui::PushID(place.folder.c_str());
   const float h = ImGui::GetTextLineHeight() + 4;
-  const bool clicked =
-      ImGui::Selectable("##place", selected, ImGuiSelectableFlags_None, {0.0F, h});
+  const bool clicked = ImGui::Selectable("##place", selected, ImGuiSelectableFlags_None, {0.0F, h});
   const auto r = item_rect();
   gui::record_last_item(ui, gui::Role::Row, place.label, true, true);
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", files::display_text(place.folder).c_str());
   if (ImGui::IsItemVisible()) {
     gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
     const float side = h - 4;
-    panels::icons::paint(painter, {{r.min.x + 2, r.min.y + 2}, {r.min.x + 2 + side, r.min.y + 2 + side}},
+    panels::icons::paint(painter,
+                         {{r.min.x + 2, r.min.y + 2}, {r.min.x + 2 + side, r.min.y + 2 + side}},
                          place_icon(place.kind), style_color(ImGuiCol_Text));
     panels::widgets::table_cell_text(ui, painter, {{r.min.x + side + 8, r.min.y}, r.max},
                                      place.label, style_color(ImGuiCol_Text));
@@ -531,8 +543,8 @@ std::optional<BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& 
       const bool selected = m.selection && same_path(*m.selection, entry.path);
       const auto* facts = browser.cache.get(entry);
       ImGui::PushID(static_cast<int>(i));
-      const bool clicked = ImGui::Selectable("##row", selected, ImGuiSelectableFlags_AllowDoubleClick,
-                                             {row_w, row_h});
+      const bool clicked = ImGui::Selectable("##row", selected,
+                                             ImGuiSelectableFlags_AllowDoubleClick, {row_w, row_h});
       const bool dbl = clicked && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
       const auto r = item_rect();
       gui::record_last_item(ui, gui::Role::Row, entry.name, true, true);
@@ -545,7 +557,8 @@ std::optional<BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& 
                              {{r.min.x, r.min.y + 2}, {r.min.x + side, r.min.y + 2 + side}},
                              icon_of(files::entry_icon(m.purpose, entry)), text);
         const float name_end = r.min.x + widths[0];
-        panels::widgets::table_cell_text(ui, painter, {{r.min.x + side + 4, r.min.y}, {name_end, r.max.y}},
+        panels::widgets::table_cell_text(ui, painter,
+                                         {{r.min.x + side + 4, r.min.y}, {name_end, r.max.y}},
                                          entry.name, entry.folder ? strong : text);
         const auto cells = files::cell_texts(m.purpose, entry, facts);
         float x = name_end + files::COLUMN_SPACING;
@@ -607,8 +620,8 @@ std::optional<BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& 
       const bool selected = m.selection && same_path(*m.selection, entry.path);
       const auto* facts = browser.cache.get(entry);
       ImGui::PushID(static_cast<int>(i));
-      const bool clicked = ImGui::Selectable("##tile", selected, ImGuiSelectableFlags_AllowDoubleClick,
-                                             {g.tile_width, g.tile_height});
+      const bool clicked = ImGui::Selectable(
+          "##tile", selected, ImGuiSelectableFlags_AllowDoubleClick, {g.tile_width, g.tile_height});
       const bool dbl = clicked && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
       const auto r = item_rect();
       gui::record_last_item(ui, gui::Role::Row, entry.name, true, true);
@@ -621,21 +634,22 @@ std::optional<BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& 
         std::visit(
             [&](const auto& c) {
               using T = std::decay_t<decltype(c)>;
-              const gui::Rect area{{c.area.x, c.area.y}, {c.area.x + c.area.w, c.area.y + c.area.h}};
+              const gui::Rect area{{c.area.x, c.area.y},
+                                   {c.area.x + c.area.w, c.area.y + c.area.h}};
               if constexpr (std::is_same_v<T, files::tile::Spinner>) {
                 spinner(painter, area, ImGui::GetTime(), text);
                 ui.request_repaint_after(std::chrono::milliseconds(50));
               } else if constexpr (std::is_same_v<T, files::tile::Board>) {
                 const auto& record = std::get<files::facts::Record>(*facts);
                 paint_position(painter, area, *record.position, text);
-                ui.access().add(gui::make_node(0, gui::Role::Image, files::tile_label(entry), {},
-                                               area));
+                ui.access().add(
+                    gui::make_node(0, gui::Role::Image, files::tile_label(entry), {}, area));
               } else {
                 panels::icons::paint(painter, area, icon_of(c.icon), text);
               }
             },
             content);
-        const float name_w = ImGui::CalcTextSize(entry.name.c_str()).x;
+        const float name_w = body_width(ui, entry.name) + 1.0F;
         const auto label = files::tile_label_rect(sq, s, name_w, line);
         panels::widgets::table_cell_text(
             ui, painter, {{label.x, label.y}, {label.x + label.w, label.y + label.h}}, entry.name,
@@ -713,12 +727,12 @@ std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& brows
   const float line = ImGui::GetTextLineHeight();
   const auto& style = ImGui::GetStyle();
   const bool save_mode = is_dialog(browser, files::InAppDialogMode::Save);
-  const float buttons_h = std::max(20.0F, ImGui::GetFrameHeightWithSpacing()) *
-                              (save_mode ? 2.0F : 1.0F) +
-                          (save_mode && browser.dialog->confirm_replace ? line : 0.0F);
+  const float buttons_h =
+      std::max(20.0F, ImGui::GetFrameHeightWithSpacing()) * (save_mode ? 2.0F : 1.0F) +
+      (save_mode && browser.dialog->confirm_replace ? line : 0.0F);
   const float details_h = 3 * line + 4 + style.ItemSpacing.y;
-  const float middle_h = std::max(40.0F, ImGui::GetContentRegionAvail().y - buttons_h - details_h -
-                                             style.ItemSpacing.y);
+  const float middle_h = std::max(
+      40.0F, ImGui::GetContentRegionAvail().y - buttons_h - details_h - style.ItemSpacing.y);
 
   ImGui::BeginChild("file_browser_places", {PLACES_WIDTH, middle_h}, true);
   place_sections(ui, browser, out);
@@ -733,7 +747,7 @@ std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& brows
     view = file_list(ui, browser, visible);
   }
   ImGui::EndChild();
-  if (view) out = view;
+  if (view) out = dialog_pick(browser, view);
 
   // The visible list may have been rebuilt by a click (a reveal); read it again for the strip.
   details_strip(ui, browser, m.visible(browser.cache));
@@ -762,20 +776,19 @@ std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& brows
     }
     keys.backspace = take_key(ui, KEY_BACKSPACE);
     keys.enter = take_key(ui, KEY_ENTER) || take_key(ui, KEY_KP_ENTER);
-    if (auto o = files::handle_keys(m, browser.cache, keys, ImGui::GetTime())) out = o;
+    if (auto o = files::handle_keys(m, browser.cache, keys, ImGui::GetTime()))
+      out = dialog_pick(browser, o);
   }
   if (owner && !focus_at_start && !popup && take_key(ui, gui::keys::ESCAPE)) {
     if (auto o = files::escape(m, focus.search_active || focus.search_lost)) out = o;
   }
-  out = dialog_pick(browser, out);
 
   if (m.selection != selection_before) ui.request_repaint();
   // The keyboard for the next frame: the window in front, or pressed in this frame.
-  m.keyboard_owner =
-      ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) ||
-      (ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
-       ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows |
-                              ImGuiHoveredFlags_AllowWhenBlockedByActiveItem));
+  m.keyboard_owner = ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) ||
+                     (ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+                      ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows |
+                                             ImGuiHoveredFlags_AllowWhenBlockedByActiveItem));
   return out;
 }
 

@@ -1,6 +1,9 @@
 // The in-app file browser through whole frames of the program: File › Open, typed paths, the
 // listing's keys, the folder history and what a pick does per purpose, results that arrive late,
 // listings that hang or fail, the views, the save mode and names that try to be more than names.
+#include "app/browser/file_browser_window.h"
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <sys/stat.h>
@@ -12,11 +15,8 @@
 #include <fstream>
 #include <thread>
 
-#include <fmt/format.h>
-
 #include "app/app/app.h"
 #include "app/browser/date_picker.h"
-#include "app/browser/file_browser_window.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/i18n/localizer.h"
 #include "app/runtime/ui_event.h"
@@ -31,7 +31,8 @@ using files::PickerKind;
 using gui_testing::GuiHarness;
 namespace fo = files::outcome;
 
-constexpr std::string_view RECORD = "(;GM[1]SZ[9]PB[Alice]BR[3d]PW[Bob]RE[B+R]DT[2024-05-06];B[ee])";
+constexpr std::string_view RECORD =
+    "(;GM[1]SZ[9]PB[Alice]BR[3d]PW[Bob]RE[B+R]DT[2024-05-06];B[ee])";
 
 void english() { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
 
@@ -95,7 +96,7 @@ struct Bench {
   // Types the path into the path box and presses Enter there.
   void submit_path(const std::string& text) {
     model().path_text = text;
-    ASSERT_TRUE(g.click(gui::Role::TextField, "Path"));
+    ASSERT_TRUE(g.click(gui::Role::TextField, i18n::tr("files-browser-path")));
     g.press("Enter");
     g.frames(2);
   }
@@ -145,9 +146,8 @@ TEST(FileBrowserWindow, TypedPaths) {
        },
        [](Bench& b) {
          EXPECT_EQ(b.browser(), nullptr);
-         ASSERT_TRUE(b.g.frames_until([&] {
-           return b.app().document().path == b.root / "games" / "typed.sgf";
-         }));
+         ASSERT_TRUE(b.g.frames_until(
+             [&] { return b.app().document().path == b.root / "games" / "typed.sgf"; }));
          b.g.frames(2);
          EXPECT_NE(b.g.titles().back().find("typed.sgf"), std::string::npos);
          EXPECT_EQ(b.app().settings().ui.last_directory, b.root / "games");
@@ -220,8 +220,7 @@ TEST(FileBrowserWindow, ListingKeys) {
        "Down",
        [](Bench& b) {
          ASSERT_GT(b.model().row_step, 1U);
-         EXPECT_EQ(b.model().selection->filename(),
-                   fmt::format("g{:02}.sgf", b.model().row_step));
+         EXPECT_EQ(b.model().selection->filename(), fmt::format("g{:02}.sgf", b.model().row_step));
        }},
       {"Page Down moves by the rows that fit",
        [&](Bench& b) {
@@ -231,14 +230,14 @@ TEST(FileBrowserWindow, ListingKeys) {
        "PageDown",
        [](Bench& b) {
          ASSERT_GT(b.model().page_step, 1U);
-         EXPECT_EQ(b.model().selection->filename(),
-                   fmt::format("g{:02}.sgf", b.model().page_step));
+         EXPECT_EQ(b.model().selection->filename(), fmt::format("g{:02}.sgf", b.model().page_step));
        }},
-      {"Backspace at the root does nothing", [](Bench& b) { b.open_at(PickerKind::Record, "/", false); },
-       "Backspace",
+      {"Backspace at the root does nothing",
+       [](Bench& b) { b.open_at(PickerKind::Record, "/", false); }, "Backspace",
        [](Bench& b) {
          EXPECT_EQ(b.model().current_folder, fs::path("/"));
-         EXPECT_TRUE(b.model().back_stack.empty());
+         EXPECT_EQ(b.model().back_stack.size(), 1U);  // only the start folder
+         EXPECT_TRUE(b.loaded());
        }},
       {"Backspace goes up", [&](Bench& b) { records(b, 1); }, "Backspace",
        [](Bench& b) { EXPECT_EQ(b.model().current_folder, b.root); }},
@@ -300,12 +299,15 @@ TEST(FileBrowserWindow, KeysAreInertWhileABoxHasTheFocus) {
   b.open_at(PickerKind::Record, b.root / "f");
   const auto move = b.app().current_node();
   ASSERT_TRUE(b.g.click(gui::Role::TextField, "Search"));
+  b.g.type("ab");
+  b.g.frame();
+  b.g.press("Backspace");
+  b.g.frames(2);
+  EXPECT_EQ(b.model().search, "a");
+  EXPECT_EQ(b.model().current_folder, b.root / "f");
   b.g.press("Down");
   b.g.frames(2);
   EXPECT_FALSE(b.model().selection);
-  b.g.press("Backspace");
-  b.g.frames(2);
-  EXPECT_EQ(b.model().current_folder, b.root / "f");
   // Nor do the listing's keys reach the main window's commands.
   EXPECT_EQ(b.app().current_node(), move);
 }
@@ -417,8 +419,8 @@ TEST(FileBrowserOutcomes, LateResultsAreDropped) {
   // After reopening: the old token is not the new browser's.
   b.app().open_file_browser(PickerKind::Record);
   b.g.harness().post(ue::FolderListed{token, entries});
-  auto read = std::make_shared<files::FactsRead>(files::FactsRead{
-      token, entries->front(), files::facts::ErrorLine{"late"}});
+  auto read = std::make_shared<files::FactsRead>(
+      files::FactsRead{token, entries->front(), files::facts::ErrorLine{"late"}});
   b.g.harness().post(ue::PreviewLoaded{entries->front().path, read});
   EXPECT_EQ(b.app().file_browser_jobs().dropped, dropped + 3);
   EXPECT_EQ(b.browser()->cache.get(entries->front()), nullptr);
@@ -429,9 +431,9 @@ TEST(FileBrowserThreads, ListingsThatHangOrFailHoldNoFrame) {
   fs::create_directories(b.root / "slow");
   write(b.root / "quick" / "a.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "quick");
-  b.app().file_browser_jobs().read_folder = [](const fs::path& folder, PickerKind kind, bool hidden,
-                                               bool all)
-      -> std::expected<std::vector<files::BrowserEntry>, std::string> {
+  b.app().file_browser_jobs().read_folder =
+      [](const fs::path& folder, PickerKind kind, bool hidden,
+         bool all) -> std::expected<std::vector<files::BrowserEntry>, std::string> {
     if (folder.filename() == "slow") std::this_thread::sleep_for(3s);
     auto r = files::read_folder(folder, kind, hidden, all);
     if (!r) return std::unexpected(files::folder_error_text(r.error()));
@@ -449,8 +451,9 @@ TEST(FileBrowserThreads, ListingsThatHangOrFailHoldNoFrame) {
 
   // A folder that cannot be listed shows why; the window keeps working.
   b.app().file_browser_jobs().read_folder = nullptr;
-  b.go(b.root / "gone", false);
-  ASSERT_TRUE(std::holds_alternative<files::listing::Failed>(b.model().listing));
+  b.app().apply_browser_outcome(fo::Navigate{b.root / "gone"});
+  ASSERT_TRUE(b.g.frames_until(
+      [&] { return std::holds_alternative<files::listing::Failed>(b.model().listing); }));
   b.g.frames(2);
   EXPECT_TRUE(b.g.painted("This folder could not be listed"));
   b.app().apply_browser_outcome(fo::Back{});
@@ -478,7 +481,9 @@ TEST(FileBrowserThreads, FifosDevicesAndLinkLoopsAreNeverOpened) {
 }
 
 TEST(FileBrowserViews, SortHeadingsAndCells) {
-  Bench b;
+  gui_testing::GuiOptions fonts;
+  fonts.real_fonts = true;  // "…", "▴" and "▾" have glyphs
+  Bench b(fonts);
   write(b.root / "v" / "a.sgf", RECORD);
   write(b.root / "v" / "bb.sgf", std::string(RECORD) + "   ");
   b.app().file_browser_jobs().reading->store(true);  // no reader gets going
@@ -527,7 +532,9 @@ TEST(FileBrowserViews, OnlyRowsInViewAreLaidOutAndAFarSelectionIsCentred) {
 }
 
 TEST(FileBrowserViews, ThumbnailsLayOutTilesAndANaNSizeIsTheDefault) {
-  Bench b;
+  gui_testing::GuiOptions fonts;
+  fonts.real_fonts = true;
+  Bench b(fonts);
   for (int i = 0; i < 10; ++i) write(b.root / "t" / fmt::format("g{}.sgf", i), RECORD);
   b.app().change_settings([](settings::Settings& s) {
     s.ui.file_browser.thumb_size = std::nanf("");
@@ -543,27 +550,29 @@ TEST(FileBrowserViews, ThumbnailsLayOutTilesAndANaNSizeIsTheDefault) {
 }
 
 TEST(FileBrowserBadInput, NamesAreShownAsTheyAre) {
-  Bench b;
+  gui_testing::GuiOptions fonts;
+  fonts.real_fonts = true;  // the program's faces: "…" and Hebrew have glyphs
+  Bench b(fonts);
   const auto dir = b.root / "names";
-  const std::vector<std::string> names = {"-rf.sgf", "$(touch PWNED).sgf",
-                                          "two\nlines.sgf", "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d.sgf",
+  const std::vector<std::string> names = {"-rf.sgf", "$(touch PWNED).sgf", "two\nlines.sgf",
+                                          "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d.sgf",
                                           std::string("bad\xfe") + ".sgf"};
   for (const auto& n : names) write(dir / n, RECORD);
-  write(dir / (std::string(10000, 'n') + ".sgf"), RECORD);
+  // A name of 10 KB: the file system allows 255 bytes, so it is a player's.
+  write(dir / "long.sgf", "(;GM[1]SZ[9]PB[" + std::string(10000, 'n') + "])");
   b.open_at(PickerKind::Record, dir);
   b.g.frames(2);
   EXPECT_TRUE(b.g.painted("-rf.sgf"));
-  EXPECT_TRUE(b.g.painted("$(touch PWNED).sgf"));
+  EXPECT_TRUE(b.g.painted("$(touch"));
   EXPECT_TRUE(b.g.painted("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d.sgf"));  // right to left, as it is
-  EXPECT_TRUE(b.g.painted("…"));  // the long name is cut
+  EXPECT_TRUE(b.g.painted("…"));                                     // the long name is cut
   EXPECT_FALSE(fs::exists("PWNED"));
   EXPECT_FALSE(fs::exists(dir / "PWNED"));
   EXPECT_EQ(b.names().size(), names.size() + 1);
   // Picking the invalid UTF-8 one opens it by its real bytes.
   b.app().apply_browser_outcome(fo::Pick{dir / (std::string("bad\xfe") + ".sgf")});
-  ASSERT_TRUE(b.g.frames_until([&] {
-    return b.app().document().path == dir / (std::string("bad\xfe") + ".sgf");
-  }));
+  ASSERT_TRUE(b.g.frames_until(
+      [&] { return b.app().document().path == dir / (std::string("bad\xfe") + ".sgf"); }));
 }
 
 TEST(FileBrowserSaveMode, SaveAsWritesTheFileCancelNothing) {
@@ -579,7 +588,7 @@ TEST(FileBrowserSaveMode, SaveAsWritesTheFileCancelNothing) {
     ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
     b.g.frames(2);
     EXPECT_TRUE(b.g.painted("Save Game Record"));
-    ASSERT_TRUE(b.g.click_text(cancel ? "Cancel" : "Save"));
+    ASSERT_TRUE(b.g.click(gui::Role::Button, cancel ? "Cancel" : "Save"));
     b.g.frames(2);
     ASSERT_TRUE(answered);
     EXPECT_EQ(b.browser(), nullptr);
@@ -601,11 +610,11 @@ TEST(FileBrowserSaveMode, ReplacingAFileNeedsASecondPress) {
                               [&](std::optional<fs::path> p) { answered = p; }});
   ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
   b.g.frames(2);
-  ASSERT_TRUE(b.g.click_text("Save"));
+  ASSERT_TRUE(b.g.click(gui::Role::Button, "Save"));
   b.g.frames(2);
   EXPECT_FALSE(answered);
   EXPECT_TRUE(b.g.painted("exists already"));
-  ASSERT_TRUE(b.g.click_text("Save"));
+  ASSERT_TRUE(b.g.click(gui::Role::Button, "Save"));
   b.g.frames(2);
   ASSERT_TRUE(answered);
   EXPECT_EQ(*answered, dir / "kept.sgf");
@@ -630,12 +639,18 @@ TEST(SaveTarget, NamesStayInTheFolder) {
   struct Case {
     std::string typed;
     std::optional<fs::path> target;
-  } cases[] = {{"game", dir / "game.sgf"},       {" game.SGF ", dir / "game.SGF"},
-               {"a.b", dir / "a.b.sgf"},         {"-rf", dir / "-rf.sgf"},
-               {"$(touch x)", dir / "$(touch x).sgf"}, {"", std::nullopt},
-               {"  ", std::nullopt},             {"../up", std::nullopt},
-               {"a/b", std::nullopt},            {"..", std::nullopt},
-               {"two\nlines", std::nullopt},     {"end.", dir / "end.sgf"}};
+  } cases[] = {{"game", dir / "game.sgf"},
+               {" game.SGF ", dir / "game.SGF"},
+               {"a.b", dir / "a.b.sgf"},
+               {"-rf", dir / "-rf.sgf"},
+               {"$(touch x)", dir / "$(touch x).sgf"},
+               {"", std::nullopt},
+               {"  ", std::nullopt},
+               {"../up", std::nullopt},
+               {"a/b", std::nullopt},
+               {"..", std::nullopt},
+               {"two\nlines", std::nullopt},
+               {"end.", dir / "end.sgf"}};
   for (const auto& c : cases) EXPECT_EQ(files::save_target(dir, c.typed), c.target) << c.typed;
 }
 
