@@ -17,8 +17,6 @@ constexpr std::string_view TARGET = "tavro_app::app::frame";
 
 std::string_view to_string(NotCarriedOut reason) {
   switch (reason) {
-    case NotCarriedOut::FileBrowserMissing:
-      return "the in-app file browser is not available in this build";
     case NotCarriedOut::FindBarMissing:
       return "there is no find bar to step through";
     case NotCarriedOut::LayoutFilesMissing:

@@ -505,7 +505,8 @@ std::optional<BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& 
       ImGui::PushID(static_cast<int>(i));
       if (ImGui::Selectable("##heading", false, ImGuiSelectableFlags_None, {widths[i], line}))
         files::apply_heading(m, key);
-      const auto r = item_rect();
+      // The heading's own cell (the selectable reaches half a spacing further on each side).
+      const gui::Rect r{{x, at.y}, {x + widths[i], at.y + line}};
       gui::record_last_item(ui, gui::Role::Heading, headings[i], true, true);
       panels::widgets::table_cell_text(ui, r, headings[i], style_color(ImGuiCol_Text));
       if (ImGui::IsItemHovered() && ImGui::CalcTextSize(headings[i].c_str()).x > widths[i])
