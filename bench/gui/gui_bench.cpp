@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "app/app/settings_sync.h"
+#include "app/files/browser.h"
 #include "app/keymap/action.h"
 #include "app/keymap/keys.h"
 #include "app/settings/settings_file.h"
@@ -123,6 +124,89 @@ void BM_FB300(benchmark::State& state) {
       g.app().settings().ui.experience == settings::Experience::Advanced ? 1 : 0;
 }
 BENCHMARK(BM_FB300)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The file browser over a folder of `state.range(0)` small records, opened on FB-300's game: the
+// frames while the folder is listed and its facts read (the longest), the first screen (open to
+// the first rows painted), then 500 frames at rest; with range(1) set, the thumbnails (100 tiles
+// in view at 64 points), else the list. `visible_rebuilds` counts the visible list's builds.
+void BM_Browser(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  const bool tiles = state.range(1) != 0;
+  const fs::path folder =
+      fs::temp_directory_path() /
+      ("tavro-browser-bench-" + std::to_string(::getpid()) + "-" + std::to_string(count));
+  fs::create_directories(folder);
+  for (int i = 0; i < count; ++i) {
+    std::ofstream(folder / ("game-" + std::to_string(i) + ".sgf"))
+        << "(;GM[1]SZ[19]PB[Black " << i << "]PW[White]RE[B+R]DT[2024-01-02];B[pd];W[dp])";
+  }
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  o.real_fonts = true;
+  o.read_text = false;
+  gui_testing::GuiHarness g(o);
+  g.harness().startup.sgf = g_record;
+  g.harness().startup.move = 150;
+  g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
+  if (tiles) {
+    g.harness().startup.settings.ui.file_browser.view = settings::ViewMode::Thumbnails;
+    g.harness().startup.settings.ui.file_browser.thumb_size = 64;
+  }
+  g.start();
+  log::set_min_level(log::Level::Warn);
+  g.frames_until([&] { return g.app().document().path.has_value(); }, 5000);
+  g.frames(20);
+  const auto rss_before = gui_testing::peak_resident_kb(::getpid()).value_or(0);
+  const auto opened = std::chrono::steady_clock::now();
+  g.app().open_file_browser(files::PickerKind::Record);
+  g.app().apply_browser_outcome(files::outcome::Navigate{folder});
+  double longest = 0, first_screen_ms = 0;
+  auto listed = [&] {
+    const auto* b = g.app().file_browser();
+    return b && std::holds_alternative<files::listing::Loaded>(b->model.listing);
+  };
+  for (int i = 0; i < 100000; ++i) {
+    const double c0 = thread_cpu_ms();
+    g.frame();
+    longest = std::max(longest, thread_cpu_ms() - c0);
+    if (first_screen_ms == 0 && listed()) {
+      g.frame();
+      first_screen_ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened)
+              .count();
+    }
+    const auto* b = g.app().file_browser();
+    if (listed() && b->model.queue->size() == 0 && !g.app().file_browser_jobs().reading->load())
+      break;
+    std::this_thread::sleep_for(1ms);
+  }
+  const auto rss_after = gui_testing::peak_resident_kb(::getpid()).value_or(0);
+  const auto rebuilds_before = g.app().file_browser()->model.visible_rebuilds();
+  std::vector<double> cpu;
+  for (auto _ : state) {
+    cpu.clear();
+    for (int i = 0; i < 500; ++i) {
+      const double c0 = thread_cpu_ms();
+      g.frame();
+      cpu.push_back(thread_cpu_ms() - c0);
+    }
+  }
+  state.counters["entries"] = count;
+  state.counters["cpu_median_ms"] = quantile(cpu, 0.5);
+  state.counters["cpu_p99_ms"] = quantile(cpu, 0.99);
+  state.counters["longest_while_reading_ms"] = longest;
+  state.counters["first_screen_ms"] = first_screen_ms;
+  state.counters["rss_growth_kb"] = static_cast<double>(rss_after - rss_before);
+  state.counters["visible_rebuilds_at_rest"] =
+      static_cast<double>(g.app().file_browser()->model.visible_rebuilds() - rebuilds_before);
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_Browser)
+    ->Args({5000, 0})
+    ->Args({10000, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // FB-300 in a real window: the host's own figures of the same frames (mean_layout_ms: logic and
 // drawing; mean_cpu_ms: with the renderer's work, software OpenGL under Xvfb).

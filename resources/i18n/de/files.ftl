@@ -620,21 +620,19 @@ files-url-open = Öffnen
 # @source 1bccb1e45f0b
 # @by machine
 files-url-downloading = Wird heruntergeladen…
-# @source de8c1050aa48
-# @by machine
-files-save-mode-title = Speichern unter
-# @source 2221b38c548f
-# @by machine
-files-save-mode-folder-title = Ordner wählen
-# @source c8d5f25e9d80
-# @by machine
-files-save-mode-name = Dateiname
-# @source 8eed8c4f32cf
-# @by machine
-files-save-mode-save = Speichern
-# @source 66bf6c4eaf07
-# @by machine
-files-save-mode-choose = Wählen
-# @source 2b29b56d3be5
-# @by machine
-files-save-mode-overwrite = { $name } ist bereits vorhanden. Erneut auf Speichern drücken, um die Datei zu ersetzen.
+
+## File browser: places sections and the save mode
+
+files-places-system = System
+
+files-places-drives = Laufwerke
+
+files-browser-title-save = Partie speichern
+
+files-browser-title-folder = Ordner wählen
+
+files-browser-save = Speichern
+
+files-browser-file-name = Name:
+
+files-browser-replace = „{ $name }“ gibt es schon. Noch einmal Speichern drücken, um die Datei zu ersetzen.

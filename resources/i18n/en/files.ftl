@@ -841,7 +841,7 @@ files-network-differs = This game was analysed with { $networks }; the engine ru
 # Room: a small button of a notice.
 files-recompute = Recompute
 
-## Restore unsaved game?, Open from URL and the browser's save mode
+## Restore unsaved game? and Open from URL
 
 # The text of the question that offers the recovery copy of an earlier run.
 # $name: the game's name as its window title gave it. $ago: how long ago the copy was written, such as "3m 05s".
@@ -868,27 +868,33 @@ files-url-open = Open
 # Room: one line under the field.
 files-url-downloading = Downloading…
 
-# Title of the file browser when it stands in for the desktop's save dialog.
-# Room: a short title.
-files-save-mode-title = Save As
+## File browser: places sections and the save mode
 
-# Title of the file browser when it stands in for the desktop's folder dialog.
-# Room: a short title.
-files-save-mode-folder-title = Choose a Folder
+# The heading of the home folder and the usual folders inside it in the file browser's places column; a click folds the list.
+# Room: a short heading in a narrow column.
+files-places-system = System
 
-# Label of the file name field of the browser's save mode.
+# The heading of the whole file system and the mounted drives in the file browser's places column.
+# Room: a short heading in a narrow column.
+files-places-drives = Drives
+
+# The title of the file browser when it saves the game under a name typed into it.
+# Room: a window title.
+files-browser-title-save = Save Game Record
+
+# The title of the file browser when it chooses a folder.
+# Room: a window title.
+files-browser-title-folder = Choose Folder
+
+# The file browser's primary button in its save mode.
+# Room: a button.
+files-browser-save = Save
+
+# The label before the box for the file name in the file browser's save mode.
 # Room: a short label.
-files-save-mode-name = File name
+files-browser-file-name = Name:
 
-# Button of the browser's save mode: saves under the name typed.
-# Room: a short button.
-files-save-mode-save = Save
-
-# Button of the browser's folder mode: picks the folder shown.
-# Room: a short button.
-files-save-mode-choose = Choose
-
-# Line of the browser's save mode when the name typed is taken: the next press of Save replaces it.
+# Shown after a first press of Save when the named file exists; a second press replaces it.
 # $name: the file name.
-# Room: one line under the name field.
-files-save-mode-overwrite = { $name } already exists. Press Save again to replace it.
+# Room: one line.
+files-browser-replace = “{ $name }” exists already. Press Save again to replace it.

@@ -620,21 +620,19 @@ files-url-open = Abrir
 # @source 1bccb1e45f0b
 # @by machine
 files-url-downloading = Descargando…
-# @source de8c1050aa48
-# @by machine
-files-save-mode-title = Guardar como
-# @source 2221b38c548f
-# @by machine
-files-save-mode-folder-title = Elegir una carpeta
-# @source c8d5f25e9d80
-# @by machine
-files-save-mode-name = Nombre del archivo
-# @source 8eed8c4f32cf
-# @by machine
-files-save-mode-save = Guardar
-# @source 66bf6c4eaf07
-# @by machine
-files-save-mode-choose = Elegir
-# @source 2b29b56d3be5
-# @by machine
-files-save-mode-overwrite = { $name } ya existe. Pulse Guardar otra vez para reemplazarlo.
+
+## File browser: places sections and the save mode
+
+files-places-system = Sistema
+
+files-places-drives = Unidades
+
+files-browser-title-save = Guardar partida
+
+files-browser-title-folder = Elegir carpeta
+
+files-browser-save = Guardar
+
+files-browser-file-name = Nombre:
+
+files-browser-replace = «{ $name }» ya existe. Pulse Guardar otra vez para reemplazarlo.

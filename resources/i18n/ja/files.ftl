@@ -612,21 +612,19 @@ files-url-open = 開く
 # @source 1bccb1e45f0b
 # @by machine
 files-url-downloading = ダウンロード中…
-# @source de8c1050aa48
-# @by machine
-files-save-mode-title = 名前を付けて保存
-# @source 2221b38c548f
-# @by machine
-files-save-mode-folder-title = フォルダーを選択
-# @source c8d5f25e9d80
-# @by machine
-files-save-mode-name = ファイル名
-# @source 8eed8c4f32cf
-# @by machine
-files-save-mode-save = 保存
-# @source 66bf6c4eaf07
-# @by machine
-files-save-mode-choose = 選択
-# @source 2b29b56d3be5
-# @by machine
-files-save-mode-overwrite = { $name } はすでに存在します。置き換えるにはもう一度「保存」を押してください。
+
+## File browser: places sections and the save mode
+
+files-places-system = システム
+
+files-places-drives = ドライブ
+
+files-browser-title-save = 棋譜を保存
+
+files-browser-title-folder = フォルダーを選択
+
+files-browser-save = 保存
+
+files-browser-file-name = 名前:
+
+files-browser-replace = 「{ $name }」はすでにあります。置き換えるにはもう一度「保存」を押してください。

@@ -612,21 +612,19 @@ files-url-open = 열기
 # @source 1bccb1e45f0b
 # @by machine
 files-url-downloading = 내려받는 중…
-# @source de8c1050aa48
-# @by machine
-files-save-mode-title = 다른 이름으로 저장
-# @source 2221b38c548f
-# @by machine
-files-save-mode-folder-title = 폴더 선택
-# @source c8d5f25e9d80
-# @by machine
-files-save-mode-name = 파일 이름
-# @source 8eed8c4f32cf
-# @by machine
-files-save-mode-save = 저장
-# @source 66bf6c4eaf07
-# @by machine
-files-save-mode-choose = 선택
-# @source 2b29b56d3be5
-# @by machine
-files-save-mode-overwrite = { $name }이(가) 이미 있습니다. 바꾸려면 저장을 한 번 더 누르세요.
+
+## File browser: places sections and the save mode
+
+files-places-system = 시스템
+
+files-places-drives = 드라이브
+
+files-browser-title-save = 기보 저장
+
+files-browser-title-folder = 폴더 선택
+
+files-browser-save = 저장
+
+files-browser-file-name = 이름:
+
+files-browser-replace = “{ $name }” 파일이 이미 있습니다. 바꾸려면 저장을 한 번 더 누르세요.

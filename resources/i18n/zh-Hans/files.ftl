@@ -612,21 +612,19 @@ files-url-open = 打开
 # @source 1bccb1e45f0b
 # @by machine
 files-url-downloading = 正在下载…
-# @source de8c1050aa48
-# @by machine
-files-save-mode-title = 另存为
-# @source 2221b38c548f
-# @by machine
-files-save-mode-folder-title = 选择文件夹
-# @source c8d5f25e9d80
-# @by machine
-files-save-mode-name = 文件名
-# @source 8eed8c4f32cf
-# @by machine
-files-save-mode-save = 保存
-# @source 66bf6c4eaf07
-# @by machine
-files-save-mode-choose = 选择
-# @source 2b29b56d3be5
-# @by machine
-files-save-mode-overwrite = { $name } 已存在。再按一次“保存”即可替换。
+
+## File browser: places sections and the save mode
+
+files-places-system = 系统
+
+files-places-drives = 驱动器
+
+files-browser-title-save = 保存棋谱
+
+files-browser-title-folder = 选择文件夹
+
+files-browser-save = 保存
+
+files-browser-file-name = 名称：
+
+files-browser-replace = “{ $name }”已存在。再按一次“保存”即可替换。

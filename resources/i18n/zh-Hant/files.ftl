@@ -612,21 +612,19 @@ files-url-open = 開啟
 # @source 1bccb1e45f0b
 # @by machine
 files-url-downloading = 正在下載…
-# @source de8c1050aa48
-# @by machine
-files-save-mode-title = 另存新檔
-# @source 2221b38c548f
-# @by machine
-files-save-mode-folder-title = 選擇資料夾
-# @source c8d5f25e9d80
-# @by machine
-files-save-mode-name = 檔案名稱
-# @source 8eed8c4f32cf
-# @by machine
-files-save-mode-save = 儲存
-# @source 66bf6c4eaf07
-# @by machine
-files-save-mode-choose = 選擇
-# @source 2b29b56d3be5
-# @by machine
-files-save-mode-overwrite = { $name } 已存在。再按一次「儲存」即可取代。
+
+## File browser: places sections and the save mode
+
+files-places-system = 系統
+
+files-places-drives = 磁碟機
+
+files-browser-title-save = 儲存棋譜
+
+files-browser-title-folder = 選擇資料夾
+
+files-browser-save = 儲存
+
+files-browser-file-name = 名稱：
+
+files-browser-replace = 「{ $name }」已存在。再按一次「儲存」即可取代。

@@ -452,6 +452,7 @@ void App::logic() {
   begin_board_frame();
   apply_settings_changes();
   for (auto& e : events_.drain()) handle_event(std::move(e));
+  file_browser_frame();
   publish_feed();
   // A link from the command line or a later launch goes through the Open from URL window.
   if (requests_.link) open_link(*std::exchange(requests_.link, std::nullopt));

@@ -40,6 +40,7 @@
 #include "app/app/commands.h"
 #include "app/app/dropped_event.h"
 #include "app/app/engine_offer.h"
+#include "app/app/file_browser_state.h"
 #include "app/app/frame_state.h"
 #include "app/app/layout_dialogs.h"
 #include "app/app/server_sources.h"
@@ -51,6 +52,7 @@
 #include "app/app/updates.h"
 #include "app/app/windows_registry.h"
 #include "app/files/in_app_dialogs.h"
+#include "app/files/browser.h"
 #include "app/keymap/action.h"
 #include "app/keymap/keymap.h"
 #include "app/main/startup.h"
@@ -234,9 +236,6 @@ class App {
   void take_layout_answers();
   // The frame's step for the requests the dialog chain left to the in-app browser.
   void serve_in_app_dialogs();
-  // Opens the in-app browser in the request's mode; it answers through the request. Until the
-  // browser has its open and save modes, the request is answered as cancelled with a notice.
-  void open_in_app_dialog(files::InAppDialogRequest request);
   void write_record(const std::filesystem::path& path);
   [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder() const;
   void save_to(const std::filesystem::path& path, bool with_analysis = true);
@@ -254,6 +253,23 @@ class App {
   [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const {
     return files_.repaint_at;
   }
+  // ---- In-app file browser (app_file_browser.cpp) -----------------------------------------
+  // Opens the browser for a picker (replacing an open one) at the purpose's start folder and
+  // starts listing it; `from_engine_setup` marks a browser opened by the Engine & Model window.
+  void open_file_browser(files::PickerKind purpose, bool from_engine_setup = false);
+  // The desktop dialog chain's last resort: the browser in the request's mode.
+  void open_in_app_dialog(files::InAppDialogRequest request);
+  // Closes the browser (its pending jobs' results are dropped from now on).
+  void close_file_browser();
+  [[nodiscard]] OpenFileBrowser* file_browser() { return browser_ ? &*browser_ : nullptr; }
+  [[nodiscard]] const OpenFileBrowser* file_browser() const {
+    return browser_ ? &*browser_ : nullptr;
+  }
+  [[nodiscard]] FileBrowserJobs& file_browser_jobs() { return browser_jobs_; }
+  // The documented scene's browser: the listing and every file's facts read here, at once.
+  void settle_file_browser();
+  // Carries out what the browser reported this frame, and writes its preferences back.
+  void apply_browser_outcome(std::optional<files::BrowserOutcome> outcome);
   // ---- Dropped files and text (app_drop.cpp) ------------------------------------------------
   // Files dropped on the window, in drop order: the first opens, an open under way is abandoned,
   // the others are reported with a warning ("files-drop-others").
@@ -502,6 +518,10 @@ class App {
   void publish_feed();
   void take_unserved_requests();
   void set_window_closed(WindowId id);
+  void start_listing(const std::filesystem::path& folder, std::uint64_t token);
+  void start_entry_reader();
+  void file_browser_frame();
+  void answer_browser_dialog(std::optional<std::filesystem::path> chosen);
   void apply_window_result(const WindowSpec& spec, WindowResult& result,
                            std::optional<WindowId>& keyboard);
 
@@ -562,6 +582,8 @@ class App {
   ServersWindow servers_window_;
   std::optional<std::string> comment_draft_;
   FilesState files_;
+  std::optional<OpenFileBrowser> browser_;
+  FileBrowserJobs browser_jobs_;
   std::unique_ptr<AppTrainingDocument> training_document_;
   std::unique_ptr<contribute::Training> training_;
   bool server_sources_loaded_ = false;

@@ -17,8 +17,6 @@ constexpr std::string_view TARGET = "tavro_app::app::frame";
 
 std::string_view to_string(NotCarriedOut reason) {
   switch (reason) {
-    case NotCarriedOut::FileBrowserMissing:
-      return "the in-app file browser is not available in this build";
     case NotCarriedOut::FindBarMissing:
       return "there is no find bar to step through";
   }
@@ -66,9 +64,7 @@ void App::take_unserved_requests() {
     log::info(TARGET, fmt::format("{} not carried out: {}", command, to_string(reason)),
               {log::field("command", std::string(command))});
   };
-  if (std::exchange(requests_.open_record, false)) {
-    unserved("open", NotCarriedOut::FileBrowserMissing);
-  }
+  if (std::exchange(requests_.open_record, false)) open_file_browser(files::PickerKind::Record);
   if (const int step = std::exchange(requests_.search_step, 0); step != 0) {
     unserved(step > 0 ? "search_next" : "search_prev", NotCarriedOut::FindBarMissing);
   }

@@ -64,15 +64,6 @@ void App::handle_feedback_game_written(ue::FeedbackGameWritten& written) {
   drop_event("FeedbackGameWritten", DroppedEvent::NothingWaiting);
 }
 
-void App::handle_folder_listed(ue::FolderListed& /*listed*/) {
-  // The App holds no open in-app file browser; a listing for a closed browser is dropped.
-  drop_event("FolderListed", DroppedEvent::WindowClosed);
-}
-
-void App::handle_preview_loaded(ue::PreviewLoaded& /*loaded*/) {
-  drop_event("PreviewLoaded", DroppedEvent::WindowClosed);
-}
-
 void App::show_update_offer(EngineOffer offer) {
   update_offer_ = std::move(offer);
   settings_.update.last_check =

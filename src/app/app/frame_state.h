@@ -26,7 +26,6 @@ struct FrameBookkeeping {
 
 // Why a command the App was given could not be carried out (logged, never silently dropped).
 enum class NotCarriedOut : std::uint8_t {
-  FileBrowserMissing,  // Open: the in-app file browser is not part of this build yet
   FindBarMissing,      // Find Next / Find Previous: no find bar to step through
 };
 std::string_view to_string(NotCarriedOut reason);

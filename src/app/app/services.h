@@ -84,9 +84,9 @@ struct AppServices {
   // The file dialogs; they answer later, so the frame loop never waits on them. Empty: Save As
   // tells that there is no dialog.
   std::shared_ptr<dialogs::FileDialogs> dialogs;
-  // Requests the dialog chain leaves to the in-app browser (a desktop with no dialog of its
-  // own); empty: none arrive.
-  std::shared_ptr<files::InAppDialogs> in_app_dialogs;
+  // The in-app file browser as a dialog (the dialog chain's last resort): what is asked of it is
+  // taken by the App at its next frame.
+  std::shared_ptr<files::InAppDialogs> in_app_dialogs = std::make_shared<files::InAppDialogs>();
   std::shared_ptr<clipboard::Clipboard> clipboard;
   std::function<void()> repaint;
   // Starts the long-lived update check (never while the scenes are drawn); empty: no checks.

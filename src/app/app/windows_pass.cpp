@@ -57,7 +57,7 @@ bool App::window_open(WindowId id) const {
     case WindowId::MakeSuggestion:
       return flags_.feedback && flags_.feedback_kind == FeedbackKind::Suggestion;
     case WindowId::FileBrowser:
-      return false;  // the in-app browser is not opened yet
+      return browser_.has_value();
   }
   return false;
 }
@@ -113,7 +113,9 @@ void App::set_window_closed(WindowId id) {
     case WindowId::ReplaceQuestion:
     case WindowId::DiscardQuestion:
     case WindowId::StandardLayoutQuestion:
+      break;
     case WindowId::FileBrowser:
+      close_file_browser();
       break;
   }
 }
@@ -158,10 +160,15 @@ void App::apply_window_result(const WindowSpec& spec, WindowResult& result,
               discard_recovery();
             }
           },
+          [&](window_outcome::Browser& browser) {
+            apply_browser_outcome(std::move(browser.outcome));
+          },
       },
       result.outcome);
-  if ((!result.commands.empty() || !std::holds_alternative<window_outcome::None>(result.outcome)) &&
-      log::enabled(log::Level::Debug)) {
+  const bool quiet = std::holds_alternative<window_outcome::None>(result.outcome) ||
+                     (std::holds_alternative<window_outcome::Browser>(result.outcome) &&
+                      !std::get<window_outcome::Browser>(result.outcome).outcome);
+  if ((!result.commands.empty() || !quiet) && log::enabled(log::Level::Debug)) {
     log::debug(TARGET, fmt::format("window result handled: {} ({} commands)", spec.gui_id,
                                    result.commands.size()));
   }

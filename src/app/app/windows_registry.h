@@ -14,6 +14,7 @@
 //   app.windows_ui(rows);   // once per frame, after the quit question
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/app/commands.h"
+#include "app/files/browser.h"
 #include "app/keymap/keys.h"
 
 namespace tavro::app {
@@ -146,9 +148,16 @@ struct RecoveryAnswered {
 struct CustomizeKeys {
   bool operator==(const CustomizeKeys&) const = default;
 };
+// The file browser drew a frame: what it reported (none most frames); its preferences are written
+// back either way.
+struct Browser {
+  std::optional<files::BrowserOutcome> outcome;
+  bool operator==(const Browser&) const = default;
+};
 }  // namespace window_outcome
 using WindowOutcome = std::variant<window_outcome::None, window_outcome::LinkTyped,
-                                   window_outcome::CustomizeKeys, window_outcome::RecoveryAnswered>;
+                                   window_outcome::CustomizeKeys, window_outcome::RecoveryAnswered,
+                                   window_outcome::Browser>;
 
 // What a window's row reports on the frame it drew the window.
 struct WindowResult {

@@ -82,6 +82,14 @@ using EntryFacts = std::variant<facts::Record, facts::Model, facts::ErrorLine, f
 // Reads the facts of one entry: nothing for folders and executables; failures are error lines.
 std::optional<EntryFacts> read_facts(PickerKind kind, const BrowserEntry& entry);
 
+// What the entry reader found for one file, posted to the interface thread with the listing token
+// it read for.
+struct FactsRead {
+  std::uint64_t token = 0;
+  BrowserEntry entry;
+  EntryFacts facts;
+};
+
 // Facts by path, each valid only while size and modification time are unchanged.
 class FactsCache {
  public:

@@ -37,6 +37,7 @@ struct TranslationsSubmitted;
 }
 namespace tavro::files {
 struct BrowserEntry;
+struct FactsRead;
 struct OpenedRecord;
 }  // namespace tavro::files
 namespace tavro::sgf {
@@ -121,7 +122,7 @@ struct FolderListed {
 };
 struct PreviewLoaded {
   std::filesystem::path path;
-  Outcome<std::shared_ptr<sgf::RecordPreview>> outcome;
+  Outcome<std::shared_ptr<files::FactsRead>> outcome;
 };
 struct RecordSaved {
   std::filesystem::path path;

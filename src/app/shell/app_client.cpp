@@ -178,7 +178,12 @@ void AppFrameClient::on_dropped_text(gui::Context& ui, std::string text) {
 }
 
 void AppFrameClient::frame_input(gui::Context& ui) {
-  const auto built = build_frame_input(ui);
+  auto built = build_frame_input(ui);
+  // The browser's list keeps its keys from the keymap while it has the keyboard.
+  if (const auto* browser = app_->file_browser()) {
+    built.input.guards.browser_has_keyboard = browser->model.keyboard_owner;
+    built.input.guards.browser_grid_horizontal = files::thumbnails_shown(browser->model);
+  }
   apply_frame_input_result(ui, app_->keymap(), built, app_->handle_frame_input(built.input));
 }
 

@@ -1,6 +1,8 @@
 #include "app/shell/scene_overrides.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 #include "app/menus/scene_menu.h"
 #include "app/shell/scene_status.h"
@@ -38,6 +40,40 @@ void close_shortcuts(app::App& app) {
   if (app.window_open(app::WindowId::Shortcuts)) app.perform(keymap::Action::ShowShortcuts);
 }
 
+// The record browser at the open game's folder, three small records written beside it, the
+// listing and the facts read before the picture and the open game selected.
+constexpr std::uint8_t SCENE_FILE_BROWSER = 24;
+void open_file_browser(app::App& app) {
+  if (const auto& path = app.document().path) {
+    const auto folder = path->parent_path();
+    struct Sample {
+      const char* name;
+      const char* text;
+    };
+    static constexpr Sample SAMPLES[3] = {
+        {"club-league-round-3.sgf",
+         "(;GM[1]FF[4]SZ[19]KM[6.5]PB[Aiko Tanaka]BR[3d]PW[Ben Carter]WR[2d]RE[B+R]"
+         "DT[2025-11-02];B[pd];W[dp];B[pp];W[dd])"},
+        {"teaching-game.sgf",
+         "(;GM[1]FF[4]SZ[13]KM[0.5]HA[2]AB[jd][dj]PB[Student]PW[Teacher]WR[5d]RE[W+12.5]"
+         "DT[2026-01-18];W[jj];B[cc])"},
+        {"weekend-blitz.sgf",
+         "(;GM[1]FF[4]SZ[9]KM[7]PB[Lena Vogt]PW[Marco Rossi]RE[W+T]DT[2026-03-07];B[ee];W[cg])"},
+    };
+    for (const auto& sample : SAMPLES) {
+      const auto file = folder / sample.name;
+      std::error_code ec;
+      if (std::filesystem::exists(file, ec)) continue;
+      std::ofstream(file) << sample.text;
+    }
+  }
+  app.open_file_browser(files::PickerKind::Record);
+  app.settle_file_browser();
+  if (auto* browser = app.file_browser(); browser && app.document().path)
+    files::reveal(browser->model, *app.document().path);
+}
+void close_file_browser(app::App& app) { app.close_file_browser(); }
+
 // One line per scene, in scene order.
 constexpr std::array REGISTERED{
     SceneOverride{SCENE_MAIN, &nothing, &nothing},
@@ -50,6 +86,7 @@ constexpr std::array REGISTERED{
     SceneOverride{SCENE_MENUS_FILE + 6, &open_bar_menu<6>, &close_bar_menu},
     SceneOverride{SCENE_MENUS_FILE + 7, &open_bar_menu<7>, &close_bar_menu},
     SceneOverride{SCENE_MENUS_FILE + 8, &open_bar_menu<8>, &close_bar_menu},
+    SceneOverride{SCENE_FILE_BROWSER, &open_file_browser, &close_file_browser},
     SceneOverride{SCENE_SHORTCUTS, &open_shortcuts, &close_shortcuts},
     SceneOverride{scene_status::SCENE_ENGINE_STATUS, &scene_status::open_popover,
                   &scene_status::close_popover},

@@ -411,7 +411,6 @@ TEST(UnservedCommands, AreLoggedWithTheirReasonAndTakenOnce) {
     const char* line;
   };
   const Case cases[] = {
-      {Action::Open, "open not carried out: the in-app file browser is not available"},
       {Action::SearchNext, "search_next not carried out: there is no find bar"},
       {Action::SearchPrev, "search_prev not carried out: there is no find bar"},
   };
@@ -426,6 +425,17 @@ TEST(UnservedCommands, AreLoggedWithTheirReasonAndTakenOnce) {
     EXPECT_FALSE(a.requests().import_layout);
     EXPECT_FALSE(a.requests().export_layout);
   }
+}
+
+TEST(FrameRequests, OpenShowsTheRecordBrowser) {
+  Harness h;
+  auto& a = h.start();
+  h.press(Action::Open);
+  h.frame();
+  EXPECT_FALSE(a.requests().open_record);
+  ASSERT_NE(a.file_browser(), nullptr);
+  EXPECT_EQ(a.file_browser()->model.purpose, files::PickerKind::Record);
+  EXPECT_TRUE(a.window_open(WindowId::FileBrowser));
 }
 
 TEST(FrameRequests, CloseWindowAndFullScreenAreTakenOnce) {

@@ -1,8 +1,10 @@
 // The auxiliary windows and questions: the App runs the pass in its registry's order and this
 // file draws each row. Rows of windows not built yet draw nothing and report nothing.
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "app/browser/file_browser_window.h"
 #include "app/logs/logs_window.h"
 #include "app/menus/shortcuts_window.h"
 #include "app/shell/aux_window.h"
@@ -89,6 +91,16 @@ class Rows final : public app::WindowRows {
         if (menus::shortcuts_window::show(scope_.ui, open, scope_.app.keymap(),
                                           placement_of(window.placement), window.claims_keyboard))
           result.outcome = app::window_outcome::CustomizeKeys{};
+        break;
+      case app::WindowId::FileBrowser:
+        if (auto* browser = scope_.app.file_browser()) {
+          auto out = browser::file_browser_window(scope_.ui, *browser, open,
+                                                  placement_of(window.placement));
+          result.outcome = app::window_outcome::Browser{std::move(out)};
+          result.wants_keyboard = browser->model.keyboard_owner;
+          // A close by the shell is reported as Cancel, which closes the browser.
+          open = true;
+        }
         break;
       default:
         break;  // not built yet: nothing drawn, nothing reported

@@ -1,0 +1,688 @@
+// The in-app file browser through whole frames of the program: File › Open, typed paths, the
+// listing's keys, the folder history and what a pick does per purpose, results that arrive late,
+// listings that hang or fail, the views, the save mode and names that try to be more than names.
+#include "app/browser/file_browser_window.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "app/app/app.h"
+#include "app/browser/date_picker.h"
+#include "app/files/in_app_dialogs.h"
+#include "app/i18n/localizer.h"
+#include "app/runtime/ui_event.h"
+#include "support/gui_harness.h"
+
+namespace tavro::browser {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using files::PickerKind;
+using gui_testing::GuiHarness;
+namespace fo = files::outcome;
+
+constexpr std::string_view RECORD =
+    "(;GM[1]SZ[9]PB[Alice]BR[3d]PW[Bob]RE[B+R]DT[2024-05-06];B[ee])";
+
+void english() { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
+
+void write(const fs::path& p, std::string_view text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+// A started program with a folder of records beside its data folder, HOME pointing at a home of
+// its own.
+struct Bench {
+  GuiHarness g;
+  fs::path root, home;
+  std::string old_home;
+
+  explicit Bench(gui_testing::GuiOptions options = {}) : g(std::move(options)) {
+    english();
+    root = g.harness().data_dir / "browse";
+    home = root / "home";
+    fs::create_directories(home / "x");
+    if (const char* h = std::getenv("HOME")) old_home = h;
+    ::setenv("HOME", home.c_str(), 1);
+    g.start();
+    g.frame();
+  }
+  ~Bench() {
+    if (old_home.empty()) {
+      ::unsetenv("HOME");
+    } else {
+      ::setenv("HOME", old_home.c_str(), 1);
+    }
+  }
+  app::App& app() { return g.app(); }
+  app::OpenFileBrowser* browser() { return app().file_browser(); }
+  files::BrowserModel& model() { return browser()->model; }
+  bool loaded() {
+    return browser() != nullptr &&
+           std::holds_alternative<files::listing::Loaded>(browser()->model.listing);
+  }
+  // Opens the picker at a folder and waits for its listing (and the facts of its files).
+  void open_at(PickerKind kind, const fs::path& folder, bool facts = true) {
+    app().open_file_browser(kind);
+    g.frame();
+    go(folder, facts);
+  }
+  void go(const fs::path& folder, bool facts = true) {
+    app().apply_browser_outcome(fo::Navigate{folder});
+    ASSERT_TRUE(g.frames_until([&] { return loaded(); }));
+    if (facts) {
+      ASSERT_TRUE(g.frames_until([&] {
+        return loaded() && model().queue->size() == 0 && !app().file_browser_jobs().reading->load();
+      }));
+      g.frames(2);
+    }
+  }
+  std::vector<std::string> names() {
+    std::vector<std::string> out;
+    for (const auto& e : model().visible(browser()->cache)) out.push_back(e.name);
+    return out;
+  }
+  // Types the path into the path box and presses Enter there.
+  void submit_path(const std::string& text) {
+    model().path_text = text;
+    ASSERT_TRUE(g.click(gui::Role::TextField, i18n::tr("files-browser-path")));
+    g.press("Enter");
+    g.frames(2);
+  }
+};
+
+TEST(FileBrowserWindow, FileOpenShowsTheRecordBrowser) {
+  Bench b;
+  b.app().perform(keymap::Action::Open);
+  b.g.frames(3);
+  ASSERT_NE(b.browser(), nullptr);
+  EXPECT_EQ(b.model().purpose, PickerKind::Record);
+  EXPECT_TRUE(b.app().window_open(app::WindowId::FileBrowser));
+  EXPECT_TRUE(b.g.painted("Open Game Record"));
+  EXPECT_TRUE(b.g.painted("Open"));
+  EXPECT_TRUE(b.g.painted("Cancel"));
+  // A second Open replaces the browser: one browser, the first listing dropped.
+  const auto token = b.model().listing_token;
+  b.app().perform(keymap::Action::Open);
+  b.g.frame();
+  EXPECT_GT(b.model().listing_token, token);
+  ASSERT_TRUE(b.g.click_text("Cancel"));
+  b.g.frame();
+  EXPECT_EQ(b.browser(), nullptr);
+  EXPECT_FALSE(b.app().window_open(app::WindowId::FileBrowser));
+}
+
+TEST(FileBrowserWindow, TypedPaths) {
+  struct Case {
+    std::string what;
+    PickerKind kind;
+    std::function<std::string(Bench&)> text;
+    std::function<void(Bench&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"~ lists the home folder", PickerKind::Record, [](Bench&) { return std::string("~"); },
+       [](Bench& b) {
+         ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
+         EXPECT_EQ(b.model().current_folder, b.home);
+         EXPECT_FALSE(b.model().path_error);
+       }},
+      {"~/x lists a folder in it", PickerKind::Record, [](Bench&) { return std::string(" ~/x "); },
+       [](Bench& b) { EXPECT_EQ(b.model().current_folder, b.home / "x"); }},
+      {"a record opens and titles the window", PickerKind::Record,
+       [](Bench& b) {
+         write(b.root / "games" / "typed.sgf", RECORD);
+         return (b.root / "games" / "typed.sgf").string();
+       },
+       [](Bench& b) {
+         EXPECT_EQ(b.browser(), nullptr);
+         ASSERT_TRUE(b.g.frames_until(
+             [&] { return b.app().document().path == b.root / "games" / "typed.sgf"; }));
+         b.g.frames(2);
+         EXPECT_NE(b.g.titles().back().find("typed.sgf"), std::string::npos);
+         EXPECT_EQ(b.app().settings().ui.last_directory, b.root / "games");
+       }},
+      {"a model elsewhere: its folder, then selected", PickerKind::Model,
+       [](Bench& b) {
+         write(b.root / "models" / "kata-b6c96.bin.gz", "not really gzip");
+         return (b.root / "models" / "kata-b6c96.bin.gz").string();
+       },
+       [](Bench& b) {
+         ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
+         b.g.frame();
+         EXPECT_EQ(b.model().current_folder, b.root / "models");
+         EXPECT_EQ(b.model().selection, b.root / "models" / "kata-b6c96.bin.gz");
+       }},
+      {"missing", PickerKind::Record,
+       [](Bench& b) { return (b.root / "no such thing.sgf").string(); },
+       [](Bench& b) {
+         ASSERT_TRUE(b.model().path_error);
+         EXPECT_TRUE(b.g.painted(*b.model().path_error));
+         EXPECT_EQ(*b.model().path_error, i18n::tr("files-path-missing"));
+       }},
+      {"a text file", PickerKind::Record,
+       [](Bench& b) {
+         write(b.root / "notes.txt", "hello");
+         return (b.root / "notes.txt").string();
+       },
+       [](Bench& b) {
+         ASSERT_TRUE(b.model().path_error);
+         EXPECT_EQ(*b.model().path_error, i18n::tr("files-path-unusable"));
+       }},
+      {"a megabyte of path", PickerKind::Record,
+       [](Bench&) { return "/" + std::string(1 << 20, 'a'); },
+       [](Bench& b) { EXPECT_TRUE(b.model().path_error); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench b;
+    b.open_at(c.kind, b.root);
+    b.submit_path(c.text(b));
+    b.g.frames(2);
+    c.check(b);
+  }
+}
+
+TEST(FileBrowserWindow, ListingKeys) {
+  struct Case {
+    std::string what;
+    std::function<void(Bench&)> set_up;
+    std::string chord;
+    std::function<void(Bench&)> check;
+  };
+  auto records = [](Bench& b, int n) {
+    for (int i = 0; i < n; ++i) write(b.root / "keys" / fmt::format("g{:02}.sgf", i), RECORD);
+    b.open_at(PickerKind::Record, b.root / "keys");
+  };
+  const std::vector<Case> cases = {
+      {"Down without a selection selects the first", [&](Bench& b) { records(b, 5); }, "Down",
+       [](Bench& b) { EXPECT_EQ(b.model().selection->filename(), "g00.sgf"); }},
+      {"Up without a selection selects the last", [&](Bench& b) { records(b, 5); }, "Up",
+       [](Bench& b) { EXPECT_EQ(b.model().selection->filename(), "g04.sgf"); }},
+      {"Down in the thumbnails moves a row of tiles",
+       [&](Bench& b) {
+         records(b, 12);
+         b.model().prefs.view = settings::ViewMode::Thumbnails;
+         b.model().prefs.thumb_size = 64;
+         b.g.frames(2);
+         b.model().selection = b.root / "keys" / "g00.sgf";
+       },
+       "Down",
+       [](Bench& b) {
+         ASSERT_GT(b.model().row_step, 1U);
+         EXPECT_EQ(b.model().selection->filename(), fmt::format("g{:02}.sgf", b.model().row_step));
+       }},
+      {"Page Down moves by the rows that fit",
+       [&](Bench& b) {
+         records(b, 60);
+         b.model().selection = b.root / "keys" / "g00.sgf";
+       },
+       "PageDown",
+       [](Bench& b) {
+         ASSERT_GT(b.model().page_step, 1U);
+         EXPECT_EQ(b.model().selection->filename(), fmt::format("g{:02}.sgf", b.model().page_step));
+       }},
+      {"Backspace at the root does nothing",
+       [](Bench& b) { b.open_at(PickerKind::Record, "/", false); }, "Backspace",
+       [](Bench& b) {
+         EXPECT_EQ(b.model().current_folder, fs::path("/"));
+         EXPECT_EQ(b.model().back_stack.size(), 1U);  // only the start folder
+         EXPECT_TRUE(b.loaded());
+       }},
+      {"Backspace goes up", [&](Bench& b) { records(b, 1); }, "Backspace",
+       [](Bench& b) { EXPECT_EQ(b.model().current_folder, b.root); }},
+      {"Alt+Left goes back",
+       [&](Bench& b) {
+         records(b, 1);
+         b.go(b.root / "home", false);
+       },
+       "Alt+Left", [](Bench& b) { EXPECT_EQ(b.model().current_folder, b.root / "keys"); }},
+      {"Enter on an unread model only selects it",
+       [](Bench& b) {
+         write(b.root / "m" / "a.bin.gz", "x");
+         b.app().file_browser_jobs().reading->store(true);  // no reader gets going
+         b.open_at(PickerKind::Model, b.root / "m", false);
+         b.model().selection = b.root / "m" / "a.bin.gz";
+       },
+       "Enter",
+       [](Bench& b) {
+         ASSERT_NE(b.browser(), nullptr);
+         EXPECT_EQ(b.model().selection, b.root / "m" / "a.bin.gz");
+         EXPECT_TRUE(b.app().settings().engine.added_models.empty());
+         EXPECT_EQ(files::model_check(b.model(), b.browser()->cache).reason,
+                   i18n::tr("files-browser-reading"));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench b;
+    c.set_up(b);
+    b.g.frames(2);
+    b.g.press(c.chord);
+    b.g.frames(3);
+    c.check(b);
+  }
+}
+
+TEST(FileBrowserWindow, EscapeClearsTheSearchThenCloses) {
+  Bench b;
+  write(b.root / "s" / "alpha.sgf", RECORD);
+  write(b.root / "s" / "beta.sgf", RECORD);
+  b.open_at(PickerKind::Record, b.root / "s");
+  ASSERT_TRUE(b.g.click(gui::Role::TextField, "Search"));
+  b.g.type("alp");
+  b.g.frames(2);
+  EXPECT_EQ(b.model().search, "alp");
+  EXPECT_EQ(b.names(), (std::vector<std::string>{"alpha.sgf"}));
+  b.g.press("Escape");
+  b.g.frames(2);
+  ASSERT_NE(b.browser(), nullptr);
+  EXPECT_EQ(b.model().search, "");
+  b.g.press("Escape");
+  b.g.frames(2);
+  EXPECT_EQ(b.browser(), nullptr);
+}
+
+TEST(FileBrowserWindow, KeysAreInertWhileABoxHasTheFocus) {
+  Bench b;
+  write(b.root / "f" / "a.sgf", RECORD);
+  b.open_at(PickerKind::Record, b.root / "f");
+  const auto move = b.app().current_node();
+  ASSERT_TRUE(b.g.click(gui::Role::TextField, "Search"));
+  b.g.type("ab");
+  b.g.frame();
+  b.g.press("Backspace");
+  b.g.frames(2);
+  EXPECT_EQ(b.model().search, "a");
+  EXPECT_EQ(b.model().current_folder, b.root / "f");
+  b.g.press("Down");
+  b.g.frames(2);
+  EXPECT_FALSE(b.model().selection);
+  // Nor do the listing's keys reach the main window's commands.
+  EXPECT_EQ(b.app().current_node(), move);
+}
+
+TEST(FileBrowserOutcomes, HistoryAThenBThenCBackTwiceThenD) {
+  Bench b;
+  for (auto f : {"A", "B", "C", "D"}) fs::create_directories(b.root / f);
+  b.open_at(PickerKind::Record, b.root / "A", false);
+  b.go(b.root / "B", false);
+  b.go(b.root / "C", false);
+  b.app().apply_browser_outcome(fo::Back{});
+  b.app().apply_browser_outcome(fo::Back{});
+  EXPECT_EQ(b.model().current_folder, b.root / "A");
+  EXPECT_EQ(b.model().forward_stack.size(), 2U);
+  b.go(b.root / "D", false);
+  EXPECT_TRUE(b.model().forward_stack.empty());
+  ASSERT_FALSE(b.model().back_stack.empty());
+  EXPECT_EQ(b.model().back_stack.back(), b.root / "A");
+  // The same folder again does not grow the history; Back with nothing behind starts nothing.
+  const auto depth = b.model().back_stack.size();
+  b.go(b.root / "D", false);
+  EXPECT_EQ(b.model().back_stack.size(), depth);
+  b.model().back_stack.clear();
+  const auto started = b.app().file_browser_jobs().listings_started;
+  b.app().apply_browser_outcome(fo::Back{});
+  EXPECT_EQ(b.app().file_browser_jobs().listings_started, started);
+}
+
+TEST(FileBrowserOutcomes, RefreshReselects) {
+  Bench b;
+  write(b.root / "r" / "a.sgf", RECORD);
+  write(b.root / "r" / "b.sgf", RECORD);
+  b.open_at(PickerKind::Record, b.root / "r");
+  b.model().selection = b.root / "r" / "b.sgf";
+  b.app().apply_browser_outcome(fo::Refresh{});
+  EXPECT_FALSE(b.model().selection);
+  ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
+  EXPECT_EQ(b.model().selection, b.root / "r" / "b.sgf");
+}
+
+TEST(FileBrowserOutcomes, PickPerPurpose) {
+  {
+    SCOPED_TRACE("a model is added once");
+    Bench b;
+    const auto model = b.root / "m" / "net.bin.gz";
+    write(model, "x");
+    for (int i = 0; i < 2; ++i) {
+      b.open_at(PickerKind::Model, b.root / "m", false);
+      b.app().apply_browser_outcome(fo::Pick{model});
+      EXPECT_EQ(b.browser(), nullptr);
+    }
+    EXPECT_EQ(b.app().settings().engine.added_models, (std::vector<fs::path>{model}));
+    EXPECT_EQ(b.app().settings().ui.recent_folders.model.front(), b.root / "m");
+  }
+  for (bool from_engine : {false, true}) {
+    SCOPED_TRACE(from_engine ? "an executable from the engine window" : "an executable");
+    Bench b;
+    const auto program = b.root / "e" / "katago";
+    write(program, "#!/bin/sh\n");
+    fs::permissions(program, fs::perms::owner_all);
+    const auto boots = b.app().boot_generation();
+    b.app().open_file_browser(PickerKind::Executable, from_engine);
+    b.app().apply_browser_outcome(fo::Pick{program});
+    EXPECT_EQ(b.app().settings().engine.executable, program);
+    EXPECT_EQ(b.app().settings().engine.own_executable, program);
+    EXPECT_EQ(b.app().boot_generation() != boots, from_engine);
+  }
+  {
+    SCOPED_TRACE("a record path that is not UTF-8 opens but is not remembered");
+    Bench b;
+    const auto folder = b.root / std::string("bad\xff");
+    write(folder / "g.sgf", RECORD);
+    b.app().open_file_browser(PickerKind::Record);
+    b.app().apply_browser_outcome(fo::Pick{folder / "g.sgf"});
+    ASSERT_TRUE(b.g.frames_until([&] { return b.app().document().path == folder / "g.sgf"; }));
+    EXPECT_TRUE(b.app().settings().ui.recent_folders.record.empty());
+    EXPECT_NE(b.app().settings().ui.last_directory, folder);
+  }
+}
+
+TEST(FileBrowserOutcomes, PreferencesAreWrittenBack) {
+  Bench b;
+  write(b.root / "p" / "a.sgf", RECORD);
+  b.open_at(PickerKind::Record, b.root / "p");
+  ASSERT_TRUE(b.g.click(gui::Role::Heading, "Date"));
+  b.g.frame();
+  EXPECT_EQ(b.app().settings().ui.file_browser.sorts.record.key, settings::SortKey::Date);
+  b.model().prefs.system_collapsed = true;
+  b.g.frame();
+  EXPECT_TRUE(b.app().settings().ui.file_browser.system_collapsed);
+  b.app().close_file_browser();
+  b.app().open_file_browser(PickerKind::Record);
+  EXPECT_TRUE(b.model().prefs.system_collapsed);
+}
+
+TEST(FileBrowserOutcomes, LateResultsAreDropped) {
+  Bench b;
+  write(b.root / "l" / "a.sgf", RECORD);
+  b.open_at(PickerKind::Record, b.root / "l");
+  const auto token = b.model().listing_token;
+  auto entries = std::make_shared<std::vector<files::BrowserEntry>>();
+  entries->push_back({b.root / "l" / "ghost.sgf", "ghost.sgf", 1, 0, false});
+  namespace ue = runtime::ui_event;
+  // After Cancel: nothing to apply it to.
+  b.app().apply_browser_outcome(fo::Cancel{});
+  const auto dropped = b.app().file_browser_jobs().dropped;
+  b.g.harness().post(ue::FolderListed{token, entries});
+  EXPECT_EQ(b.app().file_browser_jobs().dropped, dropped + 1);
+  // After reopening: the old token is not the new browser's.
+  b.app().open_file_browser(PickerKind::Record);
+  b.g.harness().post(ue::FolderListed{token, entries});
+  auto read = std::make_shared<files::FactsRead>(
+      files::FactsRead{token, entries->front(), files::facts::ErrorLine{"late"}});
+  b.g.harness().post(ue::PreviewLoaded{entries->front().path, read});
+  EXPECT_EQ(b.app().file_browser_jobs().dropped, dropped + 3);
+  EXPECT_EQ(b.browser()->cache.get(entries->front()), nullptr);
+}
+
+TEST(FileBrowserThreads, ListingsThatHangOrFailHoldNoFrame) {
+  Bench b;
+  fs::create_directories(b.root / "slow");
+  write(b.root / "quick" / "a.sgf", RECORD);
+  b.open_at(PickerKind::Record, b.root / "quick");
+  b.app().file_browser_jobs().read_folder =
+      [](const fs::path& folder, PickerKind kind, bool hidden,
+         bool all) -> std::expected<std::vector<files::BrowserEntry>, std::string> {
+    if (folder.filename() == "slow") std::this_thread::sleep_for(3s);
+    auto r = files::read_folder(folder, kind, hidden, all);
+    if (!r) return std::unexpected(files::folder_error_text(r.error()));
+    return std::move(*r);
+  };
+  b.app().apply_browser_outcome(fo::Navigate{b.root / "slow"});
+  const auto start = std::chrono::steady_clock::now();
+  b.g.frames(20);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  EXPECT_TRUE(std::holds_alternative<files::listing::Loading>(b.model().listing));
+  b.app().apply_browser_outcome(fo::Back{});
+  ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
+  EXPECT_EQ(b.model().current_folder, b.root / "quick");
+  EXPECT_EQ(b.names(), (std::vector<std::string>{"a.sgf"}));
+
+  // A folder that cannot be listed shows why; the window keeps working.
+  b.app().file_browser_jobs().read_folder = nullptr;
+  b.app().apply_browser_outcome(fo::Navigate{b.root / "gone"});
+  ASSERT_TRUE(b.g.frames_until(
+      [&] { return std::holds_alternative<files::listing::Failed>(b.model().listing); }));
+  b.g.frames(2);
+  EXPECT_TRUE(b.g.painted("This folder could not be listed"));
+  b.app().apply_browser_outcome(fo::Back{});
+  ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
+}
+
+TEST(FileBrowserThreads, FifosDevicesAndLinkLoopsAreNeverOpened) {
+  Bench b;
+  const auto dir = b.root / "odd";
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "game.sgf").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "zero.sgf");
+  fs::create_symlink(dir / "loop-b.sgf", dir / "loop-a.sgf");
+  fs::create_symlink(dir / "loop-a.sgf", dir / "loop-b.sgf");
+  write(dir / "real.sgf", RECORD);
+  b.open_at(PickerKind::Record, dir);
+  EXPECT_EQ(b.names(), (std::vector<std::string>{"real.sgf"}));
+  // Typed, they are refused at once.
+  for (auto name : {"game.sgf", "zero.sgf", "loop-a.sgf"}) {
+    SCOPED_TRACE(name);
+    b.submit_path((dir / name).string());
+    ASSERT_NE(b.browser(), nullptr);
+    EXPECT_TRUE(b.model().path_error);
+  }
+}
+
+TEST(FileBrowserViews, SortHeadingsAndCells) {
+  gui_testing::GuiOptions fonts;
+  fonts.real_fonts = true;  // "…", "▴" and "▾" have glyphs
+  Bench b(fonts);
+  write(b.root / "v" / "a.sgf", RECORD);
+  write(b.root / "v" / "bb.sgf", std::string(RECORD) + "   ");
+  b.app().file_browser_jobs().reading->store(true);  // no reader gets going
+  b.open_at(PickerKind::Record, b.root / "v", false);
+  // Before the reader: "…" in the Black cell.
+  b.g.frames(2);
+  EXPECT_TRUE(b.g.painted("…"));
+  EXPECT_FALSE(b.g.painted("Alice (3d)"));
+  // Then the cells.
+  for (const auto& e : b.model().visible(b.browser()->cache)) {
+    if (auto f = files::read_facts(PickerKind::Record, e))
+      b.browser()->cache.insert(e.path, e.size, e.modified, std::move(*f));
+  }
+  b.g.frames(2);
+  EXPECT_TRUE(b.g.painted("Alice (3d)"));
+  EXPECT_TRUE(b.g.painted("B+R"));
+  // Clicking a column heading twice sorts descending and marks it; kept per picker kind.
+  ASSERT_TRUE(b.g.click(gui::Role::Heading, "Date"));
+  b.g.frame();
+  ASSERT_TRUE(b.g.click(gui::Role::Heading, "Date ▴"));
+  b.g.frame();
+  EXPECT_TRUE(b.g.painted("Date ▾"));
+  EXPECT_EQ(b.app().settings().ui.file_browser.sorts.record,
+            (settings::Sort{settings::SortKey::Date, false}));
+  EXPECT_EQ(b.app().settings().ui.file_browser.sorts.model, settings::Sort{});
+}
+
+TEST(FileBrowserViews, OnlyRowsInViewAreLaidOutAndAFarSelectionIsCentred) {
+  Bench b;
+  for (int i = 0; i < 400; ++i) write(b.root / "many" / fmt::format("g{:03}.sgf", i), "(;)");
+  b.open_at(PickerKind::Record, b.root / "many", false);
+  b.g.frames(2);
+  const auto rows = b.g.access().with_role(gui::Role::Row).size();
+  EXPECT_LT(rows, 100U);
+  EXPECT_GT(rows, 3U);
+  EXPECT_TRUE(b.g.painted("g000.sgf"));
+  b.g.press("End");
+  b.g.frames(3);
+  EXPECT_EQ(b.model().selection->filename(), "g399.sgf");
+  EXPECT_TRUE(b.g.painted("g399.sgf"));
+  EXPECT_FALSE(b.g.painted("g000.sgf"));
+  // The visible list was built once for all these frames.
+  const auto rebuilds = b.model().visible_rebuilds();
+  b.g.frames(5);
+  EXPECT_EQ(b.model().visible_rebuilds(), rebuilds);
+}
+
+TEST(FileBrowserViews, ThumbnailsLayOutTilesAndANaNSizeIsTheDefault) {
+  gui_testing::GuiOptions fonts;
+  fonts.real_fonts = true;
+  Bench b(fonts);
+  for (int i = 0; i < 10; ++i) write(b.root / "t" / fmt::format("g{}.sgf", i), RECORD);
+  b.app().change_settings([](settings::Settings& s) {
+    s.ui.file_browser.thumb_size = std::nanf("");
+    s.ui.file_browser.view = settings::ViewMode::Thumbnails;
+  });
+  b.open_at(PickerKind::Record, b.root / "t");
+  EXPECT_FLOAT_EQ(b.model().prefs.thumb_size, 128.0F);
+  b.g.frames(2);
+  EXPECT_TRUE(files::thumbnails_shown(b.model()));
+  EXPECT_GE(b.model().row_step, 1U);
+  EXPECT_TRUE(b.g.painted("g0.sgf"));
+  EXPECT_NE(b.g.find(gui::Role::Image, "Final position of g0.sgf"), nullptr);
+}
+
+TEST(FileBrowserBadInput, NamesAreShownAsTheyAre) {
+  gui_testing::GuiOptions fonts;
+  fonts.real_fonts = true;  // the program's faces: "…" and Hebrew have glyphs
+  Bench b(fonts);
+  const auto dir = b.root / "names";
+  const std::vector<std::string> names = {"-rf.sgf", "$(touch PWNED).sgf", "two\nlines.sgf",
+                                          "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d.sgf",
+                                          std::string("bad\xfe") + ".sgf"};
+  for (const auto& n : names) write(dir / n, RECORD);
+  // A name of 10 KB: the file system allows 255 bytes, so it is a player's.
+  write(dir / "long.sgf", "(;GM[1]SZ[9]PB[" + std::string(10000, 'n') + "])");
+  b.open_at(PickerKind::Record, dir);
+  b.g.frames(2);
+  EXPECT_TRUE(b.g.painted("-rf.sgf"));
+  EXPECT_TRUE(b.g.painted("$(touch"));
+  EXPECT_TRUE(b.g.painted("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d.sgf"));  // right to left, as it is
+  EXPECT_TRUE(b.g.painted("…"));                                     // the long name is cut
+  EXPECT_FALSE(fs::exists("PWNED"));
+  EXPECT_FALSE(fs::exists(dir / "PWNED"));
+  EXPECT_EQ(b.names().size(), names.size() + 1);
+  // Picking the invalid UTF-8 one opens it by its real bytes.
+  b.app().apply_browser_outcome(fo::Pick{dir / (std::string("bad\xfe") + ".sgf")});
+  ASSERT_TRUE(b.g.frames_until(
+      [&] { return b.app().document().path == dir / (std::string("bad\xfe") + ".sgf"); }));
+}
+
+TEST(FileBrowserSaveMode, SaveAsWritesTheFileCancelNothing) {
+  for (bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancel" : "save");
+    Bench b;
+    const auto dir = b.root / "save";
+    fs::create_directories(dir);
+    std::optional<std::optional<fs::path>> answered;
+    b.app().open_in_app_dialog({files::InAppDialogMode::Save,
+                                {.start_folder = dir, .default_name = "my game"},
+                                [&](std::optional<fs::path> p) { answered = p; }});
+    ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
+    b.g.frames(2);
+    EXPECT_TRUE(b.g.painted("Save Game Record"));
+    ASSERT_TRUE(b.g.click(gui::Role::Button, cancel ? "Cancel" : "Save"));
+    b.g.frames(2);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(b.browser(), nullptr);
+    if (cancel) {
+      EXPECT_FALSE(*answered);
+    } else {
+      EXPECT_EQ(*answered, dir / "my game.sgf");
+    }
+  }
+}
+
+TEST(FileBrowserSaveMode, ReplacingAFileNeedsASecondPress) {
+  Bench b;
+  const auto dir = b.root / "over";
+  write(dir / "kept.sgf", RECORD);
+  std::optional<std::optional<fs::path>> answered;
+  b.app().open_in_app_dialog({files::InAppDialogMode::Save,
+                              {.start_folder = dir, .default_name = "kept.sgf"},
+                              [&](std::optional<fs::path> p) { answered = p; }});
+  ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
+  b.g.frames(2);
+  ASSERT_TRUE(b.g.click(gui::Role::Button, "Save"));
+  b.g.frames(2);
+  EXPECT_FALSE(answered);
+  EXPECT_TRUE(b.g.painted("exists already"));
+  ASSERT_TRUE(b.g.click(gui::Role::Button, "Save"));
+  b.g.frames(2);
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(*answered, dir / "kept.sgf");
+}
+
+TEST(FileBrowserSaveMode, TheDialogQueueOpensTheBrowserAndAReplacedOneAnswersNone) {
+  Bench b;
+  std::vector<std::optional<fs::path>> answers;
+  auto in_app = b.g.harness().services.in_app_dialogs;
+  ASSERT_NE(in_app, nullptr);
+  in_app->save_file({.default_name = "x.sgf"}, [&](auto p) { answers.push_back(p); });
+  b.g.frames(2);
+  ASSERT_NE(b.browser(), nullptr);
+  ASSERT_TRUE(b.browser()->dialog);
+  b.app().open_file_browser(PickerKind::Record);
+  ASSERT_EQ(answers.size(), 1U);
+  EXPECT_FALSE(answers.front());
+}
+
+TEST(SaveTarget, NamesStayInTheFolder) {
+  const fs::path dir = "/tmp/f";
+  struct Case {
+    std::string typed;
+    std::optional<fs::path> target;
+  } cases[] = {{"game", dir / "game.sgf"},
+               {" game.SGF ", dir / "game.SGF"},
+               {"a.b", dir / "a.b.sgf"},
+               {"-rf", dir / "-rf.sgf"},
+               {"$(touch x)", dir / "$(touch x).sgf"},
+               {"", std::nullopt},
+               {"  ", std::nullopt},
+               {"../up", std::nullopt},
+               {"a/b", std::nullopt},
+               {"..", std::nullopt},
+               {"two\nlines", std::nullopt},
+               {"end.", dir / "end.sgf"}};
+  for (const auto& c : cases) EXPECT_EQ(files::save_target(dir, c.typed), c.target) << c.typed;
+}
+
+}  // namespace
+}  // namespace tavro::browser
+
+namespace tavro::browser {
+namespace {
+
+TEST(DatePickerField, AMonthOpensWithItsDaysAndAPickWritesTheBox) {
+  english();
+  gui_testing::GuiHarness g;
+  g.start();
+  std::string text = "2024-02";
+  g.on_draw([&](gui::Context& ui) {
+    ImGui::SetNextWindowPos({20, 40});
+    ImGui::Begin("date field test");
+    date_picker::show(ui, 200, text, "files-date-pick");
+    ImGui::End();
+  });
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("files-date-pick")));
+  g.frames(2);
+  std::size_t days = 0;
+  for (const auto& n : g.access().nodes()) {
+    if (n.role == gui::Role::Button && n.name.find("2024") != std::string::npos) ++days;
+  }
+  EXPECT_EQ(days, 29U);
+  ASSERT_TRUE(g.click_text("29"));
+  g.frames(2);
+  EXPECT_EQ(text, "2024-02-29");
+}
+
+}  // namespace
+}  // namespace tavro::browser
