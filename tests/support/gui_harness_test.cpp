@@ -194,6 +194,9 @@ TEST(GuiHarness, PointerGesturesReachImGui) {
   EXPECT_TRUE(seen[2].first);
   EXPECT_EQ(seen[2].second.y, 400.0F);
   EXPECT_FALSE(seen[3].first);
+  // Away from the board, which takes the wheel for itself.
+  g.move({2, 2});
+  g.frame();
   InputSpy spy;
   spy.attach(g.ui());
   g.wheel({0, -2});

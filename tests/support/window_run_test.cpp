@@ -100,8 +100,9 @@ TEST(LiveWindow, AnIdleWindowIsClosedWhenTheTimeIsUp) {
   auto status = w.run([](gui::Context&, int) { return true; }, 1500ms);
   ASSERT_TRUE(status.has_value()) << status.error();
   EXPECT_GE(std::chrono::steady_clock::now() - started, 1500ms);
-  // Nothing asked for frames: only the start's settling frames and the closing one were drawn.
-  EXPECT_LE(w.frames(), 12);
+  // Nothing else asked for frames: the start's settling frames, the closing one, and the start's
+  // "no engine" notice in the corner, which is redrawn four times a second while it shows.
+  EXPECT_LE(w.frames(), 12 + 6);
 }
 
 }  // namespace

@@ -135,7 +135,6 @@ board-pass-notice =
         [white] Weiß passt
        *[black] Schwarz passt
     }
-
 # @source caf5eb9ad28c
 # @by machine
 board-toast-more = +{ $count } weitere

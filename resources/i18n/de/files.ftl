@@ -601,7 +601,6 @@ files-network-differs = Diese Partie wurde mit { $networks } analysiert; die Eng
 # @source 6577774e15ec
 # @by machine
 files-recompute = Neu berechnen
-
 # @source b73091e7f0cc
 # @by machine
 files-recovery-prompt = { $name } wurde beim letzten Beenden des Programms nicht gespeichert. Eine Kopie von vor { $ago } wurde aufbewahrt. Wiederherstellen?
@@ -623,16 +622,24 @@ files-url-downloading = Wird heruntergeladen…
 
 ## File browser: places sections and the save mode
 
+# @source 7fe1f4b5554e
+# @by machine
 files-places-system = System
-
+# @source c99f99eeb74a
+# @by machine
 files-places-drives = Laufwerke
-
+# @source cf7d09c81de1
+# @by machine
 files-browser-title-save = Partie speichern
-
+# @source 015dcf0b4f36
+# @by machine
 files-browser-title-folder = Ordner wählen
-
+# @source d841f29edbf1
+# @by machine
 files-browser-save = Speichern
-
+# @source 051e752e9401
+# @by machine
 files-browser-file-name = Name:
-
+# @source 030b6f6b85be
+# @by machine
 files-browser-replace = „{ $name }“ gibt es schon. Noch einmal Speichern drücken, um die Datei zu ersetzen.

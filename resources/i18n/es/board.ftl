@@ -135,7 +135,6 @@ board-pass-notice =
         [white] Las blancas pasan
        *[black] Las negras pasan
     }
-
 # @source caf5eb9ad28c
 # @by machine
 board-toast-more = +{ $count } más

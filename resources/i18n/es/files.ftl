@@ -601,7 +601,6 @@ files-network-differs = Esta partida se analizó con { $networks }; el motor usa
 # @source 6577774e15ec
 # @by machine
 files-recompute = Recalcular
-
 # @source b73091e7f0cc
 # @by machine
 files-recovery-prompt = { $name } no se guardó la última vez que se cerró el programa. Se conservó una copia escrita hace { $ago }. ¿Restaurarla?
@@ -623,16 +622,24 @@ files-url-downloading = Descargando…
 
 ## File browser: places sections and the save mode
 
+# @source 7fe1f4b5554e
+# @by machine
 files-places-system = Sistema
-
+# @source c99f99eeb74a
+# @by machine
 files-places-drives = Unidades
-
+# @source cf7d09c81de1
+# @by machine
 files-browser-title-save = Guardar partida
-
+# @source 015dcf0b4f36
+# @by machine
 files-browser-title-folder = Elegir carpeta
-
+# @source d841f29edbf1
+# @by machine
 files-browser-save = Guardar
-
+# @source 051e752e9401
+# @by machine
 files-browser-file-name = Nombre:
-
+# @source 030b6f6b85be
+# @by machine
 files-browser-replace = «{ $name }» ya existe. Pulse Guardar otra vez para reemplazarlo.

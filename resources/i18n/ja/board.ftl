@@ -135,7 +135,6 @@ board-pass-notice =
         [white] 白がパス
        *[black] 黒がパス
     }
-
 # @source caf5eb9ad28c
 # @by machine
 board-toast-more = ほか { $count } 件

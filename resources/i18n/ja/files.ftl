@@ -593,7 +593,6 @@ files-network-differs = この棋譜は { $networks } で解析されていま�
 # @source 6577774e15ec
 # @by machine
 files-recompute = 再計算
-
 # @source b73091e7f0cc
 # @by machine
 files-recovery-prompt = 前回プログラムを終了したとき、{ $name } は保存されていませんでした。{ $ago } 前に書かれたコピーが残っています。復元しますか?
@@ -615,16 +614,24 @@ files-url-downloading = ダウンロード中…
 
 ## File browser: places sections and the save mode
 
+# @source 7fe1f4b5554e
+# @by machine
 files-places-system = システム
-
+# @source c99f99eeb74a
+# @by machine
 files-places-drives = ドライブ
-
+# @source cf7d09c81de1
+# @by machine
 files-browser-title-save = 棋譜を保存
-
+# @source 015dcf0b4f36
+# @by machine
 files-browser-title-folder = フォルダーを選択
-
+# @source d841f29edbf1
+# @by machine
 files-browser-save = 保存
-
+# @source 051e752e9401
+# @by machine
 files-browser-file-name = 名前:
-
+# @source 030b6f6b85be
+# @by machine
 files-browser-replace = 「{ $name }」はすでにあります。置き換えるにはもう一度「保存」を押してください。

@@ -135,7 +135,6 @@ board-pass-notice =
         [white] 백 패스
        *[black] 흑 패스
     }
-
 # @source caf5eb9ad28c
 # @by machine
 board-toast-more = +{ $count }개 더

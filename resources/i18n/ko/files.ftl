@@ -593,7 +593,6 @@ files-network-differs = 이 대국은 { $networks }(으)로 분석되었습니�
 # @source 6577774e15ec
 # @by machine
 files-recompute = 다시 계산
-
 # @source b73091e7f0cc
 # @by machine
 files-recovery-prompt = 지난번 프로그램을 닫을 때 { $name }이(가) 저장되지 않았습니다. { $ago } 전에 쓴 사본이 남아 있습니다. 복원할까요?
@@ -615,16 +614,24 @@ files-url-downloading = 내려받는 중…
 
 ## File browser: places sections and the save mode
 
+# @source 7fe1f4b5554e
+# @by machine
 files-places-system = 시스템
-
+# @source c99f99eeb74a
+# @by machine
 files-places-drives = 드라이브
-
+# @source cf7d09c81de1
+# @by machine
 files-browser-title-save = 기보 저장
-
+# @source 015dcf0b4f36
+# @by machine
 files-browser-title-folder = 폴더 선택
-
+# @source d841f29edbf1
+# @by machine
 files-browser-save = 저장
-
+# @source 051e752e9401
+# @by machine
 files-browser-file-name = 이름:
-
+# @source 030b6f6b85be
+# @by machine
 files-browser-replace = “{ $name }” 파일이 이미 있습니다. 바꾸려면 저장을 한 번 더 누르세요.

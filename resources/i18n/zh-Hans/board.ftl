@@ -135,7 +135,6 @@ board-pass-notice =
         [white] 白方停一手
        *[black] 黑方停一手
     }
-
 # @source caf5eb9ad28c
 # @by machine
 board-toast-more = 还有 { $count } 条

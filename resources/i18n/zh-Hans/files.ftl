@@ -593,7 +593,6 @@ files-network-differs = 此棋局是用 { $networks } 分析的；引擎使用�
 # @source 6577774e15ec
 # @by machine
 files-recompute = 重新计算
-
 # @source b73091e7f0cc
 # @by machine
 files-recovery-prompt = 上次关闭程序时 { $name } 未保存。保留了 { $ago } 前写入的副本。要恢复吗?
@@ -615,16 +614,24 @@ files-url-downloading = 正在下载…
 
 ## File browser: places sections and the save mode
 
+# @source 7fe1f4b5554e
+# @by machine
 files-places-system = 系统
-
+# @source c99f99eeb74a
+# @by machine
 files-places-drives = 驱动器
-
+# @source cf7d09c81de1
+# @by machine
 files-browser-title-save = 保存棋谱
-
+# @source 015dcf0b4f36
+# @by machine
 files-browser-title-folder = 选择文件夹
-
+# @source d841f29edbf1
+# @by machine
 files-browser-save = 保存
-
+# @source 051e752e9401
+# @by machine
 files-browser-file-name = 名称：
-
+# @source 030b6f6b85be
+# @by machine
 files-browser-replace = “{ $name }”已存在。再按一次“保存”即可替换。

@@ -26,7 +26,7 @@ struct FrameBookkeeping {
 
 // Why a command the App was given could not be carried out (logged, never silently dropped).
 enum class NotCarriedOut : std::uint8_t {
-  FindBarMissing,      // Find Next / Find Previous: no find bar to step through
+  FindBarMissing,  // Find Next / Find Previous: no find bar to step through
 };
 std::string_view to_string(NotCarriedOut reason);
 

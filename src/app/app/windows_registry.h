@@ -155,9 +155,9 @@ struct Browser {
   bool operator==(const Browser&) const = default;
 };
 }  // namespace window_outcome
-using WindowOutcome = std::variant<window_outcome::None, window_outcome::LinkTyped,
-                                   window_outcome::CustomizeKeys, window_outcome::RecoveryAnswered,
-                                   window_outcome::Browser>;
+using WindowOutcome =
+    std::variant<window_outcome::None, window_outcome::LinkTyped, window_outcome::CustomizeKeys,
+                 window_outcome::RecoveryAnswered, window_outcome::Browser>;
 
 // What a window's row reports on the frame it drew the window.
 struct WindowResult {

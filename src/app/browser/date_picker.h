@@ -5,7 +5,7 @@
 // calendar; the box stays free text, the calendar only reads and writes it. Each field keeps its
 // shown month in the toolkit's memory under an id of its own.
 //
-//   browser::date_picker::show(ui, 160, form.date, "files-new-date");
+//   browser::date_picker::show(ui, 160, form.date, "files-column-date");
 #include <optional>
 #include <string>
 #include <string_view>

@@ -110,7 +110,11 @@ TEST_F(DockDraw, TheTargetedAreaFollowsThePointerButNotUnderAContextMenu) {
   g.move(chart.center());
   g.frames(2);
   EXPECT_EQ(app().windows().targeted->key, board_key);
-  // A right click on the chart retargets.
+  // A right click beside the open menu only closes it (the backdrop keeps it from the chart); the
+  // next one on the chart retargets.
+  g.click_at(chart.center(), gui::PointerButton::Secondary);
+  EXPECT_FALSE(g.ui().popup_open());
+  EXPECT_EQ(app().windows().targeted->key, board_key);
   g.click_at(chart.center(), gui::PointerButton::Secondary);
   EXPECT_EQ(app().windows().targeted->key, chart_key);
 }

@@ -14,6 +14,7 @@
 #include "app/menus/bar.h"
 #include "app/menus/strip_layout.h"
 #include "app/shell/app_client.h"
+#include "app/status/engine_status.h"
 #include "support/gui_harness.h"
 
 namespace tavro::menus {
@@ -262,11 +263,12 @@ TEST(BarTitle, TheDocumentTitleSitsAtTheRightEndWithinTheRoomLeft) {
     if (width >= 1500) {
       ASSERT_NE(run, nullptr) << g.painter_text();
       EXPECT_EQ(run->text, title);
-      EXPECT_NEAR(run->bounds.max.x, width - BAR_TITLE_MARGIN, 2.0);
+      // The engine status icon holds the bar's right end; the title ends before it.
+      EXPECT_NEAR(run->bounds.max.x, width - status::BAR_END_WIDTH - BAR_TITLE_MARGIN, 2.0);
     }
     if (run != nullptr) {
       EXPECT_GT(run->bounds.min.x, strip_right);
-      EXPECT_LE(run->bounds.max.x, width - BAR_TITLE_MARGIN + 1);
+      EXPECT_LE(run->bounds.max.x, width - status::BAR_END_WIDTH - BAR_TITLE_MARGIN + 1);
     }
   }
 }

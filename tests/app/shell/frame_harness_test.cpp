@@ -433,19 +433,19 @@ TEST(InputThroughTheFrame, HugeBinaryOrInvalidTextNeverHoldsUpAFrame) {
 }
 
 TEST(InputThroughTheFrame, TheInputMethodsTextShowsAtTheCaretAndItsCommitTypesOnce) {
-  Bench b;
+  Bench b;  // the composition is a text painted nowhere else (not in "Training", say)
   Field f;
   f.attach(b.g);
   f.focus = true;
   b.g.frames(2);
   b.g.type("o");
   b.g.frame();
-  b.g.push(gui::TextEditing{"ni", 2});
+  b.g.push(gui::TextEditing{"qx", 2});
   b.g.frame();
-  EXPECT_EQ(b.g.ui().preedit(), "ni");
+  EXPECT_EQ(b.g.ui().preedit(), "qx");
   const auto caret = b.g.ui().text_caret();
   ASSERT_TRUE(caret);
-  const auto shown = b.g.painted_at("ni");
+  const auto shown = b.g.painted_at("qx");
   ASSERT_TRUE(shown) << b.g.painter_text();
   EXPECT_NEAR(shown->min.x, caret->min.x, 3.0F);
   EXPECT_LT(std::abs(shown->center().y - caret->center().y), caret->height());
@@ -456,7 +456,7 @@ TEST(InputThroughTheFrame, TheInputMethodsTextShowsAtTheCaretAndItsCommitTypesOn
   b.g.frames(2);
   EXPECT_EQ(f.text, "oN");
   EXPECT_TRUE(b.g.ui().preedit().empty());
-  EXPECT_FALSE(b.g.painted_at("ni"));
+  EXPECT_FALSE(b.g.painted_at("qx"));
 }
 
 // ---- settings in force --------------------------------------------------------------------------

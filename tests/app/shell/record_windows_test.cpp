@@ -305,7 +305,13 @@ TEST(DesktopSaveDialog, WithNoDialogOnTheDesktopTheRequestGoesToTheInAppBrowser)
   g.start();
   auto& a = g.app();
   a.perform(Action::SaveAs);
-  ASSERT_TRUE(g.frames_until([&] { return a.notices().count("files-no-file-dialog") == 1; }));
+  // The browser opens in its save mode; closing it answers the request as cancelled.
+  ASSERT_TRUE(g.frames_until([&] {
+    const auto* browser = a.file_browser();
+    return browser != nullptr && browser->dialog.has_value() &&
+           browser->dialog->mode == files::InAppDialogMode::Save;
+  }));
+  a.close_file_browser();
   ASSERT_TRUE(g.frames_until([&] { return !a.save_dialog_shown(); }));
   EXPECT_FALSE(a.document().path);
 }
