@@ -69,11 +69,14 @@ function(tavro_library name)
   tavro_warnings(${name})
 endfunction()
 
-# tavro_test(NAME SOURCES ... [DEPS ...] [LABELS unit|gui|slow ...] [TIMEOUT s] [LOCKS name ...])
+# tavro_test(NAME SOURCES ... [DEPS ...] [LABELS unit|gui|slow ...] [TIMEOUT s] [LOCKS name ...]
+#            [OWN_DISPLAY])
 # A GoogleTest executable whose cases are registered with CTest at test time. Cases that share
 # something global (the display's clipboard, say) name it in LOCKS and never run at the same time.
+# OWN_DISPLAY runs the whole executable as one test on an X server of its own (for cases that read
+# the pointer and the window stacking, which any other program on the display changes).
 function(tavro_test name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS;LABELS;LOCKS" ${ARGN})
+  cmake_parse_arguments(A "OWN_DISPLAY" "TIMEOUT" "SOURCES;DEPS;LABELS;LOCKS" ${ARGN})
   if(NOT A_LABELS)
     set(A_LABELS unit)
   endif()
@@ -86,9 +89,20 @@ function(tavro_test name)
   target_compile_definitions(${name} PRIVATE
     TAVRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TAVRO_BINARY_DIR="${CMAKE_BINARY_DIR}")
   tavro_warnings(${name})
+  # Tests drawing through the display share its one pointer, focus and stacking order: they take
+  # turns.
+  if("gui" IN_LIST A_LABELS)
+    list(APPEND A_LOCKS display)
+  endif()
   set(extra)
   if(A_LOCKS)
     set(extra RESOURCE_LOCK "${A_LOCKS}")
+  endif()
+  if(A_OWN_DISPLAY)
+    add_test(NAME ${name}
+      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT} ${extra})
+    return()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

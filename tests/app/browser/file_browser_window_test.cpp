@@ -582,9 +582,10 @@ TEST(FileBrowserSaveMode, SaveAsWritesTheFileCancelNothing) {
     const auto dir = b.root / "save";
     fs::create_directories(dir);
     std::optional<std::optional<fs::path>> answered;
-    b.app().open_in_app_dialog({files::InAppDialogMode::Save,
-                                {.start_folder = dir, .default_name = "my game"},
-                                [&](std::optional<fs::path> p) { answered = p; }});
+    b.app().open_in_app_dialog(
+        {files::InAppDialogMode::Save,
+         {.title = {}, .filters = {}, .start_folder = dir, .default_name = "my game"},
+         [&](std::optional<fs::path> p) { answered = p; }});
     ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
     b.g.frames(2);
     EXPECT_TRUE(b.g.painted("Save Game Record"));
@@ -605,9 +606,10 @@ TEST(FileBrowserSaveMode, ReplacingAFileNeedsASecondPress) {
   const auto dir = b.root / "over";
   write(dir / "kept.sgf", RECORD);
   std::optional<std::optional<fs::path>> answered;
-  b.app().open_in_app_dialog({files::InAppDialogMode::Save,
-                              {.start_folder = dir, .default_name = "kept.sgf"},
-                              [&](std::optional<fs::path> p) { answered = p; }});
+  b.app().open_in_app_dialog(
+      {files::InAppDialogMode::Save,
+       {.title = {}, .filters = {}, .start_folder = dir, .default_name = "kept.sgf"},
+       [&](std::optional<fs::path> p) { answered = p; }});
   ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
   b.g.frames(2);
   ASSERT_TRUE(b.g.click(gui::Role::Button, "Save"));
@@ -625,7 +627,8 @@ TEST(FileBrowserSaveMode, TheDialogQueueOpensTheBrowserAndAReplacedOneAnswersNon
   std::vector<std::optional<fs::path>> answers;
   auto in_app = b.g.harness().services.in_app_dialogs;
   ASSERT_NE(in_app, nullptr);
-  in_app->save_file({.default_name = "x.sgf"}, [&](auto p) { answers.push_back(p); });
+  in_app->save_file({.title = {}, .filters = {}, .start_folder = {}, .default_name = "x.sgf"},
+                    [&](auto p) { answers.push_back(p); });
   b.g.frames(2);
   ASSERT_NE(b.browser(), nullptr);
   ASSERT_TRUE(b.browser()->dialog);

@@ -47,6 +47,7 @@ TEST(NativeWindow, TheShapeAFrameAsksForIsTheOneShown) {
   SDL_Cursor* resize = nullptr;
   SDL_Cursor* hand = nullptr;
   SDL_Cursor* arrow = nullptr;
+  int arrow_asked_at = -1;
   std::optional<gui::Cursor> resize_shown;
   Scripted app;
   app.step = [&](gui::Context& ui, int frame) {
@@ -62,9 +63,13 @@ TEST(NativeWindow, TheShapeAFrameAsksForIsTheOneShown) {
     }
     if (frame == 7) hand = SDL_GetCursor();
     if (frame >= 8) SDL_WarpMouseInWindow(nullptr, 500, 400);
-    if (frame == 11) arrow = SDL_GetCursor();
+    // The warp's motion reaches the window a few frames later on a busy display; the host shows
+    // a frame's shape after the frame, so the arrow is read in the frame after it was asked for.
+    if (arrow_asked_at >= 0 && frame > arrow_asked_at && arrow == nullptr) arrow = SDL_GetCursor();
+    if (frame >= 11 && arrow_asked_at < 0 && host->shown_cursor() == gui::Cursor::Default)
+      arrow_asked_at = frame;
     gui::pointer_surfaces(ui);
-    return frame < 12;
+    return frame < 12 || (arrow == nullptr && frame < 200);
   };
   host->run(app);
   EXPECT_EQ(resize_shown, gui::Cursor::ResizeHorizontal);
