@@ -58,6 +58,7 @@
 #include "app/main/startup.h"
 #include "app/notices/notices.h"
 #include "app/runtime/runtime.h"
+#include "review/findings_filter.h"
 #include "docking/history.h"
 #include "docking/popout.h"
 #include "docking/view_options.h"
@@ -204,6 +205,8 @@ class App {
   void raise_visit_limit();
   void verify_findings();
   void request_current();
+  // Puts a new findings filter in force (app_findings.cpp); every editor of the filter calls this.
+  void apply_findings_filter(const review::FindingsFilter& filter);
 
   // ---- Documents (app_files.cpp) ------------------------------------------------------------
   // Starts reading the record in the background; the newest load started is the one applied.
