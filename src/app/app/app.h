@@ -58,13 +58,13 @@
 #include "app/main/startup.h"
 #include "app/notices/notices.h"
 #include "app/runtime/runtime.h"
-#include "review/findings_filter.h"
 #include "docking/history.h"
 #include "docking/popout.h"
 #include "docking/view_options.h"
 #include "engine/null_engine.h"
 #include "game/geometry.h"
 #include "game/history.h"
+#include "review/findings_filter.h"
 
 namespace tavro::app {
 
