@@ -93,21 +93,26 @@ void BM_AnnotatedBoardRecorded(benchmark::State& state) {
 }
 BENCHMARK(BM_AnnotatedBoardRecorded)->Unit(benchmark::kMicrosecond);
 
+// A headless frame with one window of side × side points at the origin, and its end.
+void begin_window(gui::Context& ui, const char* name, float side) {
+  ui.begin_headless_frame({side, side});
+  ImGui::SetNextWindowPos({0, 0});
+  ImGui::SetNextWindowSize({side, side});
+  ImGui::Begin(name);
+}
+
+void end_window(gui::Context& ui) {
+  ImGui::End();
+  ui.end_headless_frame();
+}
+
 // Into a headless frame's draw list, texts measured by the toolkit.
 void BM_AnnotatedBoardDrawList(benchmark::State& state) {
   Fixture f;
   gui::Context ui;
   const auto g = *game::BoardGeometry::create(0, 0, 800, 800, 19, 19, true);
-  auto begin = [&] {
-    ui.begin_headless_frame({900, 900});
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({900, 900});
-    ImGui::Begin("Board");
-  };
-  auto end = [&] {
-    ImGui::End();
-    ui.end_headless_frame();
-  };
+  auto begin = [&] { begin_window(ui, "Board", 900); };
+  auto end = [&] { end_window(ui); };
   auto& stones = stone_paint::textures_for(ui);
   const auto measure = board::paint::measure_with(ui);
   begin();
@@ -142,16 +147,8 @@ void BM_PlainTiles100(benchmark::State& state) {
   // As the OpenGL back end: draw lists beyond 65,536 vertices are split.
   ui.make_current();
   ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-  auto begin = [&] {
-    ui.begin_headless_frame({1000, 1000});
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({1000, 1000});
-    ImGui::Begin("Tiles");
-  };
-  auto end = [&] {
-    ImGui::End();
-    ui.end_headless_frame();
-  };
+  auto begin = [&] { begin_window(ui, "Tiles", 1000); };
+  auto end = [&] { end_window(ui); };
   begin();
   for (auto _ : state) {
     gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);

@@ -66,17 +66,27 @@ double quantile(std::vector<double> v, double q) {
   return v[std::min(at, v.size() - 1)];
 }
 
-bool has_display() { return std::getenv("DISPLAY") != nullptr; }
-
-void BM_FB300(benchmark::State& state) {
+// FB-300's window: 1500 × 950 with the real fonts, the text not read back.
+gui_testing::GuiOptions fb300_options() {
   gui_testing::GuiOptions o;
   o.window = {1500, 950};
   o.real_fonts = true;
   o.read_text = false;
-  gui_testing::GuiHarness g(o);
+  return o;
+}
+
+// FB-300's start: the analysed 300-move game at move 150 in the advanced layout.
+void open_fb300(gui_testing::GuiHarness& g) {
   g.harness().startup.sgf = g_record;
   g.harness().startup.move = 150;
   g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
+}
+
+bool has_display() { return std::getenv("DISPLAY") != nullptr; }
+
+void BM_FB300(benchmark::State& state) {
+  gui_testing::GuiHarness g(fb300_options());
+  open_fb300(g);
   g.start();
   log::set_min_level(log::Level::Warn);
   const bool loaded = g.frames_until(
@@ -140,14 +150,8 @@ void BM_Browser(benchmark::State& state) {
     std::ofstream(folder / ("game-" + std::to_string(i) + ".sgf"))
         << "(;GM[1]SZ[19]PB[Black " << i << "]PW[White]RE[B+R]DT[2024-01-02];B[pd];W[dp])";
   }
-  gui_testing::GuiOptions o;
-  o.window = {1500, 950};
-  o.real_fonts = true;
-  o.read_text = false;
-  gui_testing::GuiHarness g(o);
-  g.harness().startup.sgf = g_record;
-  g.harness().startup.move = 150;
-  g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
+  gui_testing::GuiHarness g(fb300_options());
+  open_fb300(g);
   if (tiles) {
     g.harness().startup.settings.ui.file_browser.view = settings::ViewMode::Thumbnails;
     g.harness().startup.settings.ui.file_browser.thumb_size = 64;

@@ -15,7 +15,9 @@ settings::Background to_settings(const docking::Background& b) {
   return out;
 }
 
-docking::Background to_docking(const settings::Background& b) {
+}  // namespace
+
+docking::Background to_docking_background(const settings::Background& b) {
   docking::Background out;
   out.color = b.color;
   if (b.image) out.image = b.image->file.string();
@@ -23,7 +25,6 @@ docking::Background to_docking(const settings::Background& b) {
   out.opacity = b.opacity;
   return out;
 }
-}  // namespace
 
 std::string_view help_page(const docking::Editor& editor) {
   using K = docking::EditorKind;
@@ -103,7 +104,7 @@ void apply_area_outcome(app::App& app, const docking::AreaRef& area, AreaOutcome
     if (outcome.picked_area_image) {
       docking::Background b = leaf->background
                                   ? *leaf->background
-                                  : to_docking(app.settings().display.panel_background);
+                                  : to_docking_background(app.settings().display.panel_background);
       b.image = *outcome.picked_area_image;
       leaf->background = std::move(b);
     }

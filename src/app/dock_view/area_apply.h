@@ -16,6 +16,9 @@
 
 namespace tavro::dock_view {
 
+// A settings background as the layouts keep it (the image as a plain path).
+[[nodiscard]] docking::Background to_docking_background(const settings::Background& b);
+
 // Applies one area's outcome, in this order: help, the chosen editor (one layout step), then,
 // only while the area's window is open, the leaf's options (each skipped for a stale key), the
 // settings' board look and backgrounds, the previews and the queued commands (with the area

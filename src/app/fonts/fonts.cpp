@@ -18,6 +18,7 @@
 #include "app/i18n/assets.h"
 #include "base/file_read.h"
 #include "base/log.h"
+#include "base/utf8.h"
 
 namespace tavro::fonts {
 
@@ -92,28 +93,14 @@ void add_imgui_ranges(std::set<std::uint32_t>& points, const ImWchar* ranges) {
   }
 }
 
-// The code points of UTF-8 text (a broken sequence is skipped byte by byte).
+// The code points of UTF-8 text within [first, last] (a broken sequence is skipped).
 void add_text_points(std::set<std::uint32_t>& out, std::string_view s, std::uint32_t first,
                      std::uint32_t last) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::uint32_t cp = 0;
-    int len = 1;
-    if (c < 0x80) {
-      cp = c;
-    } else if ((c >> 5) == 0x6 && i + 1 < s.size()) {
-      cp = ((c & 0x1FU) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3FU);
-      len = 2;
-    } else if ((c >> 4) == 0xE && i + 2 < s.size()) {
-      cp = ((c & 0x0FU) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3FU) << 6) |
-           (static_cast<unsigned char>(s[i + 2]) & 0x3FU);
-      len = 3;
-    } else if ((c >> 3) == 0x1E) {
-      len = 4;
-    }
-    if (cp >= first && cp <= last) out.insert(cp);
-    i += static_cast<std::size_t>(len);
+  for (std::size_t i = 0; i < s.size();) {
+    const text::Decoded d = text::decode_at(s, i);
+    const auto cp = static_cast<std::uint32_t>(d.cp);
+    if (d.valid && cp >= first && cp <= last) out.insert(cp);
+    i += d.length;
   }
 }
 
@@ -158,27 +145,7 @@ const std::set<std::uint32_t>& message_cjk_points() {
   static const std::set<std::uint32_t> points = [] {
     std::set<std::uint32_t> out;
     for (const auto& file : i18n::assets::table()) {
-      std::string_view s = file.bytes;
-      std::size_t i = 0;
-      while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        std::uint32_t cp = 0;
-        int len = 1;
-        if (c < 0x80) {
-          cp = c;
-        } else if ((c >> 5) == 0x6 && i + 1 < s.size()) {
-          cp = ((c & 0x1FU) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3FU);
-          len = 2;
-        } else if ((c >> 4) == 0xE && i + 2 < s.size()) {
-          cp = ((c & 0x0FU) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3FU) << 6) |
-               (static_cast<unsigned char>(s[i + 2]) & 0x3FU);
-          len = 3;
-        } else if ((c >> 3) == 0x1E) {
-          len = 4;
-        }
-        if (cp >= 0x2E80 && cp <= 0xFFFF) out.insert(cp);
-        i += static_cast<std::size_t>(len);
-      }
+      add_text_points(out, file.bytes, 0x2E80, 0xFFFF);
     }
     return out;
   }();

@@ -153,15 +153,6 @@ void paint_background(ImDrawList* dl, const gui::Rect& r, float rounding,
   }
 }
 
-docking::Background from_settings(const settings::Background& b) {
-  docking::Background out;
-  out.color = b.color;
-  if (b.image) out.image = b.image->file.string();
-  out.tile = b.tile;
-  out.opacity = b.opacity;
-  return out;
-}
-
 void paint_corners(ImDrawList* dl, const Frame& f, const gui::Rect& area_screen,
                    const docking::Background& window_bg, gui::Color window_fill,
                    std::optional<gui::Color> outline) {
@@ -331,8 +322,8 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
   const auto colors = gui::theme_colors(ui);
   const auto chrome = gui::theme_chrome(ui);
   const auto& display = app.settings().display;
-  const docking::Background window_bg = from_settings(display.window_background);
-  const docking::Background panel_bg = from_settings(display.panel_background);
+  const docking::Background window_bg = to_docking_background(display.window_background);
+  const docking::Background panel_bg = to_docking_background(display.panel_background);
   PictureCache& cache = pictures(ui);
   update_pictures(ui, app, cache);
   paint_background(dl, f.screen(all), 0, window_bg, colors.window_fill, cache);
