@@ -1,47 +1,91 @@
 #include "base/atomic_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
+
+#include "base/utf8.h"
 
 namespace tavro::app {
 namespace {
 
 std::atomic<unsigned long long> g_counter{0};
 
+// Paths are bytes; invalid UTF-8 shows as replacement characters.
 std::string path_text(const std::filesystem::path& p) {
-  // Paths are bytes; show invalid UTF-8 as replacement characters.
-  const std::string& raw = p.native();
-  std::string out;
-  out.reserve(raw.size());
-  size_t i = 0;
-  auto cont = [&](size_t k) {
-    return k < raw.size() && (static_cast<unsigned char>(raw[k]) & 0xC0) == 0x80;
-  };
-  while (i < raw.size()) {
-    auto c = static_cast<unsigned char>(raw[i]);
-    size_t len = c < 0x80           ? 1
-                 : (c >> 5) == 0x6  ? 2
-                 : (c >> 4) == 0xE  ? 3
-                 : (c >> 3) == 0x1E ? 4
-                                    : 0;
-    bool ok = len > 0;
-    for (size_t k = 1; ok && k < len; ++k) ok = cont(i + k);
-    if (ok && len == 2 && c < 0xC2) ok = false;
-    if (ok) {
-      out.append(raw, i, len);
-      i += len;
-    } else {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    }
+  return ::tavro::text::replace_invalid_utf8(p.native(), ::tavro::text::Replacement::EachByte);
+}
+
+// The longest file name most file systems take.
+constexpr std::size_t NAME_LIMIT = 255;
+
+// The start of `name` that leaves room for a suffix of `room` bytes within the name limit, cut
+// where no UTF-8 sequence is split.
+std::string fitting_stem(const std::string& name, std::size_t room) {
+  if (name.size() + room <= NAME_LIMIT) return name;
+  std::size_t keep = NAME_LIMIT > room ? NAME_LIMIT - room : 1;
+  while (keep > 1 && (static_cast<unsigned char>(name[keep]) & 0xC0U) == 0x80U) --keep;
+  return name.substr(0, keep);
+}
+
+bool all_digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A temporary sibling's name split as "<stem>.<pid>.<counter>.tmp"; nullopt for any other name.
+struct TempName {
+  std::string_view stem;
+  pid_t pid = 0;
+};
+std::optional<TempName> parse_temp_name(std::string_view name) {
+  if (!name.ends_with(".tmp")) return std::nullopt;
+  name.remove_suffix(4);
+  const auto counter_dot = name.rfind('.');
+  if (counter_dot == std::string_view::npos || !all_digits(name.substr(counter_dot + 1)))
+    return std::nullopt;
+  name = name.substr(0, counter_dot);
+  const auto pid_dot = name.rfind('.');
+  if (pid_dot == std::string_view::npos || pid_dot == 0) return std::nullopt;
+  const auto pid_text = name.substr(pid_dot + 1);
+  if (!all_digits(pid_text) || pid_text.size() > 9) return std::nullopt;
+  return TempName{name.substr(0, pid_dot), static_cast<pid_t>(std::stol(std::string(pid_text)))};
+}
+
+// Whether the process that made a temporary is gone (a live process, even another program's
+// that took the number over, keeps its files).
+bool writer_gone(pid_t pid) {
+  if (pid <= 0 || pid == ::getpid()) return false;
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Removes the regular files of `folder`, owned by this user, that are temporaries of a writer
+// that is gone and whose stem `wanted` accepts.
+template <class Wanted>
+std::size_t remove_leftovers(const std::filesystem::path& folder, Wanted wanted) {
+  std::size_t removed = 0;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    const auto temp = parse_temp_name(name);
+    if (!temp || !wanted(temp->stem) || !writer_gone(temp->pid)) continue;
+    const auto path = folder / std::string(name);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid())
+      continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
   }
-  return out;
+  ::closedir(dir);
+  return removed;
 }
 
 IoError::Kind kind_of(int err) {
@@ -100,9 +144,22 @@ std::expected<std::filesystem::path, IoError> temp_path_for(const std::filesyste
     return std::unexpected(e);
   }
   unsigned long long n = g_counter.fetch_add(1, std::memory_order_relaxed);
-  std::string tmp =
-      name.native() + "." + std::to_string(::getpid()) + "." + std::to_string(n) + ".tmp";
-  return target.parent_path() / tmp;
+  const std::string suffix = "." + std::to_string(::getpid()) + "." + std::to_string(n) + ".tmp";
+  return target.parent_path() / (fitting_stem(name.native(), suffix.size()) + suffix);
+}
+
+std::size_t remove_stale_temporaries(const std::filesystem::path& folder) {
+  return remove_leftovers(folder, [](std::string_view) { return true; });
+}
+
+std::size_t remove_stale_temporaries_of(const std::filesystem::path& target) {
+  const std::string name = target.filename().native();
+  if (name.empty()) return 0;
+  return remove_leftovers(target.parent_path(), [&](std::string_view stem) {
+    // A long name's temporaries carry only its start (the shortest suffix is ".1.0.tmp").
+    return stem == name ||
+           (stem.size() < name.size() && name.size() + 8 > NAME_LIMIT && name.starts_with(stem));
+  });
 }
 
 std::expected<void, IoError> write_atomically(const std::filesystem::path& target,
@@ -157,6 +214,8 @@ std::expected<void, IoError> write_atomically(const std::filesystem::path& targe
     return fail(IoError::from_errno(errno, "rename to " + path_text(target)));
   }
   fsync_folder(target.parent_path());
+  // The temporaries an earlier, killed writer of this file left behind.
+  remove_stale_temporaries_of(target);
   return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <expected>
 #include <filesystem>
 #include <span>
@@ -24,8 +25,15 @@ struct IoError {
 std::string_view to_string(IoError::Kind kind);
 
 // The temporary sibling used while writing `target`: its file name followed by
-// ".<pid>.<counter>.tmp". Touches no file. Fails when the target has no file name.
+// ".<pid>.<counter>.tmp", the name cut short (at a character) when the whole would pass 255
+// bytes. Touches no file. Fails when the target has no file name.
 std::expected<std::filesystem::path, IoError> temp_path_for(const std::filesystem::path& target);
+
+// The temporaries that writers now gone (killed while saving) left in `folder`: siblings named as
+// temp_path_for names them whose process no longer runs, regular files of this user only.
+// Returns how many were removed. remove_stale_temporaries_of removes only those of `target`.
+std::size_t remove_stale_temporaries(const std::filesystem::path& folder);
+std::size_t remove_stale_temporaries_of(const std::filesystem::path& target);
 
 // Writes `bytes` as the whole new content of `target`, so that a reader sees either the old content
 // or the complete new content. The temporary sibling is created exclusively (never following a

@@ -185,6 +185,22 @@ std::vector<std::string> kdialog_arguments(const fs::path& program, DialogKind k
   return args;
 }
 
+fs::path with_default_extension(const fs::path& chosen, const DialogRequest& request) {
+  if (request.filters.empty() || request.filters.front().extensions.empty()) return chosen;
+  if (!chosen.has_filename() || chosen.has_extension()) return chosen;
+  const std::string& ext = request.filters.front().extensions.front();
+  if (ext.empty() || ext == "*") return chosen;
+  fs::path named = chosen;
+  named += "." + ext;
+  std::error_code ec;
+  if (fs::symlink_status(named, ec).type() != fs::file_type::not_found) {
+    log::info(TARGET, "the saved name has no extension and a file with one exists; kept as chosen",
+              {log::field("path", chosen.string())});
+    return chosen;
+  }
+  return named;
+}
+
 std::optional<fs::path> read_helper_answer(std::string_view printed) {
   if (printed.find('\0') != std::string_view::npos) return std::nullopt;
   if (printed.ends_with('\n')) printed.remove_suffix(1);
@@ -347,15 +363,25 @@ struct DesktopDialogs::Shared {
   // Runs one request to its answer; the fallback answers by itself, later.
   void run(DialogKind kind, const DialogRequest& request, const Answer& answer) {
     const ChainChoice chosen = decide();
+    const Answer& helper_answer = answer;
+    // The desktop's dialogs may hand back a name without an extension; the in-app save mode adds
+    // it itself.
+    const Answer saved = [&](std::optional<fs::path> p) {
+      if (p && kind == DialogKind::Save) p = with_default_extension(*p, request);
+      helper_answer(std::move(p));
+    };
+    const Answer& answer_of_helper = saved;
     switch (chosen) {
       case ChainChoice::Portal:
-        answer(detail::run_portal_request(*config.bus_address, kind, request, portal_stops));
+        answer_of_helper(
+            detail::run_portal_request(*config.bus_address, kind, request, portal_stops));
         return;
       case ChainChoice::Zenity:
-        answer(run_helper(zenity_arguments(*probe->zenity, kind, request, config.home)));
+        answer_of_helper(run_helper(zenity_arguments(*probe->zenity, kind, request, config.home)));
         return;
       case ChainChoice::Kdialog:
-        answer(run_helper(kdialog_arguments(*probe->kdialog, kind, request, config.home)));
+        answer_of_helper(
+            run_helper(kdialog_arguments(*probe->kdialog, kind, request, config.home)));
         return;
       case ChainChoice::Fallback:
         break;

@@ -55,6 +55,12 @@ struct DesktopConfig {
 // slashes replaced by "_", never empty, ".", or "..".
 std::string safe_suggested_name(std::string_view name);
 
+// A save answer as it is written: a chosen name without an extension gets the first extension of
+// the request's first filter ("game" → "game.sgf"), unless a file of that name exists already
+// (the dialog asked about replacing the name it showed, not that one).
+std::filesystem::path with_default_extension(const std::filesystem::path& chosen,
+                                             const DialogRequest& request);
+
 // The argument vectors of the helpers (the program first), with an absolute start so no argument
 // but the options begins with "-".
 std::vector<std::string> zenity_arguments(const std::filesystem::path& program, DialogKind kind,

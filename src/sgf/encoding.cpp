@@ -5,6 +5,7 @@
 #include <unicode/ucsdet.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -131,6 +132,9 @@ void append_utf8(std::string& out, char32_t cp) { ::tavro::text::append_utf8(out
 
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
 
+// A declared encoding is passed over only when more than one character in this many is lost.
+constexpr std::size_t DECLARED_LOSS_SHARE = 50;
+
 // The standard's UTF-8 decoder: each maximal invalid subpart becomes one U+FFFD.
 std::string decode_utf8(std::string_view bytes, std::size_t& replaced) {
   return ::tavro::text::replace_invalid_utf8(bytes, ::tavro::text::Replacement::MaximalSubpart,
@@ -223,6 +227,29 @@ std::string decode_icu(char const* icu_name, std::string_view bytes, std::size_t
   return out;
 }
 
+// True when at least a quarter of the bytes are NUL, as in UTF-16 text that is mostly ASCII.
+bool nul_share_suggests_utf16(std::string_view bytes) {
+  if (bytes.size() < 2) return false;
+  const auto nul = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
+  return nul * 4 >= bytes.size();
+}
+
+// Encodings in which a character can take more than one byte. A single-byte encoding decodes
+// almost any bytes without a replacement, so its clean decoding proves nothing.
+bool multi_byte(Encoding e) {
+  static constexpr std::array<std::string_view, 10> names{
+      "UTF-8",       "GBK",       "gb18030", "Big5",     "EUC-JP",
+      "ISO-2022-JP", "Shift_JIS", "EUC-KR",  "UTF-16BE", "UTF-16LE"};
+  return std::find(names.begin(), names.end(), e.name) != names.end();
+}
+
+// The number of code points of UTF-8 text (every byte that does not continue a sequence).
+std::size_t code_points(std::string_view utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+  }));
+}
+
 // The first CA label in the first 4096 bytes that the standard knows.
 std::optional<std::pair<Encoding, std::string>> declared_encoding(std::string_view bytes) {
   auto window = bytes.substr(0, std::min<std::size_t>(bytes.size(), 4096));
@@ -280,12 +307,22 @@ Encoding detect_encoding(std::string_view bytes) {
   if (U_FAILURE(err)) return Encoding{"windows-1252"};
   auto const length = static_cast<int32_t>(std::min<std::size_t>(bytes.size(), 0x7FFFFFFF));
   ucsdet_setText(det, bytes.data(), length, &err);
-  UCharsetMatch const* match = ucsdet_detect(det, &err);
+  int32_t count = 0;
+  UCharsetMatch const** matches = ucsdet_detectAll(det, &count, &err);
   Encoding result{"windows-1252"};
-  if (U_SUCCESS(err) && match != nullptr) {
-    char const* name = ucsdet_getName(match, &err);
-    if (U_SUCCESS(err) && name != nullptr) {
-      if (auto e = encoding_for_label(name); e && e->name != "replacement") result = *e;
+  // A record is mostly ASCII: in UTF-16 every other byte of it is NUL. Without that pattern a
+  // UTF-16 guess is the detector reading noise, and the next guess is taken.
+  const bool nul_pattern = nul_share_suggests_utf16(bytes);
+  for (int32_t i = 0; U_SUCCESS(err) && matches != nullptr && i < count; ++i) {
+    UErrorCode name_err = U_ZERO_ERROR;
+    char const* name = ucsdet_getName(matches[i], &name_err);
+    if (U_FAILURE(name_err) || name == nullptr) continue;
+    const std::string_view n(name);
+    if (n.starts_with("UTF-32")) continue;
+    if (n.starts_with("UTF-16") && !nul_pattern) continue;
+    if (auto e = encoding_for_label(name); e && e->name != "replacement") {
+      result = *e;
+      break;
     }
   }
   ucsdet_close(det);
@@ -312,10 +349,12 @@ DecodedText decode_record(std::string_view bytes) {
     out.declared = declared->second;
     out.text = decode_with(out.encoding, bytes, &out.replacements);
     if (out.replacements == 0 || out.encoding.name == "replacement") return out;
-    // The declaration does not fit the bytes. Rather than lose characters, take a decoding
-    // that keeps them all when there is one.
+    // The declaration does not fit the bytes. A stray byte or two in a declared encoding only
+    // costs those characters; when the declared one loses more than a small share of the text,
+    // take a multi-byte decoding that keeps every character, when there is one.
+    if (out.replacements * DECLARED_LOSS_SHARE <= code_points(out.text)) return out;
     Encoding other = text::is_valid_utf8(bytes) ? Encoding{"UTF-8"} : detect_encoding(bytes);
-    if (other == out.encoding) return out;
+    if (other == out.encoding || !multi_byte(other)) return out;
     std::size_t other_replaced = 0;
     std::string other_text = decode_with(other, bytes, &other_replaced);
     if (other_replaced == 0) {

@@ -25,7 +25,8 @@ struct Encoding {
 [[nodiscard]] std::string decode_with(Encoding encoding, std::string_view bytes,
                                       std::size_t* replaced = nullptr);
 
-// The detector's guess for bytes that are not UTF-8.
+// The detector's guess for bytes that are not UTF-8 (never UTF-32, nor UTF-16 unless at least a
+// quarter of the bytes are NUL).
 [[nodiscard]] Encoding detect_encoding(std::string_view bytes);
 
 // How a record's bytes were decoded, so that the caller can refuse to write a lossy decoding
@@ -44,8 +45,10 @@ struct DecodedText {
 };
 
 // decode_text with the facts of how it was done. Unlike the plain decision order, a declared
-// encoding that loses characters gives way to a clean decoding (valid UTF-8, or the detector's
-// guess) when there is one; the result says so.
+// encoding that loses more than one character in fifty gives way to a clean multi-byte decoding
+// (valid UTF-8, or the detector's guess) when there is one; the result says so. A stray bad byte
+// in declared text only becomes U+FFFD. The detector's UTF-16 guess needs the NUL bytes of
+// UTF-16 text.
 [[nodiscard]] DecodedText decode_record(std::string_view bytes);
 
 namespace import {

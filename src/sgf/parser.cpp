@@ -89,6 +89,10 @@ SchemaEntry const* find_sgf_property(std::string_view id) {
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+bool is_sgf_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
 // A line of nodes built as it is read: each node appended as the only child of the last, so a
 // sequence of any length costs one move per node. The first node lives on the heap, so the
 // pointer to the last node stays valid while the open trees are moved around.
@@ -120,12 +124,14 @@ struct OpenTree {
 
 class Parser {
  public:
-  explicit Parser(std::string_view text) : m_scanner(text), m_length(text.size()) { advance(); }
+  explicit Parser(std::string_view text) : m_scanner(text), m_text(text), m_length(text.size()) {
+    advance();
+  }
 
   std::expected<Collection, SgfError> run() {
     Collection out;
     while (m_has) {
-      if (m_tok.kind != TokenKind::LParen) {
+      if (m_tok.kind != TokenKind::LParen || !starts_game(m_tok.offset + 1)) {
         warn(StrayToken{}, m_tok.offset);
         advance();
         continue;
@@ -149,7 +155,25 @@ class Parser {
   detail::RawToken m_tok{};  // the current token, valid while m_has
   bool m_has = false;
   std::vector<Warning> m_warnings;
+  std::string_view m_text;
   std::size_t m_length;
+
+  // Whether the text after a parenthesis outside every game opens one: a node (";"), a
+  // variation ("(") or a property whose ";" is missing (letters, then "["). Anything else, such
+  // as "(JST)" in a mail header before the record, is stray text.
+  [[nodiscard]] bool starts_game(std::size_t at) const {
+    auto skip_ws = [&] {
+      while (at < m_text.size() && is_sgf_space(m_text[at])) ++at;
+    };
+    skip_ws();
+    if (at >= m_text.size()) return true;  // an unclosed game at the end: its warnings say so
+    const char c = m_text[at];
+    if (c == ';' || c == '(') return true;
+    if (!is_letter(c)) return false;
+    while (at < m_text.size() && is_letter(m_text[at])) ++at;
+    skip_ws();
+    return at < m_text.size() && m_text[at] == '[';
+  }
   // Where the properties of the node being read stand in the text, for its warnings: the
   // first identifier of each property, and the offset of every value with its property.
   // Kept between nodes so that reading a node allocates nothing for them.

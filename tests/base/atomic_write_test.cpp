@@ -1,9 +1,12 @@
 #include "base/atomic_write.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -169,3 +172,102 @@ TEST(TempPathFor, ConcurrentCallsNeverShareAName) {
 }
 
 }  // namespace
+
+namespace leftovers {
+
+using tavro::app::remove_stale_temporaries;
+using tavro::app::remove_stale_temporaries_of;
+
+// A file name of `bytes` bytes of three-byte characters and ASCII, ending in ".sgf".
+std::string long_name(std::size_t bytes) {
+  std::string name;
+  while (name.size() + 3 + 4 <= bytes) name += "棋";
+  while (name.size() + 4 < bytes) name += "a";
+  return name + ".sgf";
+}
+
+TEST_F(AtomicWriteTest, LongNamesSaveWithATemporaryWithinTheNameLimit) {
+  for (std::size_t size : {200U, 250U, 255U}) {
+    const fs::path target = dir_ / long_name(size);
+    ASSERT_EQ(target.filename().native().size(), size);
+    auto tmp = temp_path_for(target);
+    ASSERT_TRUE(tmp);
+    EXPECT_LE(tmp->filename().native().size(), 255U) << size;
+    EXPECT_TRUE(tmp->filename().native().ends_with(".tmp"));
+    auto written = write_atomically(target, std::string_view("(;GM[1])"));
+    ASSERT_TRUE(written) << size << ": " << written.error().text;
+    EXPECT_EQ(read(target), "(;GM[1])");
+  }
+  EXPECT_EQ(names().size(), 3U) << "no temporary is left";
+}
+
+// A process number that no process has now: a child that has been waited for.
+pid_t gone_pid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+TEST_F(AtomicWriteTest, LeftoversOfGoneWritersAreRemovedAndNothingElse) {
+  const std::string gone = std::to_string(gone_pid());
+  const std::string alive = std::to_string(::getppid());
+  const std::vector<std::string> kept{
+      "game.sgf",                      // the user's file
+      "game.sgf." + alive + ".3.tmp",  // a writer that still runs
+      "notes.tmp",                     // a user's file that looks nothing like ours
+      "game.sgf." + gone + ".tmp",     // no counter: not ours
+      "game.sgf.x" + gone + ".1.tmp",  // not a number
+  };
+  const std::vector<std::string> stale{"game.sgf." + gone + ".0.tmp",
+                                       "other.json." + gone + ".12.tmp"};
+  for (const auto& n : kept) std::ofstream(dir_ / n) << "x";
+  for (const auto& n : stale) std::ofstream(dir_ / n) << "x";
+  fs::create_directory(dir_ / ("folder.sgf." + gone + ".1.tmp"));  // not a regular file
+
+  // The next save of one file removes only that file's leftovers.
+  ASSERT_TRUE(write_atomically(dir_ / "game.sgf", std::string_view("new")));
+  EXPECT_FALSE(fs::exists(dir_ / stale[0]));
+  EXPECT_TRUE(fs::exists(dir_ / stale[1]));
+  // A sweep of the folder at start removes the rest.
+  EXPECT_EQ(remove_stale_temporaries(dir_), 1U);
+  for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir_ / n)) << n;
+  EXPECT_TRUE(fs::is_directory(dir_ / ("folder.sgf." + gone + ".1.tmp")));
+  EXPECT_EQ(remove_stale_temporaries_of(dir_ / "game.sgf"), 0U);
+}
+
+// Writers killed in the middle of saving, 50 times: one sweep leaves no temporary behind.
+TEST_F(AtomicWriteTest, KilledSavesLeaveNothingAfterOneSweep) {
+  const std::string big(4 << 20, 'x');
+  for (int i = 0; i < 50; ++i) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // A file of its own: a save that lands removes the leftovers of its own file.
+      const fs::path target = dir_ / ("big-" + std::to_string(i) + ".sgf");
+      for (;;) (void)write_atomically(target, std::string_view(big));
+    }
+    // Kill it while one of its temporaries is there (or after a second at the most).
+    const std::string prefix = "big-" + std::to_string(i) + ".sgf." + std::to_string(child) + ".";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    auto temporary_there = [&] {
+      for (const auto& n : names())
+        if (n.starts_with(prefix)) return true;
+      return false;
+    };
+    while (!temporary_there() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+  }
+  const auto before = names();
+  const auto left = std::count_if(before.begin(), before.end(),
+                                  [](const std::string& n) { return n.ends_with(".tmp"); });
+  EXPECT_GT(left, 0) << "no kill landed during a save";
+  EXPECT_EQ(remove_stale_temporaries(dir_), static_cast<std::size_t>(left));
+  for (const auto& n : names()) EXPECT_FALSE(n.ends_with(".tmp")) << n;
+}
+
+}  // namespace leftovers

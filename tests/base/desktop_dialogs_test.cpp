@@ -153,6 +153,30 @@ TEST(DialogAnswers, HelperOutput) {
   for (const auto& c : cases) EXPECT_EQ(read_helper_answer(c.printed), c.path) << c.printed;
 }
 
+TEST(DialogAnswers, SavedNamesGetTheFiltersExtension) {
+  TempDir dir;
+  std::ofstream(dir.path / "taken.sgf") << "(;)";
+  const DialogRequest sgf{
+      .title = {}, .filters = {{"SGF", {"sgf"}}}, .start_folder = {}, .default_name = "game.sgf"};
+  const DialogRequest any{};
+  struct Case {
+    fs::path chosen;
+    const DialogRequest* request;
+    fs::path saved;
+  };
+  const Case cases[] = {
+      {dir.path / "game", &sgf, dir.path / "game.sgf"},
+      {dir.path / "game.sgf", &sgf, dir.path / "game.sgf"},
+      {dir.path / "game.txt", &sgf, dir.path / "game.txt"},  // the user's own extension stays
+      {dir.path / "game", &any, dir.path / "game"},          // no filter: nothing to add
+      // The dialog confirmed replacing "taken", not "taken.sgf": the name stays as chosen.
+      {dir.path / "taken", &sgf, dir.path / "taken"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(with_default_extension(c.chosen, *c.request), c.saved) << c.chosen;
+  }
+}
+
 TEST(DialogAnswers, SuggestedNamesAreShownSafely) {
   struct Case {
     std::string_view name;
@@ -238,6 +262,11 @@ TEST(DialogHelpers, ZenityAndKdialogAnswerWithoutHoldingTheCaller) {
       {true, "/tmp/a.sgf\n/tmp/b.sgf\n", 0, std::nullopt},  // two lines
       {false, "/tmp/records/game.sgf\n", 5, std::nullopt},  // a failure
       {true, "relative.sgf\n", 0, std::nullopt},
+      // A name typed without an extension is saved with the filter's.
+      {true, "/nonexistent-tavro/records/game\n", 0,
+       fs::path("/nonexistent-tavro/records/game.sgf")},
+      {false, "/nonexistent-tavro/records/game\n", 0,
+       fs::path("/nonexistent-tavro/records/game.sgf")},
   };
   for (const auto& c : cases) {
     StandIn helper(c.printed, c.status, "0.3");

@@ -167,20 +167,101 @@ TEST(Encoding, ReplacementEncodingGivesOneReplacementCharacter) {
   EXPECT_FALSE(parse(d.text).has_value());
 }
 
-TEST(Encoding, InvalidUtf8DeclaredAsUtf8BecomesReplacementWhenNothingFitsBetter) {
-  // A lone continuation byte in otherwise ASCII text: the detector's single-byte guess would
-  // decode it, so the declaration gives way and nothing is lost.
+TEST(Encoding, InvalidUtf8DeclaredAsUtf8BecomesReplacement) {
+  // A lone continuation byte in declared UTF-8: that character is lost and the rest kept, never
+  // the whole text read again in a single-byte guess.
   auto d = decode_record("(;CA[UTF-8]C[a\x80z])");
-  EXPECT_FALSE(d.lossy());
-  EXPECT_TRUE(d.declared_overridden);
+  EXPECT_TRUE(d.lossy());
+  EXPECT_FALSE(d.declared_overridden);
+  EXPECT_EQ(d.encoding, Encoding{"UTF-8"});
+  EXPECT_EQ(d.text, "(;CA[UTF-8]C[a\xEF\xBF\xBDz])");
   // The parser goes on over replacement characters all the same.
-  std::size_t replaced = 0;
-  auto forced = decode_with(Encoding{"UTF-8"}, "(;C[a\x80z])", &replaced);
-  EXPECT_EQ(forced, "(;C[a\xEF\xBF\xBDz])");
-  EXPECT_EQ(replaced, 1u);
-  auto c = parse(forced);
+  auto c = parse(d.text);
   ASSERT_TRUE(c.has_value());
   EXPECT_EQ(*c->games[0].first_value("C"), "a\xEF\xBF\xBDz");
+}
+
+// UTF-8 Chinese text with a stray byte after every n-th character.
+std::string with_stray_bytes(const std::string& utf8, std::size_t every) {
+  std::string out;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    out.push_back(utf8[i]);
+    const bool ends_char =
+        i + 1 == utf8.size() || (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) != 0x80;
+    if (ends_char && ++chars % every == 0) out.push_back('\x80');
+  }
+  return out;
+}
+
+// When a declared encoding is kept and when it gives way to a clean multi-byte decoding.
+TEST(Encoding, DeclaredEncodingGivesWayOnlyToACleanMultiByteDecoding) {
+  const std::string paragraph =
+      "这是一盘非常精彩的对局，黑棋在中盘取得了优势，白棋最后认输了。黑棋的布局很扎实，白棋在右下角"
+      "的打入过于冒险，最终被黑棋吃掉。";
+  const std::string comment = paragraph + paragraph + paragraph;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Encoding expected;
+    bool overridden;
+    bool lossy;
+  };
+  const Case cases[] = {
+      {"one stray byte", "(;CA[UTF-8]PB[柯洁]PW[Lee\x80]C[中文评论])", {"UTF-8"}, false, true},
+      {"1 % stray bytes",
+       record("UTF-8", "柯洁", "申真谞", with_stray_bytes(comment, 100)),
+       {"UTF-8"},
+       false,
+       true},
+      {"5 % stray bytes",
+       record("UTF-8", "柯洁", "申真谞", with_stray_bytes(comment, 20)),
+       {"UTF-8"},
+       false,
+       true},
+      {"50 % stray bytes",
+       record("UTF-8", "柯洁", "申真谞", with_stray_bytes(comment, 2)),
+       {"UTF-8"},
+       false,
+       true},
+      {"GBK declared as GB2312",
+       encode(record("GB2312", "柯洁", "芈昱廷", comment), "GBK"),
+       {"GBK"},
+       false,
+       false},
+      {"Shift_JIS declared as UTF-8",
+       encode(record("UTF-8", "井山裕太", "一力遼",
+                     "黒の布石は堅実で、白の右下への打ち込みは無理気味でした。"),
+              "SHIFT_JIS"),
+       {"Shift_JIS"},
+       true,
+       false},
+  };
+  for (const auto& c : cases) {
+    auto d = decode_record(c.bytes);
+    EXPECT_EQ(d.encoding, c.expected) << c.what;
+    EXPECT_EQ(d.declared_overridden, c.overridden) << c.what;
+    EXPECT_EQ(d.lossy(), c.lossy) << c.what;
+    auto parsed = parse(d.text);
+    ASSERT_TRUE(parsed.has_value()) << c.what;
+  }
+  auto d = decode_record("(;CA[UTF-8]PB[柯洁]PW[Lee\x80]C[中文评论])");
+  auto game = parse(d.text)->games[0];
+  EXPECT_EQ(*game.first_value("PB"), "柯洁");
+  EXPECT_EQ(*game.first_value("PW"), "Lee\xEF\xBF\xBD");
+  EXPECT_EQ(*game.first_value("C"), "中文评论");
+}
+
+// Without a declaration and without a byte order mark a record is never taken for UTF-16: a
+// short record of UTF-8 and GBK names still reads as a game.
+TEST(Encoding, NoUtf16GuessWithoutItsNulBytes) {
+  const std::string bytes = "(;GM[1]FF[4]SZ[19]PB[柯洁]PW[" + encode("芈昱廷", "GBK") +
+                            "]KM[7.5];B[pd];W[dp];B[pp];W[dd])";
+  auto d = decode_record(bytes);
+  EXPECT_FALSE(d.encoding.name.starts_with("UTF-16")) << d.encoding.name;
+  auto parsed = parse(d.text);
+  ASSERT_TRUE(parsed.has_value()) << d.encoding.name;
+  EXPECT_EQ(parsed->games.size(), 1u);
 }
 
 TEST(Encoding, WrongDeclarationDoesNotLoseTheText) {

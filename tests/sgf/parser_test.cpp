@@ -71,6 +71,27 @@ TEST(Parser, RepairsAndWarnings) {
   }
 }
 
+// A parenthesis outside a game opens one only before a node, a variation or a property: the
+// "(JST)" of a mail header before the record is stray text, not an empty first game.
+TEST(Parser, GamesStartOnlyWhereANodeFollows) {
+  struct Case {
+    const char* text;
+    std::size_t games;
+  };
+  const Case cases[] = {
+      {"Date: Mon, 1 Jan 2024 10:00 +0900 (JST)\n(;B[aa])", 1},
+      {"( JST ) (\n ;B[aa])", 1},
+      {"(B[aa])", 1},
+      {"((;B[aa]))", 1},
+      {"(;B[aa])(x)(;W[bb])", 2},
+  };
+  for (const auto& c : cases) {
+    auto r = ok(c.text);
+    EXPECT_EQ(r.games.size(), c.games) << c.text;
+  }
+  EXPECT_EQ(ok(cases[0].text).games[0], node({{"B", {"aa"}}}));
+}
+
 // Nodes of one property with one value are built by a shorter path than the others; both
 // must give the same properties, in first-occurrence order, with their values in text order.
 TEST(Parser, NodesOfEveryShapeKeepTheirProperties) {

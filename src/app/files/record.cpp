@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -16,6 +17,7 @@
 #include "base/file_read.h"
 #include "base/log.h"
 #include "base/overloaded.h"
+#include "game/point.h"
 #include "review/sgf/tavro.h"
 #include "sgf/encoding.h"
 #include "sgf/game_from_record.h"
@@ -30,6 +32,34 @@ constexpr std::string_view LOG_TARGET = "tavro::files";
 
 std::string io_text(int err) {
   return i18n::describe::io_error(std::error_code(err, std::generic_category()));
+}
+
+// A damaged record can hold a warning on every node: the log gets the first ones of each kind
+// and how many more there were.
+constexpr std::size_t LOGGED_PER_KIND = 100;
+
+void log_record_warnings(const std::vector<sgf::Warning>& warnings) {
+  std::vector<std::size_t> seen(std::variant_size_v<sgf::WarningDetail>, 0);
+  for (const auto& w : warnings) {
+    if (++seen[w.detail.index()] <= LOGGED_PER_KIND)
+      log::info(LOG_TARGET,
+                fmt::format("record warning at offset {}: {}", w.offset, w.to_string()));
+  }
+  for (const auto& w : warnings) {
+    auto& count = seen[w.detail.index()];
+    if (count > LOGGED_PER_KIND) {
+      log::info(LOG_TARGET, fmt::format("{} more record warnings like: {}", count - LOGGED_PER_KIND,
+                                        w.to_string()));
+      count = 0;
+    }
+  }
+}
+
+bool not_of_type(const std::vector<sgf::Warning>& warnings, std::string_view id) {
+  return std::any_of(warnings.begin(), warnings.end(), [&](const sgf::Warning& w) {
+    const auto* t = std::get_if<sgf::NotOfType>(&w.detail);
+    return t != nullptr && t->id == id;
+  });
 }
 }  // namespace
 
@@ -99,7 +129,8 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
   std::optional<std::string_view> hint;
   if (ext) hint = *ext;
   auto format = sgf::import::sniff_format(bytes, hint);
-  std::string text = sgf::import::decode_text(bytes);
+  sgf::DecodedText decoded = sgf::decode_record(bytes);
+  std::string text = std::move(decoded.text);
 
   auto fail = [&](LoadError e) -> std::expected<OpenedRecord, LoadError> {
     log::info(LOG_TARGET, fmt::format("the record could not be read: {}", to_string(e)));
@@ -138,12 +169,23 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
   // Why capped: wording a warning finds its line in the text, so a damaged record with thousands
   // of warnings would take seconds; the notice shows three of them anyway.
   constexpr std::size_t WORDED_WARNINGS = 200;
+  if (decoded.lossy()) {
+    log::info(LOG_TARGET, fmt::format("{} characters could not be decoded as {}",
+                                      decoded.replacements, decoded.encoding.name));
+    out.warnings.push_back(i18n::tr(
+        "files-warning-undecodable",
+        {{"count", decoded.replacements}, {"encoding", std::string(decoded.encoding.name)}}));
+  }
+  log_record_warnings(warnings);
   for (const auto& w : warnings) {
-    log::info(LOG_TARGET, fmt::format("record warning at offset {}: {}", w.offset, w.to_string()));
-    if (out.warnings.size() < WORDED_WARNINGS)
-      out.warnings.push_back(i18n::describe::sgf_warning(w, text));
+    if (out.warnings.size() >= WORDED_WARNINGS) break;
+    out.warnings.push_back(i18n::describe::sgf_warning(w, text));
   }
   if (games.empty()) return fail(load_error::NoGames{});
+  if (auto size = games.front().first_value("SZ");
+      size && !game::parse_board_size(*size) && !not_of_type(warnings, "SZ")) {
+    out.warnings.push_back(i18n::tr("files-warning-board-size", {{"value", std::string(*size)}}));
+  }
   if (games.size() > 1) {
     out.extra_games = games.size() - 1;
     out.warnings.push_back(i18n::tr("files-warning-more-games", {{"count", out.extra_games}}));

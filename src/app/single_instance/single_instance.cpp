@@ -256,6 +256,34 @@ void accept_loop(Fd listener, runtime::UiEventSender sender) {
   }
 }
 
+std::string to_hex(std::string_view bytes) {
+  static constexpr char DIGITS[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (unsigned char c : bytes) {
+    out.push_back(DIGITS[c >> 4]);
+    out.push_back(DIGITS[c & 0xF]);
+  }
+  return out;
+}
+
+std::optional<std::string> from_hex(std::string_view hex) {
+  if (hex.size() % 2 != 0) return std::nullopt;
+  auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  std::string out;
+  out.reserve(hex.size() / 2);
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    out.push_back(static_cast<char>(hi * 16 + lo));
+  }
+  return out;
+}
+
 }  // namespace
 
 bool is_utf8(std::string_view s) { return text::is_valid_utf8(s); }
@@ -263,6 +291,9 @@ bool is_utf8(std::string_view s) { return text::is_valid_utf8(s); }
 std::optional<std::string> command_line(const Launch& launch) {
   nlohmann::json j = std::visit(overloaded{
                                     [](const Launch::Path& p) -> nlohmann::json {
+                                      // A name that is not UTF-8 goes as its bytes, in hex.
+                                      if (!is_utf8(p.path.native()))
+                                        return {{"PathBytes", to_hex(p.path.native())}};
                                       return {{"Path", p.path.native()}};
                                     },
                                     [](const Launch::Link& l) -> nlohmann::json {
@@ -271,9 +302,6 @@ std::optional<std::string> command_line(const Launch& launch) {
                                     [](const Launch::Show&) -> nlohmann::json { return "Show"; },
                                 },
                                 launch.request);
-  if (const auto* p = std::get_if<Launch::Path>(&launch.request); p && !is_utf8(p->path.native())) {
-    return std::nullopt;
-  }
   if (const auto* l = std::get_if<Launch::Link>(&launch.request); l && !is_utf8(l->url))
     return std::nullopt;
   return std::string(GREETING) + " " + j.dump() + "\n";
@@ -299,6 +327,13 @@ std::optional<Launch> parse_command_line(std::string_view raw) {
   if (!only.value().is_string()) return std::nullopt;
   std::string s = only.value().get<std::string>();
   if (s.empty() || s.find('\0') != std::string::npos) return std::nullopt;
+  if (key == "PathBytes") {
+    auto bytes = from_hex(s);
+    if (!bytes || bytes->empty() || bytes->find('\0') != std::string::npos) return std::nullopt;
+    std::filesystem::path p(std::move(*bytes));
+    if (!p.is_absolute()) return std::nullopt;
+    return Launch{Launch::Path{p}};
+  }
   if (key == "Path") {
     std::filesystem::path p(s);
     if (!p.is_absolute()) return std::nullopt;
@@ -359,7 +394,7 @@ bool offer_launch(const std::filesystem::path& settings_path, const Launch& laun
     if (auto line = command_line(launch)) {
       outcome = offer(*sock, *line);
     } else {
-      outcome = std::unexpected("not a Unicode path");
+      outcome = std::unexpected("not a Unicode link");
     }
     if (outcome) return false;
     log::debug(TARGET, fmt::format("no running copy took the launch: {}", outcome.error()));

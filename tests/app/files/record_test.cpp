@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
+#include "../services/log_capture.h"
 #include "support.h"
 
 namespace tavro::files {
@@ -92,6 +95,75 @@ TEST_F(Reading, UnreadableAnalysisOfTwoNodesGivesOneClause) {
       r->warnings[0].find("the analysis of 2 positions could not be read, the first at move 1"),
       std::string::npos)
       << r->warnings[0];
+}
+
+// What a damaged or odd record still opens as, and the warning that says what was lost.
+TEST_F(Reading, OddRecordsOpenWithTheirWarnings) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string black, white;  // as read
+    std::uint8_t size;
+    const char* warning;  // a part of one warning, or empty for none of these two kinds
+  };
+  const Case cases[] = {
+      {"a stray byte in declared UTF-8", "(;CA[UTF-8]GM[1]PB[柯洁]PW[Lee\x80]C[中文评论])", "柯洁",
+       "Lee\xEF\xBF\xBD", 19, "one character could not be read as UTF-8 and shows as �"},
+      {"a mail header before the record", "Date: Mon, 1 Jan 2024 (JST)\n\n(;GM[1]SZ[9]PB[a];B[aa])",
+       "a", "", 9, ""},
+      {"a size of 0", "(;GM[1]SZ[0])", "", "", 19,
+       "the board size “0” cannot be read; the game is shown on 19 × 19"},
+      {"a side of 0", "(;GM[1]SZ[19:0])", "", "", 19, "the board size “19:0” cannot be read"},
+  };
+  for (const auto& c : cases) {
+    auto r = read_record(c.bytes, "a.sgf");
+    ASSERT_TRUE(r) << c.what << ": " << to_string(r.error());
+    EXPECT_EQ(r->extra_games, 0u) << c.what;
+    EXPECT_EQ(r->game.info().black.value_or(""), c.black) << c.what;
+    EXPECT_EQ(r->game.info().white.value_or(""), c.white) << c.what;
+    EXPECT_EQ(r->game.width(), c.size) << c.what;
+    const auto found = std::any_of(r->warnings.begin(), r->warnings.end(), [&](const auto& w) {
+      return w.find(c.warning) != std::string::npos;
+    });
+    if (*c.warning != '\0') {
+      EXPECT_TRUE(found) << c.what;
+    }
+    for (const auto& w : r->warnings) {
+      if (*c.warning == '\0') {
+        EXPECT_EQ(w.find("could not be read as"), std::string::npos) << c.what << ": " << w;
+        EXPECT_EQ(w.find("board size"), std::string::npos) << c.what << ": " << w;
+      }
+    }
+  }
+  // A size that is not a number at all is said once, by the value's own warning.
+  auto typed = read_record("(;GM[1]SZ[abc])", "a.sgf");
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(std::count_if(typed->warnings.begin(), typed->warnings.end(),
+                          [](const auto& w) {
+                            return w.find("SZ") != std::string::npos ||
+                                   w.find("abc") != std::string::npos;
+                          }),
+            1)
+      << ::testing::PrintToString(typed->warnings);
+}
+
+// A record with a warning on each of 3,000 nodes: the log gets the first 100 of the kind and one
+// line with how many more, and the worded warnings keep their cap.
+TEST_F(Reading, ManyWarningsAreLoggedWithABound) {
+  std::string text = "(;GM[1]SZ[19]";
+  for (int i = 0; i < 3000; ++i) text += ";B[aa]KM[x]";
+  text += ")";
+  services::testing::LogCapture log;
+  auto r = read_record(text, "a.sgf");
+  ASSERT_TRUE(r);
+  std::size_t each = 0, more = 0;
+  for (const auto& line : log.lines()) {
+    if (line.message.starts_with("record warning at offset")) ++each;
+    if (line.message.starts_with("2900 more record warnings like")) ++more;
+  }
+  EXPECT_EQ(each, 100u);
+  EXPECT_EQ(more, 1u);
+  EXPECT_LE(r->warnings.size(), 200u);
 }
 
 TEST_F(Reading, WarningsMore) {

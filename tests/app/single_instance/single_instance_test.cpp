@@ -68,7 +68,9 @@ TEST(CommandLine, TheLineOfEachLaunch) {
   EXPECT_EQ(command_line(Launch{Launch::Link{"https://x.org/g?id=1"}}),
             "tavro-instance 1 {\"Link\":\"https://x.org/g?id=1\"}\n");
   EXPECT_EQ(command_line(Launch{Launch::Show{}}), "tavro-instance 1 \"Show\"\n");
-  EXPECT_EQ(command_line(Launch{Launch::Path{"/tmp/\xff.sgf"}}), std::nullopt);
+  // A name that is not UTF-8 goes as its bytes.
+  EXPECT_EQ(command_line(Launch{Launch::Path{"/tmp/\xff.sgf"}}),
+            "tavro-instance 1 {\"PathBytes\":\"2f746d702fff2e736766\"}\n");
 }
 
 TEST(CommandLine, WhatTheRunningCopyAccepts) {
@@ -92,6 +94,11 @@ TEST(CommandLine, WhatTheRunningCopyAccepts) {
       {"tavro-instance 1 \"Hide\"\n", std::nullopt},
       {"tavro-instance 1 {\"Path\":\"/a\"} trailing\n", std::nullopt},
       {"tavro-instance 1 {\"Path\":\"/\xff\"}\n", std::nullopt},
+      {"tavro-instance 1 {\"PathBytes\":\"2fff\"}\n", Launch{Launch::Path{"/\xff"}}},
+      {"tavro-instance 1 {\"PathBytes\":\"61ff\"}\n", std::nullopt},  // only absolute paths
+      {"tavro-instance 1 {\"PathBytes\":\"2f00\"}\n", std::nullopt},  // no NUL
+      {"tavro-instance 1 {\"PathBytes\":\"2fF\"}\n", std::nullopt},   // odd, upper case
+      {"tavro-instance 1 {\"PathBytes\":\"\"}\n", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_command_line(c.line), c.expected) << c.line;
 }
@@ -149,6 +156,10 @@ TEST_F(HandOff, SecondLaunchIsTakenByTheFirstAndNewInstanceTakesTheSocketOver) {
   Launch path{Launch::Path{"/games/a.sgf"}};
   EXPECT_FALSE(offer_launch(settings, path, false));
   EXPECT_EQ(next_launch(), path);
+  // A name that is not UTF-8 is handed over as well, never taking the socket over.
+  Launch odd{Launch::Path{"/games/\xff\xfe.sgf"}};
+  EXPECT_FALSE(offer_launch(settings, odd, false));
+  EXPECT_EQ(next_launch(), odd);
   EXPECT_FALSE(offer_launch(settings, Launch{Launch::Show{}}, false));
   EXPECT_EQ(next_launch(), Launch{Launch::Show{}});
 
