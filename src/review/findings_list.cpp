@@ -1,0 +1,105 @@
+#include "review/findings_list.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace tavro::review {
+
+std::vector<Finding> filtered_findings(const GameLine& line, const Analyses& analyses,
+                                       const MoveClasses& classes, const FindingSettings& settings,
+                                       const FindingsFilter& filter) {
+  const std::uint8_t player = filter.player <= COLOUR_WHITE ? filter.player : COLOUR_EITHER;
+  switch (filter.kind.tag) {
+    case FindingsKindTag::Class:
+      return findings_of_class(line, analyses, classes, filter.kind.class_index, player);
+    case FindingsKindTag::Mistakes:
+      return select_findings(line, analyses, classes, settings, player).kept;
+    case FindingsKindTag::Highlights:
+      return highlights(line, analyses, classes, settings, player);
+    case FindingsKindTag::All:
+      break;
+  }
+  auto lights = highlights(line, analyses, classes, settings, player);
+  std::unordered_set<NodeKey> lit;
+  for (const auto& f : lights) lit.insert(f.node);
+  std::vector<Finding> out;
+  for (auto& f : select_findings(line, analyses, classes, settings, player).kept) {
+    if (!lit.contains(f.node)) out.push_back(std::move(f));
+  }
+  for (auto& f : lights) out.push_back(std::move(f));
+  std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
+    if (a.move_number != b.move_number) return a.move_number < b.move_number;
+    return a.kind < b.kind;
+  });
+  return out;
+}
+
+std::vector<NodeKey> finding_nodes(const std::vector<Finding>& findings) {
+  std::vector<NodeKey> out;
+  out.reserve(findings.size());
+  for (const auto& f : findings) out.push_back(f.node);
+  return out;
+}
+
+namespace {
+// The line indices of the findings, ascending, each once; findings off the line are dropped.
+std::vector<std::size_t> finding_indices(std::span<const NodeKey> line,
+                                         std::span<const NodeKey> findings) {
+  std::unordered_map<NodeKey, std::size_t> index;
+  index.reserve(line.size());
+  for (std::size_t i = 0; i < line.size(); ++i) index.emplace(line[i], i);
+  std::vector<std::size_t> out;
+  out.reserve(findings.size());
+  for (const auto& f : findings) {
+    if (auto it = index.find(f); it != index.end()) out.push_back(it->second);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+}  // namespace
+
+std::optional<std::size_t> finding_target(std::span<const NodeKey> line, std::size_t current,
+                                          std::span<const NodeKey> findings, bool forward) {
+  if (current >= line.size()) return std::nullopt;
+  const auto at = finding_indices(line, findings);
+  if (forward) {
+    for (std::size_t i : at) {
+      if (i <= current || i == 0) continue;
+      if (i - 1 != current) return i - 1;
+    }
+    return std::nullopt;
+  }
+  // The current move is itself a finding: its own position first.
+  if (current > 0 && std::binary_search(at.begin(), at.end(), current)) return current - 1;
+  for (auto it = at.rbegin(); it != at.rend(); ++it) {
+    if (*it<current&& * it> 0) return *it - 1;
+  }
+  return std::nullopt;
+}
+
+FindingsStatus findings_status(std::span<const NodeKey> line, std::optional<std::size_t> current,
+                               std::span<const NodeKey> findings) {
+  const auto at = finding_indices(line, findings);
+  FindingsStatus s;
+  s.total = at.size();
+  if (!current || *current >= line.size()) return s;
+  auto place = [&](std::size_t i) -> std::optional<std::size_t> {
+    auto it = std::lower_bound(at.begin(), at.end(), i);
+    if (it == at.end() || *it != i) return std::nullopt;
+    return static_cast<std::size_t>(it - at.begin()) + 1;
+  };
+  if (*current + 1 < line.size()) s.at = place(*current + 1);
+  if (!s.at) s.at = place(*current);
+  return s;
+}
+
+std::optional<std::size_t> before_finding(std::span<const NodeKey> line,
+                                          std::span<const NodeKey> findings, std::size_t n) {
+  const auto at = finding_indices(line, findings);
+  if (n == 0 || n > at.size() || at[n - 1] == 0) return std::nullopt;
+  return at[n - 1] - 1;
+}
+
+}  // namespace tavro::review

@@ -1,0 +1,87 @@
+#include "review/report_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavro::review {
+
+namespace {
+const NodeAnalysis* find_analysis(const Analyses& analyses, const std::optional<NodeKey>& key) {
+  if (!key) return nullptr;
+  auto it = analyses.find(*key);
+  return it == analyses.end() ? nullptr : &it->second;
+}
+
+bool same_key(const ReportCache& cache, const GameLine& line, const MoveClasses& classes,
+              ReportRevision revision) {
+  if (!cache.built || cache.revision != revision) return false;
+  if (cache.line.size() != line.nodes.size()) return false;
+  for (std::size_t i = 0; i < line.nodes.size(); ++i) {
+    if (!(cache.line[i] == line.nodes[i].node)) return false;
+  }
+  if (cache.thresholds.size() != classes.thresholds.size()) return false;
+  for (std::size_t i = 0; i < classes.thresholds.size(); ++i) {
+    if (!(cache.thresholds[i] == classes.thresholds[i])) return false;  // NaN never equals
+  }
+  return cache.names == classes.names;
+}
+}  // namespace
+
+std::optional<double> winrate_drop(const Analyses& analyses, const LineNode& node) {
+  if (!node.move) return std::nullopt;
+  const NodeAnalysis* own = find_analysis(analyses, node.node);
+  const NodeAnalysis* parent = find_analysis(analyses, node.parent);
+  if (!own || !parent || !own->root || !parent->root) return std::nullopt;
+  double d = parent->root->winrate - own->root->winrate;
+  return node.move->colour == COLOUR_WHITE ? -d : d;
+}
+
+std::vector<MoveRow> move_rows(const GameLine& line, const Analyses& analyses,
+                               const MoveClasses& classes) {
+  std::vector<MoveRow> out;
+  out.reserve(line.nodes.size());
+  for (const LineNode& node : line.nodes) {
+    if (!node.move) continue;
+    MoveRow row;
+    row.node = node.node;
+    row.move_number = node.move_number;
+    row.played = *node.move;
+    const NodeAnalysis* own = find_analysis(analyses, node.node);
+    const NodeAnalysis* parent = find_analysis(analyses, node.parent);
+    if (own && own->root) {
+      row.lead = own->root->score_lead;
+      row.winrate = own->root->winrate;
+      row.lead_stdev = own->root->score_stdev;
+      row.visits = own->root->visits;
+    }
+    if (own && own->root && parent && parent->root) {
+      double d = parent->root->score_lead - own->root->score_lead;
+      row.loss = node.move->colour == COLOUR_WHITE ? -d : d;
+      row.winrate_drop = winrate_drop(analyses, node);
+      row.move_class = classes.class_of(std::isnan(*row.loss) ? 0.0 : *row.loss);
+    }
+    if (parent) {
+      if (const Candidate* best = best_candidate(*parent)) row.best = best->move;
+    }
+    out.push_back(row);
+  }
+  return out;
+}
+
+bool refresh_cache(ReportCache& cache, const GameLine& line, const Analyses& analyses,
+                   const MoveClasses& classes, ReportRevision revision) {
+  if (same_key(cache, line, classes, revision)) return false;
+  cache.report = build_report(line, analyses, classes, 0.0, 1e9);
+  cache.rows = move_rows(line, analyses, classes);
+  cache.revision = revision;
+  cache.thresholds = classes.thresholds;
+  cache.names = classes.names;
+  cache.line.clear();
+  cache.line.reserve(line.nodes.size());
+  for (const auto& n : line.nodes) cache.line.push_back(n.node);
+  cache.built = true;
+  ++cache.builds;
+  return true;
+}
+
+}  // namespace tavro::review

@@ -1,0 +1,131 @@
+// The findings list under the filter, the walk over it and the findings box's figures.
+#include "review/findings_list.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+using namespace tavro::review;
+using namespace tavro::review::test;
+
+namespace {
+std::vector<NodeKey> keys(std::size_t n) {
+  std::vector<NodeKey> out;
+  for (std::size_t i = 0; i < n; ++i) out.push_back(key(std::uint32_t(i)));
+  return out;
+}
+std::vector<NodeKey> at(std::initializer_list<std::uint32_t> indices) {
+  std::vector<NodeKey> out;
+  for (auto i : indices) out.push_back(key(i));
+  return out;
+}
+}  // namespace
+
+TEST(FindingTarget, StepsLandBeforeTheFindingAndNeverWrap) {
+  const auto line = keys(11);
+  const auto found = at({7, 3, 4});  // any order; the walk sorts by line position
+  struct Case {
+    std::size_t from;
+    bool forward;
+    std::optional<std::size_t> to;
+  };
+  const Case cases[] = {
+      {0, true, 2},
+      {2, true, 3},  // already before finding 1 (move 3): before finding 2
+      {3, true, 6},
+      {6, true, std::nullopt},
+      {10, true, std::nullopt},
+      {8, false, 6},
+      {7, false, 6},  // the current move is a finding: its own position
+      {6, false, 3},
+      {3, false, 2},
+      {2, false, std::nullopt},
+      {0, false, std::nullopt},
+      {11, true, std::nullopt},  // off the line
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(finding_target(line, c.from, found, c.forward), c.to)
+        << "from " << c.from << (c.forward ? " forward" : " backward");
+  }
+  EXPECT_EQ(finding_target(line, 0, {}, true), std::nullopt);
+}
+
+TEST(FindingsStatus, TheBoxCountsTheNextMoveFirst) {
+  // Ten findings on moves 2, 4, ..., 20; then finding 3 is move 6 and finding 4 is move 8.
+  const auto line = keys(25);
+  std::vector<NodeKey> found;
+  for (std::uint32_t i = 2; i <= 20; i += 2) found.push_back(key(i));
+  struct Case {
+    std::optional<std::size_t> current;
+    std::optional<std::size_t> at;
+  };
+  const Case cases[] = {{5, 3}, {6, 3}, {1, 1}, {21, std::nullopt}, {std::nullopt, std::nullopt}};
+  for (const auto& c : cases) {
+    const auto s = findings_status(line, c.current, found);
+    EXPECT_EQ(s.total, 10U);
+    EXPECT_EQ(s.at, c.at) << (c.current ? *c.current : 999);
+  }
+  // Finding 3 on move 6 followed at once by finding 4 on move 7: on move 6 the box says 4.
+  const auto close = at({2, 4, 6, 7});
+  EXPECT_EQ(findings_status(line, 6, close).at, 4U);
+  EXPECT_EQ(findings_status(line, 5, close).at, 3U);
+  EXPECT_EQ(findings_status(line, 3, {}).total, 0U);
+}
+
+TEST(FindingsStatus, BeforeTheNthFinding) {
+  const auto line = keys(9);
+  const auto found = at({3, 6});
+  EXPECT_EQ(before_finding(line, found, 1), 2U);
+  EXPECT_EQ(before_finding(line, found, 2), 5U);
+  EXPECT_EQ(before_finding(line, found, 3), std::nullopt);
+  EXPECT_EQ(before_finding(line, found, 0), std::nullopt);
+}
+
+namespace {
+// Six moves; Black's third move (node 5) is the engine's only move and still loses 10 points:
+// both a loss and a highlight. White's move 2 loses 8.
+struct Fixture {
+  GameLine line = alternating_line(6, 9);
+  Analyses analyses = analyses_with_losses(line, {0, 8, 0, 0, 10, 0});
+  Fixture() {
+    auto& parent = analyses[key(4)];
+    const Vertex played = line.nodes[5].move->vertex;
+    parent.candidates[played] = candidate(played, 0, parent.root->score_lead);
+    const Vertex other = Vertex::at(8, 8);
+    parent.candidates[other] = candidate(other, 1, parent.root->score_lead - 7);
+  }
+};
+}  // namespace
+
+TEST(FilteredFindings, EachKindAndPlayer) {
+  Fixture f;
+  const auto classes = MoveClasses::defaults();
+  const FindingSettings settings;
+  auto nodes = [&](FindingsKindTag tag, std::uint8_t player, std::uint32_t cls = 0) {
+    FindingsFilter filter;
+    filter.player = player;
+    filter.kind = {tag, cls};
+    return finding_nodes(filtered_findings(f.line, f.analyses, classes, settings, filter));
+  };
+  EXPECT_EQ(nodes(FindingsKindTag::Mistakes, COLOUR_EITHER), at({2, 5}));
+  EXPECT_EQ(nodes(FindingsKindTag::Highlights, COLOUR_EITHER), at({5}));
+  // Counted once under All, so Next Finding from node 4 moves on.
+  EXPECT_EQ(nodes(FindingsKindTag::All, COLOUR_EITHER), at({2, 5}));
+  EXPECT_EQ(nodes(FindingsKindTag::All, COLOUR_BLACK), at({5}));
+  EXPECT_EQ(nodes(FindingsKindTag::All, COLOUR_WHITE), at({2}));
+  EXPECT_EQ(nodes(FindingsKindTag::Mistakes, 7), at({2, 5}));  // a bad player byte means both
+  // Class: every move of that class, whatever it lost (10 and 8 are class 1, Mistake).
+  EXPECT_EQ(nodes(FindingsKindTag::Class, COLOUR_EITHER, 1), at({2, 5}));
+  EXPECT_EQ(nodes(FindingsKindTag::Class, COLOUR_EITHER, 5).size(), 4U);
+  EXPECT_TRUE(nodes(FindingsKindTag::Class, COLOUR_EITHER, 300).empty());
+  FindingsFilter all;
+  const auto kept = filtered_findings(f.line, f.analyses, classes, settings, all);
+  ASSERT_EQ(kept.size(), 2U);
+  EXPECT_EQ(kept[1].kind, FindingKind::Highlight);
+  // No analysis at all: nothing, for every kind.
+  EXPECT_TRUE(filtered_findings(f.line, {}, classes, settings, all).empty());
+  // Zero classes and one class stay safe.
+  EXPECT_NO_THROW((void)filtered_findings(f.line, f.analyses, MoveClasses{}, settings, all));
+  EXPECT_NO_THROW((void)filtered_findings(f.line, f.analyses, MoveClasses::from_thresholds({1}),
+                                          settings, all));
+}
