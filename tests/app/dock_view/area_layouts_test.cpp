@@ -94,6 +94,37 @@ TEST(LayoutsAtStart, SavedLayoutsKeepAnUnreadableEntry) {
   EXPECT_EQ(ui.saved_layouts[1].layout.dump(), stored[1].layout.dump());
 }
 
+// Undo of a deleted saved layout: back at its place, or at the end of a shorter list, and written
+// back into the settings with the unreadable entry beside it still kept as stored.
+TEST(SavedLayouts, ADeletedLayoutComesBackAtItsPlace) {
+  settings::UiSection ui;
+  ui.saved_layouts = {{"Mine", json(R"({"editor":"tree"})")},
+                      {"Future", json(R"({"split":"spiral","first":{},"second":{}})")},
+                      {"Last", json(R"({"editor":"chart"})")}};
+  const auto stored = ui.saved_layouts;
+  AreaLayoutsState state;
+  std::vector<std::string> problems;
+  auto windows = area_layouts::read_at_start(ui, state, problems);
+  ASSERT_EQ(state.saved.layouts.size(), 3U);
+  auto deleted = std::move(state.saved.layouts[0]);
+  state.saved.layouts.erase(state.saved.layouts.begin());
+  EXPECT_TRUE(area_layouts::write_back(*windows, state, ui));
+  ASSERT_EQ(ui.saved_layouts.size(), 2U);
+  EXPECT_EQ(ui.saved_layouts[0].layout.dump(), stored[1].layout.dump()) << "kept as stored";
+  area_layouts::restore_saved(state, std::move(deleted), 0);
+  EXPECT_TRUE(area_layouts::write_back(*windows, state, ui));
+  ASSERT_EQ(ui.saved_layouts.size(), 3U);
+  EXPECT_EQ(ui.saved_layouts[0].name, "Mine");
+  EXPECT_EQ(ui.saved_layouts[1].layout.dump(), stored[1].layout.dump());
+  // An index past the end of the list puts it last.
+  auto last = std::move(state.saved.layouts[2]);
+  state.saved.layouts.erase(state.saved.layouts.begin() + 2);
+  state.saved.layouts.erase(state.saved.layouts.begin());
+  area_layouts::restore_saved(state, std::move(last), 5);
+  ASSERT_EQ(state.saved.layouts.size(), 2U);
+  EXPECT_EQ(state.saved.layouts[1].name, "Last");
+}
+
 TEST(LayoutsAtStart, PopoutsReadBackSkippingGarbageAndRenumberingDuplicates) {
   settings::UiSection ui;
   settings::PopoutRecord a;

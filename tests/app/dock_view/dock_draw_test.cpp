@@ -2,8 +2,12 @@
 // pointer does with it.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <time.h>
 
+#include <chrono>
+#include <cstdio>
 #include <set>
+#include <thread>
 
 #include "app/app/area_state.h"
 #include "app/dock_view/draw/editor_bodies.h"
@@ -16,6 +20,28 @@
 #include "docking/experience.h"
 #include "docking/labels.h"
 #include "support/gui_harness.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wsign-conversion"
+#pragma GCC diagnostic ignored "-Wdouble-promotion"
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+#pragma GCC diagnostic ignored "-Wuseless-cast"
+#pragma GCC diagnostic ignored "-Wcast-qual"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wduplicated-branches"
+#pragma GCC diagnostic ignored "-Wnull-dereference"
+#endif
+#include <stb/stb_image_write.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace tavro::dock_view {
 namespace {
@@ -81,13 +107,18 @@ TEST_F(DockDraw, EveryAreaOfTheLayoutGetsOneBodyAtItsRectangle) {
               moves.max.y < board.min.y);
   // Each stub body shows its panel title (the board draws its board instead); the menu bar is
   // in the window's own layer.
-  EXPECT_TRUE(g.painted(i18n::tr("areas-move-controls")));
+  for (const auto& l : rects.leaves) {
+    const auto* leaf = tree().leaf(l.key);
+    if (leaf != nullptr && !has_body(leaf->editor.kind)) {
+      EXPECT_TRUE(g.painted(docking::editor_title(leaf->editor, lookup()))) << leaf->editor.id();
+    }
+  }
 }
 
 TEST_F(DockDraw, AKindReachesItsBodyElseTheStub) {
   EXPECT_TRUE(has_body(EditorKind::blank));
   EXPECT_TRUE(has_body(EditorKind::board));
-  EXPECT_FALSE(has_body(EditorKind::chart));
+  EXPECT_TRUE(has_body(EditorKind::chart));
   // A blank area shows the hint, not its title.
   const auto key = *tree().find_editor(Editor::of(EditorKind::summary));
   tree().leaf(key)->editor = Editor::of(EditorKind::blank);
@@ -224,6 +255,60 @@ TEST_F(DockDraw, BackgroundPicturesAreUploadedOnceAndDrawnAndAFailureIsToldOnce)
   g.frames(10);
   EXPECT_EQ(app().notices().next_id(), next);
   EXPECT_EQ(textures_drawn(g).size(), 1U);  // the window's tiles only
+}
+
+// A 4000x3000 JPEG as every panel's background: it is read and decoded away from the frames, so
+// none of them takes more than 8 ms of the interface thread's time while it loads.
+TEST(DockDrawPictures, ALargeJpegLoadsWithoutALongFrame) {
+  gui_testing::GuiOptions o;
+  o.read_text = false;
+  GuiHarness g(o);
+  g.frames(10);
+  const auto dir = g.harness().write_file("keep", "").parent_path();
+  const auto jpeg = dir / "large.jpg";
+  {
+    constexpr int W = 4000, H = 3000;
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(W) * H * 3);
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>((i * 7) % 251);
+    ASSERT_NE(stbi_write_jpg(jpeg.c_str(), W, H, 3, rgb.data(), 80), 0);
+  }
+  const auto cpu_ms = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  };
+  double plain = 0;  // the longest frame without the picture, for the figure's context
+  for (int i = 0; i < 20; ++i) {
+    const double before = cpu_ms();
+    g.frame();
+    plain = std::max(plain, cpu_ms() - before);
+  }
+  g.app().change_settings([&](settings::Settings& s) {
+    s.display.panel_background.image = settings::ImageSource{jpeg};
+  });
+  // The frames while the file is read and decoded, then the one that hands the pixels to the
+  // window (here the bench's stand-in textures, which copy them) and draws them.
+  double longest = 0, arrival = 0;
+  int frames = 0;
+  bool drawn = false;
+  for (; frames < 4000 && !drawn; ++frames) {
+    const double before = cpu_ms();
+    g.frame();
+    const double took = cpu_ms() - before;
+    drawn = textures_drawn(g).size() == 1;
+    if (drawn) {
+      arrival = took;
+    } else {
+      longest = std::max(longest, took);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  ASSERT_TRUE(drawn) << "the picture never arrived";
+  std::printf(
+      "4000x3000 JPEG: %d frames while it loaded, the longest %.2f ms, the arrival frame "
+      "%.2f ms; without it %.2f ms\n",
+      frames, longest, arrival, plain);
+  EXPECT_LE(longest, 8.0) << "the longest frame while the picture loaded";
 }
 
 // The Area submenu's command rows act on the area whose menu was used; Focus Mode only on a

@@ -14,6 +14,7 @@
 #include "app/dock_view/dock_geometry.h"
 #include "app/dock_view/draw/editor_bodies.h"
 #include "app/dock_view/picture_cache.h"
+#include "app/gui/pointer.h"
 #include "app/gui/textures.h"
 #include "app/gui/theme.h"
 #include "app/i18n/localizer.h"
@@ -41,6 +42,18 @@ struct Frame {
     return {{a.x, a.y}, {b.x, b.y}};
   }
 };
+
+// The widget that covers a body and takes its pointer input (the board, a chart) sets its own
+// pointer shape: the hand is for the buttons drawn inside the body.
+void register_body_surfaces(gui::Context& ui, std::size_t from, const gui::Rect& body) {
+  const auto& widgets = ui.widgets_now();
+  for (std::size_t i = from; i < widgets.size(); ++i) {
+    const gui::Rect& w = widgets[i].rect;
+    if (w.min.x <= body.min.x + 1 && w.min.y <= body.min.y + 1 && w.max.x >= body.max.x - 1 &&
+        w.max.y >= body.max.y - 1)
+      gui::add_pointer_surface(ui, widgets[i].id);
+  }
+}
 
 std::optional<gui::Vec2> pointer_points(const Frame& f) {
   const ImVec2 m = ImGui::GetIO().MousePos;
@@ -376,8 +389,11 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
       ui.access().add(gui::make_node(id, gui::Role::Group, label, {}, r));
       BodyContext body{ui,    app,    ref, view, id, r, first_of_kind(app, view.editor.kind),
                        false, outcome};
+      const std::size_t widgets_before = ui.widgets_now().size();
       draw_body(body);
+      register_body_surfaces(ui, widgets_before, r);
       if (ImGui::BeginPopupContextWindow("##area_menu", ImGuiPopupFlags_MouseButtonRight)) {
+        if (view.editor.kind == docking::EditorKind::chart) chart_menu_rows(ui, id, view, outcome);
         area_menu_rows(ui, app, view, outcome);
         ImGui::EndPopup();
       }

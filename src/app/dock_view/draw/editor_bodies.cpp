@@ -1,5 +1,7 @@
 #include "app/dock_view/draw/editor_bodies.h"
 
+#include <imgui.h>
+
 #include <array>
 
 namespace tavro::dock_view {
@@ -9,10 +11,23 @@ constexpr std::array REGISTERED{
     BodyEntry{docking::EditorKind::blank, &blank_body},
     BodyEntry{docking::EditorKind::board, &board_body},
     BodyEntry{docking::EditorKind::engine_stats, &engine_stats_body},
+    BodyEntry{docking::EditorKind::chart, &chart_body},
+    BodyEntry{docking::EditorKind::move_controls, &move_controls_body},
+    BodyEntry{docking::EditorKind::summary, &summary_body},
+    BodyEntry{docking::EditorKind::moves, &moves_body},
 };
 }  // namespace
 
 std::span<const BodyEntry> registered_bodies() { return REGISTERED; }
+
+unsigned area_menu_id() { return ImGui::GetID("##area_menu"); }
+
+void open_area_menu_over(unsigned menu) {
+  if (ImGui::IsMouseReleased(ImGuiMouseButton_Right) &&
+      ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
+                             ImGuiHoveredFlags_AllowWhenBlockedByPopup))
+    ImGui::OpenPopup(menu, ImGuiPopupFlags_MouseButtonRight);
+}
 
 bool has_body(docking::EditorKind kind) {
   for (const auto& e : REGISTERED)

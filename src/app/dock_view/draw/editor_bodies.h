@@ -45,6 +45,20 @@ void blank_body(BodyContext& body);
 void stub_body(BodyContext& body);
 void board_body(BodyContext& body);
 void engine_stats_body(BodyContext& body);
+void chart_body(BodyContext& body);
+// The chart's options at the top of a chart area's right-click menu (body_chart.cpp).
+void chart_menu_rows(gui::Context& ui, gui::Id area, const docking::AreaView& view,
+                     AreaOutcome& outcome);
+void move_controls_body(BodyContext& body);
+void summary_body(BodyContext& body);
+void moves_body(BodyContext& body);
+
+// A body drawn in a child region of its own covers the area's window, so the area's right-click
+// menu would not open over it: `area_menu_id` (called before the body pushes ids, in the area's
+// window) names the menu, and `open_area_menu_over` (called inside the body's outermost child,
+// after its content) opens it on a right-click anywhere over the child.
+unsigned area_menu_id();
+void open_area_menu_over(unsigned menu);
 
 // A faint text centred in a rectangle (the stub and the blank hint).
 void faint_centred_text(BodyContext& body, std::string_view text);

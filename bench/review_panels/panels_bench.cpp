@@ -1,0 +1,163 @@
+// The analysis panels' share of a frame, in CPU time of the interface thread: each body drawn in
+// a 420x600 window of its own over the reviewed 300-move game at move 150 (the Summary, the Move
+// Controls and the Moves list), and the Moves list over a line of 1,000 moves once its rows are
+// built. Usage: tavro_review_panels_bench [benchmark flags].
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+#include <time.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/dock_view/draw/editor_bodies.h"
+#include "app/review_panels/moves.h"
+#include "app/review_panels/moves_rows_state.h"
+#include "support/analysed_game.h"
+#include "support/gui_harness.h"
+
+using namespace tavro;
+namespace fs = std::filesystem;
+
+namespace {
+
+double thread_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+using Body = void (*)(dock_view::BodyContext&);
+
+// Draws the body in a window of its own every frame and records its CPU time.
+void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body body,
+              docking::EditorKind kind) {
+  const fs::path folder = fs::temp_directory_path() / "tavro-panels-bench";
+  fs::create_directories(folder);
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  o.real_fonts = true;
+  o.read_text = false;
+  gui_testing::GuiHarness g(o);
+  g.harness().startup.sgf = gui_testing::write_analysed_game(folder, moves);
+  g.harness().startup.move = at;
+  g.start();
+  const bool loaded = g.frames_until(
+      [&] {
+        return g.app().document().path.has_value() &&
+               g.app().game().node(g.app().current_node()).move_number == at;
+      },
+      5000);
+  if (!loaded) {
+    state.SkipWithError("the record did not open");
+    return;
+  }
+  std::vector<double> cpu;
+  const auto view = docking::AreaView::of(docking::Editor::of(kind));
+  g.on_draw([&](gui::Context& ui) {
+    ImGui::SetNextWindowPos({20, 20});
+    ImGui::SetNextWindowSize({420, 600});
+    ImGui::Begin("panel_bench", nullptr, ImGuiWindowFlags_NoDecoration);
+    dock_view::AreaOutcome outcome;
+    const ImVec2 p = ImGui::GetCursorScreenPos();
+    dock_view::BodyContext ctx{ui,
+                               g.app(),
+                               docking::AreaRef{},
+                               view,
+                               gui::id("panel_bench_area"),
+                               gui::Rect{{p.x, p.y}, {p.x + 400, p.y + 580}},
+                               true,
+                               true,
+                               outcome};
+    const double c0 = thread_cpu_ms();
+    body(ctx);
+    cpu.push_back(thread_cpu_ms() - c0);
+    ImGui::End();
+  });
+  g.frames(20);  // the caches and the first layouts settle
+  for (auto _ : state) {
+    cpu.clear();
+    g.frames(300);
+  }
+  state.counters["cpu_median_ms"] = median(cpu);
+  state.counters["moves"] = static_cast<double>(moves);
+  state.counters["row_builds"] =
+      static_cast<double>(g.app().state<moves_panel::MovesRowsState>().builds);
+}
+
+void BM_Summary300(benchmark::State& s) {
+  run_body(s, 300, 150, &dock_view::summary_body, docking::EditorKind::summary);
+}
+void BM_MoveControls300(benchmark::State& s) {
+  run_body(s, 300, 150, &dock_view::move_controls_body, docking::EditorKind::move_controls);
+}
+void BM_Moves300(benchmark::State& s) {
+  run_body(s, 300, 150, &dock_view::moves_body, docking::EditorKind::moves);
+}
+// The Moves list alone over 1,000 rows (a line longer than a record without captures can be),
+// its widths measured once as the body keeps them.
+void BM_Moves1000(benchmark::State& state) {
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  o.real_fonts = true;
+  o.read_text = false;
+  gui_testing::GuiHarness g(o);
+  g.start();
+  std::vector<moves_panel::MoveRow> rows(1000);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto& r = rows[i];
+    r.number = static_cast<std::uint32_t>(i + 1);
+    r.color = static_cast<std::uint8_t>(i % 2);
+    r.point_text = "Q" + std::to_string(i % 19 + 1);
+    r.change_known = true;
+    r.change_text = "\u22120." + std::to_string(i % 10);
+    r.class_index = i % 6;
+    r.visits_text = std::to_string(i % 100) + ".0%";
+    r.best_move = review::Vertex::at(3, 3);
+    r.best_text = "D16";
+    r.node = game::NodeKey{static_cast<std::uint32_t>(i + 1), 1};
+  }
+  std::optional<moves_panel::MovesWidths> widths;
+  std::vector<double> cpu;
+  std::vector<double> measured;
+  g.on_draw([&](gui::Context& ui) {
+    ImGui::SetNextWindowPos({20, 20});
+    ImGui::SetNextWindowSize({420, 600});
+    ImGui::Begin("moves_bench", nullptr, ImGuiWindowFlags_NoDecoration);
+    const double m0 = thread_cpu_ms();
+    if (!widths) widths = moves_panel::measure_rows(ui, rows, 30);
+    measured.push_back(thread_cpu_ms() - m0);
+    moves_panel::MovesInput in;
+    in.area_id = gui::id("moves_bench_area");
+    in.rows = rows;
+    in.widths = &*widths;
+    in.current_row = 500;
+    in.board_node = rows[500].node;
+    const double c0 = thread_cpu_ms();
+    (void)moves_panel::moves_panel_ui(ui, in);
+    cpu.push_back(thread_cpu_ms() - c0);
+    ImGui::End();
+  });
+  g.frames(20);
+  for (auto _ : state) {
+    cpu.clear();
+    g.frames(300);
+  }
+  state.counters["cpu_median_ms"] = median(cpu);
+  state.counters["moves"] = 1000;
+}
+BENCHMARK(BM_Summary300)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveControls300)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Moves300)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Moves1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

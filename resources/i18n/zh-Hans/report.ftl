@@ -1,0 +1,21 @@
+### Scenes: main
+### The review report's texts: the players' names and the note while nothing is analysed.
+
+
+## Players and notes
+
+# @source 63ed289ce262
+# @by machine
+report-player =
+    { $who ->
+        [named]
+            { $has_rank ->
+                [yes] { $player } ({ $rank })
+               *[no] { $player }
+            }
+        [white] 白方
+       *[black] 黑方
+    }
+# @source de8e65fb02b3
+# @by machine
+report-no-analysis = 正在分析棋局… 随着着手被读取，数字会陆续出现。

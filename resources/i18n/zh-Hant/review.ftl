@@ -1,0 +1,184 @@
+### Scenes: main
+### The guess-the-move quiz's status lines in the candidates area, and the review summary: accuracy, mean loss and the move classes of each player.
+
+
+## The guess-the-move quiz
+
+# @source 9590caa5a89e
+# @by machine
+review-quiz-empty = 猜下一手：點擊你想下的位置
+# @source c1ab10aa91b6
+# @by machine
+review-quiz-tally = { $guesses } 次，最佳 { $best } 次，每手 { $mean }
+# @source 3cd1c87973bc
+# @by machine
+review-guess-outcome =
+    { $guess_pass ->
+        [yes] 虛手
+       *[no] { $guess }
+    }：{ $loss }（{ $named ->
+        [no]
+            { $class ->
+                [blunder] 大惡手
+                [mistake] 惡手
+                [inaccuracy] 疑問手
+                [minor] 小虧
+                [good] 好棋
+                [best] 最佳
+               *[other] 等級 { $n }
+            }
+       *[yes] { $name }
+    }）{ $played ->
+        [yes]
+            { "；" }實戰 { $game_pass ->
+                [yes] 虛手
+               *[no] { $game_move }
+            }：{ $game_loss }
+       *[no] { "" }
+    }；引擎：{ $best_pass ->
+        [yes] 虛手
+       *[no] { $best }
+    }
+
+## The Summary panel
+
+# @source 05cc5ecbb86b
+# @by machine
+review-summary-accuracy = 準確度
+    .tooltip = 該棋手的著手與引擎著手的接近程度，從 0 到 100：每手損失越多越低。
+# @source 5d698893a840
+# @by machine
+review-summary-mean-loss = 平均損失
+    .tooltip = 該棋手的著手平均每手損失的目數。
+# @source 749d9f9d9186
+# @by machine
+review-summary-count =
+    { $who ->
+        [named] { $player }
+        [white] 白方
+       *[black] 黑方
+    }: { $count } { $name } 手
+# @source d4f573d963cc
+# @by machine
+review-summary-walk-previous = 此類別的上一手
+# @source 7b0c039eeedb
+# @by machine
+review-summary-walk-next = 此類別的下一手
+# @source 7e1bc231b4f8
+# @by machine
+review-summary-walk-at = { $at }/{ $total }
+# @source 934175e6a7fc
+# @by machine
+review-summary-walk-none = –/{ $total }
+
+## The built-in names of the move classes
+
+# @source 376675605791
+# @by machine
+review-class-blunder = 大惡手
+# @source 26c44a669753
+# @by machine
+review-class-mistake = 惡手
+# @source 2074f5a86350
+# @by machine
+review-class-inaccuracy = 疑問手
+# @source 3e46c8d4c43d
+# @by machine
+review-class-slight = 小損
+# @source cc670563ced5
+# @by machine
+review-class-good = 好手
+# @source a039be788a7d
+# @by machine
+review-class-best = 最佳
+# @source 5d3a75ac4d52
+# @by machine
+review-class-extra = 類別 { $n }
+
+### The score chart's strip, its options menu and the findings marks' notes.
+
+# @source f73d51621014
+# @by machine
+review-measure-points = 目差
+    .tooltip = 繪製目差曲線
+# @source c47d7207a3bf
+# @by machine
+review-measure-winrate = 勝率
+    .tooltip = 繪製黑方勝率曲線
+# @source 4bf76d64c1f5
+# @by machine
+review-measure-territory = 地盤計數
+    .tooltip = 繪製雙方地盤
+# @source 8873313ee707
+# @by machine
+review-legend-decided = 勝負已定
+# @source 56713fd461f4
+# @by machine
+review-legend-decided-tooltip = 一方在 { $moves } 手或更多手中保持至少 { $percent }%
+# @source a5e6a0d5386f
+# @by machine
+review-legend-player =
+    { $player ->
+        [black] 黑方：
+       *[white] 白方：
+    }
+# @source 4770796b2175
+# @by machine
+review-legend-mistakes = 損失 · 越大越差
+# @source 2f78fd1d6d9b
+# @by machine
+review-legend-highlights = 妙手
+    .tooltip = 找到了引擎首選的著法
+# @source f415006a8674
+# @by machine
+review-eval-hidden = 猜棋時隱藏
+    .tooltip = 引擎對棋盤上局面的評估
+# @source 5a856c5f8c6a
+# @by machine
+review-chart-menu-measure = 度量
+# @source 6888e62b2490
+# @by machine
+review-chart-menu-score-band = 不確定性區間
+# @source 881c8ba715ca
+# @by machine
+review-chart-menu-phase-lines = 階段線
+# @source 845a9d5b1037
+# @by machine
+review-chart-menu-show = 顯示
+# @source bfa67763d42d
+# @by machine
+review-chart-menu-plot = 曲線
+# @source 49cc16d611f9
+# @by machine
+review-chart-menu-findings = 發現條
+# @source 245310a80247
+# @by machine
+review-chart-menu-x-axis = X 軸
+# @source 130d292df62b
+# @by machine
+review-chart-menu-y-axis = Y 軸
+# @source a8b4aad2c46f
+# @by machine
+review-chart-menu-measure-buttons = 度量按鈕
+# @source dc1e58ec0039
+# @by machine
+review-chart-menu-legend = 圖例
+# @source 73f2e4e2b9c7
+# @by machine
+review-chart-menu-eval = 局面數值
+# @source 52d38048daae
+# @by machine
+review-chart-menu-hover-moves = 在棋盤上顯示指標處的著法
+# @source ee8bf6758454
+# @by machine
+review-chart-menu-hover-position = 顯示指標處著法之後的局面
+# @source ba4667131517
+# @by machine
+review-strip-note =
+    { $kind ->
+        [highlight] 妙手
+       *[mistake] { $name }
+    } · { $loss } 目{ $low ->
+        [yes] { " " }· 信心度低
+       *[no] { "" }
+    }

@@ -1,0 +1,194 @@
+// The Moves area: every move of the line the board is on with its figures. The rows and their
+// widths are kept between frames and rebuilt only on a change; the panel reports a click, which
+// this body carries out.
+#include <imgui.h>
+
+#include <cmath>
+#include <unordered_set>
+
+#include "app/app/findings.h"
+#include "app/board/style.h"
+#include "app/dock_view/draw/editor_bodies.h"
+#include "app/i18n/coordinates.h"
+#include "app/i18n/localizer.h"
+#include "app/i18n/units.h"
+#include "app/review_panels/moves.h"
+#include "app/review_panels/moves_rows_state.h"
+
+namespace tavro::dock_view {
+
+namespace {
+using moves_panel::MoveRow;
+
+std::string point_name(i18n::coordinates::CoordinateStyle style, const review::Vertex& v,
+                       std::uint32_t height) {
+  if (v.is_pass()) return i18n::tr("units-pass");
+  return i18n::coordinates::vertex_name(style, v.x, v.y, height);
+}
+
+// The widest coordinate the board can produce: its widest column name with its widest row name.
+float widest_coordinate(gui::Context& ui, i18n::coordinates::CoordinateStyle style,
+                        std::uint32_t width, std::uint32_t height) {
+  if (width == 0 || height == 0) return 0;
+  auto w = [&](const std::string& t) { return ui.measure_text(gui::FontRole::Body, t).x; };
+  std::uint32_t col = 0, row = 0;
+  float best = -1;
+  for (std::uint32_t x = 0; x < width; ++x) {
+    const float v = w(i18n::coordinates::vertex_name(style, x, 0, height));
+    if (v > best) best = v, col = x;
+  }
+  best = -1;
+  for (std::uint32_t y = 0; y < height; ++y) {
+    const float v = w(i18n::coordinates::vertex_name(style, 0, y, height));
+    if (v > best) best = v, row = y;
+  }
+  return w(i18n::coordinates::vertex_name(style, col, row, height)) / ui.zoom();
+}
+
+std::vector<MoveRow> build_rows(const app::App& app, const std::vector<game::NodeKey>& line) {
+  const auto& g = app.game();
+  const auto& analyses = app.session().store().analyses;
+  const auto& classes = app.session().config().classes;
+  const auto style = i18n::coordinates::label_script();
+  std::vector<MoveRow> rows;
+  bool variation = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto key = line[i];
+    const auto& node = g.node(key);
+    const auto parent = g.parent(key);
+    if (parent && g.node(*parent).children.front() != key) variation = true;
+    if (!node.move) continue;
+    MoveRow r;
+    r.node = key;
+    r.number = node.move_number;
+    r.color = node.move->color == game::Color::White ? 1 : 0;
+    r.in_variation = variation;
+    const review::Vertex played = node.move->point
+                                      ? review::Vertex::at(node.move->point->x, node.move->point->y)
+                                      : review::Vertex::pass();
+    r.point_text = point_name(style, played, g.height());
+    const review::NodeAnalysis* before = nullptr;
+    const review::NodeAnalysis* after = nullptr;
+    if (parent) {
+      if (auto it = analyses.find(*parent); it != analyses.end()) before = &it->second;
+    }
+    if (auto it = analyses.find(key); it != analyses.end()) after = &it->second;
+    const double side = r.color == 1 ? -1.0 : 1.0;
+    std::optional<double> loss;
+    if (before && after && before->root && after->root) {
+      loss = side * (before->root->score_lead - after->root->score_lead);
+    } else if (before && before->root) {
+      if (auto c = before->candidates.find(played); c != before->candidates.end())
+        loss = side * (before->root->score_lead - c->second.score_lead);
+    }
+    if (loss && std::isfinite(*loss)) {
+      r.change_known = true;
+      r.change_text = moves_panel::signed_points(-*loss);
+      r.class_index = classes.class_of(*loss);
+    }
+    if (before) {
+      if (auto c = before->candidates.find(played); c != before->candidates.end()) {
+        double sum = 0;
+        for (const auto& [v, cand] : before->candidates) sum += cand.visits;
+        r.visits_text =
+            sum > 0 ? i18n::tr("units-percent",
+                               {{"value", i18n::units::decimal(100.0 * c->second.visits / sum, 1)}})
+                    : std::string("\u2014");
+      }
+      if (const review::Candidate* best = review::best_candidate(*before);
+          best && !(best->move == played)) {
+        r.best_move = best->move;
+        r.best_text = point_name(style, best->move, g.height());
+      }
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+}  // namespace
+
+void moves_body(BodyContext& body) {
+  app::App& app = body.app;
+  const auto& g = app.game();
+  auto line = app.session().line();
+  // While guessing, the list ends at the board's node: the next move is the answer.
+  if (app.guess_mode()) {
+    if (auto at = std::find(line.begin(), line.end(), app.current_node()); at != line.end())
+      line.erase(at + 1, line.end());
+  }
+  const std::string language =
+      i18n::tr("units-pass") + "|" + i18n::tr("board-position-column-loss") + "|" +
+      i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, g.height());
+  const auto& kept = app.state<moves_panel::MovesRowsState>();
+  const bool same = kept.builds > 0 && kept.document == app.document().id &&
+                    kept.changes == g.change_count() &&
+                    kept.analysis == app.document().analysis_revision && kept.line == line &&
+                    kept.thresholds == app.session().config().classes.thresholds &&
+                    kept.language == language && kept.zoom == body.ui.zoom();
+  if (!same) {
+    app.update_state<moves_panel::MovesRowsState>([&](moves_panel::MovesRowsState& s) {
+      s.rows = build_rows(app, line);
+      s.widths = moves_panel::measure_rows(
+          body.ui, s.rows,
+          widest_coordinate(body.ui, i18n::coordinates::label_script(), g.width(), g.height()));
+      s.document = app.document().id;
+      s.changes = g.change_count();
+      s.analysis = app.document().analysis_revision;
+      s.line = line;
+      s.thresholds = app.session().config().classes.thresholds;
+      s.language = language;
+      s.zoom = body.ui.zoom();
+      ++s.builds;
+    });
+  }
+  const auto& state = app.state<moves_panel::MovesRowsState>();
+  const auto& found = app::current_findings(app);
+  const std::unordered_set<game::NodeKey> matches(found.nodes.begin(), found.nodes.end());
+  const auto palette = board::class_colours(app.settings().analysis.class_colors);
+
+  moves_panel::MovesInput in;
+  in.area_id = body.id;
+  in.rows = state.rows;
+  in.widths = &state.widths;
+  in.board_node = app.current_node();
+  for (std::size_t i = 0; i < state.rows.size(); ++i) {
+    if (state.rows[i].node == in.board_node) {
+      in.current_row = i;
+      break;
+    }
+  }
+  in.class_palette = palette;
+  if (!matches.empty()) in.filter_matches = &matches;
+  for (const auto& r : state.rows) {
+    if (g.parent(r.node) == std::optional<game::NodeKey>(in.board_node) && matches.contains(r.node))
+      in.next_match = r.node;
+  }
+
+  const float pad = 4.0F * body.ui.zoom();
+  ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});
+  const unsigned menu = area_menu_id();
+  ImGui::PushID("moves_body");
+  ImGui::BeginChild(
+      "moves_area",
+      {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
+      false, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
+  const auto out = moves_panel::moves_panel_ui(body.ui, in);
+  open_area_menu_over(menu);
+  ImGui::EndChild();
+  ImGui::PopID();
+  if (body.preview) return;
+  if (out.play_best) {
+    const auto parent = g.parent(out.play_best->first);
+    if (parent && !app.guess_mode() && !app.vs_engine().color) {
+      app.select_node(*parent);
+      const auto& v = out.play_best->second;
+      app.play_at(v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y}));
+    } else {
+      app.select_node(out.play_best->first);
+    }
+  } else if (out.goto_node && g.is_attached(*out.goto_node)) {
+    app.select_node(*out.goto_node);
+  }
+}
+
+}  // namespace tavro::dock_view

@@ -1,0 +1,26 @@
+#pragma once
+// app/review_panels/move_controls.h: the Move Controls row: steps through the game, jumps to a
+// move number, walks the findings of the current line and sets the findings filter. The panel
+// only reports what the user asked for (MoveControlsOutput); the area body carries it out.
+//   move_controls::move_controls_ui(ui, width, remembered, input, output, filter, id);
+#include <span>
+
+#include "app/gui/context.h"
+#include "app/gui/ids.h"
+#include "app/keymap/keymap.h"
+#include "app/review_panels/move_controls_rules.h"
+#include "review/findings_filter.h"
+
+namespace tavro::move_controls {
+
+// The row, centred in `available` pixels by the width remembered from the last frame (read under
+// the id and "move_controls_width"); a changed width is remembered and the frame drawn again.
+void move_controls_ui(gui::Context& ui, float available, float remembered,
+                      const MoveControlsInput& input, MoveControlsOutput& output,
+                      review::FindingsFilter& filter, gui::Id id,
+                      std::span<const keymap::KeyBinding> bindings);
+
+// The id the row's width is remembered under.
+gui::Id width_id(gui::Id id);
+
+}  // namespace tavro::move_controls

@@ -1,0 +1,151 @@
+// The move controls, the summary and the Moves list through whole frames.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/app/findings.h"
+#include "app/app/findings_filter_state.h"
+#include "app/app/report_cache_state.h"
+#include "app/review_panels/moves_rows_state.h"
+#include "app/status/status_state.h"
+#include "docking/tree.h"
+#include "support/gui_harness.h"
+
+namespace tavro {
+namespace {
+using docking::Editor;
+using docking::EditorKind;
+using gui_testing::GuiHarness;
+
+// Black's B[cc] (line index 3) and White's W[ff] (index 6) each give away 10 points.
+class Panels : public ::testing::Test {
+ protected:
+  GuiHarness g{options()};
+  std::vector<game::NodeKey> line;
+  static gui_testing::GuiOptions options() {
+    gui_testing::GuiOptions o;
+    o.real_fonts = true;  // the dashes and minus signs need the program's faces
+    return o;
+  }
+  void SetUp() override {
+    g.harness().startup.sgf = g.harness().write_file(
+        "p.sgf", "(;SZ[9]PB[Lee]BR[9p];B[aa];W[bb];B[cc];W[dd];B[ee];W[ff];B[gg];W[hh])");
+    g.start();
+    g.app().update_state<status::StatusState>(
+        [](status::StatusState& s) { s.close_popover = true; });
+    line = g.app().session().line();
+    const double lead[] = {0, 0, 0, -10, -10, -10, 0, 0, 0};
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      review::RootInfo r;
+      r.visits = 500;
+      r.winrate = 0.5;
+      r.score_lead = lead[i];
+      g.app().session().store().entry_or_default(line[i]).root = r;
+    }
+    // Three areas of the layout show the panels under test.
+    auto& tree = g.app().windows().main_tree();
+    const EditorKind kinds[] = {EditorKind::move_controls, EditorKind::summary, EditorKind::moves};
+    std::string shown;
+    for (auto kind : kinds) {
+      if (tree.find_editor(Editor::of(kind))) continue;
+      for (auto key : tree.leaves()) {
+        auto* leaf = tree.leaf(key);
+        const auto k = leaf->editor.kind;
+        if (k == EditorKind::board || k == EditorKind::move_controls || k == EditorKind::summary ||
+            k == EditorKind::moves)
+          continue;
+        leaf->editor = Editor::of(kind);
+        break;
+      }
+    }
+    for (auto kind : kinds) ASSERT_TRUE(tree.find_editor(Editor::of(kind)));
+    g.app().select_node(line[0]);
+    g.frames(3);
+  }
+  const review::FindingsFilter& filter() {
+    return g.app().state<app::FindingsFilterState>().filter;
+  }
+};
+
+TEST_F(Panels, TheMoveControlsShowWhereTheBoardIsAmongTheFindings) {
+  EXPECT_TRUE(g.painted("–/2")) << g.painter_text();
+  g.app().select_node(line[2]);
+  g.frames(2);
+  EXPECT_TRUE(g.painted("1/2"));
+  g.app().select_node(line[3]);  // the finding's own move: still 1
+  g.frames(2);
+  EXPECT_TRUE(g.painted("1/2"));
+  // A command button queues its command: the board goes to the end.
+  ASSERT_TRUE(g.click(gui::Role::Button, "Go to End"));
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), line.back());
+  EXPECT_TRUE(g.painted("–/2"));
+  // Next Finding from the end: none; Previous lands before White's loss.
+  ASSERT_TRUE(g.click(gui::Role::Button, "Previous"));
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), line[5]);
+}
+
+TEST_F(Panels, TheFilterPopoverChangesTheOneFilter) {
+  g.app().select_node(line[8]);
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Findings filter"));
+  g.frames(2);
+  ASSERT_TRUE(g.painted("Highlights")) << g.painter_text();
+  ASSERT_TRUE(g.click(gui::Role::Button, "White"));
+  g.frames(2);
+  EXPECT_EQ(filter().player, review::COLOUR_WHITE);
+  EXPECT_EQ(g.app().current_node(), line[5]);  // before White's loss
+  // The popover closed (the chart's legend says "Highlights" too).
+  EXPECT_FALSE(std::any_of(g.painted_runs().begin(), g.painted_runs().end(),
+                           [](const auto& run) { return run.layer.starts_with("##Popup_"); }))
+      << g.painter_text();
+  EXPECT_TRUE(g.painted("1/1"));
+  // Back to both players and All: the board returns.
+  g.app().apply_findings_filter({});
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), line[8]);
+}
+
+TEST_F(Panels, TheSummaryCountsSetTheFilterAndACachedReportIsNotRebuilt) {
+  // The whole window for the summary, so that every row is in view.
+  auto& tree = g.app().windows().main_tree();
+  tree.toggle_maximize(*tree.find_editor(Editor::of(EditorKind::summary)));
+  g.frames(3);
+  EXPECT_TRUE(g.painted("Accuracy")) << g.painter_text();
+  EXPECT_TRUE(g.painted("Lee (9p)"));
+  const auto builds = g.app().state<app::ReportCacheState>().cache.builds;
+  g.frames(3);
+  EXPECT_EQ(g.app().state<app::ReportCacheState>().cache.builds, builds);
+  // Black's one Mistake.
+  ASSERT_TRUE(g.click(gui::Role::Button, "Lee: 1 Mistake moves")) << g.painter_text();
+  g.frames(2);
+  EXPECT_EQ(filter().player, review::COLOUR_BLACK);
+  EXPECT_EQ(filter().kind.tag, review::FindingsKindTag::Class);
+  EXPECT_EQ(filter().kind.class_index, 1U);
+  EXPECT_EQ(g.app().current_node(), line[2]);
+  EXPECT_TRUE(g.painted("1/1"));
+  // A second click on the active count clears the filter and goes back.
+  ASSERT_TRUE(g.click(gui::Role::Button, "Lee: 1 Mistake moves"));
+  g.frames(2);
+  EXPECT_EQ(filter(), review::FindingsFilter{});
+  EXPECT_EQ(g.app().current_node(), line[0]);
+}
+
+TEST_F(Panels, TheMovesListGoesToAClickedMoveAndKeepsItsRows) {
+  EXPECT_TRUE(g.painted("Change")) << g.painter_text();
+  EXPECT_TRUE(g.painted("\u221210.0"));
+  const auto builds = g.app().state<moves_panel::MovesRowsState>().builds;
+  g.frames(3);
+  EXPECT_EQ(g.app().state<moves_panel::MovesRowsState>().builds, builds);
+  const auto rows = g.app().state<moves_panel::MovesRowsState>().rows;
+  ASSERT_EQ(rows.size(), 8U);
+  ASSERT_TRUE(g.click_text(rows[4].point_text));
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), line[5]);
+  // Moving along the line does not rebuild the rows.
+  EXPECT_EQ(g.app().state<moves_panel::MovesRowsState>().builds, builds);
+}
+
+}  // namespace
+}  // namespace tavro
