@@ -3,7 +3,7 @@
 //   FB-300  a 1500x950 window over the reviewed 300-move game at move 150, advanced layout, the
 //           program's real font atlas: 500 headless frames (logic, drawing, the end of the pass);
 //           median and p99 per frame, CPU time of the interface thread and wall time. FB300/1
-//           draws the board, FB300/0 the board's area as a stub.
+//           draws the board, FB300/0 the board's area blank, FB300/2 the chart's area blank.
 //   SU      the real program's `since_start_ms` of its "event loop started" line: median of 10
 //           starts under the display, each after a start of the floor (a bare toolkit program,
 //           floor_main.cpp) whose own figures come beside it.
@@ -99,12 +99,13 @@ void BM_FB300(benchmark::State& state) {
     state.SkipWithError("the record did not open at move 150");
     return;
   }
-  // With the argument 0 the board's area shows a panel still drawn as its stub (its title), the
-  // board's share of the frame being the difference.
-  if (state.range(0) == 0) {
+  // With the argument 0 the board's area is blank, the board's share of the frame being the
+  // difference; with 2 the chart's area is blank, the chart's share likewise.
+  if (state.range(0) == 0 || state.range(0) == 2) {
     auto& tree = g.app().windows().main_tree();
-    if (auto key = tree.find_editor(docking::Editor::of(docking::EditorKind::board)))
-      tree.leaf(*key)->editor = docking::Editor::of(docking::EditorKind::chart);
+    const auto kind = state.range(0) == 0 ? docking::EditorKind::board : docking::EditorKind::chart;
+    if (auto key = tree.find_editor(docking::Editor::of(kind)))
+      tree.leaf(*key)->editor = docking::Editor::of(docking::EditorKind::blank);
   }
   g.frames(20);  // the atlas and the first layouts settle
   std::vector<double> cpu;
@@ -133,7 +134,13 @@ void BM_FB300(benchmark::State& state) {
   state.counters["advanced"] =
       g.app().settings().ui.experience == settings::Experience::Advanced ? 1 : 0;
 }
-BENCHMARK(BM_FB300)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FB300)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The file browser over a folder of `state.range(0)` small records, opened on FB-300's game: the
 // frames while the folder is listed and its facts read (the longest), the first screen (open to

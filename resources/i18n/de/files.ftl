@@ -108,6 +108,16 @@ files-warning-analysis-one = die Analyse von Zug { $move_number } konnte nicht g
 # @source 5b11bb05b203
 # @by machine
 files-warning-analysis-many = die Analyse von { $count } Stellungen konnte nicht gelesen werden, die erste bei Zug { $move_number } ({ $error })
+# @source 8d745457ca54
+# @by machine
+files-warning-undecodable =
+    { $count ->
+        [one] ein Zeichen ließ sich nicht als { $encoding } lesen und erscheint als �
+       *[other] { $count } Zeichen ließen sich nicht als { $encoding } lesen und erscheinen als �
+    }
+# @source 3c84f0b909fe
+# @by machine
+files-warning-board-size = die Brettgröße „{ $value }“ ist nicht lesbar; die Partie wird auf 19 × 19 gezeigt
 # @source 231fe2c91168
 # @by machine
 files-imported = { $name } importiert
@@ -643,3 +653,251 @@ files-browser-file-name = Name:
 # @source 030b6f6b85be
 # @by machine
 files-browser-replace = „{ $name }“ gibt es schon. Noch einmal Speichern drücken, um die Datei zu ersetzen.
+# @source d85ff7c17b11
+# @by machine
+files-variation-failed = Der Rest dieser Variante konnte nicht hinzugefügt werden: { $reason }
+# @source 2168dad88e64
+# @by machine
+files-quit-title = Ungespeicherte Änderungen
+# @source 1218c60f64dd
+# @by machine
+files-quit-save = Speichern und beenden
+# @source 08bff69a1325
+# @by machine
+files-quit-discard = Beenden ohne Speichern
+# @source 886b517426ca
+# @by machine
+files-quit-cancel = Abbrechen
+# @source a934c7cbc9fe
+# @by machine
+files-quit-saving = Die Partie wird vor dem Beenden gespeichert…
+# @source 7fcff6f431b8
+# @by machine
+files-replace-prompt =
+    { $source ->
+        [clipboard] Die offene Partie durch die eingefügte Partie ersetzen (Knoten: { $nodes }, Züge: { $moves })?
+        [server] Die offene Partie durch { $black } gegen { $white } von { $server } ersetzen (Knoten: { $nodes }, Züge: { $moves })?
+       *[path] Die offene Partie durch { $name } ersetzen (Knoten: { $nodes }, Züge: { $moves })?
+    }
+# @source 4ff985f53bd5
+# @by machine
+files-replace-new-prompt = Die offene Partie durch eine neue Partie ersetzen?
+# @source 8312cda18177
+# @by machine
+files-replace-recovery-prompt = Die offene Partie durch die wiederhergestellte Partie ersetzen?
+# @source 0dbc6de0ec6a
+# @by machine
+files-replace-pasted-warnings = Das eingefügte Spiel wurde mit Warnungen gelesen: { $warnings }
+# @source b31398ec1cb5
+# @by machine
+files-replace-save = Zuerst speichern
+# @source cc96944f9a6d
+# @by machine
+files-replace-replace = Ersetzen
+# @source c003ff8dd5f1
+# @by machine
+files-replace-cancel = Abbrechen
+# @source fa21470850f9
+# @by machine
+files-replace-saving = Die offene Partie wird gespeichert…
+# @source 13e71059225a
+# @by machine
+files-replace-canceled =
+    { $verb ->
+        [paste] Einfügen abgebrochen; die Partie bleibt unverändert
+       *[open] Öffnen abgebrochen; die Partie bleibt unverändert
+    }
+# @source a955034cbc58
+# @by machine
+files-replace-new-canceled = Neue Partie abgebrochen; die Partie bleibt unverändert
+# @source 3bbb4877a1a4
+# @by machine
+files-replace-recovery-canceled = Wiederherstellen abgebrochen; die ungespeicherte Partie wird beim nächsten Start wieder angeboten
+# @source 25b486d2dc86
+# @by machine
+files-discard-text = Alle gespeicherten Analysen dieser Partie, auch die aus ihrer Datei, werden verworfen und die Partie wird neu analysiert.
+# @source 22a3e57be555
+# @by machine
+files-discard-discard = Verwerfen
+# @source be09a59be570
+# @by machine
+files-discard-cancel = Analyse behalten
+# @source 0a036be9d214
+# @by machine
+files-new-black = Schwarz
+# @source fcd42050bfdf
+# @by machine
+files-new-white = Weiß
+# @source cd4f04cd6d5e
+# @by machine
+files-new-rank-hint = Rang
+# @source b0349fab545e
+# @by machine
+files-new-black-rank = Rang von Schwarz
+# @source 6b8a878a81eb
+# @by machine
+files-new-white-rank = Rang von Weiß
+# @source 7facd2af9395
+# @by machine
+files-new-game-name = Partiename
+# @source 810b2068cac7
+# @by machine
+files-new-event = Veranstaltung
+# @source 18f522cbd7de
+# @by machine
+files-new-date = Datum
+# @source ce7e9f624112
+# @by machine
+files-new-rules = Regeln
+# @source 3fe63bbf5ca0
+# @by machine
+files-new-other = Andere…
+# @source 6d3fd09c6003
+# @by machine
+files-new-rules-other-hint = Name der Regeln
+# @source 5355c8351b33
+# @by machine
+files-new-rules-other-name = Name der Regeln
+# @source 863373a0e230
+# @by machine
+files-new-rules-other-analyzed = Analysiert als { $rules }
+# @source 895d34b060a5
+# @by machine
+files-new-size = Größe
+# @source 6ed54f2ca34a
+# @by machine
+files-new-size-value = { $width } × { $height }
+# @source 6c847ee3bb0f
+# @by machine
+files-new-size-width = Breite
+# @source 95193775c250
+# @by machine
+files-new-size-height = Höhe
+# @source 0116c5243e64
+# @by machine
+files-new-handicap = Vorgabe
+# @source 22cff07714b0
+# @by machine
+files-new-handicap-none = Keine
+# @source 91248e888d9d
+# @by machine
+files-new-handicap-stones =
+    { $stones ->
+        [one] Ein Stein
+       *[other] { $stones } Steine
+    }
+# @source 75a19ba43653
+# @by machine
+files-new-placement = Platzierung
+# @source 58dacc9d389d
+# @by machine
+files-new-placement-fixed = Fest (Sternpunkte)
+# @source e966efd4484b
+# @by machine
+files-new-placement-free = Frei (Schwarz setzt sie)
+# @source 013ca3560e5f
+# @by machine
+files-new-handicap-unavailable = Dieses Brett hat keine Sternpunkte für diese Vorgabe
+# @source 94e5b634a123
+# @by machine
+files-new-komi = Komi
+# @source a811926c3417
+# @by machine
+files-new-main-time = Grundzeit
+# @source 3925710a42ec
+# @by machine
+files-new-main-time-unit = Minuten
+# @source 86c8af22dab2
+# @by machine
+files-new-overtime = Überzeit
+# @source 7ba72238309f
+# @by machine
+files-new-overtime-hint = z. B. 5x30 Byo-Yomi
+# @source 471733fd6551
+# @by machine
+files-new-create = Erstellen
+# @source c6fb00cd8bd4
+# @by machine
+files-new-cancel = Abbrechen
+# @source f1103ba01caa
+# @by machine
+files-game-info-black = Schwarz
+# @source 2099c5235a2c
+# @by machine
+files-game-info-black-rank = Rang von Schwarz
+# @source 22b2c83ab654
+# @by machine
+files-game-info-white = Weiß
+# @source db618de1fd30
+# @by machine
+files-game-info-white-rank = Rang von Weiß
+# @source bf644d437279
+# @by machine
+files-game-info-result = Ergebnis
+# @source 6a460c0a9941
+# @by machine
+files-game-info-date = Datum
+# @source 321d3a22799a
+# @by machine
+files-game-info-event = Veranstaltung
+# @source c6f616e963e1
+# @by machine
+files-game-info-place = Ort
+# @source d2afe607554c
+# @by machine
+files-game-info-game-name = Partiename
+# @source 2056c5b9899e
+# @by machine
+files-game-info-komi = Komi
+# @source 691915b16bff
+# @by machine
+files-game-info-rules = Regeln
+# @source 2f991295e133
+# @by machine
+files-game-info-note = Änderungen werden beim Drücken von Übernehmen in die Partie geschrieben; Rückgängig nimmt sie zurück. Brettgröße und Vorgabe werden hier nicht geändert.
+# @source daffb92d0c43
+# @by machine
+files-game-info-apply = Übernehmen
+    .tooltip = Die Änderungen in die Partie schreiben (ein Schritt von Rückgängig)
+# @source c1b9a35c5c36
+# @by machine
+files-game-info-revert = Zurücksetzen
+    .tooltip = Die Werte der Partie wieder anzeigen
+# @source 7a3856ff9004
+# @by machine
+files-game-info-unchanged = Keine Änderungen
+# @source a2eb74758171
+# @by machine
+files-game-info-updated = Partieinformationen aktualisiert
+# @source 6ce0b3410740
+# @by machine
+files-reanalyze-visits = Besuche pro Zug
+    .tooltip = Wie tief die Engine jede Stellung durchsucht, von 1 bis 10.000.000
+# @source ea118964bfbd
+# @by machine
+files-reanalyze-mistakes = Nur Verluste
+    .tooltip = Nur die Züge, die die Auswertung als Verluste zählt (eine Ungenauigkeit oder schlimmer)
+# @source e49daac401e2
+# @by machine
+files-reanalyze-range = Züge
+# @source 04a3e405794a
+# @by machine
+files-reanalyze-range-whole = Ganze Partie, alle Varianten
+# @source d7618c96e06f
+# @by machine
+files-reanalyze-range-to = bis
+# @source e544159bc9ad
+# @by machine
+files-reanalyze-note = Die Stellungen werden nach denen analysiert, die Sie betrachten, damit die Auswertung benutzbar bleibt. Esc hält alles an.
+# @source ee3ff65d8939
+# @by machine
+files-reanalyze-start = Starten
+# @source ff9b7d8e5292
+# @by machine
+files-reanalyze-failed = Die erneute Analyse konnte nicht gestartet werden: { $error }
+# @source 240bfaef60e3
+# @by machine
+files-reanalyze-nothing = Keine Stellung passt; nichts wurde eingereiht
+# @source f02d245bed85
+# @by machine
+files-reanalyze-queued = Stellungen zur erneuten Analyse eingereiht: { $count }, mit je { $visits } Besuchen

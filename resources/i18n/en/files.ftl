@@ -138,6 +138,19 @@ files-warning-analysis-one = the analysis of move { $move_number } could not be 
 # Room: a short clause.
 files-warning-analysis-many = the analysis of { $count } positions could not be read, the first at move { $move_number } ({ $error })
 
+# Warning clause: characters of the record that did not belong to its encoding.
+# $count: how many were replaced. $encoding: the encoding's name, such as UTF-8 or Shift_JIS.
+# Room: a short clause.
+files-warning-undecodable = { $count ->
+    [one] one character could not be read as { $encoding } and shows as �
+   *[other] { $count } characters could not be read as { $encoding } and show as �
+}
+
+# Warning clause: the record's board size could not be read, so 19 × 19 is used.
+# $value: the size as the record writes it.
+# Room: a short clause.
+files-warning-board-size = the board size “{ $value }” cannot be read; the game is shown on 19 × 19
+
 # Notice after a GIB, NGF or UGF file was opened.
 # $name: the file name.
 # Room: one line of a notice.
@@ -898,3 +911,362 @@ files-browser-file-name = Name:
 # $name: the file name.
 # Room: one line.
 files-browser-replace = “{ $name }” exists already. Press Save again to replace it.
+
+# Shown when a line kept as a variation meets a move that cannot be played; the moves before it stay. $reason: why the move was refused.
+files-variation-failed = Could not add the rest of this variation: { $reason }
+
+## The quit question
+
+# The title of the question asked when the program is closed with unsaved edits.
+# Room: a short title.
+files-quit-title = Unsaved changes
+
+# The quit question's button that saves the game and then closes the program.
+# Room: a button.
+files-quit-save = Save and Quit
+
+# The quit question's button that closes the program without saving.
+# Room: a button.
+files-quit-discard = Quit Without Saving
+
+# The quit question's button that keeps the program open.
+# Room: a button.
+files-quit-cancel = Cancel
+
+# Beside a spinner while the game is saved before the program closes.
+# Room: one line of a question window.
+files-quit-saving = Saving the game before quitting…
+
+## Replace this game?
+
+# The question's line naming the arriving game.
+# $verb: paste or open. $source: clipboard, path or server. $name: the file's path. $server, $black, $white: a server game's site and players. $nodes: the nodes of the arriving game. $moves: the moves of its main line.
+# Room: two lines of a question window.
+files-replace-prompt = { $source ->
+    [clipboard] Replace the open game with the pasted game ({ $nodes ->
+        [one] one node
+       *[other] { $nodes } nodes
+    }, { $moves ->
+        [one] one move
+       *[other] { $moves } moves
+    })?
+    [server] Replace the open game with { $black } vs { $white } from { $server } ({ $nodes ->
+        [one] one node
+       *[other] { $nodes } nodes
+    }, { $moves ->
+        [one] one move
+       *[other] { $moves } moves
+    })?
+   *[path] Replace the open game with { $name } ({ $nodes ->
+        [one] one node
+       *[other] { $nodes } nodes
+    }, { $moves ->
+        [one] one move
+       *[other] { $moves } moves
+    })?
+}
+
+# The question's line when File › New… would replace the open game.
+# Room: one line of a question window.
+files-replace-new-prompt = Replace the open game with a new game?
+
+# The question's line when a game restored from a recovery copy would replace the open game.
+# Room: one line of a question window.
+files-replace-recovery-prompt = Replace the open game with the restored game?
+
+# The question's line when the pasted record could only be read in part.
+# $warnings: what the reader noticed, the first three.
+# Room: a few lines of a question window.
+files-replace-pasted-warnings = The pasted record was read with warnings: { $warnings }
+
+# The button that saves the open game first; the arriving game follows once it is saved.
+# Room: a button.
+files-replace-save = Save First
+
+# The button that replaces the open game.
+# Room: a button.
+files-replace-replace = Replace
+
+# The button that keeps the open game.
+# Room: a button.
+files-replace-cancel = Cancel
+
+# Beside a spinner while the open game is saved before it is replaced.
+# Room: one line of a question window.
+files-replace-saving = Saving the open game…
+
+# Information notice after Cancel: the open game stays.
+# $verb: paste or open.
+# Room: one line of a notice.
+files-replace-canceled = { $verb ->
+    [paste] Paste canceled; the game is unchanged
+   *[open] Open canceled; the game is unchanged
+}
+
+# Information notice after Cancel on a new game.
+# Room: one line of a notice.
+files-replace-new-canceled = New game canceled; the game is unchanged
+
+# Information notice after Cancel on a restored game; its copy is offered again at the next start.
+# Room: one line of a notice.
+files-replace-recovery-canceled = Restore canceled; the unsaved game is offered again at the next start
+
+## Discard all analysis?
+
+# The text of the question asked by Discard Analysis and Start Over….
+# Room: two lines of a question window.
+files-discard-text = Every stored analysis of this game, also what its file holds, is thrown away and the game is analysed again.
+
+# The button that throws the analysis away.
+# Room: a button.
+files-discard-discard = Discard
+
+# The button that keeps the analysis.
+# Room: a button.
+files-discard-cancel = Keep Analysis
+
+## The New Game window
+
+# Label of the box for Black's name.
+# Room: a short label.
+files-new-black = Black
+
+# Label of the box for White's name.
+# Room: a short label.
+files-new-white = White
+
+# Placeholder of the rank boxes beside the names.
+# Room: about 6 characters.
+files-new-rank-hint = Rank
+
+# Accessible name of Black's rank box.
+# Room: a short label.
+files-new-black-rank = Black's rank
+
+# Accessible name of White's rank box.
+# Room: a short label.
+files-new-white-rank = White's rank
+
+# Label of the box for the game's name.
+# Room: a short label.
+files-new-game-name = Game name
+
+# Label of the box for the event.
+# Room: a short label.
+files-new-event = Event
+
+# Label of the date box.
+# Room: a short label.
+files-new-date = Date
+
+# Label of the rules list.
+# Room: a short label.
+files-new-rules = Rules
+
+# The list row for a value typed in a box instead (rules, size, handicap).
+# Room: a list row.
+files-new-other = Other…
+
+# Placeholder of the box for a rule set typed under Other….
+# Room: about 20 characters.
+files-new-rules-other-hint = Name of the rules
+
+# Accessible name of that box.
+# Room: a short label.
+files-new-rules-other-name = Rules name
+
+# Under a typed rule set: what the analysis counts it as.
+# $rules: the name of the rule set.
+# Room: one line.
+files-new-rules-other-analyzed = Analysed as { $rules }
+
+# Label of the board size list.
+# Room: a short label.
+files-new-size = Size
+
+# A board size of the list.
+# $width, $height: the sides.
+# Room: a list row.
+files-new-size-value = { $width } × { $height }
+
+# Accessible name of the box for the board's width.
+# Room: a short label.
+files-new-size-width = Width
+
+# Accessible name of the box for the board's height.
+# Room: a short label.
+files-new-size-height = Height
+
+# Label of the handicap list.
+# Room: a short label.
+files-new-handicap = Handicap
+
+# The handicap list's row for no handicap.
+# Room: a list row.
+files-new-handicap-none = None
+
+# A handicap of the list.
+# $stones: the handicap stones.
+# Room: a list row.
+files-new-handicap-stones = { $stones ->
+    [one] One stone
+   *[other] { $stones } stones
+}
+
+# Label of the list that places the handicap stones.
+# Room: a short label.
+files-new-placement = Placement
+
+# The stones go on the star points.
+# Room: a list row.
+files-new-placement-fixed = Fixed (star points)
+
+# Black places the stones.
+# Room: a list row.
+files-new-placement-free = Free (Black places them)
+
+# Hover text of the disabled Fixed row.
+# Room: one line of a tooltip.
+files-new-handicap-unavailable = This board has no star points for this handicap
+
+# Label of the komi box.
+# Room: a short label.
+files-new-komi = Komi
+
+# Label of the main time box.
+# Room: a short label.
+files-new-main-time = Main time
+
+# The unit after the main time box.
+# Room: a short word.
+files-new-main-time-unit = minutes
+
+# Label of the overtime box.
+# Room: a short label.
+files-new-overtime = Overtime
+
+# Placeholder of the overtime box.
+# Room: about 20 characters.
+files-new-overtime-hint = e.g. 5x30 byo-yomi
+
+# The button that creates the game.
+# Room: a button.
+files-new-create = Create
+
+# The button that closes the window.
+# Room: a button.
+files-new-cancel = Cancel
+
+## The Game Info window
+
+# Label of the box for Black's name.
+# Room: a short label.
+files-game-info-black = Black
+
+# Label of the box for Black's rank.
+# Room: a short label.
+files-game-info-black-rank = Black's rank
+
+# Label of the box for White's name.
+# Room: a short label.
+files-game-info-white = White
+
+# Label of the box for White's rank.
+# Room: a short label.
+files-game-info-white-rank = White's rank
+
+# Label of the box for the result.
+# Room: a short label.
+files-game-info-result = Result
+
+# Label of the box for the date.
+# Room: a short label.
+files-game-info-date = Date
+
+# Label of the box for the event.
+# Room: a short label.
+files-game-info-event = Event
+
+# Label of the box for the place.
+# Room: a short label.
+files-game-info-place = Place
+
+# Label of the box for the game's name.
+# Room: a short label.
+files-game-info-game-name = Game name
+
+# Label of the komi box.
+# Room: a short label.
+files-game-info-komi = Komi
+
+# Label of the rules list.
+# Room: a short label.
+files-game-info-rules = Rules
+
+# The note under the fields.
+# Room: two lines.
+files-game-info-note = Changes are written to the game when you press Apply; Undo takes them back. Board size and handicap are not changed here.
+
+# The button that writes the changes.
+# Room: a button.
+files-game-info-apply = Apply
+    .tooltip = Write the changes into the game (one step of Undo)
+
+# The button that puts the game's values back into the fields.
+# Room: a button.
+files-game-info-revert = Revert
+    .tooltip = Show the game's values again
+
+# Beside the buttons while nothing was changed.
+# Room: a few words.
+files-game-info-unchanged = No changes
+
+# Information notice after Apply.
+# Room: one line of a notice.
+files-game-info-updated = Game information updated
+
+## The Re-analyze Game window
+
+# Label of the box for the visits per move.
+# Room: a short label.
+files-reanalyze-visits = Visits per move
+    .tooltip = How deeply the engine searches each position, from 1 to 10,000,000
+
+# Label of the box that takes only the losing moves.
+# Room: a short label.
+files-reanalyze-mistakes = Only losses
+    .tooltip = Only the moves the review counts as losses (an inaccuracy or worse)
+
+# Label of the move range.
+# Room: a short label.
+files-reanalyze-range = Moves
+
+# Beside the range box while it is off.
+# Room: a few words.
+files-reanalyze-range-whole = Whole game, all variations
+
+# Between the first and last move of the range.
+# Room: a short word.
+files-reanalyze-range-to = to
+
+# The note under the fields.
+# Room: two lines.
+files-reanalyze-note = The positions are analysed after the ones you look at, so the review stays usable. Esc stops everything.
+
+# The button that queues the analysis and closes the window.
+# Room: a button.
+files-reanalyze-start = Start
+
+# Error notice when a request could not be sent.
+# $error: why, in the engine's words.
+# Room: two lines of a notice.
+files-reanalyze-failed = Re-analysis could not be started: { $error }
+
+# Warning notice when no node matched the choices.
+# Room: one line of a notice.
+files-reanalyze-nothing = No positions match; nothing was queued
+
+# Information notice after Start.
+# $count: the positions queued. $visits: the visits per move.
+# Room: one line of a notice.
+files-reanalyze-queued = Positions queued for re-analysis: { $count }, at { $visits } visits each

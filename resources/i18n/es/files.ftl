@@ -108,6 +108,16 @@ files-warning-analysis-one = no se pudo leer el análisis de la jugada { $move_n
 # @source 5b11bb05b203
 # @by machine
 files-warning-analysis-many = no se pudo leer el análisis de { $count } posiciones, la primera en la jugada { $move_number } ({ $error })
+# @source 8d745457ca54
+# @by machine
+files-warning-undecodable =
+    { $count ->
+        [one] un carácter no se pudo leer como { $encoding } y se muestra como �
+       *[other] { $count } caracteres no se pudieron leer como { $encoding } y se muestran como �
+    }
+# @source 3c84f0b909fe
+# @by machine
+files-warning-board-size = no se puede leer el tamaño de tablero «{ $value }»; la partida se muestra en 19 × 19
 # @source 231fe2c91168
 # @by machine
 files-imported = Importado { $name }
@@ -643,3 +653,251 @@ files-browser-file-name = Nombre:
 # @source 030b6f6b85be
 # @by machine
 files-browser-replace = «{ $name }» ya existe. Pulse Guardar otra vez para reemplazarlo.
+# @source d85ff7c17b11
+# @by machine
+files-variation-failed = No se pudo añadir el resto de esta variante: { $reason }
+# @source 2168dad88e64
+# @by machine
+files-quit-title = Cambios sin guardar
+# @source 1218c60f64dd
+# @by machine
+files-quit-save = Guardar y salir
+# @source 08bff69a1325
+# @by machine
+files-quit-discard = Salir sin guardar
+# @source 886b517426ca
+# @by machine
+files-quit-cancel = Cancelar
+# @source a934c7cbc9fe
+# @by machine
+files-quit-saving = Guardando la partida antes de salir…
+# @source 7fcff6f431b8
+# @by machine
+files-replace-prompt =
+    { $source ->
+        [clipboard] ¿Reemplazar la partida abierta por la partida pegada (nodos: { $nodes }, jugadas: { $moves })?
+        [server] ¿Reemplazar la partida abierta por { $black } contra { $white } de { $server } (nodos: { $nodes }, jugadas: { $moves })?
+       *[path] ¿Reemplazar la partida abierta por { $name } (nodos: { $nodes }, jugadas: { $moves })?
+    }
+# @source 4ff985f53bd5
+# @by machine
+files-replace-new-prompt = ¿Reemplazar la partida abierta por una partida nueva?
+# @source 8312cda18177
+# @by machine
+files-replace-recovery-prompt = ¿Reemplazar la partida abierta por la partida recuperada?
+# @source 0dbc6de0ec6a
+# @by machine
+files-replace-pasted-warnings = El registro pegado se leyó con advertencias: { $warnings }
+# @source b31398ec1cb5
+# @by machine
+files-replace-save = Guardar primero
+# @source cc96944f9a6d
+# @by machine
+files-replace-replace = Reemplazar
+# @source c003ff8dd5f1
+# @by machine
+files-replace-cancel = Cancelar
+# @source fa21470850f9
+# @by machine
+files-replace-saving = Guardando la partida abierta…
+# @source 13e71059225a
+# @by machine
+files-replace-canceled =
+    { $verb ->
+        [paste] Pegado cancelado; la partida no cambia
+       *[open] Apertura cancelada; la partida no cambia
+    }
+# @source a955034cbc58
+# @by machine
+files-replace-new-canceled = Partida nueva cancelada; la partida no cambia
+# @source 3bbb4877a1a4
+# @by machine
+files-replace-recovery-canceled = Recuperación cancelada; la partida sin guardar se ofrecerá de nuevo en el próximo inicio
+# @source 25b486d2dc86
+# @by machine
+files-discard-text = Se descarta todo el análisis guardado de esta partida, también el de su archivo, y la partida se analiza de nuevo.
+# @source 22a3e57be555
+# @by machine
+files-discard-discard = Descartar
+# @source be09a59be570
+# @by machine
+files-discard-cancel = Conservar análisis
+# @source 0a036be9d214
+# @by machine
+files-new-black = Negras
+# @source fcd42050bfdf
+# @by machine
+files-new-white = Blancas
+# @source cd4f04cd6d5e
+# @by machine
+files-new-rank-hint = Rango
+# @source b0349fab545e
+# @by machine
+files-new-black-rank = Rango de Negras
+# @source 6b8a878a81eb
+# @by machine
+files-new-white-rank = Rango de Blancas
+# @source 7facd2af9395
+# @by machine
+files-new-game-name = Nombre de la partida
+# @source 810b2068cac7
+# @by machine
+files-new-event = Evento
+# @source 18f522cbd7de
+# @by machine
+files-new-date = Fecha
+# @source ce7e9f624112
+# @by machine
+files-new-rules = Reglas
+# @source 3fe63bbf5ca0
+# @by machine
+files-new-other = Otro…
+# @source 6d3fd09c6003
+# @by machine
+files-new-rules-other-hint = Nombre de las reglas
+# @source 5355c8351b33
+# @by machine
+files-new-rules-other-name = Nombre de las reglas
+# @source 863373a0e230
+# @by machine
+files-new-rules-other-analyzed = Se analiza como { $rules }
+# @source 895d34b060a5
+# @by machine
+files-new-size = Tamaño
+# @source 6ed54f2ca34a
+# @by machine
+files-new-size-value = { $width } × { $height }
+# @source 6c847ee3bb0f
+# @by machine
+files-new-size-width = Ancho
+# @source 95193775c250
+# @by machine
+files-new-size-height = Alto
+# @source 0116c5243e64
+# @by machine
+files-new-handicap = Hándicap
+# @source 22cff07714b0
+# @by machine
+files-new-handicap-none = Ninguno
+# @source 91248e888d9d
+# @by machine
+files-new-handicap-stones =
+    { $stones ->
+        [one] Una piedra
+       *[other] { $stones } piedras
+    }
+# @source 75a19ba43653
+# @by machine
+files-new-placement = Colocación
+# @source 58dacc9d389d
+# @by machine
+files-new-placement-fixed = Fija (puntos estrella)
+# @source e966efd4484b
+# @by machine
+files-new-placement-free = Libre (las coloca Negras)
+# @source 013ca3560e5f
+# @by machine
+files-new-handicap-unavailable = Este tablero no tiene puntos estrella para este hándicap
+# @source 94e5b634a123
+# @by machine
+files-new-komi = Komi
+# @source a811926c3417
+# @by machine
+files-new-main-time = Tiempo principal
+# @source 3925710a42ec
+# @by machine
+files-new-main-time-unit = minutos
+# @source 86c8af22dab2
+# @by machine
+files-new-overtime = Tiempo extra
+# @source 7ba72238309f
+# @by machine
+files-new-overtime-hint = p. ej., 5x30 byo-yomi
+# @source 471733fd6551
+# @by machine
+files-new-create = Crear
+# @source c6fb00cd8bd4
+# @by machine
+files-new-cancel = Cancelar
+# @source f1103ba01caa
+# @by machine
+files-game-info-black = Negras
+# @source 2099c5235a2c
+# @by machine
+files-game-info-black-rank = Rango de Negras
+# @source 22b2c83ab654
+# @by machine
+files-game-info-white = Blancas
+# @source db618de1fd30
+# @by machine
+files-game-info-white-rank = Rango de Blancas
+# @source bf644d437279
+# @by machine
+files-game-info-result = Resultado
+# @source 6a460c0a9941
+# @by machine
+files-game-info-date = Fecha
+# @source 321d3a22799a
+# @by machine
+files-game-info-event = Evento
+# @source c6f616e963e1
+# @by machine
+files-game-info-place = Lugar
+# @source d2afe607554c
+# @by machine
+files-game-info-game-name = Nombre de la partida
+# @source 2056c5b9899e
+# @by machine
+files-game-info-komi = Komi
+# @source 691915b16bff
+# @by machine
+files-game-info-rules = Reglas
+# @source 2f991295e133
+# @by machine
+files-game-info-note = Los cambios se escriben en la partida al pulsar Aplicar; Deshacer los revierte. El tamaño del tablero y el hándicap no se cambian aquí.
+# @source daffb92d0c43
+# @by machine
+files-game-info-apply = Aplicar
+    .tooltip = Escribir los cambios en la partida (un paso de Deshacer)
+# @source c1b9a35c5c36
+# @by machine
+files-game-info-revert = Revertir
+    .tooltip = Volver a mostrar los valores de la partida
+# @source 7a3856ff9004
+# @by machine
+files-game-info-unchanged = Sin cambios
+# @source a2eb74758171
+# @by machine
+files-game-info-updated = Información de la partida actualizada
+# @source 6ce0b3410740
+# @by machine
+files-reanalyze-visits = Visitas por jugada
+    .tooltip = La profundidad con la que el motor busca en cada posición, de 1 a 10.000.000
+# @source ea118964bfbd
+# @by machine
+files-reanalyze-mistakes = Solo pérdidas
+    .tooltip = Solo las jugadas que la revisión cuenta como pérdidas (una imprecisión o peor)
+# @source e49daac401e2
+# @by machine
+files-reanalyze-range = Jugadas
+# @source 04a3e405794a
+# @by machine
+files-reanalyze-range-whole = Toda la partida, todas las variantes
+# @source d7618c96e06f
+# @by machine
+files-reanalyze-range-to = a
+# @source e544159bc9ad
+# @by machine
+files-reanalyze-note = Las posiciones se analizan después de las que está mirando, así la revisión sigue siendo usable. Esc lo detiene todo.
+# @source ee3ff65d8939
+# @by machine
+files-reanalyze-start = Iniciar
+# @source ff9b7d8e5292
+# @by machine
+files-reanalyze-failed = No se pudo iniciar el nuevo análisis: { $error }
+# @source 240bfaef60e3
+# @by machine
+files-reanalyze-nothing = Ninguna posición coincide; no se puso nada en cola
+# @source f02d245bed85
+# @by machine
+files-reanalyze-queued = Posiciones en cola para el nuevo análisis: { $count }, con { $visits } visitas cada una

@@ -104,6 +104,12 @@ files-warning-analysis-one = { $move_number } 手目の解析を読めません�
 # @source 5b11bb05b203
 # @by machine
 files-warning-analysis-many = { $count } 局面の解析を読めませんでした。最初は { $move_number } 手目です ({ $error })
+# @source 8d745457ca54
+# @by machine
+files-warning-undecodable = { $count } 文字を { $encoding } として読めず、� で表示しています
+# @source 3c84f0b909fe
+# @by machine
+files-warning-board-size = 碁盤のサイズ「{ $value }」を読めません。19 × 19 で表示します
 # @source 231fe2c91168
 # @by machine
 files-imported = { $name } を読み込みました
@@ -635,3 +641,247 @@ files-browser-file-name = 名前:
 # @source 030b6f6b85be
 # @by machine
 files-browser-replace = 「{ $name }」はすでにあります。置き換えるにはもう一度「保存」を押してください。
+# @source d85ff7c17b11
+# @by machine
+files-variation-failed = この変化の残りを追加できませんでした: { $reason }
+# @source 2168dad88e64
+# @by machine
+files-quit-title = 保存されていない変更
+# @source 1218c60f64dd
+# @by machine
+files-quit-save = 保存して終了
+# @source 08bff69a1325
+# @by machine
+files-quit-discard = 保存せずに終了
+# @source 886b517426ca
+# @by machine
+files-quit-cancel = キャンセル
+# @source a934c7cbc9fe
+# @by machine
+files-quit-saving = 終了する前に対局を保存しています…
+# @source 7fcff6f431b8
+# @by machine
+files-replace-prompt =
+    { $source ->
+        [clipboard] 開いている対局を貼り付けた対局（{ $nodes } ノード、{ $moves } 手）で置き換えますか？
+        [server] 開いている対局を { $server } の { $black } 対 { $white }（{ $nodes } ノード、{ $moves } 手）で置き換えますか？
+       *[path] 開いている対局を { $name }（{ $nodes } ノード、{ $moves } 手）で置き換えますか？
+    }
+# @source 4ff985f53bd5
+# @by machine
+files-replace-new-prompt = 開いている対局を新しい対局で置き換えますか？
+# @source 8312cda18177
+# @by machine
+files-replace-recovery-prompt = 開いている対局を復元した対局で置き換えますか？
+# @source 0dbc6de0ec6a
+# @by machine
+files-replace-pasted-warnings = 貼り付けた棋譜は警告付きで読み込まれました: { $warnings }
+# @source b31398ec1cb5
+# @by machine
+files-replace-save = 先に保存
+# @source cc96944f9a6d
+# @by machine
+files-replace-replace = 置き換える
+# @source c003ff8dd5f1
+# @by machine
+files-replace-cancel = キャンセル
+# @source fa21470850f9
+# @by machine
+files-replace-saving = 開いている対局を保存しています…
+# @source 13e71059225a
+# @by machine
+files-replace-canceled =
+    { $verb ->
+        [paste] 貼り付けをキャンセルしました。対局は変わっていません
+       *[open] 開くのをキャンセルしました。対局は変わっていません
+    }
+# @source a955034cbc58
+# @by machine
+files-replace-new-canceled = 新規対局をキャンセルしました。対局は変わっていません
+# @source 3bbb4877a1a4
+# @by machine
+files-replace-recovery-canceled = 復元をキャンセルしました。保存されていない対局は次回の起動時にもう一度表示されます
+# @source 25b486d2dc86
+# @by machine
+files-discard-text = この対局に保存されたすべての解析（ファイルに含まれるものも）を破棄し、対局を解析し直します。
+# @source 22a3e57be555
+# @by machine
+files-discard-discard = 破棄
+# @source be09a59be570
+# @by machine
+files-discard-cancel = 解析を残す
+# @source 0a036be9d214
+# @by machine
+files-new-black = 黒
+# @source fcd42050bfdf
+# @by machine
+files-new-white = 白
+# @source cd4f04cd6d5e
+# @by machine
+files-new-rank-hint = 段級
+# @source b0349fab545e
+# @by machine
+files-new-black-rank = 黒の段級
+# @source 6b8a878a81eb
+# @by machine
+files-new-white-rank = 白の段級
+# @source 7facd2af9395
+# @by machine
+files-new-game-name = 対局名
+# @source 810b2068cac7
+# @by machine
+files-new-event = 大会
+# @source 18f522cbd7de
+# @by machine
+files-new-date = 日付
+# @source ce7e9f624112
+# @by machine
+files-new-rules = ルール
+# @source 3fe63bbf5ca0
+# @by machine
+files-new-other = その他…
+# @source 6d3fd09c6003
+# @by machine
+files-new-rules-other-hint = ルールの名前
+# @source 5355c8351b33
+# @by machine
+files-new-rules-other-name = ルール名
+# @source 863373a0e230
+# @by machine
+files-new-rules-other-analyzed = { $rules } として解析
+# @source 895d34b060a5
+# @by machine
+files-new-size = サイズ
+# @source 6ed54f2ca34a
+# @by machine
+files-new-size-value = { $width } × { $height }
+# @source 6c847ee3bb0f
+# @by machine
+files-new-size-width = 幅
+# @source 95193775c250
+# @by machine
+files-new-size-height = 高さ
+# @source 0116c5243e64
+# @by machine
+files-new-handicap = 置き石
+# @source 22cff07714b0
+# @by machine
+files-new-handicap-none = なし
+# @source 91248e888d9d
+# @by machine
+files-new-handicap-stones = { $stones } 子
+# @source 75a19ba43653
+# @by machine
+files-new-placement = 配置
+# @source 58dacc9d389d
+# @by machine
+files-new-placement-fixed = 固定（星）
+# @source e966efd4484b
+# @by machine
+files-new-placement-free = 自由（黒が置く）
+# @source 013ca3560e5f
+# @by machine
+files-new-handicap-unavailable = この碁盤にはこの置き石の星がありません
+# @source 94e5b634a123
+# @by machine
+files-new-komi = コミ
+# @source a811926c3417
+# @by machine
+files-new-main-time = 持ち時間
+# @source 3925710a42ec
+# @by machine
+files-new-main-time-unit = 分
+# @source 86c8af22dab2
+# @by machine
+files-new-overtime = 秒読み
+# @source 7ba72238309f
+# @by machine
+files-new-overtime-hint = 例: 5x30 秒読み
+# @source 471733fd6551
+# @by machine
+files-new-create = 作成
+# @source c6fb00cd8bd4
+# @by machine
+files-new-cancel = キャンセル
+# @source f1103ba01caa
+# @by machine
+files-game-info-black = 黒
+# @source 2099c5235a2c
+# @by machine
+files-game-info-black-rank = 黒の段級
+# @source 22b2c83ab654
+# @by machine
+files-game-info-white = 白
+# @source db618de1fd30
+# @by machine
+files-game-info-white-rank = 白の段級
+# @source bf644d437279
+# @by machine
+files-game-info-result = 結果
+# @source 6a460c0a9941
+# @by machine
+files-game-info-date = 日付
+# @source 321d3a22799a
+# @by machine
+files-game-info-event = 大会
+# @source c6f616e963e1
+# @by machine
+files-game-info-place = 場所
+# @source d2afe607554c
+# @by machine
+files-game-info-game-name = 対局名
+# @source 2056c5b9899e
+# @by machine
+files-game-info-komi = コミ
+# @source 691915b16bff
+# @by machine
+files-game-info-rules = ルール
+# @source 2f991295e133
+# @by machine
+files-game-info-note = 「適用」を押すと変更が対局に書き込まれ、「元に戻す」で取り消せます。碁盤のサイズと置き石はここでは変更できません。
+# @source daffb92d0c43
+# @by machine
+files-game-info-apply = 適用
+    .tooltip = 変更を対局に書き込みます（「元に戻す」の1ステップ）
+# @source c1b9a35c5c36
+# @by machine
+files-game-info-revert = 戻す
+    .tooltip = 対局の値をもう一度表示します
+# @source 7a3856ff9004
+# @by machine
+files-game-info-unchanged = 変更なし
+# @source a2eb74758171
+# @by machine
+files-game-info-updated = 対局情報を更新しました
+# @source 6ce0b3410740
+# @by machine
+files-reanalyze-visits = 1手あたりの訪問数
+    .tooltip = エンジンが各局面を探索する深さ（1 から 10,000,000 まで）
+# @source ea118964bfbd
+# @by machine
+files-reanalyze-mistakes = 損失のみ
+    .tooltip = 検討で損失とされた手（疑問手以上）だけ
+# @source e49daac401e2
+# @by machine
+files-reanalyze-range = 手
+# @source 04a3e405794a
+# @by machine
+files-reanalyze-range-whole = 対局全体、すべての変化
+# @source d7618c96e06f
+# @by machine
+files-reanalyze-range-to = 〜
+# @source e544159bc9ad
+# @by machine
+files-reanalyze-note = 局面は表示中の局面の後に解析されるので、検討はそのまま使えます。Esc ですべて停止します。
+# @source ee3ff65d8939
+# @by machine
+files-reanalyze-start = 開始
+# @source ff9b7d8e5292
+# @by machine
+files-reanalyze-failed = 再解析を開始できませんでした: { $error }
+# @source 240bfaef60e3
+# @by machine
+files-reanalyze-nothing = 一致する局面がないため、何も追加されませんでした
+# @source f02d245bed85
+# @by machine
+files-reanalyze-queued = 再解析に追加した局面: { $count }（各 { $visits } 訪問）

@@ -104,6 +104,12 @@ files-warning-analysis-one = { $move_number }수의 분석을 읽을 수 없습�
 # @source 5b11bb05b203
 # @by machine
 files-warning-analysis-many = { $count }개 국면의 분석을 읽을 수 없습니다. 첫 번째는 { $move_number }수입니다 ({ $error })
+# @source 8d745457ca54
+# @by machine
+files-warning-undecodable = { $count }개의 문자를 { $encoding }(으)로 읽을 수 없어 �로 표시합니다
+# @source 3c84f0b909fe
+# @by machine
+files-warning-board-size = 바둑판 크기 “{ $value }”를 읽을 수 없어 19 × 19로 표시합니다
 # @source 231fe2c91168
 # @by machine
 files-imported = { $name }을(를) 가져왔습니다
@@ -635,3 +641,247 @@ files-browser-file-name = 이름:
 # @source 030b6f6b85be
 # @by machine
 files-browser-replace = “{ $name }” 파일이 이미 있습니다. 바꾸려면 저장을 한 번 더 누르세요.
+# @source d85ff7c17b11
+# @by machine
+files-variation-failed = 이 변화의 나머지를 추가하지 못했습니다: { $reason }
+# @source 2168dad88e64
+# @by machine
+files-quit-title = 저장하지 않은 변경 사항
+# @source 1218c60f64dd
+# @by machine
+files-quit-save = 저장하고 종료
+# @source 08bff69a1325
+# @by machine
+files-quit-discard = 저장하지 않고 종료
+# @source 886b517426ca
+# @by machine
+files-quit-cancel = 취소
+# @source a934c7cbc9fe
+# @by machine
+files-quit-saving = 종료하기 전에 대국을 저장하는 중…
+# @source 7fcff6f431b8
+# @by machine
+files-replace-prompt =
+    { $source ->
+        [clipboard] 열린 대국을 붙여 넣은 대국({ $nodes }개 노드, { $moves }수)으로 바꿀까요?
+        [server] 열린 대국을 { $server }의 { $black } 대 { $white }({ $nodes }개 노드, { $moves }수)으로 바꿀까요?
+       *[path] 열린 대국을 { $name }({ $nodes }개 노드, { $moves }수)으로 바꿀까요?
+    }
+# @source 4ff985f53bd5
+# @by machine
+files-replace-new-prompt = 열린 대국을 새 대국으로 바꿀까요?
+# @source 8312cda18177
+# @by machine
+files-replace-recovery-prompt = 열린 대국을 복원한 대국으로 바꿀까요?
+# @source 0dbc6de0ec6a
+# @by machine
+files-replace-pasted-warnings = 붙여 넣은 기보를 경고와 함께 읽었습니다: { $warnings }
+# @source b31398ec1cb5
+# @by machine
+files-replace-save = 먼저 저장
+# @source cc96944f9a6d
+# @by machine
+files-replace-replace = 바꾸기
+# @source c003ff8dd5f1
+# @by machine
+files-replace-cancel = 취소
+# @source fa21470850f9
+# @by machine
+files-replace-saving = 열린 대국을 저장하는 중…
+# @source 13e71059225a
+# @by machine
+files-replace-canceled =
+    { $verb ->
+        [paste] 붙여 넣기를 취소했습니다. 대국은 그대로입니다
+       *[open] 열기를 취소했습니다. 대국은 그대로입니다
+    }
+# @source a955034cbc58
+# @by machine
+files-replace-new-canceled = 새 대국을 취소했습니다. 대국은 그대로입니다
+# @source 3bbb4877a1a4
+# @by machine
+files-replace-recovery-canceled = 복원을 취소했습니다. 저장하지 않은 대국은 다음 시작 때 다시 제안됩니다
+# @source 25b486d2dc86
+# @by machine
+files-discard-text = 파일에 있는 것까지 포함해 이 대국에 저장된 모든 분석을 버리고 대국을 다시 분석합니다.
+# @source 22a3e57be555
+# @by machine
+files-discard-discard = 버리기
+# @source be09a59be570
+# @by machine
+files-discard-cancel = 분석 유지
+# @source 0a036be9d214
+# @by machine
+files-new-black = 흑
+# @source fcd42050bfdf
+# @by machine
+files-new-white = 백
+# @source cd4f04cd6d5e
+# @by machine
+files-new-rank-hint = 급수
+# @source b0349fab545e
+# @by machine
+files-new-black-rank = 흑의 급수
+# @source 6b8a878a81eb
+# @by machine
+files-new-white-rank = 백의 급수
+# @source 7facd2af9395
+# @by machine
+files-new-game-name = 대국 이름
+# @source 810b2068cac7
+# @by machine
+files-new-event = 대회
+# @source 18f522cbd7de
+# @by machine
+files-new-date = 날짜
+# @source ce7e9f624112
+# @by machine
+files-new-rules = 규칙
+# @source 3fe63bbf5ca0
+# @by machine
+files-new-other = 기타…
+# @source 6d3fd09c6003
+# @by machine
+files-new-rules-other-hint = 규칙 이름
+# @source 5355c8351b33
+# @by machine
+files-new-rules-other-name = 규칙 이름
+# @source 863373a0e230
+# @by machine
+files-new-rules-other-analyzed = { $rules }(으)로 분석
+# @source 895d34b060a5
+# @by machine
+files-new-size = 크기
+# @source 6ed54f2ca34a
+# @by machine
+files-new-size-value = { $width } × { $height }
+# @source 6c847ee3bb0f
+# @by machine
+files-new-size-width = 너비
+# @source 95193775c250
+# @by machine
+files-new-size-height = 높이
+# @source 0116c5243e64
+# @by machine
+files-new-handicap = 접바둑
+# @source 22cff07714b0
+# @by machine
+files-new-handicap-none = 없음
+# @source 91248e888d9d
+# @by machine
+files-new-handicap-stones = { $stones }점
+# @source 75a19ba43653
+# @by machine
+files-new-placement = 배치
+# @source 58dacc9d389d
+# @by machine
+files-new-placement-fixed = 고정(화점)
+# @source e966efd4484b
+# @by machine
+files-new-placement-free = 자유(흑이 놓음)
+# @source 013ca3560e5f
+# @by machine
+files-new-handicap-unavailable = 이 바둑판에는 이 치석 수에 맞는 화점이 없습니다
+# @source 94e5b634a123
+# @by machine
+files-new-komi = 덤
+# @source a811926c3417
+# @by machine
+files-new-main-time = 기본 시간
+# @source 3925710a42ec
+# @by machine
+files-new-main-time-unit = 분
+# @source 86c8af22dab2
+# @by machine
+files-new-overtime = 초읽기
+# @source 7ba72238309f
+# @by machine
+files-new-overtime-hint = 예: 5x30 초읽기
+# @source 471733fd6551
+# @by machine
+files-new-create = 만들기
+# @source c6fb00cd8bd4
+# @by machine
+files-new-cancel = 취소
+# @source f1103ba01caa
+# @by machine
+files-game-info-black = 흑
+# @source 2099c5235a2c
+# @by machine
+files-game-info-black-rank = 흑의 급수
+# @source 22b2c83ab654
+# @by machine
+files-game-info-white = 백
+# @source db618de1fd30
+# @by machine
+files-game-info-white-rank = 백의 급수
+# @source bf644d437279
+# @by machine
+files-game-info-result = 결과
+# @source 6a460c0a9941
+# @by machine
+files-game-info-date = 날짜
+# @source 321d3a22799a
+# @by machine
+files-game-info-event = 대회
+# @source c6f616e963e1
+# @by machine
+files-game-info-place = 장소
+# @source d2afe607554c
+# @by machine
+files-game-info-game-name = 대국 이름
+# @source 2056c5b9899e
+# @by machine
+files-game-info-komi = 덤
+# @source 691915b16bff
+# @by machine
+files-game-info-rules = 규칙
+# @source 2f991295e133
+# @by machine
+files-game-info-note = 적용을 누르면 변경 사항이 대국에 기록되고, 실행 취소로 되돌릴 수 있습니다. 바둑판 크기와 치석은 여기서 바꾸지 않습니다.
+# @source daffb92d0c43
+# @by machine
+files-game-info-apply = 적용
+    .tooltip = 변경 사항을 대국에 기록합니다(실행 취소 한 단계)
+# @source c1b9a35c5c36
+# @by machine
+files-game-info-revert = 되돌리기
+    .tooltip = 대국의 값을 다시 표시합니다
+# @source 7a3856ff9004
+# @by machine
+files-game-info-unchanged = 변경 없음
+# @source a2eb74758171
+# @by machine
+files-game-info-updated = 대국 정보를 업데이트했습니다
+# @source 6ce0b3410740
+# @by machine
+files-reanalyze-visits = 수당 방문 수
+    .tooltip = 엔진이 각 국면을 탐색하는 깊이(1부터 10,000,000까지)
+# @source ea118964bfbd
+# @by machine
+files-reanalyze-mistakes = 손해만
+    .tooltip = 검토에서 손해로 센 수(부정확한 수 이상)만
+# @source e49daac401e2
+# @by machine
+files-reanalyze-range = 수
+# @source 04a3e405794a
+# @by machine
+files-reanalyze-range-whole = 대국 전체, 모든 변화
+# @source d7618c96e06f
+# @by machine
+files-reanalyze-range-to = ~
+# @source e544159bc9ad
+# @by machine
+files-reanalyze-note = 국면은 보고 있는 국면 다음에 분석되므로 검토를 계속 쓸 수 있습니다. Esc를 누르면 모두 멈춥니다.
+# @source ee3ff65d8939
+# @by machine
+files-reanalyze-start = 시작
+# @source ff9b7d8e5292
+# @by machine
+files-reanalyze-failed = 재분석을 시작할 수 없습니다: { $error }
+# @source 240bfaef60e3
+# @by machine
+files-reanalyze-nothing = 맞는 국면이 없어 아무것도 추가하지 않았습니다
+# @source f02d245bed85
+# @by machine
+files-reanalyze-queued = 재분석에 추가한 국면: { $count }개(각 { $visits } 방문)

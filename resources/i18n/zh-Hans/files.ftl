@@ -104,6 +104,12 @@ files-warning-analysis-one = 无法读取第 { $move_number } 手的分析（{ $
 # @source 5b11bb05b203
 # @by machine
 files-warning-analysis-many = 无法读取 { $count } 个局面的分析，第一个在第 { $move_number } 手（{ $error }）
+# @source 8d745457ca54
+# @by machine
+files-warning-undecodable = 有 { $count } 个字符无法按 { $encoding } 读取，显示为 �
+# @source 3c84f0b909fe
+# @by machine
+files-warning-board-size = 无法读取棋盘大小“{ $value }”，按 19 × 19 显示
 # @source 231fe2c91168
 # @by machine
 files-imported = 已导入 { $name }
@@ -635,3 +641,247 @@ files-browser-file-name = 名称：
 # @source 030b6f6b85be
 # @by machine
 files-browser-replace = “{ $name }”已存在。再按一次“保存”即可替换。
+# @source d85ff7c17b11
+# @by machine
+files-variation-failed = 无法添加此变化的其余部分：{ $reason }
+# @source 2168dad88e64
+# @by machine
+files-quit-title = 未保存的更改
+# @source 1218c60f64dd
+# @by machine
+files-quit-save = 保存并退出
+# @source 08bff69a1325
+# @by machine
+files-quit-discard = 不保存退出
+# @source 886b517426ca
+# @by machine
+files-quit-cancel = 取消
+# @source a934c7cbc9fe
+# @by machine
+files-quit-saving = 正在退出前保存对局…
+# @source 7fcff6f431b8
+# @by machine
+files-replace-prompt =
+    { $source ->
+        [clipboard] 用粘贴的对局（{ $nodes } 个节点，{ $moves } 手）替换打开的对局？
+        [server] 用 { $server } 上的 { $black } 对 { $white }（{ $nodes } 个节点，{ $moves } 手）替换打开的对局？
+       *[path] 用 { $name }（{ $nodes } 个节点，{ $moves } 手）替换打开的对局？
+    }
+# @source 4ff985f53bd5
+# @by machine
+files-replace-new-prompt = 用新对局替换打开的对局？
+# @source 8312cda18177
+# @by machine
+files-replace-recovery-prompt = 用恢复的对局替换打开的对局？
+# @source 0dbc6de0ec6a
+# @by machine
+files-replace-pasted-warnings = 粘贴的棋谱读取时有警告：{ $warnings }
+# @source b31398ec1cb5
+# @by machine
+files-replace-save = 先保存
+# @source cc96944f9a6d
+# @by machine
+files-replace-replace = 替换
+# @source c003ff8dd5f1
+# @by machine
+files-replace-cancel = 取消
+# @source fa21470850f9
+# @by machine
+files-replace-saving = 正在保存打开的对局…
+# @source 13e71059225a
+# @by machine
+files-replace-canceled =
+    { $verb ->
+        [paste] 已取消粘贴；对局未改变
+       *[open] 已取消打开；对局未改变
+    }
+# @source a955034cbc58
+# @by machine
+files-replace-new-canceled = 已取消新对局；对局未改变
+# @source 3bbb4877a1a4
+# @by machine
+files-replace-recovery-canceled = 已取消恢复；未保存的对局将在下次启动时再次提供
+# @source 25b486d2dc86
+# @by machine
+files-discard-text = 将丢弃此对局保存的所有分析（包括文件中的分析），并重新分析对局。
+# @source 22a3e57be555
+# @by machine
+files-discard-discard = 丢弃
+# @source be09a59be570
+# @by machine
+files-discard-cancel = 保留分析
+# @source 0a036be9d214
+# @by machine
+files-new-black = 黑方
+# @source fcd42050bfdf
+# @by machine
+files-new-white = 白方
+# @source cd4f04cd6d5e
+# @by machine
+files-new-rank-hint = 段位
+# @source b0349fab545e
+# @by machine
+files-new-black-rank = 黑方段位
+# @source 6b8a878a81eb
+# @by machine
+files-new-white-rank = 白方段位
+# @source 7facd2af9395
+# @by machine
+files-new-game-name = 对局名称
+# @source 810b2068cac7
+# @by machine
+files-new-event = 赛事
+# @source 18f522cbd7de
+# @by machine
+files-new-date = 日期
+# @source ce7e9f624112
+# @by machine
+files-new-rules = 规则
+# @source 3fe63bbf5ca0
+# @by machine
+files-new-other = 其他…
+# @source 6d3fd09c6003
+# @by machine
+files-new-rules-other-hint = 规则名称
+# @source 5355c8351b33
+# @by machine
+files-new-rules-other-name = 规则名称
+# @source 863373a0e230
+# @by machine
+files-new-rules-other-analyzed = 按 { $rules } 分析
+# @source 895d34b060a5
+# @by machine
+files-new-size = 大小
+# @source 6ed54f2ca34a
+# @by machine
+files-new-size-value = { $width } × { $height }
+# @source 6c847ee3bb0f
+# @by machine
+files-new-size-width = 宽度
+# @source 95193775c250
+# @by machine
+files-new-size-height = 高度
+# @source 0116c5243e64
+# @by machine
+files-new-handicap = 让子
+# @source 22cff07714b0
+# @by machine
+files-new-handicap-none = 无
+# @source 91248e888d9d
+# @by machine
+files-new-handicap-stones = { $stones } 子
+# @source 75a19ba43653
+# @by machine
+files-new-placement = 摆放
+# @source 58dacc9d389d
+# @by machine
+files-new-placement-fixed = 固定（星位）
+# @source e966efd4484b
+# @by machine
+files-new-placement-free = 自由（黑方摆放）
+# @source 013ca3560e5f
+# @by machine
+files-new-handicap-unavailable = 此棋盘没有适合该让子数的星位
+# @source 94e5b634a123
+# @by machine
+files-new-komi = 贴目
+# @source a811926c3417
+# @by machine
+files-new-main-time = 基本用时
+# @source 3925710a42ec
+# @by machine
+files-new-main-time-unit = 分钟
+# @source 86c8af22dab2
+# @by machine
+files-new-overtime = 读秒
+# @source 7ba72238309f
+# @by machine
+files-new-overtime-hint = 例如 5x30 读秒
+# @source 471733fd6551
+# @by machine
+files-new-create = 创建
+# @source c6fb00cd8bd4
+# @by machine
+files-new-cancel = 取消
+# @source f1103ba01caa
+# @by machine
+files-game-info-black = 黑方
+# @source 2099c5235a2c
+# @by machine
+files-game-info-black-rank = 黑方段位
+# @source 22b2c83ab654
+# @by machine
+files-game-info-white = 白方
+# @source db618de1fd30
+# @by machine
+files-game-info-white-rank = 白方段位
+# @source bf644d437279
+# @by machine
+files-game-info-result = 结果
+# @source 6a460c0a9941
+# @by machine
+files-game-info-date = 日期
+# @source 321d3a22799a
+# @by machine
+files-game-info-event = 赛事
+# @source c6f616e963e1
+# @by machine
+files-game-info-place = 地点
+# @source d2afe607554c
+# @by machine
+files-game-info-game-name = 对局名称
+# @source 2056c5b9899e
+# @by machine
+files-game-info-komi = 贴目
+# @source 691915b16bff
+# @by machine
+files-game-info-rules = 规则
+# @source 2f991295e133
+# @by machine
+files-game-info-note = 按“应用”后更改写入对局，“撤销”可以撤回。棋盘大小和让子不在这里更改。
+# @source daffb92d0c43
+# @by machine
+files-game-info-apply = 应用
+    .tooltip = 将更改写入对局（撤销的一步）
+# @source c1b9a35c5c36
+# @by machine
+files-game-info-revert = 还原
+    .tooltip = 重新显示对局的值
+# @source 7a3856ff9004
+# @by machine
+files-game-info-unchanged = 无更改
+# @source a2eb74758171
+# @by machine
+files-game-info-updated = 已更新对局信息
+# @source 6ce0b3410740
+# @by machine
+files-reanalyze-visits = 每手访问数
+    .tooltip = 引擎搜索每个局面的深度，从 1 到 10,000,000
+# @source ea118964bfbd
+# @by machine
+files-reanalyze-mistakes = 仅损失
+    .tooltip = 仅复盘计为损失的着法（不精确或更差）
+# @source e49daac401e2
+# @by machine
+files-reanalyze-range = 着法
+# @source 04a3e405794a
+# @by machine
+files-reanalyze-range-whole = 整局，所有变化
+# @source d7618c96e06f
+# @by machine
+files-reanalyze-range-to = 至
+# @source e544159bc9ad
+# @by machine
+files-reanalyze-note = 这些局面在你查看的局面之后分析，复盘仍可正常使用。按 Esc 停止全部。
+# @source ee3ff65d8939
+# @by machine
+files-reanalyze-start = 开始
+# @source ff9b7d8e5292
+# @by machine
+files-reanalyze-failed = 无法开始重新分析：{ $error }
+# @source 240bfaef60e3
+# @by machine
+files-reanalyze-nothing = 没有匹配的局面；未加入任何内容
+# @source f02d245bed85
+# @by machine
+files-reanalyze-queued = 已加入重新分析的局面：{ $count } 个，每个 { $visits } 次访问

@@ -104,6 +104,12 @@ files-warning-analysis-one = 無法讀取第 { $move_number } 手的分析（{ $
 # @source 5b11bb05b203
 # @by machine
 files-warning-analysis-many = 無法讀取 { $count } 個局面的分析，第一個在第 { $move_number } 手（{ $error }）
+# @source 8d745457ca54
+# @by machine
+files-warning-undecodable = 有 { $count } 個字元無法按 { $encoding } 讀取，顯示為 �
+# @source 3c84f0b909fe
+# @by machine
+files-warning-board-size = 無法讀取棋盤大小「{ $value }」，按 19 × 19 顯示
 # @source 231fe2c91168
 # @by machine
 files-imported = 已匯入 { $name }
@@ -635,3 +641,247 @@ files-browser-file-name = 名稱：
 # @source 030b6f6b85be
 # @by machine
 files-browser-replace = 「{ $name }」已存在。再按一次「儲存」即可取代。
+# @source d85ff7c17b11
+# @by machine
+files-variation-failed = 無法加入此變化的其餘部分：{ $reason }
+# @source 2168dad88e64
+# @by machine
+files-quit-title = 未儲存的變更
+# @source 1218c60f64dd
+# @by machine
+files-quit-save = 儲存並結束
+# @source 08bff69a1325
+# @by machine
+files-quit-discard = 不儲存結束
+# @source 886b517426ca
+# @by machine
+files-quit-cancel = 取消
+# @source a934c7cbc9fe
+# @by machine
+files-quit-saving = 正在結束前儲存對局…
+# @source 7fcff6f431b8
+# @by machine
+files-replace-prompt =
+    { $source ->
+        [clipboard] 要用貼上的對局（{ $nodes } 個節點，{ $moves } 手）取代開啟的對局嗎？
+        [server] 要用 { $server } 上的 { $black } 對 { $white }（{ $nodes } 個節點，{ $moves } 手）取代開啟的對局嗎？
+       *[path] 要用 { $name }（{ $nodes } 個節點，{ $moves } 手）取代開啟的對局嗎？
+    }
+# @source 4ff985f53bd5
+# @by machine
+files-replace-new-prompt = 要用新對局取代開啟的對局嗎？
+# @source 8312cda18177
+# @by machine
+files-replace-recovery-prompt = 要用還原的對局取代開啟的對局嗎？
+# @source 0dbc6de0ec6a
+# @by machine
+files-replace-pasted-warnings = 貼上的棋譜讀取時有警告：{ $warnings }
+# @source b31398ec1cb5
+# @by machine
+files-replace-save = 先儲存
+# @source cc96944f9a6d
+# @by machine
+files-replace-replace = 取代
+# @source c003ff8dd5f1
+# @by machine
+files-replace-cancel = 取消
+# @source fa21470850f9
+# @by machine
+files-replace-saving = 正在儲存開啟的對局…
+# @source 13e71059225a
+# @by machine
+files-replace-canceled =
+    { $verb ->
+        [paste] 已取消貼上；對局未變更
+       *[open] 已取消開啟；對局未變更
+    }
+# @source a955034cbc58
+# @by machine
+files-replace-new-canceled = 已取消新對局；對局未變更
+# @source 3bbb4877a1a4
+# @by machine
+files-replace-recovery-canceled = 已取消還原；未儲存的對局將在下次啟動時再次提供
+# @source 25b486d2dc86
+# @by machine
+files-discard-text = 將捨棄此對局儲存的所有分析（包括檔案中的分析），並重新分析對局。
+# @source 22a3e57be555
+# @by machine
+files-discard-discard = 捨棄
+# @source be09a59be570
+# @by machine
+files-discard-cancel = 保留分析
+# @source 0a036be9d214
+# @by machine
+files-new-black = 黑方
+# @source fcd42050bfdf
+# @by machine
+files-new-white = 白方
+# @source cd4f04cd6d5e
+# @by machine
+files-new-rank-hint = 段位
+# @source b0349fab545e
+# @by machine
+files-new-black-rank = 黑方段位
+# @source 6b8a878a81eb
+# @by machine
+files-new-white-rank = 白方段位
+# @source 7facd2af9395
+# @by machine
+files-new-game-name = 對局名稱
+# @source 810b2068cac7
+# @by machine
+files-new-event = 賽事
+# @source 18f522cbd7de
+# @by machine
+files-new-date = 日期
+# @source ce7e9f624112
+# @by machine
+files-new-rules = 規則
+# @source 3fe63bbf5ca0
+# @by machine
+files-new-other = 其他…
+# @source 6d3fd09c6003
+# @by machine
+files-new-rules-other-hint = 規則名稱
+# @source 5355c8351b33
+# @by machine
+files-new-rules-other-name = 規則名稱
+# @source 863373a0e230
+# @by machine
+files-new-rules-other-analyzed = 以 { $rules } 分析
+# @source 895d34b060a5
+# @by machine
+files-new-size = 大小
+# @source 6ed54f2ca34a
+# @by machine
+files-new-size-value = { $width } × { $height }
+# @source 6c847ee3bb0f
+# @by machine
+files-new-size-width = 寬度
+# @source 95193775c250
+# @by machine
+files-new-size-height = 高度
+# @source 0116c5243e64
+# @by machine
+files-new-handicap = 讓子
+# @source 22cff07714b0
+# @by machine
+files-new-handicap-none = 無
+# @source 91248e888d9d
+# @by machine
+files-new-handicap-stones = { $stones } 子
+# @source 75a19ba43653
+# @by machine
+files-new-placement = 擺放
+# @source 58dacc9d389d
+# @by machine
+files-new-placement-fixed = 固定（星位）
+# @source e966efd4484b
+# @by machine
+files-new-placement-free = 自由（黑方擺放）
+# @source 013ca3560e5f
+# @by machine
+files-new-handicap-unavailable = 此棋盤沒有適合此讓子數的星位
+# @source 94e5b634a123
+# @by machine
+files-new-komi = 貼目
+# @source a811926c3417
+# @by machine
+files-new-main-time = 基本用時
+# @source 3925710a42ec
+# @by machine
+files-new-main-time-unit = 分鐘
+# @source 86c8af22dab2
+# @by machine
+files-new-overtime = 讀秒
+# @source 7ba72238309f
+# @by machine
+files-new-overtime-hint = 例如 5x30 讀秒
+# @source 471733fd6551
+# @by machine
+files-new-create = 建立
+# @source c6fb00cd8bd4
+# @by machine
+files-new-cancel = 取消
+# @source f1103ba01caa
+# @by machine
+files-game-info-black = 黑方
+# @source 2099c5235a2c
+# @by machine
+files-game-info-black-rank = 黑方段位
+# @source 22b2c83ab654
+# @by machine
+files-game-info-white = 白方
+# @source db618de1fd30
+# @by machine
+files-game-info-white-rank = 白方段位
+# @source bf644d437279
+# @by machine
+files-game-info-result = 結果
+# @source 6a460c0a9941
+# @by machine
+files-game-info-date = 日期
+# @source 321d3a22799a
+# @by machine
+files-game-info-event = 賽事
+# @source c6f616e963e1
+# @by machine
+files-game-info-place = 地點
+# @source d2afe607554c
+# @by machine
+files-game-info-game-name = 對局名稱
+# @source 2056c5b9899e
+# @by machine
+files-game-info-komi = 貼目
+# @source 691915b16bff
+# @by machine
+files-game-info-rules = 規則
+# @source 2f991295e133
+# @by machine
+files-game-info-note = 按「套用」後變更會寫入對局，「復原」可以撤回。棋盤大小和讓子不在這裡變更。
+# @source daffb92d0c43
+# @by machine
+files-game-info-apply = 套用
+    .tooltip = 將變更寫入對局（復原的一步）
+# @source c1b9a35c5c36
+# @by machine
+files-game-info-revert = 還原
+    .tooltip = 重新顯示對局的值
+# @source 7a3856ff9004
+# @by machine
+files-game-info-unchanged = 沒有變更
+# @source a2eb74758171
+# @by machine
+files-game-info-updated = 已更新對局資訊
+# @source 6ce0b3410740
+# @by machine
+files-reanalyze-visits = 每手訪問數
+    .tooltip = 引擎搜尋每個局面的深度，從 1 到 10,000,000
+# @source ea118964bfbd
+# @by machine
+files-reanalyze-mistakes = 僅損失
+    .tooltip = 僅覆盤計為損失的著手（不精確或更差）
+# @source e49daac401e2
+# @by machine
+files-reanalyze-range = 著手
+# @source 04a3e405794a
+# @by machine
+files-reanalyze-range-whole = 整局，所有變化
+# @source d7618c96e06f
+# @by machine
+files-reanalyze-range-to = 至
+# @source e544159bc9ad
+# @by machine
+files-reanalyze-note = 這些局面會在你檢視的局面之後分析，覆盤仍可正常使用。按 Esc 停止全部。
+# @source ee3ff65d8939
+# @by machine
+files-reanalyze-start = 開始
+# @source ff9b7d8e5292
+# @by machine
+files-reanalyze-failed = 無法開始重新分析：{ $error }
+# @source 240bfaef60e3
+# @by machine
+files-reanalyze-nothing = 沒有符合的局面；未加入任何內容
+# @source f02d245bed85
+# @by machine
+files-reanalyze-queued = 已加入重新分析的局面：{ $count } 個，每個 { $visits } 次訪問

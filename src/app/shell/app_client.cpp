@@ -191,7 +191,12 @@ bool AppFrameClient::withholds(const gui::Context& ui, const gui::InputEvent& ev
   return withheld_from_widgets(app_->keymap(), read_guards(ui, true), event);
 }
 
-bool AppFrameClient::wants_exit() const { return app_->requests().quit; }
+bool AppFrameClient::on_close_requested(gui::Context& /*ui*/) {
+  if (screenshots_) return true;
+  return app_->window_close_requested();
+}
+
+bool AppFrameClient::wants_exit() const { return app_->quit_closing(); }
 
 void AppFrameClient::on_exit() {
   if (exited_ || !app_) return;

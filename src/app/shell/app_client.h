@@ -59,6 +59,9 @@ class AppFrameClient final : public FrameClient {
   void frame_input(gui::Context& ui) override;
   void end_frame(gui::Context& ui) override;
   [[nodiscard]] bool withholds(const gui::Context& ui, const gui::InputEvent& event) const override;
+  // The window system asked to close: with unsaved edits the quit question asks first (never
+  // in the documented scenes).
+  bool on_close_requested(gui::Context& ui) override;
   [[nodiscard]] bool wants_exit() const override;
   void on_exit() override;
 

@@ -3,6 +3,9 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "app/gui/pointer.h"
 
 namespace tavro::shell {
 namespace {
@@ -81,11 +84,11 @@ void native_body(gui::Context& main, gui::Context& w, gui::Id window, bool wm_cl
   // smaller than it (each bar only while its direction overflows).
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetCursorScreenPos({vp->Pos.x + NATIVE_MARGIN, vp->Pos.y + NATIVE_MARGIN});
-  const ImVec2 area{std::max(64.0F, vp->Size.x - 2 * NATIVE_MARGIN),
-                    std::max(64.0F, vp->Size.y - 2 * NATIVE_MARGIN)};
-  ImGui::BeginChild("##aux_scroll", area, false, ImGuiWindowFlags_HorizontalScrollbar);
-  content(w);
-  ImGui::EndChild();
+  window_frame::scrolled_body({vp->Size.x - 2 * NATIVE_MARGIN, vp->Size.y - 2 * NATIVE_MARGIN},
+                              [&] { content(w); });
+  // The window's own backdrop beneath an open context menu and its pointer shape.
+  gui::context_menu_backdrop(w);
+  gui::pointer_surfaces(w);
   if (const auto* surfaces = main.memory().get<frame::Surfaces>(NATIVE_SURFACES);
       surfaces != nullptr && *surfaces) {
     (*surfaces)(w);
@@ -180,6 +183,19 @@ std::optional<std::vector<Chord>> close_chord_pressed(const gui::Context& ui) {
 }
 
 }  // namespace aux_window
+
+namespace window_frame {
+
+void scrolled_body(gui::Vec2 area, const std::function<void()>& body) {
+  constexpr float SMALLEST = 64;
+  const ImVec2 size{std::isfinite(area.x) ? std::max(SMALLEST, area.x) : SMALLEST,
+                    std::isfinite(area.y) ? std::max(SMALLEST, area.y) : SMALLEST};
+  ImGui::BeginChild("##aux_scroll", size, false, ImGuiWindowFlags_HorizontalScrollbar);
+  body();
+  ImGui::EndChild();
+}
+
+}  // namespace window_frame
 
 namespace frame {
 

@@ -120,6 +120,13 @@ std::optional<std::vector<Chord>> close_chord_pressed(const gui::Context& ui);
 
 }  // namespace aux_window
 
+namespace window_frame {
+// A window body in a scroll area that fills `area` (at least 64 by 64 points) whatever the body's
+// size and scrolls both ways, each bar shown only while its direction holds more than fits. The
+// toolkit keeps its scroll offsets under the enclosing window's id.
+void scrolled_body(gui::Vec2 area, const std::function<void()>& body);
+}  // namespace window_frame
+
 namespace frame {
 bool separate_windows(const gui::Context& ui);
 void set_separate_windows(gui::Context& ui, bool separate);
@@ -140,8 +147,9 @@ bool recently_drawn(const gui::Context& ui, gui::Id window);
 // the front embedded window; each true when it asked one (and asked for another frame).
 bool request_close_focused(gui::Context& ui);
 bool request_close_front(gui::Context& ui);
-// What every native auxiliary window draws over its content for its own viewport (the backdrop
-// behind an open context menu, the pointer's shape); none by default.
+// What every native auxiliary window draws over its content for its own viewport after its own
+// backdrop behind an open context menu and its pointer shape, which the shell draws itself; none
+// by default.
 using Surfaces = std::function<void(gui::Context& window)>;
 void set_native_surfaces(gui::Context& ui, Surfaces surfaces);
 }  // namespace frame

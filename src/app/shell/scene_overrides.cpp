@@ -74,6 +74,19 @@ void open_file_browser(app::App& app) {
 }
 void close_file_browser(app::App& app) { app.close_file_browser(); }
 
+// The Game Info, Re-analyze Game and Credits windows open on the scene's game.
+constexpr std::uint8_t SCENE_GAME_INFO = 22;
+constexpr std::uint8_t SCENE_REANALYZE = 27;
+constexpr std::uint8_t SCENE_CREDITS = 31;
+template <keymap::Action A, app::WindowId W>
+void open_window(app::App& app) {
+  if (!app.window_open(W)) app.perform(A);
+}
+template <keymap::Action A, app::WindowId W>
+void close_window(app::App& app) {
+  if (app.window_open(W)) app.perform(A);
+}
+
 // One line per scene, in scene order.
 constexpr std::array REGISTERED{
     SceneOverride{SCENE_MAIN, &nothing, &nothing},
@@ -86,11 +99,19 @@ constexpr std::array REGISTERED{
     SceneOverride{SCENE_MENUS_FILE + 6, &open_bar_menu<6>, &close_bar_menu},
     SceneOverride{SCENE_MENUS_FILE + 7, &open_bar_menu<7>, &close_bar_menu},
     SceneOverride{SCENE_MENUS_FILE + 8, &open_bar_menu<8>, &close_bar_menu},
+    SceneOverride{SCENE_GAME_INFO,
+                  &open_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>,
+                  &close_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>},
     SceneOverride{SCENE_FILE_BROWSER, &open_file_browser, &close_file_browser},
     SceneOverride{SCENE_SHORTCUTS, &open_shortcuts, &close_shortcuts},
+    SceneOverride{SCENE_REANALYZE,
+                  &open_window<keymap::Action::ShowReanalyze, app::WindowId::Reanalyze>,
+                  &close_window<keymap::Action::ShowReanalyze, app::WindowId::Reanalyze>},
     SceneOverride{scene_status::SCENE_ENGINE_STATUS, &scene_status::open_popover,
                   &scene_status::close_popover},
     SceneOverride{SCENE_LOGS, &open_logs, &close_logs},
+    SceneOverride{SCENE_CREDITS, &open_window<keymap::Action::ShowCredits, app::WindowId::Credits>,
+                  &close_window<keymap::Action::ShowCredits, app::WindowId::Credits>},
 };
 
 }  // namespace

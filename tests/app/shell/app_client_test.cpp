@@ -95,7 +95,19 @@ TEST(AppFrameClient, QuitAsksTheWindowToClose) {
   auto client = client_of(h);
   EXPECT_FALSE(client->wants_exit());
   client->app().perform(keymap::Action::Quit);
+  client->app().quit_frame();  // the frame's step of the quit flow: nothing is unsaved
   EXPECT_TRUE(client->wants_exit());
+}
+
+TEST(AppFrameClient, ACloseWithUnsavedEditsAsksFirst) {
+  app::testing::Harness h;
+  auto client = client_of(h);
+  gui::Context ui;
+  EXPECT_TRUE(client->on_close_requested(ui));
+  client->app().set_comment_draft("an edit");
+  client->app().commit_pending_edits();
+  EXPECT_FALSE(client->on_close_requested(ui));
+  EXPECT_FALSE(client->wants_exit());
 }
 
 TEST(AppFrameClient, TheExitWritesChangedSettingsUnlessWithheld) {

@@ -1,10 +1,15 @@
 // The auxiliary window frame in a real window (CI runs it under xvfb-run): a native window made
 // smaller than its content scrolls both ways; the same content embedded in the main window does
 // not scroll.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cmath>
+
 #include "app/gui/host.h"
+#include "app/gui/memory.h"
+#include "app/gui/pointer.h"
 #include "app/gui/widgets.h"
 #include "app/shell/aux_window.h"
 
@@ -72,6 +77,86 @@ TEST(AuxWindowNative, ANativeWindowSmallerThanItsContentScrollsBothWays) {
   EXPECT_GT(native.scroll_max_y, 0);
   Seen embedded = run(false);
   EXPECT_FLOAT_EQ(embedded.scroll_y, 0);
+}
+
+// A body smaller than its native window leaves the rest empty: the scroll area still fills the
+// window (inside its margin) and nothing scrolls.
+TEST(AuxWindowNative, ASmallBodyLeavesTheWindowItsSize) {
+  gui::WindowOptions o;
+  auto host = gui::Host::open(o, gui::Renderer::OpenGl);
+  ASSERT_TRUE(host) << host.error();
+  shell::frame::set_separate_windows((*host)->main(), true);
+  bool open = true;
+  ImVec2 area{-1, -1};
+  ImVec2 viewport{-1, -1};
+  float scroll_max = -1;
+  Scripted app;
+  app.step = [&](gui::Context& ui, int frame) {
+    shell::aux_window::show(ui, "small", "Small", {400, 300}, open,
+                            shell::Placement::Kind::CentredOnScreen, [&](gui::Context&) {
+                              ImGui::Dummy({40, 20});
+                              if (frame == 6) {
+                                area = ImGui::GetWindowSize();
+                                viewport = ImGui::GetMainViewport()->Size;
+                                scroll_max = ImGui::GetScrollMaxX() + ImGui::GetScrollMaxY();
+                              }
+                            });
+    if (frame == 8) ui.push_command(gui::command::Close{});
+  };
+  (*host)->run(app);
+  ASSERT_GT(viewport.x, 0);
+  EXPECT_FLOAT_EQ(area.x, viewport.x - 20);  // a 10-point margin on each side
+  EXPECT_FLOAT_EQ(area.y, viewport.y - 20);
+  EXPECT_FLOAT_EQ(scroll_max, 0);
+}
+
+// A native window runs the pointer rule and the context-menu backdrop for its own viewport: the
+// hand over its button, and the backdrop added in the pass its menu is open.
+TEST(AuxWindowNative, ANativeWindowShapesItsPointerAndBacksItsMenus) {
+  gui::WindowOptions o;
+  auto host = gui::Host::open(o, gui::Renderer::OpenGl);
+  ASSERT_TRUE(host) << host.error();
+  shell::frame::set_separate_windows((*host)->main(), true);
+  bool open = true;
+  gui::Context* native = nullptr;
+  std::optional<gui::Cursor> over_button;
+  bool over = false;
+  int menu_at = -1;
+  bool backdrop = false;
+  Scripted app;
+  app.step = [&](gui::Context& ui, int frame) {
+    shell::aux_window::show(ui, "shaped", "Shaped", {400, 300}, open,
+                            shell::Placement::Kind::CentredOnScreen, [&](gui::Context& w) {
+                              native = &w;
+                              ImGui::SetCursorScreenPos({20, 20});
+                              gui::button(w, "Analyse");
+                              const ImVec2 m = ImGui::GetIO().MousePos;
+                              if (!over && frame > 2) {
+                                over = std::abs(m.x - 40) < 1.5F && std::abs(m.y - 28) < 1.5F;
+                                if (!over) SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 40, 28);
+                              }
+                              if (menu_at == frame) ImGui::OpenPopup("menu");
+                              if (ImGui::BeginPopup("menu")) {
+                                ImGui::TextUnformatted("row");
+                                ImGui::EndPopup();
+                              }
+                            });
+    if (native != nullptr && over && !over_button && menu_at < 0) {
+      over_button = native->cursor_request();
+      menu_at = frame + 2;
+    }
+    if (native != nullptr && menu_at >= 0 && frame == menu_at + 2) {
+      const auto* pass = native->memory().get<std::uint64_t>(gui::backdrop_id(*native));
+      backdrop = pass != nullptr && *pass == native->pass_number();
+    }
+    if (frame == 300 || (menu_at >= 0 && frame == menu_at + 4))
+      ui.push_command(gui::command::Close{});
+  };
+  (*host)->run(app);
+  ASSERT_NE(native, nullptr);
+  ASSERT_TRUE(over) << "the pointer never reached the native window";
+  EXPECT_EQ(over_button, gui::Cursor::Hand);
+  EXPECT_TRUE(backdrop);
 }
 
 // Close Window goes to the native window that has the keyboard focus, not the one drawn last.

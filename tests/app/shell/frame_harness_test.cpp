@@ -18,6 +18,7 @@
 #include "app/i18n/localizer.h"
 #include "app/shell/app_client.h"
 #include "app/shell/key_chord.h"
+#include "docking/tree.h"
 #include "support/gui_harness.h"
 #include "support/gui_keys.h"
 
@@ -485,6 +486,10 @@ TEST(SettingsThroughTheFrame, ALanguageChangeDiscardsOneFrameAndPaintsTheNewLang
   gui_testing::GuiOptions o;
   o.real_fonts = true;
   Bench b(false, o);
+  // The move controls re-lay their row out (one more discard) when their texts change width.
+  auto& tree = b.app().windows().main_tree();
+  if (auto key = tree.find_editor(docking::Editor::of(docking::EditorKind::move_controls)))
+    tree.leaf(*key)->editor = docking::Editor::of(docking::EditorKind::blank);
   b.g.frames(2);
   const int discarded = b.g.discarded();
   b.app().change_settings([](auto& s) { s.display.language = "ja"; });

@@ -311,7 +311,8 @@ TEST(ProgramServices, StagedReleaseIsPutInPlaceAtExit) {
   EXPECT_TRUE(std::holds_alternative<services::updates::self_update_state::Idle>(
       a.update_state().self_update))
       << "progress without a download under way is ignored";
-  a.handle_event(ue::SelfUpdateDone{std::make_shared<services::self_update::Staged>(*staged)});
+  a.handle_event(ue::SelfUpdateDone{
+      std::make_shared<services::self_update::FlowDone>(services::self_update::FlowDone{*staged})});
   ASSERT_TRUE(std::holds_alternative<services::updates::self_update_state::Staged>(
       a.update_state().self_update));
   EXPECT_FALSE(a.requests().quit) << "no restart was asked for";
@@ -321,7 +322,10 @@ TEST(ProgramServices, StagedReleaseIsPutInPlaceAtExit) {
   EXPECT_TRUE(std::holds_alternative<services::updates::self_update_state::Idle>(
       a.update_state().self_update));
 
-  a.handle_event(ue::SelfUpdateDone{std::unexpected(std::string("the disk is full"))});
+  namespace su = services::self_update;
+  a.handle_event(
+      ue::SelfUpdateDone{std::make_shared<su::FlowDone>(su::FlowDone{std::unexpected(su::FlowError{
+          su::StagingError{su::StagingError::Io{su::StagingStep::Copying, "disk full"}}})})});
   EXPECT_TRUE(std::holds_alternative<services::updates::self_update_state::Failed>(
       a.update_state().self_update));
 }

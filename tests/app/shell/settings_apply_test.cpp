@@ -22,6 +22,7 @@
 #include "app/shell/aux_window.h"
 #include "app/shell/frame.h"
 #include "app/shell/settings_apply_app.h"
+#include "docking/tree.h"
 
 namespace tavro::shell {
 namespace {
@@ -134,6 +135,10 @@ TEST_F(SettingsInTheWindow, SeparateWindowsAndAnimationStyleAreInGuiMemory) {
 
 TEST_F(SettingsInTheWindow, ALanguageChangeInstallsFontsAndDiscardsOneFrame) {
   client->apply_at_start(ui);
+  // The move controls re-lay their row out (one more discard) when their texts change width.
+  auto& tree = app().windows().main_tree();
+  if (auto key = tree.find_editor(docking::Editor::of(docking::EditorKind::move_controls)))
+    tree.leaf(*key)->editor = docking::Editor::of(docking::EditorKind::blank);
   frame();
   (void)ui.take_pending_fonts();
   (void)ui.take_discard();

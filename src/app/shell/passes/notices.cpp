@@ -2,6 +2,7 @@
 // out after the cards are drawn.
 #include <imgui.h>
 
+#include "app/app/area_layouts.h"
 #include "app/shell/passes/passes.h"
 #include "app/status/app_status.h"
 #include "app/status/draw/status_draw.h"
@@ -29,7 +30,11 @@ void notices(FrameScope& scope) {
                        }
                      });
                    },
-                   [&](const notices::notice_target::RestoreLayout&) {},
+                   [&](notices::notice_target::RestoreLayout& r) {
+                     app.update_state<app::AreaLayoutsState>([&](app::AreaLayoutsState& s) {
+                       app::area_layouts::restore_saved(s, std::move(r.layout), r.index);
+                     });
+                   },
                },
                target);
   }

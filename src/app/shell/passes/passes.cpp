@@ -7,6 +7,7 @@ namespace tavro::shell::passes {
 namespace {
 // One line per entry, in drawing order within its pass.
 constexpr std::array REGISTERED{
+    PassEntry{Pass::Windows, "quit", &quit},
     PassEntry{Pass::Windows, "windows", &windows},
     PassEntry{Pass::MenuBar, "menu_bar", &menu_bar},
     PassEntry{Pass::MenuBar, "engine_status", &engine_status},

@@ -43,6 +43,8 @@ std::size_t run(Pass pass, FrameScope& scope);
 [[nodiscard]] bool has_entries(Pass pass);
 
 // ---- the entries (one file each) -----------------------------------------------------------
+// The quit flow's step and the quit question, before the other windows.
+void quit(FrameScope& scope);
 // The auxiliary windows and questions (App::windows_ui with the interface's rows).
 void windows(FrameScope& scope);
 // The in-window menu bar: the nine menus and the command strip.

@@ -4,10 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/board/style.h"
 #include "app/browser/file_browser_window.h"
 #include "app/logs/logs_window.h"
 #include "app/menus/shortcuts_window.h"
 #include "app/shell/aux_window.h"
+#include "app/shell/passes/dialog_rows.h"
 #include "app/shell/passes/passes.h"
 #include "app/shell/passes/record_windows.h"
 
@@ -60,6 +62,12 @@ struct RowEntry {
 constexpr RowEntry ROWS[] = {
     {app::WindowId::RecoveryQuestion, &recovery_row},
     {app::WindowId::OpenFromUrl, &url_row},
+    {app::WindowId::GameInfo, &game_info_row},
+    {app::WindowId::Reanalyze, &reanalyze_row},
+    {app::WindowId::NewGame, &new_game_row},
+    {app::WindowId::ReplaceQuestion, &replace_row},
+    {app::WindowId::DiscardQuestion, &discard_row},
+    {app::WindowId::Credits, &credits_row},
 };
 
 class Rows final : public app::WindowRows {
@@ -94,8 +102,10 @@ class Rows final : public app::WindowRows {
         break;
       case app::WindowId::FileBrowser:
         if (auto* browser = scope_.app.file_browser()) {
+          const browser::BoardLook look{board::theme_from_settings(scope_.app.settings().display,
+                                                                   scope_.app.settings().analysis)};
           auto out = browser::file_browser_window(scope_.ui, *browser, open,
-                                                  placement_of(window.placement));
+                                                  placement_of(window.placement), look);
           result.outcome = app::window_outcome::Browser{std::move(out)};
           result.wants_keyboard = browser->model.keyboard_owner;
           // A close by the shell is reported as Cancel, which closes the browser.

@@ -1,0 +1,97 @@
+// The rows of Replace this game? and Discard all analysis?: each question is drawn while its
+// record is pending, and its answer (a button, else Escape or Enter) goes to the App at once.
+#include <imgui.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "app/dialogs/questions.h"
+#include "app/files/document.h"
+#include "app/i18n/localizer.h"
+#include "app/panels/dialog_buttons.h"
+#include "app/shell/passes/dialog_rows.h"
+#include "app/shell/question_window.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace db = panels::dialog_buttons;
+constexpr auto SAVING_REPAINT = std::chrono::milliseconds(33);
+}  // namespace
+
+app::WindowResult replace_row(FrameScope& scope, const app::WindowSpec& window) {
+  app::WindowResult result;
+  app::App& app = scope.app;
+  const auto& pending = app.pending_open();
+  if (!pending || !pending->record) return result;
+  const std::string title = i18n::tr(window.title);
+  if (app.saving_first() && !app.save_dialog_shown()) {
+    question_window::show(scope.ui, window.gui_id, [&](gui::Context& q) {
+      question_window::heading(q, title);
+      question_window::busy_line(q, i18n::tr("files-replace-saving"));
+    });
+    scope.ui.request_repaint_after(SAVING_REPAINT);
+    return result;
+  }
+  const bool edits = app.document().modified;
+  std::optional<std::string> first;
+  if (edits) first = files::unsaved_message(app.document());
+  const auto lines = dialogs::replace_lines(first, pending->record->game, pending->record->warnings,
+                                            pending->incoming);
+  auto answer = dialogs::ReplaceAnswer::None;
+  const auto modal = question_window::show(scope.ui, window.gui_id, [&](gui::Context& q) {
+    question_window::heading(q, title);
+    for (const auto& line : lines) question_window::lines(q, line);
+    ImGui::Dummy({0, 6});
+    db::DialogButtonsResponse row;
+    if (edits) {
+      row = db::show(q, {i18n::tr("files-replace-save"), true, false},
+                     {{i18n::tr("files-replace-replace"), true, true}},
+                     {i18n::tr("files-replace-cancel"), true, false});
+      if (row.primary.clicked) {
+        answer = dialogs::ReplaceAnswer::SaveFirst;
+      } else if (!row.extras.empty() && row.extras.front().clicked) {
+        answer = dialogs::ReplaceAnswer::Replace;
+      }
+    } else {
+      row = db::show(q, {i18n::tr("files-replace-replace"), true, false}, {},
+                     {i18n::tr("files-replace-cancel"), true, false});
+      if (row.primary.clicked) answer = dialogs::ReplaceAnswer::Replace;
+    }
+    if (answer == dialogs::ReplaceAnswer::None && row.cancel.clicked)
+      answer = dialogs::ReplaceAnswer::Cancel;
+  });
+  const bool answered = answer != dialogs::ReplaceAnswer::None;
+  if (dialogs::keys_allowed(question_window::key_context(scope.ui, modal, answered))) {
+    answer = dialogs::replace_key(question_window::keys(scope.ui), edits);
+  }
+  app.answer_replace(answer);
+  return result;
+}
+
+app::WindowResult discard_row(FrameScope& scope, const app::WindowSpec& window) {
+  app::WindowResult result;
+  const std::string title = i18n::tr(window.title);
+  auto answer = dialogs::DiscardAnswer::None;
+  const auto modal = question_window::show(scope.ui, window.gui_id, [&](gui::Context& q) {
+    question_window::heading(q, title);
+    question_window::lines(q, i18n::tr("files-discard-text"));
+    ImGui::Dummy({0, 6});
+    const auto row = db::show(q, {i18n::tr("files-discard-discard"), true, true}, {},
+                              {i18n::tr("files-discard-cancel"), true, false});
+    if (row.primary.clicked) {
+      answer = dialogs::DiscardAnswer::Discard;
+    } else if (row.cancel.clicked) {
+      answer = dialogs::DiscardAnswer::Keep;
+    }
+  });
+  const bool answered = answer != dialogs::DiscardAnswer::None;
+  if (dialogs::keys_allowed(question_window::key_context(scope.ui, modal, answered))) {
+    answer = dialogs::discard_key(question_window::keys(scope.ui));
+  }
+  scope.app.answer_discard(answer);
+  return result;
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,77 @@
+// Quitting in a real window of the test process (CI runs this under xvfb-run): the window
+// system's close over unsaved edits keeps the window open and asks; Enter (Save and Quit) writes
+// the record and the window closes with status 0.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/app/dialogs_state.h"
+#include "support/window_run.h"
+
+namespace tavro::shell {
+namespace {
+
+constexpr const char* SMALL_TREE =
+    "(;GM[1]SZ[9];B[aa];W[bb](;B[cc];W[dd]C[note];B[ee])(;B[ff];W[gg]))";
+
+using namespace std::chrono_literals;
+using dialogs::quit::QuitState;
+
+void push_key(bool down, SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  SDL_PushEvent(&e);
+}
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(QuitLive, ACloseWithEditsAsksAndSaveAndQuitWritesAndExits) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  gui_testing::LiveWindow w;
+  const auto record = w.harness().write_file("g.sgf", SMALL_TREE);
+  w.harness().startup.sgf = record;
+  int asked_at = -1;
+  bool stayed_open = false;
+  auto status = w.run(
+      [&](gui::Context& ui, int frame) {
+        ui.request_repaint();
+        app::App& a = *w.app();
+        if (frame == 5) {
+          a.set_comment_draft("edited in a live window");
+          a.commit_pending_edits();
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+        }
+        const auto state = a.state<app::DialogsState>().quit;
+        if (asked_at < 0 && state == QuitState::Asking) asked_at = frame;
+        if (asked_at >= 0 && frame == asked_at + 3) {
+          stayed_open = true;
+          push_key(true, SDLK_RETURN);
+        }
+        if (asked_at >= 0 && frame == asked_at + 4) push_key(false, SDLK_RETURN);
+        return frame < 2000;
+      },
+      30s);
+  ASSERT_TRUE(status.has_value()) << status.error();
+  EXPECT_EQ(*status, 0);
+  EXPECT_GE(asked_at, 5);
+  EXPECT_TRUE(stayed_open);
+  EXPECT_NE(slurp(record).find("edited in a live window"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavro::shell
