@@ -5,13 +5,16 @@
 
 #include <random>
 
+#include "app/board/candidates.h"
 #include "app/board/markup.h"
+#include "app/board/overlays.h"
 #include "app/board/paint.h"
 #include "app/board/stones.h"
 #include "app/gui/context.h"
 #include "app/gui/painter.h"
 #include "app/gui/textures.h"
 #include "game/command.h"
+#include "review/sample_analysis.h"
 #include "sgf/game_from_record.h"
 #include "sgf/parser.h"
 
@@ -168,5 +171,96 @@ void BM_PlainTiles100(benchmark::State& state) {
 BENCHMARK(BM_PlainTiles100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// An analysed 19×19 with every engine layer and 30 candidates, into a headless draw list.
+void BM_AnalysedBoardDrawList(benchmark::State& state) {
+  Fixture f;
+  gui::Context ui;
+  const auto g = *game::BoardGeometry::create(0, 0, 800, 800, 19, 19, true);
+  const auto pos = f.game.board_at(f.node);
+  std::vector<std::uint8_t> cells(pos->cells().begin(), pos->cells().end());
+  const auto a = review::sample_analysis(cells, 19, 19, 200, 300, 30, 10, true);
+  board_paint::AnalysisOverlay overlay;
+  overlay.ownership = board_paint::ownership_fills(*a.ownership, 19, 19, 0.12F, 130, f.style);
+  auto pol = board_paint::policy_cells(*a.policy, 19, 19);
+  overlay.policy = pol.cells;
+  overlay.policy_max = pol.maximum;
+  overlay.dead = board_paint::dead_stones(*pos, *a.ownership, {});
+  std::vector<board_paint::Candidate> list;
+  std::uint32_t order = 0;
+  for (const auto* c : review::ranked_candidates(a)) {
+    board_paint::Candidate r;
+    r.visits = c->visits;
+    r.order = order++;
+    r.score_delta = 0.3 * r.order;
+    r.move = i18n::units::BoardPoint{c->move.x, c->move.y};
+    list.push_back(r);
+  }
+  review::Analyses analyses;
+  for (std::optional<game::NodeKey> k = f.node; k; k = f.game.parent(*k)) {
+    analyses[*k].root = review::RootInfo{};
+  }
+  const std::vector<double> thresholds{12, 6, 3, 1.5, 0.5, 0};
+  auto begin = [&] {
+    ui.begin_headless_frame({900, 900});
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({900, 900});
+    ImGui::Begin("Board");
+  };
+  auto end = [&] {
+    ImGui::End();
+    ui.end_headless_frame();
+  };
+  auto& stones = stone_paint::textures_for(ui);
+  const auto measure = board::paint::measure_with(ui);
+  begin();
+  for (auto _ : state) {
+    gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+    board_paint::BoardPaintInput in;
+    in.geometry = g;
+    in.game = &f.game;
+    in.node = f.node;
+    in.position = pos.get();
+    in.style = &f.style;
+    in.stones = &stones;
+    in.measure = measure;
+    in.overlay = &overlay;
+    in.coordinate_style = i18n::coordinates::CoordinateStyle::Gtp;
+    board_paint::paint_board(p, in);
+    board_paint::CandidateMarkerOptions o;
+    o.candidates = list;
+    o.loss_dots = true;
+    o.variation_letters = true;
+    o.slots.top_right = board_paint::TextField::Prior;
+    auto skip = board_paint::paint_candidate_markers(p, in, &analyses, thresholds, o);
+    board_paint::paint_markup(p, in);
+    board_paint::paint_variation_letters(p, in, skip);
+    state.PauseTiming();
+    end();
+    begin();
+    state.ResumeTiming();
+  }
+  end();
+}
+BENCHMARK(BM_AnalysedBoardDrawList)->Unit(benchmark::kMicrosecond);
+
+// The overlay of a 19×19 and a 25×25 analysis: ownership cells, policy cells, dead stones.
+void BM_OverlayRebuild(benchmark::State& state) {
+  const auto side = static_cast<std::uint8_t>(state.range(0));
+  game::Board board(side, side);
+  for (std::uint8_t i = 0; i < side; ++i) board = board.with_stone(1 + i % 2, {i, i});
+  std::vector<std::uint8_t> cells(board.cells().begin(), board.cells().end());
+  const auto a = review::sample_analysis(cells, side, side, 10, 100, 30, 10);
+  const auto style = board::style_from_names("kaya", "worn", "ring", {});
+  for (auto _ : state) {
+    auto own = board_paint::ownership_fills(*a.ownership, side, side, 0.12F, 130, style);
+    auto pol = board_paint::policy_cells(*a.policy, side, side);
+    auto dead = board_paint::dead_stones(board, *a.ownership, {});
+    benchmark::DoNotOptimize(own.data());
+    benchmark::DoNotOptimize(pol.cells.data());
+    benchmark::DoNotOptimize(dead.data());
+  }
+}
+BENCHMARK(BM_OverlayRebuild)->Arg(19)->Arg(25)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

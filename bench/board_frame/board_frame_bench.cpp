@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/board_frame/frame.h"
+#include "support/analysed_game.h"
 #include "support/gui_harness.h"
 
 using namespace tavro;
@@ -27,6 +28,60 @@ double quantile(std::vector<double> v, double q) {
   return v[std::min(at, v.size() - 1)];
 }
 }  // namespace
+
+// One board area over the reviewed 300-move game at move 150 with every engine layer on (30
+// candidates with lines, ownership, policy, dead stones, loss dots): still, and while the pointer
+// sweeps across the board (resting on candidates long enough for their lines to show).
+void analysed_board() {
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  o.real_fonts = true;
+  o.read_text = false;
+  gui_testing::GuiHarness g(o);
+  const auto folder = std::filesystem::temp_directory_path() / "tavro-board-bench";
+  g.harness().startup.sgf = gui_testing::write_analysed_game(folder, 300);
+  g.harness().startup.move = 150;
+  g.start();
+  if (!g.frames_until([&] { return g.app().game().main_line().size() > 300; }, 5000)) {
+    std::fprintf(stderr, "the analysed record did not open\n");
+    return;
+  }
+  docking::BoardView view;
+  view.ownership = view.policy = view.death_marks = view.eval_dots = view.hover_pv = true;
+  std::vector<double> cpu;
+  bool timing = false;
+  g.on_draw([&](gui::Context& ui) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({1250, 650});
+    ImGui::Begin("##bench_analysed", nullptr, ImGuiWindowFlags_NoDecoration);
+    const double c0 = thread_cpu_ms();
+    dock_view::AreaOutcome outcome;
+    board_frame::BoardAreaCall call{ui,
+                                    g.app(),
+                                    docking::AreaRef{docking::WindowRef::main(), {}},
+                                    static_cast<gui::Id>(990),
+                                    {{10, 10}, {610, 610}},
+                                    view,
+                                    outcome};
+    board_frame::board_area_ui(call);
+    if (timing) cpu.push_back(thread_cpu_ms() - c0);
+    ImGui::End();
+  });
+  g.frames(20);
+  timing = true;
+  g.frames(300);
+  std::printf("analysed board, still: median %.3f ms, p99 %.3f ms over %zu frames\n",
+              quantile(cpu, 0.5), quantile(cpu, 0.99), cpu.size());
+  cpu.clear();
+  for (int i = 0; i < 300; ++i) {
+    const float t = static_cast<float>(i % 100) / 100.0F;
+    g.move({40 + 540 * t, 40 + 540 * static_cast<float>((i / 10) % 10) / 10.0F});
+    g.harness().advance(std::chrono::milliseconds(60));
+    g.frame();
+  }
+  std::printf("analysed board, pointer sweeping: median %.3f ms, p99 %.3f ms over %zu frames\n",
+              quantile(cpu, 0.5), quantile(cpu, 0.99), cpu.size());
+}
 
 int main() {
   gui_testing::GuiOptions o;
@@ -70,5 +125,25 @@ int main() {
   g.frames(500);
   std::printf("two boards: median %.3f ms, p99 %.3f ms over %zu frames (budget 1 ms)\n",
               quantile(cpu, 0.5), quantile(cpu, 0.99), cpu.size());
+  analysed_board();
+  // An unchanged preview asked for again: only the equality test runs.
+  {
+    const auto& game = g.app().game();
+    const auto node = g.app().current_node();
+    const std::vector<review::Vertex> line{review::Vertex::at(3, 3), review::Vertex::at(15, 15),
+                                           review::Vertex::at(3, 15), review::Vertex::at(15, 3)};
+    std::optional<board_frame::LinePreview> preview;
+    board_frame::PreviewAsk ask{1, 1, node, node, line[0], line, line.size() - 1, true};
+    board_frame::set_line_preview(preview, game, ask);
+    constexpr int N = 1'000'000;
+    int rebuilt = 0;
+    const double c0 = thread_cpu_ms();
+    for (int i = 0; i < N; ++i) {
+      ask.show_here = (i & 1) != 0;
+      rebuilt += board_frame::set_line_preview(preview, game, ask) ? 1 : 0;
+    }
+    std::printf("unchanged preview: %.1f ns a call (%d rebuilt)\n",
+                (thread_cpu_ms() - c0) * 1e6 / N, rebuilt);
+  }
   return 0;
 }

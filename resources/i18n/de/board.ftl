@@ -203,3 +203,213 @@ board-empty-failed = Die Engine wurde beendet.
 # @source 4b1652a46751
 # @by machine
 board-graph-note-waiting = Warte auf die Analyse…
+
+## The influence key and the Count tool's words about the point under the pointer
+
+# @source aefac70f936d
+# @by machine
+board-influence-better = { $vertex } besser
+# @source 23e0a87915d6
+# @by machine
+board-score-hover-territory =
+    { $owner ->
+        [white] Gebiet von Weiß
+       *[black] Gebiet von Schwarz
+    }
+# @source 631d588eb70d
+# @by machine
+board-score-hover-dead =
+    { $owner ->
+        [black] Tot, im Gebiet von Schwarz
+        [white] Tot, im Gebiet von Weiß
+       *[none] Tot, aber in niemandes Gebiet
+    }{ $scoring ->
+        [area] { "" }
+       *[territory] { " (zählt als Gefangener)" }
+    }
+# @source 02803a1fd52f
+# @by machine
+board-score-hover-neutral = Neutraler Punkt
+# @source 36f0d576758f
+# @by machine
+board-score-hover-seki = Seki: niemandes Gebiet
+# @source 78cc79442733
+# @by machine
+board-score-hover-click =
+    { $kill ->
+        [yes]
+            Klicken, um { $stones } { $stones ->
+                [one] Stein
+               *[other] Steine
+            } als tot zu markieren
+       *[no]
+            Klicken, um { $stones } { $stones ->
+                [one] Stein
+               *[other] Steine
+            } wiederzubeleben
+    }
+# @source c7e1dc0e0bd9
+# @by machine
+board-score-hover-shift = Umschalt-Klick nur für diese Kette ({ $chain })
+
+## The Move Controls row
+
+# @source 34e95d198b56
+# @by machine
+board-controls-prev-finding = Zurück
+# @source c0296b70be7e
+# @by machine
+board-controls-next-finding = Weiter
+# @source 117da0049091
+# @by machine
+board-controls-divider = Trenner der Zugsteuerung
+# @source 3239b7cbf1e3
+# @by machine
+board-controls-goto-move = Zu dieser Zugnummer der Partie springen
+# @source 61a7f70e7069
+# @by machine
+board-controls-finding-none = –/{ $total }
+# @source 26f62972a15f
+# @by machine
+board-controls-finding-at = { $at }/{ $total }
+# @source bd5913536e78
+# @by machine
+board-controls-finding-box = Ziehen oder eine Zahl eingeben, um zu diesem Fund zu springen
+# @source a9c477afb5f8
+# @by machine
+board-controls-no-findings = Kein Fund auf dieser Linie unter dem Filter
+# @source 6440977ca2a0
+# @by machine
+board-controls-finding-pending = –
+    .tooltip = Funde erscheinen, sobald die Partie analysiert ist
+# @source 340437605952
+# @by machine
+board-controls-filter = Fundfilter
+    .tooltip = Wähle, wessen Züge und welche Art von Fund die Pfeile und das Feld durchlaufen.
+
+## The Moves panel
+
+# @source 7e5a3f3273a6
+# @by machine
+board-move-details-none = Noch keine Züge
+# @source 548fed2472a5
+# @by machine
+board-position-move-name = Zug
+# @source 157e930a05ba
+# @by machine
+board-position-column-loss = Änderung
+    .tooltip = Die Punkte, um die jeder Zug den Stand seines Spielers änderte: −0,8 gab 0,8 ab
+# @source 8651e2301123
+# @by machine
+board-position-column-visits = Besuche %
+    .tooltip = Der Anteil der Besuche der Engine, den der Zug in seiner Stellung bekam
+# @source 342bba68b2cf
+# @by machine
+board-position-column-best = Bester
+    .tooltip = Die erste Wahl der Engine, wo sie vom gespielten Zug abweicht; ein Klick spielt sie als Variante
+# @source a4002efaebbb
+# @by machine
+board-position-branch = In einer Variante, nicht die Züge der Partie
+# @source 3d2d9964cf92
+# @by machine
+board-position-next-match = Passt zum Fundfilter und ist der nächste Zug: das Brett zeigt die Möglichkeiten dafür
+# @source 7cd6eec0de52
+# @by machine
+board-position-match = Passt zum Fundfilter
+
+## The score chart: its corner labels, phase lines, axes and the hover card
+
+# @source a971e7f32077
+# @by machine
+board-chart-black-ahead = Schwarz vorn
+# @source cb663d5e5aa8
+# @by machine
+board-chart-white-ahead = Weiß vorn
+# @source 972ed6e43a74
+# @by machine
+board-chart-white-area = Gebiet von Weiß
+# @source 2b5fe49e1f43
+# @by machine
+board-chart-black-area = Gebiet von Schwarz
+# @source fd0ed1150c87
+# @by machine
+board-chart-phase-opening = Eröffnung
+# @source d3e8bf0ddc1d
+# @by machine
+board-chart-phase-midgame = Mittelspiel
+# @source 433a714ec7f7
+# @by machine
+board-chart-phase-endgame = Endspiel
+# @source ef5dbf415782
+# @by machine
+board-chart-axis-score =
+    { $leader ->
+        [black] S+{ $pts }
+       *[white] W+{ $pts }
+    }
+# @source d560b4dfe8f9
+# @by machine
+board-chart-axis-winrate =
+    { $leader ->
+        [black] S 75 %
+        [white] W 75 %
+       *[even] 50 %
+    }
+# @source a26a192ea371
+# @by machine
+board-chart-axis-half = Hälfte
+# @source f4901c790fac
+# @by machine
+board-chart-start = Start
+# @source 2227968ffe15
+# @by machine
+board-chart-move = Zug { $move }
+# @source f3d9562ebc99
+# @by machine
+board-chart-move-hidden = Zug { $move } · —
+# @source 539e5c6b04d7
+# @by machine
+board-chart-move-played =
+    Zug { $move } · { $player ->
+        [black] S
+       *[white] W
+    } { $is_pass ->
+        [yes] Passen
+       *[no] { $vertex }
+    }
+# @source 67c064aa20ec
+# @by machine
+board-position-winrate =
+    { $leader ->
+        [black] S { $pct } %
+       *[white] W { $pct } %
+    }
+# @source 2ccc4525e80f
+# @by machine
+board-chart-territory =
+    S { $black } · W { $white }{ $has_komi ->
+        [yes] { " " }{ $komi }
+       *[no] { "" }
+    }
+# @source 58751db93788
+# @by machine
+board-chart-peak =
+    { $player ->
+        [black] Schwarz
+       *[white] Weiß
+    } hielt ≥{ $pct } % von Zug { $from } bis Zug { $to }
+# @source 07e283bb67f7
+# @by machine
+board-chart-card-score = Punkte
+# @source 5b316a7448ef
+# @by machine
+board-chart-card-winrate = Gewinnchance
+# @source e73e56144164
+# @by machine
+board-chart-card-territory = Gebietszählung
+# @source 12cb16dd53e5
+# @by machine
+board-chart-card-loss = Änderung
+# @source 6df305d03120
+# @by machine
+board-chart-card-click-finding = Klick: die Stellung, aus der Zug { $move } gespielt wurde

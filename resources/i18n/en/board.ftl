@@ -273,3 +273,241 @@ board-empty-failed = The engine stopped.
 # The chart's note while the engine works on a line that has no analysis yet.
 # Room: a line in the middle of the chart.
 board-graph-note-waiting = Waiting for analysis…
+
+## The influence key and the Count tool's words about the point under the pointer
+
+# The key beside a colour of the ownership-difference map: where this move does better.
+# $vertex: the move's coordinate, or the word for a pass.
+# Room: a short label.
+board-influence-better = { $vertex } better
+# The Count tool on territory. $owner: black or white.
+board-score-hover-territory = { $owner ->
+    [white] White's territory
+   *[black] Black's territory
+}
+# The Count tool on a stone marked dead. $owner: whose territory the point is (black, white or none). $scoring: territory or area.
+board-score-hover-dead = { $owner ->
+    [black] Dead, in Black's territory
+    [white] Dead, in White's territory
+   *[none] Dead, but on no one's territory
+}{ $scoring ->
+    [area] { "" }
+   *[territory] { " (counts as a prisoner)" }
+}
+# The Count tool on an empty point owned by no one.
+board-score-hover-neutral = Neutral point
+# The Count tool on a point in seki.
+board-score-hover-seki = Seki: no one's territory
+# What a click on the stone would do. $kill: yes (marks them dead) or no (brings them back). $stones: how many stones.
+board-score-hover-click = { $kill ->
+    [yes] Click to mark { $stones } { $stones ->
+        [one] stone
+       *[other] stones
+    } dead
+   *[no] Click to bring { $stones } { $stones ->
+        [one] stone
+       *[other] stones
+    } back to life
+}
+# A hint that Shift limits the click to the stone's own chain. $chain: the chain's size.
+board-score-hover-shift = Shift-click for this chain only ({ $chain })
+
+## The Move Controls row
+
+# The accessible name of the previous-finding arrow of the move controls.
+# Room: a short button name.
+board-controls-prev-finding = Previous
+
+# The accessible name of the next-finding arrow of the move controls.
+# Room: a short button name.
+board-controls-next-finding = Next
+
+# The accessible name of the thin line between the move steps and the findings walk.
+# Room: read by screen readers only.
+board-controls-divider = Move controls divider
+
+# The tooltip of the move number box.
+# Room: one line of a tooltip.
+board-controls-goto-move = Jump to this move number in the game
+
+# The findings box while the board is on none of the findings: a dash over the number of findings.
+# $total: how many findings the filter keeps on the line.
+# Room: a small box, about 6 characters.
+board-controls-finding-none = –/{ $total }
+
+# The findings box on a finding. $at: which finding the board is on. $total: how many there are.
+# Room: a small box, about 6 characters.
+board-controls-finding-at = { $at }/{ $total }
+
+# The tooltip of the findings box.
+# Room: one line of a tooltip.
+board-controls-finding-box = Drag or type a number to jump to that finding
+
+# The tooltip of the findings box when the filter keeps no finding on the line.
+# Room: one line of a tooltip.
+board-controls-no-findings = No finding on this line under the filter
+
+# The findings box while the findings are still being worked out: a bare dash.
+# Room: a small box, one character.
+board-controls-finding-pending = –
+    .tooltip = Findings appear once the game is analyzed
+
+# The title of the findings filter button's tooltip, and the button's accessible name.
+# Room: a tooltip title, a few words.
+board-controls-filter = Findings filter
+    .tooltip = Choose whose moves and which kind of finding the arrows and the box walk through.
+
+## The Moves panel
+
+# The Moves panel's note when the line has no move.
+# Room: a line at the top of a panel.
+board-move-details-none = No moves yet
+
+# The heading of the Moves panel's column of points.
+# Room: a column heading, one short word.
+board-position-move-name = Move
+
+# The heading of the Moves panel's column of changes.
+# Room: a column heading, one short word.
+board-position-column-loss = Change
+    .tooltip = The points each move changed its player's score by: −0.8 gave away 0.8
+
+# The heading of the Moves panel's column of visit shares.
+# Room: a column heading, one short word.
+board-position-column-visits = Visit %
+    .tooltip = The share of the engine's visits the move got in the position it was played in
+
+# The heading of the Moves panel's column of the engine's choices.
+# Room: a column heading, one short word.
+board-position-column-best = Best
+    .tooltip = The engine's first choice where it differs from the move played; click it to play it as a variation
+
+# The tooltip of a move number inside a variation.
+# Room: one line of a tooltip.
+board-position-branch = In a variation, not the game's own moves
+
+# The tooltip of the next move's number when the findings filter matches it.
+# Room: one line of a tooltip.
+board-position-next-match = Matches the findings filter, and is the next move: the board shows the options for it
+
+# The tooltip of a move number the findings filter matches.
+# Room: one line of a tooltip.
+board-position-match = Matches the findings filter
+
+## The score chart: its corner labels, phase lines, axes and the hover card
+
+# The chart's upper corner label on the score and win-rate measures.
+# Room: a short label.
+board-chart-black-ahead = Black ahead
+
+# The chart's lower corner label on the score and win-rate measures.
+# Room: a short label.
+board-chart-white-ahead = White ahead
+
+# The chart's upper corner label on the area-count measure.
+# Room: a short label.
+board-chart-white-area = White’s area
+
+# The chart's lower corner label on the area-count measure.
+# Room: a short label.
+board-chart-black-area = Black’s area
+
+# Left of the line where the opening ends.
+# Room: one word.
+board-chart-phase-opening = opening
+
+# Right of the line where the opening ends.
+# Room: one word.
+board-chart-phase-midgame = midgame
+
+# Right of the line where the endgame begins.
+# Room: one word.
+board-chart-phase-endgame = endgame
+
+# A label of the chart's score axis.
+# $leader: black or white. $pts: the points, already written.
+# Room: a few characters.
+board-chart-axis-score = { $leader ->
+    [black] B+{ $pts }
+   *[white] W+{ $pts }
+}
+
+# A label of the chart's win-rate axis: 75% for Black, even, 75% for White.
+# $leader: black, even or white.
+# Room: a few characters.
+board-chart-axis-winrate = { $leader ->
+    [black] B 75%
+    [white] W 75%
+   *[even] 50%
+}
+
+# The middle label of the chart's area-count axis.
+# Room: a few characters.
+board-chart-axis-half = half
+
+# The hover card's title for the start of the game.
+# Room: a short title.
+board-chart-start = Start
+
+# The hover card's title for a position without a move (a setup node).
+# $move: the position's number.
+# Room: a short title.
+board-chart-move = Move { $move }
+
+# The hover card's title for the move the guess asks about.
+# $move: the move's number.
+# Room: a short title.
+board-chart-move-hidden = Move { $move } · —
+
+# The hover card's title for a played move.
+# $move: the move's number. $player: black or white. $is_pass: yes or no. $vertex: the point.
+# Room: a short title.
+board-chart-move-played = Move { $move } · { $player ->
+    [black] B
+   *[white] W
+} { $is_pass ->
+    [yes] pass
+   *[no] { $vertex }
+}
+
+# A position's win rate for the leading side.
+# $leader: black or white. $pct: the percentage, already written.
+# Room: a table cell.
+board-position-winrate = { $leader ->
+    [black] B { $pct }%
+   *[white] W { $pct }%
+}
+
+# The area count of a position: Black's points, White's points before komi, and the komi.
+# $black, $white: the counts. $has_komi: yes or no. $komi: the komi with its sign, already written.
+# Room: a table cell.
+board-chart-territory = B { $black } · W { $white }{ $has_komi ->
+    [yes] { " " }{ $komi }
+   *[no] { "" }
+}
+
+# The hover card's line for a stretch where the game was already decided.
+# $player: black or white. $pct: the bound. $from, $to: the first and last move.
+# Room: one line of a small card.
+board-chart-peak = { $player ->
+    [black] Black
+   *[white] White
+} held ≥{ $pct }% from move { $from } to move { $to }
+
+# The hover card's row labels.
+# Room: a short label.
+board-chart-card-score = Score
+
+# Room: a short label.
+board-chart-card-winrate = Win rate
+
+# Room: a short label.
+board-chart-card-territory = Area count
+
+# Room: a short label.
+board-chart-card-loss = Change
+
+# The hover card's last line over a findings mark: where a click goes.
+# $move: the move's number.
+# Room: one line of a small card.
+board-chart-card-click-finding = Click: the position move { $move } was played from

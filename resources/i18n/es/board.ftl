@@ -203,3 +203,213 @@ board-empty-failed = El motor se detuvo.
 # @source 4b1652a46751
 # @by machine
 board-graph-note-waiting = Esperando el análisis…
+
+## The influence key and the Count tool's words about the point under the pointer
+
+# @source aefac70f936d
+# @by machine
+board-influence-better = { $vertex } mejor
+# @source 23e0a87915d6
+# @by machine
+board-score-hover-territory =
+    { $owner ->
+        [white] Territorio de las blancas
+       *[black] Territorio de las negras
+    }
+# @source 631d588eb70d
+# @by machine
+board-score-hover-dead =
+    { $owner ->
+        [black] Muerta, en territorio de las negras
+        [white] Muerta, en territorio de las blancas
+       *[none] Muerta, pero en territorio de nadie
+    }{ $scoring ->
+        [area] { "" }
+       *[territory] { " (cuenta como prisionera)" }
+    }
+# @source 02803a1fd52f
+# @by machine
+board-score-hover-neutral = Punto neutral
+# @source 36f0d576758f
+# @by machine
+board-score-hover-seki = Seki: territorio de nadie
+# @source 78cc79442733
+# @by machine
+board-score-hover-click =
+    { $kill ->
+        [yes]
+            Haz clic para marcar { $stones } { $stones ->
+                [one] piedra muerta
+               *[other] piedras muertas
+            }
+       *[no]
+            Haz clic para devolver a la vida { $stones } { $stones ->
+                [one] piedra
+               *[other] piedras
+            }
+    }
+# @source c7e1dc0e0bd9
+# @by machine
+board-score-hover-shift = Mayús-clic solo para esta cadena ({ $chain })
+
+## The Move Controls row
+
+# @source 34e95d198b56
+# @by machine
+board-controls-prev-finding = Anterior
+# @source c0296b70be7e
+# @by machine
+board-controls-next-finding = Siguiente
+# @source 117da0049091
+# @by machine
+board-controls-divider = Separador de los controles de jugada
+# @source 3239b7cbf1e3
+# @by machine
+board-controls-goto-move = Saltar a este número de jugada de la partida
+# @source 61a7f70e7069
+# @by machine
+board-controls-finding-none = –/{ $total }
+# @source 26f62972a15f
+# @by machine
+board-controls-finding-at = { $at }/{ $total }
+# @source bd5913536e78
+# @by machine
+board-controls-finding-box = Arrastra o escribe un número para saltar a ese hallazgo
+# @source a9c477afb5f8
+# @by machine
+board-controls-no-findings = Ningún hallazgo en esta línea con el filtro
+# @source 6440977ca2a0
+# @by machine
+board-controls-finding-pending = –
+    .tooltip = Los hallazgos aparecen cuando la partida está analizada
+# @source 340437605952
+# @by machine
+board-controls-filter = Filtro de hallazgos
+    .tooltip = Elige de quién son las jugadas y qué tipo de hallazgo recorren las flechas y la casilla.
+
+## The Moves panel
+
+# @source 7e5a3f3273a6
+# @by machine
+board-move-details-none = Aún no hay jugadas
+# @source 548fed2472a5
+# @by machine
+board-position-move-name = Jugada
+# @source 157e930a05ba
+# @by machine
+board-position-column-loss = Cambio
+    .tooltip = Los puntos en que cada jugada cambió la puntuación de su jugador: −0,8 cedió 0,8
+# @source 8651e2301123
+# @by machine
+board-position-column-visits = Visitas %
+    .tooltip = La parte de las visitas del motor que recibió la jugada en su posición
+# @source 342bba68b2cf
+# @by machine
+board-position-column-best = Mejor
+    .tooltip = La primera opción del motor cuando difiere de la jugada; haz clic para jugarla como variante
+# @source a4002efaebbb
+# @by machine
+board-position-branch = En una variante, no las jugadas de la partida
+# @source 3d2d9964cf92
+# @by machine
+board-position-next-match = Coincide con el filtro de hallazgos y es la siguiente jugada: el tablero muestra sus opciones
+# @source 7cd6eec0de52
+# @by machine
+board-position-match = Coincide con el filtro de hallazgos
+
+## The score chart: its corner labels, phase lines, axes and the hover card
+
+# @source a971e7f32077
+# @by machine
+board-chart-black-ahead = Negro por delante
+# @source cb663d5e5aa8
+# @by machine
+board-chart-white-ahead = Blanco por delante
+# @source 972ed6e43a74
+# @by machine
+board-chart-white-area = Área de Blanco
+# @source 2b5fe49e1f43
+# @by machine
+board-chart-black-area = Área de Negro
+# @source fd0ed1150c87
+# @by machine
+board-chart-phase-opening = apertura
+# @source d3e8bf0ddc1d
+# @by machine
+board-chart-phase-midgame = medio juego
+# @source 433a714ec7f7
+# @by machine
+board-chart-phase-endgame = final
+# @source ef5dbf415782
+# @by machine
+board-chart-axis-score =
+    { $leader ->
+        [black] N+{ $pts }
+       *[white] B+{ $pts }
+    }
+# @source d560b4dfe8f9
+# @by machine
+board-chart-axis-winrate =
+    { $leader ->
+        [black] N 75 %
+        [white] B 75 %
+       *[even] 50 %
+    }
+# @source a26a192ea371
+# @by machine
+board-chart-axis-half = mitad
+# @source f4901c790fac
+# @by machine
+board-chart-start = Inicio
+# @source 2227968ffe15
+# @by machine
+board-chart-move = Jugada { $move }
+# @source f3d9562ebc99
+# @by machine
+board-chart-move-hidden = Jugada { $move } · —
+# @source 539e5c6b04d7
+# @by machine
+board-chart-move-played =
+    Jugada { $move } · { $player ->
+        [black] N
+       *[white] B
+    } { $is_pass ->
+        [yes] pasa
+       *[no] { $vertex }
+    }
+# @source 67c064aa20ec
+# @by machine
+board-position-winrate =
+    { $leader ->
+        [black] N { $pct } %
+       *[white] B { $pct } %
+    }
+# @source 2ccc4525e80f
+# @by machine
+board-chart-territory =
+    N { $black } · B { $white }{ $has_komi ->
+        [yes] { " " }{ $komi }
+       *[no] { "" }
+    }
+# @source 58751db93788
+# @by machine
+board-chart-peak =
+    { $player ->
+        [black] Negro
+       *[white] Blanco
+    } mantuvo ≥{ $pct } % de la jugada { $from } a la { $to }
+# @source 07e283bb67f7
+# @by machine
+board-chart-card-score = Puntos
+# @source 5b316a7448ef
+# @by machine
+board-chart-card-winrate = Prob. de victoria
+# @source e73e56144164
+# @by machine
+board-chart-card-territory = Recuento de área
+# @source 12cb16dd53e5
+# @by machine
+board-chart-card-loss = Cambio
+# @source 6df305d03120
+# @by machine
+board-chart-card-click-finding = Clic: la posición desde la que se jugó la jugada { $move }

@@ -203,3 +203,205 @@ board-empty-failed = エンジンが停止しました。
 # @source 4b1652a46751
 # @by machine
 board-graph-note-waiting = 解析を待っています…
+
+## The influence key and the Count tool's words about the point under the pointer
+
+# @source aefac70f936d
+# @by machine
+board-influence-better = { $vertex } が有利
+# @source 23e0a87915d6
+# @by machine
+board-score-hover-territory =
+    { $owner ->
+        [white] 白の地
+       *[black] 黒の地
+    }
+# @source 631d588eb70d
+# @by machine
+board-score-hover-dead =
+    { $owner ->
+        [black] 死に石（黒の地の中）
+        [white] 死に石（白の地の中）
+       *[none] 死に石（どちらの地でもない）
+    }{ $scoring ->
+        [area] { "" }
+       *[territory] { "（アゲハマに数えます）" }
+    }
+# @source 02803a1fd52f
+# @by machine
+board-score-hover-neutral = ダメ
+# @source 36f0d576758f
+# @by machine
+board-score-hover-seki = セキ：どちらの地でもありません
+# @source 78cc79442733
+# @by machine
+board-score-hover-click =
+    { $kill ->
+        [yes] クリックで { $stones } 個の石を死に石にします
+       *[no] クリックで { $stones } 個の石を生き石に戻します
+    }
+# @source c7e1dc0e0bd9
+# @by machine
+board-score-hover-shift = Shift+クリックでこの連だけ（{ $chain }）
+
+## The Move Controls row
+
+# @source 34e95d198b56
+# @by machine
+board-controls-prev-finding = 前へ
+# @source c0296b70be7e
+# @by machine
+board-controls-next-finding = 次へ
+# @source 117da0049091
+# @by machine
+board-controls-divider = 着手コントロールの区切り
+# @source 3239b7cbf1e3
+# @by machine
+board-controls-goto-move = 対局のこの手数へ移動
+# @source 61a7f70e7069
+# @by machine
+board-controls-finding-none = –/{ $total }
+# @source 26f62972a15f
+# @by machine
+board-controls-finding-at = { $at }/{ $total }
+# @source bd5913536e78
+# @by machine
+board-controls-finding-box = ドラッグするか番号を入力してその指摘へ移動
+# @source a9c477afb5f8
+# @by machine
+board-controls-no-findings = このフィルターではこの手順に指摘はありません
+# @source 6440977ca2a0
+# @by machine
+board-controls-finding-pending = –
+    .tooltip = 対局が解析されると指摘が表示されます
+# @source 340437605952
+# @by machine
+board-controls-filter = 指摘フィルター
+    .tooltip = 矢印とボックスがたどる指摘の対象（どちらの手か、どの種類か）を選びます。
+
+## The Moves panel
+
+# @source 7e5a3f3273a6
+# @by machine
+board-move-details-none = まだ着手がありません
+# @source 548fed2472a5
+# @by machine
+board-position-move-name = 着手
+# @source 157e930a05ba
+# @by machine
+board-position-column-loss = 変化
+    .tooltip = 各手がその手番の目数をどれだけ変えたか: −0.8 は 0.8 を失った
+# @source 8651e2301123
+# @by machine
+board-position-column-visits = 訪問 %
+    .tooltip = その局面でその手が得たエンジンの訪問の割合
+# @source 342bba68b2cf
+# @by machine
+board-position-column-best = 最善
+    .tooltip = 打たれた手と異なるときのエンジンの第一候補。クリックで変化図として打ちます
+# @source a4002efaebbb
+# @by machine
+board-position-branch = 変化図の中。対局の手ではありません
+# @source 3d2d9964cf92
+# @by machine
+board-position-next-match = 指摘フィルターに一致し、次の手です。盤にその候補が表示されます
+# @source 7cd6eec0de52
+# @by machine
+board-position-match = 指摘フィルターに一致
+
+## The score chart: its corner labels, phase lines, axes and the hover card
+
+# @source a971e7f32077
+# @by machine
+board-chart-black-ahead = 黒優勢
+# @source cb663d5e5aa8
+# @by machine
+board-chart-white-ahead = 白優勢
+# @source 972ed6e43a74
+# @by machine
+board-chart-white-area = 白の地
+# @source 2b5fe49e1f43
+# @by machine
+board-chart-black-area = 黒の地
+# @source fd0ed1150c87
+# @by machine
+board-chart-phase-opening = 序盤
+# @source d3e8bf0ddc1d
+# @by machine
+board-chart-phase-midgame = 中盤
+# @source 433a714ec7f7
+# @by machine
+board-chart-phase-endgame = 終盤
+# @source ef5dbf415782
+# @by machine
+board-chart-axis-score =
+    { $leader ->
+        [black] 黒+{ $pts }
+       *[white] 白+{ $pts }
+    }
+# @source d560b4dfe8f9
+# @by machine
+board-chart-axis-winrate =
+    { $leader ->
+        [black] 黒 75%
+        [white] 白 75%
+       *[even] 50%
+    }
+# @source a26a192ea371
+# @by machine
+board-chart-axis-half = 半分
+# @source f4901c790fac
+# @by machine
+board-chart-start = 開始
+# @source 2227968ffe15
+# @by machine
+board-chart-move = { $move }手目
+# @source f3d9562ebc99
+# @by machine
+board-chart-move-hidden = { $move }手目 · —
+# @source 539e5c6b04d7
+# @by machine
+board-chart-move-played =
+    { $move }手目 · { $player ->
+        [black] 黒
+       *[white] 白
+    } { $is_pass ->
+        [yes] パス
+       *[no] { $vertex }
+    }
+# @source 67c064aa20ec
+# @by machine
+board-position-winrate =
+    { $leader ->
+        [black] 黒 { $pct }%
+       *[white] 白 { $pct }%
+    }
+# @source 2ccc4525e80f
+# @by machine
+board-chart-territory =
+    黒 { $black } · 白 { $white }{ $has_komi ->
+        [yes] { " " }{ $komi }
+       *[no] { "" }
+    }
+# @source 58751db93788
+# @by machine
+board-chart-peak =
+    { $player ->
+        [black] 黒
+       *[white] 白
+    }が{ $from }手目から{ $to }手目まで{ $pct }%以上を保持
+# @source 07e283bb67f7
+# @by machine
+board-chart-card-score = 目数差
+# @source 5b316a7448ef
+# @by machine
+board-chart-card-winrate = 勝率
+# @source e73e56144164
+# @by machine
+board-chart-card-territory = 地の数
+# @source 12cb16dd53e5
+# @by machine
+board-chart-card-loss = 変化
+# @source 6df305d03120
+# @by machine
+board-chart-card-click-finding = クリック: { $move }手目を打つ前の局面へ

@@ -203,3 +203,205 @@ board-empty-failed = 엔진이 멈추었습니다.
 # @source 4b1652a46751
 # @by machine
 board-graph-note-waiting = 분석을 기다리는 중…
+
+## The influence key and the Count tool's words about the point under the pointer
+
+# @source aefac70f936d
+# @by machine
+board-influence-better = { $vertex } 유리
+# @source 23e0a87915d6
+# @by machine
+board-score-hover-territory =
+    { $owner ->
+        [white] 백의 집
+       *[black] 흑의 집
+    }
+# @source 631d588eb70d
+# @by machine
+board-score-hover-dead =
+    { $owner ->
+        [black] 죽은 돌 (흑의 집 안)
+        [white] 죽은 돌 (백의 집 안)
+       *[none] 죽은 돌 (누구의 집도 아님)
+    }{ $scoring ->
+        [area] { "" }
+       *[territory] { " (포로로 계산)" }
+    }
+# @source 02803a1fd52f
+# @by machine
+board-score-hover-neutral = 공배
+# @source 36f0d576758f
+# @by machine
+board-score-hover-seki = 빅: 누구의 집도 아닙니다
+# @source 78cc79442733
+# @by machine
+board-score-hover-click =
+    { $kill ->
+        [yes] 클릭하면 돌 { $stones }개를 죽은 돌로 표시합니다
+       *[no] 클릭하면 돌 { $stones }개를 되살립니다
+    }
+# @source c7e1dc0e0bd9
+# @by machine
+board-score-hover-shift = Shift+클릭으로 이 연결만 ({ $chain })
+
+## The Move Controls row
+
+# @source 34e95d198b56
+# @by machine
+board-controls-prev-finding = 이전
+# @source c0296b70be7e
+# @by machine
+board-controls-next-finding = 다음
+# @source 117da0049091
+# @by machine
+board-controls-divider = 수 이동 컨트롤 구분선
+# @source 3239b7cbf1e3
+# @by machine
+board-controls-goto-move = 대국의 이 수 번호로 이동
+# @source 61a7f70e7069
+# @by machine
+board-controls-finding-none = –/{ $total }
+# @source 26f62972a15f
+# @by machine
+board-controls-finding-at = { $at }/{ $total }
+# @source bd5913536e78
+# @by machine
+board-controls-finding-box = 끌거나 번호를 입력해 그 발견으로 이동
+# @source a9c477afb5f8
+# @by machine
+board-controls-no-findings = 이 필터로는 이 수순에 발견이 없습니다
+# @source 6440977ca2a0
+# @by machine
+board-controls-finding-pending = –
+    .tooltip = 대국이 분석되면 발견이 나타납니다
+# @source 340437605952
+# @by machine
+board-controls-filter = 발견 필터
+    .tooltip = 화살표와 상자가 따라갈 발견의 대상(누구의 수, 어떤 종류)을 고릅니다.
+
+## The Moves panel
+
+# @source 7e5a3f3273a6
+# @by machine
+board-move-details-none = 아직 수가 없습니다
+# @source 548fed2472a5
+# @by machine
+board-position-move-name = 수
+# @source 157e930a05ba
+# @by machine
+board-position-column-loss = 변화
+    .tooltip = 각 수가 그 플레이어의 점수를 바꾼 집: −0.8은 0.8을 잃음
+# @source 8651e2301123
+# @by machine
+board-position-column-visits = 방문 %
+    .tooltip = 그 국면에서 그 수가 받은 엔진 방문의 비율
+# @source 342bba68b2cf
+# @by machine
+board-position-column-best = 최선
+    .tooltip = 둔 수와 다를 때 엔진의 첫 후보. 클릭하면 변화도로 둡니다
+# @source a4002efaebbb
+# @by machine
+board-position-branch = 변화도 안. 대국의 수가 아닙니다
+# @source 3d2d9964cf92
+# @by machine
+board-position-next-match = 발견 필터와 일치하며 다음 수입니다. 바둑판에 그 후보가 표시됩니다
+# @source 7cd6eec0de52
+# @by machine
+board-position-match = 발견 필터와 일치
+
+## The score chart: its corner labels, phase lines, axes and the hover card
+
+# @source a971e7f32077
+# @by machine
+board-chart-black-ahead = 흑 우세
+# @source cb663d5e5aa8
+# @by machine
+board-chart-white-ahead = 백 우세
+# @source 972ed6e43a74
+# @by machine
+board-chart-white-area = 백의 집
+# @source 2b5fe49e1f43
+# @by machine
+board-chart-black-area = 흑의 집
+# @source fd0ed1150c87
+# @by machine
+board-chart-phase-opening = 포석
+# @source d3e8bf0ddc1d
+# @by machine
+board-chart-phase-midgame = 중반
+# @source 433a714ec7f7
+# @by machine
+board-chart-phase-endgame = 끝내기
+# @source ef5dbf415782
+# @by machine
+board-chart-axis-score =
+    { $leader ->
+        [black] 흑+{ $pts }
+       *[white] 백+{ $pts }
+    }
+# @source d560b4dfe8f9
+# @by machine
+board-chart-axis-winrate =
+    { $leader ->
+        [black] 흑 75%
+        [white] 백 75%
+       *[even] 50%
+    }
+# @source a26a192ea371
+# @by machine
+board-chart-axis-half = 절반
+# @source f4901c790fac
+# @by machine
+board-chart-start = 시작
+# @source 2227968ffe15
+# @by machine
+board-chart-move = { $move }수
+# @source f3d9562ebc99
+# @by machine
+board-chart-move-hidden = { $move }수 · —
+# @source 539e5c6b04d7
+# @by machine
+board-chart-move-played =
+    { $move }수 · { $player ->
+        [black] 흑
+       *[white] 백
+    } { $is_pass ->
+        [yes] 패스
+       *[no] { $vertex }
+    }
+# @source 67c064aa20ec
+# @by machine
+board-position-winrate =
+    { $leader ->
+        [black] 흑 { $pct }%
+       *[white] 백 { $pct }%
+    }
+# @source 2ccc4525e80f
+# @by machine
+board-chart-territory =
+    흑 { $black } · 백 { $white }{ $has_komi ->
+        [yes] { " " }{ $komi }
+       *[no] { "" }
+    }
+# @source 58751db93788
+# @by machine
+board-chart-peak =
+    { $player ->
+        [black] 흑
+       *[white] 백
+    }이 { $from }수부터 { $to }수까지 { $pct }% 이상 유지
+# @source 07e283bb67f7
+# @by machine
+board-chart-card-score = 집 차이
+# @source 5b316a7448ef
+# @by machine
+board-chart-card-winrate = 승률
+# @source e73e56144164
+# @by machine
+board-chart-card-territory = 집 계산
+# @source 12cb16dd53e5
+# @by machine
+board-chart-card-loss = 변화
+# @source 6df305d03120
+# @by machine
+board-chart-card-click-finding = 클릭: { $move }수를 두기 전의 국면으로

@@ -203,3 +203,205 @@ board-empty-failed = 引擎已停止。
 # @source 4b1652a46751
 # @by machine
 board-graph-note-waiting = 正在等待分析…
+
+## The influence key and the Count tool's words about the point under the pointer
+
+# @source aefac70f936d
+# @by machine
+board-influence-better = { $vertex } 更好
+# @source 23e0a87915d6
+# @by machine
+board-score-hover-territory =
+    { $owner ->
+        [white] 白方的地
+       *[black] 黑方的地
+    }
+# @source 631d588eb70d
+# @by machine
+board-score-hover-dead =
+    { $owner ->
+        [black] 死子，在黑方的地中
+        [white] 死子，在白方的地中
+       *[none] 死子，但不在任何一方的地中
+    }{ $scoring ->
+        [area] { "" }
+       *[territory] { "（计为俘虏）" }
+    }
+# @source 02803a1fd52f
+# @by machine
+board-score-hover-neutral = 单官
+# @source 36f0d576758f
+# @by machine
+board-score-hover-seki = 双活：不属于任何一方
+# @source 78cc79442733
+# @by machine
+board-score-hover-click =
+    { $kill ->
+        [yes] 点击将 { $stones } 颗棋子标为死子
+       *[no] 点击将 { $stones } 颗棋子恢复为活子
+    }
+# @source c7e1dc0e0bd9
+# @by machine
+board-score-hover-shift = Shift+点击只改这一串（{ $chain }）
+
+## The Move Controls row
+
+# @source 34e95d198b56
+# @by machine
+board-controls-prev-finding = 上一个
+# @source c0296b70be7e
+# @by machine
+board-controls-next-finding = 下一个
+# @source 117da0049091
+# @by machine
+board-controls-divider = 着手控件分隔线
+# @source 3239b7cbf1e3
+# @by machine
+board-controls-goto-move = 跳到棋局的这一手
+# @source 61a7f70e7069
+# @by machine
+board-controls-finding-none = –/{ $total }
+# @source 26f62972a15f
+# @by machine
+board-controls-finding-at = { $at }/{ $total }
+# @source bd5913536e78
+# @by machine
+board-controls-finding-box = 拖动或输入数字以跳到该发现
+# @source a9c477afb5f8
+# @by machine
+board-controls-no-findings = 在此筛选下本变化没有发现
+# @source 6440977ca2a0
+# @by machine
+board-controls-finding-pending = –
+    .tooltip = 棋局分析后会显示发现
+# @source 340437605952
+# @by machine
+board-controls-filter = 发现筛选
+    .tooltip = 选择箭头和方框要浏览的是谁的着手以及哪一类发现。
+
+## The Moves panel
+
+# @source 7e5a3f3273a6
+# @by machine
+board-move-details-none = 还没有着手
+# @source 548fed2472a5
+# @by machine
+board-position-move-name = 着手
+# @source 157e930a05ba
+# @by machine
+board-position-column-loss = 变化
+    .tooltip = 每手使其棋手的目数变化了多少：−0.8 表示损失 0.8
+# @source 8651e2301123
+# @by machine
+board-position-column-visits = 访问 %
+    .tooltip = 该手在其局面中获得的引擎访问占比
+# @source 342bba68b2cf
+# @by machine
+board-position-column-best = 最佳
+    .tooltip = 与实战不同时引擎的首选；点击以变化图下出
+# @source a4002efaebbb
+# @by machine
+board-position-branch = 在变化图中，不是棋局本身的着手
+# @source 3d2d9964cf92
+# @by machine
+board-position-next-match = 符合发现筛选，且是下一手：棋盘显示它的选点
+# @source 7cd6eec0de52
+# @by machine
+board-position-match = 符合发现筛选
+
+## The score chart: its corner labels, phase lines, axes and the hover card
+
+# @source a971e7f32077
+# @by machine
+board-chart-black-ahead = 黑方领先
+# @source cb663d5e5aa8
+# @by machine
+board-chart-white-ahead = 白方领先
+# @source 972ed6e43a74
+# @by machine
+board-chart-white-area = 白方地盘
+# @source 2b5fe49e1f43
+# @by machine
+board-chart-black-area = 黑方地盘
+# @source fd0ed1150c87
+# @by machine
+board-chart-phase-opening = 布局
+# @source d3e8bf0ddc1d
+# @by machine
+board-chart-phase-midgame = 中盘
+# @source 433a714ec7f7
+# @by machine
+board-chart-phase-endgame = 官子
+# @source ef5dbf415782
+# @by machine
+board-chart-axis-score =
+    { $leader ->
+        [black] 黑+{ $pts }
+       *[white] 白+{ $pts }
+    }
+# @source d560b4dfe8f9
+# @by machine
+board-chart-axis-winrate =
+    { $leader ->
+        [black] 黑 75%
+        [white] 白 75%
+       *[even] 50%
+    }
+# @source a26a192ea371
+# @by machine
+board-chart-axis-half = 一半
+# @source f4901c790fac
+# @by machine
+board-chart-start = 开局
+# @source 2227968ffe15
+# @by machine
+board-chart-move = 第 { $move } 手
+# @source f3d9562ebc99
+# @by machine
+board-chart-move-hidden = 第 { $move } 手 · —
+# @source 539e5c6b04d7
+# @by machine
+board-chart-move-played =
+    第 { $move } 手 · { $player ->
+        [black] 黑
+       *[white] 白
+    } { $is_pass ->
+        [yes] 停一手
+       *[no] { $vertex }
+    }
+# @source 67c064aa20ec
+# @by machine
+board-position-winrate =
+    { $leader ->
+        [black] 黑 { $pct }%
+       *[white] 白 { $pct }%
+    }
+# @source 2ccc4525e80f
+# @by machine
+board-chart-territory =
+    黑 { $black } · 白 { $white }{ $has_komi ->
+        [yes] { " " }{ $komi }
+       *[no] { "" }
+    }
+# @source 58751db93788
+# @by machine
+board-chart-peak =
+    { $player ->
+        [black] 黑方
+       *[white] 白方
+    }从第 { $from } 手到第 { $to } 手保持 ≥{ $pct }%
+# @source 07e283bb67f7
+# @by machine
+board-chart-card-score = 目差
+# @source 5b316a7448ef
+# @by machine
+board-chart-card-winrate = 胜率
+# @source e73e56144164
+# @by machine
+board-chart-card-territory = 地盘计数
+# @source 12cb16dd53e5
+# @by machine
+board-chart-card-loss = 变化
+# @source 6df305d03120
+# @by machine
+board-chart-card-click-finding = 点击：前往第 { $move } 手落子前的局面

@@ -203,3 +203,205 @@ board-empty-failed = 引擎已停止。
 # @source 4b1652a46751
 # @by machine
 board-graph-note-waiting = 正在等待分析…
+
+## The influence key and the Count tool's words about the point under the pointer
+
+# @source aefac70f936d
+# @by machine
+board-influence-better = { $vertex } 較好
+# @source 23e0a87915d6
+# @by machine
+board-score-hover-territory =
+    { $owner ->
+        [white] 白方的地
+       *[black] 黑方的地
+    }
+# @source 631d588eb70d
+# @by machine
+board-score-hover-dead =
+    { $owner ->
+        [black] 死子，在黑方的地中
+        [white] 死子，在白方的地中
+       *[none] 死子，但不在任何一方的地中
+    }{ $scoring ->
+        [area] { "" }
+       *[territory] { "（計為俘虜）" }
+    }
+# @source 02803a1fd52f
+# @by machine
+board-score-hover-neutral = 單官
+# @source 36f0d576758f
+# @by machine
+board-score-hover-seki = 雙活：不屬於任何一方
+# @source 78cc79442733
+# @by machine
+board-score-hover-click =
+    { $kill ->
+        [yes] 點擊將 { $stones } 顆棋子標為死子
+       *[no] 點擊將 { $stones } 顆棋子恢復為活子
+    }
+# @source c7e1dc0e0bd9
+# @by machine
+board-score-hover-shift = Shift+點擊只改這一串（{ $chain }）
+
+## The Move Controls row
+
+# @source 34e95d198b56
+# @by machine
+board-controls-prev-finding = 上一個
+# @source c0296b70be7e
+# @by machine
+board-controls-next-finding = 下一個
+# @source 117da0049091
+# @by machine
+board-controls-divider = 著手控制分隔線
+# @source 3239b7cbf1e3
+# @by machine
+board-controls-goto-move = 跳到棋局的這一手
+# @source 61a7f70e7069
+# @by machine
+board-controls-finding-none = –/{ $total }
+# @source 26f62972a15f
+# @by machine
+board-controls-finding-at = { $at }/{ $total }
+# @source bd5913536e78
+# @by machine
+board-controls-finding-box = 拖曳或輸入數字以跳到該發現
+# @source a9c477afb5f8
+# @by machine
+board-controls-no-findings = 在此篩選下本變化沒有發現
+# @source 6440977ca2a0
+# @by machine
+board-controls-finding-pending = –
+    .tooltip = 棋局分析後會顯示發現
+# @source 340437605952
+# @by machine
+board-controls-filter = 發現篩選
+    .tooltip = 選擇箭頭和方框要瀏覽的是誰的著手以及哪一類發現。
+
+## The Moves panel
+
+# @source 7e5a3f3273a6
+# @by machine
+board-move-details-none = 還沒有著手
+# @source 548fed2472a5
+# @by machine
+board-position-move-name = 著手
+# @source 157e930a05ba
+# @by machine
+board-position-column-loss = 變化
+    .tooltip = 每手使其棋手的目數變化了多少：−0.8 表示損失 0.8
+# @source 8651e2301123
+# @by machine
+board-position-column-visits = 訪問 %
+    .tooltip = 該手在其局面中獲得的引擎訪問佔比
+# @source 342bba68b2cf
+# @by machine
+board-position-column-best = 最佳
+    .tooltip = 與實戰不同時引擎的首選；點擊以變化圖下出
+# @source a4002efaebbb
+# @by machine
+board-position-branch = 在變化圖中，不是棋局本身的著手
+# @source 3d2d9964cf92
+# @by machine
+board-position-next-match = 符合發現篩選，且是下一手：棋盤顯示它的選點
+# @source 7cd6eec0de52
+# @by machine
+board-position-match = 符合發現篩選
+
+## The score chart: its corner labels, phase lines, axes and the hover card
+
+# @source a971e7f32077
+# @by machine
+board-chart-black-ahead = 黑方領先
+# @source cb663d5e5aa8
+# @by machine
+board-chart-white-ahead = 白方領先
+# @source 972ed6e43a74
+# @by machine
+board-chart-white-area = 白方地盤
+# @source 2b5fe49e1f43
+# @by machine
+board-chart-black-area = 黑方地盤
+# @source fd0ed1150c87
+# @by machine
+board-chart-phase-opening = 布局
+# @source d3e8bf0ddc1d
+# @by machine
+board-chart-phase-midgame = 中盤
+# @source 433a714ec7f7
+# @by machine
+board-chart-phase-endgame = 官子
+# @source ef5dbf415782
+# @by machine
+board-chart-axis-score =
+    { $leader ->
+        [black] 黑+{ $pts }
+       *[white] 白+{ $pts }
+    }
+# @source d560b4dfe8f9
+# @by machine
+board-chart-axis-winrate =
+    { $leader ->
+        [black] 黑 75%
+        [white] 白 75%
+       *[even] 50%
+    }
+# @source a26a192ea371
+# @by machine
+board-chart-axis-half = 一半
+# @source f4901c790fac
+# @by machine
+board-chart-start = 開局
+# @source 2227968ffe15
+# @by machine
+board-chart-move = 第 { $move } 手
+# @source f3d9562ebc99
+# @by machine
+board-chart-move-hidden = 第 { $move } 手 · —
+# @source 539e5c6b04d7
+# @by machine
+board-chart-move-played =
+    第 { $move } 手 · { $player ->
+        [black] 黑
+       *[white] 白
+    } { $is_pass ->
+        [yes] 停一手
+       *[no] { $vertex }
+    }
+# @source 67c064aa20ec
+# @by machine
+board-position-winrate =
+    { $leader ->
+        [black] 黑 { $pct }%
+       *[white] 白 { $pct }%
+    }
+# @source 2ccc4525e80f
+# @by machine
+board-chart-territory =
+    黑 { $black } · 白 { $white }{ $has_komi ->
+        [yes] { " " }{ $komi }
+       *[no] { "" }
+    }
+# @source 58751db93788
+# @by machine
+board-chart-peak =
+    { $player ->
+        [black] 黑方
+       *[white] 白方
+    }從第 { $from } 手到第 { $to } 手保持 ≥{ $pct }%
+# @source 07e283bb67f7
+# @by machine
+board-chart-card-score = 目差
+# @source 5b316a7448ef
+# @by machine
+board-chart-card-winrate = 勝率
+# @source e73e56144164
+# @by machine
+board-chart-card-territory = 地盤計數
+# @source 12cb16dd53e5
+# @by machine
+board-chart-card-loss = 變化
+# @source 6df305d03120
+# @by machine
+board-chart-card-click-finding = 點擊：前往第 { $move } 手落子前的局面

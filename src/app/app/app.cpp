@@ -10,6 +10,7 @@
 #include "app/app/area_layouts.h"
 #include "app/app/board_state.h"
 #include "app/app/dropped_event.h"
+#include "app/app/request_retry.h"
 #include "app/app/settings_sync.h"
 #include "app/i18n/describe_errors.h"
 #include "app/i18n/localizer.h"
@@ -274,6 +275,10 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
     } else {
       clear_update_leftovers(data_root_, data_lock_);
     }
+    // The temporaries of saves killed in an earlier run, in the data folder and its folders.
+    if (data_lock_.held() && runtime_) {
+      runtime_->spawn_blocking([root = data_root_] { remove_stale_data_temporaries(root); });
+    }
   }
   // 9. The first update check.
   if (normal_mode_) {
@@ -462,8 +467,10 @@ void App::logic() {
   url_paste_tick();
   auto polled = session_->drain(engine_updates_);
   poll_analysis(polled);
+  request_retry_tick();
   step_autoplay();
   advance_mode();
+  (void)reanalyze_tick();
   recovery_tick();
   if (training_document_) training_document_->settle_pending_follow();
   take_unserved_requests();
@@ -471,6 +478,7 @@ void App::logic() {
 
 void App::handle_event(runtime::UiEvent event) {
   if (handle_engine_event(event)) return;
+  if (handle_setup_event(event)) return;
   std::visit(overloaded{
                  [&](ue::SetupLaneOne& lane) {
                    if (lane.lane_id == CATALOGUE_LANE) {
@@ -524,9 +532,16 @@ void App::poll_analysis(const PolledAnalysis& update) {
   if (update.engine_restarted) on_engine_restarting();
   if (update.engine_ready) on_engine_ready();
   if (update.engine_died) refresh_engine_status();
-  for (const auto& [node, text] : update.query_errors) {
-    log::warn(TARGET, fmt::format("analysis query failed: {}", text));
+  bool line_failed = false;
+  if (!update.query_errors.empty()) {
+    const auto line = session_->line();
+    for (const auto& [node, text] : update.query_errors) {
+      log::warn(TARGET, fmt::format("analysis query failed: {}", text));
+      line_failed = line_failed || std::find(line.begin(), line.end(), node) != line.end();
+    }
   }
+  // A failed query of the viewed line is asked again once nothing is in flight.
+  if (line_failed) states_.update<RequestRetry>([](RequestRetry& r) { r.wanted = true; });
   for (const auto& text : update.variation_errors) {
     log::warn(TARGET, fmt::format("variation query failed: {}", text));
   }
@@ -677,6 +692,7 @@ void App::mark_game_changed(bool view_changed) {
 }
 
 void App::commit_pending_edits() {
+  commit_game_info();
   if (!comment_draft_) return;
   auto cur = current_node();
   const auto* node = session_->game().attached_node(cur);

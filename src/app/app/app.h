@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,8 @@
 #include "app/app/state_set.h"
 #include "app/app/updates.h"
 #include "app/app/windows_registry.h"
+#include "app/dialogs/questions.h"
+#include "app/dialogs/reanalyze.h"
 #include "app/files/browser.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/keymap/action.h"
@@ -190,7 +193,12 @@ class App {
   bool apply_structure_edit(game::Command command);
   void set_result_from_count();
   void guess_dead_stones();
+  // Next or Previous Finding under the findings filter (app_findings.cpp): to the position before
+  // the finding; finding_target says where, none when there is no such finding.
   void jump_to_finding(bool forward);
+  [[nodiscard]] std::optional<game::NodeKey> finding_target(bool forward) const;
+  // To the position before the n-th finding (1-based) the filter keeps on the current line.
+  void go_to_finding(std::size_t n);
   // Commits the typed comment (the comment editor's text) to the current node.
   void set_comment_draft(std::string text) { comment_draft_ = std::move(text); }
   [[nodiscard]] const std::optional<std::string>& comment_draft() const { return comment_draft_; }
@@ -207,6 +215,9 @@ class App {
   void request_current();
   // Puts a new findings filter in force (app_findings.cpp); every editor of the filter calls this.
   void apply_findings_filter(const review::FindingsFilter& filter);
+  // Adds the line's moves as a variation from the node, reusing existing children, each new move
+  // its own undo step; a refused move stops it with a warning (app_variation.cpp).
+  void add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line);
 
   // ---- Documents (app_files.cpp) ------------------------------------------------------------
   // Starts reading the record in the background; the newest load started is the one applied.
@@ -231,6 +242,20 @@ class App {
   // a Save first. True when the answer was a cancel.
   bool take_save_answers();
   [[nodiscard]] bool save_dialog_shown() const { return files_.save_dialog_shown; }
+  // ---- Questions and small windows (app_questions.cpp, app_small_windows.cpp) ---------------
+  [[nodiscard]] bool saving_first() const { return files_.save_first; }
+  void answer_replace(dialogs::ReplaceAnswer answer);
+  void answer_discard(dialogs::DiscardAnswer answer);
+  // The window system asked to close the main window: true lets the close through now.
+  bool window_close_requested();
+  void quit_frame();  // the frame's step of the quit flow, before the windows are drawn
+  void answer_quit(dialogs::quit::QuitAnswer answer);
+  [[nodiscard]] bool quit_closing() const;
+  void create_new_game(game::Game game, settings::NewGamePrefs prefs);
+  void apply_game_info(const game::SetGameInfo& edit);
+  void commit_game_info();  // a changed Game Info form is applied before the game changes hands
+  void reanalyze(const dialogs::reanalyze::ReanalyzeRequest& request);
+  bool reanalyze_tick();  // the next batch of a re-analysis; false when a request failed
   // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
   // Import Layout… and Export Layout…: asks the dialog; false without dialogs or while one shows.
   bool ask_layout_dialog(bool import);
@@ -244,6 +269,10 @@ class App {
   void save_to(const std::filesystem::path& path, bool with_analysis = true);
   // Recovery copy: the per-frame decision, the write, and the copies of earlier runs.
   void recovery_tick();
+  // Asks again for the viewed line's analysis after failed queries (request_retry.h).
+  void request_retry_tick();
+  // The set-up job's stage and download reports, kept for the status indicator (install_report.h).
+  bool handle_setup_event(runtime::UiEvent& event);
   void write_recovery();
   [[nodiscard]] const std::vector<files::FoundCopy>& recovery_offers() const {
     return files_.found;

@@ -179,24 +179,6 @@ void App::guess_dead_stones() {
   apply_edit(game::SetTerritory{cur, dead});
 }
 
-void App::jump_to_finding(bool forward) {
-  // Steps land on the position before a finding: the move's own position, with the engine's
-  // candidates for it, is what the user looks at.
-  const auto keys = session_->line();
-  auto pos = std::find(keys.begin(), keys.end(), current_node());
-  if (pos == keys.end()) return;
-  const auto index = static_cast<std::size_t>(pos - keys.begin());
-  std::optional<std::size_t> best;
-  for (const auto& f : line_findings(*session_)) {
-    auto fp = std::find(keys.begin(), keys.end(), f.node);
-    if (fp == keys.end() || fp == keys.begin()) continue;
-    auto before = static_cast<std::size_t>(fp - keys.begin()) - 1;
-    if (forward && before > index && (!best || before < *best)) best = before;
-    if (!forward && before < index && (!best || before > *best)) best = before;
-  }
-  if (best) select_node(keys[*best]);
-}
-
 bool App::undo_document() {
   commit_pending_edits();
   auto r = history_.undo(session_->game());

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/app/app.h"
+#include "app/app/dialogs_state.h"
 #include "app/i18n/localizer.h"
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -296,6 +297,7 @@ void App::load_game_into_view(OpenedRecord record) {
 void App::install_game(files::OpenedRecord record, files::Document document) {
   // Nothing of the old game survives: no query of it is answered into the new one.
   session_->scheduler().reset();
+  states_.update<DialogsState>([](DialogsState& d) { d.reanalyze_queue.clear(); });
   auto config = session_->config();
   config.mode = 0;
   auto model = session_->model_name();
@@ -382,6 +384,10 @@ bool App::take_save_answers() {
       // Cancelled: nothing changes, and a record waiting behind Save first keeps waiting.
       files_.save_first = false;
       cancelled = true;
+      // Save and quit without a path: the quit question asks again.
+      states_.update<DialogsState>([](DialogsState& d) {
+        if (d.quit == dialogs::quit::QuitState::Saving) d.quit = dialogs::quit::QuitState::Asking;
+      });
       continue;
     }
     if (path->has_parent_path() && path_is_utf8(path->parent_path()))
@@ -526,6 +532,9 @@ void App::handle_saved(const ue::RecordSaved& saved) {
   bool complete =
       outcome.document_changed && (outcome.notice == files::SaveNotice::Saved ||
                                    outcome.notice == files::SaveNotice::SavedMissedAnalysis);
+  // Save and quit closes once the file holds every edit, and asks again otherwise.
+  states_.update<DialogsState>(
+      [&](DialogsState& d) { d.quit = dialogs::quit::on_save_finished(d.quit, complete); });
   if (save_first && complete && files_.pending) {
     auto pending = std::move(*files_.pending);
     files_.pending.reset();

@@ -6,6 +6,9 @@
 #include <limits>
 
 #include "app/app/app.h"
+#include "app/app/dialogs_state.h"
+#include "app/app/findings.h"
+#include "app/app/findings_filter_state.h"
 #include "base/log.h"
 
 namespace tavro::app {
@@ -24,6 +27,7 @@ void App::reset_mode() {
 }
 
 void App::stop_all() {
+  states_.update<DialogsState>([](DialogsState& d) { d.reanalyze_queue.clear(); });
   session_->scheduler().reset();
   session_->planner().current.reset();
   quiz_pending_ = false;
@@ -105,7 +109,12 @@ void App::stop_mode(StopReason reason) {
 }
 
 void App::raise_visit_limit() {
-  visit_multiplier_ = saturating_mul(visit_multiplier_, 2);
+  // Doubling stops at the re-analysis bound, so the limit never overflows.
+  const auto base = std::max<std::uint32_t>(settings_.engine.max_visits, 1);
+  if (saturating_mul(base, saturating_mul(visit_multiplier_, 2)) <=
+      dialogs::reanalyze::MAX_VISITS) {
+    visit_multiplier_ = saturating_mul(visit_multiplier_, 2);
+  }
   apply_budgets();
   limit_raised_ = true;
   review_stale_ = true;
@@ -120,7 +129,7 @@ void App::verify_findings() {
     const auto& g = session_->game();
     const auto ceiling = session_->scheduler().budgets().max_visits;
     std::vector<game::NodeKey> nodes;
-    for (const auto& f : line_findings(*session_)) {
+    for (const auto& f : filtered_line_findings(*session_, state<FindingsFilterState>().filter)) {
       for (auto n : {g.parent(f.node), std::optional<game::NodeKey>(f.node)}) {
         if (n && std::find(nodes.begin(), nodes.end(), *n) == nodes.end()) nodes.push_back(*n);
       }
@@ -140,7 +149,8 @@ void App::verify_findings() {
   };
   bool raised = false;
   auto r = queue();
-  if (r && *r == 0 && !line_findings(*session_).empty()) {
+  if (r && *r == 0 &&
+      !filtered_line_findings(*session_, state<FindingsFilterState>().filter).empty()) {
     raise_visit_limit();
     raised = true;
     r = queue();

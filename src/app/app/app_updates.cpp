@@ -174,14 +174,9 @@ bool App::start_self_update() {
     sink.progress = [sender](su::Progress p) {
       runtime::post_ui_event(sender, ue::SelfUpdateProgress{p.received, p.total.value_or(0)});
     };
-    sink.done = [sender](std::expected<su::Staged, std::string> r) {
-      runtime::Outcome<std::shared_ptr<su::Staged>> outcome;
-      if (r) {
-        outcome = std::make_shared<su::Staged>(std::move(*r));
-      } else {
-        outcome = std::unexpected(std::move(r.error()));
-      }
-      runtime::post_ui_event(sender, ue::SelfUpdateDone{std::move(outcome)});
+    sink.done = [sender](std::expected<su::Staged, su::FlowError> r) {
+      runtime::post_ui_event(
+          sender, ue::SelfUpdateDone{std::make_shared<su::FlowDone>(su::FlowDone{std::move(r)})});
     };
     su::flow(target, data, url, sha, sink);
   });
@@ -196,12 +191,9 @@ void App::handle_self_update_progress(const ue::SelfUpdateProgress& progress) {
 }
 
 void App::handle_self_update_done(ue::SelfUpdateDone& done) {
-  std::expected<su::Staged, std::string> result = std::unexpected(std::string("no result"));
-  if (!done.outcome) {
-    result = std::unexpected(done.outcome.error());
-  } else if (const auto& staged = *done.outcome) {
-    result = *staged;
-  }
+  std::expected<su::Staged, su::FlowError> result =
+      std::unexpected(su::FlowError{su::FlowError::Task{"no result"}});
+  if (done.done) result = std::move(done.done->result);
   up::handle_done(updates_.state, std::move(result));
   if (std::exchange(updates_.state.quit_requested, false)) requests_.quit = true;
 }

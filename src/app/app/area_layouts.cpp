@@ -1,9 +1,12 @@
 #include "app/app/area_layouts.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/i18n/describe_layout.h"
 #include "base/log.h"
+#include "docking/layout_json.h"
 
 namespace tavro::app::area_layouts {
 namespace {
@@ -78,8 +81,9 @@ std::unique_ptr<docking::Windows> read_at_start(const settings::UiSection& ui,
   state.stored_main = ui.layout;
   state.stored_saved = ui.saved_layouts;
   state.written_main = std::string(AS_STORED);
-  for (const auto& s : ui.saved_layouts)
-    state.written_saved += s.name + '\n' + std::string(AS_STORED) + '\n';
+  for (std::size_t i = 0; i < ui.saved_layouts.size(); ++i)
+    state.written_saved +=
+        ui.saved_layouts[i].name + '\n' + std::string(AS_STORED) + std::to_string(i) + '\n';
   state.written_popouts = ui.windows.empty() ? std::string() : popouts_text(ui.windows);
   return windows;
 }
@@ -103,20 +107,36 @@ bool write_back(const docking::Windows& windows, AreaLayoutsState& state, settin
   }
   std::string all_saved;
   std::vector<std::string> texts;
+  // The stored entry each current one was read from, found by the names as they were read (the
+  // list itself changes as layouts are saved, deleted and restored): the same position when its
+  // name is still there, else the first of the same name.
+  const std::size_t read_count = std::min(state.saved.reads.size(), state.stored_saved.size());
+  const auto origin_of = [&](std::size_t i, const std::string& name) -> std::optional<std::size_t> {
+    if (i < read_count && state.stored_saved[i].name == name) return i;
+    for (std::size_t j = 0; j < read_count; ++j)
+      if (state.stored_saved[j].name == name) return j;
+    return std::nullopt;
+  };
+  std::vector<std::optional<std::size_t>> origins;
   for (std::size_t i = 0; i < state.saved.layouts.size(); ++i) {
     const auto& layout = state.saved.layouts[i];
-    const bool as_read = i < state.saved.reads.size() && i < state.stored_saved.size() &&
-                         state.stored_saved[i].name == layout.name &&
-                         docking::same_layout(state.saved.reads[i].tree, layout.layout);
-    texts.push_back(as_read ? std::string(AS_STORED)
-                            : docking::saved_layout_json(state.saved, i, layout));
+    const auto origin = origin_of(i, layout.name);
+    origins.push_back(origin);
+    if (!origin) {
+      texts.push_back(docking::layout_node_text(layout.layout));
+    } else if (docking::same_layout(state.saved.reads[*origin].tree, layout.layout)) {
+      texts.push_back(std::string(AS_STORED) + std::to_string(*origin));
+    } else {
+      texts.push_back(docking::stored_layout_json(state.saved.reads[*origin], layout.layout));
+    }
     all_saved += layout.name + '\n' + texts.back() + '\n';
   }
   if (all_saved != state.written_saved) {
     std::vector<settings::SavedLayout> saved;
     for (std::size_t i = 0; i < texts.size(); ++i) {
+      const bool as_stored = texts[i].starts_with(AS_STORED);
       saved.push_back({state.saved.layouts[i].name,
-                       texts[i] == AS_STORED ? state.stored_saved[i].layout : value_of(texts[i])});
+                       as_stored ? state.stored_saved[*origins[i]].layout : value_of(texts[i])});
     }
     if (saved != ui.saved_layouts) {
       ui.saved_layouts = std::move(saved);
@@ -132,6 +152,12 @@ bool write_back(const docking::Windows& windows, AreaLayoutsState& state, settin
     changed = true;
   }
   return changed;
+}
+
+void restore_saved(AreaLayoutsState& state, docking::SavedLayout layout, std::size_t index) {
+  auto& list = state.saved.layouts;
+  const auto at = std::min(index, list.size());
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(layout));
 }
 
 }  // namespace tavro::app::area_layouts

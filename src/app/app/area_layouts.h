@@ -32,6 +32,10 @@ std::unique_ptr<docking::Windows> read_at_start(const settings::UiSection& ui,
 // when the record changed.
 bool write_back(const docking::Windows& windows, AreaLayoutsState& state, settings::UiSection& ui);
 
+// Undoes the deletion of a saved layout: it goes back to the position it had, or to the end of a
+// list that has become shorter.
+void restore_saved(AreaLayoutsState& state, docking::SavedLayout layout, std::size_t index);
+
 // The settings' pop-out records as the docking component's stored JSON list, and back.
 std::string popouts_text(const std::vector<settings::PopoutRecord>& records);
 std::vector<settings::PopoutRecord> popout_records(const std::string& text);

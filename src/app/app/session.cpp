@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "engine/query_build.h"
+#include "review/exploration.h"
 #include "review/line.h"
 #include "review/merge.h"
 
@@ -293,6 +294,32 @@ void AnalysisSession::discard_all() {
   planner_.current.reset();
 }
 
+void AnalysisSession::keep_explored_line(const engine::update::Answer& a,
+                                         const std::vector<game::Move>& moves) {
+  if (moves.empty() || moves.size() > review::MAX_EXPLORED_LINE) return;
+  std::vector<review::Vertex> line;
+  line.reserve(moves.size());
+  for (const auto& m : moves) line.push_back(review::vertex_of(m));
+  auto& lines = store_.explored[a.node];
+  if (!lines.contains(line) && lines.size() >= review::MAX_EXPLORED_LINES) return;
+  // The answer is merged as the position's own, then kept under the line.
+  review::AnalysisStore scratch;
+  if (auto it = lines.find(line); it != lines.end()) scratch.analyses[a.node] = it->second;
+  review::AnswerRequest req;
+  req.node = a.node;
+  req.answer = review::answer_from_engine(*a.response);
+  req.visits = a.visits;
+  req.width = game_.width();
+  req.height = game_.height();
+  req.origin = review::AnalysisOrigin::Engine;
+  req.partial = a.during_search;
+  (void)review::apply_answer(scratch, req);
+  auto merged = scratch.analyses.find(a.node);
+  if (merged == scratch.analyses.end()) return;
+  merged->second.completed = !a.during_search;
+  lines[line] = std::move(merged->second);
+}
+
 PolledAnalysis AnalysisSession::drain(engine::UpdateReceiver& updates) {
   PolledAnalysis out;
   if (!updates.valid()) return out;
@@ -310,8 +337,12 @@ void AnalysisSession::apply_update(const engine::AnalysisUpdate& update, PolledA
                  [&](const engine::update::Answer& a) {
                    if (!scheduler().is_current(update)) return;
                    if (!game_.is_attached(a.node) || !a.response) return;
-                   if (std::holds_alternative<engine::purpose::Variation>(a.purpose) ||
-                       std::holds_alternative<engine::purpose::Guess>(a.purpose)) {
+                   if (const auto* line = std::get_if<engine::purpose::Variation>(&a.purpose)) {
+                     keep_explored_line(a, line->moves);
+                     note_updated(a.node);
+                     return;
+                   }
+                   if (std::holds_alternative<engine::purpose::Guess>(a.purpose)) {
                      log::debug(TARGET, "answer for a follow-up line not kept here");
                      return;
                    }

@@ -139,6 +139,9 @@ class AnalysisSession {
   PolledAnalysis drain(engine::UpdateReceiver& updates);
   // Handles one update (the drain's step; tests feed updates directly).
   void apply_update(const engine::AnalysisUpdate& update, PolledAnalysis& out);
+  // Keeps the answer to a line explored from a node under that line (AnalysisStore::explored).
+  void keep_explored_line(const engine::update::Answer& answer,
+                          const std::vector<game::Move>& moves);
 
  private:
   game::Game game_;

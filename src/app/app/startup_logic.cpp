@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/atomic_write.h"
 #include "base/log.h"
 #include "base/utf8.h"
 #include "provision/choose.h"
@@ -212,6 +213,20 @@ bool clear_update_leftovers(const fs::path& data_root, const DataFolderLock& loc
     return false;
   }
   return true;
+}
+
+std::size_t remove_stale_data_temporaries(const fs::path& data_root) {
+  std::size_t removed = remove_stale_temporaries(data_root);
+  std::error_code ec;
+  for (fs::directory_iterator it(data_root, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind_ec;
+    if (it->is_directory(kind_ec) && !it->is_symlink(kind_ec))
+      removed += remove_stale_temporaries(it->path());
+  }
+  if (removed > 0)
+    log::info("tavro_app::app",
+              fmt::format("removed {} temporaries of interrupted saves", removed));
+  return removed;
 }
 
 }  // namespace tavro::app

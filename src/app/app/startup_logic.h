@@ -93,4 +93,9 @@ class DataFolderLock {
 // did. Links are removed, never followed.
 bool clear_update_leftovers(const std::filesystem::path& data_root, const DataFolderLock& lock);
 
+// Removes the temporaries that saves killed in an earlier run left in the data folder and in its
+// folders one level down (links not followed); answers how many. Only the copy that holds the
+// data folder calls it.
+std::size_t remove_stale_data_temporaries(const std::filesystem::path& data_root);
+
 }  // namespace tavro::app

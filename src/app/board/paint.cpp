@@ -478,9 +478,9 @@ void paint_board(gui::Painter& painter, const BoardPaintInput& in) {
   paint_grid(painter, g, style);                                                              // 5
   paint_star_points(painter, g, style);                                                       // 6
   if (in.coordinates) paint_coordinates(painter, g, style, in.coordinate_style, in.measure);  // 7
-  // 8: the policy layer belongs to the engine overlays.
-  if (in.position != nullptr) paint_stones(painter, g, style, position, true, in.stones);  // 9
-  paint_marked_dead(painter, g, style, position, in.marked_dead);                          // 10
+  if (in.overlay != nullptr) paint_policy(painter, g, style, *in.overlay);                    // 8
+  if (in.position != nullptr) paint_stones(painter, g, style, position, true, in.stones);     // 9
+  paint_marked_dead(painter, g, style, position, in.marked_dead);                             // 10
   if (in.territory != nullptr) paint_territory(painter, g, style, *in.territory, in.marked_dead);
   paint_dead_crosses(painter, g, style, position, in.marked_dead, in.territory);            // 12
   if (in.numbering && *in.numbering > 0 && in.game != nullptr && in.position != nullptr) {  // 13
@@ -488,7 +488,8 @@ void paint_board(gui::Painter& painter, const BoardPaintInput& in) {
     paint_point_text(painter, g, style, position, points, 0, in.measure);
   }
   if (in.last_move_mark) paint_node_last_move_mark(painter, in);  // 14
-  // 15: the engine's dead stones belong to the engine overlays.
+  if (in.overlay != nullptr && in.position != nullptr)            // 15
+    paint_death_marks(painter, g, style, position, in.overlay->dead);
 }
 
 void paint_plain_board(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,

@@ -60,13 +60,24 @@ struct TerritoryPoints {
   std::vector<game::Point> white;
 };
 
-// What the engine layers hand the painter; only the ownership fills are drawn here.
+// What the engine layers hand the painter (built by app/board/overlays.h): the ownership shading
+// under the grid, the policy squares under the stones, the crosses on stones judged dead.
 struct OwnershipFill {
   game::Point point;
   gui::Color colour;
+  bool operator==(const OwnershipFill&) const = default;
+};
+struct PolicyCell {
+  game::Point point;
+  float prior = 0;
+  bool operator==(const PolicyCell&) const = default;
 };
 struct AnalysisOverlay {
   std::vector<OwnershipFill> ownership;
+  std::vector<PolicyCell> policy;
+  std::vector<game::Point> dead;
+  float policy_max = 0;
+  bool operator==(const AnalysisOverlay&) const = default;
 };
 
 // Every move is numbered.
@@ -124,6 +135,13 @@ void paint_background(gui::Painter& painter, const game::BoardGeometry& g,
                       const board::BoardStyle& style, const BoardFill& fill);
 void paint_ownership(gui::Painter& painter, const game::BoardGeometry& g,
                      const AnalysisOverlay& overlay);
+// Layer 8: the policy squares (overlays.cpp).
+void paint_policy(gui::Painter& painter, const game::BoardGeometry& g,
+                  const board::BoardStyle& style, const AnalysisOverlay& overlay);
+// Layer 15: crosses on the stones the engine judges dead (overlays.cpp).
+void paint_death_marks(gui::Painter& painter, const game::BoardGeometry& g,
+                       const board::BoardStyle& style, const game::Board& position,
+                       std::span<const game::Point> dead);
 void paint_shades(gui::Painter& painter, const game::BoardGeometry& g,
                   std::span<const game::Drawing> drawings);
 void paint_grid(gui::Painter& painter, const game::BoardGeometry& g,

@@ -6,15 +6,25 @@
 #include <cmath>
 
 #include "app/app/board_state.h"
+#include "app/app/explore.h"
+#include "app/board/candidates.h"
 #include "app/board/layers.h"
 #include "app/board/markup.h"
+#include "app/board/overlays.h"
 #include "app/board/paint.h"
 #include "app/board/stones.h"
 #include "app/board/style.h"
+#include "app/board_frame/analysis_state.h"
 #include "app/board_frame/board_actions.h"
 #include "app/board_frame/logic.h"
+#include "app/gui/pointer.h"
 #include "app/gui/theme.h"
+#include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
+#include "app/status/activity.h"
+#include "app/status/draw/status_draw.h"
+#include "base/log.h"
+#include "review/exploration.h"
 
 namespace tavro::board_frame {
 namespace {
@@ -111,7 +121,146 @@ std::optional<std::string> pass_notice_text(const app::App& app, game::NodeKey n
   return i18n::tr("board-pass-notice", {{"player", white ? "white" : "black"}});
 }
 
-void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& app,
+bool engine_moves_visible(const app::App& app) {
+  return !app.vs_engine().color && !app.guess_mode();
+}
+
+std::vector<BoardCandidate> candidates_for_node(const app::App& app, game::NodeKey node,
+                                                const docking::BoardView& view) {
+  std::vector<BoardCandidate> out;
+  const auto& g = app.game();
+  if (app.active_tool() == app::Tool::Score || !view.candidates || !engine_moves_visible(app) ||
+      !g.is_attached(node)) {
+    return out;
+  }
+  const auto& analyses = app.session().store().analyses;
+  auto it = analyses.find(node);
+  if (it == analyses.end() || it->second.candidates.empty()) return out;
+  const auto& d = app.settings().display;
+  const auto all = candidate_records(it->second, g.to_play(node), g.width(), g.height(),
+                                     app.session().config().classes.thresholds);
+  std::optional<review::Vertex> next;
+  if (auto child = g.first_child(node)) {
+    if (const auto& m = g.node_move(*child)) next = review::vertex_of(*m);
+  }
+  CandidateFilter filter{d.candidate_min_visits, d.candidate_threshold, d.candidate_count};
+  return filter_candidates(all, total_visits(it->second), filter, next);
+}
+
+namespace {
+
+board_paint::CandidateSlots slots_of(const settings::CandidateText& t) {
+  auto f = [](settings::TextField v) { return static_cast<i18n::units::TextField>(v); };
+  return {f(t.line1),     f(t.line2),       f(t.line3),       f(t.top_left),
+          f(t.top_right), f(t.bottom_left), f(t.bottom_right)};
+}
+
+std::optional<board_paint::NextMove> next_move_of(const app::App& app, game::NodeKey node,
+                                                  const docking::BoardView& view) {
+  if (!view.next_move || !engine_moves_visible(app)) return std::nullopt;
+  const auto& g = app.game();
+  auto child = g.first_child(node);
+  if (!child) return std::nullopt;
+  const auto& m = g.node_move(*child);
+  if (!m || !m->point) return std::nullopt;
+  return board_paint::NextMove{*m->point,
+                               static_cast<std::uint8_t>(m->color == game::Color::White)};
+}
+
+// The key's backing: a dark panel (the board painters have no toolkit theme at hand here).
+gui::Color app_panel_colour() { return gui::hex(0x2b2b2e); }
+
+// The preview road: the position the line reaches, its stones numbered, the ownership and dead
+// stones of its end once the engine read it, the area's own last move and the first stone's ring.
+void paint_preview(gui::Painter& painter, const app::App& app, const docking::BoardView& view,
+                   const FrameRecord& record, const LinePreview& preview,
+                   const board::BoardStyle& style, board_paint::BoardPaintInput in) {
+  const auto& g = app.game();
+  board_paint::AnalysisOverlay overlay;
+  if (view.ownership || view.death_marks) {
+    const review::NodeAnalysis* end =
+        review::line_end_analysis(g, app.session().store(), preview.start, preview.line);
+    if (end != nullptr && end->ownership) {
+      if (view.ownership) {
+        const auto& a = app.settings().analysis;
+        overlay.ownership =
+            board_paint::ownership_fills(*end->ownership, g.width(), g.height(),
+                                         a.ownership_threshold, a.ownership_max_alpha, style);
+      }
+      if (view.death_marks && end->root && end->root->visits >= board_paint::DEAD_MIN_VISITS)
+        overlay.dead = board_paint::dead_stones(preview.board, *end->ownership, {});
+    }
+  }
+  in.game = nullptr;
+  in.position = &preview.board;
+  in.numbering.reset();
+  in.drawings = {};
+  in.last_move_mark = false;
+  in.overlay = &overlay;
+  board_paint::paint_board(painter, in);
+  board_paint::paint_point_text(painter, record.geometry, style, preview.board, preview.numbered,
+                                preview.kind + 1, in.measure);
+  // The area's own last move stays marked while its stone stands.
+  if (const auto& m = g.node_move(record.node); m && m->point) {
+    const std::uint8_t want = m->color == game::Color::Black ? 1 : 2;
+    if (preview.board.contains(*m->point) && preview.board.at(*m->point) == want) {
+      board_paint::paint_last_move_mark(painter, record.geometry, style, preview.board, m->point->x,
+                                        m->point->y, {false, 0, false}, in.measure);
+    }
+  }
+  // The engine's choice in place of the move played: where each does better, and the key.
+  if (preview.comparison && g.is_attached(*preview.comparison)) {
+    const auto& played = g.node_move(*preview.comparison);
+    const auto parent = g.parent(*preview.comparison);
+    const auto& store = app.session().store();
+    auto own = store.analyses.find(*preview.comparison);
+    if (played && parent && own != store.analyses.end() && own->second.ownership) {
+      const auto* choice = review::after_move(g, store, *parent, played->color, preview.first);
+      if (choice != nullptr && choice->ownership) {
+        if (auto diff = board_paint::ownership_difference(
+                *choice->ownership, *own->second.ownership, played->color == game::Color::White,
+                g.width(), g.height())) {
+          std::optional<game::Point> choice_point;
+          if (!preview.first.is_pass())
+            choice_point = game::Point{preview.first.x, preview.first.y};
+          board_paint::paint_ownership_map(painter, record.geometry, *diff, g.width(), choice_point,
+                                           played->point);
+          auto spot = [](const std::optional<game::Point>& p) -> i18n::units::MoveSpot {
+            if (!p) return std::nullopt;
+            return i18n::units::BoardPoint{p->x, p->y};
+          };
+          const board_paint::InfluenceEntry entries[] = {
+              {i18n::units::vertex_or_pass(spot(choice_point), g.width()),
+               board_paint::INFLUENCE_CHOICE},
+              {i18n::units::vertex_or_pass(spot(played->point), g.width()),
+               board_paint::INFLUENCE_PLAYED}};
+          board_paint::paint_influence_key(painter, board_paint::board_rect_of(record.geometry),
+                                           entries, app_panel_colour(), gui::WHITE, in.measure);
+        }
+      }
+    }
+  }
+  if (preview.kind == 0) {
+    for (std::size_t i = 0; i < preview.numbered.size(); ++i) {
+      if (i < preview.levels.size() && preview.levels[i] != 1) continue;
+      const auto& n = preview.numbered[i];
+      if (preview.board.at({n.column, n.row}) != 0)
+        board_paint::paint_highlight_ring(painter, record.geometry, n.column, n.row);
+      break;
+    }
+  }
+}
+
+bool preview_shows_here(const app::App& app, const docking::BoardView& view,
+                        const FrameRecord& record, const LinePreview& p) {
+  if (app.active_tool() == app::Tool::Score) return false;
+  if (p.start != record.node || p.shown_on != record.node) return false;
+  return p.kind == 1 || p.comparison || view.hover_pv || (record.pointer_over && p.show_here);
+}
+
+}  // namespace
+
+void paint_board_area(gui::Painter& painter, gui::Context& ui, app::App& app,
                       const docking::BoardView& view, const FrameRecord& record) {
   const auto& g = app.game();
   if (!g.is_attached(record.node)) return;
@@ -129,6 +278,7 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& a
       break;
   }
   const auto& display = app.settings().display;
+  const auto& settings = app.settings().analysis;
   in.fill = board_paint::ColourFill{std::clamp(display.board_background.opacity, 0.0F, 1.0F)};
   in.geometry = record.geometry;
   in.game = &g;
@@ -140,17 +290,158 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& a
   in.coordinates = view.coordinates;
   in.stones = &stone_paint::textures_for(ui);
   in.measure = text_measure(ui);
+
+  const auto& state = app.state<AnalysisBoardState>();
+  if (state.preview && preview_shows_here(app, view, record, *state.preview)) {
+    paint_preview(painter, app, view, record, *state.preview, style, in);
+    return;
+  }
+
+  // The overlay, rebuilt only when the node, the flags or the analysis changed.
+  const bool count_tool = app.active_tool() == app::Tool::Score;
+  OverlayFlags flags;
+  if (!count_tool) {
+    flags.ownership = view.ownership;
+    flags.death = view.death_marks;
+    flags.policy = view.policy && engine_moves_visible(app);
+  }
+  const auto& analyses = app.session().store().analyses;
+  const auto analysis_it = analyses.find(record.node);
+  const review::NodeAnalysis* analysis =
+      analysis_it == analyses.end() ? nullptr : &analysis_it->second;
+  const std::uint64_t document = app.document().id;
+  board_paint::AnalysisOverlay overlay;
+  std::optional<board_paint::AnalysisOverlay> built;
+  std::vector<board_paint::Halo> halos;
+  app.update_state<AnalysisBoardState>([&](AnalysisBoardState& s) {
+    AreaMemory& memory = s.areas[record.area_id];
+    memory.last_frame = ui.frame_number();
+    if (flags.any()) {
+      const OverlayKey key{document, record.node, flags, app.document().analysis_revision};
+      if (!(memory.overlay.key == key)) {
+        memory.overlay = build_overlay(key, analysis, *position,
+                                       {settings.ownership_threshold, settings.ownership_max_alpha},
+                                       style, &memory.overlay);
+        ++s.overlays_built;
+      }
+      built = memory.overlay.overlay;
+    }
+    if (display.result_halos) {
+      update_halos(memory.halos, document, record.node, analysis,
+                   app.session().planner().scheduler().node_in_flight(record.node));
+      if (!memory.halos.intensity.empty()) {
+        const auto style_byte = static_cast<std::uint8_t>(display.animation_style);
+        const double phase = display.animations && status::style_moves(style_byte)
+                                 ? status::draw::animation_clock(ui)
+                                 : 0.0;
+        for (const auto& [p, intensity] : memory.halos.intensity) {
+          const game::Point point{static_cast<std::uint8_t>(p & 0xff),
+                                  static_cast<std::uint8_t>(p >> 8)};
+          const auto at = record.geometry.to_screen(point.x, point.y);
+          halos.push_back(board_paint::Halo{
+              point, status::wash_color(style_byte, at.x, at.y, phase, intensity)});
+        }
+      }
+    }
+  });
+  if (built) {
+    overlay = std::move(*built);
+    in.overlay = &overlay;
+  }
   board_paint::paint_board(painter, in);
-  // The engine's layers (candidates, ownership, policy, dead stones, halos, previews) go here,
-  // between the base board and the record's own marks, once they are drawn.
+
+  // Candidates, the next move, halos and loss dots.
+  const auto next = next_move_of(app, record.node, view);
+  std::vector<game::Point> skip;
+  if (view.candidates || view.eval_dots || next) {
+    std::vector<board_paint::Candidate> records;
+    records.reserve(record.candidates.size());
+    for (const auto& c : record.candidates) records.push_back(c.record);
+    board_paint::CandidateMarkerOptions o;
+    o.candidates = records;
+    o.halos = halos;
+    o.total_visits = analysis != nullptr ? total_visits(*analysis) : 0;
+    o.low_visit_cutoff = settings.low_visits;
+    o.faintest = std::min<float>(settings.candidate_min_opacity_percent, 100) / 100.0F;
+    o.slots = slots_of(settings.candidate_text);
+    o.next = next;
+    o.loss_dots = view.eval_dots && !count_tool;
+    o.variation_letters = view.variation_letters;
+    skip = board_paint::paint_candidate_markers(painter, in, &analyses,
+                                                app.session().config().classes.thresholds, o);
+  }
   board_paint::paint_markup(painter, in);
-  if (view.variation_letters) board_paint::paint_variation_letters(painter, in);
+  if (view.variation_letters) board_paint::paint_variation_letters(painter, in, skip);
   board_paint::paint_drawings(painter, record.geometry, drawings, 1.0F, in.measure);
   if (record.pass_notice) {
     board_paint::paint_notice(painter, record.geometry, style, record.white_passed,
                               *record.pass_notice, in.measure);
   }
 }
+
+namespace {
+
+// Whether a marker with figures stands on the candidate (the first choice, enough visits, or the
+// move played next): the ones the pointer can rest on.
+bool full_marker(const app::App& app, const BoardCandidate& c,
+                 const std::optional<board_paint::NextMove>& next) {
+  if (c.record.order == 0 || c.record.visits >= app.settings().analysis.low_visits) return true;
+  return next && !c.move.is_pass() && next->point == game::Point{c.move.x, c.move.y};
+}
+
+// The key board's hover preview: resting 0.2 s on a candidate plays its line out.
+void hover_preview(app::App& app, gui::Context& ui, const docking::BoardView& view,
+                   const FrameRecord& record, const BoardCandidate* hovered) {
+  const auto now = app.clock_now();
+  const bool visible = engine_moves_visible(app);
+  const auto& g = app.game();
+  app.update_state<AnalysisBoardState>([&](AnalysisBoardState& s) {
+    std::optional<review::Vertex> move;
+    if (hovered != nullptr) move = hovered->move;
+    const auto wait = dwell_wait(s.dwell, move, now);
+    if (hovered == nullptr) {
+      s.preview.reset();
+      return;
+    }
+    if (wait > std::chrono::nanoseconds{}) {
+      ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(wait));
+      s.preview.reset();
+      return;
+    }
+    if (!visible || !view.hover_pv) {
+      s.preview.reset();
+      return;
+    }
+    PreviewAsk ask;
+    ask.document = app.document().id;
+    ask.stamp = g.change_count();
+    ask.shown_on = record.node;
+    ask.start = record.node;
+    ask.first = hovered->move;
+    ask.line = hovered->line;
+    ask.limit = hovered->line.empty() ? 0 : hovered->line.size() - 1;
+    ask.show_here = view.hover_pv;
+    if (set_line_preview(s.preview, g, ask)) ++s.previews_built;
+    s.preview->kind = 0;
+    s.preview->comparison.reset();
+  });
+}
+
+// Asks the engine for the ownership at the previewed line's end while the area shows ownership
+// or dead stones and the answer lacks it.
+void explore_preview_end(app::App& app, const docking::BoardView& view) {
+  if (!(view.ownership || view.death_marks) || app.active_tool() == app::Tool::Score) return;
+  const auto& state = app.state<AnalysisBoardState>();
+  if (!state.preview || state.preview->line.empty()) return;
+  const LinePreview& p = *state.preview;
+  const auto& session = app.session();
+  const auto* end = review::line_end_analysis(session.game(), session.store(), p.start, p.line);
+  if (end != nullptr && end->ownership) return;
+  const auto line = p.line;
+  app::explore::request_for_preview(app, p.start, line);
+}
+
+}  // namespace
 
 void board_area_ui(BoardAreaCall& call) {
   app::App& app = call.app;
@@ -175,6 +466,7 @@ void board_area_ui(BoardAreaCall& call) {
                            ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight |
                                ImGuiButtonFlags_MouseButtonMiddle);
     ImGui::PopID();
+    gui::add_pointer_surface(call.ui, gui::last_item_id());  // the board sets its own shapes
     hovered = ImGui::IsItemHovered();
     active = ImGui::IsItemActive();
     deactivated = ImGui::IsItemDeactivated();
@@ -213,8 +505,38 @@ void board_area_ui(BoardAreaCall& call) {
   app.update_state<app::BoardAreaState>([&](app::BoardAreaState& s) {
     if (s.pass_dismissed && *s.pass_dismissed != node) s.pass_dismissed.reset();
   });
-  FrameRecord record{*geometry, node, std::nullopt, false};
+  // A new document starts the engine layers' memory afresh; areas long undrawn lose theirs.
+  if (app.state<AnalysisBoardState>().document != app.document().id) {
+    app.update_state<AnalysisBoardState>([&](AnalysisBoardState& s) {
+      s = AnalysisBoardState{};
+      s.document = app.document().id;
+    });
+  }
+  if (claims) {
+    const std::uint64_t frame = call.ui.frame_number();
+    app.update_state<AnalysisBoardState>([&](AnalysisBoardState& s) {
+      std::erase_if(s.areas, [&](const auto& e) {
+        return e.first != call.id && e.second.last_frame + AREA_MEMORY_FRAMES < frame;
+      });
+    });
+  }
+  FrameRecord record;
+  record.geometry = *geometry;
+  record.node = node;
   record.pass_notice = pass_notice_text(app, node, &record.white_passed);
+  record.area_id = call.id;
+  record.pointer_over = pointer_over;
+  record.candidates = candidates_for_node(app, node, view);
+  const auto next = next_move_of(app, node, view);
+  const BoardCandidate* under_pointer = nullptr;
+  if (!call.preview && pointer_over && pointer) {
+    if (auto p = geometry->to_point(*pointer)) {
+      under_pointer = candidate_at(record.candidates, *p);
+      if (under_pointer != nullptr && !full_marker(app, *under_pointer, next))
+        under_pointer = nullptr;
+    }
+  }
+  if (claims) hover_preview(app, call.ui, view, record, under_pointer);
   std::optional<gui::Rect> notice;
   if (record.pass_notice) {
     notice = board_paint::layout_notice(*geometry, *record.pass_notice, gui::WHITE,
@@ -251,8 +573,16 @@ void board_area_ui(BoardAreaCall& call) {
         for (std::int32_t i = 0; i < std::abs(steps); ++i) call.outcome.actions.push_back(step);
       }
       if (primary_click && pointer) actions->click(*geometry, *pointer, modifiers());
-      // A middle click adds the candidate's line under it as a variation once candidates are
-      // listed; a secondary click records its point for the board's menu.
+      // A middle click keeps the candidate's line under it as a variation; a secondary click
+      // records its point for the board's menu.
+      if (hovered && pointer && ImGui::IsMouseClicked(ImGuiMouseButton_Middle)) {
+        if (auto p = geometry->to_point(*pointer)) {
+          if (const auto* c = candidate_at(record.candidates, *p); c && !c->line.empty()) {
+            const auto line = c->line;
+            app.add_line_as_variation(node, line);
+          }
+        }
+      }
       if (hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right))
         actions->secondary_click(&*geometry, pointer);
       // Drags of the primary button.
@@ -286,6 +616,7 @@ void board_area_ui(BoardAreaCall& call) {
   // Paint, then the layer strip over the board.
   gui::DrawListPainter painter(ImGui::GetWindowDrawList(), call.ui);
   painter.push_clip(area);
+  explore_preview_end(app, view);
   paint_board_area(painter, call.ui, app, view, record);
   if (view.buttons) {
     const auto chrome = gui::theme_chrome(call.ui);

@@ -11,8 +11,10 @@
 //   board_frame::board_area_ui(call);
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app/app.h"
+#include "app/board_frame/analysis_view.h"
 #include "app/dock_view/area_outcome.h"
 #include "app/gui/context.h"
 #include "app/gui/ids.h"
@@ -41,12 +43,26 @@ struct FrameRecord {
   game::NodeKey node;                      // the node the area shows (the current one)
   std::optional<std::string> pass_notice;  // the notice's text while it shows
   bool white_passed = false;
+  std::uint64_t area_id = 0;               // the key of the area's overlay and halo memory
+  std::vector<BoardCandidate> candidates;  // the node's candidates the area marks
+  bool pointer_over = false;
 };
 
-// Paints the area's position: the base board (grid, star points, coordinates, stones with their
-// shadows, the last-move mark, numbers, markup) and the pass notice. The engine's overlays join
-// here once they are drawn.
-void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& app,
+// Whether the engine's moves may show: no game against the engine runs and the guess quiz does
+// not hide them.
+bool engine_moves_visible(const app::App& app);
+
+// The candidates the area marks at a node: none with the Count tool, the layer off or the engine's
+// moves hidden; else the node's candidates for the side to play, filtered by the settings (the
+// next move always stays).
+std::vector<BoardCandidate> candidates_for_node(const app::App& app, game::NodeKey node,
+                                                const docking::BoardView& view);
+
+// Paints the area: the line preview when one shows here, else the position with its layers: the
+// base board with the overlay (ownership, policy, dead stones), the candidates with the next move,
+// halos and loss dots, markup, variation letters, drawings and the pass notice. Keeps the area's
+// overlay and halo memory.
+void paint_board_area(gui::Painter& painter, gui::Context& ui, app::App& app,
                       const docking::BoardView& view, const FrameRecord& record);
 
 // The pass notice's text for a node whose move is a pass ("Black passes"), none otherwise or

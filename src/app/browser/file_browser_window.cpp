@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/board/paint.h"
+#include "app/board/stones.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/files/views.h"
 #include "app/gui/font_sizes.h"
@@ -320,7 +322,7 @@ ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_
 // ---- details, buttons -------------------------------------------------------------------------
 
 void details_strip(gui::Context& ui, app::OpenFileBrowser& browser,
-                   const std::vector<files::BrowserEntry>& visible) {
+                   const std::vector<files::BrowserEntry>& visible, const BoardLook& look) {
   const float line = ImGui::GetTextLineHeight();
   const float height = 3 * line;
   const auto text = files::details_text(browser.model, visible, browser.cache);
@@ -336,8 +338,8 @@ void details_strip(gui::Context& ui, app::OpenFileBrowser& browser,
   if (position != nullptr) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
-    paint_position(painter, {{at.x, at.y}, {at.x + height, at.y + height}}, *position,
-                   style_color(ImGuiCol_Text));
+    paint_position(painter, {{at.x, at.y}, {at.x + height, at.y + height}}, *position, look,
+                   style_color(ImGuiCol_Text), &stone_paint::textures_for(ui));
     ImGui::Dummy({height, height});
     ImGui::SameLine();
   }
@@ -583,7 +585,8 @@ std::optional<BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& 
 // ---- thumbnail view ----------------------------------------------------------------------------
 
 std::optional<BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& browser,
-                                        const std::vector<files::BrowserEntry>& visible) {
+                                        const std::vector<files::BrowserEntry>& visible,
+                                        const BoardLook& look) {
   auto& m = browser.model;
   if (!listing_ready(ui, browser)) return std::nullopt;
   const auto& style = ImGui::GetStyle();
@@ -607,6 +610,7 @@ std::optional<BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& 
   clipper.Begin(static_cast<int>(rows), g.row_pitch);
   const auto text = style_color(ImGuiCol_Text);
   const auto strong = gui::theme_colors(ui).text;
+  auto* const stones = &stone_paint::textures_for(ui);
   while (clipper.Step()) {
     const auto [begin, end] =
         files::entries_in_rows(g, static_cast<std::uint32_t>(clipper.DisplayStart),
@@ -642,7 +646,7 @@ std::optional<BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& 
                 ui.request_repaint_after(std::chrono::milliseconds(50));
               } else if constexpr (std::is_same_v<T, files::tile::Board>) {
                 const auto& record = std::get<files::facts::Record>(*facts);
-                paint_position(painter, area, *record.position, text);
+                paint_position(painter, area, *record.position, look, text, stones);
                 ui.access().add(
                     gui::make_node(0, gui::Role::Image, files::tile_label(entry), {}, area));
               } else {
@@ -668,10 +672,17 @@ std::optional<BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& 
 // ---- painting helpers --------------------------------------------------------------------------
 
 void paint_position(gui::Painter& painter, const gui::Rect& square,
-                    const sgf::FinalPosition& /*position*/, gui::Color ink) {
-  // The board painter of the board area draws the position here once it is part of the program;
-  // until then the record icon stands in for the board.
-  panels::icons::paint(painter, square, panels::Icon::RecordFile, ink);
+                    const sgf::FinalPosition& position, const BoardLook& look, gui::Color ink,
+                    stone_paint::StoneTextures* stones) {
+  const auto& board = position.board;
+  const auto g = game::BoardGeometry::create(square.min.x, square.min.y, square.max.x, square.max.y,
+                                             board.width(), board.height(), false);
+  if (!g) {
+    panels::icons::paint(painter, square, panels::Icon::RecordFile, ink);
+    return;
+  }
+  board_paint::paint_plain_board(painter, *g, look.style, board_paint::ColourFill{}, board,
+                                 position.last_move, stones);
 }
 
 void spinner(gui::Painter& painter, const gui::Rect& area, double time, gui::Color color) {
@@ -708,7 +719,8 @@ std::string window_title(const app::OpenFileBrowser& browser) {
   return i18n::tr("files-browser-title-record");
 }
 
-std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& browser) {
+std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& browser,
+                                   const BoardLook& look) {
   auto& m = browser.model;
   std::optional<BrowserOutcome> out;
   const bool owner = m.keyboard_owner;
@@ -743,7 +755,7 @@ std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& brows
                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
   std::optional<BrowserOutcome> view;
   if (files::thumbnails_shown(m)) {
-    view = file_grid(ui, browser, visible);
+    view = file_grid(ui, browser, visible, look);
   } else {
     view = file_list(ui, browser, visible);
   }
@@ -751,7 +763,7 @@ std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& brows
   if (view) out = dialog_pick(browser, view);
 
   // The visible list may have been rebuilt by a click (a reveal); read it again for the strip.
-  details_strip(ui, browser, m.visible(browser.cache));
+  details_strip(ui, browser, m.visible(browser.cache), look);
   ImGui::BeginChild("file_browser_buttons", {0.0F, 0.0F}, false, ImGuiWindowFlags_NoScrollbar);
   if (auto b = buttons(ui, browser)) out = b;
   ImGui::EndChild();
@@ -794,10 +806,11 @@ std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& brows
 }
 
 std::optional<BrowserOutcome> file_browser_window(gui::Context& ui, app::OpenFileBrowser& browser,
-                                                  bool& open, shell::Placement placement) {
+                                                  bool& open, shell::Placement placement,
+                                                  const BoardLook& look) {
   std::optional<BrowserOutcome> out;
   shell::aux_window::show(ui, WINDOW_KEY, window_title(browser), {820.0F, 560.0F}, open, placement,
-                          [&](gui::Context& w) { out = show(w, browser); });
+                          [&](gui::Context& w) { out = show(w, browser, look); });
   if (!open) return outcome::Cancel{};
   return out;
 }

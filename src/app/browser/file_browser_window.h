@@ -14,23 +14,35 @@
 #include <string>
 
 #include "app/app/file_browser_state.h"
+#include "app/board/style.h"
 #include "app/files/browser.h"
 #include "app/gui/context.h"
 #include "app/gui/painter.h"
 #include "app/shell/aux_window_rules.h"
 
+namespace tavro::stone_paint {
+class StoneTextures;
+}
+
 namespace tavro::browser {
 
 inline constexpr std::string_view WINDOW_KEY = "file_browser";
 
+// How the tiles and the details strip draw a record's board: the board look of the settings.
+struct BoardLook {
+  board::BoardStyle style;
+};
+
 // The window through the auxiliary-window shell; `open` is cleared when the shell closed it.
 std::optional<files::BrowserOutcome> file_browser_window(gui::Context& ui,
                                                          app::OpenFileBrowser& browser, bool& open,
-                                                         shell::Placement placement);
+                                                         shell::Placement placement,
+                                                         const BoardLook& look = {});
 // The window's title by purpose and mode.
 std::string window_title(const app::OpenFileBrowser& browser);
 // The content of one frame.
-std::optional<files::BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& browser);
+std::optional<files::BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& browser,
+                                          const BoardLook& look = {});
 
 // The places panel's three sections; a click on a place sets Navigate.
 void place_sections(gui::Context& ui, app::OpenFileBrowser& browser,
@@ -42,12 +54,14 @@ bool place_row(gui::Context& ui, const files::Place& place, bool selected);
 std::optional<files::BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& browser,
                                                const std::vector<files::BrowserEntry>& visible);
 std::optional<files::BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& browser,
-                                               const std::vector<files::BrowserEntry>& visible);
+                                               const std::vector<files::BrowserEntry>& visible,
+                                               const BoardLook& look = {});
 
-// Where a tile and the details strip show a record's final position. The board painter of the
-// board area takes this over once it exists; until then the record icon stands in.
+// A record's final position in a tile or the details strip: a plain board of the position's size
+// centred in the square, with its last move marked; the record icon where no board fits.
 void paint_position(gui::Painter& painter, const gui::Rect& square,
-                    const sgf::FinalPosition& position, gui::Color ink);
+                    const sgf::FinalPosition& position, const BoardLook& look, gui::Color ink,
+                    stone_paint::StoneTextures* stones = nullptr);
 
 // A spinner of the toolkit's look (1.86 has none): an arc turning with the frame time.
 void spinner(gui::Painter& painter, const gui::Rect& area, double time, gui::Color color);

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "app/i18n/assets.h"
+#include "app/i18n/coordinates.h"
 #include "base/file_read.h"
 #include "base/log.h"
 #include "base/utf8.h"
@@ -38,8 +39,8 @@ const std::vector<std::uint32_t> LATIN_RANGES{
 
 // What the smaller, heading, strong and monospace roles bake of the Latin faces.
 const std::vector<std::uint32_t> BASIC_LATIN_RANGES{
-    0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x0400, 0x04FF, 0x2000, 0x206F,
-    0x20A0, 0x20CF, 0x2190, 0x21FF, 0x2212, 0x2212, 0x25A0, 0x25FF, 0xFFFD, 0xFFFD};
+    0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x0400, 0x04FF, 0x2000, 0x206F, 0x20A0,
+    0x20CF, 0x2190, 0x21FF, 0x2212, 0x2212, 0x2264, 0x2265, 0x25A0, 0x25FF, 0xFFFD, 0xFFFD};
 
 struct ScriptRanges {
   std::string_view name;
@@ -117,6 +118,17 @@ std::string_view face_language(CjkFace face) {
       return "zh-Hant";
   }
   return "";
+}
+
+// The CJK faces' characters at the board label and chart sizes: CJK punctuation and kana, and
+// every character of the kanji row labels of the largest board.
+std::vector<std::uint32_t> board_label_ladder() {
+  std::set<std::uint32_t> out;
+  add_ranges(out, {0x3000, 0x30FF});
+  using namespace i18n::coordinates;
+  for (std::uint32_t row = 0; row < 25; ++row)
+    add_text_points(out, row_label(CoordinateStyle::Kanji, 25, row), 0x2E80, 0xFFFF);
+  return to_ranges(out);
 }
 
 // What the first frame takes of the Latin faces: ASCII, Latin-1 and every other character of the
@@ -294,8 +306,9 @@ gui::FontDefinitions definitions(const FontMap& files, CjkFace face,
       std::set<std::uint32_t> small = message_cjk_points();
       add_ranges(small, CJK_BASE);
       f.secondary_ranges = to_ranges(small);
-      // At the further sizes (board labels, charts): CJK punctuation and kana.
-      f.ladder_ranges = {0x3000, 0x30FF};
+      // At the further sizes (board labels, charts): CJK punctuation and kana, and the kanji
+      // numerals of the Japanese board rows.
+      f.ladder_ranges = board_label_ladder();
       // The first frame: the interface language's own texts, none for a language of no CJK face.
       f.first_frame_ranges =
           interface_face ? first_frame_cjk(*interface_face) : std::vector<std::uint32_t>{};

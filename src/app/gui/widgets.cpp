@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "app/gui/popups.h"
+
 namespace tavro::gui {
 namespace {
 
@@ -56,6 +58,16 @@ void honour_focus_request(Context& ui) { apply_nav_focus(ui, ImGui::GetItemID())
 
 void close_popups() {
   if (!GImGui->OpenPopupStack.empty()) ImGui::ClosePopupToLevel(0, true);
+}
+
+void close_popup(Id popup) {
+  auto& stack = GImGui->OpenPopupStack;
+  for (int i = 0; i < stack.Size; ++i) {
+    if (stack[i].PopupId == popup) {
+      ImGui::ClosePopupToLevel(i, true);
+      return;
+    }
+  }
 }
 
 void begin_background(Context& ui) {

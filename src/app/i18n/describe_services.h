@@ -8,5 +8,6 @@ namespace tavro::i18n::describe {
 
 // Why an update could not be staged, in the interface language.
 std::string staging_error(const services::self_update::StagingError& error);
+std::string flow_error(const services::self_update::FlowError& error);
 
 }  // namespace tavro::i18n::describe

@@ -182,7 +182,7 @@ std::string board_percent(const CandidateRecord& r, TextField field, std::uint64
     case TextField::None:
       return {};
     case TextField::ScoreDelta:
-      return signed_one_decimal(-r.score_delta);
+      return signed_one_decimal(0.0 - r.score_delta);
     case TextField::WinrateDelta:
       return tr("units-percent", {{"value", signed_one_decimal(r.winrate_delta * -100.0)}});
     case TextField::Score:

@@ -14,6 +14,8 @@
 #include "app/screensaver/screensaver.h"
 #include "app/single_instance/single_instance.h"
 #include "base/overloaded.h"
+#include "review/sample_analysis.h"
+#include "review/sgf/payload.h"
 
 #ifndef TAVRO_CRASH_REPORT_DSN
 #define TAVRO_CRASH_REPORT_DSN ""
@@ -151,16 +153,34 @@ std::string sample_record() {
   std::string sgf =
       "(;GM[1]FF[4]CA[UTF-8]AP[Tavro.AI:0.6.2]SZ[19]KM[6.5]RU[Japanese]RE[B+R]"
       "PB[Black]PW[White]GN[Reviewed sample]SBKV[46.00]SBKS[-0.5]";
+  // Every node also carries the program's own analysis (TVA): candidates with their lines, the
+  // ownership and the policy, made up from the position.
+  constexpr int MOVES = 83;
+  std::vector<std::uint8_t> cells(19 * 19, 0);
+  auto tva = [&](int move) {
+    const auto a =
+        review::sample_analysis(cells, 19, 19, static_cast<std::size_t>(move), MOVES, 20, 8, true);
+    std::string text = review::payload::encode(a, {}, 19, 19, review::payload::IncludeMaps::Yes);
+    std::string escaped;
+    for (char ch : text) {
+      if (ch == ']' || ch == '\\') escaped += '\\';
+      escaped += ch;
+    }
+    return "TVA[" + escaped + "]";
+  };
+  sgf += tva(0);
   int black = 0, white = 0;
-  for (int move = 1; move <= 83; ++move) {
+  for (int move = 1; move <= MOVES; ++move) {
     bool is_black = move % 2 == 1;
     int i = is_black ? black++ : white++;
     char x = static_cast<char>('a' + i % 19);
     char y = is_black ? static_cast<char>('c' + i / 19) : static_cast<char>('q' - i / 19);
+    cells[std::size_t(y - 'a') * 19 + std::size_t(x - 'a')] = is_black ? 1 : 2;
     double winrate = 50.0 + 30.0 * (move / 83.0) + ((move * 37) % 11 - 5);
     double lead = -1.0 + 12.0 * (move / 83.0) + ((move * 13) % 7 - 3) * 0.5;
     sgf +=
         fmt::format(";{}[{}{}]SBKV[{:.2f}]SBKS[{:.1f}]", is_black ? 'B' : 'W', x, y, winrate, lead);
+    sgf += tva(move);
   }
   sgf += ")\n";
   return sgf;

@@ -13,6 +13,7 @@
 
 #include "app/keymap/action.h"
 #include "docking/tree.h"
+#include "review/findings_filter.h"
 
 namespace tavro::menus {
 
@@ -26,9 +27,11 @@ struct MenuBarOutput {
   bool clear_recent = false;
   // View › Panels: the panel chosen.
   std::optional<docking::Editor> panel;
+  // Navigate › Findings: the findings filter as the rows left it.
+  std::optional<review::FindingsFilter> findings;
 
   [[nodiscard]] bool empty() const {
-    return commands.empty() && !layout && !recent && !clear_recent && !panel;
+    return commands.empty() && !layout && !recent && !clear_recent && !panel && !findings;
   }
 };
 

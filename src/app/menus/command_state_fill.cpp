@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/app/app.h"
+#include "app/app/findings.h"
+#include "app/app/findings_filter_state.h"
 #include "docking/history.h"
 
 namespace tavro::menus {
@@ -114,21 +116,16 @@ keymap::DocumentPart document_part(const app::App& app) {
   d.has_prev_comment = g.prev_commented(cur).has_value();
   d.off_main_line = !g.is_main_line(cur);
 
-  // A step to a finding lands on the position before it, as the navigation does.
-  const auto findings = app::line_findings(app.session());
+  // The findings the filter keeps, walked as Next and Previous Finding walk them.
+  const auto findings = review::finding_nodes(
+      app::filtered_line_findings(app.session(), app.state<app::FindingsFilterState>().filter));
   d.has_findings_to_verify = !findings.empty();
   if (!findings.empty()) {
     const auto keys = app.session().line();
-    const auto at = std::find(keys.begin(), keys.end(), cur);
-    if (at != keys.end()) {
-      const auto index = at - keys.begin();
-      for (const auto& f : findings) {
-        const auto fp = std::find(keys.begin(), keys.end(), f.node);
-        if (fp == keys.end() || fp == keys.begin()) continue;
-        const auto before = (fp - keys.begin()) - 1;
-        if (before > index) d.has_next_finding = true;
-        if (before < index) d.has_prev_finding = true;
-      }
+    if (const auto at = std::find(keys.begin(), keys.end(), cur); at != keys.end()) {
+      const auto index = static_cast<std::size_t>(at - keys.begin());
+      d.has_next_finding = review::finding_target(keys, index, findings, true).has_value();
+      d.has_prev_finding = review::finding_target(keys, index, findings, false).has_value();
     }
   }
   // No find bar keeps hits yet: Find Next and Previous apply (a closed search always does).

@@ -11,6 +11,7 @@ constexpr std::array REGISTERED{
     StateList{Kind::OpenRecent, &open_recent_list, &apply_open_recent},
     StateList{Kind::Panels, &panels_list, &apply_panels},
     StateList{Kind::RestoreLayout, &restore_layout_list, &apply_restore_layout},
+    StateList{Kind::Findings, &findings_list, &apply_findings},
 };
 }  // namespace
 

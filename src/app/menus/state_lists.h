@@ -55,5 +55,8 @@ void apply_panels(app::App& app, MenuBarOutput& out);
 // Layout › Restore Layout: the saved layouts by name; the choice puts one in place.
 void restore_layout_list(StateListScope& scope);
 void apply_restore_layout(app::App& app, MenuBarOutput& out);
+// Navigate › Findings: the findings filter's player, kind and class rows.
+void findings_list(StateListScope& scope);
+void apply_findings(app::App& app, MenuBarOutput& out);
 
 }  // namespace tavro::menus

@@ -30,7 +30,7 @@ namespace tavro::services::updates {
 struct UpdateCheck;
 }
 namespace tavro::services::self_update {
-struct Staged;
+struct FlowDone;
 }
 namespace tavro::services::translate {
 struct TranslationsSubmitted;
@@ -111,7 +111,7 @@ struct SelfUpdateProgress {
   std::uint64_t total = 0;
 };
 struct SelfUpdateDone {
-  Outcome<std::shared_ptr<services::self_update::Staged>> outcome;
+  std::shared_ptr<services::self_update::FlowDone> done;
 };
 struct RecordLoaded {
   Outcome<std::shared_ptr<app::LoadResult>> outcome;

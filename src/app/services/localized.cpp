@@ -35,4 +35,20 @@ std::string download_error(const provision::DownloadError& error) {
                     error.v);
 }
 
+std::string flow_error(const self_update::FlowError& error) {
+  using E = self_update::FlowError;
+  return std::visit(overloaded{
+                        [](const E::Folder& x) {
+                          return i18n::tr("errors-stage-io",
+                                          {{"doing", "downloads-folder"}, {"detail", x.detail}});
+                        },
+                        [](const provision::DownloadError& x) { return download_error(x); },
+                        [](const self_update::StagingError& x) { return staging_error(x); },
+                        [](const E::Task& x) {
+                          return i18n::tr("errors-stage-task-failed", {{"detail", x.detail}});
+                        },
+                    },
+                    error.v);
+}
+
 }  // namespace tavro::services::localized

@@ -7,11 +7,13 @@
 
 namespace tavro::services::self_update {
 struct StagingError;
-}
+struct FlowError;
+}  // namespace tavro::services::self_update
 
 namespace tavro::services::localized {
 
 std::string staging_error(const self_update::StagingError& error);
 std::string download_error(const provision::DownloadError& error);
+std::string flow_error(const self_update::FlowError& error);
 
 }  // namespace tavro::services::localized

@@ -567,18 +567,32 @@ void clean_up_at_start(const fs::path& data_dir, const InstallEnv& env) {
     fs::remove(updates, ec);
 }
 
+std::string to_string(const FlowError& e) {
+  return std::visit(overloaded{
+                        [](const FlowError::Folder& f) {
+                          return fmt::format("the downloads folder could not be made: {}",
+                                             f.detail);
+                        },
+                        [](const provision::DownloadError& d) { return provision::to_string(d); },
+                        [](const StagingError& s) { return to_string(s); },
+                        [](const FlowError::Task& t) {
+                          return fmt::format("the update task failed: {}", t.detail);
+                        },
+                    },
+                    e.v);
+}
+
 void flow(const Target& t, const fs::path& data_dir, const std::string& url,
           const std::string& sha256, const FlowSink& sink, const FlowOptions& options) {
   const fs::path folder = data_dir / "updates";
   const fs::path path = folder / download_file_name(url);
-  auto finish = [&](std::expected<Staged, std::string> r) {
+  auto finish = [&](std::expected<Staged, FlowError> r) {
     if (sink.done) sink.done(std::move(r));
   };
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
-    finish(std::unexpected(
-        i18n::tr("errors-stage-io", {{"doing", "downloads-folder"}, {"detail", ec.message()}})));
+    finish(std::unexpected(FlowError{FlowError::Folder{ec.message()}}));
     return;
   }
   provision::HttpClient client;
@@ -603,7 +617,7 @@ void flow(const Target& t, const fs::path& data_dir, const std::string& url,
                                provision::to_string(got.error())));
   }
   if (!got) {
-    finish(std::unexpected(localized::download_error(got.error())));
+    finish(std::unexpected(FlowError{got.error()}));
     return;
   }
   std::expected<Staged, StagingError> staged =
@@ -611,11 +625,11 @@ void flow(const Target& t, const fs::path& data_dir, const std::string& url,
   try {
     staged = stage(t, path, folder);
   } catch (const std::exception& ex) {
-    finish(std::unexpected(i18n::tr("errors-stage-task-failed", {{"detail", ex.what()}})));
+    finish(std::unexpected(FlowError{FlowError::Task{ex.what()}}));
     return;
   }
   if (!staged) {
-    finish(std::unexpected(localized::staging_error(staged.error())));
+    finish(std::unexpected(FlowError{staged.error()}));
     return;
   }
   finish(std::move(*staged));

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/services/release.h"
+#include "provision/errors.h"
 
 namespace tavro::services::self_update {
 
@@ -170,9 +171,28 @@ struct Progress {
   std::optional<std::uint64_t> total;
   std::uint64_t received = 0;
 };
+// Why the flow stopped: the downloads folder could not be made, the download failed, the
+// download could not be staged, or the task itself threw.
+struct FlowError {
+  struct Folder {
+    std::string detail;
+  };
+  struct Task {
+    std::string detail;
+  };
+  std::variant<Folder, provision::DownloadError, StagingError, Task> v;
+};
+// English, for logs; the window's words come from localized::flow_error.
+std::string to_string(const FlowError& e);
+
+// The flow's one result, as the worker hands it to the interface.
+struct FlowDone {
+  std::expected<Staged, FlowError> result;
+};
+
 struct FlowSink {
   std::function<void(Progress)> progress;
-  std::function<void(std::expected<Staged, std::string>)> done;
+  std::function<void(std::expected<Staged, FlowError>)> done;
 };
 
 struct FlowOptions {
@@ -180,7 +200,7 @@ struct FlowOptions {
   std::optional<fs::path> ca_file;  // tests
 };
 
-// Blocking: download, check, stage; the failure texts are localized.
+// Blocking: download, check, stage.
 void flow(const Target& t, const fs::path& data_dir, const std::string& url,
           const std::string& sha256, const FlowSink& sink, const FlowOptions& options = {});
 

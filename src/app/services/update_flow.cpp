@@ -5,6 +5,7 @@
 #include "app/i18n/localizer.h"
 #include "app/i18n/render.h"
 #include "app/notices/notices.h"
+#include "app/services/localized.h"
 #include "base/log.h"
 
 namespace tavro::services::updates {
@@ -45,10 +46,12 @@ void handle_progress(AppUpdateState& state, const self_update::Progress& progres
   }
 }
 
-void handle_done(AppUpdateState& state, std::expected<self_update::Staged, std::string> result) {
+void handle_done(AppUpdateState& state,
+                 std::expected<self_update::Staged, self_update::FlowError> result) {
   if (!result) {
-    log::warn("tavro_app::app::updates", fmt::format("update failed: {}", result.error()));
-    state.self_update = st::Failed{result.error()};
+    log::warn("tavro_app::app::updates",
+              fmt::format("update failed: {}", self_update::to_string(result.error())));
+    state.self_update = st::Failed{std::move(result.error())};
     state.relaunch_after_exit = false;
     return;
   }
@@ -121,7 +124,8 @@ Row release_row(const SelfUpdateState& state, const AppUpdateOffer& offer,
     row.buttons.push_back(Button::RestartNow);
   } else {
     const auto& f = std::get<st::Failed>(state);
-    row.labels.push_back({"wizard-app-update-failed", {{"version", v}, {"message", f.message}}});
+    row.labels.push_back({"wizard-app-update-failed",
+                          {{"version", v}, {"message", localized::flow_error(f.error)}}});
     if (offer.download_url) row.buttons.push_back(Button::Download);
     row.buttons.push_back(Button::Dismiss);
   }

@@ -29,7 +29,7 @@ struct Staged {
   self_update::Staged staged;
 };
 struct Failed {
-  std::string message;
+  self_update::FlowError error;
 };
 }  // namespace self_update_state
 using SelfUpdateState = std::variant<self_update_state::Idle, self_update_state::Downloading,
@@ -63,7 +63,8 @@ void handle_update_check(AppUpdateState& state, settings::UpdateSection& section
                          const std::function<bool(const UpdateCheck&)>& engine_offers);
 
 void handle_progress(AppUpdateState& state, const self_update::Progress& progress);
-void handle_done(AppUpdateState& state, std::expected<self_update::Staged, std::string> result);
+void handle_done(AppUpdateState& state,
+                 std::expected<self_update::Staged, self_update::FlowError> result);
 
 // Buttons of the release row.
 void press_update_and_restart(AppUpdateState& state);  // then start the flow with the offer

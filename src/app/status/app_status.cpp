@@ -1,5 +1,6 @@
 #include "app/status/app_status.h"
 
+#include "app/contribute/training.h"
 #include "app/i18n/localizer.h"
 #include "app/keymap/keys.h"
 #include "app/status/status_state.h"
@@ -33,8 +34,27 @@ EngineState engine_state_of(const app::App& app) {
       now);
 }
 
+std::optional<InstallStep> install_step(const app::InstallReport& report) {
+  using provision::setup::Stage;
+  if (!report.stage) return std::nullopt;
+  if (*report.stage == Stage::Testing || *report.stage == Stage::Recording)
+    return InstallStep{.phase = InstallPhase::Testing, .model = false, .received = 0, .total = {}};
+  const bool model = *report.stage == Stage::Model;
+  InstallStep step{.phase = InstallPhase::Downloading, .model = model, .received = 0, .total = {}};
+  const auto& d = report.download;
+  const auto kind =
+      model ? provision::job::DownloadKind::Model : provision::job::DownloadKind::Engine;
+  if (!d || d->kind != kind) return step;  // the stage began: its download is on its way
+  step.received = d->progress.received;
+  step.total = d->progress.total;
+  if (step.total && *step.total > 0 && step.received >= *step.total)
+    step.phase = InstallPhase::Installing;
+  return step;
+}
+
 std::optional<InstallStep> install_step_of(const app::App& app) {
-  return app.state<StatusState>().install;
+  if (auto set = app.state<StatusState>().install) return set;
+  return install_step(app.state<app::InstallReport>());
 }
 
 std::vector<std::string> engine_lines_of(const app::App& app) {
@@ -43,7 +63,10 @@ std::vector<std::string> engine_lines_of(const app::App& app) {
 }
 
 std::optional<std::uint8_t> training_state_of(app::App& app) {
-  if (app.training() == nullptr) return std::nullopt;
+  const auto* training = app.training();
+  if (training == nullptr) return std::nullopt;
+  // Without an account there is nothing to switch on: the row offers the set-up instead.
+  if (std::holds_alternative<contribute::account_state::NoAccount>(training->account())) return 2;
   return app.settings().contribute.running ? 1 : 0;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app/app.h"
+#include "app/app/install_report.h"
 #include "app/keymap/action.h"
 #include "app/status/empty_note.h"
 #include "app/status/engine_status.h"
@@ -18,7 +19,13 @@
 namespace tavro::status {
 
 EngineState engine_state_of(const app::App& app);
+// The install job's running step: the one a caller set in the status state (the documented
+// scenes), else what the set-up job last reported.
 std::optional<InstallStep> install_step_of(const app::App& app);
+// A set-up job's reports as the indicator's step: downloading while bytes arrive (with its size
+// when known), installing once the last byte is in, testing from the engine test on; none while
+// no job runs.
+std::optional<InstallStep> install_step(const app::InstallReport& report);
 // The engine's last error-stream lines, oldest first.
 std::vector<std::string> engine_lines_of(const app::App& app);
 

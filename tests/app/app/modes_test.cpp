@@ -212,10 +212,10 @@ TEST(Modes, VerifyFindingsAndTheMultiplier) {
   const auto& n = s.a->notices().items().back();
   EXPECT_EQ(n.arg("count"), "0");
   EXPECT_EQ(n.arg("raised"), "no");
+  // Doubling stops before the limit passes 10,000,000 visits (the session's max visits is 1,000).
   for (int i = 0; i < 40; ++i) s.a->raise_visit_limit();
-  EXPECT_EQ(s.a->visit_multiplier(), std::numeric_limits<std::uint32_t>::max());
-  EXPECT_EQ(s.a->session().scheduler().budgets().max_visits,
-            std::numeric_limits<std::uint32_t>::max());
+  EXPECT_EQ(s.a->visit_multiplier(), 8192U);
+  EXPECT_EQ(s.a->session().scheduler().budgets().max_visits, 8'192'000U);
 }
 
 TEST(Findings, StepsLandOnThePositionBeforeAFinding) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -158,4 +160,31 @@ TEST(DataRoot, GivenThenPerUserThenRelative) {
   EXPECT_EQ(default_data_root("relative", std::nullopt), std::nullopt);
   EXPECT_EQ(resolve_data_root(std::nullopt, std::nullopt), fs::path("tavro-data"));
   EXPECT_EQ(resolve_data_root(fs::path("/d"), fs::path("/u")), fs::path("/d"));
+}
+
+// The temporaries of saves killed in an earlier run go at the next start: in the data folder and
+// in its folders, not deeper, not through a link, and never another file.
+TEST(StaleTemporaries, GoFromTheDataFolderAndItsFolders) {
+  const fs::path root = temp_folder("stale");
+  const fs::path outside = temp_folder("stale-outside");
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const std::string gone = "." + std::to_string(child) + ".0.tmp";
+  for (const fs::path& p : {root / ("settings.json" + gone), root / "recovery" / ("a.sgf" + gone),
+                            root / "deep" / "er" / ("b.sgf" + gone), outside / ("c.sgf" + gone),
+                            root / "settings.json"}) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << "x";
+  }
+  fs::create_directory_symlink(outside, root / "link");
+  EXPECT_EQ(remove_stale_data_temporaries(root), 2U);
+  EXPECT_FALSE(fs::exists(root / ("settings.json" + gone)));
+  EXPECT_FALSE(fs::exists(root / "recovery" / ("a.sgf" + gone)));
+  EXPECT_TRUE(fs::exists(root / "deep" / "er" / ("b.sgf" + gone)));
+  EXPECT_TRUE(fs::exists(outside / ("c.sgf" + gone)));
+  EXPECT_TRUE(fs::exists(root / "settings.json"));
+  fs::remove_all(root);
+  fs::remove_all(outside);
 }

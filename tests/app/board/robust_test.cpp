@@ -21,7 +21,8 @@ void paint_everything(RecordingPainter& p, const game::BoardGeometry& g, const g
   const auto pos = game.board_at(node);
   const std::vector<game::Point> dead{{0, 0}, {30, 30}};
   board_paint::TerritoryPoints territory{{{0, 1}, {40, 2}}, {{1, 0}, {2, 60}}};
-  board_paint::AnalysisOverlay overlay{{{{0, 0}, gui::rgb(1, 2, 3)}, {{99, 99}, gui::WHITE}}};
+  board_paint::AnalysisOverlay overlay;
+  overlay.ownership = {{{0, 0}, gui::rgb(1, 2, 3)}, {{99, 99}, gui::WHITE}};
   std::vector<game::Drawing> drawings{
       {game::drawing::Pen{{1, 1, 1}, {{-50, -50}, {1e30F, 3}, {INFINITY, 1}, {NAN, NAN}}}},
       {game::drawing::Line{{1, 1, 1}, {-5, -5}, {100, 100}}},

@@ -324,12 +324,17 @@ TEST_F(OwnBoard, AZeroSizeAreaDrawsNothingAndGivesTheKeysNoBoard) {
   rect = {{100, 100}, {520, 520}};
   g.frames(2);
   ASSERT_TRUE(state().key_geometry);
-  const std::string nineteen = "19";
-  EXPECT_TRUE(g.painted(nineteen));  // the coordinates
+  // The coordinates, painted inside the board's rectangle (other panels paint numbers too).
+  auto coordinates = [&] {
+    for (const auto& r : g.painted_runs())
+      if (r.text == "19" && r.bounds.min.x >= 99 && r.bounds.max.x <= 521) return true;
+    return false;
+  };
+  EXPECT_TRUE(coordinates());
   rect = {{100, 100}, {100, 520}};
   g.frames(2);
   EXPECT_FALSE(state().key_geometry);
-  EXPECT_FALSE(g.painted(nineteen));
+  EXPECT_FALSE(coordinates());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -547,6 +548,42 @@ TEST(FileBrowserViews, ThumbnailsLayOutTilesAndANaNSizeIsTheDefault) {
   EXPECT_GE(b.model().row_step, 1U);
   EXPECT_TRUE(b.g.painted("g0.sgf"));
   EXPECT_NE(b.g.find(gui::Role::Image, "Final position of g0.sgf"), nullptr);
+}
+
+// A tile shows the record's final position as a plain board of its size: the board's colour, a
+// grid line per row and column, the stone and the last-move mark; where no board fits, the
+// record icon.
+TEST(FileBrowserTiles, AFinalPositionIsDrawnAsAPlainBoard) {
+  const BoardLook look{};
+  sgf::FinalPosition position{game::Board(9, 9), game::Point{4, 4}};
+  position.board = position.board.with_stone(1, game::Point{4, 4});
+  const auto board_fills = [&](const gui::RecordingPainter& p) {
+    std::size_t n = 0;
+    for (const auto& r : p.all<gui::paint::RectFilled>()) n += r.fill == look.style.board ? 1 : 0;
+    return n;
+  };
+  {
+    gui::RecordingPainter p;
+    paint_position(p, {{0, 0}, {90, 90}}, position, look, gui::hex(0xffffff));
+    EXPECT_GE(board_fills(p), 1U);
+    EXPECT_GE(p.all<gui::paint::Line>().size(), 18U);  // 9 rows and 9 columns
+    const auto discs = p.all<gui::paint::CircleFilled>();
+    EXPECT_TRUE(std::any_of(discs.begin(), discs.end(), [&](const auto& d) {
+      return d.fill == look.style.black_stone && std::abs(d.center.x - 45) < 1 &&
+             std::abs(d.center.y - 45) < 1;
+    })) << "the stone at the centre point";
+  }
+  {
+    gui::RecordingPainter p;  // a 19x19 record in a 40-point tile: flat discs, still a board
+    sgf::FinalPosition large{game::Board(19, 19), std::nullopt};
+    paint_position(p, {{0, 0}, {40, 40}}, large, look, gui::hex(0xffffff));
+    EXPECT_GE(board_fills(p), 1U);
+  }
+  {
+    gui::RecordingPainter p;  // nothing to lay a board out in
+    paint_position(p, {{10, 10}, {10, 10}}, position, look, gui::hex(0xffffff));
+    EXPECT_EQ(board_fills(p), 0U);
+  }
 }
 
 TEST(FileBrowserBadInput, NamesAreShownAsTheyAre) {

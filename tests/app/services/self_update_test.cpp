@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/services/localized.h"
 #include "app/services/release.h"
 #include "app/services/update_check.h"
 #include "app/services/update_flow.h"
@@ -320,15 +321,15 @@ TEST(Flow, SignedFeedToNewTree) {
   auto offer = updates::app_update_offer(*check.release, "0.6.2", {}, facts, updates::Machine{});
   ASSERT_TRUE(offer && offer->install);
   std::vector<Progress> progress;
-  std::optional<std::expected<Staged, std::string>> done;
+  std::optional<std::expected<Staged, FlowError>> done;
   flow(target::Tarball{d / "tavro"}, tmp.path() / "data", offer->install->url,
        offer->install->sha256,
        {[&](Progress p) {
           EXPECT_FALSE(done) << "progress after the result";
           progress.push_back(p);
         },
-        [&](std::expected<Staged, std::string> r) { done = std::move(r); }});
-  ASSERT_TRUE(done && *done) << (done ? done->error() : "no result");
+        [&](std::expected<Staged, FlowError> r) { done = std::move(r); }});
+  ASSERT_TRUE(done && *done) << (done ? to_string(done->error()) : "no result");
   ASSERT_TRUE(apply(**done, false, {}));
   EXPECT_EQ(read_file(d / "tavro"), "new program");
   EXPECT_EQ(read_file(d / "notes" / "x.sgf"), "mine");
@@ -340,12 +341,13 @@ TEST(Flow, WrongDigestFailsWithItsWords) {
   const fs::path d = make_tarball_install(tmp.path());
   testing::LocalServer server(
       [&](const testing::RecordedRequest&) { return testing::reply(200, "payload"); });
-  std::optional<std::expected<Staged, std::string>> done;
+  std::optional<std::expected<Staged, FlowError>> done;
   flow(target::Tarball{d / "tavro"}, tmp.path() / "data", server.url("/a.tar.gz"),
        std::string(64, '0'),
-       {{}, [&](std::expected<Staged, std::string> r) { done = std::move(r); }});
+       {{}, [&](std::expected<Staged, FlowError> r) { done = std::move(r); }});
   ASSERT_TRUE(done && !*done);
-  EXPECT_EQ(done->error(), "the download was damaged and has been deleted; try again");
+  EXPECT_EQ(localized::flow_error(done->error()),
+            "the download was damaged and has been deleted; try again");
   EXPECT_EQ(read_file(d / "tavro"), "old program");
 }
 

@@ -251,7 +251,8 @@ TEST(UpdateAnswer, SelfUpdateStatesAndButtons) {
   check.release = release_with_tarball("0.7.0");
   handle_update_check(state, section, notices, check, inputs(), {});
   EXPECT_EQ(state.app_offer->version, "0.6.3");
-  handle_done(state, std::unexpected(std::string("the download was canceled")));
+  handle_done(state, std::unexpected(self_update::FlowError{
+                         provision::DownloadError{provision::DownloadError::Canceled{}}}));
   EXPECT_FALSE(state.relaunch_after_exit);
   row = release_row(state.self_update, *state.app_offer, "0.6.2");
   EXPECT_EQ(row.labels[0].id, "wizard-app-update-failed");

@@ -3,10 +3,19 @@
 // frame.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "app/app/app.h"
+#include "app/app/area_state.h"
+#include "app/app/install_report.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
+#include "app/runtime/ui_event.h"
 #include "app/status/app_status.h"
 #include "app/status/draw/status_draw.h"
 #include "app/status/status_state.h"
@@ -175,11 +184,20 @@ TEST_F(Frame, NoEngineOpensThePopoverOnceWithItsButtons) {
   EXPECT_TRUE(g.painted("Set up an engine"));
   EXPECT_TRUE(g.painted("Configure Engine & Model"));
   EXPECT_FALSE(g.painted("Try again"));
+  const auto in_popover = [&] {
+    for (const auto& run : g.painted_runs())
+      if (run.text.find("Set up an engine") != std::string::npos &&
+          run.layer.find("engine_status_popover") != std::string::npos)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(in_popover());
   ASSERT_TRUE(g.click_text("Set up an engine"));
   g.frames(2);
   EXPECT_TRUE(g.app().window_flags().engine_setup);
   // Closed, it stays closed while the engine stays absent; the caption shows under the icon.
-  EXPECT_FALSE(g.painted("Set up an engine"));
+  // (The chart's empty note has a button of the same words, in its own area.)
+  EXPECT_FALSE(in_popover());
   EXPECT_TRUE(g.painted("No engine"));
   const auto* icon = g.find(gui::Role::Button, "Engine status");
   ASSERT_NE(icon, nullptr);
@@ -248,6 +266,183 @@ TEST_F(Frame, NoticesShowInTheCornerAndTheCountOpensTheLogs) {
   g.frames(2);
   EXPECT_TRUE(g.app().window_open(app::WindowId::Logs));
 }
+
+}  // namespace
+}  // namespace tavro::status
+
+namespace tavro::status {
+namespace {
+
+// ---- the install job, training and Focus Mode through the whole frame ---------------------------
+
+runtime::UiEvent stage_event(std::uint64_t job, provision::setup::Stage s) {
+  return runtime::ui_event::SetupJobReport{
+      std::make_shared<provision::setup::StageEvent>(provision::setup::StageEvent{job, s})};
+}
+runtime::UiEvent download_event(std::uint64_t job, provision::job::DownloadKind kind,
+                                std::uint64_t received, std::optional<std::uint64_t> total) {
+  provision::job::InstallProgress p;
+  p.job = job;
+  p.kind = kind;
+  p.progress.received = received;
+  p.progress.total = total;
+  return runtime::ui_event::SetupProgress{std::make_shared<provision::job::InstallProgress>(p)};
+}
+
+TEST(InstallSteps, TheJobsReportsAsTheIndicatorsStep) {
+  using provision::job::DownloadKind;
+  using provision::setup::Stage;
+  const auto progress = [](DownloadKind kind, std::uint64_t received,
+                           std::optional<std::uint64_t> total) {
+    provision::job::InstallProgress p;
+    p.kind = kind;
+    p.progress.received = received;
+    p.progress.total = total;
+    return p;
+  };
+  struct Case {
+    const char* name;
+    app::InstallReport report;
+    std::optional<InstallStep> step;
+  };
+  const Case cases[] = {
+      {"no job", {}, std::nullopt},
+      {"engine stage, nothing counted yet",
+       {1, Stage::Engine, std::nullopt},
+       InstallStep{InstallPhase::Downloading, false, 0, std::nullopt}},
+      {"engine download",
+       {1, Stage::Engine, progress(DownloadKind::Engine, 30, 100)},
+       InstallStep{InstallPhase::Downloading, false, 30, 100}},
+      {"size unknown",
+       {1, Stage::Model, progress(DownloadKind::Model, 30, std::nullopt)},
+       InstallStep{InstallPhase::Downloading, true, 30, std::nullopt}},
+      {"all bytes in: installing",
+       {1, Stage::Model, progress(DownloadKind::Model, 100, 100)},
+       InstallStep{InstallPhase::Installing, true, 100, 100}},
+      {"the engine's count during the model stage",
+       {1, Stage::Model, progress(DownloadKind::Engine, 100, 100)},
+       InstallStep{InstallPhase::Downloading, true, 0, std::nullopt}},
+      {"testing",
+       {1, Stage::Testing, std::nullopt},
+       InstallStep{InstallPhase::Testing, false, 0, std::nullopt}},
+      {"recording",
+       {1, Stage::Recording, std::nullopt},
+       InstallStep{InstallPhase::Testing, false, 0, std::nullopt}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(install_step(c.report), c.step) << c.name;
+}
+
+struct Whole : ::testing::Test {
+  GuiHarness g;
+  void SetUp() override {
+    i18n::set_languages({*i18n::LanguageId::parse("en")});
+    g.start();
+    g.app().update_state<StatusState>([](StatusState& s) { s.close_popover = true; });
+    g.move({700, 500});
+    g.frames(3);
+  }
+  std::string indicator() {
+    const auto* icon = g.find(gui::Role::Button, "Engine status");
+    return icon != nullptr ? icon->value : std::string("(no indicator)");
+  }
+};
+
+// The set-up job's reports reach the indicator: its download share, then the test, then, once
+// the job ends, the engine's own state again.
+TEST_F(Whole, TheInstallJobShowsInTheIndicator) {
+  using provision::job::DownloadKind;
+  using provision::setup::Stage;
+  EXPECT_EQ(indicator(), "No engine");
+  g.harness().post(stage_event(7, Stage::Engine));
+  g.harness().post(download_event(7, DownloadKind::Engine, 50, 100));
+  g.frames(2);
+  EXPECT_EQ(indicator(), "Downloading engine 50%");
+  g.harness().post(stage_event(7, Stage::Testing));
+  g.frames(2);
+  EXPECT_EQ(indicator(), "Testing engine");
+  auto outcome = std::make_shared<provision::setup::SetupOutcome>();
+  outcome->job = 7;
+  g.harness().post(runtime::ui_event::SmokeTestResult{outcome});
+  g.frames(2);
+  EXPECT_EQ(indicator(), "No engine");
+}
+
+// Focus Mode's hint: shown as it starts, still there while it fades, gone at 3 s.
+TEST_F(Whole, TheFocusModeHintFadesOutAndGoes) {
+  const auto hint = [&] { return g.painted("Focus Mode"); };
+  EXPECT_FALSE(hint());
+  g.app().perform(keymap::Action::FocusMode);
+  g.frames(2);
+  EXPECT_TRUE(hint());
+  EXPECT_TRUE(g.repaint_asked());
+  g.harness().advance(std::chrono::milliseconds(2600));
+  g.frames(2);
+  EXPECT_TRUE(hint()) << "fading";
+  g.harness().advance(std::chrono::milliseconds(500));
+  g.frames(2);
+  EXPECT_FALSE(hint());
+  // Leaving and entering again shows it anew.
+  g.app().perform(keymap::Action::FocusMode);
+  g.frames(2);
+  g.app().perform(keymap::Action::FocusMode);
+  g.frames(2);
+  EXPECT_TRUE(hint());
+}
+
+// A notice's Undo of a deleted saved layout puts the layout back at the place it had.
+TEST_F(Whole, UndoPutsADeletedSavedLayoutBack) {
+  g.app().update_state<app::AreaLayoutsState>([&](app::AreaLayoutsState& s) {
+    s.saved.layouts.push_back({"Kept", g.app().windows().main_tree().copy_with_new_identity()});
+  });
+  docking::SavedLayout deleted{"Mine", g.app().windows().main_tree().copy_with_new_identity()};
+  auto& list = const_cast<notices::Notices&>(g.app().notices());
+  list.warn_with(notices::words("Layout deleted"), "Undo",
+                 notices::notice_target::RestoreLayout{std::move(deleted), 0});
+  g.frames(2);
+  ASSERT_TRUE(g.click_text("Undo"));
+  g.frames(2);
+  const auto& saved = g.app().state<app::AreaLayoutsState>().saved.layouts;
+  ASSERT_EQ(saved.size(), 2U);
+  EXPECT_EQ(saved[0].name, "Mine");
+  EXPECT_EQ(saved[1].name, "Kept");
+}
+
+#ifdef FAKE_KATAGO_PATH
+// The stand-in engine dies at every start until it is told otherwise: the popover offers Try
+// again, which brings the engine to Ready.
+TEST(EngineRetry, TryAgainBringsTheStandInToReady) {
+  const auto scenario = std::filesystem::temp_directory_path() /
+                        ("tavro-status-retry-" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(scenario) << "exit_at_start\nexit_code 3\n";
+  ::setenv("TAVRO_FAKE_KATAGO_SCENARIO", scenario.c_str(), 1);
+  gui_testing::GuiOptions o;
+  o.harness = {.use_stand_in = true, .stand_in_program = FAKE_KATAGO_PATH};
+  GuiHarness g(o);
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  g.harness().install_engine();
+  g.start();
+  const auto until = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 3000; ++i) {
+      g.frame();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  };
+  const bool failed =
+      until([&] { return std::holds_alternative<engine_state::Failed>(engine_state_of(g.app())); });
+  std::ofstream(scenario, std::ios::trunc) << "# starts normally\n";
+  ASSERT_TRUE(failed) << "the stand-in never failed";
+  g.frames(2);
+  EXPECT_TRUE(g.painted("Try again"));
+  ASSERT_TRUE(g.click_text("Try again"));
+  EXPECT_TRUE(until([&] {
+    return std::holds_alternative<engine_state::Ready>(engine_state_of(g.app()));
+  })) << "the engine came back";
+  ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO");
+  std::filesystem::remove(scenario);
+}
+#endif
 
 }  // namespace
 }  // namespace tavro::status
