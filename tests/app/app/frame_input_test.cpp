@@ -669,8 +669,8 @@ TEST(FramePaste, LargeBinaryOrInvalidTextNeverHoldsUpTheFrame) {
       Input{}.send(*k.a);
       EXPECT_LT(std::chrono::steady_clock::now() - frame_start, FRAME) << c.name;
       // A record read with warnings waits behind a question instead.
-      answered = k.a->notices().items().size() > notices ||
-                 k.a->document().revision != revision || k.a->pending_open();
+      answered = k.a->notices().items().size() > notices || k.a->document().revision != revision ||
+                 k.a->pending_open();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_TRUE(answered) << c.name << ": " << notice_ids(*k.a);

@@ -97,9 +97,9 @@ TEST_F(Panels, TheFilterPopoverChangesTheOneFilter) {
   EXPECT_EQ(filter().player, review::COLOUR_WHITE);
   EXPECT_EQ(g.app().current_node(), line[5]);  // before White's loss
   // The popover closed (the chart's legend says "Highlights" too).
-  EXPECT_FALSE(std::any_of(g.painted_runs().begin(), g.painted_runs().end(),
-                           [](const auto& run) { return run.layer.starts_with("##Popup_"); }))
-      << g.painter_text();
+  EXPECT_FALSE(std::any_of(g.painted_runs().begin(), g.painted_runs().end(), [](const auto& run) {
+    return run.layer.starts_with("##Popup_");
+  })) << g.painter_text();
   EXPECT_TRUE(g.painted("1/1"));
   // Back to both players and All: the board returns.
   g.app().apply_findings_filter({});
