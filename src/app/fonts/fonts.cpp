@@ -148,7 +148,14 @@ std::vector<std::uint32_t> first_frame_cjk(CjkFace face) {
     add_text_points(out, text, 0x2E80, 0xFFFF);
   }
   add_ranges(out, {0x3000, 0x303F, 0xFF00, 0xFF65});
-  if (face == CjkFace::Japanese) add_ranges(out, {0x3040, 0x30FF});
+  if (face == CjkFace::Japanese) {
+    add_ranges(out, {0x3040, 0x30FF});
+    // Japanese names points with kanji numerals for the rows, on the board and in every list of
+    // moves: the first frame draws them already.
+    using namespace i18n::coordinates;
+    for (std::uint32_t row = 0; row < 25; ++row)
+      add_text_points(out, row_label(CoordinateStyle::Kanji, 25, row), 0x2E80, 0xFFFF);
+  }
   return to_ranges(out);
 }
 

@@ -127,6 +127,33 @@ TEST(FontDefinitions, FamiliesPutTheProgramsFontsFirst) {
   EXPECT_EQ(defs.proportional.back(), "NotoSansThai");
 }
 
+// The first frame of a Japanese interface already has the kanji numerals of the board's rows,
+// which no message holds: the board and the Moves list name points with them.
+TEST(FontDefinitions, TheJapaneseFirstFrameHasTheRowNumerals) {
+  tavro::fonts::FontMap files;
+  files.emplace("NotoSansCJK", std::make_shared<const std::string>("x"));
+  const auto covered = [](const std::vector<std::uint32_t>& ranges, std::uint32_t cp) {
+    for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
+      if (cp >= ranges[i] && cp <= ranges[i + 1]) return true;
+    }
+    return false;
+  };
+  struct Case {
+    CjkFace face;
+    bool numerals;
+  };
+  for (const Case c : {Case{CjkFace::Japanese, true}, Case{CjkFace::Korean, false}}) {
+    const auto defs = tavro::fonts::definitions(files, c.face, c.face);
+    ASSERT_EQ(defs.faces.size(), 1u);
+    ASSERT_TRUE(defs.faces[0].first_frame_ranges);
+    const auto& first = *defs.faces[0].first_frame_ranges;
+    // 五 六 七 八 九: rows 5 to 9, in no message of either language.
+    for (std::uint32_t cp : {0x4E94U, 0x516DU, 0x4E03U, 0x516BU, 0x4E5DU}) {
+      EXPECT_EQ(covered(first, cp), c.numerals) << std::hex << cp;
+    }
+  }
+}
+
 // Every character of every carried message has a glyph of its own in the body font, for each
 // interface language (no missing-glyph boxes), with the fonts of this machine.
 TEST(FontAtlas, EveryMessageCharacterHasAGlyph) {
