@@ -1,14 +1,25 @@
 // The `tavro` program.
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/main/startup.h"
+#include "app/runtime/runtime.h"
 #include "app/shell/run_gui.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return tavro::main::run(args, ec ? std::nullopt : std::optional(exe), &tavro::shell::run_gui);
+  const int code =
+      tavro::main::run(args, ec ? std::nullopt : std::optional(exe), &tavro::shell::run_gui);
+  // A blocking job that outlived the App's shutdown (reading a huge pasted text, say) would run on
+  // into the static destructors: everything worth keeping is written, so end here.
+  if (tavro::runtime::blocking_jobs_running() > 0) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  return code;
 }

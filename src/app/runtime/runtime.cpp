@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <pthread.h>
 
+#include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
@@ -22,6 +23,9 @@ namespace {
 
 constexpr std::string_view TARGET = "tavro_app::runtime";
 constexpr const char* THREAD_NAME = "tavro-io";
+
+// Blocking jobs running now in the whole process, whatever runtime started them.
+std::atomic<std::size_t> g_blocking_jobs{0};
 
 std::mutex g_describe_mutex;
 std::function<std::string(const TaskFailure&)>& describe_slot() {
@@ -72,8 +76,11 @@ struct BlockingPool : std::enable_shared_from_this<BlockingPool> {
         auto job = std::move(queue.front());
         queue.pop_front();
         lock.unlock();
+        g_blocking_jobs.fetch_add(1, std::memory_order_relaxed);
         auto r = run_guarded("blocking", job);
         if (!r) report_task_failure(r.error());
+        job = nullptr;  // what the job holds goes before it counts as ended
+        g_blocking_jobs.fetch_sub(1, std::memory_order_release);
         lock.lock();
         continue;
       }
@@ -165,6 +172,8 @@ void BackgroundRuntime::spawn(std::function<void()> task) {
     if (!r) report_task_failure(r.error());
   });
 }
+
+std::size_t blocking_jobs_running() { return g_blocking_jobs.load(std::memory_order_acquire); }
 
 void BackgroundRuntime::spawn_blocking(std::function<void()> work) {
   impl_->blocking->submit(std::move(work));

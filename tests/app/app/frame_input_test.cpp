@@ -5,6 +5,7 @@
 #include "app/app/frame_input.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <chrono>
 #include <string>
@@ -648,9 +649,15 @@ TEST(FramePaste, LargeBinaryOrInvalidTextNeverHoldsUpTheFrame) {
       {"invalid UTF-8 as a record", &invalid, {}, false},
       {"invalid UTF-8 under Paste Branch", &invalid, {}, true},
   };
-  // Reading 10 MB takes seconds; copying it takes milliseconds (more on a loaded machine). A bound
-  // of one second tells the two apart without failing on a busy machine.
+  // Reading 10 MB takes seconds; copying it takes milliseconds. The interface thread's own time
+  // tells the two apart whatever the machine's load; the wall time only catches a frame that waits.
   constexpr auto FRAME = std::chrono::seconds(1);
+  constexpr auto WAITED = std::chrono::seconds(10);
+  const auto thread_cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+  };
   for (const auto& c : cases) {
     Keys k;
     if (c.branch_requested) k.h.press(Action::PasteSubtree);
@@ -659,15 +666,19 @@ TEST(FramePaste, LargeBinaryOrInvalidTextNeverHoldsUpTheFrame) {
     Input pasting;
     pasting.held(c.held).paste(*c.text);
     auto start = std::chrono::steady_clock::now();
+    auto cpu = thread_cpu();
     pasting.send(*k.a);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, FRAME) << c.name;
+    EXPECT_LT(thread_cpu() - cpu, FRAME) << c.name;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, WAITED) << c.name;
     // The answer comes later, as a notice or a branch; the frames go on meanwhile.
     bool answered = false;
     while (!answered && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
       auto frame_start = std::chrono::steady_clock::now();
+      cpu = thread_cpu();
       k.h.frame();
       Input{}.send(*k.a);
-      EXPECT_LT(std::chrono::steady_clock::now() - frame_start, FRAME) << c.name;
+      EXPECT_LT(thread_cpu() - cpu, FRAME) << c.name;
+      EXPECT_LT(std::chrono::steady_clock::now() - frame_start, WAITED) << c.name;
       // A record read with warnings waits behind a question instead.
       answered = k.a->notices().items().size() > notices || k.a->document().revision != revision ||
                  k.a->pending_open();

@@ -10,12 +10,14 @@
 #include <chrono>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "app/app/input_state.h"
 #include "app/app/settings_sync.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
+#include "app/runtime/runtime.h"
 #include "app/shell/app_client.h"
 #include "app/shell/key_chord.h"
 #include "docking/tree.h"
@@ -416,20 +418,28 @@ TEST(InputThroughTheFrame, HugeBinaryOrInvalidTextNeverHoldsUpAFrame) {
   // the two apart whatever the machine's load; the wall time only catches a frame that waits.
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Bench b;
-    if (c.drop) {
-      b.g.push(gui::TextDropped{*c.text});
-    } else {
-      b.paste(*c.text);
+    {
+      Bench b;
+      if (c.drop) {
+        b.g.push(gui::TextDropped{*c.text});
+      } else {
+        b.paste(*c.text);
+      }
+      for (int n = 0; n < 20; ++n) {
+        const auto cpu = thread_cpu();
+        const auto wall = std::chrono::steady_clock::now();
+        b.g.frame();
+        EXPECT_LT(thread_cpu() - cpu, 1s) << "frame " << n;
+        EXPECT_LT(std::chrono::steady_clock::now() - wall, 10s) << "frame " << n;
+      }
+      EXPECT_TRUE(b.app().document().path);
     }
-    for (int n = 0; n < 20; ++n) {
-      const auto cpu = thread_cpu();
-      const auto wall = std::chrono::steady_clock::now();
-      b.g.frame();
-      EXPECT_LT(thread_cpu() - cpu, 1s) << "frame " << n;
-      EXPECT_LT(std::chrono::steady_clock::now() - wall, 10s) << "frame " << n;
+    // On a loaded machine the read goes on past the App: it must end before the program does.
+    const auto gone = std::chrono::steady_clock::now();
+    while (runtime::blocking_jobs_running() > 0 && std::chrono::steady_clock::now() - gone < 120s) {
+      std::this_thread::sleep_for(10ms);
     }
-    EXPECT_TRUE(b.app().document().path);
+    EXPECT_EQ(runtime::blocking_jobs_running(), 0u);
   }
 }
 
