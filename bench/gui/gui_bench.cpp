@@ -18,6 +18,7 @@
 // game of the tests is written to a temporary folder. SU, RSS and IDLE need a display
 // (xvfb-run -a); FB-300 alone: --benchmark_filter=FB300.
 #include <benchmark/benchmark.h>
+#include <imgui.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -144,8 +145,10 @@ BENCHMARK(BM_FB300)
 
 // The file browser over a folder of `state.range(0)` small records, opened on FB-300's game: the
 // frames while the folder is listed and its facts read (the longest), the first screen (open to
-// the first rows painted), then 500 frames at rest; with range(1) set, the thumbnails (100 tiles
-// in view at 64 points), else the list. `visible_rebuilds` counts the visible list's builds.
+// the first rows painted), then 500 frames at rest; with range(1) set, the thumbnails at 64 points
+// in a browser window grown to 1460 x 920 (about a hundred tiles in view, counted in
+// `tiles_in_view`), else the list at its 820 x 560. `visible_rebuilds_at_rest` counts the visible
+// list's builds over the frames at rest (0: it is rebuilt only on a change).
 void BM_Browser(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   const bool tiles = state.range(1) != 0;
@@ -167,6 +170,13 @@ void BM_Browser(benchmark::State& state) {
   log::set_min_level(log::Level::Warn);
   g.frames_until([&] { return g.app().document().path.has_value(); }, 5000);
   g.frames(20);
+  if (tiles) {
+    // The toolkit finds the window by the part of its name after "###".
+    g.on_draw([](gui::Context&) {
+      ImGui::SetWindowPos("###window file_browser", {20, 15});
+      ImGui::SetWindowSize("###window file_browser", {1460, 920});
+    });
+  }
   const auto rss_before = gui_testing::peak_resident_kb(::getpid()).value_or(0);
   const auto opened = std::chrono::steady_clock::now();
   g.app().open_file_browser(files::PickerKind::Record);
@@ -202,7 +212,12 @@ void BM_Browser(benchmark::State& state) {
       cpu.push_back(thread_cpu_ms() - c0);
     }
   }
+  std::size_t tiles_in_view = 0;
+  for (const auto& n : g.access().nodes()) {
+    if (n.role == gui::Role::Image && n.name.starts_with("Final position")) ++tiles_in_view;
+  }
   state.counters["entries"] = count;
+  state.counters["tiles_in_view"] = static_cast<double>(tiles_in_view);
   state.counters["cpu_median_ms"] = quantile(cpu, 0.5);
   state.counters["cpu_p99_ms"] = quantile(cpu, 0.99);
   state.counters["longest_while_reading_ms"] = longest;

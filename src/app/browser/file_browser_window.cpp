@@ -45,7 +45,6 @@ constexpr gui::KeyCode KEY_PAGE_DOWN = 0x4000004E;
 
 constexpr float SEARCH_WIDTH = 180.0F;
 constexpr float TOOL_SQUARE = 22.0F;
-constexpr float PLACES_WIDTH = 160.0F;
 
 gui::Color style_color(ImGuiCol col) { return gui::from_imgui(ImGui::GetColorU32(col)); }
 
@@ -747,10 +746,30 @@ std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& brows
   const float middle_h = std::max(
       40.0F, ImGui::GetContentRegionAvail().y - buttons_h - details_h - style.ItemSpacing.y);
 
-  ImGui::BeginChild("file_browser_places", {PLACES_WIDTH, middle_h}, true);
+  // The places panel keeps the width its edge was dragged to for the rest of the run.
+  ImGuiStorage* storage = ImGui::GetStateStorage();
+  const ImGuiID width_id = ImGui::GetID("file_browser_places_width");
+  const float row_w = ImGui::GetContentRegionAvail().x;
+  float places_w =
+      files::places_width(storage->GetFloat(width_id, files::PLACES_DEFAULT_WIDTH), 0.0F, row_w);
+  ImGui::BeginChild("file_browser_places", {places_w, middle_h}, true);
   place_sections(ui, browser, out);
   ImGui::EndChild();
-  ImGui::SameLine();
+  ImGui::SameLine(0.0F, 0.0F);
+  ImGui::InvisibleButton("##file_browser_places_edge",
+                         {std::max(1.0F, style.ItemSpacing.x), middle_h});
+  if (ImGui::IsItemHovered() || ImGui::IsItemActive()) {
+    ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
+  }
+  // The drag counts from where the press was, with the width the column had then.
+  const ImGuiID start_id = ImGui::GetID("file_browser_places_start");
+  if (ImGui::IsItemActivated()) storage->SetFloat(start_id, places_w);
+  if (ImGui::IsItemActive()) {
+    places_w = files::places_width(storage->GetFloat(start_id, places_w),
+                                   ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0.0F).x, row_w);
+  }
+  storage->SetFloat(width_id, places_w);
+  ImGui::SameLine(0.0F, 0.0F);
   ImGui::BeginChild("file_browser_listing", {0.0F, middle_h}, false,
                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
   std::optional<BrowserOutcome> view;

@@ -107,6 +107,13 @@ std::uint32_t list_entries_per_page(float height, float row_height, float item_s
   return std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::floor(height / pitch)));
 }
 
+float places_width(float width, float drag, float row) {
+  float w = std::isfinite(width) ? width : PLACES_DEFAULT_WIDTH;
+  if (std::isfinite(drag)) w += drag;
+  const float widest = std::isfinite(row) ? row - LISTING_MIN_WIDTH : PLACES_DEFAULT_WIDTH;
+  return std::max(PLACES_MIN_WIDTH, std::min(w, widest));
+}
+
 std::string player_cell(const std::optional<std::string>& name,
                         const std::optional<std::string>& rank) {
   if (!name || name->empty()) return {};

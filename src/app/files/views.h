@@ -46,6 +46,16 @@ void apply_heading(BrowserModel& browser, SortKey key);
 // Entries per page of the list: how many rows fit under the header, at least 1.
 std::uint32_t list_entries_per_page(float height, float row_height, float item_spacing_y);
 
+// The places panel at the browser's left: 160 points wide until the user drags its edge, never
+// narrower than 110, and never so wide that the listing beside it keeps less than 120 points of
+// the `row` the two share (where the row is too narrow for both, 110).
+inline constexpr float PLACES_DEFAULT_WIDTH = 160.0F;
+inline constexpr float PLACES_MIN_WIDTH = 110.0F;
+inline constexpr float LISTING_MIN_WIDTH = 120.0F;
+// The width after dragging the edge by `drag` points from `width` (a width that is no number:
+// the default).
+float places_width(float width, float drag, float row);
+
 // "Name (rank)" with both, the name alone without a rank, nothing without a name.
 std::string player_cell(const std::optional<std::string>& name,
                         const std::optional<std::string>& rank);

@@ -19,6 +19,7 @@
 #include "app/app/app.h"
 #include "app/browser/date_picker.h"
 #include "app/files/in_app_dialogs.h"
+#include "app/files/views.h"
 #include "app/i18n/localizer.h"
 #include "app/runtime/ui_event.h"
 #include "support/gui_harness.h"
@@ -311,6 +312,47 @@ TEST(FileBrowserWindow, KeysAreInertWhileABoxHasTheFocus) {
   EXPECT_FALSE(b.model().selection);
   // Nor do the listing's keys reach the main window's commands.
   EXPECT_EQ(b.app().current_node(), move);
+}
+
+// The places column is as wide as its edge was dragged, between 110 points and what leaves the
+// listing room, and keeps that width when the browser opens again.
+TEST(FileBrowserWindow, ThePlacesColumnIsResizedByDraggingItsEdge) {
+  Bench b;
+  write(b.root / "w" / "a.sgf", RECORD);
+  b.open_at(PickerKind::Record, b.root / "w");
+  auto width = [&] {
+    const auto* home = b.g.find(gui::Role::Row, "Home");
+    return home == nullptr ? 0.0F : home->bounds.max.x - home->bounds.min.x;
+  };
+  const auto* home = b.g.find(gui::Role::Row, "Home");
+  ASSERT_NE(home, nullptr);
+  const float y = (home->bounds.min.y + home->bounds.max.y) / 2;
+  // The edge: the gap between the places column and the listing's first heading.
+  const gui::AccessNode* heading = nullptr;
+  for (const auto& n : b.g.access().nodes()) {
+    if (n.role == gui::Role::Heading && n.name.starts_with("Name")) heading = &n;
+  }
+  ASSERT_NE(heading, nullptr);
+  const float edge = heading->bounds.min.x - 3;
+  const float at_start = width();
+  const float left = home->bounds.min.x;
+  b.g.drag({edge, y}, {edge + 60, y});
+  b.g.frames(2);
+  EXPECT_NEAR(width(), at_start + 60, 1.0F);
+  ASSERT_NE(b.g.find(gui::Role::Row, "Home"), nullptr);
+  EXPECT_FLOAT_EQ(b.g.find(gui::Role::Row, "Home")->bounds.min.x, left)
+      << "the drag moved the window, not the edge";
+  b.g.drag({edge + 60, y}, {edge - 400, y});
+  b.g.frames(2);
+  EXPECT_NEAR(width(), at_start - (files::PLACES_DEFAULT_WIDTH - files::PLACES_MIN_WIDTH), 1.0F);
+  b.g.drag({edge - 50, y}, {edge + 30, y});
+  b.g.frames(2);
+  EXPECT_NEAR(width(), at_start + 30, 1.0F);
+  b.app().close_file_browser();
+  b.g.frame();
+  b.app().open_file_browser(PickerKind::Record);
+  b.g.frames(3);
+  EXPECT_NEAR(width(), at_start + 30, 1.0F);
 }
 
 TEST(FileBrowserOutcomes, HistoryAThenBThenCBackTwiceThenD) {

@@ -72,6 +72,26 @@ TEST_F(Views, HeadingsSortAndAreStoredPerPicker) {
   EXPECT_EQ(list_entries_per_page(0, 0, 0), 1U);
 }
 
+TEST_F(Views, PlacesPanelWidth) {
+  struct Case {
+    float width, drag, row, expected;
+  } cases[] = {
+      {160, 0, 800, 160},       // as it was
+      {160, 50, 800, 210},      // dragged wider
+      {160, -100, 800, 110},    // never narrower than 110
+      {160, 900, 800, 680},     // the listing keeps 120
+      {600, 0, 500, 380},       // a window made narrower takes it back
+      {160, 0, 150, 110},       // too narrow for both: 110 still
+      {NAN, 0, 800, 160},       // no width known: the default
+      {160, NAN, 800, 160},     // a drag that is no number moves nothing
+      {160, 0, INFINITY, 160},  // nor a row that is none
+  };
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(places_width(c.width, c.drag, c.row), c.expected)
+        << c.width << " " << c.drag << " " << c.row;
+  }
+}
+
 TEST_F(Views, CellTexts) {
   EXPECT_EQ(player_cell("Lee", "9p"), "Lee (9p)");
   EXPECT_EQ(player_cell("Lee", std::nullopt), "Lee");

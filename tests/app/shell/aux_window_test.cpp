@@ -1,5 +1,5 @@
 // The auxiliary window frame on a headless main window: first placement, the keyboard claim,
-// Escape's modifiers and the Close Window command.
+// Escape's modifiers, the Close Window command and the scroll area a window body is shown in.
 #include "app/shell/aux_window.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +202,60 @@ TEST_F(AuxFrame, CloseWindowAsksTheFrontWindow) {
   shell::aux_window::close_front(ui);
   frame();
   EXPECT_FALSE(windows[0].open);
+}
+
+// The scroll area a native window's body is drawn in: it keeps the size it is given whatever the
+// body's, and a body larger than it scrolls (sideways too) instead of being cut off.
+TEST(WindowBodyScroll, FillsItsAreaAndScrollsWhatDoesNotFit) {
+  struct Case {
+    const char* what;
+    gui::Vec2 area;
+    gui::Vec2 body;
+    gui::Vec2 size;  // the area's size on screen
+    bool sideways;   // the body can be scrolled sideways
+    bool down;       // and down
+  };
+  const Case cases[] = {
+      {"a line wider than the window", {200, 150}, {600, 20}, {200, 150}, true, false},
+      {"a body taller than the window", {200, 150}, {100, 400}, {200, 150}, false, true},
+      {"larger both ways", {200, 150}, {600, 400}, {200, 150}, true, true},
+      {"a small body leaves the rest empty", {300, 250}, {20, 20}, {300, 250}, false, false},
+      {"never under 64 by 64", {10, 5}, {20, 20}, {64, 64}, false, false},
+      {"a size that is not a number", {NAN, INFINITY}, {20, 20}, {64, 64}, false, false},
+  };
+  for (const Case& c : cases) {
+    gui::Context ui;
+    ImVec2 size{};
+    ImVec2 scroll_max{};
+    ImVec2 scrolled{};
+    for (int frame = 0; frame < 4; ++frame) {
+      ui.begin_headless_frame({700, 500});
+      gui::begin_background(ui);
+      shell::window_frame::scrolled_body(c.area, [&] {
+        if (frame == 2) {
+          ImGui::SetScrollX(1e6F);
+          ImGui::SetScrollY(1e6F);
+        }
+        ImGui::Dummy({c.body.x, c.body.y});
+        size = ImGui::GetWindowSize();
+        scroll_max = {ImGui::GetScrollMaxX(), ImGui::GetScrollMaxY()};
+        scrolled = {ImGui::GetScrollX(), ImGui::GetScrollY()};
+      });
+      gui::end_background();
+      ui.end_headless_frame();
+    }
+    SCOPED_TRACE(c.what);
+    EXPECT_FLOAT_EQ(size.x, c.size.x);
+    EXPECT_FLOAT_EQ(size.y, c.size.y);
+    EXPECT_EQ(scroll_max.x > 0, c.sideways);
+    EXPECT_EQ(scroll_max.y > 0, c.down);
+    // Scrolled to the far end, the body's last column and row come into view.
+    EXPECT_EQ(scrolled.x > 0, c.sideways);
+    EXPECT_EQ(scrolled.y > 0, c.down);
+    if (c.sideways) {
+      EXPECT_FLOAT_EQ(scrolled.x, scroll_max.x);
+    }
+  }
 }
 
 }  // namespace
