@@ -1,7 +1,8 @@
 // The analysis panels' share of a frame, in CPU time of the interface thread: each body drawn in
 // a 420x600 window of its own over the reviewed 300-move game at move 150 (the Summary, the Move
-// Controls and the Moves list), and the Moves list over a line of 1,000 moves once its rows are
-// built. Usage: tavro_review_panels_bench [benchmark flags].
+// Controls, the Moves list and the Candidates), the Moves list over a line of 1,000 moves once its
+// rows are built, and the Candidates table over 60 rows. Usage: tavro_review_panels_bench
+// [benchmark flags].
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 #include <time.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/dock_view/draw/editor_bodies.h"
+#include "app/review_panels/candidates.h"
 #include "app/review_panels/moves.h"
 #include "app/review_panels/moves_rows_state.h"
 #include "support/analysed_game.h"
@@ -101,6 +103,56 @@ void BM_MoveControls300(benchmark::State& s) {
 void BM_Moves300(benchmark::State& s) {
   run_body(s, 300, 150, &dock_view::moves_body, docking::EditorKind::moves);
 }
+void BM_Candidates300(benchmark::State& s) {
+  run_body(s, 300, 150, &dock_view::candidates_body, docking::EditorKind::candidates);
+}
+// The Candidates table alone over 60 rows, its widths measured once as the body keeps them.
+void BM_Candidates60(benchmark::State& state) {
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  o.real_fonts = true;
+  o.read_text = false;
+  gui_testing::GuiHarness g(o);
+  g.start();
+  std::vector<move_info::CandidateRow> rows(60);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto& r = rows[i];
+    r.texts = {"Q" + std::to_string(i % 19 + 1),    "\u22120." + std::to_string(i % 10),
+               "4" + std::to_string(i % 10) + ".5", "+1." + std::to_string(i % 10),
+               std::to_string(i % 30) + ".0%",      std::to_string(1000 - i),
+               std::to_string(i % 9) + ".1"};
+    r.class_index = i % 6;
+    r.move =
+        review::Vertex::at(static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 19));
+    r.first = i == 0;
+    if (i % 3 == 0) r.shape = "One-Point Jump";
+  }
+  const std::vector<gui::Color> palette{gui::rgb(200, 40, 40), gui::rgb(40, 200, 40)};
+  std::optional<move_info::CandidateWidths> widths;
+  std::vector<double> cpu;
+  g.on_draw([&](gui::Context& ui) {
+    ImGui::SetNextWindowPos({20, 20});
+    ImGui::SetNextWindowSize({420, 600});
+    ImGui::Begin("candidates_bench", nullptr, ImGuiWindowFlags_NoDecoration);
+    if (!widths) widths = move_info::measure_rows(ui, rows, game::Color::Black, 30);
+    move_info::CandidatesInput in;
+    in.area_id = gui::id("candidates_bench_area");
+    in.class_palette = palette;
+    in.widths = &*widths;
+    in.widest_coordinate = 30;
+    const double c0 = thread_cpu_ms();
+    (void)move_info::candidates_panel_ui(ui, in, &rows);
+    cpu.push_back(thread_cpu_ms() - c0);
+    ImGui::End();
+  });
+  g.frames(20);
+  for (auto _ : state) {
+    cpu.clear();
+    g.frames(300);
+  }
+  state.counters["cpu_median_ms"] = median(cpu);
+  state.counters["candidates"] = 60;
+}
 // The Moves list alone over 1,000 rows (a line longer than a record without captures can be),
 // its widths measured once as the body keeps them.
 void BM_Moves1000(benchmark::State& state) {
@@ -156,6 +208,8 @@ void BM_Moves1000(benchmark::State& state) {
 BENCHMARK(BM_Summary300)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveControls300)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Moves300)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Candidates300)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Candidates60)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Moves1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

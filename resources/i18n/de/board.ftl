@@ -413,3 +413,75 @@ board-chart-card-loss = Änderung
 # @source 6df305d03120
 # @by machine
 board-chart-card-click-finding = Klick: die Stellung, aus der Zug { $move } gespielt wurde
+# @source 530455ffb714
+# @by machine
+board-to-play =
+    { $player ->
+        [white] Weiß am Zug
+       *[black] Schwarz am Zug
+    }
+# @source a1e295217f4a
+# @by machine
+board-placing-handicap = Schwarz setzt Vorgabesteine: { $placed } von { $total }
+# @source 94093c49d349
+# @by machine
+board-candidates-hidden = Kandidaten sind auf dem Brett ausgeblendet
+# @source 4101022bfdb4
+# @by machine
+board-candidates-none = Noch keine Kandidaten
+# @source fb996c22a7a9
+# @by machine
+board-candidates-table = Kandidatenzüge
+# @source 56c2225be31a
+# @by machine
+board-candidates-shape-help = Hilfe zur Form beim Klick zeigen
+    .tooltip = Ein Klick auf den Formnamen eines Kandidaten erklärt auch die Form
+# @source a37c04731e8f
+# @by machine
+board-candidates-hover-moves = Zug unter dem Zeiger auf dem Brett zeigen
+    .tooltip = Solange der Zeiger auf einem Kandidaten ist oder einer angeheftet ist, zeigen die Bretter nur diesen Zug
+# @source 5ed905fbe745
+# @by machine
+board-ranked-by-visits = Die Kandidaten sind nach Besuchen geordnet, nicht nach Gewinnchance.
+# @source bc563233addf
+# @by machine
+board-column-move = Zug
+# @source e6d042127eb7
+# @by machine
+board-column-loss = Änderung
+    .tooltip = Die Punkte, um die dieser Zug den Stand für die Seite am Zug ändert: −0,8 gibt 0,8 ab
+# @source 2af8d957aa34
+# @by machine
+board-column-winrate =
+    { $player ->
+        [white] W Sieg%
+       *[black] S Sieg%
+    }
+    .tooltip =
+        { $player ->
+            [white] Die Gewinnchance von Weiß nach dem Zug
+           *[black] Die Gewinnchance von Schwarz nach dem Zug
+        }
+# @source 259b7a279b0f
+# @by machine
+board-column-score =
+    { $player ->
+        [white] W Vorspr.
+       *[black] S Vorspr.
+    }
+    .tooltip =
+        { $player ->
+            [white] Der erwartete Vorsprung von Weiß in Punkten nach dem Zug
+           *[black] Der erwartete Vorsprung von Schwarz in Punkten nach dem Zug
+        }
+# @source 01c543d811b9
+# @by machine
+board-column-visits = Besuche %
+    .tooltip = Der Anteil der Suche der Engine, der auf diesen Zug fiel
+# @source 0e77b9087329
+# @by machine
+board-column-visit-count = Besuche
+    .tooltip = Wie viele Stellungen die Engine nach diesem Zug gelesen hat
+# @source 72085473b6e4
+# @by machine
+board-column-prior = Prior

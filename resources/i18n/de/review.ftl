@@ -186,3 +186,9 @@ review-strip-note =
         [yes] { " " }· geringe Sicherheit
        *[no] { "" }
     }
+# @source dfa6dc37066a
+# @by machine
+review-guess-prompt = Ratemodus — klicke, wo du spielen würdest
+# @source fa00278e074d
+# @by machine
+review-guess-thinking = Denkt nach…

@@ -511,3 +511,87 @@ board-chart-card-loss = Change
 # $move: the move's number.
 # Room: one line of a small card.
 board-chart-card-click-finding = Click: the position move { $move } was played from
+
+## The Candidates panel
+
+# The Candidates panel's line about whose turn it is. $player: black or white.
+# Room: a short line.
+board-to-play = { $player ->
+    [white] White to play
+   *[black] Black to play
+}
+
+# The Candidates panel's turn line while Black places free handicap stones. $placed: stones placed. $total: the handicap.
+# Room: a short line.
+board-placing-handicap = Black places handicap stones: { $placed } of { $total }
+
+# The Candidates panel's note while the first board hides its candidates.
+# Room: a line of a panel.
+board-candidates-hidden = Candidates are hidden on the board
+
+# The Candidates panel's note while the position has no candidates.
+# Room: a line of a panel.
+board-candidates-none = No candidates yet
+
+# The name screen readers give the candidates table.
+# Room: not shown.
+board-candidates-table = Candidate moves
+
+# A checkbox row of the Candidates area's right-click menu.
+# Room: a menu row.
+board-candidates-shape-help = Show a Shape's Help on Click
+    .tooltip = A click on a candidate's shape name also explains the shape
+
+# A checkbox row of the Candidates area's right-click menu.
+# Room: a menu row.
+board-candidates-hover-moves = Show the Hovered Move on the Board
+    .tooltip = While the pointer is on a candidate, or one is pinned, the boards show that move alone
+
+# The candidates table's reminder under every heading's tooltip.
+# Room: a tooltip line.
+board-ranked-by-visits = Candidates are ranked by visits, not by win rate.
+
+# The candidates table's heading of the move column.
+# Room: a column heading, one short word.
+board-column-move = Move
+
+# The candidates table's heading of the change each move makes.
+# Room: a column heading, one short word.
+board-column-loss = Change
+    .tooltip = The points this move changes the score by for the side to play: −0.8 gives away 0.8
+
+# The candidates table's heading of the win rate. $player: black or white, the side to play.
+# Room: a column heading, two short words.
+board-column-winrate = { $player ->
+    [white] W win%
+   *[black] B win%
+}
+    .tooltip = { $player ->
+        [white] White's chance of winning after the move
+       *[black] Black's chance of winning after the move
+    }
+
+# The candidates table's heading of the score lead. $player: black or white, the side to play.
+# Room: a column heading, two short words.
+board-column-score = { $player ->
+    [white] W lead
+   *[black] B lead
+}
+    .tooltip = { $player ->
+        [white] White's expected lead in points after the move
+       *[black] Black's expected lead in points after the move
+    }
+
+# The candidates table's heading of each move's share of the search.
+# Room: a column heading, one short word.
+board-column-visits = Visit %
+    .tooltip = The share of the engine's search that went to this move
+
+# The candidates table's heading of the visit counts.
+# Room: a column heading, one short word.
+board-column-visit-count = Visits
+    .tooltip = How many positions the engine read after this move
+
+# The candidates table's heading of the network's first guess at each move, in percent.
+# Room: a column heading, one short word.
+board-column-prior = Prior

@@ -17,3 +17,13 @@ report-player = { $who ->
 # The Summary's note while no move has figures yet.
 # Room: two lines in the middle of a panel.
 report-no-analysis = Analyzing the game… the figures appear as moves are read.
+
+## Notes in place of the engine's moves
+
+# In place of the candidates while a guess is unanswered.
+# Room: a line of a panel.
+report-hidden = Hidden while you guess
+
+# In place of the candidates during a game against the engine.
+# Room: a line of a panel.
+report-hidden-play = Hidden while you play

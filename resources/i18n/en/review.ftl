@@ -205,3 +205,13 @@ review-strip-note = { $kind ->
     [yes] { " " }· low confidence
    *[no] { "" }
 }
+
+## Guess mode's first line in the Candidates panel
+
+# While the board waits for a guess.
+# Room: a line of a panel.
+review-guess-prompt = Guess mode — click where you would play
+
+# While the engine judges the guess.
+# Room: a line of a panel.
+review-guess-thinking = Thinking…

@@ -413,3 +413,75 @@ board-chart-card-loss = Cambio
 # @source 6df305d03120
 # @by machine
 board-chart-card-click-finding = Clic: la posición desde la que se jugó la jugada { $move }
+# @source 530455ffb714
+# @by machine
+board-to-play =
+    { $player ->
+        [white] Juegan las blancas
+       *[black] Juegan las negras
+    }
+# @source a1e295217f4a
+# @by machine
+board-placing-handicap = Las negras colocan piedras de hándicap: { $placed } de { $total }
+# @source 94093c49d349
+# @by machine
+board-candidates-hidden = Los candidatos están ocultos en el tablero
+# @source 4101022bfdb4
+# @by machine
+board-candidates-none = Aún no hay candidatos
+# @source fb996c22a7a9
+# @by machine
+board-candidates-table = Jugadas candidatas
+# @source 56c2225be31a
+# @by machine
+board-candidates-shape-help = Mostrar la ayuda de la forma al hacer clic
+    .tooltip = Un clic en el nombre de la forma de un candidato también explica la forma
+# @source a37c04731e8f
+# @by machine
+board-candidates-hover-moves = Mostrar en el tablero la jugada señalada
+    .tooltip = Mientras el puntero está sobre un candidato, o hay uno fijado, los tableros muestran solo esa jugada
+# @source 5ed905fbe745
+# @by machine
+board-ranked-by-visits = Los candidatos se ordenan por visitas, no por probabilidad de ganar.
+# @source bc563233addf
+# @by machine
+board-column-move = Jugada
+# @source e6d042127eb7
+# @by machine
+board-column-loss = Cambio
+    .tooltip = Los puntos que esta jugada cambia el marcador para el bando que juega: −0,8 cede 0,8
+# @source 2af8d957aa34
+# @by machine
+board-column-winrate =
+    { $player ->
+        [white] % vict. B
+       *[black] % vict. N
+    }
+    .tooltip =
+        { $player ->
+            [white] La probabilidad de ganar de las blancas tras la jugada
+           *[black] La probabilidad de ganar de las negras tras la jugada
+        }
+# @source 259b7a279b0f
+# @by machine
+board-column-score =
+    { $player ->
+        [white] Ventaja B
+       *[black] Ventaja N
+    }
+    .tooltip =
+        { $player ->
+            [white] La ventaja esperada de las blancas en puntos tras la jugada
+           *[black] La ventaja esperada de las negras en puntos tras la jugada
+        }
+# @source 01c543d811b9
+# @by machine
+board-column-visits = % visitas
+    .tooltip = La parte de la búsqueda del motor dedicada a esta jugada
+# @source 0e77b9087329
+# @by machine
+board-column-visit-count = Visitas
+    .tooltip = Cuántas posiciones leyó el motor tras esta jugada
+# @source 72085473b6e4
+# @by machine
+board-column-prior = Previa

@@ -19,3 +19,9 @@ report-player =
 # @source de8e65fb02b3
 # @by machine
 report-no-analysis = Analizando la partida… las cifras aparecen a medida que se leen las jugadas.
+# @source 4f0a8b32bde8
+# @by machine
+report-hidden = Oculto mientras adivinas
+# @source 0d815eaa92d4
+# @by machine
+report-hidden-play = Oculto mientras juegas

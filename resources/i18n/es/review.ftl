@@ -186,3 +186,9 @@ review-strip-note =
         [yes] { " " }· confianza baja
        *[no] { "" }
     }
+# @source dfa6dc37066a
+# @by machine
+review-guess-prompt = Modo adivinar — haz clic donde jugarías
+# @source fa00278e074d
+# @by machine
+review-guess-thinking = Pensando…

@@ -405,3 +405,75 @@ board-chart-card-loss = 変化
 # @source 6df305d03120
 # @by machine
 board-chart-card-click-finding = クリック: { $move }手目を打つ前の局面へ
+# @source 530455ffb714
+# @by machine
+board-to-play =
+    { $player ->
+        [white] 白番
+       *[black] 黒番
+    }
+# @source a1e295217f4a
+# @by machine
+board-placing-handicap = 黒が置き石を置いています: { $placed } / { $total }
+# @source 94093c49d349
+# @by machine
+board-candidates-hidden = 候補手は盤上で非表示です
+# @source 4101022bfdb4
+# @by machine
+board-candidates-none = 候補手はまだありません
+# @source fb996c22a7a9
+# @by machine
+board-candidates-table = 候補手
+# @source 56c2225be31a
+# @by machine
+board-candidates-shape-help = クリックで形の説明を表示
+    .tooltip = 候補手の形の名前をクリックすると形の説明も開きます
+# @source a37c04731e8f
+# @by machine
+board-candidates-hover-moves = ポインタの手を盤に表示
+    .tooltip = ポインタが候補手の上にある間、または固定した候補手がある間、盤にはその手だけを表示します
+# @source 5ed905fbe745
+# @by machine
+board-ranked-by-visits = 候補手は勝率ではなく訪問数の順に並んでいます。
+# @source bc563233addf
+# @by machine
+board-column-move = 手
+# @source e6d042127eb7
+# @by machine
+board-column-loss = 変化
+    .tooltip = この手で手番側の目数がどれだけ変わるか: −0.8 は 0.8 を失う
+# @source 2af8d957aa34
+# @by machine
+board-column-winrate =
+    { $player ->
+        [white] 白勝率
+       *[black] 黒勝率
+    }
+    .tooltip =
+        { $player ->
+            [white] この手の後の白の勝率
+           *[black] この手の後の黒の勝率
+        }
+# @source 259b7a279b0f
+# @by machine
+board-column-score =
+    { $player ->
+        [white] 白リード
+       *[black] 黒リード
+    }
+    .tooltip =
+        { $player ->
+            [white] この手の後の白の予想リード(目)
+           *[black] この手の後の黒の予想リード(目)
+        }
+# @source 01c543d811b9
+# @by machine
+board-column-visits = 訪問%
+    .tooltip = エンジンの探索のうちこの手に向いた割合
+# @source 0e77b9087329
+# @by machine
+board-column-visit-count = 訪問数
+    .tooltip = この手の後にエンジンが読んだ局面の数
+# @source 72085473b6e4
+# @by machine
+board-column-prior = 事前確率

@@ -19,3 +19,9 @@ report-player =
 # @source de8e65fb02b3
 # @by machine
 report-no-analysis = 対局を解析中… 手が読まれるにつれて数値が表示されます。
+# @source 4f0a8b32bde8
+# @by machine
+report-hidden = 当てっこ中は非表示
+# @source 0d815eaa92d4
+# @by machine
+report-hidden-play = 対局中は非表示

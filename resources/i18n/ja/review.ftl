@@ -182,3 +182,9 @@ review-strip-note =
         [yes] { " " }· 信頼度低
        *[no] { "" }
     }
+# @source dfa6dc37066a
+# @by machine
+review-guess-prompt = 当てっこモード — 打ちたい場所をクリック
+# @source fa00278e074d
+# @by machine
+review-guess-thinking = 考え中…

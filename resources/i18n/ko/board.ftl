@@ -405,3 +405,75 @@ board-chart-card-loss = 변화
 # @source 6df305d03120
 # @by machine
 board-chart-card-click-finding = 클릭: { $move }수를 두기 전의 국면으로
+# @source 530455ffb714
+# @by machine
+board-to-play =
+    { $player ->
+        [white] 백 차례
+       *[black] 흑 차례
+    }
+# @source a1e295217f4a
+# @by machine
+board-placing-handicap = 흑이 접바둑 돌을 놓는 중: { $placed } / { $total }
+# @source 94093c49d349
+# @by machine
+board-candidates-hidden = 후보수가 바둑판에서 숨겨져 있습니다
+# @source 4101022bfdb4
+# @by machine
+board-candidates-none = 아직 후보수가 없습니다
+# @source fb996c22a7a9
+# @by machine
+board-candidates-table = 후보수
+# @source 56c2225be31a
+# @by machine
+board-candidates-shape-help = 클릭하면 모양 도움말 보기
+    .tooltip = 후보수의 모양 이름을 클릭하면 모양 설명도 엽니다
+# @source a37c04731e8f
+# @by machine
+board-candidates-hover-moves = 가리킨 수를 바둑판에 보기
+    .tooltip = 포인터가 후보수 위에 있거나 고정된 후보수가 있는 동안 바둑판에는 그 수만 보입니다
+# @source 5ed905fbe745
+# @by machine
+board-ranked-by-visits = 후보수는 승률이 아니라 방문 수 순서입니다.
+# @source bc563233addf
+# @by machine
+board-column-move = 수
+# @source e6d042127eb7
+# @by machine
+board-column-loss = 변화
+    .tooltip = 이 수가 둘 차례인 쪽의 집을 얼마나 바꾸는지: −0.8은 0.8을 잃음
+# @source 2af8d957aa34
+# @by machine
+board-column-winrate =
+    { $player ->
+        [white] 백 승률
+       *[black] 흑 승률
+    }
+    .tooltip =
+        { $player ->
+            [white] 이 수 다음 백의 승률
+           *[black] 이 수 다음 흑의 승률
+        }
+# @source 259b7a279b0f
+# @by machine
+board-column-score =
+    { $player ->
+        [white] 백 우세
+       *[black] 흑 우세
+    }
+    .tooltip =
+        { $player ->
+            [white] 이 수 다음 백의 예상 우세(집)
+           *[black] 이 수 다음 흑의 예상 우세(집)
+        }
+# @source 01c543d811b9
+# @by machine
+board-column-visits = 방문 %
+    .tooltip = 엔진의 탐색 중 이 수에 쓰인 비율
+# @source 0e77b9087329
+# @by machine
+board-column-visit-count = 방문
+    .tooltip = 이 수 다음 엔진이 읽은 국면의 수
+# @source 72085473b6e4
+# @by machine
+board-column-prior = 사전 확률

@@ -182,3 +182,9 @@ review-strip-note =
         [yes] { " " }· 신뢰도 낮음
        *[no] { "" }
     }
+# @source dfa6dc37066a
+# @by machine
+review-guess-prompt = 맞히기 모드 — 두고 싶은 곳을 클릭하세요
+# @source fa00278e074d
+# @by machine
+review-guess-thinking = 생각 중…

@@ -405,3 +405,75 @@ board-chart-card-loss = 变化
 # @source 6df305d03120
 # @by machine
 board-chart-card-click-finding = 点击：前往第 { $move } 手落子前的局面
+# @source 530455ffb714
+# @by machine
+board-to-play =
+    { $player ->
+        [white] 白方落子
+       *[black] 黑方落子
+    }
+# @source a1e295217f4a
+# @by machine
+board-placing-handicap = 黑方正在摆放让子: { $placed } / { $total }
+# @source 94093c49d349
+# @by machine
+board-candidates-hidden = 候选着法在棋盘上已隐藏
+# @source 4101022bfdb4
+# @by machine
+board-candidates-none = 尚无候选着法
+# @source fb996c22a7a9
+# @by machine
+board-candidates-table = 候选着法
+# @source 56c2225be31a
+# @by machine
+board-candidates-shape-help = 点击时显示棋形说明
+    .tooltip = 点击候选着法的棋形名称也会打开棋形说明
+# @source a37c04731e8f
+# @by machine
+board-candidates-hover-moves = 在棋盘上显示指针所指的着法
+    .tooltip = 指针停在候选着法上或有固定的候选着法时，棋盘只显示该着法
+# @source 5ed905fbe745
+# @by machine
+board-ranked-by-visits = 候选着法按访问数排序，而不是按胜率。
+# @source bc563233addf
+# @by machine
+board-column-move = 着法
+# @source e6d042127eb7
+# @by machine
+board-column-loss = 变化
+    .tooltip = 此着使行棋方的目数变化多少: −0.8 表示损失 0.8
+# @source 2af8d957aa34
+# @by machine
+board-column-winrate =
+    { $player ->
+        [white] 白胜率
+       *[black] 黑胜率
+    }
+    .tooltip =
+        { $player ->
+            [white] 此着之后白方的胜率
+           *[black] 此着之后黑方的胜率
+        }
+# @source 259b7a279b0f
+# @by machine
+board-column-score =
+    { $player ->
+        [white] 白领先
+       *[black] 黑领先
+    }
+    .tooltip =
+        { $player ->
+            [white] 此着之后白方预计领先的目数
+           *[black] 此着之后黑方预计领先的目数
+        }
+# @source 01c543d811b9
+# @by machine
+board-column-visits = 访问 %
+    .tooltip = 引擎搜索中用于此着的比例
+# @source 0e77b9087329
+# @by machine
+board-column-visit-count = 访问数
+    .tooltip = 引擎在此着之后读过的局面数
+# @source 72085473b6e4
+# @by machine
+board-column-prior = 先验

@@ -19,3 +19,9 @@ report-player =
 # @source de8e65fb02b3
 # @by machine
 report-no-analysis = 正在分析棋局… 随着着手被读取，数字会陆续出现。
+# @source 4f0a8b32bde8
+# @by machine
+report-hidden = 猜棋时隐藏
+# @source 0d815eaa92d4
+# @by machine
+report-hidden-play = 对局时隐藏

@@ -405,3 +405,75 @@ board-chart-card-loss = 變化
 # @source 6df305d03120
 # @by machine
 board-chart-card-click-finding = 點擊：前往第 { $move } 手落子前的局面
+# @source 530455ffb714
+# @by machine
+board-to-play =
+    { $player ->
+        [white] 白方落子
+       *[black] 黑方落子
+    }
+# @source a1e295217f4a
+# @by machine
+board-placing-handicap = 黑方正在擺放讓子: { $placed } / { $total }
+# @source 94093c49d349
+# @by machine
+board-candidates-hidden = 候選著法在棋盤上已隱藏
+# @source 4101022bfdb4
+# @by machine
+board-candidates-none = 尚無候選著法
+# @source fb996c22a7a9
+# @by machine
+board-candidates-table = 候選著法
+# @source 56c2225be31a
+# @by machine
+board-candidates-shape-help = 點擊時顯示棋形說明
+    .tooltip = 點擊候選著法的棋形名稱也會開啟棋形說明
+# @source a37c04731e8f
+# @by machine
+board-candidates-hover-moves = 在棋盤上顯示指標所指的著法
+    .tooltip = 指標停在候選著法上或有固定的候選著法時，棋盤只顯示該著法
+# @source 5ed905fbe745
+# @by machine
+board-ranked-by-visits = 候選著法按訪問數排序，而不是按勝率。
+# @source bc563233addf
+# @by machine
+board-column-move = 著法
+# @source e6d042127eb7
+# @by machine
+board-column-loss = 變化
+    .tooltip = 此著使行棋方的目數變化多少: −0.8 表示損失 0.8
+# @source 2af8d957aa34
+# @by machine
+board-column-winrate =
+    { $player ->
+        [white] 白勝率
+       *[black] 黑勝率
+    }
+    .tooltip =
+        { $player ->
+            [white] 此著之後白方的勝率
+           *[black] 此著之後黑方的勝率
+        }
+# @source 259b7a279b0f
+# @by machine
+board-column-score =
+    { $player ->
+        [white] 白領先
+       *[black] 黑領先
+    }
+    .tooltip =
+        { $player ->
+            [white] 此著之後白方預計領先的目數
+           *[black] 此著之後黑方預計領先的目數
+        }
+# @source 01c543d811b9
+# @by machine
+board-column-visits = 訪問 %
+    .tooltip = 引擎搜尋中用於此著的比例
+# @source 0e77b9087329
+# @by machine
+board-column-visit-count = 訪問數
+    .tooltip = 引擎在此著之後讀過的局面數
+# @source 72085473b6e4
+# @by machine
+board-column-prior = 先驗

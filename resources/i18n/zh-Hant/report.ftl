@@ -19,3 +19,9 @@ report-player =
 # @source de8e65fb02b3
 # @by machine
 report-no-analysis = 正在分析棋局… 隨著著手被讀取，數字會陸續出現。
+# @source 4f0a8b32bde8
+# @by machine
+report-hidden = 猜棋時隱藏
+# @source 0d815eaa92d4
+# @by machine
+report-hidden-play = 對局時隱藏

@@ -182,3 +182,9 @@ review-strip-note =
         [yes] { " " }· 信心度低
        *[no] { "" }
     }
+# @source dfa6dc37066a
+# @by machine
+review-guess-prompt = 猜棋模式 — 點擊你想下的位置
+# @source fa00278e074d
+# @by machine
+review-guess-thinking = 思考中…

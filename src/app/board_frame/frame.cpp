@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/app/board_state.h"
+#include "app/app/candidate_focus_state.h"
 #include "app/app/explore.h"
 #include "app/board/candidates.h"
 #include "app/board/layers.h"
@@ -527,6 +528,12 @@ void board_area_ui(BoardAreaCall& call) {
   record.area_id = call.id;
   record.pointer_over = pointer_over;
   record.candidates = candidates_for_node(app, node, view);
+  // The candidate the Candidates panel points at or pinned shows alone.
+  if (const auto focus = app.state<app::CandidateFocusState>().focus(node, app.frame())) {
+    const auto same = [&](const BoardCandidate& c) { return c.move == *focus; };
+    if (std::any_of(record.candidates.begin(), record.candidates.end(), same))
+      std::erase_if(record.candidates, [&](const BoardCandidate& c) { return !same(c); });
+  }
   const auto next = next_move_of(app, node, view);
   const BoardCandidate* under_pointer = nullptr;
   if (!call.preview && pointer_over && pointer) {

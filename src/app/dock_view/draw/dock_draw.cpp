@@ -394,6 +394,8 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
       register_body_surfaces(ui, widgets_before, r);
       if (ImGui::BeginPopupContextWindow("##area_menu", ImGuiPopupFlags_MouseButtonRight)) {
         if (view.editor.kind == docking::EditorKind::chart) chart_menu_rows(ui, id, view, outcome);
+        if (view.editor.kind == docking::EditorKind::candidates)
+          candidates_menu_rows(ui, view, outcome);
         area_menu_rows(ui, app, view, outcome);
         ImGui::EndPopup();
       }

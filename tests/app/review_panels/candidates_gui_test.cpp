@@ -1,0 +1,180 @@
+// The Candidates area through whole frames: its table, its notes, and the pointer on its rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/app/candidate_focus_state.h"
+#include "app/review_panels/candidates_rows_state.h"
+#include "app/status/app_status.h"
+#include "app/status/status_state.h"
+#include "docking/tree.h"
+#include "support/gui_harness.h"
+
+namespace tavro {
+namespace {
+using docking::Editor;
+using docking::EditorKind;
+using gui_testing::GuiHarness;
+
+// A 9x9 game at its start with three candidates: C7 (the engine's first), G3, and E5 (the move
+// the game played).
+class CandidatesArea : public ::testing::Test {
+ protected:
+  GuiHarness g{options()};
+  std::vector<game::NodeKey> line;
+  static gui_testing::GuiOptions options() {
+    gui_testing::GuiOptions o;
+    o.real_fonts = true;
+    o.window = {1600, 1000};
+    return o;
+  }
+  void SetUp() override {
+    g.harness().startup.sgf = g.harness().write_file("c.sgf", "(;SZ[9];B[ee];W[cc])");
+    g.start();
+    g.app().update_state<status::StatusState>(
+        [](status::StatusState& s) { s.close_popover = true; });
+    line = g.app().session().line();
+    auto& a = g.app().session().store().entry_or_default(line[0]);
+    review::RootInfo root;
+    root.visits = 500;
+    root.winrate = 0.5;
+    root.score_lead = 0.5;
+    a.root = root;
+    auto cand = [&](std::uint8_t x, std::uint8_t y, std::uint32_t visits, double lead,
+                    std::uint32_t order) {
+      review::Candidate c;
+      c.move = review::Vertex::at(x, y);
+      c.visits = visits;
+      c.winrate = 0.5;
+      c.score_lead = lead;
+      c.prior = 0.2;
+      c.order = order;
+      c.pv = {c.move};
+      a.candidates[c.move] = c;
+    };
+    cand(2, 2, 300, 0.5, 0);
+    cand(6, 6, 150, 0.1, 1);
+    cand(4, 4, 50, -0.4, 2);
+    auto& tree = g.app().windows().main_tree();
+    if (!tree.find_editor(Editor::of(EditorKind::candidates))) {
+      for (auto key : tree.leaves()) {
+        auto* leaf = tree.leaf(key);
+        if (leaf->editor.kind == EditorKind::board) continue;
+        leaf->editor = Editor::of(EditorKind::candidates);
+        break;
+      }
+    }
+    area = *tree.find_editor(Editor::of(EditorKind::candidates));
+    g.app().select_node(line[0]);
+    g.frames(3);
+  }
+  docking::AreaKey area{};
+  // The text painted in the candidates area only.
+  [[nodiscard]] std::vector<const gui_testing::PaintedRun*> runs() const {
+    std::vector<const gui_testing::PaintedRun*> out;
+    for (const auto& r : g.painted_runs())
+      if (r.layer.find("candidates_area") != std::string::npos) out.push_back(&r);
+    return out;
+  }
+  [[nodiscard]] bool shows(std::string_view text) const {
+    const auto rs = runs();
+    return std::any_of(rs.begin(), rs.end(),
+                       [&](const auto* r) { return r->text.find(text) != std::string::npos; });
+  }
+  [[nodiscard]] std::optional<gui::Rect> where(std::string_view text) const {
+    for (const auto* r : runs())
+      if (r->text == text) return r->bounds;
+    return std::nullopt;
+  }
+  [[nodiscard]] std::string dump() const {
+    std::string s;
+    for (const auto* r : runs()) s += r->text + "\n";
+    return s;
+  }
+  const app::CandidateFocusState& focus() { return g.app().state<app::CandidateFocusState>(); }
+};
+
+TEST_F(CandidatesArea, TheTableShowsTheBoardsCandidatesInOrderWithVisitsBeforePrior) {
+  g.app().windows().main_tree().toggle_maximize(area);
+  g.frames(3);
+  EXPECT_TRUE(shows("Black to play")) << dump();
+  const auto c7 = where("C7"), g3 = where("G3"), e5 = where("E5");
+  ASSERT_TRUE(c7 && g3 && e5) << dump();
+  EXPECT_LT(c7->min.y, g3->min.y);  // the engine's order
+  EXPECT_LT(g3->min.y, e5->min.y);
+  const auto visits = where("Visits"), prior = where("Prior"), share = where("Visit %");
+  ASSERT_TRUE(visits && prior && share) << dump();
+  EXPECT_LT(share->min.x, visits->min.x);
+  EXPECT_LT(visits->min.x, prior->min.x);
+  EXPECT_TRUE(shows("60.0%"));      // 300 of 500 visits
+  EXPECT_TRUE(shows("\u22120.9"));  // E5: 0.9 behind the root
+  EXPECT_TRUE(g.find(gui::Role::Grid, "Candidate moves"));
+  // Unchanged frames keep the rows.
+  const auto builds = g.app().state<move_info::CandidateRowsState>().builds;
+  g.frames(3);
+  EXPECT_EQ(g.app().state<move_info::CandidateRowsState>().builds, builds);
+}
+
+TEST_F(CandidatesArea, NotesInPlaceOfTheTable) {
+  // White to play after B[ee], and nothing analysed there.
+  g.app().select_node(line[1]);
+  g.frames(2);
+  EXPECT_TRUE(shows("White to play")) << dump();
+  const auto note = status::empty_analysis_note(g.app(), 0);
+  if (note) {
+    EXPECT_TRUE(shows(note->text)) << dump();
+    EXPECT_FALSE(shows("No candidates yet"));
+  } else {
+    EXPECT_TRUE(shows("No candidates yet")) << dump();
+  }
+  // The first board's candidates off: hidden, even with a reason to give.
+  g.app().key_board_view().candidates = false;
+  g.frames(2);
+  EXPECT_TRUE(shows("Candidates are hidden on the board")) << dump();
+  EXPECT_FALSE(shows("No candidates yet"));
+  g.app().select_node(line[0]);
+  g.frames(2);
+  EXPECT_TRUE(shows("Candidates are hidden on the board"));
+  EXPECT_FALSE(where("C7"));
+}
+
+TEST_F(CandidatesArea, PointingPinsAndADoubleClickPlays) {
+  const auto g3 = where("G3");
+  ASSERT_TRUE(g3) << dump();
+  g.move(g3->center());
+  g.frames(2);
+  EXPECT_EQ(focus().hovered, review::Vertex::at(6, 6));
+  EXPECT_EQ(focus().focus(line[0], g.app().frame()), review::Vertex::at(6, 6));
+  // A click pins it; the pin stays once the pointer leaves.
+  g.click_at(g3->center());
+  g.move({1, 1});
+  g.frames(2);
+  EXPECT_FALSE(focus().hovered);
+  EXPECT_EQ(focus().pinned, review::Vertex::at(6, 6));
+  EXPECT_EQ(g.app().current_node(), line[0]);
+  // A double click plays it as a variation, and the pin goes.
+  const auto c7 = where("C7");
+  ASSERT_TRUE(c7);
+  g.click_at(c7->center());
+  g.click_at(c7->center());
+  g.frames(2);
+  const auto now = g.app().current_node();
+  ASSERT_NE(now, line[0]);
+  const auto& m = g.app().game().node(now).move;
+  ASSERT_TRUE(m && m->point);
+  EXPECT_EQ(m->point->x, 2);
+  EXPECT_EQ(m->point->y, 2);
+  EXPECT_FALSE(focus().pinned);
+  // A double click on the game's own move goes to it instead of adding a copy.
+  g.app().select_node(line[0]);
+  g.frames(2);
+  const auto e5 = where("E5");
+  ASSERT_TRUE(e5);
+  g.click_at(e5->center());
+  g.click_at(e5->center());
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), line[1]);
+}
+
+}  // namespace
+}  // namespace tavro
