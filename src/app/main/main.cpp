@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/main/startup.h"
-#include "app/runtime/runtime.h"
+#include "app/runtime/blocking_jobs.h"
 #include "app/shell/run_gui.h"
 
 int main(int argc, char** argv) {

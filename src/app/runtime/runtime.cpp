@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "app/runtime/asio.h"
+#include "app/runtime/blocking_jobs.h"
 #include "base/log.h"
 
 namespace tavro::runtime {

@@ -92,11 +92,6 @@ struct RuntimeOptions {
 // drivers, see app/runtime/asio.h) and an on-demand pool for blocking work. Every thread it starts
 // is named "tavro-io". Shutting down (destruction) stops the workers after their current task and
 // joins every thread.
-// Blocking jobs still running in the process. A job stuck past its runtime's shutdown goes on
-// on its own thread; a process that ends while one runs must not run its static destructors
-// under it.
-[[nodiscard]] std::size_t blocking_jobs_running();
-
 class BackgroundRuntime {
  public:
   ~BackgroundRuntime();

@@ -17,7 +17,7 @@
 #include "app/app/settings_sync.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
-#include "app/runtime/runtime.h"
+#include "app/runtime/blocking_jobs.h"
 #include "app/shell/app_client.h"
 #include "app/shell/key_chord.h"
 #include "docking/tree.h"
