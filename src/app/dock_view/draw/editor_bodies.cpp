@@ -15,6 +15,7 @@ constexpr std::array REGISTERED{
     BodyEntry{docking::EditorKind::move_controls, &move_controls_body},
     BodyEntry{docking::EditorKind::summary, &summary_body},
     BodyEntry{docking::EditorKind::moves, &moves_body},
+    BodyEntry{docking::EditorKind::game_info, &game_info_body},
 };
 }  // namespace
 

@@ -52,6 +52,7 @@ void chart_menu_rows(gui::Context& ui, gui::Id area, const docking::AreaView& vi
 void move_controls_body(BodyContext& body);
 void summary_body(BodyContext& body);
 void moves_body(BodyContext& body);
+void game_info_body(BodyContext& body);
 
 // A body drawn in a child region of its own covers the area's window, so the area's right-click
 // menu would not open over it: `area_menu_id` (called before the body pushes ids, in the area's
