@@ -236,7 +236,7 @@ TEST(AppReanalyze, TheTenthRequestFailingLeavesNineSentAndOneErrorNotice) {
   EXPECT_EQ(a.notices().count("files-reanalyze-failed"), 1U);
   EXPECT_EQ(a.notices().count("files-reanalyze-queued"), 0U);
   EXPECT_TRUE(a.state<app::DialogsState>().reanalyze_queue.empty());
-  h.frames(3);  // nothing more goes out, and the notice is not repeated
+  for (int i = 0; i < 3; ++i) h.frame();  // nothing more goes out, nor another notice
   EXPECT_EQ(h.queries().size() - before, 9U);
   EXPECT_EQ(a.notices().count("files-reanalyze-failed"), 1U);
 }
