@@ -82,8 +82,17 @@ FakeEngine::FakeEngine()
 engine::SendResult FakeEngine::send(engine::EngineCommand command) {
   if (refuse) return std::unexpected(engine::request_error::NotRunning{"refused"});
   std::lock_guard lock(mutex_);
+  if (accepted_left_) {
+    if (*accepted_left_ == 0) return std::unexpected(engine::request_error::NotRunning{"refused"});
+    --*accepted_left_;
+  }
   lines_.push_back(engine::write_command_line(command));
   return {};
+}
+
+void FakeEngine::refuse_after(std::size_t sends) {
+  std::lock_guard lock(mutex_);
+  accepted_left_ = sends;
 }
 
 engine::EngineState FakeEngine::state() const {

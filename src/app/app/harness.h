@@ -119,10 +119,13 @@ class FakeEngine final : public engine::EngineHandle {
   std::vector<std::string> lines() const;
   void set_state(engine::EngineState s);
   bool refuse = false;  // every send fails with "engine is not running: refused"
+  // When set, that many more sends go through and every one after fails as `refuse` makes it.
+  void refuse_after(std::size_t sends);
 
  private:
   mutable std::mutex mutex_;
   std::vector<std::string> lines_;
+  std::optional<std::size_t> accepted_left_;
   engine::EngineState state_ = engine::state::Ready{};
   engine::EventSender events_;
 };

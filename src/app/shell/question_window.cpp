@@ -19,7 +19,12 @@ ModalResponse show(gui::Context& ui, std::string_view question_id,
                    const std::function<void(gui::Context&)>& body) {
   const std::string name = "question###question " + std::string(question_id);
   const ImGuiID popup = ImGui::GetID(name.c_str());
-  if (!ImGui::IsPopupOpen(name.c_str())) ImGui::OpenPopup(name.c_str());
+  if (!ImGui::IsPopupOpen(name.c_str())) {
+    // Another question (or modal) holds the screen: this one waits until it is answered. Opening
+    // it now would replace the other, and the two would take turns, neither ever drawn.
+    if (ui.modal_open()) return ModalResponse{};
+    ImGui::OpenPopup(name.c_str());
+  }
   const ImGuiViewport* view = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos({view->Pos.x + view->Size.x * 0.5F, view->Pos.y + view->Size.y * 0.5F},
                           ImGuiCond_Always, {0.5F, 0.5F});

@@ -223,6 +223,24 @@ TEST(AppReanalyze, AFailedRequestEndsWithOneErrorNotice) {
   EXPECT_TRUE(a.state<app::DialogsState>().reanalyze_queue.empty());
 }
 
+TEST(AppReanalyze, TheTenthRequestFailingLeavesNineSentAndOneErrorNotice) {
+  Harness h;
+  h.install_engine();
+  h.startup.sgf = h.write_file("g.sgf", chain_of(20));
+  auto& a = h.start();
+  h.frame();
+  const auto before = h.queries().size();
+  h.engine->refuse_after(9);
+  a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
+  EXPECT_EQ(h.queries().size() - before, 9U);
+  EXPECT_EQ(a.notices().count("files-reanalyze-failed"), 1U);
+  EXPECT_EQ(a.notices().count("files-reanalyze-queued"), 0U);
+  EXPECT_TRUE(a.state<app::DialogsState>().reanalyze_queue.empty());
+  for (int i = 0; i < 3; ++i) h.frame();  // nothing more goes out, nor another notice
+  EXPECT_EQ(h.queries().size() - before, 9U);
+  EXPECT_EQ(a.notices().count("files-reanalyze-failed"), 1U);
+}
+
 TEST(AppReanalyze, StopEmptiesWhatIsLeft) {
   Harness h;
   h.install_engine();

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "app/app/harness.h"
+#include "engine/scheduler.h"
 #include "test_util.h"
 
 using namespace tavro;
@@ -216,6 +217,33 @@ TEST(Modes, VerifyFindingsAndTheMultiplier) {
   for (int i = 0; i < 40; ++i) s.a->raise_visit_limit();
   EXPECT_EQ(s.a->visit_multiplier(), 8192U);
   EXPECT_EQ(s.a->session().scheduler().budgets().max_visits, 8'192'000U);
+}
+
+TEST(Modes, VerifyingTwoNeighbouringFindingsAsksForThreePositionsAboveTheBackground) {
+  // B[ee] gives away 20 points and W[ff] right after it 20 more: the position between them is
+  // the later finding's parent and is asked for once.
+  Session s("(;SZ[9];B[aa];W[bb];B[cc];W[dd];B[ee];W[ff])");
+  auto line = s.line();
+  ASSERT_EQ(line.size(), 7U);
+  const double lead[] = {0, 0, 0, 0, 0, -20, 0};
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    s.a->session().store().entry_or_default(line[i]).root =
+        app::testing::root_info(500, 0.5, lead[i]);
+  }
+  const auto from = s.h.queries().size();
+  s.a->perform(Action::VerifyFindings);
+  ASSERT_EQ(s.a->notices().count("files-verifying"), 1U);
+  EXPECT_EQ(s.a->notices().items().back().arg("count"), "3");
+  EXPECT_EQ(s.visits_sent(from), (std::vector<std::uint32_t>{1000, 1000, 1000}));
+  // Each at the class one above re-analysis (priority 0 against its -100).
+  static const std::regex PRIORITY("\"priority\":(-?[0-9]+)");
+  const auto q = s.h.queries();
+  for (std::size_t i = from; i < q.size(); ++i) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(q[i], m, PRIORITY)) << q[i];
+    EXPECT_EQ(std::stoi(m[1]), engine::base_priority(engine::QueryKind::Verify));
+    EXPECT_GT(std::stoi(m[1]), engine::base_priority(engine::QueryKind::Background));
+  }
 }
 
 TEST(Findings, StepsLandOnThePositionBeforeAFinding) {

@@ -1,15 +1,19 @@
 // The questions and small windows through whole frames: the quit question's keys and buttons,
 // Save and Quit ending the program, a backdrop click that does nothing, the replace and discard
-// questions' keys, New Game's Create, Game Info and Credits drawn without a missing message, and
+// questions' keys, questions waiting together shown one at a time, New Game's Create, Game Info
+// and Credits drawn without a missing message, the Game Info area sharing the window's form, and
 // the documented scenes never asking.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <sstream>
 
 #include "app/app/dialogs_state.h"
 #include "app/shell/app_client.h"
+#include "docking/tree.h"
 #include "support/gui_harness.h"
 
 namespace tavro::shell {
@@ -143,6 +147,84 @@ TEST(DiscardQuestion, EnterKeepsTheAnalysis) {
   EXPECT_FALSE(g.painted("Discard all analysis?"));
 }
 
+// How many of the three questions the last frame painted.
+int questions_painted(GuiHarness& g) {
+  return static_cast<int>(g.painted("Unsaved changes")) +
+         static_cast<int>(g.painted("Replace this game?")) +
+         static_cast<int>(g.painted("Discard all analysis?"));
+}
+
+// The replace and discard questions wait at the same time: one shows, steadily, and the other
+// once it is answered.
+TEST(Questions, TwoWaitingQuestionsShowOneAtATime) {
+  GuiHarness g;
+  g.harness().startup.sgf = g.harness().write_file("open.sgf", SMALL_TREE);
+  g.start();
+  g.frame();
+  review::RootInfo root;
+  root.visits = 100;
+  g.app().session().store().entry_or_default(g.app().current_node()).root = root;
+  edit(g.app());
+  g.app().open_path(g.harness().write_file("next.sgf", "(;SZ[9];B[aa])"));
+  ASSERT_TRUE(g.frames_until([&] { return g.painted("Replace this game?"); }, 500));
+  g.app().perform(keymap::Action::RecomputeAnalysis);
+  ASSERT_TRUE(g.app().window_open(app::WindowId::DiscardQuestion));
+  for (int i = 0; i < 4; ++i) {
+    g.frame();
+    EXPECT_TRUE(g.painted("Replace this game?")) << "frame " << i;
+    EXPECT_EQ(questions_painted(g), 1) << g.painter_text();
+  }
+  g.press("Escape");  // answers the one shown
+  g.frame();
+  EXPECT_FALSE(g.app().pending_open());
+  EXPECT_TRUE(g.app().window_open(app::WindowId::DiscardQuestion));
+  ASSERT_TRUE(g.frames_until([&] { return g.painted("Discard all analysis?"); }, 10));
+  EXPECT_EQ(questions_painted(g), 1);
+  g.press("Escape");
+  g.frames(2);
+  EXPECT_FALSE(g.app().window_open(app::WindowId::DiscardQuestion));
+  EXPECT_EQ(questions_painted(g), 0);
+  EXPECT_FALSE(g.app().session().store().analyses.empty());  // Escape keeps
+}
+
+// Random keys, typing and clicks over the three questions waiting at once: never more than one
+// painted and never a crash.
+TEST(Questions, RandomInputOverWaitingQuestionsKeepsOneOnTop) {
+  GuiHarness g;
+  g.harness().startup.sgf = g.harness().write_file("open.sgf", SMALL_TREE);
+  g.start();
+  g.frame();
+  review::RootInfo root;
+  root.visits = 100;
+  g.app().session().store().entry_or_default(g.app().current_node()).root = root;
+  edit(g.app());
+  g.app().open_path(g.harness().write_file("next.sgf", "(;SZ[9];B[aa])"));
+  ASSERT_TRUE(g.frames_until([&] { return g.app().pending_open().has_value(); }, 500));
+  g.app().perform(keymap::Action::RecomputeAnalysis);
+  g.app().perform(keymap::Action::Quit);
+  std::mt19937 random(38);
+  const char* keys[] = {"Escape", "Tab", "Space", "Left", "Right", "a", "Shift+Tab"};
+  for (int i = 0; i < 300 && !g.closed(); ++i) {
+    switch (random() % 4) {
+      case 0:
+        g.press(keys[random() % std::size(keys)]);
+        g.frame();
+        break;
+      case 1:
+        g.type("x]\\");
+        g.frame();
+        break;
+      case 2:
+        g.click_at({static_cast<float>(random() % 1500), static_cast<float>(random() % 950)});
+        break;
+      default:
+        g.frame();
+        break;
+    }
+    ASSERT_LE(questions_painted(g), 1) << "step " << i << "\n" << g.painter_text();
+  }
+}
+
 TEST(NewGameWindow, CreateInstallsTheGameOfTheDefaults) {
   GuiHarness g;
   g.start();
@@ -185,6 +267,66 @@ TEST(SmallWindows, GameInfoReanalyzeAndCreditsDrawTheirTexts) {
   EXPECT_TRUE(g.painted("Libraries"));
   EXPECT_TRUE(g.painted("KataGo"));
   expect_no_missing_message(g);
+}
+
+// The Game Info fields in an area of the layout: typed there, applied as one undo step, followed
+// by the form after an undo, and the same form as the window's.
+TEST(GameInfoArea, EditsTheFormTheWindowShares) {
+  using docking::Editor;
+  using docking::EditorKind;
+  GuiHarness g;
+  g.harness().startup.sgf =
+      g.harness().write_file("g.sgf", "(;GM[1]SZ[19]PB[Ann]PW[Ben]RE[B+R]KM[6.5];B[pd])");
+  g.start();
+  g.frame();
+  auto& tree = g.app().windows().main_tree();
+  if (!tree.find_editor(Editor::of(EditorKind::game_info))) {
+    for (auto key : tree.leaves()) {
+      auto* leaf = tree.leaf(key);
+      if (leaf->editor.kind == EditorKind::board) continue;
+      leaf->editor = Editor::of(EditorKind::game_info);
+      break;
+    }
+  }
+  const auto area = tree.find_editor(Editor::of(EditorKind::game_info));
+  ASSERT_TRUE(area);
+  tree.toggle_maximize(*area);
+  g.frames(3);
+  EXPECT_TRUE(g.painted("No changes")) << g.painter_text();
+  EXPECT_TRUE(g.painted("Japanese"));
+  expect_no_missing_message(g);
+  const auto* black = g.find(gui::Role::TextField, "Black");
+  ASSERT_NE(black, nullptr);
+  EXPECT_EQ(black->value, "Ann");
+  ASSERT_NE(g.find(gui::Role::ComboBox, "Rules"), nullptr);
+  // Typed at the end of the Black field, with spaces around the added name.
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Black"));
+  g.type(" Lee  ");
+  g.frames(2);
+  EXPECT_EQ(g.app().state<app::DialogsState>().game_info.black, "Ann Lee  ");
+  EXPECT_FALSE(g.painted("No changes"));
+  EXPECT_EQ(g.app().game().info().black, "Ann");  // nothing written before Apply
+  ASSERT_TRUE(g.click(gui::Role::Button, "Apply"));
+  g.frames(2);
+  EXPECT_EQ(g.app().game().info().black, "Ann Lee");
+  EXPECT_EQ(g.app().notices().count("files-game-info-updated"), 1U);
+  EXPECT_TRUE(g.app().document().modified);
+  EXPECT_TRUE(g.painted("No changes"));
+  // The undo takes the whole edit back and the area's field follows.
+  g.app().perform(keymap::Action::Undo);
+  g.frames(2);
+  EXPECT_EQ(g.app().game().info().black, "Ann");
+  ASSERT_NE(g.find(gui::Role::TextField, "Black"), nullptr);
+  EXPECT_EQ(g.find(gui::Role::TextField, "Black")->value, "Ann");
+  // A change pending in the area shows in the window, which draws the same form.
+  g.app().update_state<app::DialogsState>(
+      [](app::DialogsState& d) { d.game_info.place = "Seoul"; });
+  g.app().perform(keymap::Action::ShowGameInfo);
+  g.frames(2);
+  int shown = 0;
+  for (const auto& node : g.access().nodes())
+    shown += node.role == gui::Role::TextField && node.name == "Place" && node.value == "Seoul";
+  EXPECT_EQ(shown, 2);
 }
 
 }  // namespace

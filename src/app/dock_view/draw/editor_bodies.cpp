@@ -16,6 +16,7 @@ constexpr std::array REGISTERED{
     BodyEntry{docking::EditorKind::summary, &summary_body},
     BodyEntry{docking::EditorKind::moves, &moves_body},
     BodyEntry{docking::EditorKind::candidates, &candidates_body},
+    BodyEntry{docking::EditorKind::game_info, &game_info_body},
 };
 }  // namespace
 
