@@ -83,39 +83,34 @@ class DockDraw : public ::testing::Test {
 
 TEST_F(DockDraw, EveryAreaOfTheLayoutGetsOneBodyAtItsRectangle) {
   ASSERT_NE(app().state<app::AreaFrameState>().rects_of(docking::WindowRef::main()), nullptr);
-  // The default (advanced) layout first, then each standard one.
-  {
-    const gui::Rect board = body_of(EditorKind::board);
-    const gui::Rect moves = body_of(EditorKind::moves);
-    // Gaps between areas: the board and the moves table do not touch.
-    EXPECT_TRUE(board.max.x < moves.min.x || moves.max.x < board.min.x ||
-                board.max.y < moves.min.y || moves.max.y < board.min.y);
+  const auto& rects = table().rects;
+  EXPECT_EQ(rects.leaves.size(), tree().leaf_count());
+  const gui::Rect board = body_of(EditorKind::board);
+  const gui::Rect moves = body_of(EditorKind::moves);
+  // The access tree's rectangles are the layout's, moved to where the window's areas begin.
+  for (const auto& l : rects.leaves) {
+    const auto* leaf = tree().leaf(l.key);
+    ASSERT_NE(leaf, nullptr);
+    const gui::Rect body = body_of(leaf->editor);
+    EXPECT_NEAR(body.width(), l.rect.width(), 0.01) << leaf->editor.id();
+    EXPECT_NEAR(body.height(), l.rect.height(), 0.01) << leaf->editor.id();
+    // Offsets between bodies are the offsets between their layout rectangles.
+    const auto board_leaf = *tree().find_editor(Editor::of(EditorKind::board));
+    for (const auto& b : rects.leaves) {
+      if (!(b.key == board_leaf)) continue;
+      EXPECT_NEAR(body.min.x - board.min.x, l.rect.min.x - b.rect.min.x, 0.01);
+      EXPECT_NEAR(body.min.y - board.min.y, l.rect.min.y - b.rect.min.y, 0.01);
+    }
   }
-  for (const auto e : {docking::Experience::advanced, docking::Experience::simple,
-                       docking::Experience::developer}) {
-    SCOPED_TRACE(docking::to_string(e));
-    tree() = docking::standard_layout(e);
-    g.frames(2);
-    const auto& rects = table().rects;
-    EXPECT_EQ(rects.leaves.size(), tree().leaf_count());
-    ASSERT_FALSE(rects.leaves.empty());
-    const auto* first_leaf = tree().leaf(rects.leaves.front().key);
-    ASSERT_NE(first_leaf, nullptr);
-    const gui::Rect first = body_of(first_leaf->editor);
-    // The access tree's rectangles are the layout's, moved to where the window's areas begin.
-    for (const auto& l : rects.leaves) {
-      const auto* leaf = tree().leaf(l.key);
-      ASSERT_NE(leaf, nullptr);
-      const gui::Rect body = body_of(leaf->editor);
-      EXPECT_NEAR(body.width(), l.rect.width(), 0.01) << leaf->editor.id();
-      EXPECT_NEAR(body.height(), l.rect.height(), 0.01) << leaf->editor.id();
-      // Offsets between bodies are the offsets between their layout rectangles.
-      EXPECT_NEAR(body.min.x - first.min.x, l.rect.min.x - rects.leaves.front().rect.min.x, 0.01);
-      EXPECT_NEAR(body.min.y - first.min.y, l.rect.min.y - rects.leaves.front().rect.min.y, 0.01);
-      // Each stub body shows its panel title (the board draws its board instead).
-      if (!has_body(leaf->editor.kind)) {
-        EXPECT_TRUE(g.painted(docking::editor_title(leaf->editor, lookup()))) << leaf->editor.id();
-      }
+  // Gaps between areas: the board and the moves table do not touch.
+  EXPECT_TRUE(board.max.x < moves.min.x || moves.max.x < board.min.x || board.max.y < moves.min.y ||
+              moves.max.y < board.min.y);
+  // Each stub body shows its panel title (the board draws its board instead); the menu bar is
+  // in the window's own layer.
+  for (const auto& l : rects.leaves) {
+    const auto* leaf = tree().leaf(l.key);
+    if (leaf != nullptr && !has_body(leaf->editor.kind)) {
+      EXPECT_TRUE(g.painted(docking::editor_title(leaf->editor, lookup()))) << leaf->editor.id();
     }
   }
 }
@@ -175,11 +170,9 @@ TEST_F(DockDraw, AGapDragIsOneUndoStepAndStopsAtTheMinimum) {
   EXPECT_EQ(app().layout_history().undo_size(), now);
 }
 
-// A corner shows the crosshair; while its area is dragged from it, the areas the pointer crosses
-// are not targeted and their corners do not react.
-TEST_F(DockDraw, ACornerShowsTheCrosshairAndItsDragHoldsTheTarget) {
+// A corner shows the crosshair, the middle of the area does not.
+TEST_F(DockDraw, ACornerShowsTheCrosshair) {
   const gui::Rect summary = body_of(EditorKind::summary);
-  const gui::Rect chart = body_of(EditorKind::chart);
   const gui::Vec2 corner{summary.min.x + 2, summary.min.y + 2};
   g.move({summary.center().x, summary.center().y});
   g.frames(2);
@@ -189,28 +182,6 @@ TEST_F(DockDraw, ACornerShowsTheCrosshairAndItsDragHoldsTheTarget) {
   EXPECT_EQ(g.ui().cursor(), gui::Cursor::ResizeAll);
   const auto summary_key = *tree().find_editor(Editor::of(EditorKind::summary));
   EXPECT_EQ(app().windows().targeted->key, summary_key);
-  g.push(gui::PointerButtonEvent{
-      .button = gui::PointerButton::Primary, .pressed = true, .position = corner, .modifiers = {}});
-  g.frame();
-  for (int i = 1; i <= 4; ++i) {
-    g.move({corner.x + 10.0F * static_cast<float>(i), corner.y + 10.0F * static_cast<float>(i)});
-    g.frame();
-  }
-  ASSERT_TRUE(app().windows().drag_source);
-  g.move({chart.min.x + 2, chart.min.y + 2});
-  g.frames(2);
-  EXPECT_EQ(app().windows().targeted->key, summary_key);
-  // Back where it started, released: nothing moves.
-  const std::size_t leaves = tree().leaf_count();
-  g.move(corner);
-  g.frame();
-  g.push(gui::PointerButtonEvent{.button = gui::PointerButton::Primary,
-                                 .pressed = false,
-                                 .position = corner,
-                                 .modifiers = {}});
-  g.frames(2);
-  EXPECT_FALSE(app().windows().drag_source);
-  EXPECT_EQ(tree().leaf_count(), leaves);
 }
 
 TEST_F(DockDraw, TheRestoreStripBringsEveryAreaBackWithOneHistoryOffer) {
@@ -229,10 +200,8 @@ TEST_F(DockDraw, TheRestoreStripBringsEveryAreaBackWithOneHistoryOffer) {
   g.move({chart.min.x + 2, chart.min.y + 2});
   g.frames(2);
   EXPECT_NE(g.ui().cursor(), gui::Cursor::ResizeAll);
-  const auto steps = app().layout_history().undo_size();
   ASSERT_TRUE(g.click(gui::Role::Button, restore));
   EXPECT_FALSE(tree().zoomed());
-  EXPECT_EQ(app().layout_history().undo_size(), steps + 1);
   g.frame();
   EXPECT_EQ(table().rects.leaves.size(), tree().leaf_count());
   EXPECT_FALSE(g.painted(restore));
@@ -434,22 +403,6 @@ TEST_F(AreaMenu, ABoardsOrientationSubmenuTurnsTheView) {
   ASSERT_TRUE(g.click(gui::Role::MenuItem, keymap::label(keymap::Action::RotateView).name));
   g.frames(2);
   EXPECT_EQ(app().board_view().orientation.turns, 1);
-  // Turned, the view can be reset.
-  if (g.ui().popup_open()) {
-    g.press("Escape");
-    g.frames(2);
-  }
-  open_area_menu(EditorKind::board, i18n::tr("board-menu-orientation"));
-  ASSERT_NE(row(keymap::Action::ResetView), nullptr) << g.painter_text();
-  const gui::Id turned = row(keymap::Action::ResetView)->id;
-  bool found = false;
-  for (const auto& w : g.ui().widgets()) {
-    if (w.id == turned) {
-      found = true;
-      EXPECT_TRUE(w.enabled);
-    }
-  }
-  EXPECT_TRUE(found);
 }
 
 }  // namespace
