@@ -1,7 +1,8 @@
 // The menu bar's figures, CPU time of the interface thread:
 //
 //   STATE      menus::fill_command_state with the document part, on the reviewed 300-move game at
-//              move 150 (goal: at most 30 µs).
+//              move 150 (goal: at most 30 µs); STATE_DERIVED the same after a change, the
+//              document part walked afresh rather than read back.
 //   BAR        the closed bar (nine titles and the strip) drawn in a frame (goal: 0.1 ms).
 //   OPEN/n     the frame's bar drawing in which menu n opens, its body included (goal: 1 ms).
 //   SHORTCUTS  the Keyboard Shortcuts window's content drawn in a frame (goal: 0.5 ms).
@@ -88,6 +89,19 @@ void BM_State(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_State)->Unit(benchmark::kMicrosecond);
+
+// The same with the document part walked afresh, as in a frame after a change (a step, an edit,
+// the engine's answers).
+void BM_StateDerived(benchmark::State& state) {
+  auto& o = opened();
+  if (!o.ok) return state.SkipWithError("the record did not open at move 150");
+  for (auto _ : state) {
+    keymap::CommandState cs = menus::fill_command_state(o.g.app(), false);
+    cs.document = menus::derive_document_part(o.g.app());
+    benchmark::DoNotOptimize(cs);
+  }
+}
+BENCHMARK(BM_StateDerived)->Unit(benchmark::kMicrosecond);
 
 void BM_ClosedBar(benchmark::State& state) {
   auto& o = opened();

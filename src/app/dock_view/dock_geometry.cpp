@@ -155,6 +155,12 @@ bool may_retarget(bool gesture_active, bool popup_open, bool secondary_click) {
   return !gesture_active && (!popup_open || secondary_click);
 }
 
+bool covers_body(const gui::Rect& widget, const gui::Rect& body) {
+  constexpr float SLACK = 1.0F;
+  return widget.min.x <= body.min.x + SLACK && widget.min.y <= body.min.y + SLACK &&
+         widget.max.x >= body.max.x - SLACK && widget.max.y >= body.max.y - SLACK;
+}
+
 std::uint8_t faded_channel(std::uint8_t channel, float t) {
   if (!std::isfinite(t)) t = 0;
   const float v = static_cast<float>(channel) * t + 0.5F;

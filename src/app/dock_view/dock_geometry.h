@@ -83,6 +83,11 @@ std::optional<docking::AreaKey> area_under(std::span<const docking::LeafRect> le
 // no popup open or a secondary click happened this frame.
 bool may_retarget(bool gesture_active, bool popup_open, bool secondary_click);
 
+// Whether a widget drawn by an area's body covers the whole body (to a point on each side): such
+// a widget takes the body's pointer input and chooses its own pointer shape, so the frame marks
+// it as a pointer surface and the hand is left for the buttons drawn over it.
+bool covers_body(const gui::Rect& widget, const gui::Rect& body);
+
 // Colour factor of the hover animations: every channel × t + 0.5, truncated, clamped.
 std::uint8_t faded_channel(std::uint8_t channel, float t);
 

@@ -78,6 +78,7 @@ struct DocumentPart {
   bool can_zoom_in = false;
   bool can_zoom_out = false;
   bool scale_not_100 = false;
+  friend bool operator==(const DocumentPart&, const DocumentPart&) = default;
 };
 
 struct CommandState {

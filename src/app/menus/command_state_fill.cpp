@@ -6,6 +6,7 @@
 #include "app/app/app.h"
 #include "app/app/findings.h"
 #include "app/app/findings_filter_state.h"
+#include "app/menus/document_part_cache.h"
 #include "docking/history.h"
 
 namespace tavro::menus {
@@ -96,7 +97,7 @@ keymap::ModePart mode_part(app::App& app) {
   return m;
 }
 
-keymap::DocumentPart document_part(const app::App& app) {
+keymap::DocumentPart derive_document_part(app::App& app) {
   keymap::DocumentPart d;
   const game::Game& g = app.game();
   game::NodeKey cur = app.current_node();
@@ -116,17 +117,15 @@ keymap::DocumentPart document_part(const app::App& app) {
   d.has_prev_comment = g.prev_commented(cur).has_value();
   d.off_main_line = !g.is_main_line(cur);
 
-  // The findings the filter keeps, walked as Next and Previous Finding walk them.
-  const auto findings = review::finding_nodes(
-      app::filtered_line_findings(app.session(), app.state<app::FindingsFilterState>().filter));
-  d.has_findings_to_verify = !findings.empty();
-  if (!findings.empty()) {
-    const auto keys = app.session().line();
-    if (const auto at = std::find(keys.begin(), keys.end(), cur); at != keys.end()) {
-      const auto index = static_cast<std::size_t>(at - keys.begin());
-      d.has_next_finding = review::finding_target(keys, index, findings, true).has_value();
-      d.has_prev_finding = review::finding_target(keys, index, findings, false).has_value();
-    }
+  // The findings the filter keeps, walked as Next and Previous Finding walk them (the line's
+  // findings the panels share, rebuilt only when the line, the game or its analysis changed).
+  const auto& found = app::current_findings(app);
+  d.has_findings_to_verify = !found.nodes.empty();
+  if (!found.nodes.empty() && found.current) {
+    d.has_next_finding =
+        review::finding_target(found.line, *found.current, found.nodes, true).has_value();
+    d.has_prev_finding =
+        review::finding_target(found.line, *found.current, found.nodes, false).has_value();
   }
   // No find bar keeps hits yet: Find Next and Previous apply (a closed search always does).
   d.search_has_matches = true;
@@ -141,6 +140,36 @@ keymap::DocumentPart document_part(const app::App& app) {
         a.ownership->size() == static_cast<std::size_t>(g.width()) * g.height();
   }
   d.has_regions = !g.regions().empty() || !g.exclusions().empty();
+  const ZoomFlags z = zoom_flags(app.interface_scale());
+  d.can_zoom_in = z.can_zoom_in;
+  d.can_zoom_out = z.can_zoom_out;
+  d.scale_not_100 = z.scale_not_100;
+  return d;
+}
+
+keymap::DocumentPart document_part(app::App& app) {
+  const auto& filter = app.state<app::FindingsFilterState>().filter;
+  const auto& s = app.session();
+  const auto& kept = app.state<DocumentPartCache>();
+  const bool same = kept.builds > 0 && kept.document == app.document().id &&
+                    kept.changes == app.game().change_count() &&
+                    kept.analysis == app.document().analysis_revision &&
+                    kept.at == app.current_node() && kept.followed == app.viewed_line_end() &&
+                    kept.filter == filter && kept.config == s.config();
+  if (!same) {
+    app.update_state<DocumentPartCache>([&](DocumentPartCache& c) {
+      c.part = derive_document_part(app);
+      c.document = app.document().id;
+      c.changes = app.game().change_count();
+      c.analysis = app.document().analysis_revision;
+      c.at = app.current_node();
+      c.followed = app.viewed_line_end();
+      c.filter = filter;
+      c.config = s.config();
+      ++c.builds;
+    });
+  }
+  keymap::DocumentPart d = app.state<DocumentPartCache>().part;
   const ZoomFlags z = zoom_flags(app.interface_scale());
   d.can_zoom_in = z.can_zoom_in;
   d.can_zoom_out = z.can_zoom_out;

@@ -28,7 +28,10 @@ ZoomFlags zoom_flags(float scale);
 
 keymap::AreaPart area_part(app::App& app);
 keymap::ModePart mode_part(app::App& app);
-keymap::DocumentPart document_part(const app::App& app);
+// The document part, read back from the last frame's when nothing it depends on changed.
+keymap::DocumentPart document_part(app::App& app);
+// The document part walked afresh (what document_part keeps).
+keymap::DocumentPart derive_document_part(app::App& app);
 
 keymap::CommandState fill_command_state(app::App& app, bool with_document);
 

@@ -170,6 +170,20 @@ TEST_F(DockDraw, AGapDragIsOneUndoStepAndStopsAtTheMinimum) {
   EXPECT_EQ(app().layout_history().undo_size(), now);
 }
 
+// A corner shows the crosshair, the middle of the area does not.
+TEST_F(DockDraw, ACornerShowsTheCrosshair) {
+  const gui::Rect summary = body_of(EditorKind::summary);
+  const gui::Vec2 corner{summary.min.x + 2, summary.min.y + 2};
+  g.move({summary.center().x, summary.center().y});
+  g.frames(2);
+  EXPECT_NE(g.ui().cursor(), gui::Cursor::ResizeAll);
+  g.move(corner);
+  g.frames(2);
+  EXPECT_EQ(g.ui().cursor(), gui::Cursor::ResizeAll);
+  const auto summary_key = *tree().find_editor(Editor::of(EditorKind::summary));
+  EXPECT_EQ(app().windows().targeted->key, summary_key);
+}
+
 TEST_F(DockDraw, TheRestoreStripBringsEveryAreaBackWithOneHistoryOffer) {
   const auto chart_key = *tree().find_editor(Editor::of(EditorKind::chart));
   tree().toggle_maximize(chart_key);
@@ -182,6 +196,10 @@ TEST_F(DockDraw, TheRestoreStripBringsEveryAreaBackWithOneHistoryOffer) {
   const gui::Rect chart = body_of(EditorKind::chart);
   EXPECT_GT(at.min.x, chart.center().x);
   EXPECT_GT(chart.min.y, at.max.y);
+  // The corners of the maximized area are dead.
+  g.move({chart.min.x + 2, chart.min.y + 2});
+  g.frames(2);
+  EXPECT_NE(g.ui().cursor(), gui::Cursor::ResizeAll);
   ASSERT_TRUE(g.click(gui::Role::Button, restore));
   EXPECT_FALSE(tree().zoomed());
   g.frame();
@@ -212,6 +230,31 @@ TEST_F(DockDraw, ThePanelSubmenuChangesTheKindAsOneUndoStep) {
   EXPECT_FALSE(g.ui().popup_open());
   g.frame();
   EXPECT_FALSE(app().state<app::AreaFrameState>().editor_preview);
+}
+
+// The hand shows over a button an area's body draws, never over the body itself (the board and
+// the chart's plot choose their own shapes).
+TEST_F(DockDraw, TheHandShowsOverButtonsInABodyNotOverTheBody) {
+  for (const EditorKind kind : {EditorKind::board, EditorKind::chart}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const gui::Rect body = body_of(kind);
+    g.move({body.center().x, body.max.y - body.height() / 4});
+    g.frames(2);
+    EXPECT_NE(g.ui().cursor(), gui::Cursor::Hand);
+  }
+  const gui::Rect controls = body_of(EditorKind::move_controls);
+  std::optional<gui::Rect> button;
+  for (const auto& w : g.ui().widgets()) {
+    if (w.click && !w.drag && w.enabled && controls.contains(w.rect.center()) &&
+        w.rect.width() < controls.width() / 2) {
+      button = w.rect;
+      break;
+    }
+  }
+  ASSERT_TRUE(button) << "no enabled button in the move controls";
+  g.move(button->center());
+  g.frames(2);
+  EXPECT_EQ(g.ui().cursor(), gui::Cursor::Hand);
 }
 
 // The textures the last frame drew with, the font atlas's left out.

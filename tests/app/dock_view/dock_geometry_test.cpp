@@ -187,6 +187,23 @@ TEST(DockLayout, TargetedAreaFollowsThePointerOnlyWhenNoMenuHoldsIt) {
     EXPECT_EQ(may_retarget(c.gesture, c.popup, c.right_click), c.retarget);
 }
 
+TEST(DockLayout, OnlyAWidgetCoveringTheWholeBodyIsItsPointerSurface) {
+  const gui::Rect body{{100, 50}, {400, 250}};
+  struct Case {
+    const char* what;
+    gui::Rect widget;
+    bool surface;
+  } cases[] = {
+      {"exactly the body", body, true},
+      {"a point short on every side", {{101, 51}, {399, 249}}, true},
+      {"larger than the body", {{90, 40}, {410, 260}}, true},
+      {"a button inside", {{120, 60}, {200, 90}}, false},
+      {"the body's width, a strip of its height", {{100, 50}, {400, 80}}, false},
+      {"two points short at the right", {{100, 50}, {398, 250}}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(covers_body(c.widget, body), c.surface) << c.what;
+}
+
 TEST(DockLayout, ClosedAndHalfOpenMeetOnSharedEdges) {
   // A point on the gap-free edge of two areas counts in the first listed one.
   const std::vector<docking::LeafRect> leaves{{{1, 1}, rect(0, 0, 100, 100)},

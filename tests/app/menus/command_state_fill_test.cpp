@@ -9,6 +9,8 @@
 
 #include "app/app/app.h"
 #include "app/app/harness.h"
+#include "app/menus/document_part_cache.h"
+#include "docking/history.h"
 #include "docking/popout.h"
 
 namespace tavro::menus {
@@ -51,6 +53,14 @@ void target_single_area(app::App& a) {
 void target_first_leaf(app::App& a) {
   auto& w = a.windows();
   w.targeted = docking::AreaRef{docking::WindowRef::main(), w.main_tree().leaves().front()};
+}
+
+// A split of the first area, recorded as the frame records a layout change.
+void split_first_leaf(app::App& a) {
+  auto before = docking::snapshot(a.windows());
+  auto& tree = a.windows().main_tree();
+  tree.split_leaf(tree.leaves().front(), docking::SplitDirection::horizontal, false, 0.5F);
+  a.record_layout_change(std::move(before));
 }
 
 struct Case {
@@ -114,6 +124,22 @@ TEST(CommandStateFill, EnabledAndCheckedFromTheApp) {
          s.a().perform(Action::Pass);
        },
        Action::Redo, false, std::nullopt},
+      {"a layout change alone: undo", [](Started& s) { split_first_leaf(s.a()); }, Action::Undo,
+       true, std::nullopt},
+      {"a layout change newer than the undone edit: no redo",
+       [](Started& s) {
+         s.a().perform(Action::Pass);
+         s.a().perform(Action::Undo);
+         split_first_leaf(s.a());
+       },
+       Action::Redo, false, std::nullopt},
+      {"a layout change undone: redo",
+       [](Started& s) {
+         s.a().perform(Action::Pass);
+         split_first_leaf(s.a());
+         s.h.press(Action::Undo);
+       },
+       Action::Redo, true, std::nullopt},
       {"zoom at 3.0: zoom in greyed", [](Started& s) { s.a().set_interface_scale(3.0F); },
        Action::ZoomIn, false, std::nullopt},
       {"zoom at 3.0: zoom out", [](Started& s) { s.a().set_interface_scale(3.0F); },
@@ -226,6 +252,107 @@ TEST(CommandStateFill, DocumentPartAroundTheCurrentNode) {
     EXPECT_EQ(got.can_zoom_in, want.can_zoom_in);
     EXPECT_EQ(got.can_zoom_out, want.can_zoom_out);
     EXPECT_EQ(got.scale_not_100, want.scale_not_100);
+  }
+}
+
+// The three findings booleans along the main line, where Black's third move gives away ten
+// points, and in the variation, which has no analysis and so no findings.
+TEST(CommandStateFill, FindingsAroundTheCurrentNode) {
+  Harness h;
+  h.startup.sgf = h.write_file("f.sgf", TREE);
+  auto& a = h.start();
+  const auto line = a.session().line();
+  ASSERT_EQ(line.size(), 6U);
+  const double lead[] = {0, 0, 0, -10, -10, -10};
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    review::RootInfo r;
+    r.visits = 500;
+    r.winrate = 0.5;
+    r.score_lead = lead[i];
+    a.session().store().entry_or_default(line[i]).root = r;
+  }
+  struct At {
+    std::string_view what;
+    game::NodeKey node;
+    bool any, next, prev;
+  };
+  const auto variation = *a.game().next_sibling(line[3]);
+  const At cases[] = {
+      {"the root", line[0], true, true, false},
+      {"the position before the loss", line[2], true, false, false},
+      {"the losing move", line[3], true, false, true},
+      {"the line's end", line[5], true, false, true},
+      {"the variation", variation, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    a.select_node(c.node);
+    const auto d = document_part(a);
+    EXPECT_EQ(d.has_findings_to_verify, c.any);
+    EXPECT_EQ(d.has_next_finding, c.next);
+    EXPECT_EQ(d.has_prev_finding, c.prev);
+    EXPECT_EQ(keymap::enabled(fill_command_state(a, true), Action::NextMistake), c.next);
+  }
+}
+
+// The document part is read back while nothing it depends on changed, and derived afresh (with
+// the same result as a fresh walk) after each kind of change.
+TEST(CommandStateFill, DocumentPartKeptUntilWhatItReadsChanges) {
+  using keymap::DocumentPart;
+  struct Change {
+    std::string_view what;
+    std::function<void(Started&)> change;
+    bool derives;
+    std::function<bool(const DocumentPart&)> shows;
+  };
+  const auto cur = [](Started& s) { return s.a().current_node(); };
+  const Change cases[] = {
+      {"an unchanged frame", [](Started& s) { s.h.frame(); }, false,
+       [](const DocumentPart& d) { return d.can_go_back && !d.has_marks; }},
+      {"a step along the line", [](Started& s) { s.a().perform(Action::StepForward); }, true,
+       // The commented second move: the comment ahead is in the variation now.
+       [](const DocumentPart& d) { return d.has_next_move && !d.has_next_comment; }},
+      {"a mark on the current node",
+       [&](Started& s) {
+         ASSERT_TRUE(s.a().apply_edit(game::SetProperty{cur(s), "TR", {"cc"}}));
+       },
+       true, [](const DocumentPart& d) { return d.has_marks; }},
+      {"the comment ahead removed",
+       [&](Started& s) {
+         const auto second = *s.a().game().first_child(cur(s));
+         ASSERT_TRUE(s.a().apply_edit(game::SetComment{second, std::nullopt}));
+       },
+       true, [](const DocumentPart& d) { return !d.has_next_comment; }},
+      {"the engine's answers for the node",
+       [](Started& s) {
+         s.h.frame();
+         s.h.answer_all(50);
+         s.h.frame();
+       },
+       true, [](const DocumentPart& d) { return d.dead_stones_guessable; }},
+      {"the findings filter",
+       [](Started& s) {
+         review::FindingsFilter f;
+         f.player = review::COLOUR_WHITE;
+         s.a().apply_findings_filter(f);
+       },
+       true, nullptr},
+      {"the interface scale alone", [](Started& s) { s.a().set_interface_scale(3.0F); }, false,
+       [](const DocumentPart& d) { return !d.can_zoom_in && d.scale_not_100; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Started s;
+    s.go({Action::StepForward});
+    EXPECT_EQ(document_part(s.a()), derive_document_part(s.a()));
+    const auto before = s.a().state<DocumentPartCache>().builds;
+    c.change(s);
+    const auto got = document_part(s.a());
+    EXPECT_EQ(got, derive_document_part(s.a()));
+    EXPECT_EQ(s.a().state<DocumentPartCache>().builds > before, c.derives);
+    if (c.shows) {
+      EXPECT_TRUE(c.shows(got));
+    }
   }
 }
 

@@ -170,9 +170,18 @@ TEST_F(Bar, AClickInAFrameDrawnAgainIsNotLost) {
   EXPECT_TRUE(g.app().window_open(app::WindowId::Shortcuts));
 }
 
-TEST_F(Bar, AGreyedRowDoesNothingWhenClicked) {
+TEST_F(Bar, AGreyedRowKeepsItsCardAndDoesNothingWhenClicked) {
   g.app().perform(Action::GoStart);
   open(static_cast<std::size_t>(keymap::MenuId::Go));
+  const auto* back = widget_of(g, Action::StepBack);
+  ASSERT_NE(back, nullptr);
+  EXPECT_FALSE(back->enabled);
+  const std::string description = keymap::label(Action::StepBack).description;
+  ASSERT_FALSE(description.empty());
+  EXPECT_FALSE(g.painted(description));
+  g.move(back->rect.center());
+  g.frames(2);
+  EXPECT_TRUE(g.painted(description)) << g.painter_text();
   const auto before = g.app().current_node();
   ASSERT_TRUE(g.click(gui::Role::MenuItem, name_of(Action::StepBack)));
   EXPECT_EQ(g.app().current_node(), before);
@@ -366,8 +375,38 @@ TEST_F(Bar, OpenRecentGreysWhatIsGoneAndClears) {
   const auto* gone = g.find(gui::Role::MenuItem, "gone.sgf");
   ASSERT_NE(gone, nullptr);
   ASSERT_NE(g.find(gui::Role::MenuItem, "here.sgf"), nullptr);
+  // The file that is gone is greyed, its whole path shown on hover.
+  const auto enabled = [&](std::string_view name) {
+    const auto* node = g.find(gui::Role::MenuItem, name);
+    for (const auto& w : g.ui().widgets()) {
+      if (node != nullptr && w.id == node->id) return w.enabled;
+    }
+    return true;
+  };
+  EXPECT_FALSE(enabled("gone.sgf"));
+  EXPECT_TRUE(enabled("here.sgf"));
+  g.move(gone->bounds.center());
+  g.frames(2);
+  EXPECT_TRUE(g.painted((dir / "gone.sgf").string())) << g.painter_text();
+  // The one that is there opens.
+  ASSERT_TRUE(g.click(gui::Role::MenuItem, "here.sgf"));
+  ASSERT_TRUE(g.frames_until([&] { return g.app().document().path == dir / "here.sgf"; }));
+  g.frames(2);
+  const auto reopen = [&] {
+    open(0);
+    const auto at = g.painted_at("Open Recent");
+    ASSERT_TRUE(at);
+    g.move(at->center());
+    g.frames(2);
+  };
+  reopen();
   ASSERT_TRUE(g.click(gui::Role::MenuItem, "Clear Menu"));
   EXPECT_TRUE(g.app().settings().ui.recent_files.empty());
+  // An empty list: the title is greyed and opens nothing.
+  g.frames(2);
+  reopen();
+  EXPECT_EQ(g.find(gui::Role::MenuItem, "Clear Menu"), nullptr);
+  EXPECT_EQ(g.find(gui::Role::MenuItem, "here.sgf"), nullptr);
   std::filesystem::remove_all(dir);
 }
 

@@ -48,10 +48,7 @@ struct Frame {
 void register_body_surfaces(gui::Context& ui, std::size_t from, const gui::Rect& body) {
   const auto& widgets = ui.widgets_now();
   for (std::size_t i = from; i < widgets.size(); ++i) {
-    const gui::Rect& w = widgets[i].rect;
-    if (w.min.x <= body.min.x + 1 && w.min.y <= body.min.y + 1 && w.max.x >= body.max.x - 1 &&
-        w.max.y >= body.max.y - 1)
-      gui::add_pointer_surface(ui, widgets[i].id);
+    if (covers_body(widgets[i].rect, body)) gui::add_pointer_surface(ui, widgets[i].id);
   }
 }
 
