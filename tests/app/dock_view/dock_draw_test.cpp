@@ -115,6 +115,21 @@ TEST_F(DockDraw, EveryAreaOfTheLayoutGetsOneBodyAtItsRectangle) {
   }
 }
 
+TEST_F(DockDraw, EveryStandardLayoutDrawsOneBodyPerArea) {
+  for (const auto e : docking::ALL_EXPERIENCES) {
+    SCOPED_TRACE(static_cast<int>(e));
+    tree() = docking::standard_layout(e);
+    g.frames(3);
+    ASSERT_NE(app().state<app::AreaFrameState>().rects_of(docking::WindowRef::main()), nullptr);
+    EXPECT_EQ(table().rects.leaves.size(), tree().leaf_count());
+    for (const auto& l : table().rects.leaves) {
+      const auto* leaf = tree().leaf(l.key);
+      ASSERT_NE(leaf, nullptr);
+      EXPECT_NEAR(body_of(leaf->editor).width(), l.rect.width(), 0.01) << leaf->editor.id();
+    }
+  }
+}
+
 TEST_F(DockDraw, AKindReachesItsBodyElseTheStub) {
   EXPECT_TRUE(has_body(EditorKind::blank));
   EXPECT_TRUE(has_body(EditorKind::board));
