@@ -220,12 +220,15 @@ TEST(AuxWindowNative, TheHandIsShownAndAPressBesideAnOpenMenuReachesNoButton) {
     // The shell runs the pointer rule after the content.
     if (native != nullptr && over && hand_at < 0 && native->cursor_request() == gui::Cursor::Hand)
       hand_at = frame;
-    // The host shows a frame's shape after that frame: read it in the next.
-    if (hand_at >= 0 && frame == hand_at + 1) {
+    // The host shows a frame's shape after that frame, once the window system has told it the
+    // pointer is over the native window (the warp's crossing may come a few frames late).
+    if (phase == 0 && hand_at >= 0 && frame > hand_at) {
       shown = h.shown_cursor();
       system_cursor = SDL_GetCursor();
-      phase = 1;
-      phase_at = frame + 1;
+      if (shown == gui::Cursor::Hand || frame > hand_at + 100) {
+        phase = 1;
+        phase_at = frame + 1;
+      }
     }
     if (phase == 1 && frame == phase_at + 3) {
       if (menu_open) {
