@@ -106,5 +106,51 @@ TEST(DialogButtons, RowIsRightAlignedAndAnswersInTheCallersOrder) {
   EXPECT_TRUE(ui.access().find(gui::Role::Button, "Never"));
 }
 
+// Which buttons of a drawn row wear the accent: the default one, and only while it is enabled.
+TEST(DialogButtons, OnlyAnEnabledDefaultButtonWearsTheAccent) {
+  struct Case {
+    const char* name;
+    DialogButton primary;
+    bool primary_accent;
+    bool cancel_accent;
+  };
+  const Case cases[] = {
+      {"the primary is the default", {"Save", true, false}, true, false},
+      {"a disabled primary is plain", {"Save", false, false}, false, false},
+      {"a destructive primary is plain, Cancel the default", {"Discard", true, true}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gui::Context ui;
+    const auto accent = gui::to_imgui_vec(theme::chrome(ui).accent);
+    const ImU32 accent_u32 = ImGui::ColorConvertFloat4ToU32({accent[0], accent[1], accent[2], 1});
+    bool primary_accent = false;
+    bool cancel_accent = false;
+    for (int frame = 0; frame < 2; ++frame) {
+      ui.begin_headless_frame({640, 480});
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({600, 200});
+      ImGui::Begin("Dialog");
+      auto row = show_for(ui, Platform::Linux, c.primary, {}, {"Cancel", true, false});
+      // Whether a vertex in the accent's hue lies inside the rectangle (at any alpha: a disabled
+      // button is drawn faded).
+      auto accented = [&](const gui::Rect& r) {
+        constexpr ImU32 RGB = 0x00ffffffU;
+        for (const ImDrawVert& v : ImGui::GetWindowDrawList()->VtxBuffer) {
+          if ((v.col & RGB) == (accent_u32 & RGB) && r.contains(gui::Vec2{v.pos.x, v.pos.y}))
+            return true;
+        }
+        return false;
+      };
+      primary_accent = accented(row.primary.rect);
+      cancel_accent = accented(row.cancel.rect);
+      ImGui::End();
+      ui.end_headless_frame();
+    }
+    EXPECT_EQ(primary_accent, c.primary_accent);
+    EXPECT_EQ(cancel_accent, c.cancel_accent);
+  }
+}
+
 }  // namespace
 }  // namespace tavro::panels::dialog_buttons

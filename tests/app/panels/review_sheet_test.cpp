@@ -56,8 +56,8 @@ struct Texts {
 };
 const Texts ENGLISH{"List",  "Grid",     "Filter", "Save",  "Cancel", "Discard",
                     "Later", "Pen Tool", "Walnut", "Slate", "Kaya"};
-const Texts JAPANESE{"一覧", "格子", "絞り込み",     "保存",     "キャンセル", "破棄",
-                     "後で", "ペン", "ウォルナット", "スレート", "榧"};
+const Texts JAPANESE{"一覧", "グリッド", "フィルター",   "保存",     "キャンセル", "破棄",
+                     "後で", "ペン",     "ウォルナット", "スレート", "榧"};
 
 class Sheet final : public gui::Application {
  public:

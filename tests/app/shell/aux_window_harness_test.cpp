@@ -140,5 +140,23 @@ TEST_F(Shell, EscapeWithAltClosesTheFrontWindowButNotWithCtrl) {
   EXPECT_FALSE(open(app::WindowId::Shortcuts));
 }
 
+// The pointer rule reaches into the auxiliary windows: the hand over the Logs window's button, the
+// arrow over its title bar.
+TEST_F(Shell, TheHandShowsOverAnAuxiliaryWindowsButtonOnly) {
+  start();
+  app().perform(Action::ShowLogs);
+  g->frames(2);
+  const gui::Rect window = window_rect(*g, "logs");
+  const gui::AccessNode* clear = g->find(gui::Role::Button, "Clear");
+  ASSERT_NE(clear, nullptr);
+  ASSERT_TRUE(window.contains(clear->bounds.center())) << "the Clear button is not the window's";
+  g->move(clear->bounds.center());
+  g->frames(2);
+  EXPECT_EQ(g->ui().cursor(), gui::Cursor::Hand);
+  g->move({window.min.x + 60, window.min.y + 8});
+  g->frames(2);
+  EXPECT_EQ(g->ui().cursor(), gui::Cursor::Default);
+}
+
 }  // namespace
 }  // namespace tavro::shell

@@ -1,11 +1,12 @@
 // The auxiliary window frame in a real window (CI runs it under xvfb-run): a native window made
-// smaller than its content scrolls both ways; the same content embedded in the main window does
-// not scroll.
+// smaller than its content scrolls both ways (the same content embedded in the main window does
+// not), shows the hand over its buttons and keeps a press beside its open menu from its panels.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 
 #include <cmath>
+#include <optional>
 
 #include "app/gui/host.h"
 #include "app/gui/memory.h"
@@ -157,6 +158,103 @@ TEST(AuxWindowNative, ANativeWindowShapesItsPointerAndBacksItsMenus) {
   ASSERT_TRUE(over) << "the pointer never reached the native window";
   EXPECT_EQ(over_button, gui::Cursor::Hand);
   EXPECT_TRUE(backdrop);
+}
+
+// A press of the left button at a point of the native window, as the window system sends it.
+void press_at(SDL_Window* window, int x, int y) {
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+}
+
+// What the user meets in a native window: the system shows the hand over its button (the host
+// applies the native window's shape, not the main window's arrow), and with its context menu
+// open a press on the button only closes the menu; the next press reaches the button.
+TEST(AuxWindowNative, TheHandIsShownAndAPressBesideAnOpenMenuReachesNoButton) {
+  gui::WindowOptions o;
+  auto host = gui::Host::open(o, gui::Renderer::OpenGl);
+  ASSERT_TRUE(host) << host.error();
+  gui::Host& h = **host;
+  shell::frame::set_separate_windows(h.main(), true);
+  bool open = true;
+  SDL_Window* sdl = nullptr;
+  gui::Context* native = nullptr;
+  bool over = false;
+  int hand_at = -1;
+  std::optional<gui::Cursor> shown;
+  SDL_Cursor* system_cursor = nullptr;
+  int presses = 0;
+  bool menu_open = false;
+  bool menu_after_press = true;
+  int phase_at = -1;
+  int phase = 0;  // 0 pointer to the button, 1 menu open, 2 press beside it, 3 press again
+  Scripted app;
+  app.step = [&](gui::Context& ui, int frame) {
+    shell::aux_window::show(ui, "menu", "Menu", {400, 300}, open, shell::Placement::Kind::Free,
+                            [&](gui::Context& w) {
+                              sdl = SDL_GL_GetCurrentWindow();
+                              ImGui::SetCursorScreenPos({20, 20});
+                              if (gui::button(w, "Analyse")) ++presses;
+                              const ImVec2 m = ImGui::GetIO().MousePos;
+                              if (!over && frame > 2) {
+                                over = std::abs(m.x - 40) < 1.5F && std::abs(m.y - 28) < 1.5F;
+                                if (!over) SDL_WarpMouseInWindow(sdl, 40, 28);
+                              }
+                              native = &w;
+                              if (phase == 1 && phase_at == frame) ImGui::OpenPopup("menu");
+                              ImGui::SetNextWindowPos({200, 150});
+                              menu_open = ImGui::BeginPopup("menu");
+                              if (menu_open) {
+                                ImGui::TextUnformatted("row");
+                                ImGui::EndPopup();
+                              }
+                            });
+    // The shell runs the pointer rule after the content.
+    if (native != nullptr && over && hand_at < 0 && native->cursor_request() == gui::Cursor::Hand)
+      hand_at = frame;
+    // The host shows a frame's shape after that frame, once the window system has told it the
+    // pointer is over the native window (the warp's crossing may come a few frames late).
+    if (phase == 0 && hand_at >= 0 && frame > hand_at) {
+      shown = h.shown_cursor();
+      system_cursor = SDL_GetCursor();
+      if (shown == gui::Cursor::Hand || frame > hand_at + 100) {
+        phase = 1;
+        phase_at = frame + 1;
+      }
+    }
+    if (phase == 1 && frame == phase_at + 3) {
+      if (menu_open) {
+        press_at(sdl, 40, 28);
+        phase = 2;
+        phase_at = frame;
+      }
+    }
+    if (phase == 2 && frame == phase_at + 4) {
+      menu_after_press = menu_open;
+      press_at(sdl, 40, 28);
+      phase = 3;
+      phase_at = frame;
+    }
+    if (frame == 400 || (phase == 3 && frame == phase_at + 4)) {
+      ui.push_command(gui::command::Close{});
+    }
+  };
+  h.run(app);
+  ASSERT_TRUE(over) << "the pointer never reached the native window";
+  ASSERT_GE(hand_at, 0) << "no hand was asked for over the native window's button";
+  EXPECT_EQ(shown, gui::Cursor::Hand);
+  EXPECT_NE(system_cursor, SDL_GetDefaultCursor());
+  ASSERT_EQ(phase, 3) << "the menu never opened";
+  EXPECT_FALSE(menu_after_press) << "the press beside the menu left it open";
+  EXPECT_EQ(presses, 1) << "the press beside the menu reached the button, or the next did not";
 }
 
 // Close Window goes to the native window that has the keyboard focus, not the one drawn last.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -156,9 +157,14 @@ TEST_F(AuxFrame, AnOpeningWindowTakesTheKeyboardAndTheLaterOfTwoHoldsIt) {
   // Tab reaches the window's button without a click.
   frame([&] { press(gui::keys::TAB); });
   frame();
-  const auto* ok = ui.access().find(gui::Role::Button, "OK");
-  ASSERT_NE(ok, nullptr);
-  EXPECT_NE(ui.focused_widget(), 0U);
+  // The focus is on the button of the window that holds the keyboard, not of another one.
+  const gui::Id focused = ui.focused_widget();
+  ASSERT_NE(focused, 0U);
+  const auto& drawn = ui.widgets_now();
+  const auto it = std::find_if(drawn.begin(), drawn.end(),
+                               [&](const gui::WidgetRecord& w) { return w.id == focused; });
+  ASSERT_NE(it, drawn.end());
+  EXPECT_EQ(it->layer, shell::aux_window::embedded_id("credits"));
 }
 
 TEST_F(AuxFrame, EscapeClosesWithAltOrShiftButNotWithCtrl) {
