@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -149,7 +150,12 @@ std::vector<PaintedRun> read_runs(const ImDrawData* data, const ImFontAtlas& atl
           }
         }
         if (!joined) {
-          runs.push_back(PaintedRun{layer, {}, box, {}, found->font->FontSize * scale});
+          runs.push_back(PaintedRun{layer,
+                                    {},
+                                    box,
+                                    {},
+                                    found->font->FontSize * scale,
+                                    static_cast<std::uint8_t>(vtx[v].col >> IM_COL32_A_SHIFT)});
           run = &runs.back();
           open.font = found->font;
           open.scale = scale;
@@ -307,7 +313,14 @@ void GuiHarness::frame() {
   ++frame_count_;
   take_commands();
   read_painted();
-  repaint_asked_ = ui_->take_repaint().has_value();
+  const auto repaint_at = ui_->take_repaint();
+  repaint_asked_ = repaint_at.has_value();
+  repaint_delay_.reset();
+  if (repaint_at) {
+    repaint_delay_ =
+        std::max(std::chrono::milliseconds{0}, std::chrono::ceil<std::chrono::milliseconds>(
+                                                   *repaint_at - std::chrono::steady_clock::now()));
+  }
   if (options_.clock_step.count() > 0) harness_.advance(options_.clock_step);
 }
 

@@ -72,6 +72,7 @@ struct PaintedRun {
   gui::Rect bounds;
   std::vector<gui::Rect> chars;  // one per code point of `text`
   float size = 0;                // the font size it was drawn at
+  std::uint8_t alpha = 255;      // the opacity of its first glyph
 };
 
 class GuiHarness {
@@ -150,6 +151,10 @@ class GuiHarness {
   [[nodiscard]] std::optional<gui::Rect> painted_at(std::string_view text) const;
   // Whether the last frame asked for another one (at once or later).
   [[nodiscard]] bool repaint_asked() const { return repaint_asked_; }
+  // How long after the end of the last frame the next one was asked for (zero: at once).
+  [[nodiscard]] std::optional<std::chrono::milliseconds> repaint_delay() const {
+    return repaint_delay_;
+  }
 
   // ---- over the whole run ----
   [[nodiscard]] const std::vector<std::string>& titles() const { return titles_; }
@@ -181,6 +186,7 @@ class GuiHarness {
   bool closed_ = false;
   bool exited_ = false;
   bool repaint_asked_ = false;
+  std::optional<std::chrono::milliseconds> repaint_delay_;
   std::uint64_t frame_count_ = 0;
   int discarded_ = 0;
 };

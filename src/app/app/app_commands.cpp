@@ -440,6 +440,12 @@ void App::run_command(const AppCommand& c) {
                    docking::run_layout_command(*windows_, layout_history_,
                                                to_layout_command(a.command), ctx);
                  },
+                 [&](const command::EngineSetup& e) {
+                   flags_.engine_setup_tab = e.tab;
+                   if (flags_.engine_setup) return;
+                   flags_.engine_setup = true;
+                   fetch_engine_catalog();
+                 },
              },
              c);
 }

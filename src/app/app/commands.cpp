@@ -128,6 +128,9 @@ std::string describe(const AppCommand& c) {
           [](const command::Area& a) {
             return fmt::format("Area({})", static_cast<int>(a.command));
           },
+          [](const command::EngineSetup& e) {
+            return fmt::format("EngineSetup({})", static_cast<int>(e.tab));
+          },
       },
       c);
 }

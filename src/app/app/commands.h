@@ -140,12 +140,19 @@ struct Area {
   AreaCommand command = AreaCommand::ResetLayout;
   bool operator==(const Area&) const = default;
 };
+// The Engine & Model window opened (or kept open) on the tab given; opening fetches its
+// catalogues.
+struct EngineSetup {
+  std::uint8_t tab = 0;
+  bool operator==(const EngineSetup&) const = default;
+};
 }  // namespace command
 
-using AppCommand = std::variant<command::Plain, command::Zoom, command::PlayAs,
-                                command::StandardLayout, command::SelectTool, command::Area>;
+using AppCommand =
+    std::variant<command::Plain, command::Zoom, command::PlayAs, command::StandardLayout,
+                 command::SelectTool, command::Area, command::EngineSetup>;
 
-// For logs: "Save", "Zoom(+1)", "PlayAs(white)", "Tool(3)", "Area(12)".
+// For logs: "Save", "Zoom(+1)", "PlayAs(white)", "Tool(3)", "Area(12)", "EngineSetup(4)".
 std::string describe(const AppCommand& c);
 
 // Whether the board context carries the command out itself (moves through the tree, view

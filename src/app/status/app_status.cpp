@@ -71,9 +71,11 @@ std::optional<std::uint8_t> training_state_of(app::App& app) {
 }
 
 namespace {
-// The Engine & Model window; one already open stays open.
-void open_engine_setup(app::App& app) {
-  if (!app.window_flags().engine_setup) app.perform(keymap::Action::ShowEngineSetup);
+// The Engine & Model window on the tab given; one already open stays open.
+constexpr std::uint8_t FIRST_TAB = 0;
+constexpr std::uint8_t TRAINING_TAB = 4;
+void open_engine_setup(app::App& app, std::uint8_t tab) {
+  app.run_command(app::command::EngineSetup{tab});
 }
 }  // namespace
 
@@ -91,7 +93,7 @@ void run_status_action(app::App& app, StatusAction action, bool cpu_has_avx2) {
       break;
     case StatusAction::Configure:
     case StatusAction::OpenSetup:
-      open_engine_setup(app);
+      open_engine_setup(app, FIRST_TAB);
       break;
     case StatusAction::TrainingOn:
     case StatusAction::TrainingOff: {
@@ -108,7 +110,7 @@ void run_status_action(app::App& app, StatusAction action, bool cpu_has_avx2) {
       break;
     }
     case StatusAction::SetUpTraining:
-      open_engine_setup(app);
+      open_engine_setup(app, TRAINING_TAB);
       break;
   }
 }

@@ -36,7 +36,8 @@ std::optional<std::uint8_t> training_state_of(app::App& app);
 //   Retry       the engine is started again;
 //   UseCpu      the engine's back end becomes the processor's (eigenavx2 when the processor has
 //               AVX2, else eigen) and the engine is started again with it;
-//   Configure, OpenSetup, SetUpTraining   the Engine & Model window opens (one open stays);
+//   Configure, OpenSetup   the Engine & Model window opens on its first tab (one open stays);
+//   SetUpTraining          the same window on its training tab (number 4);
 //   TrainingOn/Off         contributing is wanted and the run re-evaluated / contributing stops.
 void run_status_action(app::App& app, StatusAction action, bool cpu_has_avx2);
 void run_status_action(app::App& app, StatusAction action);

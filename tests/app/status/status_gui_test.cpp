@@ -5,14 +5,17 @@
 #include <imgui.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "app/app/app.h"
 #include "app/app/area_state.h"
 #include "app/app/install_report.h"
+#include "app/contribute/training.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
 #include "app/runtime/ui_event.h"
@@ -165,6 +168,171 @@ TEST_F(Toasts, TenThousandPostsInAFrameAndHugeTexts) {
   EXPECT_EQ(cards(), 3u);
 }
 
+// How long after now the frame asked for the next one; none when it asked for none.
+std::optional<std::chrono::milliseconds> repaint_delay(gui::Context& ui) {
+  const auto at = ui.take_repaint();
+  if (!at) return std::nullopt;
+  return std::chrono::ceil<std::chrono::milliseconds>(*at - std::chrono::steady_clock::now());
+}
+
+// One notice asks for a frame every 250 ms (four a second) until it expires, then for none.
+TEST_F(Toasts, OneNoticeRepaintsFourTimesASecondUntilItExpires) {
+  list.warn(notices::words("brief"));
+  for (double t = 0; t < 8.0; t += 0.25) {
+    SCOPED_TRACE(t);
+    frame(t);
+    const auto delay = repaint_delay(ui);
+    ASSERT_TRUE(delay);
+    EXPECT_GT(*delay, std::chrono::milliseconds(200));
+    EXPECT_LE(*delay, std::chrono::milliseconds(250));
+  }
+  frame(8.0);
+  EXPECT_TRUE(list.items().empty());
+  EXPECT_FALSE(repaint_delay(ui));
+}
+
+// The strip asks for frames (at most 31 a second) only while a moving wash is shown: not for the
+// solid looks, not with animations off, not while idle, not with nothing done yet.
+TEST_F(Toasts, TheStripRepaintsOnlyForAMovingWash) {
+  struct Case {
+    const char* name;
+    std::uint8_t style;
+    bool animations;
+    bool busy;
+    double fraction;
+    bool repaints;
+  };
+  const Case cases[] = {
+      {"rainbow", 0, true, true, 0.4, true},
+      {"blue wave", 1, true, true, 1.0, true},
+      {"a style number above 9 is solid", 12, true, true, 0.4, false},
+      {"solid blue", 2, true, true, 0.4, false},
+      {"grey", 4, true, true, 1.0, false},
+      {"animations off", 0, false, true, 0.4, false},
+      {"idle", 0, true, false, 0.4, false},
+      {"nothing done", 0, true, true, 0.0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    (void)ui.take_repaint();
+    ui.begin_headless_frame(window);
+    gui::begin_background(ui);
+    draw::progress_strip(ui, 0, 1200, c.busy, false, 4, 10, c.fraction, {c.style, c.animations});
+    gui::end_background();
+    ui.end_headless_frame();
+    const auto delay = repaint_delay(ui);
+    EXPECT_EQ(delay.has_value(), c.repaints);
+    if (delay) {
+      EXPECT_GE(*delay, std::chrono::milliseconds(25));  // 33 ms asked: at most 31 a second
+      EXPECT_LE(*delay, std::chrono::milliseconds(33));
+    }
+  }
+}
+
+// ---- the popover's training row on a headless context --------------------------------------
+
+struct Popover : Toasts {
+  std::optional<StatusAction> chosen;
+  std::optional<EngineBanner> banner;
+  void show(std::optional<std::uint8_t> training, std::vector<gui::InputEvent> events = {}) {
+    for (auto& e : events) ui.input().push(std::move(e));
+    ui.begin_headless_frame(window);
+    gui::begin_background(ui);
+    const EngineIndicator ready{std::nullopt, {RingKind::None, 0}, IndicatorTone::Ready};
+    if (auto c = draw::popover_body(ui, ready, banner, nullptr, training)) chosen = c;
+    gui::end_background();
+    ui.end_headless_frame();
+  }
+  void press(const gui::AccessNode* node, std::optional<std::uint8_t> training) {
+    ASSERT_NE(node, nullptr);
+    const gui::Vec2 at = node->bounds.center();
+    show(training, {gui::PointerMoved{at}});
+    show(training, {gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}}});
+    show(training, {gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}}});
+  }
+};
+
+// Not set up: the set-up link; off or on: the check box, which reports its new state; hidden:
+// neither. Configure is always at the foot.
+TEST_F(Popover, TheTrainingRowByState) {
+  struct Case {
+    std::optional<std::uint8_t> training;
+    const char* control;  // what it shows, none for nothing
+    bool checked;
+    std::optional<StatusAction> pressed;
+  };
+  const Case cases[] = {
+      {std::nullopt, nullptr, false, std::nullopt},
+      {0, "KataGo Training", false, StatusAction::TrainingOn},
+      {1, "KataGo Training", true, StatusAction::TrainingOff},
+      {2, "Set up KataGo Training…", false, StatusAction::SetUpTraining},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.training ? std::to_string(*c.training) : "hidden");
+    chosen.reset();
+    show(c.training);
+    show(c.training);
+    EXPECT_NE(button("Configure Engine & Model…"), nullptr);
+    const auto* box = ui.access().find(gui::Role::CheckBox, "KataGo Training");
+    const auto* set_up = button("Set up KataGo Training…");
+    if (c.control == nullptr) {
+      EXPECT_EQ(box, nullptr);
+      EXPECT_EQ(set_up, nullptr);
+      continue;
+    }
+    const bool is_box = std::string_view(c.control) == "KataGo Training";
+    EXPECT_EQ(box != nullptr, is_box);
+    EXPECT_EQ(set_up != nullptr, !is_box);
+    if (is_box && box != nullptr) {
+      EXPECT_EQ(box->checked, c.checked);
+    }
+    press(is_box ? box : set_up, c.training);
+    EXPECT_EQ(chosen, c.pressed);
+  }
+}
+
+// The message's buttons by engine state, in order, and twenty 10 KB lines of engine output shown
+// without harm.
+TEST_F(Popover, ButtonsPerStateAndLongEngineOutput) {
+  const std::vector<std::string> lines(20, std::string(10 * 1024, 'k') + "\x01\x1b[0m");
+  struct Case {
+    EngineState state;
+    std::vector<std::string> buttons;
+  };
+  const std::vector<Case> cases{
+      {engine_state::Failed{"boom"}, {"Try again", "Use the CPU backend"}},
+      {engine_state::Absent{"none"}, {"Set up an engine…"}},
+      {engine_state::Restarting{"died"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.buttons.empty() ? "restarting" : c.buttons.front());
+    banner = banner_text(c.state, lines, false);
+    ASSERT_TRUE(banner);
+    show(std::nullopt);
+    show(std::nullopt);
+    float left = -1;
+    for (const auto& name : c.buttons) {
+      const auto* b = button(name);
+      ASSERT_NE(b, nullptr) << name;
+      EXPECT_GT(b->bounds.min.x, left) << name;  // left to right, in the message's order
+      left = b->bounds.min.x;
+    }
+    for (const char* other : {"Try again", "Use the CPU backend", "Set up an engine…"})
+      if (std::find(c.buttons.begin(), c.buttons.end(), other) == c.buttons.end()) {
+        EXPECT_EQ(button(other), nullptr) << other;
+      }
+  }
+  // The engine output opened: the long lines draw, the buttons still answer.
+  banner = banner_text(engine_state::Failed{"boom"}, lines, false);
+  show(std::nullopt);
+  const auto* header = ui.access().find(gui::Role::Button, "Engine output");
+  if (header != nullptr) press(header, std::nullopt);
+  show(std::nullopt);
+  chosen.reset();
+  press(button("Try again"), std::nullopt);
+  EXPECT_EQ(chosen, StatusAction::Retry);
+}
+
 // ---- the whole frame ----------------------------------------------------------------------------
 
 struct Frame : ::testing::Test {
@@ -213,6 +381,27 @@ TEST_F(Frame, TheCpuBackEndFollowsTheProcessor) {
   run_status_action(g.app(), StatusAction::Configure, false);
   run_status_action(g.app(), StatusAction::Configure, false);
   EXPECT_TRUE(g.app().window_flags().engine_setup);
+}
+
+// Without a training account the popover offers its set-up, which opens the Engine & Model
+// window on the training tab; Configure opens it on the first.
+TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
+  ASSERT_TRUE(g.frames_until([&] {
+    return g.app().training() != nullptr &&
+           std::holds_alternative<contribute::account_state::NoAccount>(
+               g.app().training()->account());
+  }));
+  EXPECT_EQ(training_state_of(g.app()), 2);
+  g.frames(2);
+  ASSERT_NE(g.find(gui::Role::Button, "Set up KataGo Training…"), nullptr);
+  EXPECT_EQ(g.find(gui::Role::CheckBox, "KataGo Training"), nullptr);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Set up KataGo Training…"));
+  g.frames(2);
+  EXPECT_TRUE(g.app().window_flags().engine_setup);
+  EXPECT_EQ(g.app().window_flags().engine_setup_tab, 4);
+  run_status_action(g.app(), StatusAction::Configure, false);
+  EXPECT_TRUE(g.app().window_flags().engine_setup);
+  EXPECT_EQ(g.app().window_flags().engine_setup_tab, 0);
 }
 
 TEST_F(Frame, TheNotesOfThePanelsFollowTheEngine) {
@@ -332,6 +521,23 @@ TEST(InstallSteps, TheJobsReportsAsTheIndicatorsStep) {
   for (const auto& c : cases) EXPECT_EQ(install_step(c.report), c.step) << c.name;
 }
 
+// The networks a record's stored analysis came from, other than the active one.
+TEST(NetworkNotice, TheOtherNetworksInTheSetsOrder) {
+  struct Case {
+    std::set<std::string> networks;
+    std::optional<std::string> active;
+    std::vector<std::string> others;
+  };
+  const Case cases[] = {
+      {{}, "b18", {}},
+      {{"b18"}, "b18", {}},
+      {{"b18", "b28", "b40"}, "b28", {"b18", "b40"}},
+      {{"b18", "b28"}, std::nullopt, {"b18", "b28"}},
+      {{"b18"}, "B18", {"b18"}},  // names compare byte for byte
+  };
+  for (const auto& c : cases) EXPECT_EQ(differing_networks(c.networks, c.active), c.others);
+}
+
 struct Whole : ::testing::Test {
   GuiHarness g;
   void SetUp() override {
@@ -367,26 +573,48 @@ TEST_F(Whole, TheInstallJobShowsInTheIndicator) {
   EXPECT_EQ(indicator(), "No engine");
 }
 
-// Focus Mode's hint: shown as it starts, still there while it fades, gone at 3 s.
+// Focus Mode's hint through the whole frame: fully opaque to 2.5 s, half faded at 2.75 s with a
+// frame asked within 33 ms, gone at 3 s.
 TEST_F(Whole, TheFocusModeHintFadesOutAndGoes) {
-  const auto hint = [&] { return g.painted("Focus Mode"); };
+  using std::chrono::milliseconds;
+  const auto hint = [&]() -> std::optional<int> {
+    for (const auto& run : g.painted_runs())
+      if (run.text.find("Focus Mode") != std::string::npos &&
+          run.layer.find("focus hint") != std::string::npos)
+        return run.alpha;
+    return std::nullopt;
+  };
+  g.frames(2);
   EXPECT_FALSE(hint());
   g.app().perform(keymap::Action::FocusMode);
   g.frames(2);
-  EXPECT_TRUE(hint());
-  EXPECT_TRUE(g.repaint_asked());
-  g.harness().advance(std::chrono::milliseconds(2600));
-  g.frames(2);
-  EXPECT_TRUE(hint()) << "fading";
-  g.harness().advance(std::chrono::milliseconds(500));
-  g.frames(2);
+  ASSERT_TRUE(hint());
+  const int opaque = *hint();
+  EXPECT_GT(opaque, 200);
+  g.harness().advance(milliseconds(1000));
+  g.frame();
+  ASSERT_TRUE(hint());
+  EXPECT_EQ(*hint(), opaque);
+  g.harness().advance(milliseconds(1500));  // exactly 2.5 s: still whole
+  g.frame();
+  ASSERT_TRUE(hint());
+  EXPECT_EQ(*hint(), opaque);
+  g.harness().advance(milliseconds(250));  // 2.75 s: half
+  g.frame();
+  ASSERT_TRUE(hint()) << "fading";
+  EXPECT_NEAR(*hint(), opaque / 2.0, 2.0);
+  ASSERT_TRUE(g.repaint_delay());
+  EXPECT_LE(*g.repaint_delay(), milliseconds(33));
+  g.harness().advance(milliseconds(250));  // 3 s: gone
+  g.frame();
   EXPECT_FALSE(hint());
   // Leaving and entering again shows it anew.
   g.app().perform(keymap::Action::FocusMode);
   g.frames(2);
   g.app().perform(keymap::Action::FocusMode);
   g.frames(2);
-  EXPECT_TRUE(hint());
+  ASSERT_TRUE(hint());
+  EXPECT_EQ(*hint(), opaque);
 }
 
 // A notice's Undo of a deleted saved layout puts the layout back at the place it had.
