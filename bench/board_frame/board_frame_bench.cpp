@@ -5,9 +5,12 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <vector>
 
 #include "app/board_frame/frame.h"
@@ -15,6 +18,18 @@
 #include "support/gui_harness.h"
 
 using namespace tavro;
+
+// Every allocation of the program is counted, so that a case can show it allocates nothing.
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}  // namespace
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 double thread_cpu_ms() {
@@ -137,13 +152,15 @@ int main() {
     board_frame::set_line_preview(preview, game, ask);
     constexpr int N = 1'000'000;
     int rebuilt = 0;
+    const std::uint64_t a0 = allocations.load();
     const double c0 = thread_cpu_ms();
     for (int i = 0; i < N; ++i) {
       ask.show_here = (i & 1) != 0;
       rebuilt += board_frame::set_line_preview(preview, game, ask) ? 1 : 0;
     }
-    std::printf("unchanged preview: %.1f ns a call (%d rebuilt)\n",
-                (thread_cpu_ms() - c0) * 1e6 / N, rebuilt);
+    const double ns = (thread_cpu_ms() - c0) * 1e6 / N;
+    std::printf("unchanged preview: %.1f ns a call (%d rebuilt, %llu allocations in %d calls)\n",
+                ns, rebuilt, static_cast<unsigned long long>(allocations.load() - a0), N);
   }
   return 0;
 }

@@ -184,6 +184,32 @@ void paint_ownership_map(gui::Painter& painter, const game::BoardGeometry& g,
   }
 }
 
+std::optional<gui::Color> level_colour(std::uint8_t level) {
+  switch (level) {
+    case 1:
+      return gui::hex(0xe030a9);
+    case 2:
+      return gui::hex(0x712caf);
+    case 3:
+      return gui::hex(0x3546a1);
+    case 4:
+      return gui::hex(0x026b09);
+    case 5:
+      return gui::hex(0x908b00);
+    default:
+      return std::nullopt;
+  }
+}
+
+bool paint_level_ring(gui::Painter& painter, const game::BoardGeometry& g, std::uint8_t column,
+                      std::uint8_t row, std::uint8_t level) {
+  const auto colour = level_colour(level);
+  if (!colour || !usable(g) || column >= g.columns || row >= g.rows) return false;
+  const float c = g.cell;
+  painter.circle_stroke(at(g, {column, row}), (0.48F - 0.065F) * c, 0.13F * c, *colour);
+  return true;
+}
+
 float highlight_ring_width(float cell) { return std::clamp(0.08F * cell, 2.0F, 4.0F); }
 
 void paint_highlight_ring(gui::Painter& painter, const game::BoardGeometry& g, std::uint8_t column,

@@ -73,6 +73,14 @@ void paint_highlight_ring(gui::Painter& painter, const game::BoardGeometry& g, s
 // Its stroke: clamp(0.08 c, 2, 4).
 float highlight_ring_width(float cell);
 
+// The ring around a stone of a line from the graph of explored lines, in the colour of the
+// stone's level there (1 to 5): radius 0.415 c, stroke 0.13 c, no fill. Other levels draw nothing;
+// true when a ring was drawn.
+bool paint_level_ring(gui::Painter& painter, const game::BoardGeometry& g, std::uint8_t column,
+                      std::uint8_t row, std::uint8_t level);
+// The colour of a level 1 to 5 (opaque); none for any other level.
+std::optional<gui::Color> level_colour(std::uint8_t level);
+
 // A stone with its number inside a ring of the other colour.
 struct NumberedMove {
   std::uint8_t colour = 0;  // 0 black, 1 white

@@ -29,6 +29,8 @@ struct AnalysisBoardState {
   // Counters the tests and benchmarks read: previews built, overlays rebuilt.
   std::uint64_t previews_built = 0;
   std::uint64_t overlays_built = 0;
+  // The level rings the last Foresight line drawn on a board showed.
+  std::uint32_t foresight_rings = 0;
 };
 
 }  // namespace tavro::board_frame

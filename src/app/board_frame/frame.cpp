@@ -8,6 +8,7 @@
 #include "app/app/board_state.h"
 #include "app/app/candidate_focus_state.h"
 #include "app/app/explore.h"
+#include "app/app/line_requests_state.h"
 #include "app/board/candidates.h"
 #include "app/board/layers.h"
 #include "app/board/markup.h"
@@ -172,10 +173,12 @@ std::optional<board_paint::NextMove> next_move_of(const app::App& app, game::Nod
 gui::Color app_panel_colour() { return gui::hex(0x2b2b2e); }
 
 // The preview road: the position the line reaches, its stones numbered, the ownership and dead
-// stones of its end once the engine read it, the area's own last move and the first stone's ring.
-void paint_preview(gui::Painter& painter, const app::App& app, const docking::BoardView& view,
-                   const FrameRecord& record, const LinePreview& preview,
-                   const board::BoardStyle& style, board_paint::BoardPaintInput in) {
+// stones of its end once the engine read it, a Foresight line's level rings, the area's own last
+// move and the first stone's ring. Returns the number of level rings drawn.
+std::uint32_t paint_preview(gui::Painter& painter, const app::App& app,
+                            const docking::BoardView& view, const FrameRecord& record,
+                            const LinePreview& preview, const board::BoardStyle& style,
+                            board_paint::BoardPaintInput in) {
   const auto& g = app.game();
   board_paint::AnalysisOverlay overlay;
   if (view.ownership || view.death_marks) {
@@ -201,6 +204,15 @@ void paint_preview(gui::Painter& painter, const app::App& app, const docking::Bo
   board_paint::paint_board(painter, in);
   board_paint::paint_point_text(painter, record.geometry, style, preview.board, preview.numbered,
                                 preview.kind + 1, in.measure);
+  std::uint32_t rings = 0;
+  if (preview.kind == 1) {
+    for (std::size_t i = 0; i < preview.numbered.size() && i < preview.levels.size(); ++i) {
+      const auto& n = preview.numbered[i];
+      if (board_paint::paint_level_ring(painter, record.geometry, n.column, n.row,
+                                        preview.levels[i]))
+        ++rings;
+    }
+  }
   // The area's own last move stays marked while its stone stands.
   if (const auto& m = g.node_move(record.node); m && m->point) {
     const std::uint8_t want = m->color == game::Color::Black ? 1 : 2;
@@ -250,12 +262,13 @@ void paint_preview(gui::Painter& painter, const app::App& app, const docking::Bo
       break;
     }
   }
+  return rings;
 }
 
 bool preview_shows_here(const app::App& app, const docking::BoardView& view,
                         const FrameRecord& record, const LinePreview& p) {
   if (app.active_tool() == app::Tool::Score) return false;
-  if (p.start != record.node || p.shown_on != record.node) return false;
+  if (p.shown_on != record.node) return false;
   return p.kind == 1 || p.comparison || view.hover_pv || (record.pointer_over && p.show_here);
 }
 
@@ -294,7 +307,10 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, app::App& app,
 
   const auto& state = app.state<AnalysisBoardState>();
   if (state.preview && preview_shows_here(app, view, record, *state.preview)) {
-    paint_preview(painter, app, view, record, *state.preview, style, in);
+    const auto rings = paint_preview(painter, app, view, record, *state.preview, style, in);
+    if (state.preview->kind == 1)
+      app.update_state<AnalysisBoardState>(
+          [&](AnalysisBoardState& s) { s.foresight_rings = rings; });
     return;
   }
 
@@ -390,18 +406,110 @@ bool full_marker(const app::App& app, const BoardCandidate& c,
   return next && !c.move.is_pass() && next->point == game::Point{c.move.x, c.move.y};
 }
 
-// The key board's hover preview: resting 0.2 s on a candidate plays its line out.
+// Levels of the preview's numbered stones: a Foresight line's from its request (by move number),
+// a candidate's line all 1 (its first stone gets the ring). In place: no allocation once sized.
+void set_levels(LinePreview& p, const std::vector<std::uint8_t>* by_move) {
+  p.levels.resize(p.numbered.size());
+  for (std::size_t i = 0; i < p.numbered.size(); ++i) {
+    const std::size_t move = p.numbered[i].number - 1;
+    if (by_move == nullptr)
+      p.levels[i] = 1;
+    else
+      p.levels[i] = move < by_move->size() ? (*by_move)[move] : 0;
+  }
+}
+
+PreviewAsk ask_for(const app::App& app, game::NodeKey shown_on, game::NodeKey start,
+                   review::Vertex first, std::span<const review::Vertex> line, std::size_t limit,
+                   bool show_here) {
+  PreviewAsk ask;
+  ask.document = app.document().id;
+  ask.stamp = app.game().change_count();
+  ask.shown_on = shown_on;
+  ask.start = start;
+  ask.first = first;
+  ask.line = line;
+  ask.limit = limit;
+  ask.show_here = show_here;
+  return ask;
+}
+
+// The Moves panel's engine choice for a node: its parent's candidate with that move played out
+// alone in the move's place; the preview stays when it already shows it.
+void engine_choice_preview(AnalysisBoardState& s, const app::App& app, const FrameRecord& record,
+                           const app::EngineChoiceRequest& request, bool hover_pv,
+                           bool panel_open) {
+  const auto& g = app.game();
+  const auto parent = g.is_attached(request.node) ? g.parent(request.node) : std::nullopt;
+  if (!parent) {
+    s.preview.reset();
+    return;
+  }
+  auto& p = s.preview;
+  if (p && p->shown_on == record.node && p->start == *parent && p->first == request.move &&
+      p->limit == 0 && p->document == app.document().id && p->stamp == g.change_count()) {
+    p->kind = 0;
+    p->comparison = request.node;
+    return;
+  }
+  const auto& analyses = app.session().store().analyses;
+  const auto it = analyses.find(*parent);
+  if (it == analyses.end()) {
+    s.preview.reset();
+    return;
+  }
+  const auto candidates = candidate_records(it->second, g.to_play(*parent), g.width(), g.height(),
+                                            app.session().config().classes.thresholds);
+  const auto c = std::find_if(candidates.begin(), candidates.end(),
+                              [&](const BoardCandidate& x) { return x.move == request.move; });
+  if (c == candidates.end() || c->line.empty()) {
+    s.preview.reset();
+    return;
+  }
+  const auto ask =
+      ask_for(app, record.node, *parent, request.move, c->line, 0, hover_pv || !panel_open);
+  if (set_line_preview(p, g, ask)) ++s.previews_built;
+  p->kind = 0;
+  p->comparison = request.node;
+  set_levels(*p, nullptr);
+}
+
+// The key board's hover preview: resting 0.2 s on a candidate plays its line out; without one,
+// the line another panel asks for (the Moves panel's engine choice, a Foresight line).
 void hover_preview(app::App& app, gui::Context& ui, const docking::BoardView& view,
                    const FrameRecord& record, const BoardCandidate* hovered) {
   const auto now = app.clock_now();
   const bool visible = engine_moves_visible(app);
   const auto& g = app.game();
+  const auto& requests = app.state<app::LineRequestsState>();
+  const std::uint64_t frame = ui.frame_number();
   app.update_state<AnalysisBoardState>([&](AnalysisBoardState& s) {
     std::optional<review::Vertex> move;
     if (hovered != nullptr) move = hovered->move;
     const auto wait = dwell_wait(s.dwell, move, now);
     if (hovered == nullptr) {
-      s.preview.reset();
+      if (requests.engine_choice && app::request_current(requests.engine_choice->frame, frame)) {
+        if (!visible) {
+          s.preview.reset();
+          return;
+        }
+        engine_choice_preview(s, app, record, *requests.engine_choice, view.hover_pv,
+                              requests.preview_panel_open);
+      } else if (requests.foresight && app::request_current(requests.foresight->frame, frame)) {
+        const auto& line = requests.foresight->line;
+        if (line.empty() || !visible) {
+          s.preview.reset();
+          return;
+        }
+        const auto ask =
+            ask_for(app, record.node, record.node, line.front(), line, line.size() - 1, false);
+        if (set_line_preview(s.preview, g, ask)) ++s.previews_built;
+        s.preview->kind = 1;
+        s.preview->comparison.reset();
+        set_levels(*s.preview, &requests.foresight->levels);
+      } else {
+        s.preview.reset();
+      }
       return;
     }
     if (wait > std::chrono::nanoseconds{}) {
@@ -409,22 +517,16 @@ void hover_preview(app::App& app, gui::Context& ui, const docking::BoardView& vi
       s.preview.reset();
       return;
     }
-    if (!visible || !view.hover_pv) {
+    if (!visible || !(view.hover_pv || requests.preview_panel_open)) {
       s.preview.reset();
       return;
     }
-    PreviewAsk ask;
-    ask.document = app.document().id;
-    ask.stamp = g.change_count();
-    ask.shown_on = record.node;
-    ask.start = record.node;
-    ask.first = hovered->move;
-    ask.line = hovered->line;
-    ask.limit = hovered->line.empty() ? 0 : hovered->line.size() - 1;
-    ask.show_here = view.hover_pv;
+    const auto ask = ask_for(app, record.node, record.node, hovered->move, hovered->line,
+                             hovered->line.empty() ? 0 : hovered->line.size() - 1, view.hover_pv);
     if (set_line_preview(s.preview, g, ask)) ++s.previews_built;
     s.preview->kind = 0;
     s.preview->comparison.reset();
+    set_levels(*s.preview, nullptr);
   });
 }
 
@@ -511,6 +613,10 @@ void board_area_ui(BoardAreaCall& call) {
     app.update_state<AnalysisBoardState>([&](AnalysisBoardState& s) {
       s = AnalysisBoardState{};
       s.document = app.document().id;
+    });
+    app.update_state<app::LineRequestsState>([](app::LineRequestsState& s) {
+      s.foresight.reset();
+      s.engine_choice.reset();
     });
   }
   if (claims) {

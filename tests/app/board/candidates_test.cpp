@@ -311,6 +311,27 @@ TEST(Overlays, OwnershipDifferenceMapAndRing) {
   EXPECT_FLOAT_EQ(highlight_ring_width(60), 4.0F);
 }
 
+TEST(Overlays, LevelRingsOfAForesightLine) {
+  Board9 b;
+  // Levels 1, 3 and 0: two rings, in the colours of levels 1 and 3; off the board: none.
+  struct Ring {
+    std::uint8_t x, y, level;
+  };
+  const Ring rings[] = {{2, 2, 1}, {3, 3, 3}, {4, 4, 0}, {5, 5, 6}, {9, 0, 1}};
+  RecordingPainter p;
+  int drawn = 0;
+  for (const Ring& r : rings) drawn += paint_level_ring(p, b.in.geometry, r.x, r.y, r.level);
+  EXPECT_EQ(drawn, 2);
+  const auto strokes = p.all<CircleStroke>();
+  ASSERT_EQ(strokes.size(), 2U);
+  EXPECT_EQ(strokes[0].stroke, gui::hex(0xe030a9));
+  EXPECT_EQ(strokes[1].stroke, gui::hex(0x3546a1));
+  EXPECT_NEAR(strokes[0].radius, 0.415F * b.c(), 1e-3);
+  EXPECT_NEAR(strokes[0].width, 0.13F * b.c(), 1e-3);
+  EXPECT_NEAR(strokes[1].center.x, screen(b, 3, 3).x, 1e-3);
+  EXPECT_EQ(level_colour(5), gui::hex(0x908b00));
+}
+
 TEST(CandidateMarkers, BadInputIsDrawnOrSkipped) {
   Board9 b;
   std::vector<Candidate> many;

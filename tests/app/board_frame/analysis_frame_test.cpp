@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app/board_state.h"
+#include "app/app/line_requests_state.h"
 #include "app/board_frame/analysis_state.h"
 #include "app/board_frame/frame.h"
 #include "review/sgf/payload.h"
@@ -71,6 +72,7 @@ TEST_F(BoardAnalysis, RestingOnACandidateShowsItsLineAfterTheDwell) {
   g.harness().advance(std::chrono::milliseconds(190));
   g.frame();
   EXPECT_FALSE(state().preview.has_value());
+  EXPECT_TRUE(g.repaint_asked());  // the frame that shows it comes without the pointer moving
   g.harness().advance(std::chrono::milliseconds(10));
   g.frame();  // the pointer has not moved
   ASSERT_TRUE(state().preview.has_value());
@@ -93,6 +95,150 @@ TEST_F(BoardAnalysis, WithoutHoverPreviewsNothingShows) {
   g.harness().advance(std::chrono::milliseconds(300));
   g.frames(2);
   EXPECT_FALSE(state().preview.has_value());
+}
+
+TEST_F(BoardAnalysis, TheLineStopsAtItsFirstIllegalMove) {
+  struct Case {
+    const char* name;
+    std::vector<Vertex> line;
+    std::size_t stones;
+  };
+  const Case cases[] = {
+      {"legal", {D4, C3, D3}, 3},
+      {"illegal third move", {D4, C3, C3, D3}, 2},
+      {"a pass counts", {D4, Vertex::pass(), D3}, 2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    open(k.line);
+    g.move(at(D4));
+    g.frame();
+    g.harness().advance(std::chrono::milliseconds(200));
+    g.frame();
+    ASSERT_TRUE(state().preview.has_value());
+    EXPECT_EQ(state().preview->numbered.size(), k.stones);
+    EXPECT_EQ(state().preview->board.at({3, 15}), 2);  // White to play: D4 is hers
+  }
+}
+
+TEST_F(BoardAnalysis, AnEditRebuildsTheShownPreview) {
+  open({D4, C3, D3});
+  g.move(at(D4));
+  g.frame();
+  g.harness().advance(std::chrono::milliseconds(200));
+  g.frames(3);
+  ASSERT_TRUE(state().preview.has_value());
+  EXPECT_EQ(state().previews_built, 1U);  // one replay while nothing changes
+  const auto node = app().current_node();
+  ASSERT_TRUE(app().apply_edit(game::SetComment{node, "edited"}));
+  g.frames(3);
+  ASSERT_TRUE(state().preview.has_value());
+  EXPECT_EQ(state().previews_built, 2U);  // replayed once, on the first frame after the edit
+  EXPECT_EQ(state().preview->stamp, app().game().change_count());
+}
+
+TEST_F(BoardAnalysis, AnotherDocumentDropsThePreviewAndTheAreaMemory) {
+  open({D4, C3, D3});
+  g.move(at(D4));
+  g.frame();
+  g.harness().advance(std::chrono::milliseconds(200));
+  g.frame();
+  ASSERT_TRUE(state().preview.has_value());
+  const auto before = app().document().id;
+  app().open_path(g.harness().write_file("other.sgf", "(;SZ[19];B[aa];W[bb])"));
+  ASSERT_TRUE(g.frames_until([&] { return app().document().id != before; }, 500));
+  g.frames(2);
+  EXPECT_FALSE(state().preview.has_value());
+  EXPECT_EQ(state().document, app().document().id);
+  EXPECT_FALSE(state().dwell.candidate.has_value());
+}
+
+TEST_F(BoardAnalysis, GuessModeHidesEveryPreview) {
+  open({D4, C3, D3});
+  app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
+  ASSERT_TRUE(app().guess_mode());
+  g.move(at(D4));
+  g.frame();
+  g.harness().advance(std::chrono::milliseconds(300));
+  g.frames(2);
+  EXPECT_FALSE(state().preview.has_value());
+  // Nor a Foresight line.
+  g.move(at(Vertex::at(10, 10)));
+  g.on_draw([&](gui::Context& ui) {
+    app().update_state<app::LineRequestsState>([&](app::LineRequestsState& s) {
+      s.foresight = app::ForesightLineRequest{ui.frame_number(), {D4, C3}, {1, 1}};
+    });
+  });
+  g.frames(3);
+  EXPECT_FALSE(state().preview.has_value());
+  app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
+  g.frames(2);
+  EXPECT_TRUE(state().preview.has_value());
+  g.on_draw(nullptr);
+}
+
+TEST_F(BoardAnalysis, AForesightLineRingsTheStonesOfItsLevels) {
+  open({D4, C3, D3});
+  struct Case {
+    const char* name;
+    std::vector<Vertex> line;
+    std::vector<std::uint8_t> levels;
+    std::uint32_t rings;
+  };
+  const Case cases[] = {
+      {"levels 1, 3, 0", {D4, C3, D3}, {1, 3, 0}, 2},
+      {"levels missing", {D4, C3, D3}, {2}, 1},
+      {"beyond 5", {D4, C3, D3}, {6, 5, 4}, 2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    g.on_draw([&](gui::Context& ui) {
+      app().update_state<app::LineRequestsState>([&](app::LineRequestsState& s) {
+        s.foresight = app::ForesightLineRequest{ui.frame_number(), k.line, k.levels};
+      });
+    });
+    g.frames(3);
+    ASSERT_TRUE(state().preview.has_value());
+    EXPECT_EQ(state().preview->kind, 1);
+    EXPECT_EQ(state().preview->numbered.size(), 3U);
+    EXPECT_EQ(state().foresight_rings, k.rings);
+  }
+  // Once the panel stops asking, the preview goes.
+  g.on_draw(nullptr);
+  g.frames(3);
+  EXPECT_FALSE(state().preview.has_value());
+}
+
+TEST_F(BoardAnalysis, TheEngineChoiceReplacesTheMovePlayed) {
+  open({D4, C3, D3});
+  const auto line = app().game().main_line();
+  struct Case {
+    const char* name;
+    game::NodeKey node;
+    Vertex move;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"D4 of Q16's answer", line.at(2), D4, true},
+      {"no candidate there", line.at(2), C3, false},
+      {"the root has no parent", line.at(0), D4, false},
+      {"a parent without an answer", line.at(1), D4, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    g.on_draw([&](gui::Context& ui) {
+      app().update_state<app::LineRequestsState>([&](app::LineRequestsState& s) {
+        s.engine_choice = app::EngineChoiceRequest{ui.frame_number(), k.node, k.move};
+      });
+    });
+    g.frames(3);
+    ASSERT_EQ(state().preview.has_value(), k.shown);
+    if (!k.shown) continue;
+    EXPECT_EQ(state().preview->line.size(), 1U);  // the engine's move alone
+    EXPECT_EQ(state().preview->start, line.at(1));
+    EXPECT_EQ(state().preview->comparison, k.node);
+  }
+  g.on_draw(nullptr);
 }
 
 TEST_F(BoardAnalysis, AMiddleClickKeepsTheLineReusingTheExistingMove) {
