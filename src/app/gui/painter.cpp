@@ -40,8 +40,14 @@ ImDrawFlags corner_flags(Corners corners) {
   return f;
 }
 
+// The toolkit divides by zero laying out an arc whose radius is positive but under about a
+// millionth of a point (its segment count for it is 0). Nothing that small shows: such roundings
+// are square corners, such circles are not drawn and such arcs are their centre.
+constexpr float MIN_ARC_RADIUS = 0.01F;
+
 float rounding_of(float rounding) {
-  return std::isfinite(rounding) ? std::clamp(rounding, 0.0F, MAX_COORD) : 0.0F;
+  if (!std::isfinite(rounding) || rounding < MIN_ARC_RADIUS) return 0.0F;
+  return std::min(rounding, MAX_COORD);
 }
 
 bool finite_angle(float a) { return std::isfinite(a) && std::fabs(a) < 1.0e4F; }
@@ -61,7 +67,11 @@ bool build_path(ImDrawList* list, const Path& path) {
             if (!finite(s.center) || !r || !finite_angle(s.from) || !finite_angle(s.to)) {
               return false;
             }
-            list->PathArcTo(v(clamp_point(s.center)), *r, s.from, s.to);
+            if (*r < MIN_ARC_RADIUS) {
+              list->PathLineTo(v(clamp_point(s.center)));
+            } else {
+              list->PathArcTo(v(clamp_point(s.center)), *r, s.from, s.to);
+            }
           } else {
             if (!finite(s.control1) || !finite(s.control2) || !finite(s.to)) return false;
             list->PathBezierCubicCurveTo(v(clamp_point(s.control1)), v(clamp_point(s.control2)),
@@ -130,20 +140,23 @@ void DrawListPainter::convex_filled(std::span<const Vec2> points, Color fill) {
 }
 void DrawListPainter::circle_filled(Vec2 center, float radius, Color fill) {
   auto r = drawable_length(radius);
-  if (!finite(center) || !r) return;
+  if (!finite(center) || !r || *r < MIN_ARC_RADIUS) return;
   list_->AddCircleFilled(v(clamp_point(center)), *r, to_imgui(fill), 0);
 }
 void DrawListPainter::circle_stroke(Vec2 center, float radius, float width, Color stroke) {
   auto r = drawable_length(radius);
   auto w = drawable_length(width);
-  if (!finite(center) || !r || !w) return;
+  if (!finite(center) || !r || *r < MIN_ARC_RADIUS || !w) return;
   list_->AddCircle(v(clamp_point(center)), *r, to_imgui(stroke), 0, *w);
 }
 void DrawListPainter::arc(Vec2 center, float radius, float from, float to, float width,
                           Color stroke) {
   auto r = drawable_length(radius);
   auto w = drawable_length(width);
-  if (!finite(center) || !r || !w || !finite_angle(from) || !finite_angle(to)) return;
+  if (!finite(center) || !r || *r < MIN_ARC_RADIUS || !w || !finite_angle(from) ||
+      !finite_angle(to)) {
+    return;
+  }
   list_->PathClear();
   list_->PathArcTo(v(clamp_point(center)), *r, from, to);
   list_->PathStroke(to_imgui(stroke), 0, *w);

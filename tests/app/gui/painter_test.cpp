@@ -199,6 +199,28 @@ TEST(DrawListPainter, CornerFlagsRoundOnlyTheCornersNamed) {
   }
 }
 
+// Radii of a millionth of a point made the toolkit divide by zero (a board's shadow had one):
+// each shape with such a radius draws square, as its centre, or not at all.
+TEST(DrawListPainter, TinyRadiiAndRoundingsDrawWithoutArcs) {
+  const float tiny[] = {4.76837158e-07F, 1e-30F, 1e-6F, 0.009F};
+  for (const float r : tiny) {
+    SCOPED_TRACE(r);
+    Frame f;
+    DrawListPainter p(f.list, f.ui);
+    p.rect_filled({{10, 10}, {50, 40}}, r, WHITE);
+    EXPECT_TRUE(f.has_corner({10, 10}));  // square
+    p.rect_stroke({{10, 10}, {50, 40}}, r, 1, WHITE);
+    const int before = f.list->VtxBuffer.Size;
+    p.circle_filled({100, 100}, r, WHITE);
+    p.circle_stroke({100, 100}, r, 1, WHITE);
+    p.arc({100, 100}, r, 0, 1, 1, WHITE);
+    EXPECT_EQ(f.list->VtxBuffer.Size, before);
+    p.path(Path{}.line_to({0, 0}).arc_to({20, 20}, r, 0, 1).line_to({40, 0}).close(), 1, WHITE,
+           WHITE);
+    EXPECT_GT(f.list->VtxBuffer.Size, before);
+  }
+}
+
 // Arcs and paths: an arc stays on its circle, a closed path fills and strokes.
 TEST(DrawListPainter, ArcsAndPathsFollowTheirSteps) {
   Frame f;
