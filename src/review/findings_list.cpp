@@ -1,7 +1,6 @@
 #include "review/findings_list.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace tavro::review {
@@ -44,18 +43,22 @@ std::vector<NodeKey> finding_nodes(const std::vector<Finding>& findings) {
 
 namespace {
 // The line indices of the findings, ascending, each once; findings off the line are dropped.
+// The line is walked once and each of its nodes looked up among the sorted findings: a table of
+// the whole line for every question cost more than the rest of the menus' state together.
 std::vector<std::size_t> finding_indices(std::span<const NodeKey> line,
                                          std::span<const NodeKey> findings) {
-  std::unordered_map<NodeKey, std::size_t> index;
-  index.reserve(line.size());
-  for (std::size_t i = 0; i < line.size(); ++i) index.emplace(line[i], i);
   std::vector<std::size_t> out;
-  out.reserve(findings.size());
-  for (const auto& f : findings) {
-    if (auto it = index.find(f); it != index.end()) out.push_back(it->second);
+  if (findings.empty()) return out;
+  const auto less = [](const NodeKey& a, const NodeKey& b) {
+    return a.index != b.index ? a.index < b.index : a.version < b.version;
+  };
+  std::vector<NodeKey> sorted(findings.begin(), findings.end());
+  std::sort(sorted.begin(), sorted.end(), less);
+  out.reserve(std::min(sorted.size(), line.size()));
+  // A line passes through a node once, so the indices come out ascending and each once.
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (std::binary_search(sorted.begin(), sorted.end(), line[i], less)) out.push_back(i);
   }
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 }  // namespace

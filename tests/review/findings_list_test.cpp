@@ -70,6 +70,11 @@ TEST(FindingsStatus, TheBoxCountsTheNextMoveFirst) {
   EXPECT_EQ(findings_status(line, 6, close).at, 4U);
   EXPECT_EQ(findings_status(line, 5, close).at, 3U);
   EXPECT_EQ(findings_status(line, 3, {}).total, 0U);
+  // A node found twice counts once; a node off the line, or an older version of one, not at all.
+  auto odd = at({9, 3, 9, 40});
+  odd.push_back(NodeKey{3, key(3).version + 1});
+  EXPECT_EQ(findings_status(line, 0, odd).total, 2U);
+  EXPECT_EQ(findings_status(line, 8, odd).at, 2U);  // the next move is the second
 }
 
 TEST(FindingsStatus, BeforeTheNthFinding) {
