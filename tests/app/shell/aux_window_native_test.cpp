@@ -192,6 +192,7 @@ TEST(AuxWindowNative, TheHandIsShownAndAPressBesideAnOpenMenuReachesNoButton) {
   std::optional<gui::Cursor> shown;
   SDL_Cursor* system_cursor = nullptr;
   int presses = 0;
+  int presses_before = 0;
   bool menu_open = false;
   bool menu_after_press = true;
   int phase_at = -1;
@@ -237,13 +238,17 @@ TEST(AuxWindowNative, TheHandIsShownAndAPressBesideAnOpenMenuReachesNoButton) {
         phase_at = frame;
       }
     }
-    if (phase == 2 && frame == phase_at + 4) {
+    // The window system may hand a press over a few frames late: each step waits for its effect
+    // (or 100 frames).
+    if (phase == 2 && frame > phase_at + 3 && (!menu_open || frame > phase_at + 100)) {
       menu_after_press = menu_open;
+      presses_before = presses;
       press_at(sdl, 40, 28);
       phase = 3;
       phase_at = frame;
     }
-    if (frame == 400 || (phase == 3 && frame == phase_at + 4)) {
+    if (frame == 600 || (phase == 3 && frame > phase_at + 3 &&
+                         (presses > presses_before || frame > phase_at + 100))) {
       ui.push_command(gui::command::Close{});
     }
   };
