@@ -16,8 +16,12 @@
 #include "app/board_frame/frame.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
+#include "support/thread_clock.h"
 
 using namespace tavro;
+using bench_timing::median;
+using bench_timing::quantile;
+using bench_timing::thread_cpu_ms;
 
 // Every allocation of the program is counted, so that a case can show it allocates nothing.
 namespace {
@@ -30,19 +34,6 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-double thread_cpu_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-double quantile(std::vector<double> v, double q) {
-  std::sort(v.begin(), v.end());
-  const auto at = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
-  return v[std::min(at, v.size() - 1)];
-}
-}  // namespace
 
 // One board area over the reviewed 300-move game at move 150 with every engine layer on (30
 // candidates with lines, ownership, policy, dead stones, loss dots): still, and while the pointer

@@ -26,23 +26,15 @@
 #include "base/log.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
+#include "support/thread_clock.h"
 
 using namespace tavro;
+using bench_timing::median;
+using bench_timing::quantile;
+using bench_timing::thread_cpu_ms;
 namespace fs = std::filesystem;
 
 namespace {
-
-double thread_cpu_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 class NoRows final : public app::WindowRows {
  public:
