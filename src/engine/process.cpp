@@ -598,9 +598,9 @@ SendResult spawn_process(const std::shared_ptr<EngineShared>& sh) {
   io->counters = sh->counters;
   io->log = sh->log;
   io->slot = slot;
-  io->start();
 
-  EngineState announced;
+  // The process is registered and announced before its output is read: a child that exits at
+  // once is then reported dead after it was announced, never left announced as starting.
   {
     std::unique_lock lock(sh->mutex);
     if (sh->shutting_down) {
@@ -615,11 +615,11 @@ SendResult spawn_process(const std::shared_ptr<EngineShared>& sh) {
     sh->process = RunningProcess{io, slot};
     if (!std::holds_alternative<state::Starting>(sh->state))
       sh->state = state::Starting{StartPhase::Launching};
-    announced = sh->state;
+    sh->broadcast(event::State{sh->state});
   }
   tavro::log::info("tavro_engine::process", "engine started",
                    {tavro::log::field("pid", static_cast<long long>(pid))});
-  sh->broadcast(event::State{announced});
+  io->start();
   (void)io->push_line(write_command_line(QueryVersion{READY_PROBE_ID}));
   return {};
 }

@@ -182,34 +182,23 @@ TEST(EngineProcess, RestartBudgetAndItsWindow) {
   IoRunner io;
   TempDir dir;
   auto spec = fake_spec(dir, "exit_at_start\nexit_code 3\n");
-  auto offset = std::make_shared<std::atomic<long>>(0);
+  // The clock is read once for each death: the first three deaths fall in one window, the next
+  // ones 301 s later, in a new window, however fast the test thread follows the events.
+  auto readings = std::make_shared<std::atomic<int>>(0);
   auto opts = quick(100ms);
-  opts.clock = [offset] {
-    return std::chrono::steady_clock::now() + std::chrono::seconds(offset->load());
+  opts.clock = [readings] {
+    const bool later = readings->fetch_add(1) >= 3;
+    return std::chrono::steady_clock::now() + std::chrono::seconds(later ? 301 : 0);
   };
   auto engine = Engine::launch(io.io(), spec, opts);
   ASSERT_TRUE(engine);
-  auto rx = (*engine)->subscribe();
-  int deaths = 0;
-  bool after_death = false;
-  auto got = collect_until(
-      rx,
-      [&](const EngineEvent& ev) {
-        if (is_state(ev, is_dead)) {
-          ++deaths;
-          after_death = true;
-        } else if (after_death && is_state(ev, [](const EngineState& s) {
-                     return std::holds_alternative<state::Starting>(s);
-                   })) {
-          // The third restart has been decided with the old clock: the next deaths fall in a new
-          // window.
-          after_death = false;
-          if (deaths == 3) offset->store(301);
-        }
-        return deaths == 7;
-      },
-      20s);
-  std::this_thread::sleep_for(300ms);
+  // Read from the engine itself, not by counting events: a subscriber that falls behind under
+  // load may miss some.
+  const auto limit = std::chrono::steady_clock::now() + 20s;
+  while (std::chrono::steady_clock::now() < limit &&
+         !((*engine)->restarts() == 6U && std::holds_alternative<state::Dead>((*engine)->state())))
+    std::this_thread::sleep_for(10ms);
+  std::this_thread::sleep_for(300ms);  // no seventh restart follows
   EXPECT_EQ((*engine)->restarts(), 6U);
   EXPECT_EQ((*engine)->state(), EngineState(state::Dead{"engine died (exit status: 3)"}));
   auto sent = (*engine)->send(TerminateAll{"t1"});
