@@ -901,3 +901,24 @@ files-reanalyze-nothing = Keine Stellung passt; nichts wurde eingereiht
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = Stellungen zur erneuten Analyse eingereiht: { $count }, mit je { $visits } Besuchen
+# @source 8101106c26ce
+# @by machine
+files-standard-layout-text = Das Layout { $name } ersetzt die Bereiche, wie Sie sie angeordnet haben, und diese Anordnung ist nirgends gespeichert. Speichern Sie sie als Layout, um sie später über { $restore } zurückzuholen.
+# @source 3fe62134e448
+# @by machine
+files-standard-layout-name = Name
+# @source 93ba5deaa147
+# @by machine
+files-standard-layout-default-name = Mein Layout
+# @source 81c061c56e49
+# @by machine
+files-standard-layout-save = Speichern und wechseln
+# @source 65352dc14f2a
+# @by machine
+files-standard-layout-switch = Ohne Speichern wechseln
+# @source c1462d219f89
+# @by machine
+files-standard-layout-cancel = Abbrechen
+# @source c5b5ba99027d
+# @by machine
+files-standard-layout-saved = Ihr Layout wurde als „{ $name }“ gespeichert

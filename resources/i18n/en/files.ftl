@@ -1025,6 +1025,37 @@ files-discard-discard = Discard
 # Room: a button.
 files-discard-cancel = Keep Analysis
 
+## Replace your layout?
+
+# The text of the question asked before a built-in layout replaces panels the user arranged and did not save.
+# $name: the built-in layout's name, such as "Simple". $restore: the menu path that brings a saved layout back, such as "Layout › Restore Layout".
+# Room: three lines of a question window.
+files-standard-layout-text = The { $name } layout replaces the panels as you arranged them, and this arrangement is saved nowhere. Save it as a layout to bring it back later from { $restore }.
+
+# Label of the box holding the name the arrangement is saved under.
+# Room: a short label.
+files-standard-layout-name = Name
+
+# The name first proposed for the arrangement.
+# Room: a short name.
+files-standard-layout-default-name = My layout
+
+# The button that saves the arrangement under the name, then switches.
+# Room: a button.
+files-standard-layout-save = Save and Switch
+
+# The button that switches and lets the arrangement go.
+# Room: a button.
+files-standard-layout-switch = Switch Without Saving
+
+# The button that keeps the layout as it is.
+# Room: a button.
+files-standard-layout-cancel = Cancel
+
+# Information notice after Save and Switch. $name: the name the arrangement was saved under.
+# Room: one line of a notice.
+files-standard-layout-saved = Your layout was saved as “{ $name }”
+
 ## The New Game window
 
 # Label of the box for Black's name.

@@ -901,3 +901,24 @@ files-reanalyze-nothing = Ninguna posición coincide; no se puso nada en cola
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = Posiciones en cola para el nuevo análisis: { $count }, con { $visits } visitas cada una
+# @source 8101106c26ce
+# @by machine
+files-standard-layout-text = El diseño { $name } sustituye los paneles tal como los ha colocado, y esta disposición no está guardada en ningún sitio. Guárdela como diseño para recuperarla más tarde desde { $restore }.
+# @source 3fe62134e448
+# @by machine
+files-standard-layout-name = Nombre
+# @source 93ba5deaa147
+# @by machine
+files-standard-layout-default-name = Mi diseño
+# @source 81c061c56e49
+# @by machine
+files-standard-layout-save = Guardar y cambiar
+# @source 65352dc14f2a
+# @by machine
+files-standard-layout-switch = Cambiar sin guardar
+# @source c1462d219f89
+# @by machine
+files-standard-layout-cancel = Cancelar
+# @source c5b5ba99027d
+# @by machine
+files-standard-layout-saved = Su diseño se ha guardado como «{ $name }»

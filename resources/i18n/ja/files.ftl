@@ -885,3 +885,24 @@ files-reanalyze-nothing = 一致する局面がないため、何も追加され
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = 再解析に追加した局面: { $count }（各 { $visits } 訪問）
+# @source 8101106c26ce
+# @by machine
+files-standard-layout-text = { $name }のレイアウトは、あなたが配置したパネルを置き換えます。この配置はどこにも保存されていません。レイアウトとして保存すると、後で { $restore } から戻せます。
+# @source 3fe62134e448
+# @by machine
+files-standard-layout-name = 名前
+# @source 93ba5deaa147
+# @by machine
+files-standard-layout-default-name = マイレイアウト
+# @source 81c061c56e49
+# @by machine
+files-standard-layout-save = 保存して切り替え
+# @source 65352dc14f2a
+# @by machine
+files-standard-layout-switch = 保存せずに切り替え
+# @source c1462d219f89
+# @by machine
+files-standard-layout-cancel = キャンセル
+# @source c5b5ba99027d
+# @by machine
+files-standard-layout-saved = レイアウトを「{ $name }」として保存しました

@@ -885,3 +885,24 @@ files-reanalyze-nothing = 맞는 국면이 없어 아무것도 추가하지 않�
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = 재분석에 추가한 국면: { $count }개(각 { $visits } 방문)
+# @source 8101106c26ce
+# @by machine
+files-standard-layout-text = { $name } 레이아웃이 직접 배치한 패널을 대체하며, 이 배치는 어디에도 저장되어 있지 않습니다. 레이아웃으로 저장하면 나중에 { $restore }에서 되돌릴 수 있습니다.
+# @source 3fe62134e448
+# @by machine
+files-standard-layout-name = 이름
+# @source 93ba5deaa147
+# @by machine
+files-standard-layout-default-name = 내 레이아웃
+# @source 81c061c56e49
+# @by machine
+files-standard-layout-save = 저장 후 전환
+# @source 65352dc14f2a
+# @by machine
+files-standard-layout-switch = 저장하지 않고 전환
+# @source c1462d219f89
+# @by machine
+files-standard-layout-cancel = 취소
+# @source c5b5ba99027d
+# @by machine
+files-standard-layout-saved = 레이아웃을 “{ $name }”(으)로 저장했습니다

@@ -885,3 +885,24 @@ files-reanalyze-nothing = 没有匹配的局面；未加入任何内容
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = 已加入重新分析的局面：{ $count } 个，每个 { $visits } 次访问
+# @source 8101106c26ce
+# @by machine
+files-standard-layout-text = { $name }布局将替换您排列的面板，而这一排列没有保存在任何地方。将其保存为布局，以后可从 { $restore } 恢复。
+# @source 3fe62134e448
+# @by machine
+files-standard-layout-name = 名称
+# @source 93ba5deaa147
+# @by machine
+files-standard-layout-default-name = 我的布局
+# @source 81c061c56e49
+# @by machine
+files-standard-layout-save = 保存并切换
+# @source 65352dc14f2a
+# @by machine
+files-standard-layout-switch = 不保存直接切换
+# @source c1462d219f89
+# @by machine
+files-standard-layout-cancel = 取消
+# @source c5b5ba99027d
+# @by machine
+files-standard-layout-saved = 您的布局已保存为“{ $name }”

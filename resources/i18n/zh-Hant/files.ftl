@@ -885,3 +885,24 @@ files-reanalyze-nothing = 沒有符合的局面；未加入任何內容
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = 已加入重新分析的局面：{ $count } 個，每個 { $visits } 次訪問
+# @source 8101106c26ce
+# @by machine
+files-standard-layout-text = { $name }版面配置將取代您排列的面板，而這個排列沒有儲存在任何地方。將其儲存為版面配置，之後可從 { $restore } 還原。
+# @source 3fe62134e448
+# @by machine
+files-standard-layout-name = 名稱
+# @source 93ba5deaa147
+# @by machine
+files-standard-layout-default-name = 我的版面配置
+# @source 81c061c56e49
+# @by machine
+files-standard-layout-save = 儲存並切換
+# @source 65352dc14f2a
+# @by machine
+files-standard-layout-switch = 不儲存直接切換
+# @source c1462d219f89
+# @by machine
+files-standard-layout-cancel = 取消
+# @source c5b5ba99027d
+# @by machine
+files-standard-layout-saved = 您的版面配置已儲存為「{ $name }」

@@ -246,6 +246,8 @@ class App {
   [[nodiscard]] bool saving_first() const { return files_.save_first; }
   void answer_replace(dialogs::ReplaceAnswer answer);
   void answer_discard(dialogs::DiscardAnswer answer);
+  // Replace your layout?: the answer to the pending switch to a built-in layout (app_dialogs.cpp).
+  void answer_layout_switch(dialogs::StandardLayoutAnswer answer);
   // The window system asked to close the main window: true lets the close through now.
   bool window_close_requested();
   void quit_frame();  // the frame's step of the quit flow, before the windows are drawn
@@ -480,6 +482,12 @@ class App {
   void set_auto_step_target(std::optional<game::NodeKey> k) { auto_step_target_ = k; }
   // The layout before and after a change made by the frame (a drag, a split), one undo step.
   void record_layout_change(docking::LayoutSnapshot before);
+  // Layout › Standard Layout: the built-in layout now, or Replace your layout? first when the
+  // arrangement on screen equals no built-in and no saved layout.
+  void apply_standard_layout(docking::Experience experience);
+  // Makes the experience current and puts its built-in layout in place of the main window's,
+  // one undo step; pop-out windows stay.
+  void replace_with_standard(docking::Experience experience);
   // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
   // The commands an area's body or menu queued, in order, on the targeted area: what is typed is
   // committed before an undo, and the engine's modes are not started while it is not ready.

@@ -423,13 +423,7 @@ void App::run_command(const AppCommand& c) {
                    reset_mode();
                    repaint();
                  },
-                 [&](const command::StandardLayout& s) {
-                   auto before = docking::snapshot(*windows_);
-                   windows_ =
-                       std::make_unique<docking::Windows>(docking::standard_layout(s.experience));
-                   layout_history_.record(std::move(before), docking::snapshot(*windows_));
-                   experience_ = s.experience;
-                 },
+                 [&](const command::StandardLayout& s) { apply_standard_layout(s.experience); },
                  [&](const command::SelectTool& t) {
                    select_tool(t.tool);
                    drag_counter_ = 0;

@@ -2,12 +2,18 @@
 // chain leaves to the in-app browser.
 #include <fmt/format.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "app/app/app.h"
 #include "app/app/area_state.h"
+#include "app/app/layout_switch_state.h"
 #include "app/i18n/localizer.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "base/utf8.h"
+#include "docking/experience.h"
 
 namespace tavro::app {
 
@@ -155,6 +161,61 @@ void App::take_layout_answers() {
 void App::serve_in_app_dialogs() {
   if (!services_.in_app_dialogs) return;
   for (auto& request : services_.in_app_dialogs->take()) open_in_app_dialog(std::move(request));
+}
+
+}  // namespace tavro::app
+
+namespace tavro::app {
+
+void App::apply_standard_layout(docking::Experience experience) {
+  const auto& saved = state<AreaLayoutsState>().saved.layouts;
+  if (!docking::standard_layout_needs_question(windows_->main_tree(), saved)) {
+    replace_with_standard(experience);
+    return;
+  }
+  // The arrangement on screen is kept nowhere else: ask first, proposing a name no saved layout
+  // has. A newer request replaces one still waiting.
+  std::string name =
+      docking::unique_name(saved, i18n::tr("files-standard-layout-default-name"), name_texts());
+  update_state<LayoutSwitchState>([&](LayoutSwitchState& s) {
+    s.pending = PendingLayoutSwitch{experience, std::move(name)};
+  });
+  repaint();
+}
+
+void App::replace_with_standard(docking::Experience experience) {
+  auto before = docking::snapshot(*windows_);
+  settings_.ui.experience = static_cast<settings::Experience>(experience);
+  experience_ = experience;
+  windows_->main_tree() = docking::standard_layout(experience);
+  windows_->targeted.reset();
+  record_layout_change(std::move(before));
+  repaint();
+}
+
+void App::answer_layout_switch(dialogs::StandardLayoutAnswer answer) {
+  using A = dialogs::StandardLayoutAnswer;
+  if (answer == A::None) return;
+  std::optional<PendingLayoutSwitch> pending;
+  update_state<LayoutSwitchState>(
+      [&](LayoutSwitchState& s) { pending = std::exchange(s.pending, {}); });
+  if (!pending || answer == A::Cancel) return;
+  if (answer == A::SaveAndSwitch) {
+    const std::string_view typed = dialogs::layout_name(pending->name);
+    if (typed.empty()) {
+      // A blank name cannot be saved: the question stays.
+      update_state<LayoutSwitchState>(
+          [&](LayoutSwitchState& s) { s.pending = std::move(pending); });
+      return;
+    }
+    std::string name;
+    update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
+      name = docking::unique_name(s.saved.layouts, typed, name_texts());
+      docking::save_layout(s.saved.layouts, windows_->main_tree(), name);
+    });
+    notices_.show_info(notices::message("files-standard-layout-saved", {{"name", name}}));
+  }
+  replace_with_standard(pending->experience);
 }
 
 }  // namespace tavro::app

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/app/app.h"
+#include "app/app/layout_switch_state.h"
 #include "app/app/windows_registry.h"
 #include "app/app/windows_state.h"
 #include "base/log.h"
@@ -41,7 +42,7 @@ bool App::window_open(WindowId id) const {
     case WindowId::DiscardQuestion:
       return flags_.discard_question;
     case WindowId::StandardLayoutQuestion:
-      return false;  // a layout switch never waits yet: it applies at once
+      return state<LayoutSwitchState>().pending.has_value();
     case WindowId::Shortcuts:
       return flags_.shortcuts;
     case WindowId::Help:

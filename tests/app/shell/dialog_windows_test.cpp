@@ -11,8 +11,13 @@
 #include <random>
 #include <sstream>
 
+#include "app/app/area_state.h"
 #include "app/app/dialogs_state.h"
+#include "app/app/layout_switch_state.h"
 #include "app/shell/app_client.h"
+#include "docking/experience.h"
+#include "docking/layout_json.h"
+#include "docking/layouts.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
 
@@ -145,6 +150,105 @@ TEST(DiscardQuestion, EnterKeepsTheAnalysis) {
   EXPECT_FALSE(g.app().session().store().analyses.empty());
   g.frame();
   EXPECT_FALSE(g.painted("Discard all analysis?"));
+}
+
+// The arrangement on screen stops being any built-in or saved layout: one area less.
+void arrange_by_hand(app::App& a) {
+  auto& tree = a.windows().main_tree();
+  ASSERT_GT(tree.leaf_count(), 1U);
+  ASSERT_TRUE(tree.remove_area(tree.leaves().back()));
+}
+
+bool is_standard(app::App& a, docking::Experience e) {
+  return docking::same_layout(a.windows().main_tree(), docking::standard_layout(e));
+}
+
+// A built-in layout over another built-in one, or over a saved one, is put in place at once, one
+// undo step, with its experience kept in the settings; over an arrangement kept nowhere it asks.
+TEST(LayoutQuestion, OnlyAnArrangementKeptNowhereAsks) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  auto& a = g.app();
+  const auto undo = a.layout_history().undo_size();
+  a.perform(keymap::Action::LayoutSimple);
+  EXPECT_FALSE(a.window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_TRUE(is_standard(a, docking::Experience::simple));
+  EXPECT_EQ(a.settings().ui.experience, settings::Experience::Simple);
+  EXPECT_EQ(a.layout_history().undo_size(), undo + 1);
+  // Saved, the arrangement switches without a question too.
+  arrange_by_hand(a);
+  a.update_state<app::AreaLayoutsState>([&](app::AreaLayoutsState& s) {
+    docking::save_layout(s.saved.layouts, a.windows().main_tree(), "Mine");
+  });
+  a.perform(keymap::Action::LayoutDeveloper);
+  EXPECT_FALSE(a.window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_TRUE(is_standard(a, docking::Experience::developer));
+  // Kept nowhere: the question waits and nothing changes; the name is one no saved layout has.
+  arrange_by_hand(a);
+  const auto before = docking::layout_node_text(a.windows().main_tree());
+  a.update_state<app::AreaLayoutsState>([&](app::AreaLayoutsState& s) {
+    docking::save_layout(s.saved.layouts, docking::standard_layout(docking::Experience::simple),
+                         "My layout");
+  });
+  a.perform(keymap::Action::LayoutSimple);
+  ASSERT_TRUE(a.window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_EQ(a.state<app::LayoutSwitchState>().pending->name, "My layout (2)");
+  EXPECT_EQ(docking::layout_node_text(a.windows().main_tree()), before);
+  EXPECT_EQ(a.settings().ui.experience, settings::Experience::Developer);
+}
+
+TEST(LayoutQuestion, EscapeCancelsAButtonSwitchesAndEnterSavesFirst) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  auto& a = g.app();
+  arrange_by_hand(a);
+  const auto before = docking::layout_node_text(a.windows().main_tree());
+  a.perform(keymap::Action::LayoutSimple);
+  ASSERT_TRUE(g.frames_until([&] { return g.painted("Replace your layout?"); }, 20));
+  EXPECT_TRUE(g.painted("Save and Switch"));
+  EXPECT_TRUE(g.painted("Switch Without Saving"));
+  expect_no_missing_message(g);
+  g.press("Escape");
+  g.frame();
+  EXPECT_FALSE(a.window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_EQ(docking::layout_node_text(a.windows().main_tree()), before);
+  g.frame();
+  EXPECT_FALSE(g.painted("Replace your layout?"));
+  // Switch Without Saving: the built-in layout, nothing saved.
+  a.perform(keymap::Action::LayoutSimple);
+  ASSERT_TRUE(g.frames_until([&] { return g.painted("Switch Without Saving"); }, 20));
+  ASSERT_TRUE(g.click_text("Switch Without Saving"));
+  ASSERT_TRUE(
+      g.frames_until([&] { return !a.window_open(app::WindowId::StandardLayoutQuestion); }, 10));
+  EXPECT_TRUE(is_standard(a, docking::Experience::simple));
+  EXPECT_TRUE(a.state<app::AreaLayoutsState>().saved.layouts.empty());
+  // A blank name cannot be saved, by Enter or by the button; a name with spaces around is
+  // saved trimmed, with a notice, then the switch.
+  arrange_by_hand(a);
+  const auto arranged = docking::layout_node_text(a.windows().main_tree());
+  a.perform(keymap::Action::LayoutAdvanced);
+  ASSERT_TRUE(g.frames_until([&] { return g.painted("Replace your layout?"); }, 20));
+  a.update_state<app::LayoutSwitchState>([](app::LayoutSwitchState& s) { s.pending->name = "  "; });
+  g.frame();
+  g.press("Enter");
+  g.frames(2);
+  EXPECT_TRUE(a.window_open(app::WindowId::StandardLayoutQuestion));
+  a.answer_layout_switch(dialogs::StandardLayoutAnswer::SaveAndSwitch);
+  EXPECT_TRUE(a.window_open(app::WindowId::StandardLayoutQuestion));
+  a.update_state<app::LayoutSwitchState>(
+      [](app::LayoutSwitchState& s) { s.pending->name = "  Study  "; });
+  g.frame();
+  g.press("Enter");
+  ASSERT_TRUE(
+      g.frames_until([&] { return !a.window_open(app::WindowId::StandardLayoutQuestion); }, 10));
+  const auto& saved = a.state<app::AreaLayoutsState>().saved.layouts;
+  ASSERT_EQ(saved.size(), 1U);
+  EXPECT_EQ(saved.front().name, "Study");
+  EXPECT_EQ(docking::layout_node_text(saved.front().layout), arranged);
+  EXPECT_TRUE(is_standard(a, docking::Experience::advanced));
+  EXPECT_EQ(a.notices().count("files-standard-layout-saved"), 1U);
 }
 
 // How many of the three questions the last frame painted.

@@ -1,7 +1,7 @@
 #pragma once
 // app/shell/passes/dialog_rows.h: the rows of the questions and the small windows in the window
-// pass: Replace this game? and Discard all analysis? (question_rows.cpp), New Game, Game Info,
-// Re-analyze Game and Credits (a file each).
+// pass: Replace this game?, Discard all analysis? and Replace your layout? (question_rows.cpp), New
+// Game, Game Info, Re-analyze Game and Credits (a file each).
 #include "app/app/windows_registry.h"
 #include "app/shell/passes/passes.h"
 
@@ -9,6 +9,7 @@ namespace tavro::shell::passes {
 
 app::WindowResult replace_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult discard_row(FrameScope& scope, const app::WindowSpec& window);
+app::WindowResult standard_layout_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult new_game_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult game_info_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult reanalyze_row(FrameScope& scope, const app::WindowSpec& window);

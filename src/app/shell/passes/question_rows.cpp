@@ -1,13 +1,17 @@
-// The rows of Replace this game? and Discard all analysis?: each question is drawn while its
-// record is pending, and its answer (a button, else Escape or Enter) goes to the App at once.
+// The rows of Replace this game?, Discard all analysis? and Replace your layout?: each question is
+// drawn while its record is pending, and its answer (a button, else Escape or Enter) goes to the
+// App at once.
 #include <imgui.h>
+#include <imgui_stdlib.h>
 
 #include <chrono>
 #include <optional>
 #include <string>
 
+#include "app/app/layout_switch_state.h"
 #include "app/dialogs/questions.h"
 #include "app/files/document.h"
+#include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
 #include "app/panels/dialog_buttons.h"
 #include "app/shell/passes/dialog_rows.h"
@@ -18,6 +22,18 @@ namespace tavro::shell::passes {
 namespace {
 namespace db = panels::dialog_buttons;
 constexpr auto SAVING_REPAINT = std::chrono::milliseconds(33);
+
+std::string_view experience_label(docking::Experience e) {
+  switch (e) {
+    case docking::Experience::simple:
+      return "menu-layout-simple";
+    case docking::Experience::advanced:
+      return "menu-layout-advanced";
+    case docking::Experience::developer:
+      return "menu-layout-developer";
+  }
+  return "menu-layout-advanced";
+}
 }  // namespace
 
 app::WindowResult replace_row(FrameScope& scope, const app::WindowSpec& window) {
@@ -91,6 +107,58 @@ app::WindowResult discard_row(FrameScope& scope, const app::WindowSpec& window) 
     answer = dialogs::discard_key(question_window::keys(scope.ui));
   }
   scope.app.answer_discard(answer);
+  return result;
+}
+
+app::WindowResult standard_layout_row(FrameScope& scope, const app::WindowSpec& window) {
+  app::WindowResult result;
+  app::App& app = scope.app;
+  const auto& pending = app.state<app::LayoutSwitchState>().pending;
+  if (!pending) return result;
+  const std::string title = i18n::tr(window.title);
+  const std::string restore =
+      i18n::tr("menu-title-layout") + " \u203A " + i18n::tr("menu-restore-layout-title");
+  const std::string text =
+      i18n::tr("files-standard-layout-text",
+               {{"name", i18n::tr(experience_label(pending->experience))}, {"restore", restore}});
+  std::string name = pending->name;
+  auto answer = dialogs::StandardLayoutAnswer::None;
+  const auto modal = question_window::show(scope.ui, window.gui_id, [&](gui::Context& q) {
+    question_window::heading(q, title);
+    question_window::lines(q, text);
+    ImGui::Dummy({0, 6});
+    const bool named = !dialogs::layout_name(name).empty();
+    const std::string label = i18n::tr("files-standard-layout-name");
+    ImGui::AlignTextToFramePadding();
+    gui::label(q, label);
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(-1.0F);
+    const bool entered =
+        ImGui::InputText("##layout_name", &name, ImGuiInputTextFlags_EnterReturnsTrue);
+    gui::record_last_item(q, gui::Role::TextField, label, true, true, name);
+    if (entered && !dialogs::layout_name(name).empty())
+      answer = dialogs::StandardLayoutAnswer::SaveAndSwitch;
+    ImGui::Dummy({0, 6});
+    const auto row = db::show(q, {i18n::tr("files-standard-layout-save"), named, false},
+                              {{i18n::tr("files-standard-layout-switch"), true, true}},
+                              {i18n::tr("files-standard-layout-cancel"), true, false});
+    if (row.primary.clicked) {
+      answer = dialogs::StandardLayoutAnswer::SaveAndSwitch;
+    } else if (!row.extras.empty() && row.extras.front().clicked) {
+      answer = dialogs::StandardLayoutAnswer::SwitchWithoutSaving;
+    } else if (row.cancel.clicked) {
+      answer = dialogs::StandardLayoutAnswer::Cancel;
+    }
+  });
+  const bool answered = answer != dialogs::StandardLayoutAnswer::None;
+  if (dialogs::keys_allowed(question_window::key_context(scope.ui, modal, answered))) {
+    answer = dialogs::layout_key(question_window::keys(scope.ui), name);
+  }
+  if (name != pending->name)
+    app.update_state<app::LayoutSwitchState>([&](app::LayoutSwitchState& s) {
+      if (s.pending) s.pending->name = name;
+    });
+  app.answer_layout_switch(answer);
   return result;
 }
 

@@ -24,7 +24,8 @@ void quit(FrameScope& scope) {
   app::App& app = scope.app;
   app.quit_frame();
   // A question answered (or dropped) on an earlier frame leaves no modal layer behind.
-  for (const auto id : {app::WindowId::ReplaceQuestion, app::WindowId::DiscardQuestion}) {
+  for (const auto id : {app::WindowId::ReplaceQuestion, app::WindowId::DiscardQuestion,
+                        app::WindowId::StandardLayoutQuestion}) {
     if (!app.window_open(id)) question_window::close_if_open(app::window_spec(id).gui_id);
   }
   const auto state = app.state<app::DialogsState>().quit;

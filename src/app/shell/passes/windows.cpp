@@ -67,6 +67,7 @@ constexpr RowEntry ROWS[] = {
     {app::WindowId::NewGame, &new_game_row},
     {app::WindowId::ReplaceQuestion, &replace_row},
     {app::WindowId::DiscardQuestion, &discard_row},
+    {app::WindowId::StandardLayoutQuestion, &standard_layout_row},
     {app::WindowId::Credits, &credits_row},
 };
 
