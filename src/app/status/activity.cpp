@@ -237,25 +237,41 @@ void paint_activity_wash(WashMesh& mesh, const gui::Rect& rect, std::uint8_t sty
   // Bounded: a rectangle is never cut into more than 4096 columns or rows.
   const auto columns = static_cast<std::size_t>(std::clamp(std::ceil(w / 10.0F), 1.0F, 4096.0F));
   const auto rows = static_cast<std::size_t>(std::clamp(std::ceil(h / 10.0F), 1.0F, 4096.0F));
+  // The grid's coordinates once, then one colour per grid point; the cells are written in place.
+  std::vector<float> xs(columns + 1);
+  std::vector<float> ys(rows + 1);
+  for (std::size_t i = 0; i <= columns; ++i)
+    xs[i] = rect.min.x + w * static_cast<float>(i) / static_cast<float>(columns);
+  for (std::size_t j = 0; j <= rows; ++j)
+    ys[j] = rect.min.y + h * static_cast<float>(j) / static_cast<float>(rows);
   std::vector<gui::Color> grid((columns + 1) * (rows + 1));
-  auto gx = [&](std::size_t i) { return rect.min.x + w * static_cast<float>(i) / columns; };
-  auto gy = [&](std::size_t j) { return rect.min.y + h * static_cast<float>(j) / rows; };
   for (std::size_t j = 0; j <= rows; ++j)
     for (std::size_t i = 0; i <= columns; ++i)
-      grid[j * (columns + 1) + i] = wash_color(style, gx(i), gy(j), phase, opacity);
-  mesh.vertices.reserve(mesh.vertices.size() + columns * rows * 4);
-  mesh.indices.reserve(mesh.indices.size() + columns * rows * 6);
+      grid[j * (columns + 1) + i] = wash_color(style, xs[i], ys[j], phase, opacity);
+  const std::size_t v0 = mesh.vertices.size();
+  const std::size_t i0 = mesh.indices.size();
+  mesh.vertices.resize(v0 + columns * rows * 4);
+  mesh.indices.resize(i0 + columns * rows * 6);
+  gui::MeshVertex* v = mesh.vertices.data() + v0;
+  std::uint32_t* index = mesh.indices.data() + i0;
+  auto first = static_cast<std::uint32_t>(v0);
   for (std::size_t j = 0; j < rows; ++j) {
+    const gui::Color* top = grid.data() + j * (columns + 1);
+    const gui::Color* bottom = top + (columns + 1);
     for (std::size_t i = 0; i < columns; ++i) {
-      const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-      auto at = [&](std::size_t ci, std::size_t cj) {
-        mesh.vertices.push_back({{gx(ci), gy(cj)}, {0, 0}, grid[cj * (columns + 1) + ci]});
-      };
-      at(i, j);
-      at(i + 1, j);
-      at(i + 1, j + 1);
-      at(i, j + 1);
-      for (std::uint32_t k : {0U, 1U, 2U, 0U, 2U, 3U}) mesh.indices.push_back(first + k);
+      v[0] = {{xs[i], ys[j]}, {0, 0}, top[i]};
+      v[1] = {{xs[i + 1], ys[j]}, {0, 0}, top[i + 1]};
+      v[2] = {{xs[i + 1], ys[j + 1]}, {0, 0}, bottom[i + 1]};
+      v[3] = {{xs[i], ys[j + 1]}, {0, 0}, bottom[i]};
+      index[0] = first;
+      index[1] = first + 1;
+      index[2] = first + 2;
+      index[3] = first;
+      index[4] = first + 2;
+      index[5] = first + 3;
+      v += 4;
+      index += 6;
+      first += 4;
     }
   }
 }
