@@ -2,10 +2,14 @@
 // of a candidate's line and the middle click that keeps it as a variation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/app/board_state.h"
 #include "app/app/line_requests_state.h"
 #include "app/board_frame/analysis_state.h"
 #include "app/board_frame/frame.h"
+#include "docking/tree.h"
 #include "review/sgf/payload.h"
 #include "support/gui_harness.h"
 
@@ -151,6 +155,32 @@ TEST_F(BoardAnalysis, AnotherDocumentDropsThePreviewAndTheAreaMemory) {
   EXPECT_FALSE(state().preview.has_value());
   EXPECT_EQ(state().document, app().document().id);
   EXPECT_FALSE(state().dwell.candidate.has_value());
+}
+
+// An area that is no longer drawn keeps its layers' memory for a while (a layout switched back
+// finds it again), then loses it; the areas still drawn keep theirs.
+TEST_F(BoardAnalysis, AnAreaLongUndrawnLosesItsMemory) {
+  open({D4, C3, D3});
+  auto& tree = app().windows().main_tree();
+  const auto board = tree.find_editor(docking::Editor::of(docking::EditorKind::board));
+  ASSERT_TRUE(board.has_value());
+  const auto added = tree.insert_beside(
+      *board, docking::AreaView::of(docking::Editor::of(docking::EditorKind::board)),
+      docking::SplitDirection::vertical, false, 0.5F);
+  ASSERT_TRUE(added.has_value());
+  g.frames(3);
+  ASSERT_EQ(state().areas.size(), 2U) << "both boards keep their layers' memory";
+  std::vector<std::uint64_t> first;
+  for (const auto& [id, memory] : state().areas) first.push_back(id);
+  ASSERT_TRUE(tree.remove_area(*added));
+  g.frames(static_cast<int>(AREA_MEMORY_FRAMES) / 2);
+  EXPECT_EQ(state().areas.size(), 2U) << "kept for a while";
+  g.frames(static_cast<int>(AREA_MEMORY_FRAMES) / 2 + 5);
+  ASSERT_EQ(state().areas.size(), 1U);
+  // The one left is the board still drawn.
+  const std::uint64_t kept = state().areas.begin()->first;
+  EXPECT_TRUE(std::find(first.begin(), first.end(), kept) != first.end());
+  EXPECT_GE(state().areas.begin()->second.last_frame + 2, g.ui().frame_number());
 }
 
 TEST_F(BoardAnalysis, GuessModeHidesEveryPreview) {
