@@ -901,3 +901,18 @@ files-reanalyze-nothing = Keine Stellung passt; nichts wurde eingereiht
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = Stellungen zur erneuten Analyse eingereiht: { $count }, mit je { $visits } Besuchen
+# @source 2f66adb173bc
+# @by machine
+files-find-hint = Züge und Kommentare suchen
+# @source 193b598982cd
+# @by machine
+files-find-previous = Vorheriger Treffer
+# @source afa7449c91a0
+# @by machine
+files-find-next = Nächster Treffer
+# @source 8bcee0e2baa1
+# @by machine
+files-find-close = Schließen
+# @source 7cfd4e372f6c
+# @by machine
+files-find-bar = In der Partie suchen

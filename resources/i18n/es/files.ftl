@@ -901,3 +901,18 @@ files-reanalyze-nothing = Ninguna posición coincide; no se puso nada en cola
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = Posiciones en cola para el nuevo análisis: { $count }, con { $visits } visitas cada una
+# @source 2f66adb173bc
+# @by machine
+files-find-hint = Buscar jugadas y comentarios
+# @source 193b598982cd
+# @by machine
+files-find-previous = Coincidencia anterior
+# @source afa7449c91a0
+# @by machine
+files-find-next = Coincidencia siguiente
+# @source 8bcee0e2baa1
+# @by machine
+files-find-close = Cerrar
+# @source 7cfd4e372f6c
+# @by machine
+files-find-bar = Buscar en la partida

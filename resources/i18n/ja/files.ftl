@@ -885,3 +885,18 @@ files-reanalyze-nothing = 一致する局面がないため、何も追加され
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = 再解析に追加した局面: { $count }（各 { $visits } 訪問）
+# @source 2f66adb173bc
+# @by machine
+files-find-hint = 手とコメントを検索
+# @source 193b598982cd
+# @by machine
+files-find-previous = 前の一致
+# @source afa7449c91a0
+# @by machine
+files-find-next = 次の一致
+# @source 8bcee0e2baa1
+# @by machine
+files-find-close = 閉じる
+# @source 7cfd4e372f6c
+# @by machine
+files-find-bar = 対局内を検索

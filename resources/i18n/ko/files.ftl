@@ -885,3 +885,18 @@ files-reanalyze-nothing = 맞는 국면이 없어 아무것도 추가하지 않�
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = 재분석에 추가한 국면: { $count }개(각 { $visits } 방문)
+# @source 2f66adb173bc
+# @by machine
+files-find-hint = 수와 주석 찾기
+# @source 193b598982cd
+# @by machine
+files-find-previous = 이전 결과
+# @source afa7449c91a0
+# @by machine
+files-find-next = 다음 결과
+# @source 8bcee0e2baa1
+# @by machine
+files-find-close = 닫기
+# @source 7cfd4e372f6c
+# @by machine
+files-find-bar = 대국에서 찾기

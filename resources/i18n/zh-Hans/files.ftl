@@ -885,3 +885,18 @@ files-reanalyze-nothing = 没有匹配的局面；未加入任何内容
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = 已加入重新分析的局面：{ $count } 个，每个 { $visits } 次访问
+# @source 2f66adb173bc
+# @by machine
+files-find-hint = 查找着手和评论
+# @source 193b598982cd
+# @by machine
+files-find-previous = 上一个匹配
+# @source afa7449c91a0
+# @by machine
+files-find-next = 下一个匹配
+# @source 8bcee0e2baa1
+# @by machine
+files-find-close = 关闭
+# @source 7cfd4e372f6c
+# @by machine
+files-find-bar = 在对局中查找

@@ -885,3 +885,18 @@ files-reanalyze-nothing = 沒有符合的局面；未加入任何內容
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = 已加入重新分析的局面：{ $count } 個，每個 { $visits } 次訪問
+# @source 2f66adb173bc
+# @by machine
+files-find-hint = 尋找著手和評論
+# @source 193b598982cd
+# @by machine
+files-find-previous = 上一個符合項
+# @source afa7449c91a0
+# @by machine
+files-find-next = 下一個符合項
+# @source 8bcee0e2baa1
+# @by machine
+files-find-close = 關閉
+# @source 7cfd4e372f6c
+# @by machine
+files-find-bar = 在對局中尋找
