@@ -6,31 +6,85 @@
 namespace tavro::tree_panel {
 namespace {
 
-enum class CellKind : std::uint8_t { Free, Node, Connector };
-struct Cell {
-  CellKind kind = CellKind::Free;
+enum class CellKind : std::uint8_t { Node, Connector };
+
+// The scratch grid: per column, the occupied runs of rows, sorted and apart; a row in no run is
+// free. Runs keep the search for a free lane and the connectors' long vertical runs cheap on
+// tall trees.
+struct Run {
+  std::uint32_t first = 0, last = 0;  // rows, inclusive
+  CellKind kind = CellKind::Node;
   game::NodeKey parent;  // of a connector
 };
 
-// The scratch grid: one growable list of cells per column, a missing cell counting as free.
 class Grid {
  public:
-  [[nodiscard]] Cell at(std::uint32_t column, std::uint32_t row) const {
-    if (column >= columns_.size() || row >= columns_[column].size()) return {};
-    return columns_[column][row];
+  [[nodiscard]] const Run* at(std::uint32_t column, std::uint32_t row) const {
+    if (column >= columns_.size()) return nullptr;
+    const auto& runs = columns_[column];
+    auto it = std::upper_bound(runs.begin(), runs.end(), row,
+                               [](std::uint32_t r, const Run& run) { return r < run.first; });
+    if (it == runs.begin()) return nullptr;
+    --it;
+    return row <= it->last ? &*it : nullptr;
   }
-  [[nodiscard]] bool free(std::uint32_t column, std::uint32_t row) const {
-    return at(column, row).kind == CellKind::Free;
+  // The first free row of the column at or below the row.
+  [[nodiscard]] std::uint32_t first_free(std::uint32_t column, std::uint32_t row) const {
+    while (const Run* run = at(column, row)) row = run->last + 1;
+    return row;
   }
-  void set(std::uint32_t column, std::uint32_t row, Cell cell) {
-    if (column >= columns_.size()) columns_.resize(std::size_t{column} + 1);
-    auto& c = columns_[column];
-    if (row >= c.size()) c.resize(std::size_t{row} + 1);
-    c[row] = cell;
+  void put_node(std::uint32_t column, std::uint32_t row) {
+    insert(column, Run{row, row, CellKind::Node, {}});
+  }
+  // Connector cells from `from` to `to`, where the column is free.
+  void fill_connector(std::uint32_t column, std::uint32_t from, std::uint32_t to,
+                      game::NodeKey parent) {
+    std::uint32_t row = from;
+    while (row <= to) {
+      if (const Run* run = at(column, row)) {
+        row = run->last + 1;
+        continue;
+      }
+      std::uint32_t end = to;
+      if (column < columns_.size()) {
+        const auto& runs = columns_[column];
+        auto next = std::upper_bound(runs.begin(), runs.end(), row,
+                                     [](std::uint32_t r, const Run& run) { return r < run.first; });
+        if (next != runs.end() && next->first <= end) end = next->first - 1;
+      }
+      insert(column, Run{row, end, CellKind::Connector, parent});
+      row = end + 1;
+    }
   }
 
  private:
-  std::vector<std::vector<Cell>> columns_;
+  static bool joins(const Run& a, const Run& b) {
+    return a.kind == b.kind && (a.kind == CellKind::Node || a.parent == b.parent);
+  }
+  // Adds the run, joined with the runs it touches of the same kind (and parent).
+  void insert(std::uint32_t column, Run run) {
+    if (column >= columns_.size()) columns_.resize(std::size_t{column} + 1);
+    auto& runs = columns_[column];
+    auto it = std::upper_bound(runs.begin(), runs.end(), run.first,
+                               [](std::uint32_t r, const Run& x) { return r < x.first; });
+    if (it != runs.begin()) {
+      auto before = it - 1;
+      if (before->last + 1 == run.first && joins(*before, run)) {
+        before->last = run.last;
+        if (it != runs.end() && run.last + 1 == it->first && joins(*it, run)) {
+          before->last = it->last;
+          runs.erase(it);
+        }
+        return;
+      }
+    }
+    if (it != runs.end() && run.last + 1 == it->first && joins(*it, run)) {
+      it->first = run.first;
+      return;
+    }
+    runs.insert(it, run);
+  }
+  std::vector<std::vector<Run>> columns_;
 };
 
 // Membership of slot indices, grown on demand (the game's slots are dense).
@@ -74,9 +128,11 @@ const TreeLayoutNode* TreeLayout::find(game::NodeKey key) const {
 }
 
 const TreeLayoutNode* TreeLayout::at(std::uint32_t column, std::uint32_t row) const {
-  if (column >= by_cell.size() || row >= by_cell[column].size()) return nullptr;
-  const auto i = by_cell[column][row];
-  return i == 0 ? nullptr : &nodes[i - 1];
+  if (column >= by_cell.size()) return nullptr;
+  const auto& rows = by_cell[column];
+  auto it = std::lower_bound(rows.begin(), rows.end(), row,
+                             [](const auto& cell, std::uint32_t r) { return cell.first < r; });
+  return it != rows.end() && it->first == row ? &nodes[it->second] : nullptr;
 }
 
 TreeLayout tree_view(const game::Game& game, const Collapsed& collapsed) {
@@ -109,29 +165,32 @@ TreeLayout tree_view(const game::Game& game, const Collapsed& collapsed) {
       const std::uint32_t pc = first == 0 ? 0 : first - 1;
       const std::uint32_t r0 = entry.parent_row + 1;
       std::uint32_t r = r0;
-      while (true) {
-        const Cell c = grid.at(pc, r);
-        if (c.kind != CellKind::Connector || !(c.parent == *entry.parent)) break;
-        ++r;
+      // Past the runs of earlier siblings.
+      while (const Run* run = grid.at(pc, r)) {
+        if (run->kind != CellKind::Connector || !(run->parent == *entry.parent)) break;
+        r = run->last + 1;
       }
-      while (true) {
-        bool clear = true;
-        for (std::uint32_t col = first; col <= last && clear; ++col) {
-          clear = grid.free(col, r);
+      // The first row free over every column of the line.
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (std::uint32_t col = first; col <= last; ++col) {
+          const std::uint32_t f = grid.first_free(col, r);
+          if (f != r) {
+            r = f;
+            moved = true;
+            break;
+          }
           if (col == std::numeric_limits<std::uint32_t>::max()) break;
         }
-        if (clear) break;
-        ++r;
       }
-      for (std::uint32_t k = r0; k <= r; ++k)
-        if (grid.free(pc, k)) grid.set(pc, k, Cell{CellKind::Connector, *entry.parent});
+      grid.fill_connector(pc, r0, r, *entry.parent);
       row = r;
     }
     found.clear();
     for (std::size_t i = 0; i < line.size(); ++i) {
       const auto key = line[i];
       const std::uint32_t column = saturating_add(first, i);
-      grid.set(column, row, Cell{CellKind::Node, {}});
+      grid.put_node(column, row);
       const bool on_main = main_line.has(key);
       const bool flag = collapsed.contains(key) && hidden_when_collapsed(game, key, on_main) > 0;
       out.nodes.push_back(TreeLayoutNode{key, column, row, flag});
@@ -154,9 +213,10 @@ TreeLayout tree_view(const game::Game& game, const Collapsed& collapsed) {
     const auto& n = out.nodes[i];
     if (n.key.index >= out.by_index.size()) out.by_index.resize(std::size_t{n.key.index} + 1, 0);
     out.by_index[n.key.index] = static_cast<std::uint32_t>(i + 1);
-    auto& col = out.by_cell[n.column];
-    if (n.row >= col.size()) col.resize(std::size_t{n.row} + 1, 0);
-    col[n.row] = static_cast<std::uint32_t>(i + 1);
+    out.by_cell[n.column].emplace_back(n.row, static_cast<std::uint32_t>(i));
+  }
+  for (auto& col : out.by_cell) {
+    if (!std::is_sorted(col.begin(), col.end())) std::sort(col.begin(), col.end());
   }
   return out;
 }

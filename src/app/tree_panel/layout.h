@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
@@ -47,7 +48,8 @@ struct TreeLayout {
 
   // Lookups by slot index and by cell, built by tree_view.
   std::vector<std::uint32_t> by_index;  // slot index -> position in nodes + 1 (0: not placed)
-  std::vector<std::vector<std::uint32_t>> by_cell;  // per column, row -> position + 1
+  // Per column, (row, position in nodes) sorted by row.
+  std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> by_cell;
 };
 
 // How many children the node hides when collapsed: all but the first on the main line, all of
