@@ -1,6 +1,8 @@
 // The Tree area and the find bar through whole frames.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "app/app/find_state.h"
@@ -46,7 +48,7 @@ class TreeArea : public ::testing::Test {
     main = game.main_line();
     if (main.size() > 2 && game.node(main[2]).children.size() > 1) {
       ff = game.node(main[2]).children[1];
-      gg = game.node(ff).children.at(0);
+      if (!game.node(ff).children.empty()) gg = game.node(ff).children[0];
     }
     g.app().select_node(main[0]);
     g.frames(3);
@@ -143,6 +145,34 @@ TEST_F(TreeArea, TheRightClickMenuEditsTheTree) {
   g.frame();
   EXPECT_TRUE(g.painted("(No Move Here)"));
   EXPECT_FALSE(g.painted("Delete Branch"));
+}
+
+double thread_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {
+  // 5,000 main-line moves, each but the last with a one-move variation.
+  std::string record = "(;SZ[19]";
+  std::string tail;
+  for (int i = 0; i < 5'000; ++i) record += i % 2 == 0 ? "(;B[]" : "(;W[]";
+  for (int i = 0; i < 5'000; ++i) record += i % 2 == 0 ? ")(;W[tt])" : ")(;B[tt])";
+  start(record + ")");
+  ASSERT_GE(g.app().game().node_count(), 10'000U);
+  g.app().select_node(g.app().game().main_line()[2'500]);
+  g.frames(3);
+  const auto builds = tree().builds;
+  const double before = thread_ms();
+  constexpr int FRAMES = 20;
+  g.frames(FRAMES);
+  const double per_frame = (thread_ms() - before) / FRAMES;
+  EXPECT_EQ(tree().builds, builds);
+  // The whole frame (the tree fills the window), with a wide margin for a loaded machine.
+  EXPECT_LT(per_frame, 5.0) << per_frame << " ms a frame";
+  std::printf("tree frame of %zu nodes: %.2f ms of thread time\n", g.app().game().node_count(),
+              per_frame);
 }
 
 // ---- the find bar ----
