@@ -10,6 +10,7 @@
 #include "app/keymap/action.h"
 #include "app/tree_panel/geometry.h"
 #include "docking/tree.h"
+#include "game/command.h"
 #include "support/gui_harness.h"
 
 namespace tavro {
@@ -145,6 +146,19 @@ TEST_F(TreeArea, TheRightClickMenuEditsTheTree) {
   g.frame();
   EXPECT_TRUE(g.painted("(No Move Here)"));
   EXPECT_FALSE(g.painted("Delete Branch"));
+}
+
+TEST_F(TreeArea, AMenuWhoseNodeWentAwayOffersNoNodeRows) {
+  start();
+  g.click_at(disc(3, 1), gui::PointerButton::Secondary);
+  g.frame();
+  ASSERT_TRUE(g.painted("Delete Branch"));
+  // The branch is deleted another way while the menu is open.
+  ASSERT_TRUE(g.app().apply_structure_edit(game::DeleteNode{ff}));
+  g.frames(2);
+  EXPECT_TRUE(g.painted("(No Move Here)")) << g.painter_text();
+  EXPECT_FALSE(g.painted("Delete Branch"));
+  EXPECT_TRUE(g.painted("Color Losses"));  // the options stay
 }
 
 double thread_ms() {
