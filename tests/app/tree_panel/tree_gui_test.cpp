@@ -148,6 +148,20 @@ TEST_F(TreeArea, TheRightClickMenuEditsTheTree) {
   EXPECT_FALSE(g.painted("Delete Branch"));
 }
 
+TEST_F(TreeArea, NextAndPreviousBranchKeepTheDepthAndSkipFoldedVariations) {
+  start();
+  g.app().select_node(main[5]);  // ee, five moves in
+  g.app().perform(keymap::Action::TreeDown);
+  EXPECT_EQ(g.app().current_node(), gg);  // as deep as the variation goes
+  g.app().perform(keymap::Action::TreeUp);
+  EXPECT_EQ(g.app().current_node(), main[4]);  // back on the main line at gg's depth
+  // With the variation folded away there is no next branch.
+  app::toggle_collapse(g.app(), main[2]);
+  g.frames(2);
+  g.app().perform(keymap::Action::TreeDown);
+  EXPECT_EQ(g.app().current_node(), main[4]);
+}
+
 TEST_F(TreeArea, AMenuWhoseNodeWentAwayOffersNoNodeRows) {
   start();
   g.click_at(disc(3, 1), gui::PointerButton::Secondary);
