@@ -257,6 +257,18 @@ TEST_F(FindBar, EscapeClosesTheBarAndKeepsTheQuery) {
   EXPECT_EQ(find().search.hits.size(), 1U);
 }
 
+TEST_F(FindBar, AVeryLongQueryIsCutShort) {
+  start();
+  std::string text;
+  for (int i = 0; i < 2'500; ++i) text += "\u00e9ko";  // two-byte letters among plain ones
+  open_and_type(text);
+  const auto& q = find().search.query;
+  EXPECT_LE(q.size(), 256U);
+  EXPECT_GT(q.size(), 200U);
+  EXPECT_NE(static_cast<unsigned char>(q.back()) & 0xC0, 0xC0) << "no letter cut in half";
+  EXPECT_TRUE(find().search.hits.empty());
+}
+
 TEST_F(FindBar, AHitInAFoldedBranchUnfoldsIt) {
   start();
   app::toggle_collapse(g.app(), main[2]);  // bb folds the variation ff - gg away

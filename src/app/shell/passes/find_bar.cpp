@@ -20,6 +20,16 @@
 namespace tavro::shell::passes {
 
 namespace {
+// A query longer than this is cut (at a character's start): nothing in a game record needs more.
+constexpr std::size_t QUERY_LIMIT = 256;
+
+void cut_query(std::string& q) {
+  if (q.size() <= QUERY_LIMIT) return;
+  std::size_t end = QUERY_LIMIT;
+  while (end > 0 && (static_cast<unsigned char>(q[end]) & 0xC0) == 0x80) --end;
+  q.resize(end);
+}
+
 // Whether a press of the key was among this frame's input.
 bool pressed(const gui::Context& ui, keymap::Key key, bool& shift) {
   for (const auto& e : ui.input().events()) {
@@ -67,6 +77,7 @@ void find_bar(FrameScope& scope) {
     const bool entered = ImGui::InputTextWithHint(
         "##find bar query", hint.c_str(), &query,
         ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
+    cut_query(query);
     gui::record_last_item(ui, gui::Role::TextField, hint, true, true, query);
     const bool active = ImGui::IsItemActive();
     bool shift = false;
