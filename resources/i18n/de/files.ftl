@@ -922,3 +922,18 @@ files-standard-layout-cancel = Abbrechen
 # @source c5b5ba99027d
 # @by machine
 files-standard-layout-saved = Ihr Layout wurde als „{ $name }“ gespeichert
+# @source 2f66adb173bc
+# @by machine
+files-find-hint = Züge und Kommentare suchen
+# @source 193b598982cd
+# @by machine
+files-find-previous = Vorheriger Treffer
+# @source afa7449c91a0
+# @by machine
+files-find-next = Nächster Treffer
+# @source 8bcee0e2baa1
+# @by machine
+files-find-close = Schließen
+# @source 7cfd4e372f6c
+# @by machine
+files-find-bar = In der Partie suchen

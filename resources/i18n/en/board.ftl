@@ -595,3 +595,91 @@ board-column-visit-count = Visits
 # The candidates table's heading of the network's first guess at each move, in percent.
 # Room: a column heading, one short word.
 board-column-prior = Prior
+
+## The Tree panel: node names and its right-click menu
+
+# The tree's name of the game's first position (menu heading, tooltip).
+# Room: a menu heading.
+board-tree-node-start = Start of the game
+
+# The tree's name of a node that places stones without a move.
+# $move: the number of the move before it.
+# Room: a menu heading.
+board-tree-node-setup = Stones placed after move { $move }
+
+# The tree's name of the move the guessing game asks about (its point hidden).
+# $move: the move's number.
+# Room: a menu heading.
+board-tree-node-hidden = Move { $move } · —
+
+# The tree's name of a move.
+# $move: its number. $player: black or white. $is_pass: yes or no. $vertex: the point, empty for a pass.
+# Room: a menu heading.
+board-tree-node-move =
+    Move { $move } · { $player ->
+        [white] White
+       *[black] Black
+    } { $is_pass ->
+        [yes] passes
+       *[no] { $vertex }
+    }
+
+# The tree's right-click menu opened over empty space.
+# Room: a menu row.
+board-tree-no-node = (No Move Here)
+
+# Tree menu switch: ring the moves that lost little in their class colour.
+# Room: a menu row.
+board-tree-color-good = Color Good Moves
+
+# Tree menu switch: ring the moves that lost points in their class colour.
+# Room: a menu row.
+board-tree-color-mistakes = Color Losses
+
+# Tree menu: the submenu choosing which way the moves run.
+# Room: a menu row.
+board-tree-orientation = Orientation
+
+# Tree orientation: the moves run left to right.
+# Room: a menu row.
+board-tree-horizontal = Horizontal
+
+# Tree orientation: the moves run top to bottom.
+# Room: a menu row.
+board-tree-vertical = Vertical
+
+# Tree orientation: chosen by the area's shape.
+# Room: a menu row.
+board-tree-auto = Auto
+
+# Tree menu: show the moves hidden under a folded node again.
+# Room: a menu row.
+board-tree-expand = Expand
+
+# Tree menu: hide the variations after a node.
+# Room: a menu row.
+board-tree-collapse = Collapse
+
+# Tree menu: make the node's line the main line.
+# Room: a menu row.
+board-tree-promote = Promote to Main Line
+
+# Tree menu: delete the other variations at the node's fork.
+# Room: a menu row.
+board-tree-prune-siblings = Delete Other Variations
+
+# Tree menu: copy the node and what follows to the clipboard, then delete it.
+# Room: a menu row.
+board-tree-cut-branch = Cut Branch
+
+# Tree menu: copy the node and what follows to the clipboard.
+# Room: a menu row.
+board-tree-copy-branch = Copy Branch
+
+# Tree menu: add the branch on the clipboard as a variation after the node.
+# Room: a menu row.
+board-tree-paste-branch = Paste Branch Here
+
+# Tree menu: delete the node and everything after it.
+# Room: a menu row.
+board-tree-delete-branch = Delete Branch

@@ -1301,3 +1301,25 @@ files-reanalyze-nothing = No positions match; nothing was queued
 # $count: the positions queued. $visits: the visits per move.
 # Room: one line of a notice.
 files-reanalyze-queued = Positions queued for re-analysis: { $count }, at { $visits } visits each
+
+## Find bar controls
+
+# Find bar: the empty search box's hint, also its accessible name.
+# Room: a box of 180 points.
+files-find-hint = Find moves and comments
+
+# Find bar: tooltip of the button that goes to the previous match.
+# Room: a tooltip.
+files-find-previous = Previous match
+
+# Find bar: tooltip of the button that goes to the next match.
+# Room: a tooltip.
+files-find-next = Next match
+
+# Find bar: tooltip of the button that closes the bar.
+# Room: a tooltip.
+files-find-close = Close
+
+# Find bar: the accessible name of the whole bar.
+# Room: an accessible name.
+files-find-bar = Find in game

@@ -922,3 +922,18 @@ files-standard-layout-cancel = Cancelar
 # @source c5b5ba99027d
 # @by machine
 files-standard-layout-saved = Su diseño se ha guardado como «{ $name }»
+# @source 2f66adb173bc
+# @by machine
+files-find-hint = Buscar jugadas y comentarios
+# @source 193b598982cd
+# @by machine
+files-find-previous = Coincidencia anterior
+# @source afa7449c91a0
+# @by machine
+files-find-next = Coincidencia siguiente
+# @source 8bcee0e2baa1
+# @by machine
+files-find-close = Cerrar
+# @source 7cfd4e372f6c
+# @by machine
+files-find-bar = Buscar en la partida

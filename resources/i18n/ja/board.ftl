@@ -477,3 +477,67 @@ board-column-visit-count = 訪問数
 # @source 72085473b6e4
 # @by machine
 board-column-prior = 事前確率
+# @source 059e232cfaf0
+# @by machine
+board-tree-node-start = 対局の開始
+# @source 137598b63e88
+# @by machine
+board-tree-node-setup = { $move }手目の後に置いた石
+# @source 592f2b2650b3
+# @by machine
+board-tree-node-hidden = { $move }手目 · —
+# @source d4db3a0bb90e
+# @by machine
+board-tree-node-move =
+    { $move }手目 · { $player ->
+        [white] 白
+       *[black] 黒
+    } { $is_pass ->
+        [yes] パス
+       *[no] { $vertex }
+    }
+# @source 0bea20c50011
+# @by machine
+board-tree-no-node = （ここに手はありません）
+# @source 64dc99af2593
+# @by machine
+board-tree-color-good = 良い手に色を付ける
+# @source 1fd3b343993b
+# @by machine
+board-tree-color-mistakes = 損失に色を付ける
+# @source a84cf3ba4f38
+# @by machine
+board-tree-orientation = 向き
+# @source 5a5777688b03
+# @by machine
+board-tree-horizontal = 横
+# @source 0a52b5352dc7
+# @by machine
+board-tree-vertical = 縦
+# @source 0921b14204a4
+# @by machine
+board-tree-auto = 自動
+# @source 3b5abefd92bb
+# @by machine
+board-tree-expand = 展開
+# @source ce2c70bf097e
+# @by machine
+board-tree-collapse = 折りたたむ
+# @source 954623904f8a
+# @by machine
+board-tree-promote = 本線にする
+# @source 83ff10a7ed0a
+# @by machine
+board-tree-prune-siblings = 他の変化を削除
+# @source e456e734f496
+# @by machine
+board-tree-cut-branch = 分岐を切り取り
+# @source b655171c632a
+# @by machine
+board-tree-copy-branch = 分岐をコピー
+# @source dc01a15919f5
+# @by machine
+board-tree-paste-branch = ここに分岐を貼り付け
+# @source 117a0a691355
+# @by machine
+board-tree-delete-branch = 分岐を削除

@@ -906,3 +906,18 @@ files-standard-layout-cancel = キャンセル
 # @source c5b5ba99027d
 # @by machine
 files-standard-layout-saved = レイアウトを「{ $name }」として保存しました
+# @source 2f66adb173bc
+# @by machine
+files-find-hint = 手とコメントを検索
+# @source 193b598982cd
+# @by machine
+files-find-previous = 前の一致
+# @source afa7449c91a0
+# @by machine
+files-find-next = 次の一致
+# @source 8bcee0e2baa1
+# @by machine
+files-find-close = 閉じる
+# @source 7cfd4e372f6c
+# @by machine
+files-find-bar = 対局内を検索

@@ -906,3 +906,18 @@ files-standard-layout-cancel = 취소
 # @source c5b5ba99027d
 # @by machine
 files-standard-layout-saved = 레이아웃을 “{ $name }”(으)로 저장했습니다
+# @source 2f66adb173bc
+# @by machine
+files-find-hint = 수와 주석 찾기
+# @source 193b598982cd
+# @by machine
+files-find-previous = 이전 결과
+# @source afa7449c91a0
+# @by machine
+files-find-next = 다음 결과
+# @source 8bcee0e2baa1
+# @by machine
+files-find-close = 닫기
+# @source 7cfd4e372f6c
+# @by machine
+files-find-bar = 대국에서 찾기

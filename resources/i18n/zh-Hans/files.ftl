@@ -906,3 +906,18 @@ files-standard-layout-cancel = 取消
 # @source c5b5ba99027d
 # @by machine
 files-standard-layout-saved = 您的布局已保存为“{ $name }”
+# @source 2f66adb173bc
+# @by machine
+files-find-hint = 查找着手和评论
+# @source 193b598982cd
+# @by machine
+files-find-previous = 上一个匹配
+# @source afa7449c91a0
+# @by machine
+files-find-next = 下一个匹配
+# @source 8bcee0e2baa1
+# @by machine
+files-find-close = 关闭
+# @source 7cfd4e372f6c
+# @by machine
+files-find-bar = 在对局中查找

@@ -477,3 +477,67 @@ board-column-visit-count = 訪問數
 # @source 72085473b6e4
 # @by machine
 board-column-prior = 先驗
+# @source 059e232cfaf0
+# @by machine
+board-tree-node-start = 對局開始
+# @source 137598b63e88
+# @by machine
+board-tree-node-setup = 第 { $move } 手後擺放的棋子
+# @source 592f2b2650b3
+# @by machine
+board-tree-node-hidden = 第 { $move } 手 · —
+# @source d4db3a0bb90e
+# @by machine
+board-tree-node-move =
+    第 { $move } 手 · { $player ->
+        [white] 白
+       *[black] 黑
+    } { $is_pass ->
+        [yes] 虛手
+       *[no] { $vertex }
+    }
+# @source 0bea20c50011
+# @by machine
+board-tree-no-node = （此處沒有著手）
+# @source 64dc99af2593
+# @by machine
+board-tree-color-good = 為好棋著色
+# @source 1fd3b343993b
+# @by machine
+board-tree-color-mistakes = 為損失著色
+# @source a84cf3ba4f38
+# @by machine
+board-tree-orientation = 方向
+# @source 5a5777688b03
+# @by machine
+board-tree-horizontal = 水平
+# @source 0a52b5352dc7
+# @by machine
+board-tree-vertical = 垂直
+# @source 0921b14204a4
+# @by machine
+board-tree-auto = 自動
+# @source 3b5abefd92bb
+# @by machine
+board-tree-expand = 展開
+# @source ce2c70bf097e
+# @by machine
+board-tree-collapse = 摺疊
+# @source 954623904f8a
+# @by machine
+board-tree-promote = 設為主線
+# @source 83ff10a7ed0a
+# @by machine
+board-tree-prune-siblings = 刪除其他變化
+# @source e456e734f496
+# @by machine
+board-tree-cut-branch = 剪下分支
+# @source b655171c632a
+# @by machine
+board-tree-copy-branch = 複製分支
+# @source dc01a15919f5
+# @by machine
+board-tree-paste-branch = 在此貼上分支
+# @source 117a0a691355
+# @by machine
+board-tree-delete-branch = 刪除分支

@@ -906,3 +906,18 @@ files-standard-layout-cancel = 取消
 # @source c5b5ba99027d
 # @by machine
 files-standard-layout-saved = 您的版面配置已儲存為「{ $name }」
+# @source 2f66adb173bc
+# @by machine
+files-find-hint = 尋找著手和評論
+# @source 193b598982cd
+# @by machine
+files-find-previous = 上一個符合項
+# @source afa7449c91a0
+# @by machine
+files-find-next = 下一個符合項
+# @source 8bcee0e2baa1
+# @by machine
+files-find-close = 關閉
+# @source 7cfd4e372f6c
+# @by machine
+files-find-bar = 在對局中尋找

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "app/app/app.h"
+#include "app/app/find_bar.h"
 #include "app/app/input_handler.h"
+#include "app/app/tree_cache.h"
 #include "app/contribute/training.h"
 #include "app/i18n/describe_errors.h"
 #include "base/log.h"
@@ -591,14 +593,13 @@ void App::run_plain(PlainCommand c) {
       requests_.export_layout = true;
       break;
     case P::Search:
-      flags_.find_bar = true;
-      flags_.find_focus = true;
+      open_find(*this);
       break;
     case P::SearchNext:
-      requests_.search_step = 1;
+      find_step(*this, 1);
       break;
     case P::SearchPrev:
-      requests_.search_step = -1;
+      find_step(*this, -1);
       break;
     case P::Quit:
       commit_pending_edits();
@@ -611,20 +612,11 @@ void App::run_plain(PlainCommand c) {
       requests_.fullscreen = true;
       break;
     case P::TreeUp:
-    case P::TreeDown: {
-      // The previous or next variation at the nearest fork behind the current move.
-      const auto& g = session_->game();
-      auto child = current_node();
-      auto parent = g.parent(child);
-      while (parent && g.node(*parent).children.size() < 2) {
-        child = *parent;
-        parent = g.parent(child);
-      }
-      if (!parent) break;
-      auto sibling = c == P::TreeUp ? g.prev_sibling(child) : g.next_sibling(child);
-      if (sibling) select_node(*sibling);
+    case P::TreeDown:
+      // The previous or next variation in the order the tree shows them.
+      switch_branch(*this,
+                    c == P::TreeUp ? tree_panel::Direction::Back : tree_panel::Direction::Forward);
       break;
-    }
     case P::CutBranch:
       copy_branch();
       delete_current_node();

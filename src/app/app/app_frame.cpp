@@ -60,14 +60,9 @@ void App::publish_feed() {
 }
 
 void App::take_unserved_requests() {
-  auto unserved = [](std::string_view command, NotCarriedOut reason) {
-    log::info(TARGET, fmt::format("{} not carried out: {}", command, to_string(reason)),
-              {log::field("command", std::string(command))});
-  };
   if (std::exchange(requests_.open_record, false)) open_file_browser(files::PickerKind::Record);
-  if (const int step = std::exchange(requests_.search_step, 0); step != 0) {
-    unserved(step > 0 ? "search_next" : "search_prev", NotCarriedOut::FindBarMissing);
-  }
+  // Find Next and Find Previous step through the find bar at once (run_command).
+  requests_.search_step = 0;
   if (std::exchange(requests_.import_layout, false)) ask_layout_dialog(true);
   if (std::exchange(requests_.export_layout, false)) ask_layout_dialog(false);
   // The tree panel's up and down moves select their target at once (run_command); nothing is

@@ -6,6 +6,7 @@
 #include "app/app/app.h"
 #include "app/app/findings.h"
 #include "app/app/findings_filter_state.h"
+#include "app/app/tree_cache.h"
 #include "app/menus/document_part_cache.h"
 #include "docking/history.h"
 
@@ -23,18 +24,6 @@ bool has_markup(const game::Node& n) {
     if (n.has(id)) return true;
   }
   return false;
-}
-
-// The variation next to the current one at the nearest fork behind it (Tree Up / Tree Down).
-std::optional<game::NodeKey> branch_target(const game::Game& g, game::NodeKey from, bool up) {
-  auto child = from;
-  auto parent = g.parent(child);
-  while (parent && g.node(*parent).children.size() < 2) {
-    child = *parent;
-    parent = g.parent(child);
-  }
-  if (!parent) return std::nullopt;
-  return up ? g.prev_sibling(child) : g.next_sibling(child);
 }
 
 }  // namespace
@@ -109,8 +98,12 @@ keymap::DocumentPart derive_document_part(app::App& app) {
   d.has_next_move = next.has_value();
   d.has_next_sibling = g.next_sibling(cur).has_value();
   d.has_prev_sibling = g.prev_sibling(cur).has_value();
-  d.can_go_prev_branch = branch_target(g, cur, true).has_value();
-  d.can_go_next_branch = branch_target(g, cur, false).has_value();
+  // Previous and Next Branch go where the tree shows the neighbouring variation.
+  const auto& layout = *app::tree_layout(app).layout;
+  d.can_go_prev_branch =
+      tree_panel::branch_target(g, layout, cur, tree_panel::Direction::Back).has_value();
+  d.can_go_next_branch =
+      tree_panel::branch_target(g, layout, cur, tree_panel::Direction::Forward).has_value();
   d.has_next_fork = next && g.fork_below(*next).has_value();
   d.has_prev_fork = g.fork_above(cur).has_value();
   d.has_next_comment = g.next_commented(cur).has_value();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/app/find_state.h"
 #include "app/app/staged_offer.h"
 #include "app/files/document.h"
 #include "app/i18n/localizer.h"
@@ -13,6 +14,7 @@
 #include "app/shell/aux_window.h"
 #include "app/shell/frame_input_build.h"
 #include "app/shell/frame_input_guards.h"
+#include "app/shell/key_chord.h"
 #include "app/shell/passes/passes.h"
 #include "app/shell/scene_overrides.h"
 #include "app/shell/scene_status.h"
@@ -188,6 +190,11 @@ void AppFrameClient::frame_input(gui::Context& ui) {
 }
 
 bool AppFrameClient::withholds(const gui::Context& ui, const gui::InputEvent& event) const {
+  // The find box's Escape closes the bar; the box would put its old text back.
+  if (const auto* key = std::get_if<gui::KeyEvent>(&event);
+      key && key->pressed && app_->state<app::FindState>().box_active) {
+    if (auto chord = key_chord(*key); chord && chord->key == keymap::Key::Escape) return true;
+  }
   return withheld_from_widgets(app_->keymap(), read_guards(ui, true), event);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app/find_state.h"
 #include "app/app/frame_input.h"
 #include "app/app/harness.h"
 #include "app/app/test_util.h"
@@ -405,25 +406,18 @@ TEST(TrainingFeed, WhileContributingTheEmptyFeedSaysItIsWaiting) {
 
 // ---- commands the frame cannot carry out yet --------------------------------------------------
 
-TEST(UnservedCommands, AreLoggedWithTheirReasonAndTakenOnce) {
-  struct Case {
-    Action action;
-    const char* line;
-  };
-  const Case cases[] = {
-      {Action::SearchNext, "search_next not carried out: there is no find bar"},
-      {Action::SearchPrev, "search_prev not carried out: there is no find bar"},
-  };
-  for (const auto& c : cases) {
+TEST(FindCommands, FindNextOrPreviousWhileTheBarIsClosedOpensIt) {
+  for (Action action : {Action::SearchNext, Action::SearchPrev}) {
     Harness h;
     auto& a = h.start();
-    h.press(c.action);
+    const auto before = a.current_node();
+    h.press(action);
     h.frame();
-    EXPECT_TRUE(h.logs->contains(c.line)) << c.line;
-    EXPECT_FALSE(a.requests().open_record);
+    const auto& find = a.state<app::FindState>();
+    EXPECT_TRUE(find.open);
+    EXPECT_TRUE(find.search.focus_request);
+    EXPECT_EQ(a.current_node(), before);  // opening steps nowhere
     EXPECT_EQ(a.requests().search_step, 0);
-    EXPECT_FALSE(a.requests().import_layout);
-    EXPECT_FALSE(a.requests().export_layout);
   }
 }
 

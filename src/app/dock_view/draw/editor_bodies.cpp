@@ -17,6 +17,7 @@ constexpr std::array REGISTERED{
     BodyEntry{docking::EditorKind::moves, &moves_body},
     BodyEntry{docking::EditorKind::candidates, &candidates_body},
     BodyEntry{docking::EditorKind::game_info, &game_info_body},
+    BodyEntry{docking::EditorKind::tree, &tree_body},
 };
 }  // namespace
 

@@ -63,5 +63,7 @@ void progress_strip(FrameScope& scope);
 void notices(FrameScope& scope);
 // The Focus Mode hint.
 void focus_hint(FrameScope& scope);
+// The find bar at the top right of the areas, while it is open.
+void find_bar(FrameScope& scope);
 
 }  // namespace tavro::shell::passes

@@ -1,0 +1,286 @@
+// The Tree area and the find bar through whole frames.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "app/app/find_state.h"
+#include "app/app/tree_cache.h"
+#include "app/keymap/action.h"
+#include "app/tree_panel/geometry.h"
+#include "docking/tree.h"
+#include "game/command.h"
+#include "support/gui_harness.h"
+
+namespace tavro {
+namespace {
+using docking::Editor;
+using docking::EditorKind;
+using gui_testing::GuiHarness;
+
+// Main line: root, aa, bb, cc, dd, ee (columns 0-5, lane 0); bb has the variation ff - gg
+// (columns 3-4, lane 1).
+constexpr const char* RECORD =
+    "(;SZ[9];B[aa];W[bb](;B[cc];W[dd]C[a ko here];B[ee])(;B[ff]C[ko fight];W[gg]))";
+
+class TreeArea : public ::testing::Test {
+ protected:
+  GuiHarness g;
+  std::vector<game::NodeKey> main;
+  game::NodeKey ff, gg;
+
+  void start(const std::string& record = RECORD) {
+    g.harness().startup.sgf = g.harness().write_file("t.sgf", record);
+    g.start();
+    auto& tree = g.app().windows().main_tree();
+    if (!tree.find_editor(Editor::of(EditorKind::tree))) {
+      for (auto key : tree.leaves()) {
+        auto* leaf = tree.leaf(key);
+        if (leaf->editor.kind == EditorKind::board) continue;
+        leaf->editor = Editor::of(EditorKind::tree);
+        break;
+      }
+    }
+    auto key = tree.find_editor(Editor::of(EditorKind::tree));
+    ASSERT_TRUE(key);
+    tree.toggle_maximize(*key);
+    const auto& game = g.app().game();
+    main = game.main_line();
+    if (main.size() > 2 && game.node(main[2]).children.size() > 1) {
+      ff = game.node(main[2]).children[1];
+      if (!game.node(ff).children.empty()) gg = game.node(ff).children[0];
+    }
+    g.app().select_node(main[0]);
+    g.frames(3);
+  }
+  gui::Rect canvas() {
+    const auto* node = g.find(gui::Role::Image, "Tree");
+    EXPECT_NE(node, nullptr);
+    return node ? node->bounds : gui::Rect{};
+  }
+  gui::Vec2 disc(std::uint32_t column, std::uint32_t row) {
+    const auto c = tree_panel::node_centre(column, row, tree_panel::Orientation::Horizontal);
+    const auto r = canvas();
+    return {r.min.x + tree_panel::MARGIN + c.x, r.min.y + tree_panel::MARGIN + c.y};
+  }
+  const app::TreeState& tree() { return g.app().state<app::TreeState>(); }
+  void double_click(gui::Vec2 at) {
+    g.frames(30);  // well apart from any earlier click (no triple click)
+    g.click_at(at);
+    g.click_at(at);
+    g.frame();
+  }
+};
+
+TEST_F(TreeArea, AClickSelectsAndAPressOnADiscScrubsAlongTheDiscs) {
+  start();
+  g.click_at(disc(4, 0));
+  EXPECT_EQ(g.app().current_node(), main[4]);
+  g.click_at(disc(3, 1));
+  EXPECT_EQ(g.app().current_node(), ff);
+  // Pressed on a disc and dragged along the lane: the board follows the pointer.
+  g.drag(disc(1, 0), disc(5, 0), 4);
+  EXPECT_EQ(g.app().current_node(), main[5]);
+  // The layout was built once for all these frames.
+  EXPECT_EQ(tree().builds, 1U);
+  EXPECT_GE(tree().lit_builds, 3U);
+}
+
+TEST_F(TreeArea, APressOnEmptyCanvasPansAndMovesNoBoard) {
+  // A line much longer than the window is wide.
+  std::string record = "(;SZ[9]";
+  for (int i = 0; i < 150; ++i) record += i % 2 == 0 ? ";B[]" : ";W[]";
+  start(record + ")");
+  g.app().select_node(main[0]);
+  g.frames(2);
+  const float before = canvas().min.x;
+  const auto from = disc(40, 3);  // empty: the tree has one lane
+  g.drag(from, {from.x - 200, from.y}, 4);
+  g.frame();
+  EXPECT_EQ(g.app().current_node(), main[0]);
+  EXPECT_LT(canvas().min.x, before - 150) << "the tree scrolled with the pointer";
+}
+
+TEST_F(TreeArea, DoubleClickFoldsAVariationNodeButNotAMainLineNodeWithOneChild) {
+  start();
+  double_click(disc(4, 0));  // dd: on the main line, one child: nothing to hide
+  EXPECT_TRUE(tree().collapsed.empty());
+  ASSERT_TRUE(tree().layout->contains(main[5]));
+  double_click(disc(3, 1));  // ff: off the main line, its one child is hidden
+  EXPECT_TRUE(tree().collapsed.contains(ff));
+  EXPECT_FALSE(tree().layout->contains(gg));
+  g.frame();
+  EXPECT_TRUE(g.painted("+")) << g.painter_text();
+  // Again: unfolded.
+  double_click(disc(3, 1));
+  EXPECT_TRUE(tree().layout->contains(gg));
+}
+
+TEST_F(TreeArea, CollapsingTheParentOfTheCurrentNodeSelectsIt) {
+  start();
+  g.app().select_node(gg);
+  g.frames(2);
+  app::toggle_collapse(g.app(), ff);
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), ff);
+  EXPECT_FALSE(tree().layout->contains(gg));
+  // Folding a main-line fork above a main-line node leaves the board where it is.
+  g.app().select_node(main[4]);
+  app::toggle_collapse(g.app(), main[2]);
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), main[4]);
+  EXPECT_FALSE(tree().layout->contains(ff));
+}
+
+TEST_F(TreeArea, TheRightClickMenuEditsTheTree) {
+  start();
+  g.click_at(disc(3, 1), gui::PointerButton::Secondary);
+  g.frame();
+  ASSERT_TRUE(g.painted("Promote to Main Line")) << g.painter_text();
+  ASSERT_TRUE(g.click_text("Promote to Main Line"));
+  g.frames(2);
+  EXPECT_TRUE(g.app().game().is_main_line(ff));
+  // Over empty space: no node rows.
+  g.click_at(disc(2, 3), gui::PointerButton::Secondary);
+  g.frame();
+  EXPECT_TRUE(g.painted("(No Move Here)"));
+  EXPECT_FALSE(g.painted("Delete Branch"));
+}
+
+TEST_F(TreeArea, NextAndPreviousBranchKeepTheDepthAndSkipFoldedVariations) {
+  start();
+  g.app().select_node(main[5]);  // ee, five moves in
+  g.app().perform(keymap::Action::TreeDown);
+  EXPECT_EQ(g.app().current_node(), gg);  // as deep as the variation goes
+  g.app().perform(keymap::Action::TreeUp);
+  EXPECT_EQ(g.app().current_node(), main[4]);  // back on the main line at gg's depth
+  // With the variation folded away there is no next branch.
+  app::toggle_collapse(g.app(), main[2]);
+  g.frames(2);
+  g.app().perform(keymap::Action::TreeDown);
+  EXPECT_EQ(g.app().current_node(), main[4]);
+}
+
+TEST_F(TreeArea, AMenuWhoseNodeWentAwayOffersNoNodeRows) {
+  start();
+  g.click_at(disc(3, 1), gui::PointerButton::Secondary);
+  g.frame();
+  ASSERT_TRUE(g.painted("Delete Branch"));
+  // The branch is deleted another way while the menu is open.
+  ASSERT_TRUE(g.app().apply_structure_edit(game::DeleteNode{ff}));
+  g.frames(2);
+  EXPECT_TRUE(g.painted("(No Move Here)")) << g.painter_text();
+  EXPECT_FALSE(g.painted("Delete Branch"));
+  EXPECT_TRUE(g.painted("Color Losses"));  // the options stay
+}
+
+double thread_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {
+  // 5,000 main-line moves, each but the last with a one-move variation.
+  std::string record = "(;SZ[19]";
+  std::string tail;
+  for (int i = 0; i < 5'000; ++i) record += i % 2 == 0 ? "(;B[]" : "(;W[]";
+  for (int i = 0; i < 5'000; ++i) record += i % 2 == 0 ? ")(;W[tt])" : ")(;B[tt])";
+  start(record + ")");
+  ASSERT_GE(g.app().game().node_count(), 10'000U);
+  g.app().select_node(g.app().game().main_line()[2'500]);
+  g.frames(3);
+  const auto builds = tree().builds;
+  const double before = thread_ms();
+  constexpr int FRAMES = 20;
+  g.frames(FRAMES);
+  const double per_frame = (thread_ms() - before) / FRAMES;
+  EXPECT_EQ(tree().builds, builds);
+  // The whole frame (the tree fills the window), with a wide margin for a loaded machine.
+  EXPECT_LT(per_frame, 5.0) << per_frame << " ms a frame";
+  std::printf("tree frame of %zu nodes: %.2f ms of thread time\n", g.app().game().node_count(),
+              per_frame);
+}
+
+// ---- the find bar ----
+
+class FindBar : public TreeArea {
+ protected:
+  void open_and_type(std::string_view text) {
+    g.app().perform(keymap::Action::Search);
+    g.frames(2);
+    g.type(text);
+    g.frames(2);
+  }
+  const app::FindState& find() { return g.app().state<app::FindState>(); }
+};
+
+TEST_F(FindBar, TheFirstEnterPicksTheFirstMatchAndShiftEnterTheLast) {
+  start();
+  open_and_type("ko");
+  ASSERT_EQ(find().search.hits.size(), 2U);
+  EXPECT_TRUE(g.painted("1 of 2")) << g.painter_text();
+  EXPECT_EQ(g.app().current_node(), main[0]);  // typing moves nothing
+  g.press("Enter");
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), main[4]);
+  g.press("Enter");
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), ff);
+
+  // Closed and opened again, the search starts afresh: Shift+Enter goes to the last match at once.
+  g.press("Escape");
+  g.frames(2);
+  g.app().select_node(main[0]);
+  g.app().perform(keymap::Action::Search);
+  g.frames(2);
+  g.press("Shift+Enter");
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), ff);
+}
+
+TEST_F(FindBar, EscapeClosesTheBarAndKeepsTheQuery) {
+  start();
+  open_and_type("fight");
+  ASSERT_TRUE(find().open);
+  g.press("Escape");
+  g.frames(2);
+  EXPECT_FALSE(find().open);
+  EXPECT_EQ(find().search.query, "fight");
+  EXPECT_TRUE(find().search.hits.empty());
+  // Reopened, it shows the query again.
+  g.app().perform(keymap::Action::Search);
+  g.frames(2);
+  EXPECT_TRUE(find().open);
+  EXPECT_EQ(find().search.query, "fight");
+  EXPECT_EQ(find().search.hits.size(), 1U);
+}
+
+TEST_F(FindBar, AVeryLongQueryIsCutShort) {
+  start();
+  std::string text;
+  for (int i = 0; i < 2'500; ++i) text += "\u00e9ko";  // two-byte letters among plain ones
+  open_and_type(text);
+  const auto& q = find().search.query;
+  EXPECT_LE(q.size(), 256U);
+  EXPECT_GT(q.size(), 200U);
+  EXPECT_NE(static_cast<unsigned char>(q.back()) & 0xC0, 0xC0) << "no letter cut in half";
+  EXPECT_TRUE(find().search.hits.empty());
+}
+
+TEST_F(FindBar, AHitInAFoldedBranchUnfoldsIt) {
+  start();
+  app::toggle_collapse(g.app(), main[2]);  // bb folds the variation ff - gg away
+  g.frames(2);
+  ASSERT_FALSE(tree().layout->contains(ff));
+  open_and_type("fight");
+  EXPECT_FALSE(tree().collapsed.contains(main[2]));
+  EXPECT_TRUE(tree().layout->contains(ff));
+  g.press("Enter");
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), ff);
+}
+
+}  // namespace
+}  // namespace tavro
