@@ -189,3 +189,20 @@ function(tavro_check_layers)
     message(FATAL_ERROR "A component below app links an app target:\n  ${lines}")
   endif()
 endfunction()
+
+# A fuzz target (a file defining LLVMFuzzerTestOneInput) where libFuzzer is not available: built
+# with the replay driver and run as a test over its corpus folder and, for a few seconds, over
+# variants of it, so that a reader that crashes on a known input fails the suite.
+#   tavro_fuzz_replay(name SOURCES fuzz_x.cpp DEPS lib CORPUS dir [SECONDS 4])
+function(tavro_fuzz_replay name)
+  cmake_parse_arguments(A "" "CORPUS;SECONDS" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_SECONDS)
+    set(A_SECONDS 4)
+  endif()
+  add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/fuzz_replay_main.cpp)
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  tavro_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name} --seconds ${A_SECONDS} ${A_CORPUS})
+  set_tests_properties(${name} PROPERTIES LABELS "unit;fuzz" TIMEOUT 120)
+endfunction()

@@ -101,6 +101,19 @@ void BM_ParseSet(benchmark::State& state) {
   state.SetLabel(g_source + ", " + std::to_string(texts.size()) + " records");
 }
 
+void BM_DecodeSet(benchmark::State& state) {  // the encoding's choice and the decoding alone
+  std::size_t bytes = 0;
+  for (auto const& f : g_files) bytes += f.size();
+  for (auto _ : state) {
+    for (auto const& f : g_files) {
+      auto t = sgf::import::decode_text(f);
+      benchmark::DoNotOptimize(t);
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_files.size()));
+}
+
 void BM_ImportSet(benchmark::State& state) {  // decoding, sniffing and reading, from bytes
   std::size_t bytes = 0;
   for (auto const& f : g_files) bytes += f.size();
@@ -141,6 +154,7 @@ void BM_WriteSize(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ParseSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportSet)->Unit(benchmark::kMillisecond);
 // {megabytes, comment length}: ordinary moves with short comments, then long comments.
 // One reading before the timed ones, so that with --keep-heap every timed reading finds its

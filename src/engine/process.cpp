@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/dispatch.hpp>
@@ -126,6 +127,7 @@ struct EngineCounters {
   std::atomic<std::uint64_t> stderr_bytes{0}, stderr_lines{0}, answers{0}, partial_answers{0};
   std::atomic<std::uint64_t> unparsed_lines{0}, interval_total_us{0}, interval_count{0};
   std::atomic<std::uint64_t> last_answer_us{0}, spawned_at_us{0};
+  std::atomic<std::uint64_t> heard_us{0};  // the last standard-output line
   Clock::time_point made = Clock::now();
 
   std::uint64_t now_us() const {
@@ -168,6 +170,19 @@ struct EngineShared : std::enable_shared_from_this<EngineShared> {
   std::uint32_t restarts = 0;
   bool shutting_down = false;
 
+  // Queries sent and not yet finally answered, in the order sent: sent again after a restart.
+  struct Pending {
+    std::string id;
+    std::string line;
+    // How long the query may search without a line: its maxTime; none when it reports during
+    // the search; unknown (never judged) when it does neither, as a long search by visits may.
+    std::optional<std::chrono::milliseconds> time_limit;
+  };
+  std::vector<Pending> pending;
+  std::uint64_t waiting_since_us = 0;  // when the first of the pending queries went out
+  bool silenced = false;               // the running child is being ended for not answering
+  bool watchdog_armed = false;
+
   Clock::time_point now() const { return options.clock ? options.clock() : Clock::now(); }
   void broadcast(EngineEvent e) const { events.send(std::move(e)); }
   void set_state(EngineState s) {
@@ -185,6 +200,8 @@ struct EngineShared : std::enable_shared_from_this<EngineShared> {
 
 void reap_in_background(asio::io_context& io, std::unique_ptr<ChildProcess> child);
 SendResult spawn_process(const std::shared_ptr<EngineShared>& shared);
+void arm_watchdog_locked(const std::shared_ptr<EngineShared>& shared,
+                         std::chrono::microseconds after);
 
 // ---------------------------------------------------------------------------------------------
 // One child's tasks. Every descriptor operation runs on the child's strand.
@@ -368,6 +385,7 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
     }
     c.bytes_read += l.text.size() + 1;
     c.lines_read += 1;
+    c.heard_us = c.now_us();
     if (log) log->push(LogStream::Stdout, l.text);
     auto parsed = parse_response_line(l.text);
     if (!parsed) {
@@ -395,6 +413,10 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
     }
     c.answers += 1;
     if (r.has_results() && r.is_during_search) c.partial_answers += 1;
+    if (r.error || r.no_results || (r.has_results() && !r.is_during_search)) {
+      std::lock_guard lock(sh->mutex);
+      std::erase_if(sh->pending, [&](const EngineShared::Pending& p) { return p.id == r.id; });
+    }
     std::uint64_t now = c.now_us() + 1;
     std::uint64_t prev = c.last_answer_us.exchange(now);
     if (prev != 0) {
@@ -540,10 +562,12 @@ void ChildIo::exit_watch(const std::shared_ptr<EngineShared>& sh, const std::str
     std::unique_lock lock(sh->mutex);
     if (sh->shutting_down) return;
     auto err = std::exchange(sh->last_error, std::nullopt);
-    std::string message = err ? fmt::format("engine died ({}): {}", status, *err)
-                              : fmt::format("engine died ({})", status);
+    const bool silenced = std::exchange(sh->silenced, false);
+    std::string message = silenced ? std::string("engine stopped answering")
+                          : err    ? fmt::format("engine died ({}): {}", status, *err)
+                                   : fmt::format("engine died ({})", status);
     tavro::log::warn("tavro_engine::process", message);
-    sh->state = state::Dead{message};
+    sh->state = state::Dead{message, silenced ? DeathCause::NotAnswering : DeathCause::Exited};
     sh->broadcast(event::State{sh->state});
     old = std::move(sh->process);
     sh->process.reset();
@@ -621,7 +645,62 @@ SendResult spawn_process(const std::shared_ptr<EngineShared>& sh) {
                    {tavro::log::field("pid", static_cast<long long>(pid))});
   io->start();
   (void)io->push_line(write_command_line(QueryVersion{READY_PROBE_ID}));
+  // A restarted engine gets the queries its predecessor left unanswered, in their order.
+  std::lock_guard lock(sh->mutex);
+  if (!sh->pending.empty()) {
+    sh->note(fmt::format("\tsending {} unanswered queries again", sh->pending.size()));
+    for (const auto& p : sh->pending) (void)io->push_line(p.line);
+    sh->waiting_since_us = sh->counters->now_us();
+    arm_watchdog_locked(sh, sh->options.silence_limit);
+  }
   return {};
+}
+
+// The watchdog runs only while queries wait for an answer. It counts silence from the later of
+// the last standard-output line and the moment the first waiting query went out, and only while
+// the engine is ready (loading a model or tuning may take minutes without a line).
+void arm_watchdog_locked(const std::shared_ptr<EngineShared>& sh, std::chrono::microseconds after) {
+  if (sh->watchdog_armed) return;
+  sh->watchdog_armed = true;
+  auto timer = std::make_shared<asio::steady_timer>(*sh->io, after);
+  std::weak_ptr<EngineShared> weak = sh;
+  timer->async_wait([timer, weak](boost::system::error_code) {
+    auto s = weak.lock();
+    if (!s) return;
+    std::lock_guard lock(s->mutex);
+    s->watchdog_armed = false;
+    if (s->shutting_down || s->pending.empty() || !s->process) return;
+    if (!is_ready(s->state)) {
+      s->waiting_since_us = s->counters->now_us();
+      arm_watchdog_locked(s, s->options.silence_limit);
+      return;
+    }
+    std::chrono::milliseconds longest{0};
+    for (const auto& p : s->pending) {
+      if (!p.time_limit) {  // a search of unknown length: looked at again later
+        arm_watchdog_locked(s, s->options.silence_limit);
+        return;
+      }
+      longest = std::max(longest, *p.time_limit);
+    }
+    const auto bound =
+        std::chrono::duration_cast<std::chrono::microseconds>(s->options.silence_limit + longest);
+    const std::uint64_t since = std::max<std::uint64_t>(s->counters->heard_us, s->waiting_since_us);
+    const std::uint64_t now = s->counters->now_us();
+    const auto silent = std::chrono::microseconds(now > since ? now - since : 0);
+    if (silent < bound) {
+      arm_watchdog_locked(s, bound - silent);
+      return;
+    }
+    // Alive but answering nothing: ended, so that the death is reported and the engine restarted
+    // with its queries. The child stays in its slot, so that its exit runs the death watch.
+    s->note(fmt::format("stopped answering: nothing for {} ms with {} queries waiting",
+                        std::chrono::duration_cast<std::chrono::milliseconds>(silent).count(),
+                        s->pending.size()));
+    s->silenced = true;
+    std::lock_guard slot_lock(s->process->slot->mutex);
+    if (s->process->slot->child) s->process->slot->child->kill();
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -663,9 +742,32 @@ SendResult Engine::send(EngineCommand command) {
     return std::unexpected(request_error::NotRunning{dead->message});
   }
   if (!shared_->process) return std::unexpected(request_error::NotRunning{"no process"});
-  if (!shared_->process->io->push_line(std::move(line))) {
+  if (!shared_->process->io->push_line(line)) {
     return std::unexpected(request_error::Write{"channel closed"});
   }
+  auto& pending = shared_->pending;
+  std::visit(overloaded{
+                 [&](const QueryCommand& q) {
+                   if (pending.empty()) shared_->waiting_since_us = shared_->counters->now_us();
+                   std::optional<std::chrono::milliseconds> limit;
+                   if (q.query->override_settings && q.query->override_settings->max_time)
+                     limit = std::chrono::milliseconds(static_cast<std::int64_t>(
+                         std::clamp(*q.query->override_settings->max_time, 0.0, 1e9) * 1000));
+                   else if (q.query->report_during_search_every)
+                     limit = std::chrono::milliseconds(0);
+                   pending.push_back({q.query->id, line, limit});
+                   arm_watchdog_locked(shared_, shared_->options.silence_limit +
+                                                    limit.value_or(std::chrono::milliseconds(0)));
+                 },
+                 [&](const Terminate& t) {
+                   std::erase_if(pending, [&](const EngineShared::Pending& p) {
+                     return p.id == t.terminate_id;
+                   });
+                 },
+                 [&](const TerminateAll&) { pending.clear(); },
+                 [](const auto&) {},
+             },
+             command);
   return {};
 }
 

@@ -5,7 +5,9 @@
 // standard streams piped, writes command lines to it in order, reads its answers into
 // `Response`s, watches standard error for start-up phases and fatal errors, restarts it after a
 // death (at most 3 restarts in 5 minutes, 200 ms after the death) and fans everything out over one
-// broadcast of `EngineEvent`s. Dropping the last handle kills the child; every child is reaped.
+// broadcast of `EngineEvent`s. Queries not yet finally answered are sent again to the restarted
+// engine; an engine that stays alive but answers nothing for too long is ended and restarted.
+// Dropping the last handle kills the child; every child is reaped.
 //
 //   auto engine = Engine::start(io, spec);          // Engine or EngineRequestError
 //   auto events = engine->subscribe();
@@ -48,6 +50,10 @@ struct LaunchSpec {
 enum class StartPhase : std::uint8_t { Launching, LoadingModel, Tuning };
 std::string_view to_string(StartPhase p);  // "Launching", "LoadingModel", "Tuning"
 
+// Why an engine died: it exited (or was killed), or it stayed alive but stopped answering and was
+// ended for that.
+enum class DeathCause : std::uint8_t { Exited, NotAnswering };
+
 namespace state {
 struct Starting {
   StartPhase phase = StartPhase::Launching;
@@ -58,6 +64,7 @@ struct Ready {
 };
 struct Dead {
   std::string message;
+  DeathCause cause = DeathCause::Exited;
   bool operator==(const Dead&) const = default;
 };
 }  // namespace state
@@ -151,6 +158,10 @@ struct LaunchOptions {
   std::function<std::chrono::steady_clock::time_point()> clock;  // empty: steady_clock::now
   // Longest standard-output or standard-error line read; a longer one is discarded and reported.
   std::size_t max_line_bytes = 8 * 1024 * 1024;
+  // How long beyond the longest time limit of the queries waiting for an answer the engine may
+  // write nothing on standard output before it counts as not answering: it is then ended (a
+  // death of cause NotAnswering) and restarted like any other death.
+  std::chrono::milliseconds silence_limit{30000};
 };
 
 struct EngineShared;

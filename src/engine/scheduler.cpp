@@ -419,10 +419,9 @@ void Scheduler::on_engine_event(const EngineEvent& ev) {
   std::visit(overloaded{
                  [](const event::Unparsed&) {},
                  [&](const event::State& s) { s_->post(update::EngineStateChanged{s.state}); },
-                 [&](const event::Restarted&) {
-                   reset();
-                   s_->post(update::Restarted{});
-                 },
+                 // The engine sends its unanswered queries to the restarted process again, so
+                 // the queries in flight stay and their answers still arrive.
+                 [&](const event::Restarted&) { s_->post(update::Restarted{}); },
                  [&](const event::Response& r) {
                    const Response& resp = *r.response;
                    InFlightQuery entry;

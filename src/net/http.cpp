@@ -283,8 +283,9 @@ class CurlTransport final : public HttpTransport {
     curl_global();
     if (session_) {
       easy_ = curl_easy_init();
-      // An empty cookie file name turns the cookie engine on without reading any file.
-      if (easy_ != nullptr) curl_easy_setopt(easy_, CURLOPT_COOKIEFILE, "");
+      // An empty cookie line turns the cookie engine on for the handle's life, through every
+      // reset. (An empty cookie file name would too, but each reset drops that name unfreed.)
+      if (easy_ != nullptr) curl_easy_setopt(easy_, CURLOPT_COOKIELIST, "");
     } else {
       share_ = std::make_unique<Share>();
     }
@@ -344,7 +345,6 @@ class CurlTransport final : public HttpTransport {
       easy = easy_;
       // Keep the cookies, forget every other setting of the previous request.
       curl_easy_reset(easy);
-      curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
     } else {
       easy = curl_easy_init();
       if (easy == nullptr)

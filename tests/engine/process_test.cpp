@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
+#include <set>
+#include <thread>
 
 #include "base/overloaded.h"
 #include "engine/child.h"
@@ -176,6 +179,120 @@ TEST(EngineProcess, DeathWithLastErrorLineThenRestart) {
   EXPECT_EQ(e.restarts(), 1U);
   ASSERT_TRUE(e.pid());
   EXPECT_NE(e.pid(), first_pid);
+}
+
+// Ten queries in flight when the first engine fails, by a crash or by answering nothing while it
+// stays alive: the restarted engine is sent them again and all ten are answered.
+TEST(EngineProcess, QueriesInFlightAreAnsweredAfterARestart) {
+  struct Case {
+    const char* what;
+    bool kill;  // the test kills the first engine; else the watchdog finds it silent
+    DeathCause cause;
+  };
+  const Case cases[] = {
+      {"a crash", true, DeathCause::Exited},
+      {"a silent engine", false, DeathCause::NotAnswering},
+  };
+  for (const auto& c : cases) {
+    IoRunner io;
+    TempDir dir;
+    // The first start reads the queries and answers none of them; the second answers.
+    auto spec = fake_spec(
+        dir, "ignore_queries\ndeath_counter " + dir.file("starts").string() + "\ndie_times 1\n");
+    auto opts = quick(50ms);
+    opts.silence_limit = c.kill ? 60s : 300ms;
+    auto engine = Engine::launch(io.io(), spec, opts);
+    ASSERT_TRUE(engine) << c.what;
+    auto& e = **engine;
+    ASSERT_FALSE(wait_ready(e, 10s)) << c.what;
+    const auto first_pid = e.pid();
+    auto rx = e.subscribe();
+    std::set<std::string> asked;
+    for (int i = 0; i < 10; ++i) {
+      const std::string id = "q" + std::to_string(i);
+      auto q = tiny_query(id);
+      q.override_settings = OverrideSettings{};
+      q.override_settings->max_time = 0.2;  // silence counts from 0.2 s + the limit on
+      ASSERT_TRUE(e.query(q)) << c.what;
+      asked.insert(id);
+    }
+    if (c.kill) {
+      std::this_thread::sleep_for(100ms);  // the queries have reached the engine
+      ASSERT_TRUE(first_pid);
+      ::kill(static_cast<pid_t>(*first_pid), SIGKILL);
+    }
+    std::set<std::string> answered;
+    std::optional<state::Dead> death;
+    (void)collect_until(
+        rx,
+        [&](const EngineEvent& ev) {
+          if (const auto* s = std::get_if<event::State>(&ev)) {
+            if (const auto* d = std::get_if<state::Dead>(&s->state); d && !death) death = *d;
+          }
+          if (const auto* r = std::get_if<event::Response>(&ev);
+              r && !r->response->is_during_search && asked.contains(r->response->id))
+            answered.insert(r->response->id);
+          return answered.size() == asked.size();
+        },
+        20s);
+    EXPECT_EQ(answered, asked) << c.what;
+    ASSERT_TRUE(death) << c.what;
+    EXPECT_EQ(death->cause, c.cause) << c.what << ": " << death->message;
+    EXPECT_EQ(e.restarts(), 1U) << c.what;
+    EXPECT_NE(e.pid(), first_pid) << c.what;
+    e.shutdown();
+  }
+}
+
+// While the engine answers, the watchdog never ends it, however long the whole work takes.
+TEST(EngineProcess, AnsweringEngineIsNeverTakenForSilent) {
+  IoRunner io;
+  TempDir dir;
+  auto spec = fake_spec(dir, "visits_per_second 400\n");
+  auto opts = quick();
+  opts.silence_limit = 400ms;
+  auto engine = Engine::launch(io.io(), spec, opts);
+  ASSERT_TRUE(engine);
+  auto& e = **engine;
+  ASSERT_FALSE(wait_ready(e, 10s));
+  auto rx = e.subscribe();
+  // Six queries of 200 visits, each taking half a second, partial answers every 0.1 s.
+  for (int i = 0; i < 6; ++i) {
+    auto q = tiny_query("s" + std::to_string(i), 200);
+    q.report_during_search_every = 0.1;
+    ASSERT_TRUE(e.query(q));
+  }
+  int finals = 0;
+  (void)collect_until(
+      rx,
+      [&](const EngineEvent& ev) {
+        if (const auto* r = std::get_if<event::Response>(&ev); r && !r->response->is_during_search)
+          ++finals;
+        return finals == 6;
+      },
+      20s);
+  EXPECT_EQ(e.restarts(), 0U);
+  EXPECT_TRUE(is_ready(e.state()));
+  e.shutdown();
+}
+
+// A query with neither a time limit nor reports during the search may search for as long as its
+// visits take: its silence is never judged.
+TEST(EngineProcess, SearchOfUnknownLengthIsNotTakenForSilence) {
+  IoRunner io;
+  TempDir dir;
+  auto spec = fake_spec(dir, "ignore_queries\n");
+  auto opts = quick();
+  opts.silence_limit = 200ms;
+  auto engine = Engine::launch(io.io(), spec, opts);
+  ASSERT_TRUE(engine);
+  auto& e = **engine;
+  ASSERT_FALSE(wait_ready(e, 10s));
+  ASSERT_TRUE(e.query(tiny_query("long", 1000000)));
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(e.restarts(), 0U);
+  EXPECT_TRUE(is_ready(e.state()));
+  e.shutdown();
 }
 
 TEST(EngineProcess, RestartBudgetAndItsWindow) {

@@ -237,11 +237,17 @@ TEST(Scheduler, EventHandling) {
   f.sched.on_engine_event(event::Unparsed{"x"});
   EXPECT_TRUE(f.drain().empty());
 
-  f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
+  // A restart keeps the query in flight: the engine sends it again and its answer still counts.
+  auto again = *f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
   f.sched.on_engine_event(event::Restarted{});
   got = f.drain();
   ASSERT_EQ(got.size(), 1U);
   EXPECT_TRUE(std::holds_alternative<update::Restarted>(got[0]));
+  EXPECT_EQ(f.sched.in_flight_count(), 1U);
+  f.sched.on_engine_event(answer(again, false));
+  got = f.drain();
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_TRUE(std::holds_alternative<update::Answer>(got[0]));
   EXPECT_EQ(f.sched.in_flight_count(), 0U);
 
   f.sched.on_engine_event(event::State{state::Ready{}});

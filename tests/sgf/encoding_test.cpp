@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <time.h>
 
 #include <stdexcept>
 
@@ -303,6 +304,42 @@ TEST(Encoding, Utf8DecoderReplacesMaximalSubparts) {
   EXPECT_EQ(decode_with(Encoding{"UTF-8"}, "\xC0\xAF", &n), "\xEF\xBF\xBD\xEF\xBF\xBD");
   EXPECT_EQ(decode_with(Encoding{"UTF-8"}, "\xED\xA0\x80", &n),
             "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+double thread_seconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A record of nothing but bytes that fit no encoding well, under every declaration: ten times
+// the bytes take about ten times as long (never the square), and the text stays whole.
+TEST(Encoding, InvalidBytesDecodeInLinearTimeUnderEveryDeclaration) {
+  const char* labels[] = {"UTF-8",        "IBM866",         "ISO-8859-2",   "ISO-8859-5",
+                          "ISO-8859-8-I", "KOI8-R",         "macintosh",    "windows-874",
+                          "windows-1250", "windows-1252",   "windows-1258", "x-mac-cyrillic",
+                          "GBK",          "gb18030",        "Big5",         "EUC-JP",
+                          "ISO-2022-JP",  "Shift_JIS",      "EUC-KR",       "UTF-16BE",
+                          "UTF-16LE",     "x-user-defined", "ISO-2022-KR"};
+  const std::string noise = "\xFF\xFE\x80\x81\xA0\xC0\xE0\xF0\xF8\x1B\x24\x8E\xFD";
+  auto bytes_of = [&](const char* label, std::size_t size) {
+    std::string b = std::string("(;CA[") + label + "]C[";
+    while (b.size() < size) b += noise;
+    return b;
+  };
+  for (const char* label : labels) {
+    const std::string small = bytes_of(label, 1 << 20), big = bytes_of(label, 10 << 20);
+    auto seconds = [](const std::string& b) {
+      const double start = thread_seconds();
+      auto d = decode_record(b);
+      const double took = thread_seconds() - start;
+      EXPECT_FALSE(d.text.empty());
+      return took;
+    };
+    const double one = seconds(small), ten = seconds(big);
+    // A linear decoder takes ten times as long; the square would be a hundred.
+    EXPECT_LT(ten, 30 * one + 0.05) << label << ": " << one << " s, then " << ten << " s";
+  }
 }
 
 }  // namespace

@@ -13,10 +13,11 @@
 //   exit_after_answers N      exit after writing N answer lines (with exit_code)
 //   exit_at_start             exit right after the start-up lines (with exit_code)
 //   exit_code N               the code of those exits (default 1)
-//   death_counter FILE        count starts in FILE; the exits above apply only while the count
-//   die_times N               is at most N (default: always)
+//   death_counter FILE        count starts in FILE; the exits above (and ignore_queries) apply
+//   die_times N               only while the count is at most N (default: always)
 //   hang                      read nothing and answer nothing after start-up
-//   ignore_queries            answer version and terminate requests, never queries
+//   ignore_queries            answer version and terminate requests, never queries (a silent
+//                             engine that stays alive)
 //   garbage TEXT              write TEXT as a standard-output line at start-up
 //   long_line N               write one standard-output line of N bytes at start-up
 //   invalid_utf8              write a line with invalid UTF-8 at start-up
@@ -662,7 +663,7 @@ void handle_query(const JsonObject& req, const std::string& id) {
       }
     }
   };
-  if (g_sc.ignore_queries) return;
+  if (g_sc.ignore_queries && g_scripted_deaths) return;
   // One search for each analysed turn, answered under the query's id with its turn number.
   for (std::uint32_t turn : turns) {
     s = std::make_unique<Search>(base);

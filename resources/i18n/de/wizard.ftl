@@ -126,3 +126,6 @@ wizard-banner-use-cpu = CPU-Backend verwenden
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = Engine einrichten…
+# @source 9161710b147d
+# @by machine
+wizard-engine-not-answering = sie hat lange nichts geantwortet und wurde beendet

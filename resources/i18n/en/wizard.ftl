@@ -164,6 +164,11 @@ wizard-banner-restarting = The engine stopped and is being started again ({ $rea
 # Room: a few lines of a 320-point popover.
 wizard-banner-failed = The engine stopped: { $message }
 
+# Why the engine stopped, when it stayed alive but answered no query for far longer than the
+# query asked for; it fills $message of wizard-banner-failed and $reason of wizard-banner-restarting.
+# Room: part of a sentence in a 320-point popover.
+wizard-engine-not-answering = it answered nothing for a long time and was ended
+
 # The title of the folding section that shows the engine's last lines of error output.
 # Room: a short section title.
 wizard-banner-detail = Engine output

@@ -126,3 +126,6 @@ wizard-banner-use-cpu = Usar el motor de CPU
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = Configurar un motor…
+# @source 9161710b147d
+# @by machine
+wizard-engine-not-answering = no respondió nada durante mucho tiempo y se cerró

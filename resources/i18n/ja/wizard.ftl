@@ -126,3 +126,6 @@ wizard-banner-use-cpu = CPU バックエンドを使う
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = エンジンを設定…
+# @source 9161710b147d
+# @by machine
+wizard-engine-not-answering = 長い間応答がなかったため終了しました

@@ -126,3 +126,6 @@ wizard-banner-use-cpu = CPU 백엔드 사용
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = 엔진 설정…
+# @source 9161710b147d
+# @by machine
+wizard-engine-not-answering = 오랫동안 응답이 없어 종료되었습니다

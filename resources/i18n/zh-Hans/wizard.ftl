@@ -126,3 +126,6 @@ wizard-banner-use-cpu = 使用 CPU 后端
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = 设置引擎…
+# @source 9161710b147d
+# @by machine
+wizard-engine-not-answering = 长时间没有任何应答，已被结束

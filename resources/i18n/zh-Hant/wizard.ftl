@@ -126,3 +126,6 @@ wizard-banner-use-cpu = 使用 CPU 後端
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = 設定引擎…
+# @source 9161710b147d
+# @by machine
+wizard-engine-not-answering = 長時間沒有任何回應，已被結束

@@ -529,9 +529,16 @@ void App::handle_launch(const runtime::Launch& launch) {
 }
 
 void App::poll_analysis(const PolledAnalysis& update) {
+  if (update.engine_died) {
+    // A death followed at once by a restart is seen here only through this report: it becomes the
+    // reason the restarting status gives.
+    if (engine_ && !null_engine_ && !engine::is_dead(engine_->state()) &&
+        !std::holds_alternative<engine_status::Restarting>(engine_status_))
+      engine_status_ = engine_status::Failed{*update.engine_died};
+    refresh_engine_status();
+  }
   if (update.engine_restarted) on_engine_restarting();
   if (update.engine_ready) on_engine_ready();
-  if (update.engine_died) refresh_engine_status();
   bool line_failed = false;
   if (!update.query_errors.empty()) {
     const auto line = session_->line();

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/analysis/engine_boot.h"
+#include "app/analysis/engine_death.h"
 #include "app/analysis/engine_startup.h"
 #include "app/analysis/result_guard.h"
 #include "app/app/app.h"
@@ -228,20 +229,21 @@ void App::refresh_engine_status() {
   if (!engine_ || null_engine_) return;
   const bool was_ready = std::holds_alternative<engine_status::Ready>(engine_status_);
   auto state = engine_->state();
-  std::visit(
-      overloaded{
-          [&](const engine::state::Starting& s) {
-            if (std::holds_alternative<engine_status::Restarting>(engine_status_)) return;
-            if (auto* f = std::get_if<engine_status::Failed>(&engine_status_)) {
-              engine_status_ = engine_status::Restarting{f->text};
-            } else {
-              engine_status_ = engine_status::Starting{s.phase};
-            }
-          },
-          [&](const engine::state::Ready&) { engine_status_ = engine_status::Ready{}; },
-          [&](const engine::state::Dead& d) { engine_status_ = engine_status::Failed{d.message}; },
-      },
-      state);
+  std::visit(overloaded{
+                 [&](const engine::state::Starting& s) {
+                   if (std::holds_alternative<engine_status::Restarting>(engine_status_)) return;
+                   if (auto* f = std::get_if<engine_status::Failed>(&engine_status_)) {
+                     engine_status_ = engine_status::Restarting{f->text};
+                   } else {
+                     engine_status_ = engine_status::Starting{s.phase};
+                   }
+                 },
+                 [&](const engine::state::Ready&) { engine_status_ = engine_status::Ready{}; },
+                 [&](const engine::state::Dead& d) {
+                   engine_status_ = engine_status::Failed{analysis::death_text(d)};
+                 },
+             },
+             state);
   if (!was_ready && std::holds_alternative<engine_status::Ready>(engine_status_)) describe_engine();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/analysis/engine_death.h"
 #include "app/app/startup_logic.h"
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -389,7 +390,7 @@ void AnalysisSession::apply_update(const engine::AnalysisUpdate& update, PolledA
                    if (engine::is_ready(s.state)) {
                      out.engine_ready = true;
                    } else if (const auto* dead = std::get_if<engine::state::Dead>(&s.state)) {
-                     out.engine_died = dead->message;
+                     out.engine_died = analysis::death_text(*dead);
                    }
                  },
                  [&](const engine::update::Restarted&) { out.engine_restarted = true; },

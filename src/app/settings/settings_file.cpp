@@ -2,13 +2,16 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "base/file_read.h"
 #include "base/log.h"
@@ -174,7 +177,25 @@ std::expected<void, app::IoError> save_file(const Settings& settings,
     error.text = e.what();
     return std::unexpected(std::move(error));
   }
-  return app::write_atomically(file, text);
+  // Two copies of the program on one data folder take turns: each write holds the lock file
+  // beside the settings, so that no write of one lands in the middle of the other's.
+  const auto lock_path = std::filesystem::path(file).concat(".lock");
+  const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return app::write_atomically(file, text);  // a read-only folder fails below anyway
+  const auto deadline = std::chrono::steady_clock::now() + SETTINGS_LOCK_WAIT;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+      ::close(fd);
+      app::IoError error;
+      error.kind = app::IoError::Kind::Other;
+      error.text = "another copy of the program is writing " + display(file);
+      return std::unexpected(std::move(error));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  auto written = app::write_atomically(file, text);
+  ::close(fd);  // releases the lock
+  return written;
 }
 
 std::string_view to_string(const Problem& p) {

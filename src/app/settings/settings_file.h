@@ -4,6 +4,7 @@
 // "<file>.bad" or "<file>.bad.1" … "<file>.bad.999"; an unreadable one is left untouched and
 // saving is withheld), and writing it whole through the atomic write.
 
+#include <chrono>
 #include <cstddef>
 #include <expected>
 #include <filesystem>
@@ -135,7 +136,9 @@ std::optional<std::filesystem::path> move_aside(const std::filesystem::path& fil
 // Moves the damaged file aside and returns the warning that reports it.
 SettingsWarning damaged_warning(const std::filesystem::path& file, Problem problem);
 
-// Writes the whole record, creating the folder when needed.
+// Writes the whole record, creating the folder when needed. The write holds an exclusive lock on
+// the file's sibling "<name>.lock", waiting at most SETTINGS_LOCK_WAIT for another copy's write.
+inline constexpr std::chrono::milliseconds SETTINGS_LOCK_WAIT{3000};
 std::expected<void, app::IoError> save_file(const Settings& settings,
                                             const std::filesystem::path& file);
 

@@ -250,13 +250,20 @@ TEST(EngineDispatch, SweepWaitsWhileTheEngineStartsAgain) {
   s.h.frame();
   s.a().perform(keymap::Action::Sweep);
   ASSERT_EQ(s.a().mode(), app::AnalysisMode::Sweep);
+  const auto asked = s.h.in_flight_ids();
+  ASSERT_FALSE(asked.empty());
   s.h.engine->set_state(es::Starting{engine::StartPhase::Launching});
   s.a().session().scheduler().on_engine_event(engine::event::Restarted{});
   const auto sent = s.h.queries().size();
   for (int i = 0; i < 3; ++i) s.h.frame();
   EXPECT_EQ(s.h.queries().size(), sent);  // nothing sent to a process that is not there
   EXPECT_EQ(s.a().mode(), app::AnalysisMode::Sweep);
+  // The engine layer sends the sweep's queries to the fresh process again: they stay in flight
+  // and their answers, when they come, carry the sweep on.
+  EXPECT_EQ(s.h.in_flight_ids(), asked);
   s.h.engine_state(es::Ready{});
+  s.h.frame();
+  s.h.answer_all(30);
   s.h.frame();
   EXPECT_GT(s.h.queries().size(), sent);
   EXPECT_EQ(s.a().mode(), app::AnalysisMode::Sweep);
@@ -349,4 +356,36 @@ TEST(EngineStats, SamplesAtMostEvery250msAndStartAfreshWithAFreshEngine) {
   s.h.engine_state(es::Ready{});
   s.h.frame();
   EXPECT_TRUE(s.a().engine_stats().history().empty());
+}
+
+// An engine ended for answering nothing is worded as such, in the failed status and in the
+// restarting status that follows, not in the engine layer's own words.
+TEST(EngineDispatch, AnEngineThatStoppedAnsweringIsSaidSo) {
+  const std::string words = "it answered nothing for a long time and was ended";
+  {
+    Started s;
+    s.h.engine_state(es::Ready{});
+    s.h.frame();
+    const es::Dead dead{"engine stopped answering", engine::DeathCause::NotAnswering};
+    s.h.engine->set_state(dead);
+    s.h.engine_state(dead);
+    s.h.frame();
+    const auto* failed = std::get_if<app::engine_status::Failed>(&s.a().engine_status());
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->text, words);
+  }
+  {
+    // Dead and at once starting again: the restart's reason is the silence.
+    Started s;
+    s.h.engine_state(es::Ready{});
+    s.h.frame();
+    s.h.engine_state(es::Dead{"engine stopped answering", engine::DeathCause::NotAnswering});
+    s.h.engine->set_state(es::Starting{engine::StartPhase::Launching});
+    s.h.engine_state(es::Starting{engine::StartPhase::Launching});
+    s.a().session().scheduler().on_engine_event(engine::event::Restarted{});
+    s.h.frame();
+    const auto* restarting = std::get_if<app::engine_status::Restarting>(&s.a().engine_status());
+    ASSERT_NE(restarting, nullptr);
+    EXPECT_EQ(restarting->earlier, words);
+  }
 }

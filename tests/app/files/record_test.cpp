@@ -1,6 +1,7 @@
 #include "app/files/record.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
 
@@ -163,6 +164,31 @@ TEST_F(Reading, ManyWarningsAreLoggedWithABound) {
   }
   EXPECT_EQ(each, 100u);
   EXPECT_EQ(more, 1u);
+  EXPECT_LE(r->warnings.size(), 200u);
+}
+
+// A record of 100,000 warnings of two kinds opens at once: two lines of "more", and the
+// reading takes well under a second of this thread's time.
+TEST_F(Reading, HundredThousandWarningsOpenWithoutDelay) {
+  std::string text = "(;GM[1]SZ[19]";
+  for (int i = 0; i < 50000; ++i) text += ";B[aa]KM[x]C[a][b]";
+  text += ")";
+  services::testing::LogCapture log;
+  timespec start{}, end{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+  auto r = read_record(text, "a.sgf");
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+  ASSERT_TRUE(r);
+  const double seconds = static_cast<double>(end.tv_sec - start.tv_sec) +
+                         static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
+  EXPECT_LT(seconds, 2.0);
+  std::size_t each = 0, more = 0;
+  for (const auto& line : log.lines()) {
+    if (line.message.starts_with("record warning at offset")) ++each;
+    if (line.message.starts_with("49900 more record warnings like")) ++more;
+  }
+  EXPECT_EQ(each, 200u);
+  EXPECT_EQ(more, 2u);
   EXPECT_LE(r->warnings.size(), 200u);
 }
 

@@ -1,11 +1,19 @@
 // The written form: every key in declaration order, shortest floats, final line feed, and
 // load(save(x)) == x for random records.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/settings/settings_file.h"
@@ -417,6 +425,46 @@ TEST(SettingsWrite, LoadOfSaveGivesTheSameRecord) {
     ASSERT_TRUE(loaded.warnings.empty()) << to_string(loaded.warnings[0]);
     ASSERT_EQ(loaded.settings, s) << "round " << i << "\n" << to_json_text(s);
   }
+}
+
+// Two real processes on one settings file: while one holds the write lock, the other's save waits
+// and lands only after it; the lock is free again once the save is done.
+TEST(SettingsWrite, TwoProcessesTakeTurnsWritingTheSettings) {
+  TempDir dir;
+  const auto file = dir / "settings.json";
+  auto text_of = [&] {
+    std::ifstream in(file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  ASSERT_TRUE(save_file(Settings::defaults(), file));
+  const std::string before = text_of();
+  const int lock = ::open((dir / "settings.json.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX), 0);  // the first copy is writing
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(lock);  // the first copy's descriptor, inherited: this copy opens its own
+    auto changed = Settings::defaults();
+    changed.engine.max_visits = 1234;
+    ::_exit(save_file(changed, file) ? 0 : 1);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(text_of(), before) << "the second copy wrote while the first held the lock";
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the second copy did not wait";
+  ::close(lock);  // the first copy's write is done
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(text_of().find("1234"), std::string::npos);
+  const int again = ::open((dir / "settings.json.lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(again, 0);
+  EXPECT_EQ(::flock(again, LOCK_EX | LOCK_NB), 0) << "the lock stays held after the save";
+  ::close(again);
 }
 
 }  // namespace

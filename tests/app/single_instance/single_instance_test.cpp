@@ -176,6 +176,33 @@ TEST_F(HandOff, SecondLaunchIsTakenByTheFirstAndNewInstanceTakesTheSocketOver) {
   EXPECT_EQ(channel.second.try_receive(), std::nullopt);
 }
 
+// A second process launched with file names that are not UTF-8 hands each over to the running
+// one and ends; the running copy's socket is never replaced.
+TEST_F(HandOff, ASecondProcessHandsOddNamesOverAndLeavesTheSocket) {
+  ASSERT_TRUE(offer_launch(settings, Launch{Launch::Show{}}, false));
+  listen(channel.first);
+  struct stat first {};
+  ASSERT_EQ(::lstat(sock.c_str(), &first), 0);
+  const std::vector<std::string> names{"/games/\xff\xfe.sgf", "/games/\xe6\xa3\x8b\x80.sgf",
+                                       "/games/latin-\xe9t\xe9.sgf"};
+  for (const auto& name : names) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // 0: handed over; 1: this process would have started a full copy of its own.
+      ::_exit(offer_launch(settings, Launch{Launch::Path{name}}, false) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << name;
+    EXPECT_EQ(next_launch(), Launch{Launch::Path{name}});
+  }
+  struct stat after {};
+  ASSERT_EQ(::lstat(sock.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, first.st_ino) << "the socket was replaced";
+}
+
 TEST_F(HandOff, StaleSocketIsReplacedButOtherFilesAreLeftAlone) {
   {
     int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
