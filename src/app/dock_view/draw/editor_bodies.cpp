@@ -17,6 +17,8 @@ constexpr std::array REGISTERED{
     BodyEntry{docking::EditorKind::moves, &moves_body},
     BodyEntry{docking::EditorKind::candidates, &candidates_body},
     BodyEntry{docking::EditorKind::game_info, &game_info_body},
+    BodyEntry{docking::EditorKind::tools, &tools_body},
+    BodyEntry{docking::EditorKind::comment, &comment_body},
 };
 }  // namespace
 
