@@ -50,6 +50,7 @@ void load(App& app, game::NodeKey node) {
     e.node = node;
     e.revision = revision;
     e.typing_step.reset();
+    ++e.generation;
     e.comment = n ? comment_text::note(n->comment().value_or("")) : std::string();
     e.name = n ? n->name().value_or("") : std::string();
   });

@@ -29,6 +29,9 @@ struct CommentEditorState {
   // The stamp of the undo step the note box's typing went into, while the box keeps the
   // keyboard: later keystrokes join it.
   std::optional<std::uint64_t> typing_step;
+  // Advanced by every load: the boxes take it into their ids, so a box being typed in lets go
+  // of its own copy of the text when the buffers are loaded afresh.
+  std::uint32_t generation = 0;
 };
 
 namespace comment_editor {

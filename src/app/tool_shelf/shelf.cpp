@@ -20,9 +20,9 @@ constexpr float TOOLTIP_WIDTH = 280.0F;
 
 // The name in bold (the tooltip's first line), the description under it, and a faint shortcut
 // line when one is given.
-void rich_tooltip(const std::string& name, const std::string& description,
+void rich_tooltip(const gui::Context& ui, const std::string& name, const std::string& description,
                   const std::optional<std::string>& keys) {
-  if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) return;
+  if (ui.modal_open() || !ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) return;
   ImGui::BeginTooltip();
   ImGui::PushTextWrapPos(TOOLTIP_WIDTH);
   ImGui::TextUnformatted(name.c_str());
@@ -67,7 +67,7 @@ void button(gui::Context& ui, const ShelfItem& item, const ShelfInput& in, Shelf
   const auto r = panels::widgets::icon_toggle(ui, item.icon, name, lit(item, in), BUTTON);
   switch (item.kind) {
     case K::Tool:
-      rich_tooltip(name, i18n::tr(item.tooltip), std::nullopt);
+      rich_tooltip(ui, name, i18n::tr(item.tooltip), std::nullopt);
       if (item.tool == app::Tool::Score) out.count_button = r.rect;
       if (r.clicked)
         out.actions.push_back(static_cast<keymap::Action>(
@@ -82,7 +82,7 @@ void button(gui::Context& ui, const ShelfItem& item, const ShelfInput& in, Shelf
     case K::Transform: {
       std::optional<std::string> keys;
       if (in.in_hand == app::Tool::Move && in.region_drawn) keys = std::string(1, item.key);
-      rich_tooltip(name, i18n::tr(item.tooltip), keys);
+      rich_tooltip(ui, name, i18n::tr(item.tooltip), keys);
       if (r.clicked) out.transform = item.transform;
       break;
     }
@@ -109,7 +109,7 @@ void label_box(gui::Context& ui, const ShelfInput& in, std::string& text, std::s
   if (ImGui::InputTextWithHint("##label_text", hint.c_str(), &text)) out.label_edited = true;
   const std::string tip = i18n::tr("board-shelf-label-text");
   gui::record_last_item(ui, gui::Role::TextField, tip, true, true, text);
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip.c_str());
+  if (!ui.modal_open() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip.c_str());
 }
 
 }  // namespace
@@ -118,8 +118,6 @@ ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& lab
                         std::size_t columns) {
   ShelfOutcome out;
   columns = std::max<std::size_t>(columns, 1);
-  ImGui::BeginChild("tool_shelf_scroll", ImGui::GetContentRegionAvail(), false,
-                    ImGuiWindowFlags_NoBackground);
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {2.0F, 2.0F});
   ImGui::Dummy({0.0F, 4.0F});
   group(ui, Group::PlayMove, in, columns, out);
@@ -137,7 +135,6 @@ ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& lab
   separator();
   group(ui, Group::Transforms, in, columns, out);
   ImGui::PopStyleVar();
-  ImGui::EndChild();
   return out;
 }
 

@@ -3,9 +3,9 @@
 //
 // A narrow column of 30-point icon buttons in groups (play and move, setup stones, Count, marks
 // with the label box, drawing tools, region commands, region transforms), cut into rows of the
-// area's column count and scrolled when the area is short. It runs nothing itself: a tool or
-// command button adds its command to the outcome, a transform its region operation, and the
-// label box edits the text it is lent.
+// area's column count; the caller's scroll area scrolls it when the area is short. It runs nothing
+// itself: a tool or command button adds its command to the outcome, a transform its region
+// operation, and the label box edits the text it is lent.
 //
 //   auto out = tool_shelf::shelf_body(ui, input, label_text, tool_shelf::column_count(width));
 //   for (auto a : out.actions) outcome.actions.push_back(a);

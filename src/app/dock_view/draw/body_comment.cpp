@@ -35,15 +35,7 @@ void review_block(gui::Context& ui, bool note_focused, const std::string& words)
 
 void comment_body(BodyContext& body) {
   app::App& app = body.app;
-  if (!body.preview) {
-    const auto before = app.state<app::CommentEditorState>();
-    app::comment_editor::sync(app);
-    const auto& after = app.state<app::CommentEditorState>();
-    // Buffers loaded afresh (another node, an undo): a box being typed in lets go, so that it
-    // shows the new text instead of its own copy.
-    if (after.node != before.node || after.revision != before.revision)
-      body.ui.release_text_focus();
-  }
+  if (!body.preview) app::comment_editor::sync(app);
   auto editor = app.state<app::CommentEditorState>();
   const auto* node = editor.node ? app.game().attached_node(*editor.node) : nullptr;
   const std::string words =
@@ -57,6 +49,7 @@ void comment_body(BodyContext& body) {
       {std::max(1.0F, body.rect.width() - 8.0F), std::max(1.0F, body.rect.height() - 8.0F)}, false,
       ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
   const float width = ImGui::GetContentRegionAvail().x;
+  ImGui::PushID(static_cast<int>(editor.generation));
   // Title.
   const std::string title_hint = i18n::tr("board-comment-title-hint");
   ImGui::SetNextItemWidth(width);
@@ -94,6 +87,7 @@ void comment_body(BodyContext& body) {
   }
   const bool note_focused = ImGui::IsItemActive();
   const bool note_left = ImGui::IsItemDeactivated();
+  ImGui::PopID();
   review_block(body.ui, editor.note_focused, words);
   open_area_menu_over(menu);
   ImGui::EndChild();

@@ -21,16 +21,10 @@ void tools_body(BodyContext& body) {
   in.region_drawn = app.state<app::BoardInputState>().region_drawn;
   std::string label = app.state<app::LabelToolText>().next;
 
-  const unsigned menu = area_menu_id();
   ImGui::SetCursorScreenPos({body.rect.min.x + 4.0F, body.rect.min.y});
   ImGui::PushID("tools_body");
-  ImGui::BeginChild("tools_area",
-                    {std::max(1.0F, body.rect.width() - 4.0F), std::max(1.0F, body.rect.height())},
-                    false, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
   const auto out = tool_shelf::shelf_body(body.ui, in, label,
                                           tool_shelf::column_count(body.rect.width() - 4.0F));
-  open_area_menu_over(menu);
-  ImGui::EndChild();
   ImGui::PopID();
   if (body.preview) return;
 
