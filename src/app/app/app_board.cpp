@@ -5,6 +5,7 @@
 #include "app/app/app.h"
 #include "app/app/board_click.h"
 #include "app/app/board_state.h"
+#include "app/app/board_tools.h"
 #include "base/log.h"
 
 namespace tavro::app {
@@ -42,7 +43,12 @@ PlayClick play_click(const game::Game& game, game::NodeKey current, game::Point 
 void App::board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at) {
   const auto point = geometry.to_point(at);
   const Tool tool = active_tool_.value_or(Tool::Play);
-  // Off the board only the drawing tools go on; none of them is built yet.
+  if (tool != Tool::Play) {
+    // Off the board only the drawing tools go on, with the fractional position.
+    const auto [fx, fy] = geometry.to_board_f(at);
+    board_tools::tool_click(*this, tool, point, game::BoardPos{fx, fy}, shift);
+    return;
+  }
   if (!point) return;
   switch (tool) {
     case Tool::Play: {
@@ -58,8 +64,6 @@ void App::board_click(const game::BoardGeometry& geometry, bool shift, game::Scr
       return;
     }
     default:
-      // The other tools' clicks (setup stones, marks, labels, counting, drawings) come with the
-      // board's editing tools.
       return;
   }
 }

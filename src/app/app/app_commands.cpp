@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "app/app/app.h"
+#include "app/app/edit_join.h"
 #include "app/app/find_bar.h"
 #include "app/app/input_handler.h"
+#include "app/app/tool_hand.h"
 #include "app/app/tree_cache.h"
 #include "app/contribute/training.h"
 #include "app/i18n/describe_errors.h"
@@ -58,7 +60,10 @@ bool App::apply_edit(game::Command command) {
   if (const auto* clear = command.get_if<game::SetTerritory>(); clear && !clear->dead) {
     if (!session_->game().has_territory(clear->node)) return false;
   }
-  auto r = history_.apply(session_->game(), current_node(), std::move(command));
+  // The later edits of a gesture (a stroke, a typed paragraph) join its first step.
+  const bool joined = states_.view<EditJoin>().joining;
+  auto r = joined ? history_.apply_joined(session_->game(), current_node(), std::move(command))
+                  : history_.apply(session_->game(), current_node(), std::move(command));
   if (!r) {
     notices_.warn(notices::words(i18n::describe::command_error(r.error())));
     return false;
@@ -390,15 +395,18 @@ void App::set_board_interaction(BoardInteraction interaction) {
 }
 
 void App::select_tool(std::optional<Tool> tool) {
-  if (!active_tool_) {
-    if (tool) {
-      active_tool_ = tool;
-    } else {
-      active_tool_ = kept_tool_;
-      kept_tool_.reset();
-    }
-  } else if (tool) {
-    active_tool_ = tool;
+  if (tool) {
+    // Count keeps the tool it replaces, and a second Count goes back to it.
+    const auto next =
+        take_up({active_tool_.value_or(Tool::Play), states_.view<ToolHand>().previous}, *tool);
+    active_tool_ = next.in_hand;
+    states_.update<ToolHand>([&](ToolHand& h) {
+      h.previous = next.previous;
+      if (next.in_hand >= Tool::Pen && next.in_hand <= Tool::Text) h.last_drawing = next.in_hand;
+    });
+  } else if (!active_tool_) {
+    active_tool_ = kept_tool_;
+    kept_tool_.reset();
   } else {
     kept_tool_ = active_tool_;
     active_tool_.reset();

@@ -2,6 +2,7 @@
 
 #include "app/app/app.h"
 #include "app/app/board_state.h"
+#include "app/app/board_tools.h"
 #include "app/board_frame/logic.h"
 
 namespace tavro::board {
@@ -66,12 +67,34 @@ class PressReleaseActions final : public ClickActions {
   }
 };
 
+// Add Black, Add White, Erase, the marks and Label: a drag is a stroke over every point it
+// crosses, one undo step for the whole of it.
+class StrokeActions final : public ClickActions {
+ public:
+  StrokeActions(app::App& app, app::Tool tool) : ClickActions(app), tool_(tool) {}
+
+  void drag(const game::BoardGeometry& geometry, const DragEvent& event) override {
+    if (event.phase == DragPhase::Started) {
+      if (!event.press_origin) return;
+      app::board_tools::begin_stroke(app_, geometry, tool_, *event.press_origin,
+                                     event.modifiers.shift);
+    }
+    app::board_tools::continue_stroke(app_, geometry, event.position,
+                                      event.phase == DragPhase::Stopped);
+  }
+
+ private:
+  app::Tool tool_;
+};
+
 }  // namespace
 
 std::unique_ptr<BoardActions> actions_for(app::App& app) {
   const auto tool = app.active_tool().value_or(app::Tool::Play);
   if (tool == app::Tool::Play || tool == app::Tool::Score)
     return std::make_unique<PressReleaseActions>(app);
+  if (app::board_tools::is_setup_tool(tool) || app::board_tools::is_mark_tool(tool))
+    return std::make_unique<StrokeActions>(app, tool);
   return std::make_unique<ClickActions>(app);
 }
 

@@ -9,6 +9,7 @@
 #include "app/app/candidate_focus_state.h"
 #include "app/app/explore.h"
 #include "app/app/line_requests_state.h"
+#include "app/app/stroke_state.h"
 #include "app/board/candidates.h"
 #include "app/board/layers.h"
 #include "app/board/markup.h"
@@ -715,6 +716,10 @@ void board_area_ui(BoardAreaCall& call) {
       app.update_state<app::BoardAreaState>([](app::BoardAreaState& s) {
         s.dragging = false;
         s.press_point.reset();
+      });
+      app.update_state<app::BoardStrokeState>([](app::BoardStrokeState& s) {
+        s.setup.reset();
+        s.mark.reset();
       });
     }
     // Cursor: the pointing hand over the notice, else what the tool asks for.

@@ -18,6 +18,8 @@ constexpr std::array REGISTERED{
     BodyEntry{docking::EditorKind::candidates, &candidates_body},
     BodyEntry{docking::EditorKind::game_info, &game_info_body},
     BodyEntry{docking::EditorKind::tree, &tree_body},
+    BodyEntry{docking::EditorKind::tools, &tools_body},
+    BodyEntry{docking::EditorKind::comment, &comment_body},
 };
 }  // namespace
 

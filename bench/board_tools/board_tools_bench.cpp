@@ -1,0 +1,89 @@
+// The board tools in CPU time. Usage: tavro_board_tools_bench [benchmark flags].
+//   click: one Add Black click through App::board_click on a 19x19 board (a toggle each time);
+//   stroke: a 19-point Triangle stroke across a row, one undo step, through the stroke calls;
+//   count_group: the Count group of a stone on a full 19x19 board;
+//   next_label, shelf_layout: the label sequence and the shelf's column and row arithmetic.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/app/app.h"
+#include "app/app/board_labels.h"
+#include "app/app/board_tools.h"
+#include "app/app/harness.h"
+#include "app/tool_shelf/shelf_rules.h"
+
+using namespace tavro;
+
+namespace {
+
+game::BoardGeometry geometry19() {
+  game::BoardGeometry g;
+  g.columns = 19;
+  g.rows = 19;
+  g.origin = {20, 20};
+  g.cell = 30;
+  return g;
+}
+
+void click(benchmark::State& state) {
+  app::testing::Harness h;
+  h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[19])");
+  auto& app = h.start();
+  app.run_command(app::command::SelectTool{app::Tool::SetupBlack});
+  const auto geometry = geometry19();
+  const auto at = geometry.to_screen(3, 3);
+  for (auto _ : state) app.board_click(geometry, false, {at.x, at.y});
+}
+BENCHMARK(click)->MeasureProcessCPUTime();
+
+void stroke(benchmark::State& state) {
+  app::testing::Harness h;
+  h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[19])");
+  auto& app = h.start();
+  const auto geometry = geometry19();
+  const auto from = geometry.to_screen(0, 9);
+  const auto to = geometry.to_screen(18, 9);
+  for (auto _ : state) {
+    // Alternately adds and removes the row of triangles.
+    app::board_tools::begin_stroke(app, geometry, app::Tool::Triangle, {from.x, from.y}, false);
+    app::board_tools::continue_stroke(app, geometry, game::ScreenPos{to.x, to.y}, true);
+  }
+}
+BENCHMARK(stroke)->MeasureProcessCPUTime();
+
+void count_group(benchmark::State& state) {
+  std::string rows;
+  for (int y = 0; y < 19; ++y) {
+    for (int x = 0; x < 19; ++x) rows += (x < 9 ? 'X' : x == 9 ? '.' : 'O');
+    rows += '\n';
+  }
+  const auto board = game::Board::from_ascii(rows);
+  for (auto _ : state) benchmark::DoNotOptimize(app::board_tools::count_group(board, {0, 0}));
+}
+BENCHMARK(count_group)->MeasureProcessCPUTime();
+
+void next_label(benchmark::State& state) {
+  const std::vector<std::string> used{"A", "B", "C", "D", "E"};
+  for (auto _ : state) benchmark::DoNotOptimize(app::label::next_free("A", used));
+}
+BENCHMARK(next_label)->MeasureProcessCPUTime();
+
+void shelf_layout(benchmark::State& state) {
+  float width = 10;
+  for (auto _ : state) {
+    const auto columns = tool_shelf::column_count(width);
+    std::size_t rows = 0;
+    for (std::size_t g = 0; g < tool_shelf::GROUP_COUNT; ++g)
+      rows += tool_shelf::row_sizes(
+                  tool_shelf::group_items(static_cast<tool_shelf::Group>(g)).size(), columns)
+                  .size();
+    benchmark::DoNotOptimize(rows);
+    width = width > 400 ? 10 : width + 13;
+  }
+}
+BENCHMARK(shelf_layout)->MeasureProcessCPUTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

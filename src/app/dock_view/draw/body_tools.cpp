@@ -1,0 +1,52 @@
+// The Tools area: the tool shelf. Its buttons come back as commands for the area's outcome; a
+// transform is queued for the board, the label box writes the Label tool's text.
+#include <imgui.h>
+
+#include "app/app/count_state.h"
+#include "app/app/input_state.h"
+#include "app/app/label_text.h"
+#include "app/dock_view/draw/editor_bodies.h"
+#include "app/tool_shelf/shelf.h"
+#include "app/tool_shelf/shelf_rules.h"
+
+namespace tavro::dock_view {
+
+void tools_body(BodyContext& body) {
+  app::App& app = body.app;
+  tool_shelf::ShelfInput in;
+  in.in_hand = app.active_tool().value_or(app::Tool::Play);
+  in.interaction = app.interaction();
+  in.sequence = app.settings().display.label_sequence;
+  in.bindings = app.keymap().bindings;
+  in.region_drawn = app.state<app::BoardInputState>().region_drawn;
+  std::string label = app.state<app::LabelToolText>().next;
+
+  ImGui::SetCursorScreenPos({body.rect.min.x + 4.0F, body.rect.min.y});
+  ImGui::PushID("tools_body");
+  const auto out = tool_shelf::shelf_body(body.ui, in, label,
+                                          tool_shelf::column_count(body.rect.width() - 4.0F));
+  ImGui::PopID();
+  if (body.preview) return;
+
+  if (out.label_edited) {
+    app.update_state<app::LabelToolText>([&](app::LabelToolText& t) {
+      t.next = label;
+      t.shown = label;
+    });
+  }
+  if (!body.area.window.popout_id) {
+    app.update_state<app::CountToolState>([&](app::CountToolState& s) {
+      if (out.count_button)
+        s.button = app::CountToolState::Box{out.count_button->min.x, out.count_button->min.y,
+                                            out.count_button->max.x, out.count_button->max.y};
+    });
+  }
+  if (out.transform) {
+    app.update_state<app::BoardInputState>([&](app::BoardInputState& s) {
+      s.region_ops.push_back({*out.transform, std::nullopt});
+    });
+  }
+  for (auto a : out.actions) body.outcome.actions.push_back(a);
+}
+
+}  // namespace tavro::dock_view
