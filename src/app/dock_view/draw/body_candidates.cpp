@@ -13,9 +13,9 @@
 #include "app/i18n/localizer.h"
 #include "app/review_panels/candidates.h"
 #include "app/review_panels/candidates_rows_state.h"
+#include "app/review_panels/shape_help_rules.h"
 #include "app/status/app_status.h"
 #include "app/status/engine_status.h"
-#include "game/shapes.h"
 
 namespace tavro::dock_view {
 
@@ -58,9 +58,12 @@ void rebuild(BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& k
       const auto& c = marked[i];
       auto row = move_info::make_row(c.record, c.move, total, move_text(style, c.move, g.height()),
                                      i == 0);
-      if (key.shape_names && !c.move.is_pass()) {
-        if (auto shape = game::shapes::name_move(*board, player, game::Point{c.move.x, c.move.y}))
-          row.shape = shape->name;
+      if (key.shape_names && !c.move.is_pass() && board) {
+        if (auto shape = shape_help::shape_info(*board, player, game::Point{c.move.x, c.move.y},
+                                                g.rules())) {
+          row.shape = shape_help::shape_point_text(shape->name).name;
+          row.shape_info = std::move(*shape);
+        }
       }
       s.rows.push_back(std::move(row));
     }
@@ -126,6 +129,9 @@ void candidates_body(BodyContext& body) {
   in.board_hovered = app.state<board_frame::AnalysisBoardState>().dwell.candidate;
   in.widest_coordinate = kept.widest_coordinate;
   in.widths = &kept.widths;
+  in.shape_help =
+      (body.outcome.candidates_options ? *body.outcome.candidates_options : body.view.candidates)
+          .shape_help;
 
   const float pad = 4.0F * body.ui.zoom();
   ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});

@@ -14,6 +14,7 @@
 #include "app/i18n/units.h"
 #include "app/review_panels/moves.h"
 #include "app/review_panels/moves_rows_state.h"
+#include "app/review_panels/shape_help_rules.h"
 
 namespace tavro::dock_view {
 
@@ -45,7 +46,8 @@ float widest_coordinate(gui::Context& ui, i18n::coordinates::CoordinateStyle sty
   return w(i18n::coordinates::vertex_name(style, col, row, height)) / ui.zoom();
 }
 
-std::vector<MoveRow> build_rows(const app::App& app, const std::vector<game::NodeKey>& line) {
+std::vector<MoveRow> build_rows(const app::App& app, const std::vector<game::NodeKey>& line,
+                                bool shape_names) {
   const auto& g = app.game();
   const auto& analyses = app.session().store().analyses;
   const auto& classes = app.session().config().classes;
@@ -101,6 +103,19 @@ std::vector<MoveRow> build_rows(const app::App& app, const std::vector<game::Nod
         r.best_text = point_name(style, best->move, g.height());
       }
     }
+    if (shape_names && parent) {
+      if (const auto board = g.board_at(*parent)) {
+        auto name = [&](const review::Vertex& v, std::optional<shape_help::ShapeInfo>& shape,
+                        std::optional<std::string>& text) {
+          if (v.is_pass()) return;
+          shape =
+              shape_help::shape_info(*board, node.move->color, game::Point{v.x, v.y}, g.rules());
+          if (shape) text = shape_help::shape_point_text(shape->name).name;
+        };
+        name(played, r.shape, r.shape_name);
+        if (r.best_move) name(*r.best_move, r.best_shape, r.best_shape_name);
+      }
+    }
     rows.push_back(std::move(r));
   }
   return rows;
@@ -119,15 +134,24 @@ void moves_body(BodyContext& body) {
   const std::string language =
       i18n::tr("units-pass") + "|" + i18n::tr("board-position-column-loss") + "|" +
       i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, g.height());
+  const bool shape_names = app.settings().display.shape_names;
   const auto& kept = app.state<moves_panel::MovesRowsState>();
-  const bool same = kept.builds > 0 && kept.document == app.document().id &&
-                    kept.changes == g.change_count() &&
-                    kept.analysis == app.document().analysis_revision && kept.line == line &&
-                    kept.thresholds == app.session().config().classes.thresholds &&
-                    kept.language == language && kept.zoom == body.ui.zoom();
+  const bool same =
+      kept.builds > 0 && kept.document == app.document().id && kept.changes == g.change_count() &&
+      kept.analysis == app.document().analysis_revision && kept.line == line &&
+      kept.thresholds == app.session().config().classes.thresholds && kept.language == language &&
+      kept.zoom == body.ui.zoom() && kept.shape_names == shape_names;
   if (!same) {
     app.update_state<moves_panel::MovesRowsState>([&](moves_panel::MovesRowsState& s) {
-      s.rows = build_rows(app, line);
+      s.rows = build_rows(app, line, shape_names);
+      auto width = [&](const std::optional<std::string>& t) -> std::optional<float> {
+        if (!t) return std::nullopt;
+        return body.ui.measure_text(gui::FontRole::Body, *t).x / body.ui.zoom();
+      };
+      for (auto& r : s.rows) {
+        r.shape_name_width = width(r.shape_name);
+        r.best_shape_name_width = width(r.best_shape_name);
+      }
       s.widths = moves_panel::measure_rows(
           body.ui, s.rows,
           widest_coordinate(body.ui, i18n::coordinates::label_script(), g.width(), g.height()));
@@ -138,6 +162,7 @@ void moves_body(BodyContext& body) {
       s.thresholds = app.session().config().classes.thresholds;
       s.language = language;
       s.zoom = body.ui.zoom();
+      s.shape_names = shape_names;
       ++s.builds;
     });
   }
@@ -158,6 +183,9 @@ void moves_body(BodyContext& body) {
     }
   }
   in.class_palette = palette;
+  in.shape_names = shape_names;
+  in.shape_help =
+      (body.outcome.moves_options ? *body.outcome.moves_options : body.view.moves).shape_help;
   if (!matches.empty()) in.filter_matches = &matches;
   for (const auto& r : state.rows) {
     if (g.parent(r.node) == std::optional<game::NodeKey>(in.board_node) && matches.contains(r.node))
