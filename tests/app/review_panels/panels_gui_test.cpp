@@ -7,6 +7,7 @@
 #include "app/app/findings_filter_state.h"
 #include "app/app/report_cache_state.h"
 #include "app/review_panels/moves_rows_state.h"
+#include "app/review_panels/shape_help.h"
 #include "app/status/status_state.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
@@ -145,6 +146,44 @@ TEST_F(Panels, TheMovesListGoesToAClickedMoveAndKeepsItsRows) {
   EXPECT_EQ(g.app().current_node(), line[5]);
   // Moving along the line does not rebuild the rows.
   EXPECT_EQ(g.app().state<moves_panel::MovesRowsState>().builds, builds);
+}
+
+TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
+  auto& tree = g.app().windows().main_tree();
+  const auto area = *tree.find_editor(Editor::of(EditorKind::moves));
+  tree.toggle_maximize(area);
+  g.frames(3);
+  const auto& rows = g.app().state<moves_panel::MovesRowsState>().rows;
+  std::vector<std::size_t> named;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].shape && rows[i].shape_name) named.push_back(i);
+  ASSERT_GE(named.size(), 2U);
+  const moves_panel::MoveRow first = rows[named[0]], second = rows[named[1]];
+  EXPECT_EQ(*first.shape_name, shape_help::shape_point_text(first.shape->name).name);
+  const auto at = g.painted_at(*first.shape_name);
+  ASSERT_TRUE(at) << g.painter_text();
+  g.click_at(at->center());
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), first.node);
+  auto request = shape_help::open_request(g.ui());
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->shape.name, first.shape->name);
+  // With the area's shape help off, a click on a name only goes to the move.
+  g.move({1, 1});
+  g.frames(2);
+  EXPECT_FALSE(shape_help::open_request(g.ui()));
+  tree.leaf(area)->moves.shape_help = false;
+  g.frames(2);
+  const auto other = g.painted_at(*second.shape_name);
+  ASSERT_TRUE(other);
+  g.click_at(other->center());
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), second.node);
+  EXPECT_FALSE(shape_help::open_request(g.ui()));
+  // Shape names off: no entry shows one.
+  g.app().change_settings([](settings::Settings& s) { s.display.shape_names = false; });
+  g.frames(3);
+  EXPECT_FALSE(g.app().state<moves_panel::MovesRowsState>().rows[named[0]].shape);
 }
 
 }  // namespace
