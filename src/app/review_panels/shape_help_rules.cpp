@@ -38,6 +38,17 @@ std::optional<ShapeInfo> shape_info(const game::Board& board, game::Color colour
   return info;
 }
 
+std::vector<game::Point> outlined_stones(const ShapeInfo& shape, const game::Board& after) {
+  std::vector<game::Point> out;
+  auto add = [&](game::Point p) {
+    if (p.x >= after.width() || p.y >= after.height() || after.at(p) == 0) return;
+    if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+  };
+  for (const auto& p : shape.stones) add(p);
+  for (const auto& p : shape.cells) add(p);
+  return out;
+}
+
 std::string message_id(std::string_view name) {
   std::string id = "shape-";
   auto dash = [&] {

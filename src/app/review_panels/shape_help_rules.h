@@ -42,6 +42,9 @@ struct ShapeInfo {
 std::optional<ShapeInfo> shape_info(const game::Board& board, game::Color colour,
                                     std::optional<game::Point> move, const game::RuleSet& rules);
 
+// The points of the shape that hold a stone on `after` (the position once the move is played).
+std::vector<game::Point> outlined_stones(const ShapeInfo& shape, const game::Board& after);
+
 // The message id of a dictionary name: "shape-" and the name as a slug ("Tiger’s Mouth" →
 // "shape-tigers-mouth").
 std::string message_id(std::string_view name);

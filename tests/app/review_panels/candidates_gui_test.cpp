@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/app/candidate_focus_state.h"
+#include "app/app/shape_outline_state.h"
 #include "app/review_panels/candidates_rows_state.h"
 #include "app/review_panels/shape_help.h"
 #include "app/status/app_status.h"
@@ -222,6 +223,28 @@ TEST_F(CandidatesArea, AClickOnAShapeNameOpensOnePopupAndASecondReplacesIt) {
   g.frames(2);
   EXPECT_FALSE(shape_help::open_request(g.ui()));
   EXPECT_TRUE(popup_texts(g).empty());
+}
+
+TEST_F(CandidatesArea, ThePointerOnAShapeNameOutlinesItsStonesOnTheBoards) {
+  g.app().windows().main_tree().toggle_maximize(area);
+  g.frames(3);
+  auto outlined = [&] { return g.app().state<app::ShapeOutlineState>().current(g.app().frame()); };
+  const auto corner = where("3-3 point");
+  ASSERT_TRUE(corner) << dump();
+  g.move(corner->center());
+  g.frames(2);
+  EXPECT_EQ(outlined(), (std::vector<game::Point>{{2, 2}}));  // C7 played on the empty board
+  // On the row but off the name: nothing.
+  const auto c7 = where("C7");
+  ASSERT_TRUE(c7);
+  g.move(c7->center());
+  g.frames(2);
+  EXPECT_TRUE(outlined().empty());
+  // With the setting off, the name outlines nothing.
+  g.app().change_settings([](settings::Settings& s) { s.display.shape_outlines = false; });
+  g.move(corner->center());
+  g.frames(2);
+  EXPECT_TRUE(outlined().empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/app/findings.h"
 #include "app/app/findings_filter_state.h"
 #include "app/app/report_cache_state.h"
+#include "app/app/shape_outline_state.h"
 #include "app/review_panels/moves_rows_state.h"
 #include "app/review_panels/shape_help.h"
 #include "app/status/status_state.h"
@@ -168,6 +169,16 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   auto request = shape_help::open_request(g.ui());
   ASSERT_TRUE(request);
   EXPECT_EQ(request->shape.name, first.shape->name);
+  // The pointer on the name outlines the shape's stones on the position after the move (once it
+  // moves: the list was centred under it).
+  const auto again = g.painted_at(*first.shape_name);
+  ASSERT_TRUE(again);
+  g.move({again->center().x + 1, again->center().y});
+  g.frames(2);
+  const auto& outlined = g.app().state<app::ShapeOutlineState>().current(g.app().frame());
+  const auto& move = g.app().game().node(first.node).move;
+  ASSERT_TRUE(move && move->point);
+  EXPECT_NE(std::find(outlined.begin(), outlined.end(), *move->point), outlined.end());
   // With the area's shape help off, a click on a name only goes to the move.
   g.move({1, 1});
   g.frames(2);

@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "app/app/candidate_focus_state.h"
+#include "app/app/shape_outline_state.h"
 #include "app/board/style.h"
 #include "app/board_frame/analysis_state.h"
 #include "app/board_frame/frame.h"
@@ -173,6 +174,20 @@ void candidates_body(BodyContext& body) {
       s.hovered.reset();
     }
   });
+  // The shape under the pointer: its stones on the position once the candidate is played.
+  if (out.name_hovered && display.shape_outlines) {
+    for (const auto& row : kept.rows) {
+      if (!(row.move == *out.name_hovered) || !row.shape_info || row.move.is_pass()) continue;
+      if (const auto board = g.board_at(node)) {
+        const game::Point p{row.move.x, row.move.y};
+        const auto played = board->play(g.to_play(node), p, g.rules(), {});
+        auto stones = shape_help::outlined_stones(*row.shape_info, played ? *played : *board);
+        app.update_state<app::ShapeOutlineState>(
+            [&](app::ShapeOutlineState& s) { s.show(std::move(stones), frame); });
+      }
+      break;
+    }
+  }
   if (out.action != 255) {
     if (auto action = status::action_from_byte(out.action)) status::run_status_action(app, *action);
   }

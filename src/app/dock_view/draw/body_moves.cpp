@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "app/app/findings.h"
+#include "app/app/shape_outline_state.h"
 #include "app/board/style.h"
 #include "app/dock_view/draw/editor_bodies.h"
 #include "app/i18n/coordinates.h"
@@ -205,6 +206,30 @@ void moves_body(BodyContext& body) {
   ImGui::EndChild();
   ImGui::PopID();
   if (body.preview) return;
+  // The shape under the pointer: the move's on the position after it, or the engine's choice's
+  // on the position it was played on.
+  if (out.hover && app.settings().display.shape_outlines && out.hover->row < state.rows.size()) {
+    const MoveRow& row = state.rows[out.hover->row];
+    std::vector<game::Point> stones;
+    if (out.hover->part == moves_panel::MoveHoverPart::MoveName && row.shape) {
+      if (const auto after = g.board_at(row.node))
+        stones = shape_help::outlined_stones(*row.shape, *after);
+    } else if (out.hover->part == moves_panel::MoveHoverPart::BestName && row.best_shape &&
+               row.best_move && !row.best_move->is_pass() && !app.guess_mode() &&
+               !app.vs_engine().color) {
+      const auto parent = g.parent(row.node);
+      const auto& move = g.node(row.node).move;
+      if (const auto before = parent ? g.board_at(*parent) : nullptr; before && move) {
+        const auto played = before->play(
+            move->color, game::Point{row.best_move->x, row.best_move->y}, g.rules(), {});
+        stones = shape_help::outlined_stones(*row.best_shape, played ? *played : *before);
+      }
+    }
+    if (!stones.empty()) {
+      app.update_state<app::ShapeOutlineState>(
+          [&](app::ShapeOutlineState& s) { s.show(std::move(stones), app.frame()); });
+    }
+  }
   if (out.play_best) {
     const auto parent = g.parent(out.play_best->first);
     if (parent && !app.guess_mode() && !app.vs_engine().color) {
