@@ -5,6 +5,7 @@
 
 #include "app/app/findings.h"
 #include "app/app/findings_filter_state.h"
+#include "app/app/line_requests_state.h"
 #include "app/app/report_cache_state.h"
 #include "app/app/shape_outline_state.h"
 #include "app/review_panels/moves_rows_state.h"
@@ -195,6 +196,40 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   g.app().change_settings([](settings::Settings& s) { s.display.shape_names = false; });
   g.frames(3);
   EXPECT_FALSE(g.app().state<moves_panel::MovesRowsState>().rows[named[0]].shape);
+}
+
+TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
+  // The engine preferred E7 to the game's C7 (move 3).
+  auto& before = g.app().session().store().entry_or_default(line[2]);
+  review::Candidate c;
+  c.move = review::Vertex::at(4, 2);
+  c.visits = 400;
+  c.order = 0;
+  c.pv = {c.move};
+  before.candidates[c.move] = c;
+  g.app().update_state<moves_panel::MovesRowsState>([](auto& s) { s.builds = 0; });
+  auto& tree = g.app().windows().main_tree();
+  tree.toggle_maximize(*tree.find_editor(Editor::of(EditorKind::moves)));
+  g.frames(3);
+  const auto& rows = g.app().state<moves_panel::MovesRowsState>().rows;
+  ASSERT_EQ(rows.size(), 8U);
+  ASSERT_TRUE(rows[2].best_text);
+  const auto best = g.painted_at(*rows[2].best_text);
+  ASSERT_TRUE(best) << g.painter_text();
+  g.move(best->center());
+  g.frames(2);
+  const auto& request = g.app().state<app::LineRequestsState>().engine_choice;
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->node, line[3]);
+  EXPECT_EQ(request->move, review::Vertex::at(4, 2));
+  EXPECT_TRUE(app::request_current(request->frame, g.ui().frame_number()));
+  // Elsewhere on the entry: no new request.
+  const auto own = g.painted_at(rows[2].point_text);
+  ASSERT_TRUE(own);
+  g.move(own->center());
+  g.frames(3);
+  EXPECT_FALSE(app::request_current(g.app().state<app::LineRequestsState>().engine_choice->frame,
+                                    g.ui().frame_number()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "app/app/findings.h"
+#include "app/app/line_requests_state.h"
 #include "app/app/shape_outline_state.h"
 #include "app/board/style.h"
 #include "app/dock_view/draw/editor_bodies.h"
@@ -228,6 +229,18 @@ void moves_body(BodyContext& body) {
     if (!stones.empty()) {
       app.update_state<app::ShapeOutlineState>(
           [&](app::ShapeOutlineState& s) { s.show(std::move(stones), app.frame()); });
+    }
+  }
+  // The pointer on the engine's choice: the key board plays it out in place of the entry's move.
+  if (out.hover && out.hover->row < state.rows.size() && !app.guess_mode() &&
+      !app.vs_engine().color &&
+      (out.hover->part == moves_panel::MoveHoverPart::Best ||
+       out.hover->part == moves_panel::MoveHoverPart::BestName)) {
+    const MoveRow& row = state.rows[out.hover->row];
+    if (row.best_move) {
+      const app::EngineChoiceRequest request{body.ui.frame_number(), row.node, *row.best_move};
+      app.update_state<app::LineRequestsState>(
+          [&](app::LineRequestsState& s) { s.engine_choice = request; });
     }
   }
   if (out.play_best) {
