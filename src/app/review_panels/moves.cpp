@@ -188,6 +188,11 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, ImVec2 at, fl
     text_at(list, at.x + l.visits_x * z, cy, c.weak, DASH);
   if (l.show_best && row.best_text) text_at(list, at.x + l.best_x * z, cy, c.text, *row.best_text);
 
+  // For screen readers: the entry as one row of cells.
+  std::string name = row.number ? std::to_string(*row.number) + " " : std::string();
+  name += row.point_text;
+  gui::record_last_item(c.ui, gui::Role::Row, name, true, true, row.change_text.value_or(DASH));
+
   // The shape names, over the entry.
   bool on_name = false, on_best_name = false;
   if (c.in.shape_names && row.shape && row.shape_name) {
@@ -220,10 +225,6 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, ImVec2 at, fl
                                          : MoveHoverPart::Move;
     c.out.hover = MoveHover{index, part, row.best_move};
   }
-  // For screen readers: the entry as one row of cells.
-  std::string name = row.number ? std::to_string(*row.number) + " " : std::string();
-  name += row.point_text;
-  gui::record_last_item(c.ui, gui::Role::Row, name, true, true, row.change_text.value_or(DASH));
 }
 }  // namespace
 

@@ -162,6 +162,9 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   ASSERT_GE(named.size(), 2U);
   const moves_panel::MoveRow first = rows[named[0]], second = rows[named[1]];
   EXPECT_EQ(*first.shape_name, shape_help::shape_point_text(first.shape->name).name);
+  // Screen readers see the entry as its row, and its name as a button.
+  EXPECT_TRUE(g.find(gui::Role::Row, std::to_string(*first.number) + " " + first.point_text));
+  EXPECT_TRUE(g.find(gui::Role::Button, *first.shape_name));
   const auto at = g.painted_at(*first.shape_name);
   ASSERT_TRUE(at) << g.painter_text();
   g.click_at(at->center());
