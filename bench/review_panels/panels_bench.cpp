@@ -117,7 +117,11 @@ void BM_Candidates60(benchmark::State& state) {
     r.move =
         review::Vertex::at(static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 19));
     r.first = i == 0;
-    if (i % 3 == 0) r.shape = "One-Point Jump";
+    if (i % 3 == 0) {
+      r.shape = "One-point jump";
+      r.shape_info = shape_help::ShapeInfo{};
+      r.shape_info->name = "One-Point Jump";
+    }
   }
   const std::vector<gui::Color> palette{gui::rgb(200, 40, 40), gui::rgb(40, 200, 40)};
   std::optional<move_info::CandidateWidths> widths;
@@ -146,7 +150,7 @@ void BM_Candidates60(benchmark::State& state) {
   state.counters["candidates"] = 60;
 }
 // The Moves list alone over 1,000 rows (a line longer than a record without captures can be),
-// its widths measured once as the body keeps them.
+// every third with a shape name, its widths measured once as the body keeps them.
 void BM_Moves1000(benchmark::State& state) {
   gui_testing::GuiOptions o;
   o.window = {1500, 950};
@@ -167,6 +171,11 @@ void BM_Moves1000(benchmark::State& state) {
     r.best_move = review::Vertex::at(3, 3);
     r.best_text = "D16";
     r.node = game::NodeKey{static_cast<std::uint32_t>(i + 1), 1};
+    if (i % 3 == 0) {
+      r.shape = shape_help::ShapeInfo{};
+      r.shape->name = "One-Point Jump";
+      r.shape_name = "One-point jump";
+    }
   }
   std::optional<moves_panel::MovesWidths> widths;
   std::vector<double> cpu;
@@ -176,7 +185,13 @@ void BM_Moves1000(benchmark::State& state) {
     ImGui::SetNextWindowSize({420, 600});
     ImGui::Begin("moves_bench", nullptr, ImGuiWindowFlags_NoDecoration);
     const double m0 = thread_cpu_ms();
-    if (!widths) widths = moves_panel::measure_rows(ui, rows, 30);
+    if (!widths) {
+      widths = moves_panel::measure_rows(ui, rows, 30);
+      for (auto& r : rows) {
+        if (r.shape_name)
+          r.shape_name_width = ui.measure_text(gui::FontRole::Body, *r.shape_name).x / ui.zoom();
+      }
+    }
     measured.push_back(thread_cpu_ms() - m0);
     moves_panel::MovesInput in;
     in.area_id = gui::id("moves_bench_area");

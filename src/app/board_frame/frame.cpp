@@ -9,6 +9,7 @@
 #include "app/app/candidate_focus_state.h"
 #include "app/app/explore.h"
 #include "app/app/line_requests_state.h"
+#include "app/app/shape_outline_state.h"
 #include "app/app/stroke_state.h"
 #include "app/board/candidates.h"
 #include "app/board/layers.h"
@@ -736,6 +737,13 @@ void board_area_ui(BoardAreaCall& call) {
   painter.push_clip(area);
   explore_preview_end(app, view);
   paint_board_area(painter, call.ui, app, view, record);
+  // The stones of the shape whose name the pointer rests on in a move table.
+  for (const auto& p : app.state<app::ShapeOutlineState>().current(app.frame())) {
+    if (p.x >= geometry->columns || p.y >= geometry->rows) continue;
+    const auto c = geometry->to_screen(p.x, p.y);
+    painter.circle_stroke({c.x, c.y}, geometry->cell * 0.5F, std::max(2.0F, geometry->cell * 0.08F),
+                          gui::theme_chrome(call.ui).accent);
+  }
   if (view.buttons) {
     const auto chrome = gui::theme_chrome(call.ui);
     const auto colors = gui::theme_colors(call.ui);

@@ -9,6 +9,7 @@
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
+#include "app/review_panels/shape_help.h"
 
 namespace tavro::move_info {
 
@@ -114,18 +115,16 @@ void row_ui(Table& t, const TableColumns& l, std::size_t i, float width, float h
   ImGui::PushID(move_id(row.move));
   // A press counts as the click (the second press of a double click too), as does the keyboard.
   ImGui::InvisibleButton("##row", {std::max(1.0F, width * z), h});
-  const bool activated = ImGui::IsItemActivated();
-  const bool hovered = ImGui::IsItemHovered();
+  bool activated = ImGui::IsItemActivated();
+  bool hovered = ImGui::IsItemHovered();
+  ImGui::SetItemAllowOverlap();  // the shape name's label lies over the row
   const gui::Id access_id = gui::last_item_id();
   ImGui::PopID();
   ImGui::PopID();
-  const ImVec2 mouse = ImGui::GetIO().MousePos;
   std::optional<std::pair<float, float>> span = row.shape ? l.name_span() : std::nullopt;
   if (hovered) {
     t.ui.set_cursor(gui::Cursor::Hand);
     t.out.hovered = row.move;
-    if (span && mouse.x >= at.x + span->first * z && mouse.x <= at.x + span->second * z)
-      t.out.name_hovered = row.move;
   }
   if (activated) t.out.pinned = row.move;
   if (hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
@@ -165,17 +164,29 @@ void row_ui(Table& t, const TableColumns& l, std::size_t i, float width, float h
                                                                : t.text;
     text_at(list, t.body, at.x + c.anchor * z, cy, colour, text_of(row, c.column), c.right);
   }
-  if (span) {
-    const float room = span->second - span->first;
-    const auto& known = (*t.names)[i];
-    const std::string shown = known && *known <= room
-                                  ? *row.shape
-                                  : fit_with_ellipsis(*row.shape, room, [&](const std::string& s) {
-                                      return measure_body(t.ui, s);
-                                    });
-    if (!shown.empty()) {
-      const bool on_name = t.out.name_hovered && *t.out.name_hovered == row.move;
-      text_at(list, t.body, at.x + span->first * z, cy, on_name ? t.strong : t.text, shown, false);
+  if (span && row.shape) {
+    // The name's label, over the row: a click on it is a click on the row too, and may open the
+    // shape help.
+    const ImVec2 n0{at.x + span->first * z, at.y}, n1{at.x + span->second * z, at.y + h};
+    const bool on_name = hovered && ImGui::IsMouseHoveringRect(n0, n1);
+    ImGui::PushID("candidate-name");
+    ImGui::PushID(move_id(row.move));
+    shape_help::NameLabel label{"##name",
+                                {{n0.x, n0.y}, {n1.x, n1.y}},
+                                *row.shape,
+                                gui::from_imgui(on_name ? t.strong : t.text),
+                                t.in.shape_help && row.shape_info.has_value(),
+                                (*t.names)[i]};
+    static const shape_help::ShapeInfo NO_SHAPE;
+    const auto r =
+        shape_help::shape_name_label(t.ui, row.shape_info ? *row.shape_info : NO_SHAPE, label);
+    ImGui::PopID();
+    ImGui::PopID();
+    if (r.hovered || on_name) t.out.name_hovered = row.move;
+    if (r.clicked) t.out.pinned = row.move;
+    if (r.double_clicked) {
+      t.out.pinned = row.move;
+      t.out.played = row.move;
     }
   }
 }

@@ -48,6 +48,7 @@ struct CandidatesInput {
   std::optional<review::Vertex> board_hovered;
   float widest_coordinate = 0;              // of the board's size, in the body font (points)
   const CandidateWidths* widths = nullptr;  // measured with the rows
+  bool shape_help = true;                   // a click on a shape name opens its help
 };
 
 struct CandidatesOutput {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/i18n/units.h"
+#include "app/review_panels/shape_help_rules.h"
 #include "game/game.h"
 #include "review/analysis.h"
 
@@ -38,7 +39,8 @@ struct CandidateRow {
   std::size_t class_index = 0;
   review::Vertex move;
   bool first = false;
-  std::optional<std::string> shape;
+  std::optional<std::string> shape;                 // its display name
+  std::optional<shape_help::ShapeInfo> shape_info;  // what the shapes dictionary found
 };
 
 // The row of one candidate: the figures from the side to play's view, the visit share over

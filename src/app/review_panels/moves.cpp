@@ -11,6 +11,7 @@
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
 #include "app/panels/widgets.h"
+#include "app/review_panels/shape_help.h"
 
 namespace tavro::moves_panel {
 
@@ -91,6 +92,30 @@ void heading_row(Context& c, const MovesLayout& l, bool two, float width) {
                 IM_COL32(0x40, 0x40, 0x40, 255), c.z);
 }
 
+// A shape name's cell over an entry: the name's label (it opens the help when the area's option
+// says so), cut to the span; nothing when the span is empty.
+shape_help::LabelResponse name_cell(Context& c, std::size_t index, int key, ImVec2 a, ImVec2 b,
+                                    const shape_help::ShapeInfo& shape, const std::string& name,
+                                    std::optional<float> width, bool entry_hovered) {
+  if (!(b.x > a.x)) return {};
+  const bool over = entry_hovered && ImGui::IsMouseHoveringRect(a, b);
+  ImGui::PushID("moves-name");
+  ImGui::PushID(static_cast<int>(index));
+  ImGui::PushID(key);
+  shape_help::NameLabel label{"##name",
+                              {{a.x, a.y}, {b.x, b.y}},
+                              name,
+                              gui::from_imgui(over ? c.strong : c.text),
+                              c.in.shape_help,
+                              width};
+  auto r = shape_help::shape_name_label(c.ui, shape, label);
+  ImGui::PopID();
+  ImGui::PopID();
+  ImGui::PopID();
+  r.hovered = r.hovered || over;
+  return r;
+}
+
 void move_row(Context& c, const MovesLayout& l, std::size_t index, ImVec2 at, float height,
               bool odd) {
   const MoveRow& row = c.in.rows[index];
@@ -102,8 +127,9 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, ImVec2 at, fl
   ImGui::SetCursorScreenPos(at);
   ImGui::PushID(static_cast<int>(row.node.index));
   ImGui::PushID(static_cast<int>(row.node.version));
-  const bool clicked = ImGui::InvisibleButton("##moves-row", {w, height});
+  bool clicked = ImGui::InvisibleButton("##moves-row", {w, height});
   const bool hovered = ImGui::IsItemHovered();
+  ImGui::SetItemAllowOverlap();  // the shape names' labels lie over the entry
   ImGui::PopID();
   ImGui::PopID();
   if (hovered) c.ui.set_cursor(gui::Cursor::Hand);
@@ -162,6 +188,28 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, ImVec2 at, fl
     text_at(list, at.x + l.visits_x * z, cy, c.weak, DASH);
   if (l.show_best && row.best_text) text_at(list, at.x + l.best_x * z, cy, c.text, *row.best_text);
 
+  // For screen readers: the entry as one row of cells.
+  std::string name = row.number ? std::to_string(*row.number) + " " : std::string();
+  name += row.point_text;
+  gui::record_last_item(c.ui, gui::Role::Row, name, true, true, row.change_text.value_or(DASH));
+
+  // The shape names, over the entry.
+  bool on_name = false, on_best_name = false;
+  if (c.in.shape_names && row.shape && row.shape_name) {
+    const auto r = name_cell(c, index, 0, {at.x + (l.point_x + l.name_offset) * z, at.y},
+                             {at.x + (l.point_x + l.move_width) * z, at.y + height}, *row.shape,
+                             *row.shape_name, row.shape_name_width, hovered);
+    on_name = r.hovered;
+    clicked = clicked || r.clicked;
+  }
+  if (c.in.shape_names && l.show_best && row.best_move && row.best_shape && row.best_shape_name) {
+    const auto r = name_cell(c, index, 1, {at.x + (l.best_x + l.best_name_offset) * z, at.y},
+                             {at.x + (l.best_x + l.move_width) * z, at.y + height}, *row.best_shape,
+                             *row.best_shape_name, row.best_shape_name_width, hovered);
+    on_best_name = r.hovered;
+    clicked = clicked || r.clicked;
+  }
+
   const bool in_best = l.show_best && row.best_move && hovered &&
                        ImGui::GetIO().MousePos.x >= at.x + (l.best_x - 5) * z;
   if (clicked) {
@@ -170,13 +218,13 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, ImVec2 at, fl
     else
       c.out.goto_node = row.node;
   }
-  if (hovered)
-    c.out.hover =
-        MoveHover{index, in_best ? MoveHoverPart::Best : MoveHoverPart::Move, row.best_move};
-  // For screen readers: the entry as one row of cells.
-  std::string name = row.number ? std::to_string(*row.number) + " " : std::string();
-  name += row.point_text;
-  gui::record_last_item(c.ui, gui::Role::Row, name, true, true, row.change_text.value_or(DASH));
+  if (hovered || on_name || on_best_name) {
+    const MoveHoverPart part = in_best
+                                   ? (on_best_name ? MoveHoverPart::BestName : MoveHoverPart::Best)
+                               : on_name ? MoveHoverPart::MoveName
+                                         : MoveHoverPart::Move;
+    c.out.hover = MoveHover{index, part, row.best_move};
+  }
 }
 }  // namespace
 

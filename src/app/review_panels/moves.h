@@ -33,6 +33,8 @@ struct MovesInput {
   std::span<const gui::Color> class_palette;
   const std::unordered_set<game::NodeKey>* filter_matches = nullptr;
   std::optional<game::NodeKey> next_match;
+  bool shape_names = true;  // the entries show their shapes' names
+  bool shape_help = true;   // a click on a name opens its help
 };
 
 struct MovesOutput {

@@ -20,6 +20,7 @@ struct MovesRowsState {
   std::vector<double> thresholds;
   std::string language;  // a text that changes with the language and the coordinate script
   float zoom = 0;
+  bool shape_names = true;
 };
 
 }  // namespace tavro::moves_panel

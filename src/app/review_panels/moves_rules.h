@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/review_panels/shape_help_rules.h"
 #include "game/node.h"
 #include "review/analysis.h"
 
@@ -26,6 +27,11 @@ struct MoveRow {
   std::optional<std::uint32_t> number;
   game::NodeKey node;
   bool in_variation = false;
+  // The shapes of the move and of the engine's choice on the position before it, with their
+  // display names.
+  std::optional<shape_help::ShapeInfo> shape, best_shape;
+  std::optional<std::string> shape_name, best_shape_name;
+  std::optional<float> shape_name_width, best_shape_name_width;  // measured, in points
 };
 
 struct MovesWidths {

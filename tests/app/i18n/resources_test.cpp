@@ -248,6 +248,7 @@ const std::map<std::string, std::string> NOT_MESSAGE_IDS{
     {"settings-keys", "a documented scene of --screenshots"},
     {"settings-theme", "a documented scene of --screenshots"},
     {"katago-home", "a folder of the data directory"},
+    {"shape-help-open", "the toolkit memory id of the shape help request"},
 };
 
 // The message id a literal names, or nothing: lower-case words joined by "-", optionally with an

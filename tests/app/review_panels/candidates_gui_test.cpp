@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "app/app/candidate_focus_state.h"
+#include "app/app/shape_outline_state.h"
 #include "app/review_panels/candidates_rows_state.h"
+#include "app/review_panels/shape_help.h"
 #include "app/status/app_status.h"
 #include "app/status/status_state.h"
 #include "docking/tree.h"
@@ -174,6 +176,75 @@ TEST_F(CandidatesArea, PointingPinsAndADoubleClickPlays) {
   g.click_at(e5->center());
   g.frames(2);
   EXPECT_EQ(g.app().current_node(), line[1]);
+}
+
+// The help popup's texts, in paint order.
+std::vector<std::string> popup_texts(const GuiHarness& g) {
+  std::vector<std::string> out;
+  for (const auto& r : g.painted_runs())
+    if (r.layer.find("shape_help_popup") != std::string::npos) out.push_back(r.text);
+  return out;
+}
+
+TEST_F(CandidatesArea, AClickOnAShapeNameOpensOnePopupAndASecondReplacesIt) {
+  g.app().windows().main_tree().toggle_maximize(area);
+  g.frames(3);
+  const auto corner = where("3-3 point");  // C7's name
+  ASSERT_TRUE(corner) << dump();
+  EXPECT_TRUE(popup_texts(g).empty());
+  g.click_at(corner->center());
+  g.frames(2);
+  auto texts = popup_texts(g);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front(), "3-3 point");
+  EXPECT_GT(texts.size(), 1U);  // the help under the name
+  auto request = shape_help::open_request(g.ui());
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->shape.name, "3-3 Point");
+  EXPECT_TRUE(request->shape.picture);
+  EXPECT_EQ(focus().pinned, review::Vertex::at(2, 2));  // the click is the row's click too
+  EXPECT_EQ(g.app().current_node(), line[0]);
+  // A second name: the popup shows it alone.
+  const auto centre = where("Tengen");  // E5's name
+  ASSERT_TRUE(centre) << dump();
+  g.click_at(centre->center());
+  g.frames(2);
+  texts = popup_texts(g);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front(), "Tengen");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "3-3 point"), 0);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Tengen"), 1);
+  request = shape_help::open_request(g.ui());
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->shape.name, "Tengen");
+  EXPECT_NEAR(request->anchor.center().y, centre->center().y, 10);
+  // Far from the name and the popup, it goes.
+  g.move({1590, 990});
+  g.frames(2);
+  EXPECT_FALSE(shape_help::open_request(g.ui()));
+  EXPECT_TRUE(popup_texts(g).empty());
+}
+
+TEST_F(CandidatesArea, ThePointerOnAShapeNameOutlinesItsStonesOnTheBoards) {
+  g.app().windows().main_tree().toggle_maximize(area);
+  g.frames(3);
+  auto outlined = [&] { return g.app().state<app::ShapeOutlineState>().current(g.app().frame()); };
+  const auto corner = where("3-3 point");
+  ASSERT_TRUE(corner) << dump();
+  g.move(corner->center());
+  g.frames(2);
+  EXPECT_EQ(outlined(), (std::vector<game::Point>{{2, 2}}));  // C7 played on the empty board
+  // On the row but off the name: nothing.
+  const auto c7 = where("C7");
+  ASSERT_TRUE(c7);
+  g.move(c7->center());
+  g.frames(2);
+  EXPECT_TRUE(outlined().empty());
+  // With the setting off, the name outlines nothing.
+  g.app().change_settings([](settings::Settings& s) { s.display.shape_outlines = false; });
+  g.move(corner->center());
+  g.frames(2);
+  EXPECT_TRUE(outlined().empty());
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include "app/app/findings.h"
 #include "app/app/findings_filter_state.h"
+#include "app/app/line_requests_state.h"
 #include "app/app/report_cache_state.h"
+#include "app/app/shape_outline_state.h"
 #include "app/review_panels/moves_rows_state.h"
+#include "app/review_panels/shape_help.h"
 #include "app/status/status_state.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
@@ -145,6 +148,91 @@ TEST_F(Panels, TheMovesListGoesToAClickedMoveAndKeepsItsRows) {
   EXPECT_EQ(g.app().current_node(), line[5]);
   // Moving along the line does not rebuild the rows.
   EXPECT_EQ(g.app().state<moves_panel::MovesRowsState>().builds, builds);
+}
+
+TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
+  auto& tree = g.app().windows().main_tree();
+  const auto area = *tree.find_editor(Editor::of(EditorKind::moves));
+  tree.toggle_maximize(area);
+  g.frames(3);
+  const auto& rows = g.app().state<moves_panel::MovesRowsState>().rows;
+  std::vector<std::size_t> named;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].shape && rows[i].shape_name) named.push_back(i);
+  ASSERT_GE(named.size(), 2U);
+  const moves_panel::MoveRow first = rows[named[0]], second = rows[named[1]];
+  EXPECT_EQ(*first.shape_name, shape_help::shape_point_text(first.shape->name).name);
+  // Screen readers see the entry as its row, and its name as a button.
+  EXPECT_TRUE(g.find(gui::Role::Row, std::to_string(*first.number) + " " + first.point_text));
+  EXPECT_TRUE(g.find(gui::Role::Button, *first.shape_name));
+  const auto at = g.painted_at(*first.shape_name);
+  ASSERT_TRUE(at) << g.painter_text();
+  g.click_at(at->center());
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), first.node);
+  auto request = shape_help::open_request(g.ui());
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->shape.name, first.shape->name);
+  // The pointer on the name outlines the shape's stones on the position after the move (once it
+  // moves: the list was centred under it).
+  const auto again = g.painted_at(*first.shape_name);
+  ASSERT_TRUE(again);
+  g.move({again->center().x + 1, again->center().y});
+  g.frames(2);
+  const auto& outlined = g.app().state<app::ShapeOutlineState>().current(g.app().frame());
+  const auto& move = g.app().game().node(first.node).move;
+  ASSERT_TRUE(move && move->point);
+  EXPECT_NE(std::find(outlined.begin(), outlined.end(), *move->point), outlined.end());
+  // With the area's shape help off, a click on a name only goes to the move.
+  g.move({1, 1});
+  g.frames(2);
+  EXPECT_FALSE(shape_help::open_request(g.ui()));
+  tree.leaf(area)->moves.shape_help = false;
+  g.frames(2);
+  const auto other = g.painted_at(*second.shape_name);
+  ASSERT_TRUE(other);
+  g.click_at(other->center());
+  g.frames(2);
+  EXPECT_EQ(g.app().current_node(), second.node);
+  EXPECT_FALSE(shape_help::open_request(g.ui()));
+  // Shape names off: no entry shows one.
+  g.app().change_settings([](settings::Settings& s) { s.display.shape_names = false; });
+  g.frames(3);
+  EXPECT_FALSE(g.app().state<moves_panel::MovesRowsState>().rows[named[0]].shape);
+}
+
+TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
+  // The engine preferred E7 to the game's C7 (move 3).
+  auto& before = g.app().session().store().entry_or_default(line[2]);
+  review::Candidate c;
+  c.move = review::Vertex::at(4, 2);
+  c.visits = 400;
+  c.order = 0;
+  c.pv = {c.move};
+  before.candidates[c.move] = c;
+  g.app().update_state<moves_panel::MovesRowsState>([](auto& s) { s.builds = 0; });
+  auto& tree = g.app().windows().main_tree();
+  tree.toggle_maximize(*tree.find_editor(Editor::of(EditorKind::moves)));
+  g.frames(3);
+  const auto& rows = g.app().state<moves_panel::MovesRowsState>().rows;
+  ASSERT_EQ(rows.size(), 8U);
+  ASSERT_TRUE(rows[2].best_text);
+  const auto best = g.painted_at(*rows[2].best_text);
+  ASSERT_TRUE(best) << g.painter_text();
+  g.move(best->center());
+  g.frames(2);
+  const auto& request = g.app().state<app::LineRequestsState>().engine_choice;
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->node, line[3]);
+  EXPECT_EQ(request->move, review::Vertex::at(4, 2));
+  EXPECT_TRUE(app::request_current(request->frame, g.ui().frame_number()));
+  // Elsewhere on the entry: no new request.
+  const auto own = g.painted_at(rows[2].point_text);
+  ASSERT_TRUE(own);
+  g.move(own->center());
+  g.frames(3);
+  EXPECT_FALSE(app::request_current(g.app().state<app::LineRequestsState>().engine_choice->frame,
+                                    g.ui().frame_number()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "app/app/candidate_focus_state.h"
+#include "app/app/shape_outline_state.h"
 #include "app/board/style.h"
 #include "app/board_frame/analysis_state.h"
 #include "app/board_frame/frame.h"
@@ -13,9 +14,9 @@
 #include "app/i18n/localizer.h"
 #include "app/review_panels/candidates.h"
 #include "app/review_panels/candidates_rows_state.h"
+#include "app/review_panels/shape_help_rules.h"
 #include "app/status/app_status.h"
 #include "app/status/engine_status.h"
-#include "game/shapes.h"
 
 namespace tavro::dock_view {
 
@@ -58,9 +59,12 @@ void rebuild(BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& k
       const auto& c = marked[i];
       auto row = move_info::make_row(c.record, c.move, total, move_text(style, c.move, g.height()),
                                      i == 0);
-      if (key.shape_names && !c.move.is_pass()) {
-        if (auto shape = game::shapes::name_move(*board, player, game::Point{c.move.x, c.move.y}))
-          row.shape = shape->name;
+      if (key.shape_names && !c.move.is_pass() && board) {
+        if (auto shape = shape_help::shape_info(*board, player, game::Point{c.move.x, c.move.y},
+                                                g.rules())) {
+          row.shape = shape_help::shape_point_text(shape->name).name;
+          row.shape_info = std::move(*shape);
+        }
       }
       s.rows.push_back(std::move(row));
     }
@@ -126,6 +130,9 @@ void candidates_body(BodyContext& body) {
   in.board_hovered = app.state<board_frame::AnalysisBoardState>().dwell.candidate;
   in.widest_coordinate = kept.widest_coordinate;
   in.widths = &kept.widths;
+  in.shape_help =
+      (body.outcome.candidates_options ? *body.outcome.candidates_options : body.view.candidates)
+          .shape_help;
 
   const float pad = 4.0F * body.ui.zoom();
   ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});
@@ -167,6 +174,20 @@ void candidates_body(BodyContext& body) {
       s.hovered.reset();
     }
   });
+  // The shape under the pointer: its stones on the position once the candidate is played.
+  if (out.name_hovered && display.shape_outlines) {
+    for (const auto& row : kept.rows) {
+      if (!(row.move == *out.name_hovered) || !row.shape_info || row.move.is_pass()) continue;
+      if (const auto board = g.board_at(node)) {
+        const game::Point p{row.move.x, row.move.y};
+        const auto played = board->play(g.to_play(node), p, g.rules(), {});
+        auto stones = shape_help::outlined_stones(*row.shape_info, played ? *played : *board);
+        app.update_state<app::ShapeOutlineState>(
+            [&](app::ShapeOutlineState& s) { s.show(std::move(stones), frame); });
+      }
+      break;
+    }
+  }
   if (out.action != 255) {
     if (auto action = status::action_from_byte(out.action)) status::run_status_action(app, *action);
   }

@@ -7,6 +7,8 @@
 #include <unordered_set>
 
 #include "app/app/findings.h"
+#include "app/app/line_requests_state.h"
+#include "app/app/shape_outline_state.h"
 #include "app/board/style.h"
 #include "app/dock_view/draw/editor_bodies.h"
 #include "app/i18n/coordinates.h"
@@ -14,6 +16,7 @@
 #include "app/i18n/units.h"
 #include "app/review_panels/moves.h"
 #include "app/review_panels/moves_rows_state.h"
+#include "app/review_panels/shape_help_rules.h"
 
 namespace tavro::dock_view {
 
@@ -45,7 +48,8 @@ float widest_coordinate(gui::Context& ui, i18n::coordinates::CoordinateStyle sty
   return w(i18n::coordinates::vertex_name(style, col, row, height)) / ui.zoom();
 }
 
-std::vector<MoveRow> build_rows(const app::App& app, const std::vector<game::NodeKey>& line) {
+std::vector<MoveRow> build_rows(const app::App& app, const std::vector<game::NodeKey>& line,
+                                bool shape_names) {
   const auto& g = app.game();
   const auto& analyses = app.session().store().analyses;
   const auto& classes = app.session().config().classes;
@@ -101,6 +105,19 @@ std::vector<MoveRow> build_rows(const app::App& app, const std::vector<game::Nod
         r.best_text = point_name(style, best->move, g.height());
       }
     }
+    if (shape_names && parent) {
+      if (const auto board = g.board_at(*parent)) {
+        auto name = [&](const review::Vertex& v, std::optional<shape_help::ShapeInfo>& shape,
+                        std::optional<std::string>& text) {
+          if (v.is_pass()) return;
+          shape =
+              shape_help::shape_info(*board, node.move->color, game::Point{v.x, v.y}, g.rules());
+          if (shape) text = shape_help::shape_point_text(shape->name).name;
+        };
+        name(played, r.shape, r.shape_name);
+        if (r.best_move) name(*r.best_move, r.best_shape, r.best_shape_name);
+      }
+    }
     rows.push_back(std::move(r));
   }
   return rows;
@@ -119,15 +136,24 @@ void moves_body(BodyContext& body) {
   const std::string language =
       i18n::tr("units-pass") + "|" + i18n::tr("board-position-column-loss") + "|" +
       i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, g.height());
+  const bool shape_names = app.settings().display.shape_names;
   const auto& kept = app.state<moves_panel::MovesRowsState>();
-  const bool same = kept.builds > 0 && kept.document == app.document().id &&
-                    kept.changes == g.change_count() &&
-                    kept.analysis == app.document().analysis_revision && kept.line == line &&
-                    kept.thresholds == app.session().config().classes.thresholds &&
-                    kept.language == language && kept.zoom == body.ui.zoom();
+  const bool same =
+      kept.builds > 0 && kept.document == app.document().id && kept.changes == g.change_count() &&
+      kept.analysis == app.document().analysis_revision && kept.line == line &&
+      kept.thresholds == app.session().config().classes.thresholds && kept.language == language &&
+      kept.zoom == body.ui.zoom() && kept.shape_names == shape_names;
   if (!same) {
     app.update_state<moves_panel::MovesRowsState>([&](moves_panel::MovesRowsState& s) {
-      s.rows = build_rows(app, line);
+      s.rows = build_rows(app, line, shape_names);
+      auto width = [&](const std::optional<std::string>& t) -> std::optional<float> {
+        if (!t) return std::nullopt;
+        return body.ui.measure_text(gui::FontRole::Body, *t).x / body.ui.zoom();
+      };
+      for (auto& r : s.rows) {
+        r.shape_name_width = width(r.shape_name);
+        r.best_shape_name_width = width(r.best_shape_name);
+      }
       s.widths = moves_panel::measure_rows(
           body.ui, s.rows,
           widest_coordinate(body.ui, i18n::coordinates::label_script(), g.width(), g.height()));
@@ -138,6 +164,7 @@ void moves_body(BodyContext& body) {
       s.thresholds = app.session().config().classes.thresholds;
       s.language = language;
       s.zoom = body.ui.zoom();
+      s.shape_names = shape_names;
       ++s.builds;
     });
   }
@@ -158,6 +185,9 @@ void moves_body(BodyContext& body) {
     }
   }
   in.class_palette = palette;
+  in.shape_names = shape_names;
+  in.shape_help =
+      (body.outcome.moves_options ? *body.outcome.moves_options : body.view.moves).shape_help;
   if (!matches.empty()) in.filter_matches = &matches;
   for (const auto& r : state.rows) {
     if (g.parent(r.node) == std::optional<game::NodeKey>(in.board_node) && matches.contains(r.node))
@@ -177,6 +207,42 @@ void moves_body(BodyContext& body) {
   ImGui::EndChild();
   ImGui::PopID();
   if (body.preview) return;
+  // The shape under the pointer: the move's on the position after it, or the engine's choice's
+  // on the position it was played on.
+  if (out.hover && app.settings().display.shape_outlines && out.hover->row < state.rows.size()) {
+    const MoveRow& row = state.rows[out.hover->row];
+    std::vector<game::Point> stones;
+    if (out.hover->part == moves_panel::MoveHoverPart::MoveName && row.shape) {
+      if (const auto after = g.board_at(row.node))
+        stones = shape_help::outlined_stones(*row.shape, *after);
+    } else if (out.hover->part == moves_panel::MoveHoverPart::BestName && row.best_shape &&
+               row.best_move && !row.best_move->is_pass() && !app.guess_mode() &&
+               !app.vs_engine().color) {
+      const auto parent = g.parent(row.node);
+      const auto& move = g.node(row.node).move;
+      if (const auto before = parent ? g.board_at(*parent) : nullptr; before && move) {
+        const auto played = before->play(
+            move->color, game::Point{row.best_move->x, row.best_move->y}, g.rules(), {});
+        stones = shape_help::outlined_stones(*row.best_shape, played ? *played : *before);
+      }
+    }
+    if (!stones.empty()) {
+      app.update_state<app::ShapeOutlineState>(
+          [&](app::ShapeOutlineState& s) { s.show(std::move(stones), app.frame()); });
+    }
+  }
+  // The pointer on the engine's choice: the key board plays it out in place of the entry's move.
+  if (out.hover && out.hover->row < state.rows.size() && !app.guess_mode() &&
+      !app.vs_engine().color &&
+      (out.hover->part == moves_panel::MoveHoverPart::Best ||
+       out.hover->part == moves_panel::MoveHoverPart::BestName)) {
+    const MoveRow& row = state.rows[out.hover->row];
+    if (row.best_move) {
+      const app::EngineChoiceRequest request{body.ui.frame_number(), row.node, *row.best_move};
+      app.update_state<app::LineRequestsState>(
+          [&](app::LineRequestsState& s) { s.engine_choice = request; });
+    }
+  }
   if (out.play_best) {
     const auto parent = g.parent(out.play_best->first);
     if (parent && !app.guess_mode() && !app.vs_engine().color) {

@@ -59,6 +59,8 @@ void pointer(FrameScope& scope);
 void engine_status(FrameScope& scope);
 // The analysis progress strip under the bar.
 void progress_strip(FrameScope& scope);
+// The help popup of a clicked shape name.
+void shape_help(FrameScope& scope);
 // The notices in the bottom right corner.
 void notices(FrameScope& scope);
 // The Focus Mode hint.
