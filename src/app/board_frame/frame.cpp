@@ -8,6 +8,7 @@
 #include "app/app/board_state.h"
 #include "app/app/candidate_focus_state.h"
 #include "app/app/explore.h"
+#include "app/app/hover_slots_state.h"
 #include "app/app/line_requests_state.h"
 #include "app/app/shape_outline_state.h"
 #include "app/app/stroke_state.h"
@@ -21,6 +22,7 @@
 #include "app/board_frame/analysis_state.h"
 #include "app/board_frame/board_actions.h"
 #include "app/board_frame/logic.h"
+#include "app/chart/app/chart_state.h"
 #include "app/gui/pointer.h"
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
@@ -267,6 +269,50 @@ std::uint32_t paint_preview(gui::Painter& painter, const app::App& app,
   return rings;
 }
 
+// The hover slots of the Moves table and the chart, set this frame or the one before (a board
+// may be drawn before the panels that fill them): the node whose move the boards draw numbered
+// and the node whose position they show.
+struct HoverNodes {
+  std::optional<game::NodeKey> move;
+  std::optional<game::NodeKey> position;
+};
+HoverNodes hover_nodes(const app::App& app) {
+  HoverNodes out;
+  const std::uint64_t frame = app.frame();
+  auto recent = [&](std::uint64_t at) { return at != ~0ULL && at + 1 >= frame; };
+  const auto& moves = app.state<app::HoverSlotsState>();
+  if (recent(moves.moves_frame)) {
+    out.move = moves.moves_move;
+    out.position = moves.moves_position;
+  }
+  const auto& chart_state = app.state<chart::ChartState>();
+  if (recent(chart_state.hover_frame)) {
+    if (!out.move) out.move = chart_state.hover_move;
+    if (!out.position) out.position = chart_state.hover_position;
+  }
+  const auto& g = app.game();
+  if (out.move && !g.is_attached(*out.move)) out.move.reset();
+  if (out.position && !g.is_attached(*out.position)) out.position.reset();
+  return out;
+}
+
+// The hovered node's move, numbered with its move number, over whatever the board shows.
+void paint_hovered_move(gui::Painter& painter, const app::App& app, const FrameRecord& record,
+                        const board::BoardStyle& style, const board_paint::BoardPaintInput& in,
+                        game::NodeKey node) {
+  const auto& g = app.game();
+  const auto& move = g.node(node).move;
+  if (!move || !move->point) return;
+  std::uint32_t number = 0;
+  for (std::optional<game::NodeKey> n = node; n; n = g.parent(*n))
+    if (g.node(*n).move) ++number;
+  board_paint::paint_numbered_stone(
+      painter, record.geometry, style,
+      {static_cast<std::uint8_t>(move->color == game::Color::White ? 1 : 0), move->point->x,
+       move->point->y, number},
+      in.measure);
+}
+
 bool preview_shows_here(const app::App& app, const docking::BoardView& view,
                         const FrameRecord& record, const LinePreview& p) {
   if (app.active_tool() == app::Tool::Score) return false;
@@ -306,6 +352,25 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, app::App& app,
   in.coordinates = view.coordinates;
   in.stones = &stone_paint::textures_for(ui);
   in.measure = text_measure(ui);
+
+  // A position the pointer rests on in the Moves table or the chart stands in for the current
+  // one, plain: its stones, marks and drawings, and the hovered move numbered.
+  const HoverNodes hovered =
+      app.active_tool() == app::Tool::Score ? HoverNodes{} : hover_nodes(app);
+  if (hovered.position && *hovered.position != record.node) {
+    const auto shown = g.board_at(*hovered.position);
+    if (shown) {
+      in.node = *hovered.position;
+      in.position = shown.get();
+      const auto shown_drawings = g.node(*hovered.position).drawings();
+      in.drawings = shown_drawings;
+      board_paint::paint_board(painter, in);
+      board_paint::paint_markup(painter, in);
+      board_paint::paint_drawings(painter, record.geometry, shown_drawings, 1.0F, in.measure);
+      if (hovered.move) paint_hovered_move(painter, app, record, style, in, *hovered.move);
+      return;
+    }
+  }
 
   const auto& state = app.state<AnalysisBoardState>();
   if (state.preview && preview_shows_here(app, view, record, *state.preview)) {
@@ -392,6 +457,8 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, app::App& app,
   board_paint::paint_markup(painter, in);
   if (view.variation_letters) board_paint::paint_variation_letters(painter, in, skip);
   board_paint::paint_drawings(painter, record.geometry, drawings, 1.0F, in.measure);
+  if (hovered.move && *hovered.move != record.node)
+    paint_hovered_move(painter, app, record, style, in, *hovered.move);
   if (record.pass_notice) {
     board_paint::paint_notice(painter, record.geometry, style, record.white_passed,
                               *record.pass_notice, in.measure);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app/board_state.h"
+#include "app/app/hover_slots_state.h"
 #include "app/app/line_requests_state.h"
 #include "app/board_frame/analysis_state.h"
 #include "app/board_frame/frame.h"
@@ -181,6 +182,52 @@ TEST_F(BoardAnalysis, AnAreaLongUndrawnLosesItsMemory) {
   const std::uint64_t kept = state().areas.begin()->first;
   EXPECT_TRUE(std::find(first.begin(), first.end(), kept) != first.end());
   EXPECT_GE(state().areas.begin()->second.last_frame + 2, g.ui().frame_number());
+}
+
+// The hover slots of the Moves table and the chart: the boards draw the hovered move numbered
+// over the current position, or show the hovered position, while a panel keeps them filled.
+TEST(HoverSlots, TheBoardsDrawTheHoveredMoveAndShowTheHoveredPosition) {
+  GuiHarness g;
+  g.harness().startup.sgf = g.harness().write_file("h.sgf", "(;SZ[9];B[aa];W[bb];B[cc];W[dd])");
+  g.start();
+  auto& a = g.app();
+  ASSERT_TRUE(g.frames_until([&] { return a.game().main_line().size() == 5; }, 500));
+  const auto line = a.game().main_line();
+  a.select_node(line.at(1));
+  a.key_board_view().numbers = docking::MoveNumbers::All;
+  g.frames(2);
+  // A number painted on the key board at the point.
+  auto number_at = [&](std::string_view text, std::uint8_t x, std::uint8_t y) {
+    const auto& geo = *a.state<app::BoardAreaState>().key_geometry;
+    const auto p = geo.to_screen(x, y);
+    for (const auto& run : g.painted_runs())
+      if (run.text == text && run.bounds.contains(gui::Vec2{p.x, p.y})) return true;
+    return false;
+  };
+  EXPECT_TRUE(number_at("1", 0, 0));
+  EXPECT_FALSE(number_at("3", 2, 2));
+  auto hover = [&](std::optional<game::NodeKey> move, std::optional<game::NodeKey> position) {
+    a.update_state<app::HoverSlotsState>([&](app::HoverSlotsState& s) {
+      s.moves_frame = a.frame();
+      s.moves_move = move;
+      s.moves_position = position;
+    });
+  };
+  // The move of the third node, numbered 3, over the position after the first move.
+  hover(line.at(3), std::nullopt);
+  g.frame();
+  EXPECT_TRUE(number_at("3", 2, 2));
+  EXPECT_FALSE(number_at("2", 1, 1));
+  // The position after the fourth move in place of the current one.
+  hover(std::nullopt, line.at(4));
+  g.frame();
+  EXPECT_TRUE(number_at("2", 1, 1));
+  EXPECT_TRUE(number_at("4", 3, 3));
+  // Nothing keeps the slots filled: two frames on, the board is its own again.
+  g.frames(3);
+  EXPECT_TRUE(number_at("1", 0, 0));
+  EXPECT_FALSE(number_at("2", 1, 1));
+  EXPECT_FALSE(number_at("3", 2, 2));
 }
 
 TEST_F(BoardAnalysis, GuessModeHidesEveryPreview) {

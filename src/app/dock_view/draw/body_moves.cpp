@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "app/app/findings.h"
+#include "app/app/hover_slots_state.h"
 #include "app/app/line_requests_state.h"
 #include "app/app/shape_outline_state.h"
 #include "app/board/style.h"
@@ -207,6 +208,25 @@ void moves_body(BodyContext& body) {
   ImGui::EndChild();
   ImGui::PopID();
   if (body.preview) return;
+  // The hover slots: the row (or its move's shape name) under the pointer, by the area's options.
+  {
+    const auto& options =
+        body.outcome.moves_options ? *body.outcome.moves_options : body.view.moves;
+    app.update_state<app::HoverSlotsState>([&](app::HoverSlotsState& s) {
+      if (s.moves_frame != app.frame()) {
+        s.moves_move.reset();
+        s.moves_position.reset();
+        s.moves_frame = app.frame();
+      }
+      if (!out.hover || out.hover->row >= state.rows.size()) return;
+      if (out.hover->part != moves_panel::MoveHoverPart::Move &&
+          out.hover->part != moves_panel::MoveHoverPart::MoveName)
+        return;
+      const game::NodeKey node = state.rows[out.hover->row].node;
+      if (options.hover_moves) s.moves_move = node;
+      if (options.hover_position) s.moves_position = node;
+    });
+  }
   // The shape under the pointer: the move's on the position after it, or the engine's choice's
   // on the position it was played on.
   if (out.hover && app.settings().display.shape_outlines && out.hover->row < state.rows.size()) {
