@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app/area_state.h"
@@ -81,6 +83,75 @@ TEST(PopoutLive, DuplicateAreaOpensANativeWindowAndAWindowManagerCloseIsOneUndoS
   EXPECT_TRUE(drawn);
   EXPECT_TRUE(closed_ok);
   EXPECT_TRUE(back_ok);
+}
+
+// The first showing in a run puts the window at its stored place when that lies on a monitor, and
+// never again: a window the user moved stays. A place off every monitor is left to the system.
+TEST(PopoutLive, AStoredPlaceOnAMonitorIsTakenOnceAndOneOffEveryMonitorIsDropped) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  gui_testing::LiveWindow w;
+  Uint32 main_id = 0;
+  std::optional<std::pair<int, int>> placed, after_move, far_place;
+  // The one pop-out open at a time.
+  auto popout_window = [&]() -> SDL_Window* {
+    for (Uint32 id = 1; id < 64; ++id) {
+      if (id == main_id) continue;
+      if (SDL_Window* s = SDL_GetWindowFromID(id)) return s;
+    }
+    return nullptr;
+  };
+  std::uint64_t first = 0;
+  auto status = w.run(
+      [&](gui::Context& ui, int frame) {
+        ui.request_repaint();
+        app::App& a = *w.app();
+        if (frame == 3) {
+          main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+          const auto key =
+              a.windows().main_tree().find_editor(docking::Editor::of(docking::EditorKind::board));
+          first = *a.windows().duplicate_area({docking::WindowRef::main(), *key},
+                                              docking::Vec2{324, 224});
+        }
+        if (frame == 15) {
+          if (SDL_Window* s = popout_window()) {
+            int x = 0, y = 0;
+            SDL_GetWindowPosition(s, &x, &y);
+            placed = std::pair{x, y};
+            SDL_SetWindowPosition(s, 500, 400);
+          }
+        }
+        if (frame == 30) {
+          if (SDL_Window* s = popout_window()) {
+            int x = 0, y = 0;
+            SDL_GetWindowPosition(s, &x, &y);
+            after_move = std::pair{x, y};
+          }
+          a.windows().close_popout(first);
+          const auto key =
+              a.windows().main_tree().find_editor(docking::Editor::of(docking::EditorKind::board));
+          (void)a.windows().duplicate_area({docking::WindowRef::main(), *key},
+                                           docking::Vec2{1.0e6F, 1.0e6F});
+        }
+        if (frame == 45) {
+          if (SDL_Window* s = popout_window()) {
+            int x = 0, y = 0;
+            SDL_GetWindowPosition(s, &x, &y);
+            far_place = std::pair{x, y};
+          }
+          return false;
+        }
+        return frame < 2000;
+      },
+      60s);
+  ASSERT_TRUE(status.has_value()) << status.error();
+  ASSERT_TRUE(placed && after_move && far_place);
+  // Within a window frame's width of the stored place (the window manager's decoration).
+  EXPECT_NEAR(placed->first, 300, 40);
+  EXPECT_NEAR(placed->second, 200, 60);
+  EXPECT_NEAR(after_move->first, 500, 40);
+  EXPECT_NEAR(after_move->second, 400, 60);
+  EXPECT_LT(far_place->first, 4000);
+  EXPECT_LT(far_place->second, 4000);
 }
 
 }  // namespace
