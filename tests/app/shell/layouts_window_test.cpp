@@ -210,6 +210,21 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   EXPECT_EQ(saved_of(a()).front().name, "Layout");
   EXPECT_TRUE(docking::same_layout(a().windows().main_tree(), read->layout));
   EXPECT_EQ(a().layout_history().undo_size(), undo_before + 1);
+  // A row's Export… writes that saved layout under its own name, whatever is on screen.
+  a().update_state<app::AreaLayoutsState>(
+      [](app::AreaLayoutsState& s) { s.saved.layouts.front().name = "Review"; });
+  auto& shown = a().windows().main_tree();
+  shown.toggle_maximize(shown.leaves().front());
+  const auto row_path = g.harness().write_file("row.json", "");
+  dialogs.next_save = row_path;
+  g.frame();
+  ASSERT_TRUE(g.click(gui::Role::Button, "Export…"));
+  ASSERT_TRUE(g.frames_until([&] { return !a().state<app::LayoutsWindowState>().dialog; }, 200));
+  auto row = docking::read_layout_file(row_path);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->name, "Review");
+  EXPECT_TRUE(docking::same_layout(row->layout, saved_of(a()).front().layout));
+  EXPECT_EQ(a().layout_history().undo_size(), undo_before + 1);
 }
 
 }  // namespace
