@@ -144,6 +144,9 @@ board-toast-more-tip = Öffnet Hilfe › Protokolle mit allen Warnungen und Fehl
 # @source e01b2377d8e8
 # @by machine
 board-toast-dismiss = Schließen
+# @source 4fc2923e22e2
+# @by machine
+board-toast-undo = Rückgängig
 # @source 134d989c383c
 # @by machine
 board-progress-idle = Analyse ruht

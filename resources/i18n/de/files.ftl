@@ -497,6 +497,39 @@ files-layouts-default-name = Layout
 # @source dd1fcf603dd1
 # @by machine
 files-layouts-filter = Layout-JSON
+# @source 4e0fca992037
+# @by machine
+files-layouts-intro = Speichere Anordnungen der Bereiche mit ihren Anzeigeoptionen oder tausche Layouts als JSON-Dateien aus.
+# @source c22ad65615fe
+# @by machine
+files-layouts-name = Name
+# @source 464982f5d0d3
+# @by machine
+files-layouts-save = Aktuelles Layout speichern
+# @source eac7c24619de
+# @by machine
+files-layouts-replace = Gespeichertes Layout ersetzen
+# @source fab85fef3683
+# @by machine
+files-layouts-import = Layout importieren…
+# @source 3b9da1f72091
+# @by machine
+files-layouts-export-current = Aktuelles Layout exportieren…
+# @source 3c24178f9b2a
+# @by machine
+files-layouts-none = Noch keine gespeicherten Layouts.
+# @source 4bc58a4b6e5d
+# @by machine
+files-layouts-use = Layout verwenden
+# @source 16e85d70be78
+# @by machine
+files-layouts-export = Exportieren…
+# @source e46cc2bdd1a6
+# @by machine
+files-layouts-delete = Löschen
+# @source d233f8719429
+# @by machine
+files-layouts-deleted = Layout „{ $name }“ gelöscht
 
 ## Logs window
 

@@ -196,6 +196,10 @@ board-toast-more-tip = Open Help › Logs, which lists every warning and error
 # Room: a small button of a 360-point card.
 board-toast-dismiss = Dismiss
 
+# The button of a notice that undoes what the notice reports.
+# Room: A small button of a 360-point card.
+board-toast-undo = Undo
+
 ## The analysis progress strip under the menu bar and its looks
 
 # The strip's tooltip while the engine has nothing to do.

@@ -695,6 +695,51 @@ files-layouts-default-name = Layout
 # Room: a file type in a file dialog.
 files-layouts-filter = Layout JSON
 
+# The introduction at the top of the Layouts window.
+# Room: Several lines of a 420-point window.
+files-layouts-intro = Save panel arrangements and their display options, or exchange layouts as JSON files.
+
+# The label before the name field of the Layouts window.
+# Room: A short label.
+files-layouts-name = Name
+
+# The button that keeps the current layout under the typed name.
+# Room: A button in a row with the name field.
+files-layouts-save = Save current layout
+
+# The same button when a saved layout already has the typed name.
+# Room: A button in a row with the name field.
+files-layouts-replace = Replace saved layout
+
+# The button that reads a layout file and puts it in place.
+# Room: A button.
+files-layouts-import = Import layout…
+
+# The button that writes the current layout to a file.
+# Room: A button.
+files-layouts-export-current = Export current layout…
+
+# Shown in place of the list while no layout is saved.
+# Room: One line.
+files-layouts-none = No saved layouts yet.
+
+# The button of a saved layout that puts it in place.
+# Room: A small button in a list row.
+files-layouts-use = Use layout
+
+# The button of a saved layout that writes it to a file.
+# Room: A small button in a list row.
+files-layouts-export = Export…
+
+# The button of a saved layout that removes it from the list.
+# Room: A small button at the end of a list row.
+files-layouts-delete = Delete
+
+# The notice after a saved layout was deleted; its button puts it back.
+# $name: the deleted layout's name.
+# Room: One line of a notice.
+files-layouts-deleted = Deleted layout “{ $name }”
+
 ## Logs window
 
 # The title of the Logs window (Help › Logs), in its title bar.

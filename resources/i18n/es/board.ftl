@@ -144,6 +144,9 @@ board-toast-more-tip = Abre Ayuda › Registros, que lista todos los avisos y er
 # @source e01b2377d8e8
 # @by machine
 board-toast-dismiss = Descartar
+# @source 4fc2923e22e2
+# @by machine
+board-toast-undo = Deshacer
 # @source 134d989c383c
 # @by machine
 board-progress-idle = Análisis inactivo

@@ -497,6 +497,39 @@ files-layouts-default-name = Disposición
 # @source dd1fcf603dd1
 # @by machine
 files-layouts-filter = JSON de disposición
+# @source 4e0fca992037
+# @by machine
+files-layouts-intro = Guarda disposiciones de paneles con sus opciones de visualización o intercambia diseños como archivos JSON.
+# @source c22ad65615fe
+# @by machine
+files-layouts-name = Nombre
+# @source 464982f5d0d3
+# @by machine
+files-layouts-save = Guardar diseño actual
+# @source eac7c24619de
+# @by machine
+files-layouts-replace = Reemplazar diseño guardado
+# @source fab85fef3683
+# @by machine
+files-layouts-import = Importar diseño…
+# @source 3b9da1f72091
+# @by machine
+files-layouts-export-current = Exportar diseño actual…
+# @source 3c24178f9b2a
+# @by machine
+files-layouts-none = Aún no hay diseños guardados.
+# @source 4bc58a4b6e5d
+# @by machine
+files-layouts-use = Usar diseño
+# @source 16e85d70be78
+# @by machine
+files-layouts-export = Exportar…
+# @source e46cc2bdd1a6
+# @by machine
+files-layouts-delete = Eliminar
+# @source d233f8719429
+# @by machine
+files-layouts-deleted = Diseño «{ $name }» eliminado
 
 ## Logs window
 

@@ -144,6 +144,9 @@ board-toast-more-tip = すべての警告とエラーを一覧するヘルプ �
 # @source e01b2377d8e8
 # @by machine
 board-toast-dismiss = 閉じる
+# @source 4fc2923e22e2
+# @by machine
+board-toast-undo = 元に戻す
 # @source 134d989c383c
 # @by machine
 board-progress-idle = 解析は待機中

@@ -485,6 +485,39 @@ files-layouts-default-name = レイアウト
 # @source dd1fcf603dd1
 # @by machine
 files-layouts-filter = レイアウト JSON
+# @source 4e0fca992037
+# @by machine
+files-layouts-intro = パネルの配置と表示オプションを保存したり、レイアウトを JSON ファイルとしてやり取りしたりできます。
+# @source c22ad65615fe
+# @by machine
+files-layouts-name = 名前
+# @source 464982f5d0d3
+# @by machine
+files-layouts-save = 現在のレイアウトを保存
+# @source eac7c24619de
+# @by machine
+files-layouts-replace = 保存済みレイアウトを置き換え
+# @source fab85fef3683
+# @by machine
+files-layouts-import = レイアウトを読み込む…
+# @source 3b9da1f72091
+# @by machine
+files-layouts-export-current = 現在のレイアウトを書き出す…
+# @source 3c24178f9b2a
+# @by machine
+files-layouts-none = 保存したレイアウトはまだありません。
+# @source 4bc58a4b6e5d
+# @by machine
+files-layouts-use = このレイアウトを使う
+# @source 16e85d70be78
+# @by machine
+files-layouts-export = 書き出す…
+# @source e46cc2bdd1a6
+# @by machine
+files-layouts-delete = 削除
+# @source d233f8719429
+# @by machine
+files-layouts-deleted = レイアウト「{ $name }」を削除しました
 
 ## Logs window
 

@@ -144,6 +144,9 @@ board-toast-more-tip = 모든 경고와 오류를 보여 주는 도움말 › �
 # @source e01b2377d8e8
 # @by machine
 board-toast-dismiss = 닫기
+# @source 4fc2923e22e2
+# @by machine
+board-toast-undo = 실행 취소
 # @source 134d989c383c
 # @by machine
 board-progress-idle = 분석 대기 중

@@ -485,6 +485,39 @@ files-layouts-default-name = 레이아웃
 # @source dd1fcf603dd1
 # @by machine
 files-layouts-filter = 레이아웃 JSON
+# @source 4e0fca992037
+# @by machine
+files-layouts-intro = 패널 배치와 표시 옵션을 저장하거나 레이아웃을 JSON 파일로 주고받습니다.
+# @source c22ad65615fe
+# @by machine
+files-layouts-name = 이름
+# @source 464982f5d0d3
+# @by machine
+files-layouts-save = 현재 레이아웃 저장
+# @source eac7c24619de
+# @by machine
+files-layouts-replace = 저장된 레이아웃 바꾸기
+# @source fab85fef3683
+# @by machine
+files-layouts-import = 레이아웃 가져오기…
+# @source 3b9da1f72091
+# @by machine
+files-layouts-export-current = 현재 레이아웃 내보내기…
+# @source 3c24178f9b2a
+# @by machine
+files-layouts-none = 저장된 레이아웃이 아직 없습니다.
+# @source 4bc58a4b6e5d
+# @by machine
+files-layouts-use = 레이아웃 사용
+# @source 16e85d70be78
+# @by machine
+files-layouts-export = 내보내기…
+# @source e46cc2bdd1a6
+# @by machine
+files-layouts-delete = 삭제
+# @source d233f8719429
+# @by machine
+files-layouts-deleted = 레이아웃 “{ $name }”을(를) 삭제했습니다
 
 ## Logs window
 

@@ -144,6 +144,9 @@ board-toast-more-tip = 打开“帮助 › 日志”，其中列出所有警告�
 # @source e01b2377d8e8
 # @by machine
 board-toast-dismiss = 关闭
+# @source 4fc2923e22e2
+# @by machine
+board-toast-undo = 撤销
 # @source 134d989c383c
 # @by machine
 board-progress-idle = 分析空闲

@@ -485,6 +485,39 @@ files-layouts-default-name = 布局
 # @source dd1fcf603dd1
 # @by machine
 files-layouts-filter = 布局 JSON
+# @source 4e0fca992037
+# @by machine
+files-layouts-intro = 保存面板布局及其显示选项，或以 JSON 文件交换布局。
+# @source c22ad65615fe
+# @by machine
+files-layouts-name = 名称
+# @source 464982f5d0d3
+# @by machine
+files-layouts-save = 保存当前布局
+# @source eac7c24619de
+# @by machine
+files-layouts-replace = 替换已保存的布局
+# @source fab85fef3683
+# @by machine
+files-layouts-import = 导入布局…
+# @source 3b9da1f72091
+# @by machine
+files-layouts-export-current = 导出当前布局…
+# @source 3c24178f9b2a
+# @by machine
+files-layouts-none = 还没有保存的布局。
+# @source 4bc58a4b6e5d
+# @by machine
+files-layouts-use = 使用布局
+# @source 16e85d70be78
+# @by machine
+files-layouts-export = 导出…
+# @source e46cc2bdd1a6
+# @by machine
+files-layouts-delete = 删除
+# @source d233f8719429
+# @by machine
+files-layouts-deleted = 已删除布局“{ $name }”
 
 ## Logs window
 

@@ -144,6 +144,9 @@ board-toast-more-tip = 開啟「說明 › 記錄」，其中列出所有警告�
 # @source e01b2377d8e8
 # @by machine
 board-toast-dismiss = 關閉
+# @source 4fc2923e22e2
+# @by machine
+board-toast-undo = 復原
 # @source 134d989c383c
 # @by machine
 board-progress-idle = 分析閒置

@@ -485,6 +485,39 @@ files-layouts-default-name = 版面
 # @source dd1fcf603dd1
 # @by machine
 files-layouts-filter = 版面 JSON
+# @source 4e0fca992037
+# @by machine
+files-layouts-intro = 儲存面板配置及其顯示選項，或以 JSON 檔案交換版面配置。
+# @source c22ad65615fe
+# @by machine
+files-layouts-name = 名稱
+# @source 464982f5d0d3
+# @by machine
+files-layouts-save = 儲存目前版面配置
+# @source eac7c24619de
+# @by machine
+files-layouts-replace = 取代已儲存的版面配置
+# @source fab85fef3683
+# @by machine
+files-layouts-import = 匯入版面配置…
+# @source 3b9da1f72091
+# @by machine
+files-layouts-export-current = 匯出目前版面配置…
+# @source 3c24178f9b2a
+# @by machine
+files-layouts-none = 尚無已儲存的版面配置。
+# @source 4bc58a4b6e5d
+# @by machine
+files-layouts-use = 使用版面配置
+# @source 16e85d70be78
+# @by machine
+files-layouts-export = 匯出…
+# @source e46cc2bdd1a6
+# @by machine
+files-layouts-delete = 刪除
+# @source d233f8719429
+# @by machine
+files-layouts-deleted = 已刪除版面配置「{ $name }」
 
 ## Logs window
 

@@ -71,6 +71,11 @@
 
 namespace tavro::app {
 
+namespace layouts_window {
+struct Requests;
+struct Outcome;
+}  // namespace layouts_window
+
 struct FrameInput;        // app/app/frame_input.h
 struct FrameInputResult;  // app/app/frame_input.h
 
@@ -488,6 +493,9 @@ class App {
   // Makes the experience current and puts its built-in layout in place of the main window's,
   // one undo step; pop-out windows stay.
   void replace_with_standard(docking::Experience experience);
+  // The Layouts window's requests of one frame, carried out once it is drawn
+  // (app_layouts_window.cpp).
+  layouts_window::Outcome carry_out_layouts(const layouts_window::Requests& requests);
   // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
   // The commands an area's body or menu queued, in order, on the targeted area: what is typed is
   // committed before an undo, and the engine's modes are not started while it is not ready.

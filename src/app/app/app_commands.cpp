@@ -592,7 +592,7 @@ void App::run_plain(PlainCommand c) {
       break;
     }
     case P::SaveLayout:
-      flags_.save_layout = true;
+      flags_.save_layout = !flags_.save_layout;
       break;
     case P::ImportLayout:
       requests_.import_layout = true;

@@ -9,6 +9,7 @@
 #include "app/app/app.h"
 #include "app/app/area_state.h"
 #include "app/app/layout_switch_state.h"
+#include "app/app/layouts_window_state.h"
 #include "app/i18n/localizer.h"
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -98,11 +99,27 @@ void App::take_layout_answers() {
     if (chosen.has_parent_path() && path_is_utf8(chosen.parent_path()))
       settings_.ui.last_directory = chosen.parent_path();
   };
+  // The Layouts window's dialog answers to its error line; the menu's to notices.
+  auto window_dialog = [&] { return state<LayoutsWindowState>().dialog; };
+  auto end_window_dialog = [&](std::optional<notices::NoticeText> error) {
+    update_state<LayoutsWindowState>([&](LayoutsWindowState& s) {
+      s.dialog.reset();
+      s.error = std::move(error);
+    });
+  };
   for (auto& answer : answers->take()) {
     std::visit(
         overloaded{
             [&](layout_answer::Cancelled&) {
               update_state<LayoutDialogState>([](LayoutDialogState& s) { s.shown = false; });
+              if (const auto w = window_dialog()) {
+                // A cancelled import clears the error line; a cancelled export leaves it.
+                if (w->import) {
+                  end_window_dialog(std::nullopt);
+                } else {
+                  update_state<LayoutsWindowState>([](LayoutsWindowState& s) { s.dialog.reset(); });
+                }
+              }
             },
             [&](layout_answer::Imported& imported) {
               update_state<LayoutDialogState>([](LayoutDialogState& s) { s.shown = false; });
@@ -110,9 +127,15 @@ void App::take_layout_answers() {
               if (!imported.read) {
                 log::warn(TARGET, "layout file not imported",
                           {log::field("error", imported.read.error().message())});
-                notices_.warn(failure_text(imported.read.error()));
+                if (window_dialog()) {
+                  end_window_dialog(failure_text(imported.read.error()));
+                } else {
+                  notices_.warn(failure_text(imported.read.error()));
+                }
                 return;
               }
+              const bool from_window = window_dialog().has_value();
+              if (from_window) end_window_dialog(std::nullopt);
               std::string name;
               update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
                 name = docking::unique_name(s.saved.layouts, imported.read->name, name_texts());
@@ -125,26 +148,38 @@ void App::take_layout_answers() {
               windows_->main_tree() = saved.back().layout.copy_with_new_identity();
               windows_->targeted.reset();
               record_layout_change(std::move(before));
-              notices_.show_info(notices::message("files-layouts-imported", {{"name", name}}));
+              if (!from_window)
+                notices_.show_info(notices::message("files-layouts-imported", {{"name", name}}));
             },
             [&](layout_answer::ExportTo& to) {
               remember_folder(to.path);
-              // The layout as it is now, written in the background.
-              auto copy = std::make_shared<docking::DockTree>(
-                  windows_->main_tree().copy_with_new_identity());
-              copy->clear_zoom();
-              const std::string default_name = i18n::tr("files-layouts-default-name");
+              // The layout as it is now (or the one the Layouts window gave, under its own
+              // name), written in the background.
+              std::shared_ptr<docking::SavedLayout> copy;
+              if (const auto w = window_dialog(); w && w->layout) {
+                copy = std::make_shared<docking::SavedLayout>(*w->layout);
+              } else {
+                auto tree = windows_->main_tree().copy_with_new_identity();
+                tree.clear_zoom();
+                copy = std::make_shared<docking::SavedLayout>(docking::SavedLayout{
+                    docking::export_name_for(to.path, i18n::tr("files-layouts-default-name")),
+                    std::move(tree)});
+              }
               auto wake = services_.repaint;
-              runtime_->spawn_file_job("layout export", [answers, wake, copy, to, default_name] {
-                auto written = docking::write_layout_file(
-                    to.path,
-                    docking::SavedLayout{docking::export_name_for(to.path, default_name), *copy});
+              runtime_->spawn_file_job("layout export", [answers, wake, copy, to] {
+                auto written = docking::write_layout_file(to.path, *copy);
                 answers->put(layout_answer::Exported{to.path, std::move(written)});
                 if (wake) wake();
               });
             },
             [&](layout_answer::Exported& exported) {
               update_state<LayoutDialogState>([](LayoutDialogState& s) { s.shown = false; });
+              if (window_dialog()) {
+                end_window_dialog(exported.written
+                                      ? std::nullopt
+                                      : std::optional{failure_text(exported.written.error())});
+                return;
+              }
               if (!exported.written) {
                 notices_.warn(failure_text(exported.written.error()));
                 return;

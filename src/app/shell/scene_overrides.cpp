@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/app/area_state.h"
+#include "app/app/layouts_window_state.h"
 #include "app/menus/scene_menu.h"
 #include "app/shell/scene_status.h"
 #include "app/shell/scenes.h"
+#include "docking/experience.h"
 
 namespace tavro::shell {
 
@@ -87,6 +90,29 @@ void close_window(app::App& app) {
   if (app.window_open(W)) app.perform(A);
 }
 
+// The Layouts window centred, with two saved layouts and a name typed.
+constexpr std::uint8_t SCENE_LAYOUTS = 25;
+void open_layouts(app::App& app) {
+  app.update_state<app::AreaLayoutsState>([](app::AreaLayoutsState& s) {
+    s.saved.layouts.push_back(
+        {"Quick review", docking::standard_layout(docking::Experience::simple)});
+    s.saved.layouts.push_back(
+        {"Deep study", docking::standard_layout(docking::Experience::developer)});
+  });
+  app.update_state<app::LayoutsWindowState>(
+      [](app::LayoutsWindowState& s) { s.name = "Teaching"; });
+  if (!app.window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
+}
+void close_layouts(app::App& app) {
+  if (app.window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
+  app.update_state<app::AreaLayoutsState>([](app::AreaLayoutsState& s) {
+    std::erase_if(s.saved.layouts, [](const docking::SavedLayout& l) {
+      return l.name == "Quick review" || l.name == "Deep study";
+    });
+  });
+  app.update_state<app::LayoutsWindowState>([](app::LayoutsWindowState& s) { s.name.clear(); });
+}
+
 // One line per scene, in scene order.
 constexpr std::array REGISTERED{
     SceneOverride{SCENE_MAIN, &nothing, &nothing},
@@ -103,6 +129,7 @@ constexpr std::array REGISTERED{
                   &open_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>,
                   &close_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>},
     SceneOverride{SCENE_FILE_BROWSER, &open_file_browser, &close_file_browser},
+    SceneOverride{SCENE_LAYOUTS, &open_layouts, &close_layouts},
     SceneOverride{SCENE_SHORTCUTS, &open_shortcuts, &close_shortcuts},
     SceneOverride{SCENE_REANALYZE,
                   &open_window<keymap::Action::ShowReanalyze, app::WindowId::Reanalyze>,

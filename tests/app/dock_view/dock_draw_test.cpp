@@ -4,12 +4,14 @@
 #include <imgui.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <set>
 #include <thread>
 
 #include "app/app/area_state.h"
+#include "app/app/gesture_state.h"
 #include "app/dock_view/draw/editor_bodies.h"
 #include "app/gui/textures.h"
 #include "app/i18n/localizer.h"
@@ -458,3 +460,89 @@ TEST(BarLists, PanelsAndRestoreLayoutActOnTheLayout) {
 
 }  // namespace
 }  // namespace tavro::menus
+
+namespace tavro::dock_view {
+namespace {
+
+// A corner drag with the modifiers at the release, as the window gives it.
+void drag_with(GuiHarness& g, gui::Vec2 from, gui::Vec2 to, gui::Modifiers at_release) {
+  g.move(from);
+  g.frames(2);
+  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, from, {}});
+  g.frame();
+  for (int s = 1; s <= 6; ++s) {
+    const float t = static_cast<float>(s) / 6.0F;
+    g.move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    g.frame();
+  }
+  EXPECT_TRUE(g.app().state<app::AreaGestureState>().gesture.armed);
+  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, to, at_release});
+  g.frame();
+}
+
+// Shift-dragging an area's corner over the area splits it; shift-dragging the copy's corner into
+// its sibling's strip joins them again; each is one undo step, and a plain drag over the area
+// itself changes nothing.
+TEST_F(DockDraw, ACornerDragSplitsAndJoinsInOneUndoStepEach) {
+  const auto key = *tree().find_editor(Editor::of(EditorKind::summary));
+  const gui::Rect body = body_of(EditorKind::summary);
+  gui::Rect laid;
+  for (const auto& l : table().rects.leaves)
+    if (l.key == key) laid = {{l.rect.min.x, l.rect.min.y}, {l.rect.max.x, l.rect.max.y}};
+  const gui::Vec2 offset{body.min.x - laid.min.x, body.min.y - laid.min.y};
+  const auto leaves = tree().leaf_count();
+  const auto steps = app().layout_history().undo_size();
+  gui::Modifiers shift;
+  shift.shift = true;
+  const gui::Vec2 corner{body.min.x + 2, body.min.y + 2};
+  // Plain, over itself: nothing.
+  drag_with(g, corner, {body.center().x, body.center().y}, {});
+  g.frames(2);
+  EXPECT_EQ(tree().leaf_count(), leaves);
+  EXPECT_EQ(app().layout_history().undo_size(), steps);
+  EXPECT_FALSE(app().windows().drag_source);
+  // Shift, near its left edge: a copy on the left.
+  drag_with(g, corner, {body.min.x + body.width() * 0.2F, body.center().y}, shift);
+  g.frames(2);
+  ASSERT_EQ(tree().leaf_count(), leaves + 1);
+  EXPECT_EQ(app().layout_history().undo_size(), steps + 1);
+  EXPECT_FALSE(app().state<app::AreaGestureState>().gesture.armed);
+  std::vector<docking::LeafRect> copies;
+  for (const auto& l : table().rects.leaves)
+    if (tree().leaf(l.key)->editor == Editor::of(EditorKind::summary)) copies.push_back(l);
+  ASSERT_EQ(copies.size(), 2U);
+  std::sort(copies.begin(), copies.end(),
+            [](const auto& a, const auto& b) { return a.rect.min.x < b.rect.min.x; });
+  ASSERT_TRUE(tree().sibling_leaf(copies[1].key));
+  EXPECT_EQ(*tree().sibling_leaf(copies[1].key), copies[0].key);
+  // Shift from the right copy's corner into the left one's strip by the shared edge: joined.
+  const gui::Vec2 right_corner{copies[1].rect.min.x + offset.x + 2,
+                               copies[1].rect.min.y + offset.y + 2};
+  const gui::Vec2 in_band{copies[0].rect.max.x + offset.x - 4,
+                          (copies[0].rect.min.y + copies[0].rect.max.y) / 2 + offset.y};
+  drag_with(g, right_corner, in_band, shift);
+  g.frames(2);
+  EXPECT_EQ(tree().leaf_count(), leaves);
+  EXPECT_EQ(app().layout_history().undo_size(), steps + 2);
+  // Escape in the middle of a drag cancels it.
+  const gui::Rect again = body_of(EditorKind::summary);
+  g.move({again.min.x + 2, again.min.y + 2});
+  g.push(gui::PointerButtonEvent{
+      gui::PointerButton::Primary, true, {again.min.x + 2, again.min.y + 2}, {}});
+  g.frame();
+  for (int s = 1; s <= 3; ++s) {
+    g.move({again.min.x + 2 + 30.0F * static_cast<float>(s), again.center().y});
+    g.frame();
+  }
+  EXPECT_TRUE(app().state<app::AreaGestureState>().gesture.armed);
+  g.press("Escape");
+  g.frame();
+  EXPECT_FALSE(app().state<app::AreaGestureState>().gesture.armed);
+  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, again.center(), shift});
+  g.frames(2);
+  EXPECT_EQ(tree().leaf_count(), leaves);
+  EXPECT_EQ(app().layout_history().undo_size(), steps + 2);
+}
+
+}  // namespace
+}  // namespace tavro::dock_view

@@ -66,6 +66,7 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
       {passes::Pass::MenuBar, "engine_status"},
       {passes::Pass::MenuBar, "progress_strip"},
       {passes::Pass::Areas, "main_area"},
+      {passes::Pass::Areas, "popouts"},
       {passes::Pass::Areas, "board_bookkeeping"},
       {passes::Pass::Overlays, "shape_help"},
       {passes::Pass::Overlays, "find_bar"},
@@ -229,11 +230,11 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
   for (std::uint8_t s = 0; s < SCENE_COUNT; ++s) {
     if (t.client->has_scene(s)) drawable.push_back(s);
   }
-  // The main window, the nine menus (1 to 9), Game Info (22), the file browser (24), the
-  // Keyboard Shortcuts window (26), Re-analyze Game (27), the engine status popover (29), Logs
-  // and Credits (31).
-  EXPECT_EQ(drawable, (std::vector<std::uint8_t>{SCENE_MAIN, 1, 2, 3, 4, 5, 6, 7, 8, 9, 22, 24, 26,
-                                                 27, 29, SCENE_LOGS, 31}));
+  // The main window, the nine menus (1 to 9), Game Info (22), the file browser (24), the Layouts
+  // window (25), the Keyboard Shortcuts window (26), Re-analyze Game (27), the engine status
+  // popover (29), Logs and Credits (31).
+  EXPECT_EQ(drawable, (std::vector<std::uint8_t>{SCENE_MAIN, 1, 2, 3, 4, 5, 6, 7, 8, 9, 22, 24, 25,
+                                                 26, 27, 29, SCENE_LOGS, 31}));
 }
 
 TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {

@@ -194,10 +194,14 @@ void corner_zone(Frame& f, docking::DockTree& tree, const docking::LeafRect& lea
   const bool live = !tree.zoomed() && (!windows.drag_source || dragging_this);
   auto& memory = f.ui.memory();
   float& t = memory.get_or_insert<float>(gui::id(grip, "t"), 0.0F);
+  // Pressed in the corner and still held: the corner keeps its button until the drag begins,
+  // however fast the pointer leaves the triangle.
+  bool& pressed = memory.get_or_insert<bool>(gui::id(grip, "pressed"), false);
+  if (!ImGui::IsMouseDown(ImGuiMouseButton_Left)) pressed = false;
   std::optional<int> hovered;
   if (live) {
     if (f.pointer) hovered = corner_hit(leaf.rect, *f.pointer);
-    if (!hovered && dragging_this) {
+    if (!hovered && (dragging_this || pressed)) {
       if (const int* kept = memory.get<int>(grip)) hovered = *kept;
     }
   }
@@ -212,6 +216,7 @@ void corner_zone(Frame& f, docking::DockTree& tree, const docking::LeafRect& lea
     ImGui::InvisibleButton("##corner", {std::max(sq.width(), 1.0F), std::max(sq.height(), 1.0F)});
     ImGui::PopID();
     if (ImGui::IsItemHovered() || dragging_this) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
+    if (ImGui::IsItemActivated()) pressed = true;
     if (ImGui::IsItemActive() && ImGui::IsMouseDragging(ImGuiMouseButton_Left) &&
         !windows.drag_source) {
       windows.drag_source = ref;
@@ -446,6 +451,7 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
     });
   }
   end_areas_frame(app);
+  area_gesture(ui, app, window, f.origin, f.zoom);
 
   // The panel flash: an outline fading out over 0.8 s.
   if (auto strength = flash_strength(app, app.clock_now())) {

@@ -9,6 +9,8 @@
 //
 //   dock_view::draw_dock(ui, app, docking::WindowRef::main());
 
+#include <imgui.h>
+
 #include "app/app/app.h"
 #include "app/gui/context.h"
 #include "docking/popout.h"
@@ -16,6 +18,12 @@
 namespace tavro::dock_view {
 
 void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window);
+
+// The area gesture of the window's pass, after its areas (area_gesture.cpp): a corner drag arms
+// it; the target under the pointer is previewed every frame; a drop is one undo step. `origin`
+// is the window's (0, 0) on the toolkit's screen, `zoom` its pixels per point.
+void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& window, ImVec2 origin,
+                  float zoom);
 
 // The area's right-click menu: a board's Orientation submenu, the Panel and Area submenus and the
 // help row (area_menu.cpp). Chosen commands go to the outcome's actions, run for this area.

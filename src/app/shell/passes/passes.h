@@ -51,6 +51,9 @@ void windows(FrameScope& scope);
 void menu_bar(FrameScope& scope);
 // The main window's areas: the layout's dock tree with each area's panel.
 void main_area(FrameScope& scope);
+// The pop-out windows, each with its own dock tree: native windows, else drawn inside the main
+// window.
+void popouts(FrameScope& scope);
 // After the areas: the boards' late-frame bookkeeping (App::board_bookkeeping).
 void board_bookkeeping(FrameScope& scope);
 // Last: the backdrop beneath an open context menu and the pointer's hand (gui/pointer.h).

@@ -68,6 +68,7 @@ constexpr RowEntry ROWS[] = {
     {app::WindowId::ReplaceQuestion, &replace_row},
     {app::WindowId::DiscardQuestion, &discard_row},
     {app::WindowId::StandardLayoutQuestion, &standard_layout_row},
+    {app::WindowId::Layouts, &layouts_row},
     {app::WindowId::Credits, &credits_row},
 };
 

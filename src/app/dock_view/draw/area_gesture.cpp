@@ -1,0 +1,225 @@
+// The area gesture of one window's pass, after its areas are drawn: a corner drag arms it, every
+// frame works out the drop target under the pointer and paints its preview, and the release (or
+// Escape, or a right click) ends it; a drop is one undo step.
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/app/area_state.h"
+#include "app/app/gesture_state.h"
+#include "app/dock_view/draw/dock_draw.h"
+#include "app/gui/color.h"
+#include "app/gui/theme.h"
+#include "docking/history.h"
+
+namespace tavro::dock_view {
+
+namespace {
+
+struct Space {
+  ImVec2 origin;
+  float zoom = 1;
+  [[nodiscard]] ImVec2 at(docking::Vec2 p) const {
+    return {origin.x + p.x * zoom, origin.y + p.y * zoom};
+  }
+};
+
+void fill(ImDrawList* dl, const Space& s, const docking::Rect& r, gui::Color c, float round = 0) {
+  dl->AddRectFilled(s.at(r.min), s.at(r.max), gui::to_imgui(c), round * s.zoom);
+}
+void outline(ImDrawList* dl, const Space& s, const docking::Rect& r, gui::Color c,
+             float round = 0) {
+  dl->AddRect(s.at(r.min), s.at(r.max), gui::to_imgui(c), round * s.zoom, 0, 2.0F * s.zoom);
+}
+
+// The new area's part of R and the strip on the split line.
+void paint_split(ImDrawList* dl, const Space& s, const docking::Rect& r, float fraction,
+                 docking::SplitDirection orientation, bool new_first, gui::Color accent) {
+  const bool side = orientation == docking::SplitDirection::vertical;
+  const float line = side ? r.min.x + fraction * r.width() : r.min.y + fraction * r.height();
+  docking::Rect part = r;
+  docking::Rect strip = r;
+  if (side) {
+    if (new_first) {
+      part.max.x = line - docking::HALF_GAP;
+    } else {
+      part.min.x = line + docking::HALF_GAP;
+    }
+    strip.min.x = line - docking::HALF_GAP;
+    strip.max.x = line + docking::HALF_GAP;
+  } else {
+    if (new_first) {
+      part.max.y = line - docking::HALF_GAP;
+    } else {
+      part.min.y = line + docking::HALF_GAP;
+    }
+    strip.min.y = line - docking::HALF_GAP;
+    strip.max.y = line + docking::HALF_GAP;
+  }
+  fill(dl, s, part, gui::scaled(accent, 0.25F));
+  outline(dl, s, part, accent);
+  fill(dl, s, strip, accent);
+}
+
+docking::Vec2 centre(const docking::Rect& r) {
+  return {(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
+}
+
+void paint_preview(ImDrawList* dl, const Space& s, const docking::DropTarget& target,
+                   const docking::Rect& laid_out, std::optional<docking::Vec2> pointer,
+                   gui::Color accent) {
+  const gui::Color shade{0, 0, 0, 110};
+  std::visit(
+      [&](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, docking::drop::Split>) {
+          paint_split(dl, s, x.rect, x.fraction, x.orientation, x.new_first, accent);
+        } else if constexpr (std::is_same_v<T, docking::drop::Dock>) {
+          paint_split(dl, s, x.rect, x.fraction, x.orientation, x.new_first, accent);
+        } else if constexpr (std::is_same_v<T, docking::drop::Join>) {
+          fill(dl, s, x.band, shade);
+          outline(dl, s, x.band, accent);
+          const auto c = centre(x.band);
+          const float b = 0.18F * std::min(x.band.width(), x.band.height());
+          const docking::Vec2 d = x.arrow == 0   ? docking::Vec2{-1, 0}
+                                  : x.arrow == 1 ? docking::Vec2{1, 0}
+                                  : x.arrow == 2 ? docking::Vec2{0, -1}
+                                                 : docking::Vec2{0, 1};
+          const docking::Vec2 tip{c.x + b * d.x, c.y + b * d.y};
+          const docking::Vec2 base{c.x - b * d.x, c.y - b * d.y};
+          const docking::Vec2 across{-d.y * b, d.x * b};
+          dl->AddTriangleFilled(s.at(tip), s.at({base.x + across.x, base.y + across.y}),
+                                s.at({base.x - across.x, base.y - across.y}),
+                                gui::to_imgui(accent));
+        } else if constexpr (std::is_same_v<T, docking::drop::Swap>) {
+          outline(dl, s, x.rect, accent);
+          if (!x.same_window) return;
+          outline(dl, s, x.source_rect, accent);
+          const auto c1 = centre(x.source_rect), c2 = centre(x.rect);
+          const docking::Vec2 d{c2.x - c1.x, c2.y - c1.y};
+          const float len = std::hypot(d.x, d.y);
+          if (len <= 1) return;
+          const float h = std::clamp(0.08F * len, 6.0F, 18.0F);
+          const docking::Vec2 u{d.x / len, d.y / len};
+          const docking::Vec2 a{c1.x + h * u.x, c1.y + h * u.y}, b{c2.x - h * u.x, c2.y - h * u.y};
+          dl->AddLine(s.at(a), s.at(b), gui::to_imgui(accent), 3.0F * s.zoom);
+          for (const auto& [tip, dir] :
+               {std::pair{a, docking::Vec2{-u.x, -u.y}}, std::pair{b, u}}) {
+            const docking::Vec2 back{tip.x - dir.x * h, tip.y - dir.y * h};
+            const docking::Vec2 side{-dir.y * h * 0.5F, dir.x * h * 0.5F};
+            dl->AddTriangleFilled(s.at(tip), s.at({back.x + side.x, back.y + side.y}),
+                                  s.at({back.x - side.x, back.y - side.y}), gui::to_imgui(accent));
+          }
+        } else {
+          fill(dl, s, x.source_rect, shade);
+          if (!pointer || !laid_out.contains(*pointer)) return;
+          docking::Vec2 at{pointer->x - 90, pointer->y - 65};
+          at.x = std::max(laid_out.min.x, std::min(at.x, laid_out.max.x - 180));
+          at.y = std::max(laid_out.min.y, std::min(at.y, laid_out.max.y - 130));
+          const docking::Rect mock{at, {at.x + 180, at.y + 130}};
+          fill(dl, s, mock, gui::scaled(accent, 0.25F), 4);
+          outline(dl, s, mock, accent, 4);
+          fill(dl, s, {mock.min, {mock.max.x, mock.min.y + 6}}, accent);
+        }
+      },
+      target);
+}
+
+}  // namespace
+
+void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& window, ImVec2 origin,
+                  float zoom) {
+  docking::Windows& windows = app.windows();
+  auto gs = app.state<app::AreaGestureState>();
+  const ImGuiIO& io = ImGui::GetIO();
+  auto to_points = [&](ImVec2 m) -> std::optional<docking::Vec2> {
+    if (!ImGui::IsMousePosValid(&m) || !std::isfinite(m.x) || !std::isfinite(m.y) || zoom <= 0)
+      return std::nullopt;
+    return docking::Vec2{(m.x - origin.x) / zoom, (m.y - origin.y) / zoom};
+  };
+  if (!ImGui::IsMouseDown(ImGuiMouseButton_Left)) gs.spent = false;
+  // A corner drag that has just begun arms the gesture, from the point it was pressed at.
+  if (!gs.gesture.armed && !gs.spent && windows.drag_source &&
+      windows.drag_source->window == window && ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
+    if (auto press = to_points(io.MouseClickedPos[0])) {
+      gs.gesture.arm_drag({window, windows.drag_source->key, docking::GestureMode::free, true},
+                          *press);
+    }
+  }
+  if (!gs.gesture.armed || !(gs.gesture.armed->window == window)) {
+    if (!gs.gesture.armed) gs.preview.reset();
+    app.update_state<app::AreaGestureState>([&](app::AreaGestureState& s) { s = std::move(gs); });
+    return;
+  }
+  const docking::AreaGesture gesture = *gs.gesture.armed;
+  const docking::DockTree* tree = windows.tree_of(window);
+  const auto* table = app.state<app::AreaFrameState>().rects_of(window);
+  if (tree == nullptr || table == nullptr || !tree->is_leaf(gesture.key)) {
+    gs = {};
+    windows.drag_source.reset();
+    app.update_state<app::AreaGestureState>([&](app::AreaGestureState& s) { s = std::move(gs); });
+    return;
+  }
+  // The modifiers as at the release, else as held now.
+  gui::Modifiers mods = ui.input().modifiers();
+  bool released = false, secondary = false;
+  for (const auto& e : ui.input().events()) {
+    if (const auto* b = std::get_if<gui::PointerButtonEvent>(&e)) {
+      if (b->button == gui::PointerButton::Primary && !b->pressed) {
+        released = true;
+        mods = b->modifiers;
+      }
+      if (b->button == gui::PointerButton::Secondary && b->pressed) secondary = true;
+    }
+  }
+  const std::optional<docking::Vec2> p = to_points(io.MousePos);
+  std::vector<docking::WindowAreas> areas;
+  for (const auto& w : app.state<app::AreaFrameState>().window_rects)
+    areas.push_back({w.window, w.laid_out_in, w.rects.leaves});
+  std::optional<std::pair<docking::WindowRef, docking::Vec2>> under;
+  if (p && table->laid_out_in.contains(*p)) {
+    under = std::pair{window, *p};
+    ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
+  }
+  // The pointer on the screen, where the window system tells where the window is.
+  std::optional<docking::Vec2> screen;
+  if (p && ui.native_state() && ui.native_state()->inner) {
+    const auto inner = ui.native_state()->inner->min;
+    screen = docking::Vec2{inner.x + p->x, inner.y + p->y};
+  }
+  const docking::GestureModifiers modifiers{mods.shift, mods.command || mods.ctrl};
+  auto target = docking::resolve_target(windows, areas, gesture, under, modifiers, screen);
+  docking::GestureEvents events;
+  events.pointer = p;
+  events.released = released || ImGui::IsMouseReleased(ImGuiMouseButton_Left);
+  events.button_down = ImGui::IsMouseDown(ImGuiMouseButton_Left);
+  events.escape = ui.input().key_pressed(gui::keys::ESCAPE, {}) ||
+                  ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
+  events.secondary_click = secondary || ImGui::IsMouseClicked(ImGuiMouseButton_Right);
+  events.click_distance = io.MouseDragThreshold;
+  if (target) {
+    const Space s{origin, zoom};
+    paint_preview(ImGui::GetForegroundDrawList(), s, *target, table->laid_out_in, p,
+                  gui::theme_chrome(ui).accent);
+  }
+  gs.preview = target;
+  const auto end =
+      docking::gesture_frame(gs.gesture, events, target.has_value(), tree->zoomed().has_value());
+  if (end == docking::GestureEnd::Going) {
+    ui.request_repaint();
+  } else {
+    gs.preview.reset();
+    gs.spent = events.button_down;
+    windows.drag_source.reset();
+  }
+  app.update_state<app::AreaGestureState>([&](app::AreaGestureState& s) { s = std::move(gs); });
+  if (end == docking::GestureEnd::Dropped) {
+    auto before = docking::snapshot(windows);
+    (void)docking::apply_target(windows, gesture, *target);
+    app.record_layout_change(std::move(before));
+    ui.request_repaint();
+  }
+}
+
+}  // namespace tavro::dock_view
