@@ -201,6 +201,39 @@ TEST_F(DockDraw, ACornerShowsTheCrosshair) {
   EXPECT_EQ(app().windows().targeted->key, summary_key);
 }
 
+// While one corner is dragged, the corners the pointer passes over do not react: the gesture
+// keeps its area and no second gesture starts.
+TEST_F(DockDraw, NoOtherCornerReactsDuringADrag) {
+  const gui::Rect summary = body_of(EditorKind::summary);
+  const gui::Rect chart = body_of(EditorKind::chart);
+  const auto summary_key = *tree().find_editor(Editor::of(EditorKind::summary));
+  const gui::Vec2 corner{summary.min.x + 2, summary.min.y + 2};
+  g.move(corner);
+  g.frame();
+  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, corner, {}});
+  g.frame();
+  for (int s = 1; s <= 3; ++s) {
+    g.move({corner.x + 10.0F * static_cast<float>(s), corner.y + 10.0F * static_cast<float>(s)});
+    g.frame();
+  }
+  ASSERT_TRUE(app().state<app::AreaGestureState>().gesture.armed);
+  // Across the chart's corners, top left and bottom right.
+  for (const gui::Vec2 p :
+       {gui::Vec2{chart.min.x + 2, chart.min.y + 2}, gui::Vec2{chart.max.x - 2, chart.max.y - 2},
+        gui::Vec2{chart.center().x, chart.center().y}}) {
+    g.move(p);
+    g.frames(2);
+    const auto& armed = app().state<app::AreaGestureState>().gesture.armed;
+    ASSERT_TRUE(armed);
+    EXPECT_EQ(armed->key, summary_key);
+  }
+  g.press("Escape");
+  g.frame();
+  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, chart.center(), {}});
+  g.frames(2);
+  EXPECT_FALSE(app().state<app::AreaGestureState>().gesture.armed);
+}
+
 TEST_F(DockDraw, TheRestoreStripBringsEveryAreaBackWithOneHistoryOffer) {
   const auto chart_key = *tree().find_editor(Editor::of(EditorKind::chart));
   tree().toggle_maximize(chart_key);
