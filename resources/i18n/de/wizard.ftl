@@ -126,3 +126,197 @@ wizard-banner-use-cpu = CPU-Backend verwenden
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = Engine einrichten…
+# @source 6bd5d6c97d03
+# @by machine
+wizard-tab-engine = Engine
+# @source 0b3f98fd488d
+# @by machine
+wizard-tab-model = Modell
+# @source 66f4d7518bfe
+# @by machine
+wizard-tab-logs = Protokolle
+# @source 7c512ea7bd4d
+# @by machine
+wizard-tab-advanced = Erweiterte KataGo-Konfiguration
+# @source e2224b0e663c
+# @by machine
+wizard-status-absent = Noch nicht eingerichtet: Wählen Sie unten eine Engine.
+# @source 70e3a502148f
+# @by machine
+wizard-status-starting = Wird gestartet…
+# @source 6ac3a11c394c
+# @by machine
+wizard-status-running = Läuft
+# @source f2e74101c78c
+# @by machine
+wizard-status-version = KataGo { $version }
+# @source 7d160ba5c1f6
+# @by machine
+wizard-status-failed = Start fehlgeschlagen: { $message }
+# @source e87fac873d0c
+# @by machine
+wizard-see-log = Protokoll ansehen
+# @source a68fd9f7ce87
+# @by machine
+wizard-heading-which-engine = Welche Engine verwendet wird
+# @source 1e4aeb71e6a3
+# @by machine
+wizard-own-katago = Mein eigenes KataGo
+# @source 2bc8ab5c2166
+# @by machine
+wizard-path-hint = Automatisch finden
+# @source aa7a4bf95391
+# @by machine
+wizard-browse = Durchsuchen…
+# @source 1148c4ac2677
+# @by machine
+wizard-clear = Leeren
+# @source 141f36b23029
+# @by machine
+wizard-path-note = Ein hier eingegebener Pfad gilt ab dem nächsten Start der Engine.
+# @source 290614fca346
+# @by machine
+wizard-use-now = Jetzt verwenden
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = Speicher
+# @source 25a932ed672f
+# @by machine
+wizard-field-cache-memory = Höchstens genutzter Speicher
+    .tooltip = KataGo hält die Ergebnisse seines neuronalen Netzes in diesem Speicher, damit eine erneut durchsuchte Stellung dort weitermacht, wo sie aufgehört hat. Mehr hilft bei langen Analysen und Daueranalyse.
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = Standard
+# @source 7c9fb9279887
+# @by machine
+wizard-apply = Anwenden
+    .tooltip = Diese Einstellungen jetzt verwenden und die Engine neu starten, wo eine Änderung es verlangt
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = Die auf der Registerkarte „Erweiterte KataGo-Konfiguration“ gesetzte Cache-Größe (nnCacheSizePowerOfTwo) ersetzt diesen Wert.
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = Dieser Computer
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = Arbeitsspeicher
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = integriert
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = Treiber { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = dieses Konto kann sie nicht öffnen
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = kein AVX2
+# @source 65bfd4040c72
+# @by machine
+wizard-detected-nvidia = NVIDIA-GPU, Compute { $major }.{ $minor }
+# @source 400892f2f580
+# @by machine
+wizard-detected-amd = AMD-GPU, { $targets }
+# @source 873c4dd89130
+# @by machine
+wizard-detected-direct3d12 = Direct3D-12-GPU
+# @source f1f95dc2f6e5
+# @by machine
+wizard-detected-avx2 = AVX2-CPU
+# @source 63303e9f2165
+# @by machine
+wizard-detected-no-gpu = keine unterstützte GPU
+# @source a72ee9b792e3
+# @by machine
+wizard-detected-platform = { $os } { $arch }
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = Automatisch
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA (NVIDIA-GPU)
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm (AMD-GPU)
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL (GPU)
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML (Windows-GPU)
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal (macOS-GPU)
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen (CPU)
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2 (CPU)
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = Unbekannter Build
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = Name
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = Architektur
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source b224a186158e
+# @by machine
+wizard-column-size = Größe
+# @source 34385024da97
+# @by machine
+wizard-column-date = Datum
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = Empfohlen
+# @source dd4ae61ef1cc
+# @by machine
+wizard-model-added = hinzugefügt
+# @source 6c921db9a672
+# @by machine
+wizard-model-in-use = In Verwendung
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = Nur empfohlene, heruntergeladene und hinzugefügte Modelle zeigen
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = Kein Modell anzuzeigen.
+# @source cfd5f5c6a07f
+# @by machine
+wizard-add-model = Hinzufügen…
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = Ausgewähltes Modell verwenden
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = Modellkatalog wird abgerufen…
+# @source 8b578f2c6109
+# @by machine
+wizard-catalog-fetch-failed = Der Katalog konnte nicht abgerufen werden: { $message }
+# @source cf23c09cc9fa
+# @by machine
+wizard-try-again = Erneut versuchen

@@ -179,3 +179,264 @@ wizard-banner-use-cpu = Use the CPU backend
 # The button that opens the engine set-up.
 # Room: a button of the popover.
 wizard-banner-open-setup = Set up an engine…
+
+## The Engine & Model window: its tabs, the Engine tab (status, own KataGo, memory, this computer)
+## and the Model tab
+
+# The Engine & Model window's first tab: which KataGo build runs.
+# Room: a tab.
+wizard-tab-engine = Engine
+
+# The Engine & Model window's second tab: which neural network the engine uses.
+# Room: a tab.
+wizard-tab-model = Model
+
+# The Engine & Model window's third tab: what the engine wrote.
+# Room: a tab.
+wizard-tab-logs = Logs
+
+# The Engine & Model window's fourth tab: KataGo's own options.
+# Room: a tab.
+wizard-tab-advanced = Advanced KataGo configuration
+
+# The Engine tab's status line when no engine is set up.
+# Room: one line.
+wizard-status-absent = Not set up yet: choose an engine below.
+
+# The Engine tab's status line while the engine starts.
+# Room: one line.
+wizard-status-starting = Starting…
+
+# The Engine tab's status line while the engine runs.
+# Room: a word.
+wizard-status-running = Running
+
+# A fact of the running engine. $version: the version KataGo reported (not translated).
+# Room: part of one line.
+wizard-status-version = KataGo { $version }
+
+# The Engine tab's status line when the engine could not start. $message: why, in the interface language.
+# Room: one line.
+wizard-status-failed = Failed to start: { $message }
+
+# The button after a failed start; it shows the Logs tab.
+# Room: a button.
+wizard-see-log = See the log
+
+# The heading of the Engine tab's choice of engine.
+# Room: a heading.
+wizard-heading-which-engine = Which engine to use
+
+# The option of the Engine tab for a KataGo the user installed.
+# Room: a row title.
+wizard-own-katago = My own KataGo
+
+# The placeholder of the own-KataGo path field while it is empty.
+# Room: inside a 260-point field.
+wizard-path-hint = Discover automatically
+
+# The button beside a path field; it opens the file browser.
+# Room: a button.
+wizard-browse = Browse…
+
+# The button beside a path field; it empties the field.
+# Room: a button.
+wizard-clear = Clear
+
+# The note under the own-KataGo path field.
+# Room: one line of weak text.
+wizard-path-note = A path typed here takes effect the next time the engine starts.
+
+# The button beside the own-KataGo path field; it starts the engine with that program now.
+# Room: a button.
+wizard-use-now = Use now
+
+# The heading of the Engine tab's memory section.
+# Room: a heading.
+wizard-heading-memory = Memory
+
+# The label of the memory slider.
+# Room: a label.
+wizard-field-cache-memory = Maximum memory used
+    .tooltip = KataGo keeps its neural net's results in this memory, so a position searched again starts from what was found before. More helps long reviews and continuous analysis.
+
+# The unit after the memory slider's number, straight after it.
+# Room: a few characters.
+wizard-unit-gb = { " " }GB
+
+# The button that puts the memory back to the default.
+# Room: a button.
+wizard-memory-default = Default
+
+# The button that restarts the engine with the changed settings.
+# Room: a button.
+wizard-apply = Apply
+    .tooltip = Use these settings now, restarting the engine where a change needs it
+
+# The note under the memory slider when the Advanced tab sets the cache size itself.
+# Room: one line.
+wizard-memory-replaced = The cache size set on the Advanced KataGo configuration tab (nnCacheSizePowerOfTwo) replaces this.
+
+# The heading of the section that lists this computer's hardware.
+# Room: a heading.
+wizard-this-computer = This computer
+
+# The row name of the processor.
+# Room: a short label.
+wizard-field-cpu = CPU
+
+# The row name of the computer's memory.
+# Room: a short label.
+wizard-field-memory = Memory
+
+# The computer's memory. $total: gigabytes, already formatted.
+# Room: a short value.
+wizard-memory-total = { $total } GB
+
+# A fact of a graphics card: it is part of the processor.
+# Room: a word.
+wizard-device-integrated = integrated
+
+# A fact of a graphics card: its own memory. $gb: gigabytes, already formatted.
+# Room: a short value.
+wizard-device-memory = { $gb } GB
+
+# A fact of an NVIDIA card: the driver's version. $version: the version (not translated).
+# Room: a short value.
+wizard-device-driver = driver { $version }
+
+# A fact of an NVIDIA card: its compute capability. $major, $minor: numbers.
+# Room: a short value.
+wizard-device-cuda = CUDA { $major }.{ $minor }
+
+# A fact of an AMD card this user account is not allowed to open.
+# Room: a few words.
+wizard-device-blocked = this account cannot open it
+
+# The processor has the AVX2 instructions.
+# Room: a word.
+wizard-avx2 = AVX2
+
+# The processor lacks the AVX2 instructions.
+# Room: a few words.
+wizard-no-avx2 = no AVX2
+
+# What a build was chosen for: an NVIDIA card. $major, $minor: numbers.
+# Room: part of one line.
+wizard-detected-nvidia = NVIDIA GPU, compute { $major }.{ $minor }
+
+# What a build was chosen for: an AMD card. $targets: its types (not translated).
+# Room: part of one line.
+wizard-detected-amd = AMD GPU, { $targets }
+
+# What a build was chosen for: a Direct3D 12 card.
+# Room: part of one line.
+wizard-detected-direct3d12 = Direct3D 12 GPU
+
+# What a build was chosen for: a processor with AVX2.
+# Room: part of one line.
+wizard-detected-avx2 = AVX2 CPU
+
+# What a build was chosen for: no graphics card it can use.
+# Room: part of one line.
+wizard-detected-no-gpu = no supported GPU
+
+# What a build was chosen for, when nothing else is known. $os, $arch: identifiers (not translated).
+# Room: part of one line.
+wizard-detected-platform = { $os } { $arch }
+
+# The back-end choice that follows the recommendation.
+# Room: a short name.
+wizard-backend-automatic = Automatic
+
+# The CUDA build's name.
+# Room: a short name.
+wizard-backend-cuda = CUDA (NVIDIA GPU)
+
+# The ROCm build's name.
+# Room: a short name.
+wizard-backend-rocm = ROCm (AMD GPU)
+
+# The OpenCL build's name.
+# Room: a short name.
+wizard-backend-opencl = OpenCL (GPU)
+
+# The DirectML build's name.
+# Room: a short name.
+wizard-backend-directml = DirectML (Windows GPU)
+
+# The Metal build's name.
+# Room: a short name.
+wizard-backend-metal = Metal (macOS GPU)
+
+# The processor build's name.
+# Room: a short name.
+wizard-backend-eigen = Eigen (CPU)
+
+# The processor build with AVX2's name.
+# Room: a short name.
+wizard-backend-eigen-avx2 = Eigen AVX2 (CPU)
+
+# The title of a build whose kind this version does not know.
+# Room: a short name.
+wizard-build-unknown = Unknown build
+
+# The model table's column of names.
+# Room: a column heading.
+wizard-column-name = Name
+
+# The model table's column of network sizes.
+# Room: a column heading.
+wizard-column-architecture = Architecture
+
+# The model table's column of strengths.
+# Room: a column heading.
+wizard-column-elo = Elo
+
+# The model table's column of download sizes.
+# Room: a column heading.
+wizard-column-size = Size
+
+# The model table's column of upload dates.
+# Room: a column heading.
+wizard-column-date = Date
+
+# The mark beside the recommended model's name.
+# Room: a short mark.
+wizard-recommended = Recommended
+
+# The mark beside a model file the user added.
+# Room: a short mark.
+wizard-model-added = added
+
+# The mark beside the model the engine uses now.
+# Room: a short mark.
+wizard-model-in-use = In use
+
+# The toggle that hides models that are neither suggested, downloaded nor added.
+# Room: a checkbox.
+wizard-filter-suggested-only = Show only suggested, downloaded and added models
+
+# Shown in place of the model table when no model is left to show.
+# Room: one line.
+wizard-no-models = No model to show.
+
+# The button that adds a model file of the user's own.
+# Room: a button.
+wizard-add-model = Add…
+
+# The button that restarts the engine with the model chosen in the table.
+# Room: a button.
+wizard-use-selected-model = Use selected model
+
+# Shown while the list of models is fetched.
+# Room: one line.
+wizard-fetching-model-catalog = Fetching the model catalog…
+
+# Shown when a catalog could not be fetched. $message: why, in the interface language.
+# Room: one line.
+wizard-catalog-fetch-failed = The catalog could not be fetched: { $message }
+
+# The button that fetches a catalog again.
+# Room: a button.
+wizard-try-again = Try again

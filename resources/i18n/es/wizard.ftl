@@ -126,3 +126,197 @@ wizard-banner-use-cpu = Usar el motor de CPU
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = Configurar un motor…
+# @source 6bd5d6c97d03
+# @by machine
+wizard-tab-engine = Motor
+# @source 0b3f98fd488d
+# @by machine
+wizard-tab-model = Modelo
+# @source 66f4d7518bfe
+# @by machine
+wizard-tab-logs = Registros
+# @source 7c512ea7bd4d
+# @by machine
+wizard-tab-advanced = Configuración avanzada de KataGo
+# @source e2224b0e663c
+# @by machine
+wizard-status-absent = Aún sin configurar: elija un motor abajo.
+# @source 70e3a502148f
+# @by machine
+wizard-status-starting = Iniciando…
+# @source 6ac3a11c394c
+# @by machine
+wizard-status-running = En marcha
+# @source f2e74101c78c
+# @by machine
+wizard-status-version = KataGo { $version }
+# @source 7d160ba5c1f6
+# @by machine
+wizard-status-failed = No se pudo iniciar: { $message }
+# @source e87fac873d0c
+# @by machine
+wizard-see-log = Ver el registro
+# @source a68fd9f7ce87
+# @by machine
+wizard-heading-which-engine = Qué motor usar
+# @source 1e4aeb71e6a3
+# @by machine
+wizard-own-katago = Mi propio KataGo
+# @source 2bc8ab5c2166
+# @by machine
+wizard-path-hint = Detectar automáticamente
+# @source aa7a4bf95391
+# @by machine
+wizard-browse = Examinar…
+# @source 1148c4ac2677
+# @by machine
+wizard-clear = Borrar
+# @source 141f36b23029
+# @by machine
+wizard-path-note = Una ruta escrita aquí se aplica la próxima vez que se inicie el motor.
+# @source 290614fca346
+# @by machine
+wizard-use-now = Usar ahora
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = Memoria
+# @source 25a932ed672f
+# @by machine
+wizard-field-cache-memory = Memoria máxima usada
+    .tooltip = KataGo guarda en esta memoria los resultados de su red neuronal, así una posición buscada de nuevo parte de lo ya encontrado. Más ayuda en revisiones largas y en el análisis continuo.
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = Predeterminado
+# @source 7c9fb9279887
+# @by machine
+wizard-apply = Aplicar
+    .tooltip = Usar estos ajustes ahora y reiniciar el motor donde un cambio lo requiera
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = El tamaño de caché fijado en la pestaña Configuración avanzada de KataGo (nnCacheSizePowerOfTwo) reemplaza este valor.
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = Este equipo
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = Memoria
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = integrada
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = controlador { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = esta cuenta no puede abrirla
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = sin AVX2
+# @source 65bfd4040c72
+# @by machine
+wizard-detected-nvidia = GPU NVIDIA, cómputo { $major }.{ $minor }
+# @source 400892f2f580
+# @by machine
+wizard-detected-amd = GPU AMD, { $targets }
+# @source 873c4dd89130
+# @by machine
+wizard-detected-direct3d12 = GPU Direct3D 12
+# @source f1f95dc2f6e5
+# @by machine
+wizard-detected-avx2 = CPU con AVX2
+# @source 63303e9f2165
+# @by machine
+wizard-detected-no-gpu = ninguna GPU compatible
+# @source a72ee9b792e3
+# @by machine
+wizard-detected-platform = { $os } { $arch }
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = Automático
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA (GPU NVIDIA)
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm (GPU AMD)
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL (GPU)
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML (GPU de Windows)
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal (GPU de macOS)
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen (CPU)
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2 (CPU)
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = Compilación desconocida
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = Nombre
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = Arquitectura
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source b224a186158e
+# @by machine
+wizard-column-size = Tamaño
+# @source 34385024da97
+# @by machine
+wizard-column-date = Fecha
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = Recomendado
+# @source dd4ae61ef1cc
+# @by machine
+wizard-model-added = añadido
+# @source 6c921db9a672
+# @by machine
+wizard-model-in-use = En uso
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = Mostrar solo modelos sugeridos, descargados y añadidos
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = No hay ningún modelo que mostrar.
+# @source cfd5f5c6a07f
+# @by machine
+wizard-add-model = Añadir…
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = Usar el modelo seleccionado
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = Obteniendo el catálogo de modelos…
+# @source 8b578f2c6109
+# @by machine
+wizard-catalog-fetch-failed = No se pudo obtener el catálogo: { $message }
+# @source cf23c09cc9fa
+# @by machine
+wizard-try-again = Reintentar

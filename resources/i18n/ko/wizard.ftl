@@ -126,3 +126,197 @@ wizard-banner-use-cpu = CPU 백엔드 사용
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = 엔진 설정…
+# @source 6bd5d6c97d03
+# @by machine
+wizard-tab-engine = 엔진
+# @source 0b3f98fd488d
+# @by machine
+wizard-tab-model = 모델
+# @source 66f4d7518bfe
+# @by machine
+wizard-tab-logs = 로그
+# @source 7c512ea7bd4d
+# @by machine
+wizard-tab-advanced = 고급 KataGo 설정
+# @source e2224b0e663c
+# @by machine
+wizard-status-absent = 아직 설정되지 않았습니다. 아래에서 엔진을 선택하세요.
+# @source 70e3a502148f
+# @by machine
+wizard-status-starting = 시작하는 중…
+# @source 6ac3a11c394c
+# @by machine
+wizard-status-running = 실행 중
+# @source f2e74101c78c
+# @by machine
+wizard-status-version = KataGo { $version }
+# @source 7d160ba5c1f6
+# @by machine
+wizard-status-failed = 시작하지 못했습니다: { $message }
+# @source e87fac873d0c
+# @by machine
+wizard-see-log = 로그 보기
+# @source a68fd9f7ce87
+# @by machine
+wizard-heading-which-engine = 사용할 엔진
+# @source 1e4aeb71e6a3
+# @by machine
+wizard-own-katago = 내 KataGo
+# @source 2bc8ab5c2166
+# @by machine
+wizard-path-hint = 자동으로 찾기
+# @source aa7a4bf95391
+# @by machine
+wizard-browse = 찾아보기…
+# @source 1148c4ac2677
+# @by machine
+wizard-clear = 지우기
+# @source 141f36b23029
+# @by machine
+wizard-path-note = 여기에 입력한 경로는 다음에 엔진을 시작할 때 적용됩니다.
+# @source 290614fca346
+# @by machine
+wizard-use-now = 지금 사용
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = 메모리
+# @source 25a932ed672f
+# @by machine
+wizard-field-cache-memory = 최대 사용 메모리
+    .tooltip = KataGo는 신경망의 결과를 이 메모리에 보관하므로 다시 탐색하는 국면은 이전에 찾은 결과에서 시작합니다. 많을수록 긴 복기와 연속 분석에 도움이 됩니다.
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = 기본값
+# @source 7c9fb9279887
+# @by machine
+wizard-apply = 적용
+    .tooltip = 이 설정을 지금 사용하고, 변경에 필요하면 엔진을 다시 시작합니다
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = 고급 KataGo 설정 탭에서 정한 캐시 크기(nnCacheSizePowerOfTwo)가 이 값을 대신합니다.
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = 이 컴퓨터
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = 메모리
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = 내장
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = 드라이버 { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = 이 계정으로 열 수 없음
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = AVX2 없음
+# @source 65bfd4040c72
+# @by machine
+wizard-detected-nvidia = NVIDIA GPU, 컴퓨트 { $major }.{ $minor }
+# @source 400892f2f580
+# @by machine
+wizard-detected-amd = AMD GPU, { $targets }
+# @source 873c4dd89130
+# @by machine
+wizard-detected-direct3d12 = Direct3D 12 GPU
+# @source f1f95dc2f6e5
+# @by machine
+wizard-detected-avx2 = AVX2 CPU
+# @source 63303e9f2165
+# @by machine
+wizard-detected-no-gpu = 지원되는 GPU 없음
+# @source a72ee9b792e3
+# @by machine
+wizard-detected-platform = { $os } { $arch }
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = 자동
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA (NVIDIA GPU)
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm (AMD GPU)
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL (GPU)
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML (Windows GPU)
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal (macOS GPU)
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen (CPU)
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2 (CPU)
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = 알 수 없는 빌드
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = 이름
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = 구조
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source b224a186158e
+# @by machine
+wizard-column-size = 크기
+# @source 34385024da97
+# @by machine
+wizard-column-date = 날짜
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = 추천
+# @source dd4ae61ef1cc
+# @by machine
+wizard-model-added = 추가됨
+# @source 6c921db9a672
+# @by machine
+wizard-model-in-use = 사용 중
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = 추천·다운로드·추가된 모델만 표시
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = 표시할 모델이 없습니다.
+# @source cfd5f5c6a07f
+# @by machine
+wizard-add-model = 추가…
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = 선택한 모델 사용
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = 모델 카탈로그를 가져오는 중…
+# @source 8b578f2c6109
+# @by machine
+wizard-catalog-fetch-failed = 카탈로그를 가져오지 못했습니다: { $message }
+# @source cf23c09cc9fa
+# @by machine
+wizard-try-again = 다시 시도

@@ -126,3 +126,197 @@ wizard-banner-use-cpu = 使用 CPU 后端
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = 设置引擎…
+# @source 6bd5d6c97d03
+# @by machine
+wizard-tab-engine = 引擎
+# @source 0b3f98fd488d
+# @by machine
+wizard-tab-model = 模型
+# @source 66f4d7518bfe
+# @by machine
+wizard-tab-logs = 日志
+# @source 7c512ea7bd4d
+# @by machine
+wizard-tab-advanced = KataGo 高级配置
+# @source e2224b0e663c
+# @by machine
+wizard-status-absent = 尚未设置：请在下方选择引擎。
+# @source 70e3a502148f
+# @by machine
+wizard-status-starting = 正在启动…
+# @source 6ac3a11c394c
+# @by machine
+wizard-status-running = 运行中
+# @source f2e74101c78c
+# @by machine
+wizard-status-version = KataGo { $version }
+# @source 7d160ba5c1f6
+# @by machine
+wizard-status-failed = 启动失败：{ $message }
+# @source e87fac873d0c
+# @by machine
+wizard-see-log = 查看日志
+# @source a68fd9f7ce87
+# @by machine
+wizard-heading-which-engine = 使用哪个引擎
+# @source 1e4aeb71e6a3
+# @by machine
+wizard-own-katago = 我自己的 KataGo
+# @source 2bc8ab5c2166
+# @by machine
+wizard-path-hint = 自动查找
+# @source aa7a4bf95391
+# @by machine
+wizard-browse = 浏览…
+# @source 1148c4ac2677
+# @by machine
+wizard-clear = 清除
+# @source 141f36b23029
+# @by machine
+wizard-path-note = 此处输入的路径将在下次启动引擎时生效。
+# @source 290614fca346
+# @by machine
+wizard-use-now = 立即使用
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = 内存
+# @source 25a932ed672f
+# @by machine
+wizard-field-cache-memory = 最大使用内存
+    .tooltip = KataGo 将神经网络的结果保存在此内存中，再次搜索的局面会从之前的结果开始。越多越有利于长时间复盘和持续分析。
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = 默认
+# @source 7c9fb9279887
+# @by machine
+wizard-apply = 应用
+    .tooltip = 立即使用这些设置，必要时重新启动引擎
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = 在“KataGo 高级配置”标签页中设置的缓存大小 (nnCacheSizePowerOfTwo) 将取代此值。
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = 这台电脑
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = 内存
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = 集成
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = 驱动 { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = 此帐户无法打开
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = 无 AVX2
+# @source 65bfd4040c72
+# @by machine
+wizard-detected-nvidia = NVIDIA GPU，计算能力 { $major }.{ $minor }
+# @source 400892f2f580
+# @by machine
+wizard-detected-amd = AMD GPU，{ $targets }
+# @source 873c4dd89130
+# @by machine
+wizard-detected-direct3d12 = Direct3D 12 GPU
+# @source f1f95dc2f6e5
+# @by machine
+wizard-detected-avx2 = AVX2 CPU
+# @source 63303e9f2165
+# @by machine
+wizard-detected-no-gpu = 无受支持的 GPU
+# @source a72ee9b792e3
+# @by machine
+wizard-detected-platform = { $os } { $arch }
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = 自动
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA（NVIDIA GPU）
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm（AMD GPU）
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL（GPU）
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML（Windows GPU）
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal（macOS GPU）
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen（CPU）
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2（CPU）
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = 未知版本
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = 名称
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = 架构
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source b224a186158e
+# @by machine
+wizard-column-size = 大小
+# @source 34385024da97
+# @by machine
+wizard-column-date = 日期
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = 推荐
+# @source dd4ae61ef1cc
+# @by machine
+wizard-model-added = 已添加
+# @source 6c921db9a672
+# @by machine
+wizard-model-in-use = 使用中
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = 仅显示推荐、已下载和已添加的模型
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = 没有可显示的模型。
+# @source cfd5f5c6a07f
+# @by machine
+wizard-add-model = 添加…
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = 使用所选模型
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = 正在获取模型目录…
+# @source 8b578f2c6109
+# @by machine
+wizard-catalog-fetch-failed = 无法获取目录：{ $message }
+# @source cf23c09cc9fa
+# @by machine
+wizard-try-again = 重试

@@ -126,3 +126,197 @@ wizard-banner-use-cpu = 使用 CPU 後端
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = 設定引擎…
+# @source 6bd5d6c97d03
+# @by machine
+wizard-tab-engine = 引擎
+# @source 0b3f98fd488d
+# @by machine
+wizard-tab-model = 模型
+# @source 66f4d7518bfe
+# @by machine
+wizard-tab-logs = 日誌
+# @source 7c512ea7bd4d
+# @by machine
+wizard-tab-advanced = KataGo 進階設定
+# @source e2224b0e663c
+# @by machine
+wizard-status-absent = 尚未設定：請在下方選擇引擎。
+# @source 70e3a502148f
+# @by machine
+wizard-status-starting = 正在啟動…
+# @source 6ac3a11c394c
+# @by machine
+wizard-status-running = 執行中
+# @source f2e74101c78c
+# @by machine
+wizard-status-version = KataGo { $version }
+# @source 7d160ba5c1f6
+# @by machine
+wizard-status-failed = 啟動失敗：{ $message }
+# @source e87fac873d0c
+# @by machine
+wizard-see-log = 查看日誌
+# @source a68fd9f7ce87
+# @by machine
+wizard-heading-which-engine = 使用哪個引擎
+# @source 1e4aeb71e6a3
+# @by machine
+wizard-own-katago = 我自己的 KataGo
+# @source 2bc8ab5c2166
+# @by machine
+wizard-path-hint = 自動尋找
+# @source aa7a4bf95391
+# @by machine
+wizard-browse = 瀏覽…
+# @source 1148c4ac2677
+# @by machine
+wizard-clear = 清除
+# @source 141f36b23029
+# @by machine
+wizard-path-note = 此處輸入的路徑將在下次啟動引擎時生效。
+# @source 290614fca346
+# @by machine
+wizard-use-now = 立即使用
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = 記憶體
+# @source 25a932ed672f
+# @by machine
+wizard-field-cache-memory = 最大使用記憶體
+    .tooltip = KataGo 會將神經網路的結果保存在此記憶體中，再次搜尋的局面會從之前的結果開始。越多越有利於長時間複盤與持續分析。
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = 預設
+# @source 7c9fb9279887
+# @by machine
+wizard-apply = 套用
+    .tooltip = 立即使用這些設定，必要時重新啟動引擎
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = 在「KataGo 進階設定」分頁中設定的快取大小 (nnCacheSizePowerOfTwo) 將取代此值。
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = 這台電腦
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = 記憶體
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = 內建
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = 驅動程式 { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = 此帳戶無法開啟
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = 無 AVX2
+# @source 65bfd4040c72
+# @by machine
+wizard-detected-nvidia = NVIDIA GPU，運算能力 { $major }.{ $minor }
+# @source 400892f2f580
+# @by machine
+wizard-detected-amd = AMD GPU，{ $targets }
+# @source 873c4dd89130
+# @by machine
+wizard-detected-direct3d12 = Direct3D 12 GPU
+# @source f1f95dc2f6e5
+# @by machine
+wizard-detected-avx2 = AVX2 CPU
+# @source 63303e9f2165
+# @by machine
+wizard-detected-no-gpu = 無受支援的 GPU
+# @source a72ee9b792e3
+# @by machine
+wizard-detected-platform = { $os } { $arch }
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = 自動
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA（NVIDIA GPU）
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm（AMD GPU）
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL（GPU）
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML（Windows GPU）
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal（macOS GPU）
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen（CPU）
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2（CPU）
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = 未知版本
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = 名稱
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = 架構
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source b224a186158e
+# @by machine
+wizard-column-size = 大小
+# @source 34385024da97
+# @by machine
+wizard-column-date = 日期
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = 推薦
+# @source dd4ae61ef1cc
+# @by machine
+wizard-model-added = 已新增
+# @source 6c921db9a672
+# @by machine
+wizard-model-in-use = 使用中
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = 僅顯示推薦、已下載與已新增的模型
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = 沒有可顯示的模型。
+# @source cfd5f5c6a07f
+# @by machine
+wizard-add-model = 新增…
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = 使用所選模型
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = 正在取得模型目錄…
+# @source 8b578f2c6109
+# @by machine
+wizard-catalog-fetch-failed = 無法取得目錄：{ $message }
+# @source cf23c09cc9fa
+# @by machine
+wizard-try-again = 重試

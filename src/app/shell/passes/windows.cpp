@@ -69,6 +69,7 @@ constexpr RowEntry ROWS[] = {
     {app::WindowId::DiscardQuestion, &discard_row},
     {app::WindowId::StandardLayoutQuestion, &standard_layout_row},
     {app::WindowId::Credits, &credits_row},
+    {app::WindowId::EngineSetup, &engine_setup_row},
 };
 
 class Rows final : public app::WindowRows {
