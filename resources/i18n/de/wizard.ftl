@@ -320,3 +320,195 @@ wizard-catalog-fetch-failed = Der Katalog konnte nicht abgerufen werden: { $mess
 # @source cf23c09cc9fa
 # @by machine
 wizard-try-again = Erneut versuchen
+# @source 9ad6a0a55702
+# @by machine
+wizard-refused-busy = Es läuft bereits eine Installation
+# @source 89d6287a7f6b
+# @by machine
+wizard-refused-empty = Für diesen Rechner gibt es nichts zu installieren
+# @source a60feb514910
+# @by machine
+wizard-refused-license = Für den Download müssen zuerst die Lizenzbedingungen des Herstellers akzeptiert werden
+# @source c6a74e59820b
+# @by machine
+wizard-refused-metered = Die Verbindung ist getaktet und der Download wurde nicht bestätigt
+# @source 0567d18e8243
+# @by machine
+wizard-refused-no-active-pair = Die Installation braucht eine Engine und ein Modell, und eines davon fehlt
+# @source 93268d51aaeb
+# @by machine
+wizard-installer-start-failed = das Installationsprogramm konnte nicht starten: { $error }
+# @source cf033f580256
+# @by machine
+wizard-no-pair-to-test = es gibt kein Paar aus Engine und Modell zum Testen
+# @source 02ba96d7d845
+# @by machine
+wizard-command-failed = der Engine-Befehl konnte nicht vorbereitet werden: { $error }
+# @source 56e6f57f1cbc
+# @by machine
+wizard-verify-failed = die Engine hat den Test bestanden, aber ihr Eintrag konnte nicht aktualisiert werden: { $error }
+# @source d30bea318ebe
+# @by machine
+wizard-lost-paths = die installierten Pfade sind verloren gegangen; bitte neu beginnen
+# @source 48e0df42576c
+# @by machine
+wizard-engine-name = KataGo { $version } ({ $backend })
+# @source 49602f7f3b35
+# @by machine
+wizard-progress-of = { $received } von { $total } — { $rate }/s
+# @source d1918444dce9
+# @by machine
+wizard-progress-unbounded = { $received } — { $rate }/s
+# @source 39ee215a02ec
+# @by machine
+wizard-smoke-testing = Engine wird getestet…
+# @source 549a4b166e52
+# @by machine
+wizard-smoke-testing-note = Ein GPU-Build stimmt sich eventuell zuerst ab; das kann einige Minuten dauern.
+# @source 4d0b26a7fe4c
+# @by machine
+wizard-canceled = Die Installation wurde abgebrochen. Bereits Heruntergeladenes bleibt erhalten.
+# @source f2a62900fde3
+# @by machine
+wizard-engine-not-ready-note = Die Analyse ist verfügbar, sobald die Engine bereit ist.
+# @source ca81439d0a65
+# @by machine
+wizard-bundle-setting-up = Engine wird eingerichtet…
+# @source 5e734703c067
+# @by machine
+wizard-overlay-name = Engine-Installation
+# @source dabe59b6eced
+# @by machine
+wizard-cancel = Abbrechen
+# @source 2146a3e92da3
+# @by machine
+wizard-resume = Fortsetzen
+# @source b9a354b24f63
+# @by machine
+wizard-details = Details
+# @source ab29db439f6f
+# @by machine
+wizard-dismiss = Schließen
+# @source 44bfbbf041fc
+# @by machine
+wizard-model-downloaded = { $id } ist heruntergeladen; wählen Sie es aus und klicken Sie auf „Ausgewähltes Modell verwenden“, um zu wechseln
+# @source e3cf05a5aa7c
+# @by machine
+wizard-field-engine = Engine
+# @source 33510f2a4839
+# @by machine
+wizard-field-chosen-for = Gewählt für
+# @source 0ee9c18c16a0
+# @by machine
+wizard-field-model = Modell
+# @source a20d0a944b69
+# @by machine
+wizard-field-size = Größe
+# @source 33bad657a489
+# @by machine
+wizard-checking-newer = Katalog wird auf Neueres geprüft…
+# @source 9a93e8665cc1
+# @by machine
+wizard-catalog-refresh-failed = Der Katalog konnte nicht aktualisiert werden: { $message }
+# @source 9891b93bb2ca
+# @by machine
+wizard-install-underway-note = Eine Installation läuft; ihr Fortschritt steht in der Ecke des Fensters.
+# @source 3f3683ac4f76
+# @by machine
+wizard-download = Herunterladen
+# @source 10ce9b8cee76
+# @by machine
+wizard-download-sized = { $size } herunterladen
+# @source 539bdf10f921
+# @by machine
+wizard-choose = Auswählen…
+# @source 4223c2072412
+# @by machine
+wizard-not-now = Nicht jetzt
+# @source 357c15d3ad50
+# @by machine
+wizard-metered-warning = Diese Verbindung ist getaktet. Es werden { $size } heruntergeladen.
+# @source 0ab35a49f728
+# @by machine
+wizard-fetching-engine-catalog = Engine-Katalog wird abgerufen…
+# @source d309c301ec70
+# @by machine
+wizard-no-plan = Der Katalog enthält keinen Engine-Build oder kein Modell für diesen Rechner ({ $os } { $arch })
+# @source a53e94c78178
+# @by machine
+wizard-components-intro = Dieser Build braucht diese Bibliotheken, die Tavro.AI von ihrem Herausgeber herunterlädt:
+# @source 793291bbe2b7
+# @by machine
+wizard-components-licenses-intro = Sie werden unter den Bedingungen ihres Herausgebers verbreitet:
+# @source 8a61bced8cbb
+# @by machine
+wizard-accept-licenses = Ich akzeptiere diese Lizenzbedingungen
+# @source 1f0989a88d46
+# @by machine
+wizard-downloading =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] Modell wird heruntergeladen: { $name }
+               *[no] Modell wird heruntergeladen
+            }
+       *[engine]
+            { $named ->
+                [yes] Engine wird heruntergeladen: { $name }
+               *[no] Engine wird heruntergeladen
+            }
+    }
+# @source 97356998b184
+# @by machine
+wizard-installing =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] Modell wird installiert: { $name }
+               *[no] Modell wird installiert
+            }
+       *[engine]
+            { $named ->
+                [yes] Engine wird installiert: { $name }
+               *[no] Engine wird installiert
+            }
+    }
+# @source 1f3033a0d012
+# @by machine
+wizard-step-failed =
+    { $stage ->
+        [download] Der Download-Schritt ist fehlgeschlagen: { $message }
+        [install] Der Installationsschritt ist fehlgeschlagen: { $message }
+       *[smoke-test] Der Testschritt ist fehlgeschlagen: { $message }
+    }
+# @source ac900239c449
+# @by machine
+wizard-ready =
+    { $has ->
+        [model] Modell bereit
+        [both] Engine und Modell bereit
+       *[engine] Engine bereit
+    }
+# @source f8583ac6d9a2
+# @by machine
+wizard-install-done =
+    { $has ->
+        [model] Das neue Modell wird verwendet
+        [both] Die neue Engine und das neue Modell werden verwendet
+       *[engine] Die neue Engine wird verwendet
+    }
+# @source c1ad6e832fd4
+# @by machine
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI analysiert Partien mit KataGo. Hiermit wird ein Modell heruntergeladen und vor der Verwendung mit Ihrem KataGo getestet.
+        [both] Tavro.AI analysiert Partien mit KataGo. Hiermit werden ein KataGo-Build und ein Modell für diesen Rechner heruntergeladen und vor der Verwendung getestet.
+       *[engine] Tavro.AI analysiert Partien mit KataGo. Hiermit wird ein KataGo-Build für diesen Rechner heruntergeladen und vor der Verwendung mit Ihrem Modell getestet.
+    }
+# @source 2a0b8f7f5939
+# @by machine
+wizard-component-row =
+    • { $name } ({ $cached ->
+        [yes] bereits heruntergeladen
+       *[no] { $size }
+    })

@@ -440,3 +440,242 @@ wizard-catalog-fetch-failed = The catalog could not be fetched: { $message }
 # The button that fetches a catalog again.
 # Room: a button.
 wizard-try-again = Try again
+
+## The First Run prompt and the install overlay: the plan, the progress of an install, its
+## failures, and the notices about it
+
+# A warning notice: an install was asked for while another runs.
+# Room: one line of a notice.
+wizard-refused-busy = An install is already under way
+
+# A warning notice: the plan holds nothing.
+# Room: one line of a notice.
+wizard-refused-empty = There is nothing to install for this machine
+
+# A warning notice: the vendor's terms were not accepted.
+# Room: one line of a notice.
+wizard-refused-license = The download needs its vendor's license terms accepted first
+
+# A warning notice: a metered download was not confirmed.
+# Room: one line of a notice.
+wizard-refused-metered = The connection is metered and the download was not confirmed
+
+# A warning notice: the install has no engine or no model to test with.
+# Room: one line of a notice.
+wizard-refused-no-active-pair = The install needs an engine and a model, and one of them is missing
+
+# Why an install failed: its work could not start. $error: the system's words.
+# Room: part of one line.
+wizard-installer-start-failed = the installer could not start: { $error }
+
+# Why an install failed: nothing to test.
+# Room: part of one line.
+wizard-no-pair-to-test = there is no engine and model pair to test
+
+# Why an install failed: the engine's command line could not be made. $error: why (English).
+# Room: part of one line.
+wizard-command-failed = could not prepare the engine command: { $error }
+
+# Why an install failed: its record could not be written. $error: the system's words.
+# Room: part of one line.
+wizard-verify-failed = the engine passed its test but its record could not be updated: { $error }
+
+# Why an install failed: the program lost track of what it installed.
+# Room: part of one line.
+wizard-lost-paths = the installed paths were lost; start over
+
+# A build's name. $version: its version; $backend: its kind, already translated.
+# Room: part of one line.
+wizard-engine-name = KataGo { $version } ({ $backend })
+
+# The download's progress. $received, $total, $rate: sizes, already formatted.
+# Room: inside a 340-point bar.
+wizard-progress-of = { $received } of { $total } — { $rate }/s
+
+# The download's progress while its size is unknown. $received, $rate: sizes, already formatted.
+# Room: inside a 340-point bar.
+wizard-progress-unbounded = { $received } — { $rate }/s
+
+# The install overlay while the new engine answers a first question.
+# Room: one line.
+wizard-smoke-testing = Testing the engine…
+
+# The note under the test line.
+# Room: two lines of small text.
+wizard-smoke-testing-note = A GPU build may tune itself first, which can take a few minutes.
+
+# The install overlay after Cancel.
+# Room: two lines.
+wizard-canceled = The install was canceled. What was downloaded is kept.
+
+# The note under the install overlay while no engine analyses.
+# Room: one line of small text.
+wizard-engine-not-ready-note = Analysis will be available once the engine is ready.
+
+# The install overlay while the engine that came with the program is set up.
+# Room: one line.
+wizard-bundle-setting-up = Setting up the engine…
+
+# The accessible name of the install overlay (not shown).
+# Room: a short name.
+wizard-overlay-name = Engine install
+
+# The button that stops an install.
+# Room: a button.
+wizard-cancel = Cancel
+
+# The button that resumes a download that stopped.
+# Room: a button.
+wizard-resume = Resume
+
+# The button that opens the Engine & Model window.
+# Room: a button.
+wizard-details = Details
+
+# The button that puts the install overlay away.
+# Room: a button.
+wizard-dismiss = Dismiss
+
+# An info notice after a model downloaded from the Model tab. $id: the model's name.
+# Room: one line of a notice.
+wizard-model-downloaded = { $id } is downloaded; choose it and Use selected model to switch to it
+
+# A row name of the First Run plan.
+# Room: a short label.
+wizard-field-engine = Engine
+
+# A row name of the First Run plan: what in this computer the build was chosen for.
+# Room: a short label.
+wizard-field-chosen-for = Chosen for
+
+# A row name of the First Run plan.
+# Room: a short label.
+wizard-field-model = Model
+
+# A row name of the First Run plan: the download size.
+# Room: a short label.
+wizard-field-size = Size
+
+# A small note of the First Run prompt while the catalogs are fetched again.
+# Room: one line of small text.
+wizard-checking-newer = Checking the catalog for anything newer…
+
+# A small note: a catalog could not be fetched again; the older one stays. $message: why.
+# Room: one line of small text.
+wizard-catalog-refresh-failed = The catalog could not be refreshed: { $message }
+
+# A small note of the First Run prompt while an install runs.
+# Room: two lines of small text.
+wizard-install-underway-note = An install is under way; its progress is in the corner of the window.
+
+# The button that starts a download.
+# Room: a button.
+wizard-download = Download
+
+# The Download button on a metered connection. $size: the size, already formatted.
+# Room: a button.
+wizard-download-sized = Download { $size }
+
+# The button that opens the Engine & Model window to choose by hand.
+# Room: a button.
+wizard-choose = Choose…
+
+# The button that closes the First Run prompt without installing.
+# Room: a button.
+wizard-not-now = Not now
+
+# The warning on a metered connection. $size: the size, already formatted.
+# Room: one line.
+wizard-metered-warning = This connection is metered. { $size } will be downloaded.
+
+# Shown while the list of engine builds is fetched.
+# Room: one line.
+wizard-fetching-engine-catalog = Fetching the engine catalog…
+
+# The First Run prompt when the catalogs offer nothing for this computer. $os, $arch: identifiers.
+# Room: two lines.
+wizard-no-plan = The catalog lists no engine build or no model for this machine ({ $os } { $arch })
+
+# Above the list of vendor libraries a build needs.
+# Room: two lines.
+wizard-components-intro = This build needs these libraries, which Tavro.AI downloads from their publisher:
+
+# Above the links to the libraries' licences.
+# Room: one line.
+wizard-components-licenses-intro = They are distributed under their publisher's terms:
+
+# The checkbox that accepts the libraries' licence terms.
+# Room: a checkbox.
+wizard-accept-licenses = I accept these license terms
+
+# The install overlay's heading while a download runs. $kind: engine or model; $named: yes when $name is given; $name: the build's or model's name.
+# Room: one line of strong text.
+wizard-downloading =
+    { $kind ->
+        [model] { $named ->
+                [yes] Downloading the model: { $name }
+               *[no] Downloading the model
+            }
+       *[engine] { $named ->
+                [yes] Downloading the engine: { $name }
+               *[no] Downloading the engine
+            }
+    }
+
+# The install overlay's heading while a download is put in place. $kind, $named, $name as for the download heading.
+# Room: one line of strong text.
+wizard-installing =
+    { $kind ->
+        [model] { $named ->
+                [yes] Installing the model: { $name }
+               *[no] Installing the model
+            }
+       *[engine] { $named ->
+                [yes] Installing the engine: { $name }
+               *[no] Installing the engine
+            }
+    }
+
+# The install overlay after a failure. $stage: download, install or smoke-test; $message: why.
+# Room: a few lines.
+wizard-step-failed =
+    { $stage ->
+        [download] The download step failed: { $message }
+        [install] The install step failed: { $message }
+       *[smoke-test] The test step failed: { $message }
+    }
+
+# The install overlay after the install passed its test. $has: engine, model or both.
+# Room: one line of strong text.
+wizard-ready =
+    { $has ->
+        [model] Model ready
+        [both] Engine and model ready
+       *[engine] Engine ready
+    }
+
+# An info notice once the new pair runs. $has: engine, model or both.
+# Room: one line of a notice.
+wizard-install-done =
+    { $has ->
+        [model] The new model is in use
+        [both] The new engine and model are in use
+       *[engine] The new engine is in use
+    }
+
+# The First Run prompt's introduction. $has: engine, model or both, what the plan downloads.
+# Room: a few lines of a 460-point window.
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI reviews games with KataGo. This downloads a model, and tests it with the KataGo you have before using it.
+        [both] Tavro.AI reviews games with KataGo. This downloads a KataGo build and a model for this machine, and tests them before using them.
+       *[engine] Tavro.AI reviews games with KataGo. This downloads a KataGo build for this machine, and tests it with the model you have before using it.
+    }
+
+# One vendor library of a build. $name: its name; $cached: yes when it is already downloaded; $size: its size, already formatted.
+# Room: one line.
+wizard-component-row =
+    • { $name } ({ $cached ->
+            [yes] already downloaded
+           *[no] { $size }
+        })

@@ -320,3 +320,195 @@ wizard-catalog-fetch-failed = No se pudo obtener el catálogo: { $message }
 # @source cf23c09cc9fa
 # @by machine
 wizard-try-again = Reintentar
+# @source 9ad6a0a55702
+# @by machine
+wizard-refused-busy = Ya hay una instalación en curso
+# @source 89d6287a7f6b
+# @by machine
+wizard-refused-empty = No hay nada que instalar para este equipo
+# @source a60feb514910
+# @by machine
+wizard-refused-license = La descarga requiere aceptar antes los términos de licencia del fabricante
+# @source c6a74e59820b
+# @by machine
+wizard-refused-metered = La conexión es de uso medido y la descarga no se confirmó
+# @source 0567d18e8243
+# @by machine
+wizard-refused-no-active-pair = La instalación necesita un motor y un modelo, y falta uno de ellos
+# @source 93268d51aaeb
+# @by machine
+wizard-installer-start-failed = el instalador no pudo iniciarse: { $error }
+# @source cf033f580256
+# @by machine
+wizard-no-pair-to-test = no hay ningún par de motor y modelo que probar
+# @source 02ba96d7d845
+# @by machine
+wizard-command-failed = no se pudo preparar el comando del motor: { $error }
+# @source 56e6f57f1cbc
+# @by machine
+wizard-verify-failed = el motor pasó la prueba pero no se pudo actualizar su registro: { $error }
+# @source d30bea318ebe
+# @by machine
+wizard-lost-paths = se perdieron las rutas instaladas; empiece de nuevo
+# @source 48e0df42576c
+# @by machine
+wizard-engine-name = KataGo { $version } ({ $backend })
+# @source 49602f7f3b35
+# @by machine
+wizard-progress-of = { $received } de { $total } — { $rate }/s
+# @source d1918444dce9
+# @by machine
+wizard-progress-unbounded = { $received } — { $rate }/s
+# @source 39ee215a02ec
+# @by machine
+wizard-smoke-testing = Probando el motor…
+# @source 549a4b166e52
+# @by machine
+wizard-smoke-testing-note = Una compilación para GPU puede ajustarse primero, lo que puede tardar unos minutos.
+# @source 4d0b26a7fe4c
+# @by machine
+wizard-canceled = Se canceló la instalación. Se conserva lo descargado.
+# @source f2a62900fde3
+# @by machine
+wizard-engine-not-ready-note = El análisis estará disponible cuando el motor esté listo.
+# @source ca81439d0a65
+# @by machine
+wizard-bundle-setting-up = Configurando el motor…
+# @source 5e734703c067
+# @by machine
+wizard-overlay-name = Instalación del motor
+# @source dabe59b6eced
+# @by machine
+wizard-cancel = Cancelar
+# @source 2146a3e92da3
+# @by machine
+wizard-resume = Reanudar
+# @source b9a354b24f63
+# @by machine
+wizard-details = Detalles
+# @source ab29db439f6f
+# @by machine
+wizard-dismiss = Descartar
+# @source 44bfbbf041fc
+# @by machine
+wizard-model-downloaded = { $id } está descargado; selecciónelo y pulse Usar el modelo seleccionado para cambiar a él
+# @source e3cf05a5aa7c
+# @by machine
+wizard-field-engine = Motor
+# @source 33510f2a4839
+# @by machine
+wizard-field-chosen-for = Elegido para
+# @source 0ee9c18c16a0
+# @by machine
+wizard-field-model = Modelo
+# @source a20d0a944b69
+# @by machine
+wizard-field-size = Tamaño
+# @source 33bad657a489
+# @by machine
+wizard-checking-newer = Buscando novedades en el catálogo…
+# @source 9a93e8665cc1
+# @by machine
+wizard-catalog-refresh-failed = No se pudo actualizar el catálogo: { $message }
+# @source 9891b93bb2ca
+# @by machine
+wizard-install-underway-note = Hay una instalación en curso; su progreso está en la esquina de la ventana.
+# @source 3f3683ac4f76
+# @by machine
+wizard-download = Descargar
+# @source 10ce9b8cee76
+# @by machine
+wizard-download-sized = Descargar { $size }
+# @source 539bdf10f921
+# @by machine
+wizard-choose = Elegir…
+# @source 4223c2072412
+# @by machine
+wizard-not-now = Ahora no
+# @source 357c15d3ad50
+# @by machine
+wizard-metered-warning = Esta conexión es de uso medido. Se descargarán { $size }.
+# @source 0ab35a49f728
+# @by machine
+wizard-fetching-engine-catalog = Obteniendo el catálogo de motores…
+# @source d309c301ec70
+# @by machine
+wizard-no-plan = El catálogo no incluye ninguna compilación del motor o ningún modelo para este equipo ({ $os } { $arch })
+# @source a53e94c78178
+# @by machine
+wizard-components-intro = Esta compilación necesita estas bibliotecas, que Tavro.AI descarga de su editor:
+# @source 793291bbe2b7
+# @by machine
+wizard-components-licenses-intro = Se distribuyen bajo los términos de su editor:
+# @source 8a61bced8cbb
+# @by machine
+wizard-accept-licenses = Acepto estos términos de licencia
+# @source 1f0989a88d46
+# @by machine
+wizard-downloading =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] Descargando el modelo: { $name }
+               *[no] Descargando el modelo
+            }
+       *[engine]
+            { $named ->
+                [yes] Descargando el motor: { $name }
+               *[no] Descargando el motor
+            }
+    }
+# @source 97356998b184
+# @by machine
+wizard-installing =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] Instalando el modelo: { $name }
+               *[no] Instalando el modelo
+            }
+       *[engine]
+            { $named ->
+                [yes] Instalando el motor: { $name }
+               *[no] Instalando el motor
+            }
+    }
+# @source 1f3033a0d012
+# @by machine
+wizard-step-failed =
+    { $stage ->
+        [download] Falló el paso de descarga: { $message }
+        [install] Falló el paso de instalación: { $message }
+       *[smoke-test] Falló el paso de prueba: { $message }
+    }
+# @source ac900239c449
+# @by machine
+wizard-ready =
+    { $has ->
+        [model] Modelo listo
+        [both] Motor y modelo listos
+       *[engine] Motor listo
+    }
+# @source f8583ac6d9a2
+# @by machine
+wizard-install-done =
+    { $has ->
+        [model] Se usa el nuevo modelo
+        [both] Se usan el nuevo motor y el nuevo modelo
+       *[engine] Se usa el nuevo motor
+    }
+# @source c1ad6e832fd4
+# @by machine
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI revisa partidas con KataGo. Esto descarga un modelo y lo prueba con su KataGo antes de usarlo.
+        [both] Tavro.AI revisa partidas con KataGo. Esto descarga una compilación de KataGo y un modelo para este equipo, y los prueba antes de usarlos.
+       *[engine] Tavro.AI revisa partidas con KataGo. Esto descarga una compilación de KataGo para este equipo y la prueba con su modelo antes de usarla.
+    }
+# @source 2a0b8f7f5939
+# @by machine
+wizard-component-row =
+    • { $name } ({ $cached ->
+        [yes] ya descargada
+       *[no] { $size }
+    })

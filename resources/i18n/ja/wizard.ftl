@@ -320,3 +320,195 @@ wizard-catalog-fetch-failed = カタログを取得できませんでした: { $
 # @source cf23c09cc9fa
 # @by machine
 wizard-try-again = 再試行
+# @source 9ad6a0a55702
+# @by machine
+wizard-refused-busy = 別のインストールが進行中です
+# @source 89d6287a7f6b
+# @by machine
+wizard-refused-empty = このマシンにインストールするものはありません
+# @source a60feb514910
+# @by machine
+wizard-refused-license = ダウンロードには先に提供元のライセンス条項への同意が必要です
+# @source c6a74e59820b
+# @by machine
+wizard-refused-metered = 従量制の接続で、ダウンロードが確認されていません
+# @source 0567d18e8243
+# @by machine
+wizard-refused-no-active-pair = インストールにはエンジンとモデルが必要ですが、どちらかがありません
+# @source 93268d51aaeb
+# @by machine
+wizard-installer-start-failed = インストーラーを開始できませんでした: { $error }
+# @source cf033f580256
+# @by machine
+wizard-no-pair-to-test = テストするエンジンとモデルの組がありません
+# @source 02ba96d7d845
+# @by machine
+wizard-command-failed = エンジンのコマンドを準備できませんでした: { $error }
+# @source 56e6f57f1cbc
+# @by machine
+wizard-verify-failed = エンジンはテストに合格しましたが、記録を更新できませんでした: { $error }
+# @source d30bea318ebe
+# @by machine
+wizard-lost-paths = インストールしたパスが失われました。最初からやり直してください
+# @source 48e0df42576c
+# @by machine
+wizard-engine-name = KataGo { $version } ({ $backend })
+# @source 49602f7f3b35
+# @by machine
+wizard-progress-of = { $received } / { $total } — { $rate }/秒
+# @source d1918444dce9
+# @by machine
+wizard-progress-unbounded = { $received } — { $rate }/秒
+# @source 39ee215a02ec
+# @by machine
+wizard-smoke-testing = エンジンをテスト中…
+# @source 549a4b166e52
+# @by machine
+wizard-smoke-testing-note = GPU 版は最初に自己調整することがあり、数分かかる場合があります。
+# @source 4d0b26a7fe4c
+# @by machine
+wizard-canceled = インストールをキャンセルしました。ダウンロード済みの分は残っています。
+# @source f2a62900fde3
+# @by machine
+wizard-engine-not-ready-note = エンジンの準備ができると解析を使えます。
+# @source ca81439d0a65
+# @by machine
+wizard-bundle-setting-up = エンジンを設定中…
+# @source 5e734703c067
+# @by machine
+wizard-overlay-name = エンジンのインストール
+# @source dabe59b6eced
+# @by machine
+wizard-cancel = キャンセル
+# @source 2146a3e92da3
+# @by machine
+wizard-resume = 再開
+# @source b9a354b24f63
+# @by machine
+wizard-details = 詳細
+# @source ab29db439f6f
+# @by machine
+wizard-dismiss = 閉じる
+# @source 44bfbbf041fc
+# @by machine
+wizard-model-downloaded = { $id } をダウンロードしました。選んで「選んだモデルを使う」で切り替えます
+# @source e3cf05a5aa7c
+# @by machine
+wizard-field-engine = エンジン
+# @source 33510f2a4839
+# @by machine
+wizard-field-chosen-for = 選んだ理由
+# @source 0ee9c18c16a0
+# @by machine
+wizard-field-model = モデル
+# @source a20d0a944b69
+# @by machine
+wizard-field-size = サイズ
+# @source 33bad657a489
+# @by machine
+wizard-checking-newer = カタログに新しいものがないか確認中…
+# @source 9a93e8665cc1
+# @by machine
+wizard-catalog-refresh-failed = カタログを更新できませんでした: { $message }
+# @source 9891b93bb2ca
+# @by machine
+wizard-install-underway-note = インストールが進行中です。進み具合はウィンドウの隅に表示されます。
+# @source 3f3683ac4f76
+# @by machine
+wizard-download = ダウンロード
+# @source 10ce9b8cee76
+# @by machine
+wizard-download-sized = { $size } をダウンロード
+# @source 539bdf10f921
+# @by machine
+wizard-choose = 選ぶ…
+# @source 4223c2072412
+# @by machine
+wizard-not-now = 後で
+# @source 357c15d3ad50
+# @by machine
+wizard-metered-warning = この接続は従量制です。{ $size } をダウンロードします。
+# @source 0ab35a49f728
+# @by machine
+wizard-fetching-engine-catalog = エンジンカタログを取得中…
+# @source d309c301ec70
+# @by machine
+wizard-no-plan = カタログにはこのマシン ({ $os } { $arch }) 向けのエンジンビルドかモデルがありません
+# @source a53e94c78178
+# @by machine
+wizard-components-intro = このビルドには次のライブラリが必要で、Tavro.AI が提供元からダウンロードします:
+# @source 793291bbe2b7
+# @by machine
+wizard-components-licenses-intro = これらは提供元の条項の下で配布されています:
+# @source 8a61bced8cbb
+# @by machine
+wizard-accept-licenses = これらのライセンス条項に同意します
+# @source 1f0989a88d46
+# @by machine
+wizard-downloading =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] モデルをダウンロード中: { $name }
+               *[no] モデルをダウンロード中
+            }
+       *[engine]
+            { $named ->
+                [yes] エンジンをダウンロード中: { $name }
+               *[no] エンジンをダウンロード中
+            }
+    }
+# @source 97356998b184
+# @by machine
+wizard-installing =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] モデルをインストール中: { $name }
+               *[no] モデルをインストール中
+            }
+       *[engine]
+            { $named ->
+                [yes] エンジンをインストール中: { $name }
+               *[no] エンジンをインストール中
+            }
+    }
+# @source 1f3033a0d012
+# @by machine
+wizard-step-failed =
+    { $stage ->
+        [download] ダウンロードの段階で失敗しました: { $message }
+        [install] インストールの段階で失敗しました: { $message }
+       *[smoke-test] テストの段階で失敗しました: { $message }
+    }
+# @source ac900239c449
+# @by machine
+wizard-ready =
+    { $has ->
+        [model] モデルの準備ができました
+        [both] エンジンとモデルの準備ができました
+       *[engine] エンジンの準備ができました
+    }
+# @source f8583ac6d9a2
+# @by machine
+wizard-install-done =
+    { $has ->
+        [model] 新しいモデルを使っています
+        [both] 新しいエンジンとモデルを使っています
+       *[engine] 新しいエンジンを使っています
+    }
+# @source c1ad6e832fd4
+# @by machine
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI は KataGo で対局を検討します。モデルをダウンロードし、使う前にお持ちの KataGo でテストします。
+        [both] Tavro.AI は KataGo で対局を検討します。このマシン向けの KataGo ビルドとモデルをダウンロードし、使う前にテストします。
+       *[engine] Tavro.AI は KataGo で対局を検討します。このマシン向けの KataGo ビルドをダウンロードし、使う前にお持ちのモデルでテストします。
+    }
+# @source 2a0b8f7f5939
+# @by machine
+wizard-component-row =
+    • { $name } ({ $cached ->
+        [yes] ダウンロード済み
+       *[no] { $size }
+    })

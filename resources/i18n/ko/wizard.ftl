@@ -320,3 +320,195 @@ wizard-catalog-fetch-failed = 카탈로그를 가져오지 못했습니다: { $m
 # @source cf23c09cc9fa
 # @by machine
 wizard-try-again = 다시 시도
+# @source 9ad6a0a55702
+# @by machine
+wizard-refused-busy = 이미 설치가 진행 중입니다
+# @source 89d6287a7f6b
+# @by machine
+wizard-refused-empty = 이 컴퓨터에 설치할 것이 없습니다
+# @source a60feb514910
+# @by machine
+wizard-refused-license = 다운로드하려면 먼저 공급업체의 라이선스 조건에 동의해야 합니다
+# @source c6a74e59820b
+# @by machine
+wizard-refused-metered = 데이터 통신 연결이며 다운로드가 확인되지 않았습니다
+# @source 0567d18e8243
+# @by machine
+wizard-refused-no-active-pair = 설치에는 엔진과 모델이 필요한데 그중 하나가 없습니다
+# @source 93268d51aaeb
+# @by machine
+wizard-installer-start-failed = 설치 프로그램을 시작할 수 없습니다: { $error }
+# @source cf033f580256
+# @by machine
+wizard-no-pair-to-test = 테스트할 엔진과 모델 쌍이 없습니다
+# @source 02ba96d7d845
+# @by machine
+wizard-command-failed = 엔진 명령을 준비할 수 없습니다: { $error }
+# @source 56e6f57f1cbc
+# @by machine
+wizard-verify-failed = 엔진이 테스트를 통과했지만 기록을 갱신할 수 없습니다: { $error }
+# @source d30bea318ebe
+# @by machine
+wizard-lost-paths = 설치된 경로를 잃었습니다. 처음부터 다시 시작하세요
+# @source 48e0df42576c
+# @by machine
+wizard-engine-name = KataGo { $version } ({ $backend })
+# @source 49602f7f3b35
+# @by machine
+wizard-progress-of = { $received } / { $total } — { $rate }/초
+# @source d1918444dce9
+# @by machine
+wizard-progress-unbounded = { $received } — { $rate }/초
+# @source 39ee215a02ec
+# @by machine
+wizard-smoke-testing = 엔진 테스트 중…
+# @source 549a4b166e52
+# @by machine
+wizard-smoke-testing-note = GPU 빌드는 먼저 스스로 조정할 수 있으며 몇 분 걸릴 수 있습니다.
+# @source 4d0b26a7fe4c
+# @by machine
+wizard-canceled = 설치를 취소했습니다. 다운로드한 부분은 남아 있습니다.
+# @source f2a62900fde3
+# @by machine
+wizard-engine-not-ready-note = 엔진이 준비되면 분석을 사용할 수 있습니다.
+# @source ca81439d0a65
+# @by machine
+wizard-bundle-setting-up = 엔진 설정 중…
+# @source 5e734703c067
+# @by machine
+wizard-overlay-name = 엔진 설치
+# @source dabe59b6eced
+# @by machine
+wizard-cancel = 취소
+# @source 2146a3e92da3
+# @by machine
+wizard-resume = 이어받기
+# @source b9a354b24f63
+# @by machine
+wizard-details = 자세히
+# @source ab29db439f6f
+# @by machine
+wizard-dismiss = 닫기
+# @source 44bfbbf041fc
+# @by machine
+wizard-model-downloaded = { $id }을(를) 다운로드했습니다. 선택한 뒤 선택한 모델 사용을 눌러 전환하세요
+# @source e3cf05a5aa7c
+# @by machine
+wizard-field-engine = 엔진
+# @source 33510f2a4839
+# @by machine
+wizard-field-chosen-for = 선택 기준
+# @source 0ee9c18c16a0
+# @by machine
+wizard-field-model = 모델
+# @source a20d0a944b69
+# @by machine
+wizard-field-size = 크기
+# @source 33bad657a489
+# @by machine
+wizard-checking-newer = 카탈로그에서 새 항목을 확인하는 중…
+# @source 9a93e8665cc1
+# @by machine
+wizard-catalog-refresh-failed = 카탈로그를 새로 고치지 못했습니다: { $message }
+# @source 9891b93bb2ca
+# @by machine
+wizard-install-underway-note = 설치가 진행 중입니다. 진행 상황은 창 모서리에 표시됩니다.
+# @source 3f3683ac4f76
+# @by machine
+wizard-download = 다운로드
+# @source 10ce9b8cee76
+# @by machine
+wizard-download-sized = { $size } 다운로드
+# @source 539bdf10f921
+# @by machine
+wizard-choose = 선택…
+# @source 4223c2072412
+# @by machine
+wizard-not-now = 나중에
+# @source 357c15d3ad50
+# @by machine
+wizard-metered-warning = 이 연결은 데이터 통신 연결입니다. { $size }를 다운로드합니다.
+# @source 0ab35a49f728
+# @by machine
+wizard-fetching-engine-catalog = 엔진 카탈로그를 가져오는 중…
+# @source d309c301ec70
+# @by machine
+wizard-no-plan = 카탈로그에 이 컴퓨터({ $os } { $arch })용 엔진 빌드나 모델이 없습니다
+# @source a53e94c78178
+# @by machine
+wizard-components-intro = 이 빌드에는 다음 라이브러리가 필요하며 Tavro.AI가 배포처에서 다운로드합니다:
+# @source 793291bbe2b7
+# @by machine
+wizard-components-licenses-intro = 배포처의 조건에 따라 배포됩니다:
+# @source 8a61bced8cbb
+# @by machine
+wizard-accept-licenses = 이 라이선스 조건에 동의합니다
+# @source 1f0989a88d46
+# @by machine
+wizard-downloading =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] 모델 다운로드 중: { $name }
+               *[no] 모델 다운로드 중
+            }
+       *[engine]
+            { $named ->
+                [yes] 엔진 다운로드 중: { $name }
+               *[no] 엔진 다운로드 중
+            }
+    }
+# @source 97356998b184
+# @by machine
+wizard-installing =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] 모델 설치 중: { $name }
+               *[no] 모델 설치 중
+            }
+       *[engine]
+            { $named ->
+                [yes] 엔진 설치 중: { $name }
+               *[no] 엔진 설치 중
+            }
+    }
+# @source 1f3033a0d012
+# @by machine
+wizard-step-failed =
+    { $stage ->
+        [download] 다운로드 단계에서 실패했습니다: { $message }
+        [install] 설치 단계에서 실패했습니다: { $message }
+       *[smoke-test] 테스트 단계에서 실패했습니다: { $message }
+    }
+# @source ac900239c449
+# @by machine
+wizard-ready =
+    { $has ->
+        [model] 모델 준비 완료
+        [both] 엔진과 모델 준비 완료
+       *[engine] 엔진 준비 완료
+    }
+# @source f8583ac6d9a2
+# @by machine
+wizard-install-done =
+    { $has ->
+        [model] 새 모델을 사용합니다
+        [both] 새 엔진과 모델을 사용합니다
+       *[engine] 새 엔진을 사용합니다
+    }
+# @source c1ad6e832fd4
+# @by machine
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI는 KataGo로 대국을 검토합니다. 모델을 다운로드하고 사용하기 전에 가지고 있는 KataGo로 테스트합니다.
+        [both] Tavro.AI는 KataGo로 대국을 검토합니다. 이 컴퓨터용 KataGo 빌드와 모델을 다운로드하고 사용하기 전에 테스트합니다.
+       *[engine] Tavro.AI는 KataGo로 대국을 검토합니다. 이 컴퓨터용 KataGo 빌드를 다운로드하고 사용하기 전에 가지고 있는 모델로 테스트합니다.
+    }
+# @source 2a0b8f7f5939
+# @by machine
+wizard-component-row =
+    • { $name } ({ $cached ->
+        [yes] 이미 다운로드됨
+       *[no] { $size }
+    })

@@ -320,3 +320,195 @@ wizard-catalog-fetch-failed = 无法获取目录：{ $message }
 # @source cf23c09cc9fa
 # @by machine
 wizard-try-again = 重试
+# @source 9ad6a0a55702
+# @by machine
+wizard-refused-busy = 已有安装正在进行
+# @source 89d6287a7f6b
+# @by machine
+wizard-refused-empty = 此计算机没有可安装的内容
+# @source a60feb514910
+# @by machine
+wizard-refused-license = 下载前需要先接受供应商的许可条款
+# @source c6a74e59820b
+# @by machine
+wizard-refused-metered = 当前为按流量计费的连接，且下载未被确认
+# @source 0567d18e8243
+# @by machine
+wizard-refused-no-active-pair = 安装需要引擎和模型，但缺少其中之一
+# @source 93268d51aaeb
+# @by machine
+wizard-installer-start-failed = 安装程序无法启动：{ $error }
+# @source cf033f580256
+# @by machine
+wizard-no-pair-to-test = 没有可测试的引擎与模型组合
+# @source 02ba96d7d845
+# @by machine
+wizard-command-failed = 无法准备引擎命令：{ $error }
+# @source 56e6f57f1cbc
+# @by machine
+wizard-verify-failed = 引擎已通过测试，但无法更新其记录：{ $error }
+# @source d30bea318ebe
+# @by machine
+wizard-lost-paths = 已安装的路径丢失，请重新开始
+# @source 48e0df42576c
+# @by machine
+wizard-engine-name = KataGo { $version }（{ $backend }）
+# @source 49602f7f3b35
+# @by machine
+wizard-progress-of = { $received } / { $total } — { $rate }/秒
+# @source d1918444dce9
+# @by machine
+wizard-progress-unbounded = { $received } — { $rate }/秒
+# @source 39ee215a02ec
+# @by machine
+wizard-smoke-testing = 正在测试引擎…
+# @source 549a4b166e52
+# @by machine
+wizard-smoke-testing-note = GPU 版本可能会先自行调优，这可能需要几分钟。
+# @source 4d0b26a7fe4c
+# @by machine
+wizard-canceled = 安装已取消。已下载的内容会保留。
+# @source f2a62900fde3
+# @by machine
+wizard-engine-not-ready-note = 引擎就绪后即可进行分析。
+# @source ca81439d0a65
+# @by machine
+wizard-bundle-setting-up = 正在设置引擎…
+# @source 5e734703c067
+# @by machine
+wizard-overlay-name = 引擎安装
+# @source dabe59b6eced
+# @by machine
+wizard-cancel = 取消
+# @source 2146a3e92da3
+# @by machine
+wizard-resume = 继续
+# @source b9a354b24f63
+# @by machine
+wizard-details = 详情
+# @source ab29db439f6f
+# @by machine
+wizard-dismiss = 关闭
+# @source 44bfbbf041fc
+# @by machine
+wizard-model-downloaded = { $id } 已下载；选择它并点击“使用所选模型”即可切换
+# @source e3cf05a5aa7c
+# @by machine
+wizard-field-engine = 引擎
+# @source 33510f2a4839
+# @by machine
+wizard-field-chosen-for = 适用于
+# @source 0ee9c18c16a0
+# @by machine
+wizard-field-model = 模型
+# @source a20d0a944b69
+# @by machine
+wizard-field-size = 大小
+# @source 33bad657a489
+# @by machine
+wizard-checking-newer = 正在检查目录中是否有更新…
+# @source 9a93e8665cc1
+# @by machine
+wizard-catalog-refresh-failed = 无法刷新目录：{ $message }
+# @source 9891b93bb2ca
+# @by machine
+wizard-install-underway-note = 正在安装；进度显示在窗口角落。
+# @source 3f3683ac4f76
+# @by machine
+wizard-download = 下载
+# @source 10ce9b8cee76
+# @by machine
+wizard-download-sized = 下载 { $size }
+# @source 539bdf10f921
+# @by machine
+wizard-choose = 选择…
+# @source 4223c2072412
+# @by machine
+wizard-not-now = 以后再说
+# @source 357c15d3ad50
+# @by machine
+wizard-metered-warning = 此连接按流量计费。将下载 { $size }。
+# @source 0ab35a49f728
+# @by machine
+wizard-fetching-engine-catalog = 正在获取引擎目录…
+# @source d309c301ec70
+# @by machine
+wizard-no-plan = 目录中没有适用于此计算机（{ $os } { $arch }）的引擎版本或模型
+# @source a53e94c78178
+# @by machine
+wizard-components-intro = 此版本需要以下库，Tavro.AI 会从其发布方下载：
+# @source 793291bbe2b7
+# @by machine
+wizard-components-licenses-intro = 它们依照其发布方的条款分发：
+# @source 8a61bced8cbb
+# @by machine
+wizard-accept-licenses = 我接受这些许可条款
+# @source 1f0989a88d46
+# @by machine
+wizard-downloading =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] 正在下载模型：{ $name }
+               *[no] 正在下载模型
+            }
+       *[engine]
+            { $named ->
+                [yes] 正在下载引擎：{ $name }
+               *[no] 正在下载引擎
+            }
+    }
+# @source 97356998b184
+# @by machine
+wizard-installing =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] 正在安装模型：{ $name }
+               *[no] 正在安装模型
+            }
+       *[engine]
+            { $named ->
+                [yes] 正在安装引擎：{ $name }
+               *[no] 正在安装引擎
+            }
+    }
+# @source 1f3033a0d012
+# @by machine
+wizard-step-failed =
+    { $stage ->
+        [download] 下载步骤失败：{ $message }
+        [install] 安装步骤失败：{ $message }
+       *[smoke-test] 测试步骤失败：{ $message }
+    }
+# @source ac900239c449
+# @by machine
+wizard-ready =
+    { $has ->
+        [model] 模型已就绪
+        [both] 引擎和模型已就绪
+       *[engine] 引擎已就绪
+    }
+# @source f8583ac6d9a2
+# @by machine
+wizard-install-done =
+    { $has ->
+        [model] 正在使用新模型
+        [both] 正在使用新引擎和模型
+       *[engine] 正在使用新引擎
+    }
+# @source c1ad6e832fd4
+# @by machine
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI 使用 KataGo 复盘对局。这将下载一个模型，并在使用前用您现有的 KataGo 进行测试。
+        [both] Tavro.AI 使用 KataGo 复盘对局。这将为此计算机下载一个 KataGo 版本和一个模型，并在使用前进行测试。
+       *[engine] Tavro.AI 使用 KataGo 复盘对局。这将为此计算机下载一个 KataGo 版本，并在使用前用您现有的模型进行测试。
+    }
+# @source 2a0b8f7f5939
+# @by machine
+wizard-component-row =
+    • { $name }（{ $cached ->
+        [yes] 已下载
+       *[no] { $size }
+    }）

@@ -320,3 +320,195 @@ wizard-catalog-fetch-failed = 無法取得目錄：{ $message }
 # @source cf23c09cc9fa
 # @by machine
 wizard-try-again = 重試
+# @source 9ad6a0a55702
+# @by machine
+wizard-refused-busy = 已有安裝正在進行
+# @source 89d6287a7f6b
+# @by machine
+wizard-refused-empty = 此電腦沒有可安裝的內容
+# @source a60feb514910
+# @by machine
+wizard-refused-license = 下載前需要先接受供應商的授權條款
+# @source c6a74e59820b
+# @by machine
+wizard-refused-metered = 目前為計量付費連線，且下載未被確認
+# @source 0567d18e8243
+# @by machine
+wizard-refused-no-active-pair = 安裝需要引擎與模型，但缺少其中之一
+# @source 93268d51aaeb
+# @by machine
+wizard-installer-start-failed = 安裝程式無法啟動：{ $error }
+# @source cf033f580256
+# @by machine
+wizard-no-pair-to-test = 沒有可測試的引擎與模型組合
+# @source 02ba96d7d845
+# @by machine
+wizard-command-failed = 無法準備引擎命令：{ $error }
+# @source 56e6f57f1cbc
+# @by machine
+wizard-verify-failed = 引擎已通過測試，但無法更新其記錄：{ $error }
+# @source d30bea318ebe
+# @by machine
+wizard-lost-paths = 已安裝的路徑遺失，請重新開始
+# @source 48e0df42576c
+# @by machine
+wizard-engine-name = KataGo { $version }（{ $backend }）
+# @source 49602f7f3b35
+# @by machine
+wizard-progress-of = { $received } / { $total } — { $rate }/秒
+# @source d1918444dce9
+# @by machine
+wizard-progress-unbounded = { $received } — { $rate }/秒
+# @source 39ee215a02ec
+# @by machine
+wizard-smoke-testing = 正在測試引擎…
+# @source 549a4b166e52
+# @by machine
+wizard-smoke-testing-note = GPU 版本可能會先自行調校，這可能需要幾分鐘。
+# @source 4d0b26a7fe4c
+# @by machine
+wizard-canceled = 安裝已取消。已下載的內容會保留。
+# @source f2a62900fde3
+# @by machine
+wizard-engine-not-ready-note = 引擎就緒後即可進行分析。
+# @source ca81439d0a65
+# @by machine
+wizard-bundle-setting-up = 正在設定引擎…
+# @source 5e734703c067
+# @by machine
+wizard-overlay-name = 引擎安裝
+# @source dabe59b6eced
+# @by machine
+wizard-cancel = 取消
+# @source 2146a3e92da3
+# @by machine
+wizard-resume = 繼續
+# @source b9a354b24f63
+# @by machine
+wizard-details = 詳細資訊
+# @source ab29db439f6f
+# @by machine
+wizard-dismiss = 關閉
+# @source 44bfbbf041fc
+# @by machine
+wizard-model-downloaded = { $id } 已下載；選擇它並點選「使用所選模型」即可切換
+# @source e3cf05a5aa7c
+# @by machine
+wizard-field-engine = 引擎
+# @source 33510f2a4839
+# @by machine
+wizard-field-chosen-for = 適用於
+# @source 0ee9c18c16a0
+# @by machine
+wizard-field-model = 模型
+# @source a20d0a944b69
+# @by machine
+wizard-field-size = 大小
+# @source 33bad657a489
+# @by machine
+wizard-checking-newer = 正在檢查目錄中是否有更新…
+# @source 9a93e8665cc1
+# @by machine
+wizard-catalog-refresh-failed = 無法重新整理目錄：{ $message }
+# @source 9891b93bb2ca
+# @by machine
+wizard-install-underway-note = 正在安裝；進度顯示在視窗角落。
+# @source 3f3683ac4f76
+# @by machine
+wizard-download = 下載
+# @source 10ce9b8cee76
+# @by machine
+wizard-download-sized = 下載 { $size }
+# @source 539bdf10f921
+# @by machine
+wizard-choose = 選擇…
+# @source 4223c2072412
+# @by machine
+wizard-not-now = 以後再說
+# @source 357c15d3ad50
+# @by machine
+wizard-metered-warning = 此連線為計量付費。將下載 { $size }。
+# @source 0ab35a49f728
+# @by machine
+wizard-fetching-engine-catalog = 正在取得引擎目錄…
+# @source d309c301ec70
+# @by machine
+wizard-no-plan = 目錄中沒有適用於此電腦（{ $os } { $arch }）的引擎版本或模型
+# @source a53e94c78178
+# @by machine
+wizard-components-intro = 此版本需要以下函式庫，Tavro.AI 會從其發布方下載：
+# @source 793291bbe2b7
+# @by machine
+wizard-components-licenses-intro = 它們依照其發布方的條款散布：
+# @source 8a61bced8cbb
+# @by machine
+wizard-accept-licenses = 我接受這些授權條款
+# @source 1f0989a88d46
+# @by machine
+wizard-downloading =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] 正在下載模型：{ $name }
+               *[no] 正在下載模型
+            }
+       *[engine]
+            { $named ->
+                [yes] 正在下載引擎：{ $name }
+               *[no] 正在下載引擎
+            }
+    }
+# @source 97356998b184
+# @by machine
+wizard-installing =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] 正在安裝模型：{ $name }
+               *[no] 正在安裝模型
+            }
+       *[engine]
+            { $named ->
+                [yes] 正在安裝引擎：{ $name }
+               *[no] 正在安裝引擎
+            }
+    }
+# @source 1f3033a0d012
+# @by machine
+wizard-step-failed =
+    { $stage ->
+        [download] 下載步驟失敗：{ $message }
+        [install] 安裝步驟失敗：{ $message }
+       *[smoke-test] 測試步驟失敗：{ $message }
+    }
+# @source ac900239c449
+# @by machine
+wizard-ready =
+    { $has ->
+        [model] 模型已就緒
+        [both] 引擎與模型已就緒
+       *[engine] 引擎已就緒
+    }
+# @source f8583ac6d9a2
+# @by machine
+wizard-install-done =
+    { $has ->
+        [model] 正在使用新模型
+        [both] 正在使用新引擎與模型
+       *[engine] 正在使用新引擎
+    }
+# @source c1ad6e832fd4
+# @by machine
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI 使用 KataGo 複盤對局。這將下載一個模型，並在使用前以您現有的 KataGo 進行測試。
+        [both] Tavro.AI 使用 KataGo 複盤對局。這將為此電腦下載一個 KataGo 版本與一個模型，並在使用前進行測試。
+       *[engine] Tavro.AI 使用 KataGo 複盤對局。這將為此電腦下載一個 KataGo 版本，並在使用前以您現有的模型進行測試。
+    }
+# @source 2a0b8f7f5939
+# @by machine
+wizard-component-row =
+    • { $name }（{ $cached ->
+        [yes] 已下載
+       *[no] { $size }
+    }）
