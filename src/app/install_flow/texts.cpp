@@ -101,20 +101,22 @@ bool from_bundle(const InstallPlan& plan) {
   return (!plan.engine || local(plan.engine->url)) && (!plan.model || local(plan.model->url));
 }
 
-std::string refusal_message(InstallRefusal r) {
+std::string_view refusal_id(InstallRefusal r) {
   switch (r) {
     case InstallRefusal::Busy:
-      return i18n::tr("wizard-refused-busy");
+      return "wizard-refused-busy";
     case InstallRefusal::EmptyPlan:
-      return i18n::tr("wizard-refused-empty");
+      return "wizard-refused-empty";
     case InstallRefusal::LicenceNotAccepted:
-      return i18n::tr("wizard-refused-license");
+      return "wizard-refused-license";
     case InstallRefusal::MeteredNotConfirmed:
-      return i18n::tr("wizard-refused-metered");
+      return "wizard-refused-metered";
     case InstallRefusal::NoActivePair:
-      return i18n::tr("wizard-refused-no-active-pair");
+      return "wizard-refused-no-active-pair";
   }
-  return i18n::tr("wizard-refused-busy");
+  return "wizard-refused-busy";
 }
+
+std::string refusal_message(InstallRefusal r) { return i18n::tr(refusal_id(r)); }
 
 }  // namespace tavro::install_flow

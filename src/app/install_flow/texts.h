@@ -65,7 +65,8 @@ std::string failed_text(const stage::Failed& f);
 std::string ready_text(const InstallPlan& plan);
 // The plan came with the program (every part it brings is a file:// address).
 bool from_bundle(const InstallPlan& plan);
-// The notice of a refusal, in the interface language.
+// The message of a refusal ("wizard-refused-busy", …) and its text in the interface language.
+std::string_view refusal_id(InstallRefusal r);
 std::string refusal_message(InstallRefusal r);
 // The rate as whole bytes per second: towards zero, below 0 gives 0, beyond the range the most.
 std::uint64_t whole_rate(double rate);

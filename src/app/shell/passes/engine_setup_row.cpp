@@ -12,7 +12,6 @@
 #include <variant>
 #include <vector>
 
-#include "app/analysis/engine_stats.h"
 #include "app/analysis/launch_config.h"
 #include "app/app/engine_setup_state.h"
 #include "app/engine_setup/hardware_text.h"
@@ -22,6 +21,7 @@
 #include "app/i18n/units.h"
 #include "app/shell/aux_window.h"
 #include "app/shell/passes/dialog_rows.h"
+#include "app/shell/passes/engine_setup_facts.h"
 #include "base/overloaded.h"
 
 namespace tavro::shell::passes {
@@ -31,7 +31,6 @@ namespace es = engine_setup;
 namespace fs = std::filesystem;
 using app::EngineSetupWindowState;
 constexpr float PATH_FIELD_WIDTH = 260.0F;
-constexpr auto DETECTION_POLL = std::chrono::milliseconds(100);
 
 bool same_path(const fs::path& a, const fs::path& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end());
@@ -40,28 +39,6 @@ bool same_path(const fs::path& a, const fs::path& b) {
 void heading(gui::Context& ui, std::string_view text) {
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   gui::record_last_item(ui, gui::Role::Heading, text, false, true);
-}
-
-// Starts the gathering the first time the window shows, and takes its result when it is in.
-void gather_facts(gui::Context& ui, app::App& app) {
-  const auto& s = app.state<EngineSetupWindowState>();
-  if (s.facts) return;
-  if (!s.detection) {
-    auto& rt = app.runtime();
-    auto slot = es::start_detection(
-        [&rt](std::function<void()> task) { rt.spawn_blocking(std::move(task)); }, app.data_root(),
-        {{}, [] { return analysis::engine_stats::total_memory(); }});
-    app.update_state<EngineSetupWindowState>([&](auto& st) { st.detection = std::move(slot); });
-  }
-  auto facts = app.state<EngineSetupWindowState>().detection->take();
-  if (!facts) {
-    ui.request_repaint_after(DETECTION_POLL);
-    return;
-  }
-  app.update_state<EngineSetupWindowState>([&](auto& st) {
-    st.facts = std::move(*facts);
-    st.detection.reset();
-  });
 }
 
 // ---- Engine tab ---------------------------------------------------------------------------------
@@ -364,7 +341,7 @@ void carry_out(app::App& app, es::SetupAction action, app::WindowResult& result)
 app::WindowResult engine_setup_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  gather_facts(scope.ui, app);
+  gather_engine_setup_facts(scope.ui, app);
   const auto stored = app.window_flags().engine_setup_tab;
   std::uint8_t tab = es::shown_tab(stored);
   const auto& style = ImGui::GetStyle();

@@ -14,6 +14,7 @@ constexpr std::array REGISTERED{
     PassEntry{Pass::MenuBar, "progress_strip", &progress_strip},
     PassEntry{Pass::Areas, "main_area", &main_area},
     PassEntry{Pass::Areas, "board_bookkeeping", &board_bookkeeping},
+    PassEntry{Pass::Overlays, "install_overlay", &install_overlay},
     PassEntry{Pass::Overlays, "notices", &notices},
     PassEntry{Pass::Overlays, "focus_hint", &focus_hint},
     PassEntry{Pass::Overlays, "pointer", &pointer},

@@ -61,6 +61,7 @@ void engine_status(FrameScope& scope);
 void progress_strip(FrameScope& scope);
 // The notices in the bottom right corner.
 void notices(FrameScope& scope);
+void install_overlay(FrameScope& scope);
 // The Focus Mode hint.
 void focus_hint(FrameScope& scope);
 
