@@ -362,10 +362,7 @@ void App::choose_engine_flow() {
   } else {
     engine_flow_ = EngineFlow::EngineSetup;
     // No engine program and nothing shipped to set up: the First Run prompt offers one.
-    if (services_.first_run_at_start)
-      open_first_run();
-    else
-      flags_.engine_setup = true;
+    if (services_.first_run_at_start) open_first_run();
   }
 }
 

@@ -67,6 +67,7 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
       {passes::Pass::MenuBar, "progress_strip"},
       {passes::Pass::Areas, "main_area"},
       {passes::Pass::Areas, "board_bookkeeping"},
+      {passes::Pass::Overlays, "install_overlay"},
       {passes::Pass::Overlays, "notices"},
       {passes::Pass::Overlays, "focus_hint"},
       {passes::Pass::Overlays, "pointer"},
