@@ -129,3 +129,389 @@ wizard-banner-open-setup = Engine einrichten…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = sie hat lange nichts geantwortet und wurde beendet
+# @source 6bd5d6c97d03
+# @by machine
+wizard-tab-engine = Engine
+# @source 0b3f98fd488d
+# @by machine
+wizard-tab-model = Modell
+# @source 66f4d7518bfe
+# @by machine
+wizard-tab-logs = Protokolle
+# @source 7c512ea7bd4d
+# @by machine
+wizard-tab-advanced = Erweiterte KataGo-Konfiguration
+# @source e2224b0e663c
+# @by machine
+wizard-status-absent = Noch nicht eingerichtet: Wählen Sie unten eine Engine.
+# @source 70e3a502148f
+# @by machine
+wizard-status-starting = Wird gestartet…
+# @source 6ac3a11c394c
+# @by machine
+wizard-status-running = Läuft
+# @source f2e74101c78c
+# @by machine
+wizard-status-version = KataGo { $version }
+# @source 7d160ba5c1f6
+# @by machine
+wizard-status-failed = Start fehlgeschlagen: { $message }
+# @source e87fac873d0c
+# @by machine
+wizard-see-log = Protokoll ansehen
+# @source a68fd9f7ce87
+# @by machine
+wizard-heading-which-engine = Welche Engine verwendet wird
+# @source 1e4aeb71e6a3
+# @by machine
+wizard-own-katago = Mein eigenes KataGo
+# @source 2bc8ab5c2166
+# @by machine
+wizard-path-hint = Automatisch finden
+# @source aa7a4bf95391
+# @by machine
+wizard-browse = Durchsuchen…
+# @source 1148c4ac2677
+# @by machine
+wizard-clear = Leeren
+# @source 141f36b23029
+# @by machine
+wizard-path-note = Ein hier eingegebener Pfad gilt ab dem nächsten Start der Engine.
+# @source 290614fca346
+# @by machine
+wizard-use-now = Jetzt verwenden
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = Speicher
+# @source 25a932ed672f
+# @by machine
+wizard-field-cache-memory = Höchstens genutzter Speicher
+    .tooltip = KataGo hält die Ergebnisse seines neuronalen Netzes in diesem Speicher, damit eine erneut durchsuchte Stellung dort weitermacht, wo sie aufgehört hat. Mehr hilft bei langen Analysen und Daueranalyse.
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = Standard
+# @source 7c9fb9279887
+# @by machine
+wizard-apply = Anwenden
+    .tooltip = Diese Einstellungen jetzt verwenden und die Engine neu starten, wo eine Änderung es verlangt
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = Die auf der Registerkarte „Erweiterte KataGo-Konfiguration“ gesetzte Cache-Größe (nnCacheSizePowerOfTwo) ersetzt diesen Wert.
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = Dieser Computer
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = Arbeitsspeicher
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = integriert
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = Treiber { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = dieses Konto kann sie nicht öffnen
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = kein AVX2
+# @source 65bfd4040c72
+# @by machine
+wizard-detected-nvidia = NVIDIA-GPU, Compute { $major }.{ $minor }
+# @source 400892f2f580
+# @by machine
+wizard-detected-amd = AMD-GPU, { $targets }
+# @source 873c4dd89130
+# @by machine
+wizard-detected-direct3d12 = Direct3D-12-GPU
+# @source f1f95dc2f6e5
+# @by machine
+wizard-detected-avx2 = AVX2-CPU
+# @source 63303e9f2165
+# @by machine
+wizard-detected-no-gpu = keine unterstützte GPU
+# @source a72ee9b792e3
+# @by machine
+wizard-detected-platform = { $os } { $arch }
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = Automatisch
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA (NVIDIA-GPU)
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm (AMD-GPU)
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL (GPU)
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML (Windows-GPU)
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal (macOS-GPU)
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen (CPU)
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2 (CPU)
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = Unbekannter Build
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = Name
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = Architektur
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source b224a186158e
+# @by machine
+wizard-column-size = Größe
+# @source 34385024da97
+# @by machine
+wizard-column-date = Datum
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = Empfohlen
+# @source dd4ae61ef1cc
+# @by machine
+wizard-model-added = hinzugefügt
+# @source 6c921db9a672
+# @by machine
+wizard-model-in-use = In Verwendung
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = Nur empfohlene, heruntergeladene und hinzugefügte Modelle zeigen
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = Kein Modell anzuzeigen.
+# @source cfd5f5c6a07f
+# @by machine
+wizard-add-model = Hinzufügen…
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = Ausgewähltes Modell verwenden
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = Modellkatalog wird abgerufen…
+# @source 8b578f2c6109
+# @by machine
+wizard-catalog-fetch-failed = Der Katalog konnte nicht abgerufen werden: { $message }
+# @source cf23c09cc9fa
+# @by machine
+wizard-try-again = Erneut versuchen
+# @source 9ad6a0a55702
+# @by machine
+wizard-refused-busy = Es läuft bereits eine Installation
+# @source 89d6287a7f6b
+# @by machine
+wizard-refused-empty = Für diesen Rechner gibt es nichts zu installieren
+# @source a60feb514910
+# @by machine
+wizard-refused-license = Für den Download müssen zuerst die Lizenzbedingungen des Herstellers akzeptiert werden
+# @source c6a74e59820b
+# @by machine
+wizard-refused-metered = Die Verbindung ist getaktet und der Download wurde nicht bestätigt
+# @source 0567d18e8243
+# @by machine
+wizard-refused-no-active-pair = Die Installation braucht eine Engine und ein Modell, und eines davon fehlt
+# @source 93268d51aaeb
+# @by machine
+wizard-installer-start-failed = das Installationsprogramm konnte nicht starten: { $error }
+# @source cf033f580256
+# @by machine
+wizard-no-pair-to-test = es gibt kein Paar aus Engine und Modell zum Testen
+# @source 02ba96d7d845
+# @by machine
+wizard-command-failed = der Engine-Befehl konnte nicht vorbereitet werden: { $error }
+# @source 56e6f57f1cbc
+# @by machine
+wizard-verify-failed = die Engine hat den Test bestanden, aber ihr Eintrag konnte nicht aktualisiert werden: { $error }
+# @source d30bea318ebe
+# @by machine
+wizard-lost-paths = die installierten Pfade sind verloren gegangen; bitte neu beginnen
+# @source 48e0df42576c
+# @by machine
+wizard-engine-name = KataGo { $version } ({ $backend })
+# @source 49602f7f3b35
+# @by machine
+wizard-progress-of = { $received } von { $total } — { $rate }/s
+# @source d1918444dce9
+# @by machine
+wizard-progress-unbounded = { $received } — { $rate }/s
+# @source 39ee215a02ec
+# @by machine
+wizard-smoke-testing = Engine wird getestet…
+# @source 549a4b166e52
+# @by machine
+wizard-smoke-testing-note = Ein GPU-Build stimmt sich eventuell zuerst ab; das kann einige Minuten dauern.
+# @source 4d0b26a7fe4c
+# @by machine
+wizard-canceled = Die Installation wurde abgebrochen. Bereits Heruntergeladenes bleibt erhalten.
+# @source f2a62900fde3
+# @by machine
+wizard-engine-not-ready-note = Die Analyse ist verfügbar, sobald die Engine bereit ist.
+# @source ca81439d0a65
+# @by machine
+wizard-bundle-setting-up = Engine wird eingerichtet…
+# @source 5e734703c067
+# @by machine
+wizard-overlay-name = Engine-Installation
+# @source dabe59b6eced
+# @by machine
+wizard-cancel = Abbrechen
+# @source 2146a3e92da3
+# @by machine
+wizard-resume = Fortsetzen
+# @source b9a354b24f63
+# @by machine
+wizard-details = Details
+# @source ab29db439f6f
+# @by machine
+wizard-dismiss = Schließen
+# @source 44bfbbf041fc
+# @by machine
+wizard-model-downloaded = { $id } ist heruntergeladen; wählen Sie es aus und klicken Sie auf „Ausgewähltes Modell verwenden“, um zu wechseln
+# @source e3cf05a5aa7c
+# @by machine
+wizard-field-engine = Engine
+# @source 33510f2a4839
+# @by machine
+wizard-field-chosen-for = Gewählt für
+# @source 0ee9c18c16a0
+# @by machine
+wizard-field-model = Modell
+# @source a20d0a944b69
+# @by machine
+wizard-field-size = Größe
+# @source 33bad657a489
+# @by machine
+wizard-checking-newer = Katalog wird auf Neueres geprüft…
+# @source 9a93e8665cc1
+# @by machine
+wizard-catalog-refresh-failed = Der Katalog konnte nicht aktualisiert werden: { $message }
+# @source 9891b93bb2ca
+# @by machine
+wizard-install-underway-note = Eine Installation läuft; ihr Fortschritt steht in der Ecke des Fensters.
+# @source 3f3683ac4f76
+# @by machine
+wizard-download = Herunterladen
+# @source 10ce9b8cee76
+# @by machine
+wizard-download-sized = { $size } herunterladen
+# @source 539bdf10f921
+# @by machine
+wizard-choose = Auswählen…
+# @source 4223c2072412
+# @by machine
+wizard-not-now = Nicht jetzt
+# @source 357c15d3ad50
+# @by machine
+wizard-metered-warning = Diese Verbindung ist getaktet. Es werden { $size } heruntergeladen.
+# @source 0ab35a49f728
+# @by machine
+wizard-fetching-engine-catalog = Engine-Katalog wird abgerufen…
+# @source d309c301ec70
+# @by machine
+wizard-no-plan = Der Katalog enthält keinen Engine-Build oder kein Modell für diesen Rechner ({ $os } { $arch })
+# @source a53e94c78178
+# @by machine
+wizard-components-intro = Dieser Build braucht diese Bibliotheken, die Tavro.AI von ihrem Herausgeber herunterlädt:
+# @source 793291bbe2b7
+# @by machine
+wizard-components-licenses-intro = Sie werden unter den Bedingungen ihres Herausgebers verbreitet:
+# @source 8a61bced8cbb
+# @by machine
+wizard-accept-licenses = Ich akzeptiere diese Lizenzbedingungen
+# @source 1f0989a88d46
+# @by machine
+wizard-downloading =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] Modell wird heruntergeladen: { $name }
+               *[no] Modell wird heruntergeladen
+            }
+       *[engine]
+            { $named ->
+                [yes] Engine wird heruntergeladen: { $name }
+               *[no] Engine wird heruntergeladen
+            }
+    }
+# @source 97356998b184
+# @by machine
+wizard-installing =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] Modell wird installiert: { $name }
+               *[no] Modell wird installiert
+            }
+       *[engine]
+            { $named ->
+                [yes] Engine wird installiert: { $name }
+               *[no] Engine wird installiert
+            }
+    }
+# @source 1f3033a0d012
+# @by machine
+wizard-step-failed =
+    { $stage ->
+        [download] Der Download-Schritt ist fehlgeschlagen: { $message }
+        [install] Der Installationsschritt ist fehlgeschlagen: { $message }
+       *[smoke-test] Der Testschritt ist fehlgeschlagen: { $message }
+    }
+# @source ac900239c449
+# @by machine
+wizard-ready =
+    { $has ->
+        [model] Modell bereit
+        [both] Engine und Modell bereit
+       *[engine] Engine bereit
+    }
+# @source f8583ac6d9a2
+# @by machine
+wizard-install-done =
+    { $has ->
+        [model] Das neue Modell wird verwendet
+        [both] Die neue Engine und das neue Modell werden verwendet
+       *[engine] Die neue Engine wird verwendet
+    }
+# @source c1ad6e832fd4
+# @by machine
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI analysiert Partien mit KataGo. Hiermit wird ein Modell heruntergeladen und vor der Verwendung mit Ihrem KataGo getestet.
+        [both] Tavro.AI analysiert Partien mit KataGo. Hiermit werden ein KataGo-Build und ein Modell für diesen Rechner heruntergeladen und vor der Verwendung getestet.
+       *[engine] Tavro.AI analysiert Partien mit KataGo. Hiermit wird ein KataGo-Build für diesen Rechner heruntergeladen und vor der Verwendung mit Ihrem Modell getestet.
+    }
+# @source 2a0b8f7f5939
+# @by machine
+wizard-component-row =
+    • { $name } ({ $cached ->
+        [yes] bereits heruntergeladen
+       *[no] { $size }
+    })

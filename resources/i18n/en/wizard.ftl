@@ -184,3 +184,503 @@ wizard-banner-use-cpu = Use the CPU backend
 # The button that opens the engine set-up.
 # Room: a button of the popover.
 wizard-banner-open-setup = Set up an engine…
+
+## The Engine & Model window: its tabs, the Engine tab (status, own KataGo, memory, this computer)
+## and the Model tab
+
+# The Engine & Model window's first tab: which KataGo build runs.
+# Room: a tab.
+wizard-tab-engine = Engine
+
+# The Engine & Model window's second tab: which neural network the engine uses.
+# Room: a tab.
+wizard-tab-model = Model
+
+# The Engine & Model window's third tab: what the engine wrote.
+# Room: a tab.
+wizard-tab-logs = Logs
+
+# The Engine & Model window's fourth tab: KataGo's own options.
+# Room: a tab.
+wizard-tab-advanced = Advanced KataGo configuration
+
+# The Engine tab's status line when no engine is set up.
+# Room: one line.
+wizard-status-absent = Not set up yet: choose an engine below.
+
+# The Engine tab's status line while the engine starts.
+# Room: one line.
+wizard-status-starting = Starting…
+
+# The Engine tab's status line while the engine runs.
+# Room: a word.
+wizard-status-running = Running
+
+# A fact of the running engine. $version: the version KataGo reported (not translated).
+# Room: part of one line.
+wizard-status-version = KataGo { $version }
+
+# The Engine tab's status line when the engine could not start. $message: why, in the interface language.
+# Room: one line.
+wizard-status-failed = Failed to start: { $message }
+
+# The button after a failed start; it shows the Logs tab.
+# Room: a button.
+wizard-see-log = See the log
+
+# The heading of the Engine tab's choice of engine.
+# Room: a heading.
+wizard-heading-which-engine = Which engine to use
+
+# The option of the Engine tab for a KataGo the user installed.
+# Room: a row title.
+wizard-own-katago = My own KataGo
+
+# The placeholder of the own-KataGo path field while it is empty.
+# Room: inside a 260-point field.
+wizard-path-hint = Discover automatically
+
+# The button beside a path field; it opens the file browser.
+# Room: a button.
+wizard-browse = Browse…
+
+# The button beside a path field; it empties the field.
+# Room: a button.
+wizard-clear = Clear
+
+# The note under the own-KataGo path field.
+# Room: one line of weak text.
+wizard-path-note = A path typed here takes effect the next time the engine starts.
+
+# The button beside the own-KataGo path field; it starts the engine with that program now.
+# Room: a button.
+wizard-use-now = Use now
+
+# The heading of the Engine tab's memory section.
+# Room: a heading.
+wizard-heading-memory = Memory
+
+# The label of the memory slider.
+# Room: a label.
+wizard-field-cache-memory = Maximum memory used
+    .tooltip = KataGo keeps its neural net's results in this memory, so a position searched again starts from what was found before. More helps long reviews and continuous analysis.
+
+# The unit after the memory slider's number, straight after it.
+# Room: a few characters.
+wizard-unit-gb = { " " }GB
+
+# The button that puts the memory back to the default.
+# Room: a button.
+wizard-memory-default = Default
+
+# The button that restarts the engine with the changed settings.
+# Room: a button.
+wizard-apply = Apply
+    .tooltip = Use these settings now, restarting the engine where a change needs it
+
+# The note under the memory slider when the Advanced tab sets the cache size itself.
+# Room: one line.
+wizard-memory-replaced = The cache size set on the Advanced KataGo configuration tab (nnCacheSizePowerOfTwo) replaces this.
+
+# The heading of the section that lists this computer's hardware.
+# Room: a heading.
+wizard-this-computer = This computer
+
+# The row name of the processor.
+# Room: a short label.
+wizard-field-cpu = CPU
+
+# The row name of the computer's memory.
+# Room: a short label.
+wizard-field-memory = Memory
+
+# The computer's memory. $total: gigabytes, already formatted.
+# Room: a short value.
+wizard-memory-total = { $total } GB
+
+# A fact of a graphics card: it is part of the processor.
+# Room: a word.
+wizard-device-integrated = integrated
+
+# A fact of a graphics card: its own memory. $gb: gigabytes, already formatted.
+# Room: a short value.
+wizard-device-memory = { $gb } GB
+
+# A fact of an NVIDIA card: the driver's version. $version: the version (not translated).
+# Room: a short value.
+wizard-device-driver = driver { $version }
+
+# A fact of an NVIDIA card: its compute capability. $major, $minor: numbers.
+# Room: a short value.
+wizard-device-cuda = CUDA { $major }.{ $minor }
+
+# A fact of an AMD card this user account is not allowed to open.
+# Room: a few words.
+wizard-device-blocked = this account cannot open it
+
+# The processor has the AVX2 instructions.
+# Room: a word.
+wizard-avx2 = AVX2
+
+# The processor lacks the AVX2 instructions.
+# Room: a few words.
+wizard-no-avx2 = no AVX2
+
+# What a build was chosen for: an NVIDIA card. $major, $minor: numbers.
+# Room: part of one line.
+wizard-detected-nvidia = NVIDIA GPU, compute { $major }.{ $minor }
+
+# What a build was chosen for: an AMD card. $targets: its types (not translated).
+# Room: part of one line.
+wizard-detected-amd = AMD GPU, { $targets }
+
+# What a build was chosen for: a Direct3D 12 card.
+# Room: part of one line.
+wizard-detected-direct3d12 = Direct3D 12 GPU
+
+# What a build was chosen for: a processor with AVX2.
+# Room: part of one line.
+wizard-detected-avx2 = AVX2 CPU
+
+# What a build was chosen for: no graphics card it can use.
+# Room: part of one line.
+wizard-detected-no-gpu = no supported GPU
+
+# What a build was chosen for, when nothing else is known. $os, $arch: identifiers (not translated).
+# Room: part of one line.
+wizard-detected-platform = { $os } { $arch }
+
+# The back-end choice that follows the recommendation.
+# Room: a short name.
+wizard-backend-automatic = Automatic
+
+# The CUDA build's name.
+# Room: a short name.
+wizard-backend-cuda = CUDA (NVIDIA GPU)
+
+# The ROCm build's name.
+# Room: a short name.
+wizard-backend-rocm = ROCm (AMD GPU)
+
+# The OpenCL build's name.
+# Room: a short name.
+wizard-backend-opencl = OpenCL (GPU)
+
+# The DirectML build's name.
+# Room: a short name.
+wizard-backend-directml = DirectML (Windows GPU)
+
+# The Metal build's name.
+# Room: a short name.
+wizard-backend-metal = Metal (macOS GPU)
+
+# The processor build's name.
+# Room: a short name.
+wizard-backend-eigen = Eigen (CPU)
+
+# The processor build with AVX2's name.
+# Room: a short name.
+wizard-backend-eigen-avx2 = Eigen AVX2 (CPU)
+
+# The title of a build whose kind this version does not know.
+# Room: a short name.
+wizard-build-unknown = Unknown build
+
+# The model table's column of names.
+# Room: a column heading.
+wizard-column-name = Name
+
+# The model table's column of network sizes.
+# Room: a column heading.
+wizard-column-architecture = Architecture
+
+# The model table's column of strengths.
+# Room: a column heading.
+wizard-column-elo = Elo
+
+# The model table's column of download sizes.
+# Room: a column heading.
+wizard-column-size = Size
+
+# The model table's column of upload dates.
+# Room: a column heading.
+wizard-column-date = Date
+
+# The mark beside the recommended model's name.
+# Room: a short mark.
+wizard-recommended = Recommended
+
+# The mark beside a model file the user added.
+# Room: a short mark.
+wizard-model-added = added
+
+# The mark beside the model the engine uses now.
+# Room: a short mark.
+wizard-model-in-use = In use
+
+# The toggle that hides models that are neither suggested, downloaded nor added.
+# Room: a checkbox.
+wizard-filter-suggested-only = Show only suggested, downloaded and added models
+
+# Shown in place of the model table when no model is left to show.
+# Room: one line.
+wizard-no-models = No model to show.
+
+# The button that adds a model file of the user's own.
+# Room: a button.
+wizard-add-model = Add…
+
+# The button that restarts the engine with the model chosen in the table.
+# Room: a button.
+wizard-use-selected-model = Use selected model
+
+# Shown while the list of models is fetched.
+# Room: one line.
+wizard-fetching-model-catalog = Fetching the model catalog…
+
+# Shown when a catalog could not be fetched. $message: why, in the interface language.
+# Room: one line.
+wizard-catalog-fetch-failed = The catalog could not be fetched: { $message }
+
+# The button that fetches a catalog again.
+# Room: a button.
+wizard-try-again = Try again
+
+## The First Run prompt and the install overlay: the plan, the progress of an install, its
+## failures, and the notices about it
+
+# A warning notice: an install was asked for while another runs.
+# Room: one line of a notice.
+wizard-refused-busy = An install is already under way
+
+# A warning notice: the plan holds nothing.
+# Room: one line of a notice.
+wizard-refused-empty = There is nothing to install for this machine
+
+# A warning notice: the vendor's terms were not accepted.
+# Room: one line of a notice.
+wizard-refused-license = The download needs its vendor's license terms accepted first
+
+# A warning notice: a metered download was not confirmed.
+# Room: one line of a notice.
+wizard-refused-metered = The connection is metered and the download was not confirmed
+
+# A warning notice: the install has no engine or no model to test with.
+# Room: one line of a notice.
+wizard-refused-no-active-pair = The install needs an engine and a model, and one of them is missing
+
+# Why an install failed: its work could not start. $error: the system's words.
+# Room: part of one line.
+wizard-installer-start-failed = the installer could not start: { $error }
+
+# Why an install failed: nothing to test.
+# Room: part of one line.
+wizard-no-pair-to-test = there is no engine and model pair to test
+
+# Why an install failed: the engine's command line could not be made. $error: why (English).
+# Room: part of one line.
+wizard-command-failed = could not prepare the engine command: { $error }
+
+# Why an install failed: its record could not be written. $error: the system's words.
+# Room: part of one line.
+wizard-verify-failed = the engine passed its test but its record could not be updated: { $error }
+
+# Why an install failed: the program lost track of what it installed.
+# Room: part of one line.
+wizard-lost-paths = the installed paths were lost; start over
+
+# A build's name. $version: its version; $backend: its kind, already translated.
+# Room: part of one line.
+wizard-engine-name = KataGo { $version } ({ $backend })
+
+# The download's progress. $received, $total, $rate: sizes, already formatted.
+# Room: inside a 340-point bar.
+wizard-progress-of = { $received } of { $total } — { $rate }/s
+
+# The download's progress while its size is unknown. $received, $rate: sizes, already formatted.
+# Room: inside a 340-point bar.
+wizard-progress-unbounded = { $received } — { $rate }/s
+
+# The install overlay while the new engine answers a first question.
+# Room: one line.
+wizard-smoke-testing = Testing the engine…
+
+# The note under the test line.
+# Room: two lines of small text.
+wizard-smoke-testing-note = A GPU build may tune itself first, which can take a few minutes.
+
+# The install overlay after Cancel.
+# Room: two lines.
+wizard-canceled = The install was canceled. What was downloaded is kept.
+
+# The note under the install overlay while no engine analyses.
+# Room: one line of small text.
+wizard-engine-not-ready-note = Analysis will be available once the engine is ready.
+
+# The install overlay while the engine that came with the program is set up.
+# Room: one line.
+wizard-bundle-setting-up = Setting up the engine…
+
+# The accessible name of the install overlay (not shown).
+# Room: a short name.
+wizard-overlay-name = Engine install
+
+# The button that stops an install.
+# Room: a button.
+wizard-cancel = Cancel
+
+# The button that resumes a download that stopped.
+# Room: a button.
+wizard-resume = Resume
+
+# The button that opens the Engine & Model window.
+# Room: a button.
+wizard-details = Details
+
+# The button that puts the install overlay away.
+# Room: a button.
+wizard-dismiss = Dismiss
+
+# An info notice after a model downloaded from the Model tab. $id: the model's name.
+# Room: one line of a notice.
+wizard-model-downloaded = { $id } is downloaded; choose it and Use selected model to switch to it
+
+# A row name of the First Run plan.
+# Room: a short label.
+wizard-field-engine = Engine
+
+# A row name of the First Run plan: what in this computer the build was chosen for.
+# Room: a short label.
+wizard-field-chosen-for = Chosen for
+
+# A row name of the First Run plan.
+# Room: a short label.
+wizard-field-model = Model
+
+# A row name of the First Run plan: the download size.
+# Room: a short label.
+wizard-field-size = Size
+
+# A small note of the First Run prompt while the catalogs are fetched again.
+# Room: one line of small text.
+wizard-checking-newer = Checking the catalog for anything newer…
+
+# A small note: a catalog could not be fetched again; the older one stays. $message: why.
+# Room: one line of small text.
+wizard-catalog-refresh-failed = The catalog could not be refreshed: { $message }
+
+# A small note of the First Run prompt while an install runs.
+# Room: two lines of small text.
+wizard-install-underway-note = An install is under way; its progress is in the corner of the window.
+
+# The button that starts a download.
+# Room: a button.
+wizard-download = Download
+
+# The Download button on a metered connection. $size: the size, already formatted.
+# Room: a button.
+wizard-download-sized = Download { $size }
+
+# The button that opens the Engine & Model window to choose by hand.
+# Room: a button.
+wizard-choose = Choose…
+
+# The button that closes the First Run prompt without installing.
+# Room: a button.
+wizard-not-now = Not now
+
+# The warning on a metered connection. $size: the size, already formatted.
+# Room: one line.
+wizard-metered-warning = This connection is metered. { $size } will be downloaded.
+
+# Shown while the list of engine builds is fetched.
+# Room: one line.
+wizard-fetching-engine-catalog = Fetching the engine catalog…
+
+# The First Run prompt when the catalogs offer nothing for this computer. $os, $arch: identifiers.
+# Room: two lines.
+wizard-no-plan = The catalog lists no engine build or no model for this machine ({ $os } { $arch })
+
+# Above the list of vendor libraries a build needs.
+# Room: two lines.
+wizard-components-intro = This build needs these libraries, which Tavro.AI downloads from their publisher:
+
+# Above the links to the libraries' licences.
+# Room: one line.
+wizard-components-licenses-intro = They are distributed under their publisher's terms:
+
+# The checkbox that accepts the libraries' licence terms.
+# Room: a checkbox.
+wizard-accept-licenses = I accept these license terms
+
+# The install overlay's heading while a download runs. $kind: engine or model; $named: yes when $name is given; $name: the build's or model's name.
+# Room: one line of strong text.
+wizard-downloading =
+    { $kind ->
+        [model] { $named ->
+                [yes] Downloading the model: { $name }
+               *[no] Downloading the model
+            }
+       *[engine] { $named ->
+                [yes] Downloading the engine: { $name }
+               *[no] Downloading the engine
+            }
+    }
+
+# The install overlay's heading while a download is put in place. $kind, $named, $name as for the download heading.
+# Room: one line of strong text.
+wizard-installing =
+    { $kind ->
+        [model] { $named ->
+                [yes] Installing the model: { $name }
+               *[no] Installing the model
+            }
+       *[engine] { $named ->
+                [yes] Installing the engine: { $name }
+               *[no] Installing the engine
+            }
+    }
+
+# The install overlay after a failure. $stage: download, install or smoke-test; $message: why.
+# Room: a few lines.
+wizard-step-failed =
+    { $stage ->
+        [download] The download step failed: { $message }
+        [install] The install step failed: { $message }
+       *[smoke-test] The test step failed: { $message }
+    }
+
+# The install overlay after the install passed its test. $has: engine, model or both.
+# Room: one line of strong text.
+wizard-ready =
+    { $has ->
+        [model] Model ready
+        [both] Engine and model ready
+       *[engine] Engine ready
+    }
+
+# An info notice once the new pair runs. $has: engine, model or both.
+# Room: one line of a notice.
+wizard-install-done =
+    { $has ->
+        [model] The new model is in use
+        [both] The new engine and model are in use
+       *[engine] The new engine is in use
+    }
+
+# The First Run prompt's introduction. $has: engine, model or both, what the plan downloads.
+# Room: a few lines of a 460-point window.
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI reviews games with KataGo. This downloads a model, and tests it with the KataGo you have before using it.
+        [both] Tavro.AI reviews games with KataGo. This downloads a KataGo build and a model for this machine, and tests them before using them.
+       *[engine] Tavro.AI reviews games with KataGo. This downloads a KataGo build for this machine, and tests it with the model you have before using it.
+    }
+
+# One vendor library of a build. $name: its name; $cached: yes when it is already downloaded; $size: its size, already formatted.
+# Room: one line.
+wizard-component-row =
+    • { $name } ({ $cached ->
+            [yes] already downloaded
+           *[no] { $size }
+        })

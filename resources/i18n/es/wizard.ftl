@@ -129,3 +129,389 @@ wizard-banner-open-setup = Configurar un motor…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = no respondió nada durante mucho tiempo y se cerró
+# @source 6bd5d6c97d03
+# @by machine
+wizard-tab-engine = Motor
+# @source 0b3f98fd488d
+# @by machine
+wizard-tab-model = Modelo
+# @source 66f4d7518bfe
+# @by machine
+wizard-tab-logs = Registros
+# @source 7c512ea7bd4d
+# @by machine
+wizard-tab-advanced = Configuración avanzada de KataGo
+# @source e2224b0e663c
+# @by machine
+wizard-status-absent = Aún sin configurar: elija un motor abajo.
+# @source 70e3a502148f
+# @by machine
+wizard-status-starting = Iniciando…
+# @source 6ac3a11c394c
+# @by machine
+wizard-status-running = En marcha
+# @source f2e74101c78c
+# @by machine
+wizard-status-version = KataGo { $version }
+# @source 7d160ba5c1f6
+# @by machine
+wizard-status-failed = No se pudo iniciar: { $message }
+# @source e87fac873d0c
+# @by machine
+wizard-see-log = Ver el registro
+# @source a68fd9f7ce87
+# @by machine
+wizard-heading-which-engine = Qué motor usar
+# @source 1e4aeb71e6a3
+# @by machine
+wizard-own-katago = Mi propio KataGo
+# @source 2bc8ab5c2166
+# @by machine
+wizard-path-hint = Detectar automáticamente
+# @source aa7a4bf95391
+# @by machine
+wizard-browse = Examinar…
+# @source 1148c4ac2677
+# @by machine
+wizard-clear = Borrar
+# @source 141f36b23029
+# @by machine
+wizard-path-note = Una ruta escrita aquí se aplica la próxima vez que se inicie el motor.
+# @source 290614fca346
+# @by machine
+wizard-use-now = Usar ahora
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = Memoria
+# @source 25a932ed672f
+# @by machine
+wizard-field-cache-memory = Memoria máxima usada
+    .tooltip = KataGo guarda en esta memoria los resultados de su red neuronal, así una posición buscada de nuevo parte de lo ya encontrado. Más ayuda en revisiones largas y en el análisis continuo.
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = Predeterminado
+# @source 7c9fb9279887
+# @by machine
+wizard-apply = Aplicar
+    .tooltip = Usar estos ajustes ahora y reiniciar el motor donde un cambio lo requiera
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = El tamaño de caché fijado en la pestaña Configuración avanzada de KataGo (nnCacheSizePowerOfTwo) reemplaza este valor.
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = Este equipo
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = Memoria
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = integrada
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = controlador { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = esta cuenta no puede abrirla
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = sin AVX2
+# @source 65bfd4040c72
+# @by machine
+wizard-detected-nvidia = GPU NVIDIA, cómputo { $major }.{ $minor }
+# @source 400892f2f580
+# @by machine
+wizard-detected-amd = GPU AMD, { $targets }
+# @source 873c4dd89130
+# @by machine
+wizard-detected-direct3d12 = GPU Direct3D 12
+# @source f1f95dc2f6e5
+# @by machine
+wizard-detected-avx2 = CPU con AVX2
+# @source 63303e9f2165
+# @by machine
+wizard-detected-no-gpu = ninguna GPU compatible
+# @source a72ee9b792e3
+# @by machine
+wizard-detected-platform = { $os } { $arch }
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = Automático
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA (GPU NVIDIA)
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm (GPU AMD)
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL (GPU)
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML (GPU de Windows)
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal (GPU de macOS)
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen (CPU)
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2 (CPU)
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = Compilación desconocida
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = Nombre
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = Arquitectura
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source b224a186158e
+# @by machine
+wizard-column-size = Tamaño
+# @source 34385024da97
+# @by machine
+wizard-column-date = Fecha
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = Recomendado
+# @source dd4ae61ef1cc
+# @by machine
+wizard-model-added = añadido
+# @source 6c921db9a672
+# @by machine
+wizard-model-in-use = En uso
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = Mostrar solo modelos sugeridos, descargados y añadidos
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = No hay ningún modelo que mostrar.
+# @source cfd5f5c6a07f
+# @by machine
+wizard-add-model = Añadir…
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = Usar el modelo seleccionado
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = Obteniendo el catálogo de modelos…
+# @source 8b578f2c6109
+# @by machine
+wizard-catalog-fetch-failed = No se pudo obtener el catálogo: { $message }
+# @source cf23c09cc9fa
+# @by machine
+wizard-try-again = Reintentar
+# @source 9ad6a0a55702
+# @by machine
+wizard-refused-busy = Ya hay una instalación en curso
+# @source 89d6287a7f6b
+# @by machine
+wizard-refused-empty = No hay nada que instalar para este equipo
+# @source a60feb514910
+# @by machine
+wizard-refused-license = La descarga requiere aceptar antes los términos de licencia del fabricante
+# @source c6a74e59820b
+# @by machine
+wizard-refused-metered = La conexión es de uso medido y la descarga no se confirmó
+# @source 0567d18e8243
+# @by machine
+wizard-refused-no-active-pair = La instalación necesita un motor y un modelo, y falta uno de ellos
+# @source 93268d51aaeb
+# @by machine
+wizard-installer-start-failed = el instalador no pudo iniciarse: { $error }
+# @source cf033f580256
+# @by machine
+wizard-no-pair-to-test = no hay ningún par de motor y modelo que probar
+# @source 02ba96d7d845
+# @by machine
+wizard-command-failed = no se pudo preparar el comando del motor: { $error }
+# @source 56e6f57f1cbc
+# @by machine
+wizard-verify-failed = el motor pasó la prueba pero no se pudo actualizar su registro: { $error }
+# @source d30bea318ebe
+# @by machine
+wizard-lost-paths = se perdieron las rutas instaladas; empiece de nuevo
+# @source 48e0df42576c
+# @by machine
+wizard-engine-name = KataGo { $version } ({ $backend })
+# @source 49602f7f3b35
+# @by machine
+wizard-progress-of = { $received } de { $total } — { $rate }/s
+# @source d1918444dce9
+# @by machine
+wizard-progress-unbounded = { $received } — { $rate }/s
+# @source 39ee215a02ec
+# @by machine
+wizard-smoke-testing = Probando el motor…
+# @source 549a4b166e52
+# @by machine
+wizard-smoke-testing-note = Una compilación para GPU puede ajustarse primero, lo que puede tardar unos minutos.
+# @source 4d0b26a7fe4c
+# @by machine
+wizard-canceled = Se canceló la instalación. Se conserva lo descargado.
+# @source f2a62900fde3
+# @by machine
+wizard-engine-not-ready-note = El análisis estará disponible cuando el motor esté listo.
+# @source ca81439d0a65
+# @by machine
+wizard-bundle-setting-up = Configurando el motor…
+# @source 5e734703c067
+# @by machine
+wizard-overlay-name = Instalación del motor
+# @source dabe59b6eced
+# @by machine
+wizard-cancel = Cancelar
+# @source 2146a3e92da3
+# @by machine
+wizard-resume = Reanudar
+# @source b9a354b24f63
+# @by machine
+wizard-details = Detalles
+# @source ab29db439f6f
+# @by machine
+wizard-dismiss = Descartar
+# @source 44bfbbf041fc
+# @by machine
+wizard-model-downloaded = { $id } está descargado; selecciónelo y pulse Usar el modelo seleccionado para cambiar a él
+# @source e3cf05a5aa7c
+# @by machine
+wizard-field-engine = Motor
+# @source 33510f2a4839
+# @by machine
+wizard-field-chosen-for = Elegido para
+# @source 0ee9c18c16a0
+# @by machine
+wizard-field-model = Modelo
+# @source a20d0a944b69
+# @by machine
+wizard-field-size = Tamaño
+# @source 33bad657a489
+# @by machine
+wizard-checking-newer = Buscando novedades en el catálogo…
+# @source 9a93e8665cc1
+# @by machine
+wizard-catalog-refresh-failed = No se pudo actualizar el catálogo: { $message }
+# @source 9891b93bb2ca
+# @by machine
+wizard-install-underway-note = Hay una instalación en curso; su progreso está en la esquina de la ventana.
+# @source 3f3683ac4f76
+# @by machine
+wizard-download = Descargar
+# @source 10ce9b8cee76
+# @by machine
+wizard-download-sized = Descargar { $size }
+# @source 539bdf10f921
+# @by machine
+wizard-choose = Elegir…
+# @source 4223c2072412
+# @by machine
+wizard-not-now = Ahora no
+# @source 357c15d3ad50
+# @by machine
+wizard-metered-warning = Esta conexión es de uso medido. Se descargarán { $size }.
+# @source 0ab35a49f728
+# @by machine
+wizard-fetching-engine-catalog = Obteniendo el catálogo de motores…
+# @source d309c301ec70
+# @by machine
+wizard-no-plan = El catálogo no incluye ninguna compilación del motor o ningún modelo para este equipo ({ $os } { $arch })
+# @source a53e94c78178
+# @by machine
+wizard-components-intro = Esta compilación necesita estas bibliotecas, que Tavro.AI descarga de su editor:
+# @source 793291bbe2b7
+# @by machine
+wizard-components-licenses-intro = Se distribuyen bajo los términos de su editor:
+# @source 8a61bced8cbb
+# @by machine
+wizard-accept-licenses = Acepto estos términos de licencia
+# @source 1f0989a88d46
+# @by machine
+wizard-downloading =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] Descargando el modelo: { $name }
+               *[no] Descargando el modelo
+            }
+       *[engine]
+            { $named ->
+                [yes] Descargando el motor: { $name }
+               *[no] Descargando el motor
+            }
+    }
+# @source 97356998b184
+# @by machine
+wizard-installing =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] Instalando el modelo: { $name }
+               *[no] Instalando el modelo
+            }
+       *[engine]
+            { $named ->
+                [yes] Instalando el motor: { $name }
+               *[no] Instalando el motor
+            }
+    }
+# @source 1f3033a0d012
+# @by machine
+wizard-step-failed =
+    { $stage ->
+        [download] Falló el paso de descarga: { $message }
+        [install] Falló el paso de instalación: { $message }
+       *[smoke-test] Falló el paso de prueba: { $message }
+    }
+# @source ac900239c449
+# @by machine
+wizard-ready =
+    { $has ->
+        [model] Modelo listo
+        [both] Motor y modelo listos
+       *[engine] Motor listo
+    }
+# @source f8583ac6d9a2
+# @by machine
+wizard-install-done =
+    { $has ->
+        [model] Se usa el nuevo modelo
+        [both] Se usan el nuevo motor y el nuevo modelo
+       *[engine] Se usa el nuevo motor
+    }
+# @source c1ad6e832fd4
+# @by machine
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI revisa partidas con KataGo. Esto descarga un modelo y lo prueba con su KataGo antes de usarlo.
+        [both] Tavro.AI revisa partidas con KataGo. Esto descarga una compilación de KataGo y un modelo para este equipo, y los prueba antes de usarlos.
+       *[engine] Tavro.AI revisa partidas con KataGo. Esto descarga una compilación de KataGo para este equipo y la prueba con su modelo antes de usarla.
+    }
+# @source 2a0b8f7f5939
+# @by machine
+wizard-component-row =
+    • { $name } ({ $cached ->
+        [yes] ya descargada
+       *[no] { $size }
+    })

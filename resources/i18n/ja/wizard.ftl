@@ -129,3 +129,389 @@ wizard-banner-open-setup = エンジンを設定…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = 長い間応答がなかったため終了しました
+# @source 6bd5d6c97d03
+# @by machine
+wizard-tab-engine = エンジン
+# @source 0b3f98fd488d
+# @by machine
+wizard-tab-model = モデル
+# @source 66f4d7518bfe
+# @by machine
+wizard-tab-logs = ログ
+# @source 7c512ea7bd4d
+# @by machine
+wizard-tab-advanced = KataGo の詳細設定
+# @source e2224b0e663c
+# @by machine
+wizard-status-absent = まだ設定されていません。下でエンジンを選んでください。
+# @source 70e3a502148f
+# @by machine
+wizard-status-starting = 起動中…
+# @source 6ac3a11c394c
+# @by machine
+wizard-status-running = 実行中
+# @source f2e74101c78c
+# @by machine
+wizard-status-version = KataGo { $version }
+# @source 7d160ba5c1f6
+# @by machine
+wizard-status-failed = 起動できませんでした: { $message }
+# @source e87fac873d0c
+# @by machine
+wizard-see-log = ログを見る
+# @source a68fd9f7ce87
+# @by machine
+wizard-heading-which-engine = 使用するエンジン
+# @source 1e4aeb71e6a3
+# @by machine
+wizard-own-katago = 自分の KataGo
+# @source 2bc8ab5c2166
+# @by machine
+wizard-path-hint = 自動で探す
+# @source aa7a4bf95391
+# @by machine
+wizard-browse = 参照…
+# @source 1148c4ac2677
+# @by machine
+wizard-clear = クリア
+# @source 141f36b23029
+# @by machine
+wizard-path-note = ここに入力したパスは、次にエンジンを起動したときに有効になります。
+# @source 290614fca346
+# @by machine
+wizard-use-now = 今すぐ使う
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = メモリ
+# @source 25a932ed672f
+# @by machine
+wizard-field-cache-memory = 最大使用メモリ
+    .tooltip = KataGo はニューラルネットの結果をこのメモリに保持し、もう一度探索する局面は前に見つけたところから始まります。多いほど長い検討や連続解析に役立ちます。
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = 既定値
+# @source 7c9fb9279887
+# @by machine
+wizard-apply = 適用
+    .tooltip = これらの設定を今すぐ使い、必要な変更ではエンジンを再起動します
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = KataGo の詳細設定タブで設定したキャッシュサイズ (nnCacheSizePowerOfTwo) がこの値に代わります。
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = このコンピューター
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = メモリ
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = 内蔵
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = ドライバー { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = このアカウントでは開けません
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = AVX2 なし
+# @source 65bfd4040c72
+# @by machine
+wizard-detected-nvidia = NVIDIA GPU、Compute { $major }.{ $minor }
+# @source 400892f2f580
+# @by machine
+wizard-detected-amd = AMD GPU、{ $targets }
+# @source 873c4dd89130
+# @by machine
+wizard-detected-direct3d12 = Direct3D 12 GPU
+# @source f1f95dc2f6e5
+# @by machine
+wizard-detected-avx2 = AVX2 CPU
+# @source 63303e9f2165
+# @by machine
+wizard-detected-no-gpu = 対応 GPU なし
+# @source a72ee9b792e3
+# @by machine
+wizard-detected-platform = { $os } { $arch }
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = 自動
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA (NVIDIA GPU)
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm (AMD GPU)
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL (GPU)
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML (Windows GPU)
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal (macOS GPU)
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen (CPU)
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2 (CPU)
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = 不明なビルド
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = 名前
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = 構成
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source b224a186158e
+# @by machine
+wizard-column-size = サイズ
+# @source 34385024da97
+# @by machine
+wizard-column-date = 日付
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = おすすめ
+# @source dd4ae61ef1cc
+# @by machine
+wizard-model-added = 追加
+# @source 6c921db9a672
+# @by machine
+wizard-model-in-use = 使用中
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = おすすめ・ダウンロード済み・追加済みのモデルだけ表示
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = 表示するモデルがありません。
+# @source cfd5f5c6a07f
+# @by machine
+wizard-add-model = 追加…
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = 選んだモデルを使う
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = モデルカタログを取得中…
+# @source 8b578f2c6109
+# @by machine
+wizard-catalog-fetch-failed = カタログを取得できませんでした: { $message }
+# @source cf23c09cc9fa
+# @by machine
+wizard-try-again = 再試行
+# @source 9ad6a0a55702
+# @by machine
+wizard-refused-busy = 別のインストールが進行中です
+# @source 89d6287a7f6b
+# @by machine
+wizard-refused-empty = このマシンにインストールするものはありません
+# @source a60feb514910
+# @by machine
+wizard-refused-license = ダウンロードには先に提供元のライセンス条項への同意が必要です
+# @source c6a74e59820b
+# @by machine
+wizard-refused-metered = 従量制の接続で、ダウンロードが確認されていません
+# @source 0567d18e8243
+# @by machine
+wizard-refused-no-active-pair = インストールにはエンジンとモデルが必要ですが、どちらかがありません
+# @source 93268d51aaeb
+# @by machine
+wizard-installer-start-failed = インストーラーを開始できませんでした: { $error }
+# @source cf033f580256
+# @by machine
+wizard-no-pair-to-test = テストするエンジンとモデルの組がありません
+# @source 02ba96d7d845
+# @by machine
+wizard-command-failed = エンジンのコマンドを準備できませんでした: { $error }
+# @source 56e6f57f1cbc
+# @by machine
+wizard-verify-failed = エンジンはテストに合格しましたが、記録を更新できませんでした: { $error }
+# @source d30bea318ebe
+# @by machine
+wizard-lost-paths = インストールしたパスが失われました。最初からやり直してください
+# @source 48e0df42576c
+# @by machine
+wizard-engine-name = KataGo { $version } ({ $backend })
+# @source 49602f7f3b35
+# @by machine
+wizard-progress-of = { $received } / { $total } — { $rate }/秒
+# @source d1918444dce9
+# @by machine
+wizard-progress-unbounded = { $received } — { $rate }/秒
+# @source 39ee215a02ec
+# @by machine
+wizard-smoke-testing = エンジンをテスト中…
+# @source 549a4b166e52
+# @by machine
+wizard-smoke-testing-note = GPU 版は最初に自己調整することがあり、数分かかる場合があります。
+# @source 4d0b26a7fe4c
+# @by machine
+wizard-canceled = インストールをキャンセルしました。ダウンロード済みの分は残っています。
+# @source f2a62900fde3
+# @by machine
+wizard-engine-not-ready-note = エンジンの準備ができると解析を使えます。
+# @source ca81439d0a65
+# @by machine
+wizard-bundle-setting-up = エンジンを設定中…
+# @source 5e734703c067
+# @by machine
+wizard-overlay-name = エンジンのインストール
+# @source dabe59b6eced
+# @by machine
+wizard-cancel = キャンセル
+# @source 2146a3e92da3
+# @by machine
+wizard-resume = 再開
+# @source b9a354b24f63
+# @by machine
+wizard-details = 詳細
+# @source ab29db439f6f
+# @by machine
+wizard-dismiss = 閉じる
+# @source 44bfbbf041fc
+# @by machine
+wizard-model-downloaded = { $id } をダウンロードしました。選んで「選んだモデルを使う」で切り替えます
+# @source e3cf05a5aa7c
+# @by machine
+wizard-field-engine = エンジン
+# @source 33510f2a4839
+# @by machine
+wizard-field-chosen-for = 選んだ理由
+# @source 0ee9c18c16a0
+# @by machine
+wizard-field-model = モデル
+# @source a20d0a944b69
+# @by machine
+wizard-field-size = サイズ
+# @source 33bad657a489
+# @by machine
+wizard-checking-newer = カタログに新しいものがないか確認中…
+# @source 9a93e8665cc1
+# @by machine
+wizard-catalog-refresh-failed = カタログを更新できませんでした: { $message }
+# @source 9891b93bb2ca
+# @by machine
+wizard-install-underway-note = インストールが進行中です。進み具合はウィンドウの隅に表示されます。
+# @source 3f3683ac4f76
+# @by machine
+wizard-download = ダウンロード
+# @source 10ce9b8cee76
+# @by machine
+wizard-download-sized = { $size } をダウンロード
+# @source 539bdf10f921
+# @by machine
+wizard-choose = 選ぶ…
+# @source 4223c2072412
+# @by machine
+wizard-not-now = 後で
+# @source 357c15d3ad50
+# @by machine
+wizard-metered-warning = この接続は従量制です。{ $size } をダウンロードします。
+# @source 0ab35a49f728
+# @by machine
+wizard-fetching-engine-catalog = エンジンカタログを取得中…
+# @source d309c301ec70
+# @by machine
+wizard-no-plan = カタログにはこのマシン ({ $os } { $arch }) 向けのエンジンビルドかモデルがありません
+# @source a53e94c78178
+# @by machine
+wizard-components-intro = このビルドには次のライブラリが必要で、Tavro.AI が提供元からダウンロードします:
+# @source 793291bbe2b7
+# @by machine
+wizard-components-licenses-intro = これらは提供元の条項の下で配布されています:
+# @source 8a61bced8cbb
+# @by machine
+wizard-accept-licenses = これらのライセンス条項に同意します
+# @source 1f0989a88d46
+# @by machine
+wizard-downloading =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] モデルをダウンロード中: { $name }
+               *[no] モデルをダウンロード中
+            }
+       *[engine]
+            { $named ->
+                [yes] エンジンをダウンロード中: { $name }
+               *[no] エンジンをダウンロード中
+            }
+    }
+# @source 97356998b184
+# @by machine
+wizard-installing =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] モデルをインストール中: { $name }
+               *[no] モデルをインストール中
+            }
+       *[engine]
+            { $named ->
+                [yes] エンジンをインストール中: { $name }
+               *[no] エンジンをインストール中
+            }
+    }
+# @source 1f3033a0d012
+# @by machine
+wizard-step-failed =
+    { $stage ->
+        [download] ダウンロードの段階で失敗しました: { $message }
+        [install] インストールの段階で失敗しました: { $message }
+       *[smoke-test] テストの段階で失敗しました: { $message }
+    }
+# @source ac900239c449
+# @by machine
+wizard-ready =
+    { $has ->
+        [model] モデルの準備ができました
+        [both] エンジンとモデルの準備ができました
+       *[engine] エンジンの準備ができました
+    }
+# @source f8583ac6d9a2
+# @by machine
+wizard-install-done =
+    { $has ->
+        [model] 新しいモデルを使っています
+        [both] 新しいエンジンとモデルを使っています
+       *[engine] 新しいエンジンを使っています
+    }
+# @source c1ad6e832fd4
+# @by machine
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI は KataGo で対局を検討します。モデルをダウンロードし、使う前にお持ちの KataGo でテストします。
+        [both] Tavro.AI は KataGo で対局を検討します。このマシン向けの KataGo ビルドとモデルをダウンロードし、使う前にテストします。
+       *[engine] Tavro.AI は KataGo で対局を検討します。このマシン向けの KataGo ビルドをダウンロードし、使う前にお持ちのモデルでテストします。
+    }
+# @source 2a0b8f7f5939
+# @by machine
+wizard-component-row =
+    • { $name } ({ $cached ->
+        [yes] ダウンロード済み
+       *[no] { $size }
+    })

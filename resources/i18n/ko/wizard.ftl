@@ -129,3 +129,389 @@ wizard-banner-open-setup = 엔진 설정…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = 오랫동안 응답이 없어 종료되었습니다
+# @source 6bd5d6c97d03
+# @by machine
+wizard-tab-engine = 엔진
+# @source 0b3f98fd488d
+# @by machine
+wizard-tab-model = 모델
+# @source 66f4d7518bfe
+# @by machine
+wizard-tab-logs = 로그
+# @source 7c512ea7bd4d
+# @by machine
+wizard-tab-advanced = 고급 KataGo 설정
+# @source e2224b0e663c
+# @by machine
+wizard-status-absent = 아직 설정되지 않았습니다. 아래에서 엔진을 선택하세요.
+# @source 70e3a502148f
+# @by machine
+wizard-status-starting = 시작하는 중…
+# @source 6ac3a11c394c
+# @by machine
+wizard-status-running = 실행 중
+# @source f2e74101c78c
+# @by machine
+wizard-status-version = KataGo { $version }
+# @source 7d160ba5c1f6
+# @by machine
+wizard-status-failed = 시작하지 못했습니다: { $message }
+# @source e87fac873d0c
+# @by machine
+wizard-see-log = 로그 보기
+# @source a68fd9f7ce87
+# @by machine
+wizard-heading-which-engine = 사용할 엔진
+# @source 1e4aeb71e6a3
+# @by machine
+wizard-own-katago = 내 KataGo
+# @source 2bc8ab5c2166
+# @by machine
+wizard-path-hint = 자동으로 찾기
+# @source aa7a4bf95391
+# @by machine
+wizard-browse = 찾아보기…
+# @source 1148c4ac2677
+# @by machine
+wizard-clear = 지우기
+# @source 141f36b23029
+# @by machine
+wizard-path-note = 여기에 입력한 경로는 다음에 엔진을 시작할 때 적용됩니다.
+# @source 290614fca346
+# @by machine
+wizard-use-now = 지금 사용
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = 메모리
+# @source 25a932ed672f
+# @by machine
+wizard-field-cache-memory = 최대 사용 메모리
+    .tooltip = KataGo는 신경망의 결과를 이 메모리에 보관하므로 다시 탐색하는 국면은 이전에 찾은 결과에서 시작합니다. 많을수록 긴 복기와 연속 분석에 도움이 됩니다.
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = 기본값
+# @source 7c9fb9279887
+# @by machine
+wizard-apply = 적용
+    .tooltip = 이 설정을 지금 사용하고, 변경에 필요하면 엔진을 다시 시작합니다
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = 고급 KataGo 설정 탭에서 정한 캐시 크기(nnCacheSizePowerOfTwo)가 이 값을 대신합니다.
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = 이 컴퓨터
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = 메모리
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = 내장
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = 드라이버 { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = 이 계정으로 열 수 없음
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = AVX2 없음
+# @source 65bfd4040c72
+# @by machine
+wizard-detected-nvidia = NVIDIA GPU, 컴퓨트 { $major }.{ $minor }
+# @source 400892f2f580
+# @by machine
+wizard-detected-amd = AMD GPU, { $targets }
+# @source 873c4dd89130
+# @by machine
+wizard-detected-direct3d12 = Direct3D 12 GPU
+# @source f1f95dc2f6e5
+# @by machine
+wizard-detected-avx2 = AVX2 CPU
+# @source 63303e9f2165
+# @by machine
+wizard-detected-no-gpu = 지원되는 GPU 없음
+# @source a72ee9b792e3
+# @by machine
+wizard-detected-platform = { $os } { $arch }
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = 자동
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA (NVIDIA GPU)
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm (AMD GPU)
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL (GPU)
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML (Windows GPU)
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal (macOS GPU)
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen (CPU)
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2 (CPU)
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = 알 수 없는 빌드
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = 이름
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = 구조
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source b224a186158e
+# @by machine
+wizard-column-size = 크기
+# @source 34385024da97
+# @by machine
+wizard-column-date = 날짜
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = 추천
+# @source dd4ae61ef1cc
+# @by machine
+wizard-model-added = 추가됨
+# @source 6c921db9a672
+# @by machine
+wizard-model-in-use = 사용 중
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = 추천·다운로드·추가된 모델만 표시
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = 표시할 모델이 없습니다.
+# @source cfd5f5c6a07f
+# @by machine
+wizard-add-model = 추가…
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = 선택한 모델 사용
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = 모델 카탈로그를 가져오는 중…
+# @source 8b578f2c6109
+# @by machine
+wizard-catalog-fetch-failed = 카탈로그를 가져오지 못했습니다: { $message }
+# @source cf23c09cc9fa
+# @by machine
+wizard-try-again = 다시 시도
+# @source 9ad6a0a55702
+# @by machine
+wizard-refused-busy = 이미 설치가 진행 중입니다
+# @source 89d6287a7f6b
+# @by machine
+wizard-refused-empty = 이 컴퓨터에 설치할 것이 없습니다
+# @source a60feb514910
+# @by machine
+wizard-refused-license = 다운로드하려면 먼저 공급업체의 라이선스 조건에 동의해야 합니다
+# @source c6a74e59820b
+# @by machine
+wizard-refused-metered = 데이터 통신 연결이며 다운로드가 확인되지 않았습니다
+# @source 0567d18e8243
+# @by machine
+wizard-refused-no-active-pair = 설치에는 엔진과 모델이 필요한데 그중 하나가 없습니다
+# @source 93268d51aaeb
+# @by machine
+wizard-installer-start-failed = 설치 프로그램을 시작할 수 없습니다: { $error }
+# @source cf033f580256
+# @by machine
+wizard-no-pair-to-test = 테스트할 엔진과 모델 쌍이 없습니다
+# @source 02ba96d7d845
+# @by machine
+wizard-command-failed = 엔진 명령을 준비할 수 없습니다: { $error }
+# @source 56e6f57f1cbc
+# @by machine
+wizard-verify-failed = 엔진이 테스트를 통과했지만 기록을 갱신할 수 없습니다: { $error }
+# @source d30bea318ebe
+# @by machine
+wizard-lost-paths = 설치된 경로를 잃었습니다. 처음부터 다시 시작하세요
+# @source 48e0df42576c
+# @by machine
+wizard-engine-name = KataGo { $version } ({ $backend })
+# @source 49602f7f3b35
+# @by machine
+wizard-progress-of = { $received } / { $total } — { $rate }/초
+# @source d1918444dce9
+# @by machine
+wizard-progress-unbounded = { $received } — { $rate }/초
+# @source 39ee215a02ec
+# @by machine
+wizard-smoke-testing = 엔진 테스트 중…
+# @source 549a4b166e52
+# @by machine
+wizard-smoke-testing-note = GPU 빌드는 먼저 스스로 조정할 수 있으며 몇 분 걸릴 수 있습니다.
+# @source 4d0b26a7fe4c
+# @by machine
+wizard-canceled = 설치를 취소했습니다. 다운로드한 부분은 남아 있습니다.
+# @source f2a62900fde3
+# @by machine
+wizard-engine-not-ready-note = 엔진이 준비되면 분석을 사용할 수 있습니다.
+# @source ca81439d0a65
+# @by machine
+wizard-bundle-setting-up = 엔진 설정 중…
+# @source 5e734703c067
+# @by machine
+wizard-overlay-name = 엔진 설치
+# @source dabe59b6eced
+# @by machine
+wizard-cancel = 취소
+# @source 2146a3e92da3
+# @by machine
+wizard-resume = 이어받기
+# @source b9a354b24f63
+# @by machine
+wizard-details = 자세히
+# @source ab29db439f6f
+# @by machine
+wizard-dismiss = 닫기
+# @source 44bfbbf041fc
+# @by machine
+wizard-model-downloaded = { $id }을(를) 다운로드했습니다. 선택한 뒤 선택한 모델 사용을 눌러 전환하세요
+# @source e3cf05a5aa7c
+# @by machine
+wizard-field-engine = 엔진
+# @source 33510f2a4839
+# @by machine
+wizard-field-chosen-for = 선택 기준
+# @source 0ee9c18c16a0
+# @by machine
+wizard-field-model = 모델
+# @source a20d0a944b69
+# @by machine
+wizard-field-size = 크기
+# @source 33bad657a489
+# @by machine
+wizard-checking-newer = 카탈로그에서 새 항목을 확인하는 중…
+# @source 9a93e8665cc1
+# @by machine
+wizard-catalog-refresh-failed = 카탈로그를 새로 고치지 못했습니다: { $message }
+# @source 9891b93bb2ca
+# @by machine
+wizard-install-underway-note = 설치가 진행 중입니다. 진행 상황은 창 모서리에 표시됩니다.
+# @source 3f3683ac4f76
+# @by machine
+wizard-download = 다운로드
+# @source 10ce9b8cee76
+# @by machine
+wizard-download-sized = { $size } 다운로드
+# @source 539bdf10f921
+# @by machine
+wizard-choose = 선택…
+# @source 4223c2072412
+# @by machine
+wizard-not-now = 나중에
+# @source 357c15d3ad50
+# @by machine
+wizard-metered-warning = 이 연결은 데이터 통신 연결입니다. { $size }를 다운로드합니다.
+# @source 0ab35a49f728
+# @by machine
+wizard-fetching-engine-catalog = 엔진 카탈로그를 가져오는 중…
+# @source d309c301ec70
+# @by machine
+wizard-no-plan = 카탈로그에 이 컴퓨터({ $os } { $arch })용 엔진 빌드나 모델이 없습니다
+# @source a53e94c78178
+# @by machine
+wizard-components-intro = 이 빌드에는 다음 라이브러리가 필요하며 Tavro.AI가 배포처에서 다운로드합니다:
+# @source 793291bbe2b7
+# @by machine
+wizard-components-licenses-intro = 배포처의 조건에 따라 배포됩니다:
+# @source 8a61bced8cbb
+# @by machine
+wizard-accept-licenses = 이 라이선스 조건에 동의합니다
+# @source 1f0989a88d46
+# @by machine
+wizard-downloading =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] 모델 다운로드 중: { $name }
+               *[no] 모델 다운로드 중
+            }
+       *[engine]
+            { $named ->
+                [yes] 엔진 다운로드 중: { $name }
+               *[no] 엔진 다운로드 중
+            }
+    }
+# @source 97356998b184
+# @by machine
+wizard-installing =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] 모델 설치 중: { $name }
+               *[no] 모델 설치 중
+            }
+       *[engine]
+            { $named ->
+                [yes] 엔진 설치 중: { $name }
+               *[no] 엔진 설치 중
+            }
+    }
+# @source 1f3033a0d012
+# @by machine
+wizard-step-failed =
+    { $stage ->
+        [download] 다운로드 단계에서 실패했습니다: { $message }
+        [install] 설치 단계에서 실패했습니다: { $message }
+       *[smoke-test] 테스트 단계에서 실패했습니다: { $message }
+    }
+# @source ac900239c449
+# @by machine
+wizard-ready =
+    { $has ->
+        [model] 모델 준비 완료
+        [both] 엔진과 모델 준비 완료
+       *[engine] 엔진 준비 완료
+    }
+# @source f8583ac6d9a2
+# @by machine
+wizard-install-done =
+    { $has ->
+        [model] 새 모델을 사용합니다
+        [both] 새 엔진과 모델을 사용합니다
+       *[engine] 새 엔진을 사용합니다
+    }
+# @source c1ad6e832fd4
+# @by machine
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI는 KataGo로 대국을 검토합니다. 모델을 다운로드하고 사용하기 전에 가지고 있는 KataGo로 테스트합니다.
+        [both] Tavro.AI는 KataGo로 대국을 검토합니다. 이 컴퓨터용 KataGo 빌드와 모델을 다운로드하고 사용하기 전에 테스트합니다.
+       *[engine] Tavro.AI는 KataGo로 대국을 검토합니다. 이 컴퓨터용 KataGo 빌드를 다운로드하고 사용하기 전에 가지고 있는 모델로 테스트합니다.
+    }
+# @source 2a0b8f7f5939
+# @by machine
+wizard-component-row =
+    • { $name } ({ $cached ->
+        [yes] 이미 다운로드됨
+       *[no] { $size }
+    })

@@ -129,3 +129,389 @@ wizard-banner-open-setup = 设置引擎…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = 长时间没有任何应答，已被结束
+# @source 6bd5d6c97d03
+# @by machine
+wizard-tab-engine = 引擎
+# @source 0b3f98fd488d
+# @by machine
+wizard-tab-model = 模型
+# @source 66f4d7518bfe
+# @by machine
+wizard-tab-logs = 日志
+# @source 7c512ea7bd4d
+# @by machine
+wizard-tab-advanced = KataGo 高级配置
+# @source e2224b0e663c
+# @by machine
+wizard-status-absent = 尚未设置：请在下方选择引擎。
+# @source 70e3a502148f
+# @by machine
+wizard-status-starting = 正在启动…
+# @source 6ac3a11c394c
+# @by machine
+wizard-status-running = 运行中
+# @source f2e74101c78c
+# @by machine
+wizard-status-version = KataGo { $version }
+# @source 7d160ba5c1f6
+# @by machine
+wizard-status-failed = 启动失败：{ $message }
+# @source e87fac873d0c
+# @by machine
+wizard-see-log = 查看日志
+# @source a68fd9f7ce87
+# @by machine
+wizard-heading-which-engine = 使用哪个引擎
+# @source 1e4aeb71e6a3
+# @by machine
+wizard-own-katago = 我自己的 KataGo
+# @source 2bc8ab5c2166
+# @by machine
+wizard-path-hint = 自动查找
+# @source aa7a4bf95391
+# @by machine
+wizard-browse = 浏览…
+# @source 1148c4ac2677
+# @by machine
+wizard-clear = 清除
+# @source 141f36b23029
+# @by machine
+wizard-path-note = 此处输入的路径将在下次启动引擎时生效。
+# @source 290614fca346
+# @by machine
+wizard-use-now = 立即使用
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = 内存
+# @source 25a932ed672f
+# @by machine
+wizard-field-cache-memory = 最大使用内存
+    .tooltip = KataGo 将神经网络的结果保存在此内存中，再次搜索的局面会从之前的结果开始。越多越有利于长时间复盘和持续分析。
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = 默认
+# @source 7c9fb9279887
+# @by machine
+wizard-apply = 应用
+    .tooltip = 立即使用这些设置，必要时重新启动引擎
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = 在“KataGo 高级配置”标签页中设置的缓存大小 (nnCacheSizePowerOfTwo) 将取代此值。
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = 这台电脑
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = 内存
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = 集成
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = 驱动 { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = 此帐户无法打开
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = 无 AVX2
+# @source 65bfd4040c72
+# @by machine
+wizard-detected-nvidia = NVIDIA GPU，计算能力 { $major }.{ $minor }
+# @source 400892f2f580
+# @by machine
+wizard-detected-amd = AMD GPU，{ $targets }
+# @source 873c4dd89130
+# @by machine
+wizard-detected-direct3d12 = Direct3D 12 GPU
+# @source f1f95dc2f6e5
+# @by machine
+wizard-detected-avx2 = AVX2 CPU
+# @source 63303e9f2165
+# @by machine
+wizard-detected-no-gpu = 无受支持的 GPU
+# @source a72ee9b792e3
+# @by machine
+wizard-detected-platform = { $os } { $arch }
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = 自动
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA（NVIDIA GPU）
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm（AMD GPU）
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL（GPU）
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML（Windows GPU）
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal（macOS GPU）
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen（CPU）
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2（CPU）
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = 未知版本
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = 名称
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = 架构
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source b224a186158e
+# @by machine
+wizard-column-size = 大小
+# @source 34385024da97
+# @by machine
+wizard-column-date = 日期
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = 推荐
+# @source dd4ae61ef1cc
+# @by machine
+wizard-model-added = 已添加
+# @source 6c921db9a672
+# @by machine
+wizard-model-in-use = 使用中
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = 仅显示推荐、已下载和已添加的模型
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = 没有可显示的模型。
+# @source cfd5f5c6a07f
+# @by machine
+wizard-add-model = 添加…
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = 使用所选模型
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = 正在获取模型目录…
+# @source 8b578f2c6109
+# @by machine
+wizard-catalog-fetch-failed = 无法获取目录：{ $message }
+# @source cf23c09cc9fa
+# @by machine
+wizard-try-again = 重试
+# @source 9ad6a0a55702
+# @by machine
+wizard-refused-busy = 已有安装正在进行
+# @source 89d6287a7f6b
+# @by machine
+wizard-refused-empty = 此计算机没有可安装的内容
+# @source a60feb514910
+# @by machine
+wizard-refused-license = 下载前需要先接受供应商的许可条款
+# @source c6a74e59820b
+# @by machine
+wizard-refused-metered = 当前为按流量计费的连接，且下载未被确认
+# @source 0567d18e8243
+# @by machine
+wizard-refused-no-active-pair = 安装需要引擎和模型，但缺少其中之一
+# @source 93268d51aaeb
+# @by machine
+wizard-installer-start-failed = 安装程序无法启动：{ $error }
+# @source cf033f580256
+# @by machine
+wizard-no-pair-to-test = 没有可测试的引擎与模型组合
+# @source 02ba96d7d845
+# @by machine
+wizard-command-failed = 无法准备引擎命令：{ $error }
+# @source 56e6f57f1cbc
+# @by machine
+wizard-verify-failed = 引擎已通过测试，但无法更新其记录：{ $error }
+# @source d30bea318ebe
+# @by machine
+wizard-lost-paths = 已安装的路径丢失，请重新开始
+# @source 48e0df42576c
+# @by machine
+wizard-engine-name = KataGo { $version }（{ $backend }）
+# @source 49602f7f3b35
+# @by machine
+wizard-progress-of = { $received } / { $total } — { $rate }/秒
+# @source d1918444dce9
+# @by machine
+wizard-progress-unbounded = { $received } — { $rate }/秒
+# @source 39ee215a02ec
+# @by machine
+wizard-smoke-testing = 正在测试引擎…
+# @source 549a4b166e52
+# @by machine
+wizard-smoke-testing-note = GPU 版本可能会先自行调优，这可能需要几分钟。
+# @source 4d0b26a7fe4c
+# @by machine
+wizard-canceled = 安装已取消。已下载的内容会保留。
+# @source f2a62900fde3
+# @by machine
+wizard-engine-not-ready-note = 引擎就绪后即可进行分析。
+# @source ca81439d0a65
+# @by machine
+wizard-bundle-setting-up = 正在设置引擎…
+# @source 5e734703c067
+# @by machine
+wizard-overlay-name = 引擎安装
+# @source dabe59b6eced
+# @by machine
+wizard-cancel = 取消
+# @source 2146a3e92da3
+# @by machine
+wizard-resume = 继续
+# @source b9a354b24f63
+# @by machine
+wizard-details = 详情
+# @source ab29db439f6f
+# @by machine
+wizard-dismiss = 关闭
+# @source 44bfbbf041fc
+# @by machine
+wizard-model-downloaded = { $id } 已下载；选择它并点击“使用所选模型”即可切换
+# @source e3cf05a5aa7c
+# @by machine
+wizard-field-engine = 引擎
+# @source 33510f2a4839
+# @by machine
+wizard-field-chosen-for = 适用于
+# @source 0ee9c18c16a0
+# @by machine
+wizard-field-model = 模型
+# @source a20d0a944b69
+# @by machine
+wizard-field-size = 大小
+# @source 33bad657a489
+# @by machine
+wizard-checking-newer = 正在检查目录中是否有更新…
+# @source 9a93e8665cc1
+# @by machine
+wizard-catalog-refresh-failed = 无法刷新目录：{ $message }
+# @source 9891b93bb2ca
+# @by machine
+wizard-install-underway-note = 正在安装；进度显示在窗口角落。
+# @source 3f3683ac4f76
+# @by machine
+wizard-download = 下载
+# @source 10ce9b8cee76
+# @by machine
+wizard-download-sized = 下载 { $size }
+# @source 539bdf10f921
+# @by machine
+wizard-choose = 选择…
+# @source 4223c2072412
+# @by machine
+wizard-not-now = 以后再说
+# @source 357c15d3ad50
+# @by machine
+wizard-metered-warning = 此连接按流量计费。将下载 { $size }。
+# @source 0ab35a49f728
+# @by machine
+wizard-fetching-engine-catalog = 正在获取引擎目录…
+# @source d309c301ec70
+# @by machine
+wizard-no-plan = 目录中没有适用于此计算机（{ $os } { $arch }）的引擎版本或模型
+# @source a53e94c78178
+# @by machine
+wizard-components-intro = 此版本需要以下库，Tavro.AI 会从其发布方下载：
+# @source 793291bbe2b7
+# @by machine
+wizard-components-licenses-intro = 它们依照其发布方的条款分发：
+# @source 8a61bced8cbb
+# @by machine
+wizard-accept-licenses = 我接受这些许可条款
+# @source 1f0989a88d46
+# @by machine
+wizard-downloading =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] 正在下载模型：{ $name }
+               *[no] 正在下载模型
+            }
+       *[engine]
+            { $named ->
+                [yes] 正在下载引擎：{ $name }
+               *[no] 正在下载引擎
+            }
+    }
+# @source 97356998b184
+# @by machine
+wizard-installing =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] 正在安装模型：{ $name }
+               *[no] 正在安装模型
+            }
+       *[engine]
+            { $named ->
+                [yes] 正在安装引擎：{ $name }
+               *[no] 正在安装引擎
+            }
+    }
+# @source 1f3033a0d012
+# @by machine
+wizard-step-failed =
+    { $stage ->
+        [download] 下载步骤失败：{ $message }
+        [install] 安装步骤失败：{ $message }
+       *[smoke-test] 测试步骤失败：{ $message }
+    }
+# @source ac900239c449
+# @by machine
+wizard-ready =
+    { $has ->
+        [model] 模型已就绪
+        [both] 引擎和模型已就绪
+       *[engine] 引擎已就绪
+    }
+# @source f8583ac6d9a2
+# @by machine
+wizard-install-done =
+    { $has ->
+        [model] 正在使用新模型
+        [both] 正在使用新引擎和模型
+       *[engine] 正在使用新引擎
+    }
+# @source c1ad6e832fd4
+# @by machine
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI 使用 KataGo 复盘对局。这将下载一个模型，并在使用前用您现有的 KataGo 进行测试。
+        [both] Tavro.AI 使用 KataGo 复盘对局。这将为此计算机下载一个 KataGo 版本和一个模型，并在使用前进行测试。
+       *[engine] Tavro.AI 使用 KataGo 复盘对局。这将为此计算机下载一个 KataGo 版本，并在使用前用您现有的模型进行测试。
+    }
+# @source 2a0b8f7f5939
+# @by machine
+wizard-component-row =
+    • { $name }（{ $cached ->
+        [yes] 已下载
+       *[no] { $size }
+    }）

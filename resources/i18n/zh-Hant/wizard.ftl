@@ -129,3 +129,389 @@ wizard-banner-open-setup = 設定引擎…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = 長時間沒有任何回應，已被結束
+# @source 6bd5d6c97d03
+# @by machine
+wizard-tab-engine = 引擎
+# @source 0b3f98fd488d
+# @by machine
+wizard-tab-model = 模型
+# @source 66f4d7518bfe
+# @by machine
+wizard-tab-logs = 日誌
+# @source 7c512ea7bd4d
+# @by machine
+wizard-tab-advanced = KataGo 進階設定
+# @source e2224b0e663c
+# @by machine
+wizard-status-absent = 尚未設定：請在下方選擇引擎。
+# @source 70e3a502148f
+# @by machine
+wizard-status-starting = 正在啟動…
+# @source 6ac3a11c394c
+# @by machine
+wizard-status-running = 執行中
+# @source f2e74101c78c
+# @by machine
+wizard-status-version = KataGo { $version }
+# @source 7d160ba5c1f6
+# @by machine
+wizard-status-failed = 啟動失敗：{ $message }
+# @source e87fac873d0c
+# @by machine
+wizard-see-log = 查看日誌
+# @source a68fd9f7ce87
+# @by machine
+wizard-heading-which-engine = 使用哪個引擎
+# @source 1e4aeb71e6a3
+# @by machine
+wizard-own-katago = 我自己的 KataGo
+# @source 2bc8ab5c2166
+# @by machine
+wizard-path-hint = 自動尋找
+# @source aa7a4bf95391
+# @by machine
+wizard-browse = 瀏覽…
+# @source 1148c4ac2677
+# @by machine
+wizard-clear = 清除
+# @source 141f36b23029
+# @by machine
+wizard-path-note = 此處輸入的路徑將在下次啟動引擎時生效。
+# @source 290614fca346
+# @by machine
+wizard-use-now = 立即使用
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = 記憶體
+# @source 25a932ed672f
+# @by machine
+wizard-field-cache-memory = 最大使用記憶體
+    .tooltip = KataGo 會將神經網路的結果保存在此記憶體中，再次搜尋的局面會從之前的結果開始。越多越有利於長時間複盤與持續分析。
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = 預設
+# @source 7c9fb9279887
+# @by machine
+wizard-apply = 套用
+    .tooltip = 立即使用這些設定，必要時重新啟動引擎
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = 在「KataGo 進階設定」分頁中設定的快取大小 (nnCacheSizePowerOfTwo) 將取代此值。
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = 這台電腦
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = 記憶體
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = 內建
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = 驅動程式 { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = 此帳戶無法開啟
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = 無 AVX2
+# @source 65bfd4040c72
+# @by machine
+wizard-detected-nvidia = NVIDIA GPU，運算能力 { $major }.{ $minor }
+# @source 400892f2f580
+# @by machine
+wizard-detected-amd = AMD GPU，{ $targets }
+# @source 873c4dd89130
+# @by machine
+wizard-detected-direct3d12 = Direct3D 12 GPU
+# @source f1f95dc2f6e5
+# @by machine
+wizard-detected-avx2 = AVX2 CPU
+# @source 63303e9f2165
+# @by machine
+wizard-detected-no-gpu = 無受支援的 GPU
+# @source a72ee9b792e3
+# @by machine
+wizard-detected-platform = { $os } { $arch }
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = 自動
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA（NVIDIA GPU）
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm（AMD GPU）
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL（GPU）
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML（Windows GPU）
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal（macOS GPU）
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen（CPU）
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2（CPU）
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = 未知版本
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = 名稱
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = 架構
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source b224a186158e
+# @by machine
+wizard-column-size = 大小
+# @source 34385024da97
+# @by machine
+wizard-column-date = 日期
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = 推薦
+# @source dd4ae61ef1cc
+# @by machine
+wizard-model-added = 已新增
+# @source 6c921db9a672
+# @by machine
+wizard-model-in-use = 使用中
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = 僅顯示推薦、已下載與已新增的模型
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = 沒有可顯示的模型。
+# @source cfd5f5c6a07f
+# @by machine
+wizard-add-model = 新增…
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = 使用所選模型
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = 正在取得模型目錄…
+# @source 8b578f2c6109
+# @by machine
+wizard-catalog-fetch-failed = 無法取得目錄：{ $message }
+# @source cf23c09cc9fa
+# @by machine
+wizard-try-again = 重試
+# @source 9ad6a0a55702
+# @by machine
+wizard-refused-busy = 已有安裝正在進行
+# @source 89d6287a7f6b
+# @by machine
+wizard-refused-empty = 此電腦沒有可安裝的內容
+# @source a60feb514910
+# @by machine
+wizard-refused-license = 下載前需要先接受供應商的授權條款
+# @source c6a74e59820b
+# @by machine
+wizard-refused-metered = 目前為計量付費連線，且下載未被確認
+# @source 0567d18e8243
+# @by machine
+wizard-refused-no-active-pair = 安裝需要引擎與模型，但缺少其中之一
+# @source 93268d51aaeb
+# @by machine
+wizard-installer-start-failed = 安裝程式無法啟動：{ $error }
+# @source cf033f580256
+# @by machine
+wizard-no-pair-to-test = 沒有可測試的引擎與模型組合
+# @source 02ba96d7d845
+# @by machine
+wizard-command-failed = 無法準備引擎命令：{ $error }
+# @source 56e6f57f1cbc
+# @by machine
+wizard-verify-failed = 引擎已通過測試，但無法更新其記錄：{ $error }
+# @source d30bea318ebe
+# @by machine
+wizard-lost-paths = 已安裝的路徑遺失，請重新開始
+# @source 48e0df42576c
+# @by machine
+wizard-engine-name = KataGo { $version }（{ $backend }）
+# @source 49602f7f3b35
+# @by machine
+wizard-progress-of = { $received } / { $total } — { $rate }/秒
+# @source d1918444dce9
+# @by machine
+wizard-progress-unbounded = { $received } — { $rate }/秒
+# @source 39ee215a02ec
+# @by machine
+wizard-smoke-testing = 正在測試引擎…
+# @source 549a4b166e52
+# @by machine
+wizard-smoke-testing-note = GPU 版本可能會先自行調校，這可能需要幾分鐘。
+# @source 4d0b26a7fe4c
+# @by machine
+wizard-canceled = 安裝已取消。已下載的內容會保留。
+# @source f2a62900fde3
+# @by machine
+wizard-engine-not-ready-note = 引擎就緒後即可進行分析。
+# @source ca81439d0a65
+# @by machine
+wizard-bundle-setting-up = 正在設定引擎…
+# @source 5e734703c067
+# @by machine
+wizard-overlay-name = 引擎安裝
+# @source dabe59b6eced
+# @by machine
+wizard-cancel = 取消
+# @source 2146a3e92da3
+# @by machine
+wizard-resume = 繼續
+# @source b9a354b24f63
+# @by machine
+wizard-details = 詳細資訊
+# @source ab29db439f6f
+# @by machine
+wizard-dismiss = 關閉
+# @source 44bfbbf041fc
+# @by machine
+wizard-model-downloaded = { $id } 已下載；選擇它並點選「使用所選模型」即可切換
+# @source e3cf05a5aa7c
+# @by machine
+wizard-field-engine = 引擎
+# @source 33510f2a4839
+# @by machine
+wizard-field-chosen-for = 適用於
+# @source 0ee9c18c16a0
+# @by machine
+wizard-field-model = 模型
+# @source a20d0a944b69
+# @by machine
+wizard-field-size = 大小
+# @source 33bad657a489
+# @by machine
+wizard-checking-newer = 正在檢查目錄中是否有更新…
+# @source 9a93e8665cc1
+# @by machine
+wizard-catalog-refresh-failed = 無法重新整理目錄：{ $message }
+# @source 9891b93bb2ca
+# @by machine
+wizard-install-underway-note = 正在安裝；進度顯示在視窗角落。
+# @source 3f3683ac4f76
+# @by machine
+wizard-download = 下載
+# @source 10ce9b8cee76
+# @by machine
+wizard-download-sized = 下載 { $size }
+# @source 539bdf10f921
+# @by machine
+wizard-choose = 選擇…
+# @source 4223c2072412
+# @by machine
+wizard-not-now = 以後再說
+# @source 357c15d3ad50
+# @by machine
+wizard-metered-warning = 此連線為計量付費。將下載 { $size }。
+# @source 0ab35a49f728
+# @by machine
+wizard-fetching-engine-catalog = 正在取得引擎目錄…
+# @source d309c301ec70
+# @by machine
+wizard-no-plan = 目錄中沒有適用於此電腦（{ $os } { $arch }）的引擎版本或模型
+# @source a53e94c78178
+# @by machine
+wizard-components-intro = 此版本需要以下函式庫，Tavro.AI 會從其發布方下載：
+# @source 793291bbe2b7
+# @by machine
+wizard-components-licenses-intro = 它們依照其發布方的條款散布：
+# @source 8a61bced8cbb
+# @by machine
+wizard-accept-licenses = 我接受這些授權條款
+# @source 1f0989a88d46
+# @by machine
+wizard-downloading =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] 正在下載模型：{ $name }
+               *[no] 正在下載模型
+            }
+       *[engine]
+            { $named ->
+                [yes] 正在下載引擎：{ $name }
+               *[no] 正在下載引擎
+            }
+    }
+# @source 97356998b184
+# @by machine
+wizard-installing =
+    { $kind ->
+        [model]
+            { $named ->
+                [yes] 正在安裝模型：{ $name }
+               *[no] 正在安裝模型
+            }
+       *[engine]
+            { $named ->
+                [yes] 正在安裝引擎：{ $name }
+               *[no] 正在安裝引擎
+            }
+    }
+# @source 1f3033a0d012
+# @by machine
+wizard-step-failed =
+    { $stage ->
+        [download] 下載步驟失敗：{ $message }
+        [install] 安裝步驟失敗：{ $message }
+       *[smoke-test] 測試步驟失敗：{ $message }
+    }
+# @source ac900239c449
+# @by machine
+wizard-ready =
+    { $has ->
+        [model] 模型已就緒
+        [both] 引擎與模型已就緒
+       *[engine] 引擎已就緒
+    }
+# @source f8583ac6d9a2
+# @by machine
+wizard-install-done =
+    { $has ->
+        [model] 正在使用新模型
+        [both] 正在使用新引擎與模型
+       *[engine] 正在使用新引擎
+    }
+# @source c1ad6e832fd4
+# @by machine
+wizard-first-run-intro =
+    { $has ->
+        [model] Tavro.AI 使用 KataGo 複盤對局。這將下載一個模型，並在使用前以您現有的 KataGo 進行測試。
+        [both] Tavro.AI 使用 KataGo 複盤對局。這將為此電腦下載一個 KataGo 版本與一個模型，並在使用前進行測試。
+       *[engine] Tavro.AI 使用 KataGo 複盤對局。這將為此電腦下載一個 KataGo 版本，並在使用前以您現有的模型進行測試。
+    }
+# @source 2a0b8f7f5939
+# @by machine
+wizard-component-row =
+    • { $name }（{ $cached ->
+        [yes] 已下載
+       *[no] { $size }
+    }）

@@ -362,7 +362,8 @@ void App::choose_engine_flow() {
     fetch_engine_catalog();
   } else {
     engine_flow_ = EngineFlow::EngineSetup;
-    flags_.engine_setup = true;
+    // No engine program and nothing shipped to set up: the First Run prompt offers one.
+    if (services_.first_run_at_start) open_first_run();
   }
 }
 

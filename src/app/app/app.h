@@ -75,6 +75,7 @@ namespace layouts_window {
 struct Requests;
 struct Outcome;
 }  // namespace layouts_window
+struct InstallAction;
 
 struct FrameInput;        // app/app/frame_input.h
 struct FrameInputResult;  // app/app/frame_input.h
@@ -280,6 +281,11 @@ class App {
   void request_retry_tick();
   // The set-up job's stage and download reports, kept for the status indicator (install_report.h).
   bool handle_setup_event(runtime::UiEvent& event);
+  // What the First Run prompt, the install overlay and the Engine & Model window ask of the set-up
+  // job (install_flow_state.h): a refused start shows why as a warning notice.
+  void install_action(const InstallAction& action);
+  // The First Run prompt: opened with the catalogue fetched when it is not at hand.
+  void open_first_run();
   void write_recovery();
   [[nodiscard]] const std::vector<files::FoundCopy>& recovery_offers() const {
     return files_.found;
@@ -522,6 +528,8 @@ class App {
   void start_training();
   void handle_training(runtime::ui_event::Training& event);
   void probe_credentials();
+  // The install flow's side of the set-up job's reports (app_install_flow.cpp).
+  void follow_install(runtime::UiEvent& event);
   void apply_budgets();
   std::chrono::steady_clock::time_point now() const;
   std::int64_t unix_ms() const;

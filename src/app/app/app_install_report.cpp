@@ -27,6 +27,7 @@ void job_ended(InstallReport& report, std::uint64_t job) {
 
 bool App::handle_setup_event(runtime::UiEvent& event) {
   namespace ue = runtime::ui_event;
+  follow_install(event);
   if (auto* stage = std::get_if<ue::SetupJobReport>(&event); stage && stage->payload) {
     states_.update<InstallReport>(
         [&](InstallReport& r) { install_report::stage_began(r, *stage->payload); });

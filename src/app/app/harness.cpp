@@ -154,6 +154,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   services.clock.steady = [this] { return clock.steady; };
   services.clock.unix_ms = [this] { return clock.unix_ms; };
   services.http = http;
+  // Nor is the First Run prompt a test without an engine would meet at start.
+  services.first_run_at_start = false;
   // Links are downloaded from 127.0.0.1 only, with short back-offs; tests replace the client.
   {
     servers::TransportOptions loopback;

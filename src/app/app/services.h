@@ -105,6 +105,9 @@ struct AppServices {
   std::function<std::expected<std::uint64_t, std::uint8_t>(
       const engine_setup::InstallPlan& plan, bool licences_accepted, bool metered_confirmed)>
       start_engine_install;
+  // At start without an engine program or a shipped one, the First Run prompt opens (the test
+  // harness turns it off, so that its window covers nothing; a test of the prompt turns it on).
+  bool first_run_at_start = true;
   // Receives the engine failure reports of the start-up decision; empty: logged only.
   std::function<void(analysis::EngineFailure)> engine_failure;
   std::shared_ptr<ServerCache> servers;  // empty: read from the data folder's "servers" cache

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/app/app.h"
+#include "app/app/install_flow_state.h"
 #include "app/app/layout_switch_state.h"
 #include "app/app/windows_registry.h"
 #include "app/app/windows_state.h"
@@ -22,7 +23,7 @@ bool App::window_open(WindowId id) const {
     case WindowId::EngineSetup:
       return flags_.engine_setup;
     case WindowId::FirstRun:
-      return false;  // the first-run offer is not made yet
+      return state<InstallFlowState>().first_run_open;
     case WindowId::RecoveryQuestion:
       return !files_.found.empty();
     case WindowId::Layouts:

@@ -60,12 +60,19 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
     std::string_view name;
   };
   const Row expected[] = {
-      {passes::Pass::Windows, "quit"},           {passes::Pass::Windows, "windows"},
-      {passes::Pass::MenuBar, "menu_bar"},       {passes::Pass::MenuBar, "engine_status"},
-      {passes::Pass::MenuBar, "progress_strip"}, {passes::Pass::Areas, "main_area"},
-      {passes::Pass::Areas, "popouts"},          {passes::Pass::Areas, "board_bookkeeping"},
-      {passes::Pass::Overlays, "shape_help"},    {passes::Pass::Overlays, "find_bar"},
-      {passes::Pass::Overlays, "notices"},       {passes::Pass::Overlays, "focus_hint"},
+      {passes::Pass::Windows, "quit"},
+      {passes::Pass::Windows, "windows"},
+      {passes::Pass::MenuBar, "menu_bar"},
+      {passes::Pass::MenuBar, "engine_status"},
+      {passes::Pass::MenuBar, "progress_strip"},
+      {passes::Pass::Areas, "main_area"},
+      {passes::Pass::Areas, "popouts"},
+      {passes::Pass::Areas, "board_bookkeeping"},
+      {passes::Pass::Overlays, "shape_help"},
+      {passes::Pass::Overlays, "find_bar"},
+      {passes::Pass::Overlays, "install_overlay"},
+      {passes::Pass::Overlays, "notices"},
+      {passes::Pass::Overlays, "focus_hint"},
       {passes::Pass::Overlays, "pointer"},
   };
   const auto entries = passes::entries();

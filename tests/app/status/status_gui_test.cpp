@@ -384,7 +384,8 @@ TEST_F(Frame, TheCpuBackEndFollowsTheProcessor) {
 }
 
 // Without a training account the popover offers its set-up, which opens the Engine & Model
-// window on the training tab; Configure opens it on the first.
+// window on the training tab (the Engine tab until that tab is built); Configure opens it on the
+// first.
 TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
   ASSERT_TRUE(g.frames_until([&] {
     return g.app().training() != nullptr &&
@@ -398,7 +399,8 @@ TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
   ASSERT_TRUE(g.click(gui::Role::Button, "Set up KataGo Training…"));
   g.frames(2);
   EXPECT_TRUE(g.app().window_flags().engine_setup);
-  EXPECT_EQ(g.app().window_flags().engine_setup_tab, 4);
+  // The window has no Training tab yet: it shows the Engine tab and keeps that.
+  EXPECT_EQ(g.app().window_flags().engine_setup_tab, 0);
   run_status_action(g.app(), StatusAction::Configure, false);
   EXPECT_TRUE(g.app().window_flags().engine_setup);
   EXPECT_EQ(g.app().window_flags().engine_setup_tab, 0);

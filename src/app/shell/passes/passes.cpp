@@ -17,6 +17,7 @@ constexpr std::array REGISTERED{
     PassEntry{Pass::Areas, "board_bookkeeping", &board_bookkeeping},
     PassEntry{Pass::Overlays, "shape_help", &shape_help},
     PassEntry{Pass::Overlays, "find_bar", &find_bar},
+    PassEntry{Pass::Overlays, "install_overlay", &install_overlay},
     PassEntry{Pass::Overlays, "notices", &notices},
     PassEntry{Pass::Overlays, "focus_hint", &focus_hint},
     PassEntry{Pass::Overlays, "pointer", &pointer},

@@ -66,6 +66,7 @@ void progress_strip(FrameScope& scope);
 void shape_help(FrameScope& scope);
 // The notices in the bottom right corner.
 void notices(FrameScope& scope);
+void install_overlay(FrameScope& scope);
 // The Focus Mode hint.
 void focus_hint(FrameScope& scope);
 // The find bar at the top right of the areas, while it is open.

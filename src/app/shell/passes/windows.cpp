@@ -70,6 +70,8 @@ constexpr RowEntry ROWS[] = {
     {app::WindowId::StandardLayoutQuestion, &standard_layout_row},
     {app::WindowId::Layouts, &layouts_row},
     {app::WindowId::Credits, &credits_row},
+    {app::WindowId::EngineSetup, &engine_setup_row},
+    {app::WindowId::FirstRun, &first_run_row},
 };
 
 class Rows final : public app::WindowRows {

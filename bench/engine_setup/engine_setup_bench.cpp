@@ -1,0 +1,85 @@
+// Timings of the Engine & Model window's per-frame work without drawing: the Model tab's rows of a
+// thousand-model catalogue (built once, then only their key hashed each frame), and the ranking
+// of sixty builds on a computer with four GPUs with the hardware texts the Engine tab shows.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "app/engine_setup/hardware_text.h"
+#include "app/engine_setup/ranking.h"
+#include "app/engine_setup/window_rules.h"
+#include "app/i18n/localizer.h"
+
+namespace {
+using namespace tavro;
+
+std::vector<provision::ModelAsset> catalogue(int n) {
+  std::vector<provision::ModelAsset> out;
+  for (int i = 0; i < n; ++i) {
+    provision::ModelAsset m;
+    m.id = "kata1-b" + std::to_string(10 + i % 30) + "c" + std::to_string(128 + i % 5 * 64) +
+           "nbt-s" + std::to_string(i) + "-d" + std::to_string(i * 7);
+    m.upload_time = "2024-" + std::to_string(1 + i % 12) + "-01";
+    m.elo = 10000.0 + (i * 37) % 4000;
+    m.recommended = i == 17;
+    out.push_back(std::move(m));
+  }
+  return out;
+}
+
+void ModelRowsBuilt(benchmark::State& state) {
+  const auto models = catalogue(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto rows = engine_setup::model_rows({models, {}, {}, std::nullopt});
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(ModelRowsBuilt)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void ModelRowsPerFrame(benchmark::State& state) {
+  const auto models = catalogue(static_cast<int>(state.range(0)));
+  engine_setup::ModelRowCache cache;
+  for (auto _ : state) benchmark::DoNotOptimize(cache.rows({models, {}, {}, std::nullopt}).size());
+  state.counters["rebuilds"] = static_cast<double>(cache.rebuilds());
+}
+BENCHMARK(ModelRowsPerFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void EngineTabRankingAndTexts(benchmark::State& state) {
+  i18n::set_languages({i18n::LanguageId::parse("en").value()});
+  std::vector<provision::EngineAsset> builds;
+  const provision::Backend kinds[] = {provision::Backend::Cuda, provision::Backend::Opencl,
+                                      provision::Backend::Eigenavx2, provision::Backend::Tensorrt};
+  for (int i = 0; i < 60; ++i) {
+    provision::EngineAsset b;
+    b.id = "build-" + std::to_string(i);
+    b.version = "1.16." + std::to_string(i);
+    b.os = "linux";
+    b.arch = "x64";
+    b.backend = kinds[i % 4];
+    b.priority = i % 7;
+    builds.push_back(std::move(b));
+  }
+  provision::Machine machine;
+  machine.avx2 = true;
+  machine.gpus.nvidia = provision::NvidiaGpus{"580.65.06", {{8, 6}, {8, 9}, {7, 5}, {8, 6}}};
+  for (int i = 0; i < 4; ++i) {
+    provision::Device d;
+    d.name = "GPU " + std::to_string(i);
+    d.memory = (8ULL + i) << 30;
+    d.nvidia = std::pair{8U, 6U};
+    machine.gpus.devices.push_back(d);
+  }
+  for (auto _ : state) {
+    auto ranked = engine_setup::rank_builds(builds, machine);
+    for (const auto& d : machine.gpus.devices)
+      benchmark::DoNotOptimize(engine_setup::device_details(d, "580.65.06"));
+    benchmark::DoNotOptimize(engine_setup::detected_for_text(ranked.front().build, machine));
+    benchmark::DoNotOptimize(ranked);
+  }
+}
+BENCHMARK(EngineTabRankingAndTexts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,36 @@
+#pragma once
+// app/app/engine_setup_state.h: what the Engine & Model window keeps while the program runs: the
+// facts of this computer once they have been gathered off the interface thread, the own-KataGo
+// field's text, the Model tab's pick, filter and row cache. Nothing here is written to the
+// settings file.
+//
+//   const auto& s = app.state<EngineSetupWindowState>();
+//   if (s.facts) ... draw the This computer section
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/engine_setup/detection.h"
+#include "app/engine_setup/window_rules.h"
+
+namespace tavro::app {
+
+struct EngineSetupWindowState {
+  // The gathering under way, and what it found (absent until it arrived).
+  std::shared_ptr<engine_setup::FactsSlot> detection;
+  std::optional<engine_setup::ComputerFacts> facts;
+  // The own-KataGo field's text, and the path it last synchronised from the settings.
+  std::string own_path_text;
+  std::optional<std::optional<std::filesystem::path>> own_path_synced;
+  // The Model tab: the file picked in the table (none: the model in use), the added files seen
+  // when it was last drawn, the filter and the rows.
+  std::optional<std::filesystem::path> model_pick;
+  std::optional<std::vector<std::filesystem::path>> added_seen;
+  bool show_all = false;
+  std::shared_ptr<engine_setup::ModelRowCache> rows =
+      std::make_shared<engine_setup::ModelRowCache>();
+};
+
+}  // namespace tavro::app

@@ -1,0 +1,139 @@
+#pragma once
+// app/engine_setup/window_rules.h: the rules of the Engine & Model window that need no drawing:
+// its default width, its tabs, the own-KataGo path field's effect on the settings, the memory
+// slider's steps, the names of the back ends, the one action a frame hands back, and the Model
+// tab's rows.
+//
+//   float w = engine_setup::default_width(8, 10);                   // 878
+//   engine_setup::apply_own_path(engine, before, typed);            // executable, automatic
+//   auto mb = engine_setup::cache_mb_from_slider(3.1);              // 3072
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/settings/settings.h"
+#include "provision/catalogue.h"
+#include "provision/records.h"
+
+namespace tavro::engine_setup {
+
+// ---- The window ---------------------------------------------------------------------------------
+enum class Tab : std::uint8_t { Engine = 0, Model = 1, Logs = 2, Advanced = 3, Training = 4 };
+inline constexpr std::uint8_t SHOWN_TABS = 4;
+// The tab strip's messages, in order.
+inline constexpr std::string_view TAB_MESSAGES[SHOWN_TABS] = {
+    "wizard-tab-engine", "wizard-tab-model", "wizard-tab-logs", "wizard-tab-advanced"};
+
+// 788 + 10 × the horizontal item spacing + the scroll bar's width, in points.
+float default_width(float item_spacing_x, float scrollbar_size);
+// The tab shown: Training (and anything past it) is not a tab of this window and shows Engine.
+std::uint8_t shown_tab(std::uint8_t stored);
+
+// ---- What a frame of the window hands back ------------------------------------------------------
+namespace action {
+struct PickExecutable {
+  bool operator==(const PickExecutable&) const = default;
+};
+struct PickModel {
+  bool operator==(const PickModel&) const = default;
+};
+// Run this model now (the executable and back end are left as they are).
+struct UseModel {
+  std::filesystem::path model;
+  bool operator==(const UseModel&) const = default;
+};
+// Restart the engine so that changed settings (the cache size) take effect.
+struct Apply {
+  bool operator==(const Apply&) const = default;
+};
+struct ShowLogs {
+  bool operator==(const ShowLogs&) const = default;
+};
+}  // namespace action
+using SetupAction = std::variant<action::PickExecutable, action::PickModel, action::UseModel,
+                                 action::Apply, action::ShowLogs>;
+
+// The frame's one action: the first one offered wins, later ones are dropped.
+class ActionSlot {
+ public:
+  void offer(SetupAction a) {
+    if (!action_) action_ = std::move(a);
+  }
+  [[nodiscard]] const std::optional<SetupAction>& get() const { return action_; }
+  std::optional<SetupAction> take() { return std::exchange(action_, std::nullopt); }
+
+ private:
+  std::optional<SetupAction> action_;
+};
+
+// ---- The own-KataGo path field ------------------------------------------------------------------
+// The field's text as a path: empty or only white space is no path; any other text exactly as
+// typed.
+std::optional<std::filesystem::path> path_from_field(std::string_view text);
+// After the field was drawn: a path that differs from the one before becomes the executable with
+// the back end automatic (the running engine is not restarted); clearing changes only the field.
+// True when the executable changed.
+bool apply_own_path(settings::EngineSection& engine,
+                    const std::optional<std::filesystem::path>& before,
+                    const std::optional<std::filesystem::path>& after);
+
+// ---- Memory -------------------------------------------------------------------------------------
+// The setting a slider value in gigabytes stores: whole quarter gigabytes, in MiB (3.1 → 3072);
+// negative gives 0, beyond the 64-bit range saturates.
+std::uint64_t cache_mb_from_slider(double gigabytes);
+
+// ---- Names --------------------------------------------------------------------------------------
+// The translated name of a back-end choice ("Automatic", "CUDA (NVIDIA GPU)", …).
+std::string backend_choice_label(settings::BackendChoice choice);
+// A build's title by its back end ("TensorRT" is not translated; an unknown one is "Unknown
+// build").
+std::string build_title(provision::Backend backend);
+
+// ---- The Model tab's rows -----------------------------------------------------------------------
+struct ModelRow {
+  std::string name;  // the catalogue id, the installed id or the file's name
+  std::optional<std::filesystem::path> file;  // none: not on this computer yet
+  std::optional<double> elo;
+  std::uint64_t size = 0;  // bytes, catalogue models only
+  std::string upload_time;
+  bool recommended = false;
+  bool in_use = false;
+  bool added = false;  // a file of the user's own
+  bool best_of_architecture = false;
+  bool operator==(const ModelRow&) const = default;
+};
+
+struct ModelSources {
+  std::span<const provision::ModelAsset> catalogue;
+  std::span<const provision::InstalledModel> installed;
+  std::span<const std::filesystem::path> added;
+  std::optional<std::filesystem::path> in_use;
+};
+
+// The network's architecture from a model name ("kata1-b18c384nbt-s…" → "b18c384nbt"); empty
+// when the name has none.
+std::string architecture_of(std::string_view name);
+// One row per model: the catalogue's (with the installed file when it is on this computer), then
+// installed models the catalogue does not list, then added files not listed before. Sorted: higher
+// Elo first (none last), then newer upload, then name. The best of each architecture is marked.
+std::vector<ModelRow> model_rows(const ModelSources& sources);
+
+// The Model tab's rows, rebuilt only when what they are made of changed.
+class ModelRowCache {
+ public:
+  const std::vector<ModelRow>& rows(const ModelSources& sources);
+  [[nodiscard]] std::uint64_t rebuilds() const { return rebuilds_; }
+
+ private:
+  std::uint64_t key_ = 0;
+  bool valid_ = false;
+  std::uint64_t rebuilds_ = 0;
+  std::vector<ModelRow> rows_;
+};
+
+}  // namespace tavro::engine_setup

@@ -1,0 +1,36 @@
+#include "app/shell/passes/engine_setup_facts.h"
+
+#include <chrono>
+
+#include "app/analysis/engine_stats.h"
+#include "app/app/engine_setup_state.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+constexpr auto POLL = std::chrono::milliseconds(100);
+}
+
+void gather_engine_setup_facts(gui::Context& ui, app::App& app) {
+  using app::EngineSetupWindowState;
+  const auto& s = app.state<EngineSetupWindowState>();
+  if (s.facts) return;
+  if (!s.detection) {
+    auto& rt = app.runtime();
+    auto slot = engine_setup::start_detection(
+        [&rt](std::function<void()> task) { rt.spawn_blocking(std::move(task)); }, app.data_root(),
+        {{}, [] { return analysis::engine_stats::total_memory(); }});
+    app.update_state<EngineSetupWindowState>([&](auto& st) { st.detection = std::move(slot); });
+  }
+  auto facts = app.state<EngineSetupWindowState>().detection->take();
+  if (!facts) {
+    ui.request_repaint_after(POLL);
+    return;
+  }
+  app.update_state<EngineSetupWindowState>([&](auto& st) {
+    st.facts = std::move(*facts);
+    st.detection.reset();
+  });
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,197 @@
+// The First Run prompt: what the program would download for this computer (the build, what it
+// was chosen for, the model, the size), the vendor licences it needs, the metered warning, and
+// Download, Choose… and Not now. Closing the window is Not now.
+#include <imgui.h>
+
+#include <optional>
+#include <string>
+
+#include "app/app/engine_offer.h"
+#include "app/app/engine_setup_state.h"
+#include "app/app/install_flow_state.h"
+#include "app/engine_setup/hardware_text.h"
+#include "app/gui/widgets.h"
+#include "app/i18n/localizer.h"
+#include "app/i18n/units.h"
+#include "app/shell/aux_window.h"
+#include "app/shell/passes/dialog_rows.h"
+#include "app/shell/passes/engine_setup_facts.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace ifl = install_flow;
+constexpr float BODY_WIDTH = 460.0F;
+
+void wrapped(const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); }
+
+// The plan for this computer: the best build of the preferred back end, and the recommended
+// model unless a model is at hand already.
+std::optional<ifl::InstallPlan> plan_for(app::App& app) {
+  const auto* engines = std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(
+      &app.catalogue().engines.state);
+  const auto& facts = app.state<app::EngineSetupWindowState>().facts;
+  if (engines == nullptr || !facts) return std::nullopt;
+  const auto* build = engine_setup::best_build_of(
+      engines->rows, facts->machine, app::pinned_backend(app.settings().engine.backend));
+  if (build == nullptr) return std::nullopt;
+  ifl::InstallPlan plan;
+  plan.engine = *build;
+  const bool has_model = app.settings().engine.model.has_value() || !facts->models.empty();
+  if (!has_model) {
+    if (const auto* models = std::get_if<app::catalogue_state::Loaded<provision::ModelAsset>>(
+            &app.catalogue().models.state))
+      if (const auto* m = engine_setup::recommended_model(models->rows)) plan.model = *m;
+  }
+  return plan;
+}
+
+void grid_row(gui::Context& ui, const std::string& name, const std::string& value) {
+  ImGui::TableNextRow();
+  ImGui::TableNextColumn();
+  gui::label(ui, name);
+  ImGui::TableNextColumn();
+  gui::label(ui, value);
+}
+
+void licences(gui::Context& ui, const provision::EngineAsset& build, bool& accepted) {
+  ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, 4.0F);
+  ImGui::BeginChild("first_run_licences_frame", {BODY_WIDTH - 16, 0}, true,
+                    ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_AlwaysUseWindowPadding);
+  wrapped(i18n::tr("wizard-components-intro"));
+  for (const auto& c : build.components)
+    gui::label(ui,
+               i18n::tr("wizard-component-row",
+                        {{"name", c.name}, {"cached", "no"}, {"size", i18n::units::size(c.size)}}));
+  gui::label(ui, i18n::tr("wizard-components-licenses-intro"));
+  for (const auto& l : engine_setup::plan_licences(ifl::InstallPlan{std::nullopt, build}))
+    gui::weak_label(ui, l.get().name + " — " + l.get().url);
+  gui::checkbox(ui, i18n::tr("wizard-accept-licenses"), accepted);
+  ImGui::EndChild();
+  ImGui::PopStyleVar();
+}
+
+// The prompt's body; the clicks of this frame.
+ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
+                         const std::optional<ifl::InstallPlan>& plan,
+                         ifl::LicenceAcceptance& licence) {
+  ifl::FirstRunClicks clicks;
+  const auto& flow = app.state<app::InstallFlowState>().flow;
+  const auto& record = app.catalogue();
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + BODY_WIDTH);
+  if (!plan) {
+    if (const auto* f = std::get_if<app::catalogue_state::Failed>(&record.engines.state)) {
+      wrapped(i18n::tr("wizard-catalog-fetch-failed", {{"message", f->error}}));
+    } else if (std::holds_alternative<app::catalogue_state::Loaded<provision::EngineAsset>>(
+                   record.engines.state) &&
+               app.state<app::EngineSetupWindowState>().facts) {
+      wrapped(i18n::tr("wizard-no-plan", {{"os", "linux"}, {"arch", "x86_64"}}));
+    } else {
+      gui::label(ui, i18n::tr("wizard-fetching-engine-catalog"));
+      ImGui::PopTextWrapPos();
+      return clicks;
+    }
+    ImGui::Dummy({0, 8});
+    clicks.try_again = gui::button(ui, i18n::tr("wizard-try-again"));
+    ImGui::SameLine();
+    clicks.choose = gui::button(ui, i18n::tr("wizard-choose"));
+    ImGui::PopTextWrapPos();
+    return clicks;
+  }
+  wrapped(i18n::tr("wizard-first-run-intro", {{"has", std::string(ifl::plan_has(*plan))}}));
+  ImGui::Dummy({0, 4});
+  const std::uint64_t bytes = ifl::plan_bytes(*plan, record.sizes.build_sizes);
+  const std::string size = i18n::units::size(bytes);
+  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 2.0F});
+  if (ImGui::BeginTable("first_run_plan", 2, ImGuiTableFlags_SizingFixedFit)) {
+    if (plan->engine) {
+      grid_row(ui, i18n::tr("wizard-field-engine"), ifl::engine_name(*plan->engine));
+      if (const auto& facts = app.state<app::EngineSetupWindowState>().facts)
+        grid_row(ui, i18n::tr("wizard-field-chosen-for"),
+                 engine_setup::detected_for_text(*plan->engine, facts->machine));
+    }
+    if (plan->model) grid_row(ui, i18n::tr("wizard-field-model"), plan->model->id);
+    grid_row(ui, i18n::tr("wizard-field-size"), size);
+    ImGui::EndTable();
+  }
+  ImGui::PopStyleVar();
+  if (app::catalogue_checking(record)) gui::weak_label(ui, i18n::tr("wizard-checking-newer"));
+  const bool needs_licences = plan->engine && !engine_setup::plan_licences(*plan).empty();
+  if (needs_licences) {
+    ImGui::Dummy({0, 8});
+    licences(ui, *plan->engine, licence.accepted);
+  }
+  const bool metered = flow.metered == ifl::MeteredAnswer::Metered;
+  if (metered) {
+    ImGui::Dummy({0, 8});
+    wrapped(i18n::tr("wizard-metered-warning", {{"size", size}}));
+  }
+  const bool busy = ifl::running(flow.stage);
+  if (busy) {
+    ImGui::Dummy({0, 4});
+    gui::weak_label(ui, i18n::tr("wizard-install-underway-note"));
+  }
+  ImGui::Dummy({0, 8});
+  const bool enabled = !busy && !flow.probe_pending && (!needs_licences || licence.accepted);
+  const std::string caption =
+      metered ? i18n::tr("wizard-download-sized", {{"size", size}}) : i18n::tr("wizard-download");
+  clicks.download = gui::button(ui, caption, enabled);
+  if (flow.probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+    ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+  ImGui::SameLine();
+  clicks.choose = gui::button(ui, i18n::tr("wizard-choose"));
+  ImGui::SameLine();
+  clicks.not_now = gui::button(ui, i18n::tr("wizard-not-now"));
+  ImGui::PopTextWrapPos();
+  return clicks;
+}
+
+}  // namespace
+
+app::WindowResult first_run_row(FrameScope& scope, const app::WindowSpec& window) {
+  app::WindowResult result;
+  app::App& app = scope.app;
+  gather_engine_setup_facts(scope.ui, app);
+  const auto plan = plan_for(app);
+  std::optional<std::string> build_id;
+  if (plan && plan->engine) build_id = plan->engine->id;
+  auto licence =
+      ifl::licence_state(app.state<app::InstallFlowState>().first_run_licences, build_id);
+  bool open = true;
+  ifl::FirstRunClicks clicks;
+  aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
+                   open, Placement::Kind::Centred,
+                   [&](gui::Context& ui) { clicks = body(ui, app, plan, licence); });
+  app.update_state<app::InstallFlowState>([&](auto& s) {
+    if (plan) s.first_run_licences = licence;
+  });
+  const auto& flow = app.state<app::InstallFlowState>().flow;
+  const auto answer = ifl::first_run_outcome(clicks, !open, licence.accepted, flow.metered);
+  if (!answer) return result;
+  using O = ifl::FirstRunOutcome;
+  auto close = [&] {
+    app.update_state<app::InstallFlowState>([](auto& s) { s.first_run_open = false; });
+  };
+  switch (answer->outcome) {
+    case O::Download:
+      if (plan)
+        app.install_action(app::InstallAction{app::install_action::Start{
+            *plan, answer->licences_accepted, answer->metered_confirmed, ifl::Origin::FirstRun}});
+      break;
+    case O::Choose:
+      close();
+      result.commands.emplace_back(app::command::EngineSetup{0});
+      break;
+    case O::NotNow:
+      close();
+      break;
+    case O::TryAgain:
+      app.fetch_engine_catalog();
+      break;
+    case O::CheckAgain:
+      break;
+  }
+  return result;
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,138 @@
+// The install overlay: a small box in the top-left corner of the main window while the engine
+// set-up job runs, with its progress and Cancel; after a failure or Cancel why, with Resume or Try
+// again, Details and Dismiss; after a good end "ready" for four seconds.
+#include <imgui.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "app/app/app.h"
+#include "app/app/install_flow_state.h"
+#include "app/gui/widgets.h"
+#include "app/i18n/localizer.h"
+#include "app/shell/passes/passes.h"
+#include "base/overloaded.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace ifl = install_flow;
+constexpr float CONTENT_WIDTH = 340.0F;
+
+enum class Outcome : std::uint8_t { None, Retry, Cancel, Details, Dismiss };
+
+Outcome body(gui::Context& ui, const ifl::InstallFlow& flow, bool engine_ready) {
+  Outcome out = Outcome::None;
+  const auto& plan = flow.plan;
+  auto cancel = [&] {
+    if (gui::button(ui, i18n::tr("wizard-cancel"))) out = Outcome::Cancel;
+  };
+  auto wrapped = [](const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); };
+  std::visit(
+      overloaded{
+          [](const ifl::stage::Idle&) {},
+          [&](const ifl::stage::Downloading& d) {
+            if (ifl::from_bundle(plan)) {
+              gui::label(ui, i18n::tr("wizard-bundle-setting-up"));
+            } else {
+              gui::label(ui, ifl::heading(false, d.asset, plan));
+              const float fraction =
+                  d.total ? ifl::progress_fraction(d)
+                          : static_cast<float>(std::fmod(ImGui::GetTime() * 0.5, 1.0));
+              ImGui::ProgressBar(fraction, {CONTENT_WIDTH, 0}, ifl::progress_text(d).c_str());
+            }
+            cancel();
+          },
+          [&](const ifl::stage::Installing& i) {
+            gui::label(ui, ifl::from_bundle(plan) ? i18n::tr("wizard-bundle-setting-up")
+                                                  : ifl::heading(true, i.asset, plan));
+            cancel();
+          },
+          [&](const ifl::stage::Testing&) {
+            gui::label(ui, i18n::tr("wizard-smoke-testing"));
+            gui::weak_label(ui, i18n::tr("wizard-smoke-testing-note"));
+            cancel();
+          },
+          [&](const ifl::stage::Ready&) { gui::label(ui, ifl::ready_text(plan)); },
+          [&](const ifl::stage::Failed& f) {
+            wrapped(ifl::failed_text(f));
+            if (f.retryable || f.resumable) {
+              if (gui::button(ui, i18n::tr(f.resumable ? "wizard-resume" : "wizard-try-again"),
+                              !flow.probe_pending))
+                out = Outcome::Retry;
+              ImGui::SameLine();
+            }
+            if (gui::button(ui, i18n::tr("wizard-details"))) out = Outcome::Details;
+            ImGui::SameLine();
+            if (gui::button(ui, i18n::tr("wizard-dismiss"))) out = Outcome::Dismiss;
+          },
+          [&](const ifl::stage::Canceled&) {
+            wrapped(i18n::tr("wizard-canceled"));
+            if (gui::button(ui, i18n::tr("wizard-resume"), !flow.probe_pending))
+              out = Outcome::Retry;
+            ImGui::SameLine();
+            if (gui::button(ui, i18n::tr("wizard-details"))) out = Outcome::Details;
+            ImGui::SameLine();
+            if (gui::button(ui, i18n::tr("wizard-dismiss"))) out = Outcome::Dismiss;
+          },
+      },
+      flow.stage);
+  if (!std::holds_alternative<ifl::stage::Ready>(flow.stage) && !engine_ready)
+    gui::weak_label(ui, i18n::tr("wizard-engine-not-ready-note"));
+  return out;
+}
+
+}  // namespace
+
+void install_overlay(FrameScope& scope) {
+  app::App& app = scope.app;
+  const auto& state = app.state<app::InstallFlowState>();
+  if (std::holds_alternative<ifl::stage::Idle>(state.flow.stage)) return;
+  if (std::holds_alternative<ifl::stage::Ready>(state.flow.stage)) {
+    // The App's clock, so that the four seconds follow the injected one in tests.
+    const double now = std::chrono::duration<double>(app.clock_now().time_since_epoch()).count();
+    double remaining = 0;
+    app.update_state<app::InstallFlowState>(
+        [&](auto& s) { remaining = ifl::ready_remaining(s.flow, now); });
+    if (remaining <= 0) {
+      app.install_action(app::InstallAction{app::install_action::Dismiss{}});
+      return;
+    }
+    scope.ui.request_repaint_after(
+        std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(remaining * 1000))));
+  }
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  const float top = vp->Pos.y + ImGui::GetFrameHeight() + 3.0F;
+  ImGui::SetNextWindowPos({vp->Pos.x + 8, top + 8});
+  ImGui::SetNextWindowSize({CONTENT_WIDTH + 2 * ImGui::GetStyle().WindowPadding.x, 0});
+  const bool ready =
+      std::holds_alternative<app::engine_status::Ready>(app.engine_status()) && app.has_engine();
+  Outcome out = Outcome::None;
+  const std::string name = i18n::tr("wizard-overlay-name") + "###install_overlay";
+  if (ImGui::Begin(name.c_str(), nullptr,
+                   ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                       ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
+                       ImGuiWindowFlags_NoFocusOnAppearing)) {
+    out = body(scope.ui, state.flow, ready);
+  }
+  ImGui::End();
+  switch (out) {
+    case Outcome::None:
+      break;
+    case Outcome::Retry:
+      app.install_action(app::InstallAction{app::install_action::Retry{false}});
+      break;
+    case Outcome::Cancel:
+      app.install_action(app::InstallAction{app::install_action::Cancel{}});
+      break;
+    case Outcome::Details:
+      app.run_command(app::command::EngineSetup{0});
+      break;
+    case Outcome::Dismiss:
+      app.install_action(app::InstallAction{app::install_action::Dismiss{}});
+      break;
+  }
+}
+
+}  // namespace tavro::shell::passes

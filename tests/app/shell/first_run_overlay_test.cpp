@@ -1,0 +1,142 @@
+// The First Run prompt and the install overlay through whole frames: closing the prompt is Not
+// now, Choose… opens the Engine & Model window; the overlay follows the set-up job's reports
+// (downloading with its progress, testing, ready) and puts the finished install away four seconds
+// after it was first drawn, by the App's clock; a failure offers Resume, Details and Dismiss.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/app/app.h"
+#include "app/app/install_flow_state.h"
+#include "app/shell/app_client.h"
+#include "support/gui_harness.h"
+
+namespace tavro::shell {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ue = runtime::ui_event;
+namespace ifl = install_flow;
+using gui_testing::GuiHarness;
+
+bool painted_in(GuiHarness& g, std::string_view layer, std::string_view text) {
+  for (const auto& run : g.painted_runs())
+    if (run.layer.find(layer) != std::string::npos && run.text.find(text) != std::string::npos)
+      return true;
+  return false;
+}
+
+TEST(FirstRun, ClosingIsNotNowAndChooseOpensTheEngineWindow) {
+  GuiHarness g;
+  g.harness().services.first_run_at_start = true;  // no engine program: the prompt opens
+  g.start();
+  g.frames(3);
+  ASSERT_TRUE(g.app().window_open(app::WindowId::FirstRun));
+  EXPECT_TRUE(painted_in(g, "first_run", "Set Up the Engine")) << g.painter_text();
+  g.press("Escape");  // the window's close: Not now
+  g.frames(2);
+  EXPECT_FALSE(g.app().window_open(app::WindowId::FirstRun));
+  EXPECT_FALSE(g.app().window_open(app::WindowId::EngineSetup));
+
+  g.app().open_first_run();
+  g.frames(3);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Choose…")) << g.painter_text();
+  g.frames(2);
+  EXPECT_FALSE(g.app().window_open(app::WindowId::FirstRun));
+  EXPECT_TRUE(g.app().window_open(app::WindowId::EngineSetup));
+}
+
+provision::job::InstallProgress progress(std::uint64_t job, std::uint64_t received,
+                                         std::uint64_t total, double rate) {
+  provision::job::InstallProgress p;
+  p.job = job;
+  p.kind = provision::job::DownloadKind::Engine;
+  p.progress.received = received;
+  p.progress.total = total;
+  p.progress.rate = rate;
+  return p;
+}
+
+TEST(InstallOverlay, FollowsTheJobAndGoesFourSecondsAfterReady) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  // A job under way, as the flow leaves it when it spawns one.
+  provision::EngineAsset build;
+  build.id = "cuda-1";
+  build.version = "1.16.0";
+  build.backend = provision::Backend::Cuda;
+  provision::ModelAsset model;
+  model.id = "kata1-b18c384nbt-s1-d1";
+  constexpr std::uint64_t JOB = 7;
+  g.app().update_state<app::InstallFlowState>([&](app::InstallFlowState& s) {
+    s.flow.plan = ifl::InstallPlan{model, build};
+    s.flow.job = JOB;
+    s.flow.counter = JOB;
+    s.flow.stage = ifl::downloading(ifl::AssetKind::Engine);
+  });
+  g.harness().post(ue::SetupProgress{std::make_shared<provision::job::InstallProgress>(
+      progress(JOB, 41'000'000, 97'000'000, 6.2e6))});
+  g.frames(2);
+  EXPECT_TRUE(painted_in(g, "install_overlay", "Downloading the engine: KataGo 1.16.0"))
+      << g.painter_text();
+  EXPECT_TRUE(painted_in(g, "install_overlay", "41.0 MB of 97.0 MB"));
+  EXPECT_TRUE(painted_in(g, "install_overlay", "Cancel"));
+  // A report of another job changes nothing.
+  g.harness().post(ue::SetupJobReport{std::make_shared<provision::setup::StageEvent>(
+      provision::setup::StageEvent{JOB + 1, provision::setup::Stage::Testing})});
+  g.frame();
+  EXPECT_TRUE(painted_in(g, "install_overlay", "41.0 MB of 97.0 MB"));
+  g.harness().post(ue::SetupJobReport{std::make_shared<provision::setup::StageEvent>(
+      provision::setup::StageEvent{JOB, provision::setup::Stage::Testing})});
+  g.frames(2);
+  EXPECT_TRUE(painted_in(g, "install_overlay", "Testing the engine"));
+  // It passes: the pair becomes the settings' and the engine restarts once.
+  auto outcome = std::make_shared<provision::setup::SetupOutcome>();
+  outcome->job = JOB;
+  outcome->result = engine::SmokeReport{};
+  provision::InstalledEngine installed;
+  installed.executable = g.harness().data_dir / "engines/cuda-1/katago";
+  outcome->installed_engine = installed;
+  provision::InstalledModel installed_model;
+  installed_model.file = g.harness().data_dir / "models/m.bin.gz";
+  outcome->installed_model = installed_model;
+  g.harness().post(ue::SmokeTestResult{outcome});
+  g.frames(2);
+  EXPECT_TRUE(painted_in(g, "install_overlay", "Engine and model ready"));
+  EXPECT_EQ(g.app().settings().engine.executable, installed.executable);
+  EXPECT_EQ(g.app().settings().engine.model, installed_model.file);
+  g.harness().advance(std::chrono::milliseconds(3900));
+  g.frames(2);
+  EXPECT_TRUE(painted_in(g, "install_overlay", "Engine and model ready"));
+  g.harness().advance(std::chrono::milliseconds(200));
+  g.frames(2);
+  EXPECT_FALSE(painted_in(g, "install_overlay", "ready"));
+  EXPECT_TRUE(
+      std::holds_alternative<ifl::stage::Idle>(g.app().state<app::InstallFlowState>().flow.stage));
+}
+
+TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  g.app().update_state<app::InstallFlowState>([&](app::InstallFlowState& s) {
+    s.flow.job = 3;
+    s.flow.counter = 3;
+    s.flow.stage = ifl::stage::Failed{"connection reset by peer", "download", true, true};
+  });
+  g.frames(2);
+  EXPECT_TRUE(painted_in(g, "install_overlay", "The download step failed:"));
+  EXPECT_TRUE(painted_in(g, "install_overlay", "Resume"));
+  ASSERT_TRUE(g.click(gui::Role::Button, "Details"));
+  g.frames(2);
+  EXPECT_TRUE(g.app().window_open(app::WindowId::EngineSetup));
+  ASSERT_TRUE(g.click(gui::Role::Button, "Dismiss"));
+  g.frames(2);
+  EXPECT_TRUE(
+      std::holds_alternative<ifl::stage::Idle>(g.app().state<app::InstallFlowState>().flow.stage));
+  EXPECT_FALSE(painted_in(g, "install_overlay", "Resume"));
+}
+
+}  // namespace
+}  // namespace tavro::shell
