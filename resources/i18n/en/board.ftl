@@ -595,3 +595,7 @@ board-column-visit-count = Visits
 # The candidates table's heading of the network's first guess at each move, in percent.
 # Room: a column heading, one short word.
 board-column-prior = Prior
+
+# The button of a notice that takes back what was just done.
+# Room: a short button.
+board-toast-undo = Undo

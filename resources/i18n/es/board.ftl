@@ -485,3 +485,6 @@ board-column-visit-count = Visitas
 # @source 72085473b6e4
 # @by machine
 board-column-prior = Previa
+# @source 4fc2923e22e2
+# @by machine
+board-toast-undo = Deshacer

@@ -477,3 +477,6 @@ board-column-visit-count = 訪問数
 # @source 72085473b6e4
 # @by machine
 board-column-prior = 事前確率
+# @source 4fc2923e22e2
+# @by machine
+board-toast-undo = 元に戻す

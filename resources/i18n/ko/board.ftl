@@ -477,3 +477,6 @@ board-column-visit-count = 방문
 # @source 72085473b6e4
 # @by machine
 board-column-prior = 사전 확률
+# @source 4fc2923e22e2
+# @by machine
+board-toast-undo = 실행 취소

@@ -477,3 +477,6 @@ board-column-visit-count = 訪問數
 # @source 72085473b6e4
 # @by machine
 board-column-prior = 先驗
+# @source 4fc2923e22e2
+# @by machine
+board-toast-undo = 復原

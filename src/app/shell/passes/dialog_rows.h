@@ -1,7 +1,7 @@
 #pragma once
 // app/shell/passes/dialog_rows.h: the rows of the questions and the small windows in the window
 // pass: Replace this game?, Discard all analysis? and Replace your layout? (question_rows.cpp), New
-// Game, Game Info, Re-analyze Game and Credits (a file each).
+// Game, Game Info, Re-analyze Game, Credits and Settings (a file each).
 #include "app/app/windows_registry.h"
 #include "app/shell/passes/passes.h"
 
@@ -13,6 +13,7 @@ app::WindowResult standard_layout_row(FrameScope& scope, const app::WindowSpec& 
 app::WindowResult new_game_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult game_info_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult reanalyze_row(FrameScope& scope, const app::WindowSpec& window);
+app::WindowResult settings_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult credits_row(FrameScope& scope, const app::WindowSpec& window);
 
 }  // namespace tavro::shell::passes
