@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace tavro::settings_window {
@@ -139,6 +140,29 @@ TEST(KeyCapture, RandomPressesNeverLeaveAStuckCapture) {
     capture(r, std::span<const KeyPress>(&esc, 1));
     EXPECT_TRUE(r.cancel || r.accept);
   }
+}
+
+}  // namespace
+}  // namespace tavro::settings_window
+
+namespace tavro::settings_window {
+namespace {
+
+// The table: one row per key in force, a row without a key for a command that has none; the
+// search's source terms.
+TEST(KeyTable, RowsAndSourceSearch) {
+  keymap::CustomMap custom;
+  custom["save"] = {"F9", "F10"};
+  const auto km = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, custom);
+  const auto rows = table_rows(km);
+  std::size_t save_rows = 0;
+  for (const auto& r : rows) save_rows += r.action == Action::Save ? 1 : 0;
+  EXPECT_EQ(save_rows, 2u);
+  std::vector<bool> seen(keymap::ACTION_COUNT, false);
+  for (const auto& r : rows) seen[static_cast<std::size_t>(r.action)] = true;
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<long>(keymap::ACTION_COUNT));
+  EXPECT_EQ(keymap::filter_rows(rows, "@source:user", km.preset, false).size(), 2u);
+  EXPECT_TRUE(keymap::filter_rows(rows, "@source:users", km.preset, false).empty());
 }
 
 }  // namespace
