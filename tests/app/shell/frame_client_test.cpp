@@ -60,15 +60,11 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
     std::string_view name;
   };
   const Row expected[] = {
-      {passes::Pass::Windows, "quit"},
-      {passes::Pass::Windows, "windows"},
-      {passes::Pass::MenuBar, "menu_bar"},
-      {passes::Pass::MenuBar, "engine_status"},
-      {passes::Pass::MenuBar, "progress_strip"},
-      {passes::Pass::Areas, "main_area"},
-      {passes::Pass::Areas, "board_bookkeeping"},
-      {passes::Pass::Overlays, "notices"},
-      {passes::Pass::Overlays, "focus_hint"},
+      {passes::Pass::Windows, "quit"},          {passes::Pass::Windows, "windows"},
+      {passes::Pass::Windows, "theme_preview"}, {passes::Pass::MenuBar, "menu_bar"},
+      {passes::Pass::MenuBar, "engine_status"}, {passes::Pass::MenuBar, "progress_strip"},
+      {passes::Pass::Areas, "main_area"},       {passes::Pass::Areas, "board_bookkeeping"},
+      {passes::Pass::Overlays, "notices"},      {passes::Pass::Overlays, "focus_hint"},
       {passes::Pass::Overlays, "pointer"},
   };
   const auto entries = passes::entries();
@@ -255,7 +251,7 @@ TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {
   EXPECT_FALSE(t.app().window_open(app::WindowId::Settings));
   // A scene not drawn yet changes nothing.
   t.client->enter_scene(t.ui, 15);
-  EXPECT_FALSE(t.app().window_open(app::WindowId::EngineSetup));
+  EXPECT_FALSE(t.app().window_open(app::WindowId::Settings));
 }
 
 }  // namespace
