@@ -90,3 +90,409 @@ settings-theme-board-night = Night
 # The title of the Settings window, in its title bar.
 # Room: a short title.
 settings-title = Settings
+
+## Settings window pages
+
+# A tab of the Settings window.
+settings-tab-general = General
+
+# A tab of the Settings window.
+settings-tab-analysis = Analysis
+
+# A tab of the Settings window.
+settings-tab-theme = Theme
+
+# A tab of the Settings window.
+settings-tab-display = Display
+
+# A tab of the Settings window: the keyboard shortcuts.
+settings-tab-keys = Shortcuts
+
+# A tab of the Settings window that exists only on another operating system.
+settings-tab-records = Records
+
+# The banner over every tab of the Settings window when the settings file could not be read.
+settings-persist-withheld = The settings file on disk could not be read and is being left untouched. Changes apply for this session only.
+
+# A row label of the General tab.
+settings-general-experience = Experience
+    .tooltip = Choosing another puts its panels in place of the ones on screen, and Reset Layout brings them back. Undo returns the panels you had.
+
+# An experience in the General tab's combo box.
+settings-general-experience-simple = Simple
+
+# An experience in the General tab's combo box.
+settings-general-experience-advanced = Advanced
+
+# An experience in the General tab's combo box.
+settings-general-experience-developer = Developer
+
+# A row label of the General tab.
+settings-general-reports = Reports
+
+# A checkbox of the General tab.
+settings-general-crash-reports = Send crash and error reports
+    .tooltip = When Tavro.AI crashes, or an engine fails to set up, it sends the developers what went wrong, with the operating system, processor, graphics cards, and KataGo build and model. Never a game, a name or a folder.
+
+# A checkbox of the General tab.
+settings-general-statistics = Send anonymous statistics
+    .tooltip = Lets Tavro.AI send its developers anonymous counts of how it is used. Never a game, a name or a folder.
+
+# A row label of the Display tab.
+settings-display-language = Language
+
+# The entry of the language list that follows the system.
+settings-display-language-system = System
+
+# A row label of the Display tab.
+settings-display-coordinates = Coordinates
+    .tooltip = How the board's edges and the panels name a point. Saved and copied games are unaffected.
+
+# A coordinate style.
+settings-display-coordinates-default = Language default
+
+# A coordinate style.
+settings-display-coordinates-gtp = Rows from the bottom (Q16)
+
+# A coordinate style.
+settings-display-coordinates-from-top = Rows from the top (P4)
+
+# A coordinate style.
+settings-display-coordinates-kanji = Numbers and kanji (16-四)
+
+# A row label of the Display tab.
+settings-display-labels = Labels
+    .tooltip = What the Label tool starts on. Each label placed moves on to the next one.
+
+# A label sequence.
+settings-display-labels-upper = Capital letters (A, B, C)
+
+# A label sequence.
+settings-display-labels-lower = Small letters (a, b, c)
+
+# A label sequence.
+settings-display-labels-iroha = Iroha (イ, ロ, ハ)
+
+# A label sequence.
+settings-display-labels-hangul = Hangul (가, 나, 다)
+
+# A label sequence.
+settings-display-labels-numbers = Numbers (1, 2, 3)
+
+# A row label of the Display tab: the size of the whole interface.
+settings-display-scale = Scale
+    .tooltip = The size of the whole interface. A drag takes effect when you let go.
+
+# A row label of the Display tab.
+settings-display-shapes = Shapes
+
+# A checkbox of the Display tab.
+settings-display-shape-names = Name each move's shape in the move tables
+    .tooltip = The Candidates and Moves tables give the name of the shape a move makes beside it
+
+# A checkbox of the Display tab.
+settings-display-shape-outlines = Outline a shape while the pointer rests on its name
+    .tooltip = Resting the pointer on a shape's name, in any panel, outlines its stones on the board
+
+# A row label of the Display tab.
+settings-display-windows = Windows
+
+# A checkbox of the Display tab.
+settings-display-separate-windows = Open dialogs in separate windows
+    .tooltip = Settings, Game Info and the other dialogs open as windows of their own rather than inside the main window
+
+# A row label of the Display tab.
+settings-display-renderer = Renderer
+    .tooltip = Automatic uses OpenGL under X11 and the modern renderer elsewhere
+
+# A renderer choice.
+settings-display-renderer-auto = Automatic
+
+# A renderer choice; the name is not translated.
+settings-display-renderer-opengl = OpenGL
+
+# A renderer choice.
+settings-display-renderer-gpu = Modern (Vulkan, Metal, DirectX)
+
+# The line under the Display tab's grid.
+settings-display-renderer-notice = The renderer takes effect the next time Tavro.AI starts.
+
+# A heading of the Analysis tab.
+settings-analysis-heading = Mistake scale
+
+# The paragraph under the mistake scale heading.
+settings-analysis-description = Each class covers moves that lose at least its threshold in points, best first, with the color the class is drawn in.
+
+# A column heading of the mistake scale table.
+settings-analysis-column-name = Name
+
+# A column heading of the mistake scale table.
+settings-analysis-column-threshold = Threshold
+
+# A column heading of the mistake scale table.
+settings-analysis-column-color = Color
+
+# A warning under the mistake scale table when a better class has a larger threshold than a worse one.
+settings-analysis-thresholds-unordered = The thresholds are not in order from the worst class to the best; moves are classed by the first class whose threshold they reach.
+
+# A heading of the Analysis tab.
+settings-budget-heading = Search limits
+
+# The paragraph under the search limits heading.
+settings-budget-description = Changes apply to the next position analyzed.
+
+# A row label of the search limits.
+settings-budget-fast-visits = Fast visits
+    .tooltip = The quick first pass every position gets
+
+# A row label of the search limits.
+settings-budget-max-visits = Max visits
+
+# A row label of the search limits; the unit is in the label.
+settings-budget-max-time = Max time (s)
+
+# A row label of the search limits.
+settings-budget-wide-root-noise = Explore more first moves
+    .tooltip = Higher spreads the search over more of the moves in the position, rather than the few it favors (KataGo's wideRootNoise)
+
+# A checkbox of the Analysis tab.
+settings-analysis-auto-load = Analyze the selected path automatically
+    .tooltip = Analyze the selected branch from the start of the game to its last move at Fast visits. Follow the selected branch when you navigate.
+
+# A checkbox of the Analysis tab.
+settings-analysis-guess-advance = Guess mode advances automatically
+    .tooltip = Off: the judgment stays on screen until you move on yourself
+
+# A row label of the Analysis tab.
+settings-analysis-candidates-shown = Candidates shown
+    .tooltip = 0: every candidate the engine reports
+
+# A row label of the Analysis tab.
+settings-analysis-low-visits = Low-visit cutoff
+    .tooltip = Candidates below this visit count draw small and unlabeled, except the preferred move
+
+# A row label of the Analysis tab.
+settings-analysis-play-visits = Visits per move when playing
+    .tooltip = How many visits the engine searches before it plays its move in a game against you
+
+# A row label of the Analysis tab.
+settings-analysis-candidate-min-opacity = Faintest candidate
+    .tooltip = Opacity of a candidate with no visits; candidates fill in with their visits, up to solid at the average
+
+# A row label of the Analysis tab.
+settings-analysis-territory-shown = Ownership shown above
+    .tooltip = Ownership this far from neutral before a point is shaded at all
+
+# A row label of the Analysis tab.
+settings-analysis-territory-strength = Ownership strength
+    .tooltip = Opacity of a fully-owned point
+
+# A row label of the Analysis tab.
+settings-analysis-report-interval = Report interval
+    .tooltip = How often a search that reports while it runs sends a partial result; shorter updates the board sooner and costs the engine more
+
+# A row label of the Analysis tab.
+settings-analysis-autoplay-interval = Autoplay interval
+    .tooltip = How long autoplay rests on each move
+
+# A checkbox of the Analysis tab.
+settings-analysis-stop-settled = Stop deeper analysis and equalizing when the result is stable
+    .tooltip = End continuous analysis once the win rate and the score lead, of the position and of every candidate move shown, have held still for the stretch below, or once the search reaches the limit below
+
+# A row label of the stop-when-stable limits.
+settings-analysis-settle-winrate = Stable win rate within
+    .tooltip = The most any win rate, the position's or a candidate move's, may move, in percentage points, for the result to count as stable
+
+# A row label of the stop-when-stable limits.
+settings-analysis-settle-score = Stable score within
+    .tooltip = The most any score lead, the position's or a candidate move's, may move, in points, for the result to count as stable
+
+# A row label of the stop-when-stable limits.
+settings-analysis-settle-seconds = Stable for at least
+    .tooltip = How long the result must hold still; the stretch must also cover the visits below
+
+# A row label of the stop-when-stable limits.
+settings-analysis-settle-visits = Stable over at least
+    .tooltip = How many visits the stretch must cover; it must also last the time above
+
+# A row label of the stop-when-stable limits.
+settings-analysis-settle-max-seconds = Stop anyway after
+    .tooltip = How long the search may run without becoming stable before it stops; 0 means no limit
+
+# A row label of the stop-when-stable limits.
+settings-analysis-settle-max-visits = Stop anyway at
+    .tooltip = How many visits the search may reach without becoming stable before it stops; 0 means no limit
+
+# A heading of the Analysis tab.
+settings-findings-heading = Findings
+
+# The paragraph under the findings heading.
+settings-findings-description = What the findings list and the finding keys look for.
+
+# A row label of the findings.
+settings-findings-wanted = Findings wanted
+    .tooltip = How many findings to aim for: Tavro.AI includes smaller and smaller losses until it has this many
+
+# A row label of the findings.
+settings-findings-floor = Lowest class considered
+    .tooltip = Never include moves milder than this class
+
+# A row label of the findings.
+settings-findings-margin = Only-move lead
+    .tooltip = How many points the best move must beat the next one by to count as the only move
+
+# A row label of the findings.
+settings-findings-prior-rank = Surprising-move rank
+    .tooltip = A best move the engine's first instinct ranked this low or lower is pointed out as a highlight
+
+# A heading of the Analysis tab.
+settings-analysis-saving-heading = Saving
+
+# A checkbox of the Analysis tab.
+settings-analysis-save-maps = Write ownership and policy maps into the SGF
+    .tooltip = Much larger files; other tools ignore them
+
+# The unit after a number of points, with its leading space.
+settings-unit-pts = { " pts" }
+
+# The unit after a number of seconds, with its leading space.
+settings-unit-seconds = { " s" }
+
+# The unit after a number of milliseconds, with its leading space.
+settings-unit-ms = { " ms" }
+
+# The unit after a percentage, with no space before it.
+settings-unit-percent = %
+
+# The unit after a number of visits, with its leading space.
+settings-unit-visits = { " visits" }
+
+# The button at the foot of the Analysis, Theme and Display tabs.
+settings-restore-defaults = Restore defaults
+    .tooltip = Put every setting on this tab back to its default. The other tabs stay as they are.
+
+# The notice after Restore defaults; $tab is analysis, theme or display.
+settings-restored-defaults =
+    { $tab ->
+        [analysis] Analysis settings restored to their defaults
+        [theme] Theme settings restored to their defaults
+       *[display] Display settings restored to their defaults
+    }
+
+## Theme tab rows
+
+# A row label of the Theme tab: the colour theme of the interface.
+settings-interface-label = Interface
+
+# A row label of the Theme tab.
+settings-theme-board = Board
+
+# A row label of the Theme tab.
+settings-theme-stones = Stones
+
+# A row label of the Theme tab.
+settings-theme-last-move = Last move
+
+# A row label of the Theme tab.
+settings-theme-tree-lines = Move tree lines
+
+# A stone style.
+settings-theme-stone-flat = Flat
+
+# A stone style: lit stones whose polish has worn soft.
+settings-theme-stone-worn = Worn
+
+# A stone style: polished stones with sharp reflections.
+settings-theme-stone-glossy = Glossy
+
+# A stone style: dim stones for a dark room.
+settings-theme-stone-night = Night
+
+# A mark of the last move: a ring inside the stone.
+settings-theme-last-move-ring = Ring
+
+# A mark of the last move: a small triangle in a corner of the stone.
+settings-theme-last-move-corner-flag = Corner flag
+
+# A mark of the last move: its number on the stone.
+settings-theme-last-move-number = Move number
+
+# A mark of the last move: none.
+settings-theme-last-move-none = None
+
+# A style of the move tree's lines.
+settings-theme-tree-line-curved = Curved
+
+# A style of the move tree's lines: across and down, turning at right angles.
+settings-theme-tree-line-manhattan = Right-angled
+
+# A style of the move tree's lines.
+settings-theme-tree-line-straight = Straight
+
+# A style of the move tree's lines.
+settings-theme-tree-line-angled = Angled
+
+# A checkbox of the Theme tab.
+settings-theme-animations = Animations
+    .tooltip = The chart's "being analyzed" wash drifts over time; off holds it still
+
+# A checkbox of the Theme tab.
+settings-theme-result-halos = Result halos
+    .tooltip = A candidate the search has just spent visits on is ringed in the progress bar's colors as the result lands
+
+## Shortcuts tab
+
+# A row label of the Shortcuts tab: the set of keys the user starts from.
+settings-keys-preset-label = Preset
+
+# A button of the Shortcuts tab.
+settings-keys-reset-all = Reset all
+    .tooltip = Drop every change and use the preset as shipped
+
+# The grey hint in the Shortcuts tab's search box.
+settings-keys-search-hint = Type to search shortcuts
+
+# The hover text of the search box.
+settings-keys-search-tooltip = Words from a command's name, menu or keys; keys in quotes ("Ctrl+S") for exactly those keys; type @source:user to list only the shortcuts you changed
+
+# The line under the search box of the Shortcuts tab.
+settings-keys-hint = Double-click a row to record its keys; right-click for more.
+
+# The line when the search keeps no row.
+settings-keys-no-match = No shortcuts match
+
+# A column heading of the Shortcuts table.
+settings-keys-column-command = Command
+
+# A column heading of the Shortcuts table.
+settings-keys-column-keybinding = Shortcut
+
+# A column heading of the Shortcuts table.
+settings-keys-column-menu = Menu
+
+# A column heading of the Shortcuts table: where the keys come from.
+settings-keys-column-source = Source
+
+# The Source of keys from the preset.
+settings-keys-source-preset = Preset
+
+# The Source of keys the user changed.
+settings-keys-source-user = User
+
+# The line of the recording dialog.
+settings-keys-record-instructions = Press the desired key combination, then Enter.
+
+# The key box of the recording dialog before a key is pressed.
+settings-keys-waiting = Waiting for keys…
+
+# The warning of the recording dialog; $names are the commands the keys belong to.
+settings-keys-conflict = Already bound to { $names }; accepting takes the keys from it.
+
+# The hint at the foot of the recording dialog.
+settings-keys-record-hint = Enter accepts · Esc cancels
+
+# The primary button of the recording dialog.
+settings-keys-accept = Accept
+
+# A button of the recording dialog.
+settings-keys-cancel = Cancel

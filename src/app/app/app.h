@@ -578,6 +578,8 @@ class App {
   void start_entry_reader();
   void file_browser_frame();
   void answer_browser_dialog(std::optional<std::filesystem::path> chosen);
+  // The notice of a Restore defaults, with Undo.
+  void post_settings_restored(window_outcome::SettingsRestored& restored);
   void apply_window_result(const WindowSpec& spec, WindowResult& result,
                            std::optional<WindowId>& keyboard);
 

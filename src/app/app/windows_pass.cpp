@@ -7,6 +7,7 @@
 #include "app/app/layout_switch_state.h"
 #include "app/app/windows_registry.h"
 #include "app/app/windows_state.h"
+#include "app/i18n/localizer.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 
@@ -137,6 +138,17 @@ void App::windows_ui(WindowRows& rows) {
   });
 }
 
+void App::post_settings_restored(window_outcome::SettingsRestored& restored) {
+  if (!restored.previous) return;
+  const auto tab = restored.tab == 1   ? notices::SettingsTab::Analysis
+                   : restored.tab == 2 ? notices::SettingsTab::Theme
+                                       : notices::SettingsTab::Display;
+  const std::string arg = restored.tab == 1 ? "analysis" : restored.tab == 2 ? "theme" : "display";
+  notices_.warn_with(notices::message("settings-restored-defaults", {{"tab", arg}}),
+                     i18n::tr("board-toast-undo"),
+                     notices::notice_target::RestoreSettings{std::move(restored.previous), tab});
+}
+
 // Everything a window's result does to the App, before the next window is drawn.
 void App::apply_window_result(const WindowSpec& spec, WindowResult& result,
                               std::optional<WindowId>& keyboard) {
@@ -162,6 +174,7 @@ void App::apply_window_result(const WindowSpec& spec, WindowResult& result,
               discard_recovery();
             }
           },
+          [&](window_outcome::SettingsRestored& restored) { post_settings_restored(restored); },
           [&](window_outcome::Browser& browser) {
             apply_browser_outcome(std::move(browser.outcome));
           },

@@ -14,6 +14,7 @@
 //   app.windows_ui(rows);   // once per frame, after the quit question
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,7 @@
 #include "app/app/commands.h"
 #include "app/files/browser.h"
 #include "app/keymap/keys.h"
+#include "app/settings/settings.h"
 
 namespace tavro::app {
 
@@ -148,6 +150,12 @@ struct RecoveryAnswered {
 struct CustomizeKeys {
   bool operator==(const CustomizeKeys&) const = default;
 };
+// Settings: Restore defaults was pressed on a tab; the record as it was before, for Undo.
+struct SettingsRestored {
+  std::shared_ptr<const settings::Settings> previous;
+  std::uint8_t tab = 1;
+  bool operator==(const SettingsRestored&) const = default;
+};
 // The file browser drew a frame: what it reported (none most frames); its preferences are written
 // back either way.
 struct Browser {
@@ -155,9 +163,9 @@ struct Browser {
   bool operator==(const Browser&) const = default;
 };
 }  // namespace window_outcome
-using WindowOutcome =
-    std::variant<window_outcome::None, window_outcome::LinkTyped, window_outcome::CustomizeKeys,
-                 window_outcome::RecoveryAnswered, window_outcome::Browser>;
+using WindowOutcome = std::variant<window_outcome::None, window_outcome::LinkTyped,
+                                   window_outcome::CustomizeKeys, window_outcome::RecoveryAnswered,
+                                   window_outcome::Browser, window_outcome::SettingsRestored>;
 
 // What a window's row reports on the frame it drew the window.
 struct WindowResult {
@@ -174,7 +182,7 @@ struct WindowResult {
 // The tabs the Settings and Engine & Model windows open on; both survive closing the window.
 inline constexpr std::uint8_t SETTINGS_TAB_KEYS = 4;
 struct WindowTabs {
-  std::uint8_t settings = 0;
+  std::uint8_t settings = 1;  // Analysis
 };
 
 // The interface's side of the pass.

@@ -12,6 +12,7 @@
 #include "app/app/line_requests_state.h"
 #include "app/app/shape_outline_state.h"
 #include "app/app/stroke_state.h"
+#include "app/app/theme_preview_state.h"
 #include "app/board/candidates.h"
 #include "app/board/layers.h"
 #include "app/board/markup.h"
@@ -75,6 +76,8 @@ std::vector<WheelInput> take_wheel(gui::Context& ui) {
 }
 
 board::BoardStyle style_of(const app::App& app) {
+  if (const auto& previewed = app.state<app::ThemePreviewState>().display)
+    return board::theme_from_settings(*previewed, app.settings().analysis);
   return board::theme_from_settings(app.settings().display, app.settings().analysis);
 }
 

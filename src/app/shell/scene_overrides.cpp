@@ -113,6 +113,17 @@ void close_layouts(app::App& app) {
   app.update_state<app::LayoutsWindowState>([](app::LayoutsWindowState& s) { s.name.clear(); });
 }
 
+// The scenes settings-general … settings-keys: the Settings window open on tab N.
+constexpr std::uint8_t SCENE_SETTINGS_GENERAL = 10;
+template <std::uint8_t N>
+void open_settings(app::App& app) {
+  app.update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = N; });
+  if (!app.window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
+}
+void close_settings(app::App& app) {
+  if (app.window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
+}
+
 // One line per scene, in scene order.
 constexpr std::array REGISTERED{
     SceneOverride{SCENE_MAIN, &nothing, &nothing},
@@ -125,6 +136,11 @@ constexpr std::array REGISTERED{
     SceneOverride{SCENE_MENUS_FILE + 6, &open_bar_menu<6>, &close_bar_menu},
     SceneOverride{SCENE_MENUS_FILE + 7, &open_bar_menu<7>, &close_bar_menu},
     SceneOverride{SCENE_MENUS_FILE + 8, &open_bar_menu<8>, &close_bar_menu},
+    SceneOverride{SCENE_SETTINGS_GENERAL + 0, &open_settings<0>, &close_settings},
+    SceneOverride{SCENE_SETTINGS_GENERAL + 1, &open_settings<1>, &close_settings},
+    SceneOverride{SCENE_SETTINGS_GENERAL + 2, &open_settings<2>, &close_settings},
+    SceneOverride{SCENE_SETTINGS_GENERAL + 3, &open_settings<3>, &close_settings},
+    SceneOverride{SCENE_SETTINGS_GENERAL + 4, &open_settings<4>, &close_settings},
     SceneOverride{SCENE_GAME_INFO,
                   &open_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>,
                   &close_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>},

@@ -62,6 +62,7 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
   const Row expected[] = {
       {passes::Pass::Windows, "quit"},
       {passes::Pass::Windows, "windows"},
+      {passes::Pass::Windows, "theme_preview"},
       {passes::Pass::MenuBar, "menu_bar"},
       {passes::Pass::MenuBar, "engine_status"},
       {passes::Pass::MenuBar, "progress_strip"},
@@ -231,11 +232,12 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
   for (std::uint8_t s = 0; s < SCENE_COUNT; ++s) {
     if (t.client->has_scene(s)) drawable.push_back(s);
   }
-  // The main window, the nine menus (1 to 9), Game Info (22), the file browser (24), the Layouts
-  // window (25), the Keyboard Shortcuts window (26), Re-analyze Game (27), the engine status
-  // popover (29), Logs and Credits (31).
-  EXPECT_EQ(drawable, (std::vector<std::uint8_t>{SCENE_MAIN, 1, 2, 3, 4, 5, 6, 7, 8, 9, 22, 24, 25,
-                                                 26, 27, 29, SCENE_LOGS, 31}));
+  // The main window, the nine menus (1 to 9), the five Settings tabs (10 to 14), Game Info (22),
+  // the file browser (24), the Layouts window (25), the Keyboard Shortcuts window (26), Re-analyze
+  // Game (27), the engine status popover (29), Logs and Credits (31).
+  EXPECT_EQ(drawable, (std::vector<std::uint8_t>{SCENE_MAIN, 1,  2,  3,  4,  5,          6,  7,
+                                                 8,          9,  10, 11, 12, 13,         14, 22,
+                                                 24,         25, 26, 27, 29, SCENE_LOGS, 31}));
 }
 
 TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {
@@ -250,8 +252,14 @@ TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {
   EXPECT_TRUE(t.client->logs_open());
   t.client->leave_scene(t.ui, SCENE_LOGS);
   EXPECT_FALSE(t.client->logs_open());
+  // A Settings scene opens the window on its tab and closes it again.
+  t.client->enter_scene(t.ui, 13);
+  EXPECT_TRUE(t.app().window_open(app::WindowId::Settings));
+  EXPECT_EQ(t.app().state<app::WindowTabs>().settings, 3);
+  t.client->leave_scene(t.ui, 13);
+  EXPECT_FALSE(t.app().window_open(app::WindowId::Settings));
   // A scene not drawn yet changes nothing.
-  t.client->enter_scene(t.ui, 10);
+  t.client->enter_scene(t.ui, 15);
   EXPECT_FALSE(t.app().window_open(app::WindowId::Settings));
 }
 

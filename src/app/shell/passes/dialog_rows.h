@@ -1,7 +1,8 @@
 #pragma once
 // app/shell/passes/dialog_rows.h: the rows of the questions and the small windows in the window
 // pass: Replace this game?, Discard all analysis? and Replace your layout? (question_rows.cpp), New
-// Game, Game Info, Re-analyze Game, Layouts, Credits, Engine & Model and First Run (a file each).
+// Game, Game Info, Re-analyze Game, Layouts, Credits, Engine & Model, First Run and Settings (a
+// file each).
 #include "app/app/windows_registry.h"
 #include "app/shell/passes/passes.h"
 
@@ -14,6 +15,7 @@ app::WindowResult new_game_row(FrameScope& scope, const app::WindowSpec& window)
 app::WindowResult game_info_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult reanalyze_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult layouts_row(FrameScope& scope, const app::WindowSpec& window);
+app::WindowResult settings_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult credits_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult engine_setup_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult first_run_row(FrameScope& scope, const app::WindowSpec& window);

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "app/app/area_layouts.h"
+#include "app/settings_window/pages.h"
 #include "app/shell/passes/passes.h"
 #include "app/status/app_status.h"
 #include "app/status/draw/status_draw.h"
@@ -22,12 +23,12 @@ void notices(FrameScope& scope) {
                    [&](const notices::notice_target::Command& c) { app.perform(c.action); },
                    [&](const notices::notice_target::RestoreSettings& r) {
                      if (!r.previous) return;
+                     const auto tab =
+                         r.tab == notices::SettingsTab::Analysis ? settings_window::Tab::Analysis
+                         : r.tab == notices::SettingsTab::Theme  ? settings_window::Tab::Theme
+                                                                 : settings_window::Tab::Display;
                      app.change_settings([&](settings::Settings& s) {
-                       if (r.tab == notices::SettingsTab::Analysis) {
-                         s.analysis = r.previous->analysis;
-                       } else {
-                         s.display = r.previous->display;
-                       }
+                       settings_window::restore_tab(*r.previous, s, tab);
                      });
                    },
                    [&](notices::notice_target::RestoreLayout& r) {

@@ -9,6 +9,7 @@ namespace {
 constexpr std::array REGISTERED{
     PassEntry{Pass::Windows, "quit", &quit},
     PassEntry{Pass::Windows, "windows", &windows},
+    PassEntry{Pass::Windows, "theme_preview", &theme_preview_step},
     PassEntry{Pass::MenuBar, "menu_bar", &menu_bar},
     PassEntry{Pass::MenuBar, "engine_status", &engine_status},
     PassEntry{Pass::MenuBar, "progress_strip", &progress_strip},

@@ -47,6 +47,8 @@ std::size_t run(Pass pass, FrameScope& scope);
 void quit(FrameScope& scope);
 // The auxiliary windows and questions (App::windows_ui with the interface's rows).
 void windows(FrameScope& scope);
+// After the windows: the theme previewed by the pointer put in force or taken back.
+void theme_preview_step(FrameScope& scope);
 // The in-window menu bar: the nine menus and the command strip.
 void menu_bar(FrameScope& scope);
 // The main window's areas: the layout's dock tree with each area's panel.

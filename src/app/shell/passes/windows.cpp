@@ -60,6 +60,7 @@ struct RowEntry {
   app::WindowResult (*draw)(FrameScope& scope, const app::WindowSpec& window);
 };
 constexpr RowEntry ROWS[] = {
+    {app::WindowId::Settings, &settings_row},
     {app::WindowId::RecoveryQuestion, &recovery_row},
     {app::WindowId::OpenFromUrl, &url_row},
     {app::WindowId::GameInfo, &game_info_row},

@@ -1,0 +1,93 @@
+// The Settings window's figures.
+//
+//   TAB      a frame with the Settings window open on each tab (0 General … 4 Shortcuts), against
+//            the same frame with it closed (-1): CPU time of the interface thread, median.
+//   PREVIEW  the theme preview's step with nothing offered, and with a stone choice previewed (the
+//            plan and the display the boards draw with).
+//   KEYS     the Shortcuts table rebuilt and filtered for a typed query (done on a change only).
+//
+// Usage: tavro_settings_window_bench [benchmark flags].
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "app/app/windows_registry.h"
+#include "app/i18n/localizer.h"
+#include "app/keymap/editing.h"
+#include "app/settings_window/key_capture.h"
+#include "app/settings_window/theme_preview.h"
+#include "base/log.h"
+#include "support/gui_harness.h"
+#include "support/thread_clock.h"
+
+using namespace tavro;
+using bench_timing::median;
+using bench_timing::thread_cpu_ms;
+namespace tp = settings_window::theme_preview;
+
+namespace {
+
+void BM_SettingsTab(benchmark::State& state) {
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  o.real_fonts = true;
+  o.read_text = false;
+  gui_testing::GuiHarness g(o);
+  g.start();
+  log::set_min_level(log::Level::Warn);
+  if (state.range(0) >= 0) {
+    g.app().update_state<app::WindowTabs>(
+        [&](app::WindowTabs& t) { t.settings = static_cast<std::uint8_t>(state.range(0)); });
+    g.app().perform(keymap::Action::ShowSettings);
+  }
+  g.frames(20);
+  std::vector<double> cpu;
+  for (auto _ : state) {
+    cpu.clear();
+    for (int i = 0; i < 200; ++i) {
+      const double c0 = thread_cpu_ms();
+      g.frame();
+      cpu.push_back(thread_cpu_ms() - c0);
+    }
+  }
+  state.counters["cpu_median_ms"] = median(cpu);
+}
+BENCHMARK(BM_SettingsTab)->DenseRange(-1, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewIdle(benchmark::State& state) {
+  tp::Slots slots;
+  tp::Applied applied;
+  for (auto _ : state) {
+    tp::sweep(slots);
+    benchmark::DoNotOptimize(tp::plan(slots, applied));
+  }
+}
+BENCHMARK(BM_PreviewIdle);
+
+void BM_PreviewStones(benchmark::State& state) {
+  tp::Slots slots;
+  tp::Applied applied;
+  const settings::DisplaySection stored;
+  for (auto _ : state) {
+    tp::offer_choice(slots, {tp::Kind::Stones, 0});
+    tp::sweep(slots);
+    const auto step = tp::plan(slots, applied);
+    benchmark::DoNotOptimize(tp::previewed_display(stored, step.board_override));
+  }
+}
+BENCHMARK(BM_PreviewStones);
+
+void BM_KeysFilter(benchmark::State& state) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  const auto km = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const auto rows = settings_window::table_rows(km);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(keymap::filter_rows(rows, "move", km.preset, false));
+  }
+  state.counters["rows"] = static_cast<double>(rows.size());
+}
+BENCHMARK(BM_KeysFilter)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,14 @@
+#pragma once
+// app/app/theme_preview_state.h: the display settings the boards draw with while a theme choice
+// is previewed (the stored ones with the choice in place); none when nothing is previewed.
+#include <optional>
+
+#include "app/settings/settings.h"
+
+namespace tavro::app {
+
+struct ThemePreviewState {
+  std::optional<settings::DisplaySection> display;
+};
+
+}  // namespace tavro::app

@@ -1,0 +1,33 @@
+#pragma once
+// app/shell/passes/settings_pages.h: the pages of the Settings window under its tab strip, drawn
+// over a working copy of the settings (settings_row.cpp hands the copy to the App).
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "app/app/app.h"
+#include "app/gui/context.h"
+#include "app/settings/settings.h"
+#include "app/settings_window/pages.h"
+
+namespace tavro::shell::passes {
+
+struct RestoredTab {
+  std::shared_ptr<const settings::Settings> previous;  // the record before the reset
+  std::uint8_t tab = 0;
+};
+
+struct SettingsPageOutcome {
+  std::optional<RestoredTab> restored;  // Restore defaults was pressed
+  bool wants_keyboard = false;          // a field is being typed into
+};
+
+// The page of `tab` over `edited`; `separate`: the window is a native window of its own.
+SettingsPageOutcome settings_page_body(gui::Context& ui, app::App& app, settings_window::Tab tab,
+                                       settings::Settings& edited, bool separate);
+
+// The Theme and Shortcuts pages (files of their own).
+void theme_page(gui::Context& ui, app::App& app, settings::Settings& edited);
+void keys_page(gui::Context& ui, app::App& app, settings::Settings& edited, bool& typing);
+
+}  // namespace tavro::shell::passes

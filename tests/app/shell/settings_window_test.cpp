@@ -1,0 +1,225 @@
+// The Settings window through whole frames: the command toggles it, it opens on Analysis and keeps
+// its tab for the run, its pages edit the settings (a drag of the scale only when it lets go, the
+// privacy boxes only when clicked, the experience only when picked), the banner when the file
+// could not be read, and Restore defaults with its Undo notice, one per tab.
+#include <gtest/gtest.h>
+
+#include "app/app/settings_sync.h"
+#include "app/app/theme_preview_state.h"
+#include "app/app/windows_registry.h"
+#include "app/keymap/action.h"
+#include "support/gui_harness.h"
+
+namespace tavro::shell {
+namespace {
+
+using gui_testing::GuiHarness;
+
+// Only runs painted in the Settings window.
+std::vector<std::string> settings_texts(const GuiHarness& g) {
+  std::vector<std::string> out;
+  for (const auto& run : g.painted_runs()) {
+    if (run.layer.find("settings") != std::string::npos) out.push_back(run.text);
+  }
+  return out;
+}
+
+bool settings_painted(const GuiHarness& g, std::string_view text) {
+  for (const auto& t : settings_texts(g)) {
+    if (t.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void no_missing_message(const GuiHarness& g) {
+  for (const auto& t : settings_texts(g)) {
+    EXPECT_FALSE(t.starts_with("[") && t.find('-') != std::string::npos) << t;
+  }
+}
+
+std::uint8_t tab_of(GuiHarness& g) { return g.app().state<app::WindowTabs>().settings; }
+
+// Scrolls the page to its foot, where Restore defaults is.
+void scroll_to_foot(GuiHarness& g) {
+  const auto strip = g.painted_at("Shortcuts");
+  ASSERT_TRUE(strip);
+  g.move({strip->min.x, strip->max.y + 120});
+  for (int i = 0; i < 30; ++i) {
+    g.wheel({0, -5});
+    g.frame();
+  }
+}
+
+void open_settings(GuiHarness& g) {
+  g.app().perform(keymap::Action::ShowSettings);
+  g.frames(3);
+}
+
+TEST(SettingsWindow, TheCommandTogglesItAndTheTabIsKeptForTheRun) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  EXPECT_EQ(tab_of(g), 1);
+  open_settings(g);
+  ASSERT_TRUE(settings_painted(g, "Mistake scale"));
+  EXPECT_TRUE(settings_painted(g, "Shortcuts"));
+  no_missing_message(g);
+  ASSERT_TRUE(g.click_text("Display"));
+  g.frames(2);
+  EXPECT_EQ(tab_of(g), 3);
+  EXPECT_TRUE(settings_painted(g, "The renderer takes effect"));
+  no_missing_message(g);
+  g.app().perform(keymap::Action::ShowSettings);
+  g.frames(2);
+  EXPECT_FALSE(settings_painted(g, "The renderer takes effect"));
+  open_settings(g);
+  EXPECT_TRUE(settings_painted(g, "The renderer takes effect"));
+  // A stored tab past the last shows General.
+  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 9; });
+  g.frames(2);
+  EXPECT_TRUE(settings_painted(g, "Experience"));
+  no_missing_message(g);
+}
+
+TEST(SettingsWindow, GeneralWritesOnlyWhatIsClicked) {
+  GuiHarness g;
+  g.start();
+  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 0; });
+  const auto experience = g.app().settings().ui.experience;
+  open_settings(g);
+  EXPECT_EQ(g.app().settings().ui.experience, experience) << "drawing the tab stores nothing";
+  EXPECT_FALSE(g.app().settings().privacy.crash_reports);
+  EXPECT_FALSE(g.app().settings().privacy.statistics);
+  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Send crash and error reports"));
+  g.frames(2);
+  EXPECT_EQ(g.app().settings().privacy.crash_reports, true);
+  EXPECT_FALSE(g.app().settings().privacy.statistics);
+  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Send crash and error reports"));
+  g.frames(2);
+  EXPECT_EQ(g.app().settings().privacy.crash_reports, false) << "unticking stores false";
+}
+
+TEST(SettingsWindow, WithheldShowsTheBannerOnEveryTab) {
+  GuiHarness g;
+  g.start();
+  g.app().update_state<app::SettingsSyncState>(
+      [](app::SettingsSyncState& s) { s.persist_withheld = true; });
+  open_settings(g);
+  EXPECT_TRUE(settings_painted(g, "could not be read"));
+  ASSERT_TRUE(g.click_text("Theme"));
+  g.frames(2);
+  EXPECT_TRUE(settings_painted(g, "could not be read"));
+}
+
+TEST(SettingsWindow, RestoreDefaultsPerTabWithItsOwnUndo) {
+  GuiHarness g;
+  g.start();
+  g.app().change_settings([](settings::Settings& s) {
+    s.analysis.low_visits = 77;
+    s.analysis.candidate_text.line1 = settings::TextField::Prior;
+    s.engine.fast_visits = 5;
+    s.display.language = "fr";
+    s.display.interface_theme = "midnight";
+  });
+  open_settings(g);
+  scroll_to_foot(g);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Restore defaults"));
+  g.frames(2);
+  EXPECT_EQ(g.app().settings().analysis.low_visits, 10u);
+  EXPECT_EQ(g.app().settings().engine.fast_visits, 25u);
+  EXPECT_EQ(g.app().settings().analysis.candidate_text.line1, settings::TextField::Prior);
+  EXPECT_EQ(g.app().settings().display.language, "fr");
+  // Changed again since; Undo brings back the value from before the reset.
+  g.app().change_settings([](settings::Settings& s) { s.analysis.low_visits = 3; });
+  g.frames(1);
+  EXPECT_EQ(g.app().notices().count("settings-restored-defaults"), 1u);
+  EXPECT_TRUE(g.painted("Analysis settings")) << g.painter_text();
+  g.app().perform(keymap::Action::ShowSettings);  // out of the way of the notice
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Undo"));
+  g.frames(2);
+  EXPECT_EQ(g.app().settings().analysis.low_visits, 77u);
+  EXPECT_EQ(g.app().settings().engine.fast_visits, 5u);
+  EXPECT_EQ(g.app().settings().display.interface_theme, "midnight");
+}
+
+TEST(SettingsWindow, TwoTabsRestoredGiveTwoNotices) {
+  GuiHarness g;
+  g.start();
+  g.app().change_settings([](settings::Settings& s) {
+    s.analysis.low_visits = 77;
+    s.display.language = "fr-CA";
+  });
+  open_settings(g);
+  scroll_to_foot(g);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Restore defaults"));
+  g.frames(2);
+  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 3; });
+  g.frames(2);
+  scroll_to_foot(g);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Restore defaults"));
+  g.frames(2);
+  EXPECT_EQ(g.app().settings().display.language, "");
+  EXPECT_EQ(g.app().notices().count("settings-restored-defaults"), 2u);
+  // The newest notice is Display's: its Undo restores the language only.
+  std::vector<std::string> tabs;
+  for (const auto& n : g.app().notices().items()) {
+    if (!n.arg("tab").empty()) tabs.push_back(n.arg("tab"));
+  }
+  EXPECT_EQ(tabs, (std::vector<std::string>{"analysis", "display"}));
+}
+
+}  // namespace
+}  // namespace tavro::shell
+
+namespace tavro::shell {
+namespace {
+
+TEST(SettingsWindow, HoveringAStoneRowPreviewsItAndWritesNothing) {
+  GuiHarness g;
+  g.start();
+  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 2; });
+  open_settings(g);
+  ASSERT_TRUE(g.click(gui::Role::ComboBox, "Stones"));
+  g.frames(2);
+  const auto flat = g.painted_at("Flat");
+  ASSERT_TRUE(flat);
+  g.move({(flat->min.x + flat->max.x) / 2, (flat->min.y + flat->max.y) / 2});
+  g.frames(2);
+  const auto& previewed = g.app().state<app::ThemePreviewState>().display;
+  ASSERT_TRUE(previewed);
+  EXPECT_EQ(previewed->stone_theme, "flat");
+  EXPECT_EQ(g.app().settings().display.stone_theme, "worn") << "a hover writes nothing";
+  // The list closed: the preview ends.
+  g.press("Escape");
+  g.frames(3);
+  EXPECT_FALSE(g.app().state<app::ThemePreviewState>().display);
+  EXPECT_EQ(g.app().settings().display.stone_theme, "worn");
+}
+
+TEST(SettingsWindow, RecordingAShortcut) {
+  GuiHarness g;
+  g.start();
+  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 4; });
+  open_settings(g);
+  const auto row = g.find(gui::Role::Row, keymap::label(keymap::Action::Save).name);
+  ASSERT_TRUE(row);
+  const gui::Vec2 at{(row->bounds.min.x + row->bounds.max.x) / 2,
+                     (row->bounds.min.y + row->bounds.max.y) / 2};
+  g.click_at(at);
+  g.click_at(at);
+  g.frames(2);
+  EXPECT_TRUE(g.painted("Waiting for keys"));
+  g.press("F9");
+  g.frames(2);
+  g.press("Enter");
+  g.frames(3);
+  EXPECT_FALSE(g.painted("Waiting for keys"));
+  const auto& custom = g.app().settings().keys.custom;
+  ASSERT_TRUE(custom.count("save"));
+  EXPECT_NE(std::find(custom.at("save").begin(), custom.at("save").end(), "F9"),
+            custom.at("save").end());
+}
+
+}  // namespace
+}  // namespace tavro::shell
