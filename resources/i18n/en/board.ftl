@@ -802,6 +802,3 @@ board-comment-shortcuts = { $mac ->
 # The heading over the words a review wrote into the comment.
 # Room: one short line.
 board-comment-from-review = From the review:
-# The button of a notice that takes back what was just done.
-# Room: a short button.
-board-toast-undo = Undo

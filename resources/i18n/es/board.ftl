@@ -688,6 +688,3 @@ board-comment-shortcuts =
 # @source 30fa1b5f06c5
 # @by machine
 board-comment-from-review = De la revisión:
-# @source 4fc2923e22e2
-# @by machine
-board-toast-undo = Deshacer

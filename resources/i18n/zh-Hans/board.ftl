@@ -680,6 +680,3 @@ board-comment-shortcuts =
 # @source 30fa1b5f06c5
 # @by machine
 board-comment-from-review = 来自复盘：
-# @source 4fc2923e22e2
-# @by machine
-board-toast-undo = 撤销
