@@ -66,6 +66,8 @@ void engine_status(FrameScope& scope);
 void progress_strip(FrameScope& scope);
 // The help popup of a clicked shape name.
 void shape_help(FrameScope& scope);
+// The shape help popup of a window whose areas were drawn (the main window's pass, a pop-out's).
+void shape_help_popup(gui::Context& ui, const app::App& app);
 // The notices in the bottom right corner.
 void notices(FrameScope& scope);
 void install_overlay(FrameScope& scope);

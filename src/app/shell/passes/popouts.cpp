@@ -92,6 +92,8 @@ void native_body(gui::Context& w, app::App& app, std::uint64_t id, const std::st
   w.access().add(gui::make_node(w.background_layer(), gui::Role::Window, title));
   dock_view::draw_dock(w, app, docking::WindowRef::popout(id));
   ImGui::End();
+  // A shape name clicked in this window's tables opens its help here.
+  shape_help_popup(w, app);
   gui::context_menu_backdrop(w);
   gui::pointer_surfaces(w);
   if (auto* still = app.windows().popout(id)) read_back_native(w, *still);
