@@ -240,6 +240,27 @@ TEST_F(FindBar, TheFirstEnterPicksTheFirstMatchAndShiftEnterTheLast) {
   EXPECT_EQ(g.app().current_node(), ff);
 }
 
+// Typing at once after the key that opens the bar: the letters that come before its box has the
+// keyboard are not lost, and the first one replaces the query kept from before.
+TEST_F(FindBar, LettersTypedBeforeTheBoxHasTheKeyboardReachTheQuery) {
+  start();
+  g.app().perform(keymap::Action::Search);
+  g.frame();
+  g.type("k");
+  g.frame();
+  g.type("o");
+  g.frames(4);
+  EXPECT_EQ(find().search.query, "ko");
+  EXPECT_EQ(find().search.hits.size(), 2U);
+  g.press("Escape");
+  g.frames(2);
+  g.app().perform(keymap::Action::Search);
+  g.frame();
+  g.type("x");
+  g.frames(4);
+  EXPECT_EQ(find().search.query, "x");
+}
+
 TEST_F(FindBar, EscapeClosesTheBarAndKeepsTheQuery) {
   start();
   open_and_type("fight");

@@ -7,7 +7,9 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/files/text.h"
 #include "app/gui/color.h"
@@ -20,6 +22,42 @@
 namespace tavro::shell::passes {
 
 namespace {
+
+// Letters typed with the key that opens the bar, or before its box takes the keyboard (the box is
+// focused a frame or two later), are held and handed to the box once it has the keyboard, in
+// their order: a quick typist loses none of them.
+void hold_early_letters(gui::Context& ui, bool focus_asked, bool box_had_keyboard) {
+  struct Early {
+    bool awaiting = false;
+    std::uint64_t asked_at = 0;
+    std::vector<ImWchar> letters;
+  };
+  constexpr std::uint64_t WAIT_FRAMES = 10;
+  auto& early = ui.memory().get_or_insert<Early>(gui::id("find bar early letters"));
+  ImGuiIO& io = ImGui::GetIO();
+  if (focus_asked) {
+    early.awaiting = true;
+    early.asked_at = ui.frame_number();
+  }
+  if (box_had_keyboard) {
+    if (!early.letters.empty()) {
+      std::vector<ImWchar> all = std::move(early.letters);
+      all.insert(all.end(), io.InputQueueCharacters.begin(), io.InputQueueCharacters.end());
+      io.InputQueueCharacters.resize(0);
+      for (const ImWchar c : all) io.InputQueueCharacters.push_back(c);
+    }
+    early = Early{};
+    return;
+  }
+  // The box never took the keyboard (a click went elsewhere): nothing is held any longer.
+  if (early.awaiting && ui.frame_number() > early.asked_at + WAIT_FRAMES) early = Early{};
+  if (!early.awaiting) return;
+  // A bound of its own: nobody types a book before the box is focused.
+  for (const ImWchar c : io.InputQueueCharacters)
+    if (early.letters.size() < 256) early.letters.push_back(c);
+  io.InputQueueCharacters.resize(0);
+}
+
 // A query longer than this is cut (at a character's start): nothing in a game record needs more.
 constexpr std::size_t QUERY_LIMIT = 256;
 
@@ -72,6 +110,7 @@ void find_bar(FrameScope& scope) {
     std::string query = app.state<app::FindState>().search.query;
     const bool focus = app.state<app::FindState>().search.focus_request;
     if (focus) ImGui::SetKeyboardFocusHere();
+    hold_early_letters(ui, focus, app.state<app::FindState>().box_active);
     const std::string hint = i18n::tr("files-find-hint");
     ImGui::SetNextItemWidth(180 * z);
     const bool entered = ImGui::InputTextWithHint(
