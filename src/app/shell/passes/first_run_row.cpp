@@ -3,6 +3,7 @@
 // Download, Choose… and Not now. Closing the window is Not now.
 #include <imgui.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -78,7 +79,10 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
   ifl::FirstRunClicks clicks;
   const auto& flow = app.state<app::InstallFlowState>().flow;
   const auto& record = app.catalogue();
-  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + BODY_WIDTH);
+  // Wrapped within the window as well as the body's width: a long failure text never runs past
+  // the window's edge.
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() +
+                         std::min(BODY_WIDTH * ui.zoom(), ImGui::GetContentRegionAvail().x));
   if (!plan) {
     if (const auto* f = std::get_if<app::catalogue_state::Failed>(&record.engines.state)) {
       wrapped(i18n::tr("wizard-catalog-fetch-failed", {{"message", f->error}}));
