@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <variant>
 
 #include "app/gui/font_atlas.h"
+#include "app/runtime/blocking_jobs.h"
 #include "app/shell/app_client.h"
 #include "app/shell/frame.h"
 #include "base/log_ring.h"
@@ -228,6 +230,12 @@ GuiHarness::~GuiHarness() {
   client_.reset();
   harness_.stop();
   ui_.reset();
+  // The file browser's listing and reading threads end soon after their browser: waited for, so
+  // that none of them runs on into the next test or the static destructors at exit.
+  const auto gone = std::chrono::steady_clock::now();
+  while (runtime::detached_jobs_running() > 0 &&
+         std::chrono::steady_clock::now() - gone < std::chrono::seconds(10))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 GuiHarness& GuiHarness::start() {

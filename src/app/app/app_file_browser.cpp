@@ -11,6 +11,7 @@
 
 #include "app/app/app.h"
 #include "app/files/document.h"
+#include "app/runtime/blocking_jobs.h"
 #include "app/runtime/ui_event.h"
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -163,6 +164,7 @@ void App::start_listing(const fs::path& folder, std::uint64_t token) {
   auto sender = sender_;
   // A thread of its own: a folder on a mount that does not answer holds only this thread.
   std::thread([=] {
+    const runtime::DetachedJob counted;
     std::expected<std::vector<files::BrowserEntry>, std::string> listed;
     try {
       if (reader) {
@@ -200,6 +202,7 @@ void App::start_entry_reader() {
   auto reading = browser_jobs_.reading;
   auto sender = sender_;
   std::thread([=] {
+    const runtime::DetachedJob counted;
     files::read_entries(kind, *queue, token, *generation,
                         [&](const files::BrowserEntry& entry, files::EntryFacts f) {
                           auto read = std::make_shared<files::FactsRead>(

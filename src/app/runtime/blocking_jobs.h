@@ -8,4 +8,16 @@ namespace tavro::runtime {
 // its own thread; a process that ends while one runs must not run its static destructors under it.
 [[nodiscard]] std::size_t blocking_jobs_running();
 
+// Held by a detached thread for its whole run, so that it counts among the blocking jobs above:
+//   std::thread([] { runtime::DetachedJob counted; ... }).detach();
+class DetachedJob {
+ public:
+  DetachedJob();
+  ~DetachedJob();
+  DetachedJob(const DetachedJob&) = delete;
+  DetachedJob& operator=(const DetachedJob&) = delete;
+};
+// Detached threads running now (a part of blocking_jobs_running()).
+[[nodiscard]] std::size_t detached_jobs_running();
+
 }  // namespace tavro::runtime

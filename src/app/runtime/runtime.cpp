@@ -176,6 +176,22 @@ void BackgroundRuntime::spawn(std::function<void()> task) {
 
 std::size_t blocking_jobs_running() { return g_blocking_jobs.load(std::memory_order_acquire); }
 
+namespace {
+std::atomic<std::size_t> g_detached_jobs{0};
+}  // namespace
+
+DetachedJob::DetachedJob() {
+  g_blocking_jobs.fetch_add(1, std::memory_order_relaxed);
+  g_detached_jobs.fetch_add(1, std::memory_order_relaxed);
+}
+
+DetachedJob::~DetachedJob() {
+  g_detached_jobs.fetch_sub(1, std::memory_order_release);
+  g_blocking_jobs.fetch_sub(1, std::memory_order_release);
+}
+
+std::size_t detached_jobs_running() { return g_detached_jobs.load(std::memory_order_acquire); }
+
 void BackgroundRuntime::spawn_blocking(std::function<void()> work) {
   impl_->blocking->submit(std::move(work));
 }
