@@ -28,6 +28,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A 1500 × 950 window with the real fonts, its text not read back.
+gui_testing::GuiOptions bench_options() {
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  o.real_fonts = true;
+  o.read_text = false;
+  return o;
+}
+
 using Body = void (*)(dock_view::BodyContext&);
 
 // Draws the body in a window of its own every frame and records its CPU time.
@@ -35,11 +44,7 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body
               docking::EditorKind kind) {
   const fs::path folder = fs::temp_directory_path() / "tavro-panels-bench";
   fs::create_directories(folder);
-  gui_testing::GuiOptions o;
-  o.window = {1500, 950};
-  o.real_fonts = true;
-  o.read_text = false;
-  gui_testing::GuiHarness g(o);
+  gui_testing::GuiHarness g(bench_options());
   g.harness().startup.sgf = gui_testing::write_analysed_game(folder, moves);
   g.harness().startup.move = at;
   g.start();
@@ -100,11 +105,7 @@ void BM_Candidates300(benchmark::State& s) {
 }
 // The Candidates table alone over 60 rows, its widths measured once as the body keeps them.
 void BM_Candidates60(benchmark::State& state) {
-  gui_testing::GuiOptions o;
-  o.window = {1500, 950};
-  o.real_fonts = true;
-  o.read_text = false;
-  gui_testing::GuiHarness g(o);
+  gui_testing::GuiHarness g(bench_options());
   g.start();
   std::vector<move_info::CandidateRow> rows(60);
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -152,11 +153,7 @@ void BM_Candidates60(benchmark::State& state) {
 // The Moves list alone over 1,000 rows (a line longer than a record without captures can be),
 // every third with a shape name, its widths measured once as the body keeps them.
 void BM_Moves1000(benchmark::State& state) {
-  gui_testing::GuiOptions o;
-  o.window = {1500, 950};
-  o.real_fonts = true;
-  o.read_text = false;
-  gui_testing::GuiHarness g(o);
+  gui_testing::GuiHarness g(bench_options());
   g.start();
   std::vector<moves_panel::MoveRow> rows(1000);
   for (std::size_t i = 0; i < rows.size(); ++i) {

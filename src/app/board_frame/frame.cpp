@@ -304,11 +304,10 @@ void paint_hovered_move(gui::Painter& painter, const app::App& app, const FrameR
                         const board::BoardStyle& style, const board_paint::BoardPaintInput& in,
                         game::NodeKey node) {
   const auto& g = app.game();
-  const auto& move = g.node(node).move;
+  const auto& n = g.node(node);
+  const auto& move = n.move;
   if (!move || !move->point) return;
-  std::uint32_t number = 0;
-  for (std::optional<game::NodeKey> n = node; n; n = g.parent(*n))
-    if (g.node(*n).move) ++number;
+  const std::uint32_t number = n.move_number;
   board_paint::paint_numbered_stone(
       painter, record.geometry, style,
       {static_cast<std::uint8_t>(move->color == game::Color::White ? 1 : 0), move->point->x,

@@ -43,6 +43,13 @@ void edit(app::App& a) {
   a.commit_pending_edits();
 }
 
+// Some stored analysis of the current position, for Discard all analysis? to ask about.
+void store_analysis(app::App& a) {
+  review::RootInfo root;
+  root.visits = 100;
+  a.session().store().entry_or_default(a.current_node()).root = root;
+}
+
 QuitState quit_state(GuiHarness& g) { return g.app().state<app::DialogsState>().quit; }
 
 // No "[message-id]" was painted: every text of the frame has its message.
@@ -138,9 +145,7 @@ TEST(DiscardQuestion, EnterKeepsTheAnalysis) {
   GuiHarness g;
   g.start();
   g.frame();
-  review::RootInfo root;
-  root.visits = 100;
-  g.app().session().store().entry_or_default(g.app().current_node()).root = root;
+  store_analysis(g.app());
   g.app().perform(keymap::Action::RecomputeAnalysis);
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Discard all analysis?"); }, 20));
   expect_no_missing_message(g);
@@ -265,9 +270,7 @@ TEST(Questions, TwoWaitingQuestionsShowOneAtATime) {
   g.harness().startup.sgf = g.harness().write_file("open.sgf", SMALL_TREE);
   g.start();
   g.frame();
-  review::RootInfo root;
-  root.visits = 100;
-  g.app().session().store().entry_or_default(g.app().current_node()).root = root;
+  store_analysis(g.app());
   edit(g.app());
   g.app().open_path(g.harness().write_file("next.sgf", "(;SZ[9];B[aa])"));
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Replace this game?"); }, 500));
@@ -298,9 +301,7 @@ TEST(Questions, RandomInputOverWaitingQuestionsKeepsOneOnTop) {
   g.harness().startup.sgf = g.harness().write_file("open.sgf", SMALL_TREE);
   g.start();
   g.frame();
-  review::RootInfo root;
-  root.visits = 100;
-  g.app().session().store().entry_or_default(g.app().current_node()).root = root;
+  store_analysis(g.app());
   edit(g.app());
   g.app().open_path(g.harness().write_file("next.sgf", "(;SZ[9];B[aa])"));
   ASSERT_TRUE(g.frames_until([&] { return g.app().pending_open().has_value(); }, 500));
