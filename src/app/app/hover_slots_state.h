@@ -16,6 +16,10 @@ struct HoverSlotsState {
   std::uint64_t moves_frame = ~0ULL;  // the frame whose first Moves area emptied the slots
   std::optional<game::NodeKey> moves_move;
   std::optional<game::NodeKey> moves_position;
+  // The slots as the frame before left them: a change asks for one more frame, so that a board
+  // drawn before the Moves area shows it.
+  std::optional<game::NodeKey> before_move;
+  std::optional<game::NodeKey> before_position;
 };
 
 }  // namespace tavro::app

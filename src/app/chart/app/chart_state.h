@@ -37,6 +37,9 @@ struct ChartState {
   // The move the pointer rests on in a chart, for the boards: its move drawn, or its position.
   std::optional<game::NodeKey> hover_move;
   std::optional<game::NodeKey> hover_position;
+  // The slots as the frame before left them (a change asks for one more frame).
+  std::optional<game::NodeKey> hover_before_move;
+  std::optional<game::NodeKey> hover_before_position;
   std::uint64_t hover_frame = ~0ULL;  // the frame whose first chart emptied the slots
 };
 

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <cmath>
+#include <utility>
 
 #include "app/app/findings_filter_state.h"
 #include "app/board/style.h"
@@ -98,10 +99,11 @@ void chart_body(BodyContext& body) {
   // The hover slots: the first chart of the frame empties them.
   if (!body.preview) {
     const std::uint64_t frame = app.frame();
+    bool changed = false;
     app.update_state<chart::ChartState>([&](chart::ChartState& s) {
       if (s.hover_frame != frame) {
-        s.hover_move.reset();
-        s.hover_position.reset();
+        s.hover_before_move = std::exchange(s.hover_move, std::nullopt);
+        s.hover_before_position = std::exchange(s.hover_position, std::nullopt);
         s.hover_frame = frame;
       }
       if (out.hover && *out.hover < series.size()) {
@@ -109,7 +111,10 @@ void chart_body(BodyContext& body) {
         if (strip_out.options.hover_moves) s.hover_move = node;
         if (strip_out.options.hover_position) s.hover_position = node;
       }
+      changed = s.hover_move != s.hover_before_move || s.hover_position != s.hover_before_position;
     });
+    // A board drawn before the chart shows the change on the next frame.
+    if (changed) body.ui.request_repaint();
     body.ui.memory().put(gui::id(body.id, "findings_strip"), out.strip);
   }
 

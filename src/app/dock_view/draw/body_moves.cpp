@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 #include "app/app/findings.h"
 #include "app/app/hover_slots_state.h"
@@ -212,20 +213,23 @@ void moves_body(BodyContext& body) {
   {
     const auto& options =
         body.outcome.moves_options ? *body.outcome.moves_options : body.view.moves;
+    bool changed = false;
     app.update_state<app::HoverSlotsState>([&](app::HoverSlotsState& s) {
       if (s.moves_frame != app.frame()) {
-        s.moves_move.reset();
-        s.moves_position.reset();
+        s.before_move = std::exchange(s.moves_move, std::nullopt);
+        s.before_position = std::exchange(s.moves_position, std::nullopt);
         s.moves_frame = app.frame();
       }
-      if (!out.hover || out.hover->row >= state.rows.size()) return;
-      if (out.hover->part != moves_panel::MoveHoverPart::Move &&
-          out.hover->part != moves_panel::MoveHoverPart::MoveName)
-        return;
-      const game::NodeKey node = state.rows[out.hover->row].node;
-      if (options.hover_moves) s.moves_move = node;
-      if (options.hover_position) s.moves_position = node;
+      if (out.hover && out.hover->row < state.rows.size() &&
+          (out.hover->part == moves_panel::MoveHoverPart::Move ||
+           out.hover->part == moves_panel::MoveHoverPart::MoveName)) {
+        const game::NodeKey node = state.rows[out.hover->row].node;
+        if (options.hover_moves) s.moves_move = node;
+        if (options.hover_position) s.moves_position = node;
+      }
+      changed = s.moves_move != s.before_move || s.moves_position != s.before_position;
     });
+    if (changed) body.ui.request_repaint();
   }
   // The shape under the pointer: the move's on the position after it, or the engine's choice's
   // on the position it was played on.
