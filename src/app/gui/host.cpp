@@ -297,6 +297,15 @@ struct Host::Impl {
       ImGui_ImplSDLRenderer_NewFrame();
     }
     ImGui_ImplSDL2_NewFrame();
+    // The back end reads the pointer from SDL's desktop-wide state, which some X servers leave
+    // behind (it follows raw device motion, which synthetic and some tablet pointers never
+    // send). Over this window, its own pointer state is current.
+    if (SDL_GetMouseFocus() == w.sdl) {
+      int x = 0;
+      int y = 0;
+      SDL_GetMouseState(&x, &y);
+      ImGui::GetIO().MousePos = {static_cast<float>(x), static_cast<float>(y)};
+    }
     w.ui->feed_input();
     w.ui->begin_frame();
     ImGui::NewFrame();

@@ -319,11 +319,13 @@ MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& in) {
   ImGui::PopStyleVar();
   ImGui::EndChild();
   // The hover guard: while the list scrolls under a pointer that has not moved, nothing counts
-  // as hovered.
-  if (have_mouse) {
-    if (auto stored = ui.memory().copy<std::optional<gui::Vec2>>(pointer_id);
-        stored && *stored && stored->value() == gui::Vec2{mouse.x, mouse.y}) {
+  // as hovered. Once the pointer has moved (or left), the guard is over, even when it comes back
+  // to the same spot.
+  if (auto stored = ui.memory().copy<std::optional<gui::Vec2>>(pointer_id); stored && *stored) {
+    if (have_mouse && stored->value() == gui::Vec2{mouse.x, mouse.y}) {
       out.hover.reset();
+    } else {
+      ui.memory().put(pointer_id, std::optional<gui::Vec2>());
     }
   }
   return out;

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "app/app/board_state.h"
 #include "app/app/findings.h"
 #include "app/app/findings_filter_state.h"
+#include "app/app/hover_slots_state.h"
 #include "app/app/line_requests_state.h"
 #include "app/app/report_cache_state.h"
 #include "app/app/shape_outline_state.h"
@@ -199,6 +201,46 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   g.app().change_settings([](settings::Settings& s) { s.display.shape_names = false; });
   g.frames(3);
   EXPECT_FALSE(g.app().state<moves_panel::MovesRowsState>().rows[named[0]].shape);
+}
+
+// The pointer on an entry, as a person moves it: the boards number its move, and the slots
+// empty once it leaves the table.
+TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
+  const auto rows = g.app().state<moves_panel::MovesRowsState>().rows;
+  ASSERT_EQ(rows.size(), 8U);
+  const moves_panel::MoveRow& fifth = rows[4];  // B[ee], move 5
+  ASSERT_EQ(fifth.number, std::optional<std::uint32_t>(5));
+  auto number_on_board = [&] {
+    const auto& geo = *g.app().state<app::BoardAreaState>().key_geometry;
+    const auto p = geo.to_screen(4, 4);
+    for (const auto& run : g.painted_runs())
+      if (run.text == "5" && run.bounds.contains(gui::Vec2{p.x, p.y})) return true;
+    return false;
+  };
+  EXPECT_FALSE(number_on_board());
+  const auto at = g.painted_at(fifth.point_text);
+  ASSERT_TRUE(at) << g.painter_text();
+  g.move({at->center().x + 1, at->center().y});
+  g.frames(2);
+  EXPECT_EQ(g.app().state<app::HoverSlotsState>().moves_move, fifth.node);
+  EXPECT_TRUE(number_on_board());
+  g.move({1, 1});
+  g.frames(2);
+  EXPECT_FALSE(g.app().state<app::HoverSlotsState>().moves_move);
+  EXPECT_FALSE(number_on_board());
+  // The list recentres on a new board position under a pointer that rests on it: no entry counts
+  // as hovered until the pointer moves, though it comes back to the very spot.
+  const gui::Vec2 spot{at->center().x + 1, at->center().y};
+  g.move(spot);
+  g.frames(2);
+  g.app().select_node(line[2]);
+  g.frames(2);
+  EXPECT_FALSE(g.app().state<app::HoverSlotsState>().moves_move);
+  g.move({1, 1});
+  g.frame();
+  g.move(spot);
+  g.frames(2);
+  EXPECT_EQ(g.app().state<app::HoverSlotsState>().moves_move, fifth.node);
 }
 
 TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
