@@ -243,6 +243,28 @@ TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
   EXPECT_EQ(g.app().state<app::HoverSlotsState>().moves_move, fifth.node);
 }
 
+// A record opened at its end: the list shows its last move from the first frames on, though the
+// end is a node without a move.
+TEST(MovesList, ARecordOpenedAtItsEndShowsItsLastEntry) {
+  GuiHarness g;
+  std::string sgf = "(;SZ[19]";
+  for (int i = 0; i < 80; ++i) {
+    const char x = static_cast<char>('a' + i % 19), y = static_cast<char>('a' + 2 * (i / 19));
+    sgf += std::string(i % 2 == 0 ? ";B[" : ";W[") + x + y + "]";
+  }
+  // The record closes with a node of territory marks, without a move.
+  g.harness().startup.sgf = g.harness().write_file("long.sgf", sgf + ";TB[ss][sr])");
+  g.start();
+  ASSERT_TRUE(g.frames_until([&] { return g.app().game().main_line().size() == 82; }, 500));
+  EXPECT_EQ(g.app().current_node(), g.app().game().main_line().back());
+  g.frames(2);
+  const auto& rows = g.app().state<moves_panel::MovesRowsState>().rows;
+  ASSERT_EQ(rows.size(), 80U);
+  const auto* last = g.find(gui::Role::Row, "80 " + rows.back().point_text);
+  ASSERT_NE(last, nullptr) << g.painter_text();
+  EXPECT_EQ(g.find(gui::Role::Row, "1 " + rows.front().point_text), nullptr);
+}
+
 TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
   // The engine preferred E7 to the game's C7 (move 3).
   auto& before = g.app().session().store().entry_or_default(line[2]);

@@ -180,8 +180,12 @@ void moves_body(BodyContext& body) {
   in.rows = state.rows;
   in.widths = &state.widths;
   in.board_node = app.current_node();
-  for (std::size_t i = 0; i < state.rows.size(); ++i) {
-    if (state.rows[i].node == in.board_node) {
+  // The entry of the move that led to the board's position: a node without a move (a record's
+  // closing setup or territory node, say) is shown at the move before it.
+  std::optional<game::NodeKey> moved = in.board_node;
+  while (moved && !g.node(*moved).move) moved = g.parent(*moved);
+  for (std::size_t i = 0; moved && i < state.rows.size(); ++i) {
+    if (state.rows[i].node == *moved) {
       in.current_row = i;
       break;
     }
