@@ -113,6 +113,45 @@ std::uint8_t premultiply(std::uint8_t c, std::uint8_t a) {
   return static_cast<std::uint8_t>((t + (t >> 8U)) >> 8U);
 }
 
+// The rainbow's colour for a noise value, premultiplied by the (truncated) alpha byte.
+gui::Color rainbow_color(double n, std::uint8_t a) {
+  double hue = (n + 1.0) / 2.0;
+  hue -= std::floor(hue);  // a remainder that is never negative
+  const double s = hue * 6.0;
+  const int k = std::clamp(static_cast<int>(std::floor(s)), 0, 5);
+  const double f = s - k;
+  // Of the three channels one is full, one is 0.15 and one moves: only that one is encoded here.
+  static const std::uint8_t low = srgb_byte(0.15);
+  static const std::uint8_t high = srgb_byte(1.0);
+  auto moving = [](double c) { return srgb_byte(std::clamp(c, 0.0, 1.0)); };
+  std::uint8_t r = high;
+  std::uint8_t g = high;
+  std::uint8_t b = high;
+  switch (k) {
+    case 0:
+      g = moving(1 - 0.85 * (1 - f)), b = low;
+      break;
+    case 1:
+      r = moving(1 - 0.85 * f), b = low;
+      break;
+    case 2:
+      r = low, b = moving(1 - 0.85 * (1 - f));
+      break;
+    case 3:
+      r = low, g = moving(1 - 0.85 * f);
+      break;
+    case 4:
+      r = moving(1 - 0.85 * (1 - f)), g = low;
+      break;
+    default:
+      g = low, b = moving(1 - 0.85 * f);
+      break;
+  }
+  // Straight colour encoded to sRGB, then premultiplied by the (truncated) alpha byte.
+  if (a == 255) return {r, g, b, a};
+  return {premultiply(r, a), premultiply(g, a), premultiply(b, a), a};
+}
+
 }  // namespace
 
 double noise3(double x, double y, double z) {
@@ -148,52 +187,73 @@ double noise3(double x, double y, double z) {
   return std::clamp(r, -1.0, 1.0);
 }
 
-gui::Color wash_color(std::uint8_t style, float x, float y, double phase, float opacity) {
-  if (!std::isfinite(opacity)) opacity = 0;
-  if (!std::isfinite(phase)) phase = 0;
-  const auto a = static_cast<std::uint8_t>(std::clamp(static_cast<double>(opacity) * 255.0, 0.0,
-                                                      255.0));  // truncated
-  if (a == 0) return gui::TRANSPARENT;
-  if (style == static_cast<std::uint8_t>(ActivityStyle::Rainbow)) {
-    const double n = noise3(x / 45.0, y / 45.0, phase * 1.92);
-    double hue = (n + 1.0) / 2.0;
-    hue -= std::floor(hue);  // a remainder that is never negative
-    const double s = hue * 6.0;
-    const int k = std::clamp(static_cast<int>(std::floor(s)), 0, 5);
-    const double f = s - k;
-    const double p = 0.15;
-    const double q = 1 - 0.85 * f;
-    const double t = 1 - 0.85 * (1 - f);
-    double r = 0;
-    double g = 0;
-    double b = 0;
-    switch (k) {
-      case 0:
-        r = 1, g = t, b = p;
-        break;
-      case 1:
-        r = q, g = 1, b = p;
-        break;
-      case 2:
-        r = p, g = 1, b = t;
-        break;
-      case 3:
-        r = p, g = q, b = 1;
-        break;
-      case 4:
-        r = t, g = p, b = 1;
-        break;
-      default:
-        r = 1, g = p, b = q;
-        break;
-    }
-    // Straight colour encoded to sRGB, then premultiplied by the (truncated) alpha byte.
-    auto enc = [&](double c) {
-      const std::uint8_t v = srgb_byte(std::clamp(c, 0.0, 1.0));
-      return a == 255 ? v : premultiply(v, a);
-    };
-    return {enc(r), enc(g), enc(b), a};
+namespace {
+
+// noise3(xs[i] / 45, y, z) for a row of points, to the bit: the terms of y and z are worked out
+// once, and the eight corner hashes once per unit cell the row crosses.
+void noise_row(const float* xs, std::size_t count, double y, double z, double* out) {
+  if (!std::isfinite(y) || !std::isfinite(z)) {
+    std::fill(out, out + count, 0.0);
+    return;
   }
+  auto low_byte = [](double f) {
+    return std::abs(f) < 4.5e15 ? static_cast<int>(static_cast<long long>(f) & 255) : 0;
+  };
+  const double fy = std::floor(y);
+  const double fz = std::floor(z);
+  const int Y = low_byte(fy);
+  const int Z = low_byte(fz);
+  y -= fy;
+  z -= fz;
+  const double v = fade(y);
+  const double w = fade(z);
+  int cell = -1;
+  int h[8] = {};
+  for (std::size_t i = 0; i < count; ++i) {
+    double x = static_cast<double>(xs[i]) / 45.0;
+    if (!std::isfinite(x)) {
+      out[i] = 0;
+      continue;
+    }
+    const double fx = std::floor(x);
+    const int X = low_byte(fx);
+    if (X != cell) {
+      cell = X;
+      const int A = (P(X) + Y) & 255;
+      const int AA = (P(A) + Z) & 255;
+      const int AB = (P(A + 1) + Z) & 255;
+      const int B = (P(X + 1) + Y) & 255;
+      const int BA = (P(B) + Z) & 255;
+      const int BB = (P(B + 1) + Z) & 255;
+      h[0] = P(AA), h[1] = P(BA), h[2] = P(AB), h[3] = P(BB);
+      h[4] = P(AA + 1), h[5] = P(BA + 1), h[6] = P(AB + 1), h[7] = P(BB + 1);
+    }
+    x -= fx;
+    const double u = fade(x);
+    const double r =
+        lerp(w,
+             lerp(v, lerp(u, grad(h[0], x, y, z), grad(h[1], x - 1, y, z)),
+                  lerp(u, grad(h[2], x, y - 1, z), grad(h[3], x - 1, y - 1, z))),
+             lerp(v, lerp(u, grad(h[4], x, y, z - 1), grad(h[5], x - 1, y, z - 1)),
+                  lerp(u, grad(h[6], x, y - 1, z - 1), grad(h[7], x - 1, y - 1, z - 1))));
+    out[i] = std::clamp(r, -1.0, 1.0);
+  }
+}
+
+std::uint8_t alpha_byte(float opacity) {
+  if (!std::isfinite(opacity)) opacity = 0;
+  return static_cast<std::uint8_t>(
+      std::clamp(static_cast<double>(opacity) * 255.0, 0.0, 255.0));  // truncated
+}
+
+}  // namespace
+
+gui::Color wash_color(std::uint8_t style, float x, float y, double phase, float opacity) {
+  if (!std::isfinite(phase)) phase = 0;
+  const std::uint8_t a = alpha_byte(opacity);
+  if (a == 0) return gui::TRANSPARENT;
+  if (style == static_cast<std::uint8_t>(ActivityStyle::Rainbow))
+    return rainbow_color(noise3(x / 45.0, y / 45.0, phase * 1.92), a);
   gui::Color c;
   if (style == static_cast<std::uint8_t>(ActivityStyle::SolidGray)) {
     c = gui::rgb(150, 150, 150);
@@ -245,9 +305,22 @@ void paint_activity_wash(WashMesh& mesh, const gui::Rect& rect, std::uint8_t sty
   for (std::size_t j = 0; j <= rows; ++j)
     ys[j] = rect.min.y + h * static_cast<float>(j) / static_cast<float>(rows);
   std::vector<gui::Color> grid((columns + 1) * (rows + 1));
-  for (std::size_t j = 0; j <= rows; ++j)
-    for (std::size_t i = 0; i <= columns; ++i)
-      grid[j * (columns + 1) + i] = wash_color(style, xs[i], ys[j], phase, opacity);
+  const std::uint8_t a = alpha_byte(opacity);
+  if (style == static_cast<std::uint8_t>(ActivityStyle::Rainbow) && a != 0) {
+    // The rainbow row by row: its noise shares each row's y and the phase.
+    if (!std::isfinite(phase)) phase = 0;
+    std::vector<double> noise(columns + 1);
+    for (std::size_t j = 0; j <= rows; ++j) {
+      noise_row(xs.data(), columns + 1, static_cast<double>(ys[j]) / 45.0, phase * 1.92,
+                noise.data());
+      for (std::size_t i = 0; i <= columns; ++i)
+        grid[j * (columns + 1) + i] = rainbow_color(noise[i], a);
+    }
+  } else {
+    for (std::size_t j = 0; j <= rows; ++j)
+      for (std::size_t i = 0; i <= columns; ++i)
+        grid[j * (columns + 1) + i] = wash_color(style, xs[i], ys[j], phase, opacity);
+  }
   const std::size_t v0 = mesh.vertices.size();
   const std::size_t i0 = mesh.indices.size();
   mesh.vertices.resize(v0 + columns * rows * 4);

@@ -377,6 +377,28 @@ TEST_F(Strip, PainterCells) {
   EXPECT_EQ(mesh.indices[5], 3u);
 }
 
+// The mesh paints the rainbow a row at a time; every vertex keeps the colour the wash has at its
+// point, across noise cells, on negative and far-out coordinates, faint or with a bad phase.
+TEST_F(Strip, TheMeshColoursAreTheWashsAtEveryVertex) {
+  struct Case {
+    gui::Rect rect;
+    double phase;
+    float opacity;
+  };
+  for (const Case c :
+       {Case{{{0, 0}, {1200, 300}}, 0.37, 1}, Case{{{-230, -95}, {410, 61}}, 12.5, 1},
+        Case{{{3e6F, 7e5F}, {3e6F + 400, 7e5F + 40}}, 1e4, 0.6F},
+        Case{{{5, 5}, {95, 35}}, std::nan(""), 0.25F}, Case{{{0, 0}, {2560, 3}}, 1.0 / 3, 1}}) {
+    WashMesh mesh;
+    paint_activity_wash(mesh, c.rect, 0, c.phase, c.opacity);
+    ASSERT_FALSE(mesh.vertices.empty());
+    std::size_t wrong = 0;
+    for (const auto& v : mesh.vertices)
+      if (v.color != wash_color(0, v.pos.x, v.pos.y, c.phase, c.opacity)) ++wrong;
+    EXPECT_EQ(wrong, 0U) << c.rect.min.x << "," << c.rect.min.y;
+  }
+}
+
 // ---- the Focus Mode hint ------------------------------------------------------------------------
 
 using Hint = English;
