@@ -42,11 +42,25 @@ std::string file_name_of(const std::filesystem::path& path) {
   return replace_invalid_utf8(name.native());
 }
 
+namespace {
+// path.extension() without building paths: the last name's text from its last dot, none for a
+// name that starts with its only dot, "." or "..".
+std::string_view extension_view(const std::filesystem::path& path) {
+  std::string_view full = path.native();
+  const auto slash = full.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? full : full.substr(slash + 1);
+  if (name == "." || name == "..") return {};
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return {};
+  return name.substr(dot);
+}
+}  // namespace
+
 bool extension_is_one_of(const std::filesystem::path& path,
                          std::span<const std::string_view> extensions) {
-  auto ext = path.extension().native();
+  const std::string_view ext = extension_view(path);
   if (ext.size() < 2 || !valid_utf8(ext)) return false;
-  std::string_view e = std::string_view(ext).substr(1);
+  std::string_view e = ext.substr(1);
   for (auto want : extensions) {
     if (want.size() != e.size()) continue;
     bool same = true;

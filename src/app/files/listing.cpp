@@ -299,14 +299,16 @@ std::expected<SortKey, Error> sort_key_from_json(const nlohmann::json& value) {
 
 SortKeyValue sort_key_of(const BrowserEntry& e, SortKey key, const FactsCache& cache) {
   SortKeyValue v{e.folder, text::lower(e.name), e.name, std::monostate{}};
-  const EntryFacts* f = cache.get(e);
+  const bool from_facts = key == SortKey::Black || key == SortKey::White ||
+                          key == SortKey::Result || key == SortKey::Date || key == SortKey::Network;
+  const EntryFacts* f = from_facts ? cache.get(e) : nullptr;
   const auto* record = f ? std::get_if<facts::Record>(f) : nullptr;
   auto text_of = [&](const std::optional<std::string>& t) {
     if (t) v.value = text::lower(*t);
   };
   switch (key) {
     case SortKey::Name:
-      v.value = v.lower_name;
+      v.by_name = true;
       break;
     case SortKey::Size:
       v.value = e.size;
@@ -350,22 +352,26 @@ int compare_sort_keys(const SortKeyValue& a, const SortKeyValue& b, bool ascendi
     if (a.folder != b.folder) return a.folder ? -1 : 1;
     return tie();
   }
-  bool ha = !std::holds_alternative<std::monostate>(a.value),
-       hb = !std::holds_alternative<std::monostate>(b.value);
+  constexpr std::size_t TEXT = 3;  // the index of std::string in the value
+  auto index = [&](const SortKeyValue& v) { return v.by_name ? TEXT : v.value.index(); };
+  auto text_of = [](const SortKeyValue& v) -> const std::string& {
+    return v.by_name ? v.lower_name : std::get<std::string>(v.value);
+  };
+  bool ha = index(a) != 0, hb = index(b) != 0;
   if (ha != hb) return ha ? -1 : 1;
   if (!ha) return tie();
   int c = 0;
-  if (a.value.index() != b.value.index()) {
-    c = a.value.index() < b.value.index() ? -1 : 1;
+  if (index(a) != index(b)) {
+    c = index(a) < index(b) ? -1 : 1;
+  } else if (index(a) == TEXT) {
+    auto r = text_of(a).compare(text_of(b));
+    c = r < 0 ? -1 : r > 0 ? 1 : 0;
   } else if (auto* x = std::get_if<std::uint64_t>(&a.value)) {
     auto y = std::get<std::uint64_t>(b.value);
     c = *x < y ? -1 : *x > y ? 1 : 0;
   } else if (auto* d = std::get_if<SgfDate>(&a.value)) {
     auto o = *d <=> std::get<SgfDate>(b.value);
     c = o < 0 ? -1 : o > 0 ? 1 : 0;
-  } else {
-    auto r = std::get<std::string>(a.value).compare(std::get<std::string>(b.value));
-    c = r < 0 ? -1 : r > 0 ? 1 : 0;
   }
   if (c != 0) return ascending ? c : -c;
   return tie();
@@ -430,13 +436,16 @@ const std::vector<BrowserEntry>& BrowserModel::visible(const FactsCache& cache) 
     std::vector<BrowserEntry> list;
     if (auto* l = std::get_if<listing::Loaded>(&listing)) {
       std::vector<std::pair<SortKeyValue, const BrowserEntry*>> keyed;
+      keyed.reserve(l->entries.size());
       for (const auto& e : l->entries) {
-        if (!passes_filters(*this, e) || !matches_search(words, e, cache.get(e))) continue;
+        if (!passes_filters(*this, e)) continue;
+        if (!words.empty() && !matches_search(words, e, cache.get(e))) continue;
         keyed.emplace_back(sort_key_of(e, sort, cache), &e);
       }
       std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& x, const auto& y) {
         return compare_sort_keys(x.first, y.first, ascending) < 0;
       });
+      list.reserve(keyed.size());
       for (auto& [k, e] : keyed) list.push_back(*e);
     }
     memo_ = Memo{katago_only, format, ascending,          sort,

@@ -144,10 +144,14 @@ std::optional<SortKey> sort_key_from_name(std::string_view name);
 // Errors name `SortKey` for a wrong type and list the eight names for an unknown one.
 std::expected<SortKey, Error> sort_key_from_json(const nlohmann::json& value);
 
+// An entry's place in the sort. `name` points into the entry, which must outlive it; sorted by
+// name, the value is the lowered name itself (`by_name`) rather than a copy of it.
 struct SortKeyValue {
   bool folder = false;
-  std::string lower_name, name;
+  std::string lower_name;
+  std::string_view name;
   std::variant<std::monostate, std::uint64_t, SgfDate, std::string> value;
+  bool by_name = false;
 };
 SortKeyValue sort_key_of(const BrowserEntry& entry, SortKey key, const FactsCache& cache);
 // Negative, zero or positive.

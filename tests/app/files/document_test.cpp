@@ -162,6 +162,19 @@ TEST(FileNames, LastComponentAndExtensions) {
   EXPECT_FALSE(is_record_path("game.sgf.bak"));
   EXPECT_TRUE(is_model_file_name("net.BIN.GZ"));
   EXPECT_FALSE(is_model_file_name("net.bin"));
+  // The extension is the last name's, as the file system library reads it.
+  struct Case {
+    const char* path;
+    bool record;
+  };
+  for (const Case c :
+       {Case{".sgf", false}, Case{"/g/.sgf", false}, Case{"/g/a.sgf/", false},
+        Case{"/g.sgf/a", false}, Case{"/g/..", false}, Case{"/g/a.", false}, Case{"a.b.SGF", true},
+        Case{"/g/x.gib", true}, Case{"..sgf", true}, Case{"sgf", false}}) {
+    EXPECT_EQ(is_record_path(c.path), c.record) << c.path;
+    const auto ext = std::filesystem::path(c.path).extension().native();
+    EXPECT_EQ(is_record_path(c.path), ext.size() > 1 && is_record_path("x" + ext)) << c.path;
+  }
 }
 
 }  // namespace
