@@ -5,6 +5,10 @@
 //   PREVIEW  the theme preview's step with nothing offered, and with a stone choice previewed (the
 //            plan and the display the boards draw with).
 //   KEYS     the Shortcuts table rebuilt and filtered for a typed query (done on a change only).
+//   FB-300   the FB-300 frame (1500x950, the analysed 300-move game at move 150, advanced layout,
+//            real fonts) with the Settings window closed (-1) and open on Theme (2) and Shortcuts
+//            (4): the window's share is the difference of the medians.
+//   MESH     the colour picker's 25x25 saturation and brightness mesh.
 //
 // Usage: tavro_settings_window_bench [benchmark flags].
 #include <benchmark/benchmark.h>
@@ -14,9 +18,12 @@
 #include "app/app/windows_registry.h"
 #include "app/i18n/localizer.h"
 #include "app/keymap/editing.h"
+#include "app/panels/color_model.h"
+#include "app/settings_window/backgrounds.h"
 #include "app/settings_window/key_capture.h"
 #include "app/settings_window/theme_preview.h"
 #include "base/log.h"
+#include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 
@@ -87,6 +94,65 @@ void BM_KeysFilter(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows.size());
 }
 BENCHMARK(BM_KeysFilter)->Unit(benchmark::kMicrosecond);
+
+void BM_SettingsFB300(benchmark::State& state) {
+  static const auto record = gui_testing::write_analysed_game(
+      std::filesystem::temp_directory_path() / "tavro-settings-bench-record", 300);
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  o.real_fonts = true;
+  o.read_text = false;
+  gui_testing::GuiHarness g(o);
+  g.harness().startup.sgf = record;
+  g.harness().startup.move = 150;
+  g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
+  g.start();
+  log::set_min_level(log::Level::Warn);
+  if (state.range(0) >= 0) {
+    g.app().update_state<app::WindowTabs>(
+        [&](app::WindowTabs& t) { t.settings = static_cast<std::uint8_t>(state.range(0)); });
+    g.app().perform(keymap::Action::ShowSettings);
+  }
+  g.frames(20);
+  std::vector<double> cpu;
+  for (auto _ : state) {
+    cpu.clear();
+    for (int i = 0; i < 200; ++i) {
+      const double c0 = thread_cpu_ms();
+      g.frame();
+      cpu.push_back(thread_cpu_ms() - c0);
+    }
+  }
+  state.counters["cpu_median_ms"] = median(cpu);
+}
+BENCHMARK(BM_SettingsFB300)->Arg(-1)->Arg(2)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewBackground(benchmark::State& state) {
+  tp::Slots slots;
+  tp::Applied applied;
+  const settings::DisplaySection stored;
+  settings::Background black;
+  black.color = "#000000";
+  for (auto _ : state) {
+    tp::offer_background(slots, tp::Surface::Window, black);
+    tp::sweep(slots);
+    const auto step = tp::plan(slots, applied);
+    auto shown = tp::previewed_display(stored, step.board_override);
+    tp::put_previewed_backgrounds(shown, slots);
+    benchmark::DoNotOptimize(shown);
+  }
+}
+BENCHMARK(BM_PreviewBackground);
+
+void BM_SquareMesh(benchmark::State& state) {
+  const gui::Rect square{{10, 10}, {190, 190}};
+  float hue = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(panels::color::square_mesh(square, hue));
+    hue = hue > 0.99F ? 0.0F : hue + 0.01F;
+  }
+}
+BENCHMARK(BM_SquareMesh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

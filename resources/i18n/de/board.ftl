@@ -688,3 +688,68 @@ board-comment-shortcuts =
 # @source 30fa1b5f06c5
 # @by machine
 board-comment-from-review = Aus der Analyse:
+
+## Area menu theme, Candidate Text and the colour picker
+
+# @source dce8a25f8315
+# @by machine
+board-menu-candidate-text = Kandidatentext
+# @source 1087b1d94b9b
+# @by machine
+board-menu-theme = Thema
+# @source 0e469172df25
+# @by machine
+board-menu-board = Brett
+# @source d704f3d028bf
+# @by machine
+board-menu-stones = Steine
+# @source de01b70e9f52
+# @by machine
+board-menu-last-move = Letzter Zug
+# @source 33583365cd57
+# @by machine
+board-menu-choose-file = Datei wählen…
+# @source 843c2987fc1e
+# @by machine
+board-menu-tile = Kacheln
+# @source ec23306334e0
+# @by machine
+board-menu-opacity = Deckkraft
+    .tooltip = Wie viel das Brett vom Bereich darunter verdeckt
+# @source d41792e93d3f
+# @by machine
+board-picker-name = Farbwähler
+# @source 40b986f62cdc
+# @by machine
+board-picker-square = Sättigung und Helligkeit
+# @source 1b9260c3397c
+# @by machine
+board-picker-square-value = Sättigung { $saturation } %, Helligkeit { $brightness } %
+# @source 09e2e8237882
+# @by machine
+board-picker-hue = Farbton
+# @source 4ee295772837
+# @by machine
+board-picker-red = R
+# @source 0c907bd1fe8a
+# @by machine
+board-picker-green = G
+# @source c27d9332d527
+# @by machine
+board-picker-blue = B
+# @source 035bba38d37e
+# @by machine
+board-picker-red-name = Rot
+# @source ccc2f52412ad
+# @by machine
+board-picker-green-name = Grün
+# @source 7d5a302316f9
+# @by machine
+board-picker-blue-name = Blau
+# @source 5443b296588b
+# @by machine
+board-picker-hex = Hex
+# @source d5413f22b4ec
+# @by machine
+board-picker-copy = Kopieren
+    .tooltip = Hex-Code kopieren

@@ -479,3 +479,142 @@ settings-keys-accept = Übernehmen
 # @source 8b02904efe27
 # @by machine
 settings-keys-cancel = Abbrechen
+
+## Theme tab: accent, backgrounds, progress bar and Candidate Text
+
+# @source 98d5a26a9b33
+# @by machine
+settings-interface-accent = Akzent
+# @source a621a74c74bb
+# @by machine
+settings-interface-accent-custom = Eigene
+# @source 25323b9af588
+# @by machine
+settings-interface-background = Hintergrund
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = Bereiche
+# @source 21f237630564
+# @by machine
+settings-interface-panel-opacity = Deckkraft der Bereiche
+    .tooltip = Wie viel vom Hintergrund jeder Bereich verdeckt
+# @source cf47fc65510f
+# @by machine
+settings-background-preset-theme-shade = Farbe des Themas
+# @source 7eeb2c1e2194
+# @by machine
+settings-background-preset-black = Schwarz
+# @source 022f20081ca2
+# @by machine
+settings-background-preset-charcoal = Anthrazit
+# @source 468fa0afc0c9
+# @by machine
+settings-background-preset-slate = Schiefer
+# @source b5a193692153
+# @by machine
+settings-background-preset-light-gray = Hellgrau
+# @source b64d58ee9f6b
+# @by machine
+settings-background-preset-white = Weiß
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = Eigene Farbe
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = Datei wählen…
+# @source a17587af15b1
+# @by machine
+settings-tile = Kacheln
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = Hintergrundbild wählen
+# @source 5b5133b37643
+# @by machine
+settings-background-pick-board-image = Brettbild wählen
+# @source 9548c9c53c2b
+# @by machine
+settings-image-filter = Bilder
+# @source 63c8ed72d6c3
+# @by machine
+settings-image-not-utf8 = Der Pfad dieses Bildes lässt sich nicht in den Einstellungen speichern: Sein Name ist kein gültiges UTF-8. Benennen Sie die Datei oder ihren Ordner um und wählen Sie sie erneut.
+# @source 0734bde8b6a1
+# @by machine
+settings-theme-progress-bar = Fortschrittsbalken
+# @source f20697beeef4
+# @by machine
+settings-board-slot-line-1 = Zeile 1
+# @source ad43a37aae4a
+# @by machine
+settings-board-slot-line-2 = Zeile 2
+# @source 3d13f9e00c00
+# @by machine
+settings-board-slot-line-3 = Zeile 3
+# @source 2f5ee52a7405
+# @by machine
+settings-board-slot-top-left = Oben links
+# @source 28c038b3606d
+# @by machine
+settings-board-slot-top-right = Oben rechts
+# @source b6e9c1c71e47
+# @by machine
+settings-board-slot-bottom-left = Unten links
+# @source 45ab1aa28d78
+# @by machine
+settings-board-slot-bottom-right = Unten rechts
+# @source 9f0e69a2d457
+# @by machine
+settings-board-field-none = Nichts
+# @source 01190c02cfe6
+# @by machine
+settings-board-field-score-delta = Punktedifferenz
+# @source c6370ca915d6
+# @by machine
+settings-board-field-winrate-delta = Gewinnquote-Differenz
+# @source a78ab9dea6c2
+# @by machine
+settings-board-field-score = Punkte
+# @source 030bca39fa76
+# @by machine
+settings-board-field-winrate = Gewinnquote
+# @source 67694b4efd6f
+# @by machine
+settings-board-field-visits = Besuche
+# @source f4f0479a285a
+# @by machine
+settings-board-field-visit-share = Besuche %
+# @source 7c8eca23ebb9
+# @by machine
+settings-board-field-behind-best = Punkte ggü. Bestem
+# @source bc4557d43857
+# @by machine
+settings-board-field-prior = Policy-Wert
+# @source 18b4eebf0ebb
+# @by machine
+settings-board-field-rank = Engine-Rang (R1, R2, …)
+# @source 9497526c3e6b
+# @by machine
+settings-board-field-order = Engine-Rang (0, 1, …)
+
+## Shortcuts tab: the row menu
+
+# @source 30ab028b7254
+# @by machine
+settings-keys-change = Tastenkürzel ändern…
+# @source 699248ff0c04
+# @by machine
+settings-keys-add = Tastenkürzel hinzufügen…
+# @source 8b907dae347c
+# @by machine
+settings-keys-remove = Tastenkürzel entfernen
+# @source b7ff1805de3b
+# @by machine
+settings-keys-reset = Tastenkürzel zurücksetzen
+# @source e7cde1dfb42d
+# @by machine
+settings-keys-copy-id = Befehls-ID kopieren
+# @source fd3f9bab4f86
+# @by machine
+settings-keys-show-same = Gleiche Tastenkürzel zeigen
+# @source 68e3f7b83c69
+# @by machine
+settings-keys-escape = Esc erledigt eine Sache nach der anderen, die nächste zuerst: Es schließt ein offenes Menü oder beantwortet eine Frage mit Abbrechen, verlässt ein Textfeld, bricht ein Ziehen auf dem Brett ab, schließt das oberste Fenster, bricht eine Teilung ab, blendet den neuesten Fehler in der Fensterecke aus, legt ein anderes Werkzeug als Spielen ab oder verlässt den Fokusmodus. Erst wenn nichts davon übrig ist, führt es { $command } aus.

@@ -802,3 +802,68 @@ board-comment-shortcuts = { $mac ->
 # The heading over the words a review wrote into the comment.
 # Room: one short line.
 board-comment-from-review = From the review:
+
+## Area menu theme, Candidate Text and the colour picker
+
+
+# A submenu of the board's right-click menu: which figures the candidate markers show.
+board-menu-candidate-text = Candidate Text
+
+# A submenu of an area's right-click menu: its look.
+board-menu-theme = Theme
+
+# A submenu of a board's Theme submenu: the board look.
+board-menu-board = Board
+
+# A submenu of a board's Theme submenu: the stones and the last-move mark.
+board-menu-stones = Stones
+
+# A quiet heading in the Stones submenu.
+board-menu-last-move = Last move
+
+# A row of the Board submenu: opens the image dialog for the board.
+board-menu-choose-file = Choose File…
+
+# A box of the Board submenu.
+board-menu-tile = Tile
+
+# A slider of the Board submenu: how much the board covers the panel under it.
+board-menu-opacity = Opacity
+    .tooltip = How much the board covers the panel under it
+
+# The colour picker popup, for screen readers.
+board-picker-name = Color picker
+
+# The saturation and brightness square, for screen readers.
+board-picker-square = Saturation and brightness
+
+# The square's value, for screen readers.
+board-picker-square-value = Saturation { $saturation } %, brightness { $brightness } %
+
+# The hue bar, for screen readers.
+board-picker-hue = Hue
+
+# The prefix inside the red box.
+board-picker-red = R
+
+# The prefix inside the green box.
+board-picker-green = G
+
+# The prefix inside the blue box.
+board-picker-blue = B
+
+# The red box, for screen readers.
+board-picker-red-name = Red
+
+# The green box, for screen readers.
+board-picker-green-name = Green
+
+# The blue box, for screen readers.
+board-picker-blue-name = Blue
+
+# The label before the hex box.
+board-picker-hex = Hex
+
+# The button after the hex box.
+board-picker-copy = Copy
+    .tooltip = Copy the hex code

@@ -496,3 +496,142 @@ settings-keys-accept = Accept
 
 # A button of the recording dialog.
 settings-keys-cancel = Cancel
+
+## Theme tab: accent, backgrounds, progress bar and Candidate Text
+
+
+# A row label of the Theme tab: the accent colour.
+settings-interface-accent = Accent
+
+# The box on the Accent row: a colour of the user's in place of the theme's.
+settings-interface-accent-custom = Custom
+
+# A row label of the Theme tab: what fills the window behind the areas.
+settings-interface-background = Background
+
+# A row label of the Theme tab: what fills every panel.
+settings-interface-panels = Panels
+
+# A row label of the Theme tab.
+settings-interface-panel-opacity = Panel opacity
+    .tooltip = How much of the background each panel covers
+
+# A background choice: the theme's own colour for the surface.
+settings-background-preset-theme-shade = Theme shade
+
+# A background colour.
+settings-background-preset-black = Black
+
+# A background colour.
+settings-background-preset-charcoal = Charcoal
+
+# A background colour.
+settings-background-preset-slate = Slate
+
+# A background colour.
+settings-background-preset-light-gray = Light gray
+
+# A background colour.
+settings-background-preset-white = White
+
+# A background choice: a colour of the user's, typed or picked.
+settings-background-custom-color = Custom color
+
+# The last row of a background or board list: opens the image dialog.
+settings-choose-file = Choose file…
+
+# A box beside a background list: repeat the image at its own size.
+settings-tile = Tile
+
+# The title of the image dialog for a background.
+settings-background-pick-image = Choose a background image
+
+# The title of the image dialog for the board.
+settings-background-pick-board-image = Choose a board image
+
+# The file type of the image dialog.
+settings-image-filter = Images
+
+# A warning notice: the chosen image was not stored.
+settings-image-not-utf8 = This image's path can't be stored in the settings: its name is not valid UTF-8. Rename the file or its folder and choose it again.
+
+# A row label of the Theme tab: the look of the analysis progress strip.
+settings-theme-progress-bar = Progress bar
+
+# A place for a text on a candidate marker.
+settings-board-slot-line-1 = Line 1
+
+# A place for a text on a candidate marker.
+settings-board-slot-line-2 = Line 2
+
+# A place for a text on a candidate marker.
+settings-board-slot-line-3 = Line 3
+
+# A place for a text on a candidate marker.
+settings-board-slot-top-left = Top Left
+
+# A place for a text on a candidate marker.
+settings-board-slot-top-right = Top Right
+
+# A place for a text on a candidate marker.
+settings-board-slot-bottom-left = Bottom Left
+
+# A place for a text on a candidate marker.
+settings-board-slot-bottom-right = Bottom Right
+
+# A figure a candidate marker can show in one of its places.
+settings-board-field-none = None
+
+# A figure a candidate marker can show in one of its places.
+settings-board-field-score-delta = Score delta
+
+# A figure a candidate marker can show in one of its places.
+settings-board-field-winrate-delta = Win rate delta
+
+# A figure a candidate marker can show in one of its places.
+settings-board-field-score = Score
+
+# A figure a candidate marker can show in one of its places.
+settings-board-field-winrate = Win rate
+
+# A figure a candidate marker can show in one of its places.
+settings-board-field-visits = Visits
+
+# A figure a candidate marker can show in one of its places.
+settings-board-field-visit-share = Visit %
+
+# A figure a candidate marker can show in one of its places.
+settings-board-field-behind-best = Score vs best
+
+# A figure a candidate marker can show in one of its places.
+settings-board-field-prior = Policy prior
+
+# A figure a candidate marker can show in one of its places.
+settings-board-field-rank = Engine rank (R1, R2, …)
+
+# A figure a candidate marker can show in one of its places.
+settings-board-field-order = Engine rank (0, 1, …)
+
+## Shortcuts tab: the row menu
+
+
+# A row menu entry of the Shortcuts tab.
+settings-keys-change = Change Shortcut…
+
+# A row menu entry of the Shortcuts tab.
+settings-keys-add = Add Shortcut…
+
+# A row menu entry of the Shortcuts tab.
+settings-keys-remove = Remove Shortcut
+
+# A row menu entry of the Shortcuts tab: the command gets its preset keys again.
+settings-keys-reset = Reset Shortcut
+
+# A row menu entry of the Shortcuts tab.
+settings-keys-copy-id = Copy Command ID
+
+# A row menu entry of the Shortcuts tab: searches for the row's keys.
+settings-keys-show-same = Show Same Shortcuts
+
+# The note under the Shortcuts table; $command is the command a bare Esc runs last.
+settings-keys-escape = Esc does one thing at a time, the nearest first: it closes an open menu or answers a question with Cancel, leaves a text box, drops a drag on the board, closes the window on top, calls off a split, dismisses the newest error in the window's corner, puts down a tool other than Play, or leaves Focus Mode. Only when none of these is left does it run { $command }.

@@ -688,3 +688,68 @@ board-comment-shortcuts =
 # @source 30fa1b5f06c5
 # @by machine
 board-comment-from-review = De la revisión:
+
+## Area menu theme, Candidate Text and the colour picker
+
+# @source dce8a25f8315
+# @by machine
+board-menu-candidate-text = Texto de candidatos
+# @source 1087b1d94b9b
+# @by machine
+board-menu-theme = Tema
+# @source 0e469172df25
+# @by machine
+board-menu-board = Tablero
+# @source d704f3d028bf
+# @by machine
+board-menu-stones = Piedras
+# @source de01b70e9f52
+# @by machine
+board-menu-last-move = Última jugada
+# @source 33583365cd57
+# @by machine
+board-menu-choose-file = Elegir archivo…
+# @source 843c2987fc1e
+# @by machine
+board-menu-tile = Mosaico
+# @source ec23306334e0
+# @by machine
+board-menu-opacity = Opacidad
+    .tooltip = Cuánto cubre el tablero el panel de debajo
+# @source d41792e93d3f
+# @by machine
+board-picker-name = Selector de color
+# @source 40b986f62cdc
+# @by machine
+board-picker-square = Saturación y brillo
+# @source 1b9260c3397c
+# @by machine
+board-picker-square-value = Saturación { $saturation } %, brillo { $brightness } %
+# @source 09e2e8237882
+# @by machine
+board-picker-hue = Tono
+# @source 4ee295772837
+# @by machine
+board-picker-red = R
+# @source 0c907bd1fe8a
+# @by machine
+board-picker-green = G
+# @source c27d9332d527
+# @by machine
+board-picker-blue = B
+# @source 035bba38d37e
+# @by machine
+board-picker-red-name = Rojo
+# @source ccc2f52412ad
+# @by machine
+board-picker-green-name = Verde
+# @source 7d5a302316f9
+# @by machine
+board-picker-blue-name = Azul
+# @source 5443b296588b
+# @by machine
+board-picker-hex = Hex
+# @source d5413f22b4ec
+# @by machine
+board-picker-copy = Copiar
+    .tooltip = Copiar el código hexadecimal

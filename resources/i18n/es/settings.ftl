@@ -479,3 +479,142 @@ settings-keys-accept = Aceptar
 # @source 8b02904efe27
 # @by machine
 settings-keys-cancel = Cancelar
+
+## Theme tab: accent, backgrounds, progress bar and Candidate Text
+
+# @source 98d5a26a9b33
+# @by machine
+settings-interface-accent = Acento
+# @source a621a74c74bb
+# @by machine
+settings-interface-accent-custom = Personalizado
+# @source 25323b9af588
+# @by machine
+settings-interface-background = Fondo
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = Paneles
+# @source 21f237630564
+# @by machine
+settings-interface-panel-opacity = Opacidad de los paneles
+    .tooltip = Cuánto del fondo cubre cada panel
+# @source cf47fc65510f
+# @by machine
+settings-background-preset-theme-shade = Tono del tema
+# @source 7eeb2c1e2194
+# @by machine
+settings-background-preset-black = Negro
+# @source 022f20081ca2
+# @by machine
+settings-background-preset-charcoal = Carbón
+# @source 468fa0afc0c9
+# @by machine
+settings-background-preset-slate = Pizarra
+# @source b5a193692153
+# @by machine
+settings-background-preset-light-gray = Gris claro
+# @source b64d58ee9f6b
+# @by machine
+settings-background-preset-white = Blanco
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = Color personalizado
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = Elegir archivo…
+# @source a17587af15b1
+# @by machine
+settings-tile = Mosaico
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = Elegir una imagen de fondo
+# @source 5b5133b37643
+# @by machine
+settings-background-pick-board-image = Elegir una imagen del tablero
+# @source 9548c9c53c2b
+# @by machine
+settings-image-filter = Imágenes
+# @source 63c8ed72d6c3
+# @by machine
+settings-image-not-utf8 = La ruta de esta imagen no se puede guardar en los ajustes: su nombre no es UTF-8 válido. Cambia el nombre del archivo o de su carpeta y vuelve a elegirla.
+# @source 0734bde8b6a1
+# @by machine
+settings-theme-progress-bar = Barra de progreso
+# @source f20697beeef4
+# @by machine
+settings-board-slot-line-1 = Línea 1
+# @source ad43a37aae4a
+# @by machine
+settings-board-slot-line-2 = Línea 2
+# @source 3d13f9e00c00
+# @by machine
+settings-board-slot-line-3 = Línea 3
+# @source 2f5ee52a7405
+# @by machine
+settings-board-slot-top-left = Arriba a la izquierda
+# @source 28c038b3606d
+# @by machine
+settings-board-slot-top-right = Arriba a la derecha
+# @source b6e9c1c71e47
+# @by machine
+settings-board-slot-bottom-left = Abajo a la izquierda
+# @source 45ab1aa28d78
+# @by machine
+settings-board-slot-bottom-right = Abajo a la derecha
+# @source 9f0e69a2d457
+# @by machine
+settings-board-field-none = Nada
+# @source 01190c02cfe6
+# @by machine
+settings-board-field-score-delta = Diferencia de puntos
+# @source c6370ca915d6
+# @by machine
+settings-board-field-winrate-delta = Diferencia de victoria
+# @source a78ab9dea6c2
+# @by machine
+settings-board-field-score = Puntos
+# @source 030bca39fa76
+# @by machine
+settings-board-field-winrate = Probabilidad de victoria
+# @source 67694b4efd6f
+# @by machine
+settings-board-field-visits = Visitas
+# @source f4f0479a285a
+# @by machine
+settings-board-field-visit-share = Visitas %
+# @source 7c8eca23ebb9
+# @by machine
+settings-board-field-behind-best = Puntos frente al mejor
+# @source bc4557d43857
+# @by machine
+settings-board-field-prior = Probabilidad previa
+# @source 18b4eebf0ebb
+# @by machine
+settings-board-field-rank = Rango del motor (R1, R2, …)
+# @source 9497526c3e6b
+# @by machine
+settings-board-field-order = Rango del motor (0, 1, …)
+
+## Shortcuts tab: the row menu
+
+# @source 30ab028b7254
+# @by machine
+settings-keys-change = Cambiar atajo…
+# @source 699248ff0c04
+# @by machine
+settings-keys-add = Añadir atajo…
+# @source 8b907dae347c
+# @by machine
+settings-keys-remove = Quitar atajo
+# @source b7ff1805de3b
+# @by machine
+settings-keys-reset = Restablecer atajo
+# @source e7cde1dfb42d
+# @by machine
+settings-keys-copy-id = Copiar ID del comando
+# @source fd3f9bab4f86
+# @by machine
+settings-keys-show-same = Mostrar atajos iguales
+# @source 68e3f7b83c69
+# @by machine
+settings-keys-escape = Esc hace una cosa cada vez, la más cercana primero: cierra un menú abierto o responde Cancelar a una pregunta, sale de un cuadro de texto, suelta un arrastre en el tablero, cierra la ventana de arriba, anula una división, descarta el error más reciente de la esquina de la ventana, deja una herramienta que no sea Jugar o sale del modo de enfoque. Solo cuando no queda nada de esto ejecuta { $command }.

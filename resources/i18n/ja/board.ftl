@@ -680,3 +680,68 @@ board-comment-shortcuts =
 # @source 30fa1b5f06c5
 # @by machine
 board-comment-from-review = 検討より:
+
+## Area menu theme, Candidate Text and the colour picker
+
+# @source dce8a25f8315
+# @by machine
+board-menu-candidate-text = 候補手の表示
+# @source 1087b1d94b9b
+# @by machine
+board-menu-theme = テーマ
+# @source 0e469172df25
+# @by machine
+board-menu-board = 碁盤
+# @source d704f3d028bf
+# @by machine
+board-menu-stones = 碁石
+# @source de01b70e9f52
+# @by machine
+board-menu-last-move = 最終手
+# @source 33583365cd57
+# @by machine
+board-menu-choose-file = ファイルを選択…
+# @source 843c2987fc1e
+# @by machine
+board-menu-tile = タイル
+# @source ec23306334e0
+# @by machine
+board-menu-opacity = 不透明度
+    .tooltip = 碁盤が下のパネルをどれだけ覆うか
+# @source d41792e93d3f
+# @by machine
+board-picker-name = カラーピッカー
+# @source 40b986f62cdc
+# @by machine
+board-picker-square = 彩度と明度
+# @source 1b9260c3397c
+# @by machine
+board-picker-square-value = 彩度 { $saturation }%、明度 { $brightness }%
+# @source 09e2e8237882
+# @by machine
+board-picker-hue = 色相
+# @source 4ee295772837
+# @by machine
+board-picker-red = R
+# @source 0c907bd1fe8a
+# @by machine
+board-picker-green = G
+# @source c27d9332d527
+# @by machine
+board-picker-blue = B
+# @source 035bba38d37e
+# @by machine
+board-picker-red-name = 赤
+# @source ccc2f52412ad
+# @by machine
+board-picker-green-name = 緑
+# @source 7d5a302316f9
+# @by machine
+board-picker-blue-name = 青
+# @source 5443b296588b
+# @by machine
+board-picker-hex = 16進
+# @source d5413f22b4ec
+# @by machine
+board-picker-copy = コピー
+    .tooltip = 16進コードをコピー

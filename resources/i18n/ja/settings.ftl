@@ -479,3 +479,142 @@ settings-keys-accept = 確定
 # @source 8b02904efe27
 # @by machine
 settings-keys-cancel = キャンセル
+
+## Theme tab: accent, backgrounds, progress bar and Candidate Text
+
+# @source 98d5a26a9b33
+# @by machine
+settings-interface-accent = アクセント
+# @source a621a74c74bb
+# @by machine
+settings-interface-accent-custom = カスタム
+# @source 25323b9af588
+# @by machine
+settings-interface-background = 背景
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = パネル
+# @source 21f237630564
+# @by machine
+settings-interface-panel-opacity = パネルの不透明度
+    .tooltip = 各パネルが背景をどれだけ覆うか
+# @source cf47fc65510f
+# @by machine
+settings-background-preset-theme-shade = テーマの色
+# @source 7eeb2c1e2194
+# @by machine
+settings-background-preset-black = 黒
+# @source 022f20081ca2
+# @by machine
+settings-background-preset-charcoal = チャコール
+# @source 468fa0afc0c9
+# @by machine
+settings-background-preset-slate = スレート
+# @source b5a193692153
+# @by machine
+settings-background-preset-light-gray = ライトグレー
+# @source b64d58ee9f6b
+# @by machine
+settings-background-preset-white = 白
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = カスタムカラー
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = ファイルを選択…
+# @source a17587af15b1
+# @by machine
+settings-tile = タイル
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = 背景画像を選択
+# @source 5b5133b37643
+# @by machine
+settings-background-pick-board-image = 碁盤の画像を選択
+# @source 9548c9c53c2b
+# @by machine
+settings-image-filter = 画像
+# @source 63c8ed72d6c3
+# @by machine
+settings-image-not-utf8 = この画像のパスは設定に保存できません（名前が正しい UTF-8 ではありません）。ファイルまたはフォルダーの名前を変えて、もう一度選んでください。
+# @source 0734bde8b6a1
+# @by machine
+settings-theme-progress-bar = プログレスバー
+# @source f20697beeef4
+# @by machine
+settings-board-slot-line-1 = 1行目
+# @source ad43a37aae4a
+# @by machine
+settings-board-slot-line-2 = 2行目
+# @source 3d13f9e00c00
+# @by machine
+settings-board-slot-line-3 = 3行目
+# @source 2f5ee52a7405
+# @by machine
+settings-board-slot-top-left = 左上
+# @source 28c038b3606d
+# @by machine
+settings-board-slot-top-right = 右上
+# @source b6e9c1c71e47
+# @by machine
+settings-board-slot-bottom-left = 左下
+# @source 45ab1aa28d78
+# @by machine
+settings-board-slot-bottom-right = 右下
+# @source 9f0e69a2d457
+# @by machine
+settings-board-field-none = なし
+# @source 01190c02cfe6
+# @by machine
+settings-board-field-score-delta = 目数差
+# @source c6370ca915d6
+# @by machine
+settings-board-field-winrate-delta = 勝率差
+# @source a78ab9dea6c2
+# @by machine
+settings-board-field-score = 目数
+# @source 030bca39fa76
+# @by machine
+settings-board-field-winrate = 勝率
+# @source 67694b4efd6f
+# @by machine
+settings-board-field-visits = 訪問数
+# @source f4f0479a285a
+# @by machine
+settings-board-field-visit-share = 訪問 %
+# @source 7c8eca23ebb9
+# @by machine
+settings-board-field-behind-best = 最善との目数差
+# @source bc4557d43857
+# @by machine
+settings-board-field-prior = ポリシー値
+# @source 18b4eebf0ebb
+# @by machine
+settings-board-field-rank = エンジン順位（R1, R2, …）
+# @source 9497526c3e6b
+# @by machine
+settings-board-field-order = エンジン順位（0, 1, …）
+
+## Shortcuts tab: the row menu
+
+# @source 30ab028b7254
+# @by machine
+settings-keys-change = ショートカットを変更…
+# @source 699248ff0c04
+# @by machine
+settings-keys-add = ショートカットを追加…
+# @source 8b907dae347c
+# @by machine
+settings-keys-remove = ショートカットを削除
+# @source b7ff1805de3b
+# @by machine
+settings-keys-reset = ショートカットを元に戻す
+# @source e7cde1dfb42d
+# @by machine
+settings-keys-copy-id = コマンド ID をコピー
+# @source fd3f9bab4f86
+# @by machine
+settings-keys-show-same = 同じショートカットを表示
+# @source 68e3f7b83c69
+# @by machine
+settings-keys-escape = Esc は近いものから一つずつ処理します。開いているメニューを閉じる、質問にキャンセルで答える、テキストボックスから出る、碁盤上のドラッグをやめる、最前面のウィンドウを閉じる、分割を取りやめる、ウィンドウの隅の最新のエラーを消す、「打つ」以外のツールを置く、フォーカスモードを抜ける。これらが何も残っていないときだけ { $command } を実行します。

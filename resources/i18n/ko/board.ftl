@@ -680,3 +680,68 @@ board-comment-shortcuts =
 # @source 30fa1b5f06c5
 # @by machine
 board-comment-from-review = 검토에서:
+
+## Area menu theme, Candidate Text and the colour picker
+
+# @source dce8a25f8315
+# @by machine
+board-menu-candidate-text = 후보 수 글자
+# @source 1087b1d94b9b
+# @by machine
+board-menu-theme = 테마
+# @source 0e469172df25
+# @by machine
+board-menu-board = 바둑판
+# @source d704f3d028bf
+# @by machine
+board-menu-stones = 돌
+# @source de01b70e9f52
+# @by machine
+board-menu-last-move = 마지막 수
+# @source 33583365cd57
+# @by machine
+board-menu-choose-file = 파일 선택…
+# @source 843c2987fc1e
+# @by machine
+board-menu-tile = 바둑판식
+# @source ec23306334e0
+# @by machine
+board-menu-opacity = 불투명도
+    .tooltip = 바둑판이 아래 패널을 얼마나 가리는지
+# @source d41792e93d3f
+# @by machine
+board-picker-name = 색 선택기
+# @source 40b986f62cdc
+# @by machine
+board-picker-square = 채도와 밝기
+# @source 1b9260c3397c
+# @by machine
+board-picker-square-value = 채도 { $saturation }%, 밝기 { $brightness }%
+# @source 09e2e8237882
+# @by machine
+board-picker-hue = 색조
+# @source 4ee295772837
+# @by machine
+board-picker-red = R
+# @source 0c907bd1fe8a
+# @by machine
+board-picker-green = G
+# @source c27d9332d527
+# @by machine
+board-picker-blue = B
+# @source 035bba38d37e
+# @by machine
+board-picker-red-name = 빨강
+# @source ccc2f52412ad
+# @by machine
+board-picker-green-name = 초록
+# @source 7d5a302316f9
+# @by machine
+board-picker-blue-name = 파랑
+# @source 5443b296588b
+# @by machine
+board-picker-hex = 16진수
+# @source d5413f22b4ec
+# @by machine
+board-picker-copy = 복사
+    .tooltip = 16진수 코드 복사

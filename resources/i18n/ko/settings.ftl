@@ -479,3 +479,142 @@ settings-keys-accept = 수락
 # @source 8b02904efe27
 # @by machine
 settings-keys-cancel = 취소
+
+## Theme tab: accent, backgrounds, progress bar and Candidate Text
+
+# @source 98d5a26a9b33
+# @by machine
+settings-interface-accent = 강조 색
+# @source a621a74c74bb
+# @by machine
+settings-interface-accent-custom = 사용자 지정
+# @source 25323b9af588
+# @by machine
+settings-interface-background = 배경
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = 패널
+# @source 21f237630564
+# @by machine
+settings-interface-panel-opacity = 패널 불투명도
+    .tooltip = 각 패널이 배경을 얼마나 가리는지
+# @source cf47fc65510f
+# @by machine
+settings-background-preset-theme-shade = 테마 색
+# @source 7eeb2c1e2194
+# @by machine
+settings-background-preset-black = 검정
+# @source 022f20081ca2
+# @by machine
+settings-background-preset-charcoal = 차콜
+# @source 468fa0afc0c9
+# @by machine
+settings-background-preset-slate = 슬레이트
+# @source b5a193692153
+# @by machine
+settings-background-preset-light-gray = 연회색
+# @source b64d58ee9f6b
+# @by machine
+settings-background-preset-white = 흰색
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = 사용자 지정 색
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = 파일 선택…
+# @source a17587af15b1
+# @by machine
+settings-tile = 바둑판식
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = 배경 이미지 선택
+# @source 5b5133b37643
+# @by machine
+settings-background-pick-board-image = 바둑판 이미지 선택
+# @source 9548c9c53c2b
+# @by machine
+settings-image-filter = 이미지
+# @source 63c8ed72d6c3
+# @by machine
+settings-image-not-utf8 = 이 이미지의 경로는 설정에 저장할 수 없습니다. 이름이 올바른 UTF-8이 아닙니다. 파일이나 폴더 이름을 바꾼 뒤 다시 선택하세요.
+# @source 0734bde8b6a1
+# @by machine
+settings-theme-progress-bar = 진행 막대
+# @source f20697beeef4
+# @by machine
+settings-board-slot-line-1 = 1번째 줄
+# @source ad43a37aae4a
+# @by machine
+settings-board-slot-line-2 = 2번째 줄
+# @source 3d13f9e00c00
+# @by machine
+settings-board-slot-line-3 = 3번째 줄
+# @source 2f5ee52a7405
+# @by machine
+settings-board-slot-top-left = 왼쪽 위
+# @source 28c038b3606d
+# @by machine
+settings-board-slot-top-right = 오른쪽 위
+# @source b6e9c1c71e47
+# @by machine
+settings-board-slot-bottom-left = 왼쪽 아래
+# @source 45ab1aa28d78
+# @by machine
+settings-board-slot-bottom-right = 오른쪽 아래
+# @source 9f0e69a2d457
+# @by machine
+settings-board-field-none = 없음
+# @source 01190c02cfe6
+# @by machine
+settings-board-field-score-delta = 집 차이
+# @source c6370ca915d6
+# @by machine
+settings-board-field-winrate-delta = 승률 차이
+# @source a78ab9dea6c2
+# @by machine
+settings-board-field-score = 집
+# @source 030bca39fa76
+# @by machine
+settings-board-field-winrate = 승률
+# @source 67694b4efd6f
+# @by machine
+settings-board-field-visits = 방문 수
+# @source f4f0479a285a
+# @by machine
+settings-board-field-visit-share = 방문 %
+# @source 7c8eca23ebb9
+# @by machine
+settings-board-field-behind-best = 최선 대비 집
+# @source bc4557d43857
+# @by machine
+settings-board-field-prior = 정책 확률
+# @source 18b4eebf0ebb
+# @by machine
+settings-board-field-rank = 엔진 순위 (R1, R2, …)
+# @source 9497526c3e6b
+# @by machine
+settings-board-field-order = 엔진 순위 (0, 1, …)
+
+## Shortcuts tab: the row menu
+
+# @source 30ab028b7254
+# @by machine
+settings-keys-change = 단축키 변경…
+# @source 699248ff0c04
+# @by machine
+settings-keys-add = 단축키 추가…
+# @source 8b907dae347c
+# @by machine
+settings-keys-remove = 단축키 제거
+# @source b7ff1805de3b
+# @by machine
+settings-keys-reset = 단축키 초기화
+# @source e7cde1dfb42d
+# @by machine
+settings-keys-copy-id = 명령 ID 복사
+# @source fd3f9bab4f86
+# @by machine
+settings-keys-show-same = 같은 단축키 보기
+# @source 68e3f7b83c69
+# @by machine
+settings-keys-escape = Esc는 가장 가까운 것부터 한 번에 하나씩 처리합니다. 열린 메뉴를 닫거나 질문에 취소로 답하고, 텍스트 상자에서 나가고, 바둑판 위의 끌기를 그만두고, 맨 위 창을 닫고, 분할을 취소하고, 창 모서리의 최신 오류를 닫고, 두기 외의 도구를 내려놓고, 집중 모드를 나갑니다. 이 중 남은 것이 없을 때만 { $command }을(를) 실행합니다.

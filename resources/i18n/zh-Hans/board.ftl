@@ -680,3 +680,68 @@ board-comment-shortcuts =
 # @source 30fa1b5f06c5
 # @by machine
 board-comment-from-review = 来自复盘：
+
+## Area menu theme, Candidate Text and the colour picker
+
+# @source dce8a25f8315
+# @by machine
+board-menu-candidate-text = 候选点文字
+# @source 1087b1d94b9b
+# @by machine
+board-menu-theme = 主题
+# @source 0e469172df25
+# @by machine
+board-menu-board = 棋盘
+# @source d704f3d028bf
+# @by machine
+board-menu-stones = 棋子
+# @source de01b70e9f52
+# @by machine
+board-menu-last-move = 最后一手
+# @source 33583365cd57
+# @by machine
+board-menu-choose-file = 选择文件…
+# @source 843c2987fc1e
+# @by machine
+board-menu-tile = 平铺
+# @source ec23306334e0
+# @by machine
+board-menu-opacity = 不透明度
+    .tooltip = 棋盘遮住下方面板的程度
+# @source d41792e93d3f
+# @by machine
+board-picker-name = 颜色选择器
+# @source 40b986f62cdc
+# @by machine
+board-picker-square = 饱和度和亮度
+# @source 1b9260c3397c
+# @by machine
+board-picker-square-value = 饱和度 { $saturation }%，亮度 { $brightness }%
+# @source 09e2e8237882
+# @by machine
+board-picker-hue = 色相
+# @source 4ee295772837
+# @by machine
+board-picker-red = R
+# @source 0c907bd1fe8a
+# @by machine
+board-picker-green = G
+# @source c27d9332d527
+# @by machine
+board-picker-blue = B
+# @source 035bba38d37e
+# @by machine
+board-picker-red-name = 红
+# @source ccc2f52412ad
+# @by machine
+board-picker-green-name = 绿
+# @source 7d5a302316f9
+# @by machine
+board-picker-blue-name = 蓝
+# @source 5443b296588b
+# @by machine
+board-picker-hex = 十六进制
+# @source d5413f22b4ec
+# @by machine
+board-picker-copy = 复制
+    .tooltip = 复制十六进制代码

@@ -479,3 +479,142 @@ settings-keys-accept = 接受
 # @source 8b02904efe27
 # @by machine
 settings-keys-cancel = 取消
+
+## Theme tab: accent, backgrounds, progress bar and Candidate Text
+
+# @source 98d5a26a9b33
+# @by machine
+settings-interface-accent = 强调色
+# @source a621a74c74bb
+# @by machine
+settings-interface-accent-custom = 自定义
+# @source 25323b9af588
+# @by machine
+settings-interface-background = 背景
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = 面板
+# @source 21f237630564
+# @by machine
+settings-interface-panel-opacity = 面板不透明度
+    .tooltip = 每个面板遮住背景的程度
+# @source cf47fc65510f
+# @by machine
+settings-background-preset-theme-shade = 主题色
+# @source 7eeb2c1e2194
+# @by machine
+settings-background-preset-black = 黑色
+# @source 022f20081ca2
+# @by machine
+settings-background-preset-charcoal = 炭灰
+# @source 468fa0afc0c9
+# @by machine
+settings-background-preset-slate = 石板灰
+# @source b5a193692153
+# @by machine
+settings-background-preset-light-gray = 浅灰
+# @source b64d58ee9f6b
+# @by machine
+settings-background-preset-white = 白色
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = 自定义颜色
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = 选择文件…
+# @source a17587af15b1
+# @by machine
+settings-tile = 平铺
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = 选择背景图片
+# @source 5b5133b37643
+# @by machine
+settings-background-pick-board-image = 选择棋盘图片
+# @source 9548c9c53c2b
+# @by machine
+settings-image-filter = 图片
+# @source 63c8ed72d6c3
+# @by machine
+settings-image-not-utf8 = 无法在设置中保存此图片的路径：其名称不是有效的 UTF-8。请重命名文件或其文件夹后再选择。
+# @source 0734bde8b6a1
+# @by machine
+settings-theme-progress-bar = 进度条
+# @source f20697beeef4
+# @by machine
+settings-board-slot-line-1 = 第 1 行
+# @source ad43a37aae4a
+# @by machine
+settings-board-slot-line-2 = 第 2 行
+# @source 3d13f9e00c00
+# @by machine
+settings-board-slot-line-3 = 第 3 行
+# @source 2f5ee52a7405
+# @by machine
+settings-board-slot-top-left = 左上
+# @source 28c038b3606d
+# @by machine
+settings-board-slot-top-right = 右上
+# @source b6e9c1c71e47
+# @by machine
+settings-board-slot-bottom-left = 左下
+# @source 45ab1aa28d78
+# @by machine
+settings-board-slot-bottom-right = 右下
+# @source 9f0e69a2d457
+# @by machine
+settings-board-field-none = 无
+# @source 01190c02cfe6
+# @by machine
+settings-board-field-score-delta = 目差
+# @source c6370ca915d6
+# @by machine
+settings-board-field-winrate-delta = 胜率差
+# @source a78ab9dea6c2
+# @by machine
+settings-board-field-score = 目数
+# @source 030bca39fa76
+# @by machine
+settings-board-field-winrate = 胜率
+# @source 67694b4efd6f
+# @by machine
+settings-board-field-visits = 访问数
+# @source f4f0479a285a
+# @by machine
+settings-board-field-visit-share = 访问 %
+# @source 7c8eca23ebb9
+# @by machine
+settings-board-field-behind-best = 与最佳的目差
+# @source bc4557d43857
+# @by machine
+settings-board-field-prior = 策略先验
+# @source 18b4eebf0ebb
+# @by machine
+settings-board-field-rank = 引擎排名（R1, R2, …）
+# @source 9497526c3e6b
+# @by machine
+settings-board-field-order = 引擎排名（0, 1, …）
+
+## Shortcuts tab: the row menu
+
+# @source 30ab028b7254
+# @by machine
+settings-keys-change = 更改快捷键…
+# @source 699248ff0c04
+# @by machine
+settings-keys-add = 添加快捷键…
+# @source 8b907dae347c
+# @by machine
+settings-keys-remove = 移除快捷键
+# @source b7ff1805de3b
+# @by machine
+settings-keys-reset = 重置快捷键
+# @source e7cde1dfb42d
+# @by machine
+settings-keys-copy-id = 复制命令 ID
+# @source fd3f9bab4f86
+# @by machine
+settings-keys-show-same = 显示相同快捷键
+# @source 68e3f7b83c69
+# @by machine
+settings-keys-escape = Esc 每次只做一件事，最近的先做：关闭打开的菜单或以“取消”回答问题、离开文本框、放弃棋盘上的拖动、关闭最上层的窗口、取消拆分、关闭窗口角落中最新的错误、放下“落子”以外的工具，或退出专注模式。只有这些都没有时，才会执行 { $command }。

@@ -11,6 +11,7 @@
 #include "app/app/board_state.h"
 #include "app/app/comment_editor.h"
 #include "app/app/dropped_event.h"
+#include "app/app/file_dialogs_state.h"
 #include "app/app/request_retry.h"
 #include "app/app/settings_sync.h"
 #include "app/i18n/describe_errors.h"
@@ -113,6 +114,10 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
   std::unique_ptr<App> app(new App());
   App& a = *app;
   a.services_ = std::move(services);
+  a.update_state<FileDialogsState>([&](FileDialogsState& s) {
+    s.dialogs = a.services_.dialogs;
+    s.wake = a.services_.repaint;
+  });
   if (!a.services_.getenv) a.services_.getenv = process_getenv;
   a.server_cache_ = a.services_.servers ? a.services_.servers : std::make_shared<ServerCache>();
   a.settings_ = startup.settings;

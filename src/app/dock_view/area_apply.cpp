@@ -1,6 +1,8 @@
 #include "app/dock_view/area_apply.h"
 
 #include "app/app/area_state.h"
+#include "app/dock_view/image_dialog.h"
+#include "app/settings_window/candidate_text.h"
 
 namespace tavro::dock_view {
 namespace {
@@ -123,6 +125,16 @@ void apply_area_outcome(app::App& app, const docking::AreaRef& area, AreaOutcome
       if (outcome.picked_board_image)
         d.board_background.image =
             settings::ImageSource{settings::Path(*outcome.picked_board_image)};
+    });
+  }
+  if (outcome.pick_board_image)
+    ask_image(app, settings_window::theme_preview::Surface::Board,
+              "settings-background-pick-board-image");
+  if (outcome.candidate_slot && outcome.candidate_slot->first < settings_window::SLOT_COUNT &&
+      outcome.candidate_slot->second < settings_window::FIELD_ORDER.size()) {
+    app.change_settings([&](settings::Settings& s) {
+      settings_window::slot(s.analysis.candidate_text, outcome.candidate_slot->first) =
+          static_cast<settings::TextField>(outcome.candidate_slot->second);
     });
   }
   if (outcome.background_preview) {

@@ -35,6 +35,7 @@ void AreaOutcome::merge(AreaOutcome source) {
   open_help |= source.open_help;
   take(picked_area_image, source.picked_area_image);
   take(picked_board_image, source.picked_board_image);
+  take(candidate_slot, source.candidate_slot);
 }
 
 bool AreaOutcome::empty() const { return *this == AreaOutcome{}; }

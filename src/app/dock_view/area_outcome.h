@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -59,6 +60,8 @@ struct AreaOutcome {
   bool open_help = false;
   std::optional<std::string> picked_area_image;
   std::optional<std::string> picked_board_image;
+  // Candidate Text: the figure (a TextField value) chosen for a slot (0 Line 1 ... 6 Bottom Right).
+  std::optional<std::pair<std::uint8_t, std::uint8_t>> candidate_slot;
 
   // Takes what `source` set where this record has nothing yet; flags OR, actions appended.
   void merge(AreaOutcome source);

@@ -1,6 +1,7 @@
 #include "app/panels/color_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -15,10 +16,36 @@ float srgb_to_linear(std::uint8_t byte) {
   return c <= 0.04045F ? c / 12.92F : std::pow((c + 0.055F) / 1.055F, 2.4F);
 }
 
+namespace {
+// The 255 lights where the encoded value crosses a half step, and for each of 4096 equal buckets
+// of light the byte at the bucket's start. The buckets are narrower than the closest two half
+// steps, so a light is at most one step past its bucket's byte.
+struct EncodeTables {
+  std::array<float, 256> half_steps{};  // the last one above every light
+  std::array<std::uint8_t, 4097> bucket{};
+  EncodeTables() {
+    for (std::size_t i = 0; i < 255; ++i) {
+      const double v = (static_cast<double>(i) + 0.5) / 255.0;
+      half_steps[i] =
+          static_cast<float>(v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    half_steps[255] = 2.0F;
+    std::size_t byte = 0;
+    for (std::size_t k = 0; k < bucket.size(); ++k) {
+      const float start = static_cast<float>(k) / 4096.0F;
+      while (byte < 255 && start >= half_steps[byte]) ++byte;
+      bucket[k] = static_cast<std::uint8_t>(byte);
+    }
+  }
+};
+const EncodeTables ENCODE;
+}  // namespace
+
 std::uint8_t linear_to_srgb(float linear) {
-  float l = clamp01(linear);
-  float c = l <= 0.0031308F ? l * 12.92F : 1.055F * std::pow(l, 1.0F / 2.4F) - 0.055F;
-  return static_cast<std::uint8_t>(std::clamp(std::round(c * 255.0F), 0.0F, 255.0F));
+  const float l = clamp01(linear);
+  std::uint8_t byte = ENCODE.bucket[static_cast<std::size_t>(l * 4096.0F)];
+  while (l >= ENCODE.half_steps[byte]) ++byte;
+  return byte;
 }
 
 Hsva to_hsva(Rgb rgb) {

@@ -104,4 +104,114 @@ std::vector<keymap::ShortcutRow> table_rows(const keymap::Keymap& keymap) {
   return rows;
 }
 
+std::vector<RowMenuEntry> row_menu_entries(bool has_chord) {
+  using E = RowMenuEntry;
+  if (!has_chord) return {E::Add, E::Reset, E::Separator, E::CopyId};
+  return {E::Change, E::Add, E::Remove, E::Reset, E::Separator, E::CopyId, E::ShowSame};
+}
+
+std::string_view row_menu_message(RowMenuEntry entry) {
+  switch (entry) {
+    case RowMenuEntry::Change:
+      return "settings-keys-change";
+    case RowMenuEntry::Add:
+      return "settings-keys-add";
+    case RowMenuEntry::Remove:
+      return "settings-keys-remove";
+    case RowMenuEntry::Reset:
+      return "settings-keys-reset";
+    case RowMenuEntry::Separator:
+      break;
+    case RowMenuEntry::CopyId:
+      return "settings-keys-copy-id";
+    case RowMenuEntry::ShowSame:
+      return "settings-keys-show-same";
+  }
+  return {};
+}
+
+std::optional<RowRequest> row_menu_request(RowMenuEntry entry, keymap::Action action,
+                                           const std::optional<keymap::KeyChord>& chord,
+                                           bool apple) {
+  using K = RowRequest::Kind;
+  switch (entry) {
+    case RowMenuEntry::Change:
+      if (!chord) return std::nullopt;
+      return RowRequest{K::Record, action, chord, {}};
+    case RowMenuEntry::Add:
+      return RowRequest{K::Record, action, std::nullopt, {}};
+    case RowMenuEntry::Remove:
+      if (!chord) return std::nullopt;
+      return RowRequest{K::Remove, action, chord, {}};
+    case RowMenuEntry::Reset:
+      return RowRequest{K::Reset, action, std::nullopt, {}};
+    case RowMenuEntry::Separator:
+      return std::nullopt;
+    case RowMenuEntry::CopyId:
+      return RowRequest{K::CopyId, action, std::nullopt, {}};
+    case RowMenuEntry::ShowSame:
+      if (!chord) return std::nullopt;
+      return RowRequest{K::Search, action, std::nullopt,
+                        "\"" + keymap::binding_text(*chord, apple) + "\""};
+  }
+  return std::nullopt;
+}
+
+void apply_row_request(keymap::CustomMap& custom, const keymap::Keymap& keymap,
+                       const RowRequest& request) {
+  switch (request.kind) {
+    case RowRequest::Kind::Remove: {
+      if (!request.chord) return;
+      std::vector<std::string> kept;
+      bool removed = false;
+      for (const auto& c : keymap.chords_of(request.action)) {
+        if (!removed && keymap::same_chord(c, *request.chord)) {
+          removed = true;
+          continue;
+        }
+        kept.push_back(keymap::chord_label(c));
+      }
+      if (removed) keymap::set_custom(custom, keymap.preset, request.action, std::move(kept));
+      return;
+    }
+    case RowRequest::Kind::Reset:
+      custom.erase(std::string(keymap::name(request.action)));
+      return;
+    default:
+      return;
+  }
+}
+
+bool from_preset(keymap::KeymapPreset preset, keymap::Action action,
+                 const keymap::KeyChord& chord) {
+  for (const auto& b : keymap::preset_list(preset)) {
+    if (b.action == action && b.chord && keymap::same_chord(*b.chord, chord)) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> key_caps(const keymap::KeyChord& chord, bool apple) {
+  // The key's own name is the last part even when it is "+" itself.
+  keymap::KeyChord bare = chord;
+  bare.alt = bare.ctrl = bare.shift = bare.mac_cmd = bare.command = false;
+  const std::string key = keymap::binding_text(bare, apple);
+  const std::string all = keymap::binding_text(chord, apple);
+  std::vector<std::string> parts;
+  if (all.size() > key.size()) {
+    const std::string mods = all.substr(0, all.size() - key.size());
+    std::string part;
+    for (char c : mods) {
+      if (c == '+') {
+        if (!part.empty()) parts.push_back(std::move(part));
+        part.clear();
+      } else {
+        part += c;
+      }
+    }
+    if (!part.empty()) parts.push_back(std::move(part));
+  }
+  if (!key.empty()) parts.push_back(key);
+  return parts;
+}
+
 }  // namespace tavro::settings_window

@@ -5,8 +5,11 @@
 //
 //   settings_window::capture(recording, presses);       // each frame while recording
 //   if (recording.accept) settings_window::accept(keys.custom, keymap, recording);
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/keymap/editing.h"
@@ -49,5 +52,33 @@ void accept(keymap::CustomMap& custom, const keymap::Keymap& keymap, const Recor
 // The rows of the Shortcuts table: the commands of the nine menus in bar order, then the rest;
 // one row per key in force, or one without a key.
 std::vector<keymap::ShortcutRow> table_rows(const keymap::Keymap& keymap);
+
+// What a row of the table asks for: a recording, a key removed, the command's keys reset, its
+// id copied, or a search for a key text.
+struct RowRequest {
+  enum class Kind : std::uint8_t { Record, Remove, Reset, CopyId, Search } kind = Kind::Record;
+  keymap::Action action = keymap::Action::StepForward;
+  std::optional<keymap::KeyChord> chord;  // Record: the key replaced; Remove: the key
+  std::string search;                     // Search: the query
+};
+
+// The row menu's entries, top to bottom, for a row with or without a key.
+enum class RowMenuEntry : std::uint8_t { Change, Add, Remove, Reset, Separator, CopyId, ShowSame };
+std::vector<RowMenuEntry> row_menu_entries(bool has_chord);
+std::string_view row_menu_message(RowMenuEntry entry);
+// What choosing an entry asks for; Separator asks nothing.
+std::optional<RowRequest> row_menu_request(RowMenuEntry entry, keymap::Action action,
+                                           const std::optional<keymap::KeyChord>& chord,
+                                           bool apple);
+
+// Carries a request out on the keys section (Record and CopyId are the tab's to handle): Remove
+// takes the key off the command's list, Reset drops the command's entry.
+void apply_row_request(keymap::CustomMap& custom, const keymap::Keymap& keymap,
+                       const RowRequest& request);
+// Whether a row's key is one of the preset's own keys of that command ("Preset"), else "User".
+bool from_preset(keymap::KeymapPreset preset, keymap::Action action, const keymap::KeyChord& chord);
+
+// The texts of a chord's key caps: the modifier names, then the key's name.
+std::vector<std::string> key_caps(const keymap::KeyChord& chord, bool apple);
 
 }  // namespace tavro::settings_window

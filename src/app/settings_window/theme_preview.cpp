@@ -102,4 +102,19 @@ settings::DisplaySection previewed_display(const settings::DisplaySection& store
   return d;
 }
 
+void put_previewed_backgrounds(settings::DisplaySection& display, const Slots& slots) {
+  const std::array<settings::Background*, 3> surfaces{
+      &display.window_background, &display.panel_background, &display.board_background};
+  for (std::size_t i = 0; i < surfaces.size(); ++i) {
+    if (slots.backgrounds[i]) *surfaces[i] = *slots.backgrounds[i];
+  }
+}
+
+bool previews_background(const Slots& slots) {
+  for (const auto& b : slots.backgrounds) {
+    if (b) return true;
+  }
+  return false;
+}
+
 }  // namespace tavro::settings_window::theme_preview

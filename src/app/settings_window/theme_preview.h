@@ -82,5 +82,9 @@ Step plan(const Slots& slots, Applied& applied);
 // The stored display section with the override's option in place (the one the boards draw).
 settings::DisplaySection previewed_display(const settings::DisplaySection& stored,
                                            std::optional<Choice> override_choice);
+// The display section with the backgrounds the slots hold in place of the stored ones.
+void put_previewed_backgrounds(settings::DisplaySection& display, const Slots& slots);
+// Whether any background slot holds a preview.
+bool previews_background(const Slots& slots);
 
 }  // namespace tavro::settings_window::theme_preview

@@ -153,7 +153,10 @@ bool show_content(gui::Context& ui, std::string_view key, const std::string& tit
         ui.request_repaint();
       }
     }
-    ui.access().add(gui::make_node(window, gui::Role::Window, title));
+    const ImVec2 at = ImGui::GetWindowPos();
+    const ImVec2 extent = ImGui::GetWindowSize();
+    ui.access().add(gui::make_node(window, gui::Role::Window, title, {},
+                                   {{at.x, at.y}, {at.x + extent.x, at.y + extent.y}}));
     ui.access().push_parent(window);
     content(ui);
     ui.access().pop_parent();

@@ -102,6 +102,35 @@ TEST_F(ApplyOutcome, APopoutClosedThisFrameDropsTheWholeOutcome) {
   EXPECT_FALSE(main_tree().zoomed());
 }
 
+TEST_F(ApplyOutcome, ACandidateTextChoiceSetsOnlyItsSlot) {
+  const AreaRef board = area_of(EditorKind::board);
+  struct Case {
+    std::uint8_t slot, field;
+    bool stored;
+  };
+  const Case cases[] = {{0, 0, true}, {6, 9, true}, {7, 1, false}, {2, 11, false}};
+  for (const auto& c : cases) {
+    const auto before = app().settings().analysis.candidate_text;
+    AreaOutcome out;
+    out.candidate_slot = std::pair{c.slot, c.field};
+    AreaOutcome merged;
+    merged.merge(out);
+    EXPECT_EQ(merged.candidate_slot, out.candidate_slot);
+    apply_area_outcome(app(), board, out);
+    auto expected = before;
+    if (c.stored) {
+      switch (c.slot) {
+        case 0:
+          expected.line1 = static_cast<settings::TextField>(c.field);
+          break;
+        default:
+          expected.bottom_right = static_cast<settings::TextField>(c.field);
+      }
+    }
+    EXPECT_EQ(app().settings().analysis.candidate_text, expected) << int(c.slot);
+  }
+}
+
 TEST_F(ApplyOutcome, QueuedCommandsRunOnTheAreaTargeted) {
   const AreaRef tree_area = area_of(EditorKind::tree);
   app().windows().targeted = area_of(EditorKind::board);

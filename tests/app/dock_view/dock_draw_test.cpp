@@ -12,6 +12,7 @@
 
 #include "app/app/area_state.h"
 #include "app/app/gesture_state.h"
+#include "app/app/theme_preview_state.h"
 #include "app/dock_view/draw/editor_bodies.h"
 #include "app/gui/textures.h"
 #include "app/i18n/localizer.h"
@@ -280,6 +281,46 @@ TEST_F(DockDraw, ThePanelSubmenuChangesTheKindAsOneUndoStep) {
   EXPECT_FALSE(g.ui().popup_open());
   g.frame();
   EXPECT_FALSE(app().state<app::AreaFrameState>().editor_preview);
+}
+
+TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
+  const gui::Rect board = body_of(EditorKind::board);
+  g.click_at(board.center(), gui::PointerButton::Secondary);
+  g.frame();
+  ASSERT_TRUE(g.click_text(i18n::tr("board-menu-theme"))) << g.painter_text();
+  g.frames(2);
+  ASSERT_TRUE(g.click_text(i18n::tr("board-menu-stones"))) << g.painter_text();
+  g.frames(2);
+  // Resting on Glossy previews it on the boards and stores nothing.
+  const auto glossy = g.painted_at(i18n::tr("settings-theme-stone-glossy"));
+  ASSERT_TRUE(glossy) << g.painter_text();
+  g.move(glossy->center());
+  g.frames(2);
+  const auto& previewed = app().state<app::ThemePreviewState>().display;
+  ASSERT_TRUE(previewed);
+  EXPECT_EQ(previewed->stone_theme, "glossy");
+  EXPECT_EQ(app().settings().display.stone_theme, "worn");
+  const auto flat = g.painted_at(i18n::tr("settings-theme-stone-flat"));
+  ASSERT_TRUE(flat);
+  g.click_at(flat->center());
+  g.frames(2);
+  EXPECT_EQ(app().settings().display.stone_theme, "flat");
+  EXPECT_FALSE(g.ui().popup_open()) << "a click closes the whole menu";
+  g.frames(2);
+  EXPECT_FALSE(app().state<app::ThemePreviewState>().display);
+  // Candidate Text › Line 1 › None.
+  g.click_at(board.center(), gui::PointerButton::Secondary);
+  g.frame();
+  ASSERT_TRUE(g.click_text(i18n::tr("board-menu-candidate-text"))) << g.painter_text();
+  g.frames(2);
+  ASSERT_TRUE(g.click_text(i18n::tr("settings-board-slot-line-1"))) << g.painter_text();
+  g.frames(2);
+  ASSERT_TRUE(g.click_text(i18n::tr("settings-board-field-none"))) << g.painter_text();
+  g.frames(2);
+  const auto& text = app().settings().analysis.candidate_text;
+  EXPECT_EQ(text.line1, settings::TextField::None);
+  EXPECT_EQ(text.line2, settings::TextField::Visits) << "the other slots stay";
+  EXPECT_FALSE(g.ui().popup_open());
 }
 
 // The hand shows over a button an area's body draws, never over the body itself (the board and

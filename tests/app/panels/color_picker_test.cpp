@@ -49,6 +49,22 @@ TEST(ColorModel, HsvIsTakenOverLinearLight) {
   EXPECT_EQ(canonical_hex({0xab, 0x0c, 0xff}), "#ab0cff");
 }
 
+TEST(ColorModel, EncodingLightGivesTheNearestByteOfTheSrgbCurve) {
+  for (int i = 0; i <= 200000; ++i) {
+    const double l = i / 200000.0;
+    const double c = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
+    const double scaled = c * 255.0;
+    // Skip the lights that fall within rounding noise of a half step.
+    if (std::abs(scaled - std::floor(scaled) - 0.5) < 1e-3) continue;
+    ASSERT_EQ(linear_to_srgb(static_cast<float>(l)), static_cast<int>(std::lround(scaled))) << l;
+  }
+  EXPECT_EQ(linear_to_srgb(-1.0F), 0);
+  EXPECT_EQ(linear_to_srgb(2.0F), 255);
+  EXPECT_EQ(linear_to_srgb(NAN), 0);
+  for (int b = 0; b < 256; ++b)
+    EXPECT_EQ(linear_to_srgb(srgb_to_linear(static_cast<std::uint8_t>(b))), b);
+}
+
 TEST(ColorModel, HueAndSaturationSurviveGreyAndBlack) {
   const Hsva orange{0.08F, 0.9F, 0.8F, 1};
   const Rgb colour = to_rgb(orange);

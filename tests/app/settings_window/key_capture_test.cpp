@@ -165,5 +165,76 @@ TEST(KeyTable, RowsAndSourceSearch) {
   EXPECT_TRUE(keymap::filter_rows(rows, "@source:users", km.preset, false).empty());
 }
 
+TEST(KeyRowMenu, EntriesAndWhatTheyAsk) {
+  using E = RowMenuEntry;
+  using K = RowRequest::Kind;
+  EXPECT_EQ(row_menu_entries(false), (std::vector<E>{E::Add, E::Reset, E::Separator, E::CopyId}));
+  EXPECT_EQ(row_menu_entries(true), (std::vector<E>{E::Change, E::Add, E::Remove, E::Reset,
+                                                    E::Separator, E::CopyId, E::ShowSame}));
+  const auto ctrl_s = *keymap::parse_chord("Ctrl+S");
+  struct Case {
+    E entry;
+    std::optional<keymap::KeyChord> chord;
+    std::optional<K> kind;
+    std::optional<keymap::KeyChord> asked;
+    std::string search;
+  };
+  const Case cases[] = {
+      {E::Change, ctrl_s, K::Record, ctrl_s, ""},
+      {E::Change, std::nullopt, std::nullopt, std::nullopt, ""},
+      {E::Add, ctrl_s, K::Record, std::nullopt, ""},
+      {E::Remove, ctrl_s, K::Remove, ctrl_s, ""},
+      {E::Reset, std::nullopt, K::Reset, std::nullopt, ""},
+      {E::Separator, ctrl_s, std::nullopt, std::nullopt, ""},
+      {E::CopyId, std::nullopt, K::CopyId, std::nullopt, ""},
+      {E::ShowSame, ctrl_s, K::Search, std::nullopt, "\"Ctrl+S\""},
+      {E::ShowSame, std::nullopt, std::nullopt, std::nullopt, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(row_menu_message(c.entry)));
+    const auto r = row_menu_request(c.entry, Action::Save, c.chord, false);
+    ASSERT_EQ(r.has_value(), c.kind.has_value());
+    if (!r) continue;
+    EXPECT_EQ(r->kind, *c.kind);
+    EXPECT_EQ(r->chord, c.asked);
+    EXPECT_EQ(r->search, c.search);
+    EXPECT_EQ(r->action, Action::Save);
+  }
+}
+
+TEST(KeyRowMenu, RemoveAndResetChangeOnlyThatCommand) {
+  keymap::CustomMap custom;
+  auto km = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, custom);
+  const auto chords = km.chords_of(Action::Save);
+  ASSERT_FALSE(chords.empty());
+  EXPECT_TRUE(from_preset(km.preset, Action::Save, chords[0]));
+  // Removing the command's last preset key leaves it with none, stored as an empty list.
+  for (const auto& c : chords) {
+    apply_row_request(custom, km, {RowRequest::Kind::Remove, Action::Save, c, {}});
+    km = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, custom);
+  }
+  EXPECT_TRUE(km.chords_of(Action::Save).empty());
+  ASSERT_TRUE(custom.count("save"));
+  EXPECT_TRUE(custom.at("save").empty());
+  // Removing a key the command does not have changes nothing.
+  const auto before = custom;
+  apply_row_request(custom, km,
+                    {RowRequest::Kind::Remove, Action::Save, *keymap::parse_chord("F11"), {}});
+  EXPECT_EQ(custom, before);
+  apply_row_request(custom, km, {RowRequest::Kind::Reset, Action::Save, std::nullopt, {}});
+  EXPECT_TRUE(custom.empty());
+  EXPECT_FALSE(
+      from_preset(keymap::KeymapPreset::Katrain, Action::Save, *keymap::parse_chord("F11")));
+}
+
+TEST(KeyRowMenu, KeyCapsAreTheModifiersThenTheKey) {
+  EXPECT_EQ(key_caps(*keymap::parse_chord("Ctrl+Shift+S"), false),
+            (std::vector<std::string>{"Ctrl", "Shift", "S"}));
+  EXPECT_EQ(key_caps(*keymap::parse_chord("F9"), false), (std::vector<std::string>{"F9"}));
+  const auto caps = key_caps(*keymap::parse_chord("Ctrl+S"), true);
+  ASSERT_EQ(caps.size(), 2U);
+  EXPECT_EQ(caps.back(), "S");
+}
+
 }  // namespace
 }  // namespace tavro::settings_window

@@ -7,7 +7,9 @@
 #include "app/app/settings_sync.h"
 #include "app/app/theme_preview_state.h"
 #include "app/app/windows_registry.h"
+#include "app/gui/theme.h"
 #include "app/keymap/action.h"
+#include "app/settings_window/backgrounds.h"
 #include "support/gui_harness.h"
 
 namespace tavro::shell {
@@ -212,6 +214,7 @@ TEST(SettingsWindow, RecordingAShortcut) {
   EXPECT_TRUE(g.painted("Waiting for keys"));
   g.press("F9");
   g.frames(2);
+  EXPECT_TRUE(g.painted("F9")) << "the recorded key as a cap";
   g.press("Enter");
   g.frames(3);
   EXPECT_FALSE(g.painted("Waiting for keys"));
@@ -219,6 +222,132 @@ TEST(SettingsWindow, RecordingAShortcut) {
   ASSERT_TRUE(custom.count("save"));
   EXPECT_NE(std::find(custom.at("save").begin(), custom.at("save").end(), "F9"),
             custom.at("save").end());
+}
+
+void open_theme(GuiHarness& g) {
+  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 2; });
+  open_settings(g);
+}
+
+void click_painted(GuiHarness& g, std::string_view text) {
+  const auto at = g.painted_at(text);
+  ASSERT_TRUE(at) << text;
+  g.click_at({(at->min.x + at->max.x) / 2, (at->min.y + at->max.y) / 2});
+  g.frames(2);
+}
+
+TEST(SettingsWindow, ThemeTabRowsAccentAndBackgroundLists) {
+  GuiHarness g;
+  g.start();
+  open_theme(g);
+  for (const char* text : {"Accent", "Background", "Panels", "Panel opacity", "75%", "Progress bar",
+                           "Rainbow", "Theme shade"})
+    EXPECT_TRUE(settings_painted(g, text)) << text;
+  no_missing_message(g);
+  // Custom accent: starts as the applied theme's accent, in lower-case hex; unticked removes it.
+  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Custom"));
+  g.frames(2);
+  const auto accent = g.app().settings().display.accent_color;
+  ASSERT_TRUE(accent);
+  ASSERT_EQ(accent->size(), 7U);
+  EXPECT_EQ(*accent, settings_window::hex_text(settings::Color{
+                         gui::theme_chrome(g.ui()).accent.r, gui::theme_chrome(g.ui()).accent.g,
+                         gui::theme_chrome(g.ui()).accent.b, 255}));
+  EXPECT_TRUE(g.find(gui::Role::TextField, "Accent"));
+  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Custom"));
+  g.frames(2);
+  EXPECT_FALSE(g.app().settings().display.accent_color);
+  // Panels › Slate stores the preset's text; the opacity stays.
+  ASSERT_TRUE(g.click(gui::Role::ComboBox, "Panels"));
+  g.frames(2);
+  click_painted(g, "Slate");
+  EXPECT_EQ(g.app().settings().display.panel_background.color, "#2e3440");
+  EXPECT_FLOAT_EQ(g.app().settings().display.panel_background.opacity, 0.75F);
+  EXPECT_FALSE(g.find(gui::Role::TextField, "Panels")) << "a preset shows no hex field";
+  // A colour of the user's (upper-case Charcoal) shows Custom color and the hex field.
+  g.app().change_settings(
+      [](settings::Settings& s) { s.display.window_background.color = "#1E1E1E"; });
+  g.frames(2);
+  EXPECT_TRUE(settings_painted(g, "Custom color"));
+  EXPECT_TRUE(g.find(gui::Role::TextField, "Background"));
+}
+
+TEST(SettingsWindow, HoveringABackgroundPreviewsItOnTheWindow) {
+  GuiHarness g;
+  g.start();
+  open_theme(g);
+  ASSERT_TRUE(g.click(gui::Role::ComboBox, "Background"));
+  g.frames(2);
+  const auto charcoal = g.painted_at("Charcoal");
+  ASSERT_TRUE(charcoal);
+  g.move({(charcoal->min.x + charcoal->max.x) / 2, (charcoal->min.y + charcoal->max.y) / 2});
+  g.frames(2);
+  const auto& previewed = g.app().state<app::ThemePreviewState>().display;
+  ASSERT_TRUE(previewed);
+  EXPECT_EQ(previewed->window_background.color, "#1e1e1e");
+  EXPECT_FALSE(g.app().settings().display.window_background.color) << "a hover writes nothing";
+  g.press("Escape");
+  g.frames(3);
+  EXPECT_FALSE(g.app().state<app::ThemePreviewState>().display);
+}
+
+TEST(SettingsWindow, ImageDialogAnswersLaterAndRefusesAPathItCannotStore) {
+  GuiHarness g;
+  g.harness().dialogs->next_open = std::filesystem::path("/pictures/wood.png");
+  g.start();
+  open_theme(g);
+  ASSERT_TRUE(g.click(gui::Role::ComboBox, "Board"));
+  g.frames(2);
+  click_painted(g, "Choose file");
+  g.frames(2);
+  const auto& d = g.app().settings().display;
+  ASSERT_TRUE(d.board_background.image);
+  EXPECT_EQ(d.board_background.image->file, "/pictures/wood.png");
+  EXPECT_EQ(d.board_theme, "kaya") << "the look stays stored beneath the picture";
+  EXPECT_EQ(g.app().settings().ui.last_directory, std::filesystem::path("/pictures"));
+  EXPECT_TRUE(settings_painted(g, "wood.png"));
+  // A path that is not UTF-8 is refused with a notice and changes nothing.
+  g.harness().dialogs->next_open = std::filesystem::path(std::string("/p/bad\xff.png"));
+  ASSERT_TRUE(g.click(gui::Role::ComboBox, "Panels"));
+  g.frames(2);
+  click_painted(g, "Choose file");
+  g.frames(2);
+  EXPECT_FALSE(g.app().settings().display.panel_background.image);
+  bool warned = false;
+  for (const auto& n : g.app().notices().items())
+    warned |= n.text.message == "settings-image-not-utf8";
+  EXPECT_TRUE(warned);
+}
+
+TEST(SettingsWindow, TheRowMenuRemovesAKeyAndResetsTheCommand) {
+  GuiHarness g;
+  g.start();
+  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 4; });
+  open_settings(g);
+  const auto row = g.find(gui::Role::Row, keymap::label(keymap::Action::Save).name);
+  ASSERT_TRUE(row);
+  const gui::Vec2 at{(row->bounds.min.x + row->bounds.max.x) / 2,
+                     (row->bounds.min.y + row->bounds.max.y) / 2};
+  g.click_at(at, gui::PointerButton::Secondary);
+  g.frames(2);
+  EXPECT_TRUE(g.painted("Change Shortcut"));
+  EXPECT_TRUE(g.painted("Copy Command ID"));
+  ASSERT_TRUE(g.click(gui::Role::MenuItem, "Remove Shortcut"));
+  g.frames(2);
+  const auto& custom = g.app().settings().keys.custom;
+  ASSERT_TRUE(custom.count("save"));
+  EXPECT_TRUE(custom.at("save").empty());
+  // The command now has no key: its row shows a dash and Reset gives the preset's keys back.
+  const auto bare = g.find(gui::Role::Row, keymap::label(keymap::Action::Save).name);
+  ASSERT_TRUE(bare);
+  g.click_at({(bare->bounds.min.x + bare->bounds.max.x) / 2,
+              (bare->bounds.min.y + bare->bounds.max.y) / 2},
+             gui::PointerButton::Secondary);
+  g.frames(2);
+  EXPECT_FALSE(g.painted("Change Shortcut"));
+  ASSERT_TRUE(g.click(gui::Role::MenuItem, "Reset Shortcut"));
+  g.frames(2);
+  EXPECT_FALSE(g.app().settings().keys.custom.count("save"));
 }
 
 }  // namespace

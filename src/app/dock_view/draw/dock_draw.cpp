@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/app/area_state.h"
+#include "app/app/theme_preview_state.h"
 #include "app/dock_view/area_apply.h"
 #include "app/dock_view/background_math.h"
 #include "app/dock_view/dock_geometry.h"
@@ -336,7 +337,9 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const auto colors = gui::theme_colors(ui);
   const auto chrome = gui::theme_chrome(ui);
-  const auto& display = app.settings().display;
+  // A background the pointer rests on in the Settings window shows before it is chosen.
+  const auto& previewed = app.state<app::ThemePreviewState>().display;
+  const auto& display = previewed ? *previewed : app.settings().display;
   const docking::Background window_bg = to_docking_background(display.window_background);
   const docking::Background panel_bg = to_docking_background(display.panel_background);
   PictureCache& cache = pictures(ui);

@@ -31,4 +31,11 @@ struct AreaOutcome;
 void area_menu_rows(gui::Context& ui, app::App& app, const docking::AreaView& view,
                     AreaOutcome& outcome);
 
+// A board area's Theme submenu (Board and Stones, previewed on hover) and Candidate Text
+// submenu (theme_submenus.cpp); choices go to the outcome, the settings are only read.
+void board_theme_rows(gui::Context& ui, const settings::DisplaySection& display,
+                      AreaOutcome& outcome);
+void candidate_text_rows(gui::Context& ui, const settings::CandidateText& text,
+                         AreaOutcome& outcome);
+
 }  // namespace tavro::dock_view

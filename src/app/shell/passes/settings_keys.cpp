@@ -59,6 +59,8 @@ std::vector<sw::KeyPress> frame_presses(const gui::Context& ui) {
   return out;
 }
 
+float chord_caps(gui::Context& ui, const keymap::KeyChord& chord, float left, float centre_y);
+
 // The recording dialog over the whole window; it closes in the frame the recording ends.
 void record_dialog(gui::Context& ui, sw::Recording& r, const keymap::Keymap& keymap) {
   const bool ending = r.cancel || r.accept;
@@ -70,11 +72,17 @@ void record_dialog(gui::Context& ui, sw::Recording& r, const keymap::Keymap& key
     gui::label(ui, command_name(r.action));
     gui::label(ui, i18n::tr("settings-keys-record-instructions"));
     ImGui::Dummy({0, 8});
-    const std::string shown =
-        r.chord ? keymap::binding_text(*r.chord, false) : i18n::tr("settings-keys-waiting");
-    ImGui::BeginChild("keys_box", {0, 34}, true);
-    ImGui::AlignTextToFramePadding();
-    gui::label(ui, shown);
+    ImGui::BeginChild("keys_box", {0, 34}, true,
+                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+    if (r.chord) {
+      const ImVec2 a = ImGui::GetWindowPos();
+      chord_caps(ui, *r.chord, a.x + 12.0F, a.y + 17.0F);
+      gui::record_last_item(ui, gui::Role::Label, keymap::binding_text(*r.chord, false), false,
+                            true);
+    } else {
+      ImGui::AlignTextToFramePadding();
+      gui::label(ui, i18n::tr("settings-keys-waiting"));
+    }
     ImGui::EndChild();
     ImGui::Dummy({0, 6});
     if (r.chord) {
@@ -101,6 +109,45 @@ void record_dialog(gui::Context& ui, sw::Recording& r, const keymap::Keymap& key
     ImGui::EndPopup();
   }
   ImGui::PopStyleColor();
+}
+
+// Paints a chord as key caps from `left`, centred on `centre_y`; the width painted.
+float chord_caps(gui::Context& ui, const keymap::KeyChord& chord, float left, float centre_y) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  ImFont* font = ImGui::GetFont();
+  const float z = ui.zoom();
+  const float size = 12.0F * z;
+  float x = left;
+  for (const auto& part : sw::key_caps(chord, false)) {
+    const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0.0F, part.c_str());
+    const ImVec2 a{x, centre_y - (t.y + 4.0F * z) / 2};
+    const ImVec2 b{x + t.x + 10.0F * z, a.y + t.y + 4.0F * z};
+    dl->AddRectFilled(a, b, IM_COL32(62, 62, 62, 255), 3.0F * z);
+    dl->AddRect(a, b, IM_COL32(96, 96, 96, 255), 3.0F * z);
+    dl->AddText(font, size, {a.x + 5.0F * z, a.y + 2.0F * z}, IM_COL32(225, 225, 225, 255),
+                part.c_str());
+    x = b.x + 3.0F * z;
+  }
+  return x - left;
+}
+
+// The row's right-click menu; what it asks for, if anything.
+std::optional<sw::RowRequest> row_menu(gui::Context& ui, const keymap::Keymap& keymap,
+                                       const keymap::ShortcutRow& row) {
+  std::optional<sw::RowRequest> asked;
+  ImGui::Dummy({190.0F * ui.zoom(), 0});
+  for (const auto entry : sw::row_menu_entries(row.chord.has_value())) {
+    if (entry == sw::RowMenuEntry::Separator) {
+      ImGui::Separator();
+      continue;
+    }
+    const bool enabled = entry != sw::RowMenuEntry::Reset || !keymap.matches_preset(row.action);
+    const std::string label = i18n::tr(sw::row_menu_message(entry));
+    if (ImGui::MenuItem(label.c_str(), nullptr, false, enabled))
+      asked = sw::row_menu_request(entry, row.action, row.chord, false);
+    gui::record_last_item(ui, gui::Role::MenuItem, label, true, enabled);
+  }
+  return asked;
 }
 
 }  // namespace
@@ -165,6 +212,7 @@ void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typ
   if (const auto* kept = memory.get<KeptRecording>(rec_id); kept && kept->frame + 1 >= app.frame())
     recording = kept->recording;
 
+  std::optional<sw::RowRequest> request;
   const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollY |
                                 ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_BordersInnerV;
   if (cache.shown.empty()) {
@@ -191,21 +239,64 @@ void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typ
             ImGuiSelectableFlags_SpanAllColumns | ImGuiSelectableFlags_AllowDoubleClick);
         gui::record_last_item(ui, gui::Role::Row, name, true, true);
         if (ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
-          recording = sw::Recording{row.action, row.chord, std::nullopt, false, false};
+          request = sw::RowRequest{sw::RowRequest::Kind::Record, row.action, row.chord, {}};
+        }
+        if (ImGui::IsItemHovered())
+          ImGui::SetTooltip("%s", keymap::label(row.action).description.c_str());
+        if (ImGui::BeginPopupContextItem("settings_keys_row_menu")) {
+          if (auto asked = row_menu(ui, keymap, row)) request = std::move(asked);
+          ImGui::EndPopup();
         }
         ImGui::TableNextColumn();
-        gui::label(ui, row.chord ? keymap::binding_text(*row.chord, false) : std::string());
+        if (row.chord) {
+          const ImVec2 at = ImGui::GetCursorScreenPos();
+          const float h = ImGui::GetTextLineHeight();
+          const float w = chord_caps(ui, *row.chord, at.x, at.y + h / 2);
+          ImGui::Dummy({w, h});
+          gui::record_last_item(ui, gui::Role::Label, keymap::binding_text(*row.chord, false),
+                                false, true);
+        } else {
+          gui::label(ui, "\u2014");
+        }
         ImGui::TableNextColumn();
         gui::weak_label(ui, row.menu);
         ImGui::TableNextColumn();
-        gui::label(ui, i18n::tr(keymap.matches_preset(row.action) ? "settings-keys-source-preset"
-                                                                  : "settings-keys-source-user"));
+        if (row.chord)
+          gui::label(ui, i18n::tr(sw::from_preset(keymap.preset, row.action, *row.chord)
+                                      ? "settings-keys-source-preset"
+                                      : "settings-keys-source-user"));
         ImGui::PopID();
       }
     }
     ImGui::EndTable();
   }
 
+  // The Esc note: what a bare Esc runs once nothing nearer is left for it.
+  for (const auto& b : keymap.bindings) {
+    if (!b.chord || b.chord->key != keymap::Key::Escape || b.chord->alt || b.chord->ctrl ||
+        b.chord->shift || b.chord->mac_cmd || b.chord->command)
+      continue;
+    ImGui::Dummy({0, 6});
+    ImGui::PushTextWrapPos(0.0F);
+    gui::weak_label(ui, i18n::tr("settings-keys-escape", {{"command", command_name(b.action)}}));
+    ImGui::PopTextWrapPos();
+    break;
+  }
+  if (request) {
+    switch (request->kind) {
+      case sw::RowRequest::Kind::Record:
+        recording = sw::Recording{request->action, request->chord, std::nullopt, false, false};
+        break;
+      case sw::RowRequest::Kind::CopyId:
+        ImGui::SetClipboardText(std::string(keymap::name(request->action)).c_str());
+        break;
+      case sw::RowRequest::Kind::Search:
+        memory.put(gui::id(SEARCH_ID), request->search);
+        break;
+      default:
+        sw::apply_row_request(s.keys.custom, keymap, *request);
+    }
+  }
   if (recording) {
     typing = true;
     sw::capture(*recording, frame_presses(ui));
@@ -222,6 +313,12 @@ void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typ
   } else {
     memory.take<KeptRecording>(rec_id);
   }
+}
+
+void begin_key_recording(gui::Context& ui, const app::App& app, keymap::Action action) {
+  ui.memory().put(
+      gui::id(RECORDING_ID),
+      KeptRecording{sw::Recording{action, std::nullopt, std::nullopt, false, false}, app.frame()});
 }
 
 }  // namespace tavro::shell::passes

@@ -7,6 +7,7 @@
 
 #include "app/app/app.h"
 #include "app/gui/context.h"
+#include "app/keymap/action.h"
 #include "app/settings/settings.h"
 #include "app/settings_window/pages.h"
 
@@ -29,5 +30,10 @@ SettingsPageOutcome settings_page_body(gui::Context& ui, app::App& app, settings
 // The Theme and Shortcuts pages (files of their own).
 void theme_page(gui::Context& ui, app::App& app, settings::Settings& edited);
 void keys_page(gui::Context& ui, app::App& app, settings::Settings& edited, bool& typing);
+
+// For the review sheets: a recording of the command's keys begins, as a double click on its row
+// starts one; and the Accent row's swatch opens its colour picker the next time it is drawn.
+void begin_key_recording(gui::Context& ui, const app::App& app, keymap::Action action);
+void open_accent_picker(gui::Context& ui);
 
 }  // namespace tavro::shell::passes

@@ -1,0 +1,175 @@
+// A board area's Theme submenu (its Board and Stones submenus) and Candidate Text submenu. The
+// rows preview on hover as the Settings window's lists do and never write the settings: a choice
+// goes into the area's outcome, which the area frame stores.
+#include <imgui.h>
+
+#include <string>
+
+#include "app/dock_view/area_apply.h"
+#include "app/dock_view/draw/dock_draw.h"
+#include "app/gui/ids.h"
+#include "app/i18n/localizer.h"
+#include "app/menus/menu_rows.h"
+#include "app/panels/widgets.h"
+#include "app/settings_window/backgrounds.h"
+#include "app/settings_window/candidate_text.h"
+#include "app/settings_window/theme_preview.h"
+
+namespace tavro::dock_view {
+
+namespace {
+namespace tp = settings_window::theme_preview;
+
+tp::Slots& slots(gui::Context& ui) {
+  return ui.memory().get_or_insert<tp::Slots>(gui::id("theme_preview"));
+}
+
+std::string option_label(std::string_view prefix, std::string_view value) {
+  std::string id(prefix);
+  for (char c : value) id += c == '_' ? '-' : c;
+  return i18n::tr(id);
+}
+
+void board_look_submenu(gui::Context& ui, const settings::DisplaySection& d, AreaOutcome& outcome,
+                        bool& close) {
+  menus::push_body(ui, 200);
+  const std::uint8_t current = tp::index_of(tp::Kind::Board, d.board_theme).value_or(0);
+  settings::Background working = d.board_background;
+  for (std::size_t i = 0; i < tp::BOARD_THEMES.size(); ++i) {
+    const auto index = static_cast<std::uint8_t>(i);
+    ImGui::PushID(static_cast<int>(i));
+    const auto r =
+        panels::widgets::menu_radio(ui, option_label("settings-theme-board-", tp::BOARD_THEMES[i]),
+                                    index == current && !d.board_background.image);
+    ImGui::PopID();
+    const settings::Background plain = settings_window::with_color(working, working.color);
+    if (r.hovered) {
+      tp::offer_choice(slots(ui), {tp::Kind::Board, index});
+      tp::offer_background(slots(ui), tp::Surface::Board, plain);
+      ui.request_repaint();
+    }
+    if (r.clicked) {
+      outcome.board_theme = index;
+      outcome.board_background = to_docking_background(plain);
+      close = true;
+    }
+  }
+  ImGui::Separator();
+  if (ImGui::Selectable(i18n::tr("board-menu-choose-file").c_str(), false)) {
+    outcome.pick_board_image = true;
+    close = true;
+  }
+  ImGui::Separator();
+  bool changed = ImGui::Checkbox(i18n::tr("board-menu-tile").c_str(), &working.tile);
+  float percent = settings_window::opacity_percent(working.opacity);
+  std::string format = "%.0f";
+  for (char c : i18n::tr("settings-unit-percent"))
+    format += c == '%' ? std::string("%%") : std::string(1, c);
+  ImGui::SetNextItemWidth(140.0F * ui.zoom());
+  if (ImGui::SliderFloat("##board_opacity", &percent, 0.0F, 100.0F, format.c_str(),
+                         ImGuiSliderFlags_AlwaysClamp)) {
+    working.opacity = settings_window::opacity_from_percent(percent);
+    changed = true;
+  }
+  if (ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", i18n::tr("board-menu-opacity.tooltip").c_str());
+  ImGui::SameLine();
+  ImGui::TextUnformatted(i18n::tr("board-menu-opacity").c_str());
+  if (changed) outcome.board_background = to_docking_background(working);
+  menus::pop_body();
+}
+
+void stones_submenu(gui::Context& ui, const settings::DisplaySection& d, AreaOutcome& outcome,
+                    bool& close) {
+  menus::push_body(ui, 200);
+  const std::uint8_t stones = tp::index_of(tp::Kind::Stones, d.stone_theme).value_or(1);
+  for (std::size_t i = 0; i < tp::STONE_THEMES.size(); ++i) {
+    const auto index = static_cast<std::uint8_t>(i);
+    ImGui::PushID(static_cast<int>(i));
+    const auto r = panels::widgets::menu_radio(
+        ui, option_label("settings-theme-stone-", tp::STONE_THEMES[i]), index == stones);
+    ImGui::PopID();
+    if (r.hovered) {
+      tp::offer_choice(slots(ui), {tp::Kind::Stones, index});
+      ui.request_repaint();
+    }
+    if (r.clicked) {
+      outcome.stone_theme = index;
+      close = true;
+    }
+  }
+  ImGui::Separator();
+  menus::quiet_heading(i18n::tr("board-menu-last-move"));
+  const std::uint8_t mark = tp::index_of(tp::Kind::LastMove, d.last_move_mark).value_or(0);
+  for (std::size_t i = 0; i < tp::LAST_MOVE_MARKS.size(); ++i) {
+    const auto index = static_cast<std::uint8_t>(i);
+    ImGui::PushID(static_cast<int>(10 + i));
+    const auto r = panels::widgets::menu_radio(
+        ui, option_label("settings-theme-last-move-", tp::LAST_MOVE_MARKS[i]), index == mark);
+    ImGui::PopID();
+    if (r.hovered) {
+      tp::offer_choice(slots(ui), {tp::Kind::LastMove, index});
+      ui.request_repaint();
+    }
+    if (r.clicked) {
+      outcome.last_move_mark = index;
+      close = true;
+    }
+  }
+  menus::pop_body();
+}
+
+}  // namespace
+
+void board_theme_rows(gui::Context& ui, const settings::DisplaySection& display,
+                      AreaOutcome& outcome) {
+  bool close = false;
+  if (ImGui::BeginMenu(i18n::tr("board-menu-theme").c_str())) {
+    menus::push_body(ui, 220);
+    if (ImGui::BeginMenu(i18n::tr("board-menu-board").c_str())) {
+      board_look_submenu(ui, display, outcome, close);
+      ImGui::EndMenu();
+    }
+    if (ImGui::BeginMenu(i18n::tr("board-menu-stones").c_str())) {
+      stones_submenu(ui, display, outcome, close);
+      ImGui::EndMenu();
+    }
+    menus::pop_body();
+    ImGui::EndMenu();
+  }
+  if (close) ImGui::CloseCurrentPopup();
+}
+
+void candidate_text_rows(gui::Context& ui, const settings::CandidateText& text,
+                         AreaOutcome& outcome) {
+  bool close = false;
+  if (ImGui::BeginMenu(i18n::tr("board-menu-candidate-text").c_str())) {
+    menus::push_body(ui, 150);
+    for (std::size_t s = 0; s < settings_window::SLOT_COUNT; ++s) {
+      ImGui::PushID(static_cast<int>(s));
+      if (ImGui::BeginMenu(i18n::tr(settings_window::slot_label(s)).c_str())) {
+        menus::push_body(ui, 210);
+        const settings::TextField held = settings_window::slot(text, s);
+        for (const settings::TextField f : settings_window::FIELD_ORDER) {
+          ImGui::PushID(static_cast<int>(f));
+          const auto r =
+              panels::widgets::menu_radio(ui, i18n::tr(settings_window::field_label(f)), f == held);
+          ImGui::PopID();
+          if (r.clicked) {
+            outcome.candidate_slot =
+                std::pair{static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(f)};
+            close = true;
+          }
+        }
+        menus::pop_body();
+        ImGui::EndMenu();
+      }
+      ImGui::PopID();
+    }
+    menus::pop_body();
+    ImGui::EndMenu();
+  }
+  if (close) ImGui::CloseCurrentPopup();
+}
+
+}  // namespace tavro::dock_view
