@@ -802,3 +802,74 @@ board-comment-shortcuts = { $mac ->
 # The heading over the words a review wrote into the comment.
 # Room: one short line.
 board-comment-from-review = From the review:
+
+## The Count window
+
+# The Count window's title. $leader: black, white or jigo; $margin: the lead in points.
+# Room: a window title.
+board-count-window = { $leader ->
+    [black] Count: B+{ $margin }
+    [white] Count: W+{ $margin }
+   *[jigo] Count: Jigo
+}
+# The heading of the count table's label column. $rules: the rule set's name.
+# Room: a short heading in small print.
+board-count-rules = { $rules } rules
+# The count table's column headings.
+# Room: a 44-point column.
+board-count-col-black = Black
+board-count-col-white = White
+# The count table's rows.
+# Room: a table row's label.
+board-count-row-territory = Territory
+board-count-row-captures = Captures
+board-count-row-stones = Stones
+board-count-row-komi = Komi
+board-count-row-handicap = Handicap
+board-count-row-total = Total
+# The label before the choice between territory and area counting.
+# Room: a short label.
+board-count-as = Count as
+    .tooltip = Count this position by territory or by area, whatever the game's rules say. The game's rules stay as they are
+# The two counting segments.
+# Room: a short button.
+board-count-territory = Territory
+board-count-area = Area
+# The Count window's buttons.
+# Room: a button.
+board-count-autoscore = Guess dead stones
+board-count-clear = Clear
+board-count-set-result = Set result
+# Small print while the engine reads the position for its guess at the dead stones.
+# Room: one line of small print.
+board-count-reading = Reading the position…
+# Small print while the dead-stone marks are those the engine guessed. $groups: how many groups.
+# Room: one line of small print.
+board-count-guessed = { $groups ->
+    [one] The engine marked 1 group dead.
+   *[other] The engine marked { $groups } groups dead.
+}
+# Small print when nothing else is said.
+# Room: two lines of small print.
+board-count-hint = Click a group to mark it dead or alive; Shift-click for one chain.
+
+## The Players panel
+
+# The stones a side has captured. $count: how many.
+# Room: a short label.
+board-players-captures = { $count ->
+    [one] 1 capture
+   *[other] { $count } captures
+}
+# The tooltip of the captures.
+# Room: a tooltip.
+board-players-captures-tooltip = Stones this player has captured by the position on the board
+# A clock with periods. $time: the time left; $periods: the periods or stones left.
+# Room: a short label.
+board-players-clock-periods = { $time } ({ $periods })
+# The tooltip of the clock.
+# Room: a tooltip.
+board-players-clock-tooltip = Time left on this player's clock after their latest move, with the byo-yomi periods or stones left in brackets
+# Read by screen readers after the name of the side to play.
+# Room: read by screen readers only.
+board-players-to-play = To play
