@@ -693,8 +693,6 @@ board-comment-from-review = Aus der Analyse:
 
 # @source d4286e45961a
 # @by machine
-# The Count window's title. $leader: black, white or jigo; $margin: the lead in points.
-# Room: a window title.
 board-count-window =
     { $leader ->
         [black] Zählung: S+{ $margin }
@@ -703,21 +701,15 @@ board-count-window =
     }
 # @source 83b3f9bfbbf0
 # @by machine
-# The heading of the count table's label column. $rules: the rule set's name.
-# Room: a short heading in small print.
 board-count-rules = Regeln: { $rules }
 # @source e647e64175d1
 # @by machine
-# The count table's column headings.
-# Room: a 44-point column.
 board-count-col-black = Schwarz
 # @source 964bab0fc94c
 # @by machine
 board-count-col-white = Weiß
 # @source 1da528543843
 # @by machine
-# The count table's rows.
-# Room: a table row's label.
 board-count-row-territory = Gebiet
 # @source 9ac5dad4d306
 # @by machine
@@ -736,22 +728,16 @@ board-count-row-handicap = Vorgabe
 board-count-row-total = Summe
 # @source 376e5b2acd26
 # @by machine
-# The label before the choice between territory and area counting.
-# Room: a short label.
 board-count-as = Zählen nach
     .tooltip = Diese Stellung nach Gebiet oder nach Fläche zählen, gleich was die Regeln der Partie sagen. Die Regeln der Partie bleiben, wie sie sind
 # @source 3942d791d428
 # @by machine
-# The two counting segments.
-# Room: a short button.
 board-count-territory = Gebiet
 # @source 95663d9c487c
 # @by machine
 board-count-area = Fläche
 # @source 3e8e59a83173
 # @by machine
-# The Count window's buttons.
-# Room: a button.
 board-count-autoscore = Tote Steine schätzen
 # @source e09234da38a0
 # @by machine
@@ -761,13 +747,9 @@ board-count-clear = Löschen
 board-count-set-result = Ergebnis setzen
 # @source c2ad60dd6be1
 # @by machine
-# Small print while the engine reads the position for its guess at the dead stones.
-# Room: one line of small print.
 board-count-reading = Die Stellung wird gelesen…
 # @source df9795aafcdb
 # @by machine
-# Small print while the dead-stone marks are those the engine guessed. $groups: how many groups.
-# Room: one line of small print.
 board-count-guessed =
     { $groups ->
         [one] Die Engine hat 1 Gruppe als tot markiert.
@@ -775,16 +757,12 @@ board-count-guessed =
     }
 # @source b7dfa6ab1bb7
 # @by machine
-# Small print when nothing else is said.
-# Room: two lines of small print.
 board-count-hint = Eine Gruppe anklicken, um sie tot oder lebendig zu markieren; Umschalt-Klick für eine Kette.
 
 ## The Players panel
 
 # @source 1b4226fc1359
 # @by machine
-# The stones a side has captured. $count: how many.
-# Room: a short label.
 board-players-captures =
     { $count ->
         [one] 1 Gefangener
@@ -792,21 +770,43 @@ board-players-captures =
     }
 # @source f543030a275d
 # @by machine
-# The tooltip of the captures.
-# Room: a tooltip.
 board-players-captures-tooltip = Steine, die dieser Spieler bis zur Stellung auf dem Brett gefangen hat
 # @source cc06246e0224
 # @by machine
-# A clock with periods. $time: the time left; $periods: the periods or stones left.
-# Room: a short label.
 board-players-clock-periods = { $time } ({ $periods })
 # @source d817fe077c0b
 # @by machine
-# The tooltip of the clock.
-# Room: a tooltip.
 board-players-clock-tooltip = Restzeit auf der Uhr dieses Spielers nach seinem letzten Zug, in Klammern die verbleibenden Byo-Yomi-Perioden oder Steine
 # @source e132de21e66f
 # @by machine
-# Read by screen readers after the name of the side to play.
-# Room: read by screen readers only.
 board-players-to-play = Am Zug
+
+## Region notices
+
+# @source e79ac5a24549
+# @by machine
+board-notice-stones-clipped =
+    { $verb ->
+        [cut]
+            { NUMBER($count) ->
+                [one] { $count } Stein ausgeschnitten
+               *[other] { $count } Steine ausgeschnitten
+            }
+       *[copied]
+            { NUMBER($count) ->
+                [one] { $count } Stein kopiert
+               *[other] { $count } Steine kopiert
+            }
+    }
+# @source b316e8dd949a
+# @by machine
+board-notice-paste-does-not-fit = Die kopierten Steine passen nicht auf dieses Brett
+# @source 9fedfa8df210
+# @by machine
+board-notice-transform-does-not-fit = Die Auswahl passt so nicht auf das Brett
+# @source fa7f3028894f
+# @by machine
+board-notice-transform-square = Nur ein quadratisches Brett lässt sich so drehen
+# @source 5fddb84a38d3
+# @by machine
+board-notice-transform-into-exclusion = Damit kämen Steine in einen ausgeschlossenen Bereich

@@ -815,30 +815,48 @@ board-count-window = { $leader ->
 # The heading of the count table's label column. $rules: the rule set's name.
 # Room: a short heading in small print.
 board-count-rules = { $rules } rules
-# The count table's column headings.
+# The count table's heading over Black's figures.
 # Room: a 44-point column.
 board-count-col-black = Black
+# The count table's heading over White's figures.
+# Room: a 44-point column.
 board-count-col-white = White
-# The count table's rows.
+# The count table's first row: each side's territory.
 # Room: a table row's label.
 board-count-row-territory = Territory
+# The count table's second row under territory counting: the stones each side captured, dead stones included.
+# Room: a table row's label.
 board-count-row-captures = Captures
+# The count table's second row under area counting: each side's living stones.
+# Room: a table row's label.
 board-count-row-stones = Stones
+# The count table's komi row.
+# Room: a table row's label.
 board-count-row-komi = Komi
+# The count table's row of White's handicap bonus.
+# Room: a table row's label.
 board-count-row-handicap = Handicap
+# The count table's last row: each side's total.
+# Room: a table row's label.
 board-count-row-total = Total
 # The label before the choice between territory and area counting.
 # Room: a short label.
 board-count-as = Count as
     .tooltip = Count this position by territory or by area, whatever the game's rules say. The game's rules stay as they are
-# The two counting segments.
+# The segment that counts by territory.
 # Room: a short button.
 board-count-territory = Territory
+# The segment that counts by area.
+# Room: a short button.
 board-count-area = Area
-# The Count window's buttons.
+# The button that marks the engine's guess at the dead stones.
 # Room: a button.
 board-count-autoscore = Guess dead stones
+# The button that takes every dead-stone mark off the position.
+# Room: a button.
 board-count-clear = Clear
+# The button that writes the count into the record's result.
+# Room: a button.
 board-count-set-result = Set result
 # Small print while the engine reads the position for its guess at the dead stones.
 # Room: one line of small print.
@@ -873,3 +891,30 @@ board-players-clock-tooltip = Time left on this player's clock after their lates
 # Read by screen readers after the name of the side to play.
 # Room: read by screen readers only.
 board-players-to-play = To play
+
+## Region notices
+
+# Stones copied or cut from the drawn regions into the stone clipboard. $verb: copied or cut; $count: how many stones.
+# Room: a notice line.
+board-notice-stones-clipped = { $verb ->
+    [cut] { NUMBER($count) ->
+        [one] Cut { $count } stone
+       *[other] Cut { $count } stones
+    }
+   *[copied] { NUMBER($count) ->
+        [one] Copied { $count } stone
+       *[other] Copied { $count } stones
+    }
+}
+# A paste of stones wider or taller than the board.
+# Room: a notice line.
+board-notice-paste-does-not-fit = The copied stones do not fit on this board
+# A quarter turn or diagonal flip of the regions that does not fit on the board.
+# Room: a notice line.
+board-notice-transform-does-not-fit = The selection does not fit on the board that way
+# A quarter turn or diagonal flip of a whole board that is not square.
+# Room: a notice line.
+board-notice-transform-square = Only a square board turns that way
+# A transform that would move stones into an exclusion.
+# Room: a notice line.
+board-notice-transform-into-exclusion = That would put stones inside an exclusion

@@ -693,8 +693,6 @@ board-comment-from-review = De la revisión:
 
 # @source d4286e45961a
 # @by machine
-# The Count window's title. $leader: black, white or jigo; $margin: the lead in points.
-# Room: a window title.
 board-count-window =
     { $leader ->
         [black] Recuento: N+{ $margin }
@@ -703,21 +701,15 @@ board-count-window =
     }
 # @source 83b3f9bfbbf0
 # @by machine
-# The heading of the count table's label column. $rules: the rule set's name.
-# Room: a short heading in small print.
 board-count-rules = Reglas { $rules }
 # @source e647e64175d1
 # @by machine
-# The count table's column headings.
-# Room: a 44-point column.
 board-count-col-black = Negro
 # @source 964bab0fc94c
 # @by machine
 board-count-col-white = Blanco
 # @source 1da528543843
 # @by machine
-# The count table's rows.
-# Room: a table row's label.
 board-count-row-territory = Territorio
 # @source 9ac5dad4d306
 # @by machine
@@ -736,22 +728,16 @@ board-count-row-handicap = Hándicap
 board-count-row-total = Total
 # @source 376e5b2acd26
 # @by machine
-# The label before the choice between territory and area counting.
-# Room: a short label.
 board-count-as = Contar por
     .tooltip = Contar esta posición por territorio o por área, digan lo que digan las reglas de la partida. Las reglas de la partida no cambian
 # @source 3942d791d428
 # @by machine
-# The two counting segments.
-# Room: a short button.
 board-count-territory = Territorio
 # @source 95663d9c487c
 # @by machine
 board-count-area = Área
 # @source 3e8e59a83173
 # @by machine
-# The Count window's buttons.
-# Room: a button.
 board-count-autoscore = Estimar piedras muertas
 # @source e09234da38a0
 # @by machine
@@ -761,13 +747,9 @@ board-count-clear = Borrar
 board-count-set-result = Fijar resultado
 # @source c2ad60dd6be1
 # @by machine
-# Small print while the engine reads the position for its guess at the dead stones.
-# Room: one line of small print.
 board-count-reading = Leyendo la posición…
 # @source df9795aafcdb
 # @by machine
-# Small print while the dead-stone marks are those the engine guessed. $groups: how many groups.
-# Room: one line of small print.
 board-count-guessed =
     { $groups ->
         [one] El motor marcó 1 grupo como muerto.
@@ -775,16 +757,12 @@ board-count-guessed =
     }
 # @source b7dfa6ab1bb7
 # @by machine
-# Small print when nothing else is said.
-# Room: two lines of small print.
 board-count-hint = Haz clic en un grupo para marcarlo muerto o vivo; Mayús+clic para una sola cadena.
 
 ## The Players panel
 
 # @source 1b4226fc1359
 # @by machine
-# The stones a side has captured. $count: how many.
-# Room: a short label.
 board-players-captures =
     { $count ->
         [one] 1 captura
@@ -792,21 +770,43 @@ board-players-captures =
     }
 # @source f543030a275d
 # @by machine
-# The tooltip of the captures.
-# Room: a tooltip.
 board-players-captures-tooltip = Piedras que este jugador ha capturado hasta la posición del tablero
 # @source cc06246e0224
 # @by machine
-# A clock with periods. $time: the time left; $periods: the periods or stones left.
-# Room: a short label.
 board-players-clock-periods = { $time } ({ $periods })
 # @source d817fe077c0b
 # @by machine
-# The tooltip of the clock.
-# Room: a tooltip.
 board-players-clock-tooltip = Tiempo restante en el reloj de este jugador tras su última jugada; entre paréntesis, los periodos de byo-yomi o las piedras que le quedan
 # @source e132de21e66f
 # @by machine
-# Read by screen readers after the name of the side to play.
-# Room: read by screen readers only.
 board-players-to-play = Le toca jugar
+
+## Region notices
+
+# @source e79ac5a24549
+# @by machine
+board-notice-stones-clipped =
+    { $verb ->
+        [cut]
+            { NUMBER($count) ->
+                [one] { $count } piedra cortada
+               *[other] { $count } piedras cortadas
+            }
+       *[copied]
+            { NUMBER($count) ->
+                [one] { $count } piedra copiada
+               *[other] { $count } piedras copiadas
+            }
+    }
+# @source b316e8dd949a
+# @by machine
+board-notice-paste-does-not-fit = Las piedras copiadas no caben en este tablero
+# @source 9fedfa8df210
+# @by machine
+board-notice-transform-does-not-fit = La selección no cabe así en el tablero
+# @source fa7f3028894f
+# @by machine
+board-notice-transform-square = Solo un tablero cuadrado gira así
+# @source 5fddb84a38d3
+# @by machine
+board-notice-transform-into-exclusion = Eso pondría piedras dentro de una exclusión

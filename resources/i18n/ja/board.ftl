@@ -685,8 +685,6 @@ board-comment-from-review = 検討より:
 
 # @source d4286e45961a
 # @by machine
-# The Count window's title. $leader: black, white or jigo; $margin: the lead in points.
-# Room: a window title.
 board-count-window =
     { $leader ->
         [black] 計算: 黒+{ $margin }
@@ -695,21 +693,15 @@ board-count-window =
     }
 # @source 83b3f9bfbbf0
 # @by machine
-# The heading of the count table's label column. $rules: the rule set's name.
-# Room: a short heading in small print.
 board-count-rules = { $rules }
 # @source e647e64175d1
 # @by machine
-# The count table's column headings.
-# Room: a 44-point column.
 board-count-col-black = 黒
 # @source 964bab0fc94c
 # @by machine
 board-count-col-white = 白
 # @source 1da528543843
 # @by machine
-# The count table's rows.
-# Room: a table row's label.
 board-count-row-territory = 地
 # @source 9ac5dad4d306
 # @by machine
@@ -728,22 +720,16 @@ board-count-row-handicap = 置き石
 board-count-row-total = 合計
 # @source 376e5b2acd26
 # @by machine
-# The label before the choice between territory and area counting.
-# Room: a short label.
 board-count-as = 数え方
     .tooltip = 対局のルールにかかわらず、この局面を地または面積で数えます。対局のルールは変わりません
 # @source 3942d791d428
 # @by machine
-# The two counting segments.
-# Room: a short button.
 board-count-territory = 地
 # @source 95663d9c487c
 # @by machine
 board-count-area = 面積
 # @source 3e8e59a83173
 # @by machine
-# The Count window's buttons.
-# Room: a button.
 board-count-autoscore = 死に石を推定
 # @source e09234da38a0
 # @by machine
@@ -753,44 +739,50 @@ board-count-clear = 消去
 board-count-set-result = 結果を設定
 # @source c2ad60dd6be1
 # @by machine
-# Small print while the engine reads the position for its guess at the dead stones.
-# Room: one line of small print.
 board-count-reading = 局面を読んでいます…
 # @source df9795aafcdb
 # @by machine
-# Small print while the dead-stone marks are those the engine guessed. $groups: how many groups.
-# Room: one line of small print.
 board-count-guessed = エンジンが{ $groups }つのまとまりを死に石にしました。
 # @source b7dfa6ab1bb7
 # @by machine
-# Small print when nothing else is said.
-# Room: two lines of small print.
 board-count-hint = まとまりをクリックで死に石／生き石を切り替え、Shift+クリックで一つの連だけ。
 
 ## The Players panel
 
 # @source 1b4226fc1359
 # @by machine
-# The stones a side has captured. $count: how many.
-# Room: a short label.
 board-players-captures = アゲハマ { $count }
 # @source f543030a275d
 # @by machine
-# The tooltip of the captures.
-# Room: a tooltip.
 board-players-captures-tooltip = 盤上の局面までにこの対局者が取った石
 # @source cc06246e0224
 # @by machine
-# A clock with periods. $time: the time left; $periods: the periods or stones left.
-# Room: a short label.
 board-players-clock-periods = { $time }（{ $periods }）
 # @source d817fe077c0b
 # @by machine
-# The tooltip of the clock.
-# Room: a tooltip.
 board-players-clock-tooltip = 最後の着手後のこの対局者の残り時間。括弧内は残りの秒読み回数または石数
 # @source e132de21e66f
 # @by machine
-# Read by screen readers after the name of the side to play.
-# Room: read by screen readers only.
 board-players-to-play = 手番
+
+## Region notices
+
+# @source e79ac5a24549
+# @by machine
+board-notice-stones-clipped =
+    { $verb ->
+        [cut] { $count }個の石を切り取りました
+       *[copied] { $count }個の石をコピーしました
+    }
+# @source b316e8dd949a
+# @by machine
+board-notice-paste-does-not-fit = コピーした石はこの碁盤に収まりません
+# @source 9fedfa8df210
+# @by machine
+board-notice-transform-does-not-fit = 選択範囲はその向きでは碁盤に収まりません
+# @source fa7f3028894f
+# @by machine
+board-notice-transform-square = その向きに回せるのは正方形の碁盤だけです
+# @source 5fddb84a38d3
+# @by machine
+board-notice-transform-into-exclusion = 石が除外範囲に入ってしまいます

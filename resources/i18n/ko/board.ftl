@@ -685,8 +685,6 @@ board-comment-from-review = 검토에서:
 
 # @source d4286e45961a
 # @by machine
-# The Count window's title. $leader: black, white or jigo; $margin: the lead in points.
-# Room: a window title.
 board-count-window =
     { $leader ->
         [black] 계가: 흑+{ $margin }
@@ -695,21 +693,15 @@ board-count-window =
     }
 # @source 83b3f9bfbbf0
 # @by machine
-# The heading of the count table's label column. $rules: the rule set's name.
-# Room: a short heading in small print.
 board-count-rules = { $rules }
 # @source e647e64175d1
 # @by machine
-# The count table's column headings.
-# Room: a 44-point column.
 board-count-col-black = 흑
 # @source 964bab0fc94c
 # @by machine
 board-count-col-white = 백
 # @source 1da528543843
 # @by machine
-# The count table's rows.
-# Room: a table row's label.
 board-count-row-territory = 집
 # @source 9ac5dad4d306
 # @by machine
@@ -728,22 +720,16 @@ board-count-row-handicap = 접바둑
 board-count-row-total = 합계
 # @source 376e5b2acd26
 # @by machine
-# The label before the choice between territory and area counting.
-# Room: a short label.
 board-count-as = 계가 방식
     .tooltip = 대국 규칙과 상관없이 이 국면을 집 또는 면적으로 셉니다. 대국 규칙은 바뀌지 않습니다
 # @source 3942d791d428
 # @by machine
-# The two counting segments.
-# Room: a short button.
 board-count-territory = 집
 # @source 95663d9c487c
 # @by machine
 board-count-area = 면적
 # @source 3e8e59a83173
 # @by machine
-# The Count window's buttons.
-# Room: a button.
 board-count-autoscore = 죽은 돌 추정
 # @source e09234da38a0
 # @by machine
@@ -753,44 +739,50 @@ board-count-clear = 지우기
 board-count-set-result = 결과 설정
 # @source c2ad60dd6be1
 # @by machine
-# Small print while the engine reads the position for its guess at the dead stones.
-# Room: one line of small print.
 board-count-reading = 국면을 읽는 중…
 # @source df9795aafcdb
 # @by machine
-# Small print while the dead-stone marks are those the engine guessed. $groups: how many groups.
-# Room: one line of small print.
 board-count-guessed = 엔진이 { $groups }개 무리를 죽은 돌로 표시했습니다.
 # @source b7dfa6ab1bb7
 # @by machine
-# Small print when nothing else is said.
-# Room: two lines of small print.
 board-count-hint = 무리를 클릭하면 죽은 돌/산 돌로 바뀝니다. Shift+클릭은 한 줄만.
 
 ## The Players panel
 
 # @source 1b4226fc1359
 # @by machine
-# The stones a side has captured. $count: how many.
-# Room: a short label.
 board-players-captures = 따낸 돌 { $count }
 # @source f543030a275d
 # @by machine
-# The tooltip of the captures.
-# Room: a tooltip.
 board-players-captures-tooltip = 판 위 국면까지 이 대국자가 따낸 돌
 # @source cc06246e0224
 # @by machine
-# A clock with periods. $time: the time left; $periods: the periods or stones left.
-# Room: a short label.
 board-players-clock-periods = { $time } ({ $periods })
 # @source d817fe077c0b
 # @by machine
-# The tooltip of the clock.
-# Room: a tooltip.
 board-players-clock-tooltip = 마지막 수 뒤 이 대국자의 남은 시간. 괄호 안은 남은 초읽기 횟수나 돌 수
 # @source e132de21e66f
 # @by machine
-# Read by screen readers after the name of the side to play.
-# Room: read by screen readers only.
 board-players-to-play = 차례
+
+## Region notices
+
+# @source e79ac5a24549
+# @by machine
+board-notice-stones-clipped =
+    { $verb ->
+        [cut] 돌 { $count }개를 잘라냈습니다
+       *[copied] 돌 { $count }개를 복사했습니다
+    }
+# @source b316e8dd949a
+# @by machine
+board-notice-paste-does-not-fit = 복사한 돌이 이 바둑판에 들어가지 않습니다
+# @source 9fedfa8df210
+# @by machine
+board-notice-transform-does-not-fit = 선택 영역이 그 방향으로는 바둑판에 들어가지 않습니다
+# @source fa7f3028894f
+# @by machine
+board-notice-transform-square = 그 방향으로는 정사각형 바둑판만 돌릴 수 있습니다
+# @source 5fddb84a38d3
+# @by machine
+board-notice-transform-into-exclusion = 돌이 제외 영역 안에 들어가게 됩니다

@@ -685,8 +685,6 @@ board-comment-from-review = 来自复盘：
 
 # @source d4286e45961a
 # @by machine
-# The Count window's title. $leader: black, white or jigo; $margin: the lead in points.
-# Room: a window title.
 board-count-window =
     { $leader ->
         [black] 数子: 黑+{ $margin }
@@ -695,21 +693,15 @@ board-count-window =
     }
 # @source 83b3f9bfbbf0
 # @by machine
-# The heading of the count table's label column. $rules: the rule set's name.
-# Room: a short heading in small print.
 board-count-rules = { $rules }
 # @source e647e64175d1
 # @by machine
-# The count table's column headings.
-# Room: a 44-point column.
 board-count-col-black = 黑
 # @source 964bab0fc94c
 # @by machine
 board-count-col-white = 白
 # @source 1da528543843
 # @by machine
-# The count table's rows.
-# Room: a table row's label.
 board-count-row-territory = 目
 # @source 9ac5dad4d306
 # @by machine
@@ -728,22 +720,16 @@ board-count-row-handicap = 让子
 board-count-row-total = 合计
 # @source 376e5b2acd26
 # @by machine
-# The label before the choice between territory and area counting.
-# Room: a short label.
 board-count-as = 计算方式
     .tooltip = 不论对局规则如何，按目数或按子数计算这个局面。对局规则保持不变
 # @source 3942d791d428
 # @by machine
-# The two counting segments.
-# Room: a short button.
 board-count-territory = 数目
 # @source 95663d9c487c
 # @by machine
 board-count-area = 数子
 # @source 3e8e59a83173
 # @by machine
-# The Count window's buttons.
-# Room: a button.
 board-count-autoscore = 推测死子
 # @source e09234da38a0
 # @by machine
@@ -753,44 +739,50 @@ board-count-clear = 清除
 board-count-set-result = 设定结果
 # @source c2ad60dd6be1
 # @by machine
-# Small print while the engine reads the position for its guess at the dead stones.
-# Room: one line of small print.
 board-count-reading = 正在计算局面…
 # @source df9795aafcdb
 # @by machine
-# Small print while the dead-stone marks are those the engine guessed. $groups: how many groups.
-# Room: one line of small print.
 board-count-guessed = 引擎标记了 { $groups } 块死棋。
 # @source b7dfa6ab1bb7
 # @by machine
-# Small print when nothing else is said.
-# Room: two lines of small print.
 board-count-hint = 点击一块棋标记死活；Shift+点击只标记一串。
 
 ## The Players panel
 
 # @source 1b4226fc1359
 # @by machine
-# The stones a side has captured. $count: how many.
-# Room: a short label.
 board-players-captures = 提子 { $count }
 # @source f543030a275d
 # @by machine
-# The tooltip of the captures.
-# Room: a tooltip.
 board-players-captures-tooltip = 到盘面这一手为止此方提掉的棋子
 # @source cc06246e0224
 # @by machine
-# A clock with periods. $time: the time left; $periods: the periods or stones left.
-# Room: a short label.
 board-players-clock-periods = { $time }（{ $periods }）
 # @source d817fe077c0b
 # @by machine
-# The tooltip of the clock.
-# Room: a tooltip.
 board-players-clock-tooltip = 此方最后一手之后钟上的剩余时间，括号内为剩余读秒次数或子数
 # @source e132de21e66f
 # @by machine
-# Read by screen readers after the name of the side to play.
-# Room: read by screen readers only.
 board-players-to-play = 轮到
+
+## Region notices
+
+# @source e79ac5a24549
+# @by machine
+board-notice-stones-clipped =
+    { $verb ->
+        [cut] 已剪切 { $count } 颗棋子
+       *[copied] 已复制 { $count } 颗棋子
+    }
+# @source b316e8dd949a
+# @by machine
+board-notice-paste-does-not-fit = 复制的棋子放不进这个棋盘
+# @source 9fedfa8df210
+# @by machine
+board-notice-transform-does-not-fit = 选区这样放不进棋盘
+# @source fa7f3028894f
+# @by machine
+board-notice-transform-square = 只有正方形棋盘才能这样旋转
+# @source 5fddb84a38d3
+# @by machine
+board-notice-transform-into-exclusion = 这会把棋子放进排除区域

@@ -685,8 +685,6 @@ board-comment-from-review = 來自覆盤：
 
 # @source d4286e45961a
 # @by machine
-# The Count window's title. $leader: black, white or jigo; $margin: the lead in points.
-# Room: a window title.
 board-count-window =
     { $leader ->
         [black] 數子: 黑+{ $margin }
@@ -695,21 +693,15 @@ board-count-window =
     }
 # @source 83b3f9bfbbf0
 # @by machine
-# The heading of the count table's label column. $rules: the rule set's name.
-# Room: a short heading in small print.
 board-count-rules = { $rules }
 # @source e647e64175d1
 # @by machine
-# The count table's column headings.
-# Room: a 44-point column.
 board-count-col-black = 黑
 # @source 964bab0fc94c
 # @by machine
 board-count-col-white = 白
 # @source 1da528543843
 # @by machine
-# The count table's rows.
-# Room: a table row's label.
 board-count-row-territory = 目
 # @source 9ac5dad4d306
 # @by machine
@@ -728,22 +720,16 @@ board-count-row-handicap = 讓子
 board-count-row-total = 合計
 # @source 376e5b2acd26
 # @by machine
-# The label before the choice between territory and area counting.
-# Room: a short label.
 board-count-as = 計算方式
     .tooltip = 不論對局規則如何，按目數或按子數計算這個局面。對局規則保持不變
 # @source 3942d791d428
 # @by machine
-# The two counting segments.
-# Room: a short button.
 board-count-territory = 數目
 # @source 95663d9c487c
 # @by machine
 board-count-area = 數子
 # @source 3e8e59a83173
 # @by machine
-# The Count window's buttons.
-# Room: a button.
 board-count-autoscore = 推測死子
 # @source e09234da38a0
 # @by machine
@@ -753,44 +739,50 @@ board-count-clear = 清除
 board-count-set-result = 設定結果
 # @source c2ad60dd6be1
 # @by machine
-# Small print while the engine reads the position for its guess at the dead stones.
-# Room: one line of small print.
 board-count-reading = 正在計算局面…
 # @source df9795aafcdb
 # @by machine
-# Small print while the dead-stone marks are those the engine guessed. $groups: how many groups.
-# Room: one line of small print.
 board-count-guessed = 引擎標記了 { $groups } 塊死棋。
 # @source b7dfa6ab1bb7
 # @by machine
-# Small print when nothing else is said.
-# Room: two lines of small print.
 board-count-hint = 點擊一塊棋標記死活；Shift+點擊只標記一串。
 
 ## The Players panel
 
 # @source 1b4226fc1359
 # @by machine
-# The stones a side has captured. $count: how many.
-# Room: a short label.
 board-players-captures = 提子 { $count }
 # @source f543030a275d
 # @by machine
-# The tooltip of the captures.
-# Room: a tooltip.
 board-players-captures-tooltip = 到盤面這一手為止此方提掉的棋子
 # @source cc06246e0224
 # @by machine
-# A clock with periods. $time: the time left; $periods: the periods or stones left.
-# Room: a short label.
 board-players-clock-periods = { $time }（{ $periods }）
 # @source d817fe077c0b
 # @by machine
-# The tooltip of the clock.
-# Room: a tooltip.
 board-players-clock-tooltip = 此方最後一手之後鐘上的剩餘時間，括號內為剩餘讀秒次數或子數
 # @source e132de21e66f
 # @by machine
-# Read by screen readers after the name of the side to play.
-# Room: read by screen readers only.
 board-players-to-play = 輪到
+
+## Region notices
+
+# @source e79ac5a24549
+# @by machine
+board-notice-stones-clipped =
+    { $verb ->
+        [cut] 已剪下 { $count } 顆棋子
+       *[copied] 已複製 { $count } 顆棋子
+    }
+# @source b316e8dd949a
+# @by machine
+board-notice-paste-does-not-fit = 複製的棋子放不進這個棋盤
+# @source 9fedfa8df210
+# @by machine
+board-notice-transform-does-not-fit = 選區這樣放不進棋盤
+# @source fa7f3028894f
+# @by machine
+board-notice-transform-square = 只有正方形棋盤才能這樣旋轉
+# @source 5fddb84a38d3
+# @by machine
+board-notice-transform-into-exclusion = 這會把棋子放進排除區域

@@ -10,6 +10,7 @@
 #include "app/app/board_tools.h"
 #include "app/app/count_score.h"
 #include "app/app/count_state.h"
+#include "app/app/region_edits.h"
 #include "base/log.h"
 
 namespace tavro::app {
@@ -109,6 +110,8 @@ void App::begin_board_frame() {
 }
 
 void App::board_bookkeeping() {
+  // The region operations the keys and the shelf asked for this frame.
+  board_edits::take_region_ops(*this);
   auto& g = session_->game();
   const auto cur = current_node();
   // The Count tool's own guess at the dead stones, once per position it is taken up on (or the

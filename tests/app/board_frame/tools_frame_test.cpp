@@ -1,6 +1,7 @@
 // The board's editing tools through whole frames: what a click or a drag of each tool does, with
 // and without Shift, and the undo steps it leaves.
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <random>
 
@@ -198,7 +199,10 @@ TEST_F(BoardTools, CountClicksToggleTheGroupOrWithShiftTheChain) {
   // Black A9 and C9 joined through empty B9 (one group, two chains), over a white wall on row 7;
   // black J1 beyond the wall is another group.
   open("(;GM[1]FF[4]SZ[9]AB[aa][ca][ii]AW[ac][bc][cc][dc][ec][fc][gc][hc][ic])");
+  // The Count window opens beside the Count button, over the board's left edge: out of the way.
+  g.on_draw([](gui::Context&) { ImGui::SetWindowPos("###window score", {1200, 700}); });
   tool(Tool::Score);
+  g.frames(2);
   const auto dead = [&] { return app().game().territory_points(app().current_node()); };
   const auto has = [&](Point p) {
     const auto d = dead();

@@ -123,3 +123,45 @@ TEST_F(CountWindow, ThePlayersRowsNameEachSide) {
 
 }  // namespace
 }  // namespace tavro
+
+namespace tavro {
+namespace {
+
+// A white stone left inside Black's side is what the engine's reading calls dead.
+TEST(CountWindowGuess, TheToolGuessesOnceTheEngineHasReadThePosition) {
+  GuiHarness g;
+  g.harness().startup.sgf = g.harness().write_file(
+      "guess.sgf",
+      "(;GM[1]FF[4]SZ[9]KM[6.5]RU[Japanese]"
+      "AB[da][db][dc][dd][de][df][dg][dh][di]AW[ea][eb][ec][ed][ee][ef][eg][eh][ei][bb])");
+  g.start();
+  g.app().update_state<status::StatusState>([](status::StatusState& s) { s.close_popover = true; });
+  ASSERT_TRUE(g.frames_until([&] { return g.app().game().width() == 9; }, 500));
+  const auto node = g.app().current_node();
+  g.app().perform(keymap::Action::ToolScore);
+  g.frames(3);
+  EXPECT_FALSE(g.app().game().has_territory(node));  // nothing read yet
+  EXPECT_EQ(g.find(gui::Role::Label, "The engine marked 1 group dead."), nullptr);
+
+  auto& entry = g.app().session().store().entry_or_default(node);
+  review::RootInfo root;
+  root.visits = 120;
+  entry.root = root;
+  entry.ownership = std::vector<float>(81, 0.0F);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 9; ++x) (*entry.ownership)[y * 9 + x] = x < 4 ? 1.0F : -1.0F;
+  g.frames(3);
+  EXPECT_EQ(g.app().game().territory_points(node), (std::vector<game::Point>{{1, 1}}));
+  EXPECT_NE(g.find(gui::Role::Label, "The engine marked 1 group dead."), nullptr);
+  EXPECT_FALSE(g.app().document().modified);  // the guess alone leaves the record saved
+  EXPECT_TRUE(g.painted("Count: W+14.5"));    // 27 and one prisoner against 36 and komi
+
+  // Undone, it is not made again; the status line goes with the marks.
+  g.app().perform(keymap::Action::Undo);
+  g.frames(3);
+  EXPECT_FALSE(g.app().game().has_territory(node));
+  EXPECT_EQ(g.find(gui::Role::Label, "The engine marked 1 group dead."), nullptr);
+}
+
+}  // namespace
+}  // namespace tavro
