@@ -810,3 +810,6 @@ board-notice-transform-square = Nur ein quadratisches Brett lässt sich so drehe
 # @source 5fddb84a38d3
 # @by machine
 board-notice-transform-into-exclusion = Damit kämen Steine in einen ausgeschlossenen Bereich
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = Dieser Ausschluss ließe nichts zum Analysieren übrig

@@ -918,3 +918,6 @@ board-notice-transform-square = Only a square board turns that way
 # A transform that would move stones into an exclusion.
 # Room: a notice line.
 board-notice-transform-into-exclusion = That would put stones inside an exclusion
+# An exclusion that would cover every point of the board.
+# Room: a notice line.
+board-notice-exclusion-covers-all = That exclusion would leave nothing to analyze

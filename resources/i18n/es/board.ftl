@@ -810,3 +810,6 @@ board-notice-transform-square = Solo un tablero cuadrado gira así
 # @source 5fddb84a38d3
 # @by machine
 board-notice-transform-into-exclusion = Eso pondría piedras dentro de una exclusión
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = Esa exclusión no dejaría nada que analizar

@@ -786,3 +786,6 @@ board-notice-transform-square = その向きに回せるのは正方形の碁盤
 # @source 5fddb84a38d3
 # @by machine
 board-notice-transform-into-exclusion = 石が除外範囲に入ってしまいます
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = その除外範囲では解析する所が残りません

@@ -786,3 +786,6 @@ board-notice-transform-square = 그 방향으로는 정사각형 바둑판만 �
 # @source 5fddb84a38d3
 # @by machine
 board-notice-transform-into-exclusion = 돌이 제외 영역 안에 들어가게 됩니다
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = 그 제외 영역으로는 분석할 곳이 남지 않습니다

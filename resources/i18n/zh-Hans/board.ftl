@@ -786,3 +786,6 @@ board-notice-transform-square = 只有正方形棋盘才能这样旋转
 # @source 5fddb84a38d3
 # @by machine
 board-notice-transform-into-exclusion = 这会把棋子放进排除区域
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = 这个排除区域会让棋盘上没有可分析的地方

@@ -786,3 +786,6 @@ board-notice-transform-square = 只有正方形棋盤才能這樣旋轉
 # @source 5fddb84a38d3
 # @by machine
 board-notice-transform-into-exclusion = 這會把棋子放進排除區域
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = 這個排除區域會讓棋盤上沒有可分析的地方

@@ -147,4 +147,54 @@ void shift_selection(App& app, std::span<const move_tool::Lifted> stones,
     app.apply_edit(game::Batch{std::move(steps)});
 }
 
+void set_analysis_region(App& app, game::PointRect rect, bool additive) {
+  const auto& g = app.game();
+  const game::PointRect whole{0, 0, static_cast<std::uint8_t>(g.width() - 1),
+                              static_cast<std::uint8_t>(g.height() - 1)};
+  std::vector<game::PointRect> regions = g.regions();
+  const bool single = rect.x0 == rect.x1 && rect.y0 == rect.y1;
+  const bool held = std::find(regions.begin(), regions.end(), rect) != regions.end();
+  if (rect == whole) {
+    regions.clear();
+  } else if (single && held) {
+    std::erase(regions, rect);
+  } else if (additive) {
+    if (!held) regions.push_back(rect);
+  } else {
+    regions = {rect};
+  }
+  app.apply_edit(game::SetRegions{std::move(regions), {}, app.current_node()});
+}
+
+void add_exclusion(App& app, game::PointRect rect) {
+  const auto& g = app.game();
+  std::vector<game::PointRect> exclusions = g.exclusions();
+  const bool held = std::find(exclusions.begin(), exclusions.end(), rect) != exclusions.end();
+  if (held && g.regions().empty()) return;
+  if (!held) exclusions.push_back(rect);
+  bool free_point = false;
+  for (std::uint8_t y = 0; y < g.height() && !free_point; ++y) {
+    for (std::uint8_t x = 0; x < g.width() && !free_point; ++x) {
+      free_point =
+          std::none_of(exclusions.begin(), exclusions.end(), [&](const game::PointRect& e) {
+            return e.contains({x, y});
+          });
+    }
+  }
+  if (!free_point) {
+    warn(app, "board-notice-exclusion-covers-all");
+    return;
+  }
+  app.apply_edit(game::SetRegions{{}, std::move(exclusions), app.current_node()});
+}
+
+void clear_regions(App& app, bool exclusions_only) {
+  const auto& g = app.game();
+  if (exclusions_only ? g.exclusions().empty() : g.regions().empty() && g.exclusions().empty())
+    return;
+  std::vector<game::PointRect> regions;
+  if (exclusions_only) regions = g.regions();
+  app.apply_edit(game::SetRegions{std::move(regions), {}, app.current_node()});
+}
+
 }  // namespace tavro::app::board_edits

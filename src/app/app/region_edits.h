@@ -24,4 +24,13 @@ void apply_region_edit(App& app, game::NodeKey node, const RegionEdit& edit);
 void shift_selection(App& app, std::span<const move_tool::Lifted> stones,
                      std::span<const std::size_t> selected, move_tool::Offset offset);
 
+// Drawing regions and exclusions with the pointer, one undo step each. A region over the whole
+// board is no region; a second click on a single-point region takes it off; additive keeps the
+// others. Drawing a region removes the exclusions and an exclusion the regions.
+void set_analysis_region(App& app, game::PointRect rect, bool additive);
+// Refused with a notice when the exclusions would leave nothing to analyse.
+void add_exclusion(App& app, game::PointRect rect);
+// Clears the exclusions alone, or the regions and exclusions both.
+void clear_regions(App& app, bool exclusions_only);
+
 }  // namespace tavro::app::board_edits

@@ -1,8 +1,14 @@
 #include "app/board_frame/board_actions.h"
 
+#include <imgui.h>
+
+#include <utility>
+
 #include "app/app/app.h"
 #include "app/app/board_state.h"
 #include "app/app/board_tools.h"
+#include "app/app/region_drag_state.h"
+#include "app/app/region_edits.h"
 #include "app/board_frame/logic.h"
 
 namespace tavro::board {
@@ -87,9 +93,65 @@ class StrokeActions final : public ClickActions {
   app::Tool tool_;
 };
 
+// Region mode: a click takes or drops a point, a drag draws a rectangle, a double click clears.
+// Region and Exclude Region are the board's interactions; Alt or Ctrl held draws regions with
+// any tool.
+class RegionActions final : public ClickActions {
+ public:
+  RegionActions(app::App& app, bool exclude) : ClickActions(app), exclude_(exclude) {}
+
+  void click(const game::BoardGeometry& geometry, game::ScreenPos at,
+             ClickModifiers modifiers) override {
+    if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
+      app::board_edits::clear_regions(app_, exclude_);
+      return;
+    }
+    const auto p = geometry.to_point(at);
+    if (!p) return;
+    const game::PointRect one{p->x, p->y, p->x, p->y};
+    if (exclude_)
+      app::board_edits::add_exclusion(app_, one);
+    else
+      app::board_edits::set_analysis_region(app_, one, additive(modifiers));
+  }
+
+  void drag(const game::BoardGeometry& geometry, const DragEvent& event) override {
+    if (event.phase == DragPhase::Started) {
+      app_.update_state<app::RegionDragState>([&](app::RegionDragState& s) {
+        s = {event.press_origin, additive(event.modifiers), exclude_};
+      });
+      return;
+    }
+    if (event.phase != DragPhase::Stopped) return;
+    app::RegionDragState drag;
+    app_.update_state<app::RegionDragState>(
+        [&](app::RegionDragState& s) { drag = std::exchange(s, {}); });
+    if (!drag.origin || !event.position) return;
+    const auto rect = geometry.rect_between(*drag.origin, *event.position);
+    if (!rect) return;
+    if (drag.exclude)
+      app::board_edits::add_exclusion(app_, *rect);
+    else
+      app::board_edits::set_analysis_region(app_, *rect, drag.additive);
+  }
+
+ private:
+  // With a region interaction Shift or Ctrl adds; with another tool (Alt or Ctrl held) Shift.
+  bool additive(ClickModifiers m) const {
+    const bool interaction = app_.interaction() != app::BoardInteraction::Plain;
+    return m.shift || (interaction && m.command);
+  }
+  bool exclude_;
+};
+
 }  // namespace
 
 std::unique_ptr<BoardActions> actions_for(app::App& app) {
+  const ImGuiIO& io = ImGui::GetIO();
+  const auto interaction = app.interaction();
+  if (interaction == app::BoardInteraction::Region || interaction == app::BoardInteraction::Exclude)
+    return std::make_unique<RegionActions>(app, interaction == app::BoardInteraction::Exclude);
+  if (io.KeyAlt || io.KeyCtrl) return std::make_unique<RegionActions>(app, false);
   const auto tool = app.active_tool().value_or(app::Tool::Play);
   if (tool == app::Tool::Play || tool == app::Tool::Score)
     return std::make_unique<PressReleaseActions>(app);

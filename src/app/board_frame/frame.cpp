@@ -10,6 +10,7 @@
 #include "app/app/explore.h"
 #include "app/app/hover_slots_state.h"
 #include "app/app/line_requests_state.h"
+#include "app/app/region_drag_state.h"
 #include "app/app/shape_outline_state.h"
 #include "app/app/stroke_state.h"
 #include "app/app/theme_preview_state.h"
@@ -617,6 +618,39 @@ void explore_preview_end(app::App& app, const docking::BoardView& view) {
 
 }  // namespace
 
+namespace {
+
+// The analysis regions outlined, the exclusions shaded, and the rectangle being drawn.
+void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::App& app,
+                   const game::BoardGeometry& geometry, std::optional<game::ScreenPos> pointer) {
+  const auto& g = app.game();
+  const auto& drag = app.state<app::RegionDragState>();
+  std::optional<game::PointRect> drawn;
+  if (drag.origin && pointer) drawn = geometry.rect_between(*drag.origin, *pointer);
+  if (g.regions().empty() && g.exclusions().empty() && !drawn) return;
+  const auto box = [&](const game::PointRect& r) {
+    const auto a = geometry.to_screen_f(r.x0 - 0.5F, r.y0 - 0.5F);
+    const auto b = geometry.to_screen_f(r.x1 + 0.5F, r.y1 + 0.5F);
+    return gui::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                     {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  const gui::Color accent = gui::theme_chrome(ui).accent;
+  const gui::Color excluded = gui::rgb(0xc0, 0x39, 0x2b);
+  const float width = std::clamp(geometry.cell * 0.08F, 1.5F, 3.0F);
+  for (const auto& r : g.regions()) painter.rect_stroke(box(r), 3.0F, width, accent);
+  for (const auto& r : g.exclusions()) {
+    painter.rect_filled(box(r), 3.0F, gui::scaled(excluded, 0.25F));
+    painter.rect_stroke(box(r), 3.0F, width, excluded);
+  }
+  if (drawn) {
+    const gui::Color c = drag.exclude ? excluded : accent;
+    painter.rect_filled(box(*drawn), 3.0F, gui::scaled(c, 0.15F));
+    painter.rect_stroke(box(*drawn), 3.0F, width, c);
+  }
+}
+
+}  // namespace
+
 void board_area_ui(BoardAreaCall& call) {
   app::App& app = call.app;
   const gui::Rect area = call.rect;
@@ -791,6 +825,7 @@ void board_area_ui(BoardAreaCall& call) {
         s.setup.reset();
         s.mark.reset();
       });
+      app.update_state<app::RegionDragState>([](app::RegionDragState& s) { s = {}; });
     }
     // Cursor: the pointing hand over the notice, else what the tool asks for.
     if (hovered && pointer) {
@@ -813,6 +848,7 @@ void board_area_ui(BoardAreaCall& call) {
     painter.circle_stroke({c.x, c.y}, geometry->cell * 0.5F, std::max(2.0F, geometry->cell * 0.08F),
                           gui::theme_chrome(call.ui).accent);
   }
+  paint_regions(painter, call.ui, app, *geometry, pointer);
   if (view.buttons) {
     const auto chrome = gui::theme_chrome(call.ui);
     const auto colors = gui::theme_colors(call.ui);

@@ -256,3 +256,66 @@ TEST_F(BoardTools, RandomScriptsKeepTheGameValidAndUndoReturnsIt) {
 
 }  // namespace
 }  // namespace tavro::board_frame
+
+namespace tavro::board_frame {
+namespace {
+
+// Regions drawn on the board with the pointer, then turned with a key of the Move tool.
+TEST_F(BoardTools, RegionsAreDrawnOnTheBoardAndTheMoveToolsKeysTurnThem) {
+  open();
+  app().perform(keymap::Action::Region);
+  g.frames(1);
+  g.drag(at(0, 0), at(1, 1));
+  g.frames(1);
+  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{0, 0, 1, 1}}));
+  const auto drawn = steps();
+  // A click on a single point replaces the region, a second click takes it off.
+  g.click_at(at(5, 5));
+  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{5, 5, 5, 5}}));
+  g.click_at(at(5, 5));
+  EXPECT_TRUE(app().game().regions().empty());
+  EXPECT_EQ(steps(), drawn + 2);
+  g.drag(at(0, 0), at(1, 1));
+  g.frames(1);
+  // A drag over the whole board is no region.
+  g.drag(at_f(-1, -1), at(8, 8));
+  g.frames(1);
+  EXPECT_TRUE(app().game().regions().empty());
+  g.drag(at(0, 0), at(1, 1));
+  g.frames(1);
+  app().perform(keymap::Action::Region);  // back to plain clicks
+
+  // The Move tool's R turns the stones of the region a quarter: A9 black and B9 white, B8 black
+  // become B9 black, B8 white and A8 black.
+  tool(Tool::Move);
+  g.frames(1);
+  g.move(at(4, 4));
+  g.press("R");
+  g.frames(2);
+  EXPECT_EQ(cell(1, 0), 1);
+  EXPECT_EQ(cell(1, 1), 2);
+  EXPECT_EQ(cell(0, 1), 1);
+  EXPECT_EQ(cell(0, 0), 0);
+  undo();
+  EXPECT_EQ(cell(0, 0), 1);
+}
+
+// Exclusions: drawing one removes the regions; one that covers the board is refused.
+TEST_F(BoardTools, AnExclusionRemovesTheRegionsAndMayNotCoverTheBoard) {
+  open();
+  ASSERT_TRUE(app().apply_edit(game::SetRegions{{{0, 0, 1, 1}}, {}, app().current_node()}));
+  app().perform(keymap::Action::ExcludeRegion);
+  g.frames(1);
+  g.drag(at(3, 3), at(4, 4));
+  g.frames(1);
+  EXPECT_TRUE(app().game().regions().empty());
+  EXPECT_EQ(app().game().exclusions(), (std::vector<game::PointRect>{{3, 3, 4, 4}}));
+  const auto before = steps();
+  g.drag(at_f(-1, -1), at(8, 8));
+  g.frames(1);
+  EXPECT_EQ(steps(), before);
+  EXPECT_EQ(app().notices().count("board-notice-exclusion-covers-all"), 1U);
+}
+
+}  // namespace
+}  // namespace tavro::board_frame
