@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/app/board_state.h"
+#include "app/app/board_tools.h"
 #include "app/app/candidate_focus_state.h"
 #include "app/app/explore.h"
 #include "app/app/hover_slots_state.h"
@@ -17,6 +18,7 @@
 #include "app/board/candidates.h"
 #include "app/board/layers.h"
 #include "app/board/markup.h"
+#include "app/board/outline.h"
 #include "app/board/overlays.h"
 #include "app/board/paint.h"
 #include "app/board/stones.h"
@@ -849,6 +851,19 @@ void board_area_ui(BoardAreaCall& call) {
                           gui::theme_chrome(call.ui).accent);
   }
   paint_regions(painter, call.ui, app, *geometry, pointer);
+  // The Count tool outlines what a click would mark: the group, or with Shift the chain.
+  if (count_tool && pointer_over && pointer) {
+    const auto p = geometry->to_point(*pointer);
+    const auto position = game.board_at(node);
+    if (p && position && position->at(*p) != 0) {
+      const auto stones = ImGui::GetIO().KeyShift ? position->chain(*p)
+                                                  : app::board_tools::count_group(*position, *p);
+      std::vector<std::uint16_t> packed;
+      packed.reserve(stones.size());
+      for (auto q : stones) packed.push_back(static_cast<std::uint16_t>(q.x | (q.y << 8)));
+      board_outline::paint_region_highlight(painter, *geometry, packed);
+    }
+  }
   if (view.buttons) {
     const auto chrome = gui::theme_chrome(call.ui);
     const auto colors = gui::theme_colors(call.ui);
