@@ -162,6 +162,22 @@ std::optional<Pasted> paste(const game::Board& board, const StoneClip& clip, Poi
 
 namespace move_tool {
 
+PickUp pick_up_stones(const game::Board& board, std::span<const game::PointRect> regions,
+                      std::span<const game::PointRect> exclusions, game::Point at) {
+  PickUp out;
+  if (at.x >= board.width() || at.y >= board.height()) return out;
+  const bool in_region = std::any_of(regions.begin(), regions.end(),
+                                     [&](const game::PointRect& r) { return r.contains(at); });
+  if (in_region) {
+    for (const auto& s : selection(board, regions, exclusions).stones)
+      out.stones.push_back({s.at.x, s.at.y, s.white});
+    for (std::size_t i = 0; i < regions.size(); ++i) out.regions.push_back(i);
+  } else if (const auto cell = board.at(at); cell != 0) {
+    out.stones.push_back({at.x, at.y, cell == 2});
+  }
+  return out;
+}
+
 Offset drag_region(std::span<const Lifted> stones, std::span<const std::size_t> selected,
                    std::span<const game::PointRect> regions, std::uint8_t width,
                    std::uint8_t height, Offset wanted) {

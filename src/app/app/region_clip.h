@@ -82,6 +82,14 @@ struct Offset {
   std::int32_t dx = 0, dy = 0;
   friend bool operator==(const Offset&, const Offset&) = default;
 };
+// What a press at the point lifts: inside a region every stone of the analysis area and every
+// region; else the stone there alone; else nothing.
+struct PickUp {
+  std::vector<Lifted> stones;
+  std::vector<std::size_t> regions;
+};
+PickUp pick_up_stones(const game::Board& board, std::span<const game::PointRect> regions,
+                      std::span<const game::PointRect> exclusions, game::Point at);
 // The wanted offset clamped so that every lifted stone and selected region stays on the board
 // (0 on an axis with nothing to move).
 Offset drag_region(std::span<const Lifted> stones, std::span<const std::size_t> selected,

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "app/app/app.h"
@@ -93,6 +94,61 @@ class StrokeActions final : public ClickActions {
   app::Tool tool_;
 };
 
+// The stone drag: the lifted stones and regions follow the pointer in whole points, kept on the
+// board, and are written at their new places on release as one undo step. A drag of another
+// node is dropped. True while the drag goes on or ended this frame.
+bool follow_stone_drag(app::App& app, const game::BoardGeometry& geometry, const DragEvent& event) {
+  auto drag = app.state<app::StoneDragState>().drag;
+  if (!drag) return false;
+  if (drag->node != app.current_node()) {
+    app.update_state<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
+    return false;
+  }
+  if (event.position) {
+    if (const auto q = geometry.to_point(*event.position)) {
+      const auto& g = app.game();
+      drag->offset =
+          app::move_tool::drag_region(drag->stones, drag->regions, g.regions(), g.width(),
+                                      g.height(), {q->x - drag->grab.x, q->y - drag->grab.y});
+    }
+  }
+  if (event.phase == DragPhase::Stopped) {
+    app.update_state<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
+    app::board_edits::shift_selection(app, drag->stones, drag->regions, drag->offset);
+    return true;
+  }
+  app.update_state<app::StoneDragState>([&](app::StoneDragState& s) { s.drag = drag; });
+  return true;
+}
+
+void start_stone_drag(app::App& app, game::Point at, app::move_tool::PickUp lifted) {
+  app.update_state<app::StoneDragState>([&](app::StoneDragState& s) {
+    s.drag = app::StoneDragState::Drag{
+        std::move(lifted.stones), std::move(lifted.regions), app.current_node(), at, {}};
+  });
+}
+
+// The Move tool: a drag lifts the stones of the regions with the regions (pressed inside one)
+// or the stone under the press.
+class MoveActions final : public ClickActions {
+ public:
+  using ClickActions::ClickActions;
+
+  void drag(const game::BoardGeometry& geometry, const DragEvent& event) override {
+    if (event.phase == DragPhase::Started && event.press_origin) {
+      const auto p = geometry.to_point(*event.press_origin);
+      const auto& g = app_.game();
+      const auto board = g.board_at(app_.current_node());
+      if (p && board) {
+        auto lifted = app::move_tool::pick_up_stones(*board, g.regions(), g.exclusions(), *p);
+        if (!lifted.stones.empty() || !lifted.regions.empty())
+          start_stone_drag(app_, *p, std::move(lifted));
+      }
+    }
+    follow_stone_drag(app_, geometry, event);
+  }
+};
+
 // Region mode: a click takes or drops a point, a drag draws a rectangle, a double click clears.
 // Region and Exclude Region are the board's interactions; Alt or Ctrl held draws regions with
 // any tool.
@@ -116,7 +172,20 @@ class RegionActions final : public ClickActions {
   }
 
   void drag(const game::BoardGeometry& geometry, const DragEvent& event) override {
+    if (follow_stone_drag(app_, geometry, event)) return;
     if (event.phase == DragPhase::Started) {
+      // Pressed inside a region with Region (no Shift): the regions move, the stones stay.
+      const auto& regions = app_.game().regions();
+      const auto p = event.press_origin ? geometry.to_point(*event.press_origin) : std::nullopt;
+      if (!exclude_ && !additive(event.modifiers) && p &&
+          std::any_of(regions.begin(), regions.end(),
+                      [&](const game::PointRect& r) { return r.contains(*p); })) {
+        app::move_tool::PickUp all;
+        for (std::size_t i = 0; i < regions.size(); ++i) all.regions.push_back(i);
+        start_stone_drag(app_, *p, std::move(all));
+        follow_stone_drag(app_, geometry, event);
+        return;
+      }
       app_.update_state<app::RegionDragState>([&](app::RegionDragState& s) {
         s = {event.press_origin, additive(event.modifiers), exclude_};
       });
@@ -155,6 +224,7 @@ std::unique_ptr<BoardActions> actions_for(app::App& app) {
   const auto tool = app.active_tool().value_or(app::Tool::Play);
   if (tool == app::Tool::Play || tool == app::Tool::Score)
     return std::make_unique<PressReleaseActions>(app);
+  if (tool == app::Tool::Move) return std::make_unique<MoveActions>(app);
   if (app::board_tools::is_setup_tool(tool) || app::board_tools::is_mark_tool(tool))
     return std::make_unique<StrokeActions>(app, tool);
   return std::make_unique<ClickActions>(app);

@@ -629,7 +629,9 @@ void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::App
   const auto& drag = app.state<app::RegionDragState>();
   std::optional<game::PointRect> drawn;
   if (drag.origin && pointer) drawn = geometry.rect_between(*drag.origin, *pointer);
-  if (g.regions().empty() && g.exclusions().empty() && !drawn) return;
+  const auto& moving = app.state<app::StoneDragState>().drag;
+  const bool lifted = moving && moving->node == app.current_node();
+  if (g.regions().empty() && g.exclusions().empty() && !drawn && !lifted) return;
   const auto box = [&](const game::PointRect& r) {
     const auto a = geometry.to_screen_f(r.x0 - 0.5F, r.y0 - 0.5F);
     const auto b = geometry.to_screen_f(r.x1 + 0.5F, r.y1 + 0.5F);
@@ -639,7 +641,27 @@ void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::App
   const gui::Color accent = gui::theme_chrome(ui).accent;
   const gui::Color excluded = gui::rgb(0xc0, 0x39, 0x2b);
   const float width = std::clamp(geometry.cell * 0.08F, 1.5F, 3.0F);
-  for (const auto& r : g.regions()) painter.rect_stroke(box(r), 3.0F, width, accent);
+  for (std::size_t i = 0; i < g.regions().size(); ++i) {
+    game::PointRect r = g.regions()[i];
+    if (lifted &&
+        std::find(moving->regions.begin(), moving->regions.end(), i) != moving->regions.end()) {
+      const auto shift = [](std::uint8_t v, std::int32_t d) {
+        return static_cast<std::uint8_t>(std::clamp<std::int32_t>(v + d, 0, 255));
+      };
+      r = {shift(r.x0, moving->offset.dx), shift(r.y0, moving->offset.dy),
+           shift(r.x1, moving->offset.dx), shift(r.y1, moving->offset.dy)};
+    }
+    painter.rect_stroke(box(r), 3.0F, width, accent);
+  }
+  // The lifted stones as faint ghosts at their moved points.
+  if (lifted) {
+    for (const auto& st : moving->stones) {
+      const auto c = geometry.to_screen_f(static_cast<float>(st.x + moving->offset.dx),
+                                          static_cast<float>(st.y + moving->offset.dy));
+      const gui::Color fill = st.white ? gui::rgb(0xec, 0xec, 0xec) : gui::rgb(0x12, 0x12, 0x12);
+      painter.circle_filled({c.x, c.y}, geometry.cell * 0.46F, gui::scaled(fill, 0.55F));
+    }
+  }
   for (const auto& r : g.exclusions()) {
     painter.rect_filled(box(r), 3.0F, gui::scaled(excluded, 0.25F));
     painter.rect_stroke(box(r), 3.0F, width, excluded);
@@ -828,6 +850,7 @@ void board_area_ui(BoardAreaCall& call) {
         s.mark.reset();
       });
       app.update_state<app::RegionDragState>([](app::RegionDragState& s) { s = {}; });
+      app.update_state<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
     }
     // Cursor: the pointing hand over the notice, else what the tool asks for.
     if (hovered && pointer) {

@@ -319,3 +319,42 @@ TEST_F(BoardTools, AnExclusionRemovesTheRegionsAndMayNotCoverTheBoard) {
 
 }  // namespace
 }  // namespace tavro::board_frame
+
+namespace tavro::board_frame {
+namespace {
+
+// The Move tool: a stone dragged alone, then the stones of a region with the region, each one
+// undo step; the Region tool moves the regions and leaves the stones.
+TEST_F(BoardTools, TheMoveToolDragsAStoneOrTheRegionWithItsStones) {
+  open();
+  tool(Tool::Move);
+  g.drag(at(0, 0), at(3, 5));  // black A9 alone
+  g.frames(1);
+  EXPECT_EQ(cell(0, 0), 0);
+  EXPECT_EQ(cell(3, 5), 1);
+  const auto one = steps();
+  ASSERT_TRUE(app().apply_edit(game::SetRegions{{{1, 0, 2, 1}}, {}, app().current_node()}));
+  // B9 white, C9 white and B8 black move with the region, two points down; dragged past the
+  // left edge it stops there.
+  g.drag(at(2, 0), at(0, 2));
+  g.frames(1);
+  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{0, 2, 1, 3}}));
+  EXPECT_EQ(cell(0, 2), 2);
+  EXPECT_EQ(cell(1, 2), 2);
+  EXPECT_EQ(cell(0, 3), 1);
+  EXPECT_EQ(steps(), one + 2);
+  undo();
+  EXPECT_EQ(cell(1, 0), 2);
+  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{1, 0, 2, 1}}));
+  // With Region: the regions move, the stones stay.
+  tool(Tool::Play);
+  app().perform(keymap::Action::Region);
+  g.frames(1);
+  g.drag(at(1, 0), at(5, 0));
+  g.frames(1);
+  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{5, 0, 6, 1}}));
+  EXPECT_EQ(cell(1, 0), 2);
+}
+
+}  // namespace
+}  // namespace tavro::board_frame
