@@ -11,6 +11,8 @@
 #include "app/app/board_labels.h"
 #include "app/app/board_tools.h"
 #include "app/app/harness.h"
+#include "app/app/region_clip.h"
+#include "app/board/outline.h"
 #include "app/tool_shelf/shelf_rules.h"
 
 using namespace tavro;
@@ -85,5 +87,28 @@ void shelf_layout(benchmark::State& state) {
 BENCHMARK(shelf_layout)->MeasureProcessCPUTime();
 
 }  // namespace
+
+// The quarter turn of a whole 19x19 board holding 180 stones (the edit's changes, not applied).
+void rotate_board(benchmark::State& state) {
+  game::Board b = game::Board::empty(19, 19);
+  for (std::uint8_t i = 0; i < 180; ++i)
+    b = b.with_stone(i % 2 == 0 ? 1 : 2,
+                     {static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 19)});
+  for (auto _ : state)
+    benchmark::DoNotOptimize(app::region_clip::transform(b, {}, {}, app::RegionOp::QuarterTurn));
+}
+BENCHMARK(rotate_board)->MeasureProcessCPUTime();
+
+// The outline of 200 stones: ten rows of twenty with gaps.
+void outline_200(benchmark::State& state) {
+  std::vector<std::uint16_t> points;
+  for (int y = 0; y < 19 && points.size() < 200; y += 2)
+    for (int x = 0; x < 19 && points.size() < 200; ++x)
+      if (x % 5 != 4) points.push_back(static_cast<std::uint16_t>(x | (y << 8)));
+  for (int x = 0; points.size() < 200; ++x)
+    points.push_back(static_cast<std::uint16_t>(x | (1 << 8)));
+  for (auto _ : state) benchmark::DoNotOptimize(board_outline::trace_region_outline(points));
+}
+BENCHMARK(outline_200)->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

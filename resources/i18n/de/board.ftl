@@ -753,3 +753,127 @@ board-picker-hex = Hex
 # @by machine
 board-picker-copy = Kopieren
     .tooltip = Hex-Code kopieren
+## The Count window
+
+# @source d4286e45961a
+# @by machine
+board-count-window =
+    { $leader ->
+        [black] Zählung: S+{ $margin }
+        [white] Zählung: W+{ $margin }
+       *[jigo] Zählung: Jigo
+    }
+# @source 83b3f9bfbbf0
+# @by machine
+board-count-rules = Regeln: { $rules }
+# @source e647e64175d1
+# @by machine
+board-count-col-black = Schwarz
+# @source 964bab0fc94c
+# @by machine
+board-count-col-white = Weiß
+# @source 1da528543843
+# @by machine
+board-count-row-territory = Gebiet
+# @source 9ac5dad4d306
+# @by machine
+board-count-row-captures = Gefangene
+# @source d0663e1bb644
+# @by machine
+board-count-row-stones = Steine
+# @source 963b2daecbc5
+# @by machine
+board-count-row-komi = Komi
+# @source 3f32d32aa0de
+# @by machine
+board-count-row-handicap = Vorgabe
+# @source 0c59a9988ba8
+# @by machine
+board-count-row-total = Summe
+# @source 376e5b2acd26
+# @by machine
+board-count-as = Zählen nach
+    .tooltip = Diese Stellung nach Gebiet oder nach Fläche zählen, gleich was die Regeln der Partie sagen. Die Regeln der Partie bleiben, wie sie sind
+# @source 3942d791d428
+# @by machine
+board-count-territory = Gebiet
+# @source 95663d9c487c
+# @by machine
+board-count-area = Fläche
+# @source 3e8e59a83173
+# @by machine
+board-count-autoscore = Tote Steine schätzen
+# @source e09234da38a0
+# @by machine
+board-count-clear = Löschen
+# @source 95c348918698
+# @by machine
+board-count-set-result = Ergebnis setzen
+# @source c2ad60dd6be1
+# @by machine
+board-count-reading = Die Stellung wird gelesen…
+# @source df9795aafcdb
+# @by machine
+board-count-guessed =
+    { $groups ->
+        [one] Die Engine hat 1 Gruppe als tot markiert.
+       *[other] Die Engine hat { $groups } Gruppen als tot markiert.
+    }
+# @source b7dfa6ab1bb7
+# @by machine
+board-count-hint = Eine Gruppe anklicken, um sie tot oder lebendig zu markieren; Umschalt-Klick für eine Kette.
+
+## The Players panel
+
+# @source 1b4226fc1359
+# @by machine
+board-players-captures =
+    { $count ->
+        [one] 1 Gefangener
+       *[other] { $count } Gefangene
+    }
+# @source f543030a275d
+# @by machine
+board-players-captures-tooltip = Steine, die dieser Spieler bis zur Stellung auf dem Brett gefangen hat
+# @source cc06246e0224
+# @by machine
+board-players-clock-periods = { $time } ({ $periods })
+# @source d817fe077c0b
+# @by machine
+board-players-clock-tooltip = Restzeit auf der Uhr dieses Spielers nach seinem letzten Zug, in Klammern die verbleibenden Byo-Yomi-Perioden oder Steine
+# @source e132de21e66f
+# @by machine
+board-players-to-play = Am Zug
+
+## Region notices
+
+# @source e79ac5a24549
+# @by machine
+board-notice-stones-clipped =
+    { $verb ->
+        [cut]
+            { NUMBER($count) ->
+                [one] { $count } Stein ausgeschnitten
+               *[other] { $count } Steine ausgeschnitten
+            }
+       *[copied]
+            { NUMBER($count) ->
+                [one] { $count } Stein kopiert
+               *[other] { $count } Steine kopiert
+            }
+    }
+# @source b316e8dd949a
+# @by machine
+board-notice-paste-does-not-fit = Die kopierten Steine passen nicht auf dieses Brett
+# @source 9fedfa8df210
+# @by machine
+board-notice-transform-does-not-fit = Die Auswahl passt so nicht auf das Brett
+# @source fa7f3028894f
+# @by machine
+board-notice-transform-square = Nur ein quadratisches Brett lässt sich so drehen
+# @source 5fddb84a38d3
+# @by machine
+board-notice-transform-into-exclusion = Damit kämen Steine in einen ausgeschlossenen Bereich
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = Dieser Ausschluss ließe nichts zum Analysieren übrig

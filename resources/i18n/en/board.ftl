@@ -867,3 +867,121 @@ board-picker-hex = Hex
 # The button after the hex box.
 board-picker-copy = Copy
     .tooltip = Copy the hex code
+## The Count window
+
+# The Count window's title. $leader: black, white or jigo; $margin: the lead in points.
+# Room: a window title.
+board-count-window = { $leader ->
+    [black] Count: B+{ $margin }
+    [white] Count: W+{ $margin }
+   *[jigo] Count: Jigo
+}
+# The heading of the count table's label column. $rules: the rule set's name.
+# Room: a short heading in small print.
+board-count-rules = { $rules } rules
+# The count table's heading over Black's figures.
+# Room: a 44-point column.
+board-count-col-black = Black
+# The count table's heading over White's figures.
+# Room: a 44-point column.
+board-count-col-white = White
+# The count table's first row: each side's territory.
+# Room: a table row's label.
+board-count-row-territory = Territory
+# The count table's second row under territory counting: the stones each side captured, dead stones included.
+# Room: a table row's label.
+board-count-row-captures = Captures
+# The count table's second row under area counting: each side's living stones.
+# Room: a table row's label.
+board-count-row-stones = Stones
+# The count table's komi row.
+# Room: a table row's label.
+board-count-row-komi = Komi
+# The count table's row of White's handicap bonus.
+# Room: a table row's label.
+board-count-row-handicap = Handicap
+# The count table's last row: each side's total.
+# Room: a table row's label.
+board-count-row-total = Total
+# The label before the choice between territory and area counting.
+# Room: a short label.
+board-count-as = Count as
+    .tooltip = Count this position by territory or by area, whatever the game's rules say. The game's rules stay as they are
+# The segment that counts by territory.
+# Room: a short button.
+board-count-territory = Territory
+# The segment that counts by area.
+# Room: a short button.
+board-count-area = Area
+# The button that marks the engine's guess at the dead stones.
+# Room: a button.
+board-count-autoscore = Guess dead stones
+# The button that takes every dead-stone mark off the position.
+# Room: a button.
+board-count-clear = Clear
+# The button that writes the count into the record's result.
+# Room: a button.
+board-count-set-result = Set result
+# Small print while the engine reads the position for its guess at the dead stones.
+# Room: one line of small print.
+board-count-reading = Reading the position…
+# Small print while the dead-stone marks are those the engine guessed. $groups: how many groups.
+# Room: one line of small print.
+board-count-guessed = { $groups ->
+    [one] The engine marked 1 group dead.
+   *[other] The engine marked { $groups } groups dead.
+}
+# Small print when nothing else is said.
+# Room: two lines of small print.
+board-count-hint = Click a group to mark it dead or alive; Shift-click for one chain.
+
+## The Players panel
+
+# The stones a side has captured. $count: how many.
+# Room: a short label.
+board-players-captures = { $count ->
+    [one] 1 capture
+   *[other] { $count } captures
+}
+# The tooltip of the captures.
+# Room: a tooltip.
+board-players-captures-tooltip = Stones this player has captured by the position on the board
+# A clock with periods. $time: the time left; $periods: the periods or stones left.
+# Room: a short label.
+board-players-clock-periods = { $time } ({ $periods })
+# The tooltip of the clock.
+# Room: a tooltip.
+board-players-clock-tooltip = Time left on this player's clock after their latest move, with the byo-yomi periods or stones left in brackets
+# Read by screen readers after the name of the side to play.
+# Room: read by screen readers only.
+board-players-to-play = To play
+
+## Region notices
+
+# Stones copied or cut from the drawn regions into the stone clipboard. $verb: copied or cut; $count: how many stones.
+# Room: a notice line.
+board-notice-stones-clipped = { $verb ->
+    [cut] { NUMBER($count) ->
+        [one] Cut { $count } stone
+       *[other] Cut { $count } stones
+    }
+   *[copied] { NUMBER($count) ->
+        [one] Copied { $count } stone
+       *[other] Copied { $count } stones
+    }
+}
+# A paste of stones wider or taller than the board.
+# Room: a notice line.
+board-notice-paste-does-not-fit = The copied stones do not fit on this board
+# A quarter turn or diagonal flip of the regions that does not fit on the board.
+# Room: a notice line.
+board-notice-transform-does-not-fit = The selection does not fit on the board that way
+# A quarter turn or diagonal flip of a whole board that is not square.
+# Room: a notice line.
+board-notice-transform-square = Only a square board turns that way
+# A transform that would move stones into an exclusion.
+# Room: a notice line.
+board-notice-transform-into-exclusion = That would put stones inside an exclusion
+# An exclusion that would cover every point of the board.
+# Room: a notice line.
+board-notice-exclusion-covers-all = That exclusion would leave nothing to analyze

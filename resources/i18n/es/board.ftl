@@ -753,3 +753,127 @@ board-picker-hex = Hex
 # @by machine
 board-picker-copy = Copiar
     .tooltip = Copiar el código hexadecimal
+## The Count window
+
+# @source d4286e45961a
+# @by machine
+board-count-window =
+    { $leader ->
+        [black] Recuento: N+{ $margin }
+        [white] Recuento: B+{ $margin }
+       *[jigo] Recuento: Jigo
+    }
+# @source 83b3f9bfbbf0
+# @by machine
+board-count-rules = Reglas { $rules }
+# @source e647e64175d1
+# @by machine
+board-count-col-black = Negro
+# @source 964bab0fc94c
+# @by machine
+board-count-col-white = Blanco
+# @source 1da528543843
+# @by machine
+board-count-row-territory = Territorio
+# @source 9ac5dad4d306
+# @by machine
+board-count-row-captures = Capturas
+# @source d0663e1bb644
+# @by machine
+board-count-row-stones = Piedras
+# @source 963b2daecbc5
+# @by machine
+board-count-row-komi = Komi
+# @source 3f32d32aa0de
+# @by machine
+board-count-row-handicap = Hándicap
+# @source 0c59a9988ba8
+# @by machine
+board-count-row-total = Total
+# @source 376e5b2acd26
+# @by machine
+board-count-as = Contar por
+    .tooltip = Contar esta posición por territorio o por área, digan lo que digan las reglas de la partida. Las reglas de la partida no cambian
+# @source 3942d791d428
+# @by machine
+board-count-territory = Territorio
+# @source 95663d9c487c
+# @by machine
+board-count-area = Área
+# @source 3e8e59a83173
+# @by machine
+board-count-autoscore = Estimar piedras muertas
+# @source e09234da38a0
+# @by machine
+board-count-clear = Borrar
+# @source 95c348918698
+# @by machine
+board-count-set-result = Fijar resultado
+# @source c2ad60dd6be1
+# @by machine
+board-count-reading = Leyendo la posición…
+# @source df9795aafcdb
+# @by machine
+board-count-guessed =
+    { $groups ->
+        [one] El motor marcó 1 grupo como muerto.
+       *[other] El motor marcó { $groups } grupos como muertos.
+    }
+# @source b7dfa6ab1bb7
+# @by machine
+board-count-hint = Haz clic en un grupo para marcarlo muerto o vivo; Mayús+clic para una sola cadena.
+
+## The Players panel
+
+# @source 1b4226fc1359
+# @by machine
+board-players-captures =
+    { $count ->
+        [one] 1 captura
+       *[other] { $count } capturas
+    }
+# @source f543030a275d
+# @by machine
+board-players-captures-tooltip = Piedras que este jugador ha capturado hasta la posición del tablero
+# @source cc06246e0224
+# @by machine
+board-players-clock-periods = { $time } ({ $periods })
+# @source d817fe077c0b
+# @by machine
+board-players-clock-tooltip = Tiempo restante en el reloj de este jugador tras su última jugada; entre paréntesis, los periodos de byo-yomi o las piedras que le quedan
+# @source e132de21e66f
+# @by machine
+board-players-to-play = Le toca jugar
+
+## Region notices
+
+# @source e79ac5a24549
+# @by machine
+board-notice-stones-clipped =
+    { $verb ->
+        [cut]
+            { NUMBER($count) ->
+                [one] { $count } piedra cortada
+               *[other] { $count } piedras cortadas
+            }
+       *[copied]
+            { NUMBER($count) ->
+                [one] { $count } piedra copiada
+               *[other] { $count } piedras copiadas
+            }
+    }
+# @source b316e8dd949a
+# @by machine
+board-notice-paste-does-not-fit = Las piedras copiadas no caben en este tablero
+# @source 9fedfa8df210
+# @by machine
+board-notice-transform-does-not-fit = La selección no cabe así en el tablero
+# @source fa7f3028894f
+# @by machine
+board-notice-transform-square = Solo un tablero cuadrado gira así
+# @source 5fddb84a38d3
+# @by machine
+board-notice-transform-into-exclusion = Eso pondría piedras dentro de una exclusión
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = Esa exclusión no dejaría nada que analizar

@@ -745,3 +745,111 @@ board-picker-hex = 16進
 # @by machine
 board-picker-copy = コピー
     .tooltip = 16進コードをコピー
+## The Count window
+
+# @source d4286e45961a
+# @by machine
+board-count-window =
+    { $leader ->
+        [black] 計算: 黒+{ $margin }
+        [white] 計算: 白+{ $margin }
+       *[jigo] 計算: 持碁
+    }
+# @source 83b3f9bfbbf0
+# @by machine
+board-count-rules = { $rules }
+# @source e647e64175d1
+# @by machine
+board-count-col-black = 黒
+# @source 964bab0fc94c
+# @by machine
+board-count-col-white = 白
+# @source 1da528543843
+# @by machine
+board-count-row-territory = 地
+# @source 9ac5dad4d306
+# @by machine
+board-count-row-captures = アゲハマ
+# @source d0663e1bb644
+# @by machine
+board-count-row-stones = 石
+# @source 963b2daecbc5
+# @by machine
+board-count-row-komi = コミ
+# @source 3f32d32aa0de
+# @by machine
+board-count-row-handicap = 置き石
+# @source 0c59a9988ba8
+# @by machine
+board-count-row-total = 合計
+# @source 376e5b2acd26
+# @by machine
+board-count-as = 数え方
+    .tooltip = 対局のルールにかかわらず、この局面を地または面積で数えます。対局のルールは変わりません
+# @source 3942d791d428
+# @by machine
+board-count-territory = 地
+# @source 95663d9c487c
+# @by machine
+board-count-area = 面積
+# @source 3e8e59a83173
+# @by machine
+board-count-autoscore = 死に石を推定
+# @source e09234da38a0
+# @by machine
+board-count-clear = 消去
+# @source 95c348918698
+# @by machine
+board-count-set-result = 結果を設定
+# @source c2ad60dd6be1
+# @by machine
+board-count-reading = 局面を読んでいます…
+# @source df9795aafcdb
+# @by machine
+board-count-guessed = エンジンが{ $groups }つのまとまりを死に石にしました。
+# @source b7dfa6ab1bb7
+# @by machine
+board-count-hint = まとまりをクリックで死に石／生き石を切り替え、Shift+クリックで一つの連だけ。
+
+## The Players panel
+
+# @source 1b4226fc1359
+# @by machine
+board-players-captures = アゲハマ { $count }
+# @source f543030a275d
+# @by machine
+board-players-captures-tooltip = 盤上の局面までにこの対局者が取った石
+# @source cc06246e0224
+# @by machine
+board-players-clock-periods = { $time }（{ $periods }）
+# @source d817fe077c0b
+# @by machine
+board-players-clock-tooltip = 最後の着手後のこの対局者の残り時間。括弧内は残りの秒読み回数または石数
+# @source e132de21e66f
+# @by machine
+board-players-to-play = 手番
+
+## Region notices
+
+# @source e79ac5a24549
+# @by machine
+board-notice-stones-clipped =
+    { $verb ->
+        [cut] { $count }個の石を切り取りました
+       *[copied] { $count }個の石をコピーしました
+    }
+# @source b316e8dd949a
+# @by machine
+board-notice-paste-does-not-fit = コピーした石はこの碁盤に収まりません
+# @source 9fedfa8df210
+# @by machine
+board-notice-transform-does-not-fit = 選択範囲はその向きでは碁盤に収まりません
+# @source fa7f3028894f
+# @by machine
+board-notice-transform-square = その向きに回せるのは正方形の碁盤だけです
+# @source 5fddb84a38d3
+# @by machine
+board-notice-transform-into-exclusion = 石が除外範囲に入ってしまいます
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = その除外範囲では解析する所が残りません

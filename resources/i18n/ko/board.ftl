@@ -745,3 +745,111 @@ board-picker-hex = 16진수
 # @by machine
 board-picker-copy = 복사
     .tooltip = 16진수 코드 복사
+## The Count window
+
+# @source d4286e45961a
+# @by machine
+board-count-window =
+    { $leader ->
+        [black] 계가: 흑+{ $margin }
+        [white] 계가: 백+{ $margin }
+       *[jigo] 계가: 빅
+    }
+# @source 83b3f9bfbbf0
+# @by machine
+board-count-rules = { $rules }
+# @source e647e64175d1
+# @by machine
+board-count-col-black = 흑
+# @source 964bab0fc94c
+# @by machine
+board-count-col-white = 백
+# @source 1da528543843
+# @by machine
+board-count-row-territory = 집
+# @source 9ac5dad4d306
+# @by machine
+board-count-row-captures = 따낸 돌
+# @source d0663e1bb644
+# @by machine
+board-count-row-stones = 돌
+# @source 963b2daecbc5
+# @by machine
+board-count-row-komi = 덤
+# @source 3f32d32aa0de
+# @by machine
+board-count-row-handicap = 접바둑
+# @source 0c59a9988ba8
+# @by machine
+board-count-row-total = 합계
+# @source 376e5b2acd26
+# @by machine
+board-count-as = 계가 방식
+    .tooltip = 대국 규칙과 상관없이 이 국면을 집 또는 면적으로 셉니다. 대국 규칙은 바뀌지 않습니다
+# @source 3942d791d428
+# @by machine
+board-count-territory = 집
+# @source 95663d9c487c
+# @by machine
+board-count-area = 면적
+# @source 3e8e59a83173
+# @by machine
+board-count-autoscore = 죽은 돌 추정
+# @source e09234da38a0
+# @by machine
+board-count-clear = 지우기
+# @source 95c348918698
+# @by machine
+board-count-set-result = 결과 설정
+# @source c2ad60dd6be1
+# @by machine
+board-count-reading = 국면을 읽는 중…
+# @source df9795aafcdb
+# @by machine
+board-count-guessed = 엔진이 { $groups }개 무리를 죽은 돌로 표시했습니다.
+# @source b7dfa6ab1bb7
+# @by machine
+board-count-hint = 무리를 클릭하면 죽은 돌/산 돌로 바뀝니다. Shift+클릭은 한 줄만.
+
+## The Players panel
+
+# @source 1b4226fc1359
+# @by machine
+board-players-captures = 따낸 돌 { $count }
+# @source f543030a275d
+# @by machine
+board-players-captures-tooltip = 판 위 국면까지 이 대국자가 따낸 돌
+# @source cc06246e0224
+# @by machine
+board-players-clock-periods = { $time } ({ $periods })
+# @source d817fe077c0b
+# @by machine
+board-players-clock-tooltip = 마지막 수 뒤 이 대국자의 남은 시간. 괄호 안은 남은 초읽기 횟수나 돌 수
+# @source e132de21e66f
+# @by machine
+board-players-to-play = 차례
+
+## Region notices
+
+# @source e79ac5a24549
+# @by machine
+board-notice-stones-clipped =
+    { $verb ->
+        [cut] 돌 { $count }개를 잘라냈습니다
+       *[copied] 돌 { $count }개를 복사했습니다
+    }
+# @source b316e8dd949a
+# @by machine
+board-notice-paste-does-not-fit = 복사한 돌이 이 바둑판에 들어가지 않습니다
+# @source 9fedfa8df210
+# @by machine
+board-notice-transform-does-not-fit = 선택 영역이 그 방향으로는 바둑판에 들어가지 않습니다
+# @source fa7f3028894f
+# @by machine
+board-notice-transform-square = 그 방향으로는 정사각형 바둑판만 돌릴 수 있습니다
+# @source 5fddb84a38d3
+# @by machine
+board-notice-transform-into-exclusion = 돌이 제외 영역 안에 들어가게 됩니다
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = 그 제외 영역으로는 분석할 곳이 남지 않습니다

@@ -745,3 +745,111 @@ board-picker-hex = 十六进制
 # @by machine
 board-picker-copy = 复制
     .tooltip = 复制十六进制代码
+## The Count window
+
+# @source d4286e45961a
+# @by machine
+board-count-window =
+    { $leader ->
+        [black] 数子: 黑+{ $margin }
+        [white] 数子: 白+{ $margin }
+       *[jigo] 数子: 和棋
+    }
+# @source 83b3f9bfbbf0
+# @by machine
+board-count-rules = { $rules }
+# @source e647e64175d1
+# @by machine
+board-count-col-black = 黑
+# @source 964bab0fc94c
+# @by machine
+board-count-col-white = 白
+# @source 1da528543843
+# @by machine
+board-count-row-territory = 目
+# @source 9ac5dad4d306
+# @by machine
+board-count-row-captures = 提子
+# @source d0663e1bb644
+# @by machine
+board-count-row-stones = 子
+# @source 963b2daecbc5
+# @by machine
+board-count-row-komi = 贴目
+# @source 3f32d32aa0de
+# @by machine
+board-count-row-handicap = 让子
+# @source 0c59a9988ba8
+# @by machine
+board-count-row-total = 合计
+# @source 376e5b2acd26
+# @by machine
+board-count-as = 计算方式
+    .tooltip = 不论对局规则如何，按目数或按子数计算这个局面。对局规则保持不变
+# @source 3942d791d428
+# @by machine
+board-count-territory = 数目
+# @source 95663d9c487c
+# @by machine
+board-count-area = 数子
+# @source 3e8e59a83173
+# @by machine
+board-count-autoscore = 推测死子
+# @source e09234da38a0
+# @by machine
+board-count-clear = 清除
+# @source 95c348918698
+# @by machine
+board-count-set-result = 设定结果
+# @source c2ad60dd6be1
+# @by machine
+board-count-reading = 正在计算局面…
+# @source df9795aafcdb
+# @by machine
+board-count-guessed = 引擎标记了 { $groups } 块死棋。
+# @source b7dfa6ab1bb7
+# @by machine
+board-count-hint = 点击一块棋标记死活；Shift+点击只标记一串。
+
+## The Players panel
+
+# @source 1b4226fc1359
+# @by machine
+board-players-captures = 提子 { $count }
+# @source f543030a275d
+# @by machine
+board-players-captures-tooltip = 到盘面这一手为止此方提掉的棋子
+# @source cc06246e0224
+# @by machine
+board-players-clock-periods = { $time }（{ $periods }）
+# @source d817fe077c0b
+# @by machine
+board-players-clock-tooltip = 此方最后一手之后钟上的剩余时间，括号内为剩余读秒次数或子数
+# @source e132de21e66f
+# @by machine
+board-players-to-play = 轮到
+
+## Region notices
+
+# @source e79ac5a24549
+# @by machine
+board-notice-stones-clipped =
+    { $verb ->
+        [cut] 已剪切 { $count } 颗棋子
+       *[copied] 已复制 { $count } 颗棋子
+    }
+# @source b316e8dd949a
+# @by machine
+board-notice-paste-does-not-fit = 复制的棋子放不进这个棋盘
+# @source 9fedfa8df210
+# @by machine
+board-notice-transform-does-not-fit = 选区这样放不进棋盘
+# @source fa7f3028894f
+# @by machine
+board-notice-transform-square = 只有正方形棋盘才能这样旋转
+# @source 5fddb84a38d3
+# @by machine
+board-notice-transform-into-exclusion = 这会把棋子放进排除区域
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = 这个排除区域会让棋盘上没有可分析的地方

@@ -745,3 +745,111 @@ board-picker-hex = 十六進位
 # @by machine
 board-picker-copy = 複製
     .tooltip = 複製十六進位代碼
+## The Count window
+
+# @source d4286e45961a
+# @by machine
+board-count-window =
+    { $leader ->
+        [black] 數子: 黑+{ $margin }
+        [white] 數子: 白+{ $margin }
+       *[jigo] 數子: 和棋
+    }
+# @source 83b3f9bfbbf0
+# @by machine
+board-count-rules = { $rules }
+# @source e647e64175d1
+# @by machine
+board-count-col-black = 黑
+# @source 964bab0fc94c
+# @by machine
+board-count-col-white = 白
+# @source 1da528543843
+# @by machine
+board-count-row-territory = 目
+# @source 9ac5dad4d306
+# @by machine
+board-count-row-captures = 提子
+# @source d0663e1bb644
+# @by machine
+board-count-row-stones = 子
+# @source 963b2daecbc5
+# @by machine
+board-count-row-komi = 貼目
+# @source 3f32d32aa0de
+# @by machine
+board-count-row-handicap = 讓子
+# @source 0c59a9988ba8
+# @by machine
+board-count-row-total = 合計
+# @source 376e5b2acd26
+# @by machine
+board-count-as = 計算方式
+    .tooltip = 不論對局規則如何，按目數或按子數計算這個局面。對局規則保持不變
+# @source 3942d791d428
+# @by machine
+board-count-territory = 數目
+# @source 95663d9c487c
+# @by machine
+board-count-area = 數子
+# @source 3e8e59a83173
+# @by machine
+board-count-autoscore = 推測死子
+# @source e09234da38a0
+# @by machine
+board-count-clear = 清除
+# @source 95c348918698
+# @by machine
+board-count-set-result = 設定結果
+# @source c2ad60dd6be1
+# @by machine
+board-count-reading = 正在計算局面…
+# @source df9795aafcdb
+# @by machine
+board-count-guessed = 引擎標記了 { $groups } 塊死棋。
+# @source b7dfa6ab1bb7
+# @by machine
+board-count-hint = 點擊一塊棋標記死活；Shift+點擊只標記一串。
+
+## The Players panel
+
+# @source 1b4226fc1359
+# @by machine
+board-players-captures = 提子 { $count }
+# @source f543030a275d
+# @by machine
+board-players-captures-tooltip = 到盤面這一手為止此方提掉的棋子
+# @source cc06246e0224
+# @by machine
+board-players-clock-periods = { $time }（{ $periods }）
+# @source d817fe077c0b
+# @by machine
+board-players-clock-tooltip = 此方最後一手之後鐘上的剩餘時間，括號內為剩餘讀秒次數或子數
+# @source e132de21e66f
+# @by machine
+board-players-to-play = 輪到
+
+## Region notices
+
+# @source e79ac5a24549
+# @by machine
+board-notice-stones-clipped =
+    { $verb ->
+        [cut] 已剪下 { $count } 顆棋子
+       *[copied] 已複製 { $count } 顆棋子
+    }
+# @source b316e8dd949a
+# @by machine
+board-notice-paste-does-not-fit = 複製的棋子放不進這個棋盤
+# @source 9fedfa8df210
+# @by machine
+board-notice-transform-does-not-fit = 選區這樣放不進棋盤
+# @source fa7f3028894f
+# @by machine
+board-notice-transform-square = 只有正方形棋盤才能這樣旋轉
+# @source 5fddb84a38d3
+# @by machine
+board-notice-transform-into-exclusion = 這會把棋子放進排除區域
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = 這個排除區域會讓棋盤上沒有可分析的地方

@@ -2,10 +2,15 @@
 // board shows, and the board's late-frame bookkeeping.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/app/app.h"
 #include "app/app/board_click.h"
 #include "app/app/board_state.h"
 #include "app/app/board_tools.h"
+#include "app/app/count_score.h"
+#include "app/app/count_state.h"
+#include "app/app/region_edits.h"
 #include "base/log.h"
 
 namespace tavro::app {
@@ -105,8 +110,46 @@ void App::begin_board_frame() {
 }
 
 void App::board_bookkeeping() {
+  // The region operations the keys and the shelf asked for this frame.
+  board_edits::take_region_ops(*this);
   auto& g = session_->game();
   const auto cur = current_node();
+  // The Count tool's own guess at the dead stones, once per position it is taken up on (or the
+  // end of a line), as soon as the engine has read it well enough. Not after an undo: an undone
+  // guess is not made again at once.
+  if (active_tool_ == Tool::Score && g.is_attached(cur)) {
+    auto count = states_.view<CountToolState>();
+    if (!count.anchor) count.anchor = cur;
+    const bool marked = g.has_territory(cur);
+    const auto counted = [&] {
+      return std::find(count.counted.begin(), count.counted.end(), cur) != count.counted.end();
+    };
+    if (marked && !counted()) count.counted.push_back(cur);
+    const auto it = session_->store().analyses.find(cur);
+    const bool pending = session_->planner().scheduler().in_flight_count() != 0;
+    const bool read =
+        it != session_->store().analyses.end() && it->second.root && it->second.ownership &&
+        (it->second.root->visits >= 100 || (it->second.root->visits >= 40 && !pending));
+    if (!marked && !counted() && (!g.first_child(cur) || *count.anchor == cur) &&
+        !history_.can_redo() && read) {
+      count.counted.push_back(cur);
+      auto guess = dead_guess(*g.board_at(cur), *it->second.ownership, 0.55F);
+      if (!guess.points.empty()) {
+        const bool modified = document_.modified;
+        if (apply_edit(game::SetTerritory{cur, guess.points})) {
+          document_.modified = modified;
+          count.last_guess = CountToolState::Guess{cur, std::move(guess.points), guess.groups};
+        }
+      }
+    }
+    states_.update<CountToolState>([&](CountToolState& s) {
+      s.anchor = count.anchor;
+      s.counted = std::move(count.counted);
+      s.last_guess = std::move(count.last_guess);
+    });
+  } else if (states_.view<CountToolState>().anchor) {
+    states_.update<CountToolState>([](CountToolState& s) { s.anchor.reset(); });
+  }
   bool request = false;
   states_.update<BoardAreaState>([&](BoardAreaState& s) {
     // The board-changed mark advances the generation the painters compare with, once a frame.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app/app.h"
+#include "app/app/count_score.h"
 #include "app/app/edit_join.h"
 #include "app/app/find_bar.h"
 #include "app/app/input_handler.h"
@@ -120,24 +121,9 @@ void App::play_at(std::optional<game::Point> point) {
 void App::set_result_from_count() {
   const auto& g = session_->game();
   auto cur = current_node();
-  auto board = g.board_at(cur);
-  goscorer::CountBoard cb;
-  cb.width = board->width();
-  cb.height = board->height();
-  cb.cells.assign(board->cells().begin(), board->cells().end());
-  cb.black_captures = board->captures(game::Color::Black);
-  cb.white_captures = board->captures(game::Color::White);
-  std::vector<goscorer::Point> dead;
-  for (auto p : g.territory_points(cur)) dead.push_back({p.x, p.y});
-  goscorer::CountingRules rules;
-  rules.counting =
-      g.rules().territory_scoring() ? goscorer::Counting::Territory : goscorer::Counting::Area;
-  if (!g.rules().is_custom()) {
-    rules = goscorer::counting_rules(
-        static_cast<goscorer::NamedRules>(static_cast<int>(g.rules().kind)));
-  }
-  auto score = goscorer::count_by_rules(cb, dead, rules, g.handicap(), g.komi());
-  auto text = score.result_text();
+  const auto score = count_score(g, cur, states_.view<CountToolState>().choice);
+  if (!score) return;
+  auto text = score->result_text();
   game::SetGameInfo info;
   info.texts[8] = game::TextChange::set(text);  // RE
   std::vector<game::Command> steps{game::Command(std::move(info))};
@@ -162,27 +148,8 @@ void App::guess_dead_stones() {
     notices_.warn(notices::message("board-notice-too-little-for-dead"));
     return;
   }
-  const auto& own = *it->second.ownership;
   auto board = g.board_at(cur);
-  std::vector<bool> seen(static_cast<std::size_t>(w) * h, false);
-  std::vector<game::Point> dead;
-  for (std::uint8_t y = 0; y < h; ++y) {
-    for (std::uint8_t x = 0; x < w; ++x) {
-      game::Point p{x, y};
-      auto cell = board->at(p);
-      if (cell == 0 || seen[std::size_t(y) * w + x]) continue;
-      // A whole group is dead when the engine gives its points, on average, to the other side.
-      auto group = board->group_at(p);
-      double sum = 0;
-      for (auto q : group) {
-        seen[std::size_t(q.y) * w + q.x] = true;
-        sum += own[std::size_t(q.y) * w + q.x];
-      }
-      double mean = sum / static_cast<double>(group.size());
-      double for_owner = cell == 1 ? mean : -mean;
-      if (for_owner <= -DEAD_STONE_THRESHOLD) dead.insert(dead.end(), group.begin(), group.end());
-    }
-  }
+  auto dead = dead_guess(*board, *it->second.ownership, DEAD_STONE_THRESHOLD).points;
   apply_edit(game::SetTerritory{cur, dead});
 }
 

@@ -1,8 +1,15 @@
 #include "app/board_frame/board_actions.h"
 
+#include <imgui.h>
+
+#include <algorithm>
+#include <utility>
+
 #include "app/app/app.h"
 #include "app/app/board_state.h"
 #include "app/app/board_tools.h"
+#include "app/app/region_drag_state.h"
+#include "app/app/region_edits.h"
 #include "app/board_frame/logic.h"
 
 namespace tavro::board {
@@ -87,12 +94,137 @@ class StrokeActions final : public ClickActions {
   app::Tool tool_;
 };
 
+// The stone drag: the lifted stones and regions follow the pointer in whole points, kept on the
+// board, and are written at their new places on release as one undo step. A drag of another
+// node is dropped. True while the drag goes on or ended this frame.
+bool follow_stone_drag(app::App& app, const game::BoardGeometry& geometry, const DragEvent& event) {
+  auto drag = app.state<app::StoneDragState>().drag;
+  if (!drag) return false;
+  if (drag->node != app.current_node()) {
+    app.update_state<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
+    return false;
+  }
+  if (event.position) {
+    if (const auto q = geometry.to_point(*event.position)) {
+      const auto& g = app.game();
+      drag->offset =
+          app::move_tool::drag_region(drag->stones, drag->regions, g.regions(), g.width(),
+                                      g.height(), {q->x - drag->grab.x, q->y - drag->grab.y});
+    }
+  }
+  if (event.phase == DragPhase::Stopped) {
+    app.update_state<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
+    app::board_edits::shift_selection(app, drag->stones, drag->regions, drag->offset);
+    return true;
+  }
+  app.update_state<app::StoneDragState>([&](app::StoneDragState& s) { s.drag = drag; });
+  return true;
+}
+
+void start_stone_drag(app::App& app, game::Point at, app::move_tool::PickUp lifted) {
+  app.update_state<app::StoneDragState>([&](app::StoneDragState& s) {
+    s.drag = app::StoneDragState::Drag{
+        std::move(lifted.stones), std::move(lifted.regions), app.current_node(), at, {}};
+  });
+}
+
+// The Move tool: a drag lifts the stones of the regions with the regions (pressed inside one)
+// or the stone under the press.
+class MoveActions final : public ClickActions {
+ public:
+  using ClickActions::ClickActions;
+
+  void drag(const game::BoardGeometry& geometry, const DragEvent& event) override {
+    if (event.phase == DragPhase::Started && event.press_origin) {
+      const auto p = geometry.to_point(*event.press_origin);
+      const auto& g = app_.game();
+      const auto board = g.board_at(app_.current_node());
+      if (p && board) {
+        auto lifted = app::move_tool::pick_up_stones(*board, g.regions(), g.exclusions(), *p);
+        if (!lifted.stones.empty() || !lifted.regions.empty())
+          start_stone_drag(app_, *p, std::move(lifted));
+      }
+    }
+    follow_stone_drag(app_, geometry, event);
+  }
+};
+
+// Region mode: a click takes or drops a point, a drag draws a rectangle, a double click clears.
+// Region and Exclude Region are the board's interactions; Alt or Ctrl held draws regions with
+// any tool.
+class RegionActions final : public ClickActions {
+ public:
+  RegionActions(app::App& app, bool exclude) : ClickActions(app), exclude_(exclude) {}
+
+  void click(const game::BoardGeometry& geometry, game::ScreenPos at,
+             ClickModifiers modifiers) override {
+    if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
+      app::board_edits::clear_regions(app_, exclude_);
+      return;
+    }
+    const auto p = geometry.to_point(at);
+    if (!p) return;
+    const game::PointRect one{p->x, p->y, p->x, p->y};
+    if (exclude_)
+      app::board_edits::add_exclusion(app_, one);
+    else
+      app::board_edits::set_analysis_region(app_, one, additive(modifiers));
+  }
+
+  void drag(const game::BoardGeometry& geometry, const DragEvent& event) override {
+    if (follow_stone_drag(app_, geometry, event)) return;
+    if (event.phase == DragPhase::Started) {
+      // Pressed inside a region with Region (no Shift): the regions move, the stones stay.
+      const auto& regions = app_.game().regions();
+      const auto p = event.press_origin ? geometry.to_point(*event.press_origin) : std::nullopt;
+      if (!exclude_ && !additive(event.modifiers) && p &&
+          std::any_of(regions.begin(), regions.end(),
+                      [&](const game::PointRect& r) { return r.contains(*p); })) {
+        app::move_tool::PickUp all;
+        for (std::size_t i = 0; i < regions.size(); ++i) all.regions.push_back(i);
+        start_stone_drag(app_, *p, std::move(all));
+        follow_stone_drag(app_, geometry, event);
+        return;
+      }
+      app_.update_state<app::RegionDragState>([&](app::RegionDragState& s) {
+        s = {event.press_origin, additive(event.modifiers), exclude_};
+      });
+      return;
+    }
+    if (event.phase != DragPhase::Stopped) return;
+    app::RegionDragState drag;
+    app_.update_state<app::RegionDragState>(
+        [&](app::RegionDragState& s) { drag = std::exchange(s, {}); });
+    if (!drag.origin || !event.position) return;
+    const auto rect = geometry.rect_between(*drag.origin, *event.position);
+    if (!rect) return;
+    if (drag.exclude)
+      app::board_edits::add_exclusion(app_, *rect);
+    else
+      app::board_edits::set_analysis_region(app_, *rect, drag.additive);
+  }
+
+ private:
+  // With a region interaction Shift or Ctrl adds; with another tool (Alt or Ctrl held) Shift.
+  bool additive(ClickModifiers m) const {
+    const bool interaction = app_.interaction() != app::BoardInteraction::Plain;
+    return m.shift || (interaction && m.command);
+  }
+  bool exclude_;
+};
+
 }  // namespace
 
 std::unique_ptr<BoardActions> actions_for(app::App& app) {
+  const ImGuiIO& io = ImGui::GetIO();
+  const auto interaction = app.interaction();
+  if (interaction == app::BoardInteraction::Region || interaction == app::BoardInteraction::Exclude)
+    return std::make_unique<RegionActions>(app, interaction == app::BoardInteraction::Exclude);
+  if (io.KeyAlt || io.KeyCtrl) return std::make_unique<RegionActions>(app, false);
   const auto tool = app.active_tool().value_or(app::Tool::Play);
   if (tool == app::Tool::Play || tool == app::Tool::Score)
     return std::make_unique<PressReleaseActions>(app);
+  if (tool == app::Tool::Move) return std::make_unique<MoveActions>(app);
   if (app::board_tools::is_setup_tool(tool) || app::board_tools::is_mark_tool(tool))
     return std::make_unique<StrokeActions>(app, tool);
   return std::make_unique<ClickActions>(app);

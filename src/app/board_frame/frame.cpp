@@ -6,16 +6,19 @@
 #include <cmath>
 
 #include "app/app/board_state.h"
+#include "app/app/board_tools.h"
 #include "app/app/candidate_focus_state.h"
 #include "app/app/explore.h"
 #include "app/app/hover_slots_state.h"
 #include "app/app/line_requests_state.h"
+#include "app/app/region_drag_state.h"
 #include "app/app/shape_outline_state.h"
 #include "app/app/stroke_state.h"
 #include "app/app/theme_preview_state.h"
 #include "app/board/candidates.h"
 #include "app/board/layers.h"
 #include "app/board/markup.h"
+#include "app/board/outline.h"
 #include "app/board/overlays.h"
 #include "app/board/paint.h"
 #include "app/board/stones.h"
@@ -617,6 +620,61 @@ void explore_preview_end(app::App& app, const docking::BoardView& view) {
 
 }  // namespace
 
+namespace {
+
+// The analysis regions outlined, the exclusions shaded, and the rectangle being drawn.
+void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::App& app,
+                   const game::BoardGeometry& geometry, std::optional<game::ScreenPos> pointer) {
+  const auto& g = app.game();
+  const auto& drag = app.state<app::RegionDragState>();
+  std::optional<game::PointRect> drawn;
+  if (drag.origin && pointer) drawn = geometry.rect_between(*drag.origin, *pointer);
+  const auto& moving = app.state<app::StoneDragState>().drag;
+  const bool lifted = moving && moving->node == app.current_node();
+  if (g.regions().empty() && g.exclusions().empty() && !drawn && !lifted) return;
+  const auto box = [&](const game::PointRect& r) {
+    const auto a = geometry.to_screen_f(r.x0 - 0.5F, r.y0 - 0.5F);
+    const auto b = geometry.to_screen_f(r.x1 + 0.5F, r.y1 + 0.5F);
+    return gui::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                     {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  const gui::Color accent = gui::theme_chrome(ui).accent;
+  const gui::Color excluded = gui::rgb(0xc0, 0x39, 0x2b);
+  const float width = std::clamp(geometry.cell * 0.08F, 1.5F, 3.0F);
+  for (std::size_t i = 0; i < g.regions().size(); ++i) {
+    game::PointRect r = g.regions()[i];
+    if (lifted &&
+        std::find(moving->regions.begin(), moving->regions.end(), i) != moving->regions.end()) {
+      const auto shift = [](std::uint8_t v, std::int32_t d) {
+        return static_cast<std::uint8_t>(std::clamp<std::int32_t>(v + d, 0, 255));
+      };
+      r = {shift(r.x0, moving->offset.dx), shift(r.y0, moving->offset.dy),
+           shift(r.x1, moving->offset.dx), shift(r.y1, moving->offset.dy)};
+    }
+    painter.rect_stroke(box(r), 3.0F, width, accent);
+  }
+  // The lifted stones as faint ghosts at their moved points.
+  if (lifted) {
+    for (const auto& st : moving->stones) {
+      const auto c = geometry.to_screen_f(static_cast<float>(st.x + moving->offset.dx),
+                                          static_cast<float>(st.y + moving->offset.dy));
+      const gui::Color fill = st.white ? gui::rgb(0xec, 0xec, 0xec) : gui::rgb(0x12, 0x12, 0x12);
+      painter.circle_filled({c.x, c.y}, geometry.cell * 0.46F, gui::scaled(fill, 0.55F));
+    }
+  }
+  for (const auto& r : g.exclusions()) {
+    painter.rect_filled(box(r), 3.0F, gui::scaled(excluded, 0.25F));
+    painter.rect_stroke(box(r), 3.0F, width, excluded);
+  }
+  if (drawn) {
+    const gui::Color c = drag.exclude ? excluded : accent;
+    painter.rect_filled(box(*drawn), 3.0F, gui::scaled(c, 0.15F));
+    painter.rect_stroke(box(*drawn), 3.0F, width, c);
+  }
+}
+
+}  // namespace
+
 void board_area_ui(BoardAreaCall& call) {
   app::App& app = call.app;
   const gui::Rect area = call.rect;
@@ -791,6 +849,8 @@ void board_area_ui(BoardAreaCall& call) {
         s.setup.reset();
         s.mark.reset();
       });
+      app.update_state<app::RegionDragState>([](app::RegionDragState& s) { s = {}; });
+      app.update_state<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
     }
     // Cursor: the pointing hand over the notice, else what the tool asks for.
     if (hovered && pointer) {
@@ -812,6 +872,20 @@ void board_area_ui(BoardAreaCall& call) {
     const auto c = geometry->to_screen(p.x, p.y);
     painter.circle_stroke({c.x, c.y}, geometry->cell * 0.5F, std::max(2.0F, geometry->cell * 0.08F),
                           gui::theme_chrome(call.ui).accent);
+  }
+  paint_regions(painter, call.ui, app, *geometry, pointer);
+  // The Count tool outlines what a click would mark: the group, or with Shift the chain.
+  if (count_tool && pointer_over && pointer) {
+    const auto p = geometry->to_point(*pointer);
+    const auto position = game.board_at(node);
+    if (p && position && position->at(*p) != 0) {
+      const auto stones = ImGui::GetIO().KeyShift ? position->chain(*p)
+                                                  : app::board_tools::count_group(*position, *p);
+      std::vector<std::uint16_t> packed;
+      packed.reserve(stones.size());
+      for (auto q : stones) packed.push_back(static_cast<std::uint16_t>(q.x | (q.y << 8)));
+      board_outline::paint_region_highlight(painter, *geometry, packed);
+    }
   }
   if (view.buttons) {
     const auto chrome = gui::theme_chrome(call.ui);

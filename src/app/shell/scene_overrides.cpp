@@ -124,6 +124,15 @@ void close_settings(app::App& app) {
   if (app.window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
 }
 
+// The score scene: the Count tool in hand, its window beside the Count button.
+constexpr std::uint8_t SCENE_SCORE = 28;
+void take_up_count(app::App& app) {
+  if (app.active_tool() != app::Tool::Score) app.perform(keymap::Action::ToolScore);
+}
+void put_down_count(app::App& app) {
+  if (app.active_tool() == app::Tool::Score) app.perform(keymap::Action::ToolScore);
+}
+
 // One line per scene, in scene order.
 constexpr std::array REGISTERED{
     SceneOverride{SCENE_MAIN, &nothing, &nothing},
@@ -150,6 +159,7 @@ constexpr std::array REGISTERED{
     SceneOverride{SCENE_REANALYZE,
                   &open_window<keymap::Action::ShowReanalyze, app::WindowId::Reanalyze>,
                   &close_window<keymap::Action::ShowReanalyze, app::WindowId::Reanalyze>},
+    SceneOverride{SCENE_SCORE, &take_up_count, &put_down_count},
     SceneOverride{scene_status::SCENE_ENGINE_STATUS, &scene_status::open_popover,
                   &scene_status::close_popover},
     SceneOverride{SCENE_LOGS, &open_logs, &close_logs},

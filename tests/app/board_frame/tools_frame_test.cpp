@@ -1,6 +1,7 @@
 // The board's editing tools through whole frames: what a click or a drag of each tool does, with
 // and without Shift, and the undo steps it leaves.
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <random>
 
@@ -198,7 +199,10 @@ TEST_F(BoardTools, CountClicksToggleTheGroupOrWithShiftTheChain) {
   // Black A9 and C9 joined through empty B9 (one group, two chains), over a white wall on row 7;
   // black J1 beyond the wall is another group.
   open("(;GM[1]FF[4]SZ[9]AB[aa][ca][ii]AW[ac][bc][cc][dc][ec][fc][gc][hc][ic])");
+  // The Count window opens beside the Count button, over the board's left edge: out of the way.
+  g.on_draw([](gui::Context&) { ImGui::SetWindowPos("###window score", {1200, 700}); });
   tool(Tool::Score);
+  g.frames(2);
   const auto dead = [&] { return app().game().territory_points(app().current_node()); };
   const auto has = [&](Point p) {
     const auto d = dead();
@@ -248,6 +252,108 @@ TEST_F(BoardTools, RandomScriptsKeepTheGameValidAndUndoReturnsIt) {
   EXPECT_EQ(steps(), begin);
   EXPECT_EQ(*app().game().board_at(app().current_node()), start);
   EXPECT_EQ(markup(), start_markup);
+}
+
+}  // namespace
+}  // namespace tavro::board_frame
+
+namespace tavro::board_frame {
+namespace {
+
+// Regions drawn on the board with the pointer, then turned with a key of the Move tool.
+TEST_F(BoardTools, RegionsAreDrawnOnTheBoardAndTheMoveToolsKeysTurnThem) {
+  open();
+  app().perform(keymap::Action::Region);
+  g.frames(1);
+  g.drag(at(0, 0), at(1, 1));
+  g.frames(1);
+  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{0, 0, 1, 1}}));
+  const auto drawn = steps();
+  // A click on a single point replaces the region, a second click takes it off.
+  g.click_at(at(5, 5));
+  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{5, 5, 5, 5}}));
+  g.click_at(at(5, 5));
+  EXPECT_TRUE(app().game().regions().empty());
+  EXPECT_EQ(steps(), drawn + 2);
+  g.drag(at(0, 0), at(1, 1));
+  g.frames(1);
+  // A drag over the whole board is no region.
+  g.drag(at_f(-1, -1), at(8, 8));
+  g.frames(1);
+  EXPECT_TRUE(app().game().regions().empty());
+  g.drag(at(0, 0), at(1, 1));
+  g.frames(1);
+  app().perform(keymap::Action::Region);  // back to plain clicks
+
+  // The Move tool's R turns the stones of the region a quarter: A9 black and B9 white, B8 black
+  // become B9 black, B8 white and A8 black.
+  tool(Tool::Move);
+  g.frames(1);
+  g.move(at(4, 4));
+  g.press("R");
+  g.frames(2);
+  EXPECT_EQ(cell(1, 0), 1);
+  EXPECT_EQ(cell(1, 1), 2);
+  EXPECT_EQ(cell(0, 1), 1);
+  EXPECT_EQ(cell(0, 0), 0);
+  undo();
+  EXPECT_EQ(cell(0, 0), 1);
+}
+
+// Exclusions: drawing one removes the regions; one that covers the board is refused.
+TEST_F(BoardTools, AnExclusionRemovesTheRegionsAndMayNotCoverTheBoard) {
+  open();
+  ASSERT_TRUE(app().apply_edit(game::SetRegions{{{0, 0, 1, 1}}, {}, app().current_node()}));
+  app().perform(keymap::Action::ExcludeRegion);
+  g.frames(1);
+  g.drag(at(3, 3), at(4, 4));
+  g.frames(1);
+  EXPECT_TRUE(app().game().regions().empty());
+  EXPECT_EQ(app().game().exclusions(), (std::vector<game::PointRect>{{3, 3, 4, 4}}));
+  const auto before = steps();
+  g.drag(at_f(-1, -1), at(8, 8));
+  g.frames(1);
+  EXPECT_EQ(steps(), before);
+  EXPECT_EQ(app().notices().count("board-notice-exclusion-covers-all"), 1U);
+}
+
+}  // namespace
+}  // namespace tavro::board_frame
+
+namespace tavro::board_frame {
+namespace {
+
+// The Move tool: a stone dragged alone, then the stones of a region with the region, each one
+// undo step; the Region tool moves the regions and leaves the stones.
+TEST_F(BoardTools, TheMoveToolDragsAStoneOrTheRegionWithItsStones) {
+  open();
+  tool(Tool::Move);
+  g.drag(at(0, 0), at(3, 5));  // black A9 alone
+  g.frames(1);
+  EXPECT_EQ(cell(0, 0), 0);
+  EXPECT_EQ(cell(3, 5), 1);
+  const auto one = steps();
+  ASSERT_TRUE(app().apply_edit(game::SetRegions{{{1, 0, 2, 1}}, {}, app().current_node()}));
+  // B9 white, C9 white and B8 black move with the region, two points down; dragged past the
+  // left edge it stops there.
+  g.drag(at(2, 0), at(0, 2));
+  g.frames(1);
+  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{0, 2, 1, 3}}));
+  EXPECT_EQ(cell(0, 2), 2);
+  EXPECT_EQ(cell(1, 2), 2);
+  EXPECT_EQ(cell(0, 3), 1);
+  EXPECT_EQ(steps(), one + 2);
+  undo();
+  EXPECT_EQ(cell(1, 0), 2);
+  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{1, 0, 2, 1}}));
+  // With Region: the regions move, the stones stay.
+  tool(Tool::Play);
+  app().perform(keymap::Action::Region);
+  g.frames(1);
+  g.drag(at(1, 0), at(5, 0));
+  g.frames(1);
+  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{5, 0, 6, 1}}));
+  EXPECT_EQ(cell(1, 0), 2);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr std::array REGISTERED{
     PassEntry{Pass::Areas, "main_area", &main_area},
     PassEntry{Pass::Areas, "popouts", &popouts},
     PassEntry{Pass::Areas, "board_bookkeeping", &board_bookkeeping},
+    PassEntry{Pass::Areas, "count_window", &count_window},
     PassEntry{Pass::Overlays, "shape_help", &shape_help},
     PassEntry{Pass::Overlays, "find_bar", &find_bar},
     PassEntry{Pass::Overlays, "install_overlay", &install_overlay},

@@ -75,5 +75,7 @@ void install_overlay(FrameScope& scope);
 void focus_hint(FrameScope& scope);
 // The find bar at the top right of the areas, while it is open.
 void find_bar(FrameScope& scope);
+// After the areas, while the Count tool is in hand: the Count window.
+void count_window(FrameScope& scope);
 
 }  // namespace tavro::shell::passes

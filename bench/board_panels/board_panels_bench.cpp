@@ -1,0 +1,117 @@
+// The board panels' share of a frame, in CPU time of the interface thread: the Players, Tools and
+// Comment bodies drawn in a 420x600 window of their own over the reviewed 300-move game at move
+// 150, and the Count window (the count of the position and the window's body) at the same move.
+// Usage: tavro_board_panels_bench [benchmark flags].
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+#include <time.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "app/app/count_score.h"
+#include "app/board_panels/count_window.h"
+#include "app/dock_view/draw/editor_bodies.h"
+#include "app/files/document.h"
+#include "support/analysed_game.h"
+#include "support/gui_harness.h"
+#include "support/thread_clock.h"
+
+using namespace tavro;
+using bench_timing::median;
+using bench_timing::thread_cpu_ms;
+namespace fs = std::filesystem;
+
+namespace {
+
+gui_testing::GuiOptions bench_options() {
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  o.real_fonts = true;
+  o.read_text = false;
+  return o;
+}
+
+// Draws `draw` in a window of its own every frame over the 300-move game and records its CPU time.
+void run(
+    benchmark::State& state,
+    const std::function<void(gui_testing::GuiHarness&, gui::Context&, const gui::Rect&)>& draw) {
+  const fs::path folder = fs::temp_directory_path() / "tavro-board-panels-bench";
+  fs::create_directories(folder);
+  gui_testing::GuiHarness g(bench_options());
+  g.harness().startup.sgf = gui_testing::write_analysed_game(folder, 300);
+  g.harness().startup.move = 150;
+  g.start();
+  if (!g.frames_until(
+          [&] {
+            return g.app().document().path.has_value() &&
+                   g.app().game().node(g.app().current_node()).move_number == 150;
+          },
+          5000)) {
+    state.SkipWithError("the record did not open");
+    return;
+  }
+  std::vector<double> cpu;
+  g.on_draw([&](gui::Context& ui) {
+    ImGui::SetNextWindowPos({20, 20});
+    ImGui::SetNextWindowSize({420, 600});
+    ImGui::Begin("panel_bench", nullptr, ImGuiWindowFlags_NoDecoration);
+    const ImVec2 p = ImGui::GetCursorScreenPos();
+    const double c0 = thread_cpu_ms();
+    draw(g, ui, gui::Rect{{p.x, p.y}, {p.x + 400, p.y + 580}});
+    cpu.push_back(thread_cpu_ms() - c0);
+    ImGui::End();
+  });
+  g.frames(20);
+  for (auto _ : state) {
+    cpu.clear();
+    g.frames(300);
+  }
+  state.counters["cpu_median_ms"] = median(cpu);
+}
+
+void body(benchmark::State& state, dock_view::BodyFunction f, docking::EditorKind kind) {
+  const auto view = docking::AreaView::of(docking::Editor::of(kind));
+  run(state, [&](gui_testing::GuiHarness& g, gui::Context& ui, const gui::Rect& rect) {
+    dock_view::AreaOutcome outcome;
+    dock_view::BodyContext ctx{
+        ui,   g.app(), docking::AreaRef{}, view, gui::id("panel_bench_area"), rect, true,
+        true, outcome};
+    f(ctx);
+  });
+}
+
+void BM_Players300(benchmark::State& s) {
+  body(s, &dock_view::players_body, docking::EditorKind::players);
+}
+void BM_Tools300(benchmark::State& s) {
+  body(s, &dock_view::tools_body, docking::EditorKind::tools);
+}
+void BM_Comment300(benchmark::State& s) {
+  body(s, &dock_view::comment_body, docking::EditorKind::comment);
+}
+
+void BM_CountWindow300(benchmark::State& state) {
+  run(state, [](gui_testing::GuiHarness& g, gui::Context& ui, const gui::Rect&) {
+    const auto& game = g.app().game();
+    const auto score = app::count_score(game, g.app().current_node(), app::CountChoice::ByRules);
+    if (!score) return;
+    count_tool::CountView view;
+    view.rules = files::rules_label(game.rules());
+    view.record_result = game.info().result;
+    view.score = &*score;
+    view.game_territory = game.rules().territory_scoring();
+    auto choice = app::CountChoice::ByRules;
+    benchmark::DoNotOptimize(count_tool::count_window(ui, view, choice, g.app().keymap().bindings));
+  });
+}
+
+}  // namespace
+
+BENCHMARK(BM_Players300)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tools300)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Comment300)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountWindow300)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
