@@ -149,18 +149,20 @@ TableResult games_table(gui::Context& ui, app::OpenFromServerWindow* window,
   const auto layout = ofs::table_layout(heading, ImGui::GetTextLineHeight());
   const auto starts = layout.cell_starts();
   const auto& colors = gui::theme_colors(ui);
-  ImGui::BeginChild(id, {0, height}, false);
+  // Narrower than its columns, the table scrolls sideways.
+  const float total = starts.back() + layout.widths.back();
+  ImGui::BeginChild(id, {0, height}, false, ImGuiWindowFlags_HorizontalScrollbar);
   {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImDrawList* draw = ImGui::GetWindowDrawList();
     for (std::size_t i = 0; i < ofs::COLUMNS; ++i)
       draw->AddText({at.x + starts[i], at.y}, ImGui::GetColorU32(to_vec(colors.text)),
                     headings[i].c_str());
-    ImGui::Dummy({starts.back() + layout.widths.back(), ImGui::GetTextLineHeight()});
+    ImGui::Dummy({total, ImGui::GetTextLineHeight()});
     ImGui::Separator();
   }
   const std::size_t fresh = window != nullptr ? ofs::new_rows(games, seen) : 0;
-  ImGui::BeginChild("ofs_game_rows", {0, 0}, false);
+  ImGui::BeginChild("ofs_game_rows", {std::max(total, ImGui::GetContentRegionAvail().x), 0}, false);
   ImGuiListClipper clipper;
   clipper.Begin(static_cast<int>(games.size()),
                 layout.row_height + ImGui::GetStyle().ItemSpacing.y);
