@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app/servers_app.h"
+#include "app/gui/text_undo.h"
 #include "app/i18n/localizer.h"
 #include "app/services/local_server.h"
 #include "servers/cache.h"
@@ -235,6 +236,32 @@ TEST_F(OpenFromServer, ACachedRecordOpensWithoutADownloadAndOpenWaitsForTheRepla
   g.frames(20);
   EXPECT_TRUE(server.requests().empty());
   EXPECT_FALSE(servers().state()->opening());
+}
+
+TEST_F(OpenFromServer, ASubmittedPasswordLeavesNothingInTheFieldOrItsUndo) {
+  const servers::PlayerRef k{servers::ServerKind::Kgs, "ana", "ana"};
+  follow(k, {game("g1", NOW - 1000)});
+  start();
+  open();
+  select(k);
+  servers().apply_event(
+      servers::event::RefreshDone{k, servers::fail(servers::error::NeedsPassword{})});
+  g.frames(2);
+  servers().window().account = "ana";
+  const std::string password = i18n::tr("servers-password");
+  const auto* field = g.find(gui::Role::TextField, password);
+  ASSERT_NE(field, nullptr);
+  const gui::Id id = field->id;
+  ASSERT_TRUE(g.click(gui::Role::TextField, password));
+  g.type("hunter2");
+  g.frames(2);
+  EXPECT_EQ(servers().window().password, "hunter2");
+  EXPECT_TRUE(gui::text_field_has_undo(id));
+  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("servers-sign-in")));
+  g.frame();
+  EXPECT_TRUE(servers().window().password.empty());
+  EXPECT_FALSE(gui::text_field_has_undo(id));
+  EXPECT_FALSE(g.harness().logs->contains("hunter2"));
 }
 
 TEST(GamesTable, ColumnsRowsAndTheEndOfTheList) {
