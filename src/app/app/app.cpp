@@ -13,6 +13,7 @@
 #include "app/app/dropped_event.h"
 #include "app/app/file_dialogs_state.h"
 #include "app/app/request_retry.h"
+#include "app/app/servers_app.h"
 #include "app/app/settings_sync.h"
 #include "app/i18n/describe_errors.h"
 #include "app/i18n/localizer.h"
@@ -327,7 +328,14 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
     }
   }
   // 15. The followed players of the server cache, read in the background.
-  if (!services_.servers) load_server_sources();
+  servers_app_ = std::make_unique<ServersApp>(*this);
+  if (!services_.servers) {
+    load_server_sources();
+  } else {
+    // A record of followed players given by the caller: the servers read the data folder's cache
+    // at once (a test's small one, or none).
+    servers_app_->adopt(servers::ServerCache::load(data_root_ / "servers"), servers_client());
+  }
   // The stored layout, the saved layouts and the pop-outs; one that cannot be read is kept.
   std::vector<std::string> layout_problems;
   update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
@@ -426,7 +434,8 @@ void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
 }
 
 App::~App() {
-  training_.reset();  // ends the contribute process and the idle watchers
+  training_.reset();                       // ends the contribute process and the idle watchers
+  if (servers_app_) servers_app_->stop();  // server jobs waiting for their turn give up
   release_recovery();
   events_.close();
   if (engine_) engine_->shutdown();
@@ -768,6 +777,7 @@ void App::copy_game() {
 }
 
 void App::open_from_server() {
+  servers_app_->prepare();
   servers_window_.open = true;
   // Nothing reaches a server while the documented scenes are drawn.
   if (normal_mode_ && services_.refresh_source) {

@@ -76,6 +76,7 @@ struct Requests;
 struct Outcome;
 }  // namespace layouts_window
 struct InstallAction;
+class ServersApp;  // app/app/servers_app.h
 
 struct FrameInput;        // app/app/frame_input.h
 struct FrameInputResult;  // app/app/frame_input.h
@@ -438,6 +439,8 @@ class App {
   [[nodiscard]] CatalogueRecord& catalogue() { return catalogue_; }
   [[nodiscard]] ServersWindow& servers_window() { return servers_window_; }
   [[nodiscard]] ServerCache& server_cache() { return *server_cache_; }
+  // The Go servers: their state over the cache of followed players, the Open from Server window.
+  [[nodiscard]] ServersApp& servers() { return *servers_app_; }
   // The followed players read from the data folder's server cache have arrived.
   [[nodiscard]] bool server_sources_loaded() const { return server_sources_loaded_; }
   [[nodiscard]] const runtime::UiEventSender& sender() const { return sender_; }
@@ -561,6 +564,7 @@ class App {
   void release_recovery();
   void load_server_sources();
   bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
+  std::shared_ptr<servers::HttpClient> servers_client();
   void handle_catalogue(runtime::Outcome<std::string> outcome);
   void start_update_checks(std::uint64_t initial_delay);
   void handle_update_check(runtime::ui_event::UpdateCheckDone& done);
@@ -645,6 +649,7 @@ class App {
   std::unique_ptr<AppTrainingDocument> training_document_;
   std::unique_ptr<contribute::Training> training_;
   bool server_sources_loaded_ = false;
+  std::unique_ptr<ServersApp> servers_app_;
   StateSet states_;
   FrameBookkeeping frame_book_;
 

@@ -7,6 +7,7 @@
 
 #include "app/app/app.h"
 #include "app/app/dialogs_state.h"
+#include "app/app/servers_app.h"
 #include "app/i18n/localizer.h"
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -266,6 +267,7 @@ void App::apply_opened(files::OpenedRecord record, const files::IncomingGame& in
                  },
                  [&](const files::incoming::Server&) {
                    servers_window_.open = false;
+                   servers_app_->close();
                    flags_.open_from_url = false;
                  },
                  [&](const files::incoming::Recovery& r) { restored_copy = r.name; },

@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "app/app/server_sources.h"
-
-namespace tavro::servers {
-class ServerCache;
-}
+#include "servers/client.h"
+#include "servers/state.h"
 
 namespace tavro::app {
 
@@ -24,6 +22,14 @@ ServerCache server_sources_from(const servers::ServerCache& cache);
 // The payload of the UiEvent ServerUpdate that hands the loaded cache to the App.
 struct ServerSourcesLoaded {
   std::shared_ptr<ServerCache> cache;
+  // The cache itself, for the servers' state.
+  std::shared_ptr<servers::ServerCache> full;
+  // Or one server job's event, or the record loader's answer.
+  std::shared_ptr<servers::ServersEvent> event;
+  std::shared_ptr<servers::ServerRecordLoaded> record;
 };
+
+// The endpoints of the server clients from the eight base addresses, in their fixed order.
+servers::ServerEndpoints server_endpoints_from(const std::vector<std::string>& bases);
 
 }  // namespace tavro::app

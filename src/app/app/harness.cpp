@@ -11,6 +11,7 @@
 
 #include "engine/command.h"
 #include "servers/client.h"
+#include "servers/logins.h"
 
 namespace tavro::app::testing {
 
@@ -163,6 +164,11 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     services.link_http = servers::client::build_http_client(
         servers::client::default_endpoints(), nullptr, std::chrono::milliseconds(0),
         std::chrono::milliseconds(1), servers::curl_transport(loopback));
+    // So are the Go servers' jobs, which reach nothing unless a test points them at its server.
+    services.servers_http = servers::client::build_http_client(
+        servers::client::default_endpoints(), std::make_shared<servers::MemoryStore>(),
+        std::chrono::milliseconds(0), std::chrono::milliseconds(1),
+        servers::curl_transport(loopback));
   }
   services.clipboard = clipboard;
   services.dialogs = dialogs;

@@ -115,6 +115,9 @@ struct AppServices {
   // (the installed copy's staging and the "updates" folder). Empty: only the "updates" folder.
   std::function<void(const std::filesystem::path& data_root)> clean_up_updates;
   std::function<void(const settings::PlayerRef&)> refresh_source;
+  // The client of the Go servers' jobs (Open from Server); empty: the program's default client,
+  // or one that reaches nothing while the scenes are drawn.
+  std::shared_ptr<servers::HttpClient> servers_http;
   // The keys the catalogues and the release feed must be signed with: the release key built into
   // the program. Tests sign with a key of their own and put it here.
   std::vector<provision::manifest::PublicKey> release_keys =

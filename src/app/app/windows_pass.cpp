@@ -5,6 +5,7 @@
 #include "app/app/app.h"
 #include "app/app/install_flow_state.h"
 #include "app/app/layout_switch_state.h"
+#include "app/app/servers_app.h"
 #include "app/app/windows_registry.h"
 #include "app/app/windows_state.h"
 #include "app/i18n/localizer.h"
@@ -34,7 +35,7 @@ bool App::window_open(WindowId id) const {
     case WindowId::Reanalyze:
       return flags_.reanalyze;
     case WindowId::OpenFromServer:
-      return servers_window_.open;
+      return servers_app_->window().open;
     case WindowId::OpenFromUrl:
       return flags_.open_from_url;
     case WindowId::NewGame:
@@ -84,6 +85,7 @@ void App::set_window_closed(WindowId id) {
       break;
     case WindowId::OpenFromServer:
       servers_window_.open = false;
+      servers_app_->close();
       break;
     case WindowId::OpenFromUrl:
       flags_.open_from_url = false;

@@ -7,6 +7,7 @@
 #include "app/app/area_state.h"
 #include "app/app/layouts_window_state.h"
 #include "app/menus/scene_menu.h"
+#include "app/shell/scene_servers.h"
 #include "app/shell/scene_status.h"
 #include "app/shell/scenes.h"
 #include "docking/experience.h"
@@ -153,6 +154,8 @@ constexpr std::array REGISTERED{
     SceneOverride{SCENE_GAME_INFO,
                   &open_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>,
                   &close_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>},
+    SceneOverride{scene_servers::SCENE_OPEN_FROM_SERVER, &scene_servers::open,
+                  &scene_servers::close},
     SceneOverride{SCENE_FILE_BROWSER, &open_file_browser, &close_file_browser},
     SceneOverride{SCENE_LAYOUTS, &open_layouts, &close_layouts},
     SceneOverride{SCENE_SHORTCUTS, &open_shortcuts, &close_shortcuts},

@@ -9,5 +9,7 @@ namespace tavro::shell::passes {
 
 app::WindowResult recovery_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult url_row(FrameScope& scope, const app::WindowSpec& window);
+// The Open from Server window (open_from_server_row.cpp).
+app::WindowResult open_from_server_row(FrameScope& scope, const app::WindowSpec& window);
 
 }  // namespace tavro::shell::passes

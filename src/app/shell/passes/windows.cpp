@@ -73,6 +73,7 @@ constexpr RowEntry ROWS[] = {
     {app::WindowId::Credits, &credits_row},
     {app::WindowId::EngineSetup, &engine_setup_row},
     {app::WindowId::FirstRun, &first_run_row},
+    {app::WindowId::OpenFromServer, &open_from_server_row},
 };
 
 class Rows final : public app::WindowRows {
