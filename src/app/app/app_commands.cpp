@@ -449,6 +449,8 @@ void App::run_command(const AppCommand& c) {
                    if (flags_.engine_setup) return;
                    flags_.engine_setup = true;
                    fetch_engine_catalog();
+                   fetch_model_catalog();
+                   probe_metered();
                  },
              },
              c);
@@ -542,6 +544,8 @@ void App::run_plain(PlainCommand c) {
       } else {
         flags_.engine_setup = true;
         fetch_engine_catalog();
+        fetch_model_catalog();
+        probe_metered();
       }
       break;
     case P::ToggleGameInfo:
