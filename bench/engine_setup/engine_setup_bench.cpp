@@ -3,9 +3,11 @@
 // of sixty builds on a computer with four GPUs with the hardware texts the Engine tab shows.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/engine_setup/build_rows.h"
 #include "app/engine_setup/hardware_text.h"
 #include "app/engine_setup/ranking.h"
 #include "app/engine_setup/window_rules.h"
@@ -79,6 +81,57 @@ void EngineTabRankingAndTexts(benchmark::State& state) {
   }
 }
 BENCHMARK(EngineTabRankingAndTexts)->Unit(benchmark::kMicrosecond);
+
+// One frame's build rows of the Engine tab: the ranking (done afresh each frame, twice: for the
+// rows above My own KataGo and the folded list below it), the rows and the builds that won't run.
+void EngineTabBuildRows(benchmark::State& state) {
+  i18n::set_languages({i18n::LanguageId::parse("en").value()});
+  std::vector<provision::EngineAsset> builds;
+  const provision::Backend kinds[] = {provision::Backend::Cuda, provision::Backend::Opencl,
+                                      provision::Backend::Eigenavx2, provision::Backend::Rocm};
+  for (int i = 0; i < 60; ++i) {
+    provision::EngineAsset b;
+    b.id = "build-" + std::to_string(i);
+    b.version = "1.16." + std::to_string(i);
+    b.build = static_cast<std::uint32_t>(i);
+    b.os = "linux";
+    b.arch = "x64";
+    b.backend = kinds[i % 4];
+    b.priority = i % 7;
+    b.size = 40'000'000 + static_cast<std::uint64_t>(i) * 1'000'000;
+    if (b.backend == provision::Backend::Rocm)
+      b.requires_.push_back({provision::Requirement::AmdGpu{{"gfx1100", "gfx1030"}}});
+    builds.push_back(std::move(b));
+  }
+  provision::Machine machine;
+  machine.avx2 = true;
+  machine.gpus.nvidia = provision::NvidiaGpus{"580.65.06", {{8, 6}, {8, 9}, {7, 5}, {8, 6}}};
+  for (int i = 0; i < 4; ++i) {
+    provision::Device d;
+    d.name = "GPU " + std::to_string(i);
+    d.memory = (8ULL + i) << 30;
+    d.nvidia = std::pair{8U, 6U};
+    machine.gpus.devices.push_back(d);
+  }
+  const std::map<std::string, std::uint64_t> sizes;
+  for (auto _ : state) {
+    for (int pass = 0; pass < 2; ++pass) {
+      auto ranked = engine_setup::rank_builds(builds, machine);
+      engine_setup::BuildInputs in;
+      in.ranked = ranked;
+      in.machine = &machine;
+      in.resolved = true;
+      in.sizes = &sizes;
+      if (pass == 0) {
+        benchmark::DoNotOptimize(engine_setup::catalogue_rows(in));
+        benchmark::DoNotOptimize(engine_setup::off_catalogue_rows(in));
+      } else {
+        benchmark::DoNotOptimize(engine_setup::ineligible_rows(in));
+      }
+    }
+  }
+}
+BENCHMARK(EngineTabBuildRows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

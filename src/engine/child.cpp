@@ -62,6 +62,8 @@ ChildProcess::~ChildProcess() {
 
 void ChildProcess::kill() {
   if (reaped_) return;
+  // The child leads a process group of its own: whatever it started goes with it.
+  if (pid_ > 0) (void)::kill(-pid_, SIGKILL);
   if (pidfd_ >= 0) {
     (void)pidfd_send_signal(pidfd_, SIGKILL);
   } else {
@@ -129,7 +131,11 @@ std::expected<SpawnedChild, std::string> spawn_child(const LaunchSpec& spec, Std
   sigemptyset(&mask);
   posix_spawnattr_setsigdefault(&attr, &def);
   posix_spawnattr_setsigmask(&attr, &mask);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  // A process group of its own, so that killing the child also ends the processes it started
+  // (and a terminal's Ctrl+C reaches only this program, which ends the child itself).
+  posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setflags(&attr,
+                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
   // argv and the environment: ours, with each pair added or replacing.
   std::vector<std::string> args;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 
 #include "base/overloaded.h"
@@ -25,6 +26,8 @@ std::string to_string(const SmokeError& e) {
 
 namespace {
 using Clock = std::chrono::steady_clock;
+// How often a wait looks at the cancel flag.
+constexpr std::chrono::milliseconds SLICE{100};
 
 std::uint64_t ms_since(Clock::time_point t) {
   return static_cast<std::uint64_t>(
@@ -32,16 +35,19 @@ std::uint64_t ms_since(Clock::time_point t) {
 }
 
 // Waits on the receiver for the answer with `id` that `accept` takes as final; errors end it.
-std::expected<std::shared_ptr<const Response>, SmokeError> await_answer(EventReceiver& rx,
-                                                                        const std::string& id,
-                                                                        Clock::time_point deadline,
-                                                                        std::chrono::seconds limit,
-                                                                        bool final_only) {
+std::expected<std::shared_ptr<const Response>, SmokeError> await_answer(
+    EventReceiver& rx, const std::string& id, Clock::time_point deadline,
+    std::chrono::seconds limit, bool final_only, const std::atomic<bool>* cancel) {
   while (true) {
+    if (cancel && cancel->load()) return std::unexpected(smoke_error::Engine{"canceled"});
     auto now = Clock::now();
     if (now >= deadline) return std::unexpected(smoke_error::NoAnswer{limit});
-    auto got = rx.recv_for(deadline - now);
-    if (std::holds_alternative<Empty>(got) || std::holds_alternative<Closed>(got)) {
+    auto got = rx.recv_for(std::min<Clock::duration>(deadline - now, SLICE));
+    if (std::holds_alternative<Empty>(got)) {
+      if (Clock::now() < deadline) continue;
+      return std::unexpected(smoke_error::NoAnswer{limit});
+    }
+    if (std::holds_alternative<Closed>(got)) {
       return std::unexpected(smoke_error::NoAnswer{limit});
     }
     auto* ev = std::get_if<EngineEvent>(&got);
@@ -65,7 +71,8 @@ std::expected<std::shared_ptr<const Response>, SmokeError> await_answer(EventRec
 std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io,
                                                   const LaunchSpec& spec,
                                                   std::shared_ptr<EngineLog> log,
-                                                  std::chrono::milliseconds limit) {
+                                                  std::chrono::milliseconds limit,
+                                                  const std::atomic<bool>* cancel) {
   const auto t0 = Clock::now();
   const auto limit_s = std::chrono::duration_cast<std::chrono::seconds>(limit);
   auto started = log ? Engine::start_with(io, spec, log) : Engine::start(io, spec);
@@ -79,11 +86,17 @@ std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io,
   auto start_events = engine->subscribe();
   auto answers = engine->subscribe();
 
-  auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-  if (auto not_ready = wait_ready(*engine, std::max(remaining, std::chrono::milliseconds(0)))) {
+  // Waited for in slices, so a cancel is seen while the engine loads or tunes.
+  while (true) {
+    if (cancel && cancel->load()) return std::unexpected(smoke_error::Engine{"canceled"});
+    auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    auto not_ready = wait_ready(
+        *engine, std::clamp(remaining, std::chrono::milliseconds(0),
+                            std::chrono::duration_cast<std::chrono::milliseconds>(SLICE)));
+    if (!not_ready) break;
     if (const auto* d = std::get_if<state::Dead>(&*not_ready))
       return std::unexpected(smoke_error::Start{d->message});
-    return std::unexpected(smoke_error::NoAnswer{limit_s});
+    if (Clock::now() >= deadline) return std::unexpected(smoke_error::NoAnswer{limit_s});
   }
   SmokeReport report;
   while (true) {
@@ -102,7 +115,7 @@ std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io,
   if (auto sent = engine->send(QueryVersion{"smoke-v"}); !sent) {
     return std::unexpected(smoke_error::Engine{to_string(sent.error())});
   }
-  auto version = await_answer(answers, "smoke-v", deadline, limit_s, false);
+  auto version = await_answer(answers, "smoke-v", deadline, limit_s, false, cancel);
   if (!version) return std::unexpected(version.error());
   const Response& v = **version;
   report.version =
@@ -117,7 +130,7 @@ std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io,
   if (auto sent = engine->query(std::move(*query)); !sent) {
     return std::unexpected(smoke_error::Engine{to_string(sent.error())});
   }
-  auto final_answer = await_answer(answers, "smoke-q", deadline, limit_s, true);
+  auto final_answer = await_answer(answers, "smoke-q", deadline, limit_s, true, cancel);
   if (!final_answer) return std::unexpected(final_answer.error());
   report.query_ms = ms_since(t1);
   return report;

@@ -2,6 +2,7 @@
 // engine/smoke.h: the test a newly installed engine and model pair must pass before it is used:
 // start it, wait until it is ready, ask for its version, have it search the empty 9x9 board with
 // one visit, and stop it. One time limit covers everything. Blocks the calling background thread.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <expected>
@@ -47,10 +48,13 @@ std::string to_string(const SmokeError& e);
 
 inline constexpr std::chrono::seconds SMOKE_TIME_LIMIT{300};
 
+// A set `cancel` ends the test within a tenth of a second: the engine and everything it started
+// (its process group) are killed, and the error is an Engine error "canceled".
 std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io,
                                                   const LaunchSpec& spec,
                                                   std::shared_ptr<EngineLog> log,
-                                                  std::chrono::milliseconds limit);
+                                                  std::chrono::milliseconds limit,
+                                                  const std::atomic<bool>* cancel = nullptr);
 
 // The "models" folder under the data folder.
 std::filesystem::path models_dir(const std::filesystem::path& data_dir);

@@ -627,6 +627,11 @@ std::expected<std::string, IoError> sha256_file(const std::filesystem::path& pat
 }
 
 std::expected<void, DownloadError> download_file(const HttpClient& client, const Request& r) {
+  if (!r.cancel && client.cancel) {
+    Request with_cancel = r;
+    with_cancel.cancel = client.cancel;
+    return download_file(client, with_cancel);
+  }
   if (cancelled(r.cancel)) return std::unexpected(DownloadError{DownloadError::Canceled{}});
   if (auto local = file_url_to_path(r.address)) return copy_local(*local, r);
 

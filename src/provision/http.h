@@ -1,6 +1,7 @@
 #pragma once
 // provision/http.h: the HTTP client settings shared by catalogue fetches and downloads, and the
 // one-document GET used for catalogues and their signatures.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <expected>
@@ -26,6 +27,8 @@ struct HttpClient {
   std::uint64_t max_document = 64ull << 20;
   // The transport; none: the program's own, trusting `ca_file` too.
   std::shared_ptr<net::HttpTransport> transport{};
+  // Once set, downloads made with this client stop (their partial files kept for a resume).
+  std::shared_ptr<std::atomic<bool>> cancel{};
 
   // A GET of `address` with these settings (no overall time limit, any redirect within http(s)).
   net::HttpRequest request(std::string_view address) const;

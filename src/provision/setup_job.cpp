@@ -85,10 +85,12 @@ std::expected<InstalledModel, InstallError> install_model_task(
 }
 
 std::expected<void, IoError> record_verified(const DataDirs& dirs, const InstalledEngine& engine,
-                                             bool passed) {
+                                             bool passed, const std::set<std::string>& keep) {
   if (!passed) return {};  // the record stays unverified; the outcome carries the failure
   if (auto r = install::mark_verified(dirs, engine.id); !r) return std::unexpected(r.error());
-  auto pruned = install::prune_superseded(dirs, engine.backend, {engine.id});
+  std::set<std::string> protect = keep;
+  protect.insert(engine.id);
+  auto pruned = install::prune_superseded(dirs, engine.backend, protect);
   if (!pruned) {
     log::warn(TARGET, fmt::format("could not prune old engines: {}", pruned.error().message()));
   } else if (!pruned->empty()) {
@@ -150,6 +152,10 @@ SetupOutcome run_stages(boost::asio::io_context& io, const SetupJob& job) {
   out.executable = executable;
   out.model = model;
   if (!executable || !model) return fail({SetupFailure::NoPair{}});
+  // A job cancelled between its downloads tests nothing.
+  if (job.source.client.cancel && job.source.client.cancel->load())
+    return fail({SetupFailure::Install{
+        InstallError{InstallError::Download{DownloadError{DownloadError::Canceled{}}}}}});
 
   post_stage(job, Stage::Testing);
   EngineLaunchConfig config = job.launch;
@@ -157,11 +163,13 @@ SetupOutcome run_stages(boost::asio::io_context& io, const SetupJob& job) {
   config.model = model;
   auto spec = install::launch_spec(config, dirs, job.environment);
   if (!spec) return fail({SetupFailure::Command{spec.error()}});
-  auto tested = engine::smoke_test(io, *spec, job.log, job.smoke_limit);
+  auto tested =
+      engine::smoke_test(io, *spec, job.log, job.smoke_limit, job.source.client.cancel.get());
 
   if (out.installed_engine) {
     post_stage(job, Stage::Recording);
-    if (auto r = record_verified(dirs, *out.installed_engine, tested.has_value()); !r)
+    if (auto r = record_verified(dirs, *out.installed_engine, tested.has_value(), job.keep_engines);
+        !r)
       return fail({SetupFailure::Verify{r.error().message()}});
     if (tested) out.installed_engine->verified = true;
   }

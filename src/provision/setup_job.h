@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -117,6 +118,8 @@ struct SetupJob {
   EngineLaunchConfig launch;  // the user's engine options; the job fills in the pair
   install::LaunchEnvironment environment = install::LaunchEnvironment::current();
   job::Sleeper sleeper = job::sleep_for;
+  // Builds the pruning after a passed test leaves alone (the one running while the job ran).
+  std::set<std::string> keep_engines;
 };
 
 // Every stage, on the calling thread (a blocking one); reports to the sink and returns the outcome.
@@ -139,6 +142,6 @@ std::expected<InstalledModel, InstallError> install_model_task(
 // A passed test marks the build verified, then prunes the builds of its back end it supersedes
 // (logged; pruning never fails the job). The error when the record could not be written.
 std::expected<void, IoError> record_verified(const DataDirs& dirs, const InstalledEngine& engine,
-                                             bool passed);
+                                             bool passed, const std::set<std::string>& keep = {});
 
 }  // namespace tavro::provision::setup

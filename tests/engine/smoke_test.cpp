@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fstream>
+#include <thread>
+
 #include "engine_fixture.h"
 
 using namespace tavro::engine;
@@ -42,6 +46,42 @@ TEST(SmokeTest, Outcomes) {
   EXPECT_EQ(to_string(out.error()),
             "engine failed to start: engine is not running: spawn /nonexistent/katago: No such "
             "file or directory");
+}
+
+// Whether the process is gone (or only a zombie waiting for its new parent to reap it).
+bool gone(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const auto close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+TEST(SmokeTest, CancelEndsTheTestAndWhatTheEngineStarted) {
+  IoRunner io;
+  TempDir dir;
+  const auto pid_file = dir.path() / "grandchild";
+  LaunchSpec spec;
+  spec.program = "/bin/sh";
+  spec.args = {"-c", "sleep 300 & echo $! > '" + pid_file.string() + "'; exec sleep 300"};
+  std::atomic<bool> cancel{false};
+  std::thread canceller([&] {
+    std::this_thread::sleep_for(300ms);
+    cancel = true;
+  });
+  const auto t0 = std::chrono::steady_clock::now();
+  auto out = smoke_test(io.io(), spec, nullptr, 60s, &cancel);
+  canceller.join();
+  ASSERT_FALSE(out);
+  EXPECT_EQ(to_string(out.error()), "engine error: canceled");
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, 10s);
+  pid_t grandchild = 0;
+  std::ifstream(pid_file) >> grandchild;
+  ASSERT_GT(grandchild, 0);
+  const auto until = std::chrono::steady_clock::now() + 5s;
+  while (!gone(grandchild) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(gone(grandchild)) << "the engine's own child outlived the cancel";
 }
 
 TEST(SmokeTest, ModelFileNames) {

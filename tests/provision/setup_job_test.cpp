@@ -251,6 +251,63 @@ TEST_F(SetupJobTest, AFailedTestLeavesTheBuildUnverified) {
   EXPECT_TRUE(std::holds_alternative<SetupFailure::Smoke>(seen.outcomes[0].result.error().v));
 }
 
+TEST_F(SetupJobTest, TheBuildInUseIsNotPruned) {
+  install_older_build();
+  job.keep_engines = {"k-1.15.0"};
+  auto out = run_setup_job(io, job);
+  ASSERT_TRUE(out.result) << to_string(out.result.error());
+  EXPECT_TRUE(fs::exists(dirs().engines() / "k-1.15.0"));
+}
+
+// Cancel stops a download under way and keeps what it received; the next job asks for the rest.
+TEST_F(SetupJobTest, CancelStopsTheDownloadAndTheNextJobResumes) {
+  job.plan.engine.reset();
+  job.plan.engine_executable = fs::path(FAKE_KATAGO_PATH);
+  job.launch.overrides = {};
+  ::setenv("TAVRO_FAKE_KATAGO_SCENARIO", scenario.c_str(), 1);
+  files["/katago/m.bin.gz"] = std::string(1 << 20, 'm');
+  job.plan.model = model();
+  server.set_handler([this](const tavro::testing::Request& r) {
+    std::lock_guard lock(mutex);
+    auto it = files.find(r.path);
+    if (it == files.end()) return Reply::empty(404);
+    auto reply = tavro::testing::range_reply(r, it->second);
+    reply.chunk_size = 16 << 10;
+    return reply.with_pace(20ms);
+  });
+  auto cancel = std::make_shared<std::atomic<bool>>(false);
+  job.source.client.cancel = cancel;
+  job.sink.progress = [cancel](const job::InstallProgress& p) {
+    if (p.progress.received > 0) cancel->store(true);
+  };
+  auto out = run_setup_job(io, job);
+  ASSERT_FALSE(out.result);
+  const auto* install = std::get_if<SetupFailure::Install>(&out.result.error().v);
+  ASSERT_NE(install, nullptr) << to_string(out.result.error());
+  const auto* download = std::get_if<InstallError::Download>(&install->error.v);
+  ASSERT_NE(download, nullptr);
+  EXPECT_TRUE(std::holds_alternative<DownloadError::Canceled>(download->error.v));
+  EXPECT_FALSE(fs::exists(dir / "argv.txt")) << "a cancelled job tests nothing";
+
+  job.source.client.cancel = std::make_shared<std::atomic<bool>>(false);
+  job.sink.progress = {};
+  server.set_handler([this](const tavro::testing::Request& r) {
+    std::lock_guard lock(mutex);
+    auto it = files.find(r.path);
+    if (it == files.end()) return Reply::empty(404);
+    return tavro::testing::range_reply(r, it->second);
+  });
+  out = run_setup_job(io, job);
+  ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO");
+  ASSERT_TRUE(out.result) << to_string(out.result.error());
+  const auto requests = server.requests();
+  ASSERT_GE(requests.size(), 2U);
+  const auto range = requests.back().header("range");
+  ASSERT_TRUE(range.has_value());
+  EXPECT_TRUE(range->starts_with("bytes=") && *range != "bytes=0-") << *range;
+  EXPECT_EQ(read_file(dirs().models() / "m.bin.gz"), files["/katago/m.bin.gz"]);
+}
+
 TEST_F(SetupJobTest, ModelDownloadRetriesAfterNetworkFailures) {
   job.plan.engine.reset();
   job.plan.engine_executable = fs::path(FAKE_KATAGO_PATH);

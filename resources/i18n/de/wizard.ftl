@@ -515,3 +515,54 @@ wizard-component-row =
         [yes] bereits heruntergeladen
        *[no] { $size }
     })
+wizard-check-updates = Automatisch nach Updates suchen
+    .tooltip = Einmal am Tag nach einer neueren Version von Tavro.AI, KataGo und dem Modell suchen. Installiert wird erst, wenn Sie es wählen.
+wizard-field-channel = Kanal
+wizard-channel-stable = Stabil
+wizard-channel-beta = Beta
+wizard-channel-hover-app = Beta erhält neue Versionen von Tavro.AI und KataGo vor Stabil, dafür weniger getestet.
+wizard-channel-empty = Der Kanal { $channel } hat noch keine Builds für diesen Computer.
+wizard-recommended-for = Empfohlen für Ihre { $device }
+wizard-for-device = Für Ihre { $device }
+wizard-recommended-cpu = Empfohlen für den Prozessor dieses Computers
+wizard-for-cpu = Für den Prozessor dieses Computers
+wizard-recommended-here = Empfohlen für diesen Computer
+wizard-backend-desc-cuda = Am schnellsten auf NVIDIA-GPUs.
+wizard-backend-desc-tensorrt = Am schnellsten auf neueren NVIDIA-GPUs. Der erste Start dauert lange.
+wizard-backend-desc-rocm = Am schnellsten auf unterstützten AMD-GPUs.
+wizard-backend-desc-opencl = Läuft auf den meisten GPUs. Stimmt sich beim ersten Start ab.
+wizard-backend-desc-directml = Läuft unter Windows auf den meisten GPUs.
+wizard-backend-desc-metal = Nutzt die GPU eines Mac.
+wizard-backend-desc-cpu = Keine GPU nötig. Viel langsamer.
+wizard-build-label = KataGo { $version } Build { $build }
+wizard-downloaded = Heruntergeladen
+wizard-in-use = In Verwendung
+wizard-remove = Entfernen
+wizard-wont-run-here =
+    { $count ->
+        [one] { $count } Build, der hier nicht läuft
+       *[other] { $count } Builds, die hier nicht laufen
+    }
+wizard-needs = Benötigt { $requirements }
+wizard-requirement-avx2 = eine CPU mit AVX2
+wizard-requirement-nvidia = eine NVIDIA-GPU mit Compute Capability { $capability } oder höher und Treiber { $driver } oder neuer
+wizard-requirement-amd-gpu =
+    { $count ->
+        [one] eine AMD-GPU vom Typ { $targets }
+       *[other] eine AMD-GPU eines dieser Typen: { $targets }
+    }
+wizard-requirement-direct3d12 = eine GPU mit Direct3D 12
+wizard-requirement-os-version = macOS { $version } oder neuer
+wizard-requirement-unknown = etwas, das diese Version von Tavro.AI nicht prüfen kann
+wizard-model-busy = Eine andere Installation läuft gerade.
+wizard-model-needs-engine = Richten Sie zuerst auf dem Tab Engine eine Engine ein.
+wizard-confirm-model-download = { $id } herunterladen?
+wizard-remove-in-use = Das Modell { $id } wird verwendet und wurde nicht entfernt; verwenden Sie zuerst ein anderes Modell
+wizard-remove-failed = Das Modell { $id } konnte nicht entfernt werden: { $error }
+wizard-remove-engine-in-use = Der Build { $id } wird verwendet und wurde nicht entfernt; verwenden Sie zuerst einen anderen Build
+wizard-remove-engine-failed = Der Build { $id } konnte nicht entfernt werden: { $error }
+wizard-plan-size =
+    { $has_model ->
+        [yes] { $engine } + Modell { $model }
+       *[no] { $engine }
+    }

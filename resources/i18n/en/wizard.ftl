@@ -684,3 +684,168 @@ wizard-component-row =
             [yes] already downloaded
            *[no] { $size }
         })
+
+# The Engine tab's daily update check.
+# Room: a checkbox.
+wizard-check-updates = Check for updates automatically
+    .tooltip = Once a day, look for a newer Tavro.AI, KataGo build and model. Nothing is installed until you choose it.
+
+# The label before the release channel box.
+# Room: a short label.
+wizard-field-channel = Channel
+
+# A release channel.
+# Room: a short word.
+wizard-channel-stable = Stable
+
+# A release channel.
+# Room: a short word.
+wizard-channel-beta = Beta
+
+# The hover text of the release channel box.
+# Room: a tooltip.
+wizard-channel-hover-app = Beta gets new versions of Tavro.AI and of KataGo before Stable, and they are tested less.
+
+# No build of the catalogue runs here. $channel: the channel's name.
+# Room: one line.
+wizard-channel-empty = The { $channel } channel has no builds for this computer yet.
+
+# The device note of the recommended build. $device: the GPU's name.
+# Room: one line.
+wizard-recommended-for = Recommended for your { $device }
+
+# The device note of another build. $device: the GPU's name.
+# Room: one line.
+wizard-for-device = For your { $device }
+
+# The device note of the recommended processor build.
+# Room: one line.
+wizard-recommended-cpu = Recommended for this computer's processor
+
+# The device note of another processor build.
+# Room: one line.
+wizard-for-cpu = For this computer's processor
+
+# The device note of the recommended build when no device is known.
+# Room: one line.
+wizard-recommended-here = Recommended for this computer
+
+# What a back end is good for.
+# Room: one line.
+wizard-backend-desc-cuda = Fastest on NVIDIA GPUs.
+
+# What a back end is good for.
+# Room: one line.
+wizard-backend-desc-tensorrt = Fastest on recent NVIDIA GPUs. Slow the first time it starts.
+
+# What a back end is good for.
+# Room: one line.
+wizard-backend-desc-rocm = Fastest on supported AMD GPUs.
+
+# What a back end is good for.
+# Room: one line.
+wizard-backend-desc-opencl = Works on most GPUs. Tunes itself the first time it starts.
+
+# What a back end is good for.
+# Room: one line.
+wizard-backend-desc-directml = Works on most GPUs under Windows.
+
+# What a back end is good for.
+# Room: one line.
+wizard-backend-desc-metal = Uses the GPU on a Mac.
+
+# What a back end is good for.
+# Room: one line.
+wizard-backend-desc-cpu = No GPU needed. Much slower.
+
+# A build's version. $version: KataGo's version; $build: the build number.
+# Room: a short line.
+wizard-build-label = KataGo { $version } build { $build }
+
+# A build or model on this computer.
+# Room: a short word.
+wizard-downloaded = Downloaded
+
+# The build running now.
+# Room: a short word.
+wizard-in-use = In use
+
+# Deletes a downloaded build or model.
+# Room: a button.
+wizard-remove = Remove
+
+# The folded list of builds this computer cannot run. $count: how many.
+# Room: a heading.
+wizard-wont-run-here =
+    { $count ->
+        [one] { $count } build that won't run here
+       *[other] { $count } builds that won't run here
+    }
+
+# What a build needs. $requirements: the list of needs.
+# Room: one or two lines.
+wizard-needs = Needs { $requirements }
+
+# A need of a build.
+# Room: part of a line.
+wizard-requirement-avx2 = a CPU with AVX2
+
+# A need of a build. $capability and $driver: version numbers.
+# Room: part of a line.
+wizard-requirement-nvidia = an NVIDIA GPU with compute capability { $capability } or later, on driver { $driver } or later
+
+# A need of a build. $count: how many types; $targets: the GPU types.
+# Room: part of a line.
+wizard-requirement-amd-gpu =
+    { $count ->
+        [one] an AMD GPU of type { $targets }
+       *[other] an AMD GPU of one of these types: { $targets }
+    }
+
+# A need of a build.
+# Room: part of a line.
+wizard-requirement-direct3d12 = a GPU with Direct3D 12
+
+# A need of a build. $version: a macOS version.
+# Room: part of a line.
+wizard-requirement-os-version = macOS { $version } or newer
+
+# A need this version cannot check.
+# Room: part of a line.
+wizard-requirement-unknown = something this version of Tavro.AI cannot check
+
+# Why a model's Download is dimmed.
+# Room: a tooltip.
+wizard-model-busy = Another install is under way.
+
+# Why a model's Download is dimmed.
+# Room: a tooltip.
+wizard-model-needs-engine = Set up an engine on the Engine tab first.
+
+# The metered question for a model. $id: the model's name.
+# Room: one line.
+wizard-confirm-model-download = Download { $id }?
+
+# A notice: the model in use is not removed. $id: its name.
+# Room: one line of a notice.
+wizard-remove-in-use = The model { $id } is in use, so it was not removed; use another model first
+
+# A notice: a model could not be removed. $id: its name; $error: why.
+# Room: one line of a notice.
+wizard-remove-failed = Could not remove the model { $id }: { $error }
+
+# A notice: the build in use is not removed. $id: its name.
+# Room: one line of a notice.
+wizard-remove-engine-in-use = The build { $id } is in use, so it was not removed; use another build first
+
+# A notice: a build could not be removed. $id: its name; $error: why.
+# Room: one line of a notice.
+wizard-remove-engine-failed = Could not remove the build { $id }: { $error }
+
+# The download size of a build's plan. $engine: the build's size; $has_model: yes when a model comes too; $model: its size.
+# Room: a short line.
+wizard-plan-size =
+    { $has_model ->
+        [yes] { $engine } + model { $model }
+       *[no] { $engine }
+    }

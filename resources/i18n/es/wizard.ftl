@@ -515,3 +515,54 @@ wizard-component-row =
         [yes] ya descargada
        *[no] { $size }
     })
+wizard-check-updates = Buscar actualizaciones automáticamente
+    .tooltip = Una vez al día, busca una versión nueva de Tavro.AI, de KataGo y del modelo. No se instala nada hasta que lo elijas.
+wizard-field-channel = Canal
+wizard-channel-stable = Estable
+wizard-channel-beta = Beta
+wizard-channel-hover-app = Beta recibe las versiones nuevas de Tavro.AI y de KataGo antes que Estable, y están menos probadas.
+wizard-channel-empty = El canal { $channel } aún no tiene compilaciones para este ordenador.
+wizard-recommended-for = Recomendado para tu { $device }
+wizard-for-device = Para tu { $device }
+wizard-recommended-cpu = Recomendado para el procesador de este ordenador
+wizard-for-cpu = Para el procesador de este ordenador
+wizard-recommended-here = Recomendado para este ordenador
+wizard-backend-desc-cuda = La más rápida en GPU NVIDIA.
+wizard-backend-desc-tensorrt = La más rápida en GPU NVIDIA recientes. Lenta la primera vez que arranca.
+wizard-backend-desc-rocm = La más rápida en GPU AMD compatibles.
+wizard-backend-desc-opencl = Funciona en la mayoría de las GPU. Se ajusta la primera vez que arranca.
+wizard-backend-desc-directml = Funciona en la mayoría de las GPU con Windows.
+wizard-backend-desc-metal = Usa la GPU de un Mac.
+wizard-backend-desc-cpu = No necesita GPU. Mucho más lenta.
+wizard-build-label = KataGo { $version } compilación { $build }
+wizard-downloaded = Descargado
+wizard-in-use = En uso
+wizard-remove = Quitar
+wizard-wont-run-here =
+    { $count ->
+        [one] { $count } compilación que no funciona aquí
+       *[other] { $count } compilaciones que no funcionan aquí
+    }
+wizard-needs = Necesita { $requirements }
+wizard-requirement-avx2 = una CPU con AVX2
+wizard-requirement-nvidia = una GPU NVIDIA con capacidad de cómputo { $capability } o superior, con el controlador { $driver } o posterior
+wizard-requirement-amd-gpu =
+    { $count ->
+        [one] una GPU AMD del tipo { $targets }
+       *[other] una GPU AMD de uno de estos tipos: { $targets }
+    }
+wizard-requirement-direct3d12 = una GPU con Direct3D 12
+wizard-requirement-os-version = macOS { $version } o posterior
+wizard-requirement-unknown = algo que esta versión de Tavro.AI no puede comprobar
+wizard-model-busy = Hay otra instalación en curso.
+wizard-model-needs-engine = Configura primero un motor en la pestaña Motor.
+wizard-confirm-model-download = ¿Descargar { $id }?
+wizard-remove-in-use = El modelo { $id } está en uso, así que no se ha quitado; usa antes otro modelo
+wizard-remove-failed = No se pudo quitar el modelo { $id }: { $error }
+wizard-remove-engine-in-use = La compilación { $id } está en uso, así que no se ha quitado; usa antes otra compilación
+wizard-remove-engine-failed = No se pudo quitar la compilación { $id }: { $error }
+wizard-plan-size =
+    { $has_model ->
+        [yes] { $engine } + modelo { $model }
+       *[no] { $engine }
+    }

@@ -515,3 +515,46 @@ wizard-component-row =
         [yes] ダウンロード済み
        *[no] { $size }
     })
+wizard-check-updates = アップデートを自動で確認
+    .tooltip = 1日に1回、新しい Tavro.AI、KataGo のビルド、モデルを探します。選ぶまで何もインストールされません。
+wizard-field-channel = チャンネル
+wizard-channel-stable = 安定版
+wizard-channel-beta = ベータ
+wizard-channel-hover-app = ベータは安定版より先に Tavro.AI と KataGo の新しい版を受け取りますが、テストは少なめです。
+wizard-channel-empty = { $channel } チャンネルにはまだこのコンピューター用のビルドがありません。
+wizard-recommended-for = お使いの { $device } におすすめ
+wizard-for-device = お使いの { $device } 向け
+wizard-recommended-cpu = このコンピューターのプロセッサーにおすすめ
+wizard-for-cpu = このコンピューターのプロセッサー向け
+wizard-recommended-here = このコンピューターにおすすめ
+wizard-backend-desc-cuda = NVIDIA GPU で最速。
+wizard-backend-desc-tensorrt = 最近の NVIDIA GPU で最速。初回の起動は時間がかかります。
+wizard-backend-desc-rocm = 対応する AMD GPU で最速。
+wizard-backend-desc-opencl = ほとんどの GPU で動作。初回の起動時に自動調整します。
+wizard-backend-desc-directml = Windows のほとんどの GPU で動作。
+wizard-backend-desc-metal = Mac の GPU を使います。
+wizard-backend-desc-cpu = GPU は不要。かなり遅くなります。
+wizard-build-label = KataGo { $version } ビルド { $build }
+wizard-downloaded = ダウンロード済み
+wizard-in-use = 使用中
+wizard-remove = 削除
+wizard-wont-run-here = ここでは動かないビルド { $count } 件
+wizard-needs = 必要なもの: { $requirements }
+wizard-requirement-avx2 = AVX2 対応の CPU
+wizard-requirement-nvidia = Compute Capability { $capability } 以上、ドライバー { $driver } 以降の NVIDIA GPU
+wizard-requirement-amd-gpu = 種類 { $targets } の AMD GPU
+wizard-requirement-direct3d12 = Direct3D 12 対応の GPU
+wizard-requirement-os-version = macOS { $version } 以降
+wizard-requirement-unknown = この版の Tavro.AI では確認できない条件
+wizard-model-busy = 別のインストールが進行中です。
+wizard-model-needs-engine = 先に「エンジン」タブでエンジンを設定してください。
+wizard-confirm-model-download = { $id } をダウンロードしますか？
+wizard-remove-in-use = モデル { $id } は使用中のため削除しませんでした。先に別のモデルを使ってください
+wizard-remove-failed = モデル { $id } を削除できませんでした: { $error }
+wizard-remove-engine-in-use = ビルド { $id } は使用中のため削除しませんでした。先に別のビルドを使ってください
+wizard-remove-engine-failed = ビルド { $id } を削除できませんでした: { $error }
+wizard-plan-size =
+    { $has_model ->
+        [yes] { $engine } + モデル { $model }
+       *[no] { $engine }
+    }

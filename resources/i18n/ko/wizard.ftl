@@ -515,3 +515,46 @@ wizard-component-row =
         [yes] 이미 다운로드됨
        *[no] { $size }
     })
+wizard-check-updates = 자동으로 업데이트 확인
+    .tooltip = 하루에 한 번 새 Tavro.AI, KataGo 빌드, 모델을 찾습니다. 직접 선택하기 전에는 아무것도 설치되지 않습니다.
+wizard-field-channel = 채널
+wizard-channel-stable = 안정
+wizard-channel-beta = 베타
+wizard-channel-hover-app = 베타는 안정 채널보다 먼저 새 Tavro.AI와 KataGo를 받지만 테스트는 덜 되었습니다.
+wizard-channel-empty = { $channel } 채널에는 아직 이 컴퓨터용 빌드가 없습니다.
+wizard-recommended-for = 사용 중인 { $device }에 권장
+wizard-for-device = 사용 중인 { $device }용
+wizard-recommended-cpu = 이 컴퓨터의 프로세서에 권장
+wizard-for-cpu = 이 컴퓨터의 프로세서용
+wizard-recommended-here = 이 컴퓨터에 권장
+wizard-backend-desc-cuda = NVIDIA GPU에서 가장 빠릅니다.
+wizard-backend-desc-tensorrt = 최신 NVIDIA GPU에서 가장 빠릅니다. 처음 시작할 때는 느립니다.
+wizard-backend-desc-rocm = 지원되는 AMD GPU에서 가장 빠릅니다.
+wizard-backend-desc-opencl = 대부분의 GPU에서 작동합니다. 처음 시작할 때 스스로 조정합니다.
+wizard-backend-desc-directml = Windows의 대부분 GPU에서 작동합니다.
+wizard-backend-desc-metal = Mac의 GPU를 사용합니다.
+wizard-backend-desc-cpu = GPU가 필요 없습니다. 훨씬 느립니다.
+wizard-build-label = KataGo { $version } 빌드 { $build }
+wizard-downloaded = 다운로드됨
+wizard-in-use = 사용 중
+wizard-remove = 제거
+wizard-wont-run-here = 여기서 실행되지 않는 빌드 { $count }개
+wizard-needs = 필요: { $requirements }
+wizard-requirement-avx2 = AVX2를 지원하는 CPU
+wizard-requirement-nvidia = 컴퓨트 능력 { $capability } 이상, 드라이버 { $driver } 이상의 NVIDIA GPU
+wizard-requirement-amd-gpu = 유형 { $targets }의 AMD GPU
+wizard-requirement-direct3d12 = Direct3D 12를 지원하는 GPU
+wizard-requirement-os-version = macOS { $version } 이상
+wizard-requirement-unknown = 이 버전의 Tavro.AI가 확인할 수 없는 조건
+wizard-model-busy = 다른 설치가 진행 중입니다.
+wizard-model-needs-engine = 먼저 엔진 탭에서 엔진을 설정하세요.
+wizard-confirm-model-download = { $id }을(를) 다운로드할까요?
+wizard-remove-in-use = 모델 { $id }은(는) 사용 중이라 제거하지 않았습니다. 먼저 다른 모델을 사용하세요
+wizard-remove-failed = 모델 { $id }을(를) 제거할 수 없습니다: { $error }
+wizard-remove-engine-in-use = 빌드 { $id }은(는) 사용 중이라 제거하지 않았습니다. 먼저 다른 빌드를 사용하세요
+wizard-remove-engine-failed = 빌드 { $id }을(를) 제거할 수 없습니다: { $error }
+wizard-plan-size =
+    { $has_model ->
+        [yes] { $engine } + 모델 { $model }
+       *[no] { $engine }
+    }

@@ -515,3 +515,46 @@ wizard-component-row =
         [yes] 已下载
        *[no] { $size }
     }）
+wizard-check-updates = 自动检查更新
+    .tooltip = 每天查找一次更新的 Tavro.AI、KataGo 版本和模型。在你选择之前不会安装任何内容。
+wizard-field-channel = 渠道
+wizard-channel-stable = 稳定版
+wizard-channel-beta = 测试版
+wizard-channel-hover-app = 测试版比稳定版更早获得 Tavro.AI 和 KataGo 的新版本，但测试较少。
+wizard-channel-empty = { $channel }渠道还没有适用于这台电脑的版本。
+wizard-recommended-for = 推荐用于你的 { $device }
+wizard-for-device = 适用于你的 { $device }
+wizard-recommended-cpu = 推荐用于这台电脑的处理器
+wizard-for-cpu = 适用于这台电脑的处理器
+wizard-recommended-here = 推荐用于这台电脑
+wizard-backend-desc-cuda = 在 NVIDIA GPU 上最快。
+wizard-backend-desc-tensorrt = 在较新的 NVIDIA GPU 上最快。首次启动较慢。
+wizard-backend-desc-rocm = 在受支持的 AMD GPU 上最快。
+wizard-backend-desc-opencl = 适用于大多数 GPU。首次启动时会自行调校。
+wizard-backend-desc-directml = 适用于 Windows 下的大多数 GPU。
+wizard-backend-desc-metal = 使用 Mac 的 GPU。
+wizard-backend-desc-cpu = 无需 GPU。慢得多。
+wizard-build-label = KataGo { $version } 版本 { $build }
+wizard-downloaded = 已下载
+wizard-in-use = 使用中
+wizard-remove = 移除
+wizard-wont-run-here = { $count } 个无法在此运行的版本
+wizard-needs = 需要 { $requirements }
+wizard-requirement-avx2 = 支持 AVX2 的 CPU
+wizard-requirement-nvidia = 计算能力 { $capability } 或更高、驱动 { $driver } 或更新的 NVIDIA GPU
+wizard-requirement-amd-gpu = 类型为 { $targets } 的 AMD GPU
+wizard-requirement-direct3d12 = 支持 Direct3D 12 的 GPU
+wizard-requirement-os-version = macOS { $version } 或更新
+wizard-requirement-unknown = 此版本的 Tavro.AI 无法检查的条件
+wizard-model-busy = 另一个安装正在进行。
+wizard-model-needs-engine = 请先在“引擎”标签页设置引擎。
+wizard-confirm-model-download = 下载 { $id }？
+wizard-remove-in-use = 模型 { $id } 正在使用，因此未移除；请先使用其他模型
+wizard-remove-failed = 无法移除模型 { $id }：{ $error }
+wizard-remove-engine-in-use = 版本 { $id } 正在使用，因此未移除；请先使用其他版本
+wizard-remove-engine-failed = 无法移除版本 { $id }：{ $error }
+wizard-plan-size =
+    { $has_model ->
+        [yes] { $engine } + 模型 { $model }
+       *[no] { $engine }
+    }

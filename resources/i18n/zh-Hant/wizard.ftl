@@ -515,3 +515,46 @@ wizard-component-row =
         [yes] 已下載
        *[no] { $size }
     }）
+wizard-check-updates = 自動檢查更新
+    .tooltip = 每天尋找一次更新的 Tavro.AI、KataGo 版本和模型。在你選擇之前不會安裝任何內容。
+wizard-field-channel = 頻道
+wizard-channel-stable = 穩定版
+wizard-channel-beta = 測試版
+wizard-channel-hover-app = 測試版比穩定版更早取得 Tavro.AI 和 KataGo 的新版本，但測試較少。
+wizard-channel-empty = { $channel }頻道還沒有適用於這台電腦的版本。
+wizard-recommended-for = 推薦用於你的 { $device }
+wizard-for-device = 適用於你的 { $device }
+wizard-recommended-cpu = 推薦用於這台電腦的處理器
+wizard-for-cpu = 適用於這台電腦的處理器
+wizard-recommended-here = 推薦用於這台電腦
+wizard-backend-desc-cuda = 在 NVIDIA GPU 上最快。
+wizard-backend-desc-tensorrt = 在較新的 NVIDIA GPU 上最快。首次啟動較慢。
+wizard-backend-desc-rocm = 在受支援的 AMD GPU 上最快。
+wizard-backend-desc-opencl = 適用於大多數 GPU。首次啟動時會自行調校。
+wizard-backend-desc-directml = 適用於 Windows 下的大多數 GPU。
+wizard-backend-desc-metal = 使用 Mac 的 GPU。
+wizard-backend-desc-cpu = 無需 GPU。慢得多。
+wizard-build-label = KataGo { $version } 版本 { $build }
+wizard-downloaded = 已下載
+wizard-in-use = 使用中
+wizard-remove = 移除
+wizard-wont-run-here = { $count } 個無法在此執行的版本
+wizard-needs = 需要 { $requirements }
+wizard-requirement-avx2 = 支援 AVX2 的 CPU
+wizard-requirement-nvidia = 計算能力 { $capability } 或更高、驅動程式 { $driver } 或更新的 NVIDIA GPU
+wizard-requirement-amd-gpu = 類型為 { $targets } 的 AMD GPU
+wizard-requirement-direct3d12 = 支援 Direct3D 12 的 GPU
+wizard-requirement-os-version = macOS { $version } 或更新
+wizard-requirement-unknown = 此版本的 Tavro.AI 無法檢查的條件
+wizard-model-busy = 另一個安裝正在進行。
+wizard-model-needs-engine = 請先在「引擎」分頁設定引擎。
+wizard-confirm-model-download = 下載 { $id }？
+wizard-remove-in-use = 模型 { $id } 正在使用，因此未移除；請先使用其他模型
+wizard-remove-failed = 無法移除模型 { $id }：{ $error }
+wizard-remove-engine-in-use = 版本 { $id } 正在使用，因此未移除；請先使用其他版本
+wizard-remove-engine-failed = 無法移除版本 { $id }：{ $error }
+wizard-plan-size =
+    { $has_model ->
+        [yes] { $engine } + 模型 { $model }
+       *[no] { $engine }
+    }

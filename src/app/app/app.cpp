@@ -499,6 +499,7 @@ void App::handle_event(runtime::UiEvent event) {
                  [&](ue::SetupLaneOne& lane) {
                    if (lane.lane_id == CATALOGUE_LANE) {
                      handle_catalogue(std::move(lane.outcome));
+                   } else if (handle_setup_lane(lane.lane_id, lane.outcome)) {
                    } else {
                      drop_event("SetupLaneOne", DroppedEvent::UnknownLane);
                    }

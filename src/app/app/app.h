@@ -369,6 +369,17 @@ class App {
   void ignore_offered_build();
   void open_from_server();
   void fetch_engine_catalog();
+  // The signed model catalogue of the catalogue server (app_engine_setup.cpp).
+  void fetch_model_catalog();
+  // Asks off the interface thread whether the connection is metered (normal mode only); downloads
+  // wait for the answer.
+  void probe_metered();
+  // Deletes a downloaded build or model in the background; the one in use is refused.
+  void remove_download(bool model, const std::string& id);
+  // The release channel: stored, and its engine catalogue fetched.
+  void set_engine_channel(settings::Channel channel);
+  // After a switch to a new build: the builds of its back end it supersedes go (in the background).
+  void prune_after_switch(provision::Backend backend, const std::string& in_use);
   // The engine catalogue the fetches use: the fixed one of the scenes, else the update channel's
   // on the file server of the setting engine.catalogue_url.
   [[nodiscard]] std::string engine_catalog_address() const;
@@ -566,6 +577,8 @@ class App {
   bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
   std::shared_ptr<servers::HttpClient> servers_client();
   void handle_catalogue(runtime::Outcome<std::string> outcome);
+  // The model catalogue, metered and removal lanes; false for any other lane.
+  bool handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome);
   void start_update_checks(std::uint64_t initial_delay);
   void handle_update_check(runtime::ui_event::UpdateCheckDone& done);
   void handle_self_update_progress(const runtime::ui_event::SelfUpdateProgress& progress);

@@ -416,6 +416,8 @@ void App::run_command(const AppCommand& c) {
                    if (flags_.engine_setup) return;
                    flags_.engine_setup = true;
                    fetch_engine_catalog();
+                   fetch_model_catalog();
+                   probe_metered();
                  },
              },
              c);
@@ -509,6 +511,8 @@ void App::run_plain(PlainCommand c) {
       } else {
         flags_.engine_setup = true;
         fetch_engine_catalog();
+        fetch_model_catalog();
+        probe_metered();
       }
       break;
     case P::ToggleGameInfo:

@@ -2,12 +2,15 @@
 // checked by the install flow, the job spawned on the background runtime, its reports moving the
 // flow, and a good end switching the engine to the new pair with one restart.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/app/app.h"
+#include "app/app/engine_setup_state.h"
 #include "app/app/install_flow_state.h"
 #include "app/engine_setup/setup_events.h"
 #include "base/log.h"
 #include "base/overloaded.h"
+#include "provision/choose.h"
 #include "provision/fetch.h"
 
 namespace tavro::app {
@@ -46,7 +49,9 @@ void App::install_action(const InstallAction& action) {
                      else if (again.error())
                        refused = *again.error();
                    },
-                   [&](const ia::Cancel&) { ifl::cancel(s.flow); },
+                   [&](const ia::Cancel&) {
+                     if (ifl::cancel(s.flow) && s.cancel) s.cancel->store(true);
+                   },
                    [&](const ia::Dismiss&) { ifl::dismiss(s.flow); },
                },
                action.v);
@@ -65,6 +70,15 @@ void App::install_action(const InstallAction& action) {
       services_.release_keys);
   job.log = engine_log_;
   job.job = *spawn;
+  auto cancel = std::make_shared<std::atomic<bool>>(false);
+  job.source.client.cancel = cancel;
+  job.source.client.ca_file = services_.download_ca_file;
+  states_.update<InstallFlowState>([&](InstallFlowState& s) { s.cancel = cancel; });
+  // The build running now is never pruned under it; it goes, if superseded, after the switch.
+  if (const auto& facts = states_.view<EngineSetupWindowState>().facts;
+      facts && launch_config_.executable)
+    for (const auto& e : facts->engines)
+      if (e.executable == *launch_config_.executable) job.keep_engines.insert(e.id);
   job.launch.overrides = launch_config_.launch_options;
   job.launch.nn_cache_power_of_two = launch_config_.cache_power;
   log::info(TARGET, fmt::format("engine setup job {} starts", *spawn));
@@ -76,6 +90,10 @@ void App::open_first_run() {
   if (!std::holds_alternative<catalogue_state::Loaded<provision::EngineAsset>>(
           catalogue_.engines.state))
     fetch_engine_catalog();
+  if (!std::holds_alternative<catalogue_state::Loaded<provision::ModelAsset>>(
+          catalogue_.models.state))
+    fetch_model_catalog();
+  probe_metered();
 }
 
 // The flow's side of the set-up job's reports; the status indicator keeps its own copy.
@@ -91,6 +109,7 @@ void App::follow_install(runtime::UiEvent& event) {
       after = ifl::on_finished(s.flow, *done->payload);
   });
   if (!after) return;
+  states_.update<EngineSetupWindowState>([](EngineSetupWindowState& s) { s.facts_stale = true; });
   std::visit(overloaded{
                  [](const ifl::after::Nothing&) {},
                  [&](const ifl::after::SwitchPair& pair) {
@@ -99,6 +118,7 @@ void App::follow_install(runtime::UiEvent& event) {
                    settings_.engine.model = pair.model;
                    if (plan.engine) settings_.engine.backend = settings::BackendChoice::Auto;
                    restart_engine();
+                   if (plan.engine) prune_after_switch(plan.engine->backend, plan.engine->id);
                    notices_.info(notices::message("wizard-install-done",
                                                   {{"has", std::string(ifl::plan_has(plan))}}));
                  },
@@ -107,6 +127,17 @@ void App::follow_install(runtime::UiEvent& event) {
                  },
              },
              *after);
+}
+
+void App::prune_after_switch(provision::Backend backend, const std::string& in_use) {
+  const provision::DataDirs dirs{data_root_};
+  runtime_->spawn_blocking([dirs, backend, in_use] {
+    auto pruned = provision::install::prune_superseded(dirs, backend, {in_use});
+    if (!pruned)
+      log::warn(TARGET, fmt::format("could not prune old engines: {}", pruned.error().message()));
+    else if (!pruned->empty())
+      log::info(TARGET, fmt::format("removed superseded engines: {}", fmt::join(*pruned, ", ")));
+  });
 }
 
 }  // namespace tavro::app

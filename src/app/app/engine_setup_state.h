@@ -31,6 +31,14 @@ struct EngineSetupWindowState {
   bool show_all = false;
   std::shared_ptr<engine_setup::ModelRowCache> rows =
       std::make_shared<engine_setup::ModelRowCache>();
+  // The facts are gathered again (kept on show meanwhile) after an install or a removal.
+  bool facts_stale = false;
+  // The Engine tab's open confirmation block and its licence tick (for that build only).
+  std::optional<std::string> engine_tab_expanded;
+  std::optional<std::string> engine_tab_licences_for;
+  bool engine_tab_licences = false;
+  // The Model tab's open metered confirmation.
+  std::optional<std::string> model_tab_expanded;
 };
 
 }  // namespace tavro::app

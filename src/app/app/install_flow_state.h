@@ -6,6 +6,8 @@
 //   const auto& s = app.state<InstallFlowState>();
 //   if (install_flow::running(s.flow.stage)) ... draw the overlay
 //   app.install_action(InstallAction{install_action::Cancel{}});
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -18,6 +20,8 @@ struct InstallFlowState {
   install_flow::InstallFlow flow;
   bool first_run_open = false;
   std::optional<install_flow::LicenceAcceptance> first_run_licences;
+  // Set by Cancel: the running job's downloads stop and it tests nothing.
+  std::shared_ptr<std::atomic<bool>> cancel;
 };
 
 namespace install_action {

@@ -125,6 +125,9 @@ struct AppServices {
   // This process's arguments without the program name: a relaunch after a self-update gets them.
   std::vector<std::string> arguments;
   runtime::RuntimeOptions runtime_options;
+  // Certificate authorities the set-up job's downloads trust besides the system's (tests' local
+  // servers); none: the system's only.
+  std::optional<std::filesystem::path> download_ca_file;
 };
 
 }  // namespace tavro::app

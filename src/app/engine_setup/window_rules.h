@@ -54,9 +54,38 @@ struct Apply {
 struct ShowLogs {
   bool operator==(const ShowLogs&) const = default;
 };
+// Download and test a build or a model (the set-up job).
+struct Install {
+  std::optional<provision::EngineAsset> engine;
+  std::optional<provision::ModelAsset> model;
+  bool licences_accepted = false;
+  bool metered_confirmed = false;
+  bool from_model_tab = false;
+  bool operator==(const Install&) const = default;
+};
+// Delete a downloaded build or model by its id.
+struct Remove {
+  bool model = false;
+  std::string id;
+  bool operator==(const Remove&) const = default;
+};
+// Run this executable (the model left as it is) with this back-end choice.
+struct UseBuild {
+  std::filesystem::path executable;
+  settings::BackendChoice backend = settings::BackendChoice::Auto;
+  bool operator==(const UseBuild&) const = default;
+};
+struct SetChannel {
+  settings::Channel channel = settings::Channel::Stable;
+  bool operator==(const SetChannel&) const = default;
+};
+struct RetryCatalog {
+  bool operator==(const RetryCatalog&) const = default;
+};
 }  // namespace action
 using SetupAction = std::variant<action::PickExecutable, action::PickModel, action::UseModel,
-                                 action::Apply, action::ShowLogs>;
+                                 action::Apply, action::ShowLogs, action::Install, action::Remove,
+                                 action::UseBuild, action::SetChannel, action::RetryCatalog>;
 
 // The frame's one action: the first one offered wins, later ones are dropped.
 class ActionSlot {

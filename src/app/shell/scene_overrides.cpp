@@ -8,6 +8,7 @@
 #include "app/app/layouts_window_state.h"
 #include "app/menus/scene_menu.h"
 #include "app/shell/scene_servers.h"
+#include "app/shell/scene_engine_setup.h"
 #include "app/shell/scene_status.h"
 #include "app/shell/scenes.h"
 #include "docking/experience.h"
@@ -151,6 +152,16 @@ constexpr std::array REGISTERED{
     SceneOverride{SCENE_SETTINGS_GENERAL + 2, &open_settings<2>, &close_settings},
     SceneOverride{SCENE_SETTINGS_GENERAL + 3, &open_settings<3>, &close_settings},
     SceneOverride{SCENE_SETTINGS_GENERAL + 4, &open_settings<4>, &close_settings},
+    SceneOverride{scene_engine_setup::SCENE_ENGINE, &scene_engine_setup::open_engine_tab,
+                  &scene_engine_setup::close_window},
+    SceneOverride{scene_engine_setup::SCENE_MODEL, &scene_engine_setup::open_model_tab,
+                  &scene_engine_setup::close_window},
+    SceneOverride{scene_engine_setup::SCENE_FIRST_RUN, &scene_engine_setup::open_first_run,
+                  &scene_engine_setup::close_first_run},
+    SceneOverride{scene_engine_setup::SCENE_PROGRESS, &scene_engine_setup::open_progress,
+                  &scene_engine_setup::close_overlay},
+    SceneOverride{scene_engine_setup::SCENE_FAILED, &scene_engine_setup::open_failed,
+                  &scene_engine_setup::close_overlay},
     SceneOverride{SCENE_GAME_INFO,
                   &open_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>,
                   &close_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>},

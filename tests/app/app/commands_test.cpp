@@ -136,10 +136,10 @@ TEST(Commands, WindowsRegionsToolsAndRequests) {
   auto fetched = h.http->urls().size();
   a.perform(Action::ShowEngineSetup);
   EXPECT_TRUE(a.window_flags().engine_setup);
-  EXPECT_EQ(h.http->urls().size(), fetched + 1);
+  EXPECT_EQ(h.http->urls().size(), fetched + 2);  // the engine and the model catalogues
   a.perform(Action::ShowEngineSetup);
   EXPECT_FALSE(a.window_flags().engine_setup);
-  EXPECT_EQ(h.http->urls().size(), fetched + 1);
+  EXPECT_EQ(h.http->urls().size(), fetched + 2);
 
   a.perform(Action::ToolTriangle);
   EXPECT_EQ(a.active_tool(), app::Tool::Triangle);

@@ -47,12 +47,14 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
     EXPECT_EQ(h.launches, c.engine ? 1U : 0U);
     EXPECT_EQ(a.notices().count("wizard-no-engine-available"), c.no_engine_notice ? 1U : 0U);
     EXPECT_EQ(a.engine_flow(), c.flow);
-    // Without an engine the First Run prompt offers one, and fetches the catalogue for it.
-    EXPECT_EQ(a.window_open(app::WindowId::FirstRun), c.flow == app::EngineFlow::EngineSetup);
+    // Without an engine the First Run prompt offers one, and fetches the catalogues for it (the
+    // engine catalogue and the models).
+    const bool first_run = c.flow == app::EngineFlow::EngineSetup;
+    EXPECT_EQ(a.window_open(app::WindowId::FirstRun), first_run);
     EXPECT_FALSE(a.window_flags().engine_setup);
     EXPECT_EQ(a.welcome().has_value(), !c.screenshots);
     auto urls = h.http->urls();
-    EXPECT_EQ(urls.size(), 1U);
+    EXPECT_EQ(urls.size(), first_run ? 2U : 1U);
     if (c.screenshots) {
       for (const auto& u : urls) EXPECT_EQ(u.rfind("http://127.0.0.1:9/", 0), 0U) << u;
       for (const auto& b : a.server_bases()) EXPECT_EQ(b, "http://127.0.0.1:9");

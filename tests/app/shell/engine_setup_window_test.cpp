@@ -7,9 +7,12 @@
 #include <variant>
 
 #include "app/app/app.h"
+#include "app/app/catalogue.h"
 #include "app/app/engine_setup_state.h"
+#include "app/app/install_flow_state.h"
 #include "app/shell/app_client.h"
 #include "support/gui_harness.h"
+#include "support/thread_clock.h"
 
 namespace tavro::shell {
 namespace {
@@ -66,6 +69,119 @@ TEST(EngineSetupWindow, TrainingTabShowsEngineAndThisComputerArrives) {
   EXPECT_EQ(g.app().window_flags().engine_setup_tab, 1);
   EXPECT_TRUE(window_painted(g, "Use selected model"));
   no_missing_message(g);
+}
+
+// A catalogue of three builds for a computer with AVX2 and no GPU: the Eigen builds run, the CUDA
+// one is folded away with what it needs; Download of the chosen build starts the set-up job.
+TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  g.app().run_command(app::command::EngineSetup{0});
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 500));
+  auto make = [](std::string id, provision::Backend backend) {
+    provision::EngineAsset b;
+    b.id = std::move(id);
+    b.backend = backend;
+    b.os = "linux";
+    b.arch = "x64";
+    b.version = "1.16.0";
+    b.build = 2;
+    b.size = 50'000'000;
+    b.url = "http://127.0.0.1:9/" + b.id + ".zip";
+    return b;
+  };
+  std::vector<provision::EngineAsset> builds = {make("eigen-avx2", provision::Backend::Eigenavx2),
+                                                make("cuda", provision::Backend::Cuda)};
+  builds[1].requires_.push_back(
+      provision::Requirement{provision::Requirement::Nvidia{"8.6", "520"}});
+  app::set_engine_catalog(g.app().catalogue(),
+                          app::catalogue_state::Loaded<provision::EngineAsset>{builds});
+  g.app().update_state<app::EngineSetupWindowState>([](auto& s) {
+    s.facts->machine = provision::Machine{};
+    s.facts->machine.avx2 = true;
+    s.facts->engines.clear();
+  });
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "Eigen AVX2 (CPU)")) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "Recommended for this computer's processor"));
+  EXPECT_TRUE(window_painted(g, "KataGo 1.16.0 build 2"));
+  EXPECT_TRUE(window_painted(g, "1 build that won't run here"));
+  EXPECT_TRUE(window_painted(g, "Check for updates automatically"));
+  no_missing_message(g);
+  ASSERT_TRUE(g.click(gui::Role::Button, "1 build that won't run here"));
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "Needs an NVIDIA GPU with compute capability 8.6 or later"));
+  // Downloads wait for the answer of the metered probe; an unmetered line downloads at once.
+  ASSERT_TRUE(g.frames_until(
+      [&] { return !g.app().state<app::InstallFlowState>().flow.probe_pending; }, 5000));
+  g.app().update_state<app::InstallFlowState>([](auto& s) {
+    install_flow::metered_answer(s.flow, install_flow::MeteredAnswer::NotMetered);
+  });
+  // Download: the harness has no engine in use, so the job is refused for want of a pair to test
+  // with, and the refusal is a notice.
+  ASSERT_TRUE(g.click(gui::Role::Button, "Download"));
+  g.frames(2);
+  EXPECT_EQ(g.app().notices().count("wizard-refused-no-active-pair"), 1U);
+  // The update check's box edits the setting in place.
+  const bool check = g.app().settings().update.check;
+  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Check for updates automatically"));
+  g.frames(2);
+  EXPECT_EQ(g.app().settings().update.check, !check);
+}
+
+// Outsized and broken catalogues and devices: every frame is drawn, none takes long.
+TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  g.app().run_command(app::command::EngineSetup{0});
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 500));
+  std::vector<provision::EngineAsset> builds;
+  std::vector<provision::ModelAsset> models;
+  for (int i = 0; i < 10'000; ++i) {
+    provision::EngineAsset b;
+    b.id = i % 100 == 0 ? std::string(10'000, 'x') + std::to_string(i) : "b" + std::to_string(i);
+    b.version = i % 2 == 0 ? std::string("1.\xff\xfe") : "1.16";
+    b.backend = static_cast<provision::Backend>(i % 9);
+    b.os = "linux";
+    b.arch = "x64";
+    b.size = static_cast<std::uint64_t>(i) << 20;
+    builds.push_back(std::move(b));
+    provision::ModelAsset m;
+    m.id = i % 3 == 0 ? std::string("kata1-\xc3\x28-") + std::to_string(i)
+                      : "kata1-b18c384nbt-s" + std::to_string(i);
+    m.size = static_cast<std::uint64_t>(i) << 20;
+    models.push_back(std::move(m));
+  }
+  app::set_engine_catalog(g.app().catalogue(),
+                          app::catalogue_state::Loaded<provision::EngineAsset>{builds});
+  app::set_model_catalog(g.app().catalogue(),
+                         app::catalogue_state::Loaded<provision::ModelAsset>{models});
+  g.app().update_state<app::EngineSetupWindowState>([](auto& s) {
+    s.facts->machine.avx2 = true;
+    s.facts->machine.gpus.devices.clear();
+    for (int i = 0; i < 64; ++i) {
+      provision::Device d;
+      d.name = "GPU " + std::to_string(i);
+      d.memory = 8ULL << 30;
+      s.facts->machine.gpus.devices.push_back(d);
+    }
+  });
+  g.app().change_settings(
+      [](settings::Settings& s) { s.engine.cache_memory_mb = std::uint64_t{1} << 63; });
+  for (std::uint8_t tab : {0, 1}) {
+    g.app().run_command(app::command::EngineSetup{tab});
+    g.frame();
+    for (int i = 0; i < 3; ++i) {
+      const double before = bench_timing::thread_cpu_ms();
+      g.frame();
+      EXPECT_LT(bench_timing::thread_cpu_ms() - before, 2000.0) << "tab " << int(tab);
+    }
+  }
+  EXPECT_TRUE(window_painted(g, "Use selected model"));
 }
 
 #ifdef FAKE_KATAGO_PATH

@@ -233,14 +233,15 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
   for (std::uint8_t s = 0; s < SCENE_COUNT; ++s) {
     if (t.client->has_scene(s)) drawable.push_back(s);
   }
-  // The main window, the nine menus (1 to 9), the five Settings tabs (10 to 14), Game Info (22),
-  // Open from Server (23), the file browser (24), the Layouts window (25), the Keyboard Shortcuts
-  // window (26), Re-analyze Game (27), the Count window (28), the engine status popover (29), Logs
-  // and Credits (31).
-  EXPECT_EQ(drawable, (std::vector<std::uint8_t>{SCENE_MAIN, 1,  2,  3,  4,  5,  6,  7,
-                                                 8,          9,  10, 11, 12, 13, 14, 22,
-                                                 23,         24, 25, 26, 27, 28, 29, SCENE_LOGS,
-                                                 31}));
+  // The main window, the nine menus (1 to 9), the five Settings tabs (10 to 14), the Engine &
+  // Model window's two tabs (16, 17), First Run (18), the install overlay downloading and failed
+  // (20, 21), Game Info (22), Open from Server (23), the file browser (24), the Layouts window
+  // (25), the Keyboard Shortcuts window (26), Re-analyze Game (27), the Count window (28), the
+  // engine status popover (29), Logs and Credits (31).
+  EXPECT_EQ(drawable, (std::vector<std::uint8_t>{
+                          SCENE_MAIN, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                          16,         17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, SCENE_LOGS,
+                          31}));
 }
 
 TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {

@@ -14,6 +14,7 @@
 
 #include "app/analysis/launch_config.h"
 #include "app/app/engine_setup_state.h"
+#include "app/app/install_flow_state.h"
 #include "app/engine_setup/hardware_text.h"
 #include "app/engine_setup/window_rules.h"
 #include "app/gui/widgets.h"
@@ -21,6 +22,7 @@
 #include "app/i18n/units.h"
 #include "app/shell/aux_window.h"
 #include "app/shell/passes/dialog_rows.h"
+#include "app/shell/passes/engine_setup_builds.h"
 #include "app/shell/passes/engine_setup_facts.h"
 #include "base/overloaded.h"
 
@@ -187,7 +189,9 @@ void engine_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   ImGui::Dummy({0, 8});
   ImGui::PushID("choice");
   heading(ui, i18n::tr("wizard-heading-which-engine"));
+  engine_builds_above_own(ui, app, slot);
   own_katago(ui, app, slot);
+  engine_builds_below_own(ui, app, slot);
   ImGui::PopID();
   ImGui::Dummy({0, 8});
   ImGui::Separator();
@@ -257,7 +261,7 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   if (shown.empty()) {
     gui::label(ui, i18n::tr("wizard-no-models"));
   } else if (ImGui::BeginTable(
-                 "model_table", 5,
+                 "model_table", 6,
                  ImGuiTableFlags_ScrollY | ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit,
                  {0, std::max(80.0F, ImGui::GetContentRegionAvail().y - footer)})) {
     ImGui::TableSetupScrollFreeze(0, 1);
@@ -267,6 +271,7 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
     ImGui::TableSetupColumn(i18n::tr("wizard-column-architecture").c_str());
     ImGui::TableSetupColumn(i18n::tr("wizard-column-elo").c_str());
     ImGui::TableSetupColumn(i18n::tr("wizard-column-size").c_str());
+    ImGui::TableSetupColumn("##actions");
     ImGui::TableHeadersRow();
     ImGuiListClipper clipper;
     clipper.Begin(static_cast<int>(shown.size()));
@@ -295,11 +300,14 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
         gui::label(ui, r.elo ? i18n::units::decimal(*r.elo, 0) : "—");
         ImGui::TableNextColumn();
         gui::label(ui, r.size > 0 ? i18n::units::size(r.size) : "—");
+        ImGui::TableNextColumn();
+        model_row_actions(ui, app, r, slot);
         ImGui::PopID();
       }
     }
     ImGui::EndTable();
   }
+  model_download_confirmation(ui, app, slot);
   if (pick && engine.model && same_path(*pick, *engine.model)) pick.reset();
   if (gui::button(ui, i18n::tr("wizard-add-model"))) slot.offer(es::action::PickModel{});
   ImGui::SameLine();
@@ -331,6 +339,27 @@ void carry_out(app::App& app, es::SetupAction action, app::WindowResult& result)
                  [&](const es::action::ShowLogs&) {
                    result.commands.emplace_back(
                        app::command::EngineSetup{static_cast<std::uint8_t>(es::Tab::Logs)});
+                 },
+                 [&](const es::action::Install& i) {
+                   app.install_action(app::InstallAction{app::install_action::Start{
+                       {i.model, i.engine},
+                       i.licences_accepted,
+                       i.metered_confirmed,
+                       i.from_model_tab ? install_flow::Origin::ModelTab
+                                        : install_flow::Origin::EngineTab}});
+                 },
+                 [&](const es::action::Remove& r) { app.remove_download(r.model, r.id); },
+                 [&](const es::action::UseBuild& u) {
+                   app.change_settings([&](settings::Settings& s) {
+                     s.engine.executable = u.executable;
+                     s.engine.backend = u.backend;
+                   });
+                   app.restart_engine();
+                 },
+                 [&](const es::action::SetChannel& c) { app.set_engine_channel(c.channel); },
+                 [&](const es::action::RetryCatalog&) {
+                   app.fetch_engine_catalog();
+                   app.fetch_model_catalog();
                  },
              },
              action);

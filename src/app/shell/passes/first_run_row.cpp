@@ -65,7 +65,9 @@ void licences(gui::Context& ui, const provision::EngineAsset& build, bool& accep
                i18n::tr("wizard-component-row",
                         {{"name", c.name}, {"cached", "no"}, {"size", i18n::units::size(c.size)}}));
   gui::label(ui, i18n::tr("wizard-components-licenses-intro"));
-  for (const auto& l : engine_setup::plan_licences(ifl::InstallPlan{std::nullopt, build}))
+  // The licences refer into the plan, which must outlive them.
+  const ifl::InstallPlan plan{std::nullopt, build};
+  for (const auto& l : engine_setup::plan_licences(plan))
     gui::weak_label(ui, l.get().name + " — " + l.get().url);
   gui::checkbox(ui, i18n::tr("wizard-accept-licenses"), accepted);
   ImGui::EndChild();

@@ -1,0 +1,358 @@
+// The Engine tab's choice of build and the Model tab's Download and Remove: the rows are built
+// without drawing (engine_setup/build_rows.h); this file draws them and turns clicks into the
+// window's actions, which the window carries out after it was drawn.
+#include "app/shell/passes/engine_setup_builds.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/app/engine_setup_state.h"
+#include "app/app/install_flow_state.h"
+#include "app/engine_setup/build_rows.h"
+#include "app/engine_setup/ranking.h"
+#include "app/gui/widgets.h"
+#include "app/i18n/localizer.h"
+#include "app/i18n/units.h"
+#include "base/overloaded.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace es = engine_setup;
+namespace ifl = install_flow;
+using app::EngineSetupWindowState;
+
+const std::vector<provision::EngineAsset>* engine_catalogue(app::App& app) {
+  const auto* loaded = std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(
+      &app.catalogue().engines.state);
+  return loaded ? &loaded->rows : nullptr;
+}
+const std::vector<provision::ModelAsset>* model_catalogue(app::App& app) {
+  const auto* loaded = std::get_if<app::catalogue_state::Loaded<provision::ModelAsset>>(
+      &app.catalogue().models.state);
+  return loaded ? &loaded->rows : nullptr;
+}
+
+// One frame's inputs; the ranked list lives as long as the frame's drawing.
+struct Frame {
+  std::vector<es::RankedBuild> ranked;
+  es::BuildInputs in;
+};
+
+Frame frame_inputs(app::App& app) {
+  Frame f;
+  const auto& st = app.state<EngineSetupWindowState>();
+  const auto& flow = app.state<app::InstallFlowState>().flow;
+  const auto* engines = engine_catalogue(app);
+  if (engines && st.facts) f.ranked = es::rank_builds(*engines, st.facts->machine);
+  f.in.ranked = f.ranked;
+  if (st.facts) {
+    f.in.installed = st.facts->engines;
+    f.in.machine = &st.facts->machine;
+  }
+  const auto& engine = app.settings().engine;
+  f.in.executable_setting = engine.executable;
+  f.in.backend = engine.backend;
+  f.in.executable_in_use = app.launch_config().executable;
+  f.in.resolved = st.facts.has_value();
+  f.in.install_running = ifl::running(flow.stage);
+  f.in.install_from_tab = flow.origin == ifl::Origin::EngineTab;
+  if (flow.plan.engine) f.in.installing_id = flow.plan.engine->id;
+  f.in.probe_pending = flow.probe_pending;
+  f.in.metered = flow.metered == ifl::MeteredAnswer::Metered;
+  f.in.expanded = st.engine_tab_expanded;
+  f.in.sizes = &app.catalogue().sizes.build_sizes;
+  if (f.in.resolved && !app.launch_config().model && !engine.model)
+    if (const auto* models = model_catalogue(app))
+      if (const auto* m = es::recommended_model(*models)) f.in.plan_model = *m;
+  return f;
+}
+
+void set_expanded(app::App& app, std::optional<std::string> id) {
+  app.update_state<EngineSetupWindowState>([&](auto& s) { s.engine_tab_expanded = std::move(id); });
+}
+
+// The heading's right side: the update check and the channel.
+void channel_row(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  ImGui::SameLine();
+  ImGui::Dummy({12, 0});
+  ImGui::SameLine();
+  bool check = app.settings().update.check;
+  if (gui::checkbox(ui, i18n::tr("wizard-check-updates"), check))
+    app.change_settings([&](settings::Settings& s) { s.update.check = check; });
+  if (ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", i18n::tr("wizard-check-updates.tooltip").c_str());
+  ImGui::SameLine();
+  gui::label(ui, i18n::tr("wizard-field-channel"));
+  ImGui::SameLine();
+  const auto channel = app.settings().engine.channel;
+  auto name = [](settings::Channel c) {
+    return i18n::tr(c == settings::Channel::Beta ? "wizard-channel-beta" : "wizard-channel-stable");
+  };
+  ImGui::SetNextItemWidth(110.0F);
+  std::optional<settings::Channel> picked;
+  if (ImGui::BeginCombo("##engine_channel", name(channel).c_str())) {
+    for (auto c : {settings::Channel::Stable, settings::Channel::Beta})
+      if (ImGui::Selectable(name(c).c_str(), c == channel) && c != channel) picked = c;
+    ImGui::EndCombo();
+  }
+  gui::record_last_item(ui, gui::Role::Button, i18n::tr("wizard-field-channel"), true, true,
+                        name(channel));
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("wizard-channel-hover-app").c_str());
+  if (picked) slot.offer(es::action::SetChannel{*picked});
+}
+
+// The catalogue line: fetching, failed with Try again, or no builds for this computer.
+void catalogue_line(gui::Context& ui, app::App& app, const Frame& f, es::ActionSlot& slot) {
+  const auto& state = app.catalogue().engines.state;
+  if (const auto* failed = std::get_if<app::catalogue_state::Failed>(&state)) {
+    ImGui::TextWrapped(
+        "%s", i18n::tr("wizard-catalog-fetch-failed", {{"message", failed->error}}).c_str());
+    if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
+    return;
+  }
+  if (!engine_catalogue(app)) {
+    gui::label(ui, i18n::tr("wizard-fetching-engine-catalog"));
+    return;
+  }
+  const bool runnable = std::any_of(f.ranked.begin(), f.ranked.end(),
+                                    [](const es::RankedBuild& r) { return r.eligible(); });
+  if (!runnable) {
+    const auto channel = app.settings().engine.channel == settings::Channel::Beta
+                             ? i18n::tr("wizard-channel-beta")
+                             : i18n::tr("wizard-channel-stable");
+    gui::label(ui, i18n::tr("wizard-channel-empty", {{"channel", channel}}));
+  }
+}
+
+// The licence block and the download for one build.
+void confirm_block(gui::Context& ui, app::App& app, const Frame& f,
+                   const provision::EngineAsset& build, es::ActionSlot& slot) {
+  ImGui::PushID("confirm");
+  ImGui::Indent();
+  const auto plan = es::plan_for_build(build, f.in);
+  const auto& st = app.state<EngineSetupWindowState>();
+  bool accepted = st.engine_tab_licences_for == build.id && st.engine_tab_licences;
+  const auto licences = es::plan_licences(plan);
+  if (!build.components.empty()) {
+    ImGui::TextWrapped("%s", i18n::tr("wizard-components-intro").c_str());
+    for (const auto& c : build.components)
+      gui::label(
+          ui, i18n::tr("wizard-component-row",
+                       {{"name", c.name}, {"cached", "no"}, {"size", i18n::units::size(c.size)}}));
+    gui::label(ui, i18n::tr("wizard-components-licenses-intro"));
+    for (const auto& l : licences) gui::weak_label(ui, l.get().name + " — " + l.get().url);
+    gui::checkbox(ui, i18n::tr("wizard-accept-licenses"), accepted);
+  }
+  std::uint64_t bytes = es::download_size(*f.in.sizes, build);
+  if (plan.model) bytes += plan.model->size;
+  const std::string size = i18n::units::size(bytes);
+  if (f.in.metered)
+    ImGui::TextWrapped("%s", i18n::tr("wizard-metered-warning", {{"size", size}}).c_str());
+  const bool enabled =
+      !f.in.install_running && (licences.empty() || accepted) && !f.in.probe_pending;
+  const std::string caption = f.in.metered ? i18n::tr("wizard-download-sized", {{"size", size}})
+                                           : i18n::tr("wizard-download");
+  if (gui::button(ui, caption, enabled)) {
+    slot.offer(es::action::Install{plan.engine, plan.model, accepted, f.in.metered, false});
+    set_expanded(app, std::nullopt);
+  }
+  if (f.in.probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+    ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+  ImGui::SameLine();
+  if (gui::button(ui, i18n::tr("wizard-cancel"))) set_expanded(app, std::nullopt);
+  ImGui::Unindent();
+  ImGui::PopID();
+  app.update_state<EngineSetupWindowState>([&](auto& s) {
+    s.engine_tab_licences_for = build.id;
+    s.engine_tab_licences = accepted;
+  });
+}
+
+// One option row: the title line with its actions at the right, then the details.
+void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::OptionRow& row,
+                es::ActionSlot& slot) {
+  ImGui::PushID(row.id.c_str());
+  bool chosen_click = false;
+  if (!row.enabled) ImGui::BeginDisabled();
+  const ImVec2 size = ImGui::CalcTextSize(row.title.c_str());
+  if (ImGui::Selectable(row.title.c_str(), row.chosen, 0, size)) chosen_click = true;
+  if (!row.enabled) ImGui::EndDisabled();
+  gui::record_last_item(ui, gui::Role::Button, row.title + " " + row.id, row.enabled, true,
+                        row.chosen ? "selected" : "");
+  bool remove = false;
+  bool download = false;
+  ImGui::SameLine();
+  ImGui::Dummy({20, 0});
+  if (row.status) {
+    ImGui::SameLine();
+    gui::weak_label(ui, *row.status);
+  }
+  if (row.in_use) {
+    ImGui::SameLine();
+    gui::label(ui, i18n::tr("wizard-in-use"));
+  }
+  if (row.offer_download && row.chosen && !row.installing) {
+    ImGui::SameLine();
+    download = gui::button(ui, i18n::tr("wizard-download"), row.enabled && !f.in.probe_pending);
+    if (f.in.probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+      ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+  }
+  if (row.removable) {
+    ImGui::SameLine();
+    remove = gui::button(ui, i18n::tr("wizard-remove"));
+  }
+  ImGui::PushID("details");
+  ImGui::Indent();
+  if (row.device_note) gui::label(ui, *row.device_note);
+  if (row.description) gui::label(ui, *row.description);
+  if (row.version) gui::weak_label(ui, *row.version);
+  if (row.installing) gui::weak_label(ui, i18n::tr("wizard-install-underway-note"));
+  ImGui::Unindent();
+  ImGui::PopID();
+  ImGui::Dummy({0, 4});
+  ImGui::PopID();
+
+  if (remove) {
+    slot.offer(es::action::Remove{false, row.id});
+    return;
+  }
+  if (!chosen_click && !download) return;
+  std::visit(overloaded{
+                 [](const es::click::Nothing&) {},
+                 [&](const es::click::Use& use) {
+                   slot.offer(es::action::UseBuild{use.executable, use.backend});
+                 },
+                 [&](const es::click::Install& install) {
+                   slot.offer(es::action::Install{install.plan.engine, install.plan.model, false,
+                                                  false, false});
+                 },
+                 [&](const es::click::Confirm& c) { set_expanded(app, c.id); },
+             },
+             es::row_click(row, f.in));
+}
+
+}  // namespace
+
+void engine_builds_above_own(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  channel_row(ui, app, slot);
+  const Frame f = frame_inputs(app);
+  catalogue_line(ui, app, f, slot);
+  for (const auto& row : es::catalogue_rows(f.in)) {
+    option_row(ui, app, f, row, slot);
+    if (app.state<EngineSetupWindowState>().engine_tab_expanded == row.id)
+      for (const auto& r : f.ranked)
+        if (r.build.get().id == row.id) confirm_block(ui, app, f, r.build.get(), slot);
+  }
+  for (const auto& row : es::off_catalogue_rows(f.in)) option_row(ui, app, f, row, slot);
+}
+
+void engine_builds_below_own(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  const Frame f = frame_inputs(app);
+  const auto rows = es::ineligible_rows(f.in);
+  if (rows.empty()) return;
+  ImGui::PushID("ineligible");
+  const std::string title =
+      i18n::tr("wizard-wont-run-here", {{"count", static_cast<std::int64_t>(rows.size())}});
+  const bool open = ImGui::CollapsingHeader((title + "###ineligible_builds").c_str());
+  gui::record_last_item(ui, gui::Role::Button, title, true, true, open ? "open" : "");
+  if (open) {
+    for (const auto& r : rows) {
+      ImGui::PushID(r.id.c_str());
+      gui::label(ui, r.title);
+      ImGui::SameLine();
+      gui::weak_label(ui, r.label);
+      if (r.removable) {
+        ImGui::SameLine();
+        if (gui::button(ui, i18n::tr("wizard-remove"))) slot.offer(es::action::Remove{false, r.id});
+      }
+      gui::label(ui, r.needs);
+      ImGui::PopID();
+    }
+  }
+  ImGui::PopID();
+}
+
+void model_row_actions(gui::Context& ui, app::App& app, const es::ModelRow& row,
+                       es::ActionSlot& slot) {
+  if (row.in_use) return;
+  const auto& st = app.state<EngineSetupWindowState>();
+  if (row.file) {
+    if (!gui::button(ui, i18n::tr("wizard-remove"))) return;
+    const bool installed = st.facts && std::any_of(st.facts->models.begin(), st.facts->models.end(),
+                                                   [&](const provision::InstalledModel& m) {
+                                                     return m.id == row.name;
+                                                   });
+    if (installed) {
+      slot.offer(es::action::Remove{true, row.name});
+    } else {
+      const auto path = *row.file;
+      app.change_settings([&](settings::Settings& s) {
+        std::erase_if(s.engine.added_models,
+                      [&](const std::filesystem::path& p) { return p == path; });
+      });
+      app.update_state<EngineSetupWindowState>([&](auto& s) {
+        if (s.model_pick == path) s.model_pick.reset();
+      });
+    }
+    return;
+  }
+  const auto& flow = app.state<app::InstallFlowState>().flow;
+  const auto guard =
+      es::model_download_guard(ifl::running(flow.stage), app.has_engine(), flow.probe_pending);
+  const bool clicked = gui::button(ui, i18n::tr("wizard-download"), guard.enabled);
+  if (!guard.enabled && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+    ImGui::SetTooltip("%s", i18n::tr(guard.reason).c_str());
+  if (!clicked) return;
+  const auto* models = model_catalogue(app);
+  if (!models) return;
+  const auto it = std::find_if(models->begin(), models->end(),
+                               [&](const provision::ModelAsset& m) { return m.id == row.name; });
+  if (it == models->end()) return;
+  if (flow.metered == ifl::MeteredAnswer::NotMetered) {
+    slot.offer(es::action::Install{std::nullopt, *it, false, false, true});
+  } else {
+    app.update_state<EngineSetupWindowState>([&](auto& s) { s.model_tab_expanded = row.name; });
+  }
+}
+
+void model_download_confirmation(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  const auto& st = app.state<EngineSetupWindowState>();
+  if (!st.model_tab_expanded) return;
+  const auto& flow = app.state<app::InstallFlowState>().flow;
+  const auto* models = model_catalogue(app);
+  const provision::ModelAsset* found = nullptr;
+  if (models)
+    for (const auto& m : *models)
+      if (m.id == *st.model_tab_expanded) {
+        found = &m;
+        break;
+      }
+  if (found == nullptr || flow.metered == ifl::MeteredAnswer::NotMetered) {
+    app.update_state<EngineSetupWindowState>([](auto& s) { s.model_tab_expanded.reset(); });
+    return;
+  }
+  ImGui::PushID("model_confirm");
+  const std::string size = i18n::units::size(found->size);
+  gui::label(ui, i18n::tr("wizard-confirm-model-download", {{"id", found->id}}));
+  ImGui::TextWrapped("%s", i18n::tr("wizard-metered-warning", {{"size", size}}).c_str());
+  const bool enabled = !ifl::running(flow.stage) && !flow.probe_pending;
+  const auto model = *found;
+  if (gui::button(ui, i18n::tr("wizard-download-sized", {{"size", size}}), enabled)) {
+    slot.offer(es::action::Install{std::nullopt, model, false, true, true});
+    app.update_state<EngineSetupWindowState>([](auto& s) { s.model_tab_expanded.reset(); });
+  }
+  if (flow.probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+    ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+  ImGui::SameLine();
+  if (gui::button(ui, i18n::tr("wizard-cancel")))
+    app.update_state<EngineSetupWindowState>([](auto& s) { s.model_tab_expanded.reset(); });
+  ImGui::PopID();
+}
+
+}  // namespace tavro::shell::passes
