@@ -75,5 +75,7 @@ void install_overlay(FrameScope& scope);
 void focus_hint(FrameScope& scope);
 // The find bar at the top right of the areas, while it is open.
 void find_bar(FrameScope& scope);
+// The update banner under the progress strip while an update is on offer.
+void update_banner(FrameScope& scope);
 
 }  // namespace tavro::shell::passes
