@@ -22,6 +22,7 @@
 #include "app/engine_setup/ranking.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/runtime/runtime.h"
+#include "app/services/feedback.h"
 #include "app/settings/keyring.h"
 #include "app/settings/settings.h"
 #include "base/file_dialogs.h"
@@ -122,6 +123,9 @@ struct AppServices {
   // This process's arguments without the program name: a relaunch after a self-update gets them.
   std::vector<std::string> arguments;
   runtime::RuntimeOptions runtime_options;
+  // Where bug reports and suggestions go: the crash-report service's address and transport. No
+  // address: reports are kept with "this build cannot send reports".
+  services::feedback::Sender feedback;
 };
 
 }  // namespace tavro::app
