@@ -73,6 +73,9 @@ constexpr RowEntry ROWS[] = {
     {app::WindowId::Credits, &credits_row},
     {app::WindowId::EngineSetup, &engine_setup_row},
     {app::WindowId::FirstRun, &first_run_row},
+    {app::WindowId::ReportBug, &feedback_row},
+    {app::WindowId::MakeSuggestion, &feedback_row},
+    {app::WindowId::Translate, &translate_row},
 };
 
 class Rows final : public app::WindowRows {
