@@ -38,7 +38,7 @@ void offer_both(gui_testing::GuiHarness& g) {
   services::updates::Artifact a;
   a.os = "linux";
   a.arch = "x64";
-  a.kind = services::updates::ArtifactKind::Tarball;
+  a.kind = services::updates::ArtifactKind::Appimage;
   a.url = "https://example.invalid/t.tar.gz";
   a.sha256 = std::string(64, 'a');
   r.artifacts.push_back(a);
@@ -93,8 +93,8 @@ void BM_Frame(benchmark::State& state) {
         static_cast<double>(g.app().state<app::TranslateState>().model->rows().size());
   fs::remove_all(folder);
 }
-BENCHMARK(BM_Frame)->Arg(NOTHING)->Arg(BANNER)->Arg(FEEDBACK)->Arg(TRANSLATE)->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Arg(NOTHING)->Arg(BANNER)->Arg(FEEDBACK)->Arg(TRANSLATE)->Iterations(1)->Unit(
+    benchmark::kMillisecond);
 
 // Save in Help Translate to the end of the next frame, with seven languages' overlays present.
 void BM_TranslateSave(benchmark::State& state) {

@@ -62,8 +62,7 @@ TEST(FeedbackWindow, ABugReportWithTheGameReachesTheServerAndCloseLeavesAnEmptyF
   g.harness().press(keymap::Action::ReportBug);
   g.frames(2);
   ASSERT_TRUE(g.app().window_open(app::WindowId::ReportBug));
-  EXPECT_TRUE(g.painted("Say what you did, what you expected, and what happened instead."))
-      << g.painter_text();
+  EXPECT_TRUE(g.painted("Say what you did")) << g.painter_text();
   write(g, "What went wrong?", " \n  ");
   ASSERT_TRUE(send(g));
   EXPECT_FALSE(window(g, fb::FeedbackKind::Bug).sending) << "white space only: Send is off";

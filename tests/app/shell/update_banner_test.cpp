@@ -34,8 +34,8 @@ up::LatestRelease release(std::string version) {
 #else
   a.arch = "x64";
 #endif
-  a.kind = up::ArtifactKind::Tarball;
-  a.url = "https://example.invalid/tavro-" + r.version + ".tar.gz";
+  a.kind = up::ArtifactKind::Appimage;  // the manual download on Linux
+  a.url = "https://example.invalid/tavro-" + r.version + ".AppImage";
   a.sha256 = std::string(64, 'a');
   r.artifacts.push_back(a);
   return r;
