@@ -61,3 +61,101 @@ translate-error-extra-attributes = Die Übersetzung hat Teile, die die englische
 # @source dd7e90416988
 # @by machine
 translate-title = Beim Übersetzen helfen
+
+## The window and its editor
+
+# @source dad0a5c7d405
+# @by machine
+translate-language = Sprache
+# @source f1d63e93dec9
+# @by machine
+translate-new-language = Neue Sprache…
+# @source d9d658d09433
+# @by machine
+translate-new-language-tag = Sprachcode (etwa ko oder pt-BR)
+# @source 70037f639b07
+# @by machine
+translate-new-language-start = Beginnen
+# @source cc094fc7ab87
+# @by machine
+translate-error-tag = Das ist kein Sprachcode. Versuchen Sie etwa ko, de oder pt-BR.
+# @source b7ad8b68d54b
+# @by machine
+translate-show = Anzeigen
+# @source 2814f2e6319d
+# @by machine
+translate-search = Suchen
+# @source 1a4d3a446af0
+# @by machine
+translate-counts =
+    { $total ->
+        [one] { $total } Meldung
+       *[other] { $total } Meldungen
+    } · { $missing } fehlen · { $edited } bearbeitet · { $unsubmitted } noch nicht eingereicht
+# @source 581717161ea6
+# @by machine
+translate-edited = Hier bearbeitet
+# @source 5291497a3912
+# @by machine
+translate-stale = Der englische Text hat sich nach dieser Übersetzung geändert
+# @source 4395670b0bf8
+# @by machine
+translate-name = Ihr Name (freiwillig)
+# @source c7d64138c52e
+# @by machine
+translate-contact = Kontakt (freiwillig)
+# @source b7db194bab49
+# @by machine
+translate-open-folder = Ordner öffnen
+# @source ec1c4343b53e
+# @by machine
+translate-reload = Neu laden
+# @source 8e01af6160e5
+# @by machine
+translate-reset = Zurücksetzen…
+# @source a684d854ec25
+# @by machine
+translate-reset-question = Alle Änderungen in { $language } löschen? Der mitgelieferte Text kehrt zurück.
+# @source 8b067ea900f0
+# @by machine
+translate-reset-confirm = Änderungen löschen
+# @source 2b7c70b45843
+# @by machine
+translate-reset-cancel = Abbrechen
+# @source 6672793e55e2
+# @by machine
+translate-submit = Einreichen…
+# @source 8a03149adce0
+# @by machine
+translate-submit-question =
+    { $count ->
+        [one] { $count } Änderung
+       *[other] { $count } Änderungen
+    } in { $language } an { $url } senden? Nur der übersetzte Text sowie Name und Kontakt, die Sie angegeben haben, werden gesendet – sonst nichts von diesem Rechner.
+# @source 6f097f3056f4
+# @by machine
+translate-submit-english = Englisch ist die Vorlage aller Übersetzungen; Änderungen daran bleiben auf diesem Rechner.
+# @source fadbd05aacbb
+# @by machine
+translate-submit-confirm = Senden
+# @source ce392079575a
+# @by machine
+translate-submit-cancel = Abbrechen
+# @source fc06e697f070
+# @by machine
+translate-submit-too-large = Diese Einreichung ist zu groß zum Senden.
+# @source e2c5e519869b
+# @by machine
+translate-location = { $file } · Szenen: { $scenes }
+# @source e22293d1760b
+# @by machine
+translate-english = Englisch
+# @source 60834a9278d5
+# @by machine
+translate-save = Speichern
+# @source df172e66f736
+# @by machine
+translate-revert = Mitgelieferten Text wiederherstellen
+# @source b414ac18e4f0
+# @by machine
+translate-open-failed = „Übersetzen helfen“ konnte { $language } nicht öffnen; Hilfe › Protokoll nennt den Grund.

@@ -849,3 +849,24 @@ wizard-plan-size =
         [yes] { $engine } + model { $model }
        *[no] { $engine }
     }
+## The update strip's buttons
+
+# The engine row's button that downloads and installs the offered engine build and model.
+# Room: a button.
+wizard-install-ellipsis = Install…
+
+# The engine row's button that hides the offered build for good; later builds are still offered.
+# Room: a button.
+wizard-ignore-build = Ignore this build
+
+# The release row's button that hides this release for good; later releases are still offered.
+# Room: a button.
+wizard-ignore-version = Ignore this version
+
+# The release row's button once the new release is ready: closes the program, which installs it and starts again.
+# Room: a button.
+wizard-restart-now = Restart now
+
+# The release row's button that opens the release's download page in the web browser.
+# Room: a button.
+wizard-download-button = Download

@@ -566,3 +566,21 @@ wizard-plan-size =
         [yes] { $engine } + modelo { $model }
        *[no] { $engine }
     }
+
+## The update strip's buttons
+
+# @source 7bf8c2563a69
+# @by machine
+wizard-install-ellipsis = Instalar…
+# @source a31dd45b4d2b
+# @by machine
+wizard-ignore-build = Ignorar esta compilación
+# @source 48901634fc5c
+# @by machine
+wizard-ignore-version = Ignorar esta versión
+# @source 771a73777369
+# @by machine
+wizard-restart-now = Reiniciar ahora
+# @source 41861b986ffe
+# @by machine
+wizard-download-button = Descargar

@@ -558,3 +558,21 @@ wizard-plan-size =
         [yes] { $engine } + モデル { $model }
        *[no] { $engine }
     }
+
+## The update strip's buttons
+
+# @source 7bf8c2563a69
+# @by machine
+wizard-install-ellipsis = インストール…
+# @source a31dd45b4d2b
+# @by machine
+wizard-ignore-build = このビルドを無視
+# @source 48901634fc5c
+# @by machine
+wizard-ignore-version = このバージョンを無視
+# @source 771a73777369
+# @by machine
+wizard-restart-now = 今すぐ再起動
+# @source 41861b986ffe
+# @by machine
+wizard-download-button = ダウンロード

@@ -61,3 +61,93 @@ translate-error-extra-attributes = 영어 메시지에 없는 부분이 번역�
 # @source dd7e90416988
 # @by machine
 translate-title = 번역 돕기
+
+## The window and its editor
+
+# @source dad0a5c7d405
+# @by machine
+translate-language = 언어
+# @source f1d63e93dec9
+# @by machine
+translate-new-language = 새 언어…
+# @source d9d658d09433
+# @by machine
+translate-new-language-tag = 언어 코드(ko 또는 pt-BR 등)
+# @source 70037f639b07
+# @by machine
+translate-new-language-start = 시작
+# @source cc094fc7ab87
+# @by machine
+translate-error-tag = 언어 코드가 아닙니다. ko, de, pt-BR 같은 코드를 입력하세요.
+# @source b7ad8b68d54b
+# @by machine
+translate-show = 표시
+# @source 2814f2e6319d
+# @by machine
+translate-search = 검색
+# @source 1a4d3a446af0
+# @by machine
+translate-counts = 메시지 { $total }개 · 누락 { $missing } · 편집 { $edited } · 미제출 { $unsubmitted }
+# @source 581717161ea6
+# @by machine
+translate-edited = 여기에서 편집함
+# @source 5291497a3912
+# @by machine
+translate-stale = 번역한 뒤 영어 원문이 바뀌었습니다
+# @source 4395670b0bf8
+# @by machine
+translate-name = 이름(선택)
+# @source c7d64138c52e
+# @by machine
+translate-contact = 연락처(선택)
+# @source b7db194bab49
+# @by machine
+translate-open-folder = 폴더 열기
+# @source ec1c4343b53e
+# @by machine
+translate-reload = 다시 불러오기
+# @source 8e01af6160e5
+# @by machine
+translate-reset = 초기화…
+# @source a684d854ec25
+# @by machine
+translate-reset-question = { $language }의 편집을 모두 삭제할까요? 기본 제공 텍스트로 돌아갑니다.
+# @source 8b067ea900f0
+# @by machine
+translate-reset-confirm = 편집 삭제
+# @source 2b7c70b45843
+# @by machine
+translate-reset-cancel = 취소
+# @source 6672793e55e2
+# @by machine
+translate-submit = 제출…
+# @source 8a03149adce0
+# @by machine
+translate-submit-question = { $language } 편집 { $count }개를 { $url }(으)로 보낼까요? 번역 텍스트와 입력한 이름·연락처만 보내며, 이 컴퓨터의 다른 정보는 보내지 않습니다.
+# @source 6f097f3056f4
+# @by machine
+translate-submit-english = 영어는 모든 번역의 원문이므로 영어 편집은 이 컴퓨터에만 남습니다.
+# @source fadbd05aacbb
+# @by machine
+translate-submit-confirm = 보내기
+# @source ce392079575a
+# @by machine
+translate-submit-cancel = 취소
+# @source fc06e697f070
+# @by machine
+translate-submit-too-large = 제출 내용이 너무 커서 보낼 수 없습니다.
+# @source e2c5e519869b
+# @by machine
+translate-location = { $file } · 장면: { $scenes }
+# @source e22293d1760b
+# @by machine
+translate-english = 영어
+# @source 60834a9278d5
+# @by machine
+translate-save = 저장
+# @source df172e66f736
+# @by machine
+translate-revert = 기본 제공 텍스트로 되돌리기
+# @source b414ac18e4f0
+# @by machine
+translate-open-failed = 번역 돕기에서 { $language }을(를) 열 수 없습니다. 도움말 › 로그에서 이유를 확인하세요.

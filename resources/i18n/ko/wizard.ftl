@@ -558,3 +558,21 @@ wizard-plan-size =
         [yes] { $engine } + 모델 { $model }
        *[no] { $engine }
     }
+
+## The update strip's buttons
+
+# @source 7bf8c2563a69
+# @by machine
+wizard-install-ellipsis = 설치…
+# @source a31dd45b4d2b
+# @by machine
+wizard-ignore-build = 이 빌드 무시
+# @source 48901634fc5c
+# @by machine
+wizard-ignore-version = 이 버전 무시
+# @source 771a73777369
+# @by machine
+wizard-restart-now = 지금 다시 시작
+# @source 41861b986ffe
+# @by machine
+wizard-download-button = 다운로드

@@ -61,3 +61,93 @@ translate-error-extra-attributes = 译文含有英文消息中没有的部分：
 # @source dd7e90416988
 # @by machine
 translate-title = 帮助翻译
+
+## The window and its editor
+
+# @source dad0a5c7d405
+# @by machine
+translate-language = 语言
+# @source f1d63e93dec9
+# @by machine
+translate-new-language = 新语言…
+# @source d9d658d09433
+# @by machine
+translate-new-language-tag = 语言代码（如 ko 或 pt-BR）
+# @source 70037f639b07
+# @by machine
+translate-new-language-start = 开始
+# @source cc094fc7ab87
+# @by machine
+translate-error-tag = 这不是语言代码。请尝试 ko、de 或 pt-BR 之类的代码。
+# @source b7ad8b68d54b
+# @by machine
+translate-show = 显示
+# @source 2814f2e6319d
+# @by machine
+translate-search = 搜索
+# @source 1a4d3a446af0
+# @by machine
+translate-counts = { $total } 条消息 · 缺少 { $missing } · 已编辑 { $edited } · 未提交 { $unsubmitted }
+# @source 581717161ea6
+# @by machine
+translate-edited = 已在此编辑
+# @source 5291497a3912
+# @by machine
+translate-stale = 翻译后英文原文已更改
+# @source 4395670b0bf8
+# @by machine
+translate-name = 您的姓名（可选）
+# @source c7d64138c52e
+# @by machine
+translate-contact = 联系方式（可选）
+# @source b7db194bab49
+# @by machine
+translate-open-folder = 打开文件夹
+# @source ec1c4343b53e
+# @by machine
+translate-reload = 重新加载
+# @source 8e01af6160e5
+# @by machine
+translate-reset = 重置…
+# @source a684d854ec25
+# @by machine
+translate-reset-question = 删除 { $language } 的所有编辑？将恢复内置文本。
+# @source 8b067ea900f0
+# @by machine
+translate-reset-confirm = 删除编辑
+# @source 2b7c70b45843
+# @by machine
+translate-reset-cancel = 取消
+# @source 6672793e55e2
+# @by machine
+translate-submit = 提交…
+# @source 8a03149adce0
+# @by machine
+translate-submit-question = 将 { $language } 的 { $count } 处编辑发送到 { $url }？只发送译文以及您填写的姓名和联系方式，不发送本机的其他任何内容。
+# @source 6f097f3056f4
+# @by machine
+translate-submit-english = 英文是所有翻译的原文，因此对它的编辑只保留在本机。
+# @source fadbd05aacbb
+# @by machine
+translate-submit-confirm = 发送
+# @source ce392079575a
+# @by machine
+translate-submit-cancel = 取消
+# @source fc06e697f070
+# @by machine
+translate-submit-too-large = 此次提交过大，无法发送。
+# @source e2c5e519869b
+# @by machine
+translate-location = { $file } · 场景：{ $scenes }
+# @source e22293d1760b
+# @by machine
+translate-english = 英文
+# @source 60834a9278d5
+# @by machine
+translate-save = 保存
+# @source df172e66f736
+# @by machine
+translate-revert = 恢复为内置文本
+# @source b414ac18e4f0
+# @by machine
+translate-open-failed = “协助翻译”无法打开 { $language }；原因见“帮助 › 日志”。

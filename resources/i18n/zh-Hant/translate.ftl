@@ -61,3 +61,93 @@ translate-error-extra-attributes = 譯文含有英文訊息中沒有的部分：
 # @source dd7e90416988
 # @by machine
 translate-title = 協助翻譯
+
+## The window and its editor
+
+# @source dad0a5c7d405
+# @by machine
+translate-language = 語言
+# @source f1d63e93dec9
+# @by machine
+translate-new-language = 新語言…
+# @source d9d658d09433
+# @by machine
+translate-new-language-tag = 語言代碼（如 ko 或 pt-BR）
+# @source 70037f639b07
+# @by machine
+translate-new-language-start = 開始
+# @source cc094fc7ab87
+# @by machine
+translate-error-tag = 這不是語言代碼。請嘗試 ko、de 或 pt-BR 之類的代碼。
+# @source b7ad8b68d54b
+# @by machine
+translate-show = 顯示
+# @source 2814f2e6319d
+# @by machine
+translate-search = 搜尋
+# @source 1a4d3a446af0
+# @by machine
+translate-counts = { $total } 則訊息 · 缺少 { $missing } · 已編輯 { $edited } · 未提交 { $unsubmitted }
+# @source 581717161ea6
+# @by machine
+translate-edited = 已在此編輯
+# @source 5291497a3912
+# @by machine
+translate-stale = 翻譯後英文原文已變更
+# @source 4395670b0bf8
+# @by machine
+translate-name = 您的姓名（選填）
+# @source c7d64138c52e
+# @by machine
+translate-contact = 聯絡方式（選填）
+# @source b7db194bab49
+# @by machine
+translate-open-folder = 開啟資料夾
+# @source ec1c4343b53e
+# @by machine
+translate-reload = 重新載入
+# @source 8e01af6160e5
+# @by machine
+translate-reset = 重設…
+# @source a684d854ec25
+# @by machine
+translate-reset-question = 刪除 { $language } 的所有編輯？將恢復內建文字。
+# @source 8b067ea900f0
+# @by machine
+translate-reset-confirm = 刪除編輯
+# @source 2b7c70b45843
+# @by machine
+translate-reset-cancel = 取消
+# @source 6672793e55e2
+# @by machine
+translate-submit = 提交…
+# @source 8a03149adce0
+# @by machine
+translate-submit-question = 將 { $language } 的 { $count } 處編輯傳送到 { $url }？只傳送譯文以及您填寫的姓名和聯絡方式，不傳送本機的其他任何內容。
+# @source 6f097f3056f4
+# @by machine
+translate-submit-english = 英文是所有翻譯的原文，因此對它的編輯只保留在本機。
+# @source fadbd05aacbb
+# @by machine
+translate-submit-confirm = 傳送
+# @source ce392079575a
+# @by machine
+translate-submit-cancel = 取消
+# @source fc06e697f070
+# @by machine
+translate-submit-too-large = 此次提交過大，無法傳送。
+# @source e2c5e519869b
+# @by machine
+translate-location = { $file } · 場景：{ $scenes }
+# @source e22293d1760b
+# @by machine
+translate-english = 英文
+# @source 60834a9278d5
+# @by machine
+translate-save = 儲存
+# @source df172e66f736
+# @by machine
+translate-revert = 恢復為內建文字
+# @source b414ac18e4f0
+# @by machine
+translate-open-failed = 「協助翻譯」無法開啟 { $language }；原因見「說明 › 記錄」。

@@ -558,3 +558,21 @@ wizard-plan-size =
         [yes] { $engine } + 模型 { $model }
        *[no] { $engine }
     }
+
+## The update strip's buttons
+
+# @source 7bf8c2563a69
+# @by machine
+wizard-install-ellipsis = 安裝…
+# @source a31dd45b4d2b
+# @by machine
+wizard-ignore-build = 忽略此組建
+# @source 48901634fc5c
+# @by machine
+wizard-ignore-version = 忽略此版本
+# @source 771a73777369
+# @by machine
+wizard-restart-now = 立即重新啟動
+# @source 41861b986ffe
+# @by machine
+wizard-download-button = 下載

@@ -489,6 +489,7 @@ void App::logic() {
   (void)reanalyze_tick();
   recovery_tick();
   if (training_document_) training_document_->settle_pending_follow();
+  feedback_tick();
   take_unserved_requests();
 }
 
@@ -520,6 +521,7 @@ void App::handle_event(runtime::UiEvent event) {
                  [&](ue::SelfUpdateProgress& progress) { handle_self_update_progress(progress); },
                  [&](ue::SelfUpdateDone& done) { handle_self_update_done(done); },
                  [&](ue::Training& training) { handle_training(training); },
+                 [&](ue::TranslationsSent& sent) { handle_translations_sent(sent); },
                  [&](ue::ServerUpdate& update) {
                    if (!handle_server_sources(update))
                      drop_event("ServerUpdate", DroppedEvent::NoJobStarted);

@@ -389,6 +389,25 @@ class App {
   // Update and restart: downloads and stages the offered release; false when there is nothing
   // this copy can install itself or an update is already under way.
   bool start_self_update();
+  // A button of the update banner (update_banner.h): the release row's or the engine row's.
+  void press_update_strip(UpdateRow row, services::updates::Button button);
+  // Install… of the engine row: the offered build and model go to the set-up job as a download
+  // from the Engine & Model window does; a refusal (metered, licence) says why in a notice.
+  void install_engine_offer();
+  // ---- Feedback (app_feedback.cpp, feedback_state.h) ----------------------------------------
+  // Send in a feedback window: the report (with the game as SGF text when asked, bug reports
+  // only) is written and sent by a background job; the window waits with Send disabled.
+  void send_feedback(services::feedback::FeedbackKind kind,
+                     services::feedback::FeedbackDraft draft);
+  // The frame's step: a finished job's outcome goes to its window and the notices.
+  void feedback_tick();
+  // ---- Help Translate (app_translate.cpp, translate_state.h) -----------------------------------
+  // Opens or closes the window; the first opening makes the editor's model on the interface's
+  // language (a model that cannot be made is logged and the window stays closed).
+  void toggle_translate_window();
+  // After the window is drawn: a damaged overlay's notice, and the submission Send asked for.
+  void translate_after_window();
+  void handle_translations_sent(runtime::ui_event::TranslationsSent& sent);
   [[nodiscard]] const services::updates::AppUpdateState& update_state() const {
     return updates_.state;
   }

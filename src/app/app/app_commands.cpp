@@ -536,7 +536,7 @@ void App::run_plain(PlainCommand c) {
       toggle_window(flags_.shortcuts);
       break;
     case P::ShowTranslate:
-      flags_.translate = true;
+      toggle_translate_window();
       break;
     case P::ToggleLogs:
       toggle_window(flags_.logs);

@@ -8,7 +8,9 @@
 
 #include "app/app/app.h"
 #include "app/app/engine_offer_state.h"
+#include "app/app/install_flow_state.h"
 #include "app/main/args.h"
+#include "app/services/open_url.h"
 #include "app/services/release.h"
 #include "base/log.h"
 
@@ -196,6 +198,64 @@ void App::handle_self_update_done(ue::SelfUpdateDone& done) {
   if (done.done) result = std::move(done.done->result);
   up::handle_done(updates_.state, std::move(result));
   if (std::exchange(updates_.state.quit_requested, false)) requests_.quit = true;
+}
+
+void App::press_update_strip(UpdateRow row, up::Button button) {
+  using B = up::Button;
+  if (row == UpdateRow::Engine) {
+    switch (button) {
+      case B::Install:
+        install_engine_offer();
+        break;
+      case B::IgnoreBuild:
+        ignore_offered_build();
+        break;
+      case B::Dismiss:
+        dismiss_engine_offer();
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  auto& state = updates_.state;
+  switch (button) {
+    case B::UpdateAndRestart:
+      (void)start_self_update();
+      break;
+    case B::Download:
+      if (state.app_offer && state.app_offer->download_url) {
+        if (auto opened = services::open_url(*state.app_offer->download_url); !opened)
+          log::warn(TARGET, "could not open the download page",
+                    {{"error", services::to_string(opened.error())}});
+      }
+      break;
+    case B::IgnoreVersion:
+      change_settings([&](settings::Settings& s) { up::press_ignore_version(state, s.update); });
+      break;
+    case B::Dismiss:
+      up::press_dismiss_release(state);
+      break;
+    case B::RestartNow:
+      // Through the quit flow: a Cancel there keeps the row, and the release still goes in at exit.
+      up::press_restart_now(state);
+      if (std::exchange(state.quit_requested, false)) requests_.quit = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void App::install_engine_offer() {
+  if (!update_offer_ || update_offer_->empty()) return;
+  updates_.install_requested = true;
+  fetch_engine_catalog();
+  install_action(InstallAction{
+      install_action::Start{install_flow::InstallPlan{update_offer_->model, update_offer_->engine},
+                            false, false, install_flow::Origin::Offer}});
+  updates_.install_requested = false;
+  // A started set-up job takes the offer over; a refused one leaves the row for another try.
+  if (install_flow::running(state<InstallFlowState>().flow.stage)) dismiss_engine_offer();
 }
 
 void App::apply_update_at_exit() {

@@ -22,6 +22,7 @@
 #include "app/engine_setup/ranking.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/runtime/runtime.h"
+#include "app/services/feedback.h"
 #include "app/settings/keyring.h"
 #include "app/settings/settings.h"
 #include "base/file_dialogs.h"
@@ -128,6 +129,9 @@ struct AppServices {
   // Certificate authorities the set-up job's downloads trust besides the system's (tests' local
   // servers); none: the system's only.
   std::optional<std::filesystem::path> download_ca_file;
+  // Where bug reports and suggestions go: the crash-report service's address and transport. No
+  // address: reports are kept with "this build cannot send reports".
+  services::feedback::Sender feedback;
 };
 
 }  // namespace tavro::app

@@ -37,6 +37,10 @@ struct AppUpdates {
       std::make_shared<services::updates::UpdateCells>();
   services::updates::AppUpdateState state;
   UpdateCheckHandle task;
+  bool install_requested = false;  // Install… pressed, the set-up job not started yet
 };
+
+// The two rows of the update banner.
+enum class UpdateRow : std::uint8_t { Engine, Release };
 
 }  // namespace tavro::app

@@ -633,6 +633,7 @@ std::optional<TranslateModel::Location> TranslateModel::selected_location() cons
   if (!selection_ || *selection_ >= english_.items.size()) return std::nullopt;
   Location out;
   out.file = english_.items[*selection_].file;
+  out.note = english_.items[*selection_].comment;
   for (const auto& f : english_.files) {
     if (f.file == out.file) {
       out.scenes = f.scenes;

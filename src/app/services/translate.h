@@ -183,6 +183,7 @@ class TranslateModel {
   struct Location {
     std::string file;
     std::string scenes;
+    std::string note;  // what the English resource says to translators about the message
   };
   [[nodiscard]] std::optional<Location> selected_location() const;
   // Save: checks the draft against the English message and writes it into the overlay file; the

@@ -3,11 +3,14 @@
 #include <imgui.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <thread>
 
+#include "app/crash_report/client.h"
 #include "app/fonts/fonts.h"
+#include "app/main/args.h"
 #include "app/shell/app_client.h"
 #include "app/shell/frame.h"
 #include "app/shell/renderer.h"
@@ -47,6 +50,19 @@ void warm_up() { (void)provision::gpu::machine(); }
 // Reads the font files while the window opens (the fonts are installed right after).
 void read_fonts() { (void)fonts::font_files(); }
 
+// Bug reports and suggestions go to the crash-report service the start-up bound: the build's
+// address, or the one given for this run.
+services::feedback::Sender feedback_sender() {
+  services::feedback::Sender sender;
+  std::string dsn(main::BUILD_CRASH_REPORT_DSN);
+  if (const char* over = std::getenv("TAVRO_CRASH_REPORT_DSN")) dsn = over;
+  if (!dsn.empty()) {
+    if (auto parsed = crash_report::Dsn::parse(dsn)) sender.dsn = std::move(*parsed);
+  }
+  sender.release = std::string(main::RELEASE_NAME);
+  return sender;
+}
+
 // The real services (service_bundle.h) with the window's parts: its wake-up for every background
 // event, the toolkit's clipboard and file dialogs.
 app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
@@ -55,6 +71,7 @@ app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
   services.dialogs = toolkit.dialogs;
   services.in_app_dialogs = toolkit.in_app;
   services.clipboard = toolkit.clipboard;
+  services.feedback = feedback_sender();
   return services;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/app/area_state.h"
 #include "app/app/layouts_window_state.h"
+#include "app/app/translate_state.h"
 #include "app/menus/scene_menu.h"
 #include "app/shell/scene_servers.h"
 #include "app/shell/scene_engine_setup.h"
@@ -83,6 +84,27 @@ void close_file_browser(app::App& app) { app.close_file_browser(); }
 constexpr std::uint8_t SCENE_GAME_INFO = 22;
 constexpr std::uint8_t SCENE_REANALYZE = 27;
 constexpr std::uint8_t SCENE_CREDITS = 31;
+constexpr std::uint8_t SCENE_FEEDBACK = 32;
+constexpr std::uint8_t SCENE_TRANSLATE = 33;
+
+// Help Translate on German with a message that has a placeholder selected.
+void open_translate(app::App& app) {
+  if (!app.window_open(app::WindowId::Translate)) app.toggle_translate_window();
+  app.update_state<app::TranslateState>([](app::TranslateState& s) {
+    if (!s.model) return;
+    (void)app::translate_logic::choose_language(*s.model, s.window, "de");
+    const auto& rows = s.model->rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].id == "wizard-app-update-available") {
+        s.model->select(i);
+        break;
+      }
+    }
+  });
+}
+void close_translate(app::App& app) {
+  if (app.window_open(app::WindowId::Translate)) app.toggle_translate_window();
+}
 template <keymap::Action A, app::WindowId W>
 void open_window(app::App& app) {
   if (!app.window_open(W)) app.perform(A);
@@ -179,6 +201,9 @@ constexpr std::array REGISTERED{
     SceneOverride{SCENE_LOGS, &open_logs, &close_logs},
     SceneOverride{SCENE_CREDITS, &open_window<keymap::Action::ShowCredits, app::WindowId::Credits>,
                   &close_window<keymap::Action::ShowCredits, app::WindowId::Credits>},
+    SceneOverride{SCENE_FEEDBACK, &open_window<keymap::Action::ReportBug, app::WindowId::ReportBug>,
+                  &close_window<keymap::Action::ReportBug, app::WindowId::ReportBug>},
+    SceneOverride{SCENE_TRANSLATE, &open_translate, &close_translate},
 };
 
 }  // namespace

@@ -19,5 +19,7 @@ app::WindowResult settings_row(FrameScope& scope, const app::WindowSpec& window)
 app::WindowResult credits_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult engine_setup_row(FrameScope& scope, const app::WindowSpec& window);
 app::WindowResult first_run_row(FrameScope& scope, const app::WindowSpec& window);
+app::WindowResult feedback_row(FrameScope& scope, const app::WindowSpec& window);
+app::WindowResult translate_row(FrameScope& scope, const app::WindowSpec& window);
 
 }  // namespace tavro::shell::passes

@@ -13,6 +13,7 @@ constexpr std::array REGISTERED{
     PassEntry{Pass::MenuBar, "menu_bar", &menu_bar},
     PassEntry{Pass::MenuBar, "engine_status", &engine_status},
     PassEntry{Pass::MenuBar, "progress_strip", &progress_strip},
+    PassEntry{Pass::MenuBar, "update_banner", &update_banner},
     PassEntry{Pass::Areas, "main_area", &main_area},
     PassEntry{Pass::Areas, "popouts", &popouts},
     PassEntry{Pass::Areas, "board_bookkeeping", &board_bookkeeping},

@@ -77,5 +77,7 @@ void focus_hint(FrameScope& scope);
 void find_bar(FrameScope& scope);
 // After the areas, while the Count tool is in hand: the Count window.
 void count_window(FrameScope& scope);
+// The update banner under the progress strip while an update is on offer.
+void update_banner(FrameScope& scope);
 
 }  // namespace tavro::shell::passes

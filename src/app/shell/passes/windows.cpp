@@ -74,6 +74,9 @@ constexpr RowEntry ROWS[] = {
     {app::WindowId::EngineSetup, &engine_setup_row},
     {app::WindowId::FirstRun, &first_run_row},
     {app::WindowId::OpenFromServer, &open_from_server_row},
+    {app::WindowId::ReportBug, &feedback_row},
+    {app::WindowId::MakeSuggestion, &feedback_row},
+    {app::WindowId::Translate, &translate_row},
 };
 
 class Rows final : public app::WindowRows {

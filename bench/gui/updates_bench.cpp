@@ -1,0 +1,130 @@
+// The figures of the update banner, the feedback window and Help Translate: a frame of the
+// reviewed 300-move game with nothing extra, with the banner (an engine and a release offer), with
+// Report a Bug open, with Help Translate open on German (every message listed) and its Save to the
+// next frame: CPU time of the interface thread, median, with the interface's own fonts.
+//
+// Usage: tavro_updates_bench [benchmark flags].
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/app/app.h"
+#include "app/app/translate_state.h"
+#include "app/keymap/action.h"
+#include "base/log.h"
+#include "support/analysed_game.h"
+#include "support/gui_harness.h"
+#include "support/thread_clock.h"
+
+using namespace tavro;
+using bench_timing::median;
+using bench_timing::thread_cpu_ms;
+namespace fs = std::filesystem;
+
+namespace {
+
+enum Extra : int { NOTHING = 0, BANNER = 1, FEEDBACK = 2, TRANSLATE = 3 };
+
+void offer_both(gui_testing::GuiHarness& g) {
+  app::EngineOffer offer;
+  offer.model.emplace();
+  offer.model->id = "kata1-b28";
+  g.app().show_update_offer(offer);
+  services::updates::UpdateCheck check;
+  services::updates::LatestRelease r;
+  r.version = "9.0.0";
+  services::updates::Artifact a;
+  a.os = "linux";
+  a.arch = "x64";
+  a.kind = services::updates::ArtifactKind::Appimage;
+  a.url = "https://example.invalid/t.tar.gz";
+  a.sha256 = std::string(64, 'a');
+  r.artifacts.push_back(a);
+  check.release = r;
+  g.harness().post(runtime::ui_event::UpdateCheckDone{
+      std::make_shared<services::updates::UpdateCheck>(std::move(check))});
+}
+
+void BM_Frame(benchmark::State& state) {
+  const auto folder = fs::temp_directory_path() / "tavro-updates-bench";
+  fs::create_directories(folder);
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  o.real_fonts = true;
+  o.read_text = false;
+  gui_testing::GuiHarness g(o);
+  g.harness().startup.sgf = gui_testing::write_analysed_game(folder, 300);
+  g.harness().startup.move = 150;
+  g.start();
+  log::set_min_level(log::Level::Warn);
+  g.frames_until([&] { return g.app().document().path.has_value(); }, 5000);
+  switch (state.range(0)) {
+    case BANNER:
+      offer_both(g);
+      break;
+    case FEEDBACK:
+      g.app().perform(keymap::Action::ReportBug);
+      break;
+    case TRANSLATE:
+      g.app().toggle_translate_window();
+      g.app().update_state<app::TranslateState>([](app::TranslateState& s) {
+        (void)app::translate_logic::choose_language(*s.model, s.window, "de");
+        s.model->select(0);
+      });
+      break;
+    default:
+      break;
+  }
+  g.frames(20);
+  std::vector<double> cpu;
+  for (auto _ : state) {
+    cpu.clear();
+    for (int i = 0; i < 300; ++i) {
+      const double c0 = thread_cpu_ms();
+      g.frame();
+      cpu.push_back(thread_cpu_ms() - c0);
+    }
+  }
+  state.counters["cpu_median_ms"] = median(cpu);
+  if (state.range(0) == TRANSLATE)
+    state.counters["rows"] =
+        static_cast<double>(g.app().state<app::TranslateState>().model->rows().size());
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_Frame)->Arg(NOTHING)->Arg(BANNER)->Arg(FEEDBACK)->Arg(TRANSLATE)->Iterations(1)->Unit(
+    benchmark::kMillisecond);
+
+// Save in Help Translate to the end of the next frame, with seven languages' overlays present.
+void BM_TranslateSave(benchmark::State& state) {
+  gui_testing::GuiOptions o;
+  o.read_text = false;
+  gui_testing::GuiHarness g(o);
+  g.start();
+  log::set_min_level(log::Level::Warn);
+  g.app().toggle_translate_window();
+  g.frames(3);
+  auto& s = const_cast<app::TranslateState&>(g.app().state<app::TranslateState>());
+  for (const char* tag : {"de", "es", "ja", "ko", "zh-Hans", "zh-Hant", "en"}) {
+    (void)app::translate_logic::choose_language(*s.model, s.window, tag);
+    s.model->select(0);
+    s.model->draft_mut().value += " ";
+    (void)s.model->save_selected();
+  }
+  std::vector<double> cpu;
+  int n = 0;
+  for (auto _ : state) {
+    s.model->draft_mut().value = "Edit " + std::to_string(n++);
+    const double c0 = thread_cpu_ms();
+    (void)s.model->save_selected();
+    g.frame();
+    cpu.push_back(thread_cpu_ms() - c0);
+  }
+  state.counters["cpu_median_ms"] = median(cpu);
+}
+BENCHMARK(BM_TranslateSave)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

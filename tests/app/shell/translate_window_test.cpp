@@ -1,0 +1,202 @@
+// Help Translate through whole frames and its decisions over a model: the window opens on the
+// interface's language; a row click selects it and closes only the Reset question; the box turns
+// two-row for "{" or a line break; Save waits for a change and a saved edit is in the menu bar the
+// next frame; Revert only for edited rows; Reset without a file succeeds; Submit is off for
+// English; the Submit question closes once nothing is left; a body of 1,000,000 bytes is sent and
+// one more byte refused; a refusal reaches the status line and a success marks the edits once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/app/app.h"
+#include "app/app/translate_state.h"
+#include "app/shell/app_client.h"
+#include "local_server.h"
+#include "support/gui_harness.h"
+
+namespace tavro::shell {
+namespace {
+
+namespace tr = services::translate;
+namespace tl = app::translate_logic;
+namespace ue = runtime::ui_event;
+using gui_testing::GuiHarness;
+
+tr::TranslateModel& model_of(GuiHarness& g) { return *g.app().state<app::TranslateState>().model; }
+app::TranslateWindowState& window_of(GuiHarness& g) {
+  app::TranslateWindowState* w = nullptr;
+  g.app().update_state<app::TranslateState>([&](app::TranslateState& s) { w = &s.window; });
+  return *w;
+}
+
+std::size_t row_of(const tr::TranslateModel& m, std::string_view id) {
+  for (std::size_t i = 0; i < m.rows().size(); ++i)
+    if (m.rows()[i].id == id) return i;
+  ADD_FAILURE() << "no row " << id;
+  return 0;
+}
+
+void open(GuiHarness& g) {
+  g.start();
+  g.frames(2);
+  g.app().toggle_translate_window();
+  g.frames(2);
+  ASSERT_TRUE(g.app().window_open(app::WindowId::Translate));
+}
+
+TEST(TranslateWindow, ASavedEditIsInTheMenuBarTheNextFrameAndRevertTakesItBack) {
+  GuiHarness g;
+  open(g);
+  tr::TranslateModel& m = model_of(g);
+  EXPECT_EQ(m.language(), "en");
+  m.set_search("menu-title-help");
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Row, "Help")) << g.painter_text();
+  g.frame();
+  ASSERT_EQ(m.selection(), row_of(m, "menu-title-help"));
+  EXPECT_FALSE(m.draft_changed()) << "Save waits for a change";
+  EXPECT_FALSE(tl::can_revert(m.rows()[*m.selection()].status));
+  ASSERT_TRUE(g.click(gui::Role::TextField, "English"));
+  g.press("End");
+  g.type(" Desk");
+  g.frames(2);
+  EXPECT_EQ(m.draft().value, "Help Desk");
+  EXPECT_TRUE(m.draft_changed());
+  ASSERT_TRUE(g.click(gui::Role::Button, "Save"));
+  g.frame();
+  EXPECT_TRUE(g.painted("Help Desk")) << g.painter_text();
+  EXPECT_FALSE(m.draft_changed());
+  EXPECT_TRUE(tl::can_revert(m.rows()[*m.selection()].status));
+  ASSERT_TRUE(g.click(gui::Role::Button, "Revert to bundled"));
+  g.frames(2);
+  EXPECT_FALSE(g.painted("Help Desk")) << g.painter_text();
+}
+
+TEST(TranslateWindow, ABadNewCodeStaysWithTheErrorAndAGoodOneSwitches) {
+  GuiHarness g;
+  open(g);
+  tr::TranslateModel& m = model_of(g);
+  auto& w = window_of(g);
+  struct Case {
+    std::string code;
+    bool switches;
+  } cases[] = {
+      {"../x", false}, {std::string(1024, 'a'), false}, {"not a tag", false}, {"pt-BR", true}};
+  for (const auto& c : cases) {
+    w.new_language = c.code;
+    g.frame();
+    ASSERT_TRUE(g.click(gui::Role::Button, "Start")) << g.painter_text();
+    g.frame();
+    if (c.switches) {
+      EXPECT_FALSE(w.new_language);
+      EXPECT_EQ(m.language(), "pt-BR");
+    } else {
+      EXPECT_TRUE(w.tag_error) << c.code;
+      EXPECT_EQ(w.new_language, c.code) << "the typed code stays";
+      EXPECT_TRUE(g.painted("That is not a language code.")) << c.code;
+      EXPECT_EQ(m.language(), "en");
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(g.harness().data_dir / "x.ftl"));
+}
+
+TEST(TranslateWindow, RowClicksAndTheQuestions) {
+  GuiHarness g;
+  open(g);
+  tr::TranslateModel& m = model_of(g);
+  auto& w = window_of(g);
+  EXPECT_FALSE(tl::can_submit(m, w, 1'800'000'000)) << "English is never submitted";
+  ASSERT_TRUE(tl::choose_language(m, w, "de"));
+  // Reset without a file succeeds.
+  tl::open_reset(w);
+  EXPECT_TRUE(tl::confirm_reset(m, w));
+  EXPECT_FALSE(w.reset_open);
+  // A row click closes the Reset question, not the Submit one.
+  m.set_search("menu-title-help");
+  tl::open_reset(w);
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Row, "Help")) << g.painter_text();
+  EXPECT_FALSE(w.reset_open);
+  m.draft_mut().value = "Hilfe!";
+  ASSERT_TRUE(m.save_selected());
+  ASSERT_TRUE(tl::can_submit(m, w, 1'800'000'000));
+  tl::open_submit(w);
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Row, "Help"));
+  EXPECT_TRUE(w.submit_open);
+  // Nothing left to send: the question closes by itself.
+  ASSERT_TRUE(m.revert_selected());
+  g.frames(2);
+  EXPECT_FALSE(w.submit_open);
+}
+
+TEST(TranslateLogic, BoxesLinesAndDots) {
+  struct Case {
+    const char* text;
+    bool multi;
+    const char* first;
+  } cases[] = {{"plain", false, "plain"},
+               {"{ $count } moves", true, "{ $count } moves"},
+               {"two\r\nlines", true, "two"},
+               {"", false, ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(tl::multi_line_box(c.text), c.multi) << c.text;
+    EXPECT_EQ(tl::first_line(c.text), c.first) << c.text;
+  }
+  EXPECT_EQ(tl::dot_of(tr::RowStatus::Edited), tl::Dot::Edited);
+  EXPECT_EQ(tl::dot_of(tr::RowStatus::Submitted), tl::Dot::Edited);
+  EXPECT_EQ(tl::dot_of(tr::RowStatus::Stale), tl::Dot::Stale);
+  EXPECT_EQ(tl::dot_of(tr::RowStatus::BuiltIn), tl::Dot::None);
+  EXPECT_EQ(tl::dot_of(tr::RowStatus::Missing), tl::Dot::None);
+}
+
+TEST(TranslateWindow, SubmissionSizeRefusalAndMarks) {
+  services::testing::LocalServer server([](const services::testing::RecordedRequest& r) {
+    return services::testing::reply(r.body.find("refuse-me") != std::string::npos ? 500 : 200,
+                                    "{}");
+  });
+  GuiHarness g;
+  g.harness().startup.settings.translate.submit_url = server.url("/submit");
+  open(g);
+  tr::TranslateModel& m = model_of(g);
+  auto& w = window_of(g);
+  ASSERT_TRUE(tl::choose_language(m, w, "de"));
+  m.select(row_of(m, "menu-title-help"));
+  m.draft_mut().value = "Hilfe";
+  ASSERT_TRUE(m.save_selected());
+  // A name that makes the body too large is refused before anything is sent.
+  const auto body_now = [&] { return m.submission(1'800'000'000)->to_json().size(); };
+  m.name = std::string(tr::MAX_SUBMISSION_BYTES - body_now() + 1, 'n');
+  ASSERT_EQ(body_now(), tr::MAX_SUBMISSION_BYTES + 1);
+  tl::confirm_submit(w);
+  g.frames(2);
+  EXPECT_EQ(w.submission.status_line, "This submission is too large to send.");
+  EXPECT_TRUE(server.requests().empty());
+  m.name.resize(m.name.size() - 1);
+  EXPECT_TRUE(tr::fits(m.submission(1'800'000'000)->to_json()));
+  m.name = "refuse-me";
+  tl::confirm_submit(w);
+  g.frame();
+  ASSERT_TRUE(g.frames_until([&] { return !w.submission.under_way; }));
+  g.frame();
+  EXPECT_EQ(w.submission.status_line, "Could not send: 500");
+  EXPECT_EQ(m.unsubmitted_count(), 1U);
+  m.name = "Ann";
+  tl::confirm_submit(w);
+  g.frame();
+  ASSERT_TRUE(g.frames_until([&] { return !w.submission.under_way; }));
+  EXPECT_EQ(m.unsubmitted_count(), 0U);
+  EXPECT_FALSE(w.submission.status_line);
+  std::ifstream in(m.language_folder() / "de.ftl");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t marks = 0;
+  for (auto at = text.find("@submitted"); at != std::string::npos;
+       at = text.find("@submitted", at + 1))
+    ++marks;
+  EXPECT_EQ(marks, 1U) << text;
+  EXPECT_EQ(server.requests().size(), 2U);
+}
+
+}  // namespace
+}  // namespace tavro::shell
