@@ -6,6 +6,7 @@
 //
 //   const auto& s = app.state<EngineSetupWindowState>();
 //   if (s.facts) ... draw the This computer section
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@ struct EngineSetupWindowState {
   bool show_all = false;
   std::shared_ptr<engine_setup::ModelRowCache> rows =
       std::make_shared<engine_setup::ModelRowCache>();
+  // The Advanced tab's section a documented scene shows open (none: as the user left them).
+  std::optional<std::uint8_t> scene_open_section;
 };
 
 }  // namespace tavro::app
