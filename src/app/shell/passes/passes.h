@@ -75,5 +75,7 @@ void install_overlay(FrameScope& scope);
 void focus_hint(FrameScope& scope);
 // The find bar at the top right of the areas, while it is open.
 void find_bar(FrameScope& scope);
+// The welcome screen of a first launch, in place of everything else.
+void welcome(FrameScope& scope);
 
 }  // namespace tavro::shell::passes
