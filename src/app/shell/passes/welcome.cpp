@@ -105,9 +105,12 @@ void welcome(FrameScope& scope) {
   ImGui::PopStyleVar(2);
   ImGui::PopStyleColor();
 
-  const welcome::Metrics metrics{ui.font(gui::FontRole::Heading)->FontSize,
-                                 ui.font(gui::FontRole::Body)->FontSize,
-                                 ui.font(gui::FontRole::Small)->FontSize, ImGui::GetFrameHeight()};
+  auto size_of = [&](gui::FontRole role) {
+    const ImFont* f = ui.font(role);
+    return f != nullptr ? f->FontSize : ImGui::GetFontSize();
+  };
+  const welcome::Metrics metrics{size_of(gui::FontRole::Heading), size_of(gui::FontRole::Body),
+                                 size_of(gui::FontRole::Small), ImGui::GetFrameHeight()};
   const docking::Rect area{{vp->WorkPos.x, vp->WorkPos.y},
                            {vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y + vp->WorkSize.y}};
   const auto g = welcome::geometry(area, metrics);
