@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "provision/launch.h"
+
 namespace tavro::analysis {
 namespace {
 
