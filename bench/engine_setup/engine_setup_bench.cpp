@@ -9,6 +9,8 @@
 
 #include "app/engine_setup/build_rows.h"
 #include "app/engine_setup/hardware_text.h"
+#include "app/engine_setup/katago_tab.h"
+#include "app/engine_setup/log_view.h"
 #include "app/engine_setup/ranking.h"
 #include "app/engine_setup/window_rules.h"
 #include "app/i18n/localizer.h"
@@ -132,6 +134,69 @@ void EngineTabBuildRows(benchmark::State& state) {
   }
 }
 BENCHMARK(EngineTabBuildRows)->Unit(benchmark::kMicrosecond);
+// The Logs tab's list: a full log with nothing new (no filtering at all), 100 new lines, and the
+// whole log filtered again after a change of the filter.
+void LogIdle(benchmark::State& state) {
+  auto log = engine::EngineLog::create();
+  for (int i = 0; i < 5000; ++i) log->push(engine::LogStream::Stderr, "a line of the engine");
+  engine_setup::FilteredLog view;
+  engine_setup::refresh(view, {}, *log);
+  for (auto _ : state) {
+    engine_setup::refresh(view, {}, *log);
+    benchmark::DoNotOptimize(view.lines);
+  }
+  state.counters["tested"] = static_cast<double>(view.tested);
+}
+BENCHMARK(LogIdle)->Unit(benchmark::kNanosecond);
+
+void LogHundredNew(benchmark::State& state) {
+  auto log = engine::EngineLog::create();
+  for (int i = 0; i < 5000; ++i) log->push(engine::LogStream::Stderr, "a line of the engine");
+  engine_setup::FilteredLog view;
+  const engine_setup::LogFilters filters{"cuda", true, true};
+  engine_setup::refresh(view, filters, *log);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < 100; ++i)
+      log->push(engine::LogStream::Stderr, "Cuda backend thread 0: a new line of the engine");
+    state.ResumeTiming();
+    engine_setup::refresh(view, filters, *log);
+    benchmark::DoNotOptimize(view.lines);
+  }
+}
+BENCHMARK(LogHundredNew)->Unit(benchmark::kMicrosecond);
+
+void LogRefilter(benchmark::State& state) {
+  auto log = engine::EngineLog::create();
+  for (int i = 0; i < 5000; ++i)
+    log->push(engine::LogStream::Stderr,
+              "2026-09-25 09:41:06+0000: Cuda backend thread 0: Found GPU NVIDIA GeForce " +
+                  std::to_string(i));
+  bool flip = false;
+  for (auto _ : state) {
+    engine_setup::FilteredLog view;
+    engine_setup::refresh(view, {flip ? "geforce 12" : "GeForce 12", true, true}, *log);
+    flip = !flip;
+    benchmark::DoNotOptimize(view.lines);
+  }
+}
+BENCHMARK(LogRefilter)->Unit(benchmark::kMillisecond);
+
+// The Advanced tab's search over the 153 options, two words, in Japanese.
+void KatagoSearchJapanese(benchmark::State& state) {
+  i18n::set_languages({i18n::LanguageId::parse("ja").value()});
+  const settings::EngineSection engine;
+  const auto words = engine_setup::search_words("スレッド 数");
+  std::size_t found = 0;
+  for (auto _ : state) {
+    found = 0;
+    for (const auto& o : provision::katago_options::options())
+      if (engine_setup::option_matches(o, words, engine_setup::route_map(engine, o.route))) ++found;
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(KatagoSearchJapanese)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+
+#include "provision/katago_keys.h"
 
 namespace tavro::provision::katago_options {
 namespace {
@@ -360,6 +364,147 @@ std::string number_text(double value) {
   if (!s.empty() && s.back() == '.') s.pop_back();
   if (s.empty() || s == "-") return "0";
   return s;
+}
+
+}  // namespace tavro::provision::katago_options
+
+// ---- The key check and the values handed to the engine (katago_keys.h) ------------------------
+
+namespace tavro::provision::katago_options {
+
+namespace {
+constexpr std::array<std::string_view, 11> WRITTEN_BY_PROGRAM = {"logDir",
+                                                                 "logFile",
+                                                                 "maxTime",
+                                                                 "numBots",
+                                                                 "maxVisits",
+                                                                 "homeDataDir",
+                                                                 "logDirDated",
+                                                                 "logToStdout",
+                                                                 "wideRootNoise",
+                                                                 "debugSkipNeuralNet",
+                                                                 "reportAnalysisWinratesAs"};
+constexpr std::array<std::string_view, 4> NOT_BY_QUERY = {"nodeTableShardsPowerOfTwo",
+                                                          "useEvalCache", "evalCacheMinVisits",
+                                                          "numSearchThreadsPerAnalysisThread"};
+
+template <std::size_t N>
+bool among(const std::array<std::string_view, N>& keys, std::string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+}  // namespace
+
+bool is_written_by_program(std::string_view key) { return among(WRITTEN_BY_PROGRAM, key); }
+
+bool is_passable_key(OptionRoute route, std::string_view key) {
+  if (key.empty()) return false;
+  for (char c : key) {
+    const bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!ok) return false;
+  }
+  if (is_written_by_program(key)) return false;
+  if (route == OptionRoute::Launch) return key != "numSearchThreads";
+  return !among(NOT_BY_QUERY, key);
+}
+
+std::optional<std::string> launch_override_item(std::string_view key, std::string_view value) {
+  const std::string_view v = trim(value);
+  if (v.empty() || !is_passable_key(OptionRoute::Launch, key)) return std::nullopt;
+  if (v.find_first_of("\n\r,=") != std::string_view::npos) return std::nullopt;
+  if (auto option = find(key); option && !check_value(*option, v)) return std::nullopt;
+  std::string out(key);
+  out += '=';
+  out += v;
+  return out;
+}
+
+QueryValue query_value(std::string_view text) {
+  const std::string_view v = trim(text);
+  if (v == "true") return true;
+  if (v == "false") return false;
+  if (auto n = parse_whole(v)) return *n;
+  if (auto d = parse_number(v); d && std::isfinite(*d)) return *d;
+  return std::string(v);
+}
+
+std::optional<QueryValue> query_override(std::string_view key, std::string_view value) {
+  const std::string_view v = trim(value);
+  if (v.empty() || !is_passable_key(OptionRoute::Query, key)) return std::nullopt;
+  if (auto option = find(key); option && !check_value(*option, v)) return std::nullopt;
+  return query_value(v);
+}
+
+std::string float_text(double value, const Float& range) {
+  if (!std::isfinite(value)) value = range.min;
+  // Six significant digits drop the noise of a drag's sums (0.45 + 0.01) but keep small values
+  // (0.0004) that three decimals would round to 0; clamping afterwards keeps the text in range.
+  const std::string rounded = fmt::format("{:.6g}", value);
+  value = std::strtod(rounded.c_str(), nullptr);
+  value = std::clamp(value, range.min, range.max);
+  if (value == 0.0) value = 0.0;  // no "-0"
+  char buffer[400];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (ec != std::errc{}) return number_text(value);
+  return std::string(buffer, end);
+}
+
+std::string_view build_name(EngineBuild build) {
+  switch (build) {
+    case EngineBuild::Metal:
+      return "Metal";
+    case EngineBuild::OpenCl:
+      return "OpenCL";
+    case EngineBuild::Cuda:
+      return "CUDA";
+    case EngineBuild::TensorRt:
+      return "TensorRT";
+    case EngineBuild::Rocm:
+      return "ROCm";
+    case EngineBuild::DirectMl:
+      return "DirectML";
+    case EngineBuild::Cpu:
+    case EngineBuild::CpuAvx2:
+      break;
+  }
+  return "CPU";
+}
+
+std::optional<SectionUnavailable> section_availability(KatagoSection section,
+                                                       std::optional<EngineBuild> build, bool mac,
+                                                       bool nvidia_driver) {
+  using K = SectionUnavailable::Kind;
+  auto needs = [&](EngineBuild needed) -> std::optional<SectionUnavailable> {
+    if (!build || *build == needed) return std::nullopt;
+    return SectionUnavailable{K::WrongBuild, build, needed};
+  };
+  const bool cpu = build && (*build == EngineBuild::Cpu || *build == EngineBuild::CpuAvx2);
+  switch (section) {
+    case KatagoSection::Gpu:
+      if (cpu) return SectionUnavailable{K::GpuBuild, build, std::nullopt};
+      return std::nullopt;
+    case KatagoSection::Cuda:
+    case KatagoSection::TensorRt:
+      if (mac) return SectionUnavailable{K::NvidiaOnMac, build, std::nullopt};
+      if (!nvidia_driver) return SectionUnavailable{K::NoNvidia, build, std::nullopt};
+      return needs(section == KatagoSection::Cuda ? EngineBuild::Cuda : EngineBuild::TensorRt);
+    case KatagoSection::OpenCl:
+      return needs(EngineBuild::OpenCl);
+    case KatagoSection::Metal:
+      if (!mac) return SectionUnavailable{K::MacOnly, build, std::nullopt};
+      return needs(EngineBuild::Metal);
+    case KatagoSection::Rocm:
+      return needs(EngineBuild::Rocm);
+    case KatagoSection::Onnx:
+      return needs(EngineBuild::DirectMl);
+    case KatagoSection::Eigen:
+      if (!build || cpu) return std::nullopt;
+      return SectionUnavailable{K::WrongBuild, build, EngineBuild::Cpu};
+    case KatagoSection::HumanSl:
+      return SectionUnavailable{K::HumanSl, build, std::nullopt};
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace tavro::provision::katago_options

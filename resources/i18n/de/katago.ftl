@@ -927,3 +927,35 @@ katago-avoidRepeatedPatternUtility =
 katago-forDeterministicTesting =
     .name = Wiederholbare Suchen
     .summary = Lässt jede Suche gleich ausgehen, zum Testen; langsamer.
+
+## Availability and checks
+
+# @source 9d2c5f04f49d
+# @by machine
+katago-unavailable-human-sl = Benötigt ein Modell zur Nachahmung menschlichen Spiels, das Tavro.AI nicht lädt.
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = Nur unter macOS.
+# @source 5da2589ab2f4
+# @by machine
+katago-unavailable-nvidia-on-mac = Benötigt eine NVIDIA-GPU, die ein Mac nicht hat.
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = Benötigt eine NVIDIA-GPU, aber keine wurde gefunden.
+# @source 2bf6e300f884
+# @by machine
+katago-unavailable-wrong-build = Nur für den { $build }-Build; diese Engine ist der { $have }-Build.
+# @source f7e6632e7fe4
+# @by machine
+katago-unavailable-gpu-build = Nur für einen GPU-Build; diese Engine ist der { $have }-Build.
+# @source 600b8fb387e9
+# @by machine
+katago-must-be =
+    { $kind ->
+        [between] muss zwischen { $min } und { $max } liegen
+        [whole] muss eine ganze Zahl sein
+        [number] muss eine Zahl sein
+        [bool] muss true oder false sein
+        [one-of] muss eines von { $choices } sein
+       *[text] darf nicht leer sein
+    }

@@ -2,6 +2,78 @@
 ### The settings window.
 
 
+## The Advanced KataGo configuration tab of the Engine & Model window
+
+# @source 81ef3696ee7d
+# @by machine
+settings-katago-intro = Die eigenen Einstellungen von KataGo. Eine Option auf ihrem Standard behält den Wert von KataGo oder den, den Tavro.AI wählt.
+# @source e648300501d9
+# @by machine
+settings-katago-search-label = Suchen
+# @source b854384d24e9
+# @by machine
+settings-katago-search-hint = Name, Schlüssel, Beschreibung oder Wert
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = { $set } gesetzt
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = Keine Option passt
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = Weitere Schlüssel
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = beim nächsten Start
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = mit der nächsten Anfrage
+# @source b67c8c987453
+# @by machine
+settings-katago-reset = Zurücksetzen
+# @source a8fbf3bf2d98
+# @by machine
+settings-katago-reset-tooltip-words = Zurück zum Standard:
+# @source 2a6f74a04bbc
+# @by machine
+settings-katago-reset-tooltip = Zurück zum Standard: { $default }
+# @source 694641ddd053
+# @by machine
+settings-katago-not-passed = kein Schlüssel, den Tavro.AI auf diesem Weg weitergibt
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = Festlegen
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = An
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = Aus
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = Schlüssel, die die Liste oben nicht enthält, etwa ein Gerät für jede von mehreren GPUs (cudaDeviceToUseThread1).
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = Beim Start gelesen
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = Mit jeder Anfrage gesendet
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = Entfernen
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = Beliebiger KataGo-Schlüssel
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = Wert
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = Hinzufügen
+# @source a9460a93c3c7
+# @by machine
+settings-katago-cache-capped = mehr, als die Speichergrenze erlaubt: { $power } wird verwendet
+
 ## Preset descriptions
 
 # @source 31382dc9eac4

@@ -584,3 +584,86 @@ wizard-restart-now = Jetzt neu starten
 # @source 41861b986ffe
 # @by machine
 wizard-download-button = Herunterladen
+
+## The Engine & Model window: the Logs tab
+
+# @source 82a34426971e
+# @by machine
+wizard-stream-stdout = stdout
+# @source ca6cc89e9fb0
+# @by machine
+wizard-stream-stderr = stderr
+# @source 9240365ee084
+# @by machine
+wizard-stream-note = Notiz
+# @source 3104d7515c27
+# @by machine
+wizard-search = Suchen
+# @source 46ddde6e755e
+# @by machine
+wizard-copy-all = Alles kopieren
+# @source 6eff5fe6f2d9
+# @by machine
+wizard-open-log-folder = Protokollordner öffnen
+# @source 1bff99f891d1
+# @by machine
+wizard-times-utc = Zeiten in UTC.
+# @source 635b456b7eda
+# @by machine
+wizard-no-log-lines = Nichts anzuzeigen.
+
+## The blocked-build notice (This computer, First Run)
+
+# @source 43f4f75b7ac1
+# @by machine
+wizard-blocked-headline =
+    { $count ->
+        [one] Ein schnellerer Build, KataGo { $engine_version } ({ $engine_backend }), kann auf Ihrer AMD-GPU ({ $gpus }) laufen, aber dieses Konto kann sie nicht verwenden.
+       *[other] Ein schnellerer Build, KataGo { $engine_version } ({ $engine_backend }), kann auf Ihren AMD-GPUs ({ $gpus }) laufen, aber dieses Konto kann sie nicht verwenden.
+    }
+# @source edd596f34703
+# @by machine
+wizard-blocked-one-reason =
+    { $paths } ({ $kind ->
+        [permission-denied] Zugriff verweigert
+        [permission-denied-group] Zugriff verweigert; Gruppe { $group }
+        [error-group] { $error }; Gruppe { $group }
+       *[error] { $error }
+    })
+# @source f6ac46c91419
+# @by machine
+wizard-blocked-device-reason =
+    { $path } ({ $kind ->
+        [permission-denied] Zugriff verweigert
+        [permission-denied-group] Zugriff verweigert; Gruppe { $group }
+        [error-group] { $error }; Gruppe { $group }
+       *[error] { $error }
+    })
+# @source b3ffa2b7c8de
+# @by machine
+wizard-blocked-cause = ROCm muss { $refused } öffnen, daher wird stattdessen KataGo { $offered_version } ({ $offered_backend }) angeboten.
+# @source 50ead23d5adc
+# @by machine
+wizard-blocked-fix-intro =
+    { $count ->
+        [one] Um ihn zu nutzen, fügen Sie Ihr Konto der Gruppe { $groups } hinzu:
+       *[other] Um ihn zu nutzen, fügen Sie Ihr Konto den Gruppen { $groups } hinzu:
+    }
+# @source fa42a0002e52
+# @by machine
+wizard-blocked-fix-command = sudo usermod -aG { $groups } $USER
+# @source 7cf197a8f152
+# @by machine
+wizard-blocked-fix-after = Melden Sie sich danach ab und wieder an, da eine Gruppenänderung nur neue Anmeldesitzungen erreicht, und öffnen Sie Tavro.AI erneut. Der oben genannte Build funktioniert bis dahin.
+# @source 21c81eb34473
+# @by machine
+wizard-blocked-relogin = Ihr Konto ist bereits in { $groups }, aber diese Anmeldesitzung begann vor dem Beitritt. Melden Sie sich ab und wieder an und öffnen Sie Tavro.AI erneut.
+# @source 0ebedf3dcba7
+# @by machine
+wizard-blocked-after-fallback = Der oben genannte Build funktioniert bis dahin.
+# @source 714c3c6c0087
+# @by machine
+wizard-check-again = Erneut prüfen
+# @source aa15e37e0512
+# @by machine
+wizard-check-again-note = Erneutes Prüfen erkennt eine sofort wirksame Lösung, etwa geänderte Geräterechte; eine neue Gruppe erfordert eine neue Anmeldung.

@@ -1078,3 +1078,41 @@ katago-avoidRepeatedPatternUtility =
 katago-forDeterministicTesting =
     .name = Repeatable searches
     .summary = Makes every search come out the same, for testing; slower.
+
+## Availability and checks
+
+# Why the Human imitation section of the Advanced KataGo configuration tab never applies.
+# Room: one line in the warning colour.
+katago-unavailable-human-sl = Needs a human-imitation model, which Tavro.AI does not load.
+
+# Why a section of the Advanced KataGo configuration tab does not apply here.
+# Room: one line in the warning colour.
+katago-unavailable-mac-only = Only on macOS.
+
+# Why a section of the Advanced KataGo configuration tab does not apply on a Mac.
+# Room: one line in the warning colour.
+katago-unavailable-nvidia-on-mac = Needs an NVIDIA GPU, which a Mac does not have.
+
+# Why a section of the Advanced KataGo configuration tab does not apply without an NVIDIA driver.
+# Room: one line in the warning colour.
+katago-unavailable-no-nvidia = Needs an NVIDIA GPU, and none was found.
+
+# Why a section of the Advanced KataGo configuration tab does not apply to this build. $build: the build it is for; $have: this engine's build (CUDA, OpenCL, CPU, ...).
+# Room: one line in the warning colour.
+katago-unavailable-wrong-build = Only for the { $build } build; this engine is the { $have } build.
+
+# Why the GPU section of the Advanced KataGo configuration tab does not apply to a processor build. $have: this engine's build.
+# Room: one line in the warning colour.
+katago-unavailable-gpu-build = Only for a GPU build; this engine is the { $have } build.
+
+# Under a KataGo option whose stored value is refused: what it must be. $kind: between, whole, number, bool, one-of or text; $min, $max: the range; $choices: KataGo's own words.
+# Room: one line in small text.
+katago-must-be =
+    { $kind ->
+        [between] must be between { $min } and { $max }
+        [whole] must be a whole number
+        [number] must be a number
+        [bool] must be true or false
+        [one-of] must be one of { $choices }
+       *[text] must not be empty
+    }

@@ -1,6 +1,100 @@
 ### Scenes: settings-keys, settings-theme
 ### The settings window.
 
+## The Advanced KataGo configuration tab of the Engine & Model window
+
+# The paragraph at the top of the Advanced KataGo configuration tab.
+# Room: wraps.
+settings-katago-intro = KataGo's own settings. An option left at its default keeps KataGo's value, or the one Tavro.AI chooses.
+
+# The label before the search box of the Advanced KataGo configuration tab.
+# Room: one word.
+settings-katago-search-label = Search
+
+# The hint in the empty search box of the Advanced KataGo configuration tab.
+# Room: the width of a wide text box.
+settings-katago-search-hint = A name, key, description or value
+
+# After a section title of the Advanced KataGo configuration tab: how many of its listed options are set. $set: the number.
+# Room: a few words after a heading.
+settings-katago-section-set = { $set } set
+
+# The Advanced KataGo configuration tab when the search matches no option.
+# Room: one line.
+settings-katago-no-match = No options match
+
+# The heading of the section for KataGo keys the list does not have.
+# Room: a heading.
+settings-katago-other-heading = Other keys
+
+# After a KataGo option's name: when a change of it takes effect.
+# Room: a few words.
+settings-katago-when-launch = at the next start
+
+# After a KataGo option's name: when a change of it takes effect.
+# Room: a few words.
+settings-katago-when-query = with the next query
+
+# The button that returns a KataGo option to its default.
+# Room: a small button.
+settings-katago-reset = Reset
+
+# The first line of the Reset button's tooltip, above the default words.
+# Room: one line of a tooltip.
+settings-katago-reset-tooltip-words = Back to the default:
+
+# The Reset button's tooltip. $default: KataGo's default value, not translated.
+# Room: one line of a tooltip.
+settings-katago-reset-tooltip = Back to the default: { $default }
+
+# Beside a KataGo key the program does not hand on by this route.
+# Room: a few words in the warning colour.
+settings-katago-not-passed = not a key Tavro.AI passes on this way
+
+# The button that sets a KataGo option whose default is words rather than a value.
+# Room: a small button.
+settings-katago-set = Set
+
+# The label of a KataGo option's checkbox while it is ticked.
+# Room: a short label.
+settings-katago-on = On
+
+# The label of a KataGo option's checkbox while it is not ticked.
+# Room: a short label.
+settings-katago-off = Off
+
+# The hint at the top of the Other keys section.
+# Room: wraps in small text.
+settings-katago-other-hint = Keys the list above does not have, such as a device for each of several GPUs (cudaDeviceToUseThread1).
+
+# The Other keys subheading of the keys KataGo reads when it starts.
+# Room: a subheading.
+settings-katago-read-launch = Read at launch
+
+# The Other keys subheading of the keys sent with every query.
+# Room: a subheading.
+settings-katago-sent-query = Sent with every query
+
+# The small button that removes a key of the Other keys section.
+# Room: a small button.
+settings-katago-remove-key = Remove
+
+# The hint of the empty box for a new key in the Other keys section.
+# Room: a text box 200 points wide.
+settings-katago-new-key-hint = Any KataGo key
+
+# The hint of the empty box for a new key's value in the Other keys section.
+# Room: a text box 100 points wide.
+settings-katago-new-value-hint = Value
+
+# The button that adds a key in the Other keys section.
+# Room: a small button.
+settings-katago-add = Add
+
+# Under the cache size option when its value would use more memory than the engine may take. $power: the power of two used instead.
+# Room: one line in small text.
+settings-katago-cache-capped = more than the memory limit allows: { $power } is used
+
 ## Preset descriptions
 
 # The line under the preset picker of the settings Shortcuts tab while KaTrain is chosen.

@@ -870,3 +870,102 @@ wizard-restart-now = Restart now
 # The release row's button that opens the release's download page in the web browser.
 # Room: a button.
 wizard-download-button = Download
+## The Engine & Model window: the Logs tab
+
+# The Logs tab: the checkbox of the engine's standard output, and the tag of its lines.
+# Room: a short checkbox label.
+wizard-stream-stdout = stdout
+
+# The Logs tab: the checkbox of the engine's standard error, and the tag of its lines.
+# Room: a short checkbox label.
+wizard-stream-stderr = stderr
+
+# The Logs tab: the tag of a line the program itself wrote about the engine process.
+# Room: a tag of about 6 characters.
+wizard-stream-note = note
+
+# The Logs tab: the label before the search field.
+# Room: one word.
+wizard-search = Search
+
+# The Logs tab: the button that copies every line shown.
+# Room: a button.
+wizard-copy-all = Copy all
+
+# The Logs tab: the button that shows the folder KataGo writes its own log files into.
+# Room: a button.
+wizard-open-log-folder = Open log folder
+
+# The Logs tab: the note above the lines.
+# Room: one line.
+wizard-times-utc = Times are in UTC.
+
+# The Logs tab in place of the lines when none is shown.
+# Room: one line.
+wizard-no-log-lines = Nothing to show.
+
+## The blocked-build notice (This computer, First Run)
+
+# The blocked-build notice's headline. $engine_version, $engine_backend: the faster build; $count: the number of blocked AMD GPU targets; $gpus: the targets.
+# Room: wraps in a framed notice.
+wizard-blocked-headline =
+    { $count ->
+        [one] A faster build, KataGo { $engine_version } ({ $engine_backend }), can run on your AMD GPU ({ $gpus }), but this account cannot use it.
+       *[other] A faster build, KataGo { $engine_version } ({ $engine_backend }), can run on your AMD GPUs ({ $gpus }), but this account cannot use it.
+    }
+
+# The blocked-build notice: the refused devices when one reason covers them all. $paths: the device paths; $kind: the kind of reason; $group, $error: its texts.
+# Room: part of a sentence.
+wizard-blocked-one-reason =
+    { $paths } ({ $kind ->
+        [permission-denied] permission denied
+        [permission-denied-group] permission denied; group { $group }
+        [error-group] { $error }; group { $group }
+       *[error] { $error }
+    })
+
+# The blocked-build notice: one refused device with its own reason. $path: the device path; $kind, $group, $error as in the one-reason clause.
+# Room: part of a sentence.
+wizard-blocked-device-reason =
+    { $path } ({ $kind ->
+        [permission-denied] permission denied
+        [permission-denied-group] permission denied; group { $group }
+        [error-group] { $error }; group { $group }
+       *[error] { $error }
+    })
+
+# The blocked-build notice: why the faster build is not offered. $refused: the refused devices with their reasons; $offered_version, $offered_backend: the build offered instead.
+# Room: wraps in a framed notice.
+wizard-blocked-cause = ROCm needs to open { $refused }, so KataGo { $offered_version } ({ $offered_backend }) is offered instead.
+
+# The blocked-build notice: the line before the command. $groups: the groups; $count: their number.
+# Room: wraps in a framed notice.
+wizard-blocked-fix-intro =
+    { $count ->
+        [one] To use it, add your account to the { $groups } group:
+       *[other] To use it, add your account to the { $groups } groups:
+    }
+
+# The blocked-build notice: the command that adds the account to the groups; $groups: the groups joined by a bare comma. Not translated: it is a command line.
+# Room: one line in a monospace field.
+wizard-blocked-fix-command = sudo usermod -aG { $groups } $USER
+
+# The blocked-build notice, after the command.
+# Room: wraps in a framed notice.
+wizard-blocked-fix-after = Then log out and back in, since a group change reaches only new login sessions, and open Tavro.AI again. The build above works in the meantime.
+
+# The blocked-build notice when the account joined the groups after this login began. $groups: the groups.
+# Room: wraps in a framed notice.
+wizard-blocked-relogin = Your account is already in { $groups }, but this login session began before it joined. Log out and back in, then open Tavro.AI again.
+
+# The blocked-build notice when the devices failed for other reasons than permissions.
+# Room: one line.
+wizard-blocked-after-fallback = The build above works in the meantime.
+
+# The blocked-build notice: the button that reads the devices' access again.
+# Room: a button.
+wizard-check-again = Check again
+
+# The blocked-build notice: the small note under Check again.
+# Room: wraps in small text.
+wizard-check-again-note = Checking again sees a fix that applies at once, such as changed device permissions; a new group needs a new login.

@@ -927,3 +927,35 @@ katago-avoidRepeatedPatternUtility =
 katago-forDeterministicTesting =
     .name = Búsquedas repetibles
     .summary = Hace que cada búsqueda salga igual, para pruebas; más lento.
+
+## Availability and checks
+
+# @source 9d2c5f04f49d
+# @by machine
+katago-unavailable-human-sl = Necesita un modelo de imitación humana, que Tavro.AI no carga.
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = Solo en macOS.
+# @source 5da2589ab2f4
+# @by machine
+katago-unavailable-nvidia-on-mac = Necesita una GPU NVIDIA, que un Mac no tiene.
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = Necesita una GPU NVIDIA y no se encontró ninguna.
+# @source 2bf6e300f884
+# @by machine
+katago-unavailable-wrong-build = Solo para la versión { $build }; este motor es la versión { $have }.
+# @source f7e6632e7fe4
+# @by machine
+katago-unavailable-gpu-build = Solo para una versión de GPU; este motor es la versión { $have }.
+# @source 600b8fb387e9
+# @by machine
+katago-must-be =
+    { $kind ->
+        [between] debe estar entre { $min } y { $max }
+        [whole] debe ser un número entero
+        [number] debe ser un número
+        [bool] debe ser true o false
+        [one-of] debe ser uno de { $choices }
+       *[text] no puede estar vacío
+    }

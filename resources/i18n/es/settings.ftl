@@ -2,6 +2,78 @@
 ### The settings window.
 
 
+## The Advanced KataGo configuration tab of the Engine & Model window
+
+# @source 81ef3696ee7d
+# @by machine
+settings-katago-intro = Los ajustes propios de KataGo. Una opción que se deja en su valor predeterminado conserva el valor de KataGo o el que elige Tavro.AI.
+# @source e648300501d9
+# @by machine
+settings-katago-search-label = Buscar
+# @source b854384d24e9
+# @by machine
+settings-katago-search-hint = Un nombre, clave, descripción o valor
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = { $set } definidas
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = Ninguna opción coincide
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = Otras claves
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = en el próximo inicio
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = con la próxima consulta
+# @source b67c8c987453
+# @by machine
+settings-katago-reset = Restablecer
+# @source a8fbf3bf2d98
+# @by machine
+settings-katago-reset-tooltip-words = Volver al valor predeterminado:
+# @source 2a6f74a04bbc
+# @by machine
+settings-katago-reset-tooltip = Volver al valor predeterminado: { $default }
+# @source 694641ddd053
+# @by machine
+settings-katago-not-passed = no es una clave que Tavro.AI transmita de esta forma
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = Establecer
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = Activado
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = Desactivado
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = Claves que la lista anterior no tiene, como un dispositivo para cada una de varias GPU (cudaDeviceToUseThread1).
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = Leídas al iniciar
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = Enviadas con cada consulta
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = Quitar
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = Cualquier clave de KataGo
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = Valor
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = Añadir
+# @source a9460a93c3c7
+# @by machine
+settings-katago-cache-capped = más de lo que permite el límite de memoria: se usa { $power }
+
 ## Preset descriptions
 
 # @source 31382dc9eac4

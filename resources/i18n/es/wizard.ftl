@@ -584,3 +584,86 @@ wizard-restart-now = Reiniciar ahora
 # @source 41861b986ffe
 # @by machine
 wizard-download-button = Descargar
+
+## The Engine & Model window: the Logs tab
+
+# @source 82a34426971e
+# @by machine
+wizard-stream-stdout = stdout
+# @source ca6cc89e9fb0
+# @by machine
+wizard-stream-stderr = stderr
+# @source 9240365ee084
+# @by machine
+wizard-stream-note = nota
+# @source 3104d7515c27
+# @by machine
+wizard-search = Buscar
+# @source 46ddde6e755e
+# @by machine
+wizard-copy-all = Copiar todo
+# @source 6eff5fe6f2d9
+# @by machine
+wizard-open-log-folder = Abrir carpeta de registros
+# @source 1bff99f891d1
+# @by machine
+wizard-times-utc = Las horas están en UTC.
+# @source 635b456b7eda
+# @by machine
+wizard-no-log-lines = No hay nada que mostrar.
+
+## The blocked-build notice (This computer, First Run)
+
+# @source 43f4f75b7ac1
+# @by machine
+wizard-blocked-headline =
+    { $count ->
+        [one] Una versión más rápida, KataGo { $engine_version } ({ $engine_backend }), puede funcionar en su GPU AMD ({ $gpus }), pero esta cuenta no puede usarla.
+       *[other] Una versión más rápida, KataGo { $engine_version } ({ $engine_backend }), puede funcionar en sus GPU AMD ({ $gpus }), pero esta cuenta no puede usarlas.
+    }
+# @source edd596f34703
+# @by machine
+wizard-blocked-one-reason =
+    { $paths } ({ $kind ->
+        [permission-denied] permiso denegado
+        [permission-denied-group] permiso denegado; grupo { $group }
+        [error-group] { $error }; grupo { $group }
+       *[error] { $error }
+    })
+# @source f6ac46c91419
+# @by machine
+wizard-blocked-device-reason =
+    { $path } ({ $kind ->
+        [permission-denied] permiso denegado
+        [permission-denied-group] permiso denegado; grupo { $group }
+        [error-group] { $error }; grupo { $group }
+       *[error] { $error }
+    })
+# @source b3ffa2b7c8de
+# @by machine
+wizard-blocked-cause = ROCm necesita abrir { $refused }, así que se ofrece KataGo { $offered_version } ({ $offered_backend }) en su lugar.
+# @source 50ead23d5adc
+# @by machine
+wizard-blocked-fix-intro =
+    { $count ->
+        [one] Para usarla, añada su cuenta al grupo { $groups }:
+       *[other] Para usarla, añada su cuenta a los grupos { $groups }:
+    }
+# @source fa42a0002e52
+# @by machine
+wizard-blocked-fix-command = sudo usermod -aG { $groups } $USER
+# @source 7cf197a8f152
+# @by machine
+wizard-blocked-fix-after = Después cierre la sesión y vuelva a iniciarla, ya que un cambio de grupo solo llega a las sesiones nuevas, y abra Tavro.AI de nuevo. Mientras tanto, la versión anterior funciona.
+# @source 21c81eb34473
+# @by machine
+wizard-blocked-relogin = Su cuenta ya está en { $groups }, pero esta sesión comenzó antes de unirse. Cierre la sesión, vuelva a iniciarla y abra Tavro.AI de nuevo.
+# @source 0ebedf3dcba7
+# @by machine
+wizard-blocked-after-fallback = Mientras tanto, la versión anterior funciona.
+# @source 714c3c6c0087
+# @by machine
+wizard-check-again = Comprobar de nuevo
+# @source aa15e37e0512
+# @by machine
+wizard-check-again-note = Comprobar de nuevo detecta un arreglo que se aplica al instante, como permisos de dispositivo cambiados; un grupo nuevo requiere iniciar sesión de nuevo.

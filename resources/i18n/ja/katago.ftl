@@ -927,3 +927,35 @@ katago-avoidRepeatedPatternUtility =
 katago-forDeterministicTesting =
     .name = 再現可能な探索
     .summary = テスト用に、すべての探索が同じ結果になるようにします。遅くなります。
+
+## Availability and checks
+
+# @source 9d2c5f04f49d
+# @by machine
+katago-unavailable-human-sl = 人間の打ち方を模倣するモデルが必要ですが、Tavro.AI はそれを読み込みません。
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = macOS のみ。
+# @source 5da2589ab2f4
+# @by machine
+katago-unavailable-nvidia-on-mac = NVIDIA GPU が必要ですが、Mac にはありません。
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = NVIDIA GPU が必要ですが、見つかりませんでした。
+# @source 2bf6e300f884
+# @by machine
+katago-unavailable-wrong-build = { $build } ビルド専用です。このエンジンは { $have } ビルドです。
+# @source f7e6632e7fe4
+# @by machine
+katago-unavailable-gpu-build = GPU ビルド専用です。このエンジンは { $have } ビルドです。
+# @source 600b8fb387e9
+# @by machine
+katago-must-be =
+    { $kind ->
+        [between] { $min } から { $max } の間である必要があります
+        [whole] 整数である必要があります
+        [number] 数値である必要があります
+        [bool] true か false である必要があります
+        [one-of] { $choices } のいずれかである必要があります
+       *[text] 空にはできません
+    }

@@ -2,6 +2,78 @@
 ### The settings window.
 
 
+## The Advanced KataGo configuration tab of the Engine & Model window
+
+# @source 81ef3696ee7d
+# @by machine
+settings-katago-intro = KataGo 自身の設定です。既定のままのオプションは KataGo の値、または Tavro.AI が選んだ値を使います。
+# @source e648300501d9
+# @by machine
+settings-katago-search-label = 検索
+# @source b854384d24e9
+# @by machine
+settings-katago-search-hint = 名前、キー、説明、または値
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = { $set } 件設定済み
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = 一致するオプションはありません
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = その他のキー
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = 次回の起動時
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = 次の問い合わせから
+# @source b67c8c987453
+# @by machine
+settings-katago-reset = リセット
+# @source a8fbf3bf2d98
+# @by machine
+settings-katago-reset-tooltip-words = 既定に戻す:
+# @source 2a6f74a04bbc
+# @by machine
+settings-katago-reset-tooltip = 既定に戻す: { $default }
+# @source 694641ddd053
+# @by machine
+settings-katago-not-passed = Tavro.AI がこの方法で渡さないキーです
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = 設定
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = オン
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = オフ
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = 上の一覧にないキー。たとえば複数の GPU ごとのデバイス (cudaDeviceToUseThread1) など。
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = 起動時に読み込む
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = 問い合わせごとに送信
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = 削除
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = 任意の KataGo キー
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = 値
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = 追加
+# @source a9460a93c3c7
+# @by machine
+settings-katago-cache-capped = メモリ上限を超えるため { $power } を使用します
+
 ## Preset descriptions
 
 # @source 31382dc9eac4

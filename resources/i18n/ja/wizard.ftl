@@ -576,3 +576,86 @@ wizard-restart-now = 今すぐ再起動
 # @source 41861b986ffe
 # @by machine
 wizard-download-button = ダウンロード
+
+## The Engine & Model window: the Logs tab
+
+# @source 82a34426971e
+# @by machine
+wizard-stream-stdout = stdout
+# @source ca6cc89e9fb0
+# @by machine
+wizard-stream-stderr = stderr
+# @source 9240365ee084
+# @by machine
+wizard-stream-note = メモ
+# @source 3104d7515c27
+# @by machine
+wizard-search = 検索
+# @source 46ddde6e755e
+# @by machine
+wizard-copy-all = すべてコピー
+# @source 6eff5fe6f2d9
+# @by machine
+wizard-open-log-folder = ログフォルダーを開く
+# @source 1bff99f891d1
+# @by machine
+wizard-times-utc = 時刻は UTC です。
+# @source 635b456b7eda
+# @by machine
+wizard-no-log-lines = 表示するものはありません。
+
+## The blocked-build notice (This computer, First Run)
+
+# @source 43f4f75b7ac1
+# @by machine
+wizard-blocked-headline =
+    { $count ->
+        [one] より高速なビルド KataGo { $engine_version } ({ $engine_backend }) は AMD GPU ({ $gpus }) で動作しますが、このアカウントでは使用できません。
+       *[other] より高速なビルド KataGo { $engine_version } ({ $engine_backend }) は AMD GPU ({ $gpus }) で動作しますが、このアカウントでは使用できません。
+    }
+# @source edd596f34703
+# @by machine
+wizard-blocked-one-reason =
+    { $paths } ({ $kind ->
+        [permission-denied] アクセス拒否
+        [permission-denied-group] アクセス拒否、グループ { $group }
+        [error-group] { $error }、グループ { $group }
+       *[error] { $error }
+    })
+# @source f6ac46c91419
+# @by machine
+wizard-blocked-device-reason =
+    { $path } ({ $kind ->
+        [permission-denied] アクセス拒否
+        [permission-denied-group] アクセス拒否、グループ { $group }
+        [error-group] { $error }、グループ { $group }
+       *[error] { $error }
+    })
+# @source b3ffa2b7c8de
+# @by machine
+wizard-blocked-cause = ROCm は { $refused } を開く必要があるため、代わりに KataGo { $offered_version } ({ $offered_backend }) を提供します。
+# @source 50ead23d5adc
+# @by machine
+wizard-blocked-fix-intro =
+    { $count ->
+        [one] 使用するには、アカウントを { $groups } グループに追加してください:
+       *[other] 使用するには、アカウントを { $groups } グループに追加してください:
+    }
+# @source fa42a0002e52
+# @by machine
+wizard-blocked-fix-command = sudo usermod -aG { $groups } $USER
+# @source 7cf197a8f152
+# @by machine
+wizard-blocked-fix-after = グループの変更は新しいログインセッションにのみ反映されるため、その後ログアウトして再ログインし、Tavro.AI を開き直してください。それまでは上記のビルドが使えます。
+# @source 21c81eb34473
+# @by machine
+wizard-blocked-relogin = アカウントはすでに { $groups } に所属していますが、このログインセッションは参加前に始まりました。ログアウトして再ログインし、Tavro.AI を開き直してください。
+# @source 0ebedf3dcba7
+# @by machine
+wizard-blocked-after-fallback = それまでは上記のビルドが使えます。
+# @source 714c3c6c0087
+# @by machine
+wizard-check-again = 再確認
+# @source aa15e37e0512
+# @by machine
+wizard-check-again-note = 再確認では、デバイスの権限の変更のようにすぐ反映される修正を検出します。新しいグループには再ログインが必要です。

@@ -927,3 +927,35 @@ katago-avoidRepeatedPatternUtility =
 katago-forDeterministicTesting =
     .name = 재현 가능한 탐색
     .summary = 테스트용으로 모든 탐색이 같은 결과가 되게 합니다. 느려집니다.
+
+## Availability and checks
+
+# @source 9d2c5f04f49d
+# @by machine
+katago-unavailable-human-sl = 사람 모방 모델이 필요하지만 Tavro.AI는 이를 불러오지 않습니다.
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = macOS 전용입니다.
+# @source 5da2589ab2f4
+# @by machine
+katago-unavailable-nvidia-on-mac = NVIDIA GPU가 필요하지만 Mac에는 없습니다.
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = NVIDIA GPU가 필요하지만 찾지 못했습니다.
+# @source 2bf6e300f884
+# @by machine
+katago-unavailable-wrong-build = { $build } 빌드 전용입니다. 이 엔진은 { $have } 빌드입니다.
+# @source f7e6632e7fe4
+# @by machine
+katago-unavailable-gpu-build = GPU 빌드 전용입니다. 이 엔진은 { $have } 빌드입니다.
+# @source 600b8fb387e9
+# @by machine
+katago-must-be =
+    { $kind ->
+        [between] { $min }에서 { $max } 사이여야 합니다
+        [whole] 정수여야 합니다
+        [number] 숫자여야 합니다
+        [bool] true 또는 false여야 합니다
+        [one-of] { $choices } 중 하나여야 합니다
+       *[text] 비워 둘 수 없습니다
+    }

@@ -2,6 +2,78 @@
 ### The settings window.
 
 
+## The Advanced KataGo configuration tab of the Engine & Model window
+
+# @source 81ef3696ee7d
+# @by machine
+settings-katago-intro = KataGo 자체 설정입니다. 기본값으로 둔 옵션은 KataGo의 값이나 Tavro.AI가 고른 값을 유지합니다.
+# @source e648300501d9
+# @by machine
+settings-katago-search-label = 검색
+# @source b854384d24e9
+# @by machine
+settings-katago-search-hint = 이름, 키, 설명 또는 값
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = { $set }개 설정됨
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = 일치하는 옵션이 없습니다
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = 기타 키
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = 다음 시작 시
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = 다음 요청부터
+# @source b67c8c987453
+# @by machine
+settings-katago-reset = 재설정
+# @source a8fbf3bf2d98
+# @by machine
+settings-katago-reset-tooltip-words = 기본값으로 되돌리기:
+# @source 2a6f74a04bbc
+# @by machine
+settings-katago-reset-tooltip = 기본값으로 되돌리기: { $default }
+# @source 694641ddd053
+# @by machine
+settings-katago-not-passed = Tavro.AI가 이 방식으로 전달하지 않는 키입니다
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = 설정
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = 켜짐
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = 꺼짐
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = 위 목록에 없는 키입니다. 예를 들어 여러 GPU 각각의 장치(cudaDeviceToUseThread1).
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = 시작할 때 읽음
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = 요청마다 전송
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = 제거
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = 아무 KataGo 키
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = 값
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = 추가
+# @source a9460a93c3c7
+# @by machine
+settings-katago-cache-capped = 메모리 한도를 넘으므로 { $power }을(를) 사용합니다
+
 ## Preset descriptions
 
 # @source 31382dc9eac4

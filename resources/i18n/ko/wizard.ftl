@@ -576,3 +576,86 @@ wizard-restart-now = 지금 다시 시작
 # @source 41861b986ffe
 # @by machine
 wizard-download-button = 다운로드
+
+## The Engine & Model window: the Logs tab
+
+# @source 82a34426971e
+# @by machine
+wizard-stream-stdout = stdout
+# @source ca6cc89e9fb0
+# @by machine
+wizard-stream-stderr = stderr
+# @source 9240365ee084
+# @by machine
+wizard-stream-note = 메모
+# @source 3104d7515c27
+# @by machine
+wizard-search = 검색
+# @source 46ddde6e755e
+# @by machine
+wizard-copy-all = 모두 복사
+# @source 6eff5fe6f2d9
+# @by machine
+wizard-open-log-folder = 로그 폴더 열기
+# @source 1bff99f891d1
+# @by machine
+wizard-times-utc = 시간은 UTC 기준입니다.
+# @source 635b456b7eda
+# @by machine
+wizard-no-log-lines = 표시할 내용이 없습니다.
+
+## The blocked-build notice (This computer, First Run)
+
+# @source 43f4f75b7ac1
+# @by machine
+wizard-blocked-headline =
+    { $count ->
+        [one] 더 빠른 빌드인 KataGo { $engine_version } ({ $engine_backend })는 AMD GPU({ $gpus })에서 실행할 수 있지만 이 계정은 사용할 수 없습니다.
+       *[other] 더 빠른 빌드인 KataGo { $engine_version } ({ $engine_backend })는 AMD GPU({ $gpus })에서 실행할 수 있지만 이 계정은 사용할 수 없습니다.
+    }
+# @source edd596f34703
+# @by machine
+wizard-blocked-one-reason =
+    { $paths } ({ $kind ->
+        [permission-denied] 권한 거부됨
+        [permission-denied-group] 권한 거부됨; 그룹 { $group }
+        [error-group] { $error }; 그룹 { $group }
+       *[error] { $error }
+    })
+# @source f6ac46c91419
+# @by machine
+wizard-blocked-device-reason =
+    { $path } ({ $kind ->
+        [permission-denied] 권한 거부됨
+        [permission-denied-group] 권한 거부됨; 그룹 { $group }
+        [error-group] { $error }; 그룹 { $group }
+       *[error] { $error }
+    })
+# @source b3ffa2b7c8de
+# @by machine
+wizard-blocked-cause = ROCm은 { $refused }을(를) 열어야 하므로 대신 KataGo { $offered_version }({ $offered_backend })을(를) 제공합니다.
+# @source 50ead23d5adc
+# @by machine
+wizard-blocked-fix-intro =
+    { $count ->
+        [one] 사용하려면 계정을 { $groups } 그룹에 추가하세요:
+       *[other] 사용하려면 계정을 { $groups } 그룹에 추가하세요:
+    }
+# @source fa42a0002e52
+# @by machine
+wizard-blocked-fix-command = sudo usermod -aG { $groups } $USER
+# @source 7cf197a8f152
+# @by machine
+wizard-blocked-fix-after = 그룹 변경은 새 로그인 세션에만 적용되므로 로그아웃했다가 다시 로그인한 뒤 Tavro.AI를 다시 여세요. 그동안에는 위의 빌드가 작동합니다.
+# @source 21c81eb34473
+# @by machine
+wizard-blocked-relogin = 계정이 이미 { $groups }에 속해 있지만 이 로그인 세션은 가입 전에 시작되었습니다. 로그아웃했다가 다시 로그인한 뒤 Tavro.AI를 다시 여세요.
+# @source 0ebedf3dcba7
+# @by machine
+wizard-blocked-after-fallback = 그동안에는 위의 빌드가 작동합니다.
+# @source 714c3c6c0087
+# @by machine
+wizard-check-again = 다시 확인
+# @source aa15e37e0512
+# @by machine
+wizard-check-again-note = 다시 확인하면 장치 권한 변경처럼 바로 적용되는 수정 사항을 감지합니다. 새 그룹은 다시 로그인해야 합니다.

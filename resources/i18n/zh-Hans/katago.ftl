@@ -927,3 +927,35 @@ katago-avoidRepeatedPatternUtility =
 katago-forDeterministicTesting =
     .name = 可重复的搜索
     .summary = 让每次搜索结果相同，用于测试；速度较慢。
+
+## Availability and checks
+
+# @source 9d2c5f04f49d
+# @by machine
+katago-unavailable-human-sl = 需要人类模仿模型，而 Tavro.AI 不会加载它。
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = 仅限 macOS。
+# @source 5da2589ab2f4
+# @by machine
+katago-unavailable-nvidia-on-mac = 需要 NVIDIA GPU，而 Mac 没有。
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = 需要 NVIDIA GPU，但未找到。
+# @source 2bf6e300f884
+# @by machine
+katago-unavailable-wrong-build = 仅适用于 { $build } 版本；此引擎是 { $have } 版本。
+# @source f7e6632e7fe4
+# @by machine
+katago-unavailable-gpu-build = 仅适用于 GPU 版本；此引擎是 { $have } 版本。
+# @source 600b8fb387e9
+# @by machine
+katago-must-be =
+    { $kind ->
+        [between] 必须介于 { $min } 和 { $max } 之间
+        [whole] 必须是整数
+        [number] 必须是数字
+        [bool] 必须是 true 或 false
+        [one-of] 必须是 { $choices } 之一
+       *[text] 不能为空
+    }

@@ -2,6 +2,78 @@
 ### The settings window.
 
 
+## The Advanced KataGo configuration tab of the Engine & Model window
+
+# @source 81ef3696ee7d
+# @by machine
+settings-katago-intro = KataGo 自身的设置。保留默认值的选项使用 KataGo 的值，或 Tavro.AI 选择的值。
+# @source e648300501d9
+# @by machine
+settings-katago-search-label = 搜索
+# @source b854384d24e9
+# @by machine
+settings-katago-search-hint = 名称、键、说明或值
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = 已设置 { $set } 项
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = 没有匹配的选项
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = 其他键
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = 下次启动时
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = 从下一次查询起
+# @source b67c8c987453
+# @by machine
+settings-katago-reset = 重置
+# @source a8fbf3bf2d98
+# @by machine
+settings-katago-reset-tooltip-words = 恢复默认：
+# @source 2a6f74a04bbc
+# @by machine
+settings-katago-reset-tooltip = 恢复默认：{ $default }
+# @source 694641ddd053
+# @by machine
+settings-katago-not-passed = Tavro.AI 不会以这种方式传递此键
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = 设置
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = 开
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = 关
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = 上面列表中没有的键，例如多个 GPU 各自的设备（cudaDeviceToUseThread1）。
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = 启动时读取
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = 随每次查询发送
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = 移除
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = 任意 KataGo 键
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = 值
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = 添加
+# @source a9460a93c3c7
+# @by machine
+settings-katago-cache-capped = 超过内存上限：将使用 { $power }
+
 ## Preset descriptions
 
 # @source 31382dc9eac4

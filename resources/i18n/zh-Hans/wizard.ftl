@@ -576,3 +576,86 @@ wizard-restart-now = 立即重启
 # @source 41861b986ffe
 # @by machine
 wizard-download-button = 下载
+
+## The Engine & Model window: the Logs tab
+
+# @source 82a34426971e
+# @by machine
+wizard-stream-stdout = stdout
+# @source ca6cc89e9fb0
+# @by machine
+wizard-stream-stderr = stderr
+# @source 9240365ee084
+# @by machine
+wizard-stream-note = 备注
+# @source 3104d7515c27
+# @by machine
+wizard-search = 搜索
+# @source 46ddde6e755e
+# @by machine
+wizard-copy-all = 全部复制
+# @source 6eff5fe6f2d9
+# @by machine
+wizard-open-log-folder = 打开日志文件夹
+# @source 1bff99f891d1
+# @by machine
+wizard-times-utc = 时间为 UTC。
+# @source 635b456b7eda
+# @by machine
+wizard-no-log-lines = 没有可显示的内容。
+
+## The blocked-build notice (This computer, First Run)
+
+# @source 43f4f75b7ac1
+# @by machine
+wizard-blocked-headline =
+    { $count ->
+        [one] 更快的版本 KataGo { $engine_version }（{ $engine_backend }）可以在您的 AMD GPU（{ $gpus }）上运行，但此账户无法使用它。
+       *[other] 更快的版本 KataGo { $engine_version }（{ $engine_backend }）可以在您的 AMD GPU（{ $gpus }）上运行，但此账户无法使用它。
+    }
+# @source edd596f34703
+# @by machine
+wizard-blocked-one-reason =
+    { $paths } ({ $kind ->
+        [permission-denied] 权限被拒绝
+        [permission-denied-group] 权限被拒绝；用户组 { $group }
+        [error-group] { $error }；用户组 { $group }
+       *[error] { $error }
+    })
+# @source f6ac46c91419
+# @by machine
+wizard-blocked-device-reason =
+    { $path } ({ $kind ->
+        [permission-denied] 权限被拒绝
+        [permission-denied-group] 权限被拒绝；用户组 { $group }
+        [error-group] { $error }；用户组 { $group }
+       *[error] { $error }
+    })
+# @source b3ffa2b7c8de
+# @by machine
+wizard-blocked-cause = ROCm 需要打开 { $refused }，因此改为提供 KataGo { $offered_version }（{ $offered_backend }）。
+# @source 50ead23d5adc
+# @by machine
+wizard-blocked-fix-intro =
+    { $count ->
+        [one] 要使用它，请将您的账户加入 { $groups } 用户组：
+       *[other] 要使用它，请将您的账户加入 { $groups } 用户组：
+    }
+# @source fa42a0002e52
+# @by machine
+wizard-blocked-fix-command = sudo usermod -aG { $groups } $USER
+# @source 7cf197a8f152
+# @by machine
+wizard-blocked-fix-after = 然后注销并重新登录（用户组的更改只对新的登录会话生效），再重新打开 Tavro.AI。在此期间，上面的版本可以正常使用。
+# @source 21c81eb34473
+# @by machine
+wizard-blocked-relogin = 您的账户已在 { $groups } 中，但此登录会话在加入之前就已开始。请注销并重新登录，然后再打开 Tavro.AI。
+# @source 0ebedf3dcba7
+# @by machine
+wizard-blocked-after-fallback = 在此期间，上面的版本可以正常使用。
+# @source 714c3c6c0087
+# @by machine
+wizard-check-again = 重新检查
+# @source aa15e37e0512
+# @by machine
+wizard-check-again-note = 重新检查可发现立即生效的修复，例如更改的设备权限；新的用户组需要重新登录。

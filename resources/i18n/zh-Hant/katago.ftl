@@ -927,3 +927,35 @@ katago-avoidRepeatedPatternUtility =
 katago-forDeterministicTesting =
     .name = 可重現的搜尋
     .summary = 讓每次搜尋結果相同，用於測試；速度較慢。
+
+## Availability and checks
+
+# @source 9d2c5f04f49d
+# @by machine
+katago-unavailable-human-sl = 需要人類模仿模型，而 Tavro.AI 不會載入它。
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = 僅限 macOS。
+# @source 5da2589ab2f4
+# @by machine
+katago-unavailable-nvidia-on-mac = 需要 NVIDIA GPU，而 Mac 沒有。
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = 需要 NVIDIA GPU，但未找到。
+# @source 2bf6e300f884
+# @by machine
+katago-unavailable-wrong-build = 僅適用於 { $build } 版本；此引擎是 { $have } 版本。
+# @source f7e6632e7fe4
+# @by machine
+katago-unavailable-gpu-build = 僅適用於 GPU 版本；此引擎是 { $have } 版本。
+# @source 600b8fb387e9
+# @by machine
+katago-must-be =
+    { $kind ->
+        [between] 必須介於 { $min } 和 { $max } 之間
+        [whole] 必須是整數
+        [number] 必須是數字
+        [bool] 必須是 true 或 false
+        [one-of] 必須是 { $choices } 之一
+       *[text] 不能為空
+    }

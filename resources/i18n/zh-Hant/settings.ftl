@@ -2,6 +2,78 @@
 ### The settings window.
 
 
+## The Advanced KataGo configuration tab of the Engine & Model window
+
+# @source 81ef3696ee7d
+# @by machine
+settings-katago-intro = KataGo 本身的設定。保留預設值的選項會使用 KataGo 的值，或 Tavro.AI 選擇的值。
+# @source e648300501d9
+# @by machine
+settings-katago-search-label = 搜尋
+# @source b854384d24e9
+# @by machine
+settings-katago-search-hint = 名稱、鍵、說明或值
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = 已設定 { $set } 項
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = 沒有符合的選項
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = 其他鍵
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = 下次啟動時
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = 從下一次查詢起
+# @source b67c8c987453
+# @by machine
+settings-katago-reset = 重設
+# @source a8fbf3bf2d98
+# @by machine
+settings-katago-reset-tooltip-words = 恢復預設：
+# @source 2a6f74a04bbc
+# @by machine
+settings-katago-reset-tooltip = 恢復預設：{ $default }
+# @source 694641ddd053
+# @by machine
+settings-katago-not-passed = Tavro.AI 不會以這種方式傳遞此鍵
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = 設定
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = 開
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = 關
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = 上方清單沒有的鍵，例如多個 GPU 各自的裝置（cudaDeviceToUseThread1）。
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = 啟動時讀取
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = 隨每次查詢傳送
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = 移除
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = 任意 KataGo 鍵
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = 值
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = 新增
+# @source a9460a93c3c7
+# @by machine
+settings-katago-cache-capped = 超過記憶體上限：將使用 { $power }
+
 ## Preset descriptions
 
 # @source 31382dc9eac4

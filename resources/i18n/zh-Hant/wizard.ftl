@@ -576,3 +576,86 @@ wizard-restart-now = 立即重新啟動
 # @source 41861b986ffe
 # @by machine
 wizard-download-button = 下載
+
+## The Engine & Model window: the Logs tab
+
+# @source 82a34426971e
+# @by machine
+wizard-stream-stdout = stdout
+# @source ca6cc89e9fb0
+# @by machine
+wizard-stream-stderr = stderr
+# @source 9240365ee084
+# @by machine
+wizard-stream-note = 備註
+# @source 3104d7515c27
+# @by machine
+wizard-search = 搜尋
+# @source 46ddde6e755e
+# @by machine
+wizard-copy-all = 全部複製
+# @source 6eff5fe6f2d9
+# @by machine
+wizard-open-log-folder = 開啟記錄資料夾
+# @source 1bff99f891d1
+# @by machine
+wizard-times-utc = 時間為 UTC。
+# @source 635b456b7eda
+# @by machine
+wizard-no-log-lines = 沒有可顯示的內容。
+
+## The blocked-build notice (This computer, First Run)
+
+# @source 43f4f75b7ac1
+# @by machine
+wizard-blocked-headline =
+    { $count ->
+        [one] 更快的版本 KataGo { $engine_version }（{ $engine_backend }）可在您的 AMD GPU（{ $gpus }）上執行，但此帳號無法使用。
+       *[other] 更快的版本 KataGo { $engine_version }（{ $engine_backend }）可在您的 AMD GPU（{ $gpus }）上執行，但此帳號無法使用。
+    }
+# @source edd596f34703
+# @by machine
+wizard-blocked-one-reason =
+    { $paths } ({ $kind ->
+        [permission-denied] 權限遭拒
+        [permission-denied-group] 權限遭拒；群組 { $group }
+        [error-group] { $error }；群組 { $group }
+       *[error] { $error }
+    })
+# @source f6ac46c91419
+# @by machine
+wizard-blocked-device-reason =
+    { $path } ({ $kind ->
+        [permission-denied] 權限遭拒
+        [permission-denied-group] 權限遭拒；群組 { $group }
+        [error-group] { $error }；群組 { $group }
+       *[error] { $error }
+    })
+# @source b3ffa2b7c8de
+# @by machine
+wizard-blocked-cause = ROCm 需要開啟 { $refused }，因此改為提供 KataGo { $offered_version }（{ $offered_backend }）。
+# @source 50ead23d5adc
+# @by machine
+wizard-blocked-fix-intro =
+    { $count ->
+        [one] 若要使用，請將您的帳號加入 { $groups } 群組：
+       *[other] 若要使用，請將您的帳號加入 { $groups } 群組：
+    }
+# @source fa42a0002e52
+# @by machine
+wizard-blocked-fix-command = sudo usermod -aG { $groups } $USER
+# @source 7cf197a8f152
+# @by machine
+wizard-blocked-fix-after = 接著登出再重新登入（群組變更只對新的登入工作階段生效），然後重新開啟 Tavro.AI。在此期間，上面的版本仍可使用。
+# @source 21c81eb34473
+# @by machine
+wizard-blocked-relogin = 您的帳號已在 { $groups } 中，但此登入工作階段在加入之前就已開始。請登出再重新登入，然後重新開啟 Tavro.AI。
+# @source 0ebedf3dcba7
+# @by machine
+wizard-blocked-after-fallback = 在此期間，上面的版本仍可使用。
+# @source 714c3c6c0087
+# @by machine
+wizard-check-again = 重新檢查
+# @source aa15e37e0512
+# @by machine
+wizard-check-again-note = 重新檢查可發現立即生效的修正，例如變更的裝置權限；新的群組需要重新登入。

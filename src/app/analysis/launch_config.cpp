@@ -1,8 +1,11 @@
 #include "app/analysis/launch_config.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 
 #include "app/analysis/engine_stats.h"
+#include "base/log.h"
 #include "provision/launch.h"
 
 namespace tavro::analysis {
@@ -37,11 +40,28 @@ std::uint64_t cache_budget(std::optional<std::uint64_t> cache_memory_mb,
   return std::clamp(requested, floor, std::max(floor, maximum));
 }
 
+std::uint32_t cache_power_ceiling(std::optional<std::uint64_t> total_memory) {
+  return provision::install::nn_cache_power_of_two(cache_maximum(total_memory));
+}
+
 EngineLaunchConfig launch_config(const settings::EngineSection& engine,
                                  std::optional<std::uint64_t> total_memory) {
   EngineLaunchConfig config;
-  for (const auto& [key, value] : engine.launch_options)
+  const std::uint32_t ceiling = cache_power_ceiling(total_memory);
+  for (const auto& [key, value] : engine.launch_options) {
+    if (key == "nnCacheSizePowerOfTwo") {
+      std::uint64_t asked = 0;
+      const auto* end = value.data() + value.size();
+      const auto [p, ec] = std::from_chars(value.data(), end, asked);
+      if (ec == std::errc{} && p == end && asked > ceiling) {
+        log::info("tavro_app::launch_config", "nnCacheSizePowerOfTwo lowered to the memory ceiling",
+                  {log::field("asked", value), log::field("used", std::to_string(ceiling))});
+        config.launch_options.emplace_back(key, std::to_string(ceiling));
+        continue;
+      }
+    }
     config.launch_options.emplace_back(key, value);
+  }
   if (engine.executable && !engine.executable->empty()) config.executable = *engine.executable;
   if (engine.model && !engine.model->empty()) config.model = *engine.model;
   config.cache_power =

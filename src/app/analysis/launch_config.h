@@ -39,7 +39,12 @@ std::uint64_t cache_default(std::optional<std::uint64_t> total_memory);
 std::uint64_t cache_budget(std::optional<std::uint64_t> cache_memory_mb,
                            std::optional<std::uint64_t> total_memory);
 
-// Pure: the configuration for the given total memory.
+// The largest nnCacheSizePowerOfTwo a user's launch option may ask for: the power the memory
+// ceiling (`cache_maximum`) allows.
+std::uint32_t cache_power_ceiling(std::optional<std::uint64_t> total_memory);
+
+// Pure: the configuration for the given total memory. A user's nnCacheSizePowerOfTwo above the
+// ceiling is lowered to it (logged), so a typo cannot make the engine take all the memory.
 EngineLaunchConfig launch_config(const settings::EngineSection& engine,
                                  std::optional<std::uint64_t> total_memory);
 // The same with the machine's memory (engine_stats::total_memory, probed once per run).

@@ -444,6 +444,16 @@ class App {
     states_.update<T>(std::forward<F>(change));
   }
   [[nodiscard]] const std::optional<Welcome>& welcome() const { return welcome_; }
+  // The welcome screen's choices of this frame (app_welcome.cpp); ignored when it is not shown.
+  void set_welcome_choices(const Welcome& choices);
+  // Get started: stores the experience and both privacy answers, puts the experience's layout in
+  // place (no undo step) and leaves the welcome screen.
+  void finish_welcome(const Welcome& answers);
+  // Shows the welcome screen as a first launch does (its boxes as the settings answered them,
+  // unticked while unanswered), or leaves it without storing anything (the documented scenes).
+  void show_welcome(bool shown);
+  // The engine's shared log (its output and the program's notes about it).
+  [[nodiscard]] const std::shared_ptr<engine::EngineLog>& engine_log() const { return engine_log_; }
   [[nodiscard]] EngineFlow engine_flow() const { return engine_flow_; }
   [[nodiscard]] const EngineStatus& engine_status() const { return engine_status_; }
   [[nodiscard]] bool has_engine() const { return !null_engine_; }

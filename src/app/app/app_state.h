@@ -80,6 +80,7 @@ struct Requests {
 struct Welcome {
   bool crash_reports = false;
   bool statistics = false;
+  std::uint8_t experience = 1;  // docking::Experience: simple 0, advanced 1, developer 2
 };
 
 struct VsEngine {

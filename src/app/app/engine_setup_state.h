@@ -6,6 +6,7 @@
 //
 //   const auto& s = app.state<EngineSetupWindowState>();
 //   if (s.facts) ... draw the This computer section
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -39,6 +40,8 @@ struct EngineSetupWindowState {
   bool engine_tab_licences = false;
   // The Model tab's open metered confirmation.
   std::optional<std::string> model_tab_expanded;
+  // The Advanced tab's section a documented scene shows open (none: as the user left them).
+  std::optional<std::uint8_t> scene_open_section;
 };
 
 }  // namespace tavro::app

@@ -10,11 +10,13 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <variant>
 
 #include "base/atomic_write.h"
 #include "base/log.h"
 #include "base/utf8.h"
 #include "provision/choose.h"
+#include "provision/katago_keys.h"
 #include "provision/records.h"
 
 namespace tavro::app {
@@ -142,25 +144,13 @@ engine::AnalysisBudgets budgets_from_settings(const settings::EngineSection& e,
 }
 
 engine::JsonObject query_options_from_settings(const settings::StringMap& options) {
+  // A refused key or a value the engine would refuse is left out (the Advanced tab warns of it):
+  // one bad value must not make every query fail.
   engine::JsonObject out;
   for (const auto& [key, text] : options) {
-    if (text == "true" || text == "false") {
-      out.emplace(key, engine::JsonValue(text == "true"));
-      continue;
-    }
-    std::int64_t i = 0;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), i);
-    if (ec == std::errc() && p == text.data() + text.size() && !text.empty()) {
-      out.emplace(key, engine::JsonValue(i));
-      continue;
-    }
-    double d = 0;
-    auto [q, ec2] = std::from_chars(text.data(), text.data() + text.size(), d);
-    if (ec2 == std::errc() && q == text.data() + text.size() && !text.empty() && std::isfinite(d)) {
-      out.emplace(key, engine::JsonValue(d));
-      continue;
-    }
-    out.emplace(key, engine::JsonValue(text));
+    auto value = provision::katago_options::query_override(key, text);
+    if (!value) continue;
+    std::visit([&](auto&& v) { out.emplace(key, engine::JsonValue(v)); }, std::move(*value));
   }
   return out;
 }

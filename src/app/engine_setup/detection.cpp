@@ -37,6 +37,7 @@ std::shared_ptr<FactsSlot> start_detection(const SpawnBlocking& spawn,
     try {
       facts.machine = probes.machine ? probes.machine() : provision::gpu::machine();
       if (probes.total_memory) facts.total_memory = probes.total_memory();
+      facts.amd = probes.amd_access ? probes.amd_access() : provision::gpu::amd_access();
       const provision::DataDirs dirs{root};
       facts.engines = provision::install::installed_engines(dirs);
       facts.models = provision::install::installed_models(dirs);

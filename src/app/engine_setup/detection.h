@@ -24,6 +24,8 @@ struct ComputerFacts {
   std::optional<std::uint64_t> total_memory;  // bytes
   std::vector<provision::InstalledEngine> engines;
   std::vector<provision::InstalledModel> models;
+  // Which AMD GPUs this account can open for ROCm, and the devices it was refused.
+  provision::AmdAccess amd;
 };
 
 // Where the gathering thread leaves its result.
@@ -43,6 +45,7 @@ class FactsSlot {
 struct DetectionProbes {
   std::function<provision::Machine()> machine;                 // empty: gpu::machine()
   std::function<std::optional<std::uint64_t>()> total_memory;  // empty: unknown
+  std::function<provision::AmdAccess()> amd_access;            // empty: gpu::amd_access()
 };
 
 using SpawnBlocking = std::function<void(std::function<void()>)>;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/app/area_state.h"
+#include "app/app/engine_setup_state.h"
 #include "app/app/layouts_window_state.h"
 #include "app/app/translate_state.h"
 #include "app/menus/scene_menu.h"
@@ -157,6 +158,34 @@ void put_down_count(app::App& app) {
   if (app.active_tool() == app::Tool::Score) app.perform(keymap::Action::ToolScore);
 }
 
+// The Advanced KataGo configuration tab with the Analysis section open, one option set to a
+// value it refuses (the must-be warning) and one set well.
+constexpr std::uint8_t SCENE_KATAGO = 15;
+void open_katago(app::App& app) {
+  app.change_settings([](settings::Settings& s) {
+    s.engine.launch_options["numAnalysisThreads"] = "20000";
+    s.engine.launch_options["analysisPVLen"] = "20";
+  });
+  app.update_state<app::EngineSetupWindowState>(
+      [](app::EngineSetupWindowState& s) { s.scene_open_section = 0; });
+  app.run_command(app::command::EngineSetup{3});
+}
+void close_katago(app::App& app) {
+  app.change_settings([](settings::Settings& s) {
+    s.engine.launch_options.erase("numAnalysisThreads");
+    s.engine.launch_options.erase("analysisPVLen");
+  });
+  app.update_state<app::EngineSetupWindowState>(
+      [](app::EngineSetupWindowState& s) { s.scene_open_section.reset(); });
+  if (app.window_open(app::WindowId::EngineSetup))
+    app.run_command(app::command::Plain{app::PlainCommand::ToggleEngineSetup});
+}
+
+// The welcome screen of a first launch, Advanced chosen and both privacy boxes unticked.
+constexpr std::uint8_t SCENE_WELCOME = 19;
+void open_welcome(app::App& app) { app.show_welcome(true); }
+void close_welcome(app::App& app) { app.show_welcome(false); }
+
 // One line per scene, in scene order.
 constexpr std::array REGISTERED{
     SceneOverride{SCENE_MAIN, &nothing, &nothing},
@@ -184,6 +213,8 @@ constexpr std::array REGISTERED{
                   &scene_engine_setup::close_overlay},
     SceneOverride{scene_engine_setup::SCENE_FAILED, &scene_engine_setup::open_failed,
                   &scene_engine_setup::close_overlay},
+    SceneOverride{SCENE_KATAGO, &open_katago, &close_katago},
+    SceneOverride{SCENE_WELCOME, &open_welcome, &close_welcome},
     SceneOverride{SCENE_GAME_INFO,
                   &open_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>,
                   &close_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>},

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "provision/launch.h"
+
 namespace tavro::analysis {
 namespace {
 
@@ -77,6 +79,24 @@ TEST(LaunchConfig, PathsAndOptions) {
   EXPECT_EQ(config.executable, std::filesystem::path("~/katago"));  // taken as written
   EXPECT_EQ(config.model, std::filesystem::path("models/b18.bin.gz"));
   EXPECT_EQ(config.cache_power, 19u);
+}
+
+TEST(LaunchConfig, CachePowerAboveTheMemoryCeilingIsLowered) {
+  settings::EngineSection engine;
+  const auto ceiling = cache_power_ceiling(16 * GIB);
+  EXPECT_EQ(ceiling, provision::install::nn_cache_power_of_two(cache_maximum(16 * GIB)));
+  struct Case {
+    std::string asked, used;
+  };
+  for (const auto& c : std::vector<Case>{{"48", std::to_string(ceiling)},
+                                         {std::to_string(ceiling), std::to_string(ceiling)},
+                                         {"12", "12"},
+                                         {"abc", "abc"}}) {
+    engine.launch_options = {{"nnCacheSizePowerOfTwo", c.asked}};
+    const auto config = launch_config(engine, 16 * GIB);
+    ASSERT_EQ(config.launch_options.size(), 1u);
+    EXPECT_EQ(config.launch_options[0].second, c.used) << c.asked;
+  }
 }
 
 }  // namespace

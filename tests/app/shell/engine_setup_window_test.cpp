@@ -74,6 +74,86 @@ TEST(EngineSetupWindow, TrainingTabShowsEngineAndThisComputerArrives) {
 // A catalogue of three builds for a computer with AVX2 and no GPU: the Eigen builds run, the CUDA
 // one is folded away with what it needs; Download of the chosen build starts the set-up job.
 TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
+TEST(EngineSetupWindow, LogsTabFiltersSearchesAndEmptiesOnRestart) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  auto log = g.app().engine_log();
+  ASSERT_TRUE(log);
+  log->clear();
+  log->push(engine::LogStream::Note, "started: katago analysis (Cuda backend)");
+  log->push(engine::LogStream::Stderr, "CUDA error: out of memory");
+  log->push(engine::LogStream::Stdout, "{\"id\":\"q1\"}");
+  g.app().run_command(app::command::EngineSetup{2});
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "Times are in UTC.")) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "CUDA error: out of memory"));
+  EXPECT_TRUE(window_painted(g, "{\"id\":\"q1\"}"));
+  no_missing_message(g);
+  // stderr off and a search for "cuda": the note stays, the stderr and stdout lines go.
+  ASSERT_TRUE(g.click(gui::Role::CheckBox, "stderr"));
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  g.type("cuda");
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "Cuda backend"));
+  EXPECT_FALSE(window_painted(g, "CUDA error"));
+  EXPECT_FALSE(window_painted(g, "q1"));
+  // New lines come in at the next frame; a log emptied for another engine empties the view.
+  log->push(engine::LogStream::Note, "cuda again");
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "cuda again"));
+  log->clear();
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "Nothing to show."));
+  EXPECT_FALSE(window_painted(g, "cuda again"));
+}
+
+TEST(EngineSetupWindow, AdvancedTabSearchesAndEditsTheOptions) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  g.app().change_settings([](settings::Settings& s) {
+    s.engine.launch_options["numAnalysisThreads"] = "20000";
+    s.engine.launch_options["numSearchThreads"] = "8";
+  });
+  g.app().run_command(app::command::EngineSetup{3});
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "KataGo's own settings.")) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "Search limits"));
+  EXPECT_TRUE(window_painted(g, "Other keys"));
+  EXPECT_FALSE(window_painted(g, "No options match"));
+  no_missing_message(g);
+  // Searching opens every listed section: the threads option shows its must-be warning.
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  g.type("analysis threads");
+  g.frames(3);
+  EXPECT_TRUE(window_painted(g, "numAnalysisThreads"));
+  EXPECT_TRUE(window_painted(g, "must be between 1 and 16384"));
+  EXPECT_TRUE(window_painted(g, "Analysis · 1 set"));
+  // Reset removes the key.
+  ASSERT_TRUE(g.click(gui::Role::Button, "Reset"));
+  g.frames(2);
+  EXPECT_FALSE(g.app().settings().engine.launch_options.contains("numAnalysisThreads"));
+  // A word that matches nothing.
+  g.type(" zzqqxx");
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "No options match"));
+  // numSearchThreads at launch is an other key with the not-passed warning.
+  ASSERT_TRUE(g.click(gui::Role::Heading, "Other keys"));
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "not a key Tavro.AI passes on this way"));
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Any KataGo key"));
+  g.type("  cudaDeviceToUseThread1 ");
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Value"));
+  g.type("1");
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Add"));
+  g.frames(2);
+  EXPECT_EQ(g.app().settings().engine.launch_options.at("cudaDeviceToUseThread1"), "1");
+}
+
+TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   GuiHarness g;
   g.start();
   g.frame();
@@ -182,6 +262,56 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
     }
   }
   EXPECT_TRUE(window_painted(g, "Use selected model"));
+      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+  // A ROCm build for a GPU this account may not open, and the OpenCL build offered instead.
+  auto asset = [](std::string id, provision::Backend backend) {
+    provision::EngineAsset b;
+    b.id = id;
+    b.version = "1.16.0";
+    b.backend = backend;
+    b.os = "linux";
+    b.arch = "x64";
+    return b;
+  };
+  std::vector<provision::EngineAsset> rows = {asset("cl", provision::Backend::Opencl),
+                                              asset("rocm", provision::Backend::Rocm)};
+  provision::Requirement needs;
+  needs.v = provision::Requirement::AmdGpu{{"gfx1030"}};
+  rows[1].requires_ = {needs};
+  app::set_engine_catalog(g.app().catalogue(),
+                          app::catalogue_state::Loaded<provision::EngineAsset>{rows});
+  g.app().update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
+    provision::Device d;
+    d.name = "radeon";
+    d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
+    d.integrated = false;
+    d.memory = 8ULL << 30;
+    d.amd = provision::AmdDevice{"gfx1030", true};
+    s.facts->machine.gpus.devices = {d};
+    s.facts->machine.gpus.amd_gfx_targets.clear();
+    s.facts->machine.os = 0;
+    s.facts->machine.arm64 = false;
+    s.facts->amd.blocked = {"gfx1030"};
+    s.facts->amd.denied = {
+        provision::DeniedDevice{"/dev/kfd", std::make_error_code(std::errc::permission_denied),
+                                "Permission denied", std::nullopt, false}};
+  });
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "can run on your AMD GPU (gfx1030)")) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "/dev/kfd (permission denied)"));
+  const auto* command =
+      g.find(gui::Role::TextField, "To use it, add your account to the render, video groups:");
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->value, "sudo usermod -aG render,video $USER");
+  no_missing_message(g);
+  // Check again reads this computer afresh: the access found now (none denied here) ends it.
+  ASSERT_TRUE(g.click(gui::Role::Button, "Check again"));
+  g.frame();
+  EXPECT_FALSE(g.app().state<app::EngineSetupWindowState>().facts.has_value());
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+  g.frames(2);
+  EXPECT_FALSE(window_painted(g, "can run on your AMD GPU"));
 }
 
 #ifdef FAKE_KATAGO_PATH
@@ -238,6 +368,34 @@ TEST(EngineSetupWindow, AddAModelAndUseItRestartsTheEngine) {
   EXPECT_FALSE(g.app().state<app::EngineSetupWindowState>().model_pick);
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "In use"));
+}
+TEST(EngineSetupWindow, ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
+  GuiHarness g(stand_in());
+  g.harness().install_engine();
+  g.start();
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+  g.app().run_command(app::command::EngineSetup{3});
+  g.frames(2);
+  // Dim: the options in use equal the settings.
+  auto launches = g.harness().launches;
+  ASSERT_TRUE(g.click(gui::Role::Button, "Apply"));
+  g.frames(3);
+  EXPECT_EQ(g.harness().launches, launches);
+  // Lit after a change: Apply restarts with it.
+  g.app().change_settings(
+      [](settings::Settings& s) { s.engine.launch_options["numAnalysisThreads"] = "2"; });
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Apply"));
+  ASSERT_TRUE(
+      g.frames_until([&] { return g.harness().launches > launches && ready(g.app()); }, 10000));
+  // Dim again once in use.
+  launches = g.harness().launches;
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Apply"));
+  g.frames(3);
+  EXPECT_EQ(g.harness().launches, launches);
 }
 #endif
 

@@ -19,7 +19,7 @@ void gather_engine_setup_facts(gui::Context& ui, app::App& app) {
     auto& rt = app.runtime();
     auto slot = engine_setup::start_detection(
         [&rt](std::function<void()> task) { rt.spawn_blocking(std::move(task)); }, app.data_root(),
-        {{}, [] { return analysis::engine_stats::total_memory(); }});
+        {{}, [] { return analysis::engine_stats::total_memory(); }, {}});
     app.update_state<EngineSetupWindowState>([&](auto& st) {
       st.detection = std::move(slot);
       st.facts_stale = false;

@@ -24,6 +24,7 @@
 #include "app/shell/passes/dialog_rows.h"
 #include "app/shell/passes/engine_setup_builds.h"
 #include "app/shell/passes/engine_setup_facts.h"
+#include "app/shell/passes/engine_setup_tabs.h"
 #include "base/overloaded.h"
 
 namespace tavro::shell::passes {
@@ -180,6 +181,7 @@ void this_computer(gui::Context& ui, app::App& app) {
     row(i18n::tr("wizard-field-memory"), es::memory_total_text(*facts->total_memory));
   ImGui::EndTable();
   ImGui::PopStyleVar();
+  blocked_build_notice(ui, app);
 }
 
 void engine_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
@@ -322,6 +324,15 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   });
 }
 
+// Whether the engine runs with other launch options or another cache size than the settings ask.
+bool launch_differs(app::App& app) {
+  const auto& facts = app.state<EngineSetupWindowState>().facts;
+  const auto wanted = analysis::launch_config(
+      app.settings().engine, facts ? facts->total_memory : std::optional<std::uint64_t>());
+  const auto& in_use = app.launch_config();
+  return wanted.launch_options != in_use.launch_options || wanted.cache_power != in_use.cache_power;
+}
+
 // Carries out the frame's action, after the window was drawn.
 void carry_out(app::App& app, es::SetupAction action, app::WindowResult& result) {
   std::visit(overloaded{
@@ -395,6 +406,11 @@ app::WindowResult engine_setup_row(FrameScope& scope, const app::WindowSpec& win
                        ImGui::BeginChild("engine_tab_body", {0, 0}, false);
                        engine_tab(ui, app, slot);
                        ImGui::EndChild();
+                     } else if (tab == static_cast<std::uint8_t>(es::Tab::Logs)) {
+                       engine_log_tab(ui, app);
+                     } else if (tab == static_cast<std::uint8_t>(es::Tab::Advanced)) {
+                       if (katago_tab(ui, app, launch_differs(app)))
+                         slot.offer(es::action::Apply{});
                      }
                      if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
                    });

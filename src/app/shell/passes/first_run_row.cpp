@@ -17,6 +17,7 @@
 #include "app/shell/aux_window.h"
 #include "app/shell/passes/dialog_rows.h"
 #include "app/shell/passes/engine_setup_facts.h"
+#include "app/shell/passes/engine_setup_tabs.h"
 
 namespace tavro::shell::passes {
 
@@ -121,6 +122,7 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
     ImGui::EndTable();
   }
   ImGui::PopStyleVar();
+  blocked_build_notice(ui, app);
   if (app::catalogue_checking(record)) gui::weak_label(ui, i18n::tr("wizard-checking-newer"));
   const bool needs_licences = plan->engine && !engine_setup::plan_licences(*plan).empty();
   if (needs_licences) {

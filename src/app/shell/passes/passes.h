@@ -79,5 +79,7 @@ void find_bar(FrameScope& scope);
 void count_window(FrameScope& scope);
 // The update banner under the progress strip while an update is on offer.
 void update_banner(FrameScope& scope);
+// The welcome screen of a first launch, in place of everything else.
+void welcome(FrameScope& scope);
 
 }  // namespace tavro::shell::passes

@@ -1,0 +1,23 @@
+#pragma once
+// app/shell/passes/welcome_screen.h: the welcome screen's pieces that tests look at: a card's
+// miniature painted from its experience's standard layout.
+#include "app/gui/color.h"
+#include "app/gui/geometry.h"
+#include "app/gui/painter.h"
+#include "docking/experience.h"
+
+namespace tavro::shell::passes {
+
+struct MiniatureColours {
+  gui::Color picture;    // the faint background behind the leaves
+  gui::Color leaf;       // a widget's background
+  gui::Color selection;  // the chart's line
+  gui::Color weak_text;  // the text-like strokes
+};
+
+// The picture of a card and, inside it, every leaf of the experience's standard layout: the board
+// as a wooden square with its lines, the chart as a line, any other panel as strokes of text.
+void paint_miniature(gui::Painter& painter, docking::Experience experience, gui::Rect picture,
+                     const MiniatureColours& colours);
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,120 @@
+// The welcome screen through whole frames: it stands in for the menu bar and the areas at a first
+// launch, its privacy boxes unticked until answered; Get started stores the experience and both
+// answers and puts the layout in place without an undo step; a launch that quits before it shows
+// the screen again. The cards' miniatures are painted from the standard layouts.
+#include "app/shell/passes/welcome_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "app/app/app.h"
+#include "app/gui/painter.h"
+#include "app/shell/app_client.h"
+#include "docking/experience.h"
+#include "support/gui_harness.h"
+
+namespace tavro::shell {
+namespace {
+
+using gui_testing::GuiHarness;
+
+bool checked(GuiHarness& g, std::string_view name) {
+  const auto* n = g.find(gui::Role::CheckBox, name);
+  return n != nullptr && n->checked;
+}
+
+TEST(WelcomeScreen, GetStartedStoresTheAnswersWithoutAnUndoStep) {
+  GuiHarness g;
+  g.harness().startup.settings.ui.experience.reset();
+  g.harness().startup.settings.privacy.statistics = false;
+  g.start();
+  g.frames(3);
+  ASSERT_TRUE(g.app().welcome().has_value());
+  EXPECT_TRUE(g.painted("Welcome to Tavro.AI")) << g.painter_text();
+  EXPECT_TRUE(g.painted("Simple"));
+  EXPECT_TRUE(g.painted("Developer"));
+  // No menu bar or areas behind it.
+  EXPECT_FALSE(g.painted("File"));
+  // Unanswered: unticked; answered false: unticked.
+  EXPECT_FALSE(checked(g, "Send crash reports"));
+  EXPECT_FALSE(checked(g, "Send anonymous statistics"));
+  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Send crash reports"));
+  g.frames(2);
+  EXPECT_TRUE(checked(g, "Send crash reports"));
+  ASSERT_TRUE(g.click(gui::Role::Button, "Simple"));
+  g.frames(2);
+  EXPECT_EQ(g.app().welcome()->experience, 0);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Get started"));
+  g.frames(3);
+  EXPECT_FALSE(g.app().welcome().has_value());
+  const auto& s = g.app().settings();
+  EXPECT_EQ(s.ui.experience, settings::Experience::Simple);
+  EXPECT_EQ(s.privacy.crash_reports, true);
+  EXPECT_EQ(s.privacy.statistics, false);
+  EXPECT_EQ(g.app().windows().main_tree().leaf_rects({{0, 0}, {1280, 760}}).leaves.size(),
+            docking::standard_layout(docking::Experience::simple)
+                .leaf_rects({{0, 0}, {1280, 760}})
+                .leaves.size());
+  // The normal window now, and nothing to undo in the layout.
+  EXPECT_TRUE(g.painted("File"));
+  EXPECT_EQ(g.app().layout_history().undo_size(), 0U);
+}
+
+TEST(WelcomeScreen, UntouchedGetStartedStoresAdvancedAndNoConsent) {
+  GuiHarness g;
+  g.harness().startup.settings.ui.experience.reset();
+  g.start();
+  g.frames(3);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Get started"));
+  g.frames(2);
+  const auto& s = g.app().settings();
+  EXPECT_EQ(s.ui.experience, settings::Experience::Advanced);
+  EXPECT_EQ(s.privacy.crash_reports, false);
+  EXPECT_EQ(s.privacy.statistics, false);
+}
+
+TEST(WelcomeScreen, QuittingFirstShowsItAgain) {
+  GuiHarness g;
+  g.harness().startup.settings.ui.experience.reset();
+  g.start();
+  g.frames(3);
+  ASSERT_TRUE(g.app().welcome().has_value());
+  // Leaving before Get started stores no experience: the next launch starts here again.
+  EXPECT_FALSE(g.app().settings().ui.experience.has_value());
+  g.exit();
+  g.start();
+  g.frames(3);
+  EXPECT_TRUE(g.app().welcome().has_value());
+  EXPECT_TRUE(g.painted("Get started"));
+}
+
+TEST(WelcomeScreen, MiniaturesFollowTheStandardLayouts) {
+  const gui::Rect picture{{0, 0}, {224, 133}};
+  const passes::MiniatureColours colours{gui::rgb(1, 1, 1), gui::rgb(2, 2, 2), gui::rgb(3, 3, 3),
+                                         gui::rgb(4, 4, 4)};
+  for (auto e : docking::ALL_EXPERIENCES) {
+    gui::RecordingPainter p;
+    passes::paint_miniature(p, e, picture, colours);
+    const auto leaves = docking::standard_layout(e).leaf_rects({{0, 0}, {1280, 760}}).leaves;
+    std::size_t leaf_fills = 0, wood = 0, charts = 0;
+    for (const auto& op : p.ops()) {
+      if (const auto* f = std::get_if<gui::paint::RectFilled>(&op)) {
+        if (f->fill == colours.leaf) ++leaf_fills;
+        if (f->fill == gui::rgb(220, 179, 92)) ++wood;
+      }
+      if (const auto* l = std::get_if<gui::paint::Polyline>(&op)) {
+        EXPECT_EQ(l->points.size(), 8U);
+        ++charts;
+      }
+    }
+    EXPECT_EQ(leaf_fills, leaves.size()) << docking::to_string(e);
+    EXPECT_GE(wood, 1U) << docking::to_string(e);
+    if (e == docking::Experience::simple) {
+      EXPECT_GE(charts, 1U);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavro::shell
