@@ -11,6 +11,7 @@
 #include "app/app/board_state.h"
 #include "app/app/comment_editor.h"
 #include "app/app/dropped_event.h"
+#include "app/app/node_props.h"
 #include "app/app/request_retry.h"
 #include "app/app/settings_sync.h"
 #include "app/i18n/describe_errors.h"
@@ -703,6 +704,7 @@ void App::mark_game_changed(bool view_changed) {
 void App::commit_pending_edits() {
   commit_game_info();
   comment_editor::commit_pending(*this);
+  node_props::flush(*this);
   if (!comment_draft_) return;
   auto cur = current_node();
   const auto* node = session_->game().attached_node(cur);

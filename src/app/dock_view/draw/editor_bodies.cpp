@@ -20,6 +20,7 @@ constexpr std::array REGISTERED{
     BodyEntry{docking::EditorKind::tree, &tree_body},
     BodyEntry{docking::EditorKind::tools, &tools_body},
     BodyEntry{docking::EditorKind::comment, &comment_body},
+    BodyEntry{docking::EditorKind::properties, &properties_body},
 };
 }  // namespace
 
