@@ -85,8 +85,21 @@ void weak_text(const Frame& f, const std::string& text) {
   ImGui::PopStyleColor();
 }
 
-void warning_sign(const std::string& tooltip) {
-  ImGui::TextUnformatted(WARNING_SIGN);
+// The warning sign, painted (the interface fonts have no glyph for it): a triangle in the
+// theme's warning colour with an exclamation mark, one text line high.
+float warning_width() { return ImGui::GetTextLineHeight(); }
+
+void warning_sign(gui::Context& ui, const std::string& tooltip) {
+  const float size = warning_width();
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImGui::Dummy({size, size});
+  gui::record_last_item(ui, gui::Role::Label, WARNING_SIGN, false, true, tooltip);
+  ImDrawList* draw = ImGui::GetWindowDrawList();
+  const auto colour = gui::to_imgui(gui::theme_colors(ui).warning);
+  draw->AddTriangleFilled({at.x + size / 2, at.y + 1}, {at.x + size - 1, at.y + size - 1},
+                          {at.x + 1, at.y + size - 1}, colour);
+  const ImVec2 mark = ImGui::CalcTextSize("!");
+  draw->AddText({at.x + (size - mark.x) / 2, at.y + size - mark.y}, IM_COL32(0, 0, 0, 255), "!");
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tooltip.c_str());
 }
 
@@ -109,8 +122,7 @@ Columns columns(const std::vector<PropRow>& rows, float available) {
   Columns c;
   for (const auto& row : rows) {
     float key = ImGui::CalcTextSize(row.key.c_str()).x;
-    if (row.problem != RowProblem::none)
-      key += ImGui::CalcTextSize(WARNING_SIGN).x + style.ItemSpacing.x;
+    if (row.problem != RowProblem::none) key += warning_width() + style.ItemSpacing.x;
     c.key_width = std::max(c.key_width, key);
     c.name_width = std::max(c.name_width, ImGui::CalcTextSize(field_name(row.key).c_str()).x);
   }
@@ -158,10 +170,11 @@ Editor choice_pair(std::string& text, const char* first_label, const char* first
 // The editor of a value by its kind; it may change the text.
 Editor value_editor(const Frame& f, const std::optional<ValueKind>& kind,
                     const std::optional<ValueKind>& problem, std::string& text, float width) {
+  const float end = ImGui::GetCursorPosX() + width;  // the cell's right edge
   if (problem) {
-    warning_sign(not_a(*problem));
+    warning_sign(f.ui, not_a(*problem));
     ImGui::SameLine();
-    return text_box(text, ImGui::GetContentRegionAvail().x);
+    return text_box(text, end - ImGui::GetCursorPosX());
   }
   if (!kind) return text_box(text, width);
   const ValueKind* k = &*kind;
@@ -211,8 +224,8 @@ Editor value_editor(const Frame& f, const std::optional<ValueKind>& kind,
       ImGui::TextUnformatted(":");
       ImGui::SameLine();
       ImGui::PushID("right");
-      const auto b =
-          value_editor(f, k->right(), std::nullopt, right, ImGui::GetContentRegionAvail().x);
+      const auto b = value_editor(f, k->right(), std::nullopt, right,
+                                  std::max(1.0F, end - ImGui::GetCursorPosX()));
       ImGui::PopID();
       std::string rebuilt =
           (!had_colon && left.empty() && right.empty()) ? std::string() : left + ":" + right;
@@ -269,6 +282,12 @@ IconAction row_icons(Frame& f, const PropRow& row) {
   return action;
 }
 
+// On the same line, at a column of the window.
+void at_x(float x) {
+  ImGui::SameLine();
+  ImGui::SetCursorPosX(x);
+}
+
 // Where a row's cells start, from the row's left edge.
 struct Cells {
   float name = 0;
@@ -296,14 +315,14 @@ void key_cell(const Frame& f, const PropRow& row, const Columns& c, const Cells&
     ImGui::SetTooltip("%s\n%s", field_name(row.key).c_str(), type_text(row).c_str());
   if (row.problem == RowProblem::too_many) {
     ImGui::SameLine();
-    warning_sign(i18n::tr("board-props-too-many"));
+    warning_sign(f.ui, i18n::tr("board-props-too-many"));
   }
   if (c.wide) {
-    ImGui::SameLine(left + x.name);
+    at_x(left + x.name);
     weak_text(f, field_name(row.key));
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", type_text(row).c_str());
   }
-  ImGui::SameLine(left + x.value);
+  at_x(left + x.value);
 }
 
 void readonly_value(const Frame& f, const PropRow& row, std::size_t index) {
@@ -319,7 +338,7 @@ void readonly_value(const Frame& f, const PropRow& row, std::size_t index) {
   }
   if (v.problem) {
     ImGui::SameLine();
-    warning_sign(not_a(*v.problem));
+    warning_sign(f.ui, not_a(*v.problem));
   }
 }
 
@@ -333,7 +352,7 @@ void row_ui(Frame& f, const PropRow& row, const Columns& c, float grid_width) {
                         !row.values[0].problem;
   const auto icons = [&] {
     if (row.read_only) return;
-    ImGui::SameLine(left + x.icons);
+    at_x(left + x.icons);
     const auto a = row_icons(f, row);
     if (a != IconAction::none) action = a;
   };
@@ -367,7 +386,7 @@ void row_ui(Frame& f, const PropRow& row, const Columns& c, float grid_width) {
       ImGui::PopItemWidth();
       ImGui::EndGroup();
       if (row.values.size() >= 2 && !row.read_only) {
-        ImGui::SameLine(left + x.minus);
+        at_x(left + x.minus);
         ImGui::PushID(static_cast<int>(i));
         if (panels::widgets::icon_button(
                 f.ui, panels::Icon::ZoomOut,
