@@ -7,6 +7,8 @@
 #include <cmath>
 #include <map>
 
+#include "app/graph/arrange.h"
+
 namespace tavro::graph_tree {
 namespace {
 
@@ -274,3 +276,65 @@ TEST(GraphQueries, HoverLineRunsFromTheRootThroughTheNodeToTheEnginesBest) {
 
 }  // namespace
 }  // namespace tavro::graph_tree
+
+// ---- arrangement ----
+
+namespace tavro::graph_arrange {
+namespace {
+
+TEST(GraphArrange, FiveCandidatesSpreadEvenlyAboutTheRoot) {
+  graph_tree::GrowInput in;
+  in.levels = {{5, -10.0F}};
+  review::NodeAnalysis a;
+  a.completed = true;
+  for (std::uint8_t i = 0; i < 5; ++i) {
+    review::Candidate c;
+    c.move = review::Vertex::at(i, 0);
+    c.order = i;
+    a.candidates[c.move] = c;
+  }
+  in.root_analysis = &a;
+  const auto g = graph_tree::build(in);
+  ASSERT_EQ(g.nodes.size(), 6U);
+  std::vector<float> r(6, 10.0F);
+  r[0] = 18.0F;
+  const auto at = layered(g, r);
+  EXPECT_EQ(at[0], (Point{0.0F, 0.0F}));
+  std::vector<float> ys;
+  for (std::size_t i = 1; i < 6; ++i) {
+    EXPECT_EQ(at[i].first, 80.0F);
+    ys.push_back(at[i].second);
+  }
+  std::sort(ys.begin(), ys.end());
+  EXPECT_EQ(ys, (std::vector<float>{-56, -28, 0, 28, 56}));
+}
+
+TEST(GraphArrange, TheRootAloneAndTheBoardsPoints) {
+  graph_tree::GrowInput in;
+  auto g = graph_tree::build(in);
+  EXPECT_EQ(layered(g, radii(g))[0], (Point{0.0F, 0.0F}));
+  EXPECT_EQ(radial(g, radii(g))[0], (Point{0.0F, 0.0F}));
+  EXPECT_EQ(board_positions(g, 19, 19)[0], (Point{0.0F, 0.0F}));
+  in.root_move = {game::Color::Black, review::Vertex::at(3, 3)};
+  g = graph_tree::build(in);
+  EXPECT_EQ(board_positions(g, 19, 19)[0], (Point{-264.0F, -264.0F}));
+}
+
+TEST(GraphArrange, CoincidentStonesPartTheSameWayEveryRun) {
+  // White and Black both on (3,3): two nodes at one spot, fanned out alike in every build.
+  graph_tree::ForesightGraph g;
+  g.nodes.resize(3);
+  g.nodes[1].parent = 0;
+  g.nodes[1].move = {0, {1, 3, 3}};
+  g.nodes[2].parent = 1;
+  g.nodes[2].move = {1, {1, 3, 3}};
+  const auto a = board_positions(g, 19, 19);
+  const auto b = board_positions(g, 19, 19);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a[1], (Point{-264.0F, -264.0F}));
+  EXPECT_NE(a[2], a[1]);
+  EXPECT_NEAR(std::hypot(a[2].first - a[1].first, a[2].second - a[1].second), 9.68F, 1e-3);
+}
+
+}  // namespace
+}  // namespace tavro::graph_arrange
