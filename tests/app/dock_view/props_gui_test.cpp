@@ -80,7 +80,7 @@ class PropsArea : public ::testing::Test {
 
 TEST_F(PropsArea, TheRootsPropertiesAndAMovesReadOnlyPoint) {
   start();
-  for (const char* text : {"Node", "Add property", "KM", "Komi", "HA", "Handicap", "GN"})
+  for (const char* text : {"Node", "Add property", "KM", "HA", "SZ", "Board size", "GN"})
     EXPECT_TRUE(g.painted(text)) << text << "\n" << g.painter_text();
   // TVA shows only its size; the number keeps its "+" in the record.
   EXPECT_TRUE(g.painted(i18n::units::size(10)));
@@ -199,23 +199,16 @@ TEST_F(AddRow, TypingGListsTheGameKeysAndEscapeHidesTheListKeepingTheText) {
   g.type("g");
   g.frames(2);
   for (const char* key : {"GC", "GB", "GW", "GM", "GN"})
-    EXPECT_NE(g.find(gui::Role::MenuItem, std::string(key) + "  " +
-                                              (std::string(key) == "GC"   ? "Game comment"
-                                               : std::string(key) == "GB" ? "Good for Black"
-                                               : std::string(key) == "GW" ? "Good for White"
-                                               : std::string(key) == "GM" ? "Game type"
-                                                                          : "Game name")),
-              nullptr)
-        << key;
+    EXPECT_NE(g.find(gui::Role::MenuItem, key), nullptr) << key;
   g.press("Escape");
   g.frames(2);
-  EXPECT_EQ(g.find(gui::Role::MenuItem, "GC  Game comment"), nullptr) << "the list is hidden";
+  EXPECT_EQ(g.find(gui::Role::MenuItem, "GC"), nullptr) << "the list is hidden";
   ASSERT_NE(entry(), nullptr);
   EXPECT_TRUE(entry()->adding);
   EXPECT_EQ(entry()->key_text, "g");
   g.type("m");
   g.frames(2);
-  EXPECT_NE(g.find(gui::Role::MenuItem, "GM  Game type"), nullptr) << "shown again";
+  EXPECT_NE(g.find(gui::Role::MenuItem, "GM"), nullptr) << "shown again";
 }
 
 TEST_F(AddRow, KmAndEnterPicksKomiAndAKeyTheNodeHoldsAddsNoRow) {
@@ -244,7 +237,7 @@ TEST_F(AddRow, ACandidateClickedInTheListIsPicked) {
   open_add_row();
   g.type("p");
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::MenuItem, "PC  Place"));
+  ASSERT_TRUE(g.click(gui::Role::MenuItem, "PC"));
   g.frames(2);
   ASSERT_NE(entry(), nullptr);
   EXPECT_FALSE(entry()->adding);
@@ -260,7 +253,6 @@ TEST_F(AddRow, APendingRowIsWrittenByItsValueAsOneStep) {
   g.frames(2);
   ASSERT_NE(entry(), nullptr);
   EXPECT_EQ(entry()->pending_key, "PC");
-  EXPECT_TRUE(g.painted("Place"));
   const auto before = steps();
   g.type("Tokyo");  // the pending value's box has the keyboard
   g.frames(2);

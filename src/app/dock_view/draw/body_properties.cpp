@@ -17,6 +17,7 @@
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/coordinates.h"
+#include "app/i18n/describe.h"
 #include "app/i18n/localizer.h"
 #include "app/i18n/units.h"
 #include "app/panels/widgets.h"
@@ -65,7 +66,8 @@ struct Frame {
 std::string field_name(std::string_view key) {
   if (sgf::find_property(sgf::property_table(), key) == nullptr)
     return i18n::tr("board-props-unknown");
-  return i18n::tr("fields-sgf-" + std::string(key));
+  // The record fields' names: empty for a field no language names yet.
+  return i18n::describe::field_label("sgf", key).field;
 }
 
 std::string type_text(const PropRow& row) {
@@ -480,7 +482,8 @@ void add_property_row(Frame& f) {
                          ImGuiWindowFlags_NoResize | ImGuiWindowFlags_AlwaysAutoResize |
                          ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoSavedSettings)) {
       for (std::size_t i = 0; i < shown.size(); ++i) {
-        const std::string label = shown[i] + "  " + field_name(shown[i]);
+        const std::string name = field_name(shown[i]);
+        const std::string label = name.empty() ? shown[i] : shown[i] + "  " + name;
         ImGui::PushID(static_cast<int>(i));
         if (ImGui::Selectable(label.c_str(), i == list.highlight)) pick = shown[i];
         gui::record_last_item(f.ui, gui::Role::MenuItem, label, true, true);
