@@ -12,6 +12,7 @@
 #include "app/app/comment_editor.h"
 #include "app/app/dropped_event.h"
 #include "app/app/file_dialogs_state.h"
+#include "app/app/node_props.h"
 #include "app/app/request_retry.h"
 #include "app/app/servers_app.h"
 #include "app/app/settings_sync.h"
@@ -720,6 +721,7 @@ void App::mark_game_changed(bool view_changed) {
 void App::commit_pending_edits() {
   commit_game_info();
   comment_editor::commit_pending(*this);
+  node_props::flush(*this);
   if (!comment_draft_) return;
   auto cur = current_node();
   const auto* node = session_->game().attached_node(cur);

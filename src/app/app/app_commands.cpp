@@ -10,6 +10,7 @@
 #include "app/app/edit_join.h"
 #include "app/app/find_bar.h"
 #include "app/app/input_handler.h"
+#include "app/app/node_props.h"
 #include "app/app/tool_hand.h"
 #include "app/app/tree_cache.h"
 #include "app/contribute/training.h"
@@ -155,6 +156,7 @@ void App::guess_dead_stones() {
 
 bool App::undo_document() {
   commit_pending_edits();
+  node_props::flush_and_clear(*this);
   auto r = history_.undo(session_->game());
   if (!r) return false;
   if (!session_->game().is_attached(current_node()) || *r != current_node()) select_node(*r);
@@ -163,6 +165,7 @@ bool App::undo_document() {
 }
 
 bool App::redo_document() {
+  node_props::flush_and_clear(*this);
   auto r = history_.redo(session_->game());
   if (!r) return false;
   select_node(*r);

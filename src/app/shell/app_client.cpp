@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/app/find_state.h"
+#include "app/app/node_props.h"
 #include "app/app/staged_offer.h"
 #include "app/files/document.h"
 #include "app/i18n/localizer.h"
@@ -195,6 +196,11 @@ bool AppFrameClient::withholds(const gui::Context& ui, const gui::InputEvent& ev
       key && key->pressed && app_->state<app::FindState>().box_active) {
     if (auto chord = key_chord(*key); chord && chord->key == keymap::Key::Escape) return true;
   }
+  // The Ident box's open list takes Down, Up, Enter, Tab and Escape before the box sees them.
+  if (const auto* key = std::get_if<gui::KeyEvent>(&event);
+      key && key->pressed && app::node_props::is_list_key(key->key) &&
+      app::node_props::any_list_open(app_->state<app::PropsPanelState>()))
+    return true;
   return withheld_from_widgets(app_->keymap(), read_guards(ui, true), event);
 }
 

@@ -175,6 +175,21 @@ TEST_F(TreeArea, AMenuWhoseNodeWentAwayOffersNoNodeRows) {
   EXPECT_TRUE(g.painted("Color Losses"));  // the options stay
 }
 
+TEST_F(TreeArea, ARefusedEditFromTheMenuWarnsAndLeavesTheTree) {
+  start();
+  const auto nodes = g.app().game().node_count();
+  g.click_at(disc(4, 0), gui::PointerButton::Secondary);
+  g.frame();
+  ASSERT_TRUE(g.click_text("Paste Branch Here")) << g.painter_text();
+  g.frames(2);
+  // The clipboard holds no record the branch can be read from.
+  EXPECT_EQ(g.paste_text("not a record ((("), 1);
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().notices().count("board-notice-branch-paste-failed") > 0; }, 200));
+  EXPECT_EQ(g.app().game().node_count(), nodes);
+  EXPECT_EQ(g.app().current_node(), main[4]);
+}
+
 double thread_ms() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
