@@ -753,6 +753,7 @@ board-picker-hex = Hex
 # @by machine
 board-picker-copy = Kopieren
     .tooltip = Hex-Code kopieren
+
 ## The Count window
 
 # @source d4286e45961a
@@ -877,6 +878,7 @@ board-notice-transform-into-exclusion = Damit kämen Steine in einen ausgeschlos
 # @source edaab64f8ae3
 # @by machine
 board-notice-exclusion-covers-all = Dieser Ausschluss ließe nichts zum Analysieren übrig
+
 ## Heading and the Add row
 
 # @source 92c8b3f60d9e

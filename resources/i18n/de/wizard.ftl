@@ -515,52 +515,128 @@ wizard-component-row =
         [yes] bereits heruntergeladen
        *[no] { $size }
     })
+# @source 4d38805a6946
+# @by machine
 wizard-check-updates = Automatisch nach Updates suchen
     .tooltip = Einmal am Tag nach einer neueren Version von Tavro.AI, KataGo und dem Modell suchen. Installiert wird erst, wenn Sie es wählen.
+# @source 872527ddb98d
+# @by machine
 wizard-field-channel = Kanal
+# @source c2d15c5c70be
+# @by machine
 wizard-channel-stable = Stabil
+# @source b3e534210302
+# @by machine
 wizard-channel-beta = Beta
+# @source 40fd5feb8492
+# @by machine
 wizard-channel-hover-app = Beta erhält neue Versionen von Tavro.AI und KataGo vor Stabil, dafür weniger getestet.
+# @source d93b08f63015
+# @by machine
 wizard-channel-empty = Der Kanal { $channel } hat noch keine Builds für diesen Computer.
+# @source 5082dd6d04c2
+# @by machine
 wizard-recommended-for = Empfohlen für Ihre { $device }
+# @source 1555080d949f
+# @by machine
 wizard-for-device = Für Ihre { $device }
+# @source faa46eb46f8d
+# @by machine
 wizard-recommended-cpu = Empfohlen für den Prozessor dieses Computers
+# @source b362b426bf27
+# @by machine
 wizard-for-cpu = Für den Prozessor dieses Computers
+# @source 3c3d21c4fc49
+# @by machine
 wizard-recommended-here = Empfohlen für diesen Computer
+# @source d4c87c302089
+# @by machine
 wizard-backend-desc-cuda = Am schnellsten auf NVIDIA-GPUs.
+# @source 5a0acce11271
+# @by machine
 wizard-backend-desc-tensorrt = Am schnellsten auf neueren NVIDIA-GPUs. Der erste Start dauert lange.
+# @source ace2ee1245b3
+# @by machine
 wizard-backend-desc-rocm = Am schnellsten auf unterstützten AMD-GPUs.
+# @source 103c81bcbff5
+# @by machine
 wizard-backend-desc-opencl = Läuft auf den meisten GPUs. Stimmt sich beim ersten Start ab.
+# @source d55d33cea8ee
+# @by machine
 wizard-backend-desc-directml = Läuft unter Windows auf den meisten GPUs.
+# @source d06f433aade5
+# @by machine
 wizard-backend-desc-metal = Nutzt die GPU eines Mac.
+# @source 2e7eff4656f7
+# @by machine
 wizard-backend-desc-cpu = Keine GPU nötig. Viel langsamer.
+# @source 23c9cb81521a
+# @by machine
 wizard-build-label = KataGo { $version } Build { $build }
+# @source acabcd5193b6
+# @by machine
 wizard-downloaded = Heruntergeladen
+# @source 510d784b6f1e
+# @by machine
 wizard-in-use = In Verwendung
+# @source 691895bbc597
+# @by machine
 wizard-remove = Entfernen
+# @source cd14b6a4fa6e
+# @by machine
 wizard-wont-run-here =
     { $count ->
         [one] { $count } Build, der hier nicht läuft
        *[other] { $count } Builds, die hier nicht laufen
     }
+# @source bb3328661b01
+# @by machine
 wizard-needs = Benötigt { $requirements }
+# @source 5a4d9695a131
+# @by machine
 wizard-requirement-avx2 = eine CPU mit AVX2
+# @source 32221ea92a7f
+# @by machine
 wizard-requirement-nvidia = eine NVIDIA-GPU mit Compute Capability { $capability } oder höher und Treiber { $driver } oder neuer
+# @source 7b674e1ebd64
+# @by machine
 wizard-requirement-amd-gpu =
     { $count ->
         [one] eine AMD-GPU vom Typ { $targets }
        *[other] eine AMD-GPU eines dieser Typen: { $targets }
     }
+# @source 0f47eaedcece
+# @by machine
 wizard-requirement-direct3d12 = eine GPU mit Direct3D 12
+# @source 65b1bd6331f6
+# @by machine
 wizard-requirement-os-version = macOS { $version } oder neuer
+# @source 0e12f806a24a
+# @by machine
 wizard-requirement-unknown = etwas, das diese Version von Tavro.AI nicht prüfen kann
+# @source 8f2393cbbda0
+# @by machine
 wizard-model-busy = Eine andere Installation läuft gerade.
+# @source 3a7df1013212
+# @by machine
 wizard-model-needs-engine = Richten Sie zuerst auf dem Tab Engine eine Engine ein.
+# @source 43672105d695
+# @by machine
 wizard-confirm-model-download = { $id } herunterladen?
+# @source 25e91725fa16
+# @by machine
 wizard-remove-in-use = Das Modell { $id } wird verwendet und wurde nicht entfernt; verwenden Sie zuerst ein anderes Modell
+# @source acec79794238
+# @by machine
 wizard-remove-failed = Das Modell { $id } konnte nicht entfernt werden: { $error }
+# @source 29e56a71389c
+# @by machine
 wizard-remove-engine-in-use = Der Build { $id } wird verwendet und wurde nicht entfernt; verwenden Sie zuerst einen anderen Build
+# @source 86e24d834be0
+# @by machine
 wizard-remove-engine-failed = Der Build { $id } konnte nicht entfernt werden: { $error }
+# @source 1cd5da031145
+# @by machine
 wizard-plan-size =
     { $has_model ->
         [yes] { $engine } + Modell { $model }

@@ -753,6 +753,7 @@ board-picker-hex = Hex
 # @by machine
 board-picker-copy = Copiar
     .tooltip = Copiar el código hexadecimal
+
 ## The Count window
 
 # @source d4286e45961a
@@ -877,6 +878,7 @@ board-notice-transform-into-exclusion = Eso pondría piedras dentro de una exclu
 # @source edaab64f8ae3
 # @by machine
 board-notice-exclusion-covers-all = Esa exclusión no dejaría nada que analizar
+
 ## Heading and the Add row
 
 # @source 92c8b3f60d9e

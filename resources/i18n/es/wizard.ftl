@@ -515,52 +515,128 @@ wizard-component-row =
         [yes] ya descargada
        *[no] { $size }
     })
+# @source 4d38805a6946
+# @by machine
 wizard-check-updates = Buscar actualizaciones automáticamente
     .tooltip = Una vez al día, busca una versión nueva de Tavro.AI, de KataGo y del modelo. No se instala nada hasta que lo elijas.
+# @source 872527ddb98d
+# @by machine
 wizard-field-channel = Canal
+# @source c2d15c5c70be
+# @by machine
 wizard-channel-stable = Estable
+# @source b3e534210302
+# @by machine
 wizard-channel-beta = Beta
+# @source 40fd5feb8492
+# @by machine
 wizard-channel-hover-app = Beta recibe las versiones nuevas de Tavro.AI y de KataGo antes que Estable, y están menos probadas.
+# @source d93b08f63015
+# @by machine
 wizard-channel-empty = El canal { $channel } aún no tiene compilaciones para este ordenador.
+# @source 5082dd6d04c2
+# @by machine
 wizard-recommended-for = Recomendado para tu { $device }
+# @source 1555080d949f
+# @by machine
 wizard-for-device = Para tu { $device }
+# @source faa46eb46f8d
+# @by machine
 wizard-recommended-cpu = Recomendado para el procesador de este ordenador
+# @source b362b426bf27
+# @by machine
 wizard-for-cpu = Para el procesador de este ordenador
+# @source 3c3d21c4fc49
+# @by machine
 wizard-recommended-here = Recomendado para este ordenador
+# @source d4c87c302089
+# @by machine
 wizard-backend-desc-cuda = La más rápida en GPU NVIDIA.
+# @source 5a0acce11271
+# @by machine
 wizard-backend-desc-tensorrt = La más rápida en GPU NVIDIA recientes. Lenta la primera vez que arranca.
+# @source ace2ee1245b3
+# @by machine
 wizard-backend-desc-rocm = La más rápida en GPU AMD compatibles.
+# @source 103c81bcbff5
+# @by machine
 wizard-backend-desc-opencl = Funciona en la mayoría de las GPU. Se ajusta la primera vez que arranca.
+# @source d55d33cea8ee
+# @by machine
 wizard-backend-desc-directml = Funciona en la mayoría de las GPU con Windows.
+# @source d06f433aade5
+# @by machine
 wizard-backend-desc-metal = Usa la GPU de un Mac.
+# @source 2e7eff4656f7
+# @by machine
 wizard-backend-desc-cpu = No necesita GPU. Mucho más lenta.
+# @source 23c9cb81521a
+# @by machine
 wizard-build-label = KataGo { $version } compilación { $build }
+# @source acabcd5193b6
+# @by machine
 wizard-downloaded = Descargado
+# @source 510d784b6f1e
+# @by machine
 wizard-in-use = En uso
+# @source 691895bbc597
+# @by machine
 wizard-remove = Quitar
+# @source cd14b6a4fa6e
+# @by machine
 wizard-wont-run-here =
     { $count ->
         [one] { $count } compilación que no funciona aquí
        *[other] { $count } compilaciones que no funcionan aquí
     }
+# @source bb3328661b01
+# @by machine
 wizard-needs = Necesita { $requirements }
+# @source 5a4d9695a131
+# @by machine
 wizard-requirement-avx2 = una CPU con AVX2
+# @source 32221ea92a7f
+# @by machine
 wizard-requirement-nvidia = una GPU NVIDIA con capacidad de cómputo { $capability } o superior, con el controlador { $driver } o posterior
+# @source 7b674e1ebd64
+# @by machine
 wizard-requirement-amd-gpu =
     { $count ->
         [one] una GPU AMD del tipo { $targets }
        *[other] una GPU AMD de uno de estos tipos: { $targets }
     }
+# @source 0f47eaedcece
+# @by machine
 wizard-requirement-direct3d12 = una GPU con Direct3D 12
+# @source 65b1bd6331f6
+# @by machine
 wizard-requirement-os-version = macOS { $version } o posterior
+# @source 0e12f806a24a
+# @by machine
 wizard-requirement-unknown = algo que esta versión de Tavro.AI no puede comprobar
+# @source 8f2393cbbda0
+# @by machine
 wizard-model-busy = Hay otra instalación en curso.
+# @source 3a7df1013212
+# @by machine
 wizard-model-needs-engine = Configura primero un motor en la pestaña Motor.
+# @source 43672105d695
+# @by machine
 wizard-confirm-model-download = ¿Descargar { $id }?
+# @source 25e91725fa16
+# @by machine
 wizard-remove-in-use = El modelo { $id } está en uso, así que no se ha quitado; usa antes otro modelo
+# @source acec79794238
+# @by machine
 wizard-remove-failed = No se pudo quitar el modelo { $id }: { $error }
+# @source 29e56a71389c
+# @by machine
 wizard-remove-engine-in-use = La compilación { $id } está en uso, así que no se ha quitado; usa antes otra compilación
+# @source 86e24d834be0
+# @by machine
 wizard-remove-engine-failed = No se pudo quitar la compilación { $id }: { $error }
+# @source 1cd5da031145
+# @by machine
 wizard-plan-size =
     { $has_model ->
         [yes] { $engine } + modelo { $model }

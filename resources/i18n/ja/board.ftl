@@ -745,6 +745,7 @@ board-picker-hex = 16進
 # @by machine
 board-picker-copy = コピー
     .tooltip = 16進コードをコピー
+
 ## The Count window
 
 # @source d4286e45961a
@@ -853,6 +854,7 @@ board-notice-transform-into-exclusion = 石が除外範囲に入ってしまい�
 # @source edaab64f8ae3
 # @by machine
 board-notice-exclusion-covers-all = その除外範囲では解析する所が残りません
+
 ## Heading and the Add row
 
 # @source 92c8b3f60d9e

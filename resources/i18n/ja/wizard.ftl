@@ -515,44 +515,120 @@ wizard-component-row =
         [yes] ダウンロード済み
        *[no] { $size }
     })
+# @source 4d38805a6946
+# @by machine
 wizard-check-updates = アップデートを自動で確認
     .tooltip = 1日に1回、新しい Tavro.AI、KataGo のビルド、モデルを探します。選ぶまで何もインストールされません。
+# @source 872527ddb98d
+# @by machine
 wizard-field-channel = チャンネル
+# @source c2d15c5c70be
+# @by machine
 wizard-channel-stable = 安定版
+# @source b3e534210302
+# @by machine
 wizard-channel-beta = ベータ
+# @source 40fd5feb8492
+# @by machine
 wizard-channel-hover-app = ベータは安定版より先に Tavro.AI と KataGo の新しい版を受け取りますが、テストは少なめです。
+# @source d93b08f63015
+# @by machine
 wizard-channel-empty = { $channel } チャンネルにはまだこのコンピューター用のビルドがありません。
+# @source 5082dd6d04c2
+# @by machine
 wizard-recommended-for = お使いの { $device } におすすめ
+# @source 1555080d949f
+# @by machine
 wizard-for-device = お使いの { $device } 向け
+# @source faa46eb46f8d
+# @by machine
 wizard-recommended-cpu = このコンピューターのプロセッサーにおすすめ
+# @source b362b426bf27
+# @by machine
 wizard-for-cpu = このコンピューターのプロセッサー向け
+# @source 3c3d21c4fc49
+# @by machine
 wizard-recommended-here = このコンピューターにおすすめ
+# @source d4c87c302089
+# @by machine
 wizard-backend-desc-cuda = NVIDIA GPU で最速。
+# @source 5a0acce11271
+# @by machine
 wizard-backend-desc-tensorrt = 最近の NVIDIA GPU で最速。初回の起動は時間がかかります。
+# @source ace2ee1245b3
+# @by machine
 wizard-backend-desc-rocm = 対応する AMD GPU で最速。
+# @source 103c81bcbff5
+# @by machine
 wizard-backend-desc-opencl = ほとんどの GPU で動作。初回の起動時に自動調整します。
+# @source d55d33cea8ee
+# @by machine
 wizard-backend-desc-directml = Windows のほとんどの GPU で動作。
+# @source d06f433aade5
+# @by machine
 wizard-backend-desc-metal = Mac の GPU を使います。
+# @source 2e7eff4656f7
+# @by machine
 wizard-backend-desc-cpu = GPU は不要。かなり遅くなります。
+# @source 23c9cb81521a
+# @by machine
 wizard-build-label = KataGo { $version } ビルド { $build }
+# @source acabcd5193b6
+# @by machine
 wizard-downloaded = ダウンロード済み
+# @source 510d784b6f1e
+# @by machine
 wizard-in-use = 使用中
+# @source 691895bbc597
+# @by machine
 wizard-remove = 削除
+# @source cd14b6a4fa6e
+# @by machine
 wizard-wont-run-here = ここでは動かないビルド { $count } 件
+# @source bb3328661b01
+# @by machine
 wizard-needs = 必要なもの: { $requirements }
+# @source 5a4d9695a131
+# @by machine
 wizard-requirement-avx2 = AVX2 対応の CPU
+# @source 32221ea92a7f
+# @by machine
 wizard-requirement-nvidia = Compute Capability { $capability } 以上、ドライバー { $driver } 以降の NVIDIA GPU
+# @source 7b674e1ebd64
+# @by machine
 wizard-requirement-amd-gpu = 種類 { $targets } の AMD GPU
+# @source 0f47eaedcece
+# @by machine
 wizard-requirement-direct3d12 = Direct3D 12 対応の GPU
+# @source 65b1bd6331f6
+# @by machine
 wizard-requirement-os-version = macOS { $version } 以降
+# @source 0e12f806a24a
+# @by machine
 wizard-requirement-unknown = この版の Tavro.AI では確認できない条件
+# @source 8f2393cbbda0
+# @by machine
 wizard-model-busy = 別のインストールが進行中です。
+# @source 3a7df1013212
+# @by machine
 wizard-model-needs-engine = 先に「エンジン」タブでエンジンを設定してください。
+# @source 43672105d695
+# @by machine
 wizard-confirm-model-download = { $id } をダウンロードしますか？
+# @source 25e91725fa16
+# @by machine
 wizard-remove-in-use = モデル { $id } は使用中のため削除しませんでした。先に別のモデルを使ってください
+# @source acec79794238
+# @by machine
 wizard-remove-failed = モデル { $id } を削除できませんでした: { $error }
+# @source 29e56a71389c
+# @by machine
 wizard-remove-engine-in-use = ビルド { $id } は使用中のため削除しませんでした。先に別のビルドを使ってください
+# @source 86e24d834be0
+# @by machine
 wizard-remove-engine-failed = ビルド { $id } を削除できませんでした: { $error }
+# @source 1cd5da031145
+# @by machine
 wizard-plan-size =
     { $has_model ->
         [yes] { $engine } + モデル { $model }

@@ -745,6 +745,7 @@ board-picker-hex = 16진수
 # @by machine
 board-picker-copy = 복사
     .tooltip = 16진수 코드 복사
+
 ## The Count window
 
 # @source d4286e45961a
@@ -853,6 +854,7 @@ board-notice-transform-into-exclusion = 돌이 제외 영역 안에 들어가게
 # @source edaab64f8ae3
 # @by machine
 board-notice-exclusion-covers-all = 그 제외 영역으로는 분석할 곳이 남지 않습니다
+
 ## Heading and the Add row
 
 # @source 92c8b3f60d9e

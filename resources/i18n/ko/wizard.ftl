@@ -515,44 +515,120 @@ wizard-component-row =
         [yes] 이미 다운로드됨
        *[no] { $size }
     })
+# @source 4d38805a6946
+# @by machine
 wizard-check-updates = 자동으로 업데이트 확인
     .tooltip = 하루에 한 번 새 Tavro.AI, KataGo 빌드, 모델을 찾습니다. 직접 선택하기 전에는 아무것도 설치되지 않습니다.
+# @source 872527ddb98d
+# @by machine
 wizard-field-channel = 채널
+# @source c2d15c5c70be
+# @by machine
 wizard-channel-stable = 안정
+# @source b3e534210302
+# @by machine
 wizard-channel-beta = 베타
+# @source 40fd5feb8492
+# @by machine
 wizard-channel-hover-app = 베타는 안정 채널보다 먼저 새 Tavro.AI와 KataGo를 받지만 테스트는 덜 되었습니다.
+# @source d93b08f63015
+# @by machine
 wizard-channel-empty = { $channel } 채널에는 아직 이 컴퓨터용 빌드가 없습니다.
+# @source 5082dd6d04c2
+# @by machine
 wizard-recommended-for = 사용 중인 { $device }에 권장
+# @source 1555080d949f
+# @by machine
 wizard-for-device = 사용 중인 { $device }용
+# @source faa46eb46f8d
+# @by machine
 wizard-recommended-cpu = 이 컴퓨터의 프로세서에 권장
+# @source b362b426bf27
+# @by machine
 wizard-for-cpu = 이 컴퓨터의 프로세서용
+# @source 3c3d21c4fc49
+# @by machine
 wizard-recommended-here = 이 컴퓨터에 권장
+# @source d4c87c302089
+# @by machine
 wizard-backend-desc-cuda = NVIDIA GPU에서 가장 빠릅니다.
+# @source 5a0acce11271
+# @by machine
 wizard-backend-desc-tensorrt = 최신 NVIDIA GPU에서 가장 빠릅니다. 처음 시작할 때는 느립니다.
+# @source ace2ee1245b3
+# @by machine
 wizard-backend-desc-rocm = 지원되는 AMD GPU에서 가장 빠릅니다.
+# @source 103c81bcbff5
+# @by machine
 wizard-backend-desc-opencl = 대부분의 GPU에서 작동합니다. 처음 시작할 때 스스로 조정합니다.
+# @source d55d33cea8ee
+# @by machine
 wizard-backend-desc-directml = Windows의 대부분 GPU에서 작동합니다.
+# @source d06f433aade5
+# @by machine
 wizard-backend-desc-metal = Mac의 GPU를 사용합니다.
+# @source 2e7eff4656f7
+# @by machine
 wizard-backend-desc-cpu = GPU가 필요 없습니다. 훨씬 느립니다.
+# @source 23c9cb81521a
+# @by machine
 wizard-build-label = KataGo { $version } 빌드 { $build }
+# @source acabcd5193b6
+# @by machine
 wizard-downloaded = 다운로드됨
+# @source 510d784b6f1e
+# @by machine
 wizard-in-use = 사용 중
+# @source 691895bbc597
+# @by machine
 wizard-remove = 제거
+# @source cd14b6a4fa6e
+# @by machine
 wizard-wont-run-here = 여기서 실행되지 않는 빌드 { $count }개
+# @source bb3328661b01
+# @by machine
 wizard-needs = 필요: { $requirements }
+# @source 5a4d9695a131
+# @by machine
 wizard-requirement-avx2 = AVX2를 지원하는 CPU
+# @source 32221ea92a7f
+# @by machine
 wizard-requirement-nvidia = 컴퓨트 능력 { $capability } 이상, 드라이버 { $driver } 이상의 NVIDIA GPU
+# @source 7b674e1ebd64
+# @by machine
 wizard-requirement-amd-gpu = 유형 { $targets }의 AMD GPU
+# @source 0f47eaedcece
+# @by machine
 wizard-requirement-direct3d12 = Direct3D 12를 지원하는 GPU
+# @source 65b1bd6331f6
+# @by machine
 wizard-requirement-os-version = macOS { $version } 이상
+# @source 0e12f806a24a
+# @by machine
 wizard-requirement-unknown = 이 버전의 Tavro.AI가 확인할 수 없는 조건
+# @source 8f2393cbbda0
+# @by machine
 wizard-model-busy = 다른 설치가 진행 중입니다.
+# @source 3a7df1013212
+# @by machine
 wizard-model-needs-engine = 먼저 엔진 탭에서 엔진을 설정하세요.
+# @source 43672105d695
+# @by machine
 wizard-confirm-model-download = { $id }을(를) 다운로드할까요?
+# @source 25e91725fa16
+# @by machine
 wizard-remove-in-use = 모델 { $id }은(는) 사용 중이라 제거하지 않았습니다. 먼저 다른 모델을 사용하세요
+# @source acec79794238
+# @by machine
 wizard-remove-failed = 모델 { $id }을(를) 제거할 수 없습니다: { $error }
+# @source 29e56a71389c
+# @by machine
 wizard-remove-engine-in-use = 빌드 { $id }은(는) 사용 중이라 제거하지 않았습니다. 먼저 다른 빌드를 사용하세요
+# @source 86e24d834be0
+# @by machine
 wizard-remove-engine-failed = 빌드 { $id }을(를) 제거할 수 없습니다: { $error }
+# @source 1cd5da031145
+# @by machine
 wizard-plan-size =
     { $has_model ->
         [yes] { $engine } + 모델 { $model }

@@ -745,6 +745,7 @@ board-picker-hex = 十六进制
 # @by machine
 board-picker-copy = 复制
     .tooltip = 复制十六进制代码
+
 ## The Count window
 
 # @source d4286e45961a
@@ -853,6 +854,7 @@ board-notice-transform-into-exclusion = 这会把棋子放进排除区域
 # @source edaab64f8ae3
 # @by machine
 board-notice-exclusion-covers-all = 这个排除区域会让棋盘上没有可分析的地方
+
 ## Heading and the Add row
 
 # @source 92c8b3f60d9e

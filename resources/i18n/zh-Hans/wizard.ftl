@@ -515,44 +515,120 @@ wizard-component-row =
         [yes] 已下载
        *[no] { $size }
     }）
+# @source 4d38805a6946
+# @by machine
 wizard-check-updates = 自动检查更新
     .tooltip = 每天查找一次更新的 Tavro.AI、KataGo 版本和模型。在你选择之前不会安装任何内容。
+# @source 872527ddb98d
+# @by machine
 wizard-field-channel = 渠道
+# @source c2d15c5c70be
+# @by machine
 wizard-channel-stable = 稳定版
+# @source b3e534210302
+# @by machine
 wizard-channel-beta = 测试版
+# @source 40fd5feb8492
+# @by machine
 wizard-channel-hover-app = 测试版比稳定版更早获得 Tavro.AI 和 KataGo 的新版本，但测试较少。
+# @source d93b08f63015
+# @by machine
 wizard-channel-empty = { $channel }渠道还没有适用于这台电脑的版本。
+# @source 5082dd6d04c2
+# @by machine
 wizard-recommended-for = 推荐用于你的 { $device }
+# @source 1555080d949f
+# @by machine
 wizard-for-device = 适用于你的 { $device }
+# @source faa46eb46f8d
+# @by machine
 wizard-recommended-cpu = 推荐用于这台电脑的处理器
+# @source b362b426bf27
+# @by machine
 wizard-for-cpu = 适用于这台电脑的处理器
+# @source 3c3d21c4fc49
+# @by machine
 wizard-recommended-here = 推荐用于这台电脑
+# @source d4c87c302089
+# @by machine
 wizard-backend-desc-cuda = 在 NVIDIA GPU 上最快。
+# @source 5a0acce11271
+# @by machine
 wizard-backend-desc-tensorrt = 在较新的 NVIDIA GPU 上最快。首次启动较慢。
+# @source ace2ee1245b3
+# @by machine
 wizard-backend-desc-rocm = 在受支持的 AMD GPU 上最快。
+# @source 103c81bcbff5
+# @by machine
 wizard-backend-desc-opencl = 适用于大多数 GPU。首次启动时会自行调校。
+# @source d55d33cea8ee
+# @by machine
 wizard-backend-desc-directml = 适用于 Windows 下的大多数 GPU。
+# @source d06f433aade5
+# @by machine
 wizard-backend-desc-metal = 使用 Mac 的 GPU。
+# @source 2e7eff4656f7
+# @by machine
 wizard-backend-desc-cpu = 无需 GPU。慢得多。
+# @source 23c9cb81521a
+# @by machine
 wizard-build-label = KataGo { $version } 版本 { $build }
+# @source acabcd5193b6
+# @by machine
 wizard-downloaded = 已下载
+# @source 510d784b6f1e
+# @by machine
 wizard-in-use = 使用中
+# @source 691895bbc597
+# @by machine
 wizard-remove = 移除
+# @source cd14b6a4fa6e
+# @by machine
 wizard-wont-run-here = { $count } 个无法在此运行的版本
+# @source bb3328661b01
+# @by machine
 wizard-needs = 需要 { $requirements }
+# @source 5a4d9695a131
+# @by machine
 wizard-requirement-avx2 = 支持 AVX2 的 CPU
+# @source 32221ea92a7f
+# @by machine
 wizard-requirement-nvidia = 计算能力 { $capability } 或更高、驱动 { $driver } 或更新的 NVIDIA GPU
+# @source 7b674e1ebd64
+# @by machine
 wizard-requirement-amd-gpu = 类型为 { $targets } 的 AMD GPU
+# @source 0f47eaedcece
+# @by machine
 wizard-requirement-direct3d12 = 支持 Direct3D 12 的 GPU
+# @source 65b1bd6331f6
+# @by machine
 wizard-requirement-os-version = macOS { $version } 或更新
+# @source 0e12f806a24a
+# @by machine
 wizard-requirement-unknown = 此版本的 Tavro.AI 无法检查的条件
+# @source 8f2393cbbda0
+# @by machine
 wizard-model-busy = 另一个安装正在进行。
+# @source 3a7df1013212
+# @by machine
 wizard-model-needs-engine = 请先在“引擎”标签页设置引擎。
+# @source 43672105d695
+# @by machine
 wizard-confirm-model-download = 下载 { $id }？
+# @source 25e91725fa16
+# @by machine
 wizard-remove-in-use = 模型 { $id } 正在使用，因此未移除；请先使用其他模型
+# @source acec79794238
+# @by machine
 wizard-remove-failed = 无法移除模型 { $id }：{ $error }
+# @source 29e56a71389c
+# @by machine
 wizard-remove-engine-in-use = 版本 { $id } 正在使用，因此未移除；请先使用其他版本
+# @source 86e24d834be0
+# @by machine
 wizard-remove-engine-failed = 无法移除版本 { $id }：{ $error }
+# @source 1cd5da031145
+# @by machine
 wizard-plan-size =
     { $has_model ->
         [yes] { $engine } + 模型 { $model }

@@ -745,6 +745,7 @@ board-picker-hex = 十六進位
 # @by machine
 board-picker-copy = 複製
     .tooltip = 複製十六進位代碼
+
 ## The Count window
 
 # @source d4286e45961a
@@ -853,6 +854,7 @@ board-notice-transform-into-exclusion = 這會把棋子放進排除區域
 # @source edaab64f8ae3
 # @by machine
 board-notice-exclusion-covers-all = 這個排除區域會讓棋盤上沒有可分析的地方
+
 ## Heading and the Add row
 
 # @source 92c8b3f60d9e

@@ -515,44 +515,120 @@ wizard-component-row =
         [yes] 已下載
        *[no] { $size }
     }）
+# @source 4d38805a6946
+# @by machine
 wizard-check-updates = 自動檢查更新
     .tooltip = 每天尋找一次更新的 Tavro.AI、KataGo 版本和模型。在你選擇之前不會安裝任何內容。
+# @source 872527ddb98d
+# @by machine
 wizard-field-channel = 頻道
+# @source c2d15c5c70be
+# @by machine
 wizard-channel-stable = 穩定版
+# @source b3e534210302
+# @by machine
 wizard-channel-beta = 測試版
+# @source 40fd5feb8492
+# @by machine
 wizard-channel-hover-app = 測試版比穩定版更早取得 Tavro.AI 和 KataGo 的新版本，但測試較少。
+# @source d93b08f63015
+# @by machine
 wizard-channel-empty = { $channel }頻道還沒有適用於這台電腦的版本。
+# @source 5082dd6d04c2
+# @by machine
 wizard-recommended-for = 推薦用於你的 { $device }
+# @source 1555080d949f
+# @by machine
 wizard-for-device = 適用於你的 { $device }
+# @source faa46eb46f8d
+# @by machine
 wizard-recommended-cpu = 推薦用於這台電腦的處理器
+# @source b362b426bf27
+# @by machine
 wizard-for-cpu = 適用於這台電腦的處理器
+# @source 3c3d21c4fc49
+# @by machine
 wizard-recommended-here = 推薦用於這台電腦
+# @source d4c87c302089
+# @by machine
 wizard-backend-desc-cuda = 在 NVIDIA GPU 上最快。
+# @source 5a0acce11271
+# @by machine
 wizard-backend-desc-tensorrt = 在較新的 NVIDIA GPU 上最快。首次啟動較慢。
+# @source ace2ee1245b3
+# @by machine
 wizard-backend-desc-rocm = 在受支援的 AMD GPU 上最快。
+# @source 103c81bcbff5
+# @by machine
 wizard-backend-desc-opencl = 適用於大多數 GPU。首次啟動時會自行調校。
+# @source d55d33cea8ee
+# @by machine
 wizard-backend-desc-directml = 適用於 Windows 下的大多數 GPU。
+# @source d06f433aade5
+# @by machine
 wizard-backend-desc-metal = 使用 Mac 的 GPU。
+# @source 2e7eff4656f7
+# @by machine
 wizard-backend-desc-cpu = 無需 GPU。慢得多。
+# @source 23c9cb81521a
+# @by machine
 wizard-build-label = KataGo { $version } 版本 { $build }
+# @source acabcd5193b6
+# @by machine
 wizard-downloaded = 已下載
+# @source 510d784b6f1e
+# @by machine
 wizard-in-use = 使用中
+# @source 691895bbc597
+# @by machine
 wizard-remove = 移除
+# @source cd14b6a4fa6e
+# @by machine
 wizard-wont-run-here = { $count } 個無法在此執行的版本
+# @source bb3328661b01
+# @by machine
 wizard-needs = 需要 { $requirements }
+# @source 5a4d9695a131
+# @by machine
 wizard-requirement-avx2 = 支援 AVX2 的 CPU
+# @source 32221ea92a7f
+# @by machine
 wizard-requirement-nvidia = 計算能力 { $capability } 或更高、驅動程式 { $driver } 或更新的 NVIDIA GPU
+# @source 7b674e1ebd64
+# @by machine
 wizard-requirement-amd-gpu = 類型為 { $targets } 的 AMD GPU
+# @source 0f47eaedcece
+# @by machine
 wizard-requirement-direct3d12 = 支援 Direct3D 12 的 GPU
+# @source 65b1bd6331f6
+# @by machine
 wizard-requirement-os-version = macOS { $version } 或更新
+# @source 0e12f806a24a
+# @by machine
 wizard-requirement-unknown = 此版本的 Tavro.AI 無法檢查的條件
+# @source 8f2393cbbda0
+# @by machine
 wizard-model-busy = 另一個安裝正在進行。
+# @source 3a7df1013212
+# @by machine
 wizard-model-needs-engine = 請先在「引擎」分頁設定引擎。
+# @source 43672105d695
+# @by machine
 wizard-confirm-model-download = 下載 { $id }？
+# @source 25e91725fa16
+# @by machine
 wizard-remove-in-use = 模型 { $id } 正在使用，因此未移除；請先使用其他模型
+# @source acec79794238
+# @by machine
 wizard-remove-failed = 無法移除模型 { $id }：{ $error }
+# @source 29e56a71389c
+# @by machine
 wizard-remove-engine-in-use = 版本 { $id } 正在使用，因此未移除；請先使用其他版本
+# @source 86e24d834be0
+# @by machine
 wizard-remove-engine-failed = 無法移除版本 { $id }：{ $error }
+# @source 1cd5da031145
+# @by machine
 wizard-plan-size =
     { $has_model ->
         [yes] { $engine } + 模型 { $model }

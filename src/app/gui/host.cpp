@@ -256,6 +256,24 @@ struct Host::Impl {
   bool close_asked = false;
   bool quit = false;
 
+  // Every window draws from one atlas in one GL context, yet each window's back end makes a font
+  // texture of its own and writes it into the shared atlas (or clears it). The main window's
+  // frame has taken the atlas's texture when it began, so a pop-out's back end must leave it as
+  // it found it: a changed texture under a frame under way is a fault in the toolkit, and a
+  // cleared one leaves the main window's text blank. Any window can draw with the main window's
+  // texture, as the context shares it.
+  struct KeepAtlasTexture {
+    explicit KeepAtlasTexture(ImFontAtlas* atlas)
+        : atlas(atlas), texture(atlas != nullptr ? atlas->TexID : ImTextureID{}) {}
+    ~KeepAtlasTexture() {
+      if (atlas != nullptr) atlas->SetTexID(texture);
+    }
+    KeepAtlasTexture(const KeepAtlasTexture&) = delete;
+    KeepAtlasTexture& operator=(const KeepAtlasTexture&) = delete;
+    ImFontAtlas* atlas;
+    ImTextureID texture;
+  };
+
   bool init_backends(NativeWindow& w) {
     w.ui->make_current();
     if (renderer == Renderer::OpenGl) {
@@ -520,7 +538,10 @@ struct Host::Impl {
       give_fonts(w);
     };
     refresh(main);
-    for (auto& [id, w] : natives) refresh(w);
+    {
+      const KeepAtlasTexture keep(atlas);
+      for (auto& [id, w] : natives) refresh(w);
+    }
     if (renderer == Renderer::OpenGl) SDL_GL_MakeCurrent(main.sdl, gl);
     // The textures hold the pixels now; only the 8-bit copy stays, for windows opened later (the
     // back ends make their 32-bit copy from it again).
@@ -621,6 +642,9 @@ struct Host::Impl {
   }
 
   void close_native(NativeWindow& w) {
+    // The back end forgets its font texture by clearing the shared atlas's: the main window's
+    // stays the atlas's texture.
+    const KeepAtlasTexture keep(main.ui->atlas());
     shutdown_backends(w);
     if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
     SDL_DestroyWindow(w.sdl);
@@ -896,6 +920,7 @@ bool Host::show_native(Id window, const WindowOptions& options,
                        const std::function<void(Context& ui, bool wm_close)>& body) {
   Impl& impl = *impl_;
   if (!can_open_windows()) return false;
+  const Impl::KeepAtlasTexture keep(main_->atlas());
   NativeWindow& w = impl.natives[window];
   if (w.sdl == nullptr) {
     w.sdl = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

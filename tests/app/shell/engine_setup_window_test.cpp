@@ -74,86 +74,6 @@ TEST(EngineSetupWindow, TrainingTabShowsEngineAndThisComputerArrives) {
 // A catalogue of three builds for a computer with AVX2 and no GPU: the Eigen builds run, the CUDA
 // one is folded away with what it needs; Download of the chosen build starts the set-up job.
 TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
-TEST(EngineSetupWindow, LogsTabFiltersSearchesAndEmptiesOnRestart) {
-  GuiHarness g;
-  g.start();
-  g.frame();
-  auto log = g.app().engine_log();
-  ASSERT_TRUE(log);
-  log->clear();
-  log->push(engine::LogStream::Note, "started: katago analysis (Cuda backend)");
-  log->push(engine::LogStream::Stderr, "CUDA error: out of memory");
-  log->push(engine::LogStream::Stdout, "{\"id\":\"q1\"}");
-  g.app().run_command(app::command::EngineSetup{2});
-  g.frames(2);
-  EXPECT_TRUE(window_painted(g, "Times are in UTC.")) << g.painter_text();
-  EXPECT_TRUE(window_painted(g, "CUDA error: out of memory"));
-  EXPECT_TRUE(window_painted(g, "{\"id\":\"q1\"}"));
-  no_missing_message(g);
-  // stderr off and a search for "cuda": the note stays, the stderr and stdout lines go.
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "stderr"));
-  g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
-  g.type("cuda");
-  g.frames(2);
-  EXPECT_TRUE(window_painted(g, "Cuda backend"));
-  EXPECT_FALSE(window_painted(g, "CUDA error"));
-  EXPECT_FALSE(window_painted(g, "q1"));
-  // New lines come in at the next frame; a log emptied for another engine empties the view.
-  log->push(engine::LogStream::Note, "cuda again");
-  g.frames(2);
-  EXPECT_TRUE(window_painted(g, "cuda again"));
-  log->clear();
-  g.frames(2);
-  EXPECT_TRUE(window_painted(g, "Nothing to show."));
-  EXPECT_FALSE(window_painted(g, "cuda again"));
-}
-
-TEST(EngineSetupWindow, AdvancedTabSearchesAndEditsTheOptions) {
-  GuiHarness g;
-  g.start();
-  g.frame();
-  g.app().change_settings([](settings::Settings& s) {
-    s.engine.launch_options["numAnalysisThreads"] = "20000";
-    s.engine.launch_options["numSearchThreads"] = "8";
-  });
-  g.app().run_command(app::command::EngineSetup{3});
-  g.frames(2);
-  EXPECT_TRUE(window_painted(g, "KataGo's own settings.")) << g.painter_text();
-  EXPECT_TRUE(window_painted(g, "Search limits"));
-  EXPECT_TRUE(window_painted(g, "Other keys"));
-  EXPECT_FALSE(window_painted(g, "No options match"));
-  no_missing_message(g);
-  // Searching opens every listed section: the threads option shows its must-be warning.
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
-  g.type("analysis threads");
-  g.frames(3);
-  EXPECT_TRUE(window_painted(g, "numAnalysisThreads"));
-  EXPECT_TRUE(window_painted(g, "must be between 1 and 16384"));
-  EXPECT_TRUE(window_painted(g, "Analysis · 1 set"));
-  // Reset removes the key.
-  ASSERT_TRUE(g.click(gui::Role::Button, "Reset"));
-  g.frames(2);
-  EXPECT_FALSE(g.app().settings().engine.launch_options.contains("numAnalysisThreads"));
-  // A word that matches nothing.
-  g.type(" zzqqxx");
-  g.frames(2);
-  EXPECT_TRUE(window_painted(g, "No options match"));
-  // numSearchThreads at launch is an other key with the not-passed warning.
-  ASSERT_TRUE(g.click(gui::Role::Heading, "Other keys"));
-  g.frames(2);
-  EXPECT_TRUE(window_painted(g, "not a key Tavro.AI passes on this way"));
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Any KataGo key"));
-  g.type("  cudaDeviceToUseThread1 ");
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Value"));
-  g.type("1");
-  g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Add"));
-  g.frames(2);
-  EXPECT_EQ(g.app().settings().engine.launch_options.at("cudaDeviceToUseThread1"), "1");
-}
-
-TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   GuiHarness g;
   g.start();
   g.frame();
@@ -262,6 +182,93 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
     }
   }
   EXPECT_TRUE(window_painted(g, "Use selected model"));
+}
+
+TEST(EngineSetupWindow, LogsTabFiltersSearchesAndEmptiesOnRestart) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  auto log = g.app().engine_log();
+  ASSERT_TRUE(log);
+  log->clear();
+  log->push(engine::LogStream::Note, "started: katago analysis (Cuda backend)");
+  log->push(engine::LogStream::Stderr, "CUDA error: out of memory");
+  log->push(engine::LogStream::Stdout, "{\"id\":\"q1\"}");
+  g.app().run_command(app::command::EngineSetup{2});
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "Times are in UTC.")) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "CUDA error: out of memory"));
+  EXPECT_TRUE(window_painted(g, "{\"id\":\"q1\"}"));
+  no_missing_message(g);
+  // stderr off and a search for "cuda": the note stays, the stderr and stdout lines go.
+  ASSERT_TRUE(g.click(gui::Role::CheckBox, "stderr"));
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  g.type("cuda");
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "Cuda backend"));
+  EXPECT_FALSE(window_painted(g, "CUDA error"));
+  EXPECT_FALSE(window_painted(g, "q1"));
+  // New lines come in at the next frame; a log emptied for another engine empties the view.
+  log->push(engine::LogStream::Note, "cuda again");
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "cuda again"));
+  log->clear();
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "Nothing to show."));
+  EXPECT_FALSE(window_painted(g, "cuda again"));
+}
+
+TEST(EngineSetupWindow, AdvancedTabSearchesAndEditsTheOptions) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  g.app().change_settings([](settings::Settings& s) {
+    s.engine.launch_options["numAnalysisThreads"] = "20000";
+    s.engine.launch_options["numSearchThreads"] = "8";
+  });
+  g.app().run_command(app::command::EngineSetup{3});
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "KataGo's own settings.")) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "Search limits"));
+  EXPECT_TRUE(window_painted(g, "Other keys"));
+  EXPECT_FALSE(window_painted(g, "No options match"));
+  no_missing_message(g);
+  // Searching opens every listed section: the threads option shows its must-be warning.
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  g.type("analysis threads");
+  g.frames(3);
+  EXPECT_TRUE(window_painted(g, "numAnalysisThreads"));
+  EXPECT_TRUE(window_painted(g, "must be between 1 and 16384"));
+  EXPECT_TRUE(window_painted(g, "Analysis · 1 set"));
+  // Reset removes the key.
+  ASSERT_TRUE(g.click(gui::Role::Button, "Reset"));
+  g.frames(2);
+  EXPECT_FALSE(g.app().settings().engine.launch_options.contains("numAnalysisThreads"));
+  // A word that matches nothing.
+  g.type(" zzqqxx");
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "No options match"));
+  // numSearchThreads at launch is an other key with the not-passed warning.
+  ASSERT_TRUE(g.click(gui::Role::Heading, "Other keys"));
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "not a key Tavro.AI passes on this way"));
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Any KataGo key"));
+  g.type("  cudaDeviceToUseThread1 ");
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Value"));
+  g.type("1");
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Add"));
+  g.frames(2);
+  EXPECT_EQ(g.app().settings().engine.launch_options.at("cudaDeviceToUseThread1"), "1");
+}
+
+TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  g.app().run_command(app::command::EngineSetup{0});
+  ASSERT_TRUE(g.frames_until(
       [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
   // A ROCm build for a GPU this account may not open, and the OpenCL build offered instead.
   auto asset = [](std::string id, provision::Backend backend) {
@@ -369,6 +376,7 @@ TEST(EngineSetupWindow, AddAModelAndUseItRestartsTheEngine) {
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "In use"));
 }
+}
 TEST(EngineSetupWindow, ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
   GuiHarness g(stand_in());
   g.harness().install_engine();
@@ -396,7 +404,6 @@ TEST(EngineSetupWindow, ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
   ASSERT_TRUE(g.click(gui::Role::Button, "Apply"));
   g.frames(3);
   EXPECT_EQ(g.harness().launches, launches);
-}
 #endif
 
 }  // namespace

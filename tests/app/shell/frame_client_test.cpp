@@ -238,10 +238,10 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
   // (20, 21), Game Info (22), Open from Server (23), the file browser (24), the Layouts window
   // (25), the Keyboard Shortcuts window (26), Re-analyze Game (27), the Count window (28), the
   // engine status popover (29), Logs and Credits (31).
-  EXPECT_EQ(drawable, (std::vector<std::uint8_t>{
-                          SCENE_MAIN, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                          16,         17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, SCENE_LOGS,
-                          31}));
+  EXPECT_EQ(drawable,
+            (std::vector<std::uint8_t>{SCENE_MAIN, 1,  2,  3,  4,  5,  6,  7,  8,          9,
+                                       10,         11, 12, 13, 14, 16, 17, 18, 20,         21,
+                                       22,         23, 24, 25, 26, 27, 28, 29, SCENE_LOGS, 31}));
 }
 
 TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {
