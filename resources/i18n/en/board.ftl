@@ -867,6 +867,7 @@ board-picker-hex = Hex
 # The button after the hex box.
 board-picker-copy = Copy
     .tooltip = Copy the hex code
+
 ## The Count window
 
 # The Count window's title. $leader: black, white or jigo; $margin: the lead in points.
@@ -985,6 +986,7 @@ board-notice-transform-into-exclusion = That would put stones inside an exclusio
 # An exclusion that would cover every point of the board.
 # Room: a notice line.
 board-notice-exclusion-covers-all = That exclusion would leave nothing to analyze
+
 ## Heading and the Add row
 
 # The heading over the node's properties.

@@ -849,6 +849,7 @@ wizard-plan-size =
         [yes] { $engine } + model { $model }
        *[no] { $engine }
     }
+
 ## The update strip's buttons
 
 # The engine row's button that downloads and installs the offered engine build and model.
@@ -870,6 +871,7 @@ wizard-restart-now = Restart now
 # The release row's button that opens the release's download page in the web browser.
 # Room: a button.
 wizard-download-button = Download
+
 ## The Engine & Model window: the Logs tab
 
 # The Logs tab: the checkbox of the engine's standard output, and the tag of its lines.

@@ -181,11 +181,6 @@ void close_katago(app::App& app) {
     app.run_command(app::command::Plain{app::PlainCommand::ToggleEngineSetup});
 }
 
-// The welcome screen of a first launch, Advanced chosen and both privacy boxes unticked.
-constexpr std::uint8_t SCENE_WELCOME = 19;
-void open_welcome(app::App& app) { app.show_welcome(true); }
-void close_welcome(app::App& app) { app.show_welcome(false); }
-
 // One line per scene, in scene order.
 constexpr std::array REGISTERED{
     SceneOverride{SCENE_MAIN, &nothing, &nothing},
@@ -203,6 +198,7 @@ constexpr std::array REGISTERED{
     SceneOverride{SCENE_SETTINGS_GENERAL + 2, &open_settings<2>, &close_settings},
     SceneOverride{SCENE_SETTINGS_GENERAL + 3, &open_settings<3>, &close_settings},
     SceneOverride{SCENE_SETTINGS_GENERAL + 4, &open_settings<4>, &close_settings},
+    SceneOverride{SCENE_KATAGO, &open_katago, &close_katago},
     SceneOverride{scene_engine_setup::SCENE_ENGINE, &scene_engine_setup::open_engine_tab,
                   &scene_engine_setup::close_window},
     SceneOverride{scene_engine_setup::SCENE_MODEL, &scene_engine_setup::open_model_tab,
@@ -213,8 +209,6 @@ constexpr std::array REGISTERED{
                   &scene_engine_setup::close_overlay},
     SceneOverride{scene_engine_setup::SCENE_FAILED, &scene_engine_setup::open_failed,
                   &scene_engine_setup::close_overlay},
-    SceneOverride{SCENE_KATAGO, &open_katago, &close_katago},
-    SceneOverride{SCENE_WELCOME, &open_welcome, &close_welcome},
     SceneOverride{SCENE_GAME_INFO,
                   &open_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>,
                   &close_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>},

@@ -55,9 +55,9 @@ bool any_has(const std::vector<std::string>& lines, const std::string& text) {
 
 // Results whose jobs nothing in the App starts yet: they are dropped with that reason. Every other
 // variant must reach a handler of its own.
-const std::set<std::string> NO_JOB_YET = {
-    "SetupLaneTwo", "SetupJobReport",     "SetupProgress",    "SmokeTestResult", "SetupCheck",
-    "RemovalDone",  "ServerRecordLoaded", "TranslationsSent", "CoachAnswered",   "ServerUpdate"};
+const std::set<std::string> NO_JOB_YET = {"SetupLaneTwo",       "SetupJobReport", "SetupProgress",
+                                          "SmokeTestResult",    "SetupCheck",     "RemovalDone",
+                                          "ServerRecordLoaded", "CoachAnswered",  "ServerUpdate"};
 
 template <std::size_t... I>
 void post_each(Harness& h, std::index_sequence<I...>) {

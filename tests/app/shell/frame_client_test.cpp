@@ -60,21 +60,14 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
     std::string_view name;
   };
   const Row expected[] = {
-      {passes::Pass::Windows, "quit"},
-      {passes::Pass::Windows, "windows"},
-      {passes::Pass::Windows, "theme_preview"},
-      {passes::Pass::MenuBar, "menu_bar"},
-      {passes::Pass::MenuBar, "engine_status"},
-      {passes::Pass::MenuBar, "progress_strip"},
-      {passes::Pass::Areas, "main_area"},
-      {passes::Pass::Areas, "popouts"},
-      {passes::Pass::Areas, "board_bookkeeping"},
-      {passes::Pass::Areas, "count_window"},
-      {passes::Pass::Overlays, "shape_help"},
-      {passes::Pass::Overlays, "find_bar"},
-      {passes::Pass::Overlays, "install_overlay"},
-      {passes::Pass::Overlays, "notices"},
-      {passes::Pass::Overlays, "focus_hint"},
+      {passes::Pass::Windows, "quit"},          {passes::Pass::Windows, "windows"},
+      {passes::Pass::Windows, "theme_preview"}, {passes::Pass::MenuBar, "menu_bar"},
+      {passes::Pass::MenuBar, "engine_status"}, {passes::Pass::MenuBar, "progress_strip"},
+      {passes::Pass::MenuBar, "update_banner"}, {passes::Pass::Areas, "main_area"},
+      {passes::Pass::Areas, "popouts"},         {passes::Pass::Areas, "board_bookkeeping"},
+      {passes::Pass::Areas, "count_window"},    {passes::Pass::Overlays, "shape_help"},
+      {passes::Pass::Overlays, "find_bar"},     {passes::Pass::Overlays, "install_overlay"},
+      {passes::Pass::Overlays, "notices"},      {passes::Pass::Overlays, "focus_hint"},
       {passes::Pass::Overlays, "pointer"},
   };
   const auto entries = passes::entries();
@@ -85,7 +78,8 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
     EXPECT_NE(entries[i].run, nullptr);
   }
   // The passes of the full road come in this order; nothing is registered for the first-run road
-  // yet, so the welcome state alone does not blank the window.
+  // yet (the welcome screen does not take its clicks yet), so the welcome state alone does not
+  // blank the window.
   EXPECT_LT(passes::Pass::Windows, passes::Pass::MenuBar);
   EXPECT_LT(passes::Pass::MenuBar, passes::Pass::Areas);
   EXPECT_LT(passes::Pass::Areas, passes::Pass::Overlays);
@@ -233,15 +227,17 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
   for (std::uint8_t s = 0; s < SCENE_COUNT; ++s) {
     if (t.client->has_scene(s)) drawable.push_back(s);
   }
-  // The main window, the nine menus (1 to 9), the five Settings tabs (10 to 14), the Engine &
-  // Model window's two tabs (16, 17), First Run (18), the install overlay downloading and failed
-  // (20, 21), Game Info (22), Open from Server (23), the file browser (24), the Layouts window
-  // (25), the Keyboard Shortcuts window (26), Re-analyze Game (27), the Count window (28), the
-  // engine status popover (29), Logs and Credits (31).
-  EXPECT_EQ(drawable,
-            (std::vector<std::uint8_t>{SCENE_MAIN, 1,  2,  3,  4,  5,  6,  7,  8,          9,
-                                       10,         11, 12, 13, 14, 16, 17, 18, 20,         21,
-                                       22,         23, 24, 25, 26, 27, 28, 29, SCENE_LOGS, 31}));
+  // The main window, the nine menus (1 to 9), the five Settings tabs (10 to 14), the Advanced
+  // KataGo tab (15), the Engine & Model window's two tabs (16, 17), First Run (18), the install
+  // overlay downloading and failed (20, 21), Game Info (22), Open from
+  // Server (23), the file browser (24), the Layouts window (25), the Keyboard Shortcuts window
+  // (26), Re-analyze Game (27), the Count window (28), the engine status popover (29), Logs (30),
+  // Credits (31), Report a Bug (32) and Help Translate (33).
+  std::vector<std::uint8_t> all;
+  for (std::uint8_t s = 0; s <= 33; ++s)
+    if (s != 19) all.push_back(s);  // the welcome screen's, not drawn yet
+  EXPECT_EQ(SCENE_LOGS, 30);
+  EXPECT_EQ(drawable, all);
 }
 
 TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {
