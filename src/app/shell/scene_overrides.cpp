@@ -181,6 +181,11 @@ void close_katago(app::App& app) {
     app.run_command(app::command::Plain{app::PlainCommand::ToggleEngineSetup});
 }
 
+// The welcome screen of a first launch, Advanced chosen and both privacy boxes unticked.
+constexpr std::uint8_t SCENE_WELCOME = 19;
+void open_welcome(app::App& app) { app.show_welcome(true); }
+void close_welcome(app::App& app) { app.show_welcome(false); }
+
 // One line per scene, in scene order.
 constexpr std::array REGISTERED{
     SceneOverride{SCENE_MAIN, &nothing, &nothing},
@@ -205,6 +210,7 @@ constexpr std::array REGISTERED{
                   &scene_engine_setup::close_window},
     SceneOverride{scene_engine_setup::SCENE_FIRST_RUN, &scene_engine_setup::open_first_run,
                   &scene_engine_setup::close_first_run},
+    SceneOverride{SCENE_WELCOME, &open_welcome, &close_welcome},
     SceneOverride{scene_engine_setup::SCENE_PROGRESS, &scene_engine_setup::open_progress,
                   &scene_engine_setup::close_overlay},
     SceneOverride{scene_engine_setup::SCENE_FAILED, &scene_engine_setup::open_failed,

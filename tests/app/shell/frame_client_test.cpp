@@ -68,7 +68,7 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
       {passes::Pass::Areas, "count_window"},    {passes::Pass::Overlays, "shape_help"},
       {passes::Pass::Overlays, "find_bar"},     {passes::Pass::Overlays, "install_overlay"},
       {passes::Pass::Overlays, "notices"},      {passes::Pass::Overlays, "focus_hint"},
-      {passes::Pass::Overlays, "pointer"},
+      {passes::Pass::Overlays, "pointer"},      {passes::Pass::FirstRun, "welcome"},
   };
   const auto entries = passes::entries();
   ASSERT_EQ(entries.size(), std::size(expected));
@@ -77,13 +77,11 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
     EXPECT_EQ(entries[i].name, expected[i].name);
     EXPECT_NE(entries[i].run, nullptr);
   }
-  // The passes of the full road come in this order; nothing is registered for the first-run road
-  // yet (the welcome screen does not take its clicks yet), so the welcome state alone does not
-  // blank the window.
+  // The passes of the full road come in this order; the welcome screen is the first-run road's.
   EXPECT_LT(passes::Pass::Windows, passes::Pass::MenuBar);
   EXPECT_LT(passes::Pass::MenuBar, passes::Pass::Areas);
   EXPECT_LT(passes::Pass::Areas, passes::Pass::Overlays);
-  EXPECT_FALSE(passes::has_entries(passes::Pass::FirstRun));
+  EXPECT_TRUE(passes::has_entries(passes::Pass::FirstRun));
   EXPECT_TRUE(passes::has_entries(passes::Pass::Overlays));
 }
 
@@ -228,14 +226,13 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
     if (t.client->has_scene(s)) drawable.push_back(s);
   }
   // The main window, the nine menus (1 to 9), the five Settings tabs (10 to 14), the Advanced
-  // KataGo tab (15), the Engine & Model window's two tabs (16, 17), First Run (18), the install
-  // overlay downloading and failed (20, 21), Game Info (22), Open from
+  // KataGo tab (15), the Engine & Model window's two tabs (16, 17), First Run (18), the welcome
+  // screen (19), the install overlay downloading and failed (20, 21), Game Info (22), Open from
   // Server (23), the file browser (24), the Layouts window (25), the Keyboard Shortcuts window
   // (26), Re-analyze Game (27), the Count window (28), the engine status popover (29), Logs (30),
   // Credits (31), Report a Bug (32) and Help Translate (33).
   std::vector<std::uint8_t> all;
-  for (std::uint8_t s = 0; s <= 33; ++s)
-    if (s != 19) all.push_back(s);  // the welcome screen's, not drawn yet
+  for (std::uint8_t s = 0; s <= 33; ++s) all.push_back(s);
   EXPECT_EQ(SCENE_LOGS, 30);
   EXPECT_EQ(drawable, all);
 }

@@ -21,11 +21,10 @@ using gui_testing::GuiHarness;
 
 bool checked(GuiHarness& g, std::string_view name) {
   const auto* n = g.find(gui::Role::CheckBox, name);
-  return n != nullptr && n->checked;
+  return n != nullptr && n->checked.value_or(false);
 }
 
-// Waits for the welcome pass: the screen does not take its clicks yet, so it is not shown.
-TEST(WelcomeScreen, DISABLED_GetStartedStoresTheAnswersWithoutAnUndoStep) {
+TEST(WelcomeScreen, GetStartedStoresTheAnswersWithoutAnUndoStep) {
   GuiHarness g;
   g.harness().startup.settings.ui.experience.reset();
   g.harness().startup.settings.privacy.statistics = false;
@@ -62,8 +61,7 @@ TEST(WelcomeScreen, DISABLED_GetStartedStoresTheAnswersWithoutAnUndoStep) {
   EXPECT_EQ(g.app().layout_history().undo_size(), 0U);
 }
 
-// Waits for the welcome pass: the screen does not take its clicks yet, so it is not shown.
-TEST(WelcomeScreen, DISABLED_UntouchedGetStartedStoresAdvancedAndNoConsent) {
+TEST(WelcomeScreen, UntouchedGetStartedStoresAdvancedAndNoConsent) {
   GuiHarness g;
   g.harness().startup.settings.ui.experience.reset();
   g.start();
@@ -76,8 +74,7 @@ TEST(WelcomeScreen, DISABLED_UntouchedGetStartedStoresAdvancedAndNoConsent) {
   EXPECT_EQ(s.privacy.statistics, false);
 }
 
-// Waits for the welcome pass: the screen does not take its clicks yet, so it is not shown.
-TEST(WelcomeScreen, DISABLED_QuittingFirstShowsItAgain) {
+TEST(WelcomeScreen, QuittingFirstShowsItAgain) {
   GuiHarness g;
   g.harness().startup.settings.ui.experience.reset();
   g.start();

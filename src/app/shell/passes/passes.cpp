@@ -24,6 +24,7 @@ constexpr std::array REGISTERED{
     PassEntry{Pass::Overlays, "notices", &notices},
     PassEntry{Pass::Overlays, "focus_hint", &focus_hint},
     PassEntry{Pass::Overlays, "pointer", &pointer},
+    PassEntry{Pass::FirstRun, "welcome", &welcome},
 };
 }  // namespace
 

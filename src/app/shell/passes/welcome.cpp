@@ -98,9 +98,11 @@ void welcome(FrameScope& scope) {
   ImGui::PushStyleColor(ImGuiCol_WindowBg, gui::to_imgui(colours.panel_fill));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-  constexpr ImGuiWindowFlags FLAGS =
-      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse;
+  // In front of the window's background: a window made with NoBringToFrontOnFocus would be put
+  // behind every other at its creation, out of sight and out of reach of the pointer.
+  constexpr ImGuiWindowFlags FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                     ImGuiWindowFlags_NoSavedSettings |
+                                     ImGuiWindowFlags_NoScrollWithMouse;
   ImGui::Begin("welcome", nullptr, FLAGS);
   ImGui::PopStyleVar(2);
   ImGui::PopStyleColor();
