@@ -22,6 +22,7 @@
 #include "app/shell/aux_window.h"
 #include "app/shell/passes/dialog_rows.h"
 #include "app/shell/passes/engine_setup_facts.h"
+#include "app/shell/passes/training_tab.h"
 #include "base/overloaded.h"
 
 namespace tavro::shell::passes {
@@ -366,12 +367,18 @@ app::WindowResult engine_setup_row(FrameScope& scope, const app::WindowSpec& win
                        ImGui::BeginChild("engine_tab_body", {0, 0}, false);
                        engine_tab(ui, app, slot);
                        ImGui::EndChild();
+                     } else if (tab == static_cast<std::uint8_t>(es::Tab::Training)) {
+                       ImGui::BeginChild("training_tab_body", {0, 0}, false);
+                       training_tab(ui, app);
+                       ImGui::EndChild();
                      }
                      if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
                    });
   if (tab != stored) result.commands.emplace_back(app::command::EngineSetup{tab});
   if (auto action = slot.take()) carry_out(app, std::move(*action), result);
   result.closed = !open;
+  if (result.closed || tab != static_cast<std::uint8_t>(es::Tab::Training))
+    training_tab_hidden(app);
   return result;
 }
 

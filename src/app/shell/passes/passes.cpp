@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/shell/passes/training_tab.h"
+
 namespace tavro::shell::passes {
 
 namespace {
@@ -23,6 +25,7 @@ constexpr std::array REGISTERED{
     PassEntry{Pass::Overlays, "notices", &notices},
     PassEntry{Pass::Overlays, "focus_hint", &focus_hint},
     PassEntry{Pass::Overlays, "pointer", &pointer},
+    PassEntry{Pass::MenuBar, "training_button", &training_button},
 };
 }  // namespace
 
