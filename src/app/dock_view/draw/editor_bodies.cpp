@@ -21,6 +21,7 @@ constexpr std::array REGISTERED{
     BodyEntry{docking::EditorKind::tools, &tools_body},
     BodyEntry{docking::EditorKind::comment, &comment_body},
     BodyEntry{docking::EditorKind::players, &players_body},
+    BodyEntry{docking::EditorKind::coach, &coach_body},
 };
 }  // namespace
 
