@@ -335,7 +335,6 @@ std::optional<AreaView> read_area(const json& v) {
   AreaView a;
   const auto& id = ed->get_ref<const std::string&>();
   for (const Editor& e : all_editors()) {
-    if (e.kind == EditorKind::coach) continue;
     if (id == e.id()) {
       a.editor = e;
       break;

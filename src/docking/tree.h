@@ -73,7 +73,7 @@ struct Editor {
   const char* title_message() const;
 };
 
-// Every saved id, in declaration order ("coach" included; it is never recognised on reading).
+// Every saved id, in declaration order ("coach" included).
 const std::vector<Editor>& all_editors();
 
 struct AreaView {

@@ -153,11 +153,14 @@ TEST(LayoutNodeReader, FirstErrorInPreOrderIsReported) {
 }
 
 TEST(LayoutNodeReader, UnknownEditorsComeBackBlank) {
-  for (const char* id : {"graph", "coach", "Board"}) {
+  for (const char* id : {"graph", "Board", "Coach"}) {
     auto t = tree_from_node_text(std::string(R"({"editor": ")") + id + "\"}");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->leaf(t->root())->editor.kind, EditorKind::blank);
   }
+  auto coach = tree_from_node_text(R"({"editor": "coach"})");
+  ASSERT_TRUE(coach);
+  EXPECT_EQ(coach->leaf(coach->root())->editor.kind, EditorKind::coach);
 }
 
 TEST(LayoutNodeReader, RecordsDefaultAndCountsAreClampedToTheMenuRanges) {

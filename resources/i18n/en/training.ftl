@@ -1,6 +1,10 @@
 ### Scenes: engine-setup-training, main
 ### Lending the computer to the engine's public training: the Training tab, its status line and failures.
 
+# The Engine & Model window's tab that holds all of this.
+# Room: a tab of the window's strip.
+training-tab = Training
+
 ## Sign-in page
 
 # The first line of the Training tab before an account is signed in.

@@ -26,6 +26,13 @@ namespace {
 
 constexpr std::string_view LOG_TARGET = "tavro_app::app::training";
 
+// A volatile write the compiler may not drop as dead.
+void wipe_text(std::string& text) {
+  volatile char* p = text.data();
+  for (std::size_t i = 0; i < text.size(); ++i) p[i] = '\0';
+  text.clear();
+}
+
 bool is_active(const RunStatus& s) {
   return std::holds_alternative<run_status::Starting>(s) ||
          std::holds_alternative<run_status::Downloading>(s) ||
@@ -407,16 +414,21 @@ void Training::read_stored_account(const TrainingApp& app) {
 
 void Training::sign_in(TrainingApp& app, std::string name, std::string password) {
   start_error_.reset();
+  // The job's one copy of the password is zeroed when it goes, as is the one handed in here.
+  const std::shared_ptr<std::string> secret(new std::string(password), [](std::string* s) {
+    wipe_text(*s);
+    delete s;  // NOLINT(cppcoreguidelines-owning-memory)
+  });
+  wipe_text(password);
   auto trimmed = std::string(trim_unicode(name));
-  if (trimmed.empty() || password.empty()) return;
+  if (trimmed.empty() || secret->empty()) return;
   const auto request = ++account_request_;
   services_.spawn_blocking([dir = app.data_dir / "contribute", secrets = services_.secrets,
-                            name = std::move(trimmed), password = std::move(password), request,
-                            post = services_.post, jobs = account_jobs_,
-                            ticket = account_jobs_->ticket()] {
+                            name = std::move(trimmed), secret, request, post = services_.post,
+                            jobs = account_jobs_, ticket = account_jobs_->ticket()] {
     jobs->run_in_turn(ticket, [&] {
       auto done = runtime::run_guarded(
-          "training sign-in", [&] { sign_in_task(dir, *secrets, name, password, request, post); });
+          "training sign-in", [&] { sign_in_task(dir, *secrets, name, *secret, request, post); });
       if (!done) post(training_event::AccountLoaded{request, std::unexpected(done.error().reason)});
     });
   });

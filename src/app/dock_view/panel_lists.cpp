@@ -18,7 +18,11 @@ std::vector<docking::Editor> menu_order(bool with_blank) {
       Editor::of(EditorKind::properties),   Editor::of(EditorKind::game_info),
       Editor::of(EditorKind::engine_stats), Editor::of(EditorKind::move_controls),
       Editor::of(EditorKind::players)};
-  if (with_blank) out.push_back(Editor::of(EditorKind::blank));
+  // The Panel submenu ends with Blank and the coach; View › Panels lists neither.
+  if (with_blank) {
+    out.push_back(Editor::of(EditorKind::blank));
+    out.push_back(Editor::of(EditorKind::coach));
+  }
   return out;
 }
 }  // namespace

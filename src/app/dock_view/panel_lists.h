@@ -1,7 +1,7 @@
 #pragma once
 // app/dock_view/panel_lists.h: the two lists of panels the menus offer. The Panel submenu of an
-// area lists every kind an area can be given (Blank included, the coach never); the View menu's
-// Panels list leaves Blank out as well, and ticks the kinds some window shows.
+// area lists every kind an area can be given (Blank and the coach last); the View menu's Panels
+// list leaves both out, and ticks the kinds some window shows.
 
 #include <span>
 #include <vector>
@@ -16,7 +16,7 @@ struct PanelRow {
 };
 
 // Menu order: board, moves, candidates, comment, tree, chart, the four graph layouts, tools,
-// summary, properties, game info, engine stats, move controls, players, blank.
+// summary, properties, game info, engine stats, move controls, players, blank, coach.
 std::vector<PanelRow> panel_submenu_rows(const docking::Editor& area_editor);
 std::vector<PanelRow> view_panel_rows(std::span<const docking::Editor> shown);
 

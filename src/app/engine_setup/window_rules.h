@@ -24,14 +24,15 @@ namespace tavro::engine_setup {
 
 // ---- The window ---------------------------------------------------------------------------------
 enum class Tab : std::uint8_t { Engine = 0, Model = 1, Logs = 2, Advanced = 3, Training = 4 };
-inline constexpr std::uint8_t SHOWN_TABS = 4;
+inline constexpr std::uint8_t SHOWN_TABS = 5;
 // The tab strip's messages, in order.
 inline constexpr std::string_view TAB_MESSAGES[SHOWN_TABS] = {
-    "wizard-tab-engine", "wizard-tab-model", "wizard-tab-logs", "wizard-tab-advanced"};
+    "wizard-tab-engine", "wizard-tab-model", "wizard-tab-logs", "wizard-tab-advanced",
+    "training-tab"};
 
 // 788 + 10 × the horizontal item spacing + the scroll bar's width, in points.
 float default_width(float item_spacing_x, float scrollbar_size);
-// The tab shown: Training (and anything past it) is not a tab of this window and shows Engine.
+// The tab shown: anything past Training shows Engine.
 std::uint8_t shown_tab(std::uint8_t stored);
 
 // ---- What a frame of the window hands back ------------------------------------------------------

@@ -70,17 +70,15 @@ TEST(Backgrounds, RoundedCornersOfAnArea) {
   EXPECT_EQ(pieces[2][0], (gui::Vec2{100, 50}));
 }
 
-TEST(PanelLists, PanelSubmenuOffersBlankNeverCoachAndViewListOffersNeither) {
+TEST(PanelLists, PanelSubmenuEndsWithBlankThenCoachAndViewListOffersNeither) {
   using docking::Editor;
   using docking::EditorKind;
   const auto rows = panel_submenu_rows(Editor::graph_of(docking::GraphKind::layered));
-  ASSERT_EQ(rows.size(), 18U);
-  EXPECT_EQ(rows.back().editor, Editor::of(EditorKind::blank));
+  ASSERT_EQ(rows.size(), 19U);
+  EXPECT_EQ(rows[17].editor, Editor::of(EditorKind::blank));
+  EXPECT_EQ(rows.back().editor, Editor::of(EditorKind::coach));
   int on = 0;
-  for (const auto& r : rows) {
-    EXPECT_NE(r.editor.kind, EditorKind::coach);
-    on += r.on ? 1 : 0;
-  }
+  for (const auto& r : rows) on += r.on ? 1 : 0;
   EXPECT_EQ(on, 1);  // only the own graph layout, not all four Foresight rows
   EXPECT_TRUE(rows[7].on);
 

@@ -107,7 +107,8 @@ TEST(EngineSetupWindow, WidthAndTabs) {
   EXPECT_EQ(default_width(8, 10), 878);
   EXPECT_EQ(default_width(8, 14), 882);
   EXPECT_EQ(default_width(10, 10) - default_width(8, 10), 20);  // ten times the increase
-  EXPECT_EQ(shown_tab(4), 0);
+  EXPECT_EQ(shown_tab(4), 4);
+  EXPECT_EQ(shown_tab(5), 0);
   EXPECT_EQ(shown_tab(200), 0);
   for (std::uint8_t t = 0; t < SHOWN_TABS; ++t) EXPECT_EQ(shown_tab(t), t);
 }

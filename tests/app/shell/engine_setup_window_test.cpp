@@ -1,7 +1,7 @@
-// The Engine & Model window through whole frames: its tabs (a stored Training tab shows Engine),
-// the own-KataGo field setting the executable without a restart, the This computer section once
-// the facts arrive from their thread, and the Model tab's Add… and Use selected model restarting
-// the engine with the added file until it is ready again.
+// The Engine & Model window through whole frames: its tabs (a stored tab past Training shows
+// Engine), the own-KataGo field setting the executable without a restart, the This computer section
+// once the facts arrive from their thread, and the Model tab's Add… and Use selected model
+// restarting the engine with the added file until it is ready again.
 #include <gtest/gtest.h>
 
 #include <variant>
@@ -49,11 +49,11 @@ bool ready(app::App& a) {
   return std::holds_alternative<app::engine_status::Ready>(a.engine_status());
 }
 
-TEST(EngineSetupWindow, TrainingTabShowsEngineAndThisComputerArrives) {
+TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().run_command(app::command::EngineSetup{4});
+  g.app().run_command(app::command::EngineSetup{9});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 500));
   g.frames(2);

@@ -399,8 +399,8 @@ TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
   ASSERT_TRUE(g.click(gui::Role::Button, "Set up KataGo Training…"));
   g.frames(2);
   EXPECT_TRUE(g.app().window_flags().engine_setup);
-  // The window has no Training tab yet: it shows the Engine tab and keeps that.
-  EXPECT_EQ(g.app().window_flags().engine_setup_tab, 0);
+  // The window opens on its Training tab; Configure goes back to the Engine tab.
+  EXPECT_EQ(g.app().window_flags().engine_setup_tab, 4);
   run_status_action(g.app(), StatusAction::Configure, false);
   EXPECT_TRUE(g.app().window_flags().engine_setup);
   EXPECT_EQ(g.app().window_flags().engine_setup_tab, 0);

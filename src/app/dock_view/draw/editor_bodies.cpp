@@ -22,6 +22,7 @@ constexpr std::array REGISTERED{
     BodyEntry{docking::EditorKind::comment, &comment_body},
     BodyEntry{docking::EditorKind::players, &players_body},
     BodyEntry{docking::EditorKind::properties, &properties_body},
+    BodyEntry{docking::EditorKind::coach, &coach_body},
 };
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "app/shell/passes/engine_setup_builds.h"
 #include "app/shell/passes/engine_setup_facts.h"
 #include "app/shell/passes/engine_setup_tabs.h"
+#include "app/shell/passes/training_tab.h"
 #include "base/overloaded.h"
 
 namespace tavro::shell::passes {
@@ -411,12 +412,18 @@ app::WindowResult engine_setup_row(FrameScope& scope, const app::WindowSpec& win
                      } else if (tab == static_cast<std::uint8_t>(es::Tab::Advanced)) {
                        if (katago_tab(ui, app, launch_differs(app)))
                          slot.offer(es::action::Apply{});
+                     } else if (tab == static_cast<std::uint8_t>(es::Tab::Training)) {
+                       ImGui::BeginChild("training_tab_body", {0, 0}, false);
+                       training_tab(ui, app);
+                       ImGui::EndChild();
                      }
                      if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
                    });
   if (tab != stored) result.commands.emplace_back(app::command::EngineSetup{tab});
   if (auto action = slot.take()) carry_out(app, std::move(*action), result);
   result.closed = !open;
+  if (result.closed || tab != static_cast<std::uint8_t>(es::Tab::Training))
+    training_tab_hidden(app);
   return result;
 }
 

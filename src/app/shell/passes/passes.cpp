@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/shell/passes/training_tab.h"
+
 namespace tavro::shell::passes {
 
 namespace {
@@ -14,6 +16,7 @@ constexpr std::array REGISTERED{
     PassEntry{Pass::MenuBar, "engine_status", &engine_status},
     PassEntry{Pass::MenuBar, "progress_strip", &progress_strip},
     PassEntry{Pass::MenuBar, "update_banner", &update_banner},
+    PassEntry{Pass::MenuBar, "training_button", &training_button},
     PassEntry{Pass::Areas, "main_area", &main_area},
     PassEntry{Pass::Areas, "popouts", &popouts},
     PassEntry{Pass::Areas, "board_bookkeeping", &board_bookkeeping},
