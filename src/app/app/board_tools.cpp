@@ -10,6 +10,7 @@
 #include "app/app/edit_join.h"
 #include "app/app/label_text.h"
 #include "app/app/stroke_state.h"
+#include "app/app/text_box.h"
 #include "base/overloaded.h"
 
 namespace tavro::app::board_tools {
@@ -328,9 +329,14 @@ void remove_drawing(App& app, std::size_t index) {
 
 void tool_click(App& app, Tool tool, std::optional<game::Point> point, game::BoardPos at,
                 bool shift) {
+  // An open text box is written before the click acts.
+  text_box::commit(app);
   if (is_drawing_tool(tool)) {
-    // The Text tool's box comes with the board's text box; the others remove what they hit.
-    if (tool == Tool::Text) return;
+    // The Text tool opens the board's text box; the others remove what they hit.
+    if (tool == Tool::Text) {
+      text_box::open(app, at, shift);
+      return;
+    }
     const auto drawings = app.game().node(app.current_node()).drawings();
     if (auto i = drawing_under(drawings, at)) remove_drawing(app, *i);
     return;

@@ -8,6 +8,7 @@
 #include "app/app/app.h"
 #include "app/app/board_state.h"
 #include "app/app/board_tools.h"
+#include "app/app/draw_drag.h"
 #include "app/app/region_drag_state.h"
 #include "app/app/region_edits.h"
 #include "app/board_frame/logic.h"
@@ -91,6 +92,45 @@ class StrokeActions final : public ClickActions {
   }
 
  private:
+  app::Tool tool_;
+};
+
+// Pen, Line, Arrow, Rectangle and Shade: a drag draws a new drawing, or (Rectangle, Shade) moves
+// the edges of the one it grabs; the release writes it. Clicks remove what they hit.
+class DrawActions final : public ClickActions {
+ public:
+  DrawActions(app::App& app, app::Tool tool) : ClickActions(app), tool_(tool) {}
+
+  void drag(const game::BoardGeometry& geometry, const DragEvent& event) override {
+    if (event.phase == DragPhase::Started) {
+      if (!event.press_origin) return;
+      app::draw_drag::begin(app_, tool_, board_pos(geometry, *event.press_origin),
+                            event.modifiers.shift);
+    }
+    std::optional<game::BoardPos> at;
+    if (event.position) at = board_pos(geometry, *event.position);
+    app::draw_drag::follow(app_, at, event.modifiers.shift, event.phase == DragPhase::Stopped);
+  }
+
+  [[nodiscard]] BoardCursor cursor(const game::BoardGeometry& geometry,
+                                   std::optional<game::ScreenPos> pointer) const override {
+    if (!pointer || app_.state<app::draw_drag::DrawDragState>().drag) return BoardCursor::Unchanged;
+    const auto drawings = app_.game().node(app_.current_node()).drawings();
+    const auto hit = app::draw_drag::grab(drawings, tool_, board_pos(geometry, *pointer));
+    if (!hit) return BoardCursor::Unchanged;
+    const auto g = hit->second;
+    if (g.all()) return BoardCursor::Grab;
+    const bool across = g.left || g.right, down = g.top || g.bottom;
+    if (across && down)
+      return (g.left == g.top) ? BoardCursor::ResizeDiagonalDown : BoardCursor::ResizeDiagonalUp;
+    return across ? BoardCursor::ResizeHorizontal : BoardCursor::ResizeVertical;
+  }
+
+ private:
+  static game::BoardPos board_pos(const game::BoardGeometry& geometry, game::ScreenPos at) {
+    const auto [x, y] = geometry.to_board_f(at);
+    return {x, y};
+  }
   app::Tool tool_;
 };
 
@@ -227,6 +267,8 @@ std::unique_ptr<BoardActions> actions_for(app::App& app) {
   if (tool == app::Tool::Move) return std::make_unique<MoveActions>(app);
   if (app::board_tools::is_setup_tool(tool) || app::board_tools::is_mark_tool(tool))
     return std::make_unique<StrokeActions>(app, tool);
+  if (app::board_tools::is_drawing_tool(tool) && tool != app::Tool::Text)
+    return std::make_unique<DrawActions>(app, tool);
   return std::make_unique<ClickActions>(app);
 }
 

@@ -8,6 +8,7 @@
 #include "app/app/board_state.h"
 #include "app/app/board_tools.h"
 #include "app/app/candidate_focus_state.h"
+#include "app/app/draw_drag.h"
 #include "app/app/explore.h"
 #include "app/app/hover_slots_state.h"
 #include "app/app/line_requests_state.h"
@@ -26,6 +27,7 @@
 #include "app/board_frame/analysis_state.h"
 #include "app/board_frame/board_actions.h"
 #include "app/board_frame/logic.h"
+#include "app/board_frame/text_box_ui.h"
 #include "app/chart/app/chart_state.h"
 #include "app/gui/pointer.h"
 #include "app/gui/theme.h"
@@ -352,7 +354,7 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, app::App& app,
   in.node = record.node;
   in.position = position.get();
   in.style = &style;
-  const auto drawings = g.node(record.node).drawings();
+  const auto drawings = app::draw_drag::shown_drawings(app, record.node);  // with a drag under way
   in.drawings = drawings;
   in.coordinates = view.coordinates;
   in.stones = &stone_paint::textures_for(ui);
@@ -874,6 +876,7 @@ void board_area_ui(BoardAreaCall& call) {
                           gui::theme_chrome(call.ui).accent);
   }
   paint_regions(painter, call.ui, app, *geometry, pointer);
+  if (!call.preview) text_box_ui(call.ui, app, *geometry, call.id);
   // The Count tool outlines what a click would mark: the group, or with Shift the chain.
   if (count_tool && pointer_over && pointer) {
     const auto p = geometry->to_point(*pointer);

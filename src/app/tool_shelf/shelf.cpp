@@ -4,6 +4,8 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <string>
+
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
 #include "app/menus/menu_rows.h"
@@ -112,6 +114,51 @@ void label_box(gui::Context& ui, const ShelfInput& in, std::string& text, std::s
   if (!ui.modal_open() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip.c_str());
 }
 
+// "#rrggbb", the colour's name for screen readers and tooltips.
+std::string hex(game::Rgb c) {
+  static constexpr char DIGITS[] = "0123456789abcdef";
+  std::string out = "#";
+  for (std::uint8_t v : {c.r, c.g, c.b}) {
+    out += DIGITS[v >> 4];
+    out += DIGITS[v & 15];
+  }
+  return out;
+}
+
+// Rows of colour swatches; the one of the colour in force is framed. A click chooses it.
+void swatch_rows(gui::Context& ui, std::span<const game::Rgb> colours, const game::Rgb& in_force,
+                 const char* salt, std::size_t columns, ShelfOutcome& out) {
+  ImGui::PushID(salt);
+  const float side = 20.0F * ui.zoom();
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    if (i % columns != 0) ImGui::SameLine();
+    const game::Rgb c = colours[i];
+    ImGui::PushID(static_cast<int>(i));
+    const bool chosen = c == in_force;
+    if (chosen) {
+      ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 2.0F);
+      ImGui::PushStyleColor(ImGuiCol_Border, ImGui::GetStyleColorVec4(ImGuiCol_CheckMark));
+    }
+    const ImVec4 colour{static_cast<float>(c.r) / 255.0F, static_cast<float>(c.g) / 255.0F,
+                        static_cast<float>(c.b) / 255.0F, 1.0F};
+    const std::string name = i18n::tr("board-pick-swatch", {{"color", hex(c)}});
+    const bool clicked = ImGui::ColorButton(
+        "##swatch", colour, ImGuiColorEditFlags_NoTooltip | ImGuiColorEditFlags_NoDragDrop,
+        {side, side});
+    if (chosen) {
+      ImGui::PopStyleColor();
+      ImGui::PopStyleVar();
+    }
+    // A swatch scrolled or cut off out of the area is no widget of this frame.
+    if (ImGui::IsItemVisible())
+      gui::record_last_item(ui, gui::Role::Button, name, true, true, chosen ? "selected" : "");
+    if (!ui.modal_open() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", name.c_str());
+    if (clicked) out.color = c;
+    ImGui::PopID();
+  }
+  ImGui::PopID();
+}
+
 }  // namespace
 
 ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& label_text,
@@ -130,6 +177,8 @@ ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& lab
   label_box(ui, in, label_text, columns, out);
   separator();
   group(ui, Group::Drawing, in, columns, out);
+  swatch_rows(ui, in.palette, in.color, "palette-swatch", columns, out);
+  swatch_rows(ui, in.recent, in.color, "recent-swatch", columns, out);
   separator();
   group(ui, Group::Regions, in, columns, out);
   separator();

@@ -21,6 +21,7 @@
 #include "app/keymap/action.h"
 #include "app/keymap/keymap.h"
 #include "app/settings/settings.h"
+#include "game/drawing.h"
 
 namespace tavro::tool_shelf {
 
@@ -30,6 +31,10 @@ struct ShelfInput {
   settings::LabelSequence sequence = settings::LabelSequence::Upper;
   std::span<const keymap::KeyBinding> bindings;
   bool region_drawn = false;  // an analysis region or exclusion is drawn
+  // The colour section: the palette, the recently drawn colours and the colour in force.
+  std::span<const game::Rgb> palette;
+  std::span<const game::Rgb> recent;
+  game::Rgb color;
 };
 
 struct ShelfOutcome {
@@ -37,6 +42,7 @@ struct ShelfOutcome {
   std::optional<app::RegionOp> transform;
   std::vector<keymap::Action> actions;  // tool and command buttons clicked, in order
   bool label_edited = false;
+  std::optional<game::Rgb> color;  // a swatch clicked
 };
 
 ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& label_text,

@@ -336,8 +336,9 @@ TEST_F(DockDraw, TheHandShowsOverButtonsInABodyNotOverTheBody) {
   const gui::Rect controls = body_of(EditorKind::move_controls);
   std::optional<gui::Rect> button;
   for (const auto& w : g.ui().widgets()) {
-    if (w.click && !w.drag && w.enabled && controls.contains(w.rect.center()) &&
-        w.rect.width() < controls.width() / 2) {
+    // Wholly inside: a taller shelf above may reach down into the controls, cut off there.
+    if (w.click && !w.drag && w.enabled && controls.contains(w.rect.min) &&
+        controls.contains(w.rect.max) && w.rect.width() < controls.width() / 2) {
       button = w.rect;
       break;
     }
@@ -616,6 +617,60 @@ TEST_F(DockDraw, ACornerDragSplitsAndJoinsInOneUndoStepEach) {
   g.frames(2);
   EXPECT_EQ(tree().leaf_count(), leaves);
   EXPECT_EQ(app().layout_history().undo_size(), steps + 2);
+}
+
+// The Theme submenu: every area has its own Background list; a board adds Board, Stones and
+// Margin. A preset keeps the tile and opacity of an image background and drops the image; Panel
+// Default removes the area's background altogether; resting on a row only previews it.
+TEST_F(AreaMenu, TheThemeSubmenuSetsTheAreasBackgroundAndTheBoardsMargin) {
+  const auto key = *tree().find_editor(Editor::of(EditorKind::board));
+  docking::Background image;
+  image.image = "/pictures/wood.png";
+  image.tile = true;
+  image.opacity = 0.4F;
+  tree().leaf(key)->background = image;
+  g.frames(2);
+  open_area_menu(EditorKind::board, i18n::tr("board-menu-theme"));
+  EXPECT_TRUE(g.painted(i18n::tr("board-menu-margin"))) << g.painter_text();
+  ASSERT_TRUE(g.click_text(i18n::tr("board-menu-background"))) << g.painter_text();
+  g.frames(2);
+  // Resting on Black previews it and stores nothing (the Players panel says Black too).
+  std::optional<gui::Rect> black;
+  for (const auto& run : g.painted_runs())
+    if (run.layer.starts_with("##Menu") && run.text == i18n::tr("settings-background-preset-black"))
+      black = run.bounds;
+  ASSERT_TRUE(black) << g.painter_text();
+  g.move(black->center());
+  g.frames(2);
+  const auto& preview = app().state<app::AreaFrameState>().background_preview;
+  ASSERT_TRUE(preview) << g.painter_text();
+  EXPECT_EQ(preview->second.color, std::optional<std::string>("#000000"));
+  EXPECT_EQ(tree().leaf(key)->background, image);
+  ASSERT_TRUE(g.click_text(i18n::tr("settings-background-preset-slate")));
+  g.frames(2);
+  EXPECT_FALSE(g.ui().popup_open());
+  const auto& slate = tree().leaf(key)->background;
+  ASSERT_TRUE(slate);
+  EXPECT_EQ(slate->color, std::optional<std::string>("#2e3440"));
+  EXPECT_FALSE(slate->image);
+  EXPECT_TRUE(slate->tile);
+  EXPECT_FLOAT_EQ(slate->opacity, 0.4F);
+  g.frames(2);
+  EXPECT_FALSE(app().state<app::AreaFrameState>().background_preview);
+
+  tree().leaf(key)->background = image;
+  g.frames(2);
+  open_area_menu(EditorKind::board, i18n::tr("board-menu-theme"));
+  ASSERT_TRUE(g.click_text(i18n::tr("board-menu-background")));
+  g.frames(2);
+  ASSERT_TRUE(g.click_text(i18n::tr("board-menu-panel-default")));
+  g.frames(2);
+  EXPECT_FALSE(tree().leaf(key)->background) << "the image goes with it";
+
+  open_area_menu(EditorKind::summary, i18n::tr("board-menu-theme"));
+  EXPECT_TRUE(g.painted(i18n::tr("board-menu-background"))) << g.painter_text();
+  EXPECT_FALSE(g.painted(i18n::tr("board-menu-stones")));
+  EXPECT_FALSE(g.painted(i18n::tr("board-menu-margin")));
 }
 
 }  // namespace

@@ -52,10 +52,7 @@ void area_menu_rows(gui::Context& ui, app::App& app, const docking::AreaView& vi
     ImGui::EndMenu();
   }
   if (chosen) ImGui::CloseCurrentPopup();  // the whole menu closes
-  if (board) {
-    board_theme_rows(ui, app.settings().display, outcome);
-    candidate_text_rows(ui, app.settings().analysis.candidate_text, outcome);
-  }
+  theme_rows(ui, app.settings().display, view, outcome);
   if (ImGui::BeginMenu(i18n::tr("board-menu-area").c_str())) {
     menus::push_body(ui, menus::MENU_MIN_WIDTH);
     menus::area_submenu(row, board, outcome.actions);

@@ -2,9 +2,14 @@
 // transform is queued for the board, the label box writes the Label tool's text.
 #include <imgui.h>
 
+#include <vector>
+
+#include "app/app/board_tools.h"
 #include "app/app/count_state.h"
+#include "app/app/draw_drag.h"
 #include "app/app/input_state.h"
 #include "app/app/label_text.h"
+#include "app/app/tool_hand.h"
 #include "app/dock_view/draw/editor_bodies.h"
 #include "app/tool_shelf/shelf.h"
 #include "app/tool_shelf/shelf_rules.h"
@@ -20,11 +25,25 @@ void tools_body(BodyContext& body) {
   in.bindings = app.keymap().bindings;
   in.region_drawn = app.state<app::BoardInputState>().region_drawn;
   std::string label = app.state<app::LabelToolText>().next;
+  std::vector<game::Rgb> palette, recent;
+  for (const auto& c : settings::drawing_palette(app.settings().display))
+    palette.push_back({c.r, c.g, c.b});
+  for (const auto& text : app.settings().display.recent_drawing_colors)
+    if (const auto c = settings::parse_hex_color(text)) recent.push_back({c->r, c->g, c->b});
+  in.palette = palette;
+  in.recent = recent;
+  in.color = app::draw_drag::color_in_force(app);
 
-  ImGui::SetCursorScreenPos({body.rect.min.x + 4.0F, body.rect.min.y});
+  // The shelf scrolls when the area is shorter than it.
+  ImGui::SetCursorScreenPos({body.rect.min.x, body.rect.min.y});
   ImGui::PushID("tools_body");
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {4.0F, 0.0F});
+  ImGui::BeginChild("##shelf_scroll", {body.rect.width(), body.rect.height()}, false,
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysUseWindowPadding);
+  ImGui::PopStyleVar();
   const auto out = tool_shelf::shelf_body(body.ui, in, label,
                                           tool_shelf::column_count(body.rect.width() - 4.0F));
+  ImGui::EndChild();
   ImGui::PopID();
   if (body.preview) return;
 
@@ -47,6 +66,16 @@ void tools_body(BodyContext& body) {
     });
   }
   for (auto a : out.actions) body.outcome.actions.push_back(a);
+  if (out.color) {
+    // A colour chosen with another tool in hand takes up the drawing tool last held.
+    app.update_state<app::draw_drag::DrawColorState>(
+        [&](app::draw_drag::DrawColorState& s) { s.color = *out.color; });
+    if (!app::board_tools::is_drawing_tool(in.in_hand)) {
+      const app::Tool drawing = app.state<app::ToolHand>().last_drawing;
+      body.outcome.actions.push_back(static_cast<keymap::Action>(
+          static_cast<int>(keymap::Action::ToolPlay) + static_cast<int>(drawing)));
+    }
+  }
 }
 
 }  // namespace tavro::dock_view

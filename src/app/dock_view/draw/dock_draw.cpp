@@ -14,6 +14,7 @@
 #include "app/dock_view/background_math.h"
 #include "app/dock_view/dock_geometry.h"
 #include "app/dock_view/draw/editor_bodies.h"
+#include "app/dock_view/draw/point_menu_rows.h"
 #include "app/dock_view/picture_cache.h"
 #include "app/gui/pointer.h"
 #include "app/gui/textures.h"
@@ -397,13 +398,17 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
       const std::size_t widgets_before = ui.widgets_now().size();
       draw_body(body);
       register_body_surfaces(ui, widgets_before, r);
+      PointMenuChoice point_choice;
       if (ImGui::BeginPopupContextWindow("##area_menu", ImGuiPopupFlags_MouseButtonRight)) {
+        if (view.editor.kind == docking::EditorKind::board)
+          point_choice = point_menu_rows(ui, app, view, outcome);
         if (view.editor.kind == docking::EditorKind::chart) chart_menu_rows(ui, id, view, outcome);
         if (view.editor.kind == docking::EditorKind::candidates)
           candidates_menu_rows(ui, view, outcome);
         area_menu_rows(ui, app, view, outcome);
         ImGui::EndPopup();
       }
+      carry_out(app, point_choice);
       paint_corners(ImGui::GetWindowDrawList(), f, r, window_bg, colors.window_fill, chrome.border);
       corner_zone(f, *tree, leaf);
     }

@@ -31,10 +31,11 @@ struct AreaOutcome;
 void area_menu_rows(gui::Context& ui, app::App& app, const docking::AreaView& view,
                     AreaOutcome& outcome);
 
-// A board area's Theme submenu (Board and Stones, previewed on hover) and Candidate Text
-// submenu (theme_submenus.cpp); choices go to the outcome, the settings are only read.
-void board_theme_rows(gui::Context& ui, const settings::DisplaySection& display,
-                      AreaOutcome& outcome);
+// An area's Theme submenu: its own Background, and on a board Board and Stones (previewed on
+// hover) and the Margin slider; and a board's Candidate Text submenu (theme_submenus.cpp).
+// Choices go to the outcome, the settings are only read.
+void theme_rows(gui::Context& ui, const settings::DisplaySection& display,
+                const docking::AreaView& view, AreaOutcome& outcome);
 void candidate_text_rows(gui::Context& ui, const settings::CandidateText& text,
                          AreaOutcome& outcome);
 

@@ -3,7 +3,9 @@
 // goes into the area's outcome, which the area frame stores.
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
+#include <variant>
 
 #include "app/dock_view/area_apply.h"
 #include "app/dock_view/draw/dock_draw.h"
@@ -119,20 +121,111 @@ void stones_submenu(gui::Context& ui, const settings::DisplaySection& d, AreaOut
   menus::pop_body();
 }
 
+// The area's own background: Panel Default, the presets, then Tile and Opacity on the working
+// copy (the area's background, else the panel default). A resting pointer previews a row.
+void background_submenu(gui::Context& ui, const settings::DisplaySection& d,
+                        const docking::AreaView& view, AreaOutcome& outcome, bool& close) {
+  menus::push_body(ui, 200);
+  const docking::Background panel_default = to_docking_background(d.panel_background);
+  docking::Background working = view.background ? *view.background : panel_default;
+  const auto r = panels::widgets::menu_radio(ui, i18n::tr("board-menu-panel-default"),
+                                             !view.background.has_value());
+  if (r.hovered) {
+    outcome.background_preview = panel_default;
+    ui.request_repaint();
+  }
+  if (r.clicked) {
+    outcome.area_background = BackgroundCleared{};
+    close = true;
+  }
+  ImGui::Separator();
+  for (std::size_t i = 0; i < settings_window::BACKGROUND_PRESETS.size(); ++i) {
+    const auto& preset = settings_window::BACKGROUND_PRESETS[i];
+    docking::Background offered = working;
+    offered.image.reset();
+    offered.color =
+        preset.color ? std::optional<std::string>(std::string(*preset.color)) : std::nullopt;
+    const bool marked = !working.image && working.color == offered.color;
+    ImGui::PushID(static_cast<int>(i));
+    const auto row = panels::widgets::menu_radio(ui, i18n::tr(preset.label), marked);
+    ImGui::PopID();
+    if (row.hovered) {
+      outcome.background_preview = offered;
+      ui.request_repaint();
+    }
+    if (row.clicked) {
+      outcome.area_background = offered;
+      close = true;
+    }
+  }
+  ImGui::Separator();
+  bool changed = ImGui::Checkbox(i18n::tr("board-menu-tile").c_str(), &working.tile);
+  float percent = settings_window::opacity_percent(working.opacity);
+  std::string format = "%.0f";
+  for (char c : i18n::tr("settings-unit-percent"))
+    format += c == '%' ? std::string("%%") : std::string(1, c);
+  ImGui::SetNextItemWidth(140.0F * ui.zoom());
+  if (ImGui::SliderFloat("##area_opacity", &percent, 0.0F, 100.0F, format.c_str(),
+                         ImGuiSliderFlags_AlwaysClamp)) {
+    working.opacity = settings_window::opacity_from_percent(percent);
+    changed = true;
+  }
+  if (ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", i18n::tr("board-menu-background-opacity.tooltip").c_str());
+  ImGui::SameLine();
+  ImGui::TextUnformatted(i18n::tr("board-menu-background-opacity").c_str());
+  if (changed && !std::holds_alternative<BackgroundCleared>(outcome.area_background) &&
+      !std::holds_alternative<docking::Background>(outcome.area_background))
+    outcome.area_background = working;
+  menus::pop_body();
+}
+
+// The board's margin, 0 to 25 % of the panel, on the area's view options.
+void margin_slider(gui::Context& ui, const docking::AreaView& view, AreaOutcome& outcome) {
+  const docking::BoardView& working = outcome.board_view ? *outcome.board_view : view.view;
+  int margin = std::min<int>(working.margin, 25);
+  std::string format = "%d";
+  for (char c : i18n::tr("settings-unit-percent"))
+    format += c == '%' ? std::string("%%") : std::string(1, c);
+  ImGui::SetNextItemWidth(140.0F * ui.zoom());
+  const bool changed =
+      ImGui::SliderInt("##margin", &margin, 0, 25, format.c_str(), ImGuiSliderFlags_AlwaysClamp);
+  if (ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", i18n::tr("board-menu-margin.tooltip").c_str());
+  ImGui::SameLine();
+  ImGui::TextUnformatted(i18n::tr("board-menu-margin").c_str());
+  if (ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", i18n::tr("board-menu-margin.tooltip").c_str());
+  if (changed) {
+    docking::BoardView next = working;
+    next.margin = static_cast<std::uint8_t>(std::clamp(margin, 0, 25));
+    outcome.board_view = next;
+  }
+}
+
 }  // namespace
 
-void board_theme_rows(gui::Context& ui, const settings::DisplaySection& display,
-                      AreaOutcome& outcome) {
+void theme_rows(gui::Context& ui, const settings::DisplaySection& display,
+                const docking::AreaView& view, AreaOutcome& outcome) {
+  const bool board = view.editor.kind == docking::EditorKind::board;
   bool close = false;
   if (ImGui::BeginMenu(i18n::tr("board-menu-theme").c_str())) {
     menus::push_body(ui, 220);
-    if (ImGui::BeginMenu(i18n::tr("board-menu-board").c_str())) {
+    if (ImGui::BeginMenu(i18n::tr("board-menu-background").c_str())) {
+      background_submenu(ui, display, view, outcome, close);
+      ImGui::EndMenu();
+    }
+    if (board && ImGui::BeginMenu(i18n::tr("board-menu-board").c_str())) {
       board_look_submenu(ui, display, outcome, close);
       ImGui::EndMenu();
     }
-    if (ImGui::BeginMenu(i18n::tr("board-menu-stones").c_str())) {
+    if (board && ImGui::BeginMenu(i18n::tr("board-menu-stones").c_str())) {
       stones_submenu(ui, display, outcome, close);
       ImGui::EndMenu();
+    }
+    if (board) {
+      ImGui::Separator();
+      margin_slider(ui, view, outcome);
     }
     menus::pop_body();
     ImGui::EndMenu();

@@ -1,0 +1,19 @@
+#pragma once
+// app/board_frame/text_box_ui.h: the board's text box shown on the area that claimed it.
+//
+// Every frame of a board area: a box without an area is claimed by it; on its area the box shows
+// a text field over the text's place, focused on its first frame, in the drawing's colour on a
+// light plate. Enter, a click elsewhere (the field losing the focus), another node or another
+// tool closes it and commits the text.
+#include <cstdint>
+
+#include "app/app/app.h"
+#include "app/gui/context.h"
+#include "game/geometry.h"
+
+namespace tavro::board_frame {
+
+void text_box_ui(gui::Context& ui, app::App& app, const game::BoardGeometry& geometry,
+                 std::uint64_t area_id);
+
+}  // namespace tavro::board_frame
