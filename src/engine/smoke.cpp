@@ -26,6 +26,13 @@ std::string to_string(const SmokeError& e) {
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+// The engine's words for the tuning it does before its first answer, as the process reads them.
+bool is_tuning_line(std::string_view text) {
+  return text.find("Tuning") != std::string_view::npos ||
+         text.find("autotuning") != std::string_view::npos ||
+         text.find("Beginning GPU tuning") != std::string_view::npos;
+}
 // How often a wait looks at the cancel flag.
 constexpr std::chrono::milliseconds SLICE{100};
 
@@ -75,7 +82,11 @@ std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io,
                                                   const std::atomic<bool>* cancel) {
   const auto t0 = Clock::now();
   const auto limit_s = std::chrono::duration_cast<std::chrono::seconds>(limit);
-  auto started = log ? Engine::start_with(io, spec, log) : Engine::start(io, spec);
+  // The start's own lines, read once it is ready: a tuning phase can pass before the subscription
+  // below is made, and its event with it.
+  if (!log) log = EngineLog::create();
+  const std::uint64_t log_before = log->latest();
+  auto started = Engine::start_with(io, spec, log);
   if (!started) return std::unexpected(smoke_error::Start{to_string(started.error())});
   std::shared_ptr<Engine> engine = *started;
   struct Stop {
@@ -109,6 +120,9 @@ std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io,
           report.tuned = true;
       }
     }
+  }
+  for (const auto& line : log->since(log_before).lines) {
+    if (line.stream == LogStream::Stderr && is_tuning_line(line.text)) report.tuned = true;
   }
   report.ready_ms = ms_since(t0);
 

@@ -27,6 +27,8 @@ TEST(SmokeTest, Outcomes) {
   };
   const Case cases[] = {
       {"stderr Beginning GPU tuning\nready_delay_ms 100\nversion 1.2.3\n", 10s, "ok:1.2.3:1"},
+      // Tuning told before the test could listen for its phase: the start's lines still say so.
+      {"stderr Beginning GPU tuning\nversion 1.2.4\n", 10s, "ok:1.2.4:1"},
       {"no_version\n", 10s, "ok:unknown:0"},
       {"exit_at_start\nstderr_on_exit what(): bad model\nexit_code 2\n", 10s,
        "engine failed to start: engine died (exit status: 2): what(): bad model"},
