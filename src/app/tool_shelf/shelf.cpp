@@ -77,7 +77,9 @@ void button(gui::Context& ui, const ShelfItem& item, const ShelfInput& in, Shelf
       break;
     case K::Command: {
       const keymap::CommandState state;
-      menus::command_card({ui, state, in.bindings, false}, item.action, true);
+      // As the other tooltips: none while a question is up (a tooltip under a modal window is a
+      // fault in the toolkit).
+      if (!ui.modal_open()) menus::command_card({ui, state, in.bindings, false}, item.action, true);
       if (r.clicked) out.actions.push_back(item.action);
       break;
     }
