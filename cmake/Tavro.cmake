@@ -85,6 +85,9 @@ function(tavro_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  # Test and benchmark programs are linked without debug information: each would carry its own
+  # copy of the libraries', and together they would fill the disk. The program keeps its own.
+  target_link_options(${name} PRIVATE -Wl,--strip-debug)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     TAVRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TAVRO_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -114,6 +117,7 @@ function(tavro_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
+  target_link_options(${name} PRIVATE -Wl,--strip-debug)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   tavro_warnings(${name})
 endfunction()
