@@ -31,6 +31,8 @@ namespace {
 namespace es = engine_setup;
 namespace ko = provision::katago_options;
 constexpr float NAME_WIDTH = 320.0F;
+// The least room beside the key for the summary to follow on the same line.
+constexpr float SUMMARY_BESIDE_MIN = 120.0F;
 
 void coloured_small(gui::Context& ui, gui::Color colour, const std::string& text) {
   ImGui::PushFont(ui.font(gui::FontRole::Small));
@@ -114,6 +116,7 @@ void option_row(gui::Context& ui, const ko::KatagoOption& option, settings::Stri
   ImGui::TableNextRow();
   // Name cell: the name with when it applies, then the key and the summary.
   ImGui::TableNextColumn();
+  const float cell_left = ImGui::GetCursorScreenPos().x;
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + NAME_WIDTH);
   ImGui::PushFont(ui.font(gui::FontRole::Strong));
   gui::label(ui, texts.name);
@@ -125,7 +128,9 @@ void option_row(gui::Context& ui, const ko::KatagoOption& option, settings::Stri
   ImGui::PushFont(ui.font(gui::FontRole::Mono));
   gui::label(ui, key);
   ImGui::PopFont();
-  ImGui::SameLine();
+  // The summary goes beside a short key; beside a long one it would be wrapped a word (or, in
+  // languages written without spaces, a character) a line, so it goes under it.
+  if (cell_left + NAME_WIDTH - ImGui::GetItemRectMax().x >= SUMMARY_BESIDE_MIN) ImGui::SameLine();
   gui::weak_label(ui, texts.summary);
   ImGui::PopTextWrapPos();
 
