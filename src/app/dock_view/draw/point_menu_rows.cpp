@@ -8,6 +8,7 @@
 #include "app/board_frame/frame.h"
 #include "app/dock_view/draw/dock_draw.h"
 #include "app/dock_view/point_menu.h"
+#include "app/gui/format_literal.h"
 #include "app/i18n/coordinates.h"
 #include "app/i18n/localizer.h"
 
@@ -15,19 +16,11 @@ namespace tavro::dock_view {
 
 namespace {
 
-// The text as a slider's format: shown as it is, a "%" doubled.
-std::string as_format(const std::string& text) {
-  std::string format;
-  format.reserve(text.size() + 2);
-  for (char c : text) format += c == '%' ? std::string("%%") : std::string(1, c);
-  return format;
-}
-
 // One slider row: the slider, then its label with the tooltip. True when the stop changed.
 bool slider_row(gui::Context& ui, const char* id, std::string_view label, int& stop, int first,
                 int last, const std::string& shown) {
   ImGui::SetNextItemWidth(140.0F * ui.zoom());
-  const std::string format = as_format(shown);
+  const std::string format = gui::format_literal(shown);
   const bool changed =
       ImGui::SliderInt(id, &stop, first, last, format.c_str(), ImGuiSliderFlags_AlwaysClamp);
   const std::string tooltip = std::string(label) + ".tooltip";

@@ -9,6 +9,7 @@
 
 #include "app/dock_view/area_apply.h"
 #include "app/dock_view/draw/dock_draw.h"
+#include "app/gui/format_literal.h"
 #include "app/gui/ids.h"
 #include "app/i18n/localizer.h"
 #include "app/menus/menu_rows.h"
@@ -21,6 +22,21 @@ namespace tavro::dock_view {
 
 namespace {
 namespace tp = settings_window::theme_preview;
+
+// The opacity slider in percent with its label beside it and the label's tooltip; true when it
+// moved.
+bool opacity_row(gui::Context& ui, const char* id, const std::string& label_id, float& opacity) {
+  float percent = settings_window::opacity_percent(opacity);
+  const std::string format = "%.0f" + gui::format_literal(i18n::tr("settings-unit-percent"));
+  ImGui::SetNextItemWidth(140.0F * ui.zoom());
+  const bool moved =
+      ImGui::SliderFloat(id, &percent, 0.0F, 100.0F, format.c_str(), ImGuiSliderFlags_AlwaysClamp);
+  if (moved) opacity = settings_window::opacity_from_percent(percent);
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(label_id + ".tooltip").c_str());
+  ImGui::SameLine();
+  ImGui::TextUnformatted(i18n::tr(label_id).c_str());
+  return moved;
+}
 
 tp::Slots& slots(gui::Context& ui) {
   return ui.memory().get_or_insert<tp::Slots>(gui::id("theme_preview"));
@@ -63,20 +79,7 @@ void board_look_submenu(gui::Context& ui, const settings::DisplaySection& d, Are
   }
   ImGui::Separator();
   bool changed = ImGui::Checkbox(i18n::tr("board-menu-tile").c_str(), &working.tile);
-  float percent = settings_window::opacity_percent(working.opacity);
-  std::string format = "%.0f";
-  for (char c : i18n::tr("settings-unit-percent"))
-    format += c == '%' ? std::string("%%") : std::string(1, c);
-  ImGui::SetNextItemWidth(140.0F * ui.zoom());
-  if (ImGui::SliderFloat("##board_opacity", &percent, 0.0F, 100.0F, format.c_str(),
-                         ImGuiSliderFlags_AlwaysClamp)) {
-    working.opacity = settings_window::opacity_from_percent(percent);
-    changed = true;
-  }
-  if (ImGui::IsItemHovered())
-    ImGui::SetTooltip("%s", i18n::tr("board-menu-opacity.tooltip").c_str());
-  ImGui::SameLine();
-  ImGui::TextUnformatted(i18n::tr("board-menu-opacity").c_str());
+  changed = opacity_row(ui, "##board_opacity", "board-menu-opacity", working.opacity) || changed;
   if (changed) outcome.board_background = to_docking_background(working);
   menus::pop_body();
 }
@@ -160,20 +163,8 @@ void background_submenu(gui::Context& ui, const settings::DisplaySection& d,
   }
   ImGui::Separator();
   bool changed = ImGui::Checkbox(i18n::tr("board-menu-tile").c_str(), &working.tile);
-  float percent = settings_window::opacity_percent(working.opacity);
-  std::string format = "%.0f";
-  for (char c : i18n::tr("settings-unit-percent"))
-    format += c == '%' ? std::string("%%") : std::string(1, c);
-  ImGui::SetNextItemWidth(140.0F * ui.zoom());
-  if (ImGui::SliderFloat("##area_opacity", &percent, 0.0F, 100.0F, format.c_str(),
-                         ImGuiSliderFlags_AlwaysClamp)) {
-    working.opacity = settings_window::opacity_from_percent(percent);
-    changed = true;
-  }
-  if (ImGui::IsItemHovered())
-    ImGui::SetTooltip("%s", i18n::tr("board-menu-background-opacity.tooltip").c_str());
-  ImGui::SameLine();
-  ImGui::TextUnformatted(i18n::tr("board-menu-background-opacity").c_str());
+  changed = opacity_row(ui, "##area_opacity", "board-menu-background-opacity", working.opacity) ||
+            changed;
   if (changed && !std::holds_alternative<BackgroundCleared>(outcome.area_background) &&
       !std::holds_alternative<docking::Background>(outcome.area_background))
     outcome.area_background = working;
@@ -184,9 +175,7 @@ void background_submenu(gui::Context& ui, const settings::DisplaySection& d,
 void margin_slider(gui::Context& ui, const docking::AreaView& view, AreaOutcome& outcome) {
   const docking::BoardView& working = outcome.board_view ? *outcome.board_view : view.view;
   int margin = std::min<int>(working.margin, 25);
-  std::string format = "%d";
-  for (char c : i18n::tr("settings-unit-percent"))
-    format += c == '%' ? std::string("%%") : std::string(1, c);
+  const std::string format = "%d" + gui::format_literal(i18n::tr("settings-unit-percent"));
   ImGui::SetNextItemWidth(140.0F * ui.zoom());
   const bool changed =
       ImGui::SliderInt("##margin", &margin, 0, 25, format.c_str(), ImGuiSliderFlags_AlwaysClamp);

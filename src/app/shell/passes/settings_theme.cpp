@@ -10,6 +10,7 @@
 
 #include "app/app/theme_preview_state.h"
 #include "app/dock_view/image_dialog.h"
+#include "app/gui/format_literal.h"
 #include "app/gui/ids.h"
 #include "app/gui/painter.h"
 #include "app/gui/theme.h"
@@ -153,9 +154,7 @@ void accent_row(gui::Context& ui, std::optional<std::string>& accent) {
 
 void panel_opacity_row(gui::Context& ui, settings::Background& panels) {
   float percent = settings_window::opacity_percent(panels.opacity);
-  std::string format = "%.0f";
-  for (char c : i18n::tr("settings-unit-percent"))
-    format += c == '%' ? std::string("%%") : std::string(1, c);
+  const std::string format = "%.0f" + gui::format_literal(i18n::tr("settings-unit-percent"));
   ImGui::SetNextItemWidth(-1.0F);
   if (ImGui::SliderFloat("##settings_panel_opacity", &percent, 0.0F, 100.0F, format.c_str(),
                          ImGuiSliderFlags_AlwaysClamp))
