@@ -20,7 +20,6 @@
 
 using namespace tavro;
 using bench_timing::median;
-using bench_timing::thread_cpu_ms;
 
 namespace {
 
@@ -33,13 +32,7 @@ gui_testing::GuiOptions options() {
 }
 
 double frames_cpu(gui_testing::GuiHarness& g) {
-  std::vector<double> cpu;
-  for (int i = 0; i < 200; ++i) {
-    const double c0 = thread_cpu_ms();
-    g.frame();
-    cpu.push_back(thread_cpu_ms() - c0);
-  }
-  return median(cpu);
+  return median(bench_timing::time_each(200, [&] { g.frame(); }));
 }
 
 // -1 closed, 2 Logs with 5,000 lines, 3 Advanced, 4 Advanced with a search.

@@ -16,7 +16,6 @@
 
 using namespace tavro;
 using bench_timing::median;
-using bench_timing::thread_cpu_ms;
 
 namespace {
 
@@ -59,14 +58,7 @@ void BM_OpenFromServer(benchmark::State& state) {
   }
   g.frames(20);
   std::vector<double> cpu;
-  for (auto _ : state) {
-    cpu.clear();
-    for (int i = 0; i < 200; ++i) {
-      const double c0 = thread_cpu_ms();
-      g.frame();
-      cpu.push_back(thread_cpu_ms() - c0);
-    }
-  }
+  for (auto _ : state) cpu = bench_timing::time_each(200, [&] { g.frame(); });
   state.counters["cpu_median_ms"] = median(cpu);
 }
 BENCHMARK(BM_OpenFromServer)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);

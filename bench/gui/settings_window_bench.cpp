@@ -29,7 +29,6 @@
 
 using namespace tavro;
 using bench_timing::median;
-using bench_timing::thread_cpu_ms;
 namespace tp = settings_window::theme_preview;
 
 namespace {
@@ -49,14 +48,7 @@ void BM_SettingsTab(benchmark::State& state) {
   }
   g.frames(20);
   std::vector<double> cpu;
-  for (auto _ : state) {
-    cpu.clear();
-    for (int i = 0; i < 200; ++i) {
-      const double c0 = thread_cpu_ms();
-      g.frame();
-      cpu.push_back(thread_cpu_ms() - c0);
-    }
-  }
+  for (auto _ : state) cpu = bench_timing::time_each(200, [&] { g.frame(); });
   state.counters["cpu_median_ms"] = median(cpu);
 }
 BENCHMARK(BM_SettingsTab)->DenseRange(-1, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -115,14 +107,7 @@ void BM_SettingsFB300(benchmark::State& state) {
   }
   g.frames(20);
   std::vector<double> cpu;
-  for (auto _ : state) {
-    cpu.clear();
-    for (int i = 0; i < 200; ++i) {
-      const double c0 = thread_cpu_ms();
-      g.frame();
-      cpu.push_back(thread_cpu_ms() - c0);
-    }
-  }
+  for (auto _ : state) cpu = bench_timing::time_each(200, [&] { g.frame(); });
   state.counters["cpu_median_ms"] = median(cpu);
 }
 BENCHMARK(BM_SettingsFB300)->Arg(-1)->Arg(2)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -21,7 +21,6 @@
 
 using namespace tavro;
 using bench_timing::median;
-using bench_timing::thread_cpu_ms;
 
 namespace {
 
@@ -34,13 +33,7 @@ gui_testing::GuiOptions options() {
 }
 
 double frames_cpu(gui_testing::GuiHarness& g) {
-  std::vector<double> cpu;
-  for (int i = 0; i < 200; ++i) {
-    const double c0 = thread_cpu_ms();
-    g.frame();
-    cpu.push_back(thread_cpu_ms() - c0);
-  }
-  return median(cpu);
+  return median(bench_timing::time_each(200, [&] { g.frame(); }));
 }
 
 void BM_TrainingTab(benchmark::State& state) {

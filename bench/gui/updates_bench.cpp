@@ -79,14 +79,7 @@ void BM_Frame(benchmark::State& state) {
   }
   g.frames(20);
   std::vector<double> cpu;
-  for (auto _ : state) {
-    cpu.clear();
-    for (int i = 0; i < 300; ++i) {
-      const double c0 = thread_cpu_ms();
-      g.frame();
-      cpu.push_back(thread_cpu_ms() - c0);
-    }
-  }
+  for (auto _ : state) cpu = bench_timing::time_each(300, [&] { g.frame(); });
   state.counters["cpu_median_ms"] = median(cpu);
   if (state.range(0) == TRANSLATE)
     state.counters["rows"] =

@@ -26,4 +26,17 @@ inline double quantile(std::vector<double> v, double q) {
 
 inline double median(std::vector<double> v) { return quantile(std::move(v), 0.5); }
 
+// The calling thread's processor time of each of `count` calls of `step` (a frame, say).
+template <class Step>
+std::vector<double> time_each(int count, Step&& step) {
+  std::vector<double> out;
+  out.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    const double c0 = thread_cpu_ms();
+    step();
+    out.push_back(thread_cpu_ms() - c0);
+  }
+  return out;
+}
+
 }  // namespace tavro::bench_timing

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/app/engine_offer_state.h"
+#include "app/engine_setup/build_rows.h"
 #include "app/engine_setup/ranking.h"
 #include "app/i18n/units.h"
 #include "provision/choose.h"
@@ -76,26 +77,7 @@ std::optional<EngineAsset> engine_part(const OfferFacts& facts,
 }  // namespace
 
 std::optional<Backend> pinned_backend(settings::BackendChoice choice) {
-  using C = settings::BackendChoice;
-  switch (choice) {
-    case C::Auto:
-      return std::nullopt;
-    case C::Metal:
-      return Backend::Metal;
-    case C::OpenCl:
-      return Backend::Opencl;
-    case C::Cuda:
-      return Backend::Cuda;
-    case C::Rocm:
-      return Backend::Rocm;
-    case C::DirectMl:
-      return Backend::Directml;
-    case C::Eigen:
-      return Backend::Eigen;
-    case C::EigenAvx2:
-      return Backend::Eigenavx2;
-  }
-  return std::nullopt;
+  return engine_setup::backend_for_choice(choice);
 }
 
 const EngineAsset* recommended_build(std::span<const EngineAsset> catalogue,
