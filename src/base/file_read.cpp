@@ -1,10 +1,13 @@
 #include "base/file_read.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <limits>
+#include <utility>
 
 namespace tavro::fileio {
 
@@ -81,6 +84,45 @@ std::expected<std::string, ReadError> read_file(const std::filesystem::path& pat
   auto done = read_file_into(path, options, bytes);
   if (!done) return std::unexpected(done.error());
   return bytes;
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+  if (this != &other) {
+    MappedFile gone(std::move(*this));
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+MappedFile::~MappedFile() {
+  if (data_ != nullptr) ::munmap(const_cast<char*>(data_), size_);
+}
+
+void MappedFile::release_pages() const {
+  // The mapping is private and never written: its dropped pages come back from the file.
+  if (data_ != nullptr) (void)::madvise(const_cast<char*>(data_), size_, MADV_DONTNEED);
+}
+
+std::expected<MappedFile, ReadError> map_file(const std::filesystem::path& path,
+                                              const ReadOptions& options) {
+  ReadOptions o = options;
+  o.truncate = false;
+  auto file = detail::open_regular(path, o);
+  if (!file) return std::unexpected(file.error());
+  MappedFile out;
+  if (file->size() == 0) return out;
+  if (file->size() > std::numeric_limits<std::size_t>::max())
+    return std::unexpected(ReadError{ReadError::Kind::TooLarge, EFBIG});
+  const auto size = static_cast<std::size_t>(file->size());
+  void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file->descriptor(), 0);
+  if (at == MAP_FAILED) return std::unexpected(ReadError{ReadError::Kind::Io, errno});
+  out.data_ = static_cast<const char*>(at);
+  out.size_ = size;
+  return out;
 }
 
 }  // namespace tavro::fileio

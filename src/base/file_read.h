@@ -43,6 +43,7 @@ class OpenFile {
   OpenFile& operator=(OpenFile&&) = delete;
   ~OpenFile();
   std::uint64_t size() const { return size_; }
+  int descriptor() const { return fd_; }
   // Up to `n` bytes into `out`; 0 at the end of the file. Interrupted reads are retried.
   std::expected<std::size_t, ReadError> read(char* out, std::size_t n) const;
 
@@ -97,6 +98,37 @@ inline std::expected<std::string, ReadError> read_file(const std::filesystem::pa
                                                        std::uint64_t limit) {
   return read_file(path, ReadOptions{.limit = limit});
 }
+
+// A regular file mapped read-only into memory, opened as read_file opens it (never blocking, the
+// size checked against the limit). Its pages are the system's file cache: they are read when first
+// touched, and `release_pages` hands back those read so far without changing what the bytes are
+// (they are read again on the next touch). A file must not be cut shorter while it is mapped;
+// files replaced by renaming, as installers do, are safe.
+class MappedFile {
+ public:
+  MappedFile() = default;
+  MappedFile(MappedFile&& other) noexcept;
+  MappedFile& operator=(MappedFile&& other) noexcept;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile();
+
+  [[nodiscard]] const char* data() const { return data_; }
+  [[nodiscard]] std::size_t size() const { return size_; }
+  [[nodiscard]] std::string_view view() const { return {data_, size_}; }
+  void release_pages() const;
+
+ private:
+  friend std::expected<MappedFile, ReadError> map_file(const std::filesystem::path& path,
+                                                       const ReadOptions& options);
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// The whole regular file mapped; an empty file gives an empty mapping. `truncate` is not honoured
+// (a longer file is TooLarge).
+std::expected<MappedFile, ReadError> map_file(const std::filesystem::path& path,
+                                              const ReadOptions& options);
 
 std::string_view to_string(ReadError::Kind kind);
 

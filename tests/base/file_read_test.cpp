@@ -118,11 +118,41 @@ TEST_F(FileReadTest, WhatIsNoRegularFile) {
     ASSERT_FALSE(got.has_value()) << c.path;
     EXPECT_EQ(got.error().kind, c.kind) << c.path;
     EXPECT_EQ(got.error().err, c.err) << c.path;
+    // A mapping opens the same way and refuses the same things.
+    auto mapped = tavro::fileio::map_file(c.path, c.options);
+    ASSERT_FALSE(mapped.has_value()) << c.path;
+    EXPECT_EQ(mapped.error().kind, c.kind) << c.path;
+    EXPECT_EQ(mapped.error().err, c.err) << c.path;
   }
   EXPECT_TRUE(read_file(dir_ / "folder", 10).error().is_directory());
   EXPECT_FALSE(read_file(dir_ / "fifo", 10).error().is_directory());
   // Followed by default.
   EXPECT_EQ(read_file(dir_ / "link", 10).value(), "x");
+}
+
+// A mapped file reads as its bytes, before and after its pages are handed back; the limit holds
+// as for reading, and an empty file is an empty mapping.
+TEST_F(FileReadTest, AMappedFileKeepsItsBytesAcrossReleasingItsPages) {
+  std::string big(3 * 4096 + 17, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 31 % 251);
+  const auto path = write("big", big);
+  auto mapped = tavro::fileio::map_file(path, {.limit = big.size()});
+  ASSERT_TRUE(mapped.has_value()) << mapped.error().message();
+  EXPECT_EQ(mapped->view(), big);
+  mapped->release_pages();
+  EXPECT_EQ(mapped->view(), big);
+  tavro::fileio::MappedFile moved = std::move(*mapped);
+  EXPECT_EQ(mapped->size(), 0U);
+  EXPECT_EQ(moved.view(), big);
+
+  auto over = tavro::fileio::map_file(path, {.limit = big.size() - 1, .truncate = true});
+  ASSERT_FALSE(over.has_value());
+  EXPECT_EQ(over.error().kind, ReadError::Kind::TooLarge);
+
+  auto empty = tavro::fileio::map_file(write("empty", ""), {.limit = 10});
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_EQ(empty->size(), 0U);
+  empty->release_pages();
 }
 
 TEST_F(FileReadTest, UnreadableFileIsAnIoFailure) {

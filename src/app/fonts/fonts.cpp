@@ -220,11 +220,11 @@ std::optional<fs::path> find_fonts_dir() {
   return find_fonts_dir(ec ? std::nullopt : std::optional(exe), fs::path(TAVRO_DEV_FONTS_DIR));
 }
 
-std::shared_ptr<const std::string> read_font_file(const fs::path& dir, const FontFile& row) {
+std::shared_ptr<const gui::FontBytes> read_font_file(const fs::path& dir, const FontFile& row) {
   const fs::path path = dir / row.file;
-  // Never blocking on a FIFO; only regular files of a sane size are read.
-  auto bytes = fileio::read_file(path, 256 << 20);
-  if (bytes) return std::make_shared<const std::string>(std::move(*bytes));
+  // Never blocking on a FIFO; only regular files of a sane size are mapped.
+  auto bytes = gui::FontBytes::map(path, 256 << 20);
+  if (bytes) return std::move(*bytes);
   using Kind = fileio::ReadError::Kind;
   const bool odd = bytes.error().kind == Kind::NotRegular || bytes.error().kind == Kind::TooLarge;
   log::warn(TARGET,

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/gui/context.h"
+#include "app/gui/font_bytes.h"
 #include "app/gui/host.h"
 #include "app/i18n/language.h"
 
@@ -71,10 +72,10 @@ std::optional<std::filesystem::path> find_fonts_dir();
 
 // The bytes of one table row's file in the folder, or none (with the warning
 // "could not read font {}: {}").
-std::shared_ptr<const std::string> read_font_file(const std::filesystem::path& dir,
-                                                  const FontFile& row);
+std::shared_ptr<const gui::FontBytes> read_font_file(const std::filesystem::path& dir,
+                                                     const FontFile& row);
 
-using FontMap = std::map<std::string, std::shared_ptr<const std::string>, std::less<>>;
+using FontMap = std::map<std::string, std::shared_ptr<const gui::FontBytes>, std::less<>>;
 // The shared map of font bytes by table name, read once per process on first use.
 const FontMap& font_files();
 // Reads the map from a given folder (none: empty map), for tests.

@@ -54,11 +54,13 @@ inline constexpr std::size_t FONT_ROLES = 5;
 // Sizes in points of Body, Strong, Small, Heading and Mono.
 inline constexpr std::array<float, FONT_ROLES> FONT_SIZES{15.0F, 15.0F, 12.5F, 24.0F, 14.0F};
 
+class FontBytes;
+
 // One font file installed under a name, with the glyphs wanted from it (pairs of first and last
 // code point, inclusive).
 struct FontFace {
   std::string name;
-  std::shared_ptr<const std::string> bytes;
+  std::shared_ptr<const FontBytes> bytes;  // font_bytes.h
   int face_index = 0;
   std::vector<std::uint32_t> ranges;
   // The glyphs baked for the small, heading and monospace roles when not empty (a large face

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <set>
 
+#include "app/gui/font_bytes.h"
 #include "app/gui/font_sizes.h"
 #include "base/log.h"
 #if defined(__GLIBC__)
@@ -28,10 +29,10 @@ constexpr std::string_view TARGET = "tavro_app::gui::fonts";
 // not is warned about once per process.
 bool face_opens(const FontFace& face) {
   static std::mutex mutex;
-  static std::set<const std::string*> warned;
+  static std::set<const FontBytes*> warned;
   // Faces found good before are not opened again (an entry whose bytes are gone is not trusted:
   // new bytes may lie at the same address).
-  static std::map<const std::string*, std::weak_ptr<const std::string>> good;
+  static std::map<const FontBytes*, std::weak_ptr<const FontBytes>> good;
   {
     std::lock_guard lock(mutex);
     auto it = good.find(face.bytes.get());
@@ -205,6 +206,10 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   }
   // The baked glyphs need no input data, and a rebuild starts from the definitions again.
   atlas.ClearInputData();
+  // Nor the pages of the font files read for them.
+  for (const auto& f : defs.faces) {
+    if (f.bytes) f.bytes->release_pages();
+  }
 #if defined(__GLIBC__)
   // Baking the whole atlas leaves large freed buffers behind; hand them back to the system.
   if (scope == BakeScope::Full) malloc_trim(0);

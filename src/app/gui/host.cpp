@@ -262,6 +262,17 @@ struct Host::Impl {
   // it found it: a changed texture under a frame under way is a fault in the toolkit, and a
   // cleared one leaves the main window's text blank. Any window can draw with the main window's
   // texture, as the context shares it.
+  // The back ends upload the atlas from an RGBA copy that the atlas then keeps: four bytes a
+  // texel, tens of megabytes with the CJK faces. Once the texture is made the copy is dropped;
+  // the atlas makes it again from its one-byte texels when a back end next asks (a window opening,
+  // a new bake).
+  static void drop_rgba_copy(ImFontAtlas* atlas) {
+    if (atlas == nullptr || atlas->TexPixelsRGBA32 == nullptr || atlas->TexPixelsAlpha8 == nullptr)
+      return;
+    IM_FREE(atlas->TexPixelsRGBA32);
+    atlas->TexPixelsRGBA32 = nullptr;
+  }
+
   struct KeepAtlasTexture {
     explicit KeepAtlasTexture(ImFontAtlas* atlas)
         : atlas(atlas), texture(atlas != nullptr ? atlas->TexID : ImTextureID{}) {}
@@ -314,6 +325,7 @@ struct Host::Impl {
     } else {
       ImGui_ImplSDLRenderer_NewFrame();
     }
+    drop_rgba_copy(w.ui->atlas());
     ImGui_ImplSDL2_NewFrame();
     // The back end reads the pointer from SDL's desktop-wide state, which some X servers leave
     // behind (it follows raw device motion, which synthetic and some tablet pointers never
@@ -476,13 +488,20 @@ struct Host::Impl {
   }
 
   // Starts a bake on a worker when the zoom settled on a new value or an opened record brought
-  // characters (one at a time; what comes meanwhile waits for the next).
+  // characters (one at a time; what comes meanwhile waits for the next). A new zoom first bakes
+  // what the interface shows here, a few tens of milliseconds, so that the next frame's text is
+  // sharp at that size; the whole ranges and the ladder follow from the worker.
   void start_bake_if_due() {
-    if (baking) return;
     const bool held = SDL_GetMouseState(nullptr, nullptr) != 0;
-    const bool zoom_due = rebake_due(baked.zoom, main.ui->zoom(), held);
+    if (rebake_due(baked.zoom, main.ui->zoom(), held)) {
+      // Also while a worker bakes: its atlas, at the old zoom, is dropped when it arrives.
+      bake(BakeScope::FirstFrame);
+      refresh_windows();
+      ladder_due = true;
+    }
+    if (baking) return;
     const bool glyphs_due = main.ui->extra_glyphs().take_changed();
-    if (!zoom_due && !glyphs_due && !ladder_due) return;
+    if (!glyphs_due && !ladder_due) return;
     ladder_due = false;
     baking = std::async(std::launch::async, [defs = fonts, zoom = main.ui->zoom(),
                                              extra = main.ui->extra_glyphs().ranges(),
@@ -505,6 +524,11 @@ struct Host::Impl {
     }
     Bake b = baking->get();
     baking.reset();
+    if (b.fonts.zoom != baked.zoom) {
+      // Baked for a zoom left meanwhile; the bake for the current one starts next.
+      IM_DELETE(b.atlas);
+      return std::nullopt;
+    }
     return b;
   }
 

@@ -155,7 +155,7 @@ TEST(FontLadder, ABrokenFontFileFallsBackWithOneLogLine) {
   auto count = std::make_shared<Count>();
   log::add_layer(count);
   fonts::FontMap broken = files();
-  broken["NotoSans"] = std::make_shared<const std::string>("this is not a font at all");
+  broken["NotoSans"] = tavro::gui::FontBytes::copy_of("this is not a font at all");
   gui::Context ui;
   const auto defs = fonts::definitions(broken, fonts::CjkFace::Japanese);
   for (int i = 0; i < 2; ++i) {
@@ -166,7 +166,7 @@ TEST(FontLadder, ABrokenFontFileFallsBackWithOneLogLine) {
     }
   }
   // Nothing but broken faces: the toolkit's own font.
-  fonts::FontMap none{{"NotoSans", std::make_shared<const std::string>("junk")}};
+  fonts::FontMap none{{"NotoSans", tavro::gui::FontBytes::copy_of("junk")}};
   auto builtin = gui::bake_fonts(*ui.atlas(), fonts::definitions(none, fonts::CjkFace::Korean), 1);
   EXPECT_TRUE(gui::has_glyph(builtin.roles[0], 'A'));
   log::remove_all_layers();

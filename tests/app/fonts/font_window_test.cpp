@@ -1,8 +1,11 @@
-// The atlas baked again in a real window (under a display): a new interface scale is baked on a
-// worker while the frames go on, once, and then drawn at its size without scaling.
+// The atlas baked again in a real window (under a display): a new interface scale is sharp the
+// next frame, and its whole bake follows once from a worker while the frames go on.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/fonts/fonts.h"
@@ -29,17 +32,30 @@ class Scripted final : public gui::Application {
   }
 };
 
-TEST(FontWindow, ANewScaleIsBakedOnceOnAWorkerAndThenDrawnUnscaled) {
+// A new scale is sharp from the next frame: what the interface shows is baked at once, and the
+// whole ranges with the ladder follow once from a worker while the frames go on.
+TEST(FontWindow, ANewScaleIsSharpTheNextFrameAndTheWholeBakeFollowsOnAWorker) {
   struct Count final : log::Layer {
-    std::atomic<int> bakes = 0;  // at the new zoom
+    std::atomic<int> quick = 0;  // at the new zoom, on the interface thread
+    std::atomic<int> whole = 0;  // at the new zoom, from the worker
+    std::atomic<double> quick_ms = 0;
     void on_event(const log::Event& e) override {
       bool baked = false;
+      bool again = false;
       bool at_new_zoom = false;
+      double ms = 0;
       for (const auto& f : e.fields) {
-        if (f.name == "message" && f.value == "fonts baked again") baked = true;
+        if (f.name == "message" && f.value == "fonts baked") baked = true;
+        if (f.name == "message" && f.value == "fonts baked again") again = true;
         if (f.name == "zoom" && f.value == "1.5") at_new_zoom = true;
+        if (f.name == "ms") ms = std::atof(f.value.c_str());
       }
-      if (baked && at_new_zoom) ++bakes;
+      if (!at_new_zoom) return;
+      if (baked) {
+        ++quick;
+        quick_ms = ms;
+      }
+      if (again) ++whole;
     }
   };
   auto count = std::make_shared<Count>();
@@ -53,33 +69,36 @@ TEST(FontWindow, ANewScaleIsBakedOnceOnAWorkerAndThenDrawnUnscaled) {
   ASSERT_TRUE(opened) << opened.error();
   auto& host = **opened;
   host.main().set_fonts(fonts::definitions(fonts::font_files(), fonts::CjkFace::Japanese));
-  int baked_at = -1;
-  float scale_while_baking = 0;
+  int sharp_at = -1;
+  int ladder_at = -1;
+  float scale_when_sharp = 0;
   Scripted app;
   const auto start = std::chrono::steady_clock::now();
   app.step = [&](gui::Context& ui, int frame) {
-    if (frame == 1) {
-      gui::apply_theme(ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.5F);
-      scale_while_baking = ImGui::GetIO().FontGlobalScale;
-    }
+    if (frame == 1) gui::apply_theme(ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.5F);
     ImGui::TextUnformatted("Black to play");
-    if (frame > 1 && baked_at < 0 && ui.font(gui::FontRole::Body)->FontSize == 22.5F) {
-      baked_at = frame;
+    if (frame > 1 && sharp_at < 0 && ui.font(gui::FontRole::Body)->FontSize == 22.5F) {
+      sharp_at = frame;
+      scale_when_sharp = ImGui::GetIO().FontGlobalScale;
     }
-    return (baked_at < 0 || frame < baked_at + 5) &&
+    if (sharp_at >= 0 && ladder_at < 0 &&
+        ui.font_for_size(gui::FontRole::Body, 8)->FontSize == 8.0F)
+      ladder_at = frame;
+    return (ladder_at < 0 || frame < ladder_at + 5) &&
            std::chrono::steady_clock::now() - start < std::chrono::seconds(60);
   };
   host.run(app);
-  ASSERT_GT(baked_at, 2) << "the frames went on while the worker baked";
-  // Until then the old faces were scaled; now they are baked at the zoom.
-  EXPECT_EQ(scale_while_baking, 1.5F);
+  ASSERT_GT(sharp_at, 1);
+  EXPECT_LE(sharp_at, 3) << "the new size waited for the worker";
+  EXPECT_EQ(scale_when_sharp, 1.0F);
+  ASSERT_GE(ladder_at, sharp_at) << "the worker's bake never arrived";
   host.main().make_current();
   EXPECT_EQ(ImGui::GetIO().FontGlobalScale, 1.0F);
   EXPECT_EQ(host.main().font_zoom(), 1.5F);
   log::remove_all_layers();
-  EXPECT_EQ(count->bakes.load(), 1);
-  // The ladder came from the worker too.
-  EXPECT_EQ(host.main().font_for_size(gui::FontRole::Body, 8)->FontSize, 8.0F);
+  EXPECT_EQ(count->quick.load(), 1);
+  EXPECT_EQ(count->whole.load(), 1);
+  std::printf("quick bake at the new scale: %.1f ms\n", count->quick_ms.load());
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(FontsDir, MissingFilesAreLeftOutAndNoFolderGivesAnEmptyMap) {
   std::ofstream(t.path / "NotoSans[wdth,wght].ttf") << "not really a font";
   auto files = tavro::fonts::read_font_files(t.path);
   ASSERT_EQ(files.size(), 1u);
-  EXPECT_EQ(*files.at("NotoSans"), "not really a font");
+  EXPECT_EQ(files.at("NotoSans")->view(), "not really a font");
   EXPECT_TRUE(tavro::fonts::read_font_files(std::nullopt).empty());
   // With no fonts the definitions are empty and every role still gets the built-in font.
   auto defs = tavro::fonts::definitions({}, CjkFace::Japanese);
@@ -109,7 +109,7 @@ TEST(FontDefinitions, FamiliesPutTheProgramsFontsFirst) {
   tavro::fonts::FontMap files;
   for (const char* name :
        {"NotoSans", "NotoSansMono", "NotoSansThai", "NotoSansCJK", "NotoSansBold"}) {
-    files.emplace(name, std::make_shared<const std::string>("x"));
+    files.emplace(name, tavro::gui::FontBytes::copy_of("x"));
   }
   auto defs = tavro::fonts::definitions(files, CjkFace::Korean);
   EXPECT_EQ(defs.proportional,
@@ -131,7 +131,7 @@ TEST(FontDefinitions, FamiliesPutTheProgramsFontsFirst) {
 // which no message holds: the board and the Moves list name points with them.
 TEST(FontDefinitions, TheJapaneseFirstFrameHasTheRowNumerals) {
   tavro::fonts::FontMap files;
-  files.emplace("NotoSansCJK", std::make_shared<const std::string>("x"));
+  files.emplace("NotoSansCJK", tavro::gui::FontBytes::copy_of("x"));
   const auto covered = [](const std::vector<std::uint32_t>& ranges, std::uint32_t cp) {
     for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
       if (cp >= ranges[i] && cp <= ranges[i + 1]) return true;
