@@ -170,8 +170,10 @@ bool App::start_self_update() {
   if (!target) return false;
   up::press_update_and_restart(updates_.state);
   auto sender = sender_;
+  su::FlowOptions options;
+  options.ca_file = services_.download_ca_file;  // the release comes as the set-up's downloads do
   runtime_->spawn_blocking([sender, target = *target, data = data_root_, url = offer->install->url,
-                            sha = offer->install->sha256] {
+                            sha = offer->install->sha256, options] {
     su::FlowSink sink;
     sink.progress = [sender](su::Progress p) {
       runtime::post_ui_event(sender, ue::SelfUpdateProgress{p.received, p.total.value_or(0)});
@@ -180,7 +182,7 @@ bool App::start_self_update() {
       runtime::post_ui_event(
           sender, ue::SelfUpdateDone{std::make_shared<su::FlowDone>(su::FlowDone{std::move(r)})});
     };
-    su::flow(target, data, url, sha, sink);
+    su::flow(target, data, url, sha, sink, options);
   });
   return true;
 }
