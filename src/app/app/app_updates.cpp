@@ -10,6 +10,7 @@
 #include "app/app/engine_offer_state.h"
 #include "app/app/install_flow_state.h"
 #include "app/main/args.h"
+#include "app/runtime/relaunch.h"
 #include "app/services/open_url.h"
 #include "app/services/release.h"
 #include "base/log.h"
@@ -262,9 +263,9 @@ void App::install_engine_offer() {
 
 void App::apply_update_at_exit() {
   updates_.task.reset();  // the check ends with the session
-  std::vector<std::string> argv{"tavro"};
-  argv.insert(argv.end(), services_.arguments.begin(), services_.arguments.end());
-  up::apply_at_exit(updates_.state, up::relaunch_arguments(argv));
+  // The new copy gets this one's arguments, but not the one-shot options: "--clear-settings"
+  // would delete the settings again, "--screenshots" would draw the scenes instead of starting.
+  up::apply_at_exit(updates_.state, runtime::relaunch_args(services_.arguments));
 }
 
 }  // namespace tavro::app

@@ -396,7 +396,8 @@ TEST(ProgramServices, SelfUpdateOfAnAppImageFromCheckToRelaunch) {
   p.server.route("GET", "/tavro/builds/Tavro.AI-99.0.0.AppImage",
                  Reply::text(200, release, "application/octet-stream"));
   p.h.services.download_ca_file = tavro::testing::ca_file();
-  p.h.services.arguments = {"game.sgf"};
+  // A copy started to clear its settings must not clear them again when it comes back.
+  p.h.services.arguments = {"--clear-settings", "--new-instance", "game.sgf"};
   auto& a = p.h.start();
   namespace st = services::updates::self_update_state;
   ASSERT_TRUE(p.frames_until([&] { return a.update_state().app_offer.has_value(); }))
@@ -432,7 +433,7 @@ TEST(ProgramServices, SelfUpdateOfAnAppImageFromCheckToRelaunch) {
   p.h.stop();
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(starts_in(starts), (std::vector<std::string>{"--new-instance\ngame.sgf\n"}))
-      << "started once, as a new instance, with this process's arguments";
+      << "started once, as a new instance, with this process's arguments but the one-shot ones";
 }
 
 // Every address the program talks to by default, as the program is meant to ship.
