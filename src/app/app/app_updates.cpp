@@ -151,6 +151,7 @@ std::optional<up::EngineOfferView> App::engine_offer_view() const {
 
 void App::dismiss_engine_offer() {
   update_offer_.reset();
+  updates_.install_requested = false;
   updates_.state.engine_offer = false;
 }
 
@@ -250,13 +251,28 @@ void App::press_update_strip(UpdateRow row, up::Button button) {
 }
 
 void App::install_engine_offer() {
-  if (!update_offer_ || update_offer_->empty()) return;
-  updates_.install_requested = true;
-  fetch_engine_catalog();
+  if (!update_offer_ || update_offer_->empty()) {
+    updates_.install_requested = false;
+    return;
+  }
+  if (!updates_.install_requested) {
+    updates_.install_requested = true;
+    fetch_engine_catalog();
+    probe_metered();
+  }
+  // Whether the connection is metered decides how the install may start: until the probe answers
+  // the row shows that it is checking, and the answer calls this again.
+  const auto& flow = state<InstallFlowState>().flow;
+  if (flow.probe_pending) return;
+  updates_.install_requested = false;
+  if (flow.metered == install_flow::MeteredAnswer::Metered && !flags_.engine_setup) {
+    // A metered download is confirmed in the set-up window; the offer stays for another try.
+    run_plain(PlainCommand::ToggleEngineSetup);
+    return;
+  }
   install_action(InstallAction{
       install_action::Start{install_flow::InstallPlan{update_offer_->model, update_offer_->engine},
                             false, false, install_flow::Origin::Offer}});
-  updates_.install_requested = false;
   // A started set-up job takes the offer over; a refused one leaves the row for another try.
   if (install_flow::running(state<InstallFlowState>().flow.stage)) dismiss_engine_offer();
 }
