@@ -9,6 +9,7 @@
 #include "app/app/app.h"
 #include "app/app/engine_offer_state.h"
 #include "app/app/install_flow_state.h"
+#include "app/engine_setup/ranking.h"
 #include "app/main/args.h"
 #include "app/runtime/relaunch.h"
 #include "app/services/open_url.h"
@@ -265,14 +266,17 @@ void App::install_engine_offer() {
   const auto& flow = state<InstallFlowState>().flow;
   if (flow.probe_pending) return;
   updates_.install_requested = false;
-  if (flow.metered == install_flow::MeteredAnswer::Metered && !flags_.engine_setup) {
-    // A metered download is confirmed in the set-up window; the offer stays for another try.
+  const install_flow::InstallPlan plan{update_offer_->model, update_offer_->engine};
+  const bool confirm = flow.metered == install_flow::MeteredAnswer::Metered ||
+                       !engine_setup::plan_licences(plan).empty();
+  if (confirm && !flags_.engine_setup) {
+    // A metered download or a build's licence terms are confirmed in the set-up window; the offer
+    // stays for another try.
     run_plain(PlainCommand::ToggleEngineSetup);
     return;
   }
-  install_action(InstallAction{
-      install_action::Start{install_flow::InstallPlan{update_offer_->model, update_offer_->engine},
-                            false, false, install_flow::Origin::Offer}});
+  install_action(
+      InstallAction{install_action::Start{plan, false, false, install_flow::Origin::Offer}});
   // A started set-up job takes the offer over; a refused one leaves the row for another try.
   if (install_flow::running(state<InstallFlowState>().flow.stage)) dismiss_engine_offer();
 }

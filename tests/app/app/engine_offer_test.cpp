@@ -497,15 +497,22 @@ TEST(EngineOffer, TheBannerRowAndItsButtons) {
 
 // Install… on the banner waits for the metered probe: the row shows that it is checking, and the
 // answer decides: not metered starts the set-up job with the offered build and model (the row
-// goes), metered opens the set-up window to confirm there (the row stays for another try).
+// goes); metered, or a build with licence terms, opens the set-up window to confirm there (the
+// row stays for another try).
 TEST(EngineOffer, InstallWaitsForTheMeteredAnswer) {
   struct Case {
+    const char* name;
     engine::MeteredState answer;
+    bool licence;
     bool started;
   };
-  for (const Case c :
-       {Case{engine::MeteredState::Unmetered, true}, Case{engine::MeteredState::Metered, false}}) {
-    SCOPED_TRACE(std::string(engine::to_string(c.answer)));
+  const Case cases[] = {
+      {"not metered", engine::MeteredState::Unmetered, false, true},
+      {"metered", engine::MeteredState::Metered, false, false},
+      {"licence terms", engine::MeteredState::Unmetered, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Harness h;
     install(h.data_dir, {"k-1.15.0", "1.15.0"}, 1);
     h.services.detect_machine = [] { return machine({gpu("Radeon RX 6800", false)}); };
@@ -514,6 +521,12 @@ TEST(EngineOffer, InstallWaitsForTheMeteredAnswer) {
     up::UpdateCheck check;
     check.engines.emplace();
     check.engines->engines.push_back(asset({"k-ocl-1.16", "1.16.0", 2, 0, Backend::Opencl}));
+    if (c.licence) {
+      provision::Component runtime;
+      runtime.id = "opencl-runtime";
+      runtime.license = {"Runtime licence", "https://files.example/licence.txt"};
+      check.engines->engines.back().components.push_back(runtime);
+    }
     check.models.emplace();
     check.models->models.push_back(model("net-a"));
     h.update_start->report(check);
