@@ -1,10 +1,12 @@
 // The figures of the update banner, the feedback window and Help Translate: a frame of the
 // reviewed 300-move game with nothing extra, with the banner (an engine and a release offer), with
 // Report a Bug open, with Help Translate open on German (every message listed) and its Save to the
-// next frame: CPU time of the interface thread, median, with the interface's own fonts.
+// next frame: CPU time of the interface thread, median, with the interface's own fonts. Help
+// Translate is also timed over a catalogue of 3,000 messages with one in the middle chosen.
 //
 // Usage: tavro_updates_bench [benchmark flags].
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <memory>
@@ -12,6 +14,8 @@
 
 #include "app/app/app.h"
 #include "app/app/translate_state.h"
+#include "app/i18n/fluent.h"
+#include "app/i18n/overlay.h"
 #include "app/keymap/action.h"
 #include "base/log.h"
 #include "support/analysed_game.h"
@@ -25,7 +29,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Extra : int { NOTHING = 0, BANNER = 1, FEEDBACK = 2, TRANSLATE = 3 };
+enum Extra : int { NOTHING = 0, BANNER = 1, FEEDBACK = 2, TRANSLATE = 3, TRANSLATE_3000 = 4 };
+
+// An English catalogue of `n` messages, each with a placeholder and a note.
+i18n::overlay::EnglishCatalogue big_catalogue(int n) {
+  i18n::overlay::EnglishCatalogue c;
+  std::string text;
+  for (int i = 0; i < n; ++i)
+    text += fmt::format(
+        "bench-message-{} = The text of message number {} with a {{ $count }} placeable\n", i, i);
+  auto parsed = i18n::fluent::parse(text);
+  for (auto& e : parsed.resource.body)
+    if (auto* m = std::get_if<i18n::fluent::Message>(&e))
+      c.items.push_back({"bench.ftl", *m, "A note for translators."});
+  c.files.push_back({"bench.ftl", "main"});
+  return c;
+}
 
 void offer_both(gui_testing::GuiHarness& g) {
   app::EngineOffer offer;
@@ -74,6 +93,20 @@ void BM_Frame(benchmark::State& state) {
         s.model->select(0);
       });
       break;
+    case TRANSLATE_3000: {
+      g.app().toggle_translate_window();
+      auto opened = services::translate::TranslateModel::open_with(g.harness().data_dir, "0.6.2",
+                                                                   "de", big_catalogue(3000));
+      if (!opened) {
+        state.SkipWithError("the catalogue did not open");
+        return;
+      }
+      g.app().update_state<app::TranslateState>([&](app::TranslateState& s) {
+        s.model = std::make_shared<services::translate::TranslateModel>(std::move(*opened));
+        s.model->select(1500);
+      });
+      break;
+    }
     default:
       break;
   }
@@ -81,13 +114,19 @@ void BM_Frame(benchmark::State& state) {
   std::vector<double> cpu;
   for (auto _ : state) cpu = bench_timing::time_each(300, [&] { g.frame(); });
   state.counters["cpu_median_ms"] = median(cpu);
-  if (state.range(0) == TRANSLATE)
+  if (state.range(0) == TRANSLATE || state.range(0) == TRANSLATE_3000)
     state.counters["rows"] =
         static_cast<double>(g.app().state<app::TranslateState>().model->rows().size());
   fs::remove_all(folder);
 }
-BENCHMARK(BM_Frame)->Arg(NOTHING)->Arg(BANNER)->Arg(FEEDBACK)->Arg(TRANSLATE)->Iterations(1)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_Frame)
+    ->Arg(NOTHING)
+    ->Arg(BANNER)
+    ->Arg(FEEDBACK)
+    ->Arg(TRANSLATE)
+    ->Arg(TRANSLATE_3000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Save in Help Translate to the end of the next frame, with seven languages' overlays present.
 void BM_TranslateSave(benchmark::State& state) {

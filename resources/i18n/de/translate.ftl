@@ -37,27 +37,27 @@ translate-submit-unreachable = Senden fehlgeschlagen: Der Server war nicht errei
 # @source 78147e2c0ad6
 # @by machine
 translate-overlay-damaged = Ihre bearbeiteten Übersetzungen in { $file } konnten nicht gelesen werden. Die Datei wurde als .ftl.bad beiseitegelegt, und es werden die eingebauten Texte angezeigt.
-# @source e9ec511edc15
+# @source 4c48a5810e96
 # @by machine
-translate-none-selected = Wählen Sie zuerst eine Meldung zum Bearbeiten.
+translate-none-selected = Wählen Sie oben eine Meldung, um sie zu übersetzen.
 # @source e35a6136dd2f
 # @by machine
 translate-error-empty = Die Übersetzung ist leer.
-# @source ca5546a236b8
+# @source d8fd675ad6ef
 # @by machine
-translate-error-parse = Die Übersetzung ist kein gültiger Fluent-Text. Prüfen Sie die Klammern und die Varianten.
-# @source da428add52af
+translate-error-parse = Dieser Text kann nicht gelesen werden. Prüfen Sie, ob jede { "{" } ihre { "}" } hat.
+# @source 4978662e52e4
 # @by machine
-translate-error-missing-variables = Der Übersetzung fehlen Platzhalter, die der englische Text verwendet: { $names }
-# @source 16e93b138f30
+translate-error-missing-variables = Der Übersetzung fehlt { $names }. Verwenden Sie dieselben Platzhalter wie der englische Text.
+# @source cdbe942be17f
 # @by machine
-translate-error-extra-variables = Die Übersetzung verwendet Platzhalter, die der englische Text nicht hat: { $names }
-# @source 71de78ce960c
+translate-error-extra-variables = Der englische Text hat kein { $names }. Verwenden Sie dieselben Platzhalter wie der englische Text.
+# @source 2ed7187cb119
 # @by machine
-translate-error-missing-attributes = Der Übersetzung fehlen Teile der englischen Meldung: { $names }
-# @source effa3840230b
+translate-error-missing-attributes = Füllen Sie auch { $names } aus.
+# @source b0ca93661d98
 # @by machine
-translate-error-extra-attributes = Die Übersetzung hat Teile, die die englische Meldung nicht hat: { $names }
+translate-error-extra-attributes = Der englische Text hat kein { $names }.
 # @source dd7e90416988
 # @by machine
 translate-title = Beim Übersetzen helfen

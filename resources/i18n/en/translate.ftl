@@ -45,37 +45,37 @@ translate-submit-unreachable = Could not send: the server could not be reached.
 # Room: a notice in the corner of the window, two lines.
 translate-overlay-damaged = Your edited translations in { $file } could not be read. The file was set aside as .ftl.bad and the built-in texts are shown.
 
-# Shown when Save is pressed with no message chosen.
-# Room: one line under the editor.
-translate-none-selected = Choose a message to edit first.
+# Shown in the editor panel while no message of the list is chosen.
+# Room: one line.
+translate-none-selected = Choose a message above to translate it.
 
 # Shown under the editor when the translation has no text but the English message has.
 # Room: one line under the editor.
 translate-error-empty = The translation is empty.
 
-# Shown under the editor when the translation cannot be read as Fluent text.
+# Shown under the editor when the translation cannot be read as Fluent text (an opening brace without its closing one, say).
 # Room: two lines under the editor.
-translate-error-parse = The translation is not valid Fluent text. Check the braces and the variants.
+translate-error-parse = This text cannot be read. Check that every { "{" } has its { "}" }.
 
 # Shown under the editor when the translation leaves out a placeholder of the English text.
 # $names: the placeholders, such as $count, as a list.
 # Room: two lines under the editor.
-translate-error-missing-variables = The translation lacks placeholders that the English text uses: { $names }
+translate-error-missing-variables = The translation leaves out { $names }. Use the same placeholders the English uses.
 
 # Shown under the editor when the translation uses a placeholder the English text does not have.
 # $names: the placeholders, such as $count, as a list.
 # Room: two lines under the editor.
-translate-error-extra-variables = The translation uses placeholders that the English text does not have: { $names }
+translate-error-extra-variables = The English has no { $names }. Use the same placeholders the English uses.
 
 # Shown under the editor when a part of the message (such as its tooltip) is left empty.
 # $names: the parts, such as .tooltip, as a list.
 # Room: two lines under the editor.
-translate-error-missing-attributes = The translation lacks parts of the English message: { $names }
+translate-error-missing-attributes = Fill in { $names } too.
 
 # Shown under the editor when the translation has a part the English message lacks.
 # $names: the parts, such as .tooltip, as a list.
 # Room: two lines under the editor.
-translate-error-extra-attributes = The translation has parts the English message does not have: { $names }
+translate-error-extra-attributes = The English has no { $names }.
 
 ## Window titles
 

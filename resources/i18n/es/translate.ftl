@@ -37,27 +37,27 @@ translate-submit-unreachable = No se pudo enviar: no se pudo contactar con el se
 # @source 78147e2c0ad6
 # @by machine
 translate-overlay-damaged = No se pudieron leer sus traducciones editadas en { $file }. El archivo se apartó como .ftl.bad y se muestran los textos incluidos.
-# @source e9ec511edc15
+# @source 4c48a5810e96
 # @by machine
-translate-none-selected = Elija primero un mensaje para editar.
+translate-none-selected = Elija un mensaje de arriba para traducirlo.
 # @source e35a6136dd2f
 # @by machine
 translate-error-empty = La traducción está vacía.
-# @source ca5546a236b8
+# @source d8fd675ad6ef
 # @by machine
-translate-error-parse = La traducción no es un texto Fluent válido. Revise las llaves y las variantes.
-# @source da428add52af
+translate-error-parse = Este texto no se puede leer. Compruebe que cada { "{" } tiene su { "}" }.
+# @source 4978662e52e4
 # @by machine
-translate-error-missing-variables = A la traducción le faltan marcadores que usa el texto en inglés: { $names }
-# @source 16e93b138f30
+translate-error-missing-variables = La traducción omite { $names }. Use los mismos marcadores que el texto en inglés.
+# @source cdbe942be17f
 # @by machine
-translate-error-extra-variables = La traducción usa marcadores que el texto en inglés no tiene: { $names }
-# @source 71de78ce960c
+translate-error-extra-variables = El texto en inglés no tiene { $names }. Use los mismos marcadores que el texto en inglés.
+# @source 2ed7187cb119
 # @by machine
-translate-error-missing-attributes = A la traducción le faltan partes del mensaje en inglés: { $names }
-# @source effa3840230b
+translate-error-missing-attributes = Rellene también { $names }.
+# @source b0ca93661d98
 # @by machine
-translate-error-extra-attributes = La traducción tiene partes que el mensaje en inglés no tiene: { $names }
+translate-error-extra-attributes = El texto en inglés no tiene { $names }.
 # @source dd7e90416988
 # @by machine
 translate-title = Ayudar a traducir

@@ -37,27 +37,27 @@ translate-submit-unreachable = 送信できませんでした: サーバーに�
 # @source 78147e2c0ad6
 # @by machine
 translate-overlay-damaged = { $file } の編集した翻訳を読み込めませんでした。ファイルは .ftl.bad として退避され、組み込みのテキストが表示されます。
-# @source e9ec511edc15
+# @source 4c48a5810e96
 # @by machine
-translate-none-selected = まず編集するメッセージを選んでください。
+translate-none-selected = 上の一覧から翻訳するメッセージを選んでください。
 # @source e35a6136dd2f
 # @by machine
 translate-error-empty = 翻訳が空です。
-# @source ca5546a236b8
+# @source d8fd675ad6ef
 # @by machine
-translate-error-parse = 翻訳が正しい Fluent テキストではありません。括弧とバリアントを確認してください。
-# @source da428add52af
+translate-error-parse = このテキストは読み取れません。すべての { "{" } に対応する { "}" } があるか確認してください。
+# @source 4978662e52e4
 # @by machine
-translate-error-missing-variables = 英語のテキストで使われているプレースホルダーが翻訳にありません: { $names }
-# @source 16e93b138f30
+translate-error-missing-variables = 翻訳に { $names } がありません。英語と同じプレースホルダーを使ってください。
+# @source cdbe942be17f
 # @by machine
-translate-error-extra-variables = 英語のテキストにないプレースホルダーが翻訳で使われています: { $names }
-# @source 71de78ce960c
+translate-error-extra-variables = 英語には { $names } がありません。英語と同じプレースホルダーを使ってください。
+# @source 2ed7187cb119
 # @by machine
-translate-error-missing-attributes = 英語のメッセージの一部が翻訳にありません: { $names }
-# @source effa3840230b
+translate-error-missing-attributes = { $names } も入力してください。
+# @source b0ca93661d98
 # @by machine
-translate-error-extra-attributes = 英語のメッセージにない部分が翻訳にあります: { $names }
+translate-error-extra-attributes = 英語には { $names } がありません。
 # @source dd7e90416988
 # @by machine
 translate-title = 翻訳に協力

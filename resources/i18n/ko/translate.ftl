@@ -37,27 +37,27 @@ translate-submit-unreachable = 보낼 수 없습니다: 서버에 연결할 수 
 # @source 78147e2c0ad6
 # @by machine
 translate-overlay-damaged = { $file }의 편집한 번역을 읽을 수 없습니다. 파일은 .ftl.bad로 옮겨 두었으며 기본 제공 텍스트가 표시됩니다.
-# @source e9ec511edc15
+# @source 4c48a5810e96
 # @by machine
-translate-none-selected = 먼저 편집할 메시지를 고르세요.
+translate-none-selected = 위에서 번역할 메시지를 고르세요.
 # @source e35a6136dd2f
 # @by machine
 translate-error-empty = 번역이 비어 있습니다.
-# @source ca5546a236b8
+# @source d8fd675ad6ef
 # @by machine
-translate-error-parse = 번역이 올바른 Fluent 텍스트가 아닙니다. 중괄호와 변형을 확인하세요.
-# @source da428add52af
+translate-error-parse = 이 텍스트를 읽을 수 없습니다. 모든 { "{" }에 짝이 되는 { "}" }가 있는지 확인하세요.
+# @source 4978662e52e4
 # @by machine
-translate-error-missing-variables = 영어 텍스트에 있는 자리 표시자가 번역에 없습니다: { $names }
-# @source 16e93b138f30
+translate-error-missing-variables = 번역에 { $names }이(가) 빠졌습니다. 영어와 같은 자리 표시자를 사용하세요.
+# @source cdbe942be17f
 # @by machine
-translate-error-extra-variables = 영어 텍스트에 없는 자리 표시자가 번역에 있습니다: { $names }
-# @source 71de78ce960c
+translate-error-extra-variables = 영어에는 { $names }이(가) 없습니다. 영어와 같은 자리 표시자를 사용하세요.
+# @source 2ed7187cb119
 # @by machine
-translate-error-missing-attributes = 영어 메시지의 일부가 번역에 없습니다: { $names }
-# @source effa3840230b
+translate-error-missing-attributes = { $names }도 채우세요.
+# @source b0ca93661d98
 # @by machine
-translate-error-extra-attributes = 영어 메시지에 없는 부분이 번역에 있습니다: { $names }
+translate-error-extra-attributes = 영어에는 { $names }이(가) 없습니다.
 # @source dd7e90416988
 # @by machine
 translate-title = 번역 돕기

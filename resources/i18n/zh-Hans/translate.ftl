@@ -37,27 +37,27 @@ translate-submit-unreachable = 无法发送：无法连接服务器。
 # @source 78147e2c0ad6
 # @by machine
 translate-overlay-damaged = 无法读取 { $file } 中你编辑的翻译。该文件已另存为 .ftl.bad，现在显示内置文本。
-# @source e9ec511edc15
+# @source 4c48a5810e96
 # @by machine
-translate-none-selected = 请先选择要编辑的消息。
+translate-none-selected = 请在上方选择要翻译的消息。
 # @source e35a6136dd2f
 # @by machine
 translate-error-empty = 译文为空。
-# @source ca5546a236b8
+# @source d8fd675ad6ef
 # @by machine
-translate-error-parse = 译文不是有效的 Fluent 文本。请检查花括号和变体。
-# @source da428add52af
+translate-error-parse = 无法读取此文本。请检查每个 { "{" } 都有对应的 { "}" }。
+# @source 4978662e52e4
 # @by machine
-translate-error-missing-variables = 译文缺少英文文本中使用的占位符：{ $names }
-# @source 16e93b138f30
+translate-error-missing-variables = 译文漏掉了 { $names }。请使用与英文相同的占位符。
+# @source cdbe942be17f
 # @by machine
-translate-error-extra-variables = 译文使用了英文文本中没有的占位符：{ $names }
-# @source 71de78ce960c
+translate-error-extra-variables = 英文中没有 { $names }。请使用与英文相同的占位符。
+# @source 2ed7187cb119
 # @by machine
-translate-error-missing-attributes = 译文缺少英文消息的部分：{ $names }
-# @source effa3840230b
+translate-error-missing-attributes = 请同时填写 { $names }。
+# @source b0ca93661d98
 # @by machine
-translate-error-extra-attributes = 译文含有英文消息中没有的部分：{ $names }
+translate-error-extra-attributes = 英文中没有 { $names }。
 # @source dd7e90416988
 # @by machine
 translate-title = 帮助翻译

@@ -37,27 +37,27 @@ translate-submit-unreachable = 無法傳送：無法連線到伺服器。
 # @source 78147e2c0ad6
 # @by machine
 translate-overlay-damaged = 無法讀取 { $file } 中你編輯的翻譯。該檔案已另存為 .ftl.bad，現在顯示內建文字。
-# @source e9ec511edc15
+# @source 4c48a5810e96
 # @by machine
-translate-none-selected = 請先選擇要編輯的訊息。
+translate-none-selected = 請在上方選擇要翻譯的訊息。
 # @source e35a6136dd2f
 # @by machine
 translate-error-empty = 譯文為空。
-# @source ca5546a236b8
+# @source d8fd675ad6ef
 # @by machine
-translate-error-parse = 譯文不是有效的 Fluent 文字。請檢查大括號和變體。
-# @source da428add52af
+translate-error-parse = 無法讀取此文字。請檢查每個 { "{" } 都有對應的 { "}" }。
+# @source 4978662e52e4
 # @by machine
-translate-error-missing-variables = 譯文缺少英文文字中使用的預留位置：{ $names }
-# @source 16e93b138f30
+translate-error-missing-variables = 譯文漏掉了 { $names }。請使用與英文相同的預留位置。
+# @source cdbe942be17f
 # @by machine
-translate-error-extra-variables = 譯文使用了英文文字中沒有的預留位置：{ $names }
-# @source 71de78ce960c
+translate-error-extra-variables = 英文中沒有 { $names }。請使用與英文相同的預留位置。
+# @source 2ed7187cb119
 # @by machine
-translate-error-missing-attributes = 譯文缺少英文訊息的部分：{ $names }
-# @source effa3840230b
+translate-error-missing-attributes = 請同時填寫 { $names }。
+# @source b0ca93661d98
 # @by machine
-translate-error-extra-attributes = 譯文含有英文訊息中沒有的部分：{ $names }
+translate-error-extra-attributes = 英文中沒有 { $names }。
 # @source dd7e90416988
 # @by machine
 translate-title = 協助翻譯

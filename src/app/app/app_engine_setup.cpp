@@ -141,6 +141,7 @@ bool App::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& o
       answer = install_flow::MeteredAnswer::NotMetered;
     states_.update<InstallFlowState>(
         [&](InstallFlowState& s) { install_flow::metered_answer(s.flow, answer); });
+    if (updates_.install_requested) install_engine_offer();  // Install… waited for this answer
     return true;
   }
   if (lane == REMOVAL_LANE) {

@@ -9,7 +9,9 @@
 #include "app/app/app.h"
 #include "app/app/engine_offer_state.h"
 #include "app/app/install_flow_state.h"
+#include "app/engine_setup/ranking.h"
 #include "app/main/args.h"
+#include "app/runtime/relaunch.h"
 #include "app/services/open_url.h"
 #include "app/services/release.h"
 #include "base/log.h"
@@ -150,6 +152,7 @@ std::optional<up::EngineOfferView> App::engine_offer_view() const {
 
 void App::dismiss_engine_offer() {
   update_offer_.reset();
+  updates_.install_requested = false;
   updates_.state.engine_offer = false;
 }
 
@@ -170,8 +173,10 @@ bool App::start_self_update() {
   if (!target) return false;
   up::press_update_and_restart(updates_.state);
   auto sender = sender_;
+  su::FlowOptions options;
+  options.ca_file = services_.download_ca_file;  // the release comes as the set-up's downloads do
   runtime_->spawn_blocking([sender, target = *target, data = data_root_, url = offer->install->url,
-                            sha = offer->install->sha256] {
+                            sha = offer->install->sha256, options] {
     su::FlowSink sink;
     sink.progress = [sender](su::Progress p) {
       runtime::post_ui_event(sender, ue::SelfUpdateProgress{p.received, p.total.value_or(0)});
@@ -180,7 +185,7 @@ bool App::start_self_update() {
       runtime::post_ui_event(
           sender, ue::SelfUpdateDone{std::make_shared<su::FlowDone>(su::FlowDone{std::move(r)})});
     };
-    su::flow(target, data, url, sha, sink);
+    su::flow(target, data, url, sha, sink, options);
   });
   return true;
 }
@@ -247,22 +252,40 @@ void App::press_update_strip(UpdateRow row, up::Button button) {
 }
 
 void App::install_engine_offer() {
-  if (!update_offer_ || update_offer_->empty()) return;
-  updates_.install_requested = true;
-  fetch_engine_catalog();
-  install_action(InstallAction{
-      install_action::Start{install_flow::InstallPlan{update_offer_->model, update_offer_->engine},
-                            false, false, install_flow::Origin::Offer}});
+  if (!update_offer_ || update_offer_->empty()) {
+    updates_.install_requested = false;
+    return;
+  }
+  if (!updates_.install_requested) {
+    updates_.install_requested = true;
+    fetch_engine_catalog();
+    probe_metered();
+  }
+  // Whether the connection is metered decides how the install may start: until the probe answers
+  // the row shows that it is checking, and the answer calls this again.
+  const auto& flow = state<InstallFlowState>().flow;
+  if (flow.probe_pending) return;
   updates_.install_requested = false;
+  const install_flow::InstallPlan plan{update_offer_->model, update_offer_->engine};
+  const bool confirm = flow.metered == install_flow::MeteredAnswer::Metered ||
+                       !engine_setup::plan_licences(plan).empty();
+  if (confirm && !flags_.engine_setup) {
+    // A metered download or a build's licence terms are confirmed in the set-up window; the offer
+    // stays for another try.
+    run_plain(PlainCommand::ToggleEngineSetup);
+    return;
+  }
+  install_action(
+      InstallAction{install_action::Start{plan, false, false, install_flow::Origin::Offer}});
   // A started set-up job takes the offer over; a refused one leaves the row for another try.
   if (install_flow::running(state<InstallFlowState>().flow.stage)) dismiss_engine_offer();
 }
 
 void App::apply_update_at_exit() {
   updates_.task.reset();  // the check ends with the session
-  std::vector<std::string> argv{"tavro"};
-  argv.insert(argv.end(), services_.arguments.begin(), services_.arguments.end());
-  up::apply_at_exit(updates_.state, up::relaunch_arguments(argv));
+  // The new copy gets this one's arguments, but not the one-shot options: "--clear-settings"
+  // would delete the settings again, "--screenshots" would draw the scenes instead of starting.
+  up::apply_at_exit(updates_.state, runtime::relaunch_args(services_.arguments));
 }
 
 }  // namespace tavro::app

@@ -10,6 +10,9 @@
 
 #include "app/app/engine_offer_state.h"
 #include "app/app/harness.h"
+#include "app/app/install_flow_state.h"
+#include "app/app/update_banner.h"
+#include "engine/network.h"
 
 using namespace tavro;
 using app::testing::Harness;
@@ -490,6 +493,65 @@ TEST(EngineOffer, TheBannerRowAndItsButtons) {
   EXPECT_FALSE(h.app().update_offer());
   h.app().ignore_offered_build();  // nothing on offer: nothing changes
   EXPECT_EQ(h.app().settings().update.ignored_engines.size(), 1U);
+}
+
+// Install… on the banner waits for the metered probe: the row shows that it is checking, and the
+// answer decides: not metered starts the set-up job with the offered build and model (the row
+// goes); metered, or a build with licence terms, opens the set-up window to confirm there (the
+// row stays for another try).
+TEST(EngineOffer, InstallWaitsForTheMeteredAnswer) {
+  struct Case {
+    const char* name;
+    engine::MeteredState answer;
+    bool licence;
+    bool started;
+  };
+  const Case cases[] = {
+      {"not metered", engine::MeteredState::Unmetered, false, true},
+      {"metered", engine::MeteredState::Metered, false, false},
+      {"licence terms", engine::MeteredState::Unmetered, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    install(h.data_dir, {"k-1.15.0", "1.15.0"}, 1);
+    h.services.detect_machine = [] { return machine({gpu("Radeon RX 6800", false)}); };
+    h.startup.settings.engine.catalogue_url = "https://127.0.0.1:1";  // the job reaches nothing
+    h.start();
+    up::UpdateCheck check;
+    check.engines.emplace();
+    check.engines->engines.push_back(asset({"k-ocl-1.16", "1.16.0", 2, 0, Backend::Opencl}));
+    if (c.licence) {
+      provision::Component runtime;
+      runtime.id = "opencl-runtime";
+      runtime.license = {"Runtime licence", "https://files.example/licence.txt"};
+      check.engines->engines.back().components.push_back(runtime);
+    }
+    check.models.emplace();
+    check.models->models.push_back(model("net-a"));
+    h.update_start->report(check);
+    h.frame();
+    ASSERT_TRUE(h.app().engine_offer_view());
+
+    h.app().press_update_strip(app::UpdateRow::Engine, up::Button::Install);
+    ASSERT_TRUE(h.app().updates().install_requested) << "the probe has not answered yet";
+    const auto banner = app::update_banner(h.app());
+    ASSERT_TRUE(banner.engine);
+    const auto& row = *banner.engine;
+    EXPECT_TRUE(row.spinner);
+    EXPECT_EQ(row.labels.back().id, "wizard-checking-metered");
+    EXPECT_TRUE(row.buttons.empty() || row.buttons.front() != up::Button::Install);
+    const auto& flow = h.app().state<app::InstallFlowState>().flow;
+    EXPECT_FALSE(install_flow::running(flow.stage)) << "nothing starts before the answer";
+
+    h.post(runtime::ui_event::SetupLaneOne{app::METERED_LANE,
+                                           std::string(engine::to_string(c.answer))});
+    EXPECT_FALSE(h.app().updates().install_requested);
+    EXPECT_EQ(install_flow::running(h.app().state<app::InstallFlowState>().flow.stage), c.started);
+    EXPECT_EQ(h.app().update_offer().has_value(), !c.started);
+    EXPECT_EQ(h.app().window_flags().engine_setup, !c.started);
+    h.stop();
+  }
 }
 
 TEST(EngineOffer, ProductNamesOfTheBackends) {

@@ -184,4 +184,29 @@ TEST(TranslateEdit, ReloadKeepsADraftBeingTypedAndSwitchingSelectsAgain) {
   EXPECT_EQ(pt.m.draft().value, "Open");
 }
 
+// The editor's refusals in English, as the translator reads them under the boxes (the braces of
+// the parse message are literal text in the resource).
+TEST(TranslateEdit, TheEditorsTextsInEnglish) {
+  struct Case {
+    const char* id;
+    const char* names;  // the $names argument, when the text takes one
+    const char* english;
+  };
+  const Case cases[] = {
+      {"translate-none-selected", nullptr, "Choose a message above to translate it."},
+      {"translate-error-parse", nullptr, "This text cannot be read. Check that every { has its }."},
+      {"translate-error-empty", nullptr, "The translation is empty."},
+      {"translate-error-missing-variables", "$count",
+       "The translation leaves out $count. Use the same placeholders the English uses."},
+      {"translate-error-extra-variables", "$file",
+       "The English has no $file. Use the same placeholders the English uses."},
+      {"translate-error-missing-attributes", ".tooltip", "Fill in .tooltip too."},
+      {"translate-error-extra-attributes", ".label", "The English has no .label."},
+  };
+  for (const auto& c : cases) {
+    const std::string text = c.names ? i18n::tr(c.id, {{"names", c.names}}) : i18n::tr(c.id);
+    EXPECT_EQ(text, c.english) << c.id;
+  }
+}
+
 }  // namespace tavro::services::translate

@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "app/app/harness.h"
@@ -328,6 +331,109 @@ TEST(ProgramServices, StagedReleaseIsPutInPlaceAtExit) {
           su::StagingError{su::StagingError::Io{su::StagingStep::Copying, "disk full"}}})})});
   EXPECT_TRUE(std::holds_alternative<services::updates::self_update_state::Failed>(
       a.update_state().self_update));
+}
+
+// Sets an environment variable for the life of the object and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The files a started copy of the fake release left in `folder`: one per start, its arguments one
+// a line.
+std::vector<std::string> starts_in(const fs::path& folder) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (e.path().extension() == ".args") out.push_back(services::testing::read_file(e.path()));
+  return out;
+}
+
+// The whole self-update of an AppImage copy: the check finds a signed release on the local
+// server, Update and restart downloads it, checks its digest and stages it beside the AppImage,
+// the App asks to close, and at exit the new image takes the old one's place and is started once
+// with "--new-instance" and this process's arguments. The release is a small shell program that
+// writes down the arguments it was started with.
+TEST(ProgramServices, SelfUpdateOfAnAppImageFromCheckToRelaunch) {
+  services::testing::TempDir tmp;
+  const fs::path image = tmp.path() / "apps" / "Tavro.AI.AppImage";
+  const fs::path starts = tmp.path() / "starts";
+  services::testing::write_file(image, "old image");
+  fs::create_directories(starts);
+  // The AppImage runtime's variables: APPDIR is the mounted image holding this executable.
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  ASSERT_FALSE(ec) << ec.message();
+  ScopedEnv appimage("APPIMAGE", image.string());
+  ScopedEnv appdir("APPDIR", exe.parent_path().string());
+
+  const std::string release = fmt::format(
+      "#!/bin/sh\nf='{0}'/$$\nprintf '%s\\n' \"$@\" > \"$f.part\" && mv \"$f.part\" \"$f.args\"\n",
+      starts.string());
+  const std::string feed = fmt::format(
+      R"({{"manifest_version":1,"version":"99.0.0","artifacts":[{{"os":"linux","arch":"{}",)"
+      R"("kind":"appimage","url":"builds/Tavro.AI-99.0.0.AppImage","sha256":"{}"}}]}})",
+      ARCH, services::testing::sha256_hex(release));
+
+  Program p;
+  p.serve_signed("/katago/stable.json", ENGINES);
+  p.serve_signed("/tavro/stable.json", feed);
+  p.server.route("GET", "/tavro/builds/Tavro.AI-99.0.0.AppImage",
+                 Reply::text(200, release, "application/octet-stream"));
+  p.h.services.download_ca_file = tavro::testing::ca_file();
+  // A copy started to clear its settings must not clear them again when it comes back.
+  p.h.services.arguments = {"--clear-settings", "--new-instance", "game.sgf"};
+  auto& a = p.h.start();
+  namespace st = services::updates::self_update_state;
+  ASSERT_TRUE(p.frames_until([&] { return a.update_state().app_offer.has_value(); }))
+      << fmt::format("{}", fmt::join(p.paths(), " "));
+  const auto& offer = *a.update_state().app_offer;
+  ASSERT_TRUE(offer.install) << "this copy can replace itself";
+  EXPECT_EQ(offer.install->url, p.server.url("/tavro/builds/Tavro.AI-99.0.0.AppImage"));
+  const auto row = services::updates::release_row(a.update_state().self_update, offer, "0.6.2");
+  ASSERT_FALSE(row.buttons.empty());
+  EXPECT_EQ(row.buttons.front(), services::updates::Button::UpdateAndRestart);
+
+  a.press_update_strip(app::UpdateRow::Release, services::updates::Button::UpdateAndRestart);
+  EXPECT_TRUE(std::holds_alternative<st::Downloading>(a.update_state().self_update));
+  ASSERT_TRUE(p.frames_until(
+      [&] { return !std::holds_alternative<st::Downloading>(a.update_state().self_update); }));
+  const auto* staged = std::get_if<st::Staged>(&a.update_state().self_update);
+  ASSERT_NE(staged, nullptr) << [&] {
+    const auto* f = std::get_if<st::Failed>(&a.update_state().self_update);
+    return f ? services::self_update::to_string(f->error) : std::string("?");
+  }();
+  EXPECT_TRUE(a.requests().quit) << "staged after Update and restart: the window closes";
+  EXPECT_EQ(services::testing::read_file(image), "old image") << "nothing swapped before exit";
+  EXPECT_EQ(services::testing::read_file(staged->staged.staged), release);
+  EXPECT_TRUE(starts_in(starts).empty());
+
+  a.on_exit();
+  EXPECT_EQ(services::testing::read_file(image), release);
+  EXPECT_EQ(fs::status(image).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
+  EXPECT_TRUE(std::holds_alternative<st::Idle>(a.update_state().self_update));
+  for (int i = 0; i < 500 && starts_in(starts).empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  a.on_exit();  // a second pass through the exit path has nothing left to install
+  p.h.stop();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(starts_in(starts), (std::vector<std::string>{"--new-instance\ngame.sgf\n"}))
+      << "started once, as a new instance, with this process's arguments but the one-shot ones";
 }
 
 // Every address the program talks to by default, as the program is meant to ship.

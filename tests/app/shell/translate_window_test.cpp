@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "app/app/app.h"
+#include "app/app/translate_split.h"
 #include "app/app/translate_state.h"
 #include "app/shell/app_client.h"
 #include "local_server.h"
@@ -129,6 +130,83 @@ TEST(TranslateWindow, RowClicksAndTheQuestions) {
   ASSERT_TRUE(m.revert_selected());
   g.frames(2);
   EXPECT_FALSE(w.submit_open);
+}
+
+// The editor panel's height: half the room at first, 120 points at least, and always 100 points
+// left to the list (unless that would take the editor under 120).
+TEST(TranslateSplit, RangeAndDrags) {
+  namespace ts = app::translate_split;
+  struct Case {
+    const char* name;
+    float left;
+    std::optional<float> stored;
+    float expected;
+  };
+  const Case cases[] = {
+      {"half of the room", 500, std::nullopt, 250},
+      {"half would be under 120", 200, std::nullopt, 120},
+      {"too little room: 120 anyway", 150, std::nullopt, 120},
+      {"a dragged height is kept", 500, 300, 300},
+      {"dragged over the list's share", 500, 450, 400},
+      {"dragged under the least", 500, 30, 120},
+      {"a smaller window squeezes it", 260, 300, 160},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::TranslateSplit split;
+    split.editor_height = c.stored;
+    EXPECT_FLOAT_EQ(ts::editor_height(split, c.left), c.expected);
+  }
+  app::TranslateSplit split;
+  ts::drag(split, 500, 250, -60);  // the bar 60 points up: the editor grows by as much
+  EXPECT_FLOAT_EQ(*split.editor_height, 310);
+  ts::drag(split, 500, 250, 1000);
+  EXPECT_FLOAT_EQ(*split.editor_height, 120);
+  ts::drag(split, 500, 250, -1000);
+  EXPECT_FLOAT_EQ(*split.editor_height, 400);
+}
+
+// Dragging the bar between the list and the editor through whole frames: the editor grows by what
+// the bar moved up, stops at its least height going down, and keeps its height when the window is
+// closed and opened again.
+TEST(TranslateWindow, TheEditorPanelKeepsTheHeightItsBarWasDraggedTo) {
+  GuiHarness g;
+  open(g);
+  auto bar = [&]() -> std::optional<gui::Rect> {
+    const auto* n = g.find(gui::Role::Group, "translate editor split");
+    if (n == nullptr) return std::nullopt;
+    return n->bounds;
+  };
+  const auto before = bar();
+  ASSERT_TRUE(before);
+  EXPECT_FALSE(g.app().state<app::TranslateSplit>().editor_height);
+  const float x = (before->min.x + before->max.x) / 2;
+  const float y = (before->min.y + before->max.y) / 2;
+  g.drag({x, y}, {x, y - 60});
+  g.frames(2);
+  const auto after = bar();
+  ASSERT_TRUE(after);
+  const auto grown = g.app().state<app::TranslateSplit>().editor_height;
+  ASSERT_TRUE(grown);
+  EXPECT_NEAR(after->min.y, before->min.y - 60, 1.0F);
+  EXPECT_FALSE(g.app().state<app::TranslateSplit>().drag_start) << "the press has ended";
+
+  g.drag({x, y - 60}, {x, y + 2000});
+  g.frames(2);
+  EXPECT_FLOAT_EQ(*g.app().state<app::TranslateSplit>().editor_height,
+                  app::translate_split::EDITOR_MIN);
+  const auto lowest = bar();
+  ASSERT_TRUE(lowest);
+  EXPECT_GT(lowest->min.y, before->min.y);
+
+  g.app().toggle_translate_window();
+  g.frames(2);
+  EXPECT_FALSE(bar().has_value());
+  g.app().toggle_translate_window();
+  g.frames(2);
+  const auto again = bar();
+  ASSERT_TRUE(again);
+  EXPECT_NEAR(again->min.y, lowest->min.y, 1.0F) << "the dragged height outlives the window";
 }
 
 TEST(TranslateLogic, BoxesLinesAndDots) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/app/translate_split.h"
 #include "app/app/translate_state.h"
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
@@ -26,7 +27,6 @@ namespace tr = services::translate;
 namespace tl = app::translate_logic;
 constexpr std::string_view TARGET = "tavro_app::app::translate";
 constexpr float DOT_WIDTH = 20.0F;
-constexpr float EDITOR_MIN = 120.0F;
 
 ImU32 im(gui::Color c) { return IM_COL32(c.r, c.g, c.b, c.a); }
 
@@ -272,7 +272,8 @@ bool editor(gui::Context& ui, tr::TranslateModel& model, float height) {
     }
   }
   ImGui::EndChild();
-  // The footer: the error, then Save and Revert at the right edge.
+  // The footer: the error, then the buttons at the right edge, laid out from the right: Save
+  // outermost, Revert before it.
   ImGui::Dummy({0, 4});
   if (const auto& error = model.editor_error())
     coloured_wrapped(ui, colors.error, tr::describe(*error));
@@ -284,10 +285,6 @@ bool editor(gui::Context& ui, tr::TranslateModel& model, float height) {
                         style.ItemSpacing.x;
   ImGui::SetCursorPosX(
       std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - buttons));
-  if (gui::button(ui, save, model.draft_changed())) {
-    if (model.save_selected()) changed = true;
-  }
-  ImGui::SameLine();
   if (gui::button(ui, revert, tl::can_revert(row.status))) {
     const std::string id = row.id;
     if (auto r = model.revert_selected(); r) {
@@ -295,6 +292,10 @@ bool editor(gui::Context& ui, tr::TranslateModel& model, float height) {
     } else {
       log::warn(TARGET, fmt::format("could not revert {}: {}", id, tr::describe(r.error())));
     }
+  }
+  ImGui::SameLine();
+  if (gui::button(ui, save, model.draft_changed())) {
+    if (model.save_selected()) changed = true;
   }
   ImGui::Dummy({0, 4});
   ImGui::EndChild();
@@ -388,15 +389,41 @@ float foot_height(const app::TranslateWindowState& w) {
   return h + ImGui::GetStyle().WindowPadding.y;
 }
 
+// The bar above the editor panel: dragging it moves the line between the list and the editor.
+void split_bar(gui::Context& ui, app::TranslateSplit& split, float left) {
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float width = std::max(1.0F, ImGui::GetContentRegionAvail().x);
+  const ImGuiID id = ImGui::GetID("##translate editor split");
+  ImGui::InvisibleButton("##translate editor split", {width, app::translate_split::BAR});
+  const bool active = ImGui::IsItemActive();
+  if (ImGui::IsItemHovered() || active) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeNS);
+  if (ImGui::IsItemActivated()) split.drag_start = app::translate_split::editor_height(split, left);
+  if (active && split.drag_start) {
+    app::translate_split::drag(split, left, *split.drag_start,
+                               ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0.0F).y);
+  } else if (!active) {
+    split.drag_start.reset();
+  }
+  const float mid = at.y + app::translate_split::BAR / 2;
+  ImGui::GetWindowDrawList()->AddLine(
+      {at.x, mid}, {at.x + width, mid},
+      ImGui::GetColorU32(active ? ImGuiCol_SeparatorActive : ImGuiCol_Separator));
+  const ImVec2 a = ImGui::GetItemRectMin();
+  const ImVec2 b = ImGui::GetItemRectMax();
+  ui.access().add(gui::make_node(gui::Id{id}, gui::Role::Group, "translate editor split", {},
+                                 {{a.x, a.y}, {b.x, b.y}}));
+}
+
 bool body(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindowState& w,
-          const std::string& url) {
+          app::TranslateSplit& split, const std::string& url) {
   filter_row(ui, model, w);
   new_language_row(ui, model, w);
   counts_line(ui, model);
+  const float spacing = ImGui::GetStyle().ItemSpacing.y;
   const float left = ImGui::GetContentRegionAvail().y - foot_height(w);
-  const float upper = std::max(EDITOR_MIN, left - 100);
-  const float editor_h = std::clamp(left / 2, EDITOR_MIN, upper);
-  rows(ui, model, w, std::max(20.0F, left - editor_h));
+  const float editor_h = app::translate_split::editor_height(split, left);
+  rows(ui, model, w, std::max(20.0F, left - editor_h - app::translate_split::BAR - 2 * spacing));
+  split_bar(ui, split, left);
   bool changed = editor(ui, model, editor_h);
   changed = foot(ui, model, w, url) || changed;
   return changed;
@@ -410,11 +437,14 @@ app::WindowResult translate_row(FrameScope& scope, const app::WindowSpec& window
   bool open = true;
   bool changed = false;
   const std::string url = app.settings().translate.submit_url;
+  app::TranslateSplit split = app.state<app::TranslateSplit>();
   app.update_state<app::TranslateState>([&](app::TranslateState& s) {
     aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
                      open, Placement::Kind::Centred,
-                     [&](gui::Context& ui) { changed = body(ui, *s.model, s.window, url); });
+                     [&](gui::Context& ui) { changed = body(ui, *s.model, s.window, split, url); });
   });
+  if (split != app.state<app::TranslateSplit>())
+    app.update_state<app::TranslateSplit>([&](app::TranslateSplit& s) { s = split; });
   (void)changed;  // the saved edits are in force through the overlay at once
   app.translate_after_window();
   result.closed = !open;

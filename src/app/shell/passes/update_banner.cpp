@@ -89,6 +89,8 @@ void update_banner(FrameScope& scope) {
   scope.ui.access().pop_parent();
   // A rule under the banner; the areas start below it.
   const float bottom = ImGui::GetCursorScreenPos().y;
+  if (gui::AccessNode* node = scope.ui.access().find(group))
+    node->bounds = {{vp->Pos.x, top.y}, {vp->Pos.x + vp->Size.x, bottom + 1}};
   ImGui::GetWindowDrawList()->AddLine({vp->Pos.x, bottom}, {vp->Pos.x + vp->Size.x, bottom},
                                       ImGui::GetColorU32(ImGuiCol_Separator));
   ImGui::SetCursorScreenPos({top.x, bottom + 1});
