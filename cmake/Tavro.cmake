@@ -12,6 +12,15 @@ function(tavro_warnings target)
   endif()
 endfunction()
 
+# Under the sanitizers, leaks that the system's graphics, windowing and bus libraries keep for
+# the life of the process are not reported; every test gets the suppressions in its environment
+# (the asan test preset names them too, for runs through it).
+set(TAVRO_TEST_ENVIRONMENT "")
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+  set(TAVRO_TEST_ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
+endif()
+
 # True when component folder NAME (like "game" or "app/i18n") is selected.
 function(tavro_component_selected name out)
   if(TAVRO_COMPONENTS STREQUAL "")
@@ -100,6 +109,9 @@ function(tavro_test name)
   set(extra)
   if(A_LOCKS)
     set(extra RESOURCE_LOCK "${A_LOCKS}")
+  endif()
+  if(TAVRO_TEST_ENVIRONMENT)
+    list(APPEND extra ENVIRONMENT "${TAVRO_TEST_ENVIRONMENT}")
   endif()
   if(A_OWN_DISPLAY)
     add_test(NAME ${name}
@@ -197,11 +209,11 @@ endfunction()
 # A fuzz target (a file defining LLVMFuzzerTestOneInput) where libFuzzer is not available: built
 # with the replay driver and run as a test over its corpus folder and, for a few seconds, over
 # variants of it, so that a reader that crashes on a known input fails the suite.
-#   tavro_fuzz_replay(name SOURCES fuzz_x.cpp DEPS lib CORPUS dir [SECONDS 4])
+#   tavro_fuzz_replay(name SOURCES fuzz_x.cpp DEPS lib CORPUS dir [SECONDS 10])
 function(tavro_fuzz_replay name)
   cmake_parse_arguments(A "" "CORPUS;SECONDS" "SOURCES;DEPS" ${ARGN})
   if(NOT A_SECONDS)
-    set(A_SECONDS 4)
+    set(A_SECONDS 10)
   endif()
   add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/fuzz_replay_main.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
@@ -209,4 +221,7 @@ function(tavro_fuzz_replay name)
   tavro_warnings(${name})
   add_test(NAME ${name} COMMAND ${name} --seconds ${A_SECONDS} ${A_CORPUS})
   set_tests_properties(${name} PROPERTIES LABELS "unit;fuzz" TIMEOUT 120)
+  if(TAVRO_TEST_ENVIRONMENT)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TAVRO_TEST_ENVIRONMENT}")
+  endif()
 endfunction()
