@@ -14,12 +14,29 @@ endfunction()
 
 # Under the sanitizers, leaks that the system's graphics, windowing and bus libraries keep for
 # the life of the process are not reported; every test gets the suppressions in its environment
-# (the asan test preset names them too, for runs through it).
+# (the asan test preset names them too, for runs through it). The software GL driver is loaded
+# and unloaded with each display connection, and what it leaves behind can then no longer be
+# told apart by its library's name: it is loaded ahead of the program instead, so it stays.
 set(TAVRO_TEST_ENVIRONMENT "")
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
-  set(TAVRO_TEST_ENVIRONMENT
+  list(APPEND TAVRO_TEST_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
+  find_file(TAVRO_GL_DRIVER swrast_dri.so
+    PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
+  if(TAVRO_GL_DRIVER)
+    list(APPEND TAVRO_TEST_ENVIRONMENT "LD_PRELOAD=${TAVRO_GL_DRIVER}"
+      "ASAN_OPTIONS=verify_asan_link_order=0")
+  endif()
 endif()
+
+# Test program TARGET runs (and is listed) with the environment above: through env(1), since
+# the test discovery passes on only the first of several ENVIRONMENT entries.
+function(tavro_test_environment target)
+  if(TAVRO_TEST_ENVIRONMENT)
+    set_target_properties(${target} PROPERTIES
+      CROSSCOMPILING_EMULATOR "env;${TAVRO_TEST_ENVIRONMENT}")
+  endif()
+endfunction()
 
 # True when component folder NAME (like "game" or "app/i18n") is selected.
 function(tavro_component_selected name out)
@@ -110,12 +127,14 @@ function(tavro_test name)
   if(A_LOCKS)
     set(extra RESOURCE_LOCK "${A_LOCKS}")
   endif()
-  if(TAVRO_TEST_ENVIRONMENT)
-    list(APPEND extra ENVIRONMENT "${TAVRO_TEST_ENVIRONMENT}")
-  endif()
+  tavro_test_environment(${name})
   if(A_OWN_DISPLAY)
+    set(launcher)
+    if(TAVRO_TEST_ENVIRONMENT)
+      set(launcher env ${TAVRO_TEST_ENVIRONMENT})
+    endif()
     add_test(NAME ${name}
-      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${launcher} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT} ${extra})
     return()
   endif()
@@ -219,9 +238,7 @@ function(tavro_fuzz_replay name)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   tavro_warnings(${name})
+  tavro_test_environment(${name})
   add_test(NAME ${name} COMMAND ${name} --seconds ${A_SECONDS} ${A_CORPUS})
   set_tests_properties(${name} PROPERTIES LABELS "unit;fuzz" TIMEOUT 120)
-  if(TAVRO_TEST_ENVIRONMENT)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TAVRO_TEST_ENVIRONMENT}")
-  endif()
 endfunction()
