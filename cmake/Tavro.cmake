@@ -12,6 +12,32 @@ function(tavro_warnings target)
   endif()
 endfunction()
 
+# Under the sanitizers, leaks that the system's graphics, windowing and bus libraries keep for
+# the life of the process are not reported; every test gets the suppressions in its environment
+# (the asan test preset names them too, for runs through it). The software GL driver is loaded
+# and unloaded with each display connection, and what it leaves behind can then no longer be
+# told apart by its library's name: it is loaded ahead of the program instead, so it stays.
+set(TAVRO_TEST_ENVIRONMENT "")
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+  list(APPEND TAVRO_TEST_ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
+  find_file(TAVRO_GL_DRIVER swrast_dri.so
+    PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
+  if(TAVRO_GL_DRIVER)
+    list(APPEND TAVRO_TEST_ENVIRONMENT "LD_PRELOAD=${TAVRO_GL_DRIVER}"
+      "ASAN_OPTIONS=verify_asan_link_order=0")
+  endif()
+endif()
+
+# Test program TARGET runs (and is listed) with the environment above: through env(1), since
+# the test discovery passes on only the first of several ENVIRONMENT entries.
+function(tavro_test_environment target)
+  if(TAVRO_TEST_ENVIRONMENT)
+    set_target_properties(${target} PROPERTIES
+      CROSSCOMPILING_EMULATOR "env;${TAVRO_TEST_ENVIRONMENT}")
+  endif()
+endfunction()
+
 # True when component folder NAME (like "game" or "app/i18n") is selected.
 function(tavro_component_selected name out)
   if(TAVRO_COMPONENTS STREQUAL "")
@@ -101,9 +127,14 @@ function(tavro_test name)
   if(A_LOCKS)
     set(extra RESOURCE_LOCK "${A_LOCKS}")
   endif()
+  tavro_test_environment(${name})
   if(A_OWN_DISPLAY)
+    set(launcher)
+    if(TAVRO_TEST_ENVIRONMENT)
+      set(launcher env ${TAVRO_TEST_ENVIRONMENT})
+    endif()
     add_test(NAME ${name}
-      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${launcher} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT} ${extra})
     return()
   endif()
@@ -197,16 +228,17 @@ endfunction()
 # A fuzz target (a file defining LLVMFuzzerTestOneInput) where libFuzzer is not available: built
 # with the replay driver and run as a test over its corpus folder and, for a few seconds, over
 # variants of it, so that a reader that crashes on a known input fails the suite.
-#   tavro_fuzz_replay(name SOURCES fuzz_x.cpp DEPS lib CORPUS dir [SECONDS 4])
+#   tavro_fuzz_replay(name SOURCES fuzz_x.cpp DEPS lib CORPUS dir [SECONDS 10])
 function(tavro_fuzz_replay name)
   cmake_parse_arguments(A "" "CORPUS;SECONDS" "SOURCES;DEPS" ${ARGN})
   if(NOT A_SECONDS)
-    set(A_SECONDS 4)
+    set(A_SECONDS 10)
   endif()
   add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/fuzz_replay_main.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   tavro_warnings(${name})
+  tavro_test_environment(${name})
   add_test(NAME ${name} COMMAND ${name} --seconds ${A_SECONDS} ${A_CORPUS})
   set_tests_properties(${name} PROPERTIES LABELS "unit;fuzz" TIMEOUT 120)
 endfunction()

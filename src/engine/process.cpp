@@ -177,6 +177,10 @@ struct EngineShared : std::enable_shared_from_this<EngineShared> {
     // How long the query may search without a line: its maxTime; none when it reports during
     // the search; unknown (never judged) when it does neither, as a long search by visits may.
     std::optional<std::chrono::milliseconds> time_limit;
+    // A query of several turns stays pending until each of its turns has its final answer; a
+    // restarted engine is asked only for the turns still unanswered.
+    std::shared_ptr<const Query> query;
+    std::vector<std::uint32_t> turns_left;
   };
   std::vector<Pending> pending;
   std::uint64_t waiting_since_us = 0;  // when the first of the pending queries went out
@@ -197,6 +201,23 @@ struct EngineShared : std::enable_shared_from_this<EngineShared> {
   }
   ~EngineShared();
 };
+
+// The turns a query asks about: those it names, or the position after its last move.
+std::vector<std::uint32_t> query_turns(const Query& q) {
+  if (q.analyze_turns.empty()) return {static_cast<std::uint32_t>(q.moves.size())};
+  std::vector<std::uint32_t> turns = q.analyze_turns;
+  std::sort(turns.begin(), turns.end());
+  turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
+  return turns;
+}
+
+// The line that asks a restarted engine for what is still unanswered of a pending query.
+std::string resend_line(const EngineShared::Pending& p) {
+  if (!p.query || p.turns_left == query_turns(*p.query)) return p.line;
+  auto rest = std::make_shared<Query>(*p.query);
+  rest->analyze_turns = p.turns_left;
+  return write_command_line(QueryCommand{std::move(rest)});
+}
 
 void reap_in_background(asio::io_context& io, std::unique_ptr<ChildProcess> child);
 SendResult spawn_process(const std::shared_ptr<EngineShared>& shared);
@@ -415,7 +436,13 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
     if (r.has_results() && r.is_during_search) c.partial_answers += 1;
     if (r.error || r.no_results || (r.has_results() && !r.is_during_search)) {
       std::lock_guard lock(sh->mutex);
-      std::erase_if(sh->pending, [&](const EngineShared::Pending& p) { return p.id == r.id; });
+      std::erase_if(sh->pending, [&](EngineShared::Pending& p) {
+        if (p.id != r.id) return false;
+        // An error ends the whole query; a turn's last word ends that turn only.
+        if (r.error || !r.turn_number) return true;
+        std::erase(p.turns_left, *r.turn_number);
+        return p.turns_left.empty();
+      });
     }
     std::uint64_t now = c.now_us() + 1;
     std::uint64_t prev = c.last_answer_us.exchange(now);
@@ -649,7 +676,7 @@ SendResult spawn_process(const std::shared_ptr<EngineShared>& sh) {
   std::lock_guard lock(sh->mutex);
   if (!sh->pending.empty()) {
     sh->note(fmt::format("\tsending {} unanswered queries again", sh->pending.size()));
-    for (const auto& p : sh->pending) (void)io->push_line(p.line);
+    for (const auto& p : sh->pending) (void)io->push_line(resend_line(p));
     sh->waiting_since_us = sh->counters->now_us();
     arm_watchdog_locked(sh, sh->options.silence_limit);
   }
@@ -755,7 +782,7 @@ SendResult Engine::send(EngineCommand command) {
                          std::clamp(*q.query->override_settings->max_time, 0.0, 1e9) * 1000));
                    else if (q.query->report_during_search_every)
                      limit = std::chrono::milliseconds(0);
-                   pending.push_back({q.query->id, line, limit});
+                   pending.push_back({q.query->id, line, limit, q.query, query_turns(*q.query)});
                    arm_watchdog_locked(shared_, shared_->options.silence_limit +
                                                     limit.value_or(std::chrono::milliseconds(0)));
                  },

@@ -244,6 +244,46 @@ TEST(EngineProcess, QueriesInFlightAreAnsweredAfterARestart) {
   }
 }
 
+// Queries of three turns each, the engine dying after answering some of their turns: the
+// restarted engine is asked for exactly the turns left, so every turn of every query is answered
+// once.
+TEST(EngineProcess, TurnsLeftOfQueriesInFlightAreAskedAgainAfterACrash) {
+  const int answered_before_crash[] = {1, 4, 15};
+  for (const int before : answered_before_crash) {
+    IoRunner io;
+    TempDir dir;
+    auto spec = fake_spec(dir, "exit_after_answers " + std::to_string(before) + "\ndeath_counter " +
+                                   dir.file("starts").string() + "\ndie_times 1\n");
+    auto engine = Engine::launch(io.io(), spec, quick(50ms));
+    ASSERT_TRUE(engine) << before;
+    auto& e = **engine;
+    ASSERT_FALSE(wait_ready(e, 10s)) << before;
+    auto rx = e.subscribe();
+    std::set<std::pair<std::string, std::uint32_t>> asked;
+    for (int i = 0; i < 10; ++i) {
+      auto q = tiny_query("m" + std::to_string(i));
+      q.moves = {{"B", "E5"}, {"W", "C3"}};
+      q.analyze_turns = {0, 1, 2};
+      ASSERT_TRUE(e.query(q)) << before;
+      for (auto t : q.analyze_turns) asked.insert({q.id, t});
+    }
+    std::multiset<std::pair<std::string, std::uint32_t>> answered;
+    (void)collect_until(
+        rx,
+        [&](const EngineEvent& ev) {
+          if (const auto* r = std::get_if<event::Response>(&ev);
+              r && !r->response->is_during_search && r->response->turn_number)
+            answered.insert({r->response->id, *r->response->turn_number});
+          return answered.size() >= asked.size();
+        },
+        20s);
+    EXPECT_EQ(std::set(answered.begin(), answered.end()), asked) << before;
+    EXPECT_EQ(answered.size(), asked.size()) << before << ": a turn was answered twice";
+    EXPECT_EQ(e.restarts(), 1U) << before;
+    e.shutdown();
+  }
+}
+
 // While the engine answers, the watchdog never ends it, however long the whole work takes.
 TEST(EngineProcess, AnsweringEngineIsNeverTakenForSilent) {
   IoRunner io;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "app/gui/font_atlas.h"
 #include "app/gui/painter.h"
@@ -392,7 +393,8 @@ struct InputTiming {
   std::array<float, ImGuiNavInput_COUNT> nav_duration_prev{};
   // The menus and popups open then: a click the thrown-away frame took to open one opens it
   // again, where it would otherwise close what it opened.
-  ImVector<ImGuiPopupData> popups;
+  // (Kept in a std::vector: the toolkit's own copy hands memcpy a null pointer when empty.)
+  std::vector<ImGuiPopupData> popups;
   // And the window with the keyboard: a popup the click opened took it, and as long as it does no
   // other window's items can be hovered.
   ImGuiWindow* nav_window = nullptr;
@@ -401,7 +403,7 @@ struct InputTiming {
   bool clicks = false;  // a button went down or up as that frame began
 
   void take(const ImGuiContext& g, const ImGuiIO& io) {
-    popups = g.OpenPopupStack;
+    popups.assign(g.OpenPopupStack.begin(), g.OpenPopupStack.end());
     nav_window = g.NavWindow;
     nav_id = g.NavId;
     nav_layer = g.NavLayer;
@@ -439,7 +441,8 @@ struct InputTiming {
   // wheel turned since adds to the one of that frame; keys come again from the input log.
   void put_back(ImGuiContext& g, ImGuiIO& io) const {
     if (clicks) {
-      g.OpenPopupStack = popups;
+      g.OpenPopupStack.resize(static_cast<int>(popups.size()));
+      std::copy(popups.begin(), popups.end(), g.OpenPopupStack.begin());
       g.NavWindow = nav_window;
       g.NavId = nav_id;
       g.NavLayer = nav_layer;
