@@ -4,6 +4,8 @@
 // restarting the engine with the added file until it is ready again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <variant>
 
 #include "app/app/app.h"
@@ -35,6 +37,32 @@ void no_missing_message(GuiHarness& g) {
     EXPECT_FALSE(run.text.starts_with("[") && run.text.find("wizard-") != std::string::npos)
         << run.text;
   }
+}
+
+// The window is 640 points high, so rows further down are drawn only once scrolled to: the
+// pointer rests in the middle of what the window painted and the wheel turns a notch a frame,
+// down first (up first when not `down`) and then the other way, until `text` is painted there.
+bool scroll_to(GuiHarness& g, std::string_view text, bool down = true) {
+  if (window_painted(g, text)) return true;
+  std::optional<gui::Rect> box;
+  for (const auto& run : g.painted_runs()) {
+    if (run.layer.find("engine_setup") == std::string::npos) continue;
+    if (!box) box = run.bounds;
+    box->min.x = std::min(box->min.x, run.bounds.min.x);
+    box->min.y = std::min(box->min.y, run.bounds.min.y);
+    box->max.x = std::max(box->max.x, run.bounds.max.x);
+    box->max.y = std::max(box->max.y, run.bounds.max.y);
+  }
+  if (!box) return false;
+  g.move({(box->min.x + box->max.x) / 2, (box->min.y + box->max.y) / 2});
+  for (const float notch : {down ? -1.0F : 1.0F, down ? 1.0F : -1.0F}) {
+    for (int i = 0; i < 60; ++i) {
+      g.wheel({0, notch});
+      g.frame();
+      if (window_painted(g, text)) return true;
+    }
+  }
+  return false;
 }
 
 #ifdef FAKE_KATAGO_PATH
@@ -219,8 +247,7 @@ TEST(EngineSetupWindow, LogsTabFiltersSearchesAndEmptiesOnRestart) {
   EXPECT_FALSE(window_painted(g, "cuda again"));
 }
 
-// Not passing yet: the tab's rows below the first screen and the facts it waits for.
-TEST(EngineSetupWindow, DISABLED_AdvancedTabSearchesAndEditsTheOptions) {
+TEST(EngineSetupWindow, AdvancedTabSearchesAndEditsTheOptions) {
   GuiHarness g;
   g.start();
   g.frame();
@@ -232,28 +259,31 @@ TEST(EngineSetupWindow, DISABLED_AdvancedTabSearchesAndEditsTheOptions) {
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "KataGo's own settings.")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "Search limits"));
-  EXPECT_TRUE(window_painted(g, "Other keys"));
   EXPECT_FALSE(window_painted(g, "No options match"));
   no_missing_message(g);
+  // The 22 closed sections are taller than the window: Other keys is further down.
+  EXPECT_TRUE(scroll_to(g, "Other keys")) << g.painter_text();
+  ASSERT_TRUE(scroll_to(g, "KataGo's own settings.", false));
   // Searching opens every listed section: the threads option shows its must-be warning.
   ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
   g.type("analysis threads");
   g.frames(3);
-  EXPECT_TRUE(window_painted(g, "numAnalysisThreads"));
-  EXPECT_TRUE(window_painted(g, "must be between 1 and 16384"));
+  EXPECT_TRUE(window_painted(g, "numAnalysisThreads")) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "must be between 1 and 16384")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "Analysis · 1 set"));
   // Reset removes the key.
   ASSERT_TRUE(g.click(gui::Role::Button, "Reset"));
   g.frames(2);
   EXPECT_FALSE(g.app().settings().engine.launch_options.contains("numAnalysisThreads"));
   // A word that matches nothing.
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
   g.type(" zzqqxx");
   g.frames(2);
-  EXPECT_TRUE(window_painted(g, "No options match"));
+  EXPECT_TRUE(window_painted(g, "No options match")) << g.painter_text();
   // numSearchThreads at launch is an other key with the not-passed warning.
   ASSERT_TRUE(g.click(gui::Role::Heading, "Other keys"));
   g.frames(2);
-  EXPECT_TRUE(window_painted(g, "not a key Tavro.AI passes on this way"));
+  EXPECT_TRUE(window_painted(g, "not a key Tavro.AI passes on this way")) << g.painter_text();
   ASSERT_TRUE(g.click(gui::Role::TextField, "Any KataGo key"));
   g.type("  cudaDeviceToUseThread1 ");
   ASSERT_TRUE(g.click(gui::Role::TextField, "Value"));
@@ -264,8 +294,7 @@ TEST(EngineSetupWindow, DISABLED_AdvancedTabSearchesAndEditsTheOptions) {
   EXPECT_EQ(g.app().settings().engine.launch_options.at("cudaDeviceToUseThread1"), "1");
 }
 
-// Not passing yet: the tab's rows below the first screen and the facts it waits for.
-TEST(EngineSetupWindow, DISABLED_BlockedBuildNoticeAndCheckAgain) {
+TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   GuiHarness g;
   g.start();
   g.frame();
@@ -287,6 +316,9 @@ TEST(EngineSetupWindow, DISABLED_BlockedBuildNoticeAndCheckAgain) {
   provision::Requirement needs;
   needs.v = provision::Requirement::AmdGpu{{"gfx1030"}};
   rows[1].requires_ = {needs};
+  // The catalogue ranks the ROCm build above the OpenCL one for the same GPU.
+  rows[0].priority = 20;
+  rows[1].priority = 25;
   app::set_engine_catalog(g.app().catalogue(),
                           app::catalogue_state::Loaded<provision::EngineAsset>{rows});
   g.app().update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
@@ -306,6 +338,8 @@ TEST(EngineSetupWindow, DISABLED_BlockedBuildNoticeAndCheckAgain) {
                                 "Permission denied", std::nullopt, false}};
   });
   g.frames(2);
+  // The notice closes the This computer section, at the foot of the tab.
+  ASSERT_TRUE(scroll_to(g, "Check again")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "can run on your AMD GPU (gfx1030)")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "/dev/kfd (permission denied)"));
   const auto* command =
@@ -378,16 +412,17 @@ TEST(EngineSetupWindow, AddAModelAndUseItRestartsTheEngine) {
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "In use"));
 }
-}
-// Not passing yet: the tab's rows below the first screen and the facts it waits for.
-TEST(EngineSetupWindow, DISABLED_ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
+
+// Apply compares with the cache size worked out from this computer's memory, so it waits for the
+// facts the open window gathers.
+TEST(EngineSetupWindow, ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
   GuiHarness g(stand_in());
   g.harness().install_engine();
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  g.app().run_command(app::command::EngineSetup{3});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
-  g.app().run_command(app::command::EngineSetup{3});
   g.frames(2);
   // Dim: the options in use equal the settings.
   auto launches = g.harness().launches;
@@ -407,6 +442,7 @@ TEST(EngineSetupWindow, DISABLED_ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
   ASSERT_TRUE(g.click(gui::Role::Button, "Apply"));
   g.frames(3);
   EXPECT_EQ(g.harness().launches, launches);
+}
 #endif
 
 }  // namespace
