@@ -48,6 +48,12 @@ void heading(gui::Context& ui, std::string_view text) {
 // ---- Engine tab ---------------------------------------------------------------------------------
 
 void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  if (const auto& shown = app.state<EngineSetupWindowState>().scene_engine_in_use) {
+    gui::label(ui, "● " + i18n::tr("wizard-status-running") + "  " +
+                       i18n::tr("wizard-status-version", {{"version", shown->version}}));
+    gui::weak_label(ui, shown->executable.string());
+    return;
+  }
   std::visit(overloaded{
                  [&](const app::engine_status::Ready&) {
                    if (!app.has_engine()) {
