@@ -18,6 +18,7 @@
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
 #include "app/i18n/units.h"
+#include "app/shell/passes/install_progress.h"
 #include "base/overloaded.h"
 
 namespace tavro::shell::passes {
@@ -59,6 +60,8 @@ Frame frame_inputs(app::App& app) {
   f.in.executable_setting = engine.executable;
   f.in.backend = engine.backend;
   f.in.executable_in_use = app.launch_config().executable;
+  if (!f.in.executable_in_use && st.scene_engine_in_use)
+    f.in.executable_in_use = st.scene_engine_in_use->executable;
   f.in.resolved = st.facts.has_value();
   f.in.install_running = ifl::running(flow.stage);
   f.in.install_from_tab = flow.origin == ifl::Origin::EngineTab;
@@ -212,12 +215,23 @@ void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::Optio
   if (row.device_note) gui::label(ui, *row.device_note);
   if (row.description) gui::label(ui, *row.description);
   if (row.version) gui::weak_label(ui, *row.version);
-  if (row.installing) gui::weak_label(ui, i18n::tr("wizard-install-underway-note"));
+  // The install under way, with its Cancel, in place of the corner box.
+  InstallOutcome progress = InstallOutcome::None;
+  if (row.installing) {
+    const bool ready =
+        std::holds_alternative<app::engine_status::Ready>(app.engine_status()) && app.has_engine();
+    progress = install_progress_body(ui, app.state<app::InstallFlowState>().flow, ready, true);
+    install_shown_in_tab(ui);
+  }
   ImGui::Unindent();
   ImGui::PopID();
   ImGui::Dummy({0, 4});
   ImGui::PopID();
 
+  if (progress != InstallOutcome::None) {
+    carry_out_install_outcome(app, progress);
+    return;
+  }
   if (remove) {
     slot.offer(es::action::Remove{false, row.id});
     return;
