@@ -3,6 +3,7 @@
 // once the facts arrive from their thread, and the Model tab's Add… and Use selected model
 // restarting the engine with the added file until it is ready again.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <optional>
@@ -348,11 +349,17 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   EXPECT_EQ(command->value, "sudo usermod -aG render,video $USER");
   no_missing_message(g);
   // Check again reads this computer afresh: the access found now (none denied here) ends it.
+  // (The facts set above name a "radeon" this computer lacks: fresh ones do not.)
   ASSERT_TRUE(g.click(gui::Role::Button, "Check again"));
-  g.frame();
-  EXPECT_FALSE(g.app().state<app::EngineSetupWindowState>().facts.has_value());
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+      [&] {
+        const auto& facts = g.app().state<app::EngineSetupWindowState>().facts;
+        if (!facts) return false;
+        const auto& devices = facts->machine.gpus.devices;
+        return std::none_of(devices.begin(), devices.end(),
+                            [](const provision::Device& d) { return d.name == "radeon"; });
+      },
+      2000));
   g.frames(2);
   EXPECT_FALSE(window_painted(g, "can run on your AMD GPU"));
 }
@@ -411,6 +418,44 @@ TEST(EngineSetupWindow, AddAModelAndUseItRestartsTheEngine) {
   EXPECT_FALSE(g.app().state<app::EngineSetupWindowState>().model_pick);
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "In use"));
+}
+
+// A FIFO is no model file: one in the models folder does not hold up the facts, and one added by
+// hand is listed and chosen without a frame waiting on it; the engine is not started on it.
+TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
+  GuiHarness g(stand_in());
+  g.harness().install_engine();
+  const fs::path models = g.harness().data_dir / "models";
+  fs::create_directories(models);
+  ASSERT_EQ(::mkfifo((models / "kata1-b6c96-s1-d1.bin.gz").c_str(), 0600), 0);
+  const fs::path pipe = g.harness().data_dir / "kata1-b10c128-s2-d2.bin.gz";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  g.start();
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  g.app().run_command(app::command::EngineSetup{1});
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Add…"));
+  g.frame();
+  g.app().apply_browser_outcome(files::BrowserOutcome{files::outcome::Pick{pipe}});
+  double slowest = 0;
+  auto timed_frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      const double before = bench_timing::thread_cpu_ms();
+      g.frame();
+      slowest = std::max(slowest, bench_timing::thread_cpu_ms() - before);
+    }
+  };
+  timed_frames(3);
+  EXPECT_TRUE(window_painted(g, "kata1-b10c128-s2-d2.bin.gz")) << g.painter_text();
+  ASSERT_TRUE(g.click(gui::Role::Button, "Use selected model"));
+  timed_frames(20);
+  EXPECT_EQ(g.app().settings().engine.model, pipe);
+  EXPECT_LT(slowest, 500.0);
+  // The engine is not started on it: a notice says why.
+  EXPECT_FALSE(ready(g.app()));
+  EXPECT_EQ(g.app().notices().count("wizard-no-engine-available"), 1U);
 }
 
 // Apply compares with the cache size worked out from this computer's memory, so it waits for the
