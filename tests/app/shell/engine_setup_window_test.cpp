@@ -160,6 +160,57 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   EXPECT_EQ(g.app().settings().update.check, !check);
 }
 
+// The test's network refuses every connection. A refresh that fails keeps the lists on offer with
+// a small note and Try again on both tabs; a first fetch that fails says so (and is not left
+// "fetching").
+TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  g.app().run_command(app::command::EngineSetup{1});
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 500));
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "The catalog could not be fetched: connection refused"))
+      << g.painter_text();
+  EXPECT_FALSE(window_painted(g, "Fetching the model catalog"));
+  g.app().perform(keymap::Action::ShowEngineSetup);  // closed
+  g.frame();
+
+  provision::EngineAsset build;
+  build.id = "eigen-avx2";
+  build.backend = provision::Backend::Eigenavx2;
+  build.os = "linux";
+  build.arch = "x64";
+  build.version = "1.16.0";
+  provision::ModelAsset model;
+  model.id = "kata1-b18c384nbt-s1-d1";
+  model.recommended = true;
+  g.app().catalogue().engines.state = app::catalogue_state::Loaded<provision::EngineAsset>{{build}};
+  g.app().catalogue().models.state = app::catalogue_state::Loaded<provision::ModelAsset>{{model}};
+  g.app().update_state<app::EngineSetupWindowState>([](auto& s) { s.facts->machine.avx2 = true; });
+  const auto asked = g.harness().http->urls().size();
+  g.app().run_command(app::command::EngineSetup{0});
+  g.frames(3);
+  EXPECT_GT(g.harness().http->urls().size(), asked);
+  const std::string note = "The catalog could not be refreshed: connection refused";
+  EXPECT_TRUE(window_painted(g, note)) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "Eigen AVX2 (CPU)"));
+  EXPECT_FALSE(window_painted(g, "could not be fetched"));
+  no_missing_message(g);
+  // Try again asks once more; it fails the same way and the list stays.
+  const auto before_retry = g.harness().http->urls().size();
+  ASSERT_TRUE(g.click(gui::Role::Button, "Try again"));
+  g.frames(3);
+  EXPECT_GT(g.harness().http->urls().size(), before_retry);
+  EXPECT_TRUE(window_painted(g, note));
+  EXPECT_TRUE(window_painted(g, "Eigen AVX2 (CPU)"));
+  ASSERT_TRUE(g.click(gui::Role::Button, "Model"));
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, note)) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "kata1-b18c384nbt-s1-d1"));
+}
+
 // Outsized and broken catalogues and devices: every frame is drawn, none takes long.
 TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
   GuiHarness g;

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/app/catalogue_refresh.h"
 #include "app/app/engine_setup_state.h"
 #include "app/app/install_flow_state.h"
 #include "app/engine_setup/build_rows.h"
@@ -28,10 +29,15 @@ namespace es = engine_setup;
 namespace ifl = install_flow;
 using app::EngineSetupWindowState;
 
+// The fresh list, else the one kept while a refresh runs.
 const std::vector<provision::EngineAsset>* engine_catalogue(app::App& app) {
-  const auto* loaded = std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(
-      &app.catalogue().engines.state);
-  return loaded ? &loaded->rows : nullptr;
+  const auto& state = app.catalogue().engines.state;
+  if (const auto* loaded =
+          std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(&state))
+    return &loaded->rows;
+  const auto& kept = app.state<app::CatalogueRefreshState>().kept_engines;
+  if (std::holds_alternative<app::catalogue_state::Checking>(state) && kept) return &*kept;
+  return nullptr;
 }
 const std::vector<provision::ModelAsset>* model_catalogue(app::App& app) {
   const auto* loaded = std::get_if<app::catalogue_state::Loaded<provision::ModelAsset>>(
@@ -110,6 +116,20 @@ void channel_row(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   if (picked) slot.offer(es::action::SetChannel{*picked});
 }
 
+}  // namespace
+
+void refresh_failed_line(gui::Context& ui, const std::string& message, es::ActionSlot& slot) {
+  ImGui::PushID("refresh_failed");
+  ImGui::PushFont(ui.font(gui::FontRole::Small));
+  gui::label(ui, i18n::tr("wizard-catalog-refresh-failed", {{"message", message}}));
+  ImGui::PopFont();
+  ImGui::SameLine();
+  if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
+  ImGui::PopID();
+}
+
+namespace {
+
 // The catalogue line: fetching, failed with Try again, or no builds for this computer.
 void catalogue_line(gui::Context& ui, app::App& app, const Frame& f, es::ActionSlot& slot) {
   const auto& state = app.catalogue().engines.state;
@@ -121,6 +141,11 @@ void catalogue_line(gui::Context& ui, app::App& app, const Frame& f, es::ActionS
   }
   if (!engine_catalogue(app)) {
     gui::label(ui, i18n::tr("wizard-fetching-engine-catalog"));
+    return;
+  }
+  // The list on offer is the one kept when a refresh failed.
+  if (const auto& why = app.state<app::CatalogueRefreshState>().engine_failure) {
+    refresh_failed_line(ui, *why, slot);
     return;
   }
   const bool runnable = std::any_of(f.ranked.begin(), f.ranked.end(),

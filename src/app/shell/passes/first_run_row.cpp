@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/app/catalogue_refresh.h"
 #include "app/app/engine_offer.h"
 #include "app/app/engine_setup_state.h"
 #include "app/app/install_flow_state.h"
@@ -123,7 +124,13 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
   }
   ImGui::PopStyleVar();
   blocked_build_notice(ui, app);
-  if (app::catalogue_checking(record)) gui::weak_label(ui, i18n::tr("wizard-checking-newer"));
+  const auto& refresh = app.state<app::CatalogueRefreshState>();
+  const auto& refresh_failure =
+      refresh.engine_failure ? refresh.engine_failure : refresh.model_failure;
+  if (app::catalogue_checking(record))
+    gui::weak_label(ui, i18n::tr("wizard-checking-newer"));
+  else if (refresh_failure)
+    gui::weak_label(ui, i18n::tr("wizard-catalog-refresh-failed", {{"message", *refresh_failure}}));
   const bool needs_licences = plan->engine && !engine_setup::plan_licences(*plan).empty();
   if (needs_licences) {
     ImGui::Dummy({0, 8});
