@@ -160,6 +160,25 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   EXPECT_EQ(g.app().settings().update.check, !check);
 }
 
+// An option whose default is words offers Set with the words beside it; Set stores its starting
+// value and the editor takes the words' place.
+TEST(EngineSetupWindow, AWordDefaultOffersSetBesideItsWords) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  g.app().run_command(app::command::EngineSetup{3});
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  g.type("maxPlayouts");
+  g.frames(3);
+  EXPECT_TRUE(window_painted(g, "no limit")) << g.painter_text();
+  ASSERT_TRUE(g.click(gui::Role::Button, "Set"));
+  g.frames(2);
+  EXPECT_TRUE(g.app().settings().engine.query_options.contains("maxPlayouts"));
+  EXPECT_FALSE(window_painted(g, "no limit"));
+  EXPECT_TRUE(window_painted(g, "Reset"));
+}
+
 // The test's network refuses every connection. A refresh that fails keeps the lists on offer with
 // a small note and Try again on both tabs; a first fetch that fails says so (and is not left
 // "fetching").

@@ -147,8 +147,13 @@ void option_row(gui::Context& ui, const ko::KatagoOption& option, settings::Stri
   } else {
     if (!applies) ImGui::BeginDisabled();
     if (es::offers_set(option, set)) {
+      // Set, and beside it the words for what decides the default.
       if (gui::button(ui, i18n::tr("settings-katago-set"), applies))
         map.insert_or_assign(key, ko::starting_value(option));
+      ImGui::SameLine();
+      ImGui::PushTextWrapPos(0.0F);
+      gui::weak_label(ui, words);
+      ImGui::PopTextWrapPos();
     } else {
       std::string text = set ? found->second : ko::starting_value(option);
       if (value_editor(ui, option, texts.name, words, text) && applies)
