@@ -109,7 +109,7 @@ void store_samples(app::App& app) {
     s.detection.reset();
     s.facts = std::move(facts);
     s.facts_stale = false;
-    s.show_all = true;
+    s.show_all = false;  // the funnel lit: suggested, downloaded and added models
   });
 }
 
