@@ -106,6 +106,8 @@ void App::set_engine_channel(settings::Channel channel) {
   if (settings_.engine.channel == channel) return;
   settings_.engine.channel = channel;
   fetch_engine_catalog();
+  // The other channel's builds are no list of this one to fall back on.
+  states_.update<CatalogueRefreshState>([](CatalogueRefreshState& r) { r.kept_engines.reset(); });
 }
 
 bool App::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome) {

@@ -228,6 +228,13 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
   g.frames(2);
   EXPECT_TRUE(window_painted(g, note)) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "kata1-b18c384nbt-s1-d1"));
+  // Another channel's fetch that fails has no list of its own to keep.
+  g.app().set_engine_channel(g.app().settings().engine.channel == settings::Channel::Beta
+                                 ? settings::Channel::Stable
+                                 : settings::Channel::Beta);
+  g.frames(3);
+  EXPECT_TRUE(
+      std::holds_alternative<app::catalogue_state::Failed>(g.app().catalogue().engines.state));
 }
 
 // Outsized and broken catalogues and devices: every frame is drawn, none takes long.
