@@ -1,9 +1,10 @@
 // The Engine & Model window's advanced figures, as CPU time of the interface thread (median of
 // 200 frames):
 //
-//   TAB      a frame with the window open on the Logs tab (a full log, idle) and on the Advanced
-//            KataGo configuration tab (closed sections; with a two-word search), against the same
-//            frame with the window closed.
+//   TAB      a frame with the window open on the Engine tab (60 builds, 4 GPUs), the Model tab
+//            (1,000 models), the Logs tab (a full log, idle) and the Advanced KataGo configuration
+//            tab (closed sections; with a two-word search), against the same frame with the window
+//            closed.
 //   WELCOME  a frame of the welcome screen of a first launch.
 //
 // Usage: tavro_engine_window_bench [benchmark flags].
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "app/app/app.h"
+#include "app/app/catalogue.h"
+#include "app/app/engine_setup_state.h"
 #include "app/app/windows_registry.h"
 #include "base/log.h"
 #include "support/gui_harness.h"
@@ -35,7 +38,55 @@ double frames_cpu(gui_testing::GuiHarness& g) {
   return median(bench_timing::time_each(200, [&] { g.frame(); }));
 }
 
-// -1 closed, 2 Logs with 5,000 lines, 3 Advanced, 4 Advanced with a search.
+// Sixty builds of every back end, 1,000 models, and a computer with four GPUs.
+void store_large_catalogues(gui_testing::GuiHarness& g) {
+  std::vector<provision::EngineAsset> builds;
+  for (int i = 0; i < 60; ++i) {
+    provision::EngineAsset b;
+    b.id = "katago-1.16." + std::to_string(i);
+    b.version = "1.16." + std::to_string(i);
+    b.backend = static_cast<provision::Backend>(i % 9);
+    b.os = "linux";
+    b.arch = "x64";
+    b.size = 40'000'000 + static_cast<std::uint64_t>(i) * 1'000'000;
+    b.priority = i % 7;
+    if (b.backend == provision::Backend::Cuda)
+      b.requires_.push_back({provision::Requirement::Nvidia{"6.0", "525"}});
+    builds.push_back(std::move(b));
+  }
+  std::vector<provision::ModelAsset> models;
+  for (int i = 0; i < 1000; ++i) {
+    provision::ModelAsset m;
+    m.id = "kata1-b" + std::to_string(6 + 2 * (i % 12)) + "c" + std::to_string(96 + 32 * (i % 5)) +
+           "nbt-s" + std::to_string(1000 + i) + "-d" + std::to_string(i);
+    m.elo = 10000.0 + i;
+    m.size = 20'000'000 + static_cast<std::uint64_t>(i) * 100'000;
+    m.recommended = i == 500;
+    models.push_back(std::move(m));
+  }
+  app::set_engine_catalog(g.app().catalogue(),
+                          app::catalogue_state::Loaded<provision::EngineAsset>{builds});
+  app::set_model_catalog(g.app().catalogue(),
+                         app::catalogue_state::Loaded<provision::ModelAsset>{models});
+  g.app().update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
+    if (!s.facts) s.facts.emplace();
+    s.facts->machine.avx2 = true;
+    s.facts->machine.gpus.devices.clear();
+    for (int i = 0; i < 4; ++i) {
+      provision::Device d;
+      d.name = "GPU " + std::to_string(i);
+      d.vendor = provision::GpuVendor{i % 2 == 0 ? provision::GpuVendor::Kind::Nvidia
+                                                 : provision::GpuVendor::Kind::Amd};
+      d.integrated = false;
+      d.memory = (8ULL + static_cast<std::uint64_t>(i)) << 30;
+      s.facts->machine.gpus.devices.push_back(d);
+    }
+    s.facts->machine.gpus.nvidia = provision::NvidiaGpus{"580.65.06", {{8, 9}}};
+    s.show_all = true;
+  });
+}
+
+// -1 closed, 0 Engine, 1 Model, 2 Logs with 5,000 lines, 3 Advanced, 4 Advanced with a search.
 void BM_EngineWindowTab(benchmark::State& state) {
   gui_testing::GuiHarness g(options());
   g.start();
@@ -48,6 +99,14 @@ void BM_EngineWindowTab(benchmark::State& state) {
   if (tab >= 0)
     g.app().run_command(app::command::EngineSetup{static_cast<std::uint8_t>(tab == 4 ? 3 : tab)});
   if (tab == 4) g.ui().memory().put(gui::id("katago_search"), std::string("search threads"));
+  if (tab == 0 || tab == 1) {
+    // The facts gathered on opening, and the catalogues' fetches answered, before the large lists
+    // go in.
+    g.frames_until([&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); },
+                   2000);
+    g.frames(5);
+    store_large_catalogues(g);
+  }
   g.frames(20);
   double cpu = 0;
   for (auto _ : state) cpu = frames_cpu(g);
@@ -55,6 +114,8 @@ void BM_EngineWindowTab(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineWindowTab)
     ->Arg(-1)
+    ->Arg(0)
+    ->Arg(1)
     ->Arg(2)
     ->Arg(3)
     ->Arg(4)

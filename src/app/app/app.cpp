@@ -9,6 +9,7 @@
 
 #include "app/app/area_layouts.h"
 #include "app/app/board_state.h"
+#include "app/app/catalogue_refresh.h"
 #include "app/app/comment_editor.h"
 #include "app/app/dropped_event.h"
 #include "app/app/file_dialogs_state.h"
@@ -382,6 +383,13 @@ void App::choose_engine_flow() {
 }
 
 void App::fetch_engine_catalog() {
+  // The builds on offer stay on show while the refresh runs, and come back if it fails.
+  states_.update<CatalogueRefreshState>([&](CatalogueRefreshState& r) {
+    if (const auto* loaded =
+            std::get_if<catalogue_state::Loaded<provision::EngineAsset>>(&catalogue_.engines.state))
+      r.kept_engines = loaded->rows;
+    r.engine_failure.reset();
+  });
   set_engine_catalog(catalogue_, catalogue_state::Checking{});
   if (!services_.http) {
     log::info(TARGET, "no HTTP client; the catalogue is not fetched", {{"url", catalogue_url_}});
@@ -412,9 +420,26 @@ void App::fetch_engine_catalog() {
 void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
   // Whatever arrives replaces the checking state (a value held while checking is dropped).
   catalogue_.engines.state = catalogue_state::Empty{};
+  std::optional<std::vector<provision::EngineAsset>> kept;
+  states_.update<CatalogueRefreshState>([&](CatalogueRefreshState& r) {
+    kept = std::move(r.kept_engines);
+    r.kept_engines.reset();
+    r.engine_failure.reset();
+  });
+  // A failed refresh puts back the list that was on offer, with a note of why.
+  auto failed = [&](const std::string& why) {
+    if (!kept) {
+      set_engine_catalog(catalogue_, catalogue_state::Failed{why});
+      return;
+    }
+    set_engine_catalog(catalogue_,
+                       catalogue_state::Loaded<provision::EngineAsset>{std::move(*kept)});
+    states_.update<CatalogueRefreshState>(
+        [&](CatalogueRefreshState& r) { r.engine_failure = why; });
+  };
   if (!outcome) {
     log::info(TARGET, "engine catalogue not fetched", {{"error", outcome.error()}});
-    set_engine_catalog(catalogue_, catalogue_state::Failed{outcome.error()});
+    failed(outcome.error());
     return;
   }
   auto parsed = provision::manifest::parse_engine_manifest(*outcome);
@@ -425,7 +450,7 @@ void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
   if (!manifest) {
     const std::string why = provision::to_string(manifest.error());
     log::info(TARGET, "engine catalogue refused", {{"error", why}});
-    set_engine_catalog(catalogue_, catalogue_state::Failed{why});
+    failed(why);
     return;
   }
   log::info(TARGET, "engine catalogue fetched",

@@ -418,8 +418,11 @@ void App::run_command(const AppCommand& c) {
                    flags_.engine_setup_tab = e.tab;
                    if (flags_.engine_setup) return;
                    flags_.engine_setup = true;
-                   fetch_engine_catalog();
-                   fetch_model_catalog();
+                   // The documented scenes show sample catalogues: nothing is fetched over them.
+                   if (normal_mode_) {
+                     fetch_engine_catalog();
+                     fetch_model_catalog();
+                   }
                    probe_metered();
                  },
              },
@@ -513,8 +516,10 @@ void App::run_plain(PlainCommand c) {
         flags_.engine_setup = false;
       } else {
         flags_.engine_setup = true;
-        fetch_engine_catalog();
-        fetch_model_catalog();
+        if (normal_mode_) {
+          fetch_engine_catalog();
+          fetch_model_catalog();
+        }
         probe_metered();
       }
       break;

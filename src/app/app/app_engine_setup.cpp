@@ -6,6 +6,7 @@
 
 #include "app/app/app.h"
 #include "app/app/app_state.h"
+#include "app/app/catalogue_refresh.h"
 #include "app/app/engine_setup_state.h"
 #include "app/app/install_flow_state.h"
 #include "base/log.h"
@@ -27,6 +28,7 @@ bool same_path(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 void App::fetch_model_catalog() {
   if (std::holds_alternative<catalogue_state::Checking>(catalogue_.models.state)) return;
+  states_.update<CatalogueRefreshState>([](CatalogueRefreshState& r) { r.model_failure.reset(); });
   // A list at hand stays on offer while it is fetched again.
   if (!std::holds_alternative<catalogue_state::Loaded<provision::ModelAsset>>(
           catalogue_.models.state))
@@ -104,29 +106,41 @@ void App::set_engine_channel(settings::Channel channel) {
   if (settings_.engine.channel == channel) return;
   settings_.engine.channel = channel;
   fetch_engine_catalog();
+  // The other channel's builds are no list of this one to fall back on.
+  states_.update<CatalogueRefreshState>([](CatalogueRefreshState& r) { r.kept_engines.reset(); });
 }
 
 bool App::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome) {
   if (lane == MODEL_CATALOGUE_LANE) {
     const bool kept = std::holds_alternative<catalogue_state::Loaded<provision::ModelAsset>>(
         catalogue_.models.state);
+    // A list at hand stays on offer when a refresh fails, with a note of why.
+    auto failed = [&](const std::string& why) {
+      if (!kept) {
+        catalogue_.models.state = catalogue_state::Empty{};  // out of Checking, so it is shown
+        set_model_catalog(catalogue_, catalogue_state::Failed{why});
+        return;
+      }
+      states_.update<CatalogueRefreshState>(
+          [&](CatalogueRefreshState& r) { r.model_failure = why; });
+    };
     if (!outcome) {
       log::info(TARGET, "model catalogue not fetched", {{"error", outcome.error()}});
-      // A list at hand stays on offer when a refresh fails.
-      if (!kept) set_model_catalog(catalogue_, catalogue_state::Failed{outcome.error()});
+      failed(outcome.error());
       return true;
     }
-    catalogue_.models.state = catalogue_state::Empty{};
     auto parsed = provision::manifest::parse_model_manifest(*outcome);
     auto resolved =
         parsed ? provision::manifest::resolve_model_urls(std::move(*parsed), catalogue_url_)
                : std::expected<provision::ModelManifest, provision::ManifestError>(
                      std::unexpected(parsed.error()));
     if (!resolved) {
-      set_model_catalog(catalogue_,
-                        catalogue_state::Failed{provision::to_string(resolved.error())});
+      failed(provision::to_string(resolved.error()));
       return true;
     }
+    catalogue_.models.state = catalogue_state::Empty{};
+    states_.update<CatalogueRefreshState>(
+        [](CatalogueRefreshState& r) { r.model_failure.reset(); });
     log::info(TARGET, "model catalogue fetched",
               {{"models", fmt::format("{}", resolved->models.size())}});
     set_model_catalog(catalogue_,

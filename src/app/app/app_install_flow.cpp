@@ -87,11 +87,12 @@ void App::install_action(const InstallAction& action) {
 
 void App::open_first_run() {
   states_.update<InstallFlowState>([](InstallFlowState& s) { s.first_run_open = true; });
-  if (!std::holds_alternative<catalogue_state::Loaded<provision::EngineAsset>>(
-          catalogue_.engines.state))
+  // While the documented scenes are drawn the sample catalogues stay; nothing is fetched.
+  if (normal_mode_ && !std::holds_alternative<catalogue_state::Loaded<provision::EngineAsset>>(
+                          catalogue_.engines.state))
     fetch_engine_catalog();
-  if (!std::holds_alternative<catalogue_state::Loaded<provision::ModelAsset>>(
-          catalogue_.models.state))
+  if (normal_mode_ && !std::holds_alternative<catalogue_state::Loaded<provision::ModelAsset>>(
+                          catalogue_.models.state))
     fetch_model_catalog();
   probe_metered();
 }

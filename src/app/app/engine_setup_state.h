@@ -42,6 +42,8 @@ struct EngineSetupWindowState {
   std::optional<std::string> model_tab_expanded;
   // The Advanced tab's section a documented scene shows open (none: as the user left them).
   std::optional<std::uint8_t> scene_open_section;
+  // The engine a documented scene shows running (none: the one the program runs, if any).
+  std::optional<provision::InstalledEngine> scene_engine_in_use;
 };
 
 }  // namespace tavro::app

@@ -96,20 +96,20 @@ void store_samples(app::App& app) {
   gpus.cpu = "Intel Core i7-13700K";
   facts.machine.avx2 = true;
   facts.total_memory = 32ULL << 30;
-  if (const auto& exe = app.launch_config().executable) {
-    provision::InstalledEngine in_use;
-    in_use.id = "katago-1.16.4-opencl";
-    in_use.version = "1.16.4";
-    in_use.build = 2;
-    in_use.backend = Backend::Opencl;
-    in_use.executable = *exe;
-    facts.engines.push_back(in_use);
-  }
+  // The scenes run no engine: the OpenCL build is shown downloaded and running.
+  provision::InstalledEngine in_use;
+  in_use.id = "katago-1.16.4-opencl";
+  in_use.version = "1.16.4";
+  in_use.build = 2;
+  in_use.backend = Backend::Opencl;
+  in_use.executable = provision::DataDirs{app.data_root()}.engines() / in_use.id / "katago";
+  facts.engines.push_back(in_use);
   app.update_state<app::EngineSetupWindowState>([&](app::EngineSetupWindowState& s) {
+    s.scene_engine_in_use = in_use;
     s.detection.reset();
     s.facts = std::move(facts);
     s.facts_stale = false;
-    s.show_all = true;
+    s.show_all = false;  // the funnel lit: suggested, downloaded and added models
   });
 }
 
@@ -119,6 +119,7 @@ void clear_samples(app::App& app) {
   app.update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
     s.facts.reset();
     s.show_all = false;
+    s.scene_engine_in_use.reset();
   });
 }
 
@@ -156,7 +157,6 @@ void open_first_run(app::App& app) {
   app.change_settings(
       [](settings::Settings& s) { s.engine.backend = settings::BackendChoice::Auto; });
   app.open_first_run();
-  store_samples(app);  // opening asks for the catalogues again
 }
 
 void close_first_run(app::App& app) {

@@ -5,6 +5,8 @@
 #include <future>
 #include <thread>
 
+#include "app/app/app.h"
+#include "app/app/catalogue.h"
 #include "app/app/harness.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +63,40 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
       EXPECT_EQ(a.manifest_url(), "http://127.0.0.1:9/manifest.json");
       EXPECT_TRUE(h.update_delays.empty());
     }
+  }
+}
+
+// Opening the Engine & Model window or First Run asks for fresh catalogues, except while the
+// documented scenes are drawn: there the sample lists stay and nothing is fetched.
+TEST(AppConstruction, OpeningTheEngineWindowsFetchesOnlyOutsideTheScenes) {
+  for (const bool screenshots : {false, true}) {
+    SCOPED_TRACE(screenshots ? "scenes" : "normal");
+    Harness h;
+    h.install_engine();
+    if (screenshots) h.startup.screenshots = h.data_dir / "shots";
+    auto& a = h.start();
+    const auto at_start = h.http->urls().size();
+    provision::EngineAsset sample;
+    sample.id = "sample";
+    const app::CatalogueState<provision::EngineAsset> samples =
+        app::catalogue_state::Loaded<provision::EngineAsset>{{sample}};
+    auto set_samples = [&] {
+      a.catalogue().engines.state = samples;
+      a.catalogue().engines.held.reset();
+    };
+    set_samples();
+    a.run_command(app::command::EngineSetup{0});
+    EXPECT_EQ(a.catalogue().engines.state == samples, screenshots);
+    a.perform(keymap::Action::ShowEngineSetup);  // closes it
+    a.perform(keymap::Action::ShowEngineSetup);  // opens it again
+    set_samples();
+    a.catalogue().models.state = app::catalogue_state::Empty{};
+    a.open_first_run();
+    EXPECT_EQ(a.catalogue().engines.state == samples, true);  // a list at hand is not fetched
+    EXPECT_EQ(std::holds_alternative<app::catalogue_state::Empty>(a.catalogue().models.state),
+              screenshots);
+    const auto fetched = h.http->urls().size() - at_start;
+    EXPECT_EQ(fetched == 0, screenshots) << fetched;
   }
 }
 

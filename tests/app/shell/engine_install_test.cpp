@@ -1,7 +1,8 @@
 // A whole install against a local HTTPS server with the program's own services: the signed engine
 // catalogue arrives, First Run's Download fetches the build, tests it with the stand-in engine and
 // switches to it; the install overlay shows each stage and goes four seconds after Ready; Cancel
-// stops the download and Resume asks only for the rest.
+// stops the download and Resume asks only for the rest. Started from the Engine tab, the progress
+// shows in the build's row instead of the corner; a server that stalls freezes no frame.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "fixtures.h"
 #include "support/gui_harness.h"
 #include "support/https_server.h"
+#include "support/thread_clock.h"
 
 namespace tavro::shell {
 namespace {
@@ -50,6 +52,7 @@ struct Install {
   std::string program = read_file(FAKE_KATAGO_PATH);
   std::mutex mutex;
   std::chrono::milliseconds pace{0};
+  bool stall = false;  // the build's reply stops after its headers
 
   Install() {
     ServiceOptions options;
@@ -73,6 +76,7 @@ struct Install {
     server.route("GET", "/katago/builds/katago", [this](const tavro::testing::Request& r) {
       std::lock_guard lock(mutex);
       auto reply = tavro::testing::range_reply(r, program);
+      if (stall) return reply.stall_after_headers();
       if (pace.count() > 0) {
         reply.chunk_size = 4 << 10;
         reply.with_pace(pace);
@@ -86,6 +90,22 @@ struct Install {
   }
   app::App& app() { return g.app(); }
   const ifl::InstallFlow& flow() { return app().state<app::InstallFlowState>().flow; }
+  // Starts the program and opens the Engine & Model window on its Engine tab, the catalogue and
+  // this computer's facts in.
+  void open_engine_tab() {
+    g.start();
+    ASSERT_TRUE(g.frames_until(
+        [&] { return std::holds_alternative<app::engine_status::Ready>(app().engine_status()); },
+        10000));
+    app().run_command(app::command::EngineSetup{0});
+    ASSERT_TRUE(g.frames_until(
+        [&] {
+          return app().state<app::EngineSetupWindowState>().facts.has_value() &&
+                 !flow().probe_pending && painted_in(g, "engine_setup", "Eigen (CPU)");
+        },
+        10000))
+        << g.painter_text();
+  }
   // Starts the program and opens First Run with its plan ready.
   void open_first_run() {
     g.start();
@@ -175,6 +195,55 @@ TEST(EngineInstall, CancelStopsTheDownloadAndResumeSendsRange) {
   ASSERT_EQ(ranges.size(), 2U);
   EXPECT_EQ(ranges[0], "-");
   EXPECT_EQ(ranges[1], fmt::format("bytes={}-", kept));
+}
+
+// From the Engine tab the install shows beside its build, with its own Cancel, and the corner box
+// stays away; once canceled the row is no longer installing and the box says why.
+TEST(EngineInstall, TheEngineTabShowsTheInstallInTheBuildsRow) {
+  Install t;
+  t.pace = std::chrono::milliseconds(50);
+  t.open_engine_tab();
+  // The build is not downloaded and needs no licence: choosing it downloads it.
+  ASSERT_TRUE(t.g.click_text("Eigen (CPU)"));
+  ASSERT_TRUE(t.g.frames_until(
+      [&] {
+        const auto* d = std::get_if<ifl::stage::Downloading>(&t.flow().stage);
+        return d && d->received > 0;
+      },
+      10000));
+  t.g.frames(2);
+  EXPECT_EQ(t.flow().origin, ifl::Origin::EngineTab);
+  EXPECT_TRUE(painted_in(t.g, "engine_setup", "Downloading the engine")) << t.g.painter_text();
+  EXPECT_FALSE(painted_in(t.g, "install_overlay", "Downloading")) << t.g.painter_text();
+  ASSERT_TRUE(t.g.click(gui::Role::Button, "Cancel"));
+  t.g.frames(2);
+  ASSERT_TRUE(std::holds_alternative<ifl::stage::Canceled>(t.flow().stage));
+  EXPECT_FALSE(painted_in(t.g, "engine_setup", "Downloading the engine"));
+  EXPECT_TRUE(painted_in(t.g, "install_overlay", "The install was canceled")) << t.g.painter_text();
+}
+
+// A server that sends the headers and then nothing: every frame stays cheap while the download
+// waits, and Cancel ends it at once.
+TEST(EngineInstall, AStallingServerFreezesNoFrameAndCancelEndsTheWait) {
+  Install t;
+  t.stall = true;
+  t.open_first_run();
+  ASSERT_TRUE(t.g.click(gui::Role::Button, "Download"));
+  t.g.frame();
+  ASSERT_TRUE(ifl::running(t.flow().stage));
+  // The catalogues' four requests, then the build's.
+  ASSERT_TRUE(t.server.wait_for_requests(5, std::chrono::seconds(10)));
+  double slowest = 0;
+  for (int i = 0; i < 50; ++i) {
+    const double before = bench_timing::thread_cpu_ms();
+    t.g.frame();
+    slowest = std::max(slowest, bench_timing::thread_cpu_ms() - before);
+  }
+  EXPECT_TRUE(ifl::running(t.flow().stage));
+  EXPECT_LT(slowest, 250.0);
+  ASSERT_TRUE(t.g.click(gui::Role::Button, "Cancel")) << t.g.painter_text();
+  t.g.frames(2);
+  EXPECT_TRUE(std::holds_alternative<ifl::stage::Canceled>(t.flow().stage));
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // once the facts arrive from their thread, and the Model tab's Add… and Use selected model
 // restarting the engine with the added file until it is ready again.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <optional>
 #include <variant>
 
 #include "app/app/app.h"
@@ -35,6 +38,32 @@ void no_missing_message(GuiHarness& g) {
     EXPECT_FALSE(run.text.starts_with("[") && run.text.find("wizard-") != std::string::npos)
         << run.text;
   }
+}
+
+// The window is 640 points high, so rows further down are drawn only once scrolled to: the
+// pointer rests in the middle of what the window painted and the wheel turns a notch a frame,
+// down first (up first when not `down`) and then the other way, until `text` is painted there.
+bool scroll_to(GuiHarness& g, std::string_view text, bool down = true) {
+  if (window_painted(g, text)) return true;
+  std::optional<gui::Rect> box;
+  for (const auto& run : g.painted_runs()) {
+    if (run.layer.find("engine_setup") == std::string::npos) continue;
+    if (!box) box = run.bounds;
+    box->min.x = std::min(box->min.x, run.bounds.min.x);
+    box->min.y = std::min(box->min.y, run.bounds.min.y);
+    box->max.x = std::max(box->max.x, run.bounds.max.x);
+    box->max.y = std::max(box->max.y, run.bounds.max.y);
+  }
+  if (!box) return false;
+  g.move({(box->min.x + box->max.x) / 2, (box->min.y + box->max.y) / 2});
+  for (const float notch : {down ? -1.0F : 1.0F, down ? 1.0F : -1.0F}) {
+    for (int i = 0; i < 60; ++i) {
+      g.wheel({0, notch});
+      g.frame();
+      if (window_painted(g, text)) return true;
+    }
+  }
+  return false;
 }
 
 #ifdef FAKE_KATAGO_PATH
@@ -131,6 +160,83 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   EXPECT_EQ(g.app().settings().update.check, !check);
 }
 
+// An option whose default is words offers Set with the words beside it; Set stores its starting
+// value and the editor takes the words' place.
+TEST(EngineSetupWindow, AWordDefaultOffersSetBesideItsWords) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  g.app().run_command(app::command::EngineSetup{3});
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  g.type("maxPlayouts");
+  g.frames(3);
+  EXPECT_TRUE(window_painted(g, "no limit")) << g.painter_text();
+  ASSERT_TRUE(g.click(gui::Role::Button, "Set"));
+  g.frames(2);
+  EXPECT_TRUE(g.app().settings().engine.query_options.contains("maxPlayouts"));
+  EXPECT_FALSE(window_painted(g, "no limit"));
+  EXPECT_TRUE(window_painted(g, "Reset"));
+}
+
+// The test's network refuses every connection. A refresh that fails keeps the lists on offer with
+// a small note and Try again on both tabs; a first fetch that fails says so (and is not left
+// "fetching").
+TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  g.app().run_command(app::command::EngineSetup{1});
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 500));
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "The catalog could not be fetched: connection refused"))
+      << g.painter_text();
+  EXPECT_FALSE(window_painted(g, "Fetching the model catalog"));
+  g.app().perform(keymap::Action::ShowEngineSetup);  // closed
+  g.frame();
+
+  provision::EngineAsset build;
+  build.id = "eigen-avx2";
+  build.backend = provision::Backend::Eigenavx2;
+  build.os = "linux";
+  build.arch = "x64";
+  build.version = "1.16.0";
+  provision::ModelAsset model;
+  model.id = "kata1-b18c384nbt-s1-d1";
+  model.recommended = true;
+  g.app().catalogue().engines.state = app::catalogue_state::Loaded<provision::EngineAsset>{{build}};
+  g.app().catalogue().models.state = app::catalogue_state::Loaded<provision::ModelAsset>{{model}};
+  g.app().update_state<app::EngineSetupWindowState>([](auto& s) { s.facts->machine.avx2 = true; });
+  const auto asked = g.harness().http->urls().size();
+  g.app().run_command(app::command::EngineSetup{0});
+  g.frames(3);
+  EXPECT_GT(g.harness().http->urls().size(), asked);
+  const std::string note = "The catalog could not be refreshed: connection refused";
+  EXPECT_TRUE(window_painted(g, note)) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "Eigen AVX2 (CPU)"));
+  EXPECT_FALSE(window_painted(g, "could not be fetched"));
+  no_missing_message(g);
+  // Try again asks once more; it fails the same way and the list stays.
+  const auto before_retry = g.harness().http->urls().size();
+  ASSERT_TRUE(g.click(gui::Role::Button, "Try again"));
+  g.frames(3);
+  EXPECT_GT(g.harness().http->urls().size(), before_retry);
+  EXPECT_TRUE(window_painted(g, note));
+  EXPECT_TRUE(window_painted(g, "Eigen AVX2 (CPU)"));
+  ASSERT_TRUE(g.click(gui::Role::Button, "Model"));
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, note)) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "kata1-b18c384nbt-s1-d1"));
+  // Another channel's fetch that fails has no list of its own to keep.
+  g.app().set_engine_channel(g.app().settings().engine.channel == settings::Channel::Beta
+                                 ? settings::Channel::Stable
+                                 : settings::Channel::Beta);
+  g.frames(3);
+  EXPECT_TRUE(
+      std::holds_alternative<app::catalogue_state::Failed>(g.app().catalogue().engines.state));
+}
+
 // Outsized and broken catalogues and devices: every frame is drawn, none takes long.
 TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
   GuiHarness g;
@@ -219,8 +325,7 @@ TEST(EngineSetupWindow, LogsTabFiltersSearchesAndEmptiesOnRestart) {
   EXPECT_FALSE(window_painted(g, "cuda again"));
 }
 
-// Not passing yet: the tab's rows below the first screen and the facts it waits for.
-TEST(EngineSetupWindow, DISABLED_AdvancedTabSearchesAndEditsTheOptions) {
+TEST(EngineSetupWindow, AdvancedTabSearchesAndEditsTheOptions) {
   GuiHarness g;
   g.start();
   g.frame();
@@ -232,28 +337,31 @@ TEST(EngineSetupWindow, DISABLED_AdvancedTabSearchesAndEditsTheOptions) {
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "KataGo's own settings.")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "Search limits"));
-  EXPECT_TRUE(window_painted(g, "Other keys"));
   EXPECT_FALSE(window_painted(g, "No options match"));
   no_missing_message(g);
+  // The 22 closed sections are taller than the window: Other keys is further down.
+  EXPECT_TRUE(scroll_to(g, "Other keys")) << g.painter_text();
+  ASSERT_TRUE(scroll_to(g, "KataGo's own settings.", false));
   // Searching opens every listed section: the threads option shows its must-be warning.
   ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
   g.type("analysis threads");
   g.frames(3);
-  EXPECT_TRUE(window_painted(g, "numAnalysisThreads"));
-  EXPECT_TRUE(window_painted(g, "must be between 1 and 16384"));
+  EXPECT_TRUE(window_painted(g, "numAnalysisThreads")) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "must be between 1 and 16384")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "Analysis · 1 set"));
   // Reset removes the key.
   ASSERT_TRUE(g.click(gui::Role::Button, "Reset"));
   g.frames(2);
   EXPECT_FALSE(g.app().settings().engine.launch_options.contains("numAnalysisThreads"));
   // A word that matches nothing.
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
   g.type(" zzqqxx");
   g.frames(2);
-  EXPECT_TRUE(window_painted(g, "No options match"));
+  EXPECT_TRUE(window_painted(g, "No options match")) << g.painter_text();
   // numSearchThreads at launch is an other key with the not-passed warning.
   ASSERT_TRUE(g.click(gui::Role::Heading, "Other keys"));
   g.frames(2);
-  EXPECT_TRUE(window_painted(g, "not a key Tavro.AI passes on this way"));
+  EXPECT_TRUE(window_painted(g, "not a key Tavro.AI passes on this way")) << g.painter_text();
   ASSERT_TRUE(g.click(gui::Role::TextField, "Any KataGo key"));
   g.type("  cudaDeviceToUseThread1 ");
   ASSERT_TRUE(g.click(gui::Role::TextField, "Value"));
@@ -264,8 +372,7 @@ TEST(EngineSetupWindow, DISABLED_AdvancedTabSearchesAndEditsTheOptions) {
   EXPECT_EQ(g.app().settings().engine.launch_options.at("cudaDeviceToUseThread1"), "1");
 }
 
-// Not passing yet: the tab's rows below the first screen and the facts it waits for.
-TEST(EngineSetupWindow, DISABLED_BlockedBuildNoticeAndCheckAgain) {
+TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   GuiHarness g;
   g.start();
   g.frame();
@@ -287,6 +394,9 @@ TEST(EngineSetupWindow, DISABLED_BlockedBuildNoticeAndCheckAgain) {
   provision::Requirement needs;
   needs.v = provision::Requirement::AmdGpu{{"gfx1030"}};
   rows[1].requires_ = {needs};
+  // The catalogue ranks the ROCm build above the OpenCL one for the same GPU.
+  rows[0].priority = 20;
+  rows[1].priority = 25;
   app::set_engine_catalog(g.app().catalogue(),
                           app::catalogue_state::Loaded<provision::EngineAsset>{rows});
   g.app().update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
@@ -306,6 +416,8 @@ TEST(EngineSetupWindow, DISABLED_BlockedBuildNoticeAndCheckAgain) {
                                 "Permission denied", std::nullopt, false}};
   });
   g.frames(2);
+  // The notice closes the This computer section, at the foot of the tab.
+  ASSERT_TRUE(scroll_to(g, "Check again")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "can run on your AMD GPU (gfx1030)")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "/dev/kfd (permission denied)"));
   const auto* command =
@@ -314,11 +426,17 @@ TEST(EngineSetupWindow, DISABLED_BlockedBuildNoticeAndCheckAgain) {
   EXPECT_EQ(command->value, "sudo usermod -aG render,video $USER");
   no_missing_message(g);
   // Check again reads this computer afresh: the access found now (none denied here) ends it.
+  // (The facts set above name a "radeon" this computer lacks: fresh ones do not.)
   ASSERT_TRUE(g.click(gui::Role::Button, "Check again"));
-  g.frame();
-  EXPECT_FALSE(g.app().state<app::EngineSetupWindowState>().facts.has_value());
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+      [&] {
+        const auto& facts = g.app().state<app::EngineSetupWindowState>().facts;
+        if (!facts) return false;
+        const auto& devices = facts->machine.gpus.devices;
+        return std::none_of(devices.begin(), devices.end(),
+                            [](const provision::Device& d) { return d.name == "radeon"; });
+      },
+      2000));
   g.frames(2);
   EXPECT_FALSE(window_painted(g, "can run on your AMD GPU"));
 }
@@ -378,16 +496,55 @@ TEST(EngineSetupWindow, AddAModelAndUseItRestartsTheEngine) {
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "In use"));
 }
+
+// A FIFO is no model file: one in the models folder does not hold up the facts, and one added by
+// hand is listed and chosen without a frame waiting on it; the engine is not started on it.
+TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
+  GuiHarness g(stand_in());
+  g.harness().install_engine();
+  const fs::path models = g.harness().data_dir / "models";
+  fs::create_directories(models);
+  ASSERT_EQ(::mkfifo((models / "kata1-b6c96-s1-d1.bin.gz").c_str(), 0600), 0);
+  const fs::path pipe = g.harness().data_dir / "kata1-b10c128-s2-d2.bin.gz";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  g.start();
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  g.app().run_command(app::command::EngineSetup{1});
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Add…"));
+  g.frame();
+  g.app().apply_browser_outcome(files::BrowserOutcome{files::outcome::Pick{pipe}});
+  double slowest = 0;
+  auto timed_frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      const double before = bench_timing::thread_cpu_ms();
+      g.frame();
+      slowest = std::max(slowest, bench_timing::thread_cpu_ms() - before);
+    }
+  };
+  timed_frames(3);
+  EXPECT_TRUE(window_painted(g, "kata1-b10c128-s2-d2.bin.gz")) << g.painter_text();
+  ASSERT_TRUE(g.click(gui::Role::Button, "Use selected model"));
+  timed_frames(20);
+  EXPECT_EQ(g.app().settings().engine.model, pipe);
+  EXPECT_LT(slowest, 500.0);
+  // The engine is not started on it: a notice says why.
+  EXPECT_FALSE(ready(g.app()));
+  EXPECT_EQ(g.app().notices().count("wizard-no-engine-available"), 1U);
 }
-// Not passing yet: the tab's rows below the first screen and the facts it waits for.
-TEST(EngineSetupWindow, DISABLED_ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
+
+// Apply compares with the cache size worked out from this computer's memory, so it waits for the
+// facts the open window gathers.
+TEST(EngineSetupWindow, ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
   GuiHarness g(stand_in());
   g.harness().install_engine();
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  g.app().run_command(app::command::EngineSetup{3});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
-  g.app().run_command(app::command::EngineSetup{3});
   g.frames(2);
   // Dim: the options in use equal the settings.
   auto launches = g.harness().launches;
@@ -407,6 +564,7 @@ TEST(EngineSetupWindow, DISABLED_ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
   ASSERT_TRUE(g.click(gui::Role::Button, "Apply"));
   g.frames(3);
   EXPECT_EQ(g.harness().launches, launches);
+}
 #endif
 
 }  // namespace

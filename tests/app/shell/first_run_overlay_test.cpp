@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "app/app/app.h"
+#include "app/app/catalogue.h"
+#include "app/app/engine_setup_state.h"
 #include "app/app/install_flow_state.h"
 #include "app/shell/app_client.h"
 #include "support/gui_harness.h"
@@ -44,6 +46,56 @@ TEST(FirstRun, ClosingIsNotNowAndChooseOpensTheEngineWindow) {
   g.frames(2);
   EXPECT_FALSE(g.app().window_open(app::WindowId::FirstRun));
   EXPECT_TRUE(g.app().window_open(app::WindowId::EngineSetup));
+}
+
+// A plan whose build brings a vendor library shows its licence frame as tall as its text, with
+// the buttons right under it, not pushed below the rest of the window.
+TEST(FirstRun, TheLicenceFrameLeavesTheButtonsInView) {
+  GuiHarness g;
+  g.harness().services.first_run_at_start = true;
+  g.start();
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+  g.frames(3);
+  provision::EngineAsset build;
+  build.id = "eigen";
+  build.backend = provision::Backend::Eigen;
+  build.os = "linux";
+  build.arch = "x64";
+  build.version = "1.16.4";
+  build.size = 40'000'000;
+  build.components.push_back(provision::Component{
+      "runtime",
+      "A vendor runtime",
+      "",
+      "",
+      100'000'000,
+      provision::License{"Vendor Runtime License", "https://example.invalid/license"},
+      {}});
+  provision::ModelAsset model;
+  model.id = "kata1-b18c384nbt-s1-d1";
+  model.recommended = true;
+  model.size = 97'000'000;
+  app::set_engine_catalog(g.app().catalogue(),
+                          app::catalogue_state::Loaded<provision::EngineAsset>{{build}});
+  app::set_model_catalog(g.app().catalogue(),
+                         app::catalogue_state::Loaded<provision::ModelAsset>{{model}});
+  // From the first frame that shows it.
+  g.frame();
+  ASSERT_TRUE(painted_in(g, "first_run", "I accept these license terms")) << g.painter_text();
+  // The buttons follow the frame closely (the body scrolls to them in a short window).
+  const auto* box = g.find(gui::Role::CheckBox, "I accept these license terms");
+  const auto* download = g.find(gui::Role::Button, "Download");
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(download, nullptr);
+  EXPECT_GT(download->bounds.min.y, box->bounds.max.y);
+  EXPECT_LT(download->bounds.min.y - box->bounds.max.y, 40.0F);
+  // The box inside the frame can be ticked.
+  ASSERT_TRUE(g.click(gui::Role::CheckBox, "I accept these license terms"));
+  g.frames(2);
+  const auto& licences = g.app().state<app::InstallFlowState>().first_run_licences;
+  ASSERT_TRUE(licences);
+  EXPECT_TRUE(licences->accepted);
 }
 
 provision::job::InstallProgress progress(std::uint64_t job, std::uint64_t received,

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/app/catalogue_refresh.h"
 #include "app/app/engine_setup_state.h"
 #include "app/app/install_flow_state.h"
 #include "app/engine_setup/build_rows.h"
@@ -18,6 +19,7 @@
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
 #include "app/i18n/units.h"
+#include "app/shell/passes/install_progress.h"
 #include "base/overloaded.h"
 
 namespace tavro::shell::passes {
@@ -27,10 +29,15 @@ namespace es = engine_setup;
 namespace ifl = install_flow;
 using app::EngineSetupWindowState;
 
+// The fresh list, else the one kept while a refresh runs.
 const std::vector<provision::EngineAsset>* engine_catalogue(app::App& app) {
-  const auto* loaded = std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(
-      &app.catalogue().engines.state);
-  return loaded ? &loaded->rows : nullptr;
+  const auto& state = app.catalogue().engines.state;
+  if (const auto* loaded =
+          std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(&state))
+    return &loaded->rows;
+  const auto& kept = app.state<app::CatalogueRefreshState>().kept_engines;
+  if (std::holds_alternative<app::catalogue_state::Checking>(state) && kept) return &*kept;
+  return nullptr;
 }
 const std::vector<provision::ModelAsset>* model_catalogue(app::App& app) {
   const auto* loaded = std::get_if<app::catalogue_state::Loaded<provision::ModelAsset>>(
@@ -59,6 +66,8 @@ Frame frame_inputs(app::App& app) {
   f.in.executable_setting = engine.executable;
   f.in.backend = engine.backend;
   f.in.executable_in_use = app.launch_config().executable;
+  if (!f.in.executable_in_use && st.scene_engine_in_use)
+    f.in.executable_in_use = st.scene_engine_in_use->executable;
   f.in.resolved = st.facts.has_value();
   f.in.install_running = ifl::running(flow.stage);
   f.in.install_from_tab = flow.origin == ifl::Origin::EngineTab;
@@ -107,6 +116,20 @@ void channel_row(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   if (picked) slot.offer(es::action::SetChannel{*picked});
 }
 
+}  // namespace
+
+void refresh_failed_line(gui::Context& ui, const std::string& message, es::ActionSlot& slot) {
+  ImGui::PushID("refresh_failed");
+  ImGui::PushFont(ui.font(gui::FontRole::Small));
+  gui::label(ui, i18n::tr("wizard-catalog-refresh-failed", {{"message", message}}));
+  ImGui::PopFont();
+  ImGui::SameLine();
+  if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
+  ImGui::PopID();
+}
+
+namespace {
+
 // The catalogue line: fetching, failed with Try again, or no builds for this computer.
 void catalogue_line(gui::Context& ui, app::App& app, const Frame& f, es::ActionSlot& slot) {
   const auto& state = app.catalogue().engines.state;
@@ -118,6 +141,11 @@ void catalogue_line(gui::Context& ui, app::App& app, const Frame& f, es::ActionS
   }
   if (!engine_catalogue(app)) {
     gui::label(ui, i18n::tr("wizard-fetching-engine-catalog"));
+    return;
+  }
+  // The list on offer is the one kept when a refresh failed.
+  if (const auto& why = app.state<app::CatalogueRefreshState>().engine_failure) {
+    refresh_failed_line(ui, *why, slot);
     return;
   }
   const bool runnable = std::any_of(f.ranked.begin(), f.ranked.end(),
@@ -212,12 +240,23 @@ void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::Optio
   if (row.device_note) gui::label(ui, *row.device_note);
   if (row.description) gui::label(ui, *row.description);
   if (row.version) gui::weak_label(ui, *row.version);
-  if (row.installing) gui::weak_label(ui, i18n::tr("wizard-install-underway-note"));
+  // The install under way, with its Cancel, in place of the corner box.
+  InstallOutcome progress = InstallOutcome::None;
+  if (row.installing) {
+    const bool ready =
+        std::holds_alternative<app::engine_status::Ready>(app.engine_status()) && app.has_engine();
+    progress = install_progress_body(ui, app.state<app::InstallFlowState>().flow, ready, true);
+    install_shown_in_tab(ui);
+  }
   ImGui::Unindent();
   ImGui::PopID();
   ImGui::Dummy({0, 4});
   ImGui::PopID();
 
+  if (progress != InstallOutcome::None) {
+    carry_out_install_outcome(app, progress);
+    return;
+  }
   if (remove) {
     slot.offer(es::action::Remove{false, row.id});
     return;

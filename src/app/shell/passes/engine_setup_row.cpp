@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/analysis/launch_config.h"
+#include "app/app/catalogue_refresh.h"
 #include "app/app/engine_setup_state.h"
 #include "app/app/install_flow_state.h"
 #include "app/engine_setup/hardware_text.h"
@@ -48,6 +49,12 @@ void heading(gui::Context& ui, std::string_view text) {
 // ---- Engine tab ---------------------------------------------------------------------------------
 
 void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  if (const auto& shown = app.state<EngineSetupWindowState>().scene_engine_in_use) {
+    gui::label(ui, "● " + i18n::tr("wizard-status-running") + "  " +
+                       i18n::tr("wizard-status-version", {{"version", shown->version}}));
+    gui::weak_label(ui, shown->executable.string());
+    return;
+  }
   std::visit(overloaded{
                  [&](const app::engine_status::Ready&) {
                    if (!app.has_engine()) {
@@ -219,8 +226,15 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
     offered = &loaded->rows;
   if (std::holds_alternative<app::catalogue_state::Checking>(catalogue.models.state))
     gui::label(ui, i18n::tr("wizard-fetching-model-catalog"));
-  if (const auto* failed = std::get_if<app::catalogue_state::Failed>(&catalogue.models.state))
+  if (const auto* failed = std::get_if<app::catalogue_state::Failed>(&catalogue.models.state)) {
     gui::label(ui, i18n::tr("wizard-catalog-fetch-failed", {{"message", failed->error}}));
+    ImGui::PushID("catalog_state");
+    if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
+    ImGui::PopID();
+  } else if (offered) {
+    if (const auto& why = app.state<app::CatalogueRefreshState>().model_failure)
+      refresh_failed_line(ui, *why, slot);
+  }
 
   const auto& st = app.state<EngineSetupWindowState>();
   // A model in use from outside the models folder is listed as an added one (the settings are

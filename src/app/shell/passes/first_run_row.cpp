@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/app/catalogue_refresh.h"
 #include "app/app/engine_offer.h"
 #include "app/app/engine_setup_state.h"
 #include "app/app/install_flow_state.h"
@@ -56,10 +57,21 @@ void grid_row(gui::Context& ui, const std::string& name, const std::string& valu
   gui::label(ui, value);
 }
 
+// The vendor libraries and their licences in a frame as tall as its text (a child window would
+// take the rest of the prompt and push its buttons out of sight).
 void licences(gui::Context& ui, const provision::EngineAsset& build, bool& accepted) {
-  ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, 4.0F);
-  ImGui::BeginChild("first_run_licences_frame", {BODY_WIDTH - 16, 0}, true,
-                    ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_AlwaysUseWindowPadding);
+  constexpr float PAD = 6.0F;
+  ImGui::PushID("first_run_licences_frame");
+  const float width = std::min(BODY_WIDTH - 16, ImGui::GetContentRegionAvail().x);
+  const ImVec2 top_left = ImGui::GetCursorScreenPos();
+  // The content on the upper channel, the frame's fill and outline under it once its height is
+  // known.
+  auto* list = ImGui::GetWindowDrawList();
+  list->ChannelsSplit(2);
+  list->ChannelsSetCurrent(1);
+  ImGui::SetCursorScreenPos({top_left.x + PAD, top_left.y + PAD});
+  ImGui::BeginGroup();
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 2 * PAD);
   wrapped(i18n::tr("wizard-components-intro"));
   for (const auto& c : build.components)
     gui::label(ui,
@@ -71,8 +83,18 @@ void licences(gui::Context& ui, const provision::EngineAsset& build, bool& accep
   for (const auto& l : engine_setup::plan_licences(plan))
     gui::weak_label(ui, l.get().name + " — " + l.get().url);
   gui::checkbox(ui, i18n::tr("wizard-accept-licenses"), accepted);
-  ImGui::EndChild();
-  ImGui::PopStyleVar();
+  ImGui::PopTextWrapPos();
+  ImGui::EndGroup();
+  const float bottom = ImGui::GetItemRectMax().y + PAD;
+  list->ChannelsSetCurrent(0);
+  list->AddRectFilled(top_left, {top_left.x + width, bottom}, ImGui::GetColorU32(ImGuiCol_ChildBg),
+                      4.0F);
+  list->AddRect(top_left, {top_left.x + width, bottom}, ImGui::GetColorU32(ImGuiCol_Border), 4.0F,
+                0, 1.0F);
+  list->ChannelsMerge();
+  ImGui::SetCursorScreenPos({top_left.x, bottom});
+  ImGui::Dummy({width, 0});
+  ImGui::PopID();
 }
 
 // The prompt's body; the clicks of this frame.
@@ -123,7 +145,13 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
   }
   ImGui::PopStyleVar();
   blocked_build_notice(ui, app);
-  if (app::catalogue_checking(record)) gui::weak_label(ui, i18n::tr("wizard-checking-newer"));
+  const auto& refresh = app.state<app::CatalogueRefreshState>();
+  const auto& refresh_failure =
+      refresh.engine_failure ? refresh.engine_failure : refresh.model_failure;
+  if (app::catalogue_checking(record))
+    gui::weak_label(ui, i18n::tr("wizard-checking-newer"));
+  else if (refresh_failure)
+    gui::weak_label(ui, i18n::tr("wizard-catalog-refresh-failed", {{"message", *refresh_failure}}));
   const bool needs_licences = plan->engine && !engine_setup::plan_licences(*plan).empty();
   if (needs_licences) {
     ImGui::Dummy({0, 8});

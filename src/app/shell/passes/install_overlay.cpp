@@ -1,8 +1,10 @@
 // The install overlay: a small box in the top-left corner of the main window while the engine
 // set-up job runs, with its progress and Cancel; after a failure or Cancel why, with Resume or Try
-// again, Details and Dismiss; after a good end "ready" for four seconds.
+// again, Details and Dismiss; after a good end "ready" for four seconds. The same body is drawn in
+// the Engine tab beside the build being installed, and the box stays away while it is.
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -10,6 +12,7 @@
 #include "app/app/install_flow_state.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
+#include "app/shell/passes/install_progress.h"
 #include "app/shell/passes/passes.h"
 #include "base/overloaded.h"
 
@@ -19,10 +22,22 @@ namespace {
 namespace ifl = install_flow;
 constexpr float CONTENT_WIDTH = 340.0F;
 
-enum class Outcome : std::uint8_t { None, Retry, Cancel, Details, Dismiss };
+using Outcome = InstallOutcome;
+}  // namespace
 
-Outcome body(gui::Context& ui, const ifl::InstallFlow& flow, bool engine_ready) {
+void install_shown_in_tab(gui::Context& ui) {
+  ui.memory().put(gui::id("install_shown_in_tab"), ui.frame_number());
+}
+
+bool install_was_shown_in_tab(gui::Context& ui) {
+  const auto* frame = ui.memory().get<std::uint64_t>(gui::id("install_shown_in_tab"));
+  return frame != nullptr && *frame == ui.frame_number();
+}
+
+Outcome install_progress_body(gui::Context& ui, const ifl::InstallFlow& flow, bool engine_ready,
+                              bool embedded) {
   Outcome out = Outcome::None;
+  const float width = embedded ? std::max(120.0F, ImGui::GetContentRegionAvail().x) : CONTENT_WIDTH;
   const auto& plan = flow.plan;
   auto cancel = [&] {
     if (gui::button(ui, i18n::tr("wizard-cancel"))) out = Outcome::Cancel;
@@ -39,7 +54,7 @@ Outcome body(gui::Context& ui, const ifl::InstallFlow& flow, bool engine_ready) 
               const float fraction =
                   d.total ? ifl::progress_fraction(d)
                           : static_cast<float>(std::fmod(ImGui::GetTime() * 0.5, 1.0));
-              ImGui::ProgressBar(fraction, {CONTENT_WIDTH, 0}, ifl::progress_text(d).c_str());
+              ImGui::ProgressBar(fraction, {width, 0}, ifl::progress_text(d).c_str());
             }
             cancel();
           },
@@ -77,17 +92,36 @@ Outcome body(gui::Context& ui, const ifl::InstallFlow& flow, bool engine_ready) 
           },
       },
       flow.stage);
-  if (!std::holds_alternative<ifl::stage::Ready>(flow.stage) && !engine_ready)
+  if (!std::holds_alternative<ifl::stage::Ready>(flow.stage) && !engine_ready && !embedded)
     gui::weak_label(ui, i18n::tr("wizard-engine-not-ready-note"));
   return out;
 }
 
-}  // namespace
+void carry_out_install_outcome(app::App& app, Outcome out) {
+  switch (out) {
+    case Outcome::None:
+      break;
+    case Outcome::Retry:
+      app.install_action(app::InstallAction{app::install_action::Retry{false}});
+      break;
+    case Outcome::Cancel:
+      app.install_action(app::InstallAction{app::install_action::Cancel{}});
+      break;
+    case Outcome::Details:
+      app.run_command(app::command::EngineSetup{0});
+      break;
+    case Outcome::Dismiss:
+      app.install_action(app::InstallAction{app::install_action::Dismiss{}});
+      break;
+  }
+}
 
 void install_overlay(FrameScope& scope) {
   app::App& app = scope.app;
   const auto& state = app.state<app::InstallFlowState>();
   if (std::holds_alternative<ifl::stage::Idle>(state.flow.stage)) return;
+  // The Engine tab drew it beside the build this frame.
+  if (install_was_shown_in_tab(scope.ui)) return;
   if (std::holds_alternative<ifl::stage::Ready>(state.flow.stage)) {
     // The App's clock, so that the four seconds follow the injected one in tests.
     const double now = std::chrono::duration<double>(app.clock_now().time_since_epoch()).count();
@@ -114,25 +148,10 @@ void install_overlay(FrameScope& scope) {
                        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                        ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
                        ImGuiWindowFlags_NoFocusOnAppearing)) {
-    out = body(scope.ui, state.flow, ready);
+    out = install_progress_body(scope.ui, state.flow, ready, false);
   }
   ImGui::End();
-  switch (out) {
-    case Outcome::None:
-      break;
-    case Outcome::Retry:
-      app.install_action(app::InstallAction{app::install_action::Retry{false}});
-      break;
-    case Outcome::Cancel:
-      app.install_action(app::InstallAction{app::install_action::Cancel{}});
-      break;
-    case Outcome::Details:
-      app.run_command(app::command::EngineSetup{0});
-      break;
-    case Outcome::Dismiss:
-      app.install_action(app::InstallAction{app::install_action::Dismiss{}});
-      break;
-  }
+  carry_out_install_outcome(app, out);
 }
 
 }  // namespace tavro::shell::passes

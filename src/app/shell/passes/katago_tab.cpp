@@ -31,6 +31,9 @@ namespace {
 namespace es = engine_setup;
 namespace ko = provision::katago_options;
 constexpr float NAME_WIDTH = 320.0F;
+// The controls column: the editor and, under it, a warning such as "must be between 1 and 16384"
+// on one line.
+constexpr float CONTROLS_WIDTH = 220.0F;
 // The least room beside the key for the summary to follow on the same line.
 constexpr float SUMMARY_BESIDE_MIN = 120.0F;
 
@@ -144,8 +147,13 @@ void option_row(gui::Context& ui, const ko::KatagoOption& option, settings::Stri
   } else {
     if (!applies) ImGui::BeginDisabled();
     if (es::offers_set(option, set)) {
+      // Set, and beside it the words for what decides the default.
       if (gui::button(ui, i18n::tr("settings-katago-set"), applies))
         map.insert_or_assign(key, ko::starting_value(option));
+      ImGui::SameLine();
+      ImGui::PushTextWrapPos(0.0F);
+      gui::weak_label(ui, words);
+      ImGui::PopTextWrapPos();
     } else {
       std::string text = set ? found->second : ko::starting_value(option);
       if (value_editor(ui, option, texts.name, words, text) && applies)
@@ -291,6 +299,8 @@ bool katago_tab(gui::Context& ui, app::App& app, bool apply_lit) {
     const std::string grid = "katago_rows_" + std::to_string(s);
     if (ImGui::BeginTable(grid.c_str(), 3, ImGuiTableFlags_SizingFixedFit)) {
       ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthFixed, NAME_WIDTH);
+      ImGui::TableSetupColumn("controls", ImGuiTableColumnFlags_WidthFixed, CONTROLS_WIDTH);
+      ImGui::TableSetupColumn("reset");
       for (const auto* o : matches)
         option_row(ui, *o, es::route_map(engine, o->route), !why, colours);
       ImGui::EndTable();
