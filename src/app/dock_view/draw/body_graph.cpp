@@ -223,7 +223,6 @@ void graph_body(BodyContext& body) {
     else if (!id.empty())
       note = i18n::tr(id);
   }
-  const bool position_busy = root_analysis && !root_analysis->completed;
 
   // The region.
   const gui::Rect& r = body.rect;
@@ -253,7 +252,9 @@ void graph_body(BodyContext& body) {
   // Fit.
   if (m.needs_fit) {
     const bool board_fit = layout == Layout::Board && options.zoom_to_fit;
-    if (!board_fit || (g.nodes.size() >= 2 && !position_busy)) {
+    // Foresight Board waits for the engine to finish reading the position, so the view does not
+    // jump while candidates come and go.
+    if (!board_fit || (g.nodes.size() >= 2 && !app.session().scheduler().node_in_flight(current))) {
       const auto bounds = whole_board ? graph_motion::board_bounds(game.width(), game.height())
                                       : graph_motion::node_bounds(m, radii);
       const bool anchored =
