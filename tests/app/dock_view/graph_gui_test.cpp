@@ -3,6 +3,9 @@
 // map lacks, the notes of an empty or hidden map, the area menu, and the frame cost on a long game.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "app/app/commands.h"
 #include "app/app/explore.h"
 #include "app/app/line_requests_state.h"
@@ -21,7 +24,7 @@ using gui_testing::GuiHarness;
 gui::Vec2 middle(const gui::Rect& r) { return {(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2}; }
 
 class ForesightArea : public ::testing::Test {
- protected:
+ public:
   GuiHarness g;
   docking::AreaKey area{};
 
@@ -188,6 +191,94 @@ TEST_F(ForesightArea, TheAreaMenuShowsThePanelsRowsFirst) {
   EXPECT_FALSE(g.app().windows().main_tree().leaf(area)->force.zoom_to_fit);
 }
 
+const graph_motion::ForesightMotion& motion(GuiHarness& g) {
+  return g.app().state<graph_motion::MotionState>().areas.begin()->second;
+}
+
+// Drags D16 away by (60, 40); whether it stays there once the map settles.
+void drag_case(ForesightArea& t, GuiHarness& g, GraphKind kind, bool stays) {
+  struct Case {
+    bool stays;
+  };
+  for (const auto& c : {Case{stays}}) {
+    t.open(kind, "(;SZ[19];B[pd])");
+    t.analyse_first_move();
+    t.settle();
+    const auto d16 = g.painted_at("D16");
+    ASSERT_TRUE(d16) << g.painter_text();
+    const auto from = middle(*d16);
+    const auto& m = motion(g);
+    const auto at = m.records.size();
+    ASSERT_GT(at, 1U);
+    const std::size_t node = [&] {
+      for (std::size_t i = 0; i < m.paths.size(); ++i)
+        if (m.paths[i] == graph_tree::Path{graph_tree::PathStep{1, 3, 3}}) return i;
+      return std::size_t{0};
+    }();
+    ASSERT_NE(node, 0U);
+    const auto before = g.app().game().node_count();
+    g.drag(from, {from.x + 60, from.y + 40}, 6);
+    EXPECT_EQ(g.app().game().node_count(), before) << "a drag is no click";
+    EXPECT_EQ(motion(g).records[node].pinned, c.stays);
+    t.settle();
+    const auto again = g.painted_at("D16");
+    ASSERT_TRUE(again);
+    const float moved = std::hypot(middle(*again).x - from.x, middle(*again).y - from.y);
+    if (c.stays)
+      EXPECT_GT(moved, 20.0F) << "left where it was dropped";
+    else
+      EXPECT_LT(moved, 3.0F) << "back on its point";
+  }
+}
+
+TEST_F(ForesightArea, ADraggedNodeStaysWhereItWasDroppedInNodes) {
+  drag_case(*this, g, GraphKind::force, true);
+}
+
+TEST_F(ForesightArea, ADraggedNodeGlidesBackToItsPointOnTheBoard) {
+  drag_case(*this, g, GraphKind::board, false);
+}
+
+TEST_F(ForesightArea, TheWheelZoomsWithinItsRangeAndADoubleClickFitsAgain) {
+  open(GraphKind::layered, "(;SZ[19];B[pd])");
+  analyse_first_move();
+  settle();
+  const float fitted = motion(g).zoom;
+  EXPECT_LE(fitted, 1.6F);
+  const auto* image = g.find(gui::Role::Image, "Foresight Graph");
+  ASSERT_NE(image, nullptr);
+  const auto& b = image->bounds;
+  const gui::Vec2 empty{b.min.x + (b.max.x - b.min.x) * 0.08F,
+                        b.min.y + (b.max.y - b.min.y) * 0.15F};
+  g.move(empty);
+  for (int i = 0; i < 80; ++i) {
+    g.wheel({0, 3});
+    g.frame();
+  }
+  EXPECT_FLOAT_EQ(motion(g).zoom, 6.0F);
+  EXPECT_FALSE(motion(g).needs_fit);
+  for (int i = 0; i < 120; ++i) {
+    g.wheel({0, -3});
+    g.frame();
+  }
+  EXPECT_FLOAT_EQ(motion(g).zoom, 0.15F);
+  // A double-click on the background: the view fits the map again.
+  g.click_at(empty);
+  g.click_at(empty);
+  settle();
+  EXPECT_TRUE(motion(g).needs_fit);
+  EXPECT_GT(motion(g).zoom, 0.5F);
+  EXPECT_LE(motion(g).zoom, 1.6F);
+  // Settled: nothing moves from frame to frame.
+  const auto settled = motion(g);
+  g.frames(3);
+  EXPECT_EQ(motion(g).zoom, settled.zoom);
+  EXPECT_EQ(motion(g).pan_x, settled.pan_x);
+  ASSERT_EQ(motion(g).records.size(), settled.records.size());
+  for (std::size_t i = 0; i < settled.records.size(); ++i)
+    EXPECT_EQ(motion(g).records[i].x, settled.records[i].x) << i;
+}
+
 TEST_F(ForesightArea, ALongAnalysedGameWithVariationsDrawsWithinAFrameBudget) {
   open(GraphKind::force, gui_testing::analysed_game(300));
   const auto line = g.app().game().main_line();
@@ -199,6 +290,7 @@ TEST_F(ForesightArea, ALongAnalysedGameWithVariationsDrawsWithinAFrameBudget) {
   }
   g.app().select_node(line[150]);
   g.frames(5);
+  ASSERT_GT(motion(g).records.size(), 3U) << "the stored analysis makes a map";
   std::vector<double> times;
   for (int i = 0; i < 30; ++i) {
     const double t0 = bench_timing::thread_cpu_ms();

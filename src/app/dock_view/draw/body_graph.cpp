@@ -48,6 +48,8 @@ constexpr gui::Color LEVEL_COLOURS[] = {
     {2, 107, 9, 255},    {144, 139, 0, 255},
 };
 constexpr gui::Color FIRST_CHOICE_RIM{50, 135, 245, 255};
+// The points one notch of the wheel scrolls (the toolkit counts notches).
+constexpr float WHEEL_POINTS = 50.0F;
 
 ImU32 col(gui::Color c) { return gui::to_imgui(c); }
 ImU32 col(gui::Color c, double k) { return gui::to_imgui(board::times(c, k)); }
@@ -245,7 +247,7 @@ void graph_body(BodyContext& body) {
 
   // Wheel zoom about the pointer.
   if (hovered && io.MouseWheel != 0) {
-    const float factor = std::exp(0.002F * io.MouseWheel * 120.0F);
+    const float factor = std::exp(0.002F * io.MouseWheel * WHEEL_POINTS);
     graph_motion::zoom_about(m, factor, mouse.x - centre.x, mouse.y - centre.y);
   }
 
