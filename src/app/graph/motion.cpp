@@ -167,24 +167,28 @@ bool force_step(ForesightMotion& m, const ForesightGraph& g, const std::vector<f
   return !(m.heat_target == 0 && m.heat < 0.001F);
 }
 
+void refresh_targets(ForesightMotion& m, const ForesightGraph& g, const std::vector<float>& radii,
+                     const StepInput& in) {
+  const std::uint64_t sig = signature(g, radii, in.columns, in.rows);
+  if (sig == m.signature && m.targets.size() == g.nodes.size()) return;
+  m.signature = sig;
+  switch (in.layout) {
+    case Layout::Radial:
+      m.targets = graph_arrange::radial(g, radii);
+      break;
+    case Layout::Board:
+      m.targets = graph_arrange::board_positions(g, in.columns, in.rows);
+      break;
+    case Layout::Force:
+    case Layout::Layered:
+      m.targets = graph_arrange::layered(g, radii);
+      break;
+  }
+}
+
 bool glide_step(ForesightMotion& m, const ForesightGraph& g, const std::vector<float>& radii,
                 const StepInput& in) {
-  const std::uint64_t sig = signature(g, radii, in.columns, in.rows);
-  if (sig != m.signature || m.targets.size() != g.nodes.size()) {
-    m.signature = sig;
-    switch (in.layout) {
-      case Layout::Radial:
-        m.targets = graph_arrange::radial(g, radii);
-        break;
-      case Layout::Board:
-        m.targets = graph_arrange::board_positions(g, in.columns, in.rows);
-        break;
-      case Layout::Force:
-      case Layout::Layered:
-        m.targets = graph_arrange::layered(g, radii);
-        break;
-    }
-  }
+  refresh_targets(m, g, radii, in);
   bool moving = false;
   const std::size_t count = std::min(m.targets.size(), m.records.size());
   for (std::size_t i = 0; i < count; ++i) {
@@ -295,6 +299,18 @@ float find_by_path(ForesightMotion& m, const Path& path) {
   }
   reset(m);
   return m.heat;
+}
+
+void place_at_targets(ForesightMotion& m, const ForesightGraph& g, const std::vector<float>& radii,
+                      const StepInput& in) {
+  if (in.layout == Layout::Force) return;
+  refresh_targets(m, g, radii, in);
+  const std::size_t count = std::min(m.targets.size(), m.records.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (m.records[i].pinned) continue;
+    m.records[i].x = m.targets[i].first;
+    m.records[i].y = m.targets[i].second;
+  }
 }
 
 bool step(ForesightMotion& m, const ForesightGraph& g, const std::vector<float>& radii,

@@ -51,8 +51,9 @@ struct ForesightMotion {
   bool applied_pull = false;
   bool applied_whole_board = false;
   std::uint8_t applied_layout = 255;
-  // The view's glide toward a fit is under way.
-  bool fitting = false;
+  // The view has been fitted once: the first fit of an area puts the view in place at once,
+  // later ones glide.
+  bool fitted = false;
 };
 
 inline constexpr float MIN_ZOOM = 0.15F, MAX_ZOOM = 6.0F, MAX_FIT_ZOOM = 1.6F;
@@ -86,6 +87,11 @@ struct StepInput {
 // One frame of motion for the layout; true while something still moves (another frame wanted).
 bool step(ForesightMotion& m, const ForesightGraph& g, const std::vector<float>& radii,
           const StepInput& in);
+
+// Puts every node of an arranged layout on its target at once (a map that starts afresh has
+// nothing on screen to glide from); nothing for Foresight Nodes.
+void place_at_targets(ForesightMotion& m, const ForesightGraph& g, const std::vector<float>& radii,
+                      const StepInput& in);
 
 // The shape signature the arranged targets are kept for.
 std::uint64_t signature(const ForesightGraph& g, const std::vector<float>& radii,

@@ -13,7 +13,10 @@
 namespace tavro::graph_motion {
 
 struct MotionState {
+  // A state not drawn for this many frames belongs to an area (or a preview) that is gone.
+  static constexpr std::uint64_t FORGET_AFTER = 600;
   std::map<std::uint64_t, ForesightMotion> areas;
+  std::map<std::uint64_t, std::uint64_t> drawn;  // the frame each area was last put back in
 
   // The area's state (a fresh one when it has none), removed from the map.
   ForesightMotion take(std::uint64_t id) {
@@ -23,7 +26,18 @@ struct MotionState {
     areas.erase(it);
     return m;
   }
-  void put(std::uint64_t id, ForesightMotion m) { areas[id] = std::move(m); }
+  void put(std::uint64_t id, ForesightMotion m, std::uint64_t frame) {
+    areas[id] = std::move(m);
+    drawn[id] = frame;
+    for (auto it = drawn.begin(); it != drawn.end();) {
+      if (it->second + FORGET_AFTER < frame) {
+        areas.erase(it->first);
+        it = drawn.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
 };
 
 }  // namespace tavro::graph_motion

@@ -77,6 +77,10 @@ class ForesightArea : public ::testing::Test {
   }
 };
 
+const graph_motion::ForesightMotion& motion(GuiHarness& g) {
+  return g.app().state<graph_motion::MotionState>().areas.begin()->second;
+}
+
 TEST_F(ForesightArea, TheMapShowsTheCandidatesAndAClickPlaysTheLineOnce) {
   open(GraphKind::layered, "(;SZ[19];B[pd])");
   analyse_first_move();
@@ -175,6 +179,22 @@ TEST_F(ForesightArea, SteppingForwardReRootsTheMotionAndBackStartsAgain) {
   EXPECT_GT(g.app().state<graph_motion::MotionState>().areas.begin()->second.heat, 0.9F);
 }
 
+TEST_F(ForesightArea, JumpingSixtyFiveMovesForwardStartsAgain) {
+  std::string sgf = "(;SZ[19]";
+  for (int i = 0; i < 70; ++i) {
+    const char col = static_cast<char>('a' + i % 19), row = static_cast<char>('a' + i / 19 * 2);
+    sgf += std::string(i % 2 == 0 ? ";B[" : ";W[") + col + row + "]";
+  }
+  open(GraphKind::force, sgf + ")");
+  analyse_first_move();
+  settle();
+  ASSERT_LT(motion(g).heat, 0.5F);
+  g.app().select_node(g.app().game().main_line()[66]);
+  g.frame();
+  EXPECT_GT(motion(g).heat, 0.9F) << "not re-rooted";
+  EXPECT_EQ(motion(g).position_key, g.app().current_node());
+}
+
 TEST_F(ForesightArea, TheAreaMenuShowsThePanelsRowsFirst) {
   open(GraphKind::board, "(;SZ[19];B[pd])");
   const auto* image = g.find(gui::Role::Image, "Foresight Board");
@@ -189,10 +209,6 @@ TEST_F(ForesightArea, TheAreaMenuShowsThePanelsRowsFirst) {
   EXPECT_TRUE(g.click_text("Zoom to Fit"));
   g.frames(2);
   EXPECT_FALSE(g.app().windows().main_tree().leaf(area)->force.zoom_to_fit);
-}
-
-const graph_motion::ForesightMotion& motion(GuiHarness& g) {
-  return g.app().state<graph_motion::MotionState>().areas.begin()->second;
 }
 
 // Drags D16 away by (60, 40); whether it stays there once the map settles.

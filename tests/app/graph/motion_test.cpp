@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/graph/arrange.h"
+#include "app/graph/motion_state.h"
 
 namespace tavro::graph_motion {
 namespace {
@@ -237,6 +238,19 @@ TEST(GraphMotion, LinesAndNotes) {
       {2, true, false, "board-graph-note-waiting"},
   };
   for (const auto& c : cases) EXPECT_EQ(note_id(c.hidden, c.only_position, c.reason), c.id);
+}
+
+TEST(GraphMotion, EachAreaKeepsItsOwnStateUntilItIsLongGone) {
+  MotionState s;
+  ForesightMotion a;
+  a.zoom = 2;
+  s.put(1, a, 10);
+  s.put(2, ForesightMotion{}, 10);
+  EXPECT_EQ(s.take(1).zoom, 2);
+  EXPECT_EQ(s.take(1).zoom, 1) << "taken out: a fresh state next time";
+  s.put(1, a, 10 + MotionState::FORGET_AFTER + 1);
+  EXPECT_EQ(s.areas.count(2), 0U) << "not drawn for long: forgotten";
+  EXPECT_EQ(s.areas.count(1), 1U);
 }
 
 }  // namespace

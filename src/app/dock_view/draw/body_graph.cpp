@@ -203,6 +203,7 @@ void graph_body(BodyContext& body) {
       (void)app::explore::request_for_graph(app, current, vertices(path));
   }
   const auto radii = graph_arrange::radii(g);
+  const bool fresh = m.records.empty();
   graph_motion::carry_over(m, g);
   const bool whole_board = layout == Layout::Board && !options.zoom_to_fit;
   if (m.applied_layout != static_cast<std::uint8_t>(layout) ||
@@ -214,6 +215,10 @@ void graph_body(BodyContext& body) {
     m.targets.clear();
     graph_motion::release_all(m);
   }
+  // A map that starts afresh appears in its arranged places; only a map carried over glides.
+  if (fresh)
+    graph_motion::place_at_targets(m, g, radii,
+                                   {layout, options.board_pull, game.width(), game.height()});
   const bool only_position = g.nodes.size() <= 1;
   std::optional<status::empty_note::EmptyNote> empty;
   if (shown == 2 && only_position) empty = status::empty_analysis_note(app, 0);
@@ -262,7 +267,14 @@ void graph_body(BodyContext& body) {
       const bool anchored =
           layout == Layout::Layered || (layout == Layout::Force && !options.board_pull);
       const auto target = graph_motion::fit_target(bounds, anchored, size.x, size.y);
-      wants_frame = graph_motion::glide_view(m, target) || wants_frame;
+      if (m.fitted) {
+        wants_frame = graph_motion::glide_view(m, target) || wants_frame;
+      } else {
+        m.zoom = target.zoom;
+        m.pan_x = target.pan_x;
+        m.pan_y = target.pan_y;
+        m.fitted = true;
+      }
     }
   }
 
@@ -592,7 +604,7 @@ void graph_body(BodyContext& body) {
 
   if (wants_frame) body.ui.request_repaint();
   app.update_state<graph_motion::MotionState>(
-      [&](graph_motion::MotionState& s) { s.put(body.id, std::move(m)); });
+      [&](graph_motion::MotionState& s) { s.put(body.id, std::move(m), body.ui.frame_number()); });
   if (body.preview) return;
   if (pressed) status::run_status_action(app, *pressed);
 
