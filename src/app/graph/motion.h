@@ -33,7 +33,8 @@ struct MotionRecord {
 
 struct DragState {
   enum class Kind : std::uint8_t { None, Background, Node } kind = Kind::None;
-  Path node;  // the dragged node's path (Kind::Node)
+  Path node;           // the dragged node's path (Kind::Node)
+  bool moved = false;  // the pointer went past the drag threshold (a press alone is a click)
 };
 
 struct ForesightMotion {

@@ -297,15 +297,19 @@ void graph_body(BodyContext& body) {
   if (ImGui::IsItemActivated() && ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
     const auto hit = graph_motion::hit_node(g, centres(), radii, m.zoom, io.MouseClickedPos[0].x,
                                             io.MouseClickedPos[0].y);
-    if (hit) {
+    if (hit)
       m.drag = {graph_motion::DragState::Kind::Node, g.nodes[*hit].path};
-      if (layout != Layout::Board) m.needs_fit = false;
-    } else {
+    else
       m.drag = {graph_motion::DragState::Kind::Background, {}};
-      m.needs_fit = false;
-    }
   }
   const bool moved_far = ImGui::IsMouseDragging(ImGuiMouseButton_Left);
+  // The drag starts once the pointer moves: the view stops following the map then (a node
+  // dragged on the board leaves it following).
+  if (active && moved_far && m.drag.kind != graph_motion::DragState::Kind::None && !m.drag.moved) {
+    m.drag.moved = true;
+    if (m.drag.kind == graph_motion::DragState::Kind::Background || layout != Layout::Board)
+      m.needs_fit = false;
+  }
   if (active && ImGui::IsMouseDown(ImGuiMouseButton_Left) && moved_far) {
     if (m.drag.kind == graph_motion::DragState::Kind::Background) {
       m.pan_x += io.MouseDelta.x;
