@@ -295,6 +295,25 @@ TEST_F(ForesightArea, TheWheelZoomsWithinItsRangeAndADoubleClickFitsAgain) {
     EXPECT_EQ(motion(g).records[i].x, settled.records[i].x) << i;
 }
 
+TEST_F(ForesightArea, WithoutZoomToFitTheBoardIsShownWholeAndTurningItOnFitsTheMoves) {
+  open(GraphKind::board, "(;SZ[19];B[pd])");
+  analyse_first_move();
+  g.app().windows().main_tree().leaf(area)->force.zoom_to_fit = false;
+  settle();
+  const auto* image = g.find(gui::Role::Image, "Foresight Board");
+  ASSERT_NE(image, nullptr);
+  const float w = image->bounds.max.x - image->bounds.min.x;
+  const float h = image->bounds.max.y - image->bounds.min.y;
+  const auto whole = graph_motion::fit_target(graph_motion::board_bounds(19, 19), false, w, h);
+  EXPECT_NEAR(motion(g).zoom, whole.zoom, 1e-3);
+  EXPECT_NEAR(motion(g).pan_x, 0, 0.5);
+  // On: the view fits the map's moves, closer than the whole board.
+  g.app().windows().main_tree().leaf(area)->force.zoom_to_fit = true;
+  settle();
+  EXPECT_GT(motion(g).zoom, whole.zoom * 1.05F);
+  EXPECT_LE(motion(g).zoom, 1.6F);
+}
+
 TEST_F(ForesightArea, ALongAnalysedGameWithVariationsDrawsWithinAFrameBudget) {
   open(GraphKind::force, gui_testing::analysed_game(300));
   const auto line = g.app().game().main_line();
