@@ -105,18 +105,19 @@ TEST(GuiHarness, TheTitleIsSentOnceForTheOpenRecord) {
 TEST(GuiHarness, PaintedTextIsReadBackFromTheFrame) {
   GuiHarness g;
   g.frames(2);
-  // The menu bar's titles in the main window's layer, and an area's panel title in its own.
+  // The menu bar's titles in the main window's layer, and an area's text in its own (the label of
+  // the position on the Foresight areas' maps).
   const std::string file = i18n::tr("menu-title-file");
   const std::string help = i18n::tr("menu-title-help");
   EXPECT_TRUE(g.painted(file)) << g.painter_text();
   EXPECT_TRUE(g.painted(help)) << g.painter_text();
-  const std::string board = i18n::tr("areas-board");
+  const std::string board = i18n::tr("board-graph-start");
   EXPECT_TRUE(g.painted(board)) << g.painter_text();
   EXPECT_FALSE(g.painted("Nothing like this"));
   EXPECT_NE(g.painter_text().find("##tavro_background: " + file), std::string::npos)
       << g.painter_text();
   EXPECT_NE(g.painter_text().find("/"), std::string::npos) << g.painter_text();
-  // The area's title is painted in the area's own child layer.
+  // The area's text is painted in the area's own child layer.
   for (const auto& run : g.painted_runs()) {
     if (run.text == board) {
       EXPECT_NE(run.layer.find("##tavro_background/"), std::string::npos);

@@ -1053,3 +1053,51 @@ board-pick-swatch = Zeichenfarbe { $color }
 # @source 5968b3f764d3
 # @by machine
 board-text-box = Text auf dem Brett
+
+## Foresight panels
+
+# @source 9e468489768e
+# @by machine
+board-graph-note-hidden = Ausgeblendet, während du rätst
+# @source c66294e5f2aa
+# @by machine
+board-graph-note-hidden-play = Ausgeblendet, während du spielst
+# @source d7485d73c4c7
+# @by machine
+board-graph-start = Start
+# @source 100f1d1820ad
+# @by machine
+board-graph-first-level = Erste Ebene
+    .tooltip = Höchstens so viele Kandidaten für die Stellung auf dem Brett
+# @source 8ad09783adbd
+# @by machine
+board-graph-second-level = Zweite Ebene
+    .tooltip = Höchstens so viele Antworten auf jeden dieser Kandidaten
+# @source 5c2894f8dd02
+# @by machine
+board-graph-third-level = Dritte Ebene
+    .tooltip = Höchstens so viele Kandidaten nach jeder dieser Antworten
+# @source dd31685f17ca
+# @by machine
+board-graph-threshold = Schwelle
+    .tooltip = Nur Kandidaten, deren Punkteänderung mindestens so groß ist; der beste jeder Ebene wird immer gezeigt
+# @source 9a27d08799f2
+# @by machine
+board-graph-line-length = Linienlänge
+    .tooltip = Wie viele Züge ab der Stellung auf dem Brett jede Linie reicht
+# @source c41011b92385
+# @by machine
+board-graph-board-pull = Zur Brettposition ziehen
+    .tooltip = Zieht jeden Zug zu seinem Punkt auf dem Brett, sodass sich die Zweige nach Vierteln ordnen
+# @source ddf60efa2ffd
+# @by machine
+board-graph-board-stones = Steine der Stellung zeigen
+    .tooltip = Zeichnet die Steine auf dem Brett blass unter die Karte
+# @source 5d2dcc937d57
+# @by machine
+board-graph-zoom-to-fit = Einpassen
+    .tooltip = Passt die Ansicht an die Züge der Karte an; aus, zeigt das ganze Brett
+# @source ab57494cf21e
+# @by machine
+board-graph-reset-view = Ansicht zurücksetzen
+    .tooltip = Passt die Karte wieder ins Feld ein; ein Doppelklick auf den Hintergrund tut das auch

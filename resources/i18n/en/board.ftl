@@ -1187,3 +1187,51 @@ board-pick-swatch = Drawing color { $color }
 # The text field over the board, for screen readers.
 # Room: a short name.
 board-text-box = Text on the board
+
+## Foresight panels
+
+# The Foresight panels' corner note while the user guesses the next move.
+# Room: a short line in a panel's corner.
+board-graph-note-hidden = Hidden while you guess
+# The Foresight panels' corner note during a game against the engine.
+# Room: a short line in a panel's corner.
+board-graph-note-hidden-play = Hidden while you play
+# The label inside the disc of the position on the board, where every line of the map starts.
+# Room: very short, inside a small disc.
+board-graph-start = Start
+# Slider label in the Foresight menu: how many candidates the map shows for the position.
+# Room: a short label beside a slider; the tooltip one line.
+board-graph-first-level = First level
+    .tooltip = Candidates shown for the position on the board, at most
+# Slider label: how many replies to each candidate.
+# Room: a short label beside a slider; the tooltip one line.
+board-graph-second-level = Second level
+    .tooltip = Replies shown to each of those candidates, at most
+# Slider label: how many candidates after each reply.
+# Room: a short label beside a slider; the tooltip one line.
+board-graph-third-level = Third level
+    .tooltip = Candidates shown after each of those replies, at most
+# Slider label: the smallest score change, in points, a candidate must make to be shown.
+# Room: a short label beside a slider; the tooltip two lines.
+board-graph-threshold = Threshold
+    .tooltip = Only candidates whose score change is at least this; each level's best is always shown
+# Slider label: how many moves each line of the map runs to.
+# Room: a short label beside a slider; the tooltip one line.
+board-graph-line-length = Line length
+    .tooltip = Moves from the position on the board each line runs to
+# Check box in the Foresight Nodes menu.
+# Room: a menu row; the tooltip two lines.
+board-graph-board-pull = Pull Toward Board Position
+    .tooltip = Tug each move toward where it lies on the board, grouping branches by quadrant
+# Check box in the Foresight Board menu.
+# Room: a menu row; the tooltip one line.
+board-graph-board-stones = Show the Position's Stones
+    .tooltip = Draw the stones on the board now, faintly, under the map
+# Check box in the Foresight Board menu.
+# Room: a menu row; the tooltip one line.
+board-graph-zoom-to-fit = Zoom to Fit
+    .tooltip = Fit the view to the map's moves; off, show the whole board
+# Button in the Foresight menus.
+# Room: a short button; the tooltip two lines.
+board-graph-reset-view = Reset View
+    .tooltip = Fit the map to the panel again; double-clicking the background does too

@@ -1029,3 +1029,51 @@ board-pick-swatch = 描画色 { $color }
 # @source 5968b3f764d3
 # @by machine
 board-text-box = 碁盤上のテキスト
+
+## Foresight panels
+
+# @source 9e468489768e
+# @by machine
+board-graph-note-hidden = 推測中は非表示
+# @source c66294e5f2aa
+# @by machine
+board-graph-note-hidden-play = 対局中は非表示
+# @source d7485d73c4c7
+# @by machine
+board-graph-start = 開始
+# @source 100f1d1820ad
+# @by machine
+board-graph-first-level = 第1階層
+    .tooltip = 盤面の局面に表示する候補手の最大数
+# @source 8ad09783adbd
+# @by machine
+board-graph-second-level = 第2階層
+    .tooltip = 各候補手に表示する応手の最大数
+# @source 5c2894f8dd02
+# @by machine
+board-graph-third-level = 第3階層
+    .tooltip = 各応手の後に表示する候補手の最大数
+# @source dd31685f17ca
+# @by machine
+board-graph-threshold = しきい値
+    .tooltip = 目数の変化がこの値以上の候補手だけを表示します。各階層の最善手は常に表示されます
+# @source 9a27d08799f2
+# @by machine
+board-graph-line-length = 手順の長さ
+    .tooltip = 盤面の局面から各手順が続く手数
+# @source c41011b92385
+# @by machine
+board-graph-board-pull = 盤上の位置へ引き寄せる
+    .tooltip = 各手を盤上の位置へ引き寄せ、分岐を象限ごとにまとめます
+# @source ddf60efa2ffd
+# @by machine
+board-graph-board-stones = 局面の石を表示
+    .tooltip = 現在の盤上の石をマップの下に薄く描きます
+# @source 5d2dcc937d57
+# @by machine
+board-graph-zoom-to-fit = 全体を表示
+    .tooltip = ビューをマップの手に合わせます。オフにすると盤全体を表示します
+# @source ab57494cf21e
+# @by machine
+board-graph-reset-view = 表示をリセット
+    .tooltip = マップをパネルに合わせ直します。背景をダブルクリックしても同じです

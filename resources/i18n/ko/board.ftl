@@ -1029,3 +1029,51 @@ board-pick-swatch = 그리기 색 { $color }
 # @source 5968b3f764d3
 # @by machine
 board-text-box = 바둑판 위의 글
+
+## Foresight panels
+
+# @source 9e468489768e
+# @by machine
+board-graph-note-hidden = 추측하는 동안 숨김
+# @source c66294e5f2aa
+# @by machine
+board-graph-note-hidden-play = 대국하는 동안 숨김
+# @source d7485d73c4c7
+# @by machine
+board-graph-start = 시작
+# @source 100f1d1820ad
+# @by machine
+board-graph-first-level = 첫째 단계
+    .tooltip = 판 위 국면에 보일 후보수의 최대 개수
+# @source 8ad09783adbd
+# @by machine
+board-graph-second-level = 둘째 단계
+    .tooltip = 각 후보수에 보일 응수의 최대 개수
+# @source 5c2894f8dd02
+# @by machine
+board-graph-third-level = 셋째 단계
+    .tooltip = 각 응수 뒤에 보일 후보수의 최대 개수
+# @source dd31685f17ca
+# @by machine
+board-graph-threshold = 기준값
+    .tooltip = 집 변화가 이 값 이상인 후보수만 보입니다. 각 단계의 최선수는 항상 보입니다
+# @source 9a27d08799f2
+# @by machine
+board-graph-line-length = 수순 길이
+    .tooltip = 판 위 국면부터 각 수순이 이어지는 수
+# @source c41011b92385
+# @by machine
+board-graph-board-pull = 판 위치로 끌어당기기
+    .tooltip = 각 수를 판 위의 자리로 끌어당겨 가지를 사분면별로 모읍니다
+# @source ddf60efa2ffd
+# @by machine
+board-graph-board-stones = 국면의 돌 표시
+    .tooltip = 지금 판 위의 돌을 지도 아래에 흐리게 그립니다
+# @source 5d2dcc937d57
+# @by machine
+board-graph-zoom-to-fit = 맞춰 보기
+    .tooltip = 보기를 지도의 수에 맞춥니다. 끄면 판 전체를 보입니다
+# @source ab57494cf21e
+# @by machine
+board-graph-reset-view = 보기 초기화
+    .tooltip = 지도를 패널에 다시 맞춥니다. 배경을 두 번 클릭해도 됩니다

@@ -1029,3 +1029,51 @@ board-pick-swatch = 绘图颜色 { $color }
 # @source 5968b3f764d3
 # @by machine
 board-text-box = 棋盘上的文字
+
+## Foresight panels
+
+# @source 9e468489768e
+# @by machine
+board-graph-note-hidden = 猜测时隐藏
+# @source c66294e5f2aa
+# @by machine
+board-graph-note-hidden-play = 对局时隐藏
+# @source d7485d73c4c7
+# @by machine
+board-graph-start = 起点
+# @source 100f1d1820ad
+# @by machine
+board-graph-first-level = 第一层
+    .tooltip = 盘面局面最多显示的候选手数
+# @source 8ad09783adbd
+# @by machine
+board-graph-second-level = 第二层
+    .tooltip = 每个候选手最多显示的应手数
+# @source 5c2894f8dd02
+# @by machine
+board-graph-third-level = 第三层
+    .tooltip = 每个应手之后最多显示的候选手数
+# @source dd31685f17ca
+# @by machine
+board-graph-threshold = 阈值
+    .tooltip = 只显示目数变化不低于此值的候选手；每层的最佳手总会显示
+# @source 9a27d08799f2
+# @by machine
+board-graph-line-length = 变化长度
+    .tooltip = 每条变化从盘面局面起延伸的手数
+# @source c41011b92385
+# @by machine
+board-graph-board-pull = 拉向棋盘位置
+    .tooltip = 把每手棋拉向它在棋盘上的位置，按象限归拢分支
+# @source ddf60efa2ffd
+# @by machine
+board-graph-board-stones = 显示局面的棋子
+    .tooltip = 在图下淡淡地画出棋盘上现有的棋子
+# @source 5d2dcc937d57
+# @by machine
+board-graph-zoom-to-fit = 缩放以适应
+    .tooltip = 让视图适应图中的着手；关闭时显示整个棋盘
+# @source ab57494cf21e
+# @by machine
+board-graph-reset-view = 重置视图
+    .tooltip = 让图重新适应面板；双击背景也可以

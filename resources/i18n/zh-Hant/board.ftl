@@ -1029,3 +1029,51 @@ board-pick-swatch = 繪圖顏色 { $color }
 # @source 5968b3f764d3
 # @by machine
 board-text-box = 棋盤上的文字
+
+## Foresight panels
+
+# @source 9e468489768e
+# @by machine
+board-graph-note-hidden = 猜測時隱藏
+# @source c66294e5f2aa
+# @by machine
+board-graph-note-hidden-play = 對局時隱藏
+# @source d7485d73c4c7
+# @by machine
+board-graph-start = 起點
+# @source 100f1d1820ad
+# @by machine
+board-graph-first-level = 第一層
+    .tooltip = 盤面局面最多顯示的候選手數
+# @source 8ad09783adbd
+# @by machine
+board-graph-second-level = 第二層
+    .tooltip = 每個候選手最多顯示的應手數
+# @source 5c2894f8dd02
+# @by machine
+board-graph-third-level = 第三層
+    .tooltip = 每個應手之後最多顯示的候選手數
+# @source dd31685f17ca
+# @by machine
+board-graph-threshold = 閾值
+    .tooltip = 只顯示目數變化不低於此值的候選手；每層的最佳手總會顯示
+# @source 9a27d08799f2
+# @by machine
+board-graph-line-length = 變化長度
+    .tooltip = 每條變化從盤面局面起延伸的手數
+# @source c41011b92385
+# @by machine
+board-graph-board-pull = 拉向棋盤位置
+    .tooltip = 把每手棋拉向它在棋盤上的位置，按象限歸攏分支
+# @source ddf60efa2ffd
+# @by machine
+board-graph-board-stones = 顯示局面的棋子
+    .tooltip = 在圖下淡淡地畫出棋盤上現有的棋子
+# @source 5d2dcc937d57
+# @by machine
+board-graph-zoom-to-fit = 縮放以適應
+    .tooltip = 讓視圖適應圖中的著手；關閉時顯示整個棋盤
+# @source ab57494cf21e
+# @by machine
+board-graph-reset-view = 重設視圖
+    .tooltip = 讓圖重新適應面板；雙擊背景也可以

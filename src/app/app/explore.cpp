@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/app/app.h"
 #include "base/log.h"
 
@@ -9,6 +11,13 @@ namespace tavro::app::explore {
 namespace {
 
 constexpr std::string_view TARGET = "tavro_app::app::explore";
+
+// Refused lines kept at most; the oldest gives way (and may be asked again later).
+constexpr std::size_t MAX_WAITING = 64;
+
+bool is_waiting(const review::ExplorationState& s, const review::ExplorationKey& key) {
+  return std::find(s.waiting.begin(), s.waiting.end(), key) != s.waiting.end();
+}
 
 engine::QueryKind kind_of(int priority) {
   return priority >= review::PRIORITY_PREVIEW ? engine::QueryKind::Preview
@@ -34,7 +43,10 @@ std::uint32_t request(App& app, review::NodeKey node, std::span<const review::Ve
         kept && kept->completed && s.state.pending.erase(key) > 0 && !kept->ownership) {
       s.state.ownership_tried.insert(key);
     }
-    needed = review::needs_request(s.state, session.store(), key, needs_ownership);
+    // A line the engine refused is not sent again every frame: it waits until the engine
+    // takes a line again.
+    needed = !is_waiting(s.state, key) &&
+             review::needs_request(s.state, session.store(), key, needs_ownership);
   });
   if (!needed || !app.engine_takes_work()) return NOTHING_TO_DO;
   engine::QueryOptions o;
@@ -54,7 +66,9 @@ std::uint32_t request(App& app, review::NodeKey node, std::span<const review::Ve
   app.update_state<ExplorationSlot>([&](ExplorationSlot& s) {
     if (sent) {
       s.state.pending.insert(key);
+      s.state.waiting.clear();
     } else {
+      if (s.state.waiting.size() >= MAX_WAITING) s.state.waiting.erase(s.state.waiting.begin());
       s.state.waiting.push_back(key);
       out = WAITING;
     }

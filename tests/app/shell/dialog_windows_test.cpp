@@ -364,7 +364,8 @@ TEST(SmallWindows, GameInfoReanalyzeAndCreditsDrawTheirTexts) {
   EXPECT_TRUE(g.painted("Visits per move"));
   EXPECT_TRUE(g.painted("Whole game")) << g.painter_text();  // not wrapped word by word
   expect_no_missing_message(g);
-  ASSERT_TRUE(g.click_text("Start"));
+  // The window's button (the Foresight areas paint a "Start" of their own).
+  ASSERT_TRUE(g.click(gui::Role::Button, "Start"));
   g.frame();
   EXPECT_FALSE(g.app().window_open(app::WindowId::Reanalyze));
   g.app().perform(keymap::Action::ShowCredits);

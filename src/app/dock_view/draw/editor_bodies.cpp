@@ -23,6 +23,7 @@ constexpr std::array REGISTERED{
     BodyEntry{docking::EditorKind::players, &players_body},
     BodyEntry{docking::EditorKind::properties, &properties_body},
     BodyEntry{docking::EditorKind::coach, &coach_body},
+    BodyEntry{docking::EditorKind::graph, &graph_body},
 };
 }  // namespace
 

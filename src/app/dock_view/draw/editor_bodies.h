@@ -62,6 +62,7 @@ void comment_body(BodyContext& body);
 void players_body(BodyContext& body);
 void properties_body(BodyContext& body);
 void coach_body(BodyContext& body);
+void graph_body(BodyContext& body);
 
 // A body drawn in a child region of its own covers the area's window, so the area's right-click
 // menu would not open over it: `area_menu_id` (called before the body pushes ids, in the area's
