@@ -5,8 +5,9 @@
 //            corner drag under way from the main window's Summary area over the pop-out (1):
 //            CPU time of the interface thread, median and 99th percentile.
 //   IDLE     two pop-outs open in windows of their own under a display: the frames drawn in five
-//            idle seconds after two seconds to settle, and the host's CPU time of the frame that
-//            first shows them (needs xvfb-run).
+//            idle seconds after two seconds to settle, and the wall time of the frame that opens
+//            both and draws their first frames (needs xvfb-run). The main window's own idle frames
+//            (the same figure without pop-outs) are gui_bench's IDLE.
 //
 // Usage: tavro_popout_bench [benchmark flags] [record.sgf]; without a record, one is written.
 #include <benchmark/benchmark.h>
@@ -119,6 +120,7 @@ void BM_IdleTwoPopouts(benchmark::State& state) {
     std::optional<std::chrono::steady_clock::time_point> first;
     int idle_frames = 0;
     int opened_at = -1;
+    std::chrono::steady_clock::time_point opened;
     double first_popout_frame_ms = 0;
     auto status = w.run(
         [&](gui::Context& ui, int frame) {
@@ -132,10 +134,14 @@ void BM_IdleTwoPopouts(benchmark::State& state) {
                 (void)windows.duplicate_area({docking::WindowRef::main(), *key}, std::nullopt);
             }
             opened_at = frame;
+            opened = std::chrono::steady_clock::now();
             ui.request_repaint();
             return true;
           }
-          if (opened_at >= 0 && frame == opened_at + 1) first_popout_frame_ms = w.last_frame_ms();
+          // The next frame opens both windows and draws their first frames (wall time, with the
+          // windows' creation).
+          if (opened_at >= 0 && frame == opened_at + 1)
+            first_popout_frame_ms = std::chrono::duration<double, std::milli>(now - opened).count();
           const auto t = now - *first;
           if (t >= 2s && t < 7s) ++idle_frames;
           if (t >= 7s) return false;
