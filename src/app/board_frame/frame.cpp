@@ -29,6 +29,7 @@
 #include "app/board_frame/logic.h"
 #include "app/board_frame/text_box_ui.h"
 #include "app/chart/app/chart_state.h"
+#include "app/gui/overlap.h"
 #include "app/gui/pointer.h"
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
@@ -696,9 +697,11 @@ void board_area_ui(BoardAreaCall& call) {
   if (!call.preview) {
     ImGui::SetCursorScreenPos({area.min.x, area.min.y});
     ImGui::PushID(static_cast<int>(call.id & 0x7fffffff));
-    ImGui::InvisibleButton("##board", {std::max(area.width(), 1.0F), std::max(area.height(), 1.0F)},
-                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight |
-                               ImGuiButtonFlags_MouseButtonMiddle);
+    // The area's corner handles, drawn over it afterwards, take the pointer there.
+    gui::invisible_button_beneath(
+        "##board", {std::max(area.width(), 1.0F), std::max(area.height(), 1.0F)},
+        ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight |
+            ImGuiButtonFlags_MouseButtonMiddle);
     ImGui::PopID();
     gui::add_pointer_surface(call.ui, gui::last_item_id());  // the board sets its own shapes
     hovered = ImGui::IsItemHovered();

@@ -128,6 +128,9 @@ TEST(PopoutGestures, CornerDragsAcrossWindows) {
     int main_leaves_delta;            // areas the main window gains (loses, when negative)
     int popout_leaves;                // areas left in the pop-out, -1 closed
     bool popout_shows_board = false;  // the pop-out's area shows a board instead
+    // The main window's area a drag from it takes (a board's corner is the frame's, not the
+    // board's).
+    EditorKind dragged = EditorKind::summary;
   };
   const std::vector<Case> cases{
       {"the pop-out's only area dragged back into the main window docks there and closes it",
@@ -165,7 +168,7 @@ TEST(PopoutGestures, CornerDragsAcrossWindows) {
     const auto board = b.rect_of(WindowRef::main(), EditorKind::board);
     const auto summary_in_popout = b.rect_of(
         WindowRef::popout(b.id), c.popout_shows_board ? EditorKind::board : EditorKind::summary);
-    const auto moves = b.rect_of(WindowRef::main(), EditorKind::summary);
+    const auto moves = b.rect_of(WindowRef::main(), c.dragged);
     gui::Vec2 from, to;
     if (c.from_popout) {
       from = b.local(WindowRef::popout(b.id),

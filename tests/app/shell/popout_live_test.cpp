@@ -4,12 +4,18 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/app/area_state.h"
+#include "app/app/window_geometry_state.h"
 #include "app/keymap/action.h"
 #include "support/window_run.h"
 
@@ -152,6 +158,122 @@ TEST(PopoutLive, AStoredPlaceOnAMonitorIsTakenOnceAndOneOffEveryMonitorIsDropped
   EXPECT_NEAR(after_move->second, 400, 60);
   EXPECT_LT(far_place->first, 4000);
   EXPECT_LT(far_place->second, 4000);
+}
+
+// The real pointer, moved by xdotool (the X server's test extension), in steps between frames.
+void xdotool(const std::string& args) {
+  const std::string command = "xdotool " + args + " >/dev/null 2>&1";
+  (void)std::system(command.c_str());
+  std::this_thread::sleep_for(15ms);
+}
+
+// Corner drags with the real window system's pointer: Shift-dragging the corner of a pop-out's
+// only area over it splits it in its own window, and a plain drag of one of its areas into the
+// main window docks it there; each is one undo step.
+TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  gui_testing::LiveWindow w;
+  Uint32 main_id = 0;
+  auto popout_window = [&]() -> SDL_Window* {
+    for (Uint32 id = 1; id < 64; ++id) {
+      if (id == main_id) continue;
+      if (SDL_Window* s = SDL_GetWindowFromID(id)) return s;
+    }
+    return nullptr;
+  };
+  // A point of a window's areas (their own coordinates) on the screen.
+  auto on_screen = [&](app::App& a, const docking::WindowRef& ref, SDL_Window* sdl,
+                       docking::Vec2 p) {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(sdl, &x, &y);
+    const auto* e = a.state<app::WindowGeometryState>().find(ref);
+    const docking::Vec2 o = e ? e->offset : docking::Vec2{};
+    const float s = e ? e->geometry.scale : 1.0F;
+    return std::pair{static_cast<int>(static_cast<float>(x) + (p.x + o.x) * s),
+                     static_cast<int>(static_cast<float>(y) + (p.y + o.y) * s)};
+  };
+  // The drag's steps, keyed by frame: each a command for xdotool.
+  std::map<int, std::string> plan;
+  auto plan_drag = [&](int start, std::pair<int, int> from, std::pair<int, int> to, bool shift) {
+    plan[start] = "mousemove " + std::to_string(from.first) + " " + std::to_string(from.second);
+    plan[start + 4] = "mousedown 1";
+    for (int s = 1; s <= 8; ++s) {
+      const int x = from.first + (to.first - from.first) * s / 8;
+      const int y = from.second + (to.second - from.second) * s / 8;
+      plan[start + 6 + 2 * s] = "mousemove " + std::to_string(x) + " " + std::to_string(y);
+    }
+    if (shift) plan[start + 24] = "keydown shift";
+    plan[start + 28] = "mouseup 1";
+    if (shift) plan[start + 32] = "keyup shift";
+  };
+  std::uint64_t id = 0;
+  std::size_t main_leaves = 0, steps = 0;
+  bool split_ok = false, docked_ok = false;
+  std::string split_seen, docked_seen;
+  auto status = w.run(
+      [&](gui::Context& ui, int frame) {
+        ui.request_repaint();
+        app::App& a = *w.app();
+        if (auto it = plan.find(frame); it != plan.end()) xdotool(it->second);
+        if (frame == 3) {
+          main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+          const auto key =
+              a.windows().main_tree().find_editor(docking::Editor::of(docking::EditorKind::board));
+          id = *a.windows().duplicate_area({docking::WindowRef::main(), *key},
+                                           docking::Vec2{1214, 124});
+        }
+        const auto self = docking::WindowRef::popout(id);
+        if (frame == 30) {
+          SDL_Window* pop = popout_window();
+          const auto* rects = a.state<app::AreaFrameState>().rects_of(self);
+          if (pop == nullptr || rects == nullptr || rects->rects.leaves.size() != 1) return false;
+          const auto r = rects->rects.leaves.front().rect;
+          steps = a.layout_history().undo_size();
+          plan_drag(31, on_screen(a, self, pop, {r.min.x + 3, r.min.y + 3}),
+                    on_screen(a, self, pop, {r.min.x + r.width() * 0.2F, (r.min.y + r.max.y) / 2}),
+                    true);
+        }
+        if (frame == 80) {
+          const auto* tree = a.windows().tree_of(self);
+          split_seen = tree ? std::to_string(tree->leaf_count()) : "closed";
+          split_ok = tree && tree->leaf_count() == 2 && a.layout_history().undo_size() == steps + 1;
+          SDL_Window* pop = popout_window();
+          const auto* rects = a.state<app::AreaFrameState>().rects_of(self);
+          const auto* main_rects =
+              a.state<app::AreaFrameState>().rects_of(docking::WindowRef::main());
+          const auto board =
+              a.windows().main_tree().find_editor(docking::Editor::of(docking::EditorKind::board));
+          if (!split_ok || pop == nullptr || rects == nullptr || main_rects == nullptr || !board)
+            return false;
+          docking::Rect target;
+          for (const auto& l : main_rects->rects.leaves)
+            if (l.key == *board) target = l.rect;
+          const auto r = rects->rects.leaves.front().rect;
+          main_leaves = a.windows().main_tree().leaf_count();
+          steps = a.layout_history().undo_size();
+          plan_drag(
+              81, on_screen(a, self, pop, {r.min.x + 3, r.min.y + 3}),
+              on_screen(a, docking::WindowRef::main(), SDL_GL_GetCurrentWindow(),
+                        {(target.min.x + target.max.x) / 2, (target.min.y + target.max.y) / 2}),
+              false);
+        }
+        if (frame == 130) {
+          const auto* tree = a.windows().tree_of(self);
+          docked_seen = std::to_string(a.windows().main_tree().leaf_count()) +
+                        " in the main window, " +
+                        (tree ? std::to_string(tree->leaf_count()) : "closed");
+          docked_ok = tree && tree->leaf_count() == 1 &&
+                      a.windows().main_tree().leaf_count() == main_leaves + 1 &&
+                      a.layout_history().undo_size() == steps + 1;
+          return false;
+        }
+        return frame < 2000;
+      },
+      60s);
+  ASSERT_TRUE(status.has_value()) << status.error();
+  EXPECT_TRUE(split_ok) << split_seen;
+  EXPECT_TRUE(docked_ok) << docked_seen;
 }
 
 }  // namespace

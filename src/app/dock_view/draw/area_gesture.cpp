@@ -177,11 +177,14 @@ void record_window_geometry(gui::Context& ui, app::App& app, const docking::Wind
   });
 }
 
-// The pointer in the points of the window's coordinate space: from the desktop-wide pointer when
-// the window system reports it and the window's place (it follows a drag into another window),
-// else the toolkit's.
+// The pointer in the points of the window's coordinate space: the toolkit's (the window system
+// keeps sending a drag's pointer to the window it began in, outside it too), else the
+// desktop-wide pointer where the window system tells it and the window's place.
 std::optional<docking::Vec2> pointer_in_space(const gui::Context& ui, float zoom) {
   if (zoom <= 0) return std::nullopt;
+  const ImVec2 m = ImGui::GetIO().MousePos;
+  if (ImGui::IsMousePosValid(&m) && std::isfinite(m.x) && std::isfinite(m.y))
+    return docking::Vec2{m.x / zoom, m.y / zoom};
   const auto& native = ui.native_state();
   if (native && native->inner && native->global_pointer) {
     const auto g = *native->global_pointer;
@@ -189,10 +192,7 @@ std::optional<docking::Vec2> pointer_in_space(const gui::Context& ui, float zoom
     if (std::isfinite(g.x) && std::isfinite(g.y))
       return docking::Vec2{(g.x - at.x) / zoom, (g.y - at.y) / zoom};
   }
-  const ImVec2 m = ImGui::GetIO().MousePos;
-  if (!ImGui::IsMousePosValid(&m) || !std::isfinite(m.x) || !std::isfinite(m.y))
-    return std::nullopt;
-  return docking::Vec2{m.x / zoom, m.y / zoom};
+  return std::nullopt;
 }
 
 }  // namespace
