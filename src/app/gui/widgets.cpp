@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "app/gui/overlap.h"
 #include "app/gui/popups.h"
 
 namespace tavro::gui {
@@ -144,12 +143,6 @@ bool combo_popup_open(Id combo) {
   // ImGui's combo popup id is the combo's id hashed with "##ComboPopup".
   const ImGuiID popup = ImHashStr("##ComboPopup", 0, combo);
   return ImGui::IsPopupOpen(popup, ImGuiPopupFlags_None);
-}
-
-bool invisible_button_beneath(const char* id, ImVec2 size, ImGuiButtonFlags flags) {
-  const bool pressed = ImGui::InvisibleButton(id, size, flags | ImGuiButtonFlags_AllowItemOverlap);
-  ImGui::SetItemAllowOverlap();
-  return pressed;
 }
 
 }  // namespace tavro::gui
