@@ -29,6 +29,7 @@
 #include "app/board_frame/logic.h"
 #include "app/board_frame/text_box_ui.h"
 #include "app/chart/app/chart_state.h"
+#include "app/dock_view/dock_geometry.h"
 #include "app/gui/pointer.h"
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
@@ -693,7 +694,20 @@ void board_area_ui(BoardAreaCall& call) {
 
   // The board's response: the area's rectangle senses clicks and drags of every button.
   bool hovered = false, active = false, deactivated = false;
-  if (!call.preview) {
+  // The area's corner handles, drawn over the board afterwards, take the pointer in their
+  // corners: the board senses nothing there unless something of its own is already held.
+  bool in_corner = false;
+  if (!call.preview && !ImGui::IsAnyItemActive()) {
+    const float z = std::max(call.ui.zoom(), 0.01F);
+    const ImVec2 m = ImGui::GetIO().MousePos;
+    if (ImGui::IsMousePosValid(&m)) {
+      in_corner = dock_view::corner_hit(
+                      {{area.min.x / z, area.min.y / z}, {area.max.x / z, area.max.y / z}},
+                      {m.x / z, m.y / z})
+                      .has_value();
+    }
+  }
+  if (!call.preview && !in_corner) {
     ImGui::SetCursorScreenPos({area.min.x, area.min.y});
     ImGui::PushID(static_cast<int>(call.id & 0x7fffffff));
     ImGui::InvisibleButton("##board", {std::max(area.width(), 1.0F), std::max(area.height(), 1.0F)},

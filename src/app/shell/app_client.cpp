@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/app/find_state.h"
+#include "app/app/gesture_state.h"
 #include "app/app/node_props.h"
 #include "app/app/staged_offer.h"
 #include "app/files/document.h"
@@ -122,8 +123,9 @@ void AppFrameClient::record_window_placement(gui::Context& ui) {
 }
 
 void AppFrameClient::close_window_and_fullscreen(gui::Context& ui) {
-  // Pop-out windows are not drawn in this build, so none of them can have the focus: Close Window
-  // goes to the auxiliary windows (the one holding the keyboard, else the front one).
+  // A pop-out in a window of its own takes the Close Window of its own keys (popout_input.h):
+  // what is asked here goes to the auxiliary windows (the one holding the keyboard, else the
+  // front one).
   if (app_->take_close_window()) aux_window::close_front(ui);
   if (app_->take_fullscreen()) {
     // The target is the main window: no area is popped out into a window of its own yet.
@@ -182,6 +184,8 @@ void AppFrameClient::on_dropped_text(gui::Context& ui, std::string text) {
 
 void AppFrameClient::frame_input(gui::Context& ui) {
   auto built = build_frame_input(ui);
+  built.input.guards.area_gesture =
+      app_->state<app::AreaGestureState>().holds_escape(ui.frame_number());
   // The browser's list keeps its keys from the keymap while it has the keyboard.
   if (const auto* browser = app_->file_browser()) {
     built.input.guards.browser_has_keyboard = browser->model.keyboard_owner;

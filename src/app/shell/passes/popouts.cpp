@@ -17,6 +17,7 @@
 #include "app/gui/pointer.h"
 #include "app/i18n/localizer.h"
 #include "app/shell/passes/passes.h"
+#include "app/shell/popout_input.h"
 #include "docking/history.h"
 #include "docking/labels.h"
 
@@ -67,10 +68,11 @@ void read_back_native(const gui::Context& w, docking::PopoutWindow& p) {
   }
 }
 
-void native_body(gui::Context& w, app::App& app, std::uint64_t id, const std::string& title,
+// Draws the pop-out's own window; true when its keys asked to close it.
+bool native_body(gui::Context& w, app::App& app, std::uint64_t id, const std::string& title,
                  bool first) {
   auto* p = app.windows().popout(id);
-  if (p == nullptr) return;
+  if (p == nullptr) return false;
   if (first) place_native(w, *p);
   // The title follows the panels shown.
   const gui::Id title_id = gui::id(gui::id("popout_title"), id);
@@ -85,9 +87,11 @@ void native_body(gui::Context& w, app::App& app, std::uint64_t id, const std::st
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0F);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0F);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-  ImGui::Begin("##popout_background", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+  // In front of the host's own background window (a window kept at the back is put behind the
+  // ones made before it, which would cover this one and take its clicks).
+  ImGui::Begin(
+      "##popout_background", nullptr,
+      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
   ImGui::PopStyleVar(3);
   w.access().add(gui::make_node(w.background_layer(), gui::Role::Window, title));
   dock_view::draw_dock(w, app, docking::WindowRef::popout(id));
@@ -96,7 +100,10 @@ void native_body(gui::Context& w, app::App& app, std::uint64_t id, const std::st
   shape_help_popup(w, app);
   gui::context_menu_backdrop(w);
   gui::pointer_surfaces(w);
+  // Its keys, after its areas (as the main window's after its own).
+  const bool close = app.windows().popout(id) != nullptr && shell::popout_frame_input(w, app, id);
   if (auto* still = app.windows().popout(id)) read_back_native(w, *still);
+  return close;
 }
 
 // Drawn inside the main window: at its stored size (and place, the first time); false once its
@@ -163,8 +170,8 @@ void popouts(FrameScope& scope) {
       const gui::Id window = gui::id(gui::id("popout"), id);
       shown = scope.ui.show_native(window, title, {p->width, p->height},
                                    [&](gui::Context& w, bool wm_close) {
-                                     close = wm_close;
-                                     native_body(w, app, id, title, first);
+                                     const bool asked = native_body(w, app, id, title, first);
+                                     close = wm_close || asked;
                                    });
     }
     if (!shown) close = !embedded(scope.ui, app, id, title, first);

@@ -1,0 +1,239 @@
+// Corner drags that cross windows, with pop-outs in windows of their own (drawn headless as the
+// host draws them, each at its own place on the screen): an area dragged from a pop-out into the
+// main window, or from the main window into a pop-out, lands where the preview showed, as one
+// undo step; Escape or a right click cancels; a window without a screen place is never a target.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app/area_state.h"
+#include "app/app/gesture_state.h"
+#include "app/app/window_geometry_state.h"
+#include "app/keymap/action.h"
+#include "app/status/status_state.h"
+#include "support/gui_harness.h"
+#include "support/headless_popouts.h"
+
+namespace tavro::shell {
+namespace {
+
+using docking::EditorKind;
+using docking::WindowRef;
+using gui_testing::GuiHarness;
+using gui_testing::HeadlessPopouts;
+
+constexpr gui::Vec2 POPOUT_PLACE{1560, 120};
+
+struct Bench {
+  GuiHarness g;
+  std::unique_ptr<HeadlessPopouts> popouts;
+  std::uint64_t id = 0;
+  gui::Id window = 0;
+  // The drop target of the drag's last frame before the release.
+  std::optional<docking::DropTarget> preview;
+
+  Bench() {
+    g.start();
+    g.frame();
+    g.app().update_state<status::StatusState>(
+        [](status::StatusState& s) { s.close_popover = true; });
+    popouts = std::make_unique<HeadlessPopouts>(g);
+    g.frames(2);
+    auto& windows = g.app().windows();
+    const auto key = *windows.main_tree().find_editor(docking::Editor::of(EditorKind::summary));
+    id = *windows.duplicate_area({WindowRef::main(), key}, std::nullopt);
+    window = gui::id(gui::id("popout"), id);
+    popouts->set_place(window, POPOUT_PLACE);
+    g.frames(3);
+  }
+  app::App& app() { return g.app(); }
+  docking::DockTree& main_tree() { return app().windows().main_tree(); }
+  docking::DockTree* popout_tree() { return app().windows().tree_of(WindowRef::popout(id)); }
+  // A point of an area's rectangle (its own coordinates) in its window's toolkit coordinates.
+  gui::Vec2 local(const WindowRef& w, docking::Vec2 d) {
+    const auto* e = app().state<app::WindowGeometryState>().find(w);
+    EXPECT_NE(e, nullptr);
+    if (e == nullptr) return {};
+    const float s = e->geometry.scale;
+    return {(d.x + e->offset.x) * s, (d.y + e->offset.y) * s};
+  }
+  docking::Rect rect_of(const WindowRef& w, EditorKind kind) {
+    const auto* tree = app().windows().tree_of(w);
+    const auto* table = app().state<app::AreaFrameState>().rects_of(w);
+    if (tree == nullptr || table == nullptr) return {};
+    for (const auto& l : table->rects.leaves)
+      if (tree->leaf(l.key)->editor.kind == kind) return l.rect;
+    return {};
+  }
+  // A main-window point in the pop-out's coordinates, and back.
+  static gui::Vec2 main_to_popout(gui::Vec2 p) {
+    return {p.x - POPOUT_PLACE.x, p.y - POPOUT_PLACE.y};
+  }
+  static gui::Vec2 popout_to_main(gui::Vec2 p) {
+    return {p.x + POPOUT_PLACE.x, p.y + POPOUT_PLACE.y};
+  }
+
+  // Input for the window a drag runs in: the main window's goes to the harness, the pop-out's
+  // to its own window (the window system keeps sending a drag's pointer to where it began).
+  void pointer_event(bool in_popout, gui::InputEvent e) {
+    if (in_popout) {
+      popouts->push(window, std::move(e));
+    } else {
+      g.push(std::move(e));
+    }
+  }
+  // A corner drag from `from` to `to`, both in the coordinates of the window it starts in;
+  // `midway` runs with the pointer halfway along the path's last stretch.
+  void drag(bool in_popout, gui::Vec2 from, gui::Vec2 to, gui::Modifiers at_release,
+            const std::function<void()>& midway = {}) {
+    pointer_event(in_popout, gui::PointerMoved{from});
+    g.frames(2);
+    pointer_event(in_popout, gui::PointerButtonEvent{gui::PointerButton::Primary, true, from, {}});
+    g.frame();
+    for (int s = 1; s <= 8; ++s) {
+      const float t = static_cast<float>(s) / 8.0F;
+      pointer_event(in_popout, gui::PointerMoved{
+                                   {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
+      g.frame();
+      preview = app().state<app::AreaGestureState>().preview;
+      if (s == 6 && midway) midway();
+    }
+    pointer_event(in_popout,
+                  gui::PointerButtonEvent{gui::PointerButton::Primary, false, to, at_release});
+    g.frames(3);
+  }
+};
+
+gui::Modifiers with(bool shift, bool ctrl) {
+  gui::Modifiers m;
+  m.shift = shift;
+  m.ctrl = ctrl;
+  m.command = ctrl;
+  return m;
+}
+
+TEST(PopoutGestures, CornerDragsAcrossWindows) {
+  struct Case {
+    std::string name;
+    bool from_popout;
+    gui::Modifiers mods;
+    // What happens halfway (a key in the dragging window, a right click), or nothing.
+    std::string midway_key;
+    bool midway_right_click = false;
+    bool popout_unplaced = false;  // the pop-out's window system tells no window place
+    // Expected afterwards.
+    bool changed;
+    int main_leaves_delta;            // areas the main window gains (loses, when negative)
+    int popout_leaves;                // areas left in the pop-out, -1 closed
+    bool popout_shows_board = false;  // the pop-out's area shows a board instead
+    // The main window's area a drag from it takes (a board's corner is the frame's, not the
+    // board's).
+    EditorKind dragged = EditorKind::summary;
+  };
+  const std::vector<Case> cases{
+      {"the pop-out's only area dragged back into the main window docks there and closes it",
+       true,
+       {},
+       "",
+       false,
+       false,
+       true,
+       1,
+       -1},
+      {"with Shift it splits the main window's board area", true, with(true, false), "", false,
+       false, true, 1, -1},
+      {"Escape in the middle cancels it", true, {}, "Escape", false, false, false, 0, 1},
+      {"a right click in the middle cancels it", true, {}, "", true, false, false, 0, 1},
+      {"a main window area dragged with Shift into the pop-out splits the pop-out's area", false,
+       with(true, false), "", false, false, true, -1, 2},
+      {"with Ctrl the two areas swap and each window keeps its areas", false, with(false, true), "",
+       false, false, true, 0, 1, true},
+      {"a pop-out without a screen place is never a target", false, with(true, false), "", false,
+       true, false, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bench b;
+    ASSERT_NE(b.popout_tree(), nullptr);
+    if (c.popout_unplaced) b.popouts->unplace(b.window);
+    if (c.popout_shows_board) {
+      auto* tree = b.popout_tree();
+      tree->leaf(tree->leaves().front())->editor = docking::Editor::of(EditorKind::board);
+    }
+    b.g.frames(2);
+    const auto main_leaves = b.main_tree().leaf_count();
+    const auto steps = b.app().layout_history().undo_size();
+    const auto board = b.rect_of(WindowRef::main(), EditorKind::board);
+    const auto summary_in_popout = b.rect_of(
+        WindowRef::popout(b.id), c.popout_shows_board ? EditorKind::board : EditorKind::summary);
+    const auto moves = b.rect_of(WindowRef::main(), c.dragged);
+    gui::Vec2 from, to;
+    if (c.from_popout) {
+      from = b.local(WindowRef::popout(b.id),
+                     {summary_in_popout.min.x + 2, summary_in_popout.min.y + 2});
+      // Over the main window's board, left of its middle.
+      const auto over = b.local(
+          WindowRef::main(), {board.min.x + board.width() * 0.2F, (board.min.y + board.max.y) / 2});
+      to = Bench::main_to_popout(over);
+    } else {
+      from = b.local(WindowRef::main(), {moves.max.x - 2, moves.max.y - 2});
+      const auto over = b.local(WindowRef::popout(b.id),
+                                {summary_in_popout.min.x + summary_in_popout.width() * 0.2F,
+                                 (summary_in_popout.min.y + summary_in_popout.max.y) / 2});
+      to = Bench::popout_to_main(over);
+    }
+    b.drag(c.from_popout, from, to, c.mods, [&] {
+      if (!c.midway_key.empty()) {
+        if (c.from_popout) {
+          b.popouts->press(b.window, c.midway_key);
+        } else {
+          b.g.press(c.midway_key);
+        }
+        b.g.frame();
+      }
+      if (c.midway_right_click) {
+        b.pointer_event(c.from_popout,
+                        gui::PointerButtonEvent{gui::PointerButton::Secondary, true, to, {}});
+        b.g.frame();
+        b.pointer_event(c.from_popout,
+                        gui::PointerButtonEvent{gui::PointerButton::Secondary, false, to, {}});
+        b.g.frame();
+      }
+      if (!c.midway_key.empty() || c.midway_right_click) {
+        EXPECT_FALSE(b.app().state<app::AreaGestureState>().gesture.armed);
+      }
+    });
+    EXPECT_FALSE(b.app().state<app::AreaGestureState>().gesture.armed);
+    // The preview showed the drop before the release (none once cancelled).
+    EXPECT_EQ(b.preview.has_value(), c.changed)
+        << (b.preview ? docking::describe(*b.preview) : "no preview");
+    EXPECT_EQ(static_cast<int>(b.main_tree().leaf_count()),
+              static_cast<int>(main_leaves) + c.main_leaves_delta);
+    if (c.popout_leaves < 0) {
+      EXPECT_EQ(b.popout_tree(), nullptr);
+    } else {
+      ASSERT_NE(b.popout_tree(), nullptr);
+      EXPECT_EQ(static_cast<int>(b.popout_tree()->leaf_count()), c.popout_leaves);
+    }
+    EXPECT_EQ(b.app().layout_history().undo_size(), steps + (c.changed ? 1 : 0));
+    if (c.changed && c.mods.ctrl) {
+      ASSERT_NE(b.popout_tree(), nullptr);
+      EXPECT_EQ(b.popout_tree()->leaf(b.popout_tree()->leaves().front())->editor.kind,
+                EditorKind::summary);
+      EXPECT_TRUE(b.main_tree().find_editor(docking::Editor::of(EditorKind::board)));
+    }
+    if (c.changed) {
+      // One step: Undo puts both windows back as they were.
+      b.app().perform(keymap::Action::Undo);
+      b.g.frames(2);
+      EXPECT_EQ(b.main_tree().leaf_count(), main_leaves);
+      ASSERT_EQ(b.app().windows().popouts().size(), 1U);
+      EXPECT_EQ(b.app().windows().popouts().front().tree.leaf_count(), 1U);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavro::shell

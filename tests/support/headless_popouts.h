@@ -1,0 +1,143 @@
+#pragma once
+// tests/support/headless_popouts.h: native pop-out windows on the headless bench. Installed on a
+// GuiHarness, it answers the frame's requests for windows of their own as the host does, each
+// with a toolkit context of its own drawn inside the main window's frame, at a screen place the
+// test chooses; input is queued per window, as the windowing layer would route it.
+//
+//   GuiHarness g;  g.start();
+//   gui_testing::HeadlessPopouts popouts(g);
+//   popouts.set_place(window_id, {1000, 100});     // the window's inner top-left on the screen
+//   popouts.press(window_id, "Ctrl+W");  g.frame();
+//   popouts.close(window_id);  g.frame();           // the window manager's close
+
+#include <imgui.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/gui/context.h"
+#include "support/gui_harness.h"
+#include "support/gui_keys.h"
+
+namespace tavro::gui_testing {
+
+class HeadlessPopouts {
+ public:
+  struct Window {
+    std::unique_ptr<gui::Context> ui;
+    std::string title;
+    gui::Vec2 size;
+    gui::Vec2 place{800, 100};
+    bool placed = true;
+    bool wm_close = false;
+    int frames = 0;
+    std::deque<std::vector<gui::InputEvent>> queued;
+  };
+
+  explicit HeadlessPopouts(GuiHarness& g, gui::Vec2 main_place = {0, 0},
+                           gui::Vec2 main_size = {1500, 950})
+      : g_(g) {
+    gui::Context& main = g.ui();
+    main.set_can_open_windows(true);
+    main.set_native_opener(
+        [this](gui::Id id, const std::string& title, gui::Vec2 size,
+               const gui::Context::NativeBody& body) { return draw(id, title, size, body); });
+    // The main window gets a place on the screen too, so that points can cross between windows.
+    gui::NativeState s;
+    s.inner = gui::Rect{main_place, {main_place.x + main_size.x, main_place.y + main_size.y}};
+    s.outer = s.inner;
+    s.monitors.push_back({{{0, 0}, {4000, 2000}}, {{0, 0}, {4000, 2000}}});
+    main.set_native_state(s);
+  }
+  HeadlessPopouts(const HeadlessPopouts&) = delete;
+  HeadlessPopouts& operator=(const HeadlessPopouts&) = delete;
+  ~HeadlessPopouts() {
+    g_.ui().set_native_opener(nullptr);
+    g_.ui().set_can_open_windows(false);
+  }
+
+  [[nodiscard]] std::vector<gui::Id> ids() const {
+    std::vector<gui::Id> out;
+    for (const auto& [id, w] : windows_) out.push_back(id);
+    return out;
+  }
+  Window* window(gui::Id id) {
+    auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : &it->second;
+  }
+  void set_place(gui::Id id, gui::Vec2 at) { windows_[id].place = at; }
+  // The window system tells no place for the window (as under Wayland).
+  void unplace(gui::Id id) { windows_[id].placed = false; }
+  // The window manager's close button, seen in the window's next frame.
+  void close(gui::Id id) { windows_[id].wm_close = true; }
+  // Input for the window's next frame; a key press gets its release a frame later.
+  void push(gui::Id id, gui::InputEvent e, std::size_t later = 0) {
+    auto& q = windows_[id].queued;
+    while (q.size() <= later) q.emplace_back();
+    q[later].push_back(std::move(e));
+  }
+  void press(gui::Id id, std::string_view chord) {
+    auto e = key_event(chord);
+    if (!e) return;
+    push(id, *e);
+    auto up = *e;
+    up.pressed = false;
+    push(id, up, 1);
+  }
+
+ private:
+  bool draw(gui::Id id, const std::string& title, gui::Vec2 size,
+            const gui::Context::NativeBody& body) {
+    gui::Context& main = g_.ui();
+    Window& w = windows_[id];
+    if (!w.ui) {
+      w.ui = std::make_unique<gui::Context>(nullptr);
+      w.ui->set_window_id(id);
+      w.ui->share_frame_counter(main.frame_counter());
+      w.size = size;
+    }
+    w.title = title;
+    ++w.frames;
+    if (!w.queued.empty()) {
+      for (auto& e : w.queued.front()) w.ui->input().push(std::move(e));
+      w.queued.pop_front();
+    }
+    gui::NativeState s;
+    if (w.placed) {
+      s.inner = gui::Rect{w.place, {w.place.x + w.size.x, w.place.y + w.size.y}};
+      s.outer = gui::Rect{{w.place.x - 4, w.place.y - 24}, s.inner->max};
+    }
+    if (main.native_state()) s.monitors = main.native_state()->monitors;
+    w.ui->set_native_state(s);
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    const ImGuiStyle style = ImGui::GetStyle();
+    w.ui->set_zoom(main.zoom());
+    w.ui->begin_headless_frame(w.size);
+    ImGui::GetStyle() = style;
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(vp->Pos);
+    ImGui::SetNextWindowSize(vp->Size);
+    ImGui::Begin("##tavro_background", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    body(*w.ui, std::exchange(w.wm_close, false));
+    ImGui::End();
+    // The headless frame's end without the shared counter's step (the main window's frame
+    // counts).
+    w.ui->make_current();
+    ImGui::Render();
+    w.ui->end_frame();
+    for (bool& down : ImGui::GetIO().KeysDown) down = false;
+    ImGui::SetCurrentContext(previous);
+    return true;
+  }
+
+  GuiHarness& g_;
+  std::map<gui::Id, Window> windows_;
+};
+
+}  // namespace tavro::gui_testing
