@@ -183,7 +183,9 @@ std::optional<std::string> games_list(gui::Context& ui, const app::App& app,
     ImGui::TableNextColumn();
     std::string marks;
     for (const auto& m : row.marks) marks += (marks.empty() ? "" : " · ") + m;
-    coloured_label(ui, gui::theme_colors(ui).weak_text, marks);
+    ImGui::PushStyleColor(ImGuiCol_Text, to_vec(gui::theme_colors(ui).weak_text));
+    gui::label(ui, marks);
+    ImGui::PopStyleColor();
     ImGui::TableNextColumn();
     if (gui::button(ui, open_text)) open = row.id;
     ImGui::PopID();
