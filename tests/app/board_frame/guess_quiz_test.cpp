@@ -112,6 +112,16 @@ TEST(GuessQuiz, AGuessIsJudgedAgainstTheBestWithinAMargin) {
   }
 }
 
+TEST(GuessQuiz, TheCandidatesAreaShowsThePromptThenTheVerdictAndTheTally) {
+  QuizBoard b;
+  EXPECT_TRUE(b.g.painted("Guess the move: click where you would play"));
+  b.click(C3);
+  b.g.frame();
+  EXPECT_TRUE(b.g.painted("1 guess, 0 best")) << b.g.painter_text();
+  EXPECT_TRUE(b.g.painted("engine: Q16"));
+  EXPECT_TRUE(b.g.painted("game Q16"));
+}
+
 TEST(GuessQuiz, AnUnreadPointIsSearchedFirstAndScoredWhenTheAnswerComes) {
   QuizBoard b;
   const auto sent = b.g.harness().queries().size();
