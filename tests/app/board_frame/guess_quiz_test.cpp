@@ -33,10 +33,11 @@ constexpr Vertex K10 = Vertex::at(9, 9);  // a point the engine did not consider
 struct QuizBoard {
   GuiHarness g;
 
-  explicit QuizBoard(bool auto_advance = false) {
+  explicit QuizBoard(bool auto_advance = false,
+                     const char* record = "(;SZ[19]KM[6.5];B[pd];W[dp])") {
     g.harness().install_engine();
     g.harness().startup.settings.ui.guess_auto_advance = auto_advance;
-    g.harness().startup.sgf = g.harness().write_file("q.sgf", "(;SZ[19]KM[6.5];B[pd];W[dp])");
+    g.harness().startup.sgf = g.harness().write_file("q.sgf", record);
     g.start();
     g.harness().engine_state(engine::state::Ready{});
     EXPECT_TRUE(g.frames_until([&] { return app().game().main_line().size() == 3; }, 500));
@@ -172,6 +173,36 @@ TEST(GuessQuiz, ClicksThatAreNoGuessLeaveTheQuizWaiting) {
   EXPECT_TRUE(std::holds_alternative<Awaiting>(b.quiz().state()));
   EXPECT_EQ(b.quiz().tally().guesses, 0U);
   EXPECT_EQ(b.app().game().node_count(), nodes);
+}
+
+TEST(GuessQuiz, ASuicideGuessWarnsAndTheQuizWaitsOn) {
+  // White stones on B19 and A18 make A19 suicide for Black.
+  QuizBoard b(false, "(;SZ[19]KM[6.5]AW[ba][ab];B[pd];W[dp])");
+  const auto notices = b.app().notices().items().size();
+  b.click(Vertex::at(0, 0));
+  EXPECT_TRUE(std::holds_alternative<Awaiting>(b.quiz().state()));
+  ASSERT_EQ(b.app().notices().items().size(), notices + 1);
+  EXPECT_EQ(b.app().notices().items().back().kind, notices::NoticeKind::Warning);
+  EXPECT_EQ(b.quiz().tally().guesses, 0U);
+}
+
+TEST(GuessQuiz, AFailedSearchOfTheGuessPutsTheQuizBackToWaiting) {
+  QuizBoard b;
+  b.click(K10);
+  ASSERT_TRUE(std::holds_alternative<Thinking>(b.quiz().state()));
+  const auto ids = b.g.harness().in_flight_ids();
+  ASSERT_FALSE(ids.empty());
+  b.g.harness().fail(ids.back(), "the engine refused");
+  b.g.frame();
+  EXPECT_TRUE(std::holds_alternative<Awaiting>(b.quiz().state()));
+  EXPECT_FALSE(b.app().quiz_pending());
+  EXPECT_EQ(b.quiz().tally().guesses, 0U);
+  // Stop while a guess is searched does the same.
+  b.click(K10);
+  ASSERT_TRUE(std::holds_alternative<Thinking>(b.quiz().state()));
+  b.app().perform(keymap::Action::StopAll);
+  b.g.frame();
+  EXPECT_TRUE(std::holds_alternative<Awaiting>(b.quiz().state()));
 }
 
 TEST(GuessQuiz, TheAutomaticStepWaits800MsAndStopsAtTheEndOfTheLine) {
