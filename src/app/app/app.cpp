@@ -14,6 +14,8 @@
 #include "app/app/dropped_event.h"
 #include "app/app/file_dialogs_state.h"
 #include "app/app/node_props.h"
+#include "app/app/quiz_flow.h"
+#include "app/app/quiz_state.h"
 #include "app/app/request_retry.h"
 #include "app/app/servers_app.h"
 #include "app/app/settings_sync.h"
@@ -634,6 +636,7 @@ void App::poll_analysis(const PolledAnalysis& update) {
     auto more = session_->planner().line_pass(session_->game(), session_->kept_lookup());
     if (!more) warn_request_not_sent(more.error().second);
   }
+  quiz_flow::after_poll(*this, update);
 }
 
 void App::refresh_download_sizes(std::uint64_t frame_figure, const FileReader& reader) {
@@ -712,6 +715,7 @@ void App::select_node(game::NodeKey key) {
   }
   if (!below) viewed_line_end_ = key;
   quiz_pending_ = false;
+  states_.update<QuizState>([](QuizState& s) { s.quiz.to_awaiting(); });
   if (auto r = session_->focus(key); !r && log::enabled(log::Level::Debug)) {
     log::debug(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
   }

@@ -10,6 +10,7 @@
 #include "app/app/board_tools.h"
 #include "app/app/count_score.h"
 #include "app/app/count_state.h"
+#include "app/app/quiz_flow.h"
 #include "app/app/region_edits.h"
 #include "base/log.h"
 
@@ -57,6 +58,10 @@ void App::board_click(const game::BoardGeometry& geometry, bool shift, game::Scr
   if (!point) return;
   switch (tool) {
     case Tool::Play: {
+      if (quiz_flow::guess_taken(*this)) {
+        quiz_flow::take_guess(*this, *point);
+        return;
+      }
       const auto& g = session_->game();
       const auto decision = play_click(g, current_node(), *point, shift);
       if (decision.kind == PlayClick::Kind::Select) {

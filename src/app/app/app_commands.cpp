@@ -11,6 +11,7 @@
 #include "app/app/find_bar.h"
 #include "app/app/input_handler.h"
 #include "app/app/node_props.h"
+#include "app/app/quiz_state.h"
 #include "app/app/tool_hand.h"
 #include "app/app/tree_cache.h"
 #include "app/contribute/training.h"
@@ -356,7 +357,12 @@ void App::set_guess_mode(bool on) {
   guess_mode_ = on;
   quiz_pending_ = false;
   quiz_advance_due_.reset();
-  if (on) interaction_ = BoardInteraction::Plain;
+  session_->planner().pending_guess.reset();
+  states_.update<QuizState>([&](QuizState& s) { s.quiz.set_mode(on); });
+  if (on) {
+    interaction_ = BoardInteraction::Plain;
+    active_tool_ = Tool::Play;
+  }
 }
 
 void App::set_board_interaction(BoardInteraction interaction) {

@@ -7,6 +7,7 @@
 
 #include "app/app/app.h"
 #include "app/app/dialogs_state.h"
+#include "app/app/quiz_state.h"
 #include "app/app/servers_app.h"
 #include "app/i18n/localizer.h"
 #include "base/log.h"
@@ -323,6 +324,9 @@ void App::install_game(files::OpenedRecord record, files::Document document) {
   auto_step_target_.reset();
   autoplay_due_.reset();
   quiz_pending_ = false;
+  quiz_advance_due_.reset();
+  guess_mode_ = false;
+  states_.update<QuizState>([](QuizState& s) { s.quiz.reset_for_new_game(); });
   vs_engine_ = VsEngine{};
   mode_ = AnalysisMode::None;
   pass_counter_ = 0;

@@ -9,6 +9,7 @@
 #include "app/app/dialogs_state.h"
 #include "app/app/findings.h"
 #include "app/app/findings_filter_state.h"
+#include "app/app/quiz_state.h"
 #include "base/log.h"
 
 namespace tavro::app {
@@ -31,6 +32,8 @@ void App::stop_all() {
   session_->scheduler().reset();
   session_->planner().current.reset();
   quiz_pending_ = false;
+  session_->planner().pending_guess.reset();
+  states_.update<QuizState>([](QuizState& s) { s.quiz.to_awaiting(); });
   reset_mode();
 }
 

@@ -343,8 +343,19 @@ void AnalysisSession::apply_update(const engine::AnalysisUpdate& update, PolledA
                      note_updated(a.node);
                      return;
                    }
-                   if (std::holds_alternative<engine::purpose::Guess>(a.purpose)) {
-                     log::debug(TARGET, "answer for a follow-up line not kept here");
+                   if (const auto* guess = std::get_if<engine::purpose::Guess>(&a.purpose)) {
+                     // The search after a guessed move: its summary becomes the guess's
+                     // candidate of the position, once the search is done.
+                     if (a.during_search) return;
+                     review::AnswerRequest req;
+                     req.node = a.node;
+                     req.answer = review::answer_from_engine(*a.response);
+                     req.width = game_.width();
+                     req.height = game_.height();
+                     req.target = review::answer_target::Followup{review::vertex_of(guess->move)};
+                     req.origin = review::AnalysisOrigin::Engine;
+                     (void)review::apply_answer(store_, req);
+                     note_updated(a.node);
                      return;
                    }
                    review::AnswerRequest req;

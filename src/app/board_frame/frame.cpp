@@ -12,6 +12,7 @@
 #include "app/app/explore.h"
 #include "app/app/hover_slots_state.h"
 #include "app/app/line_requests_state.h"
+#include "app/app/quiz_flow.h"
 #include "app/app/region_drag_state.h"
 #include "app/app/shape_outline_state.h"
 #include "app/app/stroke_state.h"
@@ -26,6 +27,7 @@
 #include "app/board/style.h"
 #include "app/board_frame/analysis_state.h"
 #include "app/board_frame/board_actions.h"
+#include "app/board_frame/guess_marks.h"
 #include "app/board_frame/logic.h"
 #include "app/board_frame/text_box_ui.h"
 #include "app/chart/app/chart_state.h"
@@ -137,7 +139,7 @@ std::optional<std::string> pass_notice_text(const app::App& app, game::NodeKey n
 }
 
 bool engine_moves_visible(const app::App& app) {
-  return !app.vs_engine().color && !app.guess_mode();
+  return !app.vs_engine().color && !app::quiz_flow::hides_analysis(app);
 }
 
 std::vector<BoardCandidate> candidates_for_node(const app::App& app, game::NodeKey node,
@@ -465,6 +467,12 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, app::App& app,
   board_paint::paint_markup(painter, in);
   if (view.variation_letters) board_paint::paint_variation_letters(painter, in, skip);
   board_paint::paint_drawings(painter, record.geometry, drawings, 1.0F, in.measure);
+  if (!count_tool) {
+    if (auto marks = app::quiz_flow::marks(app, record.node)) {
+      paint_guess_marks(painter, record.geometry, *marks, skip,
+                        next ? std::optional(next->point) : std::nullopt);
+    }
+  }
   if (hovered.move && *hovered.move != record.node)
     paint_hovered_move(painter, app, record, style, in, *hovered.move);
   if (record.pass_notice) {

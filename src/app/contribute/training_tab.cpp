@@ -1,7 +1,9 @@
 #include "app/contribute/training_tab.h"
 
 #include "app/contribute/lines.h"
+#include "app/contribute/live_game.h"
 #include "app/contribute/training.h"
+#include "app/i18n/localizer.h"
 
 namespace tavro::contribute::tab {
 
@@ -36,6 +38,44 @@ void LogTail::update(const engine::EngineLog& log) {
     if (lines_.size() > LOG_LINES_SHOWN) lines_.pop_front();
   }
   seen_ = since.latest;
+}
+
+namespace {
+// One line of a name: control characters as spaces, cut on a character boundary.
+std::string shown_name(std::string_view name) {
+  std::string out;
+  out.reserve(std::min(name.size(), MAX_NAME_SHOWN));
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    out.push_back(u < 0x20 || u == 0x7f ? ' ' : c);
+  }
+  if (out.size() > MAX_NAME_SHOWN) {
+    std::size_t cut = MAX_NAME_SHOWN;
+    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+    out.resize(cut);
+    out += "…";
+  }
+  return out;
+}
+}  // namespace
+
+std::vector<GameRow> game_rows(const std::vector<LiveGame>& games) {
+  std::vector<GameRow> rows;
+  rows.reserve(games.size());
+  for (const LiveGame& g : games) {
+    GameRow r;
+    r.id = g.id;
+    r.players =
+        i18n::tr("training-game", {{"black", shown_name(g.black)}, {"white", shown_name(g.white)}});
+    r.moves = i18n::tr("training-move", {{"number", static_cast<std::int64_t>(g.moves_played())}});
+    if (g.sgf_path)
+      r.marks.push_back(i18n::tr("training-ended"));
+    else if (g.stopped)
+      r.marks.push_back(i18n::tr("training-abandoned"));
+    if (g.rating) r.marks.push_back(i18n::tr("training-rating"));
+    rows.push_back(std::move(r));
+  }
+  return rows;
 }
 
 }  // namespace tavro::contribute::tab

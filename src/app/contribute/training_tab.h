@@ -11,9 +11,14 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/settings/settings.h"
 #include "engine/log.h"
+
+namespace tavro::contribute {
+class LiveGame;
+}
 
 namespace tavro::contribute::tab {
 
@@ -52,5 +57,18 @@ class LogTail {
   std::uint64_t seen_ = 0;
   std::deque<engine::EngineLogLine> lines_;
 };
+
+// One line of the tab's list of the run's games: the players, the moves played, and whether it
+// ended, was abandoned or is a rating game. Names are shown as one line: control characters
+// become spaces and a name is cut at MAX_NAME_SHOWN bytes (on a character boundary).
+inline constexpr std::size_t MAX_NAME_SHOWN = 80;
+struct GameRow {
+  std::string id;
+  std::string players;
+  std::string moves;
+  std::vector<std::string> marks;  // "Ended" or "Abandoned", then "Rating game"
+  bool operator==(const GameRow&) const = default;
+};
+std::vector<GameRow> game_rows(const std::vector<LiveGame>& games);
 
 }  // namespace tavro::contribute::tab

@@ -7,12 +7,19 @@
 
 #include "app/main/startup.h"
 #include "app/runtime/blocking_jobs.h"
+#include "app/screensaver/window.h"
 #include "app/shell/run_gui.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  // A screensaver command line ends the program at once; with TAVRO_SCREENSAVER_WINDOW set (a
+  // developer's switch) it opens the screensaver's window instead.
+  if (const char* window = std::getenv("TAVRO_SCREENSAVER_WINDOW"); window && *window) {
+    if (auto mode = tavro::screensaver::mode_from_args(args, std::nullopt, false))
+      return tavro::screensaver::run(*mode);
+  }
   const int code =
       tavro::main::run(args, ec ? std::nullopt : std::optional(exe), &tavro::shell::run_gui);
   // A blocking job that outlived the App's shutdown (reading a huge pasted text, say) would run on

@@ -11,6 +11,7 @@
 #include "app/crash_report/client.h"
 #include "app/fonts/fonts.h"
 #include "app/main/args.h"
+#include "app/services/feed_server.h"
 #include "app/shell/app_client.h"
 #include "app/shell/frame.h"
 #include "app/shell/renderer.h"
@@ -102,12 +103,18 @@ int run_gui(main::Startup startup) {
     log::debug(TARGET, "the desktop's scale", {log::field("scale", static_cast<double>(scale))});
   }
   auto screenshots = startup.screenshots;
+  const bool startup_serves_feed = !screenshots.has_value();
   // The desktop's file dialogs, except while the scenes are drawn.
   ToolkitServices toolkit((*host)->waker(), !screenshots.has_value());
   app::AppServices services = app_services(**host, toolkit);
   auto client = AppFrameClient::create(std::move(startup), std::move(services), host->get());
   if (!client) TAVRO_FATAL("failed to start the background runtime");
   (*client)->apply_at_start((*host)->main());
+  // The training games go out to the screensaver on the loopback port; a copy already serving
+  // them keeps the port.
+  services::feed::FeedHandle feed;
+  const auto feed_server = startup_serves_feed ? services::feed::FeedServer::start(feed) : nullptr;
+  if (feed_server) (*client)->app().set_feed_slot(feed);
   Frame frame(**client, screenshots);
   ToolkitFrame window(frame, toolkit);
   const int status = (*host)->run(window);

@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "app/contribute/live_game.h"
+#include "report_builder.h"
+
 namespace tavro::contribute::tab {
 namespace {
 
@@ -93,6 +96,48 @@ TEST(TrainingTabRules, TheTailKeepsTheNewest200AcrossUpdatesAndStartsAfreshOnCle
   tail.update(*other);
   ASSERT_EQ(tail.lines().size(), 1U);
   EXPECT_EQ(tail.lines().front().text, "other");
+}
+
+// The list of the run's games: players, moves, and how each ended; names that would break the
+// line are shown on one line and cut.
+TEST(TrainingTabRules, TheGamesListNamesEachGameAndHowItEnded) {
+  auto live = [](const std::string& id) {
+    auto g = LiveGame::create(testing::report(id, 2, {"E5", "C3"}, "D4"));
+    EXPECT_TRUE(g.has_value());
+    return std::move(*g);
+  };
+  std::vector<LiveGame> games;
+  games.push_back(live("playing"));
+  games.back().black = "kata-b40";
+  games.back().white = "kata-b40";
+  games.push_back(live("rated"));
+  games.back().black = "old";
+  games.back().white = "new";
+  games.back().rating = true;
+  games.back().sgf_path = "/tmp/rated.sgf";
+  games.push_back(live("stopped"));
+  games.back().stopped = true;
+  games.back().black = std::string("a\nb\tc\x7f", 6);  // line feed, tab, delete
+  games.back().white = std::string(10 * 1024, 'w');
+
+  const auto rows = game_rows(games);
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_EQ(rows[0].id, "playing");
+  EXPECT_NE(rows[0].players.find("kata-b40"), std::string::npos);
+  EXPECT_NE(rows[0].moves.find('3'), std::string::npos);  // three moves played
+  EXPECT_TRUE(rows[0].marks.empty());
+  EXPECT_EQ(rows[1].marks, (std::vector<std::string>{"Ended", "Rating game"}));
+  EXPECT_EQ(rows[2].marks, (std::vector<std::string>{"Abandoned"}));
+  EXPECT_NE(rows[2].players.find("a b c "), std::string::npos) << rows[2].players;
+  EXPECT_EQ(rows[2].players.find('\n'), std::string::npos);
+  EXPECT_LT(rows[2].players.size(), 2 * MAX_NAME_SHOWN + 32);
+
+  // A name cut inside a character keeps the character whole or drops it.
+  games.erase(games.begin() + 1, games.end());
+  games[0].black = std::string(MAX_NAME_SHOWN - 1, 'x') + "\u00e9\u00e9";
+  const auto cut = game_rows(games);
+  EXPECT_NE(cut[0].players.find(std::string(MAX_NAME_SHOWN - 1, 'x') + "\u2026"), std::string::npos)
+      << cut[0].players;
 }
 
 }  // namespace

@@ -204,6 +204,27 @@ TEST(CoachPost, AnswersAndErrorTemplates) {
   EXPECT_EQ(nobody.error().kind, K::NoAnswer);
 }
 
+// A reply of exactly the cap is read; one byte more is refused, not kept.
+TEST(CoachPost, AReplyOfOneMegabyteIsTheLimit) {
+  auto reply_of = [](std::size_t size) {
+    const std::string head = R"({"advice":")", tail = R"(","model":"m"})";
+    return head + std::string(size - head.size() - tail.size(), 'a') + tail;
+  };
+  testing::LocalServer server([&](const testing::RecordedRequest& r) {
+    return testing::reply(200, reply_of(r.target == "/limit" ? (1u << 20) : (1u << 20) + 1));
+  });
+  PostOptions quick;
+  quick.limits.overall = std::chrono::seconds(10);
+  auto limit = post(server.url("/limit"), root_request(), quick);
+  ASSERT_TRUE(limit) << to_string(limit.error()).substr(0, 200);
+  EXPECT_EQ(limit->model, "m");
+  auto over = post(server.url("/over"), root_request(), quick);
+  ASSERT_FALSE(over);
+  EXPECT_EQ(over.error().kind, CoachError::Kind::BodyFailed)
+      << to_string(over.error()).substr(0, 200);
+  EXPECT_LT(to_string(over.error()).size(), 4096U);
+}
+
 TEST(CoachPost, TheLoggedAddressKeepsNoSecretsAndPlainHttpStaysLocal) {
   auto r = post("http://user:token@coach.example/api?key=secret", root_request());
   ASSERT_FALSE(r);

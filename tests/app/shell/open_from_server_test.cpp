@@ -19,6 +19,7 @@
 #include "servers/http.h"
 #include "servers/logins.h"
 #include "support/gui_harness.h"
+#include "support/thread_clock.h"
 
 namespace tavro::shell {
 namespace {
@@ -262,6 +263,45 @@ TEST_F(OpenFromServer, ASubmittedPasswordLeavesNothingInTheFieldOrItsUndo) {
   EXPECT_TRUE(servers().window().password.empty());
   EXPECT_FALSE(gui::text_field_has_undo(id));
   EXPECT_FALSE(g.harness().logs->contains("hunter2"));
+}
+
+// Names no server should send, a rank out of every range, an id that reads as a path and a
+// hundred thousand games: drawn on one line each, frames stay short, and the record of "../x" is
+// kept inside the cache and opens from it.
+TEST_F(OpenFromServer, BadNamesAndAHundredThousandGamesAreShownSafely) {
+  const auto p = pnr("../x");
+  std::vector<servers::GameSummary> games;
+  games.reserve(100'000);
+  for (int i = 0; i < 100'000; ++i) games.push_back(game("g" + std::to_string(i), NOW - 1000 - i));
+  games[0].id = games[0].locator = "../x";
+  games[0].black = {std::string(10 * 1024, 'n'), std::string("+300k")};
+  games[1].black = {"\u0645\u062d\u0645\u062f \u202e\u05e9\u05dc\u05d5\u05dd", std::nullopt};
+  games[2].white = {"a\x01\nb\tc\x7f", std::nullopt};
+  games[3].white = {"\xff\xfe\xc3(", std::nullopt};
+  follow(p, games);
+  ASSERT_FALSE(cache.store_record(p.server, p.id, "../x", "(;GM[1]SZ[9];B[ee];W[cc])"));
+  for (const auto& e : std::filesystem::recursive_directory_iterator(g.harness().data_dir)) {
+    if (e.path().extension() == ".sgf") {
+      const auto rel = std::filesystem::relative(e.path(), g.harness().data_dir / "servers");
+      EXPECT_FALSE(rel.string().starts_with("..")) << e.path();
+    }
+  }
+  auto& a = start();
+  a.perform(keymap::Action::OpenFromServer);
+  ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "+ Add"); }, 5000));
+  select(p);
+  ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "B+R"); }, 5000)) << g.painter_text();
+  const auto times = bench_timing::time_each(10, [&] { g.frame(); });
+  EXPECT_LT(bench_timing::median(times), 20.0);  // under a millisecond on an idle machine
+  EXPECT_TRUE(window_painted(g, "+300k") || window_painted(g, "nnnn")) << g.painter_text();
+
+  const auto document = a.document().id;
+  servers().window().selected_game = "../x";
+  g.frame();
+  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("servers-open")));
+  ASSERT_TRUE(g.frames_until([&] { return a.document().id != document; }, 2000));
+  EXPECT_EQ(a.game().main_line().size(), 3U);
+  EXPECT_TRUE(list_targets().empty() || server.requests().size() == list_targets().size());
 }
 
 TEST(GamesTable, ColumnsRowsAndTheEndOfTheList) {

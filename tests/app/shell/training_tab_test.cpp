@@ -8,7 +8,9 @@
 #include <variant>
 
 #include "app/app/app.h"
+#include "app/app/app_training.h"
 #include "app/app/training_tab_state.h"
+#include "app/contribute/report_builder.h"
 #include "app/contribute/training.h"
 #include "app/gui/text_undo.h"
 #include "app/shell/app_client.h"
@@ -203,6 +205,38 @@ TEST(TrainingTab, OnlyTheNewestOutputLinesAreDrawn) {
   ASSERT_EQ(tail.size(), 200U);
   EXPECT_EQ(tail.front().text, "line 51");
   EXPECT_EQ(tail.back().text, "line 250");
+}
+
+TEST(TrainingTab, TheRunsGamesAreListedAndOpenTakesOneIntoTheMainView) {
+  GuiHarness g;
+  open_tab(g);
+  sign_in(g);
+  // No game yet: the list says how games get there.
+  EXPECT_TRUE(window_painted(g, "Training games"));
+  EXPECT_TRUE(window_painted(g, "Turn on KataGo Training"));
+
+  auto* training = g.app().training();
+  auto report = [&](const std::string& id, std::vector<std::string> moves, const char* next) {
+    auto r = contribute::testing::report(id, static_cast<std::uint32_t>(moves.size()), moves, next);
+    r.black_player = "kata-b18";
+    r.white_player = id == "R" ? "kata-b28" : "kata-b18";
+    auto view = g.app().training_app();
+    training->handle_event(
+        view, contribute::training_event::Process{
+                  training->generation(), contribute::event::Line{contribute::line::Selfplay{r}}});
+  };
+  report("G", {"E5", "D4"}, "C3");
+  g.frames(2);
+  ASSERT_EQ(training->games().size(), 1U);
+  EXPECT_TRUE(window_painted(g, "kata-b18")) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "Move 3"));
+
+  // Open on the first row: the game in progress becomes the document, followed as it goes on.
+  const auto document = g.app().document().id;
+  ASSERT_TRUE(g.click(gui::Role::Button, "Open"));
+  ASSERT_TRUE(g.frames_until([&] { return g.app().document().id != document; }, 2000));
+  EXPECT_EQ(g.app().game().main_line().size(), 4U);
+  EXPECT_EQ(g.app().training_document().followed_id(), std::optional<std::string>("G"));
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "app/chart/app/chart_data.h"
 
 #include "app/app/findings_filter_state.h"
+#include "app/app/quiz_flow.h"
 #include "app/i18n/coordinates.h"
 #include "app/i18n/localizer.h"
 
 namespace tavro::chart_data {
 
 bool opinion_hidden(const app::App& app) {
-  return app.guess_mode() || app.vs_engine().color.has_value();
+  return app::quiz_flow::hides_analysis(app) || app.vs_engine().color.has_value();
 }
 
 std::size_t current_index(const chart::ChartSeries& series, game::NodeKey node) {
@@ -22,7 +23,7 @@ const chart::ChartSeries& current(app::App& app) {
   chart::SeriesKey key;
   key.keys = session.line();
   key.filter = app.state<app::FindingsFilterState>().filter;
-  if (app.guess_mode()) key.question = app.current_node();
+  if (app::quiz_flow::hides_analysis(app)) key.question = app.current_node();
   key.document = app.document().id;
   key.revision = app.document().revision;
   key.analysis_revision = app.document().analysis_revision;

@@ -4,7 +4,9 @@
 // plays the candidate.
 #include <imgui.h>
 
+#include "app/analysis/quiz_text.h"
 #include "app/app/candidate_focus_state.h"
+#include "app/app/quiz_state.h"
 #include "app/app/shape_outline_state.h"
 #include "app/board/style.h"
 #include "app/board_frame/analysis_state.h"
@@ -80,6 +82,8 @@ void candidates_body(BodyContext& body) {
   const auto& view = app.board_view();
   const auto& display = app.settings().display;
   const bool guessing = app.guess_mode();
+  const auto& quiz = app.state<app::QuizState>().quiz;
+  const auto* answered = std::get_if<analysis::quiz::state::Answered>(&quiz.state());
   const bool playing = app.vs_engine().color.has_value();
 
   CandidateRowsKey key;
@@ -107,9 +111,16 @@ void candidates_body(BodyContext& body) {
   move_info::CandidatesInput in;
   in.area_id = body.id;
   if (guessing) {
-    in.guess_line = i18n::tr(app.quiz_pending() ? "review-guess-thinking" : "review-guess-prompt");
-    in.tally_line = i18n::tr("review-quiz-empty");
-    in.hidden_note = i18n::tr("report-hidden");
+    if (answered != nullptr) {
+      in.guess_line = analysis::quiz_text::outcome_line(answered->verdict,
+                                                        app.session().config().classes, g.height());
+    } else {
+      in.guess_line = i18n::tr(std::holds_alternative<analysis::quiz::state::Thinking>(quiz.state())
+                                   ? "review-guess-thinking"
+                                   : "review-guess-prompt");
+      in.hidden_note = i18n::tr("report-hidden");
+    }
+    in.tally_line = analysis::quiz_text::tally_line(quiz.tally());
   } else if (playing) {
     in.hidden_note = i18n::tr("report-hidden-play");
   }

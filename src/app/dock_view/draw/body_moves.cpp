@@ -10,6 +10,7 @@
 #include "app/app/findings.h"
 #include "app/app/hover_slots_state.h"
 #include "app/app/line_requests_state.h"
+#include "app/app/quiz_flow.h"
 #include "app/app/shape_outline_state.h"
 #include "app/board/style.h"
 #include "app/dock_view/draw/editor_bodies.h"
@@ -131,7 +132,7 @@ void moves_body(BodyContext& body) {
   const auto& g = app.game();
   auto line = app.session().line();
   // While guessing, the list ends at the board's node: the next move is the answer.
-  if (app.guess_mode()) {
+  if (app::quiz_flow::hides_analysis(app)) {
     if (auto at = std::find(line.begin(), line.end(), app.current_node()); at != line.end())
       line.erase(at + 1, line.end());
   }
@@ -244,7 +245,7 @@ void moves_body(BodyContext& body) {
       if (const auto after = g.board_at(row.node))
         stones = shape_help::outlined_stones(*row.shape, *after);
     } else if (out.hover->part == moves_panel::MoveHoverPart::BestName && row.best_shape &&
-               row.best_move && !row.best_move->is_pass() && !app.guess_mode() &&
+               row.best_move && !row.best_move->is_pass() && !app::quiz_flow::hides_analysis(app) &&
                !app.vs_engine().color) {
       const auto parent = g.parent(row.node);
       const auto& move = g.node(row.node).move;
@@ -260,7 +261,7 @@ void moves_body(BodyContext& body) {
     }
   }
   // The pointer on the engine's choice: the key board plays it out in place of the entry's move.
-  if (out.hover && out.hover->row < state.rows.size() && !app.guess_mode() &&
+  if (out.hover && out.hover->row < state.rows.size() && !app::quiz_flow::hides_analysis(app) &&
       !app.vs_engine().color &&
       (out.hover->part == moves_panel::MoveHoverPart::Best ||
        out.hover->part == moves_panel::MoveHoverPart::BestName)) {
@@ -273,7 +274,7 @@ void moves_body(BodyContext& body) {
   }
   if (out.play_best) {
     const auto parent = g.parent(out.play_best->first);
-    if (parent && !app.guess_mode() && !app.vs_engine().color) {
+    if (parent && !app::quiz_flow::hides_analysis(app) && !app.vs_engine().color) {
       app.select_node(*parent);
       const auto& v = out.play_best->second;
       app.play_at(v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y}));

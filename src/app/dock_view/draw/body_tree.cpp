@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/app/find_state.h"
+#include "app/app/quiz_flow.h"
 #include "app/app/tree_cache.h"
 #include "app/board/style.h"
 #include "app/dock_view/draw/dock_draw.h"
@@ -67,7 +68,7 @@ std::string node_name(const app::App& app, game::NodeKey key) {
     return i18n::tr("board-tree-node-setup", {{"move", number}});
   }
   const auto parent = g.parent(key);
-  if (app.guess_mode() && parent && *parent == app.current_node())
+  if (app::quiz_flow::hides_analysis(app) && parent && *parent == app.current_node())
     return i18n::tr("board-tree-node-hidden", {{"move", number}});
   const auto& m = *node.move;
   const std::string vertex =
@@ -371,7 +372,7 @@ void tree_body(BodyContext& body) {
     dl->AddCircleFilled(c, 5 * z, gui::to_imgui(times(disc, f)));
     std::optional<std::size_t> ring;
     const auto parent = g.parent(n.key);
-    if (!(app.guess_mode() && parent && *parent == app.current_node()))
+    if (!(app::quiz_flow::hides_analysis(app) && parent && *parent == app.current_node()))
       ring = tree_panel::ring_class(move_loss(app, n.key), thresholds, body.view.tree.good_colors,
                                     body.view.tree.mistake_colors);
     if (ring) {

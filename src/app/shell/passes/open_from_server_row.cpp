@@ -62,15 +62,21 @@ void spinner() {
 
 // Draws a text cut with "…" to the width.
 std::string elided(const std::string& text, float width) {
-  if (ImGui::CalcTextSize(text.c_str()).x <= width) return text;
+  // One pass over the text, stopping where the width runs out: a name of many kilobytes costs
+  // no more than a short one.
+  ImFont* font = ImGui::GetFont();
+  const float size = ImGui::GetFontSize();
+  const char* begin = text.c_str();
+  const char* end = begin + text.size();
+  const char* stop = nullptr;
+  (void)font->CalcTextSizeA(size, width, 0.0F, begin, end, &stop);
+  if (stop == end) return text;
   const std::string dots = "…";
-  std::string cut = text;
-  while (!cut.empty() && ImGui::CalcTextSize((cut + dots).c_str()).x > width) {
-    cut.pop_back();
-    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0U) == 0x80U)
-      cut.pop_back();  // never half a character
-    if (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0U) == 0xC0U) cut.pop_back();
-  }
+  const float room = std::max(0.0F, width - ImGui::CalcTextSize(dots.c_str()).x);
+  (void)font->CalcTextSizeA(size, room, 0.0F, begin, end, &stop);
+  // The toolkit stops between characters; a byte that cannot start one is not kept either.
+  std::string cut(begin, stop);
+  while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0U) == 0xC0U) cut.pop_back();
   return cut + dots;
 }
 

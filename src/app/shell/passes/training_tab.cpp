@@ -22,6 +22,7 @@
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
+#include "app/services/feed.h"
 #include "app/services/open_url.h"
 #include "app/shell/queries.h"
 #include "app/status/draw/status_draw.h"
@@ -156,9 +157,46 @@ void log_view(gui::Context& ui, TrainingTabState& state, const engine::EngineLog
   }
 }
 
+// The run's games, each with Open; the id of the one whose Open was pressed.
+std::optional<std::string> games_list(gui::Context& ui, const app::App& app,
+                                      const contribute::Training& training) {
+  std::optional<std::string> open;
+  const std::string title = i18n::tr("training-window-title");
+  ImGui::PushFont(ui.font(gui::FontRole::Strong));
+  gui::label(ui, title);
+  ImGui::PopFont();
+  const auto rows = tab::game_rows(training.games());
+  if (rows.empty()) {
+    const auto note = services::feed::empty_message(false, app.settings().contribute.running);
+    if (note) coloured_label(ui, gui::theme_colors(ui).weak_text, i18n::tr(*note));
+    return open;
+  }
+  if (!ImGui::BeginTable("training_games", 4, ImGuiTableFlags_SizingFixedFit)) return open;
+  const std::string open_text = i18n::tr("training-open");
+  for (const auto& row : rows) {
+    ImGui::PushID(row.id.c_str(), row.id.c_str() + row.id.size());
+    ImGui::TableNextRow();
+    ImGui::TableNextColumn();
+    gui::label(ui, row.players);
+    ImGui::TableNextColumn();
+    gui::label(ui, row.moves);
+    ImGui::TableNextColumn();
+    std::string marks;
+    for (const auto& m : row.marks) marks += (marks.empty() ? "" : " · ") + m;
+    ImGui::PushStyleColor(ImGuiCol_Text, to_vec(gui::theme_colors(ui).weak_text));
+    gui::label(ui, marks);
+    ImGui::PopStyleColor();
+    ImGui::TableNextColumn();
+    if (gui::button(ui, open_text)) open = row.id;
+    ImGui::PopID();
+  }
+  ImGui::EndTable();
+  return open;
+}
+
 tab::Outcome signed_in_page(gui::Context& ui, app::App& app, TrainingTabState& state,
                             const std::string& account, const std::optional<std::string>& message,
-                            tab::Shown& shown) {
+                            tab::Shown& shown, std::optional<std::string>& open_game) {
   const contribute::Training& training = *app.training();
   const float z = ui.zoom();
   tab::Outcome outcome = tab::Outcome::Nothing;
@@ -198,6 +236,8 @@ tab::Outcome signed_in_page(gui::Context& ui, app::App& app, TrainingTabState& s
     }
   }
   ImGui::Dummy({0, GAP * z});
+  open_game = games_list(ui, app, training);
+  ImGui::Dummy({0, GAP * z});
   const std::string title = i18n::tr("training-log");
   const bool open = ImGui::CollapsingHeader((title + "###training_log").c_str());
   gui::record_last_item(ui, gui::Role::Heading, title, true, true, open ? "open" : "closed");
@@ -229,10 +269,11 @@ void training_tab(gui::Context& ui, app::App& app) {
   const tab::Shown before = tab::shown_settings(app.settings().contribute);
   tab::Shown shown = before;
   tab::Outcome outcome = tab::Outcome::Nothing;
+  std::optional<std::string> open_game;
   app.update_state<TrainingTabState>([&](TrainingTabState& state) {
     if (const auto* signed_in =
             std::get_if<contribute::account_state::SignedIn>(&training->account())) {
-      outcome = signed_in_page(ui, app, state, signed_in->name, message, shown);
+      outcome = signed_in_page(ui, app, state, signed_in->name, message, shown, open_game);
     } else {
       outcome = sign_in_page(ui, state, message);
     }
@@ -250,6 +291,10 @@ void training_tab(gui::Context& ui, app::App& app) {
   if (outcome == tab::Outcome::SignOut) {
     auto view = app.training_app();
     training->sign_out(view);
+  }
+  if (open_game) {
+    auto view = app.training_app();
+    training->handle_event(view, contribute::training_event::OpenGame{std::move(*open_game)});
   }
 }
 
