@@ -99,8 +99,9 @@ endfunction()
 #            [OWN_DISPLAY])
 # A GoogleTest executable whose cases are registered with CTest at test time. Cases that share
 # something global (the display's clipboard, say) name it in LOCKS and never run at the same time.
-# OWN_DISPLAY runs the whole executable as one test on an X server of its own (for cases that read
-# the pointer and the window stacking, which any other program on the display changes).
+# OWN_DISPLAY runs the whole executable as one test on an X server of its own, as large as the
+# shared one (a pop-out's drags reach past 1,280 points), for cases that read the pointer and the
+# window stacking, which any other program on the display changes.
 function(tavro_test name)
   cmake_parse_arguments(A "OWN_DISPLAY" "TIMEOUT" "SOURCES;DEPS;LABELS;LOCKS" ${ARGN})
   if(NOT A_LABELS)
@@ -134,7 +135,7 @@ function(tavro_test name)
       set(launcher env ${TAVRO_TEST_ENVIRONMENT})
     endif()
     add_test(NAME ${name}
-      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${launcher} $<TARGET_FILE:${name}>)
+      COMMAND xvfb-run -a -s "-screen 0 1920x1200x24" ${launcher} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT} ${extra})
     return()
   endif()
