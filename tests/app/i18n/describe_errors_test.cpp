@@ -40,9 +40,9 @@ TEST_F(DescribeErrors, SgfWarnings) {
             "the Board size field (SZ) has no value and was left out (line 2)");
   EXPECT_EQ(w(sgf::ValueWithoutKey{}, 0), "a value that belongs to no field was left out (line 1)");
   EXPECT_EQ(w(sgf::ExtraValues{"AB", 2}, 13),
-            "the AB field takes one value; all 2 were kept (line 3)");
+            "the Add Black field (AB) takes one value; all 2 were kept (line 3)");
   EXPECT_EQ(w(sgf::NotOfType{"KM", "x", sgf::ValueKind(sgf::KindTag::Real)}, 0),
-            "the KM field holds something other than a number; kept as written (line 1)");
+            "the Komi field (KM) holds something other than a number; kept as written (line 1)");
   EXPECT_EQ(w(sgf::FieldNotOfType{"komi", "x", sgf::ValueKind(sgf::KindTag::Real)}, 0),
             "the komi field holds something other than a number (line 1)");
 }

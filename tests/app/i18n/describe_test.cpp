@@ -118,7 +118,7 @@ TEST_F(Describe, WarningTexts) {
   extra.key = "AB";
   extra.count = 1200;
   EXPECT_EQ(describe::warning_text(extra),
-            "the AB field takes one value; all 1,200 were kept (line 1200)");
+            "the Add Black field (AB) takes one value; all 1,200 were kept (line 1200)");
   describe::WarningArgs type;
   type.kind = "not-of-type";
   type.line = 2;
