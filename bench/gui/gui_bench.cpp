@@ -3,7 +3,12 @@
 //   FB-300  a 1500x950 window over the reviewed 300-move game at move 150, advanced layout, the
 //           program's real font atlas: 500 headless frames (logic, drawing, the end of the pass);
 //           median and p99 per frame, CPU time of the interface thread and wall time. FB300/1
-//           draws the board, FB300/0 the board's area blank, FB300/2 the chart's area blank.
+//           draws the board (its candidates on, as the layout has them), FB300/0 the board's
+//           area blank, FB300/2 the chart's area blank, FB300/3 the board without its
+//           candidates, FB300/4 the board with its hover previews on while the pointer sweeps
+//           from candidate to candidate, 2 points a frame on a clock of 16 ms a frame (long
+//           enough over each marker for its line to show). The board's share: FB300/1 (or 3, 4)
+//           less FB300/0.
 //   SU      the real program's `since_start_ms` of its "event loop started" line: median of 10
 //           starts under the display, each after a start of the floor (a bare toolkit program,
 //           floor_main.cpp) whose own figures come beside it.
@@ -26,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,12 +42,15 @@
 #include <thread>
 #include <vector>
 
+#include "app/app/board_state.h"
 #include "app/app/settings_sync.h"
+#include "app/board_frame/analysis_state.h"
 #include "app/files/browser.h"
 #include "app/keymap/action.h"
 #include "app/keymap/keys.h"
 #include "app/settings/settings_file.h"
 #include "app/shell/app_client.h"
+#include "review/analysis.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/window_run.h"
@@ -102,13 +111,59 @@ void BM_FB300(benchmark::State& state) {
   }
   // With the argument 0 the board's area is blank, the board's share of the frame being the
   // difference; with 2 the chart's area is blank, the chart's share likewise.
+  auto& tree = g.app().windows().main_tree();
   if (state.range(0) == 0 || state.range(0) == 2) {
-    auto& tree = g.app().windows().main_tree();
     const auto kind = state.range(0) == 0 ? docking::EditorKind::board : docking::EditorKind::chart;
     if (auto key = tree.find_editor(docking::Editor::of(kind)))
       tree.leaf(*key)->editor = docking::Editor::of(docking::EditorKind::blank);
   }
+  const bool sweep = state.range(0) == 4;
+  if (auto key = tree.find_editor(docking::Editor::of(docking::EditorKind::board))) {
+    auto& view = tree.leaf(*key)->view;
+    if (state.range(0) == 3) view.candidates = false;
+    if (sweep) view.hover_pv = true;
+  }
   g.frames(20);  // the atlas and the first layouts settle
+  const auto& analysis = g.app().state<board_frame::AnalysisBoardState>();
+  const std::uint64_t previews_before = analysis.previews_built;
+  // The sweep: from one of the position's eight most visited candidates to the next and round
+  // again, in straight lines at 2 points a frame (about a quarter of a second over each marker).
+  std::optional<game::BoardGeometry> geometry = g.app().state<app::BoardAreaState>().key_geometry;
+  std::vector<gui::Vec2> stops;
+  if (sweep) {
+    const auto& analyses = g.app().session().store().analyses;
+    const auto it = analyses.find(g.app().current_node());
+    if (!geometry || it == analyses.end()) {
+      state.SkipWithError("no board drawn, or no analysis at move 150");
+      return;
+    }
+    std::vector<review::Candidate> ranked;
+    for (const auto& [v, c] : it->second.candidates)
+      if (!v.is_pass()) ranked.push_back(c);
+    std::sort(
+        ranked.begin(), ranked.end(),
+        [](const review::Candidate& a, const review::Candidate& b) { return a.visits > b.visits; });
+    for (std::size_t i = 0; i < ranked.size() && i < 8; ++i) {
+      const auto p = geometry->to_screen(ranked[i].move.x, ranked[i].move.y);
+      stops.push_back({p.x, p.y});
+    }
+  }
+  std::size_t leg = 0;
+  float along = 0;
+  auto sweep_step = [&] {
+    if (stops.size() < 2) return;
+    const gui::Vec2 a = stops[leg % stops.size()];
+    const gui::Vec2 b = stops[(leg + 1) % stops.size()];
+    const float length = std::max(std::hypot(b.x - a.x, b.y - a.y), 1.0F);
+    const float t = std::min(along / length, 1.0F);
+    g.move({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+    g.harness().advance(16ms);
+    along += 2;
+    if (along >= length) {
+      along = 0;
+      ++leg;
+    }
+  };
   std::vector<double> cpu;
   std::vector<double> wall;
   for (auto _ : state) {
@@ -116,6 +171,7 @@ void BM_FB300(benchmark::State& state) {
     wall.clear();
     const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < 500; ++i) {
+      if (sweep) sweep_step();
       const double c0 = thread_cpu_ms();
       const auto w0 = std::chrono::steady_clock::now();
       g.frame();
@@ -132,6 +188,7 @@ void BM_FB300(benchmark::State& state) {
   state.counters["wall_median_ms"] = quantile(wall, 0.5);
   state.counters["wall_p99_ms"] = quantile(wall, 0.99);
   state.counters["nodes"] = static_cast<double>(g.app().game().node_count());
+  state.counters["previews"] = static_cast<double>(analysis.previews_built - previews_before);
   state.counters["advanced"] =
       g.app().settings().ui.experience == settings::Experience::Advanced ? 1 : 0;
 }
@@ -139,6 +196,8 @@ BENCHMARK(BM_FB300)
     ->Arg(1)
     ->Arg(0)
     ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -10,6 +10,7 @@
 #include "app/app/board_tools.h"
 #include "app/app/count_score.h"
 #include "app/app/count_state.h"
+#include "app/app/line_requests_state.h"
 #include "app/app/quiz_flow.h"
 #include "app/app/region_edits.h"
 #include "base/log.h"
@@ -107,11 +108,33 @@ docking::BoardView& App::key_board_view() {
   return board_view_;
 }
 
+namespace {
+// Whether a Foresight area is in sight in the main window or an open pop-out (an area hidden by
+// another one maximised shows nothing).
+bool foresight_in_sight(const docking::Windows& windows) {
+  auto in = [](const docking::DockTree& tree) {
+    const auto leaves = tree.visible_leaves();
+    return std::ranges::any_of(leaves, [&](docking::AreaKey k) {
+      const auto* leaf = tree.leaf(k);
+      return leaf != nullptr && leaf->editor.kind == docking::EditorKind::graph;
+    });
+  };
+  if (in(windows.main_tree())) return true;
+  return std::ranges::any_of(windows.popouts(),
+                             [&](const docking::PopoutWindow& p) { return in(p.tree); });
+}
+}  // namespace
+
 void App::begin_board_frame() {
   states_.update<BoardAreaState>([](BoardAreaState& s) {
     s.board_drawn = false;
     s.pointer_on_board = false;
   });
+  // The Foresight areas show previewed lines: while one is in sight, resting on a candidate
+  // previews its line on the key board whatever that board's own hover previews.
+  const bool open = foresight_in_sight(*windows_);
+  if (states_.view<LineRequestsState>().preview_panel_open != open)
+    states_.update<LineRequestsState>([&](LineRequestsState& s) { s.preview_panel_open = open; });
 }
 
 void App::board_bookkeeping() {

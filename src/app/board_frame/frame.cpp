@@ -771,6 +771,13 @@ void board_area_ui(BoardAreaCall& call) {
       s.foresight.reset();
       s.engine_choice.reset();
     });
+    // The hover slots name nodes of the game gone (their keys may name others of the new one).
+    app.update_state<app::HoverSlotsState>([](app::HoverSlotsState& s) { s = {}; });
+    app.update_state<chart::ChartState>([](chart::ChartState& s) {
+      s.hover_frame = ~0ULL;
+      s.hover_move.reset();
+      s.hover_position.reset();
+    });
   }
   if (claims) {
     const std::uint64_t frame = call.ui.frame_number();

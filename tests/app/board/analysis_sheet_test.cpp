@@ -1,8 +1,8 @@
 // A review sheet of the engine's board layers that the standard layouts leave off, written as a
 // PNG into <build>/review-sheets for a person to look at: ownership with policy and dead crosses,
 // candidates with corner figures and loss dots, a previewed line with its first stone's ring and
-// a numbered stone, the ownership-difference map with the influence key. A few pixels are
-// checked.
+// a numbered stone, the ownership-difference map with the influence key, and a Foresight line
+// with its rings. A few pixels are checked.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -176,6 +176,34 @@ class AnalysisSheet final : public gui::Application {
                                                      {"D6", board_paint::INFLUENCE_PLAYED}};
       board_paint::paint_influence_key(p, board_paint::board_rect_of(in.geometry), entries,
                                        gui::hex(0x2b2b2e), gui::WHITE, measure);
+    }
+    // A Foresight line: its stones numbered in the second style, each ringed in its place's
+    // colour (1 to 5).
+    {
+      auto in = input(370, 400);
+      game::Board line = *pos;
+      const std::array<game::Point, 5> moves{{{5, 5}, {6, 4}, {6, 6}, {4, 6}, {7, 5}}};
+      game::Color c = game.to_play(node);
+      std::vector<board_paint::NumberedPoint> numbers;
+      for (std::size_t i = 0; i < moves.size(); ++i) {
+        line = line.play_forced(c, moves[i]);
+        numbers.push_back({moves[i].x, moves[i].y, static_cast<std::uint32_t>(i + 1)});
+        c = c == game::Color::Black ? game::Color::White : game::Color::Black;
+      }
+      in.game = nullptr;
+      in.position = &line;
+      in.last_move_mark = false;
+      board_paint::paint_board(p, in);
+      board_paint::paint_point_text(p, in.geometry, style, line, numbers, 2, measure);
+      for (std::size_t i = 0; i < moves.size(); ++i) {
+        (void)board_paint::paint_level_ring(p, in.geometry, moves[i].x, moves[i].y,
+                                            static_cast<std::uint8_t>(i + 1));
+      }
+      const auto first = in.geometry.to_screen(5, 5);
+      probes.push_back({{first.x + 0.415F * in.geometry.cell, first.y},
+                        {224, 48, 169},
+                        40,
+                        "the first move's ring"});
     }
     (void)language_;
   }

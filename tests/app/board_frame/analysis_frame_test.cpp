@@ -95,6 +95,11 @@ TEST_F(BoardAnalysis, RestingOnACandidateShowsItsLineAfterTheDwell) {
 TEST_F(BoardAnalysis, WithoutHoverPreviewsNothingShows) {
   open({D4, C3, D3});
   app().key_board_view().hover_pv = false;
+  // Nor a Foresight area in sight, which would have the line previewed for the other boards.
+  auto& tree = app().windows().main_tree();
+  for (const auto key : tree.leaves())
+    if (tree.leaf(key)->editor.kind == docking::EditorKind::graph)
+      tree.leaf(key)->editor = docking::Editor::of(docking::EditorKind::blank);
   g.move(at(D4));
   g.frame();
   g.harness().advance(std::chrono::milliseconds(300));
@@ -284,6 +289,61 @@ TEST_F(BoardAnalysis, AForesightLineRingsTheStonesOfItsLevels) {
   g.on_draw(nullptr);
   g.frames(3);
   EXPECT_FALSE(state().preview.has_value());
+}
+
+// A Foresight area in sight beside the board: the line its pointer lights plays out on the
+// board with a ring in its place's colour on each stone; while the area is in sight, a candidate
+// rested on is previewed for the other boards though the board's own hover previews are off.
+TEST_F(BoardAnalysis, AForesightAreaInSightPlaysItsLitLineOnTheBoard) {
+  open({D4, C3, D3});
+  auto& windows = app().windows();
+  windows.main_tree() = docking::DockTree::make(
+      docking::AreaView::of(docking::Editor::of(docking::EditorKind::board)));
+  g.frames(3);
+  auto panel_open = [&] { return app().state<app::LineRequestsState>().preview_panel_open; };
+  EXPECT_FALSE(panel_open());
+  auto rest_on_d4 = [&] {
+    g.move(at(D4));
+    g.frame();
+    g.harness().advance(std::chrono::milliseconds(300));
+    g.frames(2);
+  };
+  rest_on_d4();
+  EXPECT_FALSE(state().preview.has_value()) << "no hover previews and no Foresight area";
+
+  auto& tree = windows.main_tree();
+  auto view = docking::AreaView::of(docking::Editor::graph_of(docking::GraphKind::layered));
+  view.force.second = 0;  // one level, the candidate, then its line for up to four moves
+  view.force.line = 5;
+  const auto graph =
+      tree.insert_beside(tree.root(), view, docking::SplitDirection::vertical, false, 0.5F);
+  ASSERT_TRUE(graph.has_value());
+  g.frames(3);
+  EXPECT_TRUE(panel_open());
+  rest_on_d4();
+  ASSERT_TRUE(state().preview.has_value());
+  EXPECT_EQ(state().preview->kind, 0);
+  EXPECT_FALSE(state().preview->show_here) << "this board keeps its own position";
+
+  // The map's D4 under the pointer: D4, C3, D3 on the board, ringed in the colours of 1, 2, 3.
+  for (int i = 0; i < 60 && (i < 5 || g.repaint_asked()); ++i) g.frame();
+  const auto node = g.painted_at("D4");
+  ASSERT_TRUE(node.has_value()) << g.painter_text();
+  g.move({(node->min.x + node->max.x) / 2, (node->min.y + node->max.y) / 2});
+  g.frames(3);
+  ASSERT_TRUE(state().preview.has_value());
+  EXPECT_EQ(state().preview->kind, 1);
+  EXPECT_EQ(state().preview->line, (std::vector<Vertex>{D4, C3, D3}));
+  EXPECT_EQ(state().preview->levels, (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(state().foresight_rings, 3U);
+
+  // The pointer off the map: the board is its own again. The board maximised hides the area.
+  g.move(at(Vertex::at(10, 10)));
+  g.frames(3);
+  EXPECT_FALSE(state().preview.has_value());
+  tree.toggle_maximize(tree.find_editor(docking::Editor::of(docking::EditorKind::board)).value());
+  g.frames(2);
+  EXPECT_FALSE(panel_open());
 }
 
 TEST_F(BoardAnalysis, TheEngineChoiceReplacesTheMovePlayed) {

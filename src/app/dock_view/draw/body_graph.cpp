@@ -612,12 +612,13 @@ void graph_body(BodyContext& body) {
   if (body.preview) return;
   if (pressed) status::run_status_action(app, *pressed);
 
-  // The lit line goes to the boards as their preview.
+  // The lit line goes to the boards as their preview, each move with its place along the line
+  // (the level whose colour rings its stone; none past the fifth, as the map paints them).
   if (!lit.empty() && hovered) {
     app::ForesightLineRequest request{body.ui.frame_number(), {}, {}};
     for (std::size_t k = 1; k < lit.size(); ++k) {
       request.line.push_back(g.nodes[lit[k]].move.step.vertex());
-      request.levels.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(k, 5)));
+      request.levels.push_back(static_cast<std::uint8_t>(k <= 5 ? k : 0));
     }
     app.update_state<app::LineRequestsState>(
         [&](app::LineRequestsState& s) { s.foresight = std::move(request); });
