@@ -16,6 +16,7 @@
 #include "app/app/region_drag_state.h"
 #include "app/app/shape_outline_state.h"
 #include "app/app/stroke_state.h"
+#include "app/app/text_drag.h"
 #include "app/app/theme_preview_state.h"
 #include "app/board/candidates.h"
 #include "app/board/layers.h"
@@ -729,7 +730,7 @@ void board_area_ui(BoardAreaCall& call) {
   }
   const ImGuiIO& io = ImGui::GetIO();
   const auto pointer = valid(io.MousePos);
-  auto actions = board::actions_for(app);
+  auto actions = board::actions_for(app, text_measure(call.ui));
 
   // Geometry.
   const gui::Rect fit = board_rect(area, view, game.width(), game.height());
@@ -875,6 +876,8 @@ void board_area_ui(BoardAreaCall& call) {
       });
       app.update_state<app::RegionDragState>([](app::RegionDragState& s) { s = {}; });
       app.update_state<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
+      app.update_state<app::text_drag::TextDragState>(
+          [](app::text_drag::TextDragState& s) { s.drag.reset(); });
     }
     // Cursor: the pointing hand over the notice, else what the tool asks for.
     if (hovered && pointer) {
