@@ -11,6 +11,7 @@
 #include "app/app/count_score.h"
 #include "app/app/count_state.h"
 #include "app/app/quiz_flow.h"
+#include "app/app/reader_state.h"
 #include "app/app/region_edits.h"
 #include "base/log.h"
 
@@ -112,6 +113,8 @@ void App::begin_board_frame() {
     s.board_drawn = false;
     s.pointer_on_board = false;
   });
+  // The boards describe themselves afresh for a screen reader in every frame.
+  states_.update<ReaderState>([](ReaderState& r) { r.begin_frame(); });
 }
 
 void App::board_bookkeeping() {
