@@ -75,7 +75,7 @@ class PointNames {
                                                                     : "empty"},
                                               {"last", "no"}});
     }
-    const std::string point = i18n::coordinates::vertex_name(style_, p.x, p.y, in_.board->height());
+    const std::string point = vertex(p);
     const auto at = plain->find(STAND_IN);
     if (at == std::string::npos) return cell_name(in_, p);
     std::string out = *plain;
@@ -84,10 +84,40 @@ class PointNames {
   }
 
  private:
+  // The point's coordinate as vertex_name writes it, from the column and row labels made once.
+  std::string vertex(game::Point p) {
+    using i18n::coordinates::CoordinateStyle;
+    if (columns_.empty()) {
+      for (std::uint32_t x = 0; x < in_.board->width(); ++x)
+        columns_.push_back(i18n::coordinates::column_letter(style_, x));
+      for (std::uint32_t y = 0; y < in_.board->height(); ++y)
+        rows_.push_back(i18n::coordinates::row_label(style_, in_.board->height(), y));
+      if (style_ == CoordinateStyle::Kanji) {
+        kanji_ = i18n::tr("board-vertex-kanji", {{"column", std::string(COLUMN_STAND_IN)},
+                                                 {"row", std::string(ROW_STAND_IN)}});
+      }
+    }
+    if (style_ != CoordinateStyle::Kanji) return columns_[p.x] + rows_[p.y];
+    std::string out = kanji_;
+    const auto c = out.find(COLUMN_STAND_IN);
+    if (c == std::string::npos)
+      return i18n::coordinates::vertex_name(style_, p.x, p.y, in_.board->height());
+    out.replace(c, COLUMN_STAND_IN.size(), columns_[p.x]);
+    const auto r = out.find(ROW_STAND_IN);
+    if (r == std::string::npos)
+      return i18n::coordinates::vertex_name(style_, p.x, p.y, in_.board->height());
+    out.replace(r, ROW_STAND_IN.size(), rows_[p.y]);
+    return out;
+  }
+
   static constexpr std::string_view STAND_IN = "\x1f\x1f";
+  static constexpr std::string_view COLUMN_STAND_IN = "\x1e\x1e";
+  static constexpr std::string_view ROW_STAND_IN = "\x1d\x1d";
   const BoardAccessInput& in_;
   i18n::coordinates::CoordinateStyle style_;
   std::array<std::optional<std::string>, 3> plain_;
+  std::vector<std::string> columns_, rows_;
+  std::string kanji_;
 };
 
 }  // namespace
@@ -176,8 +206,10 @@ std::optional<game::Point> describe_board(app::ReaderState& reader, gui::Id area
   }
   std::optional<game::Point> activated;
   PointNames names(in);
+  const gui::Id rows = gui::id(grid_id(area_id), "row");
   for (std::uint32_t y = 0; y < height; ++y) {
-    const auto row = row_id(area_id, y);
+    const gui::Id row = gui::id(rows, std::uint64_t{y});
+    const gui::Id cells = gui::id(row, "point");
     const auto yy = static_cast<std::uint8_t>(y);
     auto row_node = node(row, app::ReaderRole::Row, {},
                          around(geometry, {0, yy}, {static_cast<std::uint8_t>(width - 1), yy}));
@@ -185,7 +217,7 @@ std::optional<game::Point> describe_board(app::ReaderState& reader, gui::Id area
     reader.add(std::move(row_node));
     for (std::uint32_t x = 0; x < width; ++x) {
       const game::Point p{static_cast<std::uint8_t>(x), yy};
-      const auto id = cell_id(area_id, x, y);
+      const gui::Id id = gui::id(cells, std::uint64_t{x});  // cell_id(area_id, x, y)
       auto cell = node(id, app::ReaderRole::Cell, names(p), around(geometry, p, p));
       cell.parent = row;
       cell.row_index = y;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/i18n/coordinates.h"
 #include "app/i18n/localizer.h"
 
 namespace tavro::board_access {
@@ -159,6 +160,23 @@ TEST_F(BoardAccess, CellsOnlyForAListenerAndTheActivatedPoint) {
   EXPECT_EQ(cell_id(area_id, 3, 3), cell_id(area_id, 3, 3));
   EXPECT_NE(cell_id(area_id, 3, 3), cell_id(area_id + 1, 3, 3));
   EXPECT_NE(cell_id(area_id, 3, 4), cell_id(area_id, 4, 3));
+}
+
+// With the kanji coordinates a point reads column, hyphen and row in kanji numerals, in the cells
+// as in a single point's name.
+TEST_F(BoardAccess, KanjiCoordinatesInEveryCell) {
+  i18n::coordinates::set_style_setting_value(3);
+  const auto geometry = game::BoardGeometry::create(0, 0, 450, 450, 9, 9, false).value();
+  app::ReaderState tree;
+  tree.listening = true;
+  tree.begin_frame();
+  auto in = input();
+  (void)describe_board(tree, 5, {{0, 0}, {450, 450}}, geometry, in);
+  EXPECT_EQ(cell_name(in, {2, 6}).rfind("3-", 0), 0U) << cell_name(in, {2, 6});
+  for (std::uint8_t y = 0; y < 9; ++y)
+    for (std::uint8_t x = 0; x < 9; ++x)
+      EXPECT_EQ(tree.find(cell_id(5, x, y))->name, cell_name(in, {x, y}));
+  i18n::coordinates::set_style_setting_value(0);
 }
 
 }  // namespace
