@@ -1101,3 +1101,70 @@ board-graph-zoom-to-fit = Einpassen
 # @by machine
 board-graph-reset-view = Ansicht zurücksetzen
     .tooltip = Passt die Karte wieder ins Feld ein; ein Doppelklick auf den Hintergrund tut das auch
+
+## Screen-reader texts of the board (read aloud, never shown)
+
+# @source fb5ab6df9447
+# @by machine
+board-access-summary =
+    { $width }×{ $height }-Brett, { $player ->
+        [white] Weiß
+       *[black] Schwarz
+    } am Zug
+# @source f29e444dd667
+# @by machine
+board-access-name = Go-Brett
+# @source 64c536bda006
+# @by machine
+board-access-no-move = Zug { $number }, kein Stein gespielt.
+# @source 9718ab628cc2
+# @by machine
+board-access-move =
+    Zug { $number }: { $player ->
+        [white] Weiß
+       *[black] Schwarz
+    } { $is_pass ->
+        [yes] passt.
+       *[no] { $vertex }.
+    }
+# @source 74f48256c65d
+# @by machine
+board-access-verdict =
+    { $class ->
+        [blunder] Patzer
+        [mistake] Fehler
+        [inaccuracy] Ungenauigkeit
+        [slight] Gering
+        [good] Gut
+        [best] Bester
+        [extra] Klasse { $n }
+       *[custom] { $name }
+    }, { $loss } Punkte.
+# @source ed658840d78d
+# @by machine
+board-access-branches =
+    { $count ->
+        [one] { $count } Variante folgt.
+       *[other] { $count } Varianten folgen.
+    }
+# @source 3be6e1af9f0d
+# @by machine
+board-access-point =
+    { $point }{ $stone ->
+        [black] , schwarzer Stein
+        [white] , weißer Stein
+       *[empty] { "" }
+    }{ $last ->
+        [yes] , der letzte Zug
+       *[no] { "" }
+    }
+# @source e3c51f4229a9
+# @by machine
+board-access-mark =
+    { $kind ->
+        [triangle] Dreieck
+        [square] Quadrat
+        [circle] Kreis
+        [cross] Kreuz
+       *[label] Beschriftung { $text }
+    }

@@ -1235,3 +1235,71 @@ board-graph-zoom-to-fit = Zoom to Fit
 # Room: a short button; the tooltip two lines.
 board-graph-reset-view = Reset View
     .tooltip = Fit the map to the panel again; double-clicking the background does too
+
+## Screen-reader texts of the board (read aloud, never shown)
+
+# The board's description for a screen reader. $width, $height: its size. $player: black or white, the side to play.
+# Room: read aloud; not shown on screen.
+board-access-summary = { $width }×{ $height } board, { $player ->
+    [white] White
+   *[black] Black
+} to play
+
+# The board's name for a screen reader.
+# Room: read aloud; not shown on screen.
+board-access-name = Go board
+
+# The screen reader's status line at a position without a move. $number: the move number.
+# Room: read aloud; not shown on screen.
+board-access-no-move = Move { $number }, no stone played.
+
+# The status line's move. $number: the move number. $player: black or white. $is_pass: yes or no. $vertex: the point, empty for a pass.
+# Room: read aloud; not shown on screen.
+board-access-move = Move { $number }: { $player ->
+    [white] White
+   *[black] Black
+} { $is_pass ->
+    [yes] passes.
+   *[no] { $vertex }.
+}
+
+# The review's verdict on the move. $class: blunder, mistake, inaccuracy, slight, good, best, extra or custom. $name: the class's name. $n: its number. $loss: the change in points, already written.
+# Room: read aloud; not shown on screen.
+board-access-verdict = { $class ->
+    [blunder] Blunder
+    [mistake] Mistake
+    [inaccuracy] Inaccuracy
+    [slight] Minor
+    [good] Good
+    [best] Best
+    [extra] Class { $n }
+   *[custom] { $name }
+}, { $loss } points.
+
+# The variations that follow the position. $count: how many (more than one).
+# Room: read aloud; not shown on screen.
+board-access-branches = { $count ->
+    [one] { $count } variation follows.
+   *[other] { $count } variations follow.
+}
+
+# A point of the board for a screen reader. $point: its coordinate. $stone: black, white or empty. $last: yes when the last move was played there.
+# Room: read aloud; not shown on screen.
+board-access-point = { $point }{ $stone ->
+    [black] , black stone
+    [white] , white stone
+   *[empty] { "" }
+}{ $last ->
+    [yes] , the last move
+   *[no] { "" }
+}
+
+# A mark on a point. $kind: triangle, square, circle, cross or label. $text: the label's text.
+# Room: read aloud; not shown on screen.
+board-access-mark = { $kind ->
+    [triangle] triangle
+    [square] square
+    [circle] circle
+    [cross] cross
+   *[label] label { $text }
+}

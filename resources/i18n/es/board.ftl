@@ -1101,3 +1101,70 @@ board-graph-zoom-to-fit = Ajustar a la vista
 # @by machine
 board-graph-reset-view = Restablecer vista
     .tooltip = Vuelve a ajustar el mapa al panel; también con doble clic en el fondo
+
+## Screen-reader texts of the board (read aloud, never shown)
+
+# @source fb5ab6df9447
+# @by machine
+board-access-summary =
+    Tablero de { $width }×{ $height }, juegan { $player ->
+        [white] blancas
+       *[black] negras
+    }
+# @source f29e444dd667
+# @by machine
+board-access-name = Tablero de go
+# @source 64c536bda006
+# @by machine
+board-access-no-move = Jugada { $number }, ninguna piedra jugada.
+# @source 9718ab628cc2
+# @by machine
+board-access-move =
+    Jugada { $number }: { $player ->
+        [white] Blancas
+       *[black] Negras
+    } { $is_pass ->
+        [yes] pasan.
+       *[no] { $vertex }.
+    }
+# @source 74f48256c65d
+# @by machine
+board-access-verdict =
+    { $class ->
+        [blunder] Error grave
+        [mistake] Error
+        [inaccuracy] Imprecisión
+        [slight] Leve
+        [good] Buena
+        [best] Mejor
+        [extra] Clase { $n }
+       *[custom] { $name }
+    }, { $loss } puntos.
+# @source ed658840d78d
+# @by machine
+board-access-branches =
+    { $count ->
+        [one] Sigue { $count } variante.
+       *[other] Siguen { $count } variantes.
+    }
+# @source 3be6e1af9f0d
+# @by machine
+board-access-point =
+    { $point }{ $stone ->
+        [black] , piedra negra
+        [white] , piedra blanca
+       *[empty] { "" }
+    }{ $last ->
+        [yes] , la última jugada
+       *[no] { "" }
+    }
+# @source e3c51f4229a9
+# @by machine
+board-access-mark =
+    { $kind ->
+        [triangle] triángulo
+        [square] cuadrado
+        [circle] círculo
+        [cross] cruz
+       *[label] etiqueta { $text }
+    }

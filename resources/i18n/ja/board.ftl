@@ -1077,3 +1077,66 @@ board-graph-zoom-to-fit = 全体を表示
 # @by machine
 board-graph-reset-view = 表示をリセット
     .tooltip = マップをパネルに合わせ直します。背景をダブルクリックしても同じです
+
+## Screen-reader texts of the board (read aloud, never shown)
+
+# @source fb5ab6df9447
+# @by machine
+board-access-summary =
+    { $width }×{ $height }の碁盤、{ $player ->
+        [white] 白
+       *[black] 黒
+    }の番
+# @source f29e444dd667
+# @by machine
+board-access-name = 碁盤
+# @source 64c536bda006
+# @by machine
+board-access-no-move = { $number }手目、石はまだ打たれていません。
+# @source 9718ab628cc2
+# @by machine
+board-access-move =
+    { $number }手目：{ $player ->
+        [white] 白
+       *[black] 黒
+    }{ $is_pass ->
+        [yes] はパス。
+       *[no] { $vertex }。
+    }
+# @source 74f48256c65d
+# @by machine
+board-access-verdict =
+    { $class ->
+        [blunder] 大悪手
+        [mistake] 悪手
+        [inaccuracy] 疑問手
+        [slight] 小さな損
+        [good] 好手
+        [best] 最善
+        [extra] クラス { $n }
+       *[custom] { $name }
+    }、{ $loss }目。
+# @source ed658840d78d
+# @by machine
+board-access-branches = { $count }通りの変化が続きます。
+# @source 3be6e1af9f0d
+# @by machine
+board-access-point =
+    { $point }{ $stone ->
+        [black] 、黒石
+        [white] 、白石
+       *[empty] { "" }
+    }{ $last ->
+        [yes] 、最後の手
+       *[no] { "" }
+    }
+# @source e3c51f4229a9
+# @by machine
+board-access-mark =
+    { $kind ->
+        [triangle] 三角
+        [square] 四角
+        [circle] 丸
+        [cross] バツ
+       *[label] ラベル { $text }
+    }

@@ -1077,3 +1077,66 @@ board-graph-zoom-to-fit = 맞춰 보기
 # @by machine
 board-graph-reset-view = 보기 초기화
     .tooltip = 지도를 패널에 다시 맞춥니다. 배경을 두 번 클릭해도 됩니다
+
+## Screen-reader texts of the board (read aloud, never shown)
+
+# @source fb5ab6df9447
+# @by machine
+board-access-summary =
+    { $width }×{ $height } 바둑판, { $player ->
+        [white] 백
+       *[black] 흑
+    } 차례
+# @source f29e444dd667
+# @by machine
+board-access-name = 바둑판
+# @source 64c536bda006
+# @by machine
+board-access-no-move = { $number }수, 둔 돌 없음.
+# @source 9718ab628cc2
+# @by machine
+board-access-move =
+    { $number }수: { $player ->
+        [white] 백
+       *[black] 흑
+    } { $is_pass ->
+        [yes] 패스.
+       *[no] { $vertex }.
+    }
+# @source 74f48256c65d
+# @by machine
+board-access-verdict =
+    { $class ->
+        [blunder] 대악수
+        [mistake] 악수
+        [inaccuracy] 부정확
+        [slight] 작은 손해
+        [good] 좋은 수
+        [best] 최선
+        [extra] 등급 { $n }
+       *[custom] { $name }
+    }, { $loss }집.
+# @source ed658840d78d
+# @by machine
+board-access-branches = 변화 { $count }개가 이어집니다.
+# @source 3be6e1af9f0d
+# @by machine
+board-access-point =
+    { $point }{ $stone ->
+        [black] , 흑돌
+        [white] , 백돌
+       *[empty] { "" }
+    }{ $last ->
+        [yes] , 마지막 수
+       *[no] { "" }
+    }
+# @source e3c51f4229a9
+# @by machine
+board-access-mark =
+    { $kind ->
+        [triangle] 삼각형
+        [square] 사각형
+        [circle] 원
+        [cross] 엑스
+       *[label] 레이블 { $text }
+    }

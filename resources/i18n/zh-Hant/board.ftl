@@ -1077,3 +1077,66 @@ board-graph-zoom-to-fit = 縮放以適應
 # @by machine
 board-graph-reset-view = 重設視圖
     .tooltip = 讓圖重新適應面板；雙擊背景也可以
+
+## Screen-reader texts of the board (read aloud, never shown)
+
+# @source fb5ab6df9447
+# @by machine
+board-access-summary =
+    { $width }×{ $height } 棋盤，{ $player ->
+        [white] 白方
+       *[black] 黑方
+    }行棋
+# @source f29e444dd667
+# @by machine
+board-access-name = 圍棋棋盤
+# @source 64c536bda006
+# @by machine
+board-access-no-move = 第 { $number } 手，尚未落子。
+# @source 9718ab628cc2
+# @by machine
+board-access-move =
+    第 { $number } 手：{ $player ->
+        [white] 白
+       *[black] 黑
+    }{ $is_pass ->
+        [yes] 虛手。
+       *[no] { $vertex }。
+    }
+# @source 74f48256c65d
+# @by machine
+board-access-verdict =
+    { $class ->
+        [blunder] 大惡手
+        [mistake] 惡手
+        [inaccuracy] 疑問手
+        [slight] 小損
+        [good] 好手
+        [best] 最佳
+        [extra] 類別 { $n }
+       *[custom] { $name }
+    }，{ $loss } 目。
+# @source ed658840d78d
+# @by machine
+board-access-branches = 後面有 { $count } 個變化。
+# @source 3be6e1af9f0d
+# @by machine
+board-access-point =
+    { $point }{ $stone ->
+        [black] ，黑子
+        [white] ，白子
+       *[empty] { "" }
+    }{ $last ->
+        [yes] ，最後一手
+       *[no] { "" }
+    }
+# @source e3c51f4229a9
+# @by machine
+board-access-mark =
+    { $kind ->
+        [triangle] 三角
+        [square] 方塊
+        [circle] 圓圈
+        [cross] 叉
+       *[label] 標籤 { $text }
+    }

@@ -12,7 +12,9 @@
 #include "app/app/catalogue_refresh.h"
 #include "app/app/comment_editor.h"
 #include "app/app/dropped_event.h"
+#include "app/app/engine_move.h"
 #include "app/app/file_dialogs_state.h"
+#include "app/app/input_handler.h"
 #include "app/app/node_props.h"
 #include "app/app/quiz_flow.h"
 #include "app/app/quiz_state.h"
@@ -512,6 +514,8 @@ void App::logic() {
   auto polled = session_->drain(engine_updates_);
   poll_analysis(polled);
   request_retry_tick();
+  // The engine's move in a game against it; its edit keeps the layout's redo list in line.
+  if (engine_move::tick(*this)) trim_layout_redo(history_, layout_history_);
   step_autoplay();
   advance_mode();
   (void)reanalyze_tick();

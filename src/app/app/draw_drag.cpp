@@ -6,6 +6,7 @@
 
 #include "app/app/app.h"
 #include "app/app/text_box.h"
+#include "app/app/text_drag.h"
 #include "app/settings/settings.h"
 
 namespace tavro::app::draw_drag {
@@ -207,6 +208,12 @@ void follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool st
 
 std::vector<game::Drawing> shown_drawings(const App& app, game::NodeKey node) {
   auto drawings = app.game().node(node).drawings();
+  // A text the Move tool carries shows where it is carried.
+  if (const auto& carried = app.state<text_drag::TextDragState>().drag;
+      carried && carried->node == node && carried->index < drawings.size() &&
+      drawings[carried->index] == carried->item) {
+    drawings[carried->index] = text_drag::moved(carried->item, carried->at);
+  }
   // The text box shows the text it edits in place of the drawing.
   const auto& box = app.state<text_box::TextBoxState>().box;
   if (box && box->node == node && text_box::edits_still_there(app, *box))
@@ -224,3 +231,53 @@ std::vector<game::Drawing> shown_drawings(const App& app, game::NodeKey node) {
 }
 
 }  // namespace tavro::app::draw_drag
+
+namespace tavro::app::text_drag {
+
+game::Drawing moved(const game::Drawing& item, game::BoardPos at) {
+  game::Drawing out = item;
+  if (auto* text = std::get_if<game::drawing::Text>(&out.shape)) text->at = at;
+  return out;
+}
+
+void begin(App& app, std::size_t index, game::BoardPos press) {
+  const game::NodeKey node = app.current_node();
+  const auto drawings = app.game().node(node).drawings();
+  if (index >= drawings.size()) return;
+  const auto* text = std::get_if<game::drawing::Text>(&drawings[index].shape);
+  if (text == nullptr || !std::isfinite(press.x) || !std::isfinite(press.y)) return;
+  app.update_state<TextDragState>([&](TextDragState& s) {
+    s.drag = TextDrag{
+        drawings[index], index, node, {text->at.x - press.x, text->at.y - press.y}, text->at};
+  });
+}
+
+bool follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
+  std::optional<TextDrag> drag = app.state<TextDragState>().drag;
+  if (!drag) return false;
+  const game::NodeKey node = app.current_node();
+  if (drag->node != node) {
+    app.update_state<TextDragState>([](TextDragState& s) { s.drag.reset(); });
+    return false;
+  }
+  const game::Game& g = app.game();
+  if (pointer && std::isfinite(pointer->x) && std::isfinite(pointer->y)) {
+    const game::BoardPos p{pointer->x + drag->grab.x, pointer->y + drag->grab.y};
+    drag->at = shift ? draw_drag::snapped(p, g.width(), g.height()) : p;
+  }
+  if (!stopped) {
+    app.update_state<TextDragState>([&](TextDragState& s) { s.drag = drag; });
+    return true;
+  }
+  app.update_state<TextDragState>([](TextDragState& s) { s.drag.reset(); });
+  auto drawings = g.node(node).drawings();
+  // Written only over the drawing it took up, and only when it moved.
+  if (drag->index >= drawings.size() || !(drawings[drag->index] == drag->item)) return true;
+  auto item = moved(drag->item, drag->at);
+  if (item == drawings[drag->index]) return true;
+  drawings[drag->index] = std::move(item);
+  app.apply_edit(game::SetDrawings{node, std::move(drawings)});
+  return true;
+}
+
+}  // namespace tavro::app::text_drag

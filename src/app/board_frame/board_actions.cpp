@@ -11,6 +11,8 @@
 #include "app/app/draw_drag.h"
 #include "app/app/region_drag_state.h"
 #include "app/app/region_edits.h"
+#include "app/app/text_drag.h"
+#include "app/board/layers.h"
 #include "app/board_frame/logic.h"
 
 namespace tavro::board {
@@ -168,13 +170,43 @@ void start_stone_drag(app::App& app, game::Point at, app::move_tool::PickUp lift
   });
 }
 
-// The Move tool: a drag lifts the stones of the regions with the regions (pressed inside one)
-// or the stone under the press.
+// The topmost text drawing of the current node whose box on the screen holds the point, edges
+// included.
+std::optional<std::size_t> text_drawing_at(const app::App& app, const game::BoardGeometry& geometry,
+                                           const paint::TextMeasure& measure, game::ScreenPos at) {
+  const auto drawings = app.game().node(app.current_node()).drawings();
+  for (std::size_t i = drawings.size(); i-- > 0;) {
+    const auto* text = std::get_if<game::drawing::Text>(&drawings[i].shape);
+    if (text == nullptr) continue;
+    const std::string line = paint::one_line(text->text);
+    if (line.empty()) continue;
+    const auto box = board_frame::text_rect(measure, geometry, line, text->at.x, text->at.y);
+    if (at.x >= box.min.x && at.x <= box.max.x && at.y >= box.min.y && at.y <= box.max.y) return i;
+  }
+  return std::nullopt;
+}
+
+// The Move tool: a drag carries the text drawing under the press, else lifts the stones of the
+// regions with the regions (pressed inside one) or the stone under the press.
 class MoveActions final : public ClickActions {
  public:
-  using ClickActions::ClickActions;
+  MoveActions(app::App& app, paint::TextMeasure measure)
+      : ClickActions(app), measure_(std::move(measure)) {}
 
   void drag(const game::BoardGeometry& geometry, const DragEvent& event) override {
+    if (event.phase == DragPhase::Started && event.press_origin && measure_) {
+      if (const auto i = text_drawing_at(app_, geometry, measure_, *event.press_origin)) {
+        const auto [x, y] = geometry.to_board_f(*event.press_origin);
+        app::text_drag::begin(app_, *i, {x, y});
+      }
+    }
+    std::optional<game::BoardPos> at;
+    if (event.position) {
+      const auto [x, y] = geometry.to_board_f(*event.position);
+      at = game::BoardPos{x, y};
+    }
+    if (app::text_drag::follow(app_, at, event.modifiers.shift, event.phase == DragPhase::Stopped))
+      return;
     if (event.phase == DragPhase::Started && event.press_origin) {
       const auto p = geometry.to_point(*event.press_origin);
       const auto& g = app_.game();
@@ -187,6 +219,9 @@ class MoveActions final : public ClickActions {
     }
     follow_stone_drag(app_, geometry, event);
   }
+
+ private:
+  paint::TextMeasure measure_;
 };
 
 // Region mode: a click takes or drops a point, a drag draws a rectangle, a double click clears.
@@ -255,7 +290,7 @@ class RegionActions final : public ClickActions {
 
 }  // namespace
 
-std::unique_ptr<BoardActions> actions_for(app::App& app) {
+std::unique_ptr<BoardActions> actions_for(app::App& app, paint::TextMeasure measure) {
   const ImGuiIO& io = ImGui::GetIO();
   const auto interaction = app.interaction();
   if (interaction == app::BoardInteraction::Region || interaction == app::BoardInteraction::Exclude)
@@ -264,7 +299,7 @@ std::unique_ptr<BoardActions> actions_for(app::App& app) {
   const auto tool = app.active_tool().value_or(app::Tool::Play);
   if (tool == app::Tool::Play || tool == app::Tool::Score)
     return std::make_unique<PressReleaseActions>(app);
-  if (tool == app::Tool::Move) return std::make_unique<MoveActions>(app);
+  if (tool == app::Tool::Move) return std::make_unique<MoveActions>(app, std::move(measure));
   if (app::board_tools::is_setup_tool(tool) || app::board_tools::is_mark_tool(tool))
     return std::make_unique<StrokeActions>(app, tool);
   if (app::board_tools::is_drawing_tool(tool) && tool != app::Tool::Text)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/board/text.h"
 #include "game/geometry.h"
 
 namespace tavro::app {
@@ -67,7 +68,8 @@ class BoardActions {
 };
 
 // The actions of the App's tool in hand. Every click ends in App::board_click; the Play tool's
-// press and release on one point counts as a click.
-std::unique_ptr<BoardActions> actions_for(app::App& app);
+// press and release on one point counts as a click. The Move tool finds the text drawings it
+// takes up with the measure of the board's texts; without one it moves stones only.
+std::unique_ptr<BoardActions> actions_for(app::App& app, board::paint::TextMeasure measure = {});
 
 }  // namespace tavro::board

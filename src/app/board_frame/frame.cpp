@@ -16,6 +16,7 @@
 #include "app/app/region_drag_state.h"
 #include "app/app/shape_outline_state.h"
 #include "app/app/stroke_state.h"
+#include "app/app/text_drag.h"
 #include "app/app/theme_preview_state.h"
 #include "app/board/candidates.h"
 #include "app/board/layers.h"
@@ -26,6 +27,7 @@
 #include "app/board/stones.h"
 #include "app/board/style.h"
 #include "app/board_frame/analysis_state.h"
+#include "app/board_frame/board_access.h"
 #include "app/board_frame/board_actions.h"
 #include "app/board_frame/guess_marks.h"
 #include "app/board_frame/logic.h"
@@ -36,6 +38,8 @@
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
+#include "app/review_panels/moves_rules.h"
+#include "app/review_panels/summary_rules.h"
 #include "app/status/activity.h"
 #include "app/status/draw/status_draw.h"
 #include "base/log.h"
@@ -43,6 +47,36 @@
 
 namespace tavro::board_frame {
 namespace {
+
+// The review's verdict on the node's move, from the kept answers before and after it; none while
+// the engine's judgement is hidden or not known.
+std::optional<board_access::Verdict> move_verdict(const app::App& app, game::NodeKey key) {
+  const auto& g = app.game();
+  const auto& node = g.node(key);
+  const auto parent = g.parent(key);
+  if (!node.move || !parent || !engine_moves_visible(app)) return std::nullopt;
+  const auto& analyses = app.session().store().analyses;
+  const auto before = analyses.find(*parent);
+  if (before == analyses.end() || !before->second.root) return std::nullopt;
+  const auto after = analyses.find(key);
+  const double side = node.move->color == game::Color::White ? -1.0 : 1.0;
+  std::optional<double> loss;
+  if (after != analyses.end() && after->second.root) {
+    loss = side * (before->second.root->score_lead - after->second.root->score_lead);
+  } else {
+    const review::Vertex played = node.move->point
+                                      ? review::Vertex::at(node.move->point->x, node.move->point->y)
+                                      : review::Vertex::pass();
+    if (auto c = before->second.candidates.find(played); c != before->second.candidates.end())
+      loss = side * (before->second.root->score_lead - c->second.score_lead);
+  }
+  if (!loss || !std::isfinite(*loss)) return std::nullopt;
+  const auto& classes = app.session().config().classes;
+  if (classes.size() == 0) return std::nullopt;
+  const auto label = review_panel::class_label(classes, classes.class_of(*loss));
+  return board_access::Verdict{label.key, label.name, label.number,
+                               moves_panel::signed_points(-*loss)};
+}
 
 game::ScreenPos screen_pos(ImVec2 p) { return {p.x, p.y}; }
 
@@ -729,7 +763,7 @@ void board_area_ui(BoardAreaCall& call) {
   }
   const ImGuiIO& io = ImGui::GetIO();
   const auto pointer = valid(io.MousePos);
-  auto actions = board::actions_for(app);
+  auto actions = board::actions_for(app, text_measure(call.ui));
 
   // Geometry.
   const gui::Rect fit = board_rect(area, view, game.width(), game.height());
@@ -882,6 +916,8 @@ void board_area_ui(BoardAreaCall& call) {
       });
       app.update_state<app::RegionDragState>([](app::RegionDragState& s) { s = {}; });
       app.update_state<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
+      app.update_state<app::text_drag::TextDragState>(
+          [](app::text_drag::TextDragState& s) { s.drag.reset(); });
     }
     // Cursor: the pointing hand over the notice, else what the tool asks for.
     if (hovered && pointer) {
@@ -906,6 +942,32 @@ void board_area_ui(BoardAreaCall& call) {
   }
   paint_regions(painter, call.ui, app, *geometry, pointer);
   if (!call.preview) text_box_ui(call.ui, app, *geometry, call.id);
+  // What a screen reader is told of the board; the cell it activates is clicked as the pointer
+  // would click it.
+  if (!call.preview) {
+    const auto position = game.board_at(node);
+    const auto& shown = game.node(node);
+    board_access::BoardAccessInput access;
+    access.board = position.get();
+    access.markup = shown.markup();
+    access.variations = static_cast<std::uint32_t>(shown.children.size());
+    if (shown.move) {
+      access.move = shown.move->color;
+      access.move_at = shown.move->point;
+    }
+    access.move_number = shown.move_number;
+    access.to_play = game.to_play(node);
+    access.announce = claims;
+    access.verdict = move_verdict(app, node);
+    std::optional<game::Point> activated;
+    app.update_state<app::ReaderState>([&](app::ReaderState& reader) {
+      activated = board_access::describe_board(reader, call.id, area, *geometry, access);
+    });
+    if (activated) {
+      const auto at = geometry->to_screen(activated->x, activated->y);
+      actions->click(*geometry, at, {});
+    }
+  }
   // The Count tool outlines what a click would mark: the group, or with Shift the chain.
   if (count_tool && pointer_over && pointer) {
     const auto p = geometry->to_point(*pointer);

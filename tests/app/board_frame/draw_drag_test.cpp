@@ -10,6 +10,7 @@
 #include "app/app/app.h"
 #include "app/app/board_state.h"
 #include "app/app/text_box.h"
+#include "app/app/text_drag.h"
 #include "app/i18n/localizer.h"
 #include "support/gui_harness.h"
 
@@ -277,6 +278,69 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
   tool(Tool::Play);
   g.frames(1);
   EXPECT_FALSE(app().state<tb::TextBoxState>().box);
+}
+
+// The Move tool carries a text drawing pressed on: shown where it is carried, written at the
+// release as one step, on whole points while Shift is held; a text changed meanwhile is left.
+TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
+  namespace td = app::text_drag;
+  const auto node = app().current_node();
+  const Drawing ko{d::Text{{}, {6, 2}, "Ko"}};
+  ASSERT_TRUE(app().apply_edit(game::SetDrawings{node, {ko}}));
+  tool(Tool::Move);
+  const auto before = steps();
+  const game::Board stones = *app().game().board_at(node);
+  auto text_at = [&]() -> BoardPos {
+    const auto list = drawings();
+    const auto* t = list.empty() ? nullptr : std::get_if<d::Text>(&list[0].shape);
+    return t != nullptr ? t->at : BoardPos{-1, -1};
+  };
+
+  g.move(at(6, 2));
+  g.frame();
+  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, {at(6, 2).x, at(6, 2).y}, {}});
+  g.frame();
+  for (float y = 2.5F; y <= 6.3F; y += 0.95F) {
+    g.move(at(3.4F, y));
+    g.frame();
+  }
+  ASSERT_TRUE(app().state<td::TextDragState>().drag);
+  EXPECT_EQ(text_at(), (BoardPos{6, 2})) << "nothing written before the release";
+  const auto shown = dd::shown_drawings(app(), node);
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_NEAR(std::get<d::Text>(shown[0].shape).at.x, 3.4F, 0.05F);
+  g.push(gui::PointerButtonEvent{
+      gui::PointerButton::Primary, false, {at(3.4F, 6.3F).x, at(3.4F, 6.3F).y}, {}});
+  g.frames(2);
+  EXPECT_FALSE(app().state<td::TextDragState>().drag);
+  EXPECT_NEAR(text_at().x, 3.4F, 0.05F);
+  EXPECT_NEAR(text_at().y, 6.3F, 0.05F);
+  EXPECT_EQ(steps(), before + 1);
+  EXPECT_TRUE(*app().game().board_at(node) == stones) << "the stones stay";
+
+  // With Shift the text lands on the nearest point, kept on the board.
+  g.key(gui::KeyEvent{LEFT_SHIFT, true, false, {.shift = true}});
+  g.frame();
+  g.drag(at(3.4F, 6.3F), at(8.7F, 7.4F), 5);
+  g.key(gui::KeyEvent{LEFT_SHIFT, false, false, {}});
+  g.frames(1);
+  EXPECT_EQ(text_at(), (BoardPos{8, 7}));
+  EXPECT_EQ(steps(), before + 2);
+
+  // Removed while carried: the release writes nothing back.
+  g.move(at(8, 7));
+  g.frame();
+  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, {at(8, 7).x, at(8, 7).y}, {}});
+  g.frame();
+  g.move(at(5, 5));
+  g.frame();
+  g.move(at(4, 5));
+  g.frame();
+  ASSERT_TRUE(app().state<td::TextDragState>().drag);
+  ASSERT_TRUE(app().apply_edit(game::SetDrawings{node, {}}));
+  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, {at(4, 5).x, at(4, 5).y}, {}});
+  g.frames(2);
+  EXPECT_TRUE(drawings().empty());
 }
 
 }  // namespace

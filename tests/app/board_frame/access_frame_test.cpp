@@ -1,0 +1,64 @@
+// The board as a screen reader meets it, through whole frames: the grid and its description
+// always, the cells and the status line only while a reader listens, and a cell's default action
+// taking the path of a click.
+#include <gtest/gtest.h>
+
+#include "app/app/app.h"
+#include "app/app/reader_state.h"
+#include "support/gui_harness.h"
+
+namespace tavro::board_frame {
+namespace {
+using gui_testing::GuiHarness;
+
+TEST(BoardAccessFrame, TheReaderWalksTheCellsAndActivatesOne) {
+  GuiHarness g;
+  g.harness().startup.sgf =
+      g.harness().write_file("a.sgf", "(;GM[1]FF[4]SZ[9]PL[W]AB[dd]LB[cg:A])");
+  g.start();
+  ASSERT_TRUE(g.frames_until([&] { return g.app().game().width() == 9; }, 500));
+  g.frames(2);
+  const auto& reader = g.app().state<app::ReaderState>();
+  auto find = [&](app::ReaderRole role, std::string_view name) { return reader.find(role, name); };
+  auto ask = [&](std::uint32_t id) {
+    g.app().update_state<app::ReaderState>(
+        [&](app::ReaderState& r) { r.request_default_action(id); });
+  };
+  const auto* grid = find(app::ReaderRole::Grid, "Go board");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->description, "9×9 board, White to play");
+  EXPECT_EQ(reader.count(app::ReaderRole::Cell), 0U) << "no listener: no cells";
+
+  g.app().update_state<app::ReaderState>([](app::ReaderState& r) { r.listening = true; });
+  g.frames(2);
+  EXPECT_EQ(reader.count(app::ReaderRole::Cell), 81U);
+  EXPECT_NE(find(app::ReaderRole::Cell, "C3; label A"), nullptr);
+  EXPECT_NE(find(app::ReaderRole::Cell, "D6, black stone"), nullptr);
+  EXPECT_NE(find(app::ReaderRole::Status, "Move 0, no stone played."), nullptr);
+
+  // The default action on E5 plays there as a click would; the status line follows.
+  const auto* e5 = find(app::ReaderRole::Cell, "E5");
+  ASSERT_NE(e5, nullptr);
+  const auto root = g.app().current_node();
+  ask(e5->id);
+  g.frames(2);
+  ASSERT_NE(g.app().current_node(), root);
+  const auto& move = g.app().game().node(g.app().current_node()).move;
+  ASSERT_TRUE(move);
+  EXPECT_EQ(move->color, game::Color::White);
+  EXPECT_EQ(move->point, (game::Point{4, 4}));
+  EXPECT_NE(find(app::ReaderRole::Status, "Move 1: White E5."), nullptr);
+  EXPECT_NE(find(app::ReaderRole::Cell, "E5, white stone, the last move"), nullptr);
+
+  // With Add Black in hand the same action sets a stone up instead.
+  g.app().run_command(app::command::SelectTool{app::Tool::SetupBlack});
+  g.frames(1);
+  const auto* a1 = find(app::ReaderRole::Cell, "A1");
+  ASSERT_NE(a1, nullptr);
+  ask(a1->id);
+  g.frames(2);
+  EXPECT_EQ(g.app().game().board_at(g.app().current_node())->at({0, 8}), 1);
+}
+
+}  // namespace
+}  // namespace tavro::board_frame
