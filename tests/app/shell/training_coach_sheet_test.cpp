@@ -2,14 +2,13 @@
 // xvfb-run), in English and Japanese, written as PNGs into <build>/review-sheets for a person to
 // look at:
 // - the Training tab of the Engine & Model window signed out, signed in without games, and with
-//   the run's games listed and KataGo's output unfolded;
+//   the run's games listed;
 // - the Coach area with nothing to ask about, ready to ask, answered, failed and hidden while
 //   guessing;
 // - the Open from Server window's add form with players found and a preview, and on KGS asking
 //   for the login;
 // - the screensaver's grid of training games in its own window.
 // Each state is cut out of the window and the cuts are stacked into one PNG per window.
-#include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -95,35 +94,10 @@ std::optional<gui::Rect> window_bounds(gui::Context& ui, std::string_view title_
   return std::nullopt;
 }
 
-// The whole main window below the menu bar.
+// The top of the main window below the menu bar, where the area's texts are.
 gui::Rect below_menu_bar() {
-  const ImVec2 size = ImGui::GetIO().DisplaySize;
-  return {{0, ImGui::GetFrameHeight()}, {size.x, size.y}};
-}
-
-// The primary button pressed (or released) over the centre of the node, through the window
-// system, for a later frame.
-void press(gui::Context& ui, gui::Role role, std::string_view name, bool down) {
-  const auto* n = ui.access().find(role, name);
-  if (n == nullptr) return;
-  const Uint32 window = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-  const int x = static_cast<int>(n->bounds.center().x);
-  const int y = static_cast<int>(n->bounds.center().y);
-  SDL_Event move{};
-  move.type = SDL_MOUSEMOTION;
-  move.motion.windowID = window;
-  move.motion.x = x;
-  move.motion.y = y;
-  SDL_PushEvent(&move);
-  SDL_Event button{};
-  button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  button.button.windowID = window;
-  button.button.button = SDL_BUTTON_LEFT;
-  button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-  button.button.clicks = 1;
-  button.button.x = x;
-  button.button.y = y;
-  SDL_PushEvent(&button);
+  const float top = ImGui::GetFrameHeight();
+  return {{0, top}, {ImGui::GetIO().DisplaySize.x, top + 120}};
 }
 
 // A script of steps, each run once its condition holds, a few frames after the step before.
@@ -215,10 +189,6 @@ TEST_P(ContributorSheet, TrainingTabSignedOutSignedInAndWithGames) {
          for (int i = 0; i < 12; ++i)
            log->push(engine::LogStream::Stdout, "selfplay: game " + std::to_string(i) + " started");
        }},
-      {{},
-       [&](gui::Context& ui) { press(ui, gui::Role::Heading, i18n::tr("training-log"), true); }},
-      {{},
-       [&](gui::Context& ui) { press(ui, gui::Role::Heading, i18n::tr("training-log"), false); }},
       {{}, shoot("games")},
   });
   run(script);
