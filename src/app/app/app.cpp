@@ -126,7 +126,6 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
     s.wake = a.services_.repaint;
   });
   if (!a.services_.getenv) a.services_.getenv = process_getenv;
-  a.server_cache_ = a.services_.servers ? a.services_.servers : std::make_shared<ServerCache>();
   a.settings_ = startup.settings;
   (void)repair_analysis_numbers(a.settings_);
   a.normal_mode_ = !startup.screenshots.has_value();
@@ -333,15 +332,10 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
                                     engine::to_string(r.error())));
     }
   }
-  // 15. The followed players of the server cache, read in the background.
+  // 15. The followed players of the server cache, read in the background; the servers' state
+  // starts when it arrives.
   servers_app_ = std::make_unique<ServersApp>(*this);
-  if (!services_.servers) {
-    load_server_sources();
-  } else {
-    // A record of followed players given by the caller: the servers read the data folder's cache
-    // at once (a test's small one, or none).
-    servers_app_->adopt(servers::ServerCache::load(data_root_ / "servers"), servers_client());
-  }
+  load_server_sources();
   // The stored layout, the saved layouts and the pop-outs; one that cannot be read is kept.
   std::vector<std::string> layout_problems;
   update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
@@ -814,21 +808,7 @@ void App::copy_game() {
                              });
 }
 
-void App::open_from_server() {
-  servers_app_->prepare();
-  servers_window_.open = true;
-  // Nothing reaches a server while the documented scenes are drawn.
-  if (normal_mode_ && services_.refresh_source) {
-    for (const auto& p : stale_sources(server_cache_->sources, unix_ms() / 1000))
-      services_.refresh_source(p);
-  }
-  if (!servers_window_.selected && settings_.ui.server_source &&
-      server_cache_->find(settings_.ui.server_source->server, settings_.ui.server_source->id)) {
-    servers_window_.search.clear();
-    servers_window_.status.clear();
-    select_source(servers_window_, *server_cache_, settings_.ui.server_source);
-  }
-}
+void App::open_from_server() { servers_app_->prepare(); }
 
 void App::record_layout_change(docking::LayoutSnapshot before) {
   layout_history_.record(std::move(before), docking::snapshot(*windows_));

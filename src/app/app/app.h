@@ -44,7 +44,6 @@
 #include "app/app/file_browser_state.h"
 #include "app/app/frame_state.h"
 #include "app/app/layout_dialogs.h"
-#include "app/app/server_sources.h"
 #include "app/app/services.h"
 #include "app/app/session.h"
 #include "app/app/settings_changes.h"
@@ -477,12 +476,8 @@ class App {
   [[nodiscard]] bool holds_data_folder() const { return data_lock_.held(); }
   [[nodiscard]] settings::SecretStore& credentials() { return *credentials_; }
   [[nodiscard]] CatalogueRecord& catalogue() { return catalogue_; }
-  [[nodiscard]] ServersWindow& servers_window() { return servers_window_; }
-  [[nodiscard]] ServerCache& server_cache() { return *server_cache_; }
   // The Go servers: their state over the cache of followed players, the Open from Server window.
   [[nodiscard]] ServersApp& servers() { return *servers_app_; }
-  // The followed players read from the data folder's server cache have arrived.
-  [[nodiscard]] bool server_sources_loaded() const { return server_sources_loaded_; }
   [[nodiscard]] const runtime::UiEventSender& sender() const { return sender_; }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
   [[nodiscard]] const engine::UpdateReceiver& engine_updates() const { return engine_updates_; }
@@ -682,15 +677,12 @@ class App {
   std::optional<EngineOffer> update_offer_;
   std::string catalogue_fetched_;  // the engine catalogue address of the newest fetch
   AppUpdates updates_;
-  std::shared_ptr<ServerCache> server_cache_;
-  ServersWindow servers_window_;
   std::optional<std::string> comment_draft_;
   FilesState files_;
   std::optional<OpenFileBrowser> browser_;
   FileBrowserJobs browser_jobs_;
   std::unique_ptr<AppTrainingDocument> training_document_;
   std::unique_ptr<contribute::Training> training_;
-  bool server_sources_loaded_ = false;
   std::unique_ptr<ServersApp> servers_app_;
   StateSet states_;
   FrameBookkeeping frame_book_;

@@ -267,7 +267,6 @@ void App::apply_opened(files::OpenedRecord record, const files::IncomingGame& in
                    files_.start_folder_hint.reset();
                  },
                  [&](const files::incoming::Server&) {
-                   servers_window_.open = false;
                    servers_app_->close();
                    flags_.open_from_url = false;
                  },

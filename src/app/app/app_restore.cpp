@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <ctime>
-
 #include "app/app/app.h"
 #include "app/app/servers_app.h"
 #include "base/log.h"
@@ -15,20 +13,11 @@
 
 namespace tavro::app {
 
-namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::restore";
 constexpr const char* DEAD_ADDRESS = "http://127.0.0.1:9";
-
-std::string date_of(std::optional<std::int64_t> seconds) {
-  if (!seconds) return {};
-  std::time_t t = static_cast<std::time_t>(*seconds);
-  std::tm tm{};
-  if (!::gmtime_r(&t, &tm)) return {};
-  return fmt::format("{:04}-{:02}-{:02}", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
-}
 }  // namespace
 
 std::vector<std::string> server_base_addresses(bool normal_mode) {
@@ -53,28 +42,6 @@ std::shared_ptr<servers::HttpClient> App::servers_client() {
       std::chrono::milliseconds(0), std::chrono::milliseconds(1));
 }
 
-ServerCache server_sources_from(const servers::ServerCache& cache) {
-  ServerCache out;
-  for (const auto& s : cache.sources()) {
-    Source source;
-    source.player = settings::PlayerRef{static_cast<settings::ServerKind>(s.player.server),
-                                        s.player.id, s.player.name};
-    source.last_refreshed = s.last_refreshed;
-    source.older = s.older;
-    auto& games = out.games[{source.player.server, source.player.id}];
-    // Read in place: the cache keeps a loaded list packed, and building its records would cost
-    // as much again as the load.
-    const auto list = cache.game_list(s.player.server, s.player.id);
-    games.reserve(list.size());
-    for (const auto g : list) {
-      games.push_back(GameSummary{std::string(g.id()), std::string(g.black_name()),
-                                  std::string(g.white_name()), date_of(g.ended())});
-    }
-    out.sources.push_back(std::move(source));
-  }
-  return out;
-}
-
 void App::load_server_sources() {
   auto root = data_root_ / "servers";
   auto sender = sender_;
@@ -82,7 +49,6 @@ void App::load_server_sources() {
     auto r = runtime::run_guarded("servers", [&] {
       auto full = std::make_shared<servers::ServerCache>(servers::ServerCache::load(root));
       ServerSourcesLoaded loaded;
-      loaded.cache = std::make_shared<ServerCache>(server_sources_from(*full));
       loaded.full = std::move(full);
       return loaded;
     });
@@ -106,22 +72,9 @@ bool App::handle_server_sources(ue::ServerUpdate& update) {
     servers_app_->apply_record_loaded(std::move(*loaded->record));
     return true;
   }
-  if (loaded->full) servers_app_->adopt(std::move(*loaded->full), servers_client());
-  if (!loaded->cache) return true;
-  // Players followed before the cache arrived stay, after the stored ones.
-  auto earlier = std::move(*server_cache_);
-  *server_cache_ = std::move(*loaded->cache);
-  for (auto& s : earlier.sources) {
-    if (server_cache_->find(s.player.server, s.player.id)) continue;
-    auto key = std::pair{s.player.server, s.player.id};
-    if (auto g = earlier.games.find(key); g != earlier.games.end())
-      server_cache_->games[key] = std::move(g->second);
-    server_cache_->sources.push_back(std::move(s));
-  }
-  server_sources_loaded_ = true;
-  log::debug(TARGET, fmt::format("followed players read: {}", server_cache_->sources.size()));
-  if (servers_window_.selected)
-    select_source(servers_window_, *server_cache_, servers_window_.selected);
+  if (!loaded->full) return false;
+  log::debug(TARGET, fmt::format("followed players read: {}", loaded->full->sources().size()));
+  servers_app_->adopt(std::move(*loaded->full), servers_client());
   return true;
 }
 

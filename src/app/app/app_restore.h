@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app/server_sources.h"
 #include "servers/client.h"
 #include "servers/state.h"
 
@@ -16,13 +15,9 @@ namespace tavro::app {
 // loopback discard port for every one while the documented scenes are drawn.
 std::vector<std::string> server_base_addresses(bool normal_mode);
 
-// The App's record of the followed players and their games, from the cache read from disk.
-ServerCache server_sources_from(const servers::ServerCache& cache);
-
 // The payload of the UiEvent ServerUpdate that hands the loaded cache to the App.
 struct ServerSourcesLoaded {
-  std::shared_ptr<ServerCache> cache;
-  // The cache itself, for the servers' state.
+  // The cache read from disk, for the servers' state.
   std::shared_ptr<servers::ServerCache> full;
   // Or one server job's event, or the record loader's answer.
   std::shared_ptr<servers::ServersEvent> event;

@@ -16,7 +16,6 @@
 
 #include "app/analysis/failure_report.h"
 #include "app/app/record_files.h"
-#include "app/app/server_sources.h"
 #include "app/app/updates.h"
 #include "app/clipboard/clipboard.h"
 #include "app/engine_setup/ranking.h"
@@ -111,11 +110,9 @@ struct AppServices {
   bool first_run_at_start = true;
   // Receives the engine failure reports of the start-up decision; empty: logged only.
   std::function<void(analysis::EngineFailure)> engine_failure;
-  std::shared_ptr<ServerCache> servers;  // empty: read from the data folder's "servers" cache
   // At start, by the copy that holds the data folder: removes what an earlier self-update left
   // (the installed copy's staging and the "updates" folder). Empty: only the "updates" folder.
   std::function<void(const std::filesystem::path& data_root)> clean_up_updates;
-  std::function<void(const settings::PlayerRef&)> refresh_source;
   // The client of the Go servers' jobs (Open from Server); empty: the program's default client,
   // or one that reaches nothing while the scenes are drawn.
   std::shared_ptr<servers::HttpClient> servers_http;

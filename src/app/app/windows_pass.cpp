@@ -84,7 +84,6 @@ void App::set_window_closed(WindowId id) {
       flags_.reanalyze = false;
       break;
     case WindowId::OpenFromServer:
-      servers_window_.open = false;
       servers_app_->close();
       break;
     case WindowId::OpenFromUrl:

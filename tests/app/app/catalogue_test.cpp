@@ -1,11 +1,9 @@
-// Catalogue slots, download sizes of the chosen setup and the server window's sources.
+// Catalogue slots and download sizes of the chosen setup.
 #include "app/app/catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-
-#include "app/app/server_sources.h"
 
 namespace fs = std::filesystem;
 using namespace tavro::app;
@@ -135,42 +133,4 @@ TEST(SipHash13, DependsOnEveryByteAndItsPlace) {
   EXPECT_NE(hash(""), hash(std::string_view("\0", 1)));
   EXPECT_NE(hash("12345678"), hash("123456789"));
   EXPECT_EQ(hash("same"), hash("same"));
-}
-
-TEST(ServerSources, StaleAfterFiveMinutes) {
-  using tavro::settings::PlayerRef;
-  const std::int64_t now = 10'000;
-  std::vector<Source> sources = {
-      {PlayerRef{{}, "a", "A"}, now - 300, {}},  // fresh
-      {PlayerRef{{}, "b", "B"}, now - 301, {}},  // stale
-      {PlayerRef{{}, "c", "C"}, std::nullopt, {}},
-      {PlayerRef{{}, "d", "D"}, now + 50, {}},  // in the future: fresh
-  };
-  auto stale = stale_sources(sources, now);
-  ASSERT_EQ(stale.size(), 2U);
-  EXPECT_EQ(stale[0].id, "b");
-  EXPECT_EQ(stale[1].id, "c");
-}
-
-TEST(ServerSources, SelectionKeepsTheCursorOnlyForTheSamePlayer) {
-  using tavro::settings::PlayerRef;
-  ServerCache cache;
-  PlayerRef a{{}, "a", "A"}, b{{}, "b", "B"};
-  cache.sources = {{a, 1, std::string("page-a")}, {b, 1, std::string("page-b")}};
-  cache.games[{a.server, "a"}] = {GameSummary{"g1", "x", "y", ""}};
-  ServersWindow w;
-  select_source(w, cache, a);
-  EXPECT_EQ(w.older, "page-a");
-  EXPECT_EQ(w.rows->size(), 1U);
-  w.older = "page-a-3";  // the table reached older pages
-  select_source(w, cache, a);
-  EXPECT_EQ(w.older, "page-a-3");
-  select_source(w, cache, b);
-  select_source(w, cache, a);
-  EXPECT_EQ(w.older, "page-a");
-  select_source(w, cache, PlayerRef{{}, "zz", "nobody"});
-  EXPECT_TRUE(w.rows->empty());
-  EXPECT_FALSE(w.older);
-  select_source(w, cache, std::nullopt);
-  EXPECT_FALSE(w.selected);
 }

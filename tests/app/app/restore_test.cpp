@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/app/harness.h"
+#include "app/app/servers_app.h"
 #include "servers/cache.h"
 #include "test_util.h"
 
@@ -206,18 +207,17 @@ TEST(AppRestore, TheFollowedPlayersAreReadFromTheServerCacheInTheBackground) {
     g.ended = 1'700'000'000;
     ASSERT_FALSE(cache.merge_page(servers::ServerKind::Kgs, "ana", {g}, 1'700'000'100));
   }
-  h.services.servers.reset();
   auto& a = h.start();
-  ASSERT_TRUE(h.frames_until([&] { return a.server_sources_loaded(); }));
-  ASSERT_EQ(a.server_cache().sources.size(), 1U);
-  EXPECT_EQ(a.server_cache().sources[0].player.id, "ana");
-  EXPECT_EQ(a.server_cache().sources[0].player.server, settings::ServerKind::Kgs);
-  const auto* source = a.server_cache().find(settings::ServerKind::Kgs, "ana");
-  ASSERT_NE(source, nullptr);
-  auto games = a.server_cache().games.at({settings::ServerKind::Kgs, "ana"});
+  ASSERT_TRUE(h.frames_until([&] { return a.servers().state() != nullptr; }));
+  const auto& read = a.servers().state()->cache();
+  ASSERT_EQ(read.sources().size(), 1U);
+  EXPECT_EQ(read.sources()[0].player.id, "ana");
+  EXPECT_EQ(read.sources()[0].player.server, servers::ServerKind::Kgs);
+  EXPECT_EQ(read.sources()[0].last_refreshed, 1'700'000'100);
+  auto games = read.games(servers::ServerKind::Kgs, "ana");
   ASSERT_EQ(games.size(), 1U);
-  EXPECT_EQ(games[0].white, "Ben");
-  EXPECT_EQ(games[0].date, "2023-11-14");
+  EXPECT_EQ(games[0].white.name, "Ben");
+  EXPECT_EQ(games[0].ended, 1'700'000'000);
 }
 
 TEST(AppRestore, ServerBaseAddressesAreTheBuiltInOnesOrTheDeadLoopback) {

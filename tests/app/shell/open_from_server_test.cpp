@@ -378,5 +378,39 @@ TEST(OpenFromServerRules, StaleSourcesAndTheSignInSubmission) {
   EXPECT_TRUE(w.pending_sign_in);
 }
 
+TEST(OpenFromServerRules, SelectingASourceEmptiesTheFieldsAndAnotherForgetsThePick) {
+  struct Case {
+    const char* name;
+    std::string other;  // the source selected second
+    bool keeps_pick;
+  };
+  for (const auto& c :
+       {Case{"the same source again", "1", true}, Case{"another source", "2", false}}) {
+    SCOPED_TRACE(c.name);
+    app::OpenFromServerWindow w;
+    ofs::select_source(w, pnr("1"));
+    w.shown = pnr("1");
+    w.marked_seen = pnr("1");
+    w.selected_game = "g1";
+    ofs::open_add_form(w, 0.0);
+    ASSERT_TRUE(w.add_form);
+    w.add_form->password = "secret";
+    w.account = "ana";
+    w.password = "pw";
+    w.pending_sign_in = pnr("1");
+
+    ofs::select_source(w, pnr(c.other));
+    ASSERT_TRUE(w.selected);
+    EXPECT_EQ(w.selected->id, c.other);
+    EXPECT_FALSE(w.add_form);
+    EXPECT_TRUE(w.account.empty());
+    EXPECT_TRUE(w.password.empty());
+    EXPECT_FALSE(w.pending_sign_in);
+    EXPECT_EQ(w.shown.has_value(), c.keeps_pick);
+    EXPECT_EQ(w.marked_seen.has_value(), c.keeps_pick);
+    EXPECT_EQ(w.selected_game.has_value(), c.keeps_pick);
+  }
+}
+
 }  // namespace
 }  // namespace tavro::shell

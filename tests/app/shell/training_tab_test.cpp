@@ -214,6 +214,7 @@ TEST(TrainingTab, TheRunsGamesAreListedAndOpenTakesOneIntoTheMainView) {
   // No game yet: the list says how games get there.
   EXPECT_TRUE(window_painted(g, "Training games"));
   EXPECT_TRUE(window_painted(g, "Turn on KataGo Training"));
+  EXPECT_FALSE(window_painted(g, "[Turn on")) << "the message is its text, not looked up again";
 
   auto* training = g.app().training();
   auto report = [&](const std::string& id, std::vector<std::string> moves, const char* next) {

@@ -20,6 +20,7 @@
 #include "app/app/update_banner.h"
 #include "app/shell/scenes.h"
 #include "support/https_server.h"
+#include "support/picture_sheet.h"
 #include "support/window_run.h"
 
 namespace tavro::shell {
@@ -79,44 +80,6 @@ provision::ModelAsset model(std::string id) {
   provision::ModelAsset m;
   m.id = std::move(id);
   return m;
-}
-
-// The part of the picture inside `r` (in points; `scale` pixels a point), with a margin.
-gui::Picture cut(const gui::Picture& p, gui::Rect r, float scale) {
-  const auto clampi = [](float v, std::uint32_t hi) {
-    return static_cast<std::uint32_t>(std::clamp(v, 0.0F, static_cast<float>(hi)));
-  };
-  const std::uint32_t x0 = clampi((r.min.x - 4) * scale, p.width);
-  const std::uint32_t x1 = clampi((r.max.x + 4) * scale, p.width);
-  const std::uint32_t y0 = clampi((r.min.y - 4) * scale, p.height);
-  const std::uint32_t y1 = clampi((r.max.y + 4) * scale, p.height);
-  gui::Picture out;
-  out.width = x1 - x0;
-  out.height = y1 - y0;
-  out.rgba.reserve(std::size_t{out.width} * out.height * 4);
-  for (std::uint32_t y = y0; y < y1; ++y) {
-    const auto* row = p.rgba.data() + (std::size_t{y} * p.width + x0) * 4;
-    out.rgba.insert(out.rgba.end(), row, row + std::size_t{out.width} * 4);
-  }
-  return out;
-}
-
-// The cuts one under the other, 8 pixels of grey between them.
-gui::Picture stack(const std::vector<gui::Picture>& parts) {
-  gui::Picture out;
-  for (const auto& p : parts) {
-    out.width = std::max(out.width, p.width);
-    out.height += p.height + 8;
-  }
-  out.rgba.assign(std::size_t{out.width} * out.height * 4, 128);
-  std::uint32_t top = 0;
-  for (const auto& p : parts) {
-    for (std::uint32_t y = 0; y < p.height; ++y)
-      std::copy_n(p.rgba.data() + std::size_t{y} * p.width * 4, std::size_t{p.width} * 4,
-                  out.rgba.data() + (std::size_t{top + y} * out.width) * 4);
-    top += p.height + 8;
-  }
-  return out;
 }
 
 class UpdateBannerSheet : public ::testing::TestWithParam<const char*> {};
@@ -236,13 +199,14 @@ TEST_P(UpdateBannerSheet, EveryStateOfBothRows) {
     ASSERT_NE(found, shots.end());
     ASSERT_TRUE(found->second.banner) << "the banner is shown";
     ASSERT_GT(found->second.picture.width, 0U);
-    parts.push_back(cut(found->second.picture, *found->second.banner, scale));
+    parts.push_back(picture_sheet::cut(found->second.picture, *found->second.banner, scale));
     gui_testing::Shot shot{parts.back().width, parts.back().height, parts.back().rgba};
     EXPECT_FALSE(shot.blank()) << "the banner has ink";
   }
   const fs::path out = fs::path(TAVRO_BINARY_DIR) / "review-sheets";
   fs::create_directories(out);
-  const auto error = scenes::write_png(stack(parts), out / ("update-banner-" + language + ".png"));
+  const auto error =
+      scenes::write_png(picture_sheet::stack(parts), out / ("update-banner-" + language + ".png"));
   EXPECT_FALSE(error.has_value()) << *error;
   fs::remove_all(folder, ec);
 }

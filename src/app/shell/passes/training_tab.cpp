@@ -168,7 +168,7 @@ std::optional<std::string> games_list(gui::Context& ui, const app::App& app,
   const auto rows = tab::game_rows(training.games());
   if (rows.empty()) {
     const auto note = services::feed::empty_message(false, app.settings().contribute.running);
-    if (note) coloured_label(ui, gui::theme_colors(ui).weak_text, i18n::tr(*note));
+    if (note) coloured_label(ui, gui::theme_colors(ui).weak_text, *note);
     return open;
   }
   if (!ImGui::BeginTable("training_games", 4, ImGuiTableFlags_SizingFixedFit)) return open;
