@@ -1,5 +1,4 @@
 #include "docking/popout.h"
-#include "docking/popout_size.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "docking/popout_size.h"
 #include "tree_text.h"
 
 namespace tavro::docking {
