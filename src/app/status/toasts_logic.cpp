@@ -1,10 +1,6 @@
 #include "app/status/toasts_logic.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
-
-#include "app/status/toast_wake.h"
 
 namespace tavro::status::toasts {
 
@@ -68,21 +64,6 @@ void mark_shown_id(notices::Notices& notices, std::uint64_t id, double now) {
 void finish(notices::Notices& notices, double now, const ToastFrame& frame) {
   if (frame.hovered) mark_shown_id(notices, *frame.hovered, now);
   if (frame.removed) (void)remove_id(notices, *frame.removed);
-}
-
-std::optional<std::chrono::milliseconds> next_expiry_in(const notices::Notices& notices,
-                                                        double now) {
-  std::optional<double> soonest;
-  for (const auto& n : notices.items()) {
-    if (n.kind == notices::NoticeKind::Error || n.action || !n.first_shown) continue;
-    const double left = *n.first_shown + notices::NOTICE_LIFETIME_SECONDS - now;
-    if (!std::isfinite(left)) continue;
-    soonest = soonest ? std::min(*soonest, left) : left;
-  }
-  if (!soonest) return std::nullopt;
-  const double ms =
-      std::clamp(std::ceil(*soonest * 1000.0), 1.0, notices::NOTICE_LIFETIME_SECONDS * 1000.0);
-  return std::chrono::milliseconds(static_cast<std::int64_t>(ms));
 }
 
 }  // namespace tavro::status::toasts

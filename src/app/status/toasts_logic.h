@@ -24,6 +24,7 @@ inline constexpr float COLUMN_WIDTH = 360.0F;
 inline constexpr float EDGE_OFFSET = 12.0F;
 inline constexpr float CARD_GAP = 6.0F;
 inline constexpr float OUTLINE = 1.5F;
+inline constexpr int REPAINT_MS = 250;
 // Bounded drawing: a notice's text is shown up to this many bytes (the log keeps it whole).
 inline constexpr std::size_t MAX_SHOWN_BYTES = 2000;
 

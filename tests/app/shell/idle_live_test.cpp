@@ -1,7 +1,7 @@
 // An idle program draws nothing: in a real window on a display of its own, with the analysed
 // 300-move record open, five seconds pass without a frame once two have passed since the window's
-// fourth frame, with the main window alone and with two pop-outs opened in that frame, each in a
-// window of its own. The frames drawn meanwhile are
+// fourth frame and no notice is listed, with the main window alone and with two pop-outs opened
+// in that frame, each in a window of its own. The frames drawn meanwhile are
 // listed with their times when any are.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -33,35 +33,43 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
     std::optional<std::chrono::steady_clock::time_point> first;
     std::vector<long> idle_frames_ms;
     std::size_t open = 0;
+    std::optional<std::chrono::steady_clock::time_point> opened;
     auto status = w.run(
         [&](gui::Context& ui, int frame) {
           const auto now = std::chrono::steady_clock::now();
           app::App& a = *w.app();
-          // The seconds count from the frame that opens the pop-outs (the window's first frames
-          // may be slow on a busy machine).
-          if (frame == 3) first = now;
-          if (!first) {
+          if (frame < 3) {
             ui.request_repaint();
             return true;
           }
-          if (frame == 3 && popouts > 0) {
+          if (frame == 3) {
+            opened = now;
             auto& windows = a.windows();
-            for (auto kind : {docking::EditorKind::board, docking::EditorKind::summary}) {
+            for (int i = 0; i < popouts; ++i) {
+              const auto kind = i == 0 ? docking::EditorKind::board : docking::EditorKind::summary;
               if (auto key = windows.main_tree().find_editor(docking::Editor::of(kind)))
                 (void)windows.duplicate_area({docking::WindowRef::main(), *key}, std::nullopt);
             }
-            ui.request_repaint();
+          }
+          // Idle from two seconds after the pop-outs opened, once no notice is listed (a listed
+          // notice is redrawn four times a second until it expires).
+          if (!first) {
+            if (now - *opened < 2s || !a.notices().items().empty()) {
+              ui.request_repaint_after(100ms);
+              return true;
+            }
+            first = now;
           }
           const auto t = now - *first;
-          if (t >= 2s && t < 7s)
+          if (t > 0s && t < 5s)
             idle_frames_ms.push_back(static_cast<long>(
                 std::chrono::duration_cast<std::chrono::milliseconds>(t).count()));
-          if (t >= 7s) {
+          if (t >= 5s) {
             open = a.windows().popouts().size();
             return false;
           }
           // The script's own frame at the end of the idle seconds.
-          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(7s - t));
+          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(5s - t));
           return true;
         },
         40s);

@@ -11,7 +11,6 @@
 #include "app/status/empty_note.h"
 #include "app/status/engine_status.h"
 #include "app/status/focus_hint.h"
-#include "app/status/toast_wake.h"
 #include "app/status/toasts_logic.h"
 
 namespace tavro::status {
@@ -45,38 +44,12 @@ TEST_F(Notices, ExpiryByKindAndButton) {
       action = notices::NoticeAction{
           "Recompute", notices::notice_target::Command{keymap::Action::RecomputeAnalysis}};
     list.push(c.kind, notices::words("x"), action);
-    // Not drawn yet: no expiry to wake for.
-    EXPECT_FALSE(toasts::next_expiry_in(list, 100.0));
     list.expire(100.0);
-    // The one frame it needs is at its expiry; a card that stays needs none.
-    const auto wake = toasts::next_expiry_in(list, 102.5);
-    EXPECT_EQ(wake.has_value(), !c.kept_at_8);
-    if (wake) {
-      EXPECT_EQ(wake->count(), 5500);
-    }
     list.expire(107.9);
     EXPECT_EQ(list.items().size(), 1u);
-    if (wake) {
-      EXPECT_EQ(toasts::next_expiry_in(list, 107.9999)->count(), 1);
-    }
     list.expire(108.0);
     EXPECT_EQ(list.items().size(), c.kept_at_8 ? 1u : 0u);
   }
-}
-
-// Several cards: the earliest expiry of those that expire; a clock gone wrong wakes at once at
-// worst, never later than a card's whole life.
-TEST_F(Notices, TheCornerWakesForTheFirstExpiryOnly) {
-  notices::Notices list;
-  list.push(NoticeKind::Error, notices::words("stays"), std::nullopt);
-  list.push(NoticeKind::Info, notices::words("first"), std::nullopt);
-  list.expire(10.0);
-  list.push(NoticeKind::Warning, notices::words("second"), std::nullopt);
-  list.expire(13.0);
-  EXPECT_EQ(toasts::next_expiry_in(list, 13.0)->count(), 5000);
-  EXPECT_EQ(toasts::next_expiry_in(list, 0.0)->count(), 8000);
-  EXPECT_EQ(toasts::next_expiry_in(list, 1e9)->count(), 1);
-  EXPECT_EQ(toasts::next_expiry_in(list, std::numeric_limits<double>::quiet_NaN()), std::nullopt);
 }
 
 TEST_F(Notices, EqualPostMovesLastWithANewIdAndRemovalIsById) {

@@ -11,7 +11,6 @@
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
 #include "app/status/draw/status_draw.h"
-#include "app/status/toast_wake.h"
 
 namespace tavro::status::draw {
 
@@ -117,6 +116,7 @@ std::vector<notices::NoticeTarget> toasts_ui(gui::Context& ui, notices::Notices&
   toasts::ToastFrame frame;
   const auto& items = list.items();
   if (items.empty()) return {};
+  ui.request_repaint_after(std::chrono::milliseconds(toasts::REPAINT_MS));
   const float z = ui.zoom();
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(ImVec2(vp->Pos.x + vp->Size.x - toasts::EDGE_OFFSET * z,
@@ -150,8 +150,6 @@ std::vector<notices::NoticeTarget> toasts_ui(gui::Context& ui, notices::Notices&
   ImGui::End();
   ImGui::PopStyleVar(2);
   toasts::finish(list, now, frame);
-  // The next frame the cards need is the first one's expiry (a hovered card's clock restarted).
-  if (auto wait = toasts::next_expiry_in(list, now)) ui.request_repaint_after(*wait);
   return std::move(frame.out);
 }
 
