@@ -1015,15 +1015,6 @@ bool Host::show_native(Id window, const WindowOptions& options,
   impl.present(w);
   w.ui->end_frame();
   w.last_shown = main_->frame_number();
-  // Its wish for another frame is the loop's: every window draws in the main window's frame.
-  if (auto at = w.ui->take_repaint()) {
-    const auto now = std::chrono::steady_clock::now();
-    if (*at <= now) {
-      main_->request_repaint();
-    } else {
-      main_->request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(*at - now));
-    }
-  }
   ImGui::SetCurrentContext(previous);
   if (impl.renderer == Renderer::OpenGl) SDL_GL_MakeCurrent(impl.main.sdl, impl.gl);
   return true;
