@@ -96,14 +96,15 @@ function(tavro_library name)
 endfunction()
 
 # tavro_test(NAME SOURCES ... [DEPS ...] [LABELS unit|gui|slow ...] [TIMEOUT s] [LOCKS name ...]
-#            [OWN_DISPLAY])
+#            [OWN_DISPLAY [SERVER "<X server arguments>"]])
 # A GoogleTest executable whose cases are registered with CTest at test time. Cases that share
 # something global (the display's clipboard, say) name it in LOCKS and never run at the same time.
 # OWN_DISPLAY runs the whole executable as one test on an X server of its own, as large as the
 # shared one (a pop-out's drags reach past 1,280 points), for cases that read the pointer and the
-# window stacking, which any other program on the display changes.
+# window stacking, which any other program on the display changes; SERVER replaces that server's
+# screens (two screens: "-screen 0 1280x1024x24 -screen 1 1024x768x24").
 function(tavro_test name)
-  cmake_parse_arguments(A "OWN_DISPLAY" "TIMEOUT" "SOURCES;DEPS;LABELS;LOCKS" ${ARGN})
+  cmake_parse_arguments(A "OWN_DISPLAY" "TIMEOUT;SERVER" "SOURCES;DEPS;LABELS;LOCKS" ${ARGN})
   if(NOT A_LABELS)
     set(A_LABELS unit)
   endif()
@@ -134,8 +135,11 @@ function(tavro_test name)
     if(TAVRO_TEST_ENVIRONMENT)
       set(launcher env ${TAVRO_TEST_ENVIRONMENT})
     endif()
+    if(NOT A_SERVER)
+      set(A_SERVER "-screen 0 1920x1200x24")
+    endif()
     add_test(NAME ${name}
-      COMMAND xvfb-run -a -s "-screen 0 1920x1200x24" ${launcher} $<TARGET_FILE:${name}>)
+      COMMAND xvfb-run -a -s "${A_SERVER}" ${launcher} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT} ${extra})
     return()
   endif()

@@ -5,7 +5,8 @@
 //            corner drag under way from the main window's Summary area over the pop-out (1):
 //            CPU time of the interface thread, median and 99th percentile.
 //   IDLE     two pop-outs open in windows of their own under a display: the frames drawn in five
-//            idle seconds after two seconds to settle, and the wall time of the frame that opens
+//            idle seconds after two seconds to settle from the frame that opens them (the
+//            window's fourth), and the wall time of the frame that opens
 //            both and draws their first frames (needs xvfb-run). The main window's own idle frames
 //            (the same figure without pop-outs) are gui_bench's IDLE.
 //
@@ -125,8 +126,13 @@ void BM_IdleTwoPopouts(benchmark::State& state) {
     auto status = w.run(
         [&](gui::Context& ui, int frame) {
           const auto now = std::chrono::steady_clock::now();
-          if (!first) first = now;
           app::App& a = *w.app();
+          // The seconds count from the frame that opens the pop-outs.
+          if (frame < 3) {
+            ui.request_repaint();
+            return true;
+          }
+          if (!first) first = now;
           if (frame == 3) {
             auto& windows = a.windows();
             for (auto kind : {docking::EditorKind::board, docking::EditorKind::summary}) {

@@ -277,4 +277,13 @@ GestureEnd gesture_frame(GestureState& state, const GestureEvents& events, bool 
   return GestureEnd::Going;
 }
 
+bool disarm_if_source_gone(GestureState& state, const Windows& windows) {
+  if (!state.armed) return false;
+  const DockTree* tree = windows.tree_of(state.armed->window);
+  if (tree != nullptr && tree->is_leaf(state.armed->key)) return false;
+  state.armed.reset();
+  state.press_origin.reset();
+  return true;
+}
+
 }  // namespace tavro::docking

@@ -144,4 +144,8 @@ enum class GestureEnd : std::uint8_t { Going, Cancelled, Dropped };
 GestureEnd gesture_frame(GestureState& state, const GestureEvents& events, bool has_target,
                          bool zoomed);
 
+// Forgets an armed gesture whose source area is gone: its window closed (the only pass that ends
+// a gesture is its source window's) or the area left the tree meanwhile. True when it did.
+bool disarm_if_source_gone(GestureState& state, const Windows& windows);
+
 }  // namespace tavro::docking

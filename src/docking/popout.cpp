@@ -8,6 +8,7 @@
 
 #include "base/log.h"
 #include "docking/layout_json_detail.h"
+#include "docking/popout_size.h"
 
 namespace tavro::docking {
 
@@ -267,6 +268,14 @@ std::string popouts_json_text(const std::vector<PopoutWindow>& windows) {
     list.push_back(std::move(j));
   }
   return list.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+Vec2 popout_shown_size(const PopoutWindow& p) {
+  auto side = [](float v, float fallback) {
+    if (!std::isfinite(v) || v <= 0.0f) return fallback;
+    return std::min(v, POPOUT_MAX_EXTENT);
+  };
+  return {side(p.width, POPOUT_DEFAULT_WIDTH), side(p.height, POPOUT_DEFAULT_HEIGHT)};
 }
 
 bool position_on_monitor(const std::vector<MonitorRect>& monitors, float x, float y) {

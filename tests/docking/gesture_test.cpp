@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -407,6 +409,187 @@ TEST(AreaGesture, RandomEventsOverRandomTreesNeverBreakATree) {
     for (const auto k : w.windows.main_tree().leaves())
       EXPECT_TRUE(w.windows.main_tree().is_leaf(k));
   }
+}
+
+// Every node reachable from the root once, each split's fraction a number within 0..1, every
+// slot in use reached: a tree a layout pass and the layout file can take.
+::testing::AssertionResult well_formed(const DockTree& t) {
+  std::vector<AreaKey> seen;
+  std::function<bool(AreaKey)> walk = [&](AreaKey k) {
+    if (!t.is_valid(k)) return false;
+    for (const auto& s : seen)
+      if (s == k) return false;
+    seen.push_back(k);
+    if (t.is_leaf(k)) return true;
+    const SplitNode* s = t.split(k);
+    if (s == nullptr || !std::isfinite(s->fraction) || s->fraction < 0 || s->fraction > 1)
+      return false;
+    return walk(s->first) && walk(s->second);
+  };
+  if (!walk(t.root())) return ::testing::AssertionFailure() << "broken at " << tree_to_text(t);
+  if (seen.size() != t.node_count())
+    return ::testing::AssertionFailure() << seen.size() << " of " << t.node_count() << " nodes";
+  if (t.zoomed() && !t.is_leaf(*t.zoomed())) return ::testing::AssertionFailure() << "zoom";
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult all_well_formed(const Windows& w) {
+  if (auto r = well_formed(w.main_tree()); !r) return r << " (main)";
+  for (const auto& p : w.popouts()) {
+    if (auto r = well_formed(p.tree); !r) return r << " (pop-out " << p.id << ")";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+DockTree random_tree(std::mt19937& rng) {
+  const auto& editors = all_editors();
+  auto editor = [&] { return editors[rng() % editors.size()]; };
+  DockTree t = DockTree::make(AreaView::of(editor()));
+  std::uniform_real_distribution<float> fraction(0.05F, 0.95F);
+  const int splits = static_cast<int>(rng() % 8);
+  for (int i = 0; i < splits; ++i) {
+    const auto leaves = t.leaves();
+    const auto at = leaves[rng() % leaves.size()];
+    const auto dir = rng() % 2 == 0 ? SplitDirection::vertical : SplitDirection::horizontal;
+    if (auto k = t.split_leaf(at, dir, rng() % 2 == 0, fraction(rng)))
+      t.leaf(*k)->editor = editor();
+  }
+  return t;
+}
+
+// 100,000 random frames of gestures over random trees of a main window and up to three pop-outs
+// at random places (some reporting no screen origin), with random modifiers and buttons, pop-outs
+// closing under way and the source's pass gone with them: the trees stay well formed after every
+// frame, each drop is at most one step, every gesture ends once its button is up, and undoing
+// every step and redoing them walks through well-formed trees only.
+TEST(AreaGesture, RandomFramesOverRandomTreesKeepTreesAndHistoryWellFormed) {
+  std::mt19937 rng(4141);
+  std::uniform_real_distribution<float> x(-100, 2600), y(-100, 1100);
+  std::uniform_int_distribution<int> percent(0, 99);
+  int frames = 0;
+  int drops = 0;
+  int closed_under_way = 0;
+  while (frames < 100000) {
+    Windows windows(random_tree(rng));
+    LayoutHistory history;
+    const int popouts = static_cast<int>(rng() % 4);
+    for (int i = 0; i < popouts; ++i)
+      windows.popouts().push_back(
+          PopoutWindow{random_tree(rng), x(rng), y(rng), 1000 + static_cast<std::uint64_t>(i)});
+    // Each window's place on the screen and the rectangle its areas are laid out in.
+    struct Place {
+      std::optional<Vec2> origin;
+      Rect content;
+    };
+    std::vector<Place> places;
+    auto place_of = [&](std::size_t i) -> Place& {
+      while (places.size() <= i) {
+        Place p;
+        if (percent(rng) < 85) p.origin = Vec2{x(rng), y(rng)};
+        p.content = {{0, 0}, {100 + x(rng) / 2, 80 + y(rng) / 2}};
+        places.push_back(p);
+      }
+      return places[i];
+    };
+    std::vector<WindowAreas> areas;
+    std::vector<WindowGeometry> geometry;
+    auto relayout = [&] {
+      areas.clear();
+      geometry.clear();
+      auto add = [&](WindowRef w, const DockTree& t, std::size_t i) {
+        const Place& p = place_of(i);
+        areas.push_back({w, p.content, t.leaf_rects(p.content).leaves});
+        geometry.push_back({w, w, p.origin, 1.0F, p.content});
+      };
+      add(WindowRef::main(), windows.main_tree(), 0);
+      for (const auto& p : windows.popouts()) add(WindowRef::popout(p.id), p.tree, p.id % 64 + 1);
+    };
+    relayout();
+    for (int gesture = 0; gesture < 8 && frames < 100000; ++gesture) {
+      // A source area in any open window.
+      std::vector<AreaRef> sources;
+      for (const auto k : windows.main_tree().leaves()) sources.push_back({WindowRef::main(), k});
+      for (const auto& p : windows.popouts())
+        for (const auto k : p.tree.leaves()) sources.push_back({WindowRef::popout(p.id), k});
+      const AreaRef from = sources[rng() % sources.size()];
+      const AreaGesture g{from.window, from.key, static_cast<GestureMode>(rng() % 3),
+                          percent(rng) < 70};
+      GestureState state;
+      state.arm_drag(g, {x(rng), y(rng)});
+      for (int step = 0; state.armed; ++step, ++frames) {
+        // A pop-out closes under way now and then; the table keeps its areas until the next pass.
+        if (!windows.popouts().empty() && percent(rng) < 2) {
+          windows.close_popout(windows.popouts()[rng() % windows.popouts().size()].id);
+          ++closed_under_way;
+        }
+        if (disarm_if_source_gone(state, windows)) break;
+        const Vec2 p{x(rng), y(rng)};
+        const GestureModifiers m{percent(rng) < 30, percent(rng) < 30};
+        const auto under = window_under_pointer(geometry, {}, g.window, p);
+        const auto target = resolve_target(windows, areas, g, under, m, p);
+        GestureEvents e;
+        e.pointer = p;
+        // The button stays down for a while; after 60 frames it is let go.
+        e.released = step >= 60 || percent(rng) < 5;
+        e.button_down = !e.released && percent(rng) < 98;
+        e.escape = percent(rng) == 0;
+        e.secondary_click = percent(rng) == 1;
+        e.clicked = percent(rng) < 4 || step >= 60;
+        const auto before = history.undo_size();
+        const auto end = gesture_frame(state, e, target.has_value(),
+                                       windows.tree_of(g.window) != nullptr &&
+                                           windows.tree_of(g.window)->zoomed().has_value());
+        if (end == GestureEnd::Dropped) {
+          ++drops;
+          apply_drop(windows, history, g, *target);
+          relayout();
+        }
+        ASSERT_LE(history.undo_size(), before + 1);
+        ASSERT_TRUE(all_well_formed(windows)) << "frame " << frames;
+        ASSERT_LE(step, 60) << "a gesture outlived its release";
+      }
+      EXPECT_FALSE(state.armed);
+    }
+    // Back through every step and forward again.
+    while (auto back = history.undo(snapshot(windows))) {
+      apply_snapshot(windows, std::move(*back));
+      ASSERT_TRUE(all_well_formed(windows)) << "undo";
+    }
+    while (auto again = history.redo(snapshot(windows))) {
+      apply_snapshot(windows, std::move(*again));
+      ASSERT_TRUE(all_well_formed(windows)) << "redo";
+    }
+  }
+  // The random frames reach drops and closed windows at all.
+  EXPECT_GT(drops, 200);
+  EXPECT_GT(closed_under_way, 100);
+}
+
+// A source window closing while its gesture is under way: no other window's pass would end the
+// gesture, so it is forgotten as soon as the source is found gone; an area removed meanwhile
+// does the same, and a gesture whose area still stands is kept.
+TEST(AreaGesture, AGestureWhoseSourceWentIsForgotten) {
+  Windows windows(tree_from_text("(v 0.5 board chart)"));
+  windows.popouts().push_back(PopoutWindow{tree_from_text("(h 0.5 tree moves)"), 0, 0, POP_ID});
+  const auto* pop = windows.tree_of(WindowRef::popout(POP_ID));
+  const AreaGesture from_popout{WindowRef::popout(POP_ID), nth_leaf(*pop, 1), GestureMode::free,
+                                true};
+  GestureState state;
+  state.arm_drag(from_popout, {10, 10});
+  EXPECT_FALSE(disarm_if_source_gone(state, windows));
+  EXPECT_TRUE(state.armed);
+  windows.close_popout(POP_ID);
+  EXPECT_TRUE(disarm_if_source_gone(state, windows));
+  EXPECT_FALSE(state.armed);
+  EXPECT_FALSE(state.press_origin);
+  EXPECT_FALSE(disarm_if_source_gone(state, windows));
+
+  const AreaGesture chart{WindowRef::main(), nth_leaf(windows.main_tree(), 1), GestureMode::free,
+                          true};
+  state.arm_drag(chart, {10, 10});
+  ASSERT_TRUE(windows.main_tree().remove_area(chart.key));
+  EXPECT_TRUE(disarm_if_source_gone(state, windows));
+  EXPECT_FALSE(state.armed);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "docking/popout_size.h"
 #include "tree_text.h"
 
 namespace tavro::docking {
@@ -136,6 +141,68 @@ TEST(StoredPopouts, RestoreWithDefaultsAndWarnings) {
   EXPECT_EQ(r.warnings[0], "stored popout ignored: unknown split diagonal");
   EXPECT_EQ(restore_popouts(R"({"key": 1})").warnings,
             std::vector<std::string>{"stored popouts are not a list; none restored"});
+}
+
+// Numbers a stored pop-out can carry, each in one element: the size it is shown at and the place
+// it keeps. Sizes that are no positive float open at the defaults, sizes too large at the limit;
+// a place no float can hold is absent, and one far off (1e30) is kept but lies on no monitor.
+TEST(StoredPopouts, StoredNumbersTable) {
+  struct Row {
+    std::string fields;  // after the layout
+    Vec2 shown;
+    std::optional<float> x;
+  };
+  const std::vector<Row> rows{
+      {R"("width": 0, "height": -0.0)", {720, 520}, std::nullopt},
+      {R"("width": -300, "height": -1e30)", {720, 520}, std::nullopt},
+      {R"("width": 1e39, "height": 5e-324)", {720, 520}, std::nullopt},
+      {R"("width": 1e30, "height": 3e38, "x": 1e30, "y": 0)", {16384, 16384}, 1e30F},
+      {R"("width": 300, "height": 200, "x": -1e300, "y": 10)", {300, 200}, std::nullopt},
+      {R"("width": 16385.5, "height": 16384, "x": -40.5, "y": 10)", {16384, 16384}, -40.5F},
+  };
+  for (const auto& row : rows) {
+    const auto r =
+        restore_popouts(R"([{"key": 1, "layout": {"editor": "board"}, )" + row.fields + "}]");
+    ASSERT_EQ(r.windows.size(), 1U) << row.fields;
+    EXPECT_TRUE(r.warnings.empty()) << row.fields;
+    EXPECT_EQ(popout_shown_size(r.windows[0]), row.shown) << row.fields;
+    EXPECT_EQ(r.windows[0].x, row.x) << row.fields;
+  }
+  // A place at 1e30 is on no monitor, and is not taken.
+  const std::vector<MonitorRect> monitors{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+  EXPECT_FALSE(stored_window_position(Vec2{1e30F, 0}, monitors, 1.0F));
+  // Sizes the window system handed back are shown as they are.
+  PopoutWindow read_back{DockTree::make(AreaView::of(Editor::of(EditorKind::board))), std::nullopt,
+                         std::nullopt, 1};
+  read_back.width = std::numeric_limits<float>::quiet_NaN();
+  read_back.height = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(popout_shown_size(read_back), (Vec2{720, 520}));
+  // NaN is no JSON: the whole list is refused with its warning.
+  EXPECT_EQ(
+      restore_popouts(R"([{"key": 1, "layout": {"editor": "board"}, "width": NaN, "height": 1}])")
+          .warnings,
+      std::vector<std::string>{"stored popouts are not a list; none restored"});
+}
+
+// Forty stored pop-outs all under one key each keep a key of their own, and come back in order.
+TEST(StoredPopouts, FortyWindowsUnderOneKey) {
+  std::string text = "[";
+  for (int i = 0; i < 40; ++i) {
+    if (i > 0) text += ",";
+    text += R"({"key": 3, "layout": {"editor": "tree"}, "width": 100, "height": )" +
+            std::to_string(100 + i) + "}";
+  }
+  const auto r = restore_popouts(text + "]");
+  ASSERT_EQ(r.windows.size(), 40U);
+  EXPECT_TRUE(r.warnings.empty());
+  for (std::size_t i = 0; i < 40; ++i) {
+    EXPECT_EQ(r.windows[i].id, 3 + i);
+    EXPECT_EQ(r.windows[i].height, 100.0F + static_cast<float>(i));
+  }
+  // Written and read again, they are the same forty.
+  const auto again = restore_popouts(popouts_json_text(r.windows));
+  ASSERT_EQ(again.windows.size(), 40U);
+  EXPECT_EQ(again.windows.back().id, 42U);
 }
 
 TEST(StoredPopouts, WriteThenRestore) {

@@ -175,6 +175,13 @@ NativeState read_state(SDL_Window* window) {
   return st;
 }
 
+// A window side in whole pixels, from a size that may come from a file: at least 1, at most
+// 32768, 1 where it is no number.
+int window_side(float v) {
+  if (!std::isfinite(v)) return 1;
+  return static_cast<int>(std::clamp(v, 1.0F, 32768.0F));
+}
+
 // Moves the window so that its outer top-left corner lies at `outer`.
 void set_outer_position(SDL_Window* window, Vec2 outer) {
   if (!std::isfinite(outer.x) || !std::isfinite(outer.y)) return;
@@ -443,7 +450,7 @@ struct Host::Impl {
               SDL_RestoreWindow(w.sdl);
               SDL_RaiseWindow(w.sdl);
             } else if constexpr (std::is_same_v<T, command::SetInnerSize>) {
-              SDL_SetWindowSize(w.sdl, static_cast<int>(cmd.size.x), static_cast<int>(cmd.size.y));
+              SDL_SetWindowSize(w.sdl, window_side(cmd.size.x), window_side(cmd.size.y));
             } else if constexpr (std::is_same_v<T, command::SetOuterPosition>) {
               set_outer_position(w.sdl, cmd.position);
             } else if constexpr (std::is_same_v<T, command::Maximize>) {
@@ -763,8 +770,8 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
       [self](Id window, const std::string& title, Vec2 size, const Context::NativeBody& body) {
         WindowOptions o;
         o.title = title;
-        o.width = static_cast<int>(size.x);
-        o.height = static_cast<int>(size.y);
+        o.width = window_side(size.x);
+        o.height = window_side(size.y);
         o.icon = self->native_icon_;
         return self->show_native(window, o, body);
       });
@@ -853,8 +860,10 @@ int Host::run(Application& app) {
       got = SDL_WaitEventTimeout(&e, 1000) != 0;
     }
     while (got) {
+      // Input is drawn twice (the toolkit's hover and focus settle in the second frame); the
+      // program's own wake-up once: a frame that wants another asks for it.
+      frames_pending = std::max(frames_pending, e.type == impl.wake->event_type ? 1 : 2);
       impl.handle(e);
-      frames_pending = std::max(frames_pending, 2);
       got = SDL_PollEvent(&e) != 0;
     }
     if (next_repaint && clock::now() >= *next_repaint) {

@@ -3,6 +3,7 @@
 // main window, or from the main window into a pop-out, lands where the preview showed, as one
 // undo step; Escape or a right click cancels; a window without a screen place is never a target.
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <functional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "app/app/area_state.h"
 #include "app/app/gesture_state.h"
 #include "app/app/window_geometry_state.h"
+#include "app/gui/color.h"
+#include "app/gui/theme.h"
 #include "app/keymap/action.h"
 #include "app/status/status_state.h"
 #include "support/gui_harness.h"
@@ -233,6 +236,139 @@ TEST(PopoutGestures, CornerDragsAcrossWindows) {
       EXPECT_EQ(b.app().windows().popouts().front().tree.leaf_count(), 1U);
     }
   }
+}
+
+// The preview's marks in a window's last frame: the vertices of its foreground shapes in the
+// accent colour and the box they cover, in the window's toolkit coordinates.
+struct Marks {
+  int vertices = 0;
+  gui::Rect box{{1e9F, 1e9F}, {-1e9F, -1e9F}};
+};
+Marks preview_marks(const gui::Context& ui, gui::Color accent) {
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ui.make_current();
+  Marks m;
+  const ImU32 colour = gui::to_imgui(accent);
+  for (const ImDrawVert& v : ImGui::GetForegroundDrawList()->VtxBuffer) {
+    if (v.col != colour) continue;
+    ++m.vertices;
+    m.box.min = {std::min(m.box.min.x, v.pos.x), std::min(m.box.min.y, v.pos.y)};
+    m.box.max = {std::max(m.box.max.x, v.pos.x), std::max(m.box.max.y, v.pos.y)};
+  }
+  ImGui::SetCurrentContext(previous);
+  return m;
+}
+
+// A drag from one window held over the other: the drop's preview is painted in the window the
+// drop would change, over the area it targets, and not in the window the drag began in; Escape
+// takes it away.
+TEST(PopoutGestures, ThePreviewOfADropIntoAnotherWindowIsPaintedThere) {
+  for (const bool from_popout : {false, true}) {
+    SCOPED_TRACE(from_popout ? "from the pop-out over the main window"
+                             : "from the main window over the pop-out");
+    Bench b;
+    b.g.frames(2);
+    const gui::Color accent = gui::theme_chrome(b.g.ui()).accent;
+    gui::Context& popout_ui = *b.popouts->window(b.window)->ui;
+    gui::Context& source_ui = from_popout ? popout_ui : b.g.ui();
+    gui::Context& target_ui = from_popout ? b.g.ui() : popout_ui;
+    const int source_before = preview_marks(source_ui, accent).vertices;
+    ASSERT_EQ(preview_marks(target_ui, accent).vertices, 0);
+    const auto board = b.rect_of(WindowRef::main(), EditorKind::board);
+    const auto summary_in_popout = b.rect_of(WindowRef::popout(b.id), EditorKind::summary);
+    const auto summary = b.rect_of(WindowRef::main(), EditorKind::summary);
+    // The area under the pointer at the end, in the target window's toolkit coordinates.
+    gui::Vec2 from, to;
+    gui::Rect over;
+    if (from_popout) {
+      from = b.local(WindowRef::popout(b.id),
+                     {summary_in_popout.min.x + 2, summary_in_popout.min.y + 2});
+      const gui::Vec2 at = b.local(
+          WindowRef::main(), {board.min.x + board.width() * 0.2F, (board.min.y + board.max.y) / 2});
+      to = Bench::main_to_popout(at);
+      over = {b.local(WindowRef::main(), board.min), b.local(WindowRef::main(), board.max)};
+    } else {
+      from = b.local(WindowRef::main(), {summary.max.x - 2, summary.max.y - 2});
+      const gui::Vec2 at = b.local(WindowRef::popout(b.id),
+                                   {summary_in_popout.min.x + summary_in_popout.width() * 0.2F,
+                                    (summary_in_popout.min.y + summary_in_popout.max.y) / 2});
+      to = Bench::popout_to_main(at);
+      over = {b.local(WindowRef::popout(b.id), summary_in_popout.min),
+              b.local(WindowRef::popout(b.id), summary_in_popout.max)};
+    }
+    b.pointer_event(from_popout, gui::PointerMoved{from});
+    b.g.frames(2);
+    b.pointer_event(from_popout,
+                    gui::PointerButtonEvent{gui::PointerButton::Primary, true, from, {}});
+    b.g.frame();
+    for (int s = 1; s <= 8; ++s) {
+      const float t = static_cast<float>(s) / 8.0F;
+      b.pointer_event(from_popout, gui::PointerMoved{{from.x + (to.x - from.x) * t,
+                                                      from.y + (to.y - from.y) * t}});
+      b.g.frame();
+    }
+    // The pointer held still: the preview of the last frame is the target's.
+    b.g.frames(2);
+    ASSERT_TRUE(b.app().state<app::AreaGestureState>().gesture.armed);
+    const auto preview = b.app().state<app::AreaGestureState>().preview;
+    ASSERT_TRUE(preview);
+    const Marks there = preview_marks(target_ui, accent);
+    EXPECT_GT(there.vertices, 0) << docking::describe(*preview);
+    EXPECT_GE(there.box.min.x, over.min.x - 3);
+    EXPECT_GE(there.box.min.y, over.min.y - 3);
+    EXPECT_LE(there.box.max.x, over.max.x + 3);
+    EXPECT_LE(there.box.max.y, over.max.y + 3);
+    EXPECT_EQ(preview_marks(source_ui, accent).vertices, source_before);
+    // Escape in the dragging window ends it, and the preview with it.
+    if (from_popout) {
+      b.popouts->press(b.window, "Escape");
+    } else {
+      b.g.press("Escape");
+    }
+    b.g.frames(3);
+    EXPECT_FALSE(b.app().state<app::AreaGestureState>().gesture.armed);
+    EXPECT_EQ(preview_marks(target_ui, accent).vertices, 0);
+    b.pointer_event(from_popout,
+                    gui::PointerButtonEvent{gui::PointerButton::Primary, false, to, {}});
+    b.g.frames(2);
+  }
+}
+
+// A pop-out closed while a drag from it is under way (its window gone with the button still
+// held): the gesture ends, Escape is the program's again, and the next corner drag in the main
+// window arms.
+TEST(PopoutGestures, APopoutClosedMidDragEndsItsGesture) {
+  Bench b;
+  b.g.frames(2);
+  const auto summary_in_popout = b.rect_of(WindowRef::popout(b.id), EditorKind::summary);
+  const gui::Vec2 from =
+      b.local(WindowRef::popout(b.id), {summary_in_popout.min.x + 2, summary_in_popout.min.y + 2});
+  b.pointer_event(true, gui::PointerMoved{from});
+  b.g.frames(2);
+  b.pointer_event(true, gui::PointerButtonEvent{gui::PointerButton::Primary, true, from, {}});
+  b.g.frame();
+  b.pointer_event(true, gui::PointerMoved{{from.x - 300, from.y + 100}});
+  b.g.frame();
+  ASSERT_TRUE(b.app().state<app::AreaGestureState>().gesture.armed);
+  const auto steps = b.app().layout_history().undo_size();
+  b.popouts->close(b.window);
+  b.g.frames(3);
+  EXPECT_EQ(b.popout_tree(), nullptr);
+  EXPECT_FALSE(b.app().state<app::AreaGestureState>().gesture.armed);
+  EXPECT_FALSE(b.app().state<app::AreaGestureState>().holds_escape(b.g.ui().frame_number()));
+  EXPECT_EQ(b.app().layout_history().undo_size(), steps + 1);  // the close, nothing else
+  // A corner drag in the main window arms as before.
+  const auto summary = b.rect_of(WindowRef::main(), EditorKind::summary);
+  const gui::Vec2 corner = b.local(WindowRef::main(), {summary.max.x - 2, summary.max.y - 2});
+  b.g.move(corner);
+  b.g.frames(2);
+  b.g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, corner, {}});
+  b.g.frame();
+  b.g.move({corner.x - 200, corner.y - 100});
+  b.g.frame();
+  EXPECT_TRUE(b.app().state<app::AreaGestureState>().gesture.armed);
+  b.g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, corner, {}});
+  b.g.frames(2);
 }
 
 }  // namespace

@@ -12,123 +12,16 @@
 #include "app/app/gesture_state.h"
 #include "app/app/window_geometry_state.h"
 #include "app/dock_view/draw/dock_draw.h"
+#include "app/dock_view/draw/gesture_preview.h"
 #include "app/gui/color.h"
 #include "app/gui/ids.h"
+#include "app/gui/painter.h"
 #include "app/gui/theme.h"
 #include "docking/history.h"
 
 namespace tavro::dock_view {
 
 namespace {
-
-struct Space {
-  ImVec2 origin;
-  float zoom = 1;
-  [[nodiscard]] ImVec2 at(docking::Vec2 p) const {
-    return {origin.x + p.x * zoom, origin.y + p.y * zoom};
-  }
-};
-
-void fill(ImDrawList* dl, const Space& s, const docking::Rect& r, gui::Color c, float round = 0) {
-  dl->AddRectFilled(s.at(r.min), s.at(r.max), gui::to_imgui(c), round * s.zoom);
-}
-void outline(ImDrawList* dl, const Space& s, const docking::Rect& r, gui::Color c,
-             float round = 0) {
-  dl->AddRect(s.at(r.min), s.at(r.max), gui::to_imgui(c), round * s.zoom, 0, 2.0F * s.zoom);
-}
-
-// The new area's part of R and the strip on the split line.
-void paint_split(ImDrawList* dl, const Space& s, const docking::Rect& r, float fraction,
-                 docking::SplitDirection orientation, bool new_first, gui::Color accent) {
-  const bool side = orientation == docking::SplitDirection::vertical;
-  const float line = side ? r.min.x + fraction * r.width() : r.min.y + fraction * r.height();
-  docking::Rect part = r;
-  docking::Rect strip = r;
-  if (side) {
-    if (new_first) {
-      part.max.x = line - docking::HALF_GAP;
-    } else {
-      part.min.x = line + docking::HALF_GAP;
-    }
-    strip.min.x = line - docking::HALF_GAP;
-    strip.max.x = line + docking::HALF_GAP;
-  } else {
-    if (new_first) {
-      part.max.y = line - docking::HALF_GAP;
-    } else {
-      part.min.y = line + docking::HALF_GAP;
-    }
-    strip.min.y = line - docking::HALF_GAP;
-    strip.max.y = line + docking::HALF_GAP;
-  }
-  fill(dl, s, part, gui::scaled(accent, 0.25F));
-  outline(dl, s, part, accent);
-  fill(dl, s, strip, accent);
-}
-
-docking::Vec2 centre(const docking::Rect& r) {
-  return {(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
-}
-
-void paint_preview(ImDrawList* dl, const Space& s, const docking::DropTarget& target,
-                   const docking::Rect& laid_out, std::optional<docking::Vec2> pointer,
-                   gui::Color accent) {
-  const gui::Color shade{0, 0, 0, 110};
-  std::visit(
-      [&](const auto& x) {
-        using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, docking::drop::Split>) {
-          paint_split(dl, s, x.rect, x.fraction, x.orientation, x.new_first, accent);
-        } else if constexpr (std::is_same_v<T, docking::drop::Dock>) {
-          paint_split(dl, s, x.rect, x.fraction, x.orientation, x.new_first, accent);
-        } else if constexpr (std::is_same_v<T, docking::drop::Join>) {
-          fill(dl, s, x.band, shade);
-          outline(dl, s, x.band, accent);
-          const auto c = centre(x.band);
-          const float b = 0.18F * std::min(x.band.width(), x.band.height());
-          const docking::Vec2 d = x.arrow == 0   ? docking::Vec2{-1, 0}
-                                  : x.arrow == 1 ? docking::Vec2{1, 0}
-                                  : x.arrow == 2 ? docking::Vec2{0, -1}
-                                                 : docking::Vec2{0, 1};
-          const docking::Vec2 tip{c.x + b * d.x, c.y + b * d.y};
-          const docking::Vec2 base{c.x - b * d.x, c.y - b * d.y};
-          const docking::Vec2 across{-d.y * b, d.x * b};
-          dl->AddTriangleFilled(s.at(tip), s.at({base.x + across.x, base.y + across.y}),
-                                s.at({base.x - across.x, base.y - across.y}),
-                                gui::to_imgui(accent));
-        } else if constexpr (std::is_same_v<T, docking::drop::Swap>) {
-          outline(dl, s, x.rect, accent);
-          if (!x.same_window) return;
-          outline(dl, s, x.source_rect, accent);
-          const auto c1 = centre(x.source_rect), c2 = centre(x.rect);
-          const docking::Vec2 d{c2.x - c1.x, c2.y - c1.y};
-          const float len = std::hypot(d.x, d.y);
-          if (len <= 1) return;
-          const float h = std::clamp(0.08F * len, 6.0F, 18.0F);
-          const docking::Vec2 u{d.x / len, d.y / len};
-          const docking::Vec2 a{c1.x + h * u.x, c1.y + h * u.y}, b{c2.x - h * u.x, c2.y - h * u.y};
-          dl->AddLine(s.at(a), s.at(b), gui::to_imgui(accent), 3.0F * s.zoom);
-          for (const auto& [tip, dir] :
-               {std::pair{a, docking::Vec2{-u.x, -u.y}}, std::pair{b, u}}) {
-            const docking::Vec2 back{tip.x - dir.x * h, tip.y - dir.y * h};
-            const docking::Vec2 side{-dir.y * h * 0.5F, dir.x * h * 0.5F};
-            dl->AddTriangleFilled(s.at(tip), s.at({back.x + side.x, back.y + side.y}),
-                                  s.at({back.x - side.x, back.y - side.y}), gui::to_imgui(accent));
-          }
-        } else {
-          fill(dl, s, x.source_rect, shade);
-          if (!pointer || !laid_out.contains(*pointer)) return;
-          docking::Vec2 at{pointer->x - 90, pointer->y - 65};
-          at.x = std::max(laid_out.min.x, std::min(at.x, laid_out.max.x - 180));
-          at.y = std::max(laid_out.min.y, std::min(at.y, laid_out.max.y - 130));
-          const docking::Rect mock{at, {at.x + 180, at.y + 130}};
-          fill(dl, s, mock, gui::scaled(accent, 0.25F), 4);
-          outline(dl, s, mock, accent, 4);
-          fill(dl, s, {mock.min, {mock.max.x, mock.min.y + 6}}, accent);
-        }
-      },
-      target);
-}
 
 // The window a drop target changes (a join or a pop-out is the source window's).
 docking::WindowRef target_window(const docking::DropTarget& target,
@@ -205,12 +98,22 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
     record_window_geometry(ui, app, window, origin, zoom, laid->laid_out_in);
   auto gs = app.state<app::AreaGestureState>();
   const ImGuiIO& io = ImGui::GetIO();
-  const Space space{origin, zoom};
+  const PreviewSpace space{{origin.x, origin.y}, zoom};
+  auto paint_preview = [&](const docking::DropTarget& target, const docking::Rect& laid_out,
+                           std::optional<docking::Vec2> pointer) {
+    gui::DrawListPainter painter(ImGui::GetForegroundDrawList(), ui);
+    paint_gesture_preview(painter, space, target, laid_out, pointer, gui::theme_chrome(ui).accent);
+  };
   auto to_points = [&](ImVec2 m) -> std::optional<docking::Vec2> {
     if (!ImGui::IsMousePosValid(&m) || !std::isfinite(m.x) || !std::isfinite(m.y))
       return std::nullopt;
     return docking::Vec2{(m.x - origin.x) / zoom, (m.y - origin.y) / zoom};
   };
+  // A gesture whose source window closed under way (or whose area went) ends in whichever window
+  // draws next: only the source's pass would end it otherwise. The same holds for a button held
+  // at a gesture's end in a window since closed, whose release no pass will see.
+  if (docking::disarm_if_source_gone(gs.gesture, windows)) gs.preview.reset();
+  if (gs.spent && windows.tree_of(gs.spent_window) == nullptr) gs.spent = false;
   if (!ImGui::IsMouseDown(ImGuiMouseButton_Left) && gs.spent_window == window) gs.spent = false;
   // A corner drag that has just begun arms the gesture, from the point it was pressed at.
   if (!gs.gesture.armed && !gs.spent && windows.drag_source &&
@@ -226,8 +129,7 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
     } else if (gs.preview && target_window(*gs.preview, gs.gesture.armed->window) == window) {
       // A drag from another window over this one: the preview is painted here.
       if (const auto* here = app.state<app::AreaFrameState>().rects_of(window)) {
-        paint_preview(ImGui::GetForegroundDrawList(), space, *gs.preview, here->laid_out_in,
-                      std::nullopt, gui::theme_chrome(ui).accent);
+        paint_preview(*gs.preview, here->laid_out_in, std::nullopt);
       }
     }
     app.update_state<app::AreaGestureState>([&](app::AreaGestureState& s) { s = std::move(gs); });
@@ -292,8 +194,7 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
   events.secondary_click = secondary || ImGui::IsMouseClicked(ImGuiMouseButton_Right);
   events.click_distance = io.MouseDragThreshold;
   if (target && target_window(*target, window) == window) {
-    paint_preview(ImGui::GetForegroundDrawList(), space, *target, table->laid_out_in, p,
-                  gui::theme_chrome(ui).accent);
+    paint_preview(*target, table->laid_out_in, p);
   }
   gs.preview = target;
   // A drop into another window needs neither window zoomed (the target's is checked with it).

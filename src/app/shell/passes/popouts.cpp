@@ -20,6 +20,7 @@
 #include "app/shell/popout_input.h"
 #include "docking/history.h"
 #include "docking/labels.h"
+#include "docking/popout_size.h"
 
 namespace tavro::shell::passes {
 
@@ -112,8 +113,9 @@ bool embedded(gui::Context& ui, app::App& app, std::uint64_t id, const std::stri
               bool first) {
   auto* p = app.windows().popout(id);
   if (p == nullptr) return true;
-  const float width = finite_positive(p->width) ? p->width : docking::POPOUT_DEFAULT_WIDTH;
-  const float height = finite_positive(p->height) ? p->height : docking::POPOUT_DEFAULT_HEIGHT;
+  const docking::Vec2 size = docking::popout_shown_size(*p);
+  const float width = size.x;
+  const float height = size.y;
   const float zoom = std::max(ui.zoom(), 0.01F);
   const ImGuiCond cond = first ? ImGuiCond_Always : ImGuiCond_Once;
   ImGui::SetNextWindowSize({width * zoom, height * zoom}, cond);
@@ -168,7 +170,8 @@ void popouts(FrameScope& scope) {
     bool shown = false;
     if (scope.ui.can_open_windows()) {
       const gui::Id window = gui::id(gui::id("popout"), id);
-      shown = scope.ui.show_native(window, title, {p->width, p->height},
+      const docking::Vec2 size = docking::popout_shown_size(*p);
+      shown = scope.ui.show_native(window, title, {size.x, size.y},
                                    [&](gui::Context& w, bool wm_close) {
                                      const bool asked = native_body(w, app, id, title, first);
                                      close = wm_close || asked;

@@ -1,0 +1,87 @@
+// An idle program draws nothing: in a real window on a display of its own, with the analysed
+// 300-move record open, five seconds pass without a frame once two have passed since the window's
+// fourth frame and no notice is listed, with the main window alone and with two pop-outs opened
+// in that frame, each in a window of its own. The frames drawn meanwhile are
+// listed with their times when any are.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/analysed_game.h"
+#include "support/window_run.h"
+
+namespace tavro::shell {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  const fs::path folder =
+      fs::temp_directory_path() / ("tavro-idle-live-" + std::to_string(::getpid()));
+  const fs::path record = gui_testing::write_analysed_game(folder, 300);
+  for (const int popouts : {0, 2}) {
+    SCOPED_TRACE(std::to_string(popouts) + " pop-outs");
+    gui_testing::LiveWindow w;
+    w.harness().startup.sgf = record;
+    std::optional<std::chrono::steady_clock::time_point> first;
+    std::vector<long> idle_frames_ms;
+    std::size_t open = 0;
+    std::optional<std::chrono::steady_clock::time_point> opened;
+    auto status = w.run(
+        [&](gui::Context& ui, int frame) {
+          const auto now = std::chrono::steady_clock::now();
+          app::App& a = *w.app();
+          if (frame < 3) {
+            ui.request_repaint();
+            return true;
+          }
+          if (frame == 3) {
+            opened = now;
+            auto& windows = a.windows();
+            for (int i = 0; i < popouts; ++i) {
+              const auto kind = i == 0 ? docking::EditorKind::board : docking::EditorKind::summary;
+              if (auto key = windows.main_tree().find_editor(docking::Editor::of(kind)))
+                (void)windows.duplicate_area({docking::WindowRef::main(), *key}, std::nullopt);
+            }
+          }
+          // Idle from two seconds after the pop-outs opened, once no notice is listed (a listed
+          // notice is redrawn four times a second until it expires).
+          if (!first) {
+            if (now - *opened < 2s || !a.notices().items().empty()) {
+              ui.request_repaint_after(100ms);
+              return true;
+            }
+            first = now;
+          }
+          const auto t = now - *first;
+          if (t > 0s && t < 5s)
+            idle_frames_ms.push_back(static_cast<long>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(t).count()));
+          if (t >= 5s) {
+            open = a.windows().popouts().size();
+            return false;
+          }
+          // The script's own frame at the end of the idle seconds.
+          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(5s - t));
+          return true;
+        },
+        40s);
+    ASSERT_TRUE(status.has_value()) << status.error();
+    EXPECT_EQ(open, static_cast<std::size_t>(popouts));
+    std::string times;
+    for (const long ms : idle_frames_ms) times += " " + std::to_string(ms);
+    EXPECT_TRUE(idle_frames_ms.empty()) << "frames at (ms):" << times;
+  }
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+}
+
+}  // namespace
+}  // namespace tavro::shell
