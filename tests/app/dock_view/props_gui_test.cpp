@@ -315,11 +315,12 @@ TEST_F(PropsArea, AnImportedGameShowsTheFilesFieldsUntilSavedAsSgf) {
   ASSERT_TRUE(g.click(gui::Role::Heading, heading));
   g.frames(2);
   // The root: the header fields only, each with its line and the property it became.
-  for (const char* text :
-       {"GAMEBLACKNAME", "kim (2D)", "Line 2", "\u2192 PB", "GAMEPLACE", "Seoul", "Line 4"})
+  for (const char* text : {"GAMEBLACKNAME", "kim (2D)", "Line 2", "GAMEPLACE", "Seoul", "Line 4"})
     EXPECT_TRUE(g.painted(text)) << text << "\n" << g.painter_text();
+  EXPECT_NE(g.find(gui::Role::Label, "\u2192 PB"), nullptr);
+  EXPECT_EQ(g.find(gui::Role::Label, "\u2192 GAMEPLACE"), nullptr);
   EXPECT_FALSE(g.painted("STO 0 2 1 15 3"));
-  // The first move: its own line first, then the header.
+  // The first move: its own line first, then the header; the section stays open.
   g.app().select_node(main[1]);
   g.frames(2);
   const auto sto = g.painted_at("STO 0 2 1 15 3");

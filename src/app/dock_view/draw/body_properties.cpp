@@ -650,7 +650,10 @@ void properties_body(BodyContext& body) {
   }
   ImGui::PopID();
   ImGui::PopID();
+  // Outside the generation's scope: the section stays open or closed from node to node.
+  ImGui::PopID();
   source_section(f, app.state<files::SourceRecord>(), node_key);
+  ImGui::PushID(static_cast<int>(state.generation));
   ImGui::EndGroup();
   ImGui::Dummy({1.0F, 6.0F});
   ImGui::PopID();
