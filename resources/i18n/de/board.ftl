@@ -980,6 +980,15 @@ board-props-add-value = Wert zu { $key } hinzufügen
 # @by machine
 board-props-delete-value = Wert { $index } von { $key } löschen
 
+## Source record
+
+# @source e273ce19b982
+# @by machine
+board-props-source = Quelldatei · { $format }
+# @source d3ab11f0cca2
+# @by machine
+board-props-line = Zeile { $line }
+
 ## Refusals
 
 # @source b29dfb252398

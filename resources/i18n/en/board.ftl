@@ -1102,6 +1102,18 @@ board-props-add-value = Add value to { $key }
 # Room: a tooltip line.
 board-props-delete-value = Delete { $key } value { $index }
 
+## Source record
+
+# Heading of the folded section under the properties that lists what an imported file said about the node.
+# $format: the file's format: SGF, GIB, NGF or UGF.
+# Room: a section heading.
+board-props-source = Source record · { $format }
+
+# The line of the imported file a field was on.
+# $line: the line number, counted from 1.
+# Room: a short table cell.
+board-props-line = Line { $line }
+
 ## Refusals
 
 # A notice: the value typed cannot be written (a number that is not finite, a komi beyond 150, a board side outside 2 to 25, a point off the board).

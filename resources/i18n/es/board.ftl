@@ -980,6 +980,15 @@ board-props-add-value = Añadir valor a { $key }
 # @by machine
 board-props-delete-value = Eliminar el valor { $index } de { $key }
 
+## Source record
+
+# @source e273ce19b982
+# @by machine
+board-props-source = Registro de origen · { $format }
+# @source d3ab11f0cca2
+# @by machine
+board-props-line = Línea { $line }
+
 ## Refusals
 
 # @source b29dfb252398

@@ -956,6 +956,15 @@ board-props-add-value = { $key } に値を追加
 # @by machine
 board-props-delete-value = { $key } の値 { $index } を削除
 
+## Source record
+
+# @source e273ce19b982
+# @by machine
+board-props-source = インポート元の記録 · { $format }
+# @source d3ab11f0cca2
+# @by machine
+board-props-line = { $line } 行目
+
 ## Refusals
 
 # @source b29dfb252398

@@ -956,6 +956,15 @@ board-props-add-value = { $key }에 값 추가
 # @by machine
 board-props-delete-value = { $key }의 값 { $index } 삭제
 
+## Source record
+
+# @source e273ce19b982
+# @by machine
+board-props-source = 원본 기록 · { $format }
+# @source d3ab11f0cca2
+# @by machine
+board-props-line = { $line }번째 줄
+
 ## Refusals
 
 # @source b29dfb252398

@@ -956,6 +956,15 @@ board-props-add-value = 为 { $key } 添加值
 # @by machine
 board-props-delete-value = 删除 { $key } 的第 { $index } 个值
 
+## Source record
+
+# @source e273ce19b982
+# @by machine
+board-props-source = 来源棋谱 · { $format }
+# @source d3ab11f0cca2
+# @by machine
+board-props-line = 第 { $line } 行
+
 ## Refusals
 
 # @source b29dfb252398

@@ -956,6 +956,15 @@ board-props-add-value = 為 { $key } 新增值
 # @by machine
 board-props-delete-value = 刪除 { $key } 的第 { $index } 個值
 
+## Source record
+
+# @source e273ce19b982
+# @by machine
+board-props-source = 來源棋譜 · { $format }
+# @source d3ab11f0cca2
+# @by machine
+board-props-line = 第 { $line } 行
+
 ## Refusals
 
 # @source b29dfb252398

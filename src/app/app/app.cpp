@@ -21,6 +21,7 @@
 #include "app/app/request_retry.h"
 #include "app/app/servers_app.h"
 #include "app/app/settings_sync.h"
+#include "app/files/source_record.h"
 #include "app/i18n/describe_errors.h"
 #include "app/i18n/localizer.h"
 #include "app/runtime/asio.h"
@@ -312,7 +313,11 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   if (model_file_)
     session_->set_model_name(engine::model_info::file_stem(model_file_->filename().string()));
   static_cast<files::Document&>(document_) = std::move(opened.document);
-  if (opened.record) session_->store() = std::move(opened.record->analysis);
+  if (opened.record) {
+    session_->store() = std::move(opened.record->analysis);
+    states_.update<files::SourceRecord>(
+        [&](files::SourceRecord& source) { source = std::move(opened.record->source); });
+  }
   // The node of the requested move on the main line, else the main line's end.
   const auto& game = session_->game();
   game::NodeKey start = game.line_end(game.root());

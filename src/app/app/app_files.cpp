@@ -9,6 +9,7 @@
 #include "app/app/dialogs_state.h"
 #include "app/app/quiz_state.h"
 #include "app/app/servers_app.h"
+#include "app/files/source_record.h"
 #include "app/i18n/localizer.h"
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -287,9 +288,13 @@ void App::apply_opened(files::OpenedRecord record, const files::IncomingGame& in
 }
 
 void App::load_game_into_view(OpenedRecord record) {
-  files::OpenedRecord opened{std::move(record.game), std::move(record.store),
-                             record.warnings,        0,
-                             sgf::RecordFormat::SGF, {}};
+  files::OpenedRecord opened{std::move(record.game),
+                             std::move(record.store),
+                             record.warnings,
+                             0,
+                             sgf::RecordFormat::SGF,
+                             {},
+                             {}};
   auto doc = files::Document::fresh();
   doc.path = record.path;
   doc.warnings = std::move(record.warnings);
@@ -304,6 +309,8 @@ void App::install_game(files::OpenedRecord record, files::Document document) {
   config.mode = 0;
   auto model = session_->model_name();
   auto sched = session_->scheduler();
+  states_.update<files::SourceRecord>(
+      [&](files::SourceRecord& source) { source = std::move(record.source); });
   auto next = std::make_unique<AnalysisSession>(std::move(record.game), sched, config);
   next->set_model_name(model);
   next->store() = std::move(record.analysis);
@@ -532,6 +539,9 @@ void App::handle_saved(const ue::RecordSaved& saved) {
       break;
   }
   if (outcome.document_changed) document_.view_changed = true;
+  // Saved as SGF: what the imported file said is no longer what the game's file says.
+  if (outcome.document_changed && result)
+    states_.update<files::SourceRecord>([](files::SourceRecord& source) { source = {}; });
   // A record waiting behind Save first opens once the save holds the edits.
   bool save_first = std::exchange(files_.save_first, false);
   bool complete =

@@ -14,7 +14,7 @@ namespace tavro::app {
 void App::create_new_game(game::Game game, settings::NewGamePrefs prefs) {
   settings_.ui.new_game = std::move(prefs);
   auto record = std::make_shared<files::OpenedRecord>(files::OpenedRecord{
-      std::move(game), review::AnalysisStore{}, {}, 0, sgf::RecordFormat::SGF, {}});
+      std::move(game), review::AnalysisStore{}, {}, 0, sgf::RecordFormat::SGF, {}, {}});
   offer_game(std::move(record), files::incoming::New{});
   // Installed at once: the next window starts afresh from the remembered values.
   if (!files_.pending) states_.update<DialogsState>([](DialogsState& d) { d.new_game.reset(); });

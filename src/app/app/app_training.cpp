@@ -58,7 +58,7 @@ bool AppTrainingDocument::replacement_pending() const { return app_.pending_open
 void AppTrainingDocument::open_live_game(game::Game snapshot, const std::string& id,
                                          const contribute::DisplayOrigin& origin) {
   auto record = std::make_shared<files::OpenedRecord>(
-      files::OpenedRecord{std::move(snapshot), {}, {}, 0, sgf::RecordFormat::SGF, {}});
+      files::OpenedRecord{std::move(snapshot), {}, {}, 0, sgf::RecordFormat::SGF, {}, {}});
   awaiting_ = id;
   app_.offer_game(std::move(record),
                   files::incoming::Training{origin.server, origin.black, origin.white, id});

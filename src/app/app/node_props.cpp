@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/app/app.h"
+#include "app/i18n/describe.h"
 #include "app/i18n/describe_errors.h"
 #include "app/i18n/localizer.h"
 #include "game/game.h"
@@ -146,6 +147,43 @@ std::vector<PropRow> rows_from_node(const game::Node& node) {
     }
     rows.push_back(std::move(row));
   }
+  return rows;
+}
+
+std::string_view source_format_name(sgf::RecordFormat format) { return sgf::to_string(format); }
+
+std::vector<SourceRow> source_rows(const files::SourceRecord& source, const game::Game& game,
+                                   game::NodeKey node) {
+  std::vector<SourceRow> rows;
+  if (!source.format || !game.is_attached(node)) return rows;
+  const auto format = *source.format;
+  const auto& table = sgf::property_table_for(format);
+  std::string format_key(sgf::to_string(format));
+  std::ranges::transform(format_key, format_key.begin(),
+                         [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+  const auto add = [&](const sgf::SourceField& field) {
+    SourceRow row;
+    row.key = field.key;
+    const auto* entry = sgf::find_property(table, field.key);
+    if (entry != nullptr) {
+      row.name = i18n::describe::field_label(format_key, field.key).field;
+      row.sgf_id = entry->sgf_id;
+    }
+    for (std::size_t i = 0; i < field.values.size(); ++i) {
+      if (i > 0) row.values += ", ";
+      row.values += field.values[i];
+    }
+    row.line = std::to_string(field.line + 1);
+    rows.push_back(std::move(row));
+  };
+  // The node's place on the main line, the root being 0: a walk up, no copy of the line.
+  if (game.is_main_line(node)) {
+    std::size_t position = 0;
+    for (auto at = game.parent(node); at; at = game.parent(*at)) ++position;
+    if (position >= 1 && position - 1 < source.moves.size())
+      for (const auto& field : source.moves[position - 1]) add(field);
+  }
+  for (const auto& field : source.header) add(field);
   return rows;
 }
 

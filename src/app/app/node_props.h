@@ -21,6 +21,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/files/source_record.h"
 #include "game/command.h"
 #include "game/node.h"
 #include "sgf/value.h"
@@ -132,6 +133,23 @@ void picked(CompletionList& list, std::string_view key);
 bool any_list_open(const PropsPanelState& state);
 // Removes the queued edits of the key.
 void dedupe(std::vector<PropEdit>& queue, std::string_view key);
+
+// ---- the imported file's fields ----
+// One field of the imported file as its grid row shows it.
+struct SourceRow {
+  std::string key;                    // the file's own field name
+  std::string name;                   // its display name; empty when no language names it
+  std::string values;                 // joined with ", "
+  std::string line;                   // the line it was on, counted from 1
+  std::optional<std::string> sgf_id;  // the SGF property it became, when the format says
+  friend bool operator==(const SourceRow&, const SourceRow&) = default;
+};
+// The fields the imported file gave about the node: on a move of the main line, that move's own
+// fields first; then, on every node, the fields about the whole game. None when not imported.
+std::vector<SourceRow> source_rows(const files::SourceRecord& source, const game::Game& game,
+                                   game::NodeKey node);
+// The section's heading format word: "SGF", "GIB", "NGF" or "UGF".
+std::string_view source_format_name(sgf::RecordFormat format);
 
 // ---- value texts ----
 // A number value: optional sign then decimal digits, without overflow; else 0.

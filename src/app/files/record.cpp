@@ -143,6 +143,7 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
 
   std::vector<sgf::SgfNode> games;
   std::vector<sgf::Warning> warnings;
+  SourceRecord source;
   if (format == sgf::RecordFormat::SGF) {
     auto parsed = sgf::parse(text);
     if (!parsed) return fail(from_sgf_error(parsed.error()));
@@ -163,9 +164,13 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
     }
     games = std::move(imported->games);
     warnings = std::move(imported->warnings);
+    source.format = format;
+    source.header = std::move(imported->root_fields);
+    source.moves = std::move(imported->node_fields);
   }
 
-  OpenedRecord out{game::Game::create(19, 19, game::RuleSet{}, 6.5), {}, {}, 0, format, {}};
+  OpenedRecord out{
+      game::Game::create(19, 19, game::RuleSet{}, 6.5), {}, {}, 0, format, {}, std::move(source)};
   // Why capped: wording a warning finds its line in the text, so a damaged record with thousands
   // of warnings would take seconds; the notice shows three of them anyway.
   constexpr std::size_t WORDED_WARNINGS = 200;

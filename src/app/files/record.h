@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/files/document.h"
+#include "app/files/source_record.h"
 #include "game/game.h"
 #include "review/analysis.h"
 #include "sgf/import/common.h"
@@ -63,6 +64,7 @@ struct OpenedRecord {
   // The decoded text of the games after the first, exactly as read: saving the first game back
   // keeps them unchanged.
   std::string collection_rest;
+  SourceRecord source;  // what an imported file said; empty for SGF
 };
 
 // Reads a whole record file: regular files only (never blocks on a FIFO or device), at most

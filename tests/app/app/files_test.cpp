@@ -299,10 +299,14 @@ TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
   EXPECT_NE(slurp(record), app::testing::SMALL_TREE);  // the edit reached the file
 
   // Without a path, a cancelled Save As leaves the record waiting.
-  a.apply_opened(
-      files::OpenedRecord{
-          game::Game::create(9, 9, game::RuleSet{}, 6.5), {}, {}, 0, sgf::RecordFormat::SGF, {}},
-      files::incoming::New{});
+  a.apply_opened(files::OpenedRecord{game::Game::create(9, 9, game::RuleSet{}, 6.5),
+                                     {},
+                                     {},
+                                     0,
+                                     sgf::RecordFormat::SGF,
+                                     {},
+                                     {}},
+                 files::incoming::New{});
   edit(a);
   a.open_path(record);
   ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));

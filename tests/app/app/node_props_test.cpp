@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/files/record.h"
 #include "game/game.h"
 #include "game/history.h"
 #include "review/sgf/tavro.h"
@@ -297,6 +298,93 @@ TEST(NodePropsRoundTrip, ACommentAndLabelsComeBackByteExact) {
   const auto rows = rows_from_node(read);
   EXPECT_EQ(row_of(rows, "LB")->values[0].text, "dd:x:y");
   EXPECT_FALSE(row_of(rows, "LB")->values[0].problem);
+}
+
+}  // namespace
+}  // namespace tavro::app::node_props
+
+namespace tavro::app::node_props {
+namespace {
+
+// Lines from 0: the header fields on 1 to 4, the handicap line on 7, the moves on 8 and 9.
+constexpr std::string_view GIB =
+    "\\HS\n"
+    "\\[GAMEBLACKNAME=kim (2D)\\]\n"
+    "\\[GAMEWHITENAME=lee (3D)\\]\n"
+    "\\[GAMEPLACE=Seoul\\]\n"
+    "\\[GAMEINFOMAIN=GRLT:0,ZIPSU:35,GONGJE:65\\]\n"
+    "\\HE\n"
+    "\\GS\n"
+    "INI 0 1 0 &4\n"
+    "STO 0 2 1 15 3\n"
+    "STO 0 3 2 3 15\n"
+    "\\GE\n";
+
+std::vector<std::string> keys_and_lines(const std::vector<SourceRow>& rows) {
+  std::vector<std::string> out;
+  for (const auto& r : rows)
+    out.push_back(r.key + "@" + r.line + (r.sgf_id ? ">" + *r.sgf_id : ""));
+  return out;
+}
+
+TEST(NodePropsSource, AMoveListsItsOwnFieldsFirstAndEveryNodeTheHeader) {
+  auto opened = files::read_record(GIB, "game.gib");
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(opened->source.format, sgf::RecordFormat::GIB);
+  auto& game = opened->game;
+  const auto line = game.main_line();
+  ASSERT_EQ(line.size(), 3U);
+  // A variation beside the second move: off the main line at the depth of a move with fields.
+  const auto variation = game.add_child(line[1], 1, game::PropertyList{});
+  const auto beside_first = game.add_child(line[0], 1, game::PropertyList{});
+  const std::vector<std::string> header{"GAMEBLACKNAME@2>PB", "GAMEWHITENAME@3>PW", "GAMEPLACE@4",
+                                        "GAMEINFOMAIN@5", "INI@8>HA"};
+  const auto with = [&](std::string first) {
+    std::vector<std::string> out{std::move(first)};
+    out.insert(out.end(), header.begin(), header.end());
+    return out;
+  };
+  struct Case {
+    const char* what;
+    game::NodeKey node;
+    std::vector<std::string> rows;
+  };
+  for (const auto& c : std::vector<Case>{
+           {"root", line[0], header},
+           {"first move", line[1], with("STO@9")},
+           {"second move", line[2], with("STO@10")},
+           {"variation at depth 2", variation, header},
+           {"variation at depth 1", beside_first, header},
+       }) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(keys_and_lines(source_rows(opened->source, game, c.node)), c.rows);
+  }
+  const auto first = source_rows(opened->source, game, line[1]);
+  EXPECT_EQ(first.front().values, "STO 0 2 1 15 3");
+  EXPECT_EQ(first[1].values, "kim (2D)");
+  // An SGF record, or a node no longer in the game, lists nothing.
+  EXPECT_TRUE(source_rows(files::SourceRecord{}, game, line[1]).empty());
+  auto sgf = files::read_record("(;SZ[19];B[pd])", "a.sgf");
+  ASSERT_TRUE(sgf);
+  EXPECT_FALSE(sgf->source.format);
+  EXPECT_TRUE(sgf->source.header.empty());
+  EXPECT_TRUE(source_rows(opened->source, game, game::NodeKey{}).empty());
+}
+
+TEST(NodePropsSource, SeveralValuesAreJoinedAndAMoveBeyondTheGroupsHasNone) {
+  files::SourceRecord source;
+  source.format = sgf::RecordFormat::UGF;
+  source.header = {{"Title", {"a", "b"}, 0}};
+  source.moves = {};  // a record whose moves carried no fields of their own
+  auto opened = files::read_record("(;SZ[9];B[aa];W[bb])", "a.sgf");
+  ASSERT_TRUE(opened);
+  const auto line = opened->game.main_line();
+  const auto rows = source_rows(source, opened->game, line[2]);
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_EQ(rows[0].values, "a, b");
+  EXPECT_EQ(rows[0].line, "1");
+  EXPECT_FALSE(rows[0].sgf_id) << "Title stands for no SGF property";
+  EXPECT_EQ(source_format_name(sgf::RecordFormat::NGF), "NGF");
 }
 
 }  // namespace

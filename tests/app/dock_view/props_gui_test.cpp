@@ -22,8 +22,8 @@ class PropsArea : public ::testing::Test {
   GuiHarness g;
   std::vector<game::NodeKey> main;
 
-  void start(const std::string& record = RECORD) {
-    g.harness().startup.sgf = g.harness().write_file("p.sgf", record);
+  void start(const std::string& record = RECORD, const char* file = "p.sgf") {
+    g.harness().startup.sgf = g.harness().write_file(file, record);
     g.start();
     auto& tree = g.app().windows().main_tree();
     if (!tree.find_editor(Editor::of(EditorKind::properties))) {
@@ -292,6 +292,51 @@ TEST_F(PropsArea, TheBinRemovesAPropertyAndTheMinusOneValue) {
   g.frames(2);
   EXPECT_EQ(root_value("GN"), "-");
   EXPECT_EQ(steps(), before + 3);
+}
+
+// Lines from 0: the players on 1 and 2, the place on 3; the moves on 7 and 8.
+constexpr const char* GIB =
+    "\\HS\n"
+    "\\[GAMEBLACKNAME=kim (2D)\\]\n"
+    "\\[GAMEWHITENAME=lee (3D)\\]\n"
+    "\\[GAMEPLACE=Seoul\\]\n"
+    "\\HE\n"
+    "\\GS\n"
+    "INI 0 1 0 &4\n"
+    "STO 0 2 1 15 3\n"
+    "STO 0 3 2 3 15\n"
+    "\\GE\n";
+
+TEST_F(PropsArea, AnImportedGameShowsTheFilesFieldsUntilSavedAsSgf) {
+  start(GIB, "p.gib");
+  const char* heading = "Source record \u00b7 GIB";
+  ASSERT_NE(g.find(gui::Role::Heading, heading), nullptr) << g.painter_text();
+  EXPECT_FALSE(g.painted("kim (2D)")) << "the section starts closed";
+  ASSERT_TRUE(g.click(gui::Role::Heading, heading));
+  g.frames(2);
+  // The root: the header fields only, each with its line and the property it became.
+  for (const char* text : {"GAMEBLACKNAME", "kim (2D)", "Line 2", "GAMEPLACE", "Seoul", "Line 4"})
+    EXPECT_TRUE(g.painted(text)) << text << "\n" << g.painter_text();
+  EXPECT_NE(g.find(gui::Role::Label, "\u2192 PB"), nullptr);
+  EXPECT_EQ(g.find(gui::Role::Label, "\u2192 GAMEPLACE"), nullptr);
+  EXPECT_FALSE(g.painted("STO 0 2 1 15 3"));
+  // The first move: its own line first, then the header; the section stays open.
+  g.app().select_node(main[1]);
+  g.frames(2);
+  const auto sto = g.painted_at("STO 0 2 1 15 3");
+  const auto black = g.painted_at("kim (2D)");
+  ASSERT_TRUE(sto && black) << g.painter_text();
+  EXPECT_LT(sto->min.y, black->min.y);
+  EXPECT_TRUE(g.painted("Line 8"));
+  EXPECT_FALSE(g.painted("STO 0 3 2 3 15"));
+  // Saved as SGF, the game's file no longer is the imported one: the section goes.
+  const auto saved = g.harness().data_dir / "p.sgf";
+  g.harness().dialogs->next_save = saved;
+  ASSERT_TRUE(g.app().save_as());
+  ASSERT_TRUE(g.frames_until([&] { return g.app().document().path == saved; }));
+  g.frames(2);
+  EXPECT_EQ(g.find(gui::Role::Heading, heading), nullptr);
+  EXPECT_FALSE(g.painted("GAMEBLACKNAME"));
 }
 
 }  // namespace

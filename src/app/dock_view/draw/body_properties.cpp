@@ -13,6 +13,8 @@
 #include "app/app/node_props.h"
 #include "app/dock_view/draw/editor_bodies.h"
 #include "app/dock_view/draw/props_editor.h"
+#include "app/files/source_record.h"
+#include "app/gui/access.h"
 #include "app/gui/color.h"
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
@@ -519,6 +521,54 @@ void add_property_row(Frame& f) {
   }
 }
 
+// What the imported file said about the node: a folded section under the grid, read-only.
+void source_section(const Frame& f, const files::SourceRecord& source, game::NodeKey node) {
+  if (!source.format) return;
+  const std::string heading =
+      i18n::tr("board-props-source",
+               {{"format", std::string(app::node_props::source_format_name(*source.format))}});
+  ImGui::Dummy({1.0F, 2.0F});
+  const bool open = ImGui::CollapsingHeader(heading.c_str());
+  gui::record_last_item(f.ui, gui::Role::Heading, heading, true, true);
+  if (gui::AccessNode* n = f.ui.access().find(gui::last_item_id())) n->expanded = open;
+  if (!open) return;
+  const auto rows = app::node_props::source_rows(source, f.game, node);
+  ImGui::PushID("node_props");
+  ImGui::PushID("source");
+  if (ImGui::BeginTable("source fields", 4, ImGuiTableFlags_SizingFixedFit)) {
+    ImFont* strong = f.ui.font(gui::FontRole::Strong);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const auto& row = rows[i];
+      ImGui::PushID(static_cast<int>(i));
+      ImGui::TableNextRow();
+      ImGui::TableNextColumn();
+      if (strong != nullptr) ImGui::PushFont(strong);
+      ImGui::TextUnformatted(row.key.c_str());
+      if (strong != nullptr) ImGui::PopFont();
+      gui::record_last_item(f.ui, gui::Role::Label, row.key, false, true);
+      ImGui::TableNextColumn();
+      if (!row.name.empty()) weak_text(f, row.name);
+      ImGui::TableNextColumn();
+      ImGui::TextUnformatted(row.values.c_str());
+      gui::record_last_item(f.ui, gui::Role::Label, row.values, false, true);
+      ImGui::TableNextColumn();
+      const std::string line = i18n::tr("board-props-line", {{"line", row.line}});
+      weak_text(f, line);
+      gui::record_last_item(f.ui, gui::Role::Label, line, false, true);
+      if (row.sgf_id) {
+        ImGui::SameLine();
+        const std::string became = "\xE2\x86\x92 " + *row.sgf_id;  // U+2192
+        ImGui::TextUnformatted(became.c_str());
+        gui::record_last_item(f.ui, gui::Role::Label, became, false, true);
+      }
+      ImGui::PopID();
+    }
+    ImGui::EndTable();
+  }
+  ImGui::PopID();
+  ImGui::PopID();
+}
+
 }  // namespace
 
 void properties_body(BodyContext& body) {
@@ -600,6 +650,10 @@ void properties_body(BodyContext& body) {
   }
   ImGui::PopID();
   ImGui::PopID();
+  // Outside the generation's scope: the section stays open or closed from node to node.
+  ImGui::PopID();
+  source_section(f, app.state<files::SourceRecord>(), node_key);
+  ImGui::PushID(static_cast<int>(state.generation));
   ImGui::EndGroup();
   ImGui::Dummy({1.0F, 6.0F});
   ImGui::PopID();
