@@ -57,6 +57,24 @@ void line_row(const engine::EngineLogLine& line, const es::StreamTags& tags,
 }
 }  // namespace
 
+void engine_log_line(gui::Context& ui, const engine::EngineLogLine& line) {
+  line_row(line, tags(), gui::theme_colors(ui));
+}
+
+void engine_log_filters(gui::Context& ui, es::LogFilters& filters, float search_width) {
+  const auto names = tags();
+  gui::checkbox(ui, names.stdout_tag, filters.stdout_shown);
+  ImGui::SameLine();
+  gui::checkbox(ui, names.stderr_tag, filters.stderr_shown);
+  ImGui::SameLine();
+  const std::string search_label = i18n::tr("wizard-search");
+  gui::label(ui, search_label);
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(search_width);
+  ImGui::InputText("##engine_log_search", &filters.search);
+  gui::record_last_item(ui, gui::Role::TextField, search_label, true, true, filters.search);
+}
+
 void engine_log_tab(gui::Context& ui, app::App& app) {
   const auto filters_id = gui::id("engine_log_filters");
   const auto filtered_id = gui::id("engine_log_filtered");
@@ -66,16 +84,7 @@ void engine_log_tab(gui::Context& ui, app::App& app) {
   if (const auto* kept = ui.memory().get<es::FilteredLog>(filtered_id)) view = *kept;
   const auto names = tags();
 
-  gui::checkbox(ui, names.stdout_tag, filters.stdout_shown);
-  ImGui::SameLine();
-  gui::checkbox(ui, names.stderr_tag, filters.stderr_shown);
-  ImGui::SameLine();
-  const std::string search_label = i18n::tr("wizard-search");
-  gui::label(ui, search_label);
-  ImGui::SameLine();
-  ImGui::SetNextItemWidth(SEARCH_WIDTH);
-  ImGui::InputText("##engine_log_search", &filters.search);
-  gui::record_last_item(ui, gui::Role::TextField, search_label, true, true, filters.search);
+  engine_log_filters(ui, filters, SEARCH_WIDTH);
   if (const auto& log = app.engine_log()) es::refresh(view, filters, *log);
   const auto lines = view.lines;
   ui.memory().put(filtered_id, std::move(view));
