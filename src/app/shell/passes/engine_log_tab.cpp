@@ -81,7 +81,9 @@ void engine_log_tab(gui::Context& ui, app::App& app) {
   es::LogFilters filters;
   if (const auto* kept = ui.memory().get<es::LogFilters>(filters_id)) filters = *kept;
   es::FilteredLog view;
-  if (const auto* kept = ui.memory().get<es::FilteredLog>(filtered_id)) view = *kept;
+  // Taken out of the memory, so that new lines go into the list in place unless a frame still
+  // holds it.
+  if (auto* kept = ui.memory().get_mut<es::FilteredLog>(filtered_id)) view = std::move(*kept);
   const auto names = tags();
 
   engine_log_filters(ui, filters, SEARCH_WIDTH);
