@@ -6,6 +6,10 @@
 //            tab (closed sections; with a two-word search), against the same frame with the window
 //            closed.
 //   WELCOME  a frame of the welcome screen of a first launch.
+//   FB-300   the FB-300 frame (1500x950, the analysed 300-move game at move 150, advanced layout,
+//            real fonts) with the window closed (-1) and open on each tab (0 Engine, 1 Model, 2
+//            Logs with a full log, 3 Advanced): the window's share is the difference of the
+//            medians.
 //
 // Usage: tavro_engine_window_bench [benchmark flags].
 #include <benchmark/benchmark.h>
@@ -18,6 +22,7 @@
 #include "app/app/engine_setup_state.h"
 #include "app/app/windows_registry.h"
 #include "base/log.h"
+#include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 
@@ -134,6 +139,32 @@ void BM_WelcomeScreen(benchmark::State& state) {
   state.counters["shown"] = g.app().welcome().has_value() ? 1 : 0;
 }
 BENCHMARK(BM_WelcomeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_EngineWindowFB300(benchmark::State& state) {
+  static const auto record = gui_testing::write_analysed_game(
+      std::filesystem::temp_directory_path() / "tavro-engine-window-bench-record", 300);
+  gui_testing::GuiHarness g(options());
+  g.harness().startup.sgf = record;
+  g.harness().startup.move = 150;
+  g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
+  g.start();
+  log::set_min_level(log::Level::Warn);
+  if (auto log = g.app().engine_log()) {
+    for (int i = 0; i < 5000; ++i)
+      log->push(engine::LogStream::Stderr, "line " + std::to_string(i) + " of what KataGo wrote");
+  }
+  const auto tab = state.range(0);
+  if (tab >= 0) {
+    g.app().run_command(app::command::EngineSetup{static_cast<std::uint8_t>(tab)});
+    g.frames_until([&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); },
+                   2000);
+  }
+  g.frames(20);
+  double cpu = 0;
+  for (auto _ : state) cpu = frames_cpu(g);
+  state.counters["cpu_median_ms"] = cpu;
+}
+BENCHMARK(BM_EngineWindowFB300)->DenseRange(-1, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

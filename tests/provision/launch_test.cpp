@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -229,6 +230,52 @@ TEST_F(LaunchTest, OwnProgramAndEntryChecks) {
   spec = launch_spec(config, dirs, env);
   ASSERT_TRUE(spec);
   EXPECT_EQ(overrides_of(*spec), base() + ",nnMaxBatchSize=8");
+}
+
+// A thousand stored options, most of them unusable: the launch still has one override argument,
+// each of its items one key and one value, and only the usable pairs in it.
+TEST_F(LaunchTest, AThousandStoredOptionsGiveOneCleanArgument) {
+  fs::path own = root / "own" / "katago";
+  write_file(own, "#!/bin/sh\n");
+  EngineLaunchConfig config;
+  config.executable = own;
+  const std::vector<std::pair<std::string, std::string>> bad = {
+      {"a=b", "1"},
+      {"a,b", "1"},
+      {"a\nb", "1"},
+      {"cl\xc3\xa9", "1"},
+      {"", "1"},
+      {"numSearchThreads", "8"},
+      {"numAnalysisThreads", "abc"},
+      {"numAnalysisThreads", "9223372036854775808"},
+      {"cpuctExploration", "1e400"},
+      {"cpuctExploration", "nan"},
+      {"key", "\x1b[31m,x"},
+      {"key", "\xff\xfe="}};
+  std::size_t good = 0;
+  for (int i = 0; i < 1000; ++i) {
+    if (i % 4 == 0) {
+      config.overrides.emplace_back("userKey" + std::to_string(i), std::to_string(i));
+      ++good;
+    } else {
+      config.overrides.push_back(bad[static_cast<std::size_t>(i) % bad.size()]);
+    }
+  }
+  auto spec = launch_spec(config, dirs, env);
+  ASSERT_TRUE(spec) << to_string(spec.error());
+  EXPECT_EQ(spec->args.size(), 7u);
+  const std::string joined = overrides_of(*spec);
+  EXPECT_EQ(joined.find_first_of("\n\r"), std::string::npos);
+  std::size_t items = 0;
+  std::size_t start = 0;
+  while (start <= joined.size()) {
+    const auto end = std::min(joined.find(',', start), joined.size());
+    const std::string_view item(joined.data() + start, end - start);
+    EXPECT_EQ(std::count(item.begin(), item.end(), '='), 1) << item;
+    ++items;
+    start = end + 1;
+  }
+  EXPECT_EQ(items, good + 2) << "homeDataDir, logDir and the usable pairs";
 }
 
 TEST_F(LaunchTest, Failures) {

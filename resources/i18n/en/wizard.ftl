@@ -398,6 +398,27 @@ wizard-column-architecture = Architecture
 # Room: a column heading.
 wizard-column-elo = Elo
 
+# The manual's sample model table: the column of search speeds against the recommended model.
+# Room: a column heading.
+wizard-column-speed = ≈ Speed
+
+# The hover text of the speed column of the manual's sample model table.
+wizard-column-speed-hover = How fast the model searches compared with the recommended one; higher is faster.
+
+# A model's search speed against the recommended model, with one decimal.
+# Room: a table cell.
+wizard-speed = { $speed }×
+
+# A model's Elo with its margin of error.
+# Room: a table cell.
+wizard-elo-with-margin = { $elo } ± { $margin }
+
+# The hover text of the warning sign before a model that needs a newer KataGo than the one running.
+wizard-needs-katago = This model needs KataGo { $min } or newer.
+
+# A table cell that has no value.
+wizard-no-value = —
+
 # The model table's column of download sizes.
 # Room: a column heading.
 wizard-column-size = Size

@@ -287,6 +287,24 @@ wizard-column-architecture = Arquitectura
 # @source fd5d18d3fbff
 # @by machine
 wizard-column-elo = Elo
+# @source d730d5d70a67
+# @by machine
+wizard-column-speed = ≈ Velocidad
+# @source 960dfde0da88
+# @by machine
+wizard-column-speed-hover = Lo rápido que busca el modelo comparado con el recomendado; más alto es más rápido.
+# @source 9c57dc17b1cb
+# @by machine
+wizard-speed = { $speed }×
+# @source 5d251abb142b
+# @by machine
+wizard-elo-with-margin = { $elo } ± { $margin }
+# @source eabe310bc4e7
+# @by machine
+wizard-needs-katago = Este modelo necesita KataGo { $min } o posterior.
+# @source 8646d6cd22d7
+# @by machine
+wizard-no-value = —
 # @source b224a186158e
 # @by machine
 wizard-column-size = Tamaño

@@ -287,6 +287,24 @@ wizard-column-architecture = 구조
 # @source fd5d18d3fbff
 # @by machine
 wizard-column-elo = Elo
+# @source d730d5d70a67
+# @by machine
+wizard-column-speed = ≈ 속도
+# @source 960dfde0da88
+# @by machine
+wizard-column-speed-hover = 추천 모델과 비교한 탐색 속도입니다. 클수록 빠릅니다.
+# @source 9c57dc17b1cb
+# @by machine
+wizard-speed = { $speed }×
+# @source 5d251abb142b
+# @by machine
+wizard-elo-with-margin = { $elo } ± { $margin }
+# @source eabe310bc4e7
+# @by machine
+wizard-needs-katago = 이 모델에는 KataGo { $min } 이상이 필요합니다.
+# @source 8646d6cd22d7
+# @by machine
+wizard-no-value = —
 # @source b224a186158e
 # @by machine
 wizard-column-size = 크기

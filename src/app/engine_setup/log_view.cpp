@@ -43,13 +43,20 @@ bool passes(const LogFilters& filters, engine::LogStream stream, std::string_vie
 void refresh(FilteredLog& view, const LogFilters& filters, const engine::EngineLog& log) {
   if (view.filters != filters) {
     view.filters = filters;
-    view.lines = std::make_shared<const LogLines>();
+    view.lines = std::make_shared<LogLines>();
     view.counter = 0;
   }
   if (log.latest() == view.counter) return;
   auto since = log.since(view.counter);
-  // Copy on write: a frame may still hold the list it drew.
-  auto lines = since.reset ? std::make_shared<LogLines>() : std::make_shared<LogLines>(*view.lines);
+  // Copy on write: a frame may still hold the list it drew. Every list is made non-const, so the
+  // only holder may change it in place.
+  std::shared_ptr<LogLines> lines;
+  if (since.reset)
+    lines = std::make_shared<LogLines>();
+  else if (view.lines.use_count() == 1)
+    lines = std::const_pointer_cast<LogLines>(std::move(view.lines));
+  else
+    lines = std::make_shared<LogLines>(*view.lines);
   for (auto& line : since.lines) {
     ++view.tested;
     if (passes(filters, line.stream, line.text)) lines->push_back(std::move(line));

@@ -40,13 +40,14 @@ using LogLines = std::vector<engine::EngineLogLine>;
 // with the frame that draws them; oldest first) and the log's counter up to which they were read.
 struct FilteredLog {
   LogFilters filters;
-  std::shared_ptr<const LogLines> lines = std::make_shared<const LogLines>();
+  std::shared_ptr<const LogLines> lines = std::make_shared<LogLines>();
   std::uint64_t counter = 0;
   std::uint64_t tested = 0;  // lines put to the filter so far (for the tests and benchmarks)
 };
 
 // Brings the list up to date: another filter starts it again from the whole log; otherwise only
-// the lines recorded since `counter` are read and filtered (none when the log did not move). A
+// the lines recorded since `counter` are read and filtered (none when the log did not move). The
+// list is copied first only while someone else still holds it (a frame that drew it). A
 // log emptied or moved past the counter restarts the list. At most the log's capacity is kept,
 // the newest.
 void refresh(FilteredLog& view, const LogFilters& filters, const engine::EngineLog& log);

@@ -73,9 +73,15 @@ TEST(LogFilter, ListReadsOnlyNewLinesAndRestarts) {
   EXPECT_EQ(view.lines->size(), 110U);
   EXPECT_EQ(before->size(), 10U);
   EXPECT_EQ(view.lines->back().text, "out 99");
+  // Held by nobody else, the list takes new lines in place rather than as a copy.
+  const auto* sole = view.lines.get();
+  log->push(LogStream::Stdout, "one more");
+  refresh(view, all, *log);
+  EXPECT_EQ(view.lines.get(), sole);
+  EXPECT_EQ(view.lines->size(), 111U);
   // Another filter starts from the whole log.
   refresh(view, LogFilters{"", false, true}, *log);
-  EXPECT_EQ(view.tested, 220U);
+  EXPECT_EQ(view.tested, 222U);
   EXPECT_EQ(view.lines->size(), 10U);
   // The log emptied for another engine: the list empties, then fills with the new lines.
   log->clear();

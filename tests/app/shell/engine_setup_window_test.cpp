@@ -3,6 +3,7 @@
 // once the facts arrive from their thread, and the Model tab's Add… and Use selected model
 // restarting the engine with the added file until it is ready again.
 #include <gtest/gtest.h>
+#include <imgui.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -325,6 +326,42 @@ TEST(EngineSetupWindow, LogsTabFiltersSearchesAndEmptiesOnRestart) {
   EXPECT_FALSE(window_painted(g, "cuda again"));
 }
 
+// A full log of long lines with broken UTF-8 and terminal escapes: the tab draws them quickly
+// and copies them all, each with the mark of a cut line; a search for a broken byte finds nothing
+// to crash on.
+TEST(EngineSetupWindow, LogsTabOverAFullLogOfBrokenLines) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  auto log = g.app().engine_log();
+  ASSERT_TRUE(log);
+  log->clear();
+  std::string line(4096, 'a');
+  line[7] = '\xff';
+  line[100] = '\x1b';
+  line[101] = '[';
+  line[3000] = '\xc3';
+  for (int i = 0; i < 5000; ++i)
+    log->push(i % 2 == 0 ? engine::LogStream::Stderr : engine::LogStream::Stdout,
+              std::to_string(i) + line);
+  g.app().run_command(app::command::EngineSetup{2});
+  g.frames(2);
+  for (int i = 0; i < 3; ++i) {
+    const double before = bench_timing::thread_cpu_ms();
+    g.frame();
+    EXPECT_LT(bench_timing::thread_cpu_ms() - before, 2000.0);
+  }
+  ASSERT_TRUE(g.click(gui::Role::Button, "Copy all"));
+  g.frames(2);
+  const std::string copied = ImGui::GetClipboardText();
+  EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 4999);
+  EXPECT_TRUE(copied.ends_with("…")) << "the cut mark of a line cut to fit";
+  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  g.type("\xff\x1b");
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "Times are in UTC."));
+}
+
 TEST(EngineSetupWindow, AdvancedTabSearchesAndEditsTheOptions) {
   GuiHarness g;
   g.start();
@@ -439,6 +476,76 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
       2000));
   g.frames(2);
   EXPECT_FALSE(window_painted(g, "can run on your AMD GPU"));
+}
+
+// The First Run prompt is short: under the notice of a blocked build its body scrolls, and its
+// buttons are reached with the wheel.
+TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
+  GuiHarness g;
+  g.start();
+  g.frame();
+  g.app().run_command(app::command::EngineSetup{0});
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+  auto asset = [](std::string id, provision::Backend backend, int priority) {
+    provision::EngineAsset b;
+    b.id = id;
+    b.version = "1.16.0";
+    b.backend = backend;
+    b.os = "linux";
+    b.arch = "x64";
+    b.priority = priority;
+    return b;
+  };
+  std::vector<provision::EngineAsset> rows = {asset("cl", provision::Backend::Opencl, 20),
+                                              asset("rocm", provision::Backend::Rocm, 25)};
+  provision::Requirement needs;
+  needs.v = provision::Requirement::AmdGpu{{"gfx1030"}};
+  rows[1].requires_ = {needs};
+  app::set_engine_catalog(g.app().catalogue(),
+                          app::catalogue_state::Loaded<provision::EngineAsset>{rows});
+  g.app().update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
+    provision::Device d;
+    d.name = "radeon";
+    d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
+    d.integrated = false;
+    d.memory = 8ULL << 30;
+    d.amd = provision::AmdDevice{"gfx1030", true};
+    s.facts->machine.gpus.devices = {d};
+    s.facts->machine.gpus.amd_gfx_targets.clear();
+    s.facts->machine.os = 0;
+    s.facts->machine.arm64 = false;
+    s.facts->amd.blocked = {"gfx1030"};
+    const auto denied = std::make_error_code(std::errc::permission_denied);
+    s.facts->amd.denied = {
+        provision::DeniedDevice{"/dev/kfd", denied, "Permission denied", "render", false},
+        provision::DeniedDevice{"/dev/dri/renderD128", denied, "Permission denied", "video",
+                                false}};
+  });
+  g.app().open_first_run();
+  g.frames(3);
+  const auto* prompt = g.find(gui::Role::Window, "Set Up the Engine");
+  ASSERT_NE(prompt, nullptr);
+  const bool notice = std::any_of(g.painted_runs().begin(), g.painted_runs().end(), [](auto& r) {
+    return r.layer.find("first_run") != std::string::npos &&
+           r.text.find("A faster build") != std::string::npos;
+  });
+  ASSERT_TRUE(notice) << g.painter_text();
+  const gui::Rect window = prompt->bounds;
+  auto not_now_in_view = [&] {
+    const auto* b = g.find(gui::Role::Button, "Not now");
+    return b != nullptr && b->bounds.max.y <= window.max.y;
+  };
+  EXPECT_FALSE(not_now_in_view()) << "the notice fills the prompt";
+  g.move({(window.min.x + window.max.x) / 2, (window.min.y + window.max.y) / 2});
+  for (int i = 0; i < 40 && !not_now_in_view(); ++i) {
+    g.wheel({0, -1});
+    g.frame();
+  }
+  ASSERT_TRUE(not_now_in_view());
+  ASSERT_TRUE(g.click(gui::Role::Button, "Not now"));
+  g.frames(2);
+  EXPECT_FALSE(g.app().state<app::InstallFlowState>().first_run_open);
 }
 
 #ifdef FAKE_KATAGO_PATH

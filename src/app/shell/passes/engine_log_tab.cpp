@@ -57,15 +57,12 @@ void line_row(const engine::EngineLogLine& line, const es::StreamTags& tags,
 }
 }  // namespace
 
-void engine_log_tab(gui::Context& ui, app::App& app) {
-  const auto filters_id = gui::id("engine_log_filters");
-  const auto filtered_id = gui::id("engine_log_filtered");
-  es::LogFilters filters;
-  if (const auto* kept = ui.memory().get<es::LogFilters>(filters_id)) filters = *kept;
-  es::FilteredLog view;
-  if (const auto* kept = ui.memory().get<es::FilteredLog>(filtered_id)) view = *kept;
-  const auto names = tags();
+void engine_log_line(gui::Context& ui, const engine::EngineLogLine& line) {
+  line_row(line, tags(), gui::theme_colors(ui));
+}
 
+void engine_log_filters(gui::Context& ui, es::LogFilters& filters, float search_width) {
+  const auto names = tags();
   gui::checkbox(ui, names.stdout_tag, filters.stdout_shown);
   ImGui::SameLine();
   gui::checkbox(ui, names.stderr_tag, filters.stderr_shown);
@@ -73,9 +70,23 @@ void engine_log_tab(gui::Context& ui, app::App& app) {
   const std::string search_label = i18n::tr("wizard-search");
   gui::label(ui, search_label);
   ImGui::SameLine();
-  ImGui::SetNextItemWidth(SEARCH_WIDTH);
+  ImGui::SetNextItemWidth(search_width);
   ImGui::InputText("##engine_log_search", &filters.search);
   gui::record_last_item(ui, gui::Role::TextField, search_label, true, true, filters.search);
+}
+
+void engine_log_tab(gui::Context& ui, app::App& app) {
+  const auto filters_id = gui::id("engine_log_filters");
+  const auto filtered_id = gui::id("engine_log_filtered");
+  es::LogFilters filters;
+  if (const auto* kept = ui.memory().get<es::LogFilters>(filters_id)) filters = *kept;
+  es::FilteredLog view;
+  // Taken out of the memory, so that new lines go into the list in place unless a frame still
+  // holds it.
+  if (auto* kept = ui.memory().get_mut<es::FilteredLog>(filtered_id)) view = std::move(*kept);
+  const auto names = tags();
+
+  engine_log_filters(ui, filters, SEARCH_WIDTH);
   if (const auto& log = app.engine_log()) es::refresh(view, filters, *log);
   const auto lines = view.lines;
   ui.memory().put(filtered_id, std::move(view));

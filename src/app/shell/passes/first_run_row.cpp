@@ -196,8 +196,13 @@ app::WindowResult first_run_row(FrameScope& scope, const app::WindowSpec& window
   bool open = true;
   ifl::FirstRunClicks clicks;
   aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
-                   open, Placement::Kind::Centred,
-                   [&](gui::Context& ui) { clicks = body(ui, app, plan, licence); });
+                   open, Placement::Kind::Centred, [&](gui::Context& ui) {
+                     // A long notice or licence list scrolls up and down; the buttons stay
+                     // reachable.
+                     ImGui::BeginChild("first_run_body", {0, 0}, false);
+                     clicks = body(ui, app, plan, licence);
+                     ImGui::EndChild();
+                   });
   app.update_state<app::InstallFlowState>([&](auto& s) {
     if (plan) s.first_run_licences = licence;
   });

@@ -185,6 +185,15 @@ void option_row(gui::Context& ui, const ko::KatagoOption& option, settings::Stri
   ImGui::PopID();
 }
 
+}  // namespace
+
+void katago_option_row(gui::Context& ui, const ko::KatagoOption& option, settings::StringMap& map,
+                       bool applies) {
+  option_row(ui, option, map, applies, gui::theme_colors(ui));
+}
+
+namespace {
+
 void route_block(gui::Context& ui, ko::OptionRoute route, settings::StringMap& map,
                  const gui::ThemeColors& colours) {
   const char* route_id = route == ko::OptionRoute::Launch ? "launch" : "query";
