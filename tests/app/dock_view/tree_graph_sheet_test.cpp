@@ -188,8 +188,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, TreeGraphSheet, ::testing::Values("en", "ja"
 
 // The Foresight Nodes map glides into place, and once it rests the window draws no more frames
 // until something happens: nothing of the program asks for them.
-// Disabled: the map maximised over the analysed game still draws about 20 frames a second ten
-// seconds in, while a blank area in its place leaves the window idle; to be found and mended.
+// Disabled: the map cools by one force step a frame, about 300 frames from the first heat to rest,
+// so it settles within the ten seconds only while the window draws some 30 frames a second or
+// more; on a busy machine it is still moving then. The motion is to be paced by the clock.
 TEST(ForesightIdle, DISABLED_ASettledMapAsksForNoFrames) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   gui_testing::LiveWindow w;
