@@ -2,7 +2,9 @@
 // the edits reaching the game.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "app/app/node_props.h"
 #include "app/i18n/units.h"
@@ -187,6 +189,13 @@ TEST_F(PropsArea, AValueTheBoardCannotHoldIsRefusedWithANotice) {
 
 class AddRow : public PropsArea {
  protected:
+  // A candidate's row in the list: its key and, two spaces on, its field's name.
+  static std::string item(std::string_view key) {
+    static const std::map<std::string_view, std::string_view> names{
+        {"GC", "Game comment"}, {"GB", "Good for Black"}, {"GW", "Good for White"},
+        {"GM", "Game"},         {"GN", "Game name"},      {"PC", "Place"}};
+    return std::string(key) + "  " + std::string(names.at(key));
+  }
   void open_add_row() {
     ASSERT_TRUE(g.click(gui::Role::Button, "Add property"));
     g.frames(2);
@@ -199,16 +208,16 @@ TEST_F(AddRow, TypingGListsTheGameKeysAndEscapeHidesTheListKeepingTheText) {
   g.type("g");
   g.frames(2);
   for (const char* key : {"GC", "GB", "GW", "GM", "GN"})
-    EXPECT_NE(g.find(gui::Role::MenuItem, key), nullptr) << key;
+    EXPECT_NE(g.find(gui::Role::MenuItem, item(key)), nullptr) << key;
   g.press("Escape");
   g.frames(2);
-  EXPECT_EQ(g.find(gui::Role::MenuItem, "GC"), nullptr) << "the list is hidden";
+  EXPECT_EQ(g.find(gui::Role::MenuItem, item("GC")), nullptr) << "the list is hidden";
   ASSERT_NE(entry(), nullptr);
   EXPECT_TRUE(entry()->adding);
   EXPECT_EQ(entry()->key_text, "g");
   g.type("m");
   g.frames(2);
-  EXPECT_NE(g.find(gui::Role::MenuItem, "GM"), nullptr) << "shown again";
+  EXPECT_NE(g.find(gui::Role::MenuItem, item("GM")), nullptr) << "shown again";
 }
 
 TEST_F(AddRow, KmAndEnterPicksKomiAndAKeyTheNodeHoldsAddsNoRow) {
@@ -237,7 +246,7 @@ TEST_F(AddRow, ACandidateClickedInTheListIsPicked) {
   open_add_row();
   g.type("p");
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::MenuItem, "PC"));
+  ASSERT_TRUE(g.click(gui::Role::MenuItem, item("PC")));
   g.frames(2);
   ASSERT_NE(entry(), nullptr);
   EXPECT_FALSE(entry()->adding);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -606,7 +607,9 @@ void graph_body(BodyContext& body) {
   ImGui::EndChild();
   ImGui::PopID();
 
-  if (wants_frame) body.ui.request_repaint();
+  // The motion steps once a frame and is paced at about 30 frames a second, whatever the display's
+  // rate; a frame drawn sooner for something else steps it too.
+  if (wants_frame) body.ui.request_repaint_after(std::chrono::milliseconds(33));
   app.update_state<graph_motion::MotionState>(
       [&](graph_motion::MotionState& s) { s.put(body.id, std::move(m), body.ui.frame_number()); });
   if (body.preview) return;
