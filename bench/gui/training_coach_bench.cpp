@@ -5,17 +5,24 @@
 //             interface thread, median; the tab's cost is the difference.
 //   COACH     a steady frame (nothing arriving) of a single Blank area (0) and of a single Coach
 //             area (1) over an analysed position with its answer shown.
+//   FB300     a frame of the reviewed 300-move game at move 150 in the advanced layout (0), and
+//   with
+//             its comment area showing the Coach with an answer instead (1): the Coach area's
+//             share of the frame is the difference.
 //
 // Usage: tavro_training_coach_bench [benchmark flags].
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/app/app.h"
 #include "app/app/coach_panel_state.h"
 #include "base/log.h"
+#include "docking/tree.h"
 #include "engine/log.h"
+#include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 
@@ -88,6 +95,34 @@ void BM_CoachArea(benchmark::State& state) {
   for (auto _ : state) state.counters["cpu_median_ms"] = frames_cpu(g);
 }
 BENCHMARK(BM_CoachArea)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CoachFB300(benchmark::State& state) {
+  static const auto record = gui_testing::write_analysed_game(
+      std::filesystem::temp_directory_path() / "tavro-coach-bench-record", 300);
+  gui_testing::GuiHarness g(options());
+  g.harness().startup.sgf = record;
+  g.harness().startup.move = 150;
+  g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
+  g.start();
+  log::set_min_level(log::Level::Warn);
+  if (state.range(0) == 1) {
+    auto& tree = g.app().windows().main_tree();
+    for (auto key : tree.leaves()) {
+      auto* leaf = tree.leaf(key);
+      if (leaf->editor.kind != docking::EditorKind::comment) continue;
+      leaf->editor = docking::Editor::of(docking::EditorKind::coach);
+      break;
+    }
+    const auto node = g.app().session().current();
+    g.app().update_state<app::coach::CoachPanelState>([&](app::coach::CoachPanelState& s) {
+      s.state.entries[{node.index, node.version}] = services::coach::CoachEntry{
+          1, services::coach::Reply{std::string(600, 'a') + " advice.", "model", "facts"}};
+    });
+  }
+  g.frames(20);
+  for (auto _ : state) state.counters["cpu_median_ms"] = frames_cpu(g);
+}
+BENCHMARK(BM_CoachFB300)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
