@@ -144,24 +144,82 @@ float hue_step(float hue, bool up, bool down) {
 }
 
 widgets::Mesh square_mesh(const gui::Rect& square, float hue) {
+  // Each point is to_rgb({hue, s, v, 1}) with s = k / 24 across and v = j / 24 up, worked out
+  // with the same arithmetic but shared where it repeats: the hue's sector and fraction once for
+  // the square, and per point only the channel between the lowest and the value.
+  // The value's byte and the lowest channel's, v × (1 − s), do not depend on the hue: encoded once.
+  struct HueFree {
+    std::array<std::uint8_t, 25> value{};
+    std::array<std::array<std::uint8_t, 25>, 25> low{};
+    HueFree() {
+      for (int j = 0; j <= 24; ++j) {
+        const float v = static_cast<float>(j) / 24;
+        value[static_cast<std::size_t>(j)] = linear_to_srgb(v);
+        for (int k = 0; k <= 24; ++k) {
+          const float s = static_cast<float>(k) / 24;
+          low[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] =
+              linear_to_srgb(v * (1 - s));
+        }
+      }
+    }
+  };
+  static const HueFree hue_free;
   widgets::Mesh m;
-  m.vertices.reserve(25 * 25);
+  m.vertices.resize(25 * 25);
+  const float h = clamp01(hue);
+  const float hh = h >= 1 ? 0 : h * 6;
+  const int sector = static_cast<int>(hh);
+  const float f = hh - static_cast<float>(sector);
+  const bool rising = sector % 2 == 0;  // the sectors where the third channel is t, not q
+  auto* out = m.vertices.data();
   for (int j = 0; j <= 24; ++j) {
+    const float v = static_cast<float>(j) / 24;
+    const std::uint8_t vb = hue_free.value[static_cast<std::size_t>(j)];
+    const auto& low = hue_free.low[static_cast<std::size_t>(j)];
+    const float y = square.max.y - square.height() * v;
     for (int k = 0; k <= 24; ++k) {
-      float fk = static_cast<float>(k) / 24;
-      float fj = static_cast<float>(j) / 24;
-      gui::Vec2 p{square.min.x + square.width() * fk, square.max.y - square.height() * fj};
-      m.vertices.push_back({p, opaque(to_rgb({hue, fk, fj, 1}))});
+      const float s = static_cast<float>(k) / 24;
+      const gui::Vec2 pos{square.min.x + square.width() * s, y};
+      if (k == 0) {
+        *out++ = {pos, gui::rgb(vb, vb, vb)};
+        continue;
+      }
+      const std::uint8_t pb = low[static_cast<std::size_t>(k)];
+      const std::uint8_t ob =
+          linear_to_srgb(rising ? v * (1 - s * (1 - f)) : v * (1 - s * f));  // t or q
+      gui::Color c;
+      switch (sector) {
+        case 0:
+          c = gui::rgb(vb, ob, pb);
+          break;
+        case 1:
+          c = gui::rgb(ob, vb, pb);
+          break;
+        case 2:
+          c = gui::rgb(pb, vb, ob);
+          break;
+        case 3:
+          c = gui::rgb(pb, ob, vb);
+          break;
+        case 4:
+          c = gui::rgb(ob, pb, vb);
+          break;
+        default:
+          c = gui::rgb(vb, pb, ob);
+          break;
+      }
+      *out++ = {pos, c};
     }
   }
-  m.indices.reserve(24 * 24 * 6);
+  m.indices.resize(24 * 24 * 6);
+  auto* index = m.indices.data();
   for (std::uint32_t j = 0; j < 24; ++j) {
     for (std::uint32_t k = 0; k < 24; ++k) {
-      std::uint32_t a = j * 25 + k;
-      std::uint32_t b = a + 1;
-      std::uint32_t c = a + 25;
-      std::uint32_t d = c + 1;
-      for (std::uint32_t v : {a, b, d, a, d, c}) m.indices.push_back(v);
+      const std::uint32_t a = j * 25 + k;
+      const std::uint32_t b = a + 1;
+      const std::uint32_t c = a + 25;
+      const std::uint32_t d = c + 1;
+      for (std::uint32_t v : {a, b, d, a, d, c}) *index++ = v;
     }
   }
   return m;

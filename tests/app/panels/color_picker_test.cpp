@@ -109,6 +109,19 @@ TEST(ColorModel, SquareAndBarVertexTables) {
   EXPECT_EQ(m.vertices[624].pos, (gui::Vec2{240, 0}));  // full red at the top right
   EXPECT_EQ(m.vertices[624].color, gui::rgb(255, 0, 0));
   EXPECT_EQ(m.vertices[600].color, gui::rgb(255, 255, 255));  // value 1, saturation 0
+  // Every point of the square is the colour of its saturation and value, in each of the six
+  // sectors of the hue and at its ends.
+  for (const float hue : {0.0F, 0.05F, 0.2F, 1.0F / 3, 0.45F, 0.6F, 0.75F, 0.9F, 0.999F, 1.0F}) {
+    const widgets::Mesh q = square_mesh(square, hue);
+    for (int j = 0; j <= 24; ++j)
+      for (int k = 0; k <= 24; ++k) {
+        const float s = static_cast<float>(k) / 24, v = static_cast<float>(j) / 24;
+        const Rgb want = to_rgb({hue, s, v, 1});
+        EXPECT_EQ(q.vertices[static_cast<std::size_t>(j * 25 + k)].color,
+                  gui::rgb(want.r, want.g, want.b))
+            << "hue " << hue << " at " << k << ", " << j;
+      }
+  }
   widgets::Mesh h = hue_mesh({{0, 0}, {240, 16}});
   ASSERT_EQ(h.vertices.size(), 50U);
   EXPECT_EQ(h.indices.size(), 24U * 6);
