@@ -16,9 +16,11 @@ struct Registry {
       std::make_shared<const std::vector<std::shared_ptr<Layer>>>();
 };
 
+// Never destroyed: a thread still running at exit (a download stuck on a silent peer, say) may log
+// after the statics of the main thread are gone.
 Registry& registry() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;
+  return *r;
 }
 
 std::atomic<int> g_min_level{static_cast<int>(Level::Info)};

@@ -463,8 +463,9 @@ void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
 }
 
 App::~App() {
-  training_.reset();                       // ends the contribute process and the idle watchers
-  if (servers_app_) servers_app_->stop();  // server jobs waiting for their turn give up
+  updates_.self_update_cancel->store(true);  // a release download under way gives up
+  training_.reset();                         // ends the contribute process and the idle watchers
+  if (servers_app_) servers_app_->stop();    // server jobs waiting for their turn give up
   release_recovery();
   events_.close();
   if (engine_) engine_->shutdown();

@@ -175,6 +175,7 @@ bool App::start_self_update() {
   auto sender = sender_;
   su::FlowOptions options;
   options.ca_file = services_.download_ca_file;  // the release comes as the set-up's downloads do
+  options.cancel = updates_.self_update_cancel;
   runtime_->spawn_blocking([sender, target = *target, data = data_root_, url = offer->install->url,
                             sha = offer->install->sha256, options] {
     su::FlowSink sink;

@@ -6,6 +6,7 @@
 // The check itself runs in the background for the whole session (services.h,
 // `start_update_check`); it reads the cells and reports each check through `report`, which posts
 // `UiEvent::UpdateCheckDone` to the interface thread.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,10 @@ struct AppUpdates {
   services::updates::AppUpdateState state;
   UpdateCheckHandle task;
   bool install_requested = false;  // Install… pressed, the set-up job not started yet
+  // Set when the App goes, so that a release download still under way gives up rather than
+  // outliving the program's exit.
+  std::shared_ptr<std::atomic<bool>> self_update_cancel =
+      std::make_shared<std::atomic<bool>>(false);
 };
 
 // The two rows of the update banner.

@@ -601,6 +601,7 @@ void flow(const Target& t, const fs::path& data_dir, const std::string& url,
   request.address = url;
   request.destination = path;
   request.expected_sha256 = sha256;
+  request.cancel = options.cancel;
   if (sink.progress) {
     request.progress = [&](const provision::download::DownloadProgress& p) {
       sink.progress(Progress{p.total, p.received});
@@ -611,6 +612,7 @@ void flow(const Target& t, const fs::path& data_dir, const std::string& url,
   for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
     got = provision::download::download_file(client, request);
     if (got) break;
+    if (options.cancel && options.cancel->load()) break;
     // A damaged file is not worth another try; nor is a local failure.
     if (!std::holds_alternative<provision::DownloadError::Http>(got.error().v)) break;
     log::info(LOG, fmt::format("update download failed, trying again: {}",

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/services/release.h"
+#include "provision/download.h"
 #include "provision/errors.h"
 
 namespace tavro::services::self_update {
@@ -197,7 +198,8 @@ struct FlowSink {
 
 struct FlowOptions {
   int attempts = 3;
-  std::optional<fs::path> ca_file;  // tests
+  std::optional<fs::path> ca_file;         // tests
+  provision::download::CancelFlag cancel;  // set: the download gives up with Canceled
 };
 
 // Blocking: download, check, stage.

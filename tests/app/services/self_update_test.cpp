@@ -16,6 +16,7 @@
 #include "app/services/update_flow.h"
 #include "fixtures.h"
 #include "local_server.h"
+#include "support/https_server.h"
 
 namespace tavro::services::self_update {
 namespace {
@@ -348,6 +349,37 @@ TEST(Flow, WrongDigestFailsWithItsWords) {
   ASSERT_TRUE(done && !*done);
   EXPECT_EQ(localized::flow_error(done->error()),
             "the download was damaged and has been deleted; try again");
+  EXPECT_EQ(read_file(d / "tavro"), "old program");
+}
+
+// A download hanging on a peer that never answers gives up once its cancel flag is set (the App
+// sets it when it goes), so no download thread outlives the program's exit.
+TEST(Flow, ACancelEndsADownloadHangingOnASilentPeer) {
+  TempDir tmp;
+  const fs::path d = make_tarball_install(tmp.path());
+  tavro::testing::LocalHttpsServer server;
+  server.route("GET", "/a.tar.gz", tavro::testing::Reply::silence());
+  FlowOptions options;
+  options.ca_file = tavro::testing::ca_file();
+  options.cancel = std::make_shared<std::atomic<bool>>(false);
+  std::thread canceller([flag = options.cancel] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    flag->store(true);
+  });
+  std::optional<std::expected<Staged, FlowError>> done;
+  const auto start = std::chrono::steady_clock::now();
+  flow(target::Tarball{d / "tavro"}, tmp.path() / "data", server.url("/a.tar.gz"),
+       std::string(64, '0'), {{}, [&](std::expected<Staged, FlowError> r) { done = std::move(r); }},
+       options);
+  const auto took = std::chrono::steady_clock::now() - start;
+  canceller.join();
+  ASSERT_TRUE(done && !*done);
+  EXPECT_TRUE(std::holds_alternative<provision::DownloadError>(done->error().v));
+  if (const auto* e = std::get_if<provision::DownloadError>(&done->error().v)) {
+    EXPECT_TRUE(std::holds_alternative<provision::DownloadError::Canceled>(e->v))
+        << provision::to_string(*e);
+  }
+  EXPECT_LT(took, std::chrono::seconds(5)) << "one try, ended by the flag";
   EXPECT_EQ(read_file(d / "tavro"), "old program");
 }
 
