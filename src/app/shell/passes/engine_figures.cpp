@@ -1,7 +1,8 @@
 // The manual's live figures of the Engine & Model window. They draw with the window's own pieces
-// (the log line and filters, the option rows, the same headings and buttons) over fixed samples,
-// and keep what the reader changes in the figure's own state: the buttons that would reach the
-// catalogue, the settings, the clipboard or the desktop in the window do nothing here.
+// (the build rows and the channel box, the log line and filters, the option rows, the same
+// headings and buttons) over fixed samples, and keep what the reader changes in the figure's own
+// state: the buttons that would reach the catalogue, the settings, the downloads, the clipboard or
+// the desktop in the window do nothing here.
 #include "app/shell/passes/engine_figures.h"
 
 #include <imgui.h>
@@ -17,6 +18,7 @@
 #include "app/i18n/localizer.h"
 #include "app/i18n/render.h"
 #include "app/i18n/units.h"
+#include "app/shell/passes/engine_setup_builds.h"
 #include "app/shell/passes/engine_setup_tabs.h"
 #include "provision/katago_options.h"
 
@@ -211,6 +213,50 @@ void engine_heading(gui::Context& ui, const std::function<void()>& builds) {
   ImGui::PopID();
 }
 
+void part_number(gui::Context& ui, engine_setup::RowPart part) {
+  const auto colours = gui::theme_colors(ui);
+  const std::string number = std::to_string(static_cast<int>(part));
+  const float h = ImGui::GetTextLineHeight();
+  const ImVec2 p = ImGui::GetCursorScreenPos();
+  ImGui::Dummy({h, h});
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  const ImVec2 centre{p.x + h * 0.5F, p.y + h * 0.5F};
+  list->AddCircleFilled(centre, h * 0.5F, gui::to_imgui(colours.accent));
+  ImFont* font = ui.font(gui::FontRole::Small);
+  const float size = font->FontSize;
+  const ImVec2 text = font->CalcTextSizeA(size, h * 2, 0, number.c_str());
+  list->AddText(font, size, {centre.x - text.x * 0.5F, centre.y - text.y * 0.5F},
+                gui::to_imgui(colours.darkest), number.c_str());
+  gui::record_last_item(ui, gui::Role::Label, number, false, true);
+}
+
+void build_list(gui::Context& ui, FigureState& state) {
+  const auto rows = fig::build_rows(state.builds);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    ImGui::PushID(rows[i].id.c_str());
+    const auto mark = [&](engine_setup::RowPart part) {
+      if (fig::marked_row(rows, part) != i) return false;
+      part_number(ui, part);
+      return true;
+    };
+    // Download and Remove stay idle in the figure; a title only moves the figure's choice.
+    const auto clicks = shell::passes::build_row(ui, rows[i], false, {}, mark);
+    if (clicks.choose) fig::click(state.builds, i, rows.size());
+    ImGui::PopID();
+  }
+}
+
+void builds_figure(gui::Context& ui, FigureState& state) {
+  engine_heading(ui, [&] {
+    ImGui::SameLine();
+    ImGui::Dummy({12, 0});
+    ImGui::SameLine();
+    if (const auto picked = shell::passes::channel_combo(ui, "##channel", state.channel))
+      state.channel = *picked;
+    build_list(ui, state);
+  });
+}
+
 std::vector<std::string> update_items(bool waved) {
   if (waved) return {};
   return {i18n::tr("wizard-update-engine",
@@ -313,7 +359,7 @@ void scene(gui::Context& ui, std::string_view demo, FigureState& state) {
   } else if (demo == "updates") {
     updates_figure(ui, state);
   } else if (demo == "builds") {
-    engine_heading(ui, {});
+    builds_figure(ui, state);
   }
 }
 

@@ -97,15 +97,22 @@ void channel_row(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   if (ImGui::IsItemHovered())
     ImGui::SetTooltip("%s", i18n::tr("wizard-check-updates.tooltip").c_str());
   ImGui::SameLine();
+  if (const auto picked = channel_combo(ui, "##engine_channel", app.settings().engine.channel))
+    slot.offer(es::action::SetChannel{*picked});
+}
+
+}  // namespace
+
+std::optional<settings::Channel> channel_combo(gui::Context& ui, const char* id,
+                                               settings::Channel channel) {
   gui::label(ui, i18n::tr("wizard-field-channel"));
   ImGui::SameLine();
-  const auto channel = app.settings().engine.channel;
   auto name = [](settings::Channel c) {
     return i18n::tr(c == settings::Channel::Beta ? "wizard-channel-beta" : "wizard-channel-stable");
   };
   ImGui::SetNextItemWidth(110.0F);
   std::optional<settings::Channel> picked;
-  if (ImGui::BeginCombo("##engine_channel", name(channel).c_str())) {
+  if (ImGui::BeginCombo(id, name(channel).c_str())) {
     for (auto c : {settings::Channel::Stable, settings::Channel::Beta})
       if (ImGui::Selectable(name(c).c_str(), c == channel) && c != channel) picked = c;
     ImGui::EndCombo();
@@ -113,10 +120,72 @@ void channel_row(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   gui::record_last_item(ui, gui::Role::Button, i18n::tr("wizard-field-channel"), true, true,
                         name(channel));
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("wizard-channel-hover-app").c_str());
-  if (picked) slot.offer(es::action::SetChannel{*picked});
+  return picked;
 }
 
-}  // namespace
+BuildRowClicks build_row(gui::Context& ui, const es::OptionRow& row, bool probe_pending,
+                         const std::function<void()>& installing, const BuildRowMark& mark) {
+  const auto marked = [&](es::RowPart part) {
+    if (mark && mark(part)) ImGui::SameLine();
+  };
+  BuildRowClicks clicks;
+  marked(es::RowPart::Backend);
+  if (!row.enabled) ImGui::BeginDisabled();
+  ImGui::PushFont(ui.font(gui::FontRole::Strong));
+  const ImVec2 size = ImGui::CalcTextSize(row.title.c_str());
+  if (ImGui::Selectable(row.title.c_str(), row.chosen, 0, size) && !(row.chosen && row.in_use))
+    clicks.choose = true;
+  ImGui::PopFont();
+  if (!row.enabled) ImGui::EndDisabled();
+  gui::record_last_item(ui, gui::Role::Button, row.title + " " + row.id, row.enabled, true,
+                        row.chosen ? "selected" : "");
+  ImGui::SameLine();
+  ImGui::Dummy({20, 0});
+  if (row.status) {
+    ImGui::SameLine();
+    marked(es::RowPart::Status);
+    gui::weak_label(ui, *row.status);
+  }
+  if (row.in_use) {
+    ImGui::SameLine();
+    marked(es::RowPart::InUse);
+    ImGui::PushFont(ui.font(gui::FontRole::Strong));
+    gui::label(ui, i18n::tr("wizard-in-use"));
+    ImGui::PopFont();
+  }
+  if (row.offer_download && row.chosen && !row.installing) {
+    ImGui::SameLine();
+    clicks.download = gui::button(ui, i18n::tr("wizard-download"), row.enabled && !probe_pending);
+    if (probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+      ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+  }
+  if (row.removable) {
+    ImGui::SameLine();
+    marked(es::RowPart::Remove);
+    clicks.remove = gui::button(ui, i18n::tr("wizard-remove"));
+  }
+  ImGui::PushID("details");
+  ImGui::Indent();
+  if (row.device_note) {
+    marked(es::RowPart::Device);
+    ImGui::PushFont(ui.font(gui::FontRole::Strong));
+    gui::label(ui, *row.device_note);
+    ImGui::PopFont();
+  }
+  if (row.description) {
+    marked(es::RowPart::Description);
+    gui::label(ui, *row.description);
+  }
+  if (row.version) {
+    marked(es::RowPart::Version);
+    gui::weak_label(ui, *row.version);
+  }
+  if (row.installing && installing) installing();
+  ImGui::Unindent();
+  ImGui::PopID();
+  ImGui::Dummy({0, 4});
+  return clicks;
+}
 
 void refresh_failed_line(gui::Context& ui, const std::string& message, es::ActionSlot& slot) {
   ImGui::PushID("refresh_failed");
@@ -206,52 +275,18 @@ void confirm_block(gui::Context& ui, app::App& app, const Frame& f,
 void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::OptionRow& row,
                 es::ActionSlot& slot) {
   ImGui::PushID(row.id.c_str());
-  bool chosen_click = false;
-  if (!row.enabled) ImGui::BeginDisabled();
-  const ImVec2 size = ImGui::CalcTextSize(row.title.c_str());
-  if (ImGui::Selectable(row.title.c_str(), row.chosen, 0, size)) chosen_click = true;
-  if (!row.enabled) ImGui::EndDisabled();
-  gui::record_last_item(ui, gui::Role::Button, row.title + " " + row.id, row.enabled, true,
-                        row.chosen ? "selected" : "");
-  bool remove = false;
-  bool download = false;
-  ImGui::SameLine();
-  ImGui::Dummy({20, 0});
-  if (row.status) {
-    ImGui::SameLine();
-    gui::weak_label(ui, *row.status);
-  }
-  if (row.in_use) {
-    ImGui::SameLine();
-    gui::label(ui, i18n::tr("wizard-in-use"));
-  }
-  if (row.offer_download && row.chosen && !row.installing) {
-    ImGui::SameLine();
-    download = gui::button(ui, i18n::tr("wizard-download"), row.enabled && !f.in.probe_pending);
-    if (f.in.probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-      ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
-  }
-  if (row.removable) {
-    ImGui::SameLine();
-    remove = gui::button(ui, i18n::tr("wizard-remove"));
-  }
-  ImGui::PushID("details");
-  ImGui::Indent();
-  if (row.device_note) gui::label(ui, *row.device_note);
-  if (row.description) gui::label(ui, *row.description);
-  if (row.version) gui::weak_label(ui, *row.version);
   // The install under way, with its Cancel, in place of the corner box.
   InstallOutcome progress = InstallOutcome::None;
-  if (row.installing) {
+  const auto clicks = build_row(ui, row, f.in.probe_pending, [&] {
     const bool ready =
         std::holds_alternative<app::engine_status::Ready>(app.engine_status()) && app.has_engine();
     progress = install_progress_body(ui, app.state<app::InstallFlowState>().flow, ready, true);
     install_shown_in_tab(ui);
-  }
-  ImGui::Unindent();
+  });
   ImGui::PopID();
-  ImGui::Dummy({0, 4});
-  ImGui::PopID();
+  const bool chosen_click = clicks.choose;
+  const bool download = clicks.download;
+  const bool remove = clicks.remove;
 
   if (progress != InstallOutcome::None) {
     carry_out_install_outcome(app, progress);
