@@ -300,12 +300,30 @@ TEST_F(EngineFigures, TheUpdateStripFigureAndItsItems) {
             (std::vector<std::string>{"KataGo 1.18.3 build 1 (cuda)",
                                       "model kata1-b18c384nbt-s10123456768-d4401234567"}));
   EXPECT_TRUE(update_items(true).empty());
-  show("updates");
-  EXPECT_TRUE(shown("An update is available: KataGo 1.18.3 build 1 (cuda)")) << g.painter_text();
-  ASSERT_TRUE(click_in_figure(gui::Role::Button, "Dismiss"));
-  g.frames(2);
-  EXPECT_TRUE(state.offer_waved);
-  EXPECT_FALSE(shown("An update is available"));
+  EXPECT_TRUE(update_strip_row(true).labels.empty());
+  // The banner's own buttons for an offered build: Install… stays idle, Ignore this build and
+  // Dismiss each wave the offer away in the figure, and none of them reaches the settings.
+  const auto update_before = g.app().settings().update;
+  const struct {
+    const char* button;
+    bool waves;
+  } cases[] = {{"Install…", false}, {"Ignore this build", true}, {"Dismiss", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    state.offer_waved = false;
+    show("updates");
+    EXPECT_TRUE(
+        shown("An update is available: KataGo 1.18.3 build 1 (cuda), model "
+              "kata1-b18c384nbt-s10123456768-d4401234567."))
+        << g.painter_text();
+    ASSERT_TRUE(click_in_figure(gui::Role::Button, c.button));
+    g.frames(2);
+    EXPECT_EQ(state.offer_waved, c.waves);
+    EXPECT_EQ(shown("An update is available"), !c.waves);
+  }
+  EXPECT_EQ(g.app().settings().update.ignored_engines, update_before.ignored_engines);
+  EXPECT_FALSE(std::holds_alternative<install_flow::stage::Downloading>(
+      g.app().state<app::InstallFlowState>().flow.stage));
   // An unknown figure draws nothing.
   show("builds");
   EXPECT_TRUE(g.find(gui::Role::Heading, "Which engine to use"));

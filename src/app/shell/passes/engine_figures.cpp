@@ -11,7 +11,6 @@
 #include <array>
 #include <string>
 
-#include "app/app/update_banner.h"
 #include "app/engine_setup/window_rules.h"
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
@@ -20,6 +19,7 @@
 #include "app/i18n/units.h"
 #include "app/shell/passes/engine_setup_builds.h"
 #include "app/shell/passes/engine_setup_tabs.h"
+#include "app/shell/passes/update_row.h"
 #include "provision/katago_options.h"
 
 namespace tavro::help::examples::engine {
@@ -264,16 +264,26 @@ std::vector<std::string> update_items(bool waved) {
           i18n::tr("wizard-update-model", {{"id", "kata1-b18c384nbt-s10123456768-d4401234567"}})};
 }
 
+services::updates::Row update_strip_row(bool waved) {
+  if (waved) return {};
+  services::updates::EngineOfferView offer;
+  offer.build = services::updates::EngineBuildOffer{
+      "katago-1.18.3-cuda-linux-x64", "1.18.3", 1, "cuda", "CUDA", i18n::units::size(182'000'000)};
+  offer.model_id = "kata1-b18c384nbt-s10123456768-d4401234567";
+  return services::updates::engine_row(offer, false);
+}
+
 void updates_figure(gui::Context& ui, FigureState& state) {
-  const auto items = update_items(state.offer_waved);
-  if (items.empty()) return;
+  const auto row = update_strip_row(state.offer_waved);
+  if (row.labels.empty()) return;
   ImGui::PushID("figure_updates");
-  ImGui::AlignTextToFramePadding();
-  gui::label(ui, i18n::tr("wizard-update-available", {{"items", i18n::render::list(items)}}));
-  ImGui::SameLine();
-  (void)gui::button(ui, i18n::tr(app::button_message(services::updates::Button::Install)));
-  ImGui::SameLine();
-  if (gui::button(ui, i18n::tr(app::button_message(services::updates::Button::Dismiss))))
+  const float left = ImGui::GetCursorScreenPos().x;
+  const float right = left + ImGui::GetContentRegionAvail().x;
+  // Install… does nothing here; Ignore this build and Dismiss wave the offer away in the figure
+  // alone.
+  const auto pressed = shell::passes::update_row(ui, row, left, right);
+  if (pressed == services::updates::Button::IgnoreBuild ||
+      pressed == services::updates::Button::Dismiss)
     state.offer_waved = true;
   ImGui::PopID();
 }

@@ -17,6 +17,7 @@
 #include "app/engine_setup/build_figure.h"
 #include "app/engine_setup/log_view.h"
 #include "app/engine_setup/model_figure.h"
+#include "app/services/update_flow.h"
 #include "app/settings/settings.h"
 
 namespace tavro::gui {
@@ -78,8 +79,12 @@ void builds_figure(gui::Context& ui, FigureState& state);
 
 // The items of the sample update strip (a KataGo build and a model), none once waved away.
 std::vector<std::string> update_items(bool waved);
-// The sample update strip: "An update is available: …" with Install (idle) and the button that
-// waves the offer away.
+// The sample engine row of the update strip, as the banner's own row builder makes it for the
+// sample build and model: "An update is available: …" with Install…, Ignore this build and
+// Dismiss; nothing once waved away.
+services::updates::Row update_strip_row(bool waved);
+// The sample update strip, drawn by the banner's own row code: Install… does nothing, Ignore this
+// build and Dismiss wave the offer away in the figure only.
 void updates_figure(gui::Context& ui, FigureState& state);
 
 // The Logs tab figure: a box `height` points tall with the tab's controls (search 110 points wide;
