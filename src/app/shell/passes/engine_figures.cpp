@@ -234,13 +234,11 @@ void build_list(gui::Context& ui, FigureState& state) {
   const auto rows = fig::build_rows(state.builds);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ImGui::PushID(rows[i].id.c_str());
-    const auto mark = [&](engine_setup::RowPart part) {
-      if (fig::marked_row(rows, part) != i) return false;
-      part_number(ui, part);
-      return true;
-    };
+    shell::passes::BuildRowMarks marks;
+    marks.carries = [&](engine_setup::RowPart part) { return fig::marked_row(rows, part) == i; };
+    marks.draw = [&](engine_setup::RowPart part) { part_number(ui, part); };
     // Download and Remove stay idle in the figure; a title only moves the figure's choice.
-    const auto clicks = shell::passes::build_row(ui, rows[i], false, {}, mark);
+    const auto clicks = shell::passes::build_row(ui, rows[i], false, {}, marks);
     if (clicks.choose) fig::click(state.builds, i, rows.size());
     ImGui::PopID();
   }

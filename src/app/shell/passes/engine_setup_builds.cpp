@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -124,10 +125,18 @@ std::optional<settings::Channel> channel_combo(gui::Context& ui, const char* id,
 }
 
 BuildRowClicks build_row(gui::Context& ui, const es::OptionRow& row, bool probe_pending,
-                         const std::function<void()>& installing, const BuildRowMark& mark) {
+                         const std::function<void()>& installing, const BuildRowMarks& marks) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float spacing = style.ItemSpacing.x;
+  const auto carries = [&](es::RowPart part) { return marks.carries && marks.carries(part); };
   const auto marked = [&](es::RowPart part) {
-    if (mark && mark(part)) ImGui::SameLine();
+    if (!carries(part) || !marks.draw) return;
+    marks.draw(part);
+    ImGui::SameLine(0.0F, spacing);
   };
+  // The right edge of the row, in the window's own coordinates (as SameLine takes them).
+  const float to_local = ImGui::GetScrollX() - ImGui::GetWindowPos().x;
+  const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x + to_local;
   BuildRowClicks clicks;
   marked(es::RowPart::Backend);
   if (!row.enabled) ImGui::BeginDisabled();
@@ -135,34 +144,73 @@ BuildRowClicks build_row(gui::Context& ui, const es::OptionRow& row, bool probe_
   const ImVec2 size = ImGui::CalcTextSize(row.title.c_str());
   if (ImGui::Selectable(row.title.c_str(), row.chosen, 0, size) && !(row.chosen && row.in_use))
     clicks.choose = true;
+  const std::string in_use = i18n::tr("wizard-in-use");
+  const float in_use_width = ImGui::CalcTextSize(in_use.c_str()).x;
   ImGui::PopFont();
   if (!row.enabled) ImGui::EndDisabled();
   gui::record_last_item(ui, gui::Role::Button, row.title + " " + row.id, row.enabled, true,
                         row.chosen ? "selected" : "");
-  ImGui::SameLine();
-  ImGui::Dummy({20, 0});
-  if (row.status) {
-    ImGui::SameLine();
-    marked(es::RowPart::Status);
-    gui::weak_label(ui, *row.status);
-  }
-  if (row.in_use) {
-    ImGui::SameLine();
-    marked(es::RowPart::InUse);
-    ImGui::PushFont(ui.font(gui::FontRole::Strong));
-    gui::label(ui, i18n::tr("wizard-in-use"));
-    ImGui::PopFont();
-  }
-  if (row.offer_download && row.chosen && !row.installing) {
-    ImGui::SameLine();
-    clicks.download = gui::button(ui, i18n::tr("wizard-download"), row.enabled && !probe_pending);
-    if (probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-      ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
-  }
-  if (row.removable) {
-    ImGui::SameLine();
-    marked(es::RowPart::Remove);
-    clicks.remove = gui::button(ui, i18n::tr("wizard-remove"));
+  const float title_end = ImGui::GetItemRectMax().x + to_local;
+
+  // The group at the right: what it holds, left to right, each with the space before it.
+  enum class Piece : std::uint8_t { Status, InUse, Download, Remove };
+  struct Placed {
+    Piece piece;
+    float width;
+  };
+  std::vector<Placed> group;
+  const std::string remove = i18n::tr("wizard-remove");
+  const std::string download = i18n::tr("wizard-download");
+  const float line = ImGui::GetTextLineHeight();
+  const auto with_mark = [&](es::RowPart part, float width) {
+    return width + (carries(part) ? line + spacing : 0.0F);
+  };
+  if (row.status)
+    group.push_back({Piece::Status,
+                     with_mark(es::RowPart::Status, ImGui::CalcTextSize(row.status->c_str()).x)});
+  if (row.in_use) group.push_back({Piece::InUse, with_mark(es::RowPart::InUse, in_use_width)});
+  if (row.offer_download && row.chosen && !row.installing)
+    group.push_back(
+        {Piece::Download, ImGui::CalcTextSize(download.c_str()).x + style.FramePadding.x * 2});
+  if (row.removable)
+    group.push_back({Piece::Remove,
+                     with_mark(es::RowPart::Remove,
+                               ImGui::CalcTextSize(remove.c_str()).x + style.FramePadding.x * 2)});
+  constexpr float GAP = 20.0F;
+  const auto space_before = [&](std::size_t i) {
+    if (i == 0) return 0.0F;
+    const Piece before = group[i - 1].piece;
+    return before == Piece::Status || group[i].piece == Piece::Remove ? GAP : spacing;
+  };
+  float width = 0;
+  for (std::size_t i = 0; i < group.size(); ++i) width += space_before(i) + group[i].width;
+  const float start = std::max(title_end + GAP, right - width);
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    if (i == 0)
+      ImGui::SameLine(start);
+    else
+      ImGui::SameLine(0.0F, space_before(i));
+    switch (group[i].piece) {
+      case Piece::Status:
+        marked(es::RowPart::Status);
+        gui::weak_label(ui, *row.status);
+        break;
+      case Piece::InUse:
+        marked(es::RowPart::InUse);
+        ImGui::PushFont(ui.font(gui::FontRole::Strong));
+        gui::label(ui, in_use);
+        ImGui::PopFont();
+        break;
+      case Piece::Download:
+        clicks.download = gui::button(ui, download, row.enabled && !probe_pending);
+        if (probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+          ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+        break;
+      case Piece::Remove:
+        marked(es::RowPart::Remove);
+        clicks.remove = gui::button(ui, remove);
+        break;
+    }
   }
   ImGui::PushID("details");
   ImGui::Indent();

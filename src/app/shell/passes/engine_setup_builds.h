@@ -27,15 +27,20 @@ struct BuildRowClicks {
   bool download = false;
   bool remove = false;
 };
-// Called before each part of a row is drawn; true when it drew something on the line (the part
-// then follows on the same line). The manual's figure numbers the parts with it.
-using BuildRowMark = std::function<bool(engine_setup::RowPart)>;
-// One build row: the strong title as a selectable label, lit while chosen; the status, In use,
-// Download (on the chosen row that offers it) and Remove after it; then, indented, the device note,
-// the description, the version and, while the row installs, `installing`. Then 4 points of space.
+// Marks put before parts of a row (the manual's figure numbers the parts with them): whether a
+// part carries one, and the drawing of it, a line tall and a line wide.
+struct BuildRowMarks {
+  std::function<bool(engine_setup::RowPart)> carries;
+  std::function<void(engine_setup::RowPart)> draw;
+};
+// One build row: the strong title as a selectable label, lit while chosen; at the right edge (20
+// points after the title at least) the status, 20 points, In use, Download (on the chosen row that
+// offers it), 20 points and Remove; then, indented, the device note in strong text, the
+// description, the version in weak text and, while the row installs, `installing`. Then 4 points
+// of space.
 BuildRowClicks build_row(gui::Context& ui, const engine_setup::OptionRow& row, bool probe_pending,
                          const std::function<void()>& installing = {},
-                         const BuildRowMark& mark = {});
+                         const BuildRowMarks& marks = {});
 // The label Channel and its combo box (`id` names it) over `channel`, with its hover text; the
 // channel picked in the frame when it differs.
 std::optional<settings::Channel> channel_combo(gui::Context& ui, const char* id,
