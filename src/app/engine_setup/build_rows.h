@@ -6,6 +6,7 @@
 //
 //   auto rows = engine_setup::catalogue_rows(inputs);      // best first
 //   auto click = engine_setup::row_click(rows[0], inputs); // Use, Install or open the block
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -58,6 +59,20 @@ struct BuildInputs {
   const std::map<std::string, std::uint64_t>* sizes = nullptr;
   std::optional<provision::ModelAsset> plan_model;  // the model a build's plan brings
 };
+
+// The parts of a build row, numbered as the manual's figure of the builds numbers them.
+enum class RowPart : std::uint8_t {
+  Backend = 1,  // the title
+  Device,       // the device note
+  Description,
+  Version,
+  Status,  // the download size, or Downloaded
+  InUse,
+  Remove,
+};
+inline constexpr std::array<RowPart, 7> ROW_PARTS{
+    RowPart::Backend, RowPart::Device, RowPart::Description, RowPart::Version,
+    RowPart::Status,  RowPart::InUse,  RowPart::Remove};
 
 struct OptionRow {
   std::string id;

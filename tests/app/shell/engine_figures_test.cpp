@@ -2,7 +2,9 @@
 // rows for the funnel and a typed search, its speeds and name cells, the pick that lights Use
 // selected model; the Logs tab figure's filters, and its Copy all and Open log folder that reach
 // neither the clipboard nor the disk; option rows over the figure's own map; the update strip's
-// items and the button that waves them away. Nothing a reader does reaches the settings.
+// items and the button that waves them away; the sample build rows with their numbered parts,
+// where a click moves only the figure's choice. Nothing a reader does reaches the settings, the
+// downloads or the engine.
 #include "app/shell/passes/engine_figures.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "app/app/app.h"
+#include "app/app/install_flow_state.h"
 #include "support/gui_harness.h"
 
 namespace tavro::help::examples::engine {
@@ -227,18 +230,101 @@ TEST_F(EngineFigures, OptionRowsEditTheFiguresMapOnly) {
   EXPECT_EQ(g.app().settings().engine.query_options, settings_before.query_options);
 }
 
+TEST_F(EngineFigures, TheBuildRowsWithTheirTextsAndNumberedParts) {
+  show("builds");
+  EXPECT_TRUE(g.find(gui::Role::Heading, "Which engine to use"));
+  EXPECT_TRUE(shown("Channel"));
+  EXPECT_TRUE(shown("Stable"));
+  for (const char* text :
+       {"CUDA (NVIDIA GPU)", "TensorRT", "OpenCL (GPU)", "Eigen AVX2 (CPU)",
+        "Recommended for your NVIDIA GeForce RTX 3060", "For your NVIDIA GeForce RTX 3060",
+        "For this computer's processor", "Fastest on NVIDIA GPUs.", "No GPU needed. Much slower.",
+        "KataGo 1.18.2 build 1", "Downloaded", "612.0 MB", "41.0 MB", "In use", "Remove"})
+    EXPECT_TRUE(shown(text)) << text << "\n" << g.painter_text();
+  // The recommended build is chosen and in use; no row offers Download until another is chosen.
+  const auto* cuda = g.find(gui::Role::Button, "CUDA (NVIDIA GPU) katago-1.18.2-cuda-linux-x64");
+  ASSERT_NE(cuda, nullptr);
+  EXPECT_EQ(cuda->value, "selected");
+  EXPECT_EQ(g.find(gui::Role::Button, "Download"), nullptr);
+  // Each of the seven parts carries its number once.
+  for (int n = 1; n <= 7; ++n) {
+    const auto count = std::count_if(
+        g.access().nodes().begin(), g.access().nodes().end(), [&](const gui::AccessNode& node) {
+          return node.role == gui::Role::Label && node.name == std::to_string(n);
+        });
+    EXPECT_EQ(count, 1) << n;
+  }
+  for (const auto& run : g.painted_runs())
+    EXPECT_FALSE(run.text.starts_with("[wizard-")) << run.text;
+}
+
+TEST_F(EngineFigures, AClickInTheBuildsFigureStartsNoDownloadAndChangesNoSettings) {
+  const auto engine_before = g.app().settings().engine;
+  const auto check_before = g.app().settings().update.check;
+  show("builds");
+  // A title moves the figure's choice; the chosen build that is not downloaded offers Download.
+  ASSERT_TRUE(g.click(gui::Role::Button, "TensorRT katago-1.18.2-tensorrt-linux-x64"));
+  g.frames(2);
+  EXPECT_EQ(state.builds.row, std::optional<std::size_t>(1));
+  EXPECT_EQ(g.find(gui::Role::Button, "TensorRT katago-1.18.2-tensorrt-linux-x64")->value,
+            "selected");
+  ASSERT_TRUE(click_in_figure(gui::Role::Button, "Download"));
+  g.frames(2);
+  ASSERT_TRUE(click_in_figure(gui::Role::Button, "Remove"));
+  g.frames(2);
+  // Choosing a downloaded build switches nothing either.
+  ASSERT_TRUE(g.click(gui::Role::Button, "OpenCL (GPU) katago-1.18.2-opencl-linux-x64"));
+  g.frames(2);
+  EXPECT_EQ(state.builds.row, std::optional<std::size_t>(2));
+  // The figure's channel is its own.
+  state.channel = settings::Channel::Beta;
+  g.frames(2);
+  EXPECT_TRUE(shown("Beta"));
+
+  const auto& flow = g.app().state<app::InstallFlowState>().flow;
+  EXPECT_TRUE(std::holds_alternative<install_flow::stage::Idle>(flow.stage));
+  EXPECT_FALSE(flow.plan.engine);
+  const auto& engine = g.app().settings().engine;
+  EXPECT_EQ(engine.executable, engine_before.executable);
+  EXPECT_EQ(engine.backend, engine_before.backend);
+  EXPECT_EQ(engine.channel, engine_before.channel);
+  EXPECT_EQ(g.app().settings().update.check, check_before);
+  // The sample executables never reach the engine.
+  if (const auto& exe = g.app().launch_config().executable) {
+    EXPECT_EQ(exe->string().find("/figure/"), std::string::npos);
+  }
+}
+
 TEST_F(EngineFigures, TheUpdateStripFigureAndItsItems) {
   EXPECT_EQ(update_items(false),
             (std::vector<std::string>{"KataGo 1.18.3 build 1 (cuda)",
                                       "model kata1-b18c384nbt-s10123456768-d4401234567"}));
   EXPECT_TRUE(update_items(true).empty());
-  show("updates");
-  EXPECT_TRUE(shown("An update is available: KataGo 1.18.3 build 1 (cuda)")) << g.painter_text();
-  ASSERT_TRUE(click_in_figure(gui::Role::Button, "Dismiss"));
-  g.frames(2);
-  EXPECT_TRUE(state.offer_waved);
-  EXPECT_FALSE(shown("An update is available"));
-  // The Engine tab figure's heading; an unknown figure draws nothing.
+  EXPECT_TRUE(update_strip_row(true).labels.empty());
+  // The banner's own buttons for an offered build: Install… stays idle, Ignore this build and
+  // Dismiss each wave the offer away in the figure, and none of them reaches the settings.
+  const auto update_before = g.app().settings().update;
+  const struct {
+    const char* button;
+    bool waves;
+  } cases[] = {{"Install…", false}, {"Ignore this build", true}, {"Dismiss", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    state.offer_waved = false;
+    show("updates");
+    EXPECT_TRUE(
+        shown("An update is available: KataGo 1.18.3 build 1 (cuda), model "
+              "kata1-b18c384nbt-s10123456768-d4401234567."))
+        << g.painter_text();
+    ASSERT_TRUE(click_in_figure(gui::Role::Button, c.button));
+    g.frames(2);
+    EXPECT_EQ(state.offer_waved, c.waves);
+    EXPECT_EQ(shown("An update is available"), !c.waves);
+  }
+  EXPECT_EQ(g.app().settings().update.ignored_engines, update_before.ignored_engines);
+  EXPECT_FALSE(std::holds_alternative<install_flow::stage::Downloading>(
+      g.app().state<app::InstallFlowState>().flow.stage));
+  // An unknown figure draws nothing.
   show("builds");
   EXPECT_TRUE(g.find(gui::Role::Heading, "Which engine to use"));
   show("nothing");

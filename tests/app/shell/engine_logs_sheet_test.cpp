@@ -1,8 +1,9 @@
 // The Engine & Model window's Logs tab and the blocked-build notice in a real window (CI runs this
 // under xvfb-run), in English and Japanese: the Logs tab over a short engine log (a note, stderr
 // and stdout lines), the notice at the foot of the Engine tab's This computer section, and the
-// notice in the First Run prompt; and the manual's figures of the window (the sample Model tab,
-// the Logs tab, option rows and the update strip) in a window of the test's own. Each window is cut
+// notice in the First Run prompt; and the manual's figures of the window (the sample builds, the
+// sample Model tab, the Logs tab, option rows and the update strip) in a window of the test's own,
+// on two sheets. Each window is cut
 // out of the main window into a PNG of its own in <build>/review-sheets for a person to look at.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -208,42 +209,55 @@ TEST_P(EngineLogsSheet, TheManualsFigures) {
   figure.pick.row = 4;
   figure.options["cpuctExploration"] = "0.85";
   figure.options["maxVisits"] = "200";
-  std::optional<gui::Rect> box;
-  gui::Picture picture;
+  // Two sheets, so that each fits the main window: the Engine tab's builds with the Model tab,
+  // then the Logs tab, the option rows and the update strip.
+  const std::vector<std::vector<const char*>> sheets = {{"builds", "models"},
+                                                        {"logs", "options", "updates"}};
+  const std::vector<std::string> names = {"engine-figures-builds-", "engine-figures-"};
+  std::vector<std::optional<gui::Rect>> boxes(sheets.size());
+  std::vector<gui::Picture> pictures(sheets.size());
   float scale = 1.0F;
+  constexpr int FRAMES_A_SHEET = 12;
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         ui.request_repaint();
+        const auto sheet = static_cast<std::size_t>(frame / FRAMES_A_SHEET);
+        if (sheet >= sheets.size()) return false;
         ImGui::SetNextWindowPos({10, 40});
         ImGui::SetNextWindowSize({1180, 1000});
         ImGui::Begin("Figures of the test", nullptr, ImGuiWindowFlags_NoSavedSettings);
-        for (const char* demo : {"builds", "models", "logs", "options", "updates"}) {
+        for (const char* demo : sheets[sheet]) {
           ImGui::PushID(demo);
           help::examples::engine::scene(ui, demo, figure);
           ImGui::PopID();
           ImGui::Separator();
         }
+        // The box ends under the last figure.
         const ImVec2 at = ImGui::GetWindowPos();
-        const ImVec2 size = ImGui::GetWindowSize();
+        const float bottom = ImGui::GetCursorScreenPos().y;
+        const float width = ImGui::GetWindowSize().x;
         ImGui::End();
-        if (frame == 10) {
-          box = gui::Rect{{at.x, at.y}, {at.x + size.x, at.y + size.y}};
+        if (frame % FRAMES_A_SHEET == 10) {
+          boxes[sheet] = gui::Rect{{at.x, at.y}, {at.x + width, bottom}};
           scale = static_cast<float>(ImGui::GetIO().DisplayFramebufferScale.x);
-          ui.push_command(
-              gui::command::Screenshot{[&picture](gui::Picture p) { picture = std::move(p); }});
+          ui.push_command(gui::command::Screenshot{
+              [&pictures, sheet](gui::Picture p) { pictures[sheet] = std::move(p); }});
         }
-        return frame < 14;
+        return true;
       },
       60s);
   ASSERT_TRUE(status.has_value()) << status.error();
-  ASSERT_TRUE(box);
-  gui_testing::Shot shot{picture.width, picture.height, picture.rgba};
-  ASSERT_FALSE(shot.blank());
   const fs::path out = fs::path(TAVRO_BINARY_DIR) / "review-sheets";
   fs::create_directories(out);
-  const auto error =
-      scenes::write_png(cut(picture, *box, scale), out / ("engine-figures-" + language + ".png"));
-  EXPECT_FALSE(error.has_value()) << *error;
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    ASSERT_TRUE(boxes[i]);
+    gui_testing::Shot shot{pictures[i].width, pictures[i].height, pictures[i].rgba};
+    ASSERT_FALSE(shot.blank());
+    const auto error =
+        scenes::write_png(cut(pictures[i], *boxes[i], scale), out / (names[i] + language + ".png"));
+    EXPECT_FALSE(error.has_value()) << *error;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EngineLogsSheet, ::testing::Values("en", "ja"),

@@ -1,7 +1,8 @@
 // The manual's live figures of the Engine & Model window. They draw with the window's own pieces
-// (the log line and filters, the option rows, the same headings and buttons) over fixed samples,
-// and keep what the reader changes in the figure's own state: the buttons that would reach the
-// catalogue, the settings, the clipboard or the desktop in the window do nothing here.
+// (the build rows and the channel box, the log line and filters, the option rows, the same
+// headings and buttons) over fixed samples, and keep what the reader changes in the figure's own
+// state: the buttons that would reach the catalogue, the settings, the downloads, the clipboard or
+// the desktop in the window do nothing here.
 #include "app/shell/passes/engine_figures.h"
 
 #include <imgui.h>
@@ -10,14 +11,15 @@
 #include <array>
 #include <string>
 
-#include "app/app/update_banner.h"
 #include "app/engine_setup/window_rules.h"
 #include "app/gui/theme.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
 #include "app/i18n/render.h"
 #include "app/i18n/units.h"
+#include "app/shell/passes/engine_setup_builds.h"
 #include "app/shell/passes/engine_setup_tabs.h"
+#include "app/shell/passes/update_row.h"
 #include "provision/katago_options.h"
 
 namespace tavro::help::examples::engine {
@@ -211,6 +213,48 @@ void engine_heading(gui::Context& ui, const std::function<void()>& builds) {
   ImGui::PopID();
 }
 
+void part_number(gui::Context& ui, engine_setup::RowPart part) {
+  const auto colours = gui::theme_colors(ui);
+  const std::string number = std::to_string(static_cast<int>(part));
+  const float h = ImGui::GetTextLineHeight();
+  const ImVec2 p = ImGui::GetCursorScreenPos();
+  ImGui::Dummy({h, h});
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  const ImVec2 centre{p.x + h * 0.5F, p.y + h * 0.5F};
+  list->AddCircleFilled(centre, h * 0.5F, gui::to_imgui(colours.accent));
+  ImFont* font = ui.font(gui::FontRole::Small);
+  const float size = font->FontSize;
+  const ImVec2 text = font->CalcTextSizeA(size, h * 2, 0, number.c_str());
+  list->AddText(font, size, {centre.x - text.x * 0.5F, centre.y - text.y * 0.5F},
+                gui::to_imgui(colours.darkest), number.c_str());
+  gui::record_last_item(ui, gui::Role::Label, number, false, true);
+}
+
+void build_list(gui::Context& ui, FigureState& state) {
+  const auto rows = fig::build_rows(state.builds);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    ImGui::PushID(rows[i].id.c_str());
+    shell::passes::BuildRowMarks marks;
+    marks.carries = [&](engine_setup::RowPart part) { return fig::marked_row(rows, part) == i; };
+    marks.draw = [&](engine_setup::RowPart part) { part_number(ui, part); };
+    // Download and Remove stay idle in the figure; a title only moves the figure's choice.
+    const auto clicks = shell::passes::build_row(ui, rows[i], false, {}, marks);
+    if (clicks.choose) fig::click(state.builds, i, rows.size());
+    ImGui::PopID();
+  }
+}
+
+void builds_figure(gui::Context& ui, FigureState& state) {
+  engine_heading(ui, [&] {
+    ImGui::SameLine();
+    ImGui::Dummy({12, 0});
+    ImGui::SameLine();
+    if (const auto picked = shell::passes::channel_combo(ui, "##channel", state.channel))
+      state.channel = *picked;
+    build_list(ui, state);
+  });
+}
+
 std::vector<std::string> update_items(bool waved) {
   if (waved) return {};
   return {i18n::tr("wizard-update-engine",
@@ -218,16 +262,26 @@ std::vector<std::string> update_items(bool waved) {
           i18n::tr("wizard-update-model", {{"id", "kata1-b18c384nbt-s10123456768-d4401234567"}})};
 }
 
+services::updates::Row update_strip_row(bool waved) {
+  if (waved) return {};
+  services::updates::EngineOfferView offer;
+  offer.build = services::updates::EngineBuildOffer{
+      "katago-1.18.3-cuda-linux-x64", "1.18.3", 1, "cuda", "CUDA", i18n::units::size(182'000'000)};
+  offer.model_id = "kata1-b18c384nbt-s10123456768-d4401234567";
+  return services::updates::engine_row(offer, false);
+}
+
 void updates_figure(gui::Context& ui, FigureState& state) {
-  const auto items = update_items(state.offer_waved);
-  if (items.empty()) return;
+  const auto row = update_strip_row(state.offer_waved);
+  if (row.labels.empty()) return;
   ImGui::PushID("figure_updates");
-  ImGui::AlignTextToFramePadding();
-  gui::label(ui, i18n::tr("wizard-update-available", {{"items", i18n::render::list(items)}}));
-  ImGui::SameLine();
-  (void)gui::button(ui, i18n::tr(app::button_message(services::updates::Button::Install)));
-  ImGui::SameLine();
-  if (gui::button(ui, i18n::tr(app::button_message(services::updates::Button::Dismiss))))
+  const float left = ImGui::GetCursorScreenPos().x;
+  const float right = left + ImGui::GetContentRegionAvail().x;
+  // Install… does nothing here; Ignore this build and Dismiss wave the offer away in the figure
+  // alone.
+  const auto pressed = shell::passes::update_row(ui, row, left, right);
+  if (pressed == services::updates::Button::IgnoreBuild ||
+      pressed == services::updates::Button::Dismiss)
     state.offer_waved = true;
   ImGui::PopID();
 }
@@ -313,7 +367,7 @@ void scene(gui::Context& ui, std::string_view demo, FigureState& state) {
   } else if (demo == "updates") {
     updates_figure(ui, state);
   } else if (demo == "builds") {
-    engine_heading(ui, {});
+    builds_figure(ui, state);
   }
 }
 

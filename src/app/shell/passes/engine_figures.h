@@ -2,7 +2,8 @@
 // app/shell/passes/engine_figures.h: the manual's live figures of the Engine & Model window, drawn
 // with the window's own widgets over sample data and a state of the figure's own: the Model tab
 // (its table, name cells and footer), the Logs tab, option rows of the Advanced tab, the Engine
-// tab's heading and the update strip. Whatever a reader clicks in them stays in the figure: no
+// tab's builds (the heading with the channel, and sample build rows whose parts are numbered) and
+// the update strip. Whatever a reader clicks in them stays in the figure: no
 // catalogue, settings, engine, clipboard or desktop is reached.
 //
 //   help::examples::engine::FigureState figure;      // kept by the page that shows it
@@ -13,8 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/engine_setup/build_figure.h"
 #include "app/engine_setup/log_view.h"
 #include "app/engine_setup/model_figure.h"
+#include "app/services/update_flow.h"
 #include "app/settings/settings.h"
 
 namespace tavro::gui {
@@ -30,6 +33,9 @@ struct FigureState {
   std::string search;
   bool funnel_off = false;
   engine_setup::figure::Pick pick;
+  // The builds figure: the row chosen in it and its channel.
+  engine_setup::figure::BuildPick builds;
+  settings::Channel channel = settings::Channel::Stable;
   // The update strip figure: whether its engine and model offer was waved away.
   bool offer_waved = false;
   // The Logs tab figure's streams and search.
@@ -62,10 +68,23 @@ void models_figure(gui::Context& ui, FigureState& state);
 // by `builds` in a scope of its own.
 void engine_heading(gui::Context& ui, const std::function<void()>& builds);
 
+// A part's number as the builds figure puts it before the part: a small accent disc, a line tall.
+void part_number(gui::Context& ui, engine_setup::RowPart part);
+// The sample build rows, drawn by the Engine tab's own row code with the figure's choice and the
+// numbers of their parts; a click on a title moves the figure's choice, Download and Remove do
+// nothing.
+void build_list(gui::Context& ui, FigureState& state);
+// The whole builds figure: the heading with the figure's channel, then the build list.
+void builds_figure(gui::Context& ui, FigureState& state);
+
 // The items of the sample update strip (a KataGo build and a model), none once waved away.
 std::vector<std::string> update_items(bool waved);
-// The sample update strip: "An update is available: …" with Install (idle) and the button that
-// waves the offer away.
+// The sample engine row of the update strip, as the banner's own row builder makes it for the
+// sample build and model: "An update is available: …" with Install…, Ignore this build and
+// Dismiss; nothing once waved away.
+services::updates::Row update_strip_row(bool waved);
+// The sample update strip, drawn by the banner's own row code: Install… does nothing, Ignore this
+// build and Dismiss wave the offer away in the figure only.
 void updates_figure(gui::Context& ui, FigureState& state);
 
 // The Logs tab figure: a box `height` points tall with the tab's controls (search 110 points wide;
@@ -78,8 +97,8 @@ const engine_setup::LogLines& log_samples();
 // conservativePass and maxVisits, over the figure's own map.
 void options_figure(gui::Context& ui, settings::StringMap& options);
 
-// One figure by its demonstration id: "models", "options", "logs", "updates" or "builds" (the
-// heading over an empty list). An unknown id draws nothing.
+// One figure by its demonstration id: "builds", "models", "options", "logs" or "updates". An
+// unknown id draws nothing.
 void scene(gui::Context& ui, std::string_view demo, FigureState& state);
 
 }  // namespace tavro::help::examples::engine

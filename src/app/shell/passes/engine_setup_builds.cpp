@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -97,15 +98,22 @@ void channel_row(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   if (ImGui::IsItemHovered())
     ImGui::SetTooltip("%s", i18n::tr("wizard-check-updates.tooltip").c_str());
   ImGui::SameLine();
+  if (const auto picked = channel_combo(ui, "##engine_channel", app.settings().engine.channel))
+    slot.offer(es::action::SetChannel{*picked});
+}
+
+}  // namespace
+
+std::optional<settings::Channel> channel_combo(gui::Context& ui, const char* id,
+                                               settings::Channel channel) {
   gui::label(ui, i18n::tr("wizard-field-channel"));
   ImGui::SameLine();
-  const auto channel = app.settings().engine.channel;
   auto name = [](settings::Channel c) {
     return i18n::tr(c == settings::Channel::Beta ? "wizard-channel-beta" : "wizard-channel-stable");
   };
   ImGui::SetNextItemWidth(110.0F);
   std::optional<settings::Channel> picked;
-  if (ImGui::BeginCombo("##engine_channel", name(channel).c_str())) {
+  if (ImGui::BeginCombo(id, name(channel).c_str())) {
     for (auto c : {settings::Channel::Stable, settings::Channel::Beta})
       if (ImGui::Selectable(name(c).c_str(), c == channel) && c != channel) picked = c;
     ImGui::EndCombo();
@@ -113,10 +121,119 @@ void channel_row(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   gui::record_last_item(ui, gui::Role::Button, i18n::tr("wizard-field-channel"), true, true,
                         name(channel));
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("wizard-channel-hover-app").c_str());
-  if (picked) slot.offer(es::action::SetChannel{*picked});
+  return picked;
 }
 
-}  // namespace
+BuildRowClicks build_row(gui::Context& ui, const es::OptionRow& row, bool probe_pending,
+                         const std::function<void()>& installing, const BuildRowMarks& marks) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float spacing = style.ItemSpacing.x;
+  const auto carries = [&](es::RowPart part) { return marks.carries && marks.carries(part); };
+  const auto marked = [&](es::RowPart part) {
+    if (!carries(part) || !marks.draw) return;
+    marks.draw(part);
+    ImGui::SameLine(0.0F, spacing);
+  };
+  // The right edge of the row, in the window's own coordinates (as SameLine takes them).
+  const float to_local = ImGui::GetScrollX() - ImGui::GetWindowPos().x;
+  const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x + to_local;
+  BuildRowClicks clicks;
+  marked(es::RowPart::Backend);
+  if (!row.enabled) ImGui::BeginDisabled();
+  ImGui::PushFont(ui.font(gui::FontRole::Strong));
+  const ImVec2 size = ImGui::CalcTextSize(row.title.c_str());
+  if (ImGui::Selectable(row.title.c_str(), row.chosen, 0, size) && !(row.chosen && row.in_use))
+    clicks.choose = true;
+  const std::string in_use = i18n::tr("wizard-in-use");
+  const float in_use_width = ImGui::CalcTextSize(in_use.c_str()).x;
+  ImGui::PopFont();
+  if (!row.enabled) ImGui::EndDisabled();
+  gui::record_last_item(ui, gui::Role::Button, row.title + " " + row.id, row.enabled, true,
+                        row.chosen ? "selected" : "");
+  const float title_end = ImGui::GetItemRectMax().x + to_local;
+
+  // The group at the right: what it holds, left to right, each with the space before it.
+  enum class Piece : std::uint8_t { Status, InUse, Download, Remove };
+  struct Placed {
+    Piece piece;
+    float width;
+  };
+  std::vector<Placed> group;
+  const std::string remove = i18n::tr("wizard-remove");
+  const std::string download = i18n::tr("wizard-download");
+  const float line = ImGui::GetTextLineHeight();
+  const auto with_mark = [&](es::RowPart part, float width) {
+    return width + (carries(part) ? line + spacing : 0.0F);
+  };
+  if (row.status)
+    group.push_back({Piece::Status,
+                     with_mark(es::RowPart::Status, ImGui::CalcTextSize(row.status->c_str()).x)});
+  if (row.in_use) group.push_back({Piece::InUse, with_mark(es::RowPart::InUse, in_use_width)});
+  if (row.offer_download && row.chosen && !row.installing)
+    group.push_back(
+        {Piece::Download, ImGui::CalcTextSize(download.c_str()).x + style.FramePadding.x * 2});
+  if (row.removable)
+    group.push_back({Piece::Remove,
+                     with_mark(es::RowPart::Remove,
+                               ImGui::CalcTextSize(remove.c_str()).x + style.FramePadding.x * 2)});
+  constexpr float GAP = 20.0F;
+  const auto space_before = [&](std::size_t i) {
+    if (i == 0) return 0.0F;
+    const Piece before = group[i - 1].piece;
+    return before == Piece::Status || group[i].piece == Piece::Remove ? GAP : spacing;
+  };
+  float width = 0;
+  for (std::size_t i = 0; i < group.size(); ++i) width += space_before(i) + group[i].width;
+  const float start = std::max(title_end + GAP, right - width);
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    if (i == 0)
+      ImGui::SameLine(start);
+    else
+      ImGui::SameLine(0.0F, space_before(i));
+    switch (group[i].piece) {
+      case Piece::Status:
+        marked(es::RowPart::Status);
+        gui::weak_label(ui, *row.status);
+        break;
+      case Piece::InUse:
+        marked(es::RowPart::InUse);
+        ImGui::PushFont(ui.font(gui::FontRole::Strong));
+        gui::label(ui, in_use);
+        ImGui::PopFont();
+        break;
+      case Piece::Download:
+        clicks.download = gui::button(ui, download, row.enabled && !probe_pending);
+        if (probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+          ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+        break;
+      case Piece::Remove:
+        marked(es::RowPart::Remove);
+        clicks.remove = gui::button(ui, remove);
+        break;
+    }
+  }
+  ImGui::PushID("details");
+  ImGui::Indent();
+  if (row.device_note) {
+    marked(es::RowPart::Device);
+    ImGui::PushFont(ui.font(gui::FontRole::Strong));
+    gui::label(ui, *row.device_note);
+    ImGui::PopFont();
+  }
+  if (row.description) {
+    marked(es::RowPart::Description);
+    gui::label(ui, *row.description);
+  }
+  if (row.version) {
+    marked(es::RowPart::Version);
+    gui::weak_label(ui, *row.version);
+  }
+  if (row.installing && installing) installing();
+  ImGui::Unindent();
+  ImGui::PopID();
+  ImGui::Dummy({0, 4});
+  return clicks;
+}
 
 void refresh_failed_line(gui::Context& ui, const std::string& message, es::ActionSlot& slot) {
   ImGui::PushID("refresh_failed");
@@ -206,52 +323,18 @@ void confirm_block(gui::Context& ui, app::App& app, const Frame& f,
 void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::OptionRow& row,
                 es::ActionSlot& slot) {
   ImGui::PushID(row.id.c_str());
-  bool chosen_click = false;
-  if (!row.enabled) ImGui::BeginDisabled();
-  const ImVec2 size = ImGui::CalcTextSize(row.title.c_str());
-  if (ImGui::Selectable(row.title.c_str(), row.chosen, 0, size)) chosen_click = true;
-  if (!row.enabled) ImGui::EndDisabled();
-  gui::record_last_item(ui, gui::Role::Button, row.title + " " + row.id, row.enabled, true,
-                        row.chosen ? "selected" : "");
-  bool remove = false;
-  bool download = false;
-  ImGui::SameLine();
-  ImGui::Dummy({20, 0});
-  if (row.status) {
-    ImGui::SameLine();
-    gui::weak_label(ui, *row.status);
-  }
-  if (row.in_use) {
-    ImGui::SameLine();
-    gui::label(ui, i18n::tr("wizard-in-use"));
-  }
-  if (row.offer_download && row.chosen && !row.installing) {
-    ImGui::SameLine();
-    download = gui::button(ui, i18n::tr("wizard-download"), row.enabled && !f.in.probe_pending);
-    if (f.in.probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-      ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
-  }
-  if (row.removable) {
-    ImGui::SameLine();
-    remove = gui::button(ui, i18n::tr("wizard-remove"));
-  }
-  ImGui::PushID("details");
-  ImGui::Indent();
-  if (row.device_note) gui::label(ui, *row.device_note);
-  if (row.description) gui::label(ui, *row.description);
-  if (row.version) gui::weak_label(ui, *row.version);
   // The install under way, with its Cancel, in place of the corner box.
   InstallOutcome progress = InstallOutcome::None;
-  if (row.installing) {
+  const auto clicks = build_row(ui, row, f.in.probe_pending, [&] {
     const bool ready =
         std::holds_alternative<app::engine_status::Ready>(app.engine_status()) && app.has_engine();
     progress = install_progress_body(ui, app.state<app::InstallFlowState>().flow, ready, true);
     install_shown_in_tab(ui);
-  }
-  ImGui::Unindent();
+  });
   ImGui::PopID();
-  ImGui::Dummy({0, 4});
-  ImGui::PopID();
+  const bool chosen_click = clicks.choose;
+  const bool download = clicks.download;
+  const bool remove = clicks.remove;
 
   if (progress != InstallOutcome::None) {
     carry_out_install_outcome(app, progress);

@@ -8,6 +8,7 @@
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
 #include "app/shell/passes/passes.h"
+#include "app/shell/passes/update_row.h"
 #include "app/shell/question_window.h"
 
 namespace tavro::shell::passes {
@@ -25,8 +26,9 @@ void flow_item(float width, bool first, float left, float right) {
   }
 }
 
-// One row; the button pressed, if any.
-std::optional<up::Button> row(gui::Context& ui, const up::Row& r, float left, float right) {
+}  // namespace
+
+std::optional<up::Button> update_row(gui::Context& ui, const up::Row& r, float left, float right) {
   std::optional<up::Button> pressed;
   ImGui::SetCursorScreenPos({left, ImGui::GetCursorScreenPos().y});
   bool first = true;
@@ -54,7 +56,6 @@ std::optional<up::Button> row(gui::Context& ui, const up::Row& r, float left, fl
   }
   return pressed;
 }
-}  // namespace
 
 void update_banner(FrameScope& scope) {
   app::App& app = scope.app;
@@ -75,13 +76,13 @@ void update_banner(FrameScope& scope) {
   // Each row acts after the whole banner is drawn, so the frame shows it as it was.
   if (banner.engine) {
     ImGui::PushID("engine");
-    if (auto b = row(scope.ui, *banner.engine, left, right))
+    if (auto b = update_row(scope.ui, *banner.engine, left, right))
       pressed = std::pair{app::UpdateRow::Engine, *b};
     ImGui::PopID();
   }
   if (banner.release) {
     ImGui::PushID("release");
-    if (auto b = row(scope.ui, *banner.release, left, right))
+    if (auto b = update_row(scope.ui, *banner.release, left, right))
       pressed = std::pair{app::UpdateRow::Release, *b};
     ImGui::PopID();
   }
