@@ -140,6 +140,17 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   EXPECT_TRUE(window_painted(g, "1 build that won't run here"));
   EXPECT_TRUE(window_painted(g, "Check for updates automatically"));
   no_missing_message(g);
+  // The heading's right side ends at the window's right edge: the update check, then the
+  // channel's label and box.
+  {
+    const auto* window = g.find(gui::Role::Window, "Engine & Model");
+    const auto* check = g.find(gui::Role::CheckBox, "Check for updates automatically");
+    const auto* channel = g.find(gui::Role::Button, "Channel");
+    ASSERT_TRUE(window && check && channel);
+    EXPECT_LT(check->bounds.max.x + 12.0F, channel->bounds.min.x);
+    EXPECT_LE(channel->bounds.max.x, window->bounds.max.x);
+    EXPECT_GT(channel->bounds.max.x, window->bounds.max.x - 40.0F);
+  }
   ASSERT_TRUE(g.click(gui::Role::Button, "1 build that won't run here"));
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "Needs an NVIDIA GPU with compute capability 8.6 or later"));

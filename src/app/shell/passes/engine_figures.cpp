@@ -246,9 +246,7 @@ void build_list(gui::Context& ui, FigureState& state) {
 
 void builds_figure(gui::Context& ui, FigureState& state) {
   engine_heading(ui, [&] {
-    ImGui::SameLine();
-    ImGui::Dummy({12, 0});
-    ImGui::SameLine();
+    shell::passes::to_right_edge(shell::passes::channel_combo_width());
     if (const auto picked = shell::passes::channel_combo(ui, "##channel", state.channel))
       state.channel = *picked;
     build_list(ui, state);

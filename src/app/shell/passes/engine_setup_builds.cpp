@@ -87,22 +87,40 @@ void set_expanded(app::App& app, std::optional<std::string> id) {
   app.update_state<EngineSetupWindowState>([&](auto& s) { s.engine_tab_expanded = std::move(id); });
 }
 
-// The heading's right side: the update check and the channel.
+// The heading's right side, laid out from the window's right edge leftwards: the channel's combo
+// box and its label, 12 points, the update check.
 void channel_row(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  ImGui::SameLine();
-  ImGui::Dummy({12, 0});
-  ImGui::SameLine();
+  const std::string check_text = i18n::tr("wizard-check-updates");
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float check_width = ImGui::GetFrameHeight() + style.ItemInnerSpacing.x +
+                            ImGui::CalcTextSize(check_text.c_str()).x;
+  to_right_edge(check_width + 12.0F + channel_combo_width());
   bool check = app.settings().update.check;
-  if (gui::checkbox(ui, i18n::tr("wizard-check-updates"), check))
+  if (gui::checkbox(ui, check_text, check))
     app.change_settings([&](settings::Settings& s) { s.update.check = check; });
   if (ImGui::IsItemHovered())
     ImGui::SetTooltip("%s", i18n::tr("wizard-check-updates.tooltip").c_str());
-  ImGui::SameLine();
+  ImGui::SameLine(0.0F, 12.0F);
   if (const auto picked = channel_combo(ui, "##engine_channel", app.settings().engine.channel))
     slot.offer(es::action::SetChannel{*picked});
 }
 
 }  // namespace
+
+namespace {
+constexpr float CHANNEL_BOX_WIDTH = 110.0F;
+}  // namespace
+
+float channel_combo_width() {
+  return ImGui::CalcTextSize(i18n::tr("wizard-field-channel").c_str()).x +
+         ImGui::GetStyle().ItemSpacing.x + CHANNEL_BOX_WIDTH;
+}
+
+void to_right_edge(float width) {
+  ImGui::SameLine();
+  const float spare = ImGui::GetContentRegionAvail().x - width;
+  if (spare > 0.0F) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + spare);
+}
 
 std::optional<settings::Channel> channel_combo(gui::Context& ui, const char* id,
                                                settings::Channel channel) {
@@ -111,7 +129,7 @@ std::optional<settings::Channel> channel_combo(gui::Context& ui, const char* id,
   auto name = [](settings::Channel c) {
     return i18n::tr(c == settings::Channel::Beta ? "wizard-channel-beta" : "wizard-channel-stable");
   };
-  ImGui::SetNextItemWidth(110.0F);
+  ImGui::SetNextItemWidth(CHANNEL_BOX_WIDTH);
   std::optional<settings::Channel> picked;
   if (ImGui::BeginCombo(id, name(channel).c_str())) {
     for (auto c : {settings::Channel::Stable, settings::Channel::Beta})

@@ -45,6 +45,11 @@ BuildRowClicks build_row(gui::Context& ui, const engine_setup::OptionRow& row, b
 // channel picked in the frame when it differs.
 std::optional<settings::Channel> channel_combo(gui::Context& ui, const char* id,
                                                settings::Channel channel);
+// The width channel_combo takes.
+float channel_combo_width();
+// On the current line, moves to where an item group `width` wide ends at the right edge (or stays
+// just after the last item where the line has no room).
+void to_right_edge(float width);
 
 // The small note that a refresh of a catalogue failed while its list stays on offer, with Try
 // again.
