@@ -45,10 +45,7 @@ void analysed_board() {
   o.read_text = false;
   gui_testing::GuiHarness g(o);
   const auto folder = std::filesystem::temp_directory_path() / "tavro-board-bench";
-  g.harness().startup.sgf = gui_testing::write_analysed_game(folder, 300);
-  g.harness().startup.move = 150;
-  g.start();
-  if (!g.frames_until([&] { return g.app().game().main_line().size() > 300; }, 5000)) {
+  if (!gui_testing::start_on_analysed_game(g, gui_testing::write_analysed_game(folder, 300))) {
     std::fprintf(stderr, "the analysed record did not open\n");
     return;
   }

@@ -40,15 +40,7 @@ void run(
   const fs::path folder = fs::temp_directory_path() / "tavro-board-panels-bench";
   fs::create_directories(folder);
   gui_testing::GuiHarness g(bench_options());
-  g.harness().startup.sgf = gui_testing::write_analysed_game(folder, 300);
-  g.harness().startup.move = 150;
-  g.start();
-  if (!g.frames_until(
-          [&] {
-            return g.app().document().path.has_value() &&
-                   g.app().game().node(g.app().current_node()).move_number == 150;
-          },
-          5000)) {
+  if (!gui_testing::start_on_analysed_game(g, gui_testing::write_analysed_game(folder, 300))) {
     state.SkipWithError("the record did not open");
     return;
   }

@@ -59,11 +59,7 @@ void BM_DialogFrame(benchmark::State& state) {
   o.real_fonts = true;
   o.read_text = false;
   gui_testing::GuiHarness g(o);
-  g.harness().startup.sgf = gui_testing::write_analysed_game(folder, 300);
-  g.harness().startup.move = 150;
-  g.start();
-  log::set_min_level(log::Level::Warn);
-  g.frames_until([&] { return g.app().document().path.has_value(); }, 5000);
+  gui_testing::start_on_analysed_game(g, gui_testing::write_analysed_game(folder, 300));
   if (state.range(0) == 1) g.app().perform(keymap::Action::NewGame);
   g.frames(20);
   std::vector<double> cpu;

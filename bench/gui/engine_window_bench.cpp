@@ -144,11 +144,11 @@ void BM_EngineWindowFB300(benchmark::State& state) {
   static const auto record = gui_testing::write_analysed_game(
       std::filesystem::temp_directory_path() / "tavro-engine-window-bench-record", 300);
   gui_testing::GuiHarness g(options());
-  g.harness().startup.sgf = record;
-  g.harness().startup.move = 150;
   g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
-  g.start();
-  log::set_min_level(log::Level::Warn);
+  if (!gui_testing::start_on_analysed_game(g, record)) {
+    state.SkipWithError("the record did not open");
+    return;
+  }
   if (auto log = g.app().engine_log()) {
     for (int i = 0; i < 5000; ++i)
       log->push(engine::LogStream::Stderr, "line " + std::to_string(i) + " of what KataGo wrote");

@@ -95,11 +95,11 @@ void BM_SettingsFB300(benchmark::State& state) {
   o.real_fonts = true;
   o.read_text = false;
   gui_testing::GuiHarness g(o);
-  g.harness().startup.sgf = record;
-  g.harness().startup.move = 150;
   g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
-  g.start();
-  log::set_min_level(log::Level::Warn);
+  if (!gui_testing::start_on_analysed_game(g, record)) {
+    state.SkipWithError("the record did not open");
+    return;
+  }
   if (state.range(0) >= 0) {
     g.app().update_state<app::WindowTabs>(
         [&](app::WindowTabs& t) { t.settings = static_cast<std::uint8_t>(state.range(0)); });

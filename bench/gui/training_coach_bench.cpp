@@ -100,11 +100,11 @@ void BM_CoachFB300(benchmark::State& state) {
   static const auto record = gui_testing::write_analysed_game(
       std::filesystem::temp_directory_path() / "tavro-coach-bench-record", 300);
   gui_testing::GuiHarness g(options());
-  g.harness().startup.sgf = record;
-  g.harness().startup.move = 150;
   g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
-  g.start();
-  log::set_min_level(log::Level::Warn);
+  if (!gui_testing::start_on_analysed_game(g, record)) {
+    state.SkipWithError("the record did not open");
+    return;
+  }
   if (state.range(0) == 1) {
     auto& tree = g.app().windows().main_tree();
     for (auto key : tree.leaves()) {

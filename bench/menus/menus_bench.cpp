@@ -41,16 +41,7 @@ struct Opened {
   explicit Opened(gui_testing::GuiOptions o) : g(std::move(o)) {
     const fs::path folder = fs::temp_directory_path() / "tavro-menus-bench";
     fs::create_directories(folder);
-    g.harness().startup.sgf = gui_testing::write_analysed_game(folder, 300);
-    g.harness().startup.move = 150;
-    g.start();
-    log::set_min_level(log::Level::Warn);
-    ok = g.frames_until(
-        [&] {
-          return g.app().document().path.has_value() &&
-                 g.app().game().node(g.app().current_node()).move_number == 150;
-        },
-        5000);
+    ok = gui_testing::start_on_analysed_game(g, gui_testing::write_analysed_game(folder, 300));
     g.frames(10);
   }
   static gui_testing::GuiOptions options() {

@@ -45,15 +45,8 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body
   const fs::path folder = fs::temp_directory_path() / "tavro-panels-bench";
   fs::create_directories(folder);
   gui_testing::GuiHarness g(bench_options());
-  g.harness().startup.sgf = gui_testing::write_analysed_game(folder, moves);
-  g.harness().startup.move = at;
-  g.start();
-  const bool loaded = g.frames_until(
-      [&] {
-        return g.app().document().path.has_value() &&
-               g.app().game().node(g.app().current_node()).move_number == at;
-      },
-      5000);
+  const bool loaded =
+      gui_testing::start_on_analysed_game(g, gui_testing::write_analysed_game(folder, moves), at);
   if (!loaded) {
     state.SkipWithError("the record did not open");
     return;

@@ -8,7 +8,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/app/app.h"
 #include "app/app/harness.h"
+#include "base/log.h"
+#include "gui_harness.h"
 #include "review/analysis.h"
 #include "review/sample_analysis.h"
 #include "review/sgf/payload.h"
@@ -55,6 +58,19 @@ std::filesystem::path write_analysed_game(const std::filesystem::path& folder, s
   auto path = folder / fmt::format("analysed-{}.sgf", moves);
   std::ofstream(path, std::ios::binary) << analysed_game(moves);
   return path;
+}
+
+bool start_on_analysed_game(GuiHarness& g, const std::filesystem::path& record, std::size_t move) {
+  g.harness().startup.sgf = record;
+  g.harness().startup.move = move;
+  g.start();
+  log::set_min_level(log::Level::Warn);
+  return g.frames_until(
+      [&] {
+        return g.app().document().path.has_value() &&
+               g.app().game().node(g.app().current_node()).move_number == move;
+      },
+      5000);
 }
 
 }  // namespace tavro::gui_testing
