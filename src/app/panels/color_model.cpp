@@ -71,6 +71,30 @@ Hsva to_hsva(Rgb rgb) {
   return out;
 }
 
+namespace {
+
+// The three channels of a colour of the hue's `sector` (0 to 5, red to magenta): the value, the
+// lowest channel and the one between them, in the order red, green, blue.
+template <class T>
+constexpr std::array<T, 3> arrange(int sector, T value, T low, T other) {
+  switch (sector) {
+    case 0:
+      return {value, other, low};
+    case 1:
+      return {other, value, low};
+    case 2:
+      return {low, value, other};
+    case 3:
+      return {low, other, value};
+    case 4:
+      return {other, low, value};
+    default:
+      return {value, low, other};
+  }
+}
+
+}  // namespace
+
 Rgb to_rgb(const Hsva& hsva) {
   float h = clamp01(hsva.h);
   float s = clamp01(hsva.s);
@@ -85,26 +109,8 @@ Rgb to_rgb(const Hsva& hsva) {
     float p = v * (1 - s);
     float q = v * (1 - s * f);
     float t = v * (1 - s * (1 - f));
-    switch (i) {
-      case 0:
-        r = v, g = t, b = p;
-        break;
-      case 1:
-        r = q, g = v, b = p;
-        break;
-      case 2:
-        r = p, g = v, b = t;
-        break;
-      case 3:
-        r = p, g = q, b = v;
-        break;
-      case 4:
-        r = t, g = p, b = v;
-        break;
-      default:
-        r = v, g = p, b = q;
-        break;
-    }
+    const auto c = arrange(i, v, p, i % 2 == 0 ? t : q);
+    r = c[0], g = c[1], b = c[2];
   }
   return {linear_to_srgb(r), linear_to_srgb(g), linear_to_srgb(b)};
 }
@@ -187,28 +193,8 @@ widgets::Mesh square_mesh(const gui::Rect& square, float hue) {
       const std::uint8_t pb = low[static_cast<std::size_t>(k)];
       const std::uint8_t ob =
           linear_to_srgb(rising ? v * (1 - s * (1 - f)) : v * (1 - s * f));  // t or q
-      gui::Color c;
-      switch (sector) {
-        case 0:
-          c = gui::rgb(vb, ob, pb);
-          break;
-        case 1:
-          c = gui::rgb(ob, vb, pb);
-          break;
-        case 2:
-          c = gui::rgb(pb, vb, ob);
-          break;
-        case 3:
-          c = gui::rgb(pb, ob, vb);
-          break;
-        case 4:
-          c = gui::rgb(ob, pb, vb);
-          break;
-        default:
-          c = gui::rgb(vb, pb, ob);
-          break;
-      }
-      *out++ = {pos, c};
+      const auto c = arrange(sector, vb, pb, ob);
+      *out++ = {pos, gui::rgb(c[0], c[1], c[2])};
     }
   }
   m.indices.resize(24 * 24 * 6);
