@@ -31,27 +31,19 @@ struct Brush {
 // The new area's part of R and the strip on the split line.
 void paint_split(const Brush& brush, const docking::Rect& r, float fraction,
                  docking::SplitDirection orientation, bool new_first, gui::Color accent) {
-  const bool side = orientation == docking::SplitDirection::vertical;
-  const float line = side ? r.min.x + fraction * r.width() : r.min.y + fraction * r.height();
+  // Across a vertical line the split runs along x, across a horizontal one along y.
+  float docking::Vec2::*along =
+      orientation == docking::SplitDirection::vertical ? &docking::Vec2::x : &docking::Vec2::y;
+  const float line = r.min.*along + fraction * (r.max.*along - r.min.*along);
   docking::Rect part = r;
   docking::Rect strip = r;
-  if (side) {
-    if (new_first) {
-      part.max.x = line - docking::HALF_GAP;
-    } else {
-      part.min.x = line + docking::HALF_GAP;
-    }
-    strip.min.x = line - docking::HALF_GAP;
-    strip.max.x = line + docking::HALF_GAP;
+  if (new_first) {
+    part.max.*along = line - docking::HALF_GAP;
   } else {
-    if (new_first) {
-      part.max.y = line - docking::HALF_GAP;
-    } else {
-      part.min.y = line + docking::HALF_GAP;
-    }
-    strip.min.y = line - docking::HALF_GAP;
-    strip.max.y = line + docking::HALF_GAP;
+    part.min.*along = line + docking::HALF_GAP;
   }
+  strip.min.*along = line - docking::HALF_GAP;
+  strip.max.*along = line + docking::HALF_GAP;
   brush.fill(part, gui::scaled(accent, 0.25F));
   brush.outline(part, accent);
   brush.fill(strip, accent);
@@ -71,9 +63,8 @@ void paint_gesture_preview(gui::Painter& painter, const PreviewSpace& space,
   std::visit(
       [&](const auto& x) {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, docking::drop::Split>) {
-          paint_split(brush, x.rect, x.fraction, x.orientation, x.new_first, accent);
-        } else if constexpr (std::is_same_v<T, docking::drop::Dock>) {
+        if constexpr (std::is_same_v<T, docking::drop::Split> ||
+                      std::is_same_v<T, docking::drop::Dock>) {
           paint_split(brush, x.rect, x.fraction, x.orientation, x.new_first, accent);
         } else if constexpr (std::is_same_v<T, docking::drop::Join>) {
           brush.fill(x.band, shade);
