@@ -5,8 +5,8 @@
 //            corner drag under way from the main window's Summary area over the pop-out (1):
 //            CPU time of the interface thread, median and 99th percentile.
 //   IDLE     two pop-outs open in windows of their own under a display: the frames drawn in five
-//            idle seconds after two seconds to settle from the frame that opens them (the
-//            window's fourth), and the wall time of the frame that opens
+//            idle seconds, counted from two seconds after the frame that opens them (the
+//            window's fourth) once no notice is listed, and the wall time of the frame that opens
 //            both and draws their first frames (needs xvfb-run). The main window's own idle frames
 //            (the same figure without pop-outs) are gui_bench's IDLE.
 //
@@ -118,21 +118,21 @@ void BM_IdleTwoPopouts(benchmark::State& state) {
   for (auto _ : state) {
     gui_testing::LiveWindow w;
     w.harness().startup.sgf = g_record;
-    std::optional<std::chrono::steady_clock::time_point> first;
+    std::optional<std::chrono::steady_clock::time_point> idle_from;
     int idle_frames = 0;
     int opened_at = -1;
     std::chrono::steady_clock::time_point opened;
     double first_popout_frame_ms = 0;
+    double settle_s = 0;
+    std::size_t open = 0;
     auto status = w.run(
         [&](gui::Context& ui, int frame) {
           const auto now = std::chrono::steady_clock::now();
           app::App& a = *w.app();
-          // The seconds count from the frame that opens the pop-outs.
           if (frame < 3) {
             ui.request_repaint();
             return true;
           }
-          if (!first) first = now;
           if (frame == 3) {
             auto& windows = a.windows();
             for (auto kind : {docking::EditorKind::board, docking::EditorKind::summary}) {
@@ -148,18 +148,36 @@ void BM_IdleTwoPopouts(benchmark::State& state) {
           // windows' creation).
           if (opened_at >= 0 && frame == opened_at + 1)
             first_popout_frame_ms = std::chrono::duration<double, std::milli>(now - opened).count();
-          const auto t = now - *first;
-          if (t >= 2s && t < 7s) ++idle_frames;
-          if (t >= 7s) return false;
-          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(7s - t));
+          // Idle from two seconds after the pop-outs opened, once no notice is listed (a listed
+          // notice is redrawn four times a second until it expires).
+          if (!idle_from) {
+            if (now - opened < 2s || !a.notices().items().empty()) {
+              ui.request_repaint_after(100ms);
+              return true;
+            }
+            idle_from = now;
+            settle_s = std::chrono::duration<double>(now - opened).count();
+          }
+          const auto t = now - *idle_from;
+          if (t > 0s && t < 5s) ++idle_frames;
+          if (t >= 5s) {
+            open = a.windows().popouts().size();
+            return false;
+          }
+          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(5s - t));
           return true;
         },
-        30s);
+        60s);
     if (!status) {
       state.SkipWithError(status.error().c_str());
       return;
     }
-    state.counters["popouts"] = 2;
+    if (!idle_from) {
+      state.SkipWithError("a notice stayed listed: the windows never idled");
+      return;
+    }
+    state.counters["popouts"] = static_cast<double>(open);
+    state.counters["settle_s"] = settle_s;
     state.counters["idle_frames_5s"] = idle_frames;
     state.counters["first_popout_frame_ms"] = first_popout_frame_ms;
   }
