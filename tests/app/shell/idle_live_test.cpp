@@ -137,8 +137,9 @@ TEST(IdleLive, APopoutsOwnRequestsForFramesAreDrawn) {
       40s);
   ASSERT_TRUE(status.has_value()) << status.error();
   EXPECT_EQ(open, 1U);
-  // Eight asked for; a loaded machine may draw fewer.
+  // Eight asked for; a loaded machine may draw fewer, and none draws them without end.
   EXPECT_GE(frames_in_2s, 4);
+  EXPECT_LE(frames_in_2s, 14);
 }
 
 }  // namespace
