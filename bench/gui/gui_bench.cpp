@@ -14,7 +14,8 @@
 //           floor_main.cpp) whose own figures come beside it.
 //   RSS     that line's `rss_kb`, and the peak resident size (VmHWM) after 60 s of analysing the
 //           game with the stand-in engine.
-//   IDLE    frames an idle window (the App in a real window, the game open) draws in 5 s: 0.
+//   IDLE    frames an idle window (the App in a real window, the game open) draws in 5 s: 0;
+//           counted from two seconds after the first frame once no notice is listed.
 //   KEYS    the settings compare every frame ends with, over a record with 1,000 custom keys:
 //           the record against its applied copy, and the App's whole end-of-frame settings step
 //           when nothing changed (both at most 20 µs).
@@ -501,41 +502,56 @@ void BM_IDLE(benchmark::State& state) {
   for (auto _ : state) {
     gui_testing::LiveWindow w;
     w.harness().startup.sgf = g_record;
-    // Two seconds from the first frame to settle (the record loads, the first frames), then five
-    // of idling; the window may take a while to open on a busy machine.
+    // Two seconds from the first frame to settle (the record loads, the first frames) and until no
+    // notice is listed (a listed notice is redrawn four times a second until it expires), then
+    // five of idling; the window may take a while to open on a busy machine.
     std::optional<std::chrono::steady_clock::time_point> first;
+    std::optional<std::chrono::steady_clock::time_point> idle_from;
     int idle_frames = 0;
-    std::uint64_t wakeups_at_2s = 0;
-    std::uint64_t wakeups_at_7s = 0;
+    std::uint64_t wakeups_at_start = 0;
+    std::uint64_t wakeups_at_end = 0;
     auto status = w.run(
         [&](gui::Context& ui, int) {
           const auto now = std::chrono::steady_clock::now();
           if (!first) first = now;
-          const auto t = now - *first;
-          if (t < 2s) wakeups_at_2s = *w.harness().repaints;
-          if (t >= 2s && t < 7s) {
+          if (!idle_from) {
+            if (now - *first < 2s || !w.app()->notices().items().empty()) {
+              ui.request_repaint_after(100ms);
+              return true;
+            }
+            idle_from = now;
+            wakeups_at_start = *w.harness().repaints;
+            wakeups_at_end = wakeups_at_start;
+          }
+          const auto t = now - *idle_from;
+          if (t > 0s && t < 5s) {
             ++idle_frames;
-            wakeups_at_7s = *w.harness().repaints;
+            wakeups_at_end = *w.harness().repaints;
             if (std::getenv("TAVRO_BENCH_VERBOSE") != nullptr) {
               std::fprintf(stderr, "idle frame at %.0f ms, App wake-ups %llu\n",
                            std::chrono::duration<double, std::milli>(t).count(),
-                           static_cast<unsigned long long>(wakeups_at_7s));
+                           static_cast<unsigned long long>(wakeups_at_end));
             }
           }
           // A frame at the end of the idle seconds, which the script asks for itself, ends it.
-          if (t >= 7s) return false;
-          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(7s - t));
+          if (t >= 5s) return false;
+          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(5s - t));
           return true;
         },
-        30s);
+        60s);
     if (!status) {
       state.SkipWithError(status.error().c_str());
       return;
     }
+    if (!idle_from) {
+      state.SkipWithError("a notice stayed listed: the window never idled");
+      return;
+    }
     state.counters["idle_frames_5s"] = idle_frames;
     // Frames the App's background wake-ups (services.repaint) asked for in the idle seconds.
-    state.counters["app_wakeups_5s"] =
-        static_cast<double>(wakeups_at_7s > wakeups_at_2s ? wakeups_at_7s - wakeups_at_2s : 0);
+    state.counters["app_wakeups_5s"] = static_cast<double>(wakeups_at_end - wakeups_at_start);
+    // From the first frame to the start of the idle seconds.
+    state.counters["settle_s"] = std::chrono::duration<double>(*idle_from - *first).count();
     state.counters["frames_total"] = w.frames();
   }
 }

@@ -4,11 +4,12 @@
 //            pop-out in a window of its own drawn headless) with no gesture (0) and with a
 //            corner drag under way from the main window's Summary area over the pop-out (1):
 //            CPU time of the interface thread, median and 99th percentile.
-//   IDLE     two pop-outs open in windows of their own under a display: the frames drawn in five
-//            idle seconds after two seconds to settle from the frame that opens them (the
-//            window's fourth), and the wall time of the frame that opens
-//            both and draws their first frames (needs xvfb-run). The main window's own idle frames
-//            (the same figure without pop-outs) are gui_bench's IDLE.
+//   IDLE     one (1) or two (2) pop-outs open in windows of their own under a display: the frames
+//            drawn in five idle seconds, counted from two seconds after the frame that opens them
+//            (the window's fourth) once no notice is listed, and the wall and CPU time (of the
+//            interface thread) of the frame that opens them and draws their first frames (needs
+//            xvfb-run). The main window's own idle frames (the same figure without pop-outs) are
+//            gui_bench's IDLE.
 //
 // Usage: tavro_popout_bench [benchmark flags] [record.sgf]; without a record, one is written.
 #include <benchmark/benchmark.h>
@@ -110,7 +111,7 @@ void BM_GestureFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GestureFrame)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_IdleTwoPopouts(benchmark::State& state) {
+void BM_IdlePopouts(benchmark::State& state) {
   if (std::getenv("DISPLAY") == nullptr) {
     state.SkipWithError("needs a display (xvfb-run)");
     return;
@@ -118,53 +119,80 @@ void BM_IdleTwoPopouts(benchmark::State& state) {
   for (auto _ : state) {
     gui_testing::LiveWindow w;
     w.harness().startup.sgf = g_record;
-    std::optional<std::chrono::steady_clock::time_point> first;
+    std::optional<std::chrono::steady_clock::time_point> idle_from;
     int idle_frames = 0;
     int opened_at = -1;
     std::chrono::steady_clock::time_point opened;
     double first_popout_frame_ms = 0;
+    double opened_cpu_ms = 0;
+    double first_popout_frame_cpu_ms = 0;
+    double settle_s = 0;
+    std::size_t open = 0;
     auto status = w.run(
         [&](gui::Context& ui, int frame) {
           const auto now = std::chrono::steady_clock::now();
           app::App& a = *w.app();
-          // The seconds count from the frame that opens the pop-outs.
           if (frame < 3) {
             ui.request_repaint();
             return true;
           }
-          if (!first) first = now;
           if (frame == 3) {
             auto& windows = a.windows();
-            for (auto kind : {docking::EditorKind::board, docking::EditorKind::summary}) {
+            const std::vector<docking::EditorKind> kinds = {docking::EditorKind::board,
+                                                            docking::EditorKind::summary};
+            for (std::int64_t i = 0; i < state.range(0); ++i) {
+              const auto kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
               if (auto key = windows.main_tree().find_editor(docking::Editor::of(kind)))
                 (void)windows.duplicate_area({docking::WindowRef::main(), *key}, std::nullopt);
             }
             opened_at = frame;
             opened = std::chrono::steady_clock::now();
+            opened_cpu_ms = bench_timing::thread_cpu_ms();
             ui.request_repaint();
             return true;
           }
           // The next frame opens both windows and draws their first frames (wall time, with the
           // windows' creation).
-          if (opened_at >= 0 && frame == opened_at + 1)
+          if (opened_at >= 0 && frame == opened_at + 1) {
             first_popout_frame_ms = std::chrono::duration<double, std::milli>(now - opened).count();
-          const auto t = now - *first;
-          if (t >= 2s && t < 7s) ++idle_frames;
-          if (t >= 7s) return false;
-          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(7s - t));
+            first_popout_frame_cpu_ms = bench_timing::thread_cpu_ms() - opened_cpu_ms;
+          }
+          // Idle from two seconds after the pop-outs opened, once no notice is listed (a listed
+          // notice is redrawn four times a second until it expires).
+          if (!idle_from) {
+            if (now - opened < 2s || !a.notices().items().empty()) {
+              ui.request_repaint_after(100ms);
+              return true;
+            }
+            idle_from = now;
+            settle_s = std::chrono::duration<double>(now - opened).count();
+          }
+          const auto t = now - *idle_from;
+          if (t > 0s && t < 5s) ++idle_frames;
+          if (t >= 5s) {
+            open = a.windows().popouts().size();
+            return false;
+          }
+          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(5s - t));
           return true;
         },
-        30s);
+        60s);
     if (!status) {
       state.SkipWithError(status.error().c_str());
       return;
     }
-    state.counters["popouts"] = 2;
+    if (!idle_from) {
+      state.SkipWithError("a notice stayed listed: the windows never idled");
+      return;
+    }
+    state.counters["popouts"] = static_cast<double>(open);
+    state.counters["settle_s"] = settle_s;
     state.counters["idle_frames_5s"] = idle_frames;
     state.counters["first_popout_frame_ms"] = first_popout_frame_ms;
+    state.counters["first_popout_frame_cpu_ms"] = first_popout_frame_cpu_ms;
   }
 }
-BENCHMARK(BM_IdleTwoPopouts)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IdlePopouts)->DenseRange(1, 2)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -35,6 +35,8 @@ class HeadlessPopouts {
     bool placed = true;
     bool wm_close = false;
     int frames = 0;
+    // Passes the window's body asked to throw away (the host would draw them again).
+    int discards = 0;
     std::deque<std::vector<gui::InputEvent>> queued;
   };
 
@@ -126,6 +128,7 @@ class HeadlessPopouts {
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
     body(*w.ui, std::exchange(w.wm_close, false));
     ImGui::End();
+    if (w.ui->take_discard()) ++w.discards;
     // The headless frame's end without the shared counter's step (the main window's frame
     // counts).
     w.ui->make_current();

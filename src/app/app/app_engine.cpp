@@ -287,9 +287,9 @@ bool App::sample_engine_stats() {
     if (!pid) return std::nullopt;
     return process_memory(*pid);
   };
-  const bool taken = engine_stats_.sample(now(), source);
-  repaint();  // an open panel keeps refreshing four times a second
-  return taken;
+  // No wake-up here: the panels that show the samples ask for their own next frame 250 ms on (a
+  // wake-up from every frame that samples would draw frames without end).
+  return engine_stats_.sample(now(), source);
 }
 
 analysis::engine_stats::StatsView App::engine_stats_view() const {

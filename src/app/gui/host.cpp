@@ -1015,6 +1015,12 @@ bool Host::show_native(Id window, const WindowOptions& options,
   impl.present(w);
   w.ui->end_frame();
   w.last_shown = main_->frame_number();
+  // The window is drawn within the main window's frames: its own requests for another frame
+  // become the main window's, so the loop wakes for them.
+  if (auto at = w.ui->take_repaint()) {
+    main_->request_repaint_after(
+        std::chrono::ceil<std::chrono::milliseconds>(*at - std::chrono::steady_clock::now()));
+  }
   ImGui::SetCurrentContext(previous);
   if (impl.renderer == Renderer::OpenGl) SDL_GL_MakeCurrent(impl.main.sdl, impl.gl);
   return true;

@@ -35,12 +35,28 @@ void name_last(Row& row, const panels::widgets::Response& r, const std::string& 
   if (gui::AccessNode* node = row.ui.access().find(r.id)) node->name = name;
 }
 
+// The text a command segment shows beside its icon: Autoplay's name, none for the others.
+std::string segment_text(Action action) {
+  return action == Action::ToggleAutoplay ? keymap::label(action).name : std::string();
+}
+
+// The width a command segment takes (as panels::widgets::segmented_icons lays it out).
+float segment_width(Action action, Icon icon) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const std::string text = segment_text(action);
+  const ImVec2 ts = text.empty() ? ImVec2(0, 0) : ImGui::CalcTextSize(text.c_str());
+  return panels::widgets::segment_layout(static_cast<std::uint8_t>(icon), {ts.x, ts.y},
+                                         {style.FramePadding.x, style.FramePadding.y},
+                                         style.ItemInnerSpacing.x)
+      .size.x;
+}
+
 // One command segment: the icon (Autoplay with its name), the command card on hover; a click
 // queues the command.
 void command(Row& row, Action action, Icon icon, SegmentPosition p, bool selected = false,
              const char* name_id = nullptr) {
   const auto lbl = keymap::label(action);
-  const std::string text = action == Action::ToggleAutoplay ? lbl.name : std::string();
+  const std::string text = segment_text(action);
   const auto r = panels::widgets::segmented_icons(row.ui, pos(p), selected,
                                                   static_cast<std::uint8_t>(icon), text);
   name_last(row, r, name_id != nullptr ? i18n::tr(name_id) : lbl.name);
@@ -86,6 +102,12 @@ std::optional<std::uint32_t> drag_box(Row& row, const char* key, std::uint32_t s
   return result;
 }
 
+// The move box: wide enough for the last move's number.
+float move_box_width(const Row& row) {
+  const float digits = ImGui::CalcTextSize(std::to_string(move_box_top(row.in)).c_str()).x;
+  return std::max(46 * row.z, digits + 2 * ImGui::GetStyle().FramePadding.x);
+}
+
 void moves_half(Row& row) {
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {row.z, 4 * row.z});
   command(row, Action::GoStart, Icon::GoStart, SegmentPosition::First);
@@ -97,9 +119,7 @@ void moves_half(Row& row) {
   ImGui::SameLine();
 
   const std::uint32_t top = move_box_top(row.in);
-  const float digits = ImGui::CalcTextSize(std::to_string(top).c_str()).x;
-  const float width = std::max(46 * row.z, digits + 2 * ImGui::GetStyle().FramePadding.x);
-  if (auto v = drag_box(row, "goto_move", row.in.move_number, top, "%u", width)) {
+  if (auto v = drag_box(row, "goto_move", row.in.move_number, top, "%u", move_box_width(row))) {
     if (*v != row.in.move_number) row.out.goto_move = *v;
   }
   tooltip("board-controls-goto-move");
@@ -129,6 +149,15 @@ void divider(Row& row) {
   ImGui::Dummy({10 * row.z - ImGui::GetStyle().ItemSpacing.x, 1});
 }
 
+// The findings box: wide enough for the last finding's "n/n", or the text shown without any.
+float findings_box_width(const Row& row) {
+  const std::string text = row.in.finding_total > 0
+                               ? finding_text(row.in.finding_total, row.in.finding_total)
+                               : no_findings_text(row.in.findings_known);
+  return std::max(46 * row.z,
+                  ImGui::CalcTextSize(text.c_str()).x + 2 * ImGui::GetStyle().FramePadding.x);
+}
+
 void findings_box(Row& row) {
   const auto& in = row.in;
   if (in.finding_total > 0) {
@@ -136,10 +165,8 @@ void findings_box(Row& row) {
     const std::uint32_t shown =
         row.ui.memory().copy<std::uint32_t>(mem).value_or(in.finding_at.value_or(0));
     const std::string text = finding_text(shown, in.finding_total);
-    const std::string widest = finding_text(in.finding_total, in.finding_total);
-    const float width = std::max(
-        46 * row.z, ImGui::CalcTextSize(widest.c_str()).x + 2 * ImGui::GetStyle().FramePadding.x);
-    if (auto v = drag_box(row, "goto_finding", shown, in.finding_total, escaped(text), width)) {
+    if (auto v = drag_box(row, "goto_finding", shown, in.finding_total, escaped(text),
+                          findings_box_width(row))) {
       row.out.goto_finding = finding_request(*v, in.finding_at);
     }
     tooltip("board-controls-finding-box");
@@ -147,8 +174,7 @@ void findings_box(Row& row) {
   }
   const std::string text = no_findings_text(in.findings_known);
   const ImVec2 ts = ImGui::CalcTextSize(text.c_str());
-  const ImVec2 size{std::max(46 * row.z, ts.x + 2 * ImGui::GetStyle().FramePadding.x),
-                    ImGui::GetFrameHeight()};
+  const ImVec2 size{findings_box_width(row), ImGui::GetFrameHeight()};
   ImGui::InvisibleButton("##finding_static", size, ImGuiButtonFlags_None);
   gui::record_last_item(row.ui, gui::Role::Label, text, false, true);
   const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
@@ -162,16 +188,30 @@ void findings_box(Row& row) {
                             : "board-controls-finding-pending.tooltip");
 }
 
+const review::MoveClasses& classes_of(const Row& row) {
+  static const review::MoveClasses NO_CLASSES;
+  return row.in.classes != nullptr ? *row.in.classes : NO_CLASSES;
+}
+
+// The filter button: the swatch, the kind's name and the drop-down mark.
+ImVec2 filter_size(const Row& row, const review::FindingsFilter& filter) {
+  const auto& style = ImGui::GetStyle();
+  const std::string label = menus::findings_kind_label(filter.kind, classes_of(row));
+  const ImVec2 ts = ImGui::CalcTextSize(label.c_str());
+  const float sq = 12 * row.z;
+  const float gap = style.ItemInnerSpacing.x;
+  return {2 * style.FramePadding.x + sq + gap + ts.x + gap + sq,
+          std::max(ts.y, sq) + 2 * style.FramePadding.y};
+}
+
 void filter_button(Row& row, review::FindingsFilter& filter) {
   const auto& style = ImGui::GetStyle();
-  static const review::MoveClasses NO_CLASSES;
-  const auto& classes = row.in.classes != nullptr ? *row.in.classes : NO_CLASSES;
+  const auto& classes = classes_of(row);
   const std::string label = menus::findings_kind_label(filter.kind, classes);
   const ImVec2 ts = ImGui::CalcTextSize(label.c_str());
   const float sq = 12 * row.z;
   const float gap = style.ItemInnerSpacing.x;
-  const ImVec2 size{2 * style.FramePadding.x + sq + gap + ts.x + gap + sq,
-                    std::max(ts.y, sq) + 2 * style.FramePadding.y};
+  const ImVec2 size = filter_size(row, filter);
   const bool clicked = ImGui::InvisibleButton("##findings_filter", size);
   const std::string name = i18n::tr("board-controls-filter");
   gui::record_last_item(row.ui, gui::Role::Button, name, true, true, label);
@@ -245,6 +285,28 @@ void findings_half(Row& row, review::FindingsFilter& filter) {
   filter_button(row, filter);
   ImGui::PopStyleVar();
 }
+
+// The row's width before it is drawn, from the sizes its items take and the spacings between
+// them (`outer` between the row's parts, `inner` within a group of segments), as drawn above.
+float row_width(const Row& row, const review::FindingsFilter& filter) {
+  const float outer = 6 * row.z;
+  const float inner = row.z;
+  const float moves = segment_width(Action::GoStart, Icon::GoStart) + inner +
+                      segment_width(Action::StepBack10, Icon::StepBack10) + inner +
+                      segment_width(Action::StepBack, Icon::StepBack) + outer +
+                      move_box_width(row) + outer +
+                      segment_width(Action::StepForward, Icon::StepForward) + inner +
+                      segment_width(Action::StepForward10, Icon::StepForward10) + inner +
+                      segment_width(Action::GoEnd, Icon::GoEnd) + outer +
+                      segment_width(Action::ToggleAutoplay, Icon::Autoplay);
+  // Ten points each side of a line one point wide.
+  const float divider = 21 * row.z;
+  const float findings = segment_width(Action::PrevMistake, Icon::PrevMistake) + outer +
+                         findings_box_width(row) + outer +
+                         segment_width(Action::NextMistake, Icon::NextMistake) + inner +
+                         filter_size(row, filter).x;
+  return moves + outer + divider + outer + findings;
+}
 }  // namespace
 
 gui::Id width_id(gui::Id id) { return gui::id(id, "move_controls_width"); }
@@ -254,10 +316,15 @@ void move_controls_ui(gui::Context& ui, float available, float remembered,
                       review::FindingsFilter& filter, gui::Id id,
                       std::span<const keymap::KeyBinding> bindings) {
   Row row{ui, input, output, id, bindings, ui.zoom()};
+  // The main window centres the row by the width remembered and draws the frame again when the
+  // width changed; a window of its own (a pop-out) measures the row before drawing it instead, so
+  // none of its frames is thrown away and drawn twice within the main window's frame.
+  const bool own_window = ui.window_id() != 0;
+  const float centred_width = own_window ? row_width(row, filter) : remembered;
   ImGui::PushID("move_controls");
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {6 * row.z, 4 * row.z});
   const float spacing = ImGui::GetStyle().ItemSpacing.x;
-  const float pad = centring_padding(available, remembered);
+  const float pad = centring_padding(available, centred_width);
   if (pad > 0) {
     ImGui::Dummy({pad, 1});
     ImGui::SameLine(0, 0);
@@ -275,7 +342,7 @@ void move_controls_ui(gui::Context& ui, float available, float remembered,
   ImGui::PopID();
   if (width_changed(measured, remembered)) {
     ui.memory().put(width_id(id), measured);
-    ui.request_discard("the move controls changed width");
+    if (!own_window) ui.request_discard("the move controls changed width");
   }
 }
 

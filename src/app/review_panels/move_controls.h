@@ -14,7 +14,9 @@
 namespace tavro::move_controls {
 
 // The row, centred in `available` pixels by the width remembered from the last frame (read under
-// the id and "move_controls_width"); a changed width is remembered and the frame drawn again.
+// the id and "move_controls_width"); a changed width is remembered and the frame drawn again. In
+// a window of its own (the context's window id not 0) the row is measured before it is drawn, and
+// no frame is drawn again.
 void move_controls_ui(gui::Context& ui, float available, float remembered,
                       const MoveControlsInput& input, MoveControlsOutput& output,
                       review::FindingsFilter& filter, gui::Id id,

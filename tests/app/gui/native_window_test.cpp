@@ -1,11 +1,17 @@
 // Pointer shapes and window geometry in a real window (under a display; CI runs it under
 // xvfb-run): the shape a frame asks for is the one SDL shows after the back end had its turn,
-// the hand over a button, and a window's position set and read back.
+// the hand over a button, a window's position set and read back, and a further native window's
+// own requests for frames waking the loop.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/gui/host.h"
 #include "app/gui/pointer.h"
@@ -109,6 +115,62 @@ TEST(NativeWindow, APositionSetIsThePositionReadBack) {
   EXPECT_EQ(seen->outer->min.x, 210);
   EXPECT_EQ(seen->outer->min.y, 130);
   EXPECT_EQ(seen->inner->max.x - seen->inner->min.x, 640);
+}
+
+// A window opened with show_native is drawn within the main window's frames; what it asks for
+// itself (an animation's next step) wakes the loop though the main window asks for nothing. A
+// wake-up from another thread after 1.2 s ends each run.
+TEST(NativeWindow, AFurtherWindowsOwnRequestsForFramesAreDrawn) {
+  using namespace std::chrono_literals;
+  struct Case {
+    std::string name;
+    std::function<void(gui::Context&, int)> ask;  // the further window's request in its nth frame
+    int at_least;                                 // its frames before the wake-up
+  };
+  const std::vector<Case> cases = {
+      {"a frame 40 ms later, every frame",
+       [](gui::Context& w, int) { w.request_repaint_after(40ms); }, 10},
+      {"a frame at once, for 40 frames",
+       [](gui::Context& w, int n) {
+         if (n < 40) w.request_repaint();
+       },
+       40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto host = open_window();
+    if (!host) GTEST_SKIP() << "no display";
+    struct OwnFrames final : gui::Application {
+      const Case* c = nullptr;
+      std::atomic<bool>* woken = nullptr;
+      int native_frames = 0;
+      bool shown = false;
+      void logic(gui::Context&) override {}
+      void update(gui::Context& ui) override {
+        gui::begin_background(ui);
+        gui::end_background();
+        if (*woken) {
+          ui.push_command(gui::command::Close{});
+          return;
+        }
+        shown = ui.show_native(gui::id("further"), "further window", {320, 240},
+                               [&](gui::Context& w, bool) { c->ask(w, native_frames++); });
+      }
+    };
+    std::atomic<bool> woken = false;
+    OwnFrames app;
+    app.c = &c;
+    app.woken = &woken;
+    std::thread wake([&, waker = host->waker()] {
+      std::this_thread::sleep_for(1200ms);
+      woken = true;
+      waker();
+    });
+    host->run(app);
+    wake.join();
+    ASSERT_TRUE(app.shown);
+    EXPECT_GE(app.native_frames, c.at_least);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // 300-move record open, five seconds pass without a frame once two have passed since the window's
 // fourth frame and no notice is listed, with the main window alone and with two pop-outs opened
 // in that frame, each in a window of its own. The frames drawn meanwhile are
-// listed with their times when any are.
+// listed with their times when any are. A pop-out whose area asks for frames (Engine Stats, four
+// a second) gets them though the main window asks for none.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -81,6 +82,64 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
   }
   std::error_code ec;
   fs::remove_all(folder, ec);
+}
+
+TEST(IdleLive, APopoutsOwnRequestsForFramesAreDrawn) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  gui_testing::LiveWindow w;
+  std::optional<std::chrono::steady_clock::time_point> opened;
+  std::optional<std::chrono::steady_clock::time_point> first;
+  int frames_in_2s = 0;
+  std::size_t open = 0;
+  auto status = w.run(
+      [&](gui::Context& ui, int frame) {
+        const auto now = std::chrono::steady_clock::now();
+        app::App& a = *w.app();
+        if (frame < 3) {
+          ui.request_repaint();
+          return true;
+        }
+        if (frame == 3) {
+          opened = now;
+          auto& windows = a.windows();
+          const auto board =
+              windows.main_tree().find_editor(docking::Editor::of(docking::EditorKind::board));
+          if (!board) return false;
+          const auto id =
+              windows.duplicate_area({docking::WindowRef::main(), *board}, std::nullopt);
+          if (!id) return false;
+          auto* tree = windows.tree_of(docking::WindowRef::popout(*id));
+          if (tree == nullptr || tree->leaves().empty()) return false;
+          tree->leaf(tree->leaves().front())->editor =
+              docking::Editor::of(docking::EditorKind::engine_stats);
+        }
+        // From a second after the pop-out opened, once no notice is listed (the main window's
+        // notice corner asks for frames of its own while one is).
+        if (!first) {
+          if (now - *opened < 1s || !a.notices().items().empty()) {
+            ui.request_repaint_after(100ms);
+            return true;
+          }
+          first = now;
+          ui.request_repaint_after(2s);
+          return true;
+        }
+        const auto t = now - *first;
+        if (t < 2s) {
+          ++frames_in_2s;
+          // The script's own frame at the end of the two seconds (not counted).
+          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(2s - t));
+          return true;
+        }
+        open = a.windows().popouts().size();
+        return false;
+      },
+      40s);
+  ASSERT_TRUE(status.has_value()) << status.error();
+  EXPECT_EQ(open, 1U);
+  // Eight asked for; a loaded machine may draw fewer, and none draws them without end.
+  EXPECT_GE(frames_in_2s, 4);
+  EXPECT_LE(frames_in_2s, 14);
 }
 
 }  // namespace
