@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -15,13 +16,16 @@
 
 #include "app/gui/text_menu.h"
 #include "app/i18n/localizer.h"
+#include "app/shell/scenes.h"
 #include "app/status/status_state.h"
 #include "docking/tree.h"
+#include "support/picture_sheet.h"
 #include "support/window_run.h"
 
 namespace tavro {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 void xdotool(const std::string& args) {
@@ -39,12 +43,20 @@ std::string screen_point(const gui::AccessNode& node) {
          std::to_string(y + static_cast<int>(c.y));
 }
 
-TEST(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
+// In English and Japanese; the open menu is written into <build>/review-sheets for a person to
+// look at.
+class TextMenuLive : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
-  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  const std::string language = GetParam();
+  i18n::set_languages({*i18n::LanguageId::parse(language)});
   gui_testing::LiveWindow w;
   w.harness().startup.sgf = w.harness().write_file("c.sgf", "(;GM[1]SZ[9];B[cc])");
+  w.harness().startup.settings.display.language = language;
+  std::optional<gui::Picture> picture;
+  gui::Rect around;
   auto comment = [&] {
     app::App& a = *w.app();
     return a.game().node(a.current_node()).comment().value_or("");
@@ -94,7 +106,12 @@ TEST(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
          if (kept == nullptr) return false;
          ui.make_current();
          in_menu = gui::text_menu::selection_of(kept->box);
-         return ui.popup_open() && node(ui, gui::Role::MenuItem, i18n::tr("board-text-cut"));
+         const auto* cut = node(ui, gui::Role::MenuItem, i18n::tr("board-text-cut"));
+         if (!ui.popup_open() || cut == nullptr) return false;
+         const auto at = cut->bounds.center();
+         around = {{at.x - 300, at.y - 120}, {at.x + 300, at.y + 360}};
+         ui.push_command(gui::command::Screenshot{[&](gui::Picture p) { picture = std::move(p); }});
+         return true;
        }},
       {"cut", click(gui::Role::MenuItem, i18n::tr("board-text-cut"), 1),
        [&](gui::Context&) { return comment() == "hello"; }},  // kept without the trailing space
@@ -160,7 +177,16 @@ TEST(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
   EXPECT_EQ(in_menu, selected);  // the menu open, the selection as it was
   EXPECT_EQ(left, "hello");
   EXPECT_EQ(clipboard, "world");
+  ASSERT_TRUE(picture.has_value());
+  const fs::path out = fs::path(TAVRO_BINARY_DIR) / "review-sheets";
+  fs::create_directories(out);
+  const auto error = shell::scenes::write_png(picture_sheet::cut(*picture, around, 1.0F),
+                                              out / ("text-menu-" + language + ".png"));
+  EXPECT_FALSE(error.has_value()) << *error;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextMenuLive, ::testing::Values("en", "ja"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace tavro
