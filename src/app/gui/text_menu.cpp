@@ -49,10 +49,10 @@ std::optional<Id> hovered_text_box(const Context& ui, std::size_t from) {
   for (std::size_t i = from; i < nodes.size(); ++i) {
     const AccessNode& node = nodes[i];
     if (node.role != Role::TextField || !node.bounds.contains(pointer)) continue;
-    // A box of several lines scrolls in a child of its own, which the toolkit hovers by the box's
-    // id; the node may carry the group's.
-    if (g.HoveredId != 0) return g.HoveredId;
+    // The node's id, else the item the toolkit hovers (a box of several lines scrolls in a child
+    // window of its own and may leave no id of its own on the node).
     if (node.id != 0) return node.id;
+    if (g.HoveredId != 0) return g.HoveredId;
   }
   return std::nullopt;
 }

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "app/app/app.h"
+#include "app/app/board_state.h"
+#include "app/app/text_box.h"
 #include "app/gui/text_menu.h"
 #include "app/i18n/localizer.h"
 #include "app/status/status_state.h"
@@ -151,6 +154,32 @@ TEST_F(TextMenu, WithoutASelectionOnlyPasteAndSelectAllAndUndoIsTheGames) {
   EXPECT_EQ(g.app().history().undo_steps().size() + 1, steps);
   EXPECT_EQ(comment(), "a note");
   EXPECT_EQ(tm::queued(g.ui()), nullptr);
+}
+
+// The box typed into on the board: its menu acts on it, and the box stays open for the text.
+TEST_F(TextMenu, TheBoardsTextBoxCutsWhatItSelects) {
+  namespace tb = app::text_box;
+  g.app().run_command(app::command::SelectTool{app::Tool::Text});
+  g.frames(1);
+  const auto& geo = *g.app().state<app::BoardAreaState>().key_geometry;
+  const auto p = geo.to_screen(4, 4);
+  g.click_at({p.x, p.y});
+  g.frames(2);
+  ASSERT_TRUE(g.app().state<tb::TextBoxState>().box);
+  g.type("Ko fight");
+  g.frames(2);
+  // The board takes the right press from the box; the box stays open through its menu.
+  open_menu(box("board-text-box"));
+  EXPECT_EQ(row("board-text-cut"), false);
+  ASSERT_TRUE(g.app().state<tb::TextBoxState>().box);
+  choose("board-text-select-all");
+  open_menu(box("board-text-box"));
+  EXPECT_EQ(row("board-text-cut"), true);
+  choose("board-text-cut");
+  ASSERT_TRUE(g.app().state<tb::TextBoxState>().box);
+  EXPECT_EQ(g.app().state<tb::TextBoxState>().box->text, "");
+  EXPECT_EQ(clipboard(), "Ko fight");
+  EXPECT_TRUE(g.app().game().node(g.app().current_node()).drawings().empty());
 }
 
 }  // namespace
