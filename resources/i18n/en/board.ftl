@@ -1200,6 +1200,30 @@ board-pick-swatch = Drawing color { $color }
 # Room: a short name.
 board-text-box = Text on the board
 
+# The first row of a text box's right-click menu: runs Edit › Undo on the game, not in the box.
+# Room: a short menu row.
+board-text-undo = Undo
+
+# A text box's right-click menu: moves the box's selected text to the clipboard.
+# Room: a short menu row.
+board-text-cut = Cut
+
+# A text box's right-click menu: copies the box's selected text to the clipboard.
+# Room: a short menu row.
+board-text-copy = Copy
+
+# A text box's right-click menu: puts the clipboard's text into the box.
+# Room: a short menu row.
+board-text-paste = Paste
+
+# A text box's right-click menu: removes the box's selected text.
+# Room: a short menu row.
+board-text-delete = Delete
+
+# A text box's right-click menu: selects the box's whole text.
+# Room: a short menu row.
+board-text-select-all = Select All
+
 ## Foresight panels
 
 # The Foresight panels' corner note while the user guesses the next move.

@@ -220,6 +220,16 @@ class MoveActions final : public ClickActions {
     follow_stone_drag(app_, geometry, event);
   }
 
+  // The hand over a text drawing it can carry, closed while carrying one.
+  [[nodiscard]] BoardCursor cursor(const game::BoardGeometry& geometry,
+                                   std::optional<game::ScreenPos> pointer) const override {
+    if (app_.state<app::text_drag::TextDragState>().drag) return BoardCursor::Grabbing;
+    if (!pointer || !measure_ || app_.state<app::StoneDragState>().drag)
+      return BoardCursor::Unchanged;
+    return text_drawing_at(app_, geometry, measure_, *pointer) ? BoardCursor::Grab
+                                                               : BoardCursor::Unchanged;
+  }
+
  private:
   paint::TextMeasure measure_;
 };

@@ -130,14 +130,19 @@ board::paint::TextMeasure text_measure(const gui::Context& ui) {
   };
 }
 
-void apply_cursor(board::BoardCursor c) {
+void apply_cursor(gui::Context& ui, board::BoardCursor c) {
   switch (c) {
     case board::BoardCursor::Unchanged:
       return;
     case board::BoardCursor::PointingHand:
-    case board::BoardCursor::Grab:  // the toolkit has no grab cursors: the hand stands in
-    case board::BoardCursor::Grabbing:
       ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+      return;
+    // The toolkit has no grab cursors: the window draws its own open and closed hands.
+    case board::BoardCursor::Grab:
+      ui.set_cursor(gui::Cursor::Grab);
+      return;
+    case board::BoardCursor::Grabbing:
+      ui.set_cursor(gui::Cursor::Grabbing);
       return;
     case board::BoardCursor::Text:
       ImGui::SetMouseCursor(ImGuiMouseCursor_TextInput);
@@ -924,7 +929,7 @@ void board_area_ui(BoardAreaCall& call) {
       if (notice && inside(*notice, *pointer))
         ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
       else
-        apply_cursor(actions->cursor(*geometry, pointer));
+        apply_cursor(call.ui, actions->cursor(*geometry, pointer));
     }
   }
 

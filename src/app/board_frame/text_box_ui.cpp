@@ -9,6 +9,7 @@
 
 #include "app/app/text_box.h"
 #include "app/board/layers.h"
+#include "app/gui/text_menu.h"
 #include "app/gui/widgets.h"
 #include "app/i18n/localizer.h"
 
@@ -49,7 +50,12 @@ void text_box_ui(gui::Context& ui, app::App& app, const game::BoardGeometry& geo
   ImGui::PopStyleColor(2);
   ImGui::PopID();
   if (box->text.size() > app::text_box::MAX_TEXT) box->text.resize(app::text_box::MAX_TEXT);
-  const bool lost = box->focused && !active;
+  // A right click and the menu it opens take the keyboard from the box for a while (the board
+  // takes the press): not a loss.
+  const bool menu = ui.popup_open() || gui::text_menu::queued(ui) != nullptr ||
+                    ImGui::IsMouseDown(ImGuiMouseButton_Right) ||
+                    ImGui::IsMouseReleased(ImGuiMouseButton_Right);
+  const bool lost = box->focused && !active && !menu;
   if (active) box->focused = true;
   app.update_state<TextBoxState>([&](TextBoxState& s) { s.box = *box; });
   if (entered || lost) app::text_box::commit(app);

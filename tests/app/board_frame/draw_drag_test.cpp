@@ -296,8 +296,13 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
     return t != nullptr ? t->at : BoardPos{-1, -1};
   };
 
+  // The open hand over the text only, closed while carrying it.
+  g.move(at(2, 6));
+  g.frame();
+  EXPECT_NE(g.ui().cursor(), gui::Cursor::Grab);
   g.move(at(6, 2));
   g.frame();
+  EXPECT_EQ(g.ui().cursor(), gui::Cursor::Grab);
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, {at(6, 2).x, at(6, 2).y}, {}});
   g.frame();
   for (float y = 2.5F; y <= 6.3F; y += 0.95F) {
@@ -305,6 +310,7 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
     g.frame();
   }
   ASSERT_TRUE(app().state<td::TextDragState>().drag);
+  EXPECT_EQ(g.ui().cursor(), gui::Cursor::Grabbing);
   EXPECT_EQ(text_at(), (BoardPos{6, 2})) << "nothing written before the release";
   const auto shown = dd::shown_drawings(app(), node);
   ASSERT_EQ(shown.size(), 1U);

@@ -17,10 +17,14 @@
 #include "app/dock_view/draw/point_menu_rows.h"
 #include "app/dock_view/picture_cache.h"
 #include "app/gui/pointer.h"
+#include "app/gui/text_menu.h"
 #include "app/gui/textures.h"
 #include "app/gui/theme.h"
 #include "app/i18n/localizer.h"
+#include "app/keymap/command_state.h"
 #include "app/keymap/keys.h"
+#include "app/menus/command_state_fill.h"
+#include "app/menus/text_menu_rows.h"
 #include "base/log.h"
 #include "docking/labels.h"
 
@@ -364,6 +368,11 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
       windows.targeted = docking::AreaRef{window, *key};
   }
 
+  // A text box's selection through a right click and the rows chosen in its menu.
+  gui::text_menu::keep_on_right_press(ui);
+  gui::text_menu::restore_kept(ui);
+  gui::text_menu::apply_queued(ui);
+
   const auto lookup = message_lookup();
   for (const docking::LeafRect& leaf : drawing_order(*tree, rects.leaves, f.pointer)) {
     tree = windows.tree_of(window);
@@ -396,10 +405,29 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
       BodyContext body{ui,    app,    ref, view, id, r, first_of_kind(app, view.editor.kind),
                        false, outcome};
       const std::size_t widgets_before = ui.widgets_now().size();
+      const std::size_t nodes_before = ui.access().nodes().size();
       draw_body(body);
       register_body_surfaces(ui, widgets_before, r);
+      // The text box a right press lands on gets the editing rows of the menu it opens.
+      const gui::Id menu_box = gui::id(id, "text_menu_box");
+      if (ImGui::IsMouseClicked(ImGuiMouseButton_Right)) {
+        if (const auto box = gui::text_menu::hovered_text_box(ui, nodes_before)) {
+          ui.memory().put(menu_box, *box);
+        } else {
+          ui.memory().remove(menu_box);
+        }
+      }
       PointMenuChoice point_choice;
       if (ImGui::BeginPopupContextWindow("##area_menu", ImGuiPopupFlags_MouseButtonRight)) {
+        if (const gui::Id* box = ui.memory().get<gui::Id>(menu_box)) {
+          const bool can_undo =
+              keymap::enabled(menus::fill_command_state(app, true), keymap::Action::Undo);
+          const std::uint8_t chosen =
+              menus::text_menu_rows(ui, *box, app.keymap().bindings, can_undo);
+          if (chosen == menus::text_menu::UNDO) outcome.actions.push_back(keymap::Action::Undo);
+          if (chosen != menus::text_menu::NOTHING) ImGui::CloseCurrentPopup();
+          ImGui::Separator();
+        }
         if (view.editor.kind == docking::EditorKind::board)
           point_choice = point_menu_rows(ui, app, view, outcome);
         if (view.editor.kind == docking::EditorKind::chart) chart_menu_rows(ui, id, view, outcome);

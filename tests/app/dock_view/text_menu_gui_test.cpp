@@ -1,0 +1,186 @@
+// A text box's right-click menu through whole frames: the selection outlives the right click, the
+// rows act on the box that was clicked, and Undo is the game's.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "app/app/app.h"
+#include "app/app/board_state.h"
+#include "app/app/text_box.h"
+#include "app/gui/text_menu.h"
+#include "app/i18n/localizer.h"
+#include "app/status/status_state.h"
+#include "docking/tree.h"
+#include "support/gui_harness.h"
+
+namespace tavro {
+namespace {
+using docking::Editor;
+using docking::EditorKind;
+using gui_testing::GuiHarness;
+namespace tm = gui::text_menu;
+
+class TextMenu : public ::testing::Test {
+ protected:
+  GuiHarness g;
+  void SetUp() override {
+    i18n::set_languages({*i18n::LanguageId::parse("en")});
+    g.harness().startup.sgf = g.harness().write_file("c.sgf", "(;GM[1]SZ[9];B[cc])");
+    g.start();
+    g.app().update_state<status::StatusState>(
+        [](status::StatusState& s) { s.close_popover = true; });
+    ASSERT_TRUE(g.frames_until([&] { return g.app().game().width() == 9; }, 500));
+    auto& tree = g.app().windows().main_tree();
+    if (!tree.find_editor(Editor::of(EditorKind::comment))) {
+      for (auto key : tree.leaves()) {
+        auto* leaf = tree.leaf(key);
+        if (leaf->editor.kind == EditorKind::board || leaf->editor.kind == EditorKind::tools)
+          continue;
+        leaf->editor = Editor::of(EditorKind::comment);
+        break;
+      }
+    }
+    g.frames(3);
+  }
+  const gui::AccessNode& box(const char* name) {
+    const auto* node = g.find(gui::Role::TextField, i18n::tr(name));
+    EXPECT_NE(node, nullptr) << name;
+    static const gui::AccessNode none;
+    return node != nullptr ? *node : none;
+  }
+  std::string comment() {
+    return g.app().game().node(g.app().current_node()).comment().value_or("");
+  }
+  void open_menu(const gui::AccessNode& on) {
+    g.click_at(on.bounds.center(), gui::PointerButton::Secondary);
+    g.frames(2);
+    ASSERT_TRUE(g.ui().popup_open());
+  }
+  // Whether the menu's row is drawn, and enabled.
+  std::optional<bool> row(const char* message) {
+    const auto* node = g.find(gui::Role::MenuItem, i18n::tr(message));
+    if (node == nullptr) return std::nullopt;
+    const auto& widgets = g.ui().widgets();
+    const auto it = std::ranges::find(widgets, node->id, &gui::WidgetRecord::id);
+    return it != widgets.end() && it->enabled;
+  }
+  void choose(const char* message) {
+    ASSERT_TRUE(g.click_text(i18n::tr(message))) << g.painter_text();
+    g.frames(4);
+  }
+  std::string clipboard() {
+    g.ui().make_current();
+    const char* text = ImGui::GetClipboardText();
+    return text != nullptr ? text : "";
+  }
+};
+
+TEST_F(TextMenu, ARightClickKeepsTheSelectionAndCutMovesItToTheClipboard) {
+  g.click_at(box("board-comment-note-name").bounds.center());
+  g.type("hello world");
+  g.frames(2);
+  for (int i = 0; i < 5; ++i) {
+    g.press("Shift+Left");
+    g.frames(2);
+  }
+  g.frames(2);
+  const gui::Id note = g.ui().focused_widget();
+  const auto before = tm::selection_of(note);
+  ASSERT_TRUE(before.has_value());
+  ASSERT_EQ(std::abs(before->end - before->start), 5);
+
+  open_menu(box("board-comment-note-name"));
+  EXPECT_EQ(tm::selection_of(note), before);  // kept through the right press and the open menu
+  EXPECT_EQ(row("board-text-cut"), true);
+  EXPECT_EQ(row("board-text-select-all"), true);
+  // The area's own rows follow.
+  EXPECT_TRUE(g.painted(i18n::tr("board-menu-panel")));
+  choose("board-text-cut");
+  EXPECT_FALSE(g.ui().popup_open());
+  EXPECT_EQ(box("board-comment-note-name").value, "hello ");
+  EXPECT_EQ(comment(), "hello");  // the comment keeps no trailing space
+  EXPECT_EQ(clipboard(), "world");
+
+  // Paste puts it back where the caret is.
+  open_menu(box("board-comment-note-name"));
+  EXPECT_EQ(row("board-text-cut"), false);  // nothing is selected now
+  choose("board-text-paste");
+  EXPECT_EQ(comment(), "hello world");
+  // Select All, then Delete.
+  open_menu(box("board-comment-note-name"));
+  choose("board-text-select-all");
+  ASSERT_TRUE(tm::has_selection(note));
+  open_menu(box("board-comment-note-name"));
+  EXPECT_EQ(row("board-text-delete"), true);
+  choose("board-text-delete");
+  EXPECT_EQ(comment(), "");
+}
+
+TEST_F(TextMenu, WithoutASelectionOnlyPasteAndSelectAllAndUndoIsTheGames) {
+  // The record just opened: nothing to undo, nothing selected.
+  open_menu(box("board-comment-title-name"));
+  EXPECT_EQ(row("board-text-undo"), false);
+  EXPECT_EQ(row("board-text-cut"), false);
+  EXPECT_EQ(row("board-text-copy"), false);
+  EXPECT_EQ(row("board-text-delete"), false);
+  EXPECT_EQ(row("board-text-paste"), true);
+  g.press("Escape");
+  g.frames(2);
+
+  // Select All in a box that did not have the keyboard gives it the keyboard and its whole text.
+  g.click_at(box("board-comment-note-name").bounds.center());
+  g.type("a note");
+  g.frames(3);
+  ASSERT_EQ(comment(), "a note");
+  g.click_at(box("board-comment-title-name").bounds.center());
+  g.type("Joseki");
+  g.frames(3);
+  g.click_at(box("board-comment-note-name").bounds.center());
+  g.frames(2);
+  const gui::Id note = g.ui().focused_widget();
+  const auto steps = g.app().history().undo_steps().size();
+  open_menu(box("board-comment-title-name"));
+  choose("board-text-select-all");
+  const gui::Id title = g.ui().focused_widget();
+  EXPECT_NE(title, note);
+  EXPECT_TRUE(g.ui().wants_text_input());
+  EXPECT_EQ(tm::selection_of(title), (tm::Selection{0, 6, 6}));
+
+  // Undo undoes the game's last step, not the box's typing.
+  open_menu(box("board-comment-note-name"));
+  EXPECT_EQ(row("board-text-undo"), true);
+  choose("board-text-undo");
+  EXPECT_EQ(g.app().history().undo_steps().size() + 1, steps);
+  EXPECT_EQ(comment(), "a note");
+  EXPECT_EQ(tm::queued(g.ui()), nullptr);
+}
+
+// The box typed into on the board: its menu acts on it, and the box stays open for the text.
+TEST_F(TextMenu, TheBoardsTextBoxCutsWhatItSelects) {
+  namespace tb = app::text_box;
+  g.app().run_command(app::command::SelectTool{app::Tool::Text});
+  g.frames(1);
+  const auto& geo = *g.app().state<app::BoardAreaState>().key_geometry;
+  const auto p = geo.to_screen(4, 4);
+  g.click_at({p.x, p.y});
+  g.frames(2);
+  ASSERT_TRUE(g.app().state<tb::TextBoxState>().box);
+  g.type("Ko fight");
+  g.frames(2);
+  // The board takes the right press from the box; the box stays open through its menu.
+  open_menu(box("board-text-box"));
+  EXPECT_EQ(row("board-text-cut"), false);
+  ASSERT_TRUE(g.app().state<tb::TextBoxState>().box);
+  choose("board-text-select-all");
+  open_menu(box("board-text-box"));
+  EXPECT_EQ(row("board-text-cut"), true);
+  choose("board-text-cut");
+  ASSERT_TRUE(g.app().state<tb::TextBoxState>().box);
+  EXPECT_EQ(g.app().state<tb::TextBoxState>().box->text, "");
+  EXPECT_EQ(clipboard(), "Ko fight");
+  EXPECT_TRUE(g.app().game().node(g.app().current_node()).drawings().empty());
+}
+
+}  // namespace
+}  // namespace tavro
