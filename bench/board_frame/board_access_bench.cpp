@@ -34,10 +34,10 @@ struct Fixture {
 
 void run(benchmark::State& state, bool listening) {
   Fixture f;
-  app::ReaderState tree;
-  tree.listening = listening;
+  gui::AccessTree tree;
+  tree.set_listening(listening);
   for (auto _ : state) {
-    tree.begin_frame();
+    tree.begin_pass();
     benchmark::DoNotOptimize(
         board_access::describe_board(tree, 1, {{0, 0}, {760, 760}}, f.geometry, f.input));
   }

@@ -12,7 +12,6 @@
 #include "app/app/count_state.h"
 #include "app/app/line_requests_state.h"
 #include "app/app/quiz_flow.h"
-#include "app/app/reader_state.h"
 #include "app/app/region_edits.h"
 #include "base/log.h"
 
@@ -136,8 +135,6 @@ void App::begin_board_frame() {
   const bool open = foresight_in_sight(*windows_);
   if (states_.view<LineRequestsState>().preview_panel_open != open)
     states_.update<LineRequestsState>([&](LineRequestsState& s) { s.preview_panel_open = open; });
-  // The boards describe themselves afresh for a screen reader in every frame.
-  states_.update<ReaderState>([](ReaderState& r) { r.begin_frame(); });
 }
 
 void App::board_bookkeeping() {

@@ -36,21 +36,16 @@ const char* mark_kind(game::MarkKind kind) {
 }
 
 // The points' span on the screen, grown by half a cell on every side.
-app::ReaderBounds around(const game::BoardGeometry& geometry, game::Point a, game::Point b) {
+gui::Rect around(const game::BoardGeometry& geometry, game::Point a, game::Point b) {
   const auto p = geometry.to_screen(a.x, a.y);
   const auto q = geometry.to_screen(b.x, b.y);
   const float half = geometry.cell * 0.5F;
-  return {std::min(p.x, q.x) - half, std::min(p.y, q.y) - half, std::max(p.x, q.x) + half,
-          std::max(p.y, q.y) + half};
+  return {{std::min(p.x, q.x) - half, std::min(p.y, q.y) - half},
+          {std::max(p.x, q.x) + half, std::max(p.y, q.y) + half}};
 }
 
-app::ReaderNode node(gui::Id id, app::ReaderRole role, std::string name, app::ReaderBounds bounds) {
-  app::ReaderNode n;
-  n.id = id;
-  n.role = role;
-  n.name = std::move(name);
-  n.bounds = bounds;
-  return n;
+gui::AccessNode node(gui::Id id, gui::Role role, std::string name, gui::Rect bounds) {
+  return gui::make_node(id, role, std::move(name), {}, bounds);
 }
 
 // The point names of one pass. A name with neither the last move nor a mark is the message said
@@ -183,23 +178,23 @@ std::string cell_name(const BoardAccessInput& in, game::Point p) {
   return i18n::render::clauses(clauses);
 }
 
-std::optional<game::Point> describe_board(app::ReaderState& reader, gui::Id area_id, gui::Rect area,
+std::optional<game::Point> describe_board(gui::AccessTree& reader, gui::Id area_id, gui::Rect area,
                                           const game::BoardGeometry& geometry,
                                           const BoardAccessInput& in) {
   if (in.board == nullptr) return std::nullopt;
   const std::uint32_t width = std::min<std::uint32_t>(in.board->width(), geometry.columns);
   const std::uint32_t height = std::min<std::uint32_t>(in.board->height(), geometry.rows);
-  const app::ReaderBounds whole{area.min.x, area.min.y, area.max.x, area.max.y};
-  auto grid = node(grid_id(area_id), app::ReaderRole::Grid, i18n::tr("board-access-name"), whole);
+  const gui::Rect whole = area;
+  auto grid = node(grid_id(area_id), gui::Role::Grid, i18n::tr("board-access-name"), whole);
   grid.description = summary(in);
   grid.row_count = height;
   grid.column_count = width;
   reader.add(std::move(grid));
   // Nobody listens: the rows and cells are not worth building.
-  if (!reader.listening || width == 0 || height == 0) return std::nullopt;
+  if (!reader.listening() || width == 0 || height == 0) return std::nullopt;
 
   if (in.announce) {
-    auto status = node(status_id(area_id), app::ReaderRole::Status, status_text(in), whole);
+    auto status = node(status_id(area_id), gui::Role::Status, status_text(in), whole);
     status.parent = grid_id(area_id);
     status.live_polite = true;
     reader.add(std::move(status));
@@ -211,14 +206,14 @@ std::optional<game::Point> describe_board(app::ReaderState& reader, gui::Id area
     const gui::Id row = gui::id(rows, std::uint64_t{y});
     const gui::Id cells = gui::id(row, "point");
     const auto yy = static_cast<std::uint8_t>(y);
-    auto row_node = node(row, app::ReaderRole::Row, {},
+    auto row_node = node(row, gui::Role::Row, {},
                          around(geometry, {0, yy}, {static_cast<std::uint8_t>(width - 1), yy}));
     row_node.parent = grid_id(area_id);
     reader.add(std::move(row_node));
     for (std::uint32_t x = 0; x < width; ++x) {
       const game::Point p{static_cast<std::uint8_t>(x), yy};
       const gui::Id id = gui::id(cells, std::uint64_t{x});  // cell_id(area_id, x, y)
-      auto cell = node(id, app::ReaderRole::Cell, names(p), around(geometry, p, p));
+      auto cell = node(id, gui::Role::Cell, names(p), around(geometry, p, p));
       cell.parent = row;
       cell.row_index = y;
       cell.column_index = x;

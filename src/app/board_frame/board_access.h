@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/app/reader_state.h"
+#include "app/gui/access.h"
 #include "app/gui/geometry.h"
 #include "app/gui/ids.h"
 #include "game/board.h"
@@ -49,7 +49,7 @@ std::string cell_name(const BoardAccessInput& input, game::Point point);
 
 // Adds the board's nodes under the area's id; the point whose cell the reader asked this pass to
 // perform its default action, if any.
-std::optional<game::Point> describe_board(app::ReaderState& reader, gui::Id area_id, gui::Rect area,
+std::optional<game::Point> describe_board(gui::AccessTree& reader, gui::Id area_id, gui::Rect area,
                                           const game::BoardGeometry& geometry,
                                           const BoardAccessInput& input);
 

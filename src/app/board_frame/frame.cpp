@@ -965,9 +965,7 @@ void board_area_ui(BoardAreaCall& call) {
     access.announce = claims;
     access.verdict = move_verdict(app, node);
     std::optional<game::Point> activated;
-    app.update_state<app::ReaderState>([&](app::ReaderState& reader) {
-      activated = board_access::describe_board(reader, call.id, area, *geometry, access);
-    });
+    activated = board_access::describe_board(call.ui.access(), call.id, area, *geometry, access);
     if (activated) {
       const auto at = geometry->to_screen(activated->x, activated->y);
       actions->click(*geometry, at, {});

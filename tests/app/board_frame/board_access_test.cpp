@@ -97,26 +97,26 @@ TEST_F(BoardAccess, CellsOnlyForAListenerAndTheActivatedPoint) {
   const auto geometry = game::BoardGeometry::create(0, 0, 450, 450, 9, 9, false).value();
   const gui::Rect area{{0, 0}, {450, 450}};
   const gui::Id area_id = 77;
-  app::ReaderState tree;
+  gui::AccessTree tree;
   auto in = input();
   in.announce = true;
-  auto count = [&](app::ReaderRole role) { return tree.count(role); };
+  auto count = [&](gui::Role role) { return tree.count(role); };
 
-  tree.begin_frame();
+  tree.begin_pass();
   EXPECT_EQ(describe_board(tree, area_id, area, geometry, in), std::nullopt);
   const auto* grid = tree.find(grid_id(area_id));
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->name, "Go board");
   EXPECT_EQ(grid->description, "9×9 board, Black to play");
   EXPECT_EQ(grid->row_count, 9U);
-  EXPECT_EQ(count(app::ReaderRole::Cell), 0U) << "nobody listens: no cells";
-  EXPECT_EQ(count(app::ReaderRole::Status), 0U);
+  EXPECT_EQ(count(gui::Role::Cell), 0U) << "nobody listens: no cells";
+  EXPECT_EQ(count(gui::Role::Status), 0U);
 
-  tree.listening = true;
-  tree.begin_frame();
+  tree.set_listening(true);
+  tree.begin_pass();
   EXPECT_EQ(describe_board(tree, area_id, area, geometry, in), std::nullopt);
-  EXPECT_EQ(count(app::ReaderRole::Row), 9U);
-  EXPECT_EQ(count(app::ReaderRole::Cell), 81U);
+  EXPECT_EQ(count(gui::Role::Row), 9U);
+  EXPECT_EQ(count(gui::Role::Cell), 81U);
   const auto* status = tree.find(status_id(area_id));
   ASSERT_NE(status, nullptr);
   EXPECT_EQ(status->name, "Move 0, no stone played.");
@@ -128,14 +128,14 @@ TEST_F(BoardAccess, CellsOnlyForAListenerAndTheActivatedPoint) {
   EXPECT_EQ(c3->column_index, 2U);
   EXPECT_EQ(c3->parent, row_id(area_id, 6));
   const auto centre = geometry.to_screen(2, 6);
-  EXPECT_LT(c3->bounds.min_x, centre.x);
-  EXPECT_GT(c3->bounds.max_y, centre.y);
-  EXPECT_NEAR(c3->bounds.max_x - c3->bounds.min_x, geometry.cell, 0.01);
+  EXPECT_LT(c3->bounds.min.x, centre.x);
+  EXPECT_GT(c3->bounds.max.y, centre.y);
+  EXPECT_NEAR(c3->bounds.width(), geometry.cell, 0.01);
   // Every cell reads as its point's name, marks and the last move included.
   in.move = Color::Black;
   in.move_at = Point{3, 5};
   in.markup = {{{5, 5}, game::Mark::label("A")}};
-  tree.begin_frame();
+  tree.begin_pass();
   (void)describe_board(tree, area_id, area, geometry, in);
   for (std::uint8_t y = 0; y < 9; ++y)
     for (std::uint8_t x = 0; x < 9; ++x)
@@ -146,16 +146,16 @@ TEST_F(BoardAccess, CellsOnlyForAListenerAndTheActivatedPoint) {
 
   // The reader's default action on a cell is seen in the next frame, once.
   tree.request_default_action(cell_id(area_id, 4, 1));
-  tree.begin_frame();
+  tree.begin_pass();
   EXPECT_EQ(describe_board(tree, area_id, area, geometry, in), (Point{4, 1}));
-  tree.begin_frame();
+  tree.begin_pass();
   EXPECT_EQ(describe_board(tree, area_id, area, geometry, in), std::nullopt);
 
   // Another board area announces nothing.
   in.announce = false;
-  tree.begin_frame();
+  tree.begin_pass();
   (void)describe_board(tree, area_id, area, geometry, in);
-  EXPECT_EQ(count(app::ReaderRole::Status), 0U);
+  EXPECT_EQ(count(gui::Role::Status), 0U);
   // The node ids stay from frame to frame and differ between areas.
   EXPECT_EQ(cell_id(area_id, 3, 3), cell_id(area_id, 3, 3));
   EXPECT_NE(cell_id(area_id, 3, 3), cell_id(area_id + 1, 3, 3));
@@ -167,9 +167,9 @@ TEST_F(BoardAccess, CellsOnlyForAListenerAndTheActivatedPoint) {
 TEST_F(BoardAccess, KanjiCoordinatesInEveryCell) {
   i18n::coordinates::set_style_setting_value(3);
   const auto geometry = game::BoardGeometry::create(0, 0, 450, 450, 9, 9, false).value();
-  app::ReaderState tree;
-  tree.listening = true;
-  tree.begin_frame();
+  gui::AccessTree tree;
+  tree.set_listening(true);
+  tree.begin_pass();
   auto in = input();
   (void)describe_board(tree, 5, {{0, 0}, {450, 450}}, geometry, in);
   EXPECT_EQ(cell_name(in, {2, 6}).rfind("3-", 0), 0U) << cell_name(in, {2, 6});
