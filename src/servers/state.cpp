@@ -284,7 +284,8 @@ void ServersState::apply_record_loaded(ServerRecordLoaded loaded) {
     note_cache_failure(key_of(g.source),
                        cache_.remove_record(g.source.server, g.source.id, g.summary.id));
   }
-  open_failure(std::move(loaded.outcome.error()));
+  const auto& failure = loaded.outcome.error();
+  open_failure(failure ? host_.describe(*failure) : std::string());
 }
 
 void ServersState::rebuild_view(const std::optional<PlayerRef>& selected) {

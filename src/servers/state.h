@@ -128,11 +128,19 @@ class LoadedRecord {
   virtual ~LoadedRecord() = default;
 };
 
-// The record loader's answer for a record handed to it: the loaded record or the text of the load
-// error.
+// Why the application's loader made no record of a download (the record's own fault, the loader's
+// job failing). Like LoadedRecord it stays the application's: the servers hand it back to the
+// host, which words it.
+class RecordLoadFailure {
+ public:
+  virtual ~RecordLoadFailure() = default;
+};
+
+// The record loader's answer for a record handed to it: the loaded record or why there is none
+// (never null).
 struct ServerRecordLoaded {
   ServerDocument document;
-  std::expected<std::shared_ptr<LoadedRecord>, std::string> outcome;
+  std::expected<std::shared_ptr<LoadedRecord>, std::shared_ptr<const RecordLoadFailure>> outcome;
 };
 
 // What the servers need of the application; the application provides it, tests fake it.
@@ -154,6 +162,8 @@ class ServersHost {
   virtual void notice_error(std::string text) = 0;
   // The interface words for an error, and "Could not open the record" joined to a reason.
   virtual std::string describe(const Error& error) = 0;
+  // The interface words for why the loader made no record.
+  virtual std::string describe(const RecordLoadFailure& failure) = 0;
   virtual std::string open_failed(std::string_view reason) = 0;
   // Seconds since 1970 UTC.
   virtual std::int64_t now() = 0;

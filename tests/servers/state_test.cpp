@@ -14,6 +14,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// A loader's failure that carries its words.
+struct WordedFailure final : RecordLoadFailure {
+  explicit WordedFailure(std::string t) : text(std::move(t)) {}
+  std::string text;
+};
+std::unexpected<std::shared_ptr<const RecordLoadFailure>> load_failed(std::string text) {
+  return std::unexpected<std::shared_ptr<const RecordLoadFailure>>(
+      std::make_shared<const WordedFailure>(std::move(text)));
+}
+
 // A runtime that keeps jobs until the test runs them, and an application that records what it
 // was asked to do.
 class FakeHost final : public ServersHost {
@@ -37,6 +47,9 @@ class FakeHost final : public ServersHost {
   bool replace_question_pending() const override { return replace_pending; }
   void notice_error(std::string text) override { notices.push_back(std::move(text)); }
   std::string describe(const Error& e) override { return to_string(e); }
+  std::string describe(const RecordLoadFailure& f) override {
+    return dynamic_cast<const WordedFailure&>(f).text;
+  }
   std::string open_failed(std::string_view reason) override {
     return "Could not open the record; " + std::string(reason);
   }
@@ -188,8 +201,7 @@ TEST_F(State, OpeningFromTheCacheSendsNothingAndABadRecordIsDownloadedOnRetry) {
   ASSERT_EQ(host.loads.size(), 2u);
   EXPECT_EQ(host.loads[1].bytes, "(;GM[1])");
   EXPECT_EQ(host.loads[1].file_name, "2.sgf") << "a cached record is named by the game's id";
-  state->apply_record_loaded(
-      {host.loads[1].document, std::unexpected(std::string("not a record"))});
+  state->apply_record_loaded({host.loads[1].document, load_failed("not a record")});
   EXPECT_EQ(state->opening_error(), "not a record");
   EXPECT_EQ(state->cache().record_for(ServerKind::Pnr, "7", "2"), std::nullopt) << "removed";
 
@@ -214,7 +226,7 @@ TEST_F(State, OneOpenAtATime) {
   record_status = 200;
   host.run_jobs(*state);
   auto loads = host.loads.size();
-  state->apply_record_loaded({host.loads.back().document, std::unexpected(std::string("x"))});
+  state->apply_record_loaded({host.loads.back().document, load_failed("x")});
   state->perform(outcome::Open{{game("2"), anna}});
   EXPECT_TRUE(host.jobs.empty()) << "ignored while the replace question waits";
   EXPECT_EQ(host.loads.size(), loads);

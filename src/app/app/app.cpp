@@ -197,8 +197,10 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
   a.choose_engine_flow();
   if (a.normal_mode_ && !a.settings_.ui.experience) {
     // Consent boxes start unticked while the user has not answered.
-    a.welcome_ = Welcome{a.settings_.privacy.crash_reports.value_or(false),
+    a.states_.update<WelcomeState>([&](WelcomeState& w) {
+      w.screen = Welcome{a.settings_.privacy.crash_reports.value_or(false),
                          a.settings_.privacy.statistics.value_or(false)};
+    });
   }
   // The stored training account, read once; never while the scenes are drawn, so no run starts.
   if (a.normal_mode_) a.training_->read_stored_account(a.training_app());

@@ -50,6 +50,7 @@
 #include "app/app/startup_logic.h"
 #include "app/app/state_set.h"
 #include "app/app/updates.h"
+#include "app/app/welcome_state.h"
 #include "app/app/windows_registry.h"
 #include "app/dialogs/questions.h"
 #include "app/dialogs/reanalyze.h"
@@ -442,7 +443,6 @@ class App {
   void update_state(F&& change) {
     states_.update<T>(std::forward<F>(change));
   }
-  [[nodiscard]] const std::optional<Welcome>& welcome() const { return welcome_; }
   // The welcome screen's choices of this frame (app_welcome.cpp); ignored when it is not shown.
   void set_welcome_choices(const Welcome& choices);
   // Get started: stores the experience and both privacy answers, puts the experience's layout in
@@ -661,7 +661,6 @@ class App {
   std::optional<analysis::InstallOrigin> install_origin_;
   analysis::engine_stats::EngineStats engine_stats_;
   std::optional<analysis::EngineDescription> engine_description_;
-  std::optional<Welcome> welcome_;
 
   std::unique_ptr<AnalysisSession> session_;
   Document document_;

@@ -165,27 +165,25 @@ void App::start_listing(const fs::path& folder, std::uint64_t token) {
   // A thread of its own: a folder on a mount that does not answer holds only this thread.
   std::thread([=] {
     const runtime::DetachedJob counted;
-    std::expected<std::vector<files::BrowserEntry>, std::string> listed;
+    std::expected<std::vector<files::BrowserEntry>, files::ListingError> listed;
     try {
-      if (reader) {
-        listed = reader(folder, kind, hidden, all);
+      auto r = reader ? reader(folder, kind, hidden, all)
+                      : files::read_folder(folder, kind, hidden, all);
+      if (r) {
+        listed = std::move(*r);
       } else {
-        auto r = files::read_folder(folder, kind, hidden, all);
-        if (r) {
-          listed = std::move(*r);
-        } else {
-          listed = std::unexpected(files::folder_error_text(r.error()));
-        }
+        listed = std::unexpected(files::ListingError{r.error()});
       }
     } catch (const std::exception& e) {
-      listed = std::unexpected(std::string(e.what()));
+      listed = std::unexpected(files::ListingError{files::ListingCrash{e.what()}});
     }
     if (generation->load() != token) return;  // the browser moved on meanwhile
     ue::FolderListed event{token, {}};
     if (listed) {
       event.outcome = std::make_shared<std::vector<files::BrowserEntry>>(std::move(*listed));
     } else {
-      event.outcome = std::unexpected(std::move(listed.error()));
+      event.outcome =
+          std::unexpected(std::make_shared<const files::ListingError>(std::move(listed.error())));
     }
     runtime::post_ui_event(sender, std::move(event));
   }).detach();
@@ -220,12 +218,12 @@ void App::settle_file_browser() {
   files::set_folder(model, model.current_folder, token);
   auto listed = files::read_folder(model.current_folder, model.purpose, model.prefs.show_hidden,
                                    files::all_files(model));
-  std::expected<std::vector<files::BrowserEntry>, std::string> result =
-      std::unexpected(std::string());
+  std::expected<std::vector<files::BrowserEntry>, files::ListingError> result =
+      std::unexpected(files::ListingError{});
   if (listed) {
     result = std::move(*listed);
   } else {
-    result = std::unexpected(files::folder_error_text(listed.error()));
+    result = std::unexpected(files::ListingError{listed.error()});
   }
   files::apply_listing(model, token, std::move(result), browser_->cache);
   while (auto entry = model.queue->pop()) {
@@ -241,15 +239,15 @@ void App::handle_folder_listed(ue::FolderListed& listed) {
     return;
   }
   auto& model = browser_->model;
-  std::expected<std::vector<files::BrowserEntry>, std::string> result =
-      std::unexpected(std::string());
+  std::expected<std::vector<files::BrowserEntry>, files::ListingError> result =
+      std::unexpected(files::ListingError{});
   if (listed.outcome) {
     if (*listed.outcome)
       result = std::move(**listed.outcome);
     else
       result = std::vector<files::BrowserEntry>{};
-  } else {
-    result = std::unexpected(std::move(listed.outcome.error()));
+  } else if (listed.outcome.error()) {
+    result = std::unexpected(*listed.outcome.error());
   }
   ++browser_jobs_.listings_applied;
   if (files::apply_listing(model, listed.generation, std::move(result), browser_->cache))

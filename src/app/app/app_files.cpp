@@ -52,6 +52,12 @@ std::optional<std::string> utf8_file_name(const fs::path& path) {
 review::payload::IncludeMaps maps_of(const settings::Settings& s) {
   return s.save.include_maps ? review::payload::IncludeMaps::Yes : review::payload::IncludeMaps::No;
 }
+
+// A save job's failure as it arrived; a job always sends one, an empty one words as a failed job.
+files::SaveFailure failure_of(const std::shared_ptr<const files::SaveFailure>& failure) {
+  if (failure) return *failure;
+  return files::SaveFailure{runtime::TaskFailure{"save", "no reason given"}};
+}
 }  // namespace
 
 // ---- Free helpers ------------------------------------------------------------------------------
@@ -451,11 +457,14 @@ void App::write_record(const fs::path& path) {
   runtime_->spawn_file_job("save", [sender, snapshot, path, maps] {
     auto r = runtime::run_guarded(
         "save", [&] { return files::write_with_analysis(path, *snapshot, maps); });
-    runtime::Outcome<> outcome;
+    decltype(ue::RecordSaved::outcome) outcome;
     if (!r) {
-      outcome = std::unexpected(runtime::report_task_failure(r.error()));
+      (void)runtime::report_task_failure(r.error());
+      outcome = std::unexpected(
+          std::make_shared<const files::SaveFailure>(files::SaveFailure{r.error()}));
     } else if (!*r) {
-      outcome = std::unexpected(files::save_error_text(r->error()));
+      outcome = std::unexpected(
+          std::make_shared<const files::SaveFailure>(files::SaveFailure{r->error()}));
     }
     runtime::post_ui_event(
         sender, ue::RecordSaved{path, outcome, snapshot->document_id, snapshot->analysis_revision});
@@ -476,11 +485,14 @@ void App::save_to(const fs::path& path, bool with_analysis) {
       return files::write_without_analysis(path, std::move(snapshot->tree),
                                            snapshot->collection_rest);
     });
-    runtime::Outcome<fs::path> outcome = path;
+    decltype(ue::SavedWithoutAnalysis::outcome) outcome = path;
     if (!r) {
-      outcome = std::unexpected(runtime::report_task_failure(r.error()));
+      (void)runtime::report_task_failure(r.error());
+      outcome = std::unexpected(
+          std::make_shared<const files::SaveFailure>(files::SaveFailure{r.error()}));
     } else if (!*r) {
-      outcome = std::unexpected(files::save_error_text(r->error()));
+      outcome = std::unexpected(
+          std::make_shared<const files::SaveFailure>(files::SaveFailure{r->error()}));
     }
     runtime::post_ui_event(sender, ue::SavedWithoutAnalysis{std::move(outcome)});
   });
@@ -501,8 +513,8 @@ void App::handle_saved(const ue::RecordSaved& saved) {
     log::warn(TARGET, "a save result arrived that no save started",
               {{"path", saved.path.string()}});
   }
-  std::expected<void, std::string> result;
-  if (!saved.outcome) result = std::unexpected(saved.outcome.error());
+  std::expected<void, files::SaveFailure> result;
+  if (!saved.outcome) result = std::unexpected(failure_of(saved.outcome.error()));
   // Recent files learn the saved path even when the document was replaced meanwhile.
   if (result) remember_record(settings_.ui, absolute_or_same(saved.path));
   std::string now_text;
@@ -513,10 +525,11 @@ void App::handle_saved(const ue::RecordSaved& saved) {
   auto shown = files::display_path(saved.path);
   switch (outcome.notice) {
     case files::SaveNotice::Failed:
-      notices_.error_with(
-          notices::message("files-save-failed",
-                           {{"path", shown}, {"error", result.error()}, {"action", "save_as"}}),
-          i18n::tr("files-save-as"), keymap::Action::SaveAs);
+      notices_.error_with(notices::message("files-save-failed",
+                                           {{"path", shown},
+                                            {"error", files::save_failure_text(result.error())},
+                                            {"action", "save_as"}}),
+                          i18n::tr("files-save-as"), keymap::Action::SaveAs);
       break;
     case files::SaveNotice::Saved:
       if (!outcome.document_changed) {
@@ -562,8 +575,9 @@ void App::handle_saved_without_analysis(const ue::SavedWithoutAnalysis& saved) {
     notices_.show_info(notices::message("files-saved-without-analysis",
                                         {{"path", files::display_path(*saved.outcome)}}));
   } else {
-    post(notices_, make_notice(NoticeKind::Error, "files-save-without-analysis-failed",
-                               {{"error", saved.outcome.error()}}));
+    post(notices_,
+         make_notice(NoticeKind::Error, "files-save-without-analysis-failed",
+                     {{"error", files::save_failure_text(failure_of(saved.outcome.error()))}}));
   }
 }
 

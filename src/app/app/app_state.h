@@ -76,13 +76,6 @@ struct Requests {
   std::optional<std::string> link;           // a later launch handed over a web address to load
 };
 
-// The welcome screen of a first launch, with its consent boxes.
-struct Welcome {
-  bool crash_reports = false;
-  bool statistics = false;
-  std::uint8_t experience = 1;  // docking::Experience: simple 0, advanced 1, developer 2
-};
-
 struct VsEngine {
   std::optional<game::Color> color;
   std::optional<game::NodeKey> start;

@@ -6,26 +6,29 @@
 namespace tavro::app {
 
 void App::set_welcome_choices(const Welcome& choices) {
-  if (!welcome_) return;
-  const bool changed = welcome_->crash_reports != choices.crash_reports ||
-                       welcome_->statistics != choices.statistics ||
-                       welcome_->experience != choices.experience;
-  *welcome_ = choices;
+  const auto& shown = states_.view<WelcomeState>().screen;
+  if (!shown) return;
+  const bool changed = shown->crash_reports != choices.crash_reports ||
+                       shown->statistics != choices.statistics ||
+                       shown->experience != choices.experience;
+  states_.update<WelcomeState>([&](WelcomeState& w) { w.screen = choices; });
   if (changed) repaint();
 }
 
 void App::show_welcome(bool shown) {
-  if (!shown) {
-    welcome_.reset();
-  } else if (!welcome_) {
-    welcome_ = Welcome{settings_.privacy.crash_reports.value_or(false),
-                       settings_.privacy.statistics.value_or(false)};
-  }
+  states_.update<WelcomeState>([&](WelcomeState& w) {
+    if (!shown) {
+      w.screen.reset();
+    } else if (!w.screen) {
+      w.screen = Welcome{settings_.privacy.crash_reports.value_or(false),
+                         settings_.privacy.statistics.value_or(false)};
+    }
+  });
   repaint();
 }
 
 void App::finish_welcome(const Welcome& answers) {
-  if (!welcome_) return;
+  if (!states_.view<WelcomeState>().screen) return;
   const auto experience =
       answers.experience <= static_cast<std::uint8_t>(docking::Experience::developer)
           ? static_cast<docking::Experience>(answers.experience)
@@ -40,7 +43,7 @@ void App::finish_welcome(const Welcome& answers) {
   experience_ = experience;
   windows_->main_tree() = docking::standard_layout(experience);
   windows_->targeted.reset();
-  welcome_.reset();
+  states_.update<WelcomeState>([](WelcomeState& w) { w.screen.reset(); });
   repaint();
 }
 

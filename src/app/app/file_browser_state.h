@@ -49,8 +49,10 @@ struct OpenFileBrowser {
 };
 
 // How the browser's folders are read: files::read_folder by default (tests slow it down).
-using FolderReader = std::function<std::expected<std::vector<files::BrowserEntry>, std::string>(
-    const std::filesystem::path& folder, files::PickerKind kind, bool show_hidden, bool all_files)>;
+using FolderReader =
+    std::function<std::expected<std::vector<files::BrowserEntry>, files::FolderError>(
+        const std::filesystem::path& folder, files::PickerKind kind, bool show_hidden,
+        bool all_files)>;
 
 struct FileBrowserJobs {
   std::shared_ptr<std::atomic<std::uint64_t>> generation =

@@ -38,6 +38,12 @@ void post(const runtime::UiEventSender& sender, ServerSourcesLoaded payload) {
 }
 }  // namespace
 
+std::string server_record_failure_text(const ServerRecordFailure& failure) {
+  if (const auto* job = std::get_if<runtime::TaskFailure>(&failure.reason))
+    return runtime::task_failure_text(*job);
+  return files::load_error_clause(std::get<files::LoadError>(failure.reason));
+}
+
 class ServersApp::Host final : public servers::ServersHost {
  public:
   explicit Host(App& app) : app_(app) {}
@@ -66,16 +72,17 @@ class ServersApp::Host final : public servers::ServersHost {
                    std::string file_name) override {
     app_.runtime().spawn_blocking([sender = app_.sender(), document = std::move(document),
                                    bytes = std::move(bytes), file_name = std::move(file_name)] {
-      servers::ServerRecordLoaded loaded{document, std::unexpected(std::string())};
+      servers::ServerRecordLoaded loaded{document, nullptr};
       auto r = runtime::run_guarded("server record load", [&] {
         return files::read_record(*bytes, std::string_view(file_name));
       });
       if (!r) {
         log::error(TARGET,
                    fmt::format("the {} task failed: {}", "server record load", r.error().reason));
-        loaded.outcome = std::unexpected(runtime::report_task_failure(r.error()));
+        (void)runtime::report_task_failure(r.error());
+        loaded.outcome = std::unexpected(std::make_shared<const ServerRecordFailure>(r.error()));
       } else if (!*r) {
-        loaded.outcome = std::unexpected(files::load_error_clause(r->error()));
+        loaded.outcome = std::unexpected(std::make_shared<const ServerRecordFailure>(r->error()));
       } else {
         auto record = std::make_shared<ServerRecord>();
         record->record = std::make_shared<files::OpenedRecord>(std::move(**r));
@@ -106,6 +113,12 @@ class ServersApp::Host final : public servers::ServersHost {
 
   std::string describe(const servers::Error& error) override {
     return i18n::describe::server_error(error);
+  }
+
+  std::string describe(const servers::RecordLoadFailure& failure) override {
+    if (const auto* f = dynamic_cast<const ServerRecordFailure*>(&failure))
+      return server_record_failure_text(*f);
+    return {};
   }
 
   std::string open_failed(std::string_view reason) override {

@@ -8,9 +8,13 @@
 //   app.servers().carry_out(std::move(out)); // after the window drew a frame
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "app/app/open_from_server.h"
+#include "app/files/record.h"
+#include "app/runtime/task_failure.h"
 #include "servers/state.h"
 
 namespace tavro::servers {
@@ -20,6 +24,16 @@ struct HttpClient;
 namespace tavro::app {
 
 class App;
+
+// Why the record loader made no record of a server's download: the record's own fault, or the
+// load job ended by an exception (logged where it happened).
+struct ServerRecordFailure final : servers::RecordLoadFailure {
+  explicit ServerRecordFailure(std::variant<files::LoadError, runtime::TaskFailure> r)
+      : reason(std::move(r)) {}
+  std::variant<files::LoadError, runtime::TaskFailure> reason;
+};
+// The reason as the Open from Server window and its notice show it.
+std::string server_record_failure_text(const ServerRecordFailure& failure);
 
 class ServersApp {
  public:

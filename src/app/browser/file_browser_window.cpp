@@ -112,7 +112,8 @@ bool listing_ready(gui::Context& ui, const app::OpenFileBrowser& browser) {
   const ImVec2 avail = ImGui::GetContentRegionAvail();
   const ImVec2 at = ImGui::GetCursorScreenPos();
   if (const auto* failed = std::get_if<files::listing::Failed>(&browser.model.listing)) {
-    const auto text = i18n::tr("files-listing-failed", {{"error", failed->error}});
+    const auto text =
+        i18n::tr("files-listing-failed", {{"error", files::listing_error_text(failed->error)}});
     ImGui::PushStyleColor(ImGuiCol_Text, vec4(gui::theme_colors(ui).error));
     ImGui::TextWrapped("%s", text.c_str());
     ImGui::PopStyleColor();

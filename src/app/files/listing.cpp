@@ -85,6 +85,11 @@ std::string to_string(const FolderError& e) { return e.error.message(); }
 
 std::string folder_error_text(const FolderError& e) { return i18n::describe::io_error(e.error); }
 
+std::string listing_error_text(const ListingError& e) {
+  if (const auto* crash = std::get_if<ListingCrash>(&e.reason)) return crash->message;
+  return folder_error_text(std::get<FolderError>(e.reason));
+}
+
 std::expected<std::vector<BrowserEntry>, FolderError> read_folder(
     const std::filesystem::path& folder, PickerKind kind, bool show_hidden, bool all_files) {
   // Why a directory stream and fstatat: each entry is looked up relative to the open folder, so
@@ -461,7 +466,7 @@ const std::vector<BrowserEntry>& BrowserModel::visible(const FactsCache& cache) 
 }
 
 bool apply_listing(BrowserModel& b, std::uint64_t token,
-                   std::expected<std::vector<BrowserEntry>, std::string> result,
+                   std::expected<std::vector<BrowserEntry>, ListingError> result,
                    const FactsCache& cache) {
   if (token != b.listing_token) return false;
   if (!result) {

@@ -53,6 +53,19 @@ struct FolderError {
 std::string to_string(const FolderError& e);  // English, for logs
 // The reason as the file browser shows it, in the interface language.
 std::string folder_error_text(const FolderError& e);
+// The listing job ended by an exception: its message.
+struct ListingCrash {
+  std::string message;
+  friend bool operator==(const ListingCrash&, const ListingCrash&) = default;
+};
+// Why a folder's listing is missing: the folder could not be read, or the job reading it failed.
+struct ListingError {
+  std::variant<FolderError, ListingCrash> reason;
+  friend bool operator==(const ListingError&, const ListingError&) = default;
+};
+// The reason as the browser shows it (the system's error in the interface language, or the
+// exception's message).
+std::string listing_error_text(const ListingError& e);
 
 // Folders first, then files, each by compare_names.
 std::expected<std::vector<BrowserEntry>, FolderError> read_folder(
@@ -164,7 +177,7 @@ struct Loaded {
   std::vector<BrowserEntry> entries;
 };
 struct Failed {
-  std::string error;
+  ListingError error;
 };
 }  // namespace listing
 using Listing = std::variant<listing::Loading, listing::Loaded, listing::Failed>;
@@ -224,7 +237,7 @@ bool matches_search(const std::vector<std::string>& words, const BrowserEntry& e
                     const EntryFacts* facts);
 // Applies a listing result when its token is current; true when the read queue has work.
 bool apply_listing(BrowserModel& browser, std::uint64_t token,
-                   std::expected<std::vector<BrowserEntry>, std::string> result,
+                   std::expected<std::vector<BrowserEntry>, ListingError> result,
                    const FactsCache& cache);
 // Letters typed at the listing select the first entry whose name starts with them.
 void type_ahead(BrowserModel& browser, const std::vector<BrowserEntry>& visible,

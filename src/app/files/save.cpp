@@ -194,14 +194,21 @@ std::expected<void, SaveError> write_without_analysis(const std::filesystem::pat
 // ---- results
 // --------------------------------------------------------------------------------------
 
+std::string save_failure_text(const SaveFailure& e) {
+  if (const auto* job = std::get_if<runtime::TaskFailure>(&e.reason))
+    return runtime::task_failure_text(*job);
+  return save_error_text(std::get<SaveError>(e.reason));
+}
+
 SaveOutcome apply_save_result(Document& doc, const SaveRequestInfo& req,
-                              const std::expected<void, std::string>& result,
+                              const std::expected<void, SaveFailure>& result,
                               std::string_view current_plain_text) {
   SaveOutcome out;
   auto shown = display_path(req.path);
   if (!result) {
     out.notice = SaveNotice::Failed;
-    out.text = i18n::tr("files-save-failed", {{"path", shown}, {"error", result.error()}});
+    out.text = i18n::tr("files-save-failed",
+                        {{"path", shown}, {"error", save_failure_text(result.error())}});
     out.button = i18n::tr("files-save-as");
     return out;
   }
@@ -226,8 +233,11 @@ SaveOutcome apply_save_result(Document& doc, const SaveRequestInfo& req,
 }
 
 std::string save_without_analysis_notice(const std::filesystem::path& path,
-                                         const std::expected<void, std::string>& result) {
-  if (!result) return i18n::tr("files-save-without-analysis-failed", {{"error", result.error()}});
+                                         const std::expected<void, SaveFailure>& result) {
+  if (!result) {
+    return i18n::tr("files-save-without-analysis-failed",
+                    {{"error", save_failure_text(result.error())}});
+  }
   return i18n::tr("files-saved-without-analysis", {{"path", display_path(path)}});
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/files/document.h"
+#include "app/runtime/task_failure.h"
 #include "base/atomic_write.h"
 #include "game/game.h"
 #include "review/analysis.h"
@@ -64,6 +65,13 @@ using SaveError = std::variant<save_error::Path, save_error::Write, save_error::
 std::string to_string(const SaveError& e);  // English, for logs
 // The reason as the save notices show it (the system's error text in the interface language).
 std::string save_error_text(const SaveError& e);
+// Why a save did not finish: the write's own reason, or the save job ended by an exception (logged
+// where it happened).
+struct SaveFailure {
+  std::variant<SaveError, runtime::TaskFailure> reason;
+};
+// The reason as the save notices show it: save_error_text, or the words for a failed job.
+std::string save_failure_text(const SaveFailure& e);
 
 // Replaces the file's content in one step. A path that is a symbolic link has its target
 // replaced, never the link; the rest is write_atomically (exclusive temporary sibling that never
@@ -123,9 +131,9 @@ struct SaveOutcome {
 // its notice. On success the document takes the saved path (Save As moves it), loses its origin,
 // records the saved revision and stays modified only if edits arrived meanwhile.
 SaveOutcome apply_save_result(Document& document, const SaveRequestInfo& request,
-                              const std::expected<void, std::string>& result,
+                              const std::expected<void, SaveFailure>& result,
                               std::string_view current_plain_text);
 std::string save_without_analysis_notice(const std::filesystem::path& path,
-                                         const std::expected<void, std::string>& result);
+                                         const std::expected<void, SaveFailure>& result);
 
 }  // namespace tavro::files

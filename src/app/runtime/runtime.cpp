@@ -301,6 +301,10 @@ bool post_ui_event(const UiEventSender& sender, UiEvent event) {
 
 std::string report_task_failure(const TaskFailure& failure) {
   log::error(TARGET, fmt::format("the {} task failed: {}", failure.label, failure.reason));
+  return task_failure_text(failure);
+}
+
+std::string task_failure_text(const TaskFailure& failure) {
   std::function<std::string(const TaskFailure&)> describe;
   {
     std::lock_guard lock(g_describe_mutex);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/runtime/channel.h"
+#include "app/runtime/task_failure.h"
 #include "app/runtime/ui_event.h"
 
 namespace tavro::runtime {
@@ -42,21 +43,6 @@ std::pair<UiEventSender, Receiver<UiEvent>> ui_channel(Wake wake);
 // interface thread; when the receiver is gone the event is dropped silently (the repaint is still
 // requested). Returns whether the event was queued.
 bool post_ui_event(const UiEventSender& sender, UiEvent event);
-
-// How a job ended without a result: its fixed label ("settings save", "copy", ...) and the words
-// for what happened (the exception's message).
-struct TaskFailure {
-  std::string label;
-  std::string reason;
-};
-
-// Logs "the {label} task failed: {reason}" at error level and returns the text a UiEvent carries
-// for it (by default the English "something went wrong inside Tavro.AI; Help › Logs has the
-// details").
-std::string report_task_failure(const TaskFailure& failure);
-
-// Replaces the text report_task_failure returns (the interface's localized message).
-void set_task_failure_text(std::function<std::string(const TaskFailure&)> describe);
 
 // Runs `work`, turning an escaping exception into a TaskFailure with `label`.
 template <class F>

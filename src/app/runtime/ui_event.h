@@ -39,6 +39,8 @@ namespace tavro::files {
 struct BrowserEntry;
 struct FactsRead;
 struct OpenedRecord;
+struct ListingError;
+struct SaveFailure;
 }  // namespace tavro::files
 namespace tavro::sgf {
 struct RecordPreview;
@@ -58,9 +60,10 @@ struct TrainingMessage;
 
 namespace tavro::runtime {
 
-// A job outcome whose failure is a text (the system's error text, or the task-failure text).
-template <class T = std::monostate>
-using Outcome = std::expected<T, std::string>;
+// A job outcome whose failure is a text (the system's error text, or the task-failure text), or
+// a component's own error, worded where it is shown.
+template <class T = std::monostate, class E = std::string>
+using Outcome = std::expected<T, E>;
 
 namespace ui_event {
 struct EngineDied {
@@ -118,7 +121,9 @@ struct RecordLoaded {
 };
 struct FolderListed {
   std::uint64_t generation = 0;
-  Outcome<std::shared_ptr<std::vector<files::BrowserEntry>>> outcome;
+  Outcome<std::shared_ptr<std::vector<files::BrowserEntry>>,
+          std::shared_ptr<const files::ListingError>>
+      outcome;
 };
 struct PreviewLoaded {
   std::filesystem::path path;
@@ -126,7 +131,7 @@ struct PreviewLoaded {
 };
 struct RecordSaved {
   std::filesystem::path path;
-  Outcome<> outcome;
+  Outcome<std::monostate, std::shared_ptr<const files::SaveFailure>> outcome;
   std::uint64_t document_id = 0;     // identity of the document when the save was taken
   std::uint64_t analysis_count = 0;  // its analysis count at that moment
 };
@@ -161,7 +166,7 @@ struct SettingsSaved {
   Outcome<> outcome;
 };
 struct SavedWithoutAnalysis {
-  Outcome<std::filesystem::path> outcome;
+  Outcome<std::filesystem::path, std::shared_ptr<const files::SaveFailure>> outcome;
 };
 struct RecoveryLoaded {
   Outcome<std::shared_ptr<app::RecoveryLoadResult>> outcome;

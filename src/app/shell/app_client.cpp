@@ -142,7 +142,7 @@ void AppFrameClient::draw(gui::Context& ui) {
   const bool menu_may_show = menus::menu_may_show(ui);
   app_->update_state<menus::FrameCommands>(
       [&](menus::FrameCommands& f) { f.state = menus::fill_command_state(*app_, menu_may_show); });
-  if (app_->welcome() && passes::has_entries(passes::Pass::FirstRun)) {
+  if (app_->state<app::WelcomeState>().screen && passes::has_entries(passes::Pass::FirstRun)) {
     passes::run(passes::Pass::FirstRun, scope);
   } else {
     passes::run(passes::Pass::Windows, scope);

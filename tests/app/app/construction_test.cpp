@@ -54,7 +54,7 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
     const bool first_run = c.flow == app::EngineFlow::EngineSetup;
     EXPECT_EQ(a.window_open(app::WindowId::FirstRun), first_run);
     EXPECT_FALSE(a.window_flags().engine_setup);
-    EXPECT_EQ(a.welcome().has_value(), !c.screenshots);
+    EXPECT_EQ(a.state<app::WelcomeState>().screen.has_value(), !c.screenshots);
     auto urls = h.http->urls();
     EXPECT_EQ(urls.size(), first_run ? 2U : 1U);
     if (c.screenshots) {
@@ -113,9 +113,9 @@ TEST(AppConstruction, ConsentBoxesStartUntickedWhileUnanswered) {
     h.startup.settings.privacy.crash_reports = c.crash;
     h.startup.settings.privacy.statistics = c.stats;
     auto& a = h.start();
-    ASSERT_TRUE(a.welcome());
-    EXPECT_EQ(a.welcome()->crash_reports, c.crash_box);
-    EXPECT_EQ(a.welcome()->statistics, c.stats_box);
+    ASSERT_TRUE(a.state<app::WelcomeState>().screen);
+    EXPECT_EQ(a.state<app::WelcomeState>().screen->crash_reports, c.crash_box);
+    EXPECT_EQ(a.state<app::WelcomeState>().screen->statistics, c.stats_box);
   }
 }
 

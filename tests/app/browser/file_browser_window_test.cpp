@@ -476,11 +476,9 @@ TEST(FileBrowserThreads, ListingsThatHangOrFailHoldNoFrame) {
   b.open_at(PickerKind::Record, b.root / "quick");
   b.app().file_browser_jobs().read_folder =
       [](const fs::path& folder, PickerKind kind, bool hidden,
-         bool all) -> std::expected<std::vector<files::BrowserEntry>, std::string> {
+         bool all) -> std::expected<std::vector<files::BrowserEntry>, files::FolderError> {
     if (folder.filename() == "slow") std::this_thread::sleep_for(3s);
-    auto r = files::read_folder(folder, kind, hidden, all);
-    if (!r) return std::unexpected(files::folder_error_text(r.error()));
-    return std::move(*r);
+    return files::read_folder(folder, kind, hidden, all);
   };
   b.app().apply_browser_outcome(fo::Navigate{b.root / "slow"});
   const auto start = std::chrono::steady_clock::now();

@@ -98,8 +98,35 @@ TEST_F(Listing, StaleResultsAreDroppedAndRefreshReselects) {
       exe, 0, *read_folder(dir_.path(), PickerKind::Executable, false, false), cache));
   EXPECT_EQ(exe.queue->size(), 0u);
 
-  EXPECT_FALSE(apply_listing(b, 2, std::unexpected(std::string("gone")), cache));
+  EXPECT_FALSE(apply_listing(b, 2, std::unexpected(ListingError{ListingCrash{"gone"}}), cache));
   EXPECT_TRUE(std::holds_alternative<listing::Failed>(b.listing));
+}
+
+TEST_F(Listing, AFailedListingKeepsItsReasonAndIsWordedWhenShown) {
+  struct Case {
+    const char* name;
+    ListingError error;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"missing folder",
+       {FolderError{std::make_error_code(std::errc::no_such_file_or_directory)}},
+       "there is no such file or folder"},
+      {"refused folder",
+       {FolderError{std::make_error_code(std::errc::permission_denied)}},
+       "permission was refused"},
+      {"listing job failed", {ListingCrash{"bad_alloc"}}, "bad_alloc"},
+  };
+  FactsCache cache;
+  for (const auto& c : cases) {
+    BrowserModel b;
+    b.listing_token = 3;
+    EXPECT_FALSE(apply_listing(b, 3, std::unexpected(c.error), cache)) << c.name;
+    const auto* failed = std::get_if<listing::Failed>(&b.listing);
+    ASSERT_NE(failed, nullptr) << c.name;
+    EXPECT_EQ(failed->error, c.error) << c.name;
+    EXPECT_EQ(listing_error_text(failed->error), c.text) << c.name;
+  }
 }
 
 TEST_F(Listing, VisibleRowsAreReadFirst) {

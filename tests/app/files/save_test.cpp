@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <mutex>
 #include <thread>
 
@@ -156,8 +157,8 @@ TEST_F(Saving, FailedWriteLeavesFileAndDocumentUntouched) {
   EXPECT_EQ(read_file(path), "old content");
   auto before = l.document;
   SaveRequestInfo req{target, l.document.id, l.document.analysis_revision, snap.plain_text};
-  auto outcome = apply_save_result(l.document, req, std::unexpected(save_error_text(r.error())),
-                                   snap.plain_text);
+  auto outcome =
+      apply_save_result(l.document, req, std::unexpected(SaveFailure{r.error()}), snap.plain_text);
   EXPECT_EQ(outcome.notice, SaveNotice::Failed);
   EXPECT_EQ(outcome.button, "Save As…");
   EXPECT_EQ(l.document.path, before.path);
@@ -237,6 +238,49 @@ TEST_F(Saving, ResultsUpdateTheDocument) {
   auto out = apply_save_result(d, {"/g/a.sgf", d.id, 0, "T"}, {}, "T2");
   EXPECT_EQ(out.text, "Saved /g/a.sgf, but changes made while saving are not in the file");
   EXPECT_EQ(out.button, "Save Again");
+}
+
+TEST_F(Saving, EachFailureIsWordedInTheNoticesThatShowIt) {
+  struct Case {
+    const char* name;
+    SaveFailure failure;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"link target missing",
+       {save_error::Path{std::make_error_code(std::errc::no_such_file_or_directory)}},
+       "there is no such file or folder"},
+      {"write refused",
+       {save_error::Write{app::IoError::from_errno(EACCES, "create /g/.a.sgf.tmp")}},
+       "permission was refused"},
+      {"write failed otherwise",
+       {save_error::Write{app::IoError::from_errno(EIO, "write /g/.a.sgf.tmp")}},
+       "write /g/.a.sgf.tmp: Input/output error"},
+      {"rebuild refused",
+       {save_error::Rebuild{game::game_error::BoardTooLarge{}}},
+       "board larger than 25x25"},
+      {"analysis of another game",
+       {save_error::AnalysisMismatch{3, 2}},
+       "the game has 3 nodes but its analysis was taken from 2"},
+      {"save job failed",
+       {runtime::TaskFailure{"save", "disk on fire"}},
+       "something went wrong inside Tavro.AI; Help \xe2\x80\xba Logs has the details"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(save_failure_text(c.failure), c.reason) << c.name;
+    Document d = Document::fresh();
+    const auto before = d;
+    auto out = apply_save_result(d, {"/g/a.sgf", d.id, 0, "T"}, std::unexpected(c.failure), "T");
+    EXPECT_EQ(out.notice, SaveNotice::Failed) << c.name;
+    EXPECT_EQ(out.text, "Could not save /g/a.sgf: " + c.reason) << c.name;
+    EXPECT_EQ(out.button, "Save As…") << c.name;
+    EXPECT_FALSE(out.document_changed) << c.name;
+    EXPECT_EQ(d.path, before.path) << c.name;
+    EXPECT_EQ(save_without_analysis_notice("/g/a.sgf", std::unexpected(c.failure)),
+              "Could not save without analysis: " + c.reason)
+        << c.name;
+  }
+  EXPECT_EQ(save_without_analysis_notice("/g/a.sgf", {}), "Saved without analysis: /g/a.sgf");
 }
 
 TEST_F(Saving, FileJobsLandInStartOrder) {

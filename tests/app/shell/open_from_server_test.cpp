@@ -239,6 +239,46 @@ TEST_F(OpenFromServer, ACachedRecordOpensWithoutADownloadAndOpenWaitsForTheRepla
   EXPECT_FALSE(servers().state()->opening());
 }
 
+TEST_F(OpenFromServer, ARecordThatDoesNotLoadShowsItsReasonAndLeavesTheCache) {
+  const auto p = pnr("9");
+  follow(p, {game("g1", NOW - 1000)});
+  ASSERT_FALSE(cache.store_record(p.server, p.id, "g1", "(;GM[2]SZ[9])"));
+  start();
+  open();
+  select(p);
+  servers().window().selected_game = "g1";
+  g.frame();
+  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("servers-open")));
+  ASSERT_TRUE(g.frames_until([&] { return servers().state()->opening_error().has_value(); }));
+  EXPECT_EQ(servers().state()->opening_error(), "it is a record of another game, not Go");
+  EXPECT_EQ(servers().state()->cache().record_for(p.server, p.id, "g1"), std::nullopt);
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(ServerRecordFailures, EachReasonIsWordedAsTheWindowShowsIt) {
+  i18n::set_languages({i18n::LanguageId::parse("en").value()});
+  struct Case {
+    const char* name;
+    std::variant<files::LoadError, runtime::TaskFailure> reason;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"no games", files::LoadError{files::load_error::NoGames{}}, "the file contains no games"},
+      {"another game",
+       files::LoadError{files::load_error::Game{game::game_error::UnsupportedGame{"2"}}},
+       "it is a record of another game, not Go"},
+      {"too large", files::LoadError{files::load_error::Game{game::game_error::BoardTooLarge{}}},
+       "the board is larger than 25×25"},
+      {"read failed", files::LoadError{files::load_error::Io{"the disk is full"}},
+       "the disk is full"},
+      {"load job failed", runtime::TaskFailure{"server record load", "bad_alloc"},
+       "something went wrong inside Tavro.AI; Help \xe2\x80\xba Logs has the details"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(app::server_record_failure_text(app::ServerRecordFailure{c.reason}), c.text)
+        << c.name;
+}
+
 TEST_F(OpenFromServer, ASubmittedPasswordLeavesNothingInTheFieldOrItsUndo) {
   const servers::PlayerRef k{servers::ServerKind::Kgs, "ana", "ana"};
   follow(k, {game("g1", NOW - 1000)});

@@ -89,8 +89,9 @@ void paint_miniature(gui::Painter& painter, docking::Experience experience, gui:
 void welcome(FrameScope& scope) {
   gui::Context& ui = scope.ui;
   app::App& app = scope.app;
-  if (!app.welcome()) return;
-  app::Welcome choices = *app.welcome();
+  const auto& shown = app.state<app::WelcomeState>().screen;
+  if (!shown) return;
+  app::Welcome choices = *shown;
   const auto colours = gui::theme_colors(ui);
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(vp->WorkPos);
