@@ -20,6 +20,7 @@
 #include "app/app/app.h"
 #include "app/app/catalogue.h"
 #include "app/app/engine_setup_state.h"
+#include "app/app/welcome_state.h"
 #include "app/app/windows_registry.h"
 #include "base/log.h"
 #include "support/analysed_game.h"
@@ -136,7 +137,7 @@ void BM_WelcomeScreen(benchmark::State& state) {
   double cpu = 0;
   for (auto _ : state) cpu = frames_cpu(g);
   state.counters["cpu_median_ms"] = cpu;
-  state.counters["shown"] = g.app().welcome().has_value() ? 1 : 0;
+  state.counters["shown"] = g.app().state<app::WelcomeState>().screen.has_value() ? 1 : 0;
 }
 BENCHMARK(BM_WelcomeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
