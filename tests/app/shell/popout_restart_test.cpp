@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "app/shell/scenes.h"
+#include "screen_grab.h"
 #include "support/window_run.h"
 
 namespace tavro::shell {
@@ -141,8 +143,7 @@ TEST(PopoutRestart, APopoutComesBackAtItsPlaceAndSizeOnTheNextStart) {
 // Japanese, written into <build>/review-sheets for a person to look at.
 TEST(PopoutRestart, ReviewSheetOfAPopoutBesideTheMainWindow) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-  if (run_command("command -v xdotool").empty() || run_command("command -v import").empty())
-    GTEST_SKIP() << "no xdotool or import";
+  if (run_command("command -v xdotool").empty()) GTEST_SKIP() << "no xdotool";
   const fs::path out = fs::path(TAVRO_BINARY_DIR) / "review-sheets";
   fs::create_directories(out);
   for (const std::string language : {"en", "ja"}) {
@@ -165,7 +166,9 @@ TEST(PopoutRestart, ReviewSheetOfAPopoutBesideTheMainWindow) {
     const auto g = geometry_of(*window);
     ASSERT_TRUE(g);
     const fs::path sheet = out / ("popout-" + language + ".png");
-    run_command("import -window root " + sheet.string());
+    const auto screen = shots::grab_screen();
+    ASSERT_TRUE(screen) << "the screen could not be read";
+    ASSERT_FALSE(scenes::write_png(*screen, sheet).has_value()) << sheet;
     const auto shot = gui_testing::read_png(sheet);
     ASSERT_TRUE(shot) << sheet;
     // The pop-out is drawn (not the empty desktop) where the window system has it.
