@@ -50,17 +50,8 @@ gui_testing::GuiOptions options() {
 
 void BM_GestureFrame(benchmark::State& state) {
   gui_testing::GuiHarness g(options());
-  g.harness().startup.sgf = g_record;
-  g.harness().startup.move = 150;
   g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
-  g.start();
-  log::set_min_level(log::Level::Warn);
-  if (!g.frames_until(
-          [&] {
-            return g.app().document().path.has_value() &&
-                   g.app().game().node(g.app().current_node()).move_number == 150;
-          },
-          5000)) {
+  if (!gui_testing::start_on_analysed_game(g, g_record)) {
     state.SkipWithError("the record did not open at move 150");
     return;
   }

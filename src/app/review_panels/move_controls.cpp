@@ -193,11 +193,10 @@ const review::MoveClasses& classes_of(const Row& row) {
   return row.in.classes != nullptr ? *row.in.classes : NO_CLASSES;
 }
 
-// The filter button: the swatch, the kind's name and the drop-down mark.
-ImVec2 filter_size(const Row& row, const review::FindingsFilter& filter) {
+// The filter button's size around its label of size `ts`: the swatch, the kind's name and the
+// drop-down mark.
+ImVec2 filter_size(const Row& row, ImVec2 ts) {
   const auto& style = ImGui::GetStyle();
-  const std::string label = menus::findings_kind_label(filter.kind, classes_of(row));
-  const ImVec2 ts = ImGui::CalcTextSize(label.c_str());
   const float sq = 12 * row.z;
   const float gap = style.ItemInnerSpacing.x;
   return {2 * style.FramePadding.x + sq + gap + ts.x + gap + sq,
@@ -211,7 +210,7 @@ void filter_button(Row& row, review::FindingsFilter& filter) {
   const ImVec2 ts = ImGui::CalcTextSize(label.c_str());
   const float sq = 12 * row.z;
   const float gap = style.ItemInnerSpacing.x;
-  const ImVec2 size = filter_size(row, filter);
+  const ImVec2 size = filter_size(row, ts);
   const bool clicked = ImGui::InvisibleButton("##findings_filter", size);
   const std::string name = i18n::tr("board-controls-filter");
   gui::record_last_item(row.ui, gui::Role::Button, name, true, true, label);
@@ -301,10 +300,12 @@ float row_width(const Row& row, const review::FindingsFilter& filter) {
                       segment_width(Action::ToggleAutoplay, Icon::Autoplay);
   // Ten points each side of a line one point wide.
   const float divider = 21 * row.z;
-  const float findings = segment_width(Action::PrevMistake, Icon::PrevMistake) + outer +
-                         findings_box_width(row) + outer +
-                         segment_width(Action::NextMistake, Icon::NextMistake) + inner +
-                         filter_size(row, filter).x;
+  const float findings =
+      segment_width(Action::PrevMistake, Icon::PrevMistake) + outer + findings_box_width(row) +
+      outer + segment_width(Action::NextMistake, Icon::NextMistake) + inner +
+      filter_size(row, ImGui::CalcTextSize(
+                           menus::findings_kind_label(filter.kind, classes_of(row)).c_str()))
+          .x;
   return moves + outer + divider + outer + findings;
 }
 }  // namespace
