@@ -6,6 +6,7 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,14 @@
 
 namespace tavro::gui {
 namespace {
+
+// Whether the toolkit kept a window hidden in the frame just drawn while it measured it: a menu
+// or popup that has just opened, a tooltip appearing. It shows in the next frame.
+bool window_hidden_while_measured() {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  return std::any_of(g.Windows.begin(), g.Windows.end(),
+                     [](const ImGuiWindow* w) { return w->Active && w->Appearing && w->Hidden; });
+}
 
 constexpr std::string_view TARGET = "tavro_app::gui::host";
 
@@ -902,6 +911,8 @@ int Host::run(Application& app) {
     const double layout_ms =
         std::chrono::duration<double, std::milli>(clock::now() - started).count();
     impl.render(impl.main);
+    // A window just opened shows in the next frame: draw it now rather than at the next event.
+    if (window_hidden_while_measured()) frames_pending = std::max(frames_pending, 1);
     impl.apply_cursor(impl.main);
     if (frames_drawn > 0) {
       total_layout_ms += layout_ms;

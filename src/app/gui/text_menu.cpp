@@ -63,6 +63,7 @@ void queue(Context& ui, Id box, Command command) {
                                                  .selection = selection_of(box),
                                                  .window = ui.window_id(),
                                                  .frame = ui.frame_number()});
+  ui.request_repaint();  // the command reaches the box over the next two frames
 }
 
 void keep_on_right_press(Context& ui) {
@@ -92,7 +93,10 @@ void restore_kept(Context& ui) {
 
 void apply_queued(Context& ui) {
   QueuedTextCommand* q = ui.memory().get_mut<QueuedTextCommand>(queued_id());
-  if (q == nullptr || q->window != ui.window_id() || q->frame == ui.frame_number()) return;
+  if (q == nullptr || q->window != ui.window_id()) return;
+  // Each step waits for a frame of its own: ask for them rather than wait for the next input.
+  ui.request_repaint();
+  if (q->frame == ui.frame_number()) return;
   ImGuiContext& g = *ImGui::GetCurrentContext();
   if (!q->focused) {
     // The box takes the keyboard as it is drawn this frame, reading its text afresh.
