@@ -137,13 +137,17 @@ void BM_TranslateSave(benchmark::State& state) {
   for (const char* tag : {"de", "es", "ja", "ko", "zh-Hans", "zh-Hant", "en"}) {
     (void)app::translate_logic::choose_language(*s.model, s.window, tag);
     s.model->select(0);
-    s.model->draft_mut().value += " ";
+    auto draft = s.model->draft();
+    draft.value += " ";
+    s.model->set_draft(std::move(draft));
     (void)s.model->save_selected();
   }
   std::vector<double> cpu;
   int n = 0;
   for (auto _ : state) {
-    s.model->draft_mut().value = "Edit " + std::to_string(n++);
+    auto draft = s.model->draft();
+    draft.value = "Edit " + std::to_string(n++);
+    s.model->set_draft(std::move(draft));
     const double c0 = thread_cpu_ms();
     (void)s.model->save_selected();
     g.frame();

@@ -169,7 +169,8 @@ class TranslateModel {
   void select(std::size_t row);
   [[nodiscard]] std::optional<std::size_t> selection() const { return selection_; }
   [[nodiscard]] const EditDraft& draft() const { return draft_; }
-  [[nodiscard]] EditDraft& draft_mut() { return draft_; }  // the editor's text boxes
+  // What the editor's text boxes hold now; the baseline stays, so draft_changed() tells an edit.
+  void set_draft(EditDraft draft) { draft_ = std::move(draft); }
   [[nodiscard]] const EditDraft& baseline() const { return baseline_; }
   [[nodiscard]] bool draft_changed() const { return draft_ != baseline_; }
   [[nodiscard]] const std::optional<TranslateError>& editor_error() const { return editor_error_; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/i18n/fluent.h"
@@ -48,6 +49,14 @@ struct Model {
 
 const std::size_t PLAIN = 0, COUNT = 1, TIP = 2, LABEL_ONLY = 3;
 
+// Types into the editor's boxes as the window does: the draft is handed back whole.
+template <class Edit>
+void type(TranslateModel& m, Edit edit) {
+  EditDraft draft = m.draft();
+  edit(draft);
+  m.set_draft(std::move(draft));
+}
+
 }  // namespace
 
 TEST(TranslateEdit, SelectionStartsFromTheEditThenTheBuiltInThenEnglish) {
@@ -61,7 +70,7 @@ TEST(TranslateEdit, SelectionStartsFromTheEditThenTheBuiltInThenEnglish) {
   EXPECT_EQ(pt.m.draft().attributes[0],
             (std::pair<std::string, std::string>{"tooltip", "Save the game"}));
   EXPECT_FALSE(pt.m.draft_changed());
-  pt.m.draft_mut().attributes[0].second = "Salvar a partida";
+  type(pt.m, [](EditDraft& d) { d.attributes[0].second = "Salvar a partida"; });
   EXPECT_TRUE(pt.m.draft_changed());
   pt.m.select(99);  // past the last row: nothing happens
   EXPECT_EQ(pt.m.selection(), TIP);
@@ -155,11 +164,11 @@ TEST(TranslateEdit, SaveAndRevertTheSelection) {
   EXPECT_FALSE(pt.m.editor_error());
 
   pt.m.select(COUNT);
-  pt.m.draft_mut().value = "Jogos";
+  type(pt.m, [](EditDraft& d) { d.value = "Jogos"; });
   EXPECT_EQ(pt.m.save_selected().error(), pt.m.editor_error());
   EXPECT_EQ(pt.m.rows()[COUNT].status, RowStatus::Missing) << "nothing written";
 
-  pt.m.draft_mut().value = "{ $count } jogos";
+  type(pt.m, [](EditDraft& d) { d.value = "{ $count } jogos"; });
   ASSERT_TRUE(pt.m.save_selected());
   EXPECT_FALSE(pt.m.editor_error());
   EXPECT_EQ(pt.m.rows()[COUNT].status, RowStatus::Edited);
@@ -176,7 +185,7 @@ TEST(TranslateEdit, ReloadKeepsADraftBeingTypedAndSwitchingSelectsAgain) {
   pt.m.select(PLAIN);
   ASSERT_TRUE(pt.m.save_message(message_of("plain = Abrir\n")));
   EXPECT_EQ(pt.m.draft().value, "Abrir") << "an unchanged draft follows the file";
-  pt.m.draft_mut().value = "Abr";
+  type(pt.m, [](EditDraft& d) { d.value = "Abr"; });
   pt.m.reload();
   EXPECT_EQ(pt.m.draft().value, "Abr");
   ASSERT_TRUE(pt.m.switch_language("en"));

@@ -31,6 +31,13 @@ app::TranslateWindowState& window_of(GuiHarness& g) {
   return *w;
 }
 
+// Types the translation into the editor's box as the window does.
+void type_value(tr::TranslateModel& m, std::string text) {
+  tr::EditDraft draft = m.draft();
+  draft.value = std::move(text);
+  m.set_draft(std::move(draft));
+}
+
 std::size_t row_of(const tr::TranslateModel& m, std::string_view id) {
   for (std::size_t i = 0; i < m.rows().size(); ++i)
     if (m.rows()[i].id == id) return i;
@@ -119,7 +126,7 @@ TEST(TranslateWindow, RowClicksAndTheQuestions) {
   g.frames(2);
   ASSERT_TRUE(g.click(gui::Role::Row, "Help")) << g.painter_text();
   EXPECT_FALSE(w.reset_open);
-  m.draft_mut().value = "Hilfe!";
+  type_value(m, "Hilfe!");
   ASSERT_TRUE(m.save_selected());
   ASSERT_TRUE(tl::can_submit(m, w, 1'800'000'000));
   tl::open_submit(w);
@@ -241,7 +248,7 @@ TEST(TranslateWindow, SubmissionSizeRefusalAndMarks) {
   auto& w = window_of(g);
   ASSERT_TRUE(tl::choose_language(m, w, "de"));
   m.select(row_of(m, "menu-title-help"));
-  m.draft_mut().value = "Hilfe";
+  type_value(m, "Hilfe");
   ASSERT_TRUE(m.save_selected());
   // A name that makes the body too large is refused before anything is sent.
   const auto body_now = [&] { return m.submission(1'800'000'000)->to_json().size(); };

@@ -239,7 +239,7 @@ bool editor(gui::Context& ui, tr::TranslateModel& model, float height) {
     if (ImGui::BeginTable("translate editor grid", 2, ImGuiTableFlags_SizingStretchProp)) {
       ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthFixed);
       ImGui::TableSetupColumn("text", ImGuiTableColumnFlags_WidthStretch);
-      tr::EditDraft& draft = model.draft_mut();
+      tr::EditDraft draft = model.draft();
       const std::string language = tr::language_name(model.language());
       ImGui::TableNextRow();
       ImGui::TableNextColumn();
@@ -269,6 +269,7 @@ bool editor(gui::Context& ui, tr::TranslateModel& model, float height) {
         }
       }
       ImGui::EndTable();
+      if (draft != model.draft()) model.set_draft(std::move(draft));
     }
   }
   ImGui::EndChild();
