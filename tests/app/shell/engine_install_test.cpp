@@ -47,12 +47,14 @@ gui_testing::GuiOptions stand_in() {
 
 struct Install {
   GuiHarness g{stand_in()};
-  tavro::testing::LocalHttpsServer server;
-  services::testing::TestKey key;
+  // What the server's routes read: made before the server and so gone only after its threads
+  // have stopped.
   std::string program = read_file(FAKE_KATAGO_PATH);
   std::mutex mutex;
   std::chrono::milliseconds pace{0};
   bool stall = false;  // the build's reply stops after its headers
+  services::testing::TestKey key;
+  tavro::testing::LocalHttpsServer server;
 
   Install() {
     ServiceOptions options;
