@@ -59,8 +59,11 @@ void analysed_board() {
     ImGui::Begin("##bench_analysed", nullptr, ImGuiWindowFlags_NoDecoration);
     const double c0 = thread_cpu_ms();
     dock_view::AreaOutcome outcome;
+    panel_commands::AppCommands commands(g.app());
     board_frame::BoardAreaCall call{ui,
                                     g.app(),
+                                    g.app().interface_states(),
+                                    commands,
                                     docking::AreaRef{docking::WindowRef::main(), {}},
                                     static_cast<gui::Id>(990),
                                     {{10, 10}, {610, 610}},
@@ -111,8 +114,11 @@ int main() {
     for (int i = 0; i < 2; ++i) {
       dock_view::AreaOutcome outcome;
       const float x = 10.0F + 620.0F * static_cast<float>(i);
+      panel_commands::AppCommands commands(g.app());
       board_frame::BoardAreaCall call{ui,
                                       g.app(),
+                                      g.app().interface_states(),
+                                      commands,
                                       docking::AreaRef{docking::WindowRef::main(), {}},
                                       static_cast<gui::Id>(900 + i),
                                       {{x, 10}, {x + 600, 610}},

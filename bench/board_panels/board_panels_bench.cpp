@@ -67,9 +67,18 @@ void body(benchmark::State& state, dock_view::BodyFunction f, docking::EditorKin
   const auto view = docking::AreaView::of(docking::Editor::of(kind));
   run(state, [&](gui_testing::GuiHarness& g, gui::Context& ui, const gui::Rect& rect) {
     dock_view::AreaOutcome outcome;
-    dock_view::BodyContext ctx{
-        ui,   g.app(), docking::AreaRef{}, view, gui::id("panel_bench_area"), rect, true,
-        true, outcome};
+    panel_commands::DroppedCommands commands;  // drawn as a preview: nothing is carried out
+    dock_view::BodyContext ctx{ui,
+                               g.app(),
+                               g.app().interface_states(),
+                               commands,
+                               docking::AreaRef{},
+                               view,
+                               gui::id("panel_bench_area"),
+                               rect,
+                               true,
+                               true,
+                               outcome};
     f(ctx);
   });
 }

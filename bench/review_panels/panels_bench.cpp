@@ -59,8 +59,11 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body
     ImGui::Begin("panel_bench", nullptr, ImGuiWindowFlags_NoDecoration);
     dock_view::AreaOutcome outcome;
     const ImVec2 p = ImGui::GetCursorScreenPos();
+    panel_commands::DroppedCommands commands;  // drawn as a preview: nothing is carried out
     dock_view::BodyContext ctx{ui,
                                g.app(),
+                               g.app().interface_states(),
+                               commands,
                                docking::AreaRef{},
                                view,
                                gui::id("panel_bench_area"),

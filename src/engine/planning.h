@@ -47,6 +47,7 @@ class AnalysisPlanner {
   std::vector<std::pair<game::NodeKey, std::vector<game::Move>>> failed_variations;
 
   [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
+  [[nodiscard]] const Scheduler& scheduler() const { return scheduler_; }
 
   // Builds the node's query and submits it (the id is not returned).
   SendResult request_node(const game::Game& game, game::NodeKey node, QueryPurpose purpose,

@@ -170,7 +170,7 @@ class App {
   }
   [[nodiscard]] analysis::engine_stats::StatsView engine_stats_view() const;
   // Whether queries can be sent now: false while the engine is starting or restarting.
-  [[nodiscard]] bool engine_takes_work();
+  [[nodiscard]] bool engine_takes_work() const;
   // The frame's refresh of the download sizes; `frame_figure` changes force a recomputation.
   void refresh_download_sizes(std::uint64_t frame_figure = 0,
                               const FileReader& reader = read_small_file);
@@ -428,6 +428,7 @@ class App {
   [[nodiscard]] const game::History& history() const { return history_; }
   [[nodiscard]] const docking::LayoutHistory& layout_history() const { return layout_history_; }
   [[nodiscard]] docking::Windows& windows() { return *windows_; }
+  [[nodiscard]] const docking::Windows& windows() const { return *windows_; }
   // The view of the key board area (the board keyboard commands act on: the one under the
   // pointer, else the first drawn); the App's own record while no board area was drawn.
   [[nodiscard]] const docking::BoardView& board_view() const;
@@ -443,6 +444,9 @@ class App {
   void update_state(F&& change) {
     states_.update<T>(std::forward<F>(change));
   }
+  // The state structs themselves, for the parts that draw: an area panel sees the App read-only
+  // and keeps its own interface state here; everything else it changes through commands.
+  [[nodiscard]] StateSet& interface_states() { return states_; }
   // The welcome screen's choices of this frame (app_welcome.cpp); ignored when it is not shown.
   void set_welcome_choices(const Welcome& choices);
   // Get started: stores the experience and both privacy answers, puts the experience's layout in

@@ -259,7 +259,7 @@ void App::describe_engine() {
   analysis::crash_context::set_engine(*engine_description_);
 }
 
-bool App::engine_takes_work() {
+bool App::engine_takes_work() const {
   if (!engine_ || null_engine_) return true;  // sends fail at once and say why
   return engine::is_ready(engine_->state());
 }

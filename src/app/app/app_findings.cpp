@@ -15,7 +15,7 @@ std::vector<review::Finding> filtered_line_findings(const AnalysisSession& sessi
                                    session.config().findings, filter);
 }
 
-const LineFindings& current_findings(App& app) {
+const LineFindings& current_findings(const App& app, StateSet& states) {
   const auto& s = app.session();
   const auto& filter = app.state<FindingsFilterState>().filter;
   const auto& kept = app.state<LineFindings>();
@@ -24,7 +24,7 @@ const LineFindings& current_findings(App& app) {
                              kept.analysis == app.document().analysis_revision &&
                              kept.config == s.config() && kept.filter == filter;
   if (same_findings && kept.at == s.current()) return kept;
-  app.update_state<LineFindings>([&](LineFindings& f) {
+  states.update<LineFindings>([&](LineFindings& f) {
     auto line = s.line();
     // Moving along the same line keeps the findings: only the index changes.
     const bool rebuild = !same_findings || line != f.line;
@@ -48,6 +48,10 @@ const LineFindings& current_findings(App& app) {
     ++f.builds;
   });
   return app.state<LineFindings>();
+}
+
+const LineFindings& current_findings(App& app) {
+  return current_findings(app, app.interface_states());
 }
 
 void App::apply_findings_filter(const review::FindingsFilter& filter) {

@@ -72,7 +72,10 @@ std::vector<std::vector<std::string>> make_plan(const App& app, game::NodeKey no
 
 }  // namespace
 
-Frame prepare(App& app) {
+namespace {
+
+// The node, its id and whether the coach is shown, without the reading.
+Frame frame_head(const App& app) {
   Frame f;
   const auto& session = app.session();
   f.node = session.current();
@@ -83,6 +86,35 @@ Frame prepare(App& app) {
   } else if (app.guess_mode()) {
     f.visibility = sc::Visibility::HiddenGuessing;
   }
+  return f;
+}
+
+}  // namespace
+
+Frame frame_of(const App& app) {
+  Frame f = frame_head(app);
+  if (f.visibility != sc::Visibility::Shown) return f;
+  const auto& s = app.state<CoachPanelState>();
+  const bool planned = s.plan_node == f.node && s.plan_document == app.document().id;
+  const auto& game = app.session().game();
+  const auto& store = app.session().store();
+  std::vector<bool> complete;
+  if (planned) {
+    complete.reserve(s.plan.size());
+    for (const auto& line : s.plan) {
+      const auto vertices = vertices_of(line, game.width(), game.height());
+      const auto* a = vertices ? review::lookup(store, f.node, *vertices) : nullptr;
+      complete.push_back(a != nullptr && a->completed);
+    }
+  }
+  const auto it = store.analyses.find(f.node);
+  f.reading = sc::reading(it != store.analyses.end() && it->second.completed, complete);
+  return f;
+}
+
+Frame prepare(App& app) {
+  const Frame head = frame_head(app);
+  const auto& session = app.session();
   const std::uint64_t document = app.document().id;
   std::vector<std::vector<std::string>> plan;
   app.update_state<CoachPanelState>([&](CoachPanelState& s) {
@@ -97,35 +129,28 @@ Frame prepare(App& app) {
       arrived.swap(s.inbox->outcomes);
     }
     for (auto& outcome : arrived) (void)s.state.on_outcome(std::move(outcome));
-    if (f.visibility != sc::Visibility::Shown) return;
-    const std::uint64_t sig = signature(session.store(), f.node);
-    if (s.plan_node != f.node || s.plan_document != document || s.plan_signature != sig) {
-      s.plan = make_plan(app, f.node);
-      s.plan_node = f.node;
+    if (head.visibility != sc::Visibility::Shown) return;
+    const std::uint64_t sig = signature(session.store(), head.node);
+    if (s.plan_node != head.node || s.plan_document != document || s.plan_signature != sig) {
+      s.plan = make_plan(app, head.node);
+      s.plan_node = head.node;
       s.plan_document = document;
       s.plan_signature = sig;
     }
     plan = s.plan;
   });
-  if (f.visibility != sc::Visibility::Shown) return f;
-  const auto& game = session.game();
-  const auto& store = session.store();
-  std::vector<bool> complete;
-  complete.reserve(plan.size());
-  for (const auto& line : plan) {
-    const auto vertices = vertices_of(line, game.width(), game.height());
-    if (!vertices) {
-      log::debug(TARGET, "exploring a line for the coach failed: an unreadable move");
-      complete.push_back(false);
-      continue;
+  if (head.visibility == sc::Visibility::Shown) {
+    const auto& game = session.game();
+    for (const auto& line : plan) {
+      const auto vertices = vertices_of(line, game.width(), game.height());
+      if (!vertices) {
+        log::debug(TARGET, "exploring a line for the coach failed: an unreadable move");
+        continue;
+      }
+      (void)explore::request_for_coach(app, head.node, *vertices);
     }
-    (void)explore::request_for_coach(app, f.node, *vertices);
-    const auto* a = review::lookup(store, f.node, *vertices);
-    complete.push_back(a != nullptr && a->completed);
   }
-  const auto it = store.analyses.find(f.node);
-  f.reading = sc::reading(it != store.analyses.end() && it->second.completed, complete);
-  return f;
+  return frame_of(app);
 }
 
 sc::CoachView view_of(const App& app, const Frame& frame) {

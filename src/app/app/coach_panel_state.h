@@ -51,6 +51,9 @@ struct Frame {
 // visibility and, while shown, plans and explores the lines from the current node and counts how
 // far they are read.
 Frame prepare(App& app);
+// The frame as the App stands, changing nothing: what a panel draws from after `prepare` ran (a
+// preview, which runs nothing, draws from the reading of the last plan).
+Frame frame_of(const App& app);
 // The panel's view of the frame (points into the App's state; valid until it changes).
 services::coach::CoachView view_of(const App& app, const Frame& frame);
 // After the panel was drawn: stores a changed Automatically and asks when the user pressed Ask

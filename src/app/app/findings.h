@@ -13,6 +13,7 @@
 namespace tavro::app {
 
 class App;
+class StateSet;
 
 // The findings the filter keeps on the line through the session's current node (root first,
 // first children below it), in line order.
@@ -38,5 +39,7 @@ struct LineFindings {
 };
 
 const LineFindings& current_findings(App& app);
+// The same for a part that sees the App read-only and keeps the cache in the App's state set.
+const LineFindings& current_findings(const App& app, StateSet& states);
 
 }  // namespace tavro::app

@@ -71,7 +71,9 @@ class AnalysisSession {
   [[nodiscard]] review::AnalysisStore& store() { return store_; }
   [[nodiscard]] const review::AnalysisStore& store() const { return store_; }
   [[nodiscard]] engine::AnalysisPlanner& planner() { return planner_; }
+  [[nodiscard]] const engine::AnalysisPlanner& planner() const { return planner_; }
   [[nodiscard]] engine::Scheduler& scheduler() { return planner_.scheduler(); }
+  [[nodiscard]] const engine::Scheduler& scheduler() const { return planner_.scheduler(); }
   [[nodiscard]] const AnalysisConfig& config() const { return config_; }
   void set_config(AnalysisConfig config);
   [[nodiscard]] const std::optional<std::string>& model_name() const { return model_name_; }

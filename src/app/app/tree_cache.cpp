@@ -4,7 +4,7 @@
 
 namespace tavro::app {
 
-const TreeState& tree_layout(App& app) {
+const TreeState& tree_layout(const App& app, StateSet& states) {
   const auto& g = app.game();
   const auto& kept = app.state<TreeState>();
   const bool another_game = kept.document != app.document().id;
@@ -13,7 +13,7 @@ const TreeState& tree_layout(App& app) {
   const auto current = app.current_node();
   const auto line_end = app.viewed_line_end();
   if (!dirty && kept.lit_current == current && kept.lit_line_end == line_end) return kept;
-  app.update_state<TreeState>([&](TreeState& s) {
+  states.update<TreeState>([&](TreeState& s) {
     if (dirty) {
       if (another_game && s.layout) {
         // The folds were of the other game.
@@ -46,6 +46,8 @@ const TreeState& tree_layout(App& app) {
   if (!s.layout) std::abort();  // the rebuild above always leaves one
   return s;
 }
+
+const TreeState& tree_layout(App& app) { return tree_layout(app, app.interface_states()); }
 
 void toggle_collapse(App& app, game::NodeKey node) {
   const auto& g = app.game();

@@ -97,6 +97,27 @@ class StrokeActions final : public ClickActions {
   app::Tool tool_;
 };
 
+game::BoardPos board_pos(const game::BoardGeometry& geometry, game::ScreenPos at) {
+  const auto [x, y] = geometry.to_board_f(at);
+  return {x, y};
+}
+
+// The drawing tools' cursor: the hand over a drawing the drag would move, the resize arrows over
+// an edge it would pull.
+BoardCursor draw_cursor(const app::App& app, app::Tool tool, const game::BoardGeometry& geometry,
+                        std::optional<game::ScreenPos> pointer) {
+  if (!pointer || app.state<app::draw_drag::DrawDragState>().drag) return BoardCursor::Unchanged;
+  const auto drawings = app.game().node(app.current_node()).drawings();
+  const auto hit = app::draw_drag::grab(drawings, tool, board_pos(geometry, *pointer));
+  if (!hit) return BoardCursor::Unchanged;
+  const auto g = hit->second;
+  if (g.all()) return BoardCursor::Grab;
+  const bool across = g.left || g.right, down = g.top || g.bottom;
+  if (across && down)
+    return (g.left == g.top) ? BoardCursor::ResizeDiagonalDown : BoardCursor::ResizeDiagonalUp;
+  return across ? BoardCursor::ResizeHorizontal : BoardCursor::ResizeVertical;
+}
+
 // Pen, Line, Arrow, Rectangle and Shade: a drag draws a new drawing, or (Rectangle, Shade) moves
 // the edges of the one it grabs; the release writes it. Clicks remove what they hit.
 class DrawActions final : public ClickActions {
@@ -116,23 +137,10 @@ class DrawActions final : public ClickActions {
 
   [[nodiscard]] BoardCursor cursor(const game::BoardGeometry& geometry,
                                    std::optional<game::ScreenPos> pointer) const override {
-    if (!pointer || app_.state<app::draw_drag::DrawDragState>().drag) return BoardCursor::Unchanged;
-    const auto drawings = app_.game().node(app_.current_node()).drawings();
-    const auto hit = app::draw_drag::grab(drawings, tool_, board_pos(geometry, *pointer));
-    if (!hit) return BoardCursor::Unchanged;
-    const auto g = hit->second;
-    if (g.all()) return BoardCursor::Grab;
-    const bool across = g.left || g.right, down = g.top || g.bottom;
-    if (across && down)
-      return (g.left == g.top) ? BoardCursor::ResizeDiagonalDown : BoardCursor::ResizeDiagonalUp;
-    return across ? BoardCursor::ResizeHorizontal : BoardCursor::ResizeVertical;
+    return draw_cursor(app_, tool_, geometry, pointer);
   }
 
  private:
-  static game::BoardPos board_pos(const game::BoardGeometry& geometry, game::ScreenPos at) {
-    const auto [x, y] = geometry.to_board_f(at);
-    return {x, y};
-  }
   app::Tool tool_;
 };
 
@@ -186,6 +194,16 @@ std::optional<std::size_t> text_drawing_at(const app::App& app, const game::Boar
   return std::nullopt;
 }
 
+// The Move tool's cursor: the hand over a text drawing it can carry, closed while carrying one.
+BoardCursor move_cursor(const app::App& app, const paint::TextMeasure& measure,
+                        const game::BoardGeometry& geometry,
+                        std::optional<game::ScreenPos> pointer) {
+  if (app.state<app::text_drag::TextDragState>().drag) return BoardCursor::Grabbing;
+  if (!pointer || !measure || app.state<app::StoneDragState>().drag) return BoardCursor::Unchanged;
+  return text_drawing_at(app, geometry, measure, *pointer) ? BoardCursor::Grab
+                                                           : BoardCursor::Unchanged;
+}
+
 // The Move tool: a drag carries the text drawing under the press, else lifts the stones of the
 // regions with the regions (pressed inside one) or the stone under the press.
 class MoveActions final : public ClickActions {
@@ -220,14 +238,9 @@ class MoveActions final : public ClickActions {
     follow_stone_drag(app_, geometry, event);
   }
 
-  // The hand over a text drawing it can carry, closed while carrying one.
   [[nodiscard]] BoardCursor cursor(const game::BoardGeometry& geometry,
                                    std::optional<game::ScreenPos> pointer) const override {
-    if (app_.state<app::text_drag::TextDragState>().drag) return BoardCursor::Grabbing;
-    if (!pointer || !measure_ || app_.state<app::StoneDragState>().drag)
-      return BoardCursor::Unchanged;
-    return text_drawing_at(app_, geometry, measure_, *pointer) ? BoardCursor::Grab
-                                                               : BoardCursor::Unchanged;
+    return move_cursor(app_, measure_, geometry, pointer);
   }
 
  private:
@@ -300,21 +313,57 @@ class RegionActions final : public ClickActions {
 
 }  // namespace
 
-std::unique_ptr<BoardActions> actions_for(app::App& app, paint::TextMeasure measure) {
+namespace {
+
+enum class Kind : std::uint8_t { Region, Exclude, PressRelease, Move, Stroke, Draw, Click };
+
+// Which tool answers the pointer: a region interaction, else Alt or Ctrl held (regions too),
+// else the tool in hand.
+std::pair<Kind, app::Tool> kind_for(const app::App& app) {
   const ImGuiIO& io = ImGui::GetIO();
   const auto interaction = app.interaction();
-  if (interaction == app::BoardInteraction::Region || interaction == app::BoardInteraction::Exclude)
-    return std::make_unique<RegionActions>(app, interaction == app::BoardInteraction::Exclude);
-  if (io.KeyAlt || io.KeyCtrl) return std::make_unique<RegionActions>(app, false);
+  if (interaction == app::BoardInteraction::Region) return {Kind::Region, app::Tool::Play};
+  if (interaction == app::BoardInteraction::Exclude) return {Kind::Exclude, app::Tool::Play};
+  if (io.KeyAlt || io.KeyCtrl) return {Kind::Region, app::Tool::Play};
   const auto tool = app.active_tool().value_or(app::Tool::Play);
-  if (tool == app::Tool::Play || tool == app::Tool::Score)
-    return std::make_unique<PressReleaseActions>(app);
-  if (tool == app::Tool::Move) return std::make_unique<MoveActions>(app, std::move(measure));
+  if (tool == app::Tool::Play || tool == app::Tool::Score) return {Kind::PressRelease, tool};
+  if (tool == app::Tool::Move) return {Kind::Move, tool};
   if (app::board_tools::is_setup_tool(tool) || app::board_tools::is_mark_tool(tool))
-    return std::make_unique<StrokeActions>(app, tool);
-  if (app::board_tools::is_drawing_tool(tool) && tool != app::Tool::Text)
-    return std::make_unique<DrawActions>(app, tool);
+    return {Kind::Stroke, tool};
+  if (app::board_tools::is_drawing_tool(tool) && tool != app::Tool::Text) return {Kind::Draw, tool};
+  return {Kind::Click, tool};
+}
+
+}  // namespace
+
+std::unique_ptr<BoardActions> actions_for(app::App& app, paint::TextMeasure measure) {
+  const auto [kind, tool] = kind_for(app);
+  switch (kind) {
+    case Kind::Region:
+      return std::make_unique<RegionActions>(app, false);
+    case Kind::Exclude:
+      return std::make_unique<RegionActions>(app, true);
+    case Kind::PressRelease:
+      return std::make_unique<PressReleaseActions>(app);
+    case Kind::Move:
+      return std::make_unique<MoveActions>(app, std::move(measure));
+    case Kind::Stroke:
+      return std::make_unique<StrokeActions>(app, tool);
+    case Kind::Draw:
+      return std::make_unique<DrawActions>(app, tool);
+    case Kind::Click:
+      break;
+  }
   return std::make_unique<ClickActions>(app);
+}
+
+BoardCursor cursor_for(const app::App& app, const paint::TextMeasure& measure,
+                       const game::BoardGeometry& geometry,
+                       std::optional<game::ScreenPos> pointer) {
+  const auto [kind, tool] = kind_for(app);
+  if (kind == Kind::Move) return move_cursor(app, measure, geometry, pointer);
+  if (kind == Kind::Draw) return draw_cursor(app, tool, geometry, pointer);
+  return BoardCursor::Unchanged;
 }
 
 }  // namespace tavro::board

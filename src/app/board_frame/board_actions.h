@@ -71,5 +71,9 @@ class BoardActions {
 // press and release on one point counts as a click. The Move tool finds the text drawings it
 // takes up with the measure of the board's texts; without one it moves stones only.
 std::unique_ptr<BoardActions> actions_for(app::App& app, board::paint::TextMeasure measure = {});
+// The cursor the App's tool in hand asks for over the board, read without changing anything (the
+// same answer as the cursor of `actions_for`).
+BoardCursor cursor_for(const app::App& app, const board::paint::TextMeasure& measure,
+                       const game::BoardGeometry& geometry, std::optional<game::ScreenPos> pointer);
 
 }  // namespace tavro::board

@@ -371,8 +371,9 @@ bool preview_shows_here(const app::App& app, const docking::BoardView& view,
 
 }  // namespace
 
-void paint_board_area(gui::Painter& painter, gui::Context& ui, app::App& app,
-                      const docking::BoardView& view, const FrameRecord& record) {
+void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& app,
+                      app::StateSet& states, const docking::BoardView& view,
+                      const FrameRecord& record) {
   const auto& g = app.game();
   if (!g.is_attached(record.node)) return;
   const board::BoardStyle style = style_of(app);
@@ -425,8 +426,7 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, app::App& app,
   if (state.preview && preview_shows_here(app, view, record, *state.preview)) {
     const auto rings = paint_preview(painter, app, view, record, *state.preview, style, in);
     if (state.preview->kind == 1)
-      app.update_state<AnalysisBoardState>(
-          [&](AnalysisBoardState& s) { s.foresight_rings = rings; });
+      states.update<AnalysisBoardState>([&](AnalysisBoardState& s) { s.foresight_rings = rings; });
     return;
   }
 
@@ -446,7 +446,7 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, app::App& app,
   board_paint::AnalysisOverlay overlay;
   std::optional<board_paint::AnalysisOverlay> built;
   std::vector<board_paint::Halo> halos;
-  app.update_state<AnalysisBoardState>([&](AnalysisBoardState& s) {
+  states.update<AnalysisBoardState>([&](AnalysisBoardState& s) {
     AreaMemory& memory = s.areas[record.area_id];
     memory.last_frame = ui.frame_number();
     if (flags.any()) {
@@ -600,14 +600,15 @@ void engine_choice_preview(AnalysisBoardState& s, const app::App& app, const Fra
 
 // The key board's hover preview: resting 0.2 s on a candidate plays its line out; without one,
 // the line another panel asks for (the Moves panel's engine choice, a Foresight line).
-void hover_preview(app::App& app, gui::Context& ui, const docking::BoardView& view,
-                   const FrameRecord& record, const BoardCandidate* hovered) {
+void hover_preview(const app::App& app, app::StateSet& states, gui::Context& ui,
+                   const docking::BoardView& view, const FrameRecord& record,
+                   const BoardCandidate* hovered) {
   const auto now = app.clock_now();
   const bool visible = engine_moves_visible(app);
   const auto& g = app.game();
   const auto& requests = app.state<app::LineRequestsState>();
   const std::uint64_t frame = ui.frame_number();
-  app.update_state<AnalysisBoardState>([&](AnalysisBoardState& s) {
+  states.update<AnalysisBoardState>([&](AnalysisBoardState& s) {
     std::optional<review::Vertex> move;
     if (hovered != nullptr) move = hovered->move;
     const auto wait = dwell_wait(s.dwell, move, now);
@@ -656,7 +657,8 @@ void hover_preview(app::App& app, gui::Context& ui, const docking::BoardView& vi
 
 // Asks the engine for the ownership at the previewed line's end while the area shows ownership
 // or dead stones and the answer lacks it.
-void explore_preview_end(app::App& app, const docking::BoardView& view) {
+void explore_preview_end(const app::App& app, panel_commands::PanelCommands& commands,
+                         const docking::BoardView& view) {
   if (!(view.ownership || view.death_marks) || app.active_tool() == app::Tool::Score) return;
   const auto& state = app.state<AnalysisBoardState>();
   if (!state.preview || state.preview->line.empty()) return;
@@ -664,8 +666,7 @@ void explore_preview_end(app::App& app, const docking::BoardView& view) {
   const auto& session = app.session();
   const auto* end = review::line_end_analysis(session.game(), session.store(), p.start, p.line);
   if (end != nullptr && end->ownership) return;
-  const auto line = p.line;
-  app::explore::request_for_preview(app, p.start, line);
+  commands.run(panel_commands::RequestLine{p.start, p.line, review::PRIORITY_PREVIEW, true});
 }
 
 }  // namespace
@@ -725,8 +726,45 @@ void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::App
 
 }  // namespace
 
+namespace {
+
+// The tool in hand as the area sees it: the cursor read from the App, the answers to the pointer
+// handed to the App as commands.
+class CommandedActions final : public board::BoardActions {
+ public:
+  CommandedActions(const app::App& app, panel_commands::PanelCommands& commands,
+                   board::paint::TextMeasure measure)
+      : app_(app), commands_(commands), measure_(std::move(measure)) {}
+
+  void click(const game::BoardGeometry& geometry, game::ScreenPos at,
+             board::ClickModifiers modifiers) override {
+    commands_.run(panel_commands::BoardClick{geometry, at, modifiers});
+  }
+  void drag(const game::BoardGeometry& geometry, const board::DragEvent& event) override {
+    commands_.run(panel_commands::BoardDrag{geometry, event, measure_});
+  }
+  void secondary_click(const game::BoardGeometry* geometry,
+                       std::optional<game::ScreenPos> at) override {
+    std::optional<game::BoardGeometry> laid;
+    if (geometry != nullptr) laid = *geometry;
+    commands_.run(panel_commands::BoardSecondaryClick{laid, at});
+  }
+  [[nodiscard]] board::BoardCursor cursor(const game::BoardGeometry& geometry,
+                                          std::optional<game::ScreenPos> pointer) const override {
+    return board::cursor_for(app_, measure_, geometry, pointer);
+  }
+
+ private:
+  const app::App& app_;
+  panel_commands::PanelCommands& commands_;
+  board::paint::TextMeasure measure_;
+};
+
+}  // namespace
+
 void board_area_ui(BoardAreaCall& call) {
-  app::App& app = call.app;
+  const app::App& app = call.app;
+  app::StateSet& states = call.states;
   const gui::Rect area = call.rect;
   const auto& game = app.game();
   const bool count_tool = app.active_tool() == app::Tool::Score;
@@ -768,7 +806,7 @@ void board_area_ui(BoardAreaCall& call) {
   }
   const ImGuiIO& io = ImGui::GetIO();
   const auto pointer = valid(io.MousePos);
-  auto actions = board::actions_for(app, text_measure(call.ui));
+  auto actions = std::make_unique<CommandedActions>(app, call.commands, text_measure(call.ui));
 
   // Geometry.
   const gui::Rect fit = board_rect(area, view, game.width(), game.height());
@@ -776,7 +814,7 @@ void board_area_ui(BoardAreaCall& call) {
       layout_board({fit.min.x, fit.min.y, fit.max.x, fit.max.y}, game.width(), game.height(), view);
   if (!geometry) {
     if (claims) {
-      app.update_state<app::BoardAreaState>([](app::BoardAreaState& s) { s.key_geometry.reset(); });
+      states.update<app::BoardAreaState>([](app::BoardAreaState& s) { s.key_geometry.reset(); });
     }
     if (hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right))
       actions->secondary_click(nullptr, pointer);
@@ -785,7 +823,7 @@ void board_area_ui(BoardAreaCall& call) {
 
   // The key board.
   if (claims) {
-    app.update_state<app::BoardAreaState>([&](app::BoardAreaState& s) {
+    states.update<app::BoardAreaState>([&](app::BoardAreaState& s) {
       s.key_area = call.area;
       s.key_area_id = call.id;
       s.key_hover_pv = view.hover_pv;
@@ -797,22 +835,22 @@ void board_area_ui(BoardAreaCall& call) {
 
   // The pass notice: forgotten once the board shows another node.
   const game::NodeKey node = app.current_node();
-  app.update_state<app::BoardAreaState>([&](app::BoardAreaState& s) {
+  states.update<app::BoardAreaState>([&](app::BoardAreaState& s) {
     if (s.pass_dismissed && *s.pass_dismissed != node) s.pass_dismissed.reset();
   });
   // A new document starts the engine layers' memory afresh; areas long undrawn lose theirs.
   if (app.state<AnalysisBoardState>().document != app.document().id) {
-    app.update_state<AnalysisBoardState>([&](AnalysisBoardState& s) {
+    states.update<AnalysisBoardState>([&](AnalysisBoardState& s) {
       s = AnalysisBoardState{};
       s.document = app.document().id;
     });
-    app.update_state<app::LineRequestsState>([](app::LineRequestsState& s) {
+    states.update<app::LineRequestsState>([](app::LineRequestsState& s) {
       s.foresight.reset();
       s.engine_choice.reset();
     });
     // The hover slots name nodes of the game gone (their keys may name others of the new one).
-    app.update_state<app::HoverSlotsState>([](app::HoverSlotsState& s) { s = {}; });
-    app.update_state<chart::ChartState>([](chart::ChartState& s) {
+    states.update<app::HoverSlotsState>([](app::HoverSlotsState& s) { s = {}; });
+    states.update<chart::ChartState>([](chart::ChartState& s) {
       s.hover_frame = ~0ULL;
       s.hover_move.reset();
       s.hover_position.reset();
@@ -820,7 +858,7 @@ void board_area_ui(BoardAreaCall& call) {
   }
   if (claims) {
     const std::uint64_t frame = call.ui.frame_number();
-    app.update_state<AnalysisBoardState>([&](AnalysisBoardState& s) {
+    states.update<AnalysisBoardState>([&](AnalysisBoardState& s) {
       std::erase_if(s.areas, [&](const auto& e) {
         return e.first != call.id && e.second.last_frame + AREA_MEMORY_FRAMES < frame;
       });
@@ -848,7 +886,7 @@ void board_area_ui(BoardAreaCall& call) {
         under_pointer = nullptr;
     }
   }
-  if (claims) hover_preview(app, call.ui, view, record, under_pointer);
+  if (claims) hover_preview(app, states, call.ui, view, record, under_pointer);
   std::optional<gui::Rect> notice;
   if (record.pass_notice) {
     notice = board_paint::layout_notice(*geometry, *record.pass_notice, gui::WHITE,
@@ -868,8 +906,7 @@ void board_area_ui(BoardAreaCall& call) {
     bool dragging = app.state<app::BoardAreaState>().dragging;
     if (primary_click && notice && pointer && inside(*notice, *pointer)) {
       // A click on the notice only puts it away.
-      app.update_state<app::BoardAreaState>(
-          [&](app::BoardAreaState& s) { s.pass_dismissed = node; });
+      states.update<app::BoardAreaState>([&](app::BoardAreaState& s) { s.pass_dismissed = node; });
       record.pass_notice.reset();
     } else if (press_on_notice) {
       // The notice takes the whole press: nothing reaches the board under it.
@@ -879,7 +916,7 @@ void board_area_ui(BoardAreaCall& call) {
         const auto wheel = take_wheel(call.ui);
         float remainder = app.state<app::BoardAreaState>().wheel_remainder;
         const std::int32_t steps = wheel_steps(wheel, remainder);
-        app.update_state<app::BoardAreaState>(
+        states.update<app::BoardAreaState>(
             [&](app::BoardAreaState& s) { s.wheel_remainder = remainder; });
         const auto step = steps > 0 ? keymap::Action::StepBack : keymap::Action::StepForward;
         for (std::int32_t i = 0; i < std::abs(steps); ++i) call.outcome.actions.push_back(step);
@@ -890,8 +927,7 @@ void board_area_ui(BoardAreaCall& call) {
       if (hovered && pointer && ImGui::IsMouseClicked(ImGuiMouseButton_Middle)) {
         if (auto p = geometry->to_point(*pointer)) {
           if (const auto* c = candidate_at(record.candidates, *p); c && !c->line.empty()) {
-            const auto line = c->line;
-            app.add_line_as_variation(node, line);
+            call.commands.run(panel_commands::AddLineAsVariation{node, c->line});
           }
         }
       }
@@ -907,21 +943,21 @@ void board_area_ui(BoardAreaCall& call) {
         actions->drag(*geometry, {board::DragPhase::Stopped, press_origin, pointer, modifiers()});
         dragging = false;
       }
-      app.update_state<app::BoardAreaState>([&](app::BoardAreaState& s) { s.dragging = dragging; });
+      states.update<app::BoardAreaState>([&](app::BoardAreaState& s) { s.dragging = dragging; });
     }
     if (dragging && !active && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
       // A drag whose release this area never saw ends without a click.
-      app.update_state<app::BoardAreaState>([](app::BoardAreaState& s) {
+      states.update<app::BoardAreaState>([](app::BoardAreaState& s) {
         s.dragging = false;
         s.press_point.reset();
       });
-      app.update_state<app::BoardStrokeState>([](app::BoardStrokeState& s) {
+      states.update<app::BoardStrokeState>([](app::BoardStrokeState& s) {
         s.setup.reset();
         s.mark.reset();
       });
-      app.update_state<app::RegionDragState>([](app::RegionDragState& s) { s = {}; });
-      app.update_state<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
-      app.update_state<app::text_drag::TextDragState>(
+      states.update<app::RegionDragState>([](app::RegionDragState& s) { s = {}; });
+      states.update<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
+      states.update<app::text_drag::TextDragState>(
           [](app::text_drag::TextDragState& s) { s.drag.reset(); });
     }
     // Cursor: the pointing hand over the notice, else what the tool asks for.
@@ -936,8 +972,8 @@ void board_area_ui(BoardAreaCall& call) {
   // Paint, then the layer strip over the board.
   gui::DrawListPainter painter(ImGui::GetWindowDrawList(), call.ui);
   painter.push_clip(area);
-  explore_preview_end(app, view);
-  paint_board_area(painter, call.ui, app, view, record);
+  explore_preview_end(app, call.commands, view);
+  paint_board_area(painter, call.ui, app, states, view, record);
   // The stones of the shape whose name the pointer rests on in a move table.
   for (const auto& p : app.state<app::ShapeOutlineState>().current(app.frame())) {
     if (p.x >= geometry->columns || p.y >= geometry->rows) continue;
@@ -946,7 +982,7 @@ void board_area_ui(BoardAreaCall& call) {
                           gui::theme_chrome(call.ui).accent);
   }
   paint_regions(painter, call.ui, app, *geometry, pointer);
-  if (!call.preview) text_box_ui(call.ui, app, *geometry, call.id);
+  if (!call.preview) text_box_ui(call.ui, app, states, call.commands, *geometry, call.id);
   // What a screen reader is told of the board; the cell it activates is clicked as the pointer
   // would click it.
   if (!call.preview) {

@@ -7,18 +7,20 @@
 // notice takes the clicks on it), paints the position and draws the layer strip. What it asks of
 // the layout (a flipped layer, the wheel's steps) goes into the area's outcome.
 //
-//   board_frame::BoardAreaCall call{ui, app, area, id, rect, view, outcome};
+//   board_frame::BoardAreaCall call{ui, app, states, commands, area, id, rect, view, outcome};
 //   board_frame::board_area_ui(call);
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app/app.h"
+#include "app/app/state_set.h"
 #include "app/board_frame/analysis_view.h"
 #include "app/dock_view/area_outcome.h"
 #include "app/gui/context.h"
 #include "app/gui/ids.h"
 #include "app/gui/painter.h"
+#include "app/panel_commands/panel_commands.h"
 #include "docking/popout.h"
 #include "game/geometry.h"
 
@@ -26,7 +28,9 @@ namespace tavro::board_frame {
 
 struct BoardAreaCall {
   gui::Context& ui;
-  app::App& app;
+  const app::App& app;
+  app::StateSet& states;                    // the area's interface state
+  panel_commands::PanelCommands& commands;  // what the area asks of the App
   docking::AreaRef area;
   gui::Id id;                       // the area's GUI id
   gui::Rect rect;                   // the area's body on the screen
@@ -62,8 +66,9 @@ std::vector<BoardCandidate> candidates_for_node(const app::App& app, game::NodeK
 // base board with the overlay (ownership, policy, dead stones), the candidates with the next move,
 // halos and loss dots, markup, variation letters, drawings and the pass notice. Keeps the area's
 // overlay and halo memory.
-void paint_board_area(gui::Painter& painter, gui::Context& ui, app::App& app,
-                      const docking::BoardView& view, const FrameRecord& record);
+void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& app,
+                      app::StateSet& states, const docking::BoardView& view,
+                      const FrameRecord& record);
 
 // The pass notice's text for a node whose move is a pass ("Black passes"), none otherwise or
 // while that node's notice is put away.

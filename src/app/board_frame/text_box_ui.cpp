@@ -15,7 +15,8 @@
 
 namespace tavro::board_frame {
 
-void text_box_ui(gui::Context& ui, app::App& app, const game::BoardGeometry& geometry,
+void text_box_ui(gui::Context& ui, const app::App& app, app::StateSet& states,
+                 panel_commands::PanelCommands& commands, const game::BoardGeometry& geometry,
                  std::uint64_t area_id) {
   using app::text_box::TextBoxState;
   auto box = app.state<TextBoxState>().box;
@@ -23,7 +24,7 @@ void text_box_ui(gui::Context& ui, app::App& app, const game::BoardGeometry& geo
   if (!box->area) box->area = area_id;
   if (*box->area != area_id) return;
   if (box->node != app.current_node() || app.active_tool() != app::Tool::Text) {
-    app::text_box::commit(app);
+    commands.run(panel_commands::CommitTextBox{});
     return;
   }
   // The text's place, widened by 0.3 cell each side, and at least three cells wide for typing.
@@ -57,8 +58,8 @@ void text_box_ui(gui::Context& ui, app::App& app, const game::BoardGeometry& geo
                     ImGui::IsMouseReleased(ImGuiMouseButton_Right);
   const bool lost = box->focused && !active && !menu;
   if (active) box->focused = true;
-  app.update_state<TextBoxState>([&](TextBoxState& s) { s.box = *box; });
-  if (entered || lost) app::text_box::commit(app);
+  states.update<TextBoxState>([&](TextBoxState& s) { s.box = *box; });
+  if (entered || lost) commands.run(panel_commands::CommitTextBox{});
 }
 
 }  // namespace tavro::board_frame

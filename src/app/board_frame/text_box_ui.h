@@ -8,12 +8,15 @@
 #include <cstdint>
 
 #include "app/app/app.h"
+#include "app/app/state_set.h"
 #include "app/gui/context.h"
+#include "app/panel_commands/panel_commands.h"
 #include "game/geometry.h"
 
 namespace tavro::board_frame {
 
-void text_box_ui(gui::Context& ui, app::App& app, const game::BoardGeometry& geometry,
+void text_box_ui(gui::Context& ui, const app::App& app, app::StateSet& states,
+                 panel_commands::PanelCommands& commands, const game::BoardGeometry& geometry,
                  std::uint64_t area_id);
 
 }  // namespace tavro::board_frame

@@ -38,7 +38,7 @@ ZoomFlags zoom_flags(float scale) {
   return z;
 }
 
-keymap::AreaPart area_part(app::App& app) {
+keymap::AreaPart area_part(const app::App& app) {
   keymap::AreaPart part;
   const docking::Windows& windows = app.windows();
   part.board_to_focus = docking::board_available(windows);
@@ -55,7 +55,7 @@ keymap::AreaPart area_part(app::App& app) {
   return part;
 }
 
-keymap::ModePart mode_part(app::App& app) {
+keymap::ModePart mode_part(const app::App& app) {
   keymap::ModePart m;
   if (auto tool = app.active_tool()) {
     m.active_tool = static_cast<keymap::Action>(static_cast<int>(keymap::Action::ToolPlay) +
@@ -86,7 +86,7 @@ keymap::ModePart mode_part(app::App& app) {
   return m;
 }
 
-keymap::DocumentPart derive_document_part(app::App& app) {
+keymap::DocumentPart derive_document_part(const app::App& app, app::StateSet& states) {
   keymap::DocumentPart d;
   const game::Game& g = app.game();
   game::NodeKey cur = app.current_node();
@@ -99,7 +99,7 @@ keymap::DocumentPart derive_document_part(app::App& app) {
   d.has_next_sibling = g.next_sibling(cur).has_value();
   d.has_prev_sibling = g.prev_sibling(cur).has_value();
   // Previous and Next Branch go where the tree shows the neighbouring variation.
-  const auto& layout = *app::tree_layout(app).layout;
+  const auto& layout = *app::tree_layout(app, states).layout;
   d.can_go_prev_branch =
       tree_panel::branch_target(g, layout, cur, tree_panel::Direction::Back).has_value();
   d.can_go_next_branch =
@@ -112,7 +112,7 @@ keymap::DocumentPart derive_document_part(app::App& app) {
 
   // The findings the filter keeps, walked as Next and Previous Finding walk them (the line's
   // findings the panels share, rebuilt only when the line, the game or its analysis changed).
-  const auto& found = app::current_findings(app);
+  const auto& found = app::current_findings(app, states);
   d.has_findings_to_verify = !found.nodes.empty();
   if (!found.nodes.empty() && found.current) {
     d.has_next_finding =
@@ -140,7 +140,7 @@ keymap::DocumentPart derive_document_part(app::App& app) {
   return d;
 }
 
-keymap::DocumentPart document_part(app::App& app) {
+keymap::DocumentPart document_part(const app::App& app, app::StateSet& states) {
   const auto& filter = app.state<app::FindingsFilterState>().filter;
   const auto& s = app.session();
   const auto& kept = app.state<DocumentPartCache>();
@@ -150,8 +150,9 @@ keymap::DocumentPart document_part(app::App& app) {
                     kept.at == app.current_node() && kept.followed == app.viewed_line_end() &&
                     kept.filter == filter && kept.config == s.config();
   if (!same) {
-    app.update_state<DocumentPartCache>([&](DocumentPartCache& c) {
-      c.part = derive_document_part(app);
+    auto part = derive_document_part(app, states);
+    states.update<DocumentPartCache>([&](DocumentPartCache& c) {
+      c.part = std::move(part);
       c.document = app.document().id;
       c.changes = app.game().change_count();
       c.analysis = app.document().analysis_revision;
@@ -170,12 +171,23 @@ keymap::DocumentPart document_part(app::App& app) {
   return d;
 }
 
-keymap::CommandState fill_command_state(app::App& app, bool with_document) {
+keymap::CommandState fill_command_state(const app::App& app, app::StateSet& states,
+                                        bool with_document) {
   keymap::CommandState state;
   state.area = area_part(app);
   state.mode = mode_part(app);
-  if (with_document) state.document = document_part(app);
+  if (with_document) state.document = document_part(app, states);
   return state;
+}
+
+keymap::DocumentPart derive_document_part(app::App& app) {
+  return derive_document_part(app, app.interface_states());
+}
+keymap::DocumentPart document_part(app::App& app) {
+  return document_part(app, app.interface_states());
+}
+keymap::CommandState fill_command_state(app::App& app, bool with_document) {
+  return fill_command_state(app, app.interface_states(), with_document);
 }
 
 }  // namespace tavro::menus

@@ -14,7 +14,8 @@
 
 namespace tavro::app {
 class App;
-}
+class StateSet;
+}  // namespace tavro::app
 
 namespace tavro::menus {
 
@@ -26,13 +27,19 @@ struct ZoomFlags {
 };
 ZoomFlags zoom_flags(float scale);
 
-keymap::AreaPart area_part(app::App& app);
-keymap::ModePart mode_part(app::App& app);
+keymap::AreaPart area_part(const app::App& app);
+keymap::ModePart mode_part(const app::App& app);
 // The document part, read back from the last frame's when nothing it depends on changed.
 keymap::DocumentPart document_part(app::App& app);
 // The document part walked afresh (what document_part keeps).
 keymap::DocumentPart derive_document_part(app::App& app);
 
 keymap::CommandState fill_command_state(app::App& app, bool with_document);
+
+// The same for a part that sees the App read-only: the caches go in the App's state set.
+keymap::DocumentPart document_part(const app::App& app, app::StateSet& states);
+keymap::DocumentPart derive_document_part(const app::App& app, app::StateSet& states);
+keymap::CommandState fill_command_state(const app::App& app, app::StateSet& states,
+                                        bool with_document);
 
 }  // namespace tavro::menus

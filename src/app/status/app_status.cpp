@@ -130,7 +130,7 @@ std::optional<std::string> first_key_text(const app::App& app, keymap::Action co
   return std::nullopt;
 }
 
-std::optional<empty_note::EmptyNote> empty_analysis_note(app::App& app, std::uint8_t scope) {
+std::optional<empty_note::EmptyNote> empty_analysis_note(const app::App& app, std::uint8_t scope) {
   const bool game = scope == 1;
   const auto key = first_key_text(app, game ? keymap::Action::Sweep : keymap::Action::Deeper);
   const bool busy = !app.session().scheduler().in_flight_list().empty();

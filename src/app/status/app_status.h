@@ -46,7 +46,7 @@ void run_status_action(app::App& app, StatusAction action);
 std::optional<std::string> first_key_text(const app::App& app, keymap::Action command);
 
 // The empty-analysis note of a panel about the position (scope 0) or the whole game (scope 1).
-std::optional<empty_note::EmptyNote> empty_analysis_note(app::App& app, std::uint8_t scope);
+std::optional<empty_note::EmptyNote> empty_analysis_note(const app::App& app, std::uint8_t scope);
 
 // The names of `networks` other than the active one, in the set's order.
 std::vector<std::string> differing_networks(const std::set<std::string>& networks,

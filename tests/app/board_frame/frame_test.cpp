@@ -226,6 +226,9 @@ class OwnBoard : public BoardArea {
   docking::BoardView view;
   gui::Rect rect;
   dock_view::AreaOutcome outcome;
+  // What the area hands the App: carried out, or (as for an editor preview) dropped.
+  bool drop_commands = false;
+  panel_commands::DroppedCommands dropped;
   // The record the test opens (the 19x19 one of the harness when empty) and its moves.
   virtual std::string record() const { return ""; }
   virtual std::size_t record_moves() const { return 10; }
@@ -237,8 +240,18 @@ class OwnBoard : public BoardArea {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({900, 900});
       ImGui::Begin("##own_board", nullptr, ImGuiWindowFlags_NoDecoration);
-      BoardAreaCall call{ui,   app(),  docking::AreaRef{docking::WindowRef::main(), {}}, 77, rect,
-                         view, outcome};
+      panel_commands::AppCommands carried(app());
+      panel_commands::PanelCommands& commands =
+          drop_commands ? static_cast<panel_commands::PanelCommands&>(dropped) : carried;
+      BoardAreaCall call{ui,
+                         app(),
+                         app().interface_states(),
+                         commands,
+                         docking::AreaRef{docking::WindowRef::main(), {}},
+                         77,
+                         rect,
+                         view,
+                         outcome};
       board_area_ui(call);
       ImGui::End();
     });
@@ -318,6 +331,31 @@ TEST_F(TallBoard, TurnedOnceItLays19AcrossAndAClickStillLandsOnItsPoint) {
     ASSERT_TRUE(app().game().node_move(app().current_node())) << c.name;
     EXPECT_EQ(app().game().node_move(app().current_node())->point, (game::Point{3, 15})) << c.name;
   }
+}
+
+// The area changes the game only through the commands it hands on: with a sink that drops them a
+// click on the board plays nothing, and the same click carried out plays.
+TEST_F(OwnBoard, AClickReachesTheGameOnlyThroughTheCommandSink) {
+  go_to(1);
+  rect = {{100, 100}, {520, 520}};
+  view = {};
+  view.buttons = false;
+  drop_commands = true;
+  g.frames(2);
+  ASSERT_TRUE(state().key_geometry);
+  const auto d4 = state().key_geometry->to_screen(3, 15);
+  const auto before = app().current_node();
+  const auto changes = app().game().change_count();
+  g.click_at({d4.x, d4.y});
+  EXPECT_EQ(app().current_node(), before);
+  EXPECT_EQ(app().game().change_count(), changes);
+  EXPECT_GT(dropped.dropped(), 0U);
+
+  drop_commands = false;
+  g.frames(1);
+  g.click_at({d4.x, d4.y});
+  ASSERT_TRUE(app().game().node_move(app().current_node()));
+  EXPECT_EQ(app().game().node_move(app().current_node())->point, (game::Point{3, 15}));
 }
 
 TEST_F(OwnBoard, AZeroSizeAreaDrawsNothingAndGivesTheKeysNoBoard) {

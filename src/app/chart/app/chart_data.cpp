@@ -16,7 +16,7 @@ std::size_t current_index(const chart::ChartSeries& series, game::NodeKey node) 
   return series.last();
 }
 
-const chart::ChartSeries& current(app::App& app) {
+const chart::ChartSeries& current(const app::App& app, app::StateSet& states) {
   const auto& session = app.session();
   const auto& config = session.config();
   const auto& settings = app.settings();
@@ -51,12 +51,14 @@ const chart::ChartSeries& current(app::App& app) {
   context.question = key.question;
   const auto line = review::line_of(session.game(), key.keys);
   auto series = chart_series::build(line, session.game().komi(), session.store().analyses, context);
-  app.update_state<chart::ChartState>([&](chart::ChartState& s) {
+  states.update<chart::ChartState>([&](chart::ChartState& s) {
     s.key = std::move(key);
     s.series = std::move(series);
     ++s.builds;
   });
   return app.state<chart::ChartState>().series;
 }
+
+const chart::ChartSeries& current(app::App& app) { return current(app, app.interface_states()); }
 
 }  // namespace tavro::chart_data

@@ -10,6 +10,8 @@
 namespace tavro::chart_data {
 
 const chart::ChartSeries& current(app::App& app);
+// The same for a part that sees the App read-only and keeps the series in the App's state set.
+const chart::ChartSeries& current(const app::App& app, app::StateSet& states);
 // Whether the engine's opinion is hidden: the player guesses the move, or plays the engine.
 bool opinion_hidden(const app::App& app);
 // The index of the board's node on the line: the last when it is not on it, 0 for none.

@@ -76,7 +76,7 @@ void rebuild(BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& k
 }  // namespace
 
 void candidates_body(BodyContext& body) {
-  app::App& app = body.app;
+  const app::App& app = body.app;
   const auto& g = app.game();
   const game::NodeKey node = app.current_node();
   const auto& view = app.board_view();
@@ -103,7 +103,7 @@ void candidates_body(BodyContext& body) {
   key.zoom = body.ui.zoom();
   if (!(app.state<CandidateRowsState>().key == key) ||
       app.state<CandidateRowsState>().builds == 0) {
-    app.update_state<CandidateRowsState>([&](CandidateRowsState& s) { rebuild(body, s, key); });
+    body.states.update<CandidateRowsState>([&](CandidateRowsState& s) { rebuild(body, s, key); });
   }
   const auto& kept = app.state<CandidateRowsState>();
   const auto palette = board::class_colours(app.settings().analysis.class_colors);
@@ -164,7 +164,7 @@ void candidates_body(BodyContext& body) {
       body.outcome.candidates_options ? *body.outcome.candidates_options : body.view.candidates;
   const std::uint64_t frame = app.frame();
   bool play = false;
-  app.update_state<app::CandidateFocusState>([&](app::CandidateFocusState& s) {
+  body.states.update<app::CandidateFocusState>([&](app::CandidateFocusState& s) {
     s.alone = options.hover_moves;
     // A pin lasts until the board moves.
     if (s.pinned && s.pinned_node != node) s.pinned.reset();
@@ -193,18 +193,20 @@ void candidates_body(BodyContext& body) {
         const game::Point p{row.move.x, row.move.y};
         const auto played = board->play(g.to_play(node), p, g.rules(), {});
         auto stones = shape_help::outlined_stones(*row.shape_info, played ? *played : *board);
-        app.update_state<app::ShapeOutlineState>(
+        body.states.update<app::ShapeOutlineState>(
             [&](app::ShapeOutlineState& s) { s.show(std::move(stones), frame); });
       }
       break;
     }
   }
   if (out.action != 255) {
-    if (auto action = status::action_from_byte(out.action)) status::run_status_action(app, *action);
+    if (auto action = status::action_from_byte(out.action))
+      body.commands.run(panel_commands::RunStatusAction{*action});
   }
   if (play && out.played && !guessing && !playing) {
     const auto& v = *out.played;
-    app.play_at(v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y}));
+    body.commands.run(panel_commands::PlayAt{
+        v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y})});
   }
 }
 

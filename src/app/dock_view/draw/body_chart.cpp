@@ -50,10 +50,10 @@ std::optional<status::StatusAction> empty_note(BodyContext& body, const gui::Rec
 }  // namespace
 
 void chart_body(BodyContext& body) {
-  app::App& app = body.app;
+  const app::App& app = body.app;
   const docking::ChartView options =
       body.outcome.chart_view ? *body.outcome.chart_view : body.view.chart;
-  const chart::ChartSeries& series = chart_data::current(app);
+  const chart::ChartSeries& series = chart_data::current(app, body.states);
   const bool hidden = chart_data::opinion_hidden(app);
   const std::size_t current = chart_data::current_index(series, app.current_node());
 
@@ -100,7 +100,7 @@ void chart_body(BodyContext& body) {
   if (!body.preview) {
     const std::uint64_t frame = app.frame();
     bool changed = false;
-    app.update_state<chart::ChartState>([&](chart::ChartState& s) {
+    body.states.update<chart::ChartState>([&](chart::ChartState& s) {
       if (s.hover_frame != frame) {
         s.hover_before_move = std::exchange(s.hover_move, std::nullopt);
         s.hover_before_position = std::exchange(s.hover_position, std::nullopt);
@@ -123,8 +123,9 @@ void chart_body(BodyContext& body) {
     action = empty_note(body, strip_out.plot);
 
   if (body.preview) return;
-  if (out.go_to && *out.go_to < series.size()) app.select_node(series.keys[*out.go_to]);
-  if (action) status::run_status_action(app, *action);
+  if (out.go_to && *out.go_to < series.size())
+    body.commands.run(panel_commands::SelectNode{series.keys[*out.go_to]});
+  if (action) body.commands.run(panel_commands::RunStatusAction{*action});
 }
 
 }  // namespace tavro::dock_view

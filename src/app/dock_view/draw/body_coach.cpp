@@ -122,10 +122,11 @@ Asked show(gui::Context& ui, const sc::CoachView& v) {
 }  // namespace
 
 void coach_body(BodyContext& body) {
-  app::App& app = body.app;
+  const app::App& app = body.app;
   // A preview only draws; the App side runs for the first coach area of the frame.
   const bool acts = !body.preview && body.first_of_kind;
-  const auto frame = app::coach::prepare(app);
+  if (!body.preview) body.commands.run(panel_commands::PrepareCoach{});
+  const auto frame = app::coach::frame_of(app);
   const auto view = app::coach::view_of(app, frame);
   if (view.busy) body.ui.request_repaint_after(std::chrono::milliseconds(100));
   const float pad = 8.0F * body.ui.zoom();
@@ -140,7 +141,7 @@ void coach_body(BodyContext& body) {
   open_area_menu_over(menu);
   ImGui::EndChild();
   ImGui::PopID();
-  if (acts) app::coach::after_draw(app, frame, asked.ask, asked.auto_ask);
+  if (acts) body.commands.run(panel_commands::CoachAfterDraw{frame, asked.ask, asked.auto_ask});
 }
 
 }  // namespace tavro::dock_view

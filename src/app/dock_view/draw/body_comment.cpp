@@ -34,8 +34,8 @@ void review_block(gui::Context& ui, bool note_focused, const std::string& words)
 }  // namespace
 
 void comment_body(BodyContext& body) {
-  app::App& app = body.app;
-  if (!body.preview) app::comment_editor::sync(app);
+  const app::App& app = body.app;
+  if (!body.preview) body.commands.run(panel_commands::SyncCommentEditor{});
   auto editor = app.state<app::CommentEditorState>();
   const auto* node = editor.node ? app.game().attached_node(*editor.node) : nullptr;
   const std::string words =
@@ -94,18 +94,18 @@ void comment_body(BodyContext& body) {
   ImGui::PopID();
   if (body.preview) return;
 
-  app.update_state<app::CommentEditorState>([&](app::CommentEditorState& e) {
+  body.states.update<app::CommentEditorState>([&](app::CommentEditorState& e) {
     e.name = editor.name;
     e.comment = editor.comment;
     e.title_focused = title_focused;
     e.note_focused = note_focused;
   });
   if (note_changed) {
-    app::comment_editor::commit_note(app, editor.comment);
+    body.commands.run(panel_commands::CommitNote{editor.comment});
   } else if (title_left) {
-    app::comment_editor::commit_title(app, editor.name);
+    body.commands.run(panel_commands::CommitTitle{editor.name});
   }
-  if (note_left) app::comment_editor::end_typing(app);
+  if (note_left) body.commands.run(panel_commands::EndTyping{});
 }
 
 }  // namespace tavro::dock_view

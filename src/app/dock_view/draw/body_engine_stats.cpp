@@ -9,9 +9,9 @@
 namespace tavro::dock_view {
 
 void engine_stats_body(BodyContext& body) {
-  app::App& app = body.app;
+  const app::App& app = body.app;
   // Two areas of the kind share one sample per 250 ms; a preview takes none.
-  if (!body.preview) (void)app.sample_engine_stats();
+  if (!body.preview) body.commands.run(panel_commands::SampleEngineStats{});
   body.ui.request_repaint_after(std::chrono::milliseconds(250));
   const auto rows =
       analysis::engine_stats::panel_rows(app.engine_stats().history(), app.engine_stats_view());

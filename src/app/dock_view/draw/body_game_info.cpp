@@ -15,7 +15,7 @@ namespace tavro::dock_view {
 
 void game_info_body(BodyContext& body) {
   namespace gi = dialogs::game_info;
-  app::App& app = body.app;
+  const app::App& app = body.app;
   const game::GameInfo info = app.game().info();
   gi::GameInfoForm form = app.state<app::DialogsState>().game_info;
   gi::sync(form, info);
@@ -33,8 +33,8 @@ void game_info_body(BodyContext& body) {
   ImGui::EndChild();
   ImGui::PopID();
   if (body.preview) return;
-  app.update_state<app::DialogsState>([&](app::DialogsState& d) { d.game_info = form; });
-  if (edit) app.apply_game_info(*edit);
+  body.states.update<app::DialogsState>([&](app::DialogsState& d) { d.game_info = form; });
+  if (edit) body.commands.run(panel_commands::ApplyGameInfo{*edit});
 }
 
 }  // namespace tavro::dock_view

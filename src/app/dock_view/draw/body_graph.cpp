@@ -34,6 +34,7 @@
 #include "app/status/app_status.h"
 #include "app/status/draw/status_draw.h"
 #include "game/game.h"
+#include "review/exploration.h"
 
 namespace tavro::dock_view {
 namespace {
@@ -171,7 +172,7 @@ float segment_distance(ImVec2 p, ImVec2 a, ImVec2 b) {
 }  // namespace
 
 void graph_body(BodyContext& body) {
-  app::App& app = body.app;
+  const app::App& app = body.app;
   const auto& game = app.game();
   const auto current = app.current_node();
   const auto layout = static_cast<Layout>(body.view.editor.graph);
@@ -181,7 +182,7 @@ void graph_body(BodyContext& body) {
   const float ui_zoom = body.ui.zoom();
 
   ForesightMotion m;
-  app.update_state<graph_motion::MotionState>(
+  body.states.update<graph_motion::MotionState>(
       [&](graph_motion::MotionState& s) { m = s.take(body.id); });
   follow_current(m, game, current);
 
@@ -200,8 +201,10 @@ void graph_body(BodyContext& body) {
   };
   const ForesightGraph g = graph_tree::build(input);
   if (shown == 2 && !body.preview) {
-    for (const auto& path : g.requests)
-      (void)app::explore::request_for_graph(app, current, vertices(path));
+    for (const auto& path : g.requests) {
+      body.commands.run(
+          panel_commands::RequestLine{current, vertices(path), review::PRIORITY_GRAPH, false});
+    }
   }
   const auto radii = graph_arrange::radii(g);
   const bool fresh = m.records.empty();
@@ -584,7 +587,7 @@ void graph_body(BodyContext& body) {
       body.outcome.force_view = edited;
     }
     ImGui::Separator();
-    area_menu_rows(body.ui, app, body.view, body.outcome);
+    area_menu_rows(body.ui, app, body.states, body.view, body.outcome);
     ImGui::EndPopup();
   }
 
@@ -610,10 +613,10 @@ void graph_body(BodyContext& body) {
   // The motion steps once a frame and is paced at about 30 frames a second, whatever the display's
   // rate; a frame drawn sooner for something else steps it too.
   if (wants_frame) body.ui.request_repaint_after(std::chrono::milliseconds(33));
-  app.update_state<graph_motion::MotionState>(
+  body.states.update<graph_motion::MotionState>(
       [&](graph_motion::MotionState& s) { s.put(body.id, std::move(m), body.ui.frame_number()); });
   if (body.preview) return;
-  if (pressed) status::run_status_action(app, *pressed);
+  if (pressed) body.commands.run(panel_commands::RunStatusAction{*pressed});
 
   // The lit line goes to the boards as their preview, each move with its place along the line
   // (the level whose colour rings its stone; none past the fifth, as the map paints them).
@@ -623,10 +626,12 @@ void graph_body(BodyContext& body) {
       request.line.push_back(g.nodes[lit[k]].move.step.vertex());
       request.levels.push_back(static_cast<std::uint8_t>(k <= 5 ? k : 0));
     }
-    app.update_state<app::LineRequestsState>(
+    body.states.update<app::LineRequestsState>(
         [&](app::LineRequestsState& s) { s.foresight = std::move(request); });
   }
-  if (clicked) app.add_line_as_variation(current, graph_tree::moves_to(g, *clicked));
+  if (clicked)
+    body.commands.run(
+        panel_commands::AddLineAsVariation{current, graph_tree::moves_to(g, *clicked)});
 }
 
 }  // namespace tavro::dock_view

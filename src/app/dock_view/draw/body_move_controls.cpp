@@ -23,9 +23,9 @@ game::NodeKey main_line_move(const game::Game& g, std::uint32_t n) {
 }  // namespace
 
 void move_controls_body(BodyContext& body) {
-  app::App& app = body.app;
+  const app::App& app = body.app;
   const auto& g = app.game();
-  const auto& found = app::current_findings(app);
+  const auto& found = app::current_findings(app, body.states);
   const auto status = review::findings_status(found.line, found.current, found.nodes);
 
   move_controls::MoveControlsInput in;
@@ -60,9 +60,10 @@ void move_controls_body(BodyContext& body) {
   ImGui::PopID();
   if (body.preview) return;
 
-  if (!(filter == before)) app.apply_findings_filter(filter);
-  if (out.goto_move) app.select_node(main_line_move(g, *out.goto_move));
-  if (out.goto_finding) app.go_to_finding(*out.goto_finding);
+  if (!(filter == before)) body.commands.run(panel_commands::ApplyFindingsFilter{filter});
+  if (out.goto_move)
+    body.commands.run(panel_commands::SelectNode{main_line_move(g, *out.goto_move)});
+  if (out.goto_finding) body.commands.run(panel_commands::GoToFinding{*out.goto_finding});
   for (auto a : out.actions) body.outcome.actions.push_back(a);
 }
 

@@ -128,7 +128,7 @@ std::vector<MoveRow> build_rows(const app::App& app, const std::vector<game::Nod
 }  // namespace
 
 void moves_body(BodyContext& body) {
-  app::App& app = body.app;
+  const app::App& app = body.app;
   const auto& g = app.game();
   auto line = app.session().line();
   // While guessing, the list ends at the board's node: the next move is the answer.
@@ -147,7 +147,7 @@ void moves_body(BodyContext& body) {
       kept.thresholds == app.session().config().classes.thresholds && kept.language == language &&
       kept.zoom == body.ui.zoom() && kept.shape_names == shape_names;
   if (!same) {
-    app.update_state<moves_panel::MovesRowsState>([&](moves_panel::MovesRowsState& s) {
+    body.states.update<moves_panel::MovesRowsState>([&](moves_panel::MovesRowsState& s) {
       s.rows = build_rows(app, line, shape_names);
       auto width = [&](const std::optional<std::string>& t) -> std::optional<float> {
         if (!t) return std::nullopt;
@@ -172,7 +172,7 @@ void moves_body(BodyContext& body) {
     });
   }
   const auto& state = app.state<moves_panel::MovesRowsState>();
-  const auto& found = app::current_findings(app);
+  const auto& found = app::current_findings(app, body.states);
   const std::unordered_set<game::NodeKey> matches(found.nodes.begin(), found.nodes.end());
   const auto palette = board::class_colours(app.settings().analysis.class_colors);
 
@@ -219,7 +219,7 @@ void moves_body(BodyContext& body) {
     const auto& options =
         body.outcome.moves_options ? *body.outcome.moves_options : body.view.moves;
     bool changed = false;
-    app.update_state<app::HoverSlotsState>([&](app::HoverSlotsState& s) {
+    body.states.update<app::HoverSlotsState>([&](app::HoverSlotsState& s) {
       if (s.moves_frame != app.frame()) {
         s.before_move = std::exchange(s.moves_move, std::nullopt);
         s.before_position = std::exchange(s.moves_position, std::nullopt);
@@ -256,7 +256,7 @@ void moves_body(BodyContext& body) {
       }
     }
     if (!stones.empty()) {
-      app.update_state<app::ShapeOutlineState>(
+      body.states.update<app::ShapeOutlineState>(
           [&](app::ShapeOutlineState& s) { s.show(std::move(stones), app.frame()); });
     }
   }
@@ -268,21 +268,22 @@ void moves_body(BodyContext& body) {
     const MoveRow& row = state.rows[out.hover->row];
     if (row.best_move) {
       const app::EngineChoiceRequest request{body.ui.frame_number(), row.node, *row.best_move};
-      app.update_state<app::LineRequestsState>(
+      body.states.update<app::LineRequestsState>(
           [&](app::LineRequestsState& s) { s.engine_choice = request; });
     }
   }
   if (out.play_best) {
     const auto parent = g.parent(out.play_best->first);
     if (parent && !app::quiz_flow::hides_analysis(app) && !app.vs_engine().color) {
-      app.select_node(*parent);
+      body.commands.run(panel_commands::SelectNode{*parent});
       const auto& v = out.play_best->second;
-      app.play_at(v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y}));
+      body.commands.run(panel_commands::PlayAt{
+          v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y})});
     } else {
-      app.select_node(out.play_best->first);
+      body.commands.run(panel_commands::SelectNode{out.play_best->first});
     }
   } else if (out.goto_node && g.is_attached(*out.goto_node)) {
-    app.select_node(*out.goto_node);
+    body.commands.run(panel_commands::SelectNode{*out.goto_node});
   }
 }
 

@@ -572,12 +572,12 @@ void source_section(const Frame& f, const files::SourceRecord& source, game::Nod
 }  // namespace
 
 void properties_body(BodyContext& body) {
-  app::App& app = body.app;
+  const app::App& app = body.app;
   if (!body.preview && app.state<app::PropsPanelState>().node != app.current_node()) {
     // Leaving a node: what its boxes hold is written first, then the editor lets go of it.
-    app::node_props::flush(app);
+    body.commands.run(panel_commands::FlushNodeProps{});
     const auto current = app.current_node();
-    app.update_state<app::PropsPanelState>([&](app::PropsPanelState& s) {
+    body.states.update<app::PropsPanelState>([&](app::PropsPanelState& s) {
       props_editor::discard_edits(s, body.ui);
       s.node = current;
     });
@@ -663,13 +663,13 @@ void properties_body(BodyContext& body) {
   if (body.preview) return;
 
   auto edits = std::move(f.edits);
-  app.update_state<app::PropsPanelState>([&](app::PropsPanelState& s) {
+  body.states.update<app::PropsPanelState>([&](app::PropsPanelState& s) {
     // The buffers and this area's entry as the frame left them; other areas keep theirs.
     s.buffers = std::move(state.buffers);
     s.entries[static_cast<std::uint64_t>(body.id)] = std::move(entry);
     s.focused = state.focused;
   });
-  for (const auto& e : edits) app::node_props::apply(app, node_key, e);
+  for (const auto& e : edits) body.commands.run(panel_commands::ApplyPropEdit{node_key, e});
 }
 
 }  // namespace tavro::dock_view

@@ -20,7 +20,7 @@ std::optional<std::string> root_text(const game::Game& g, std::string_view id) {
 }  // namespace
 
 void summary_body(BodyContext& body) {
-  app::App& app = body.app;
+  const app::App& app = body.app;
   const auto& g = app.game();
   const auto& classes = app.session().config().classes;
   const review::ReportRevision revision{g.change_count(), app.document().analysis_revision,
@@ -28,14 +28,14 @@ void summary_body(BodyContext& body) {
   const auto& kept = app.state<app::ReportCacheState>().cache;
   if (!kept.built || kept.revision != revision || kept.thresholds != classes.thresholds ||
       kept.names != classes.names) {
-    app.update_state<app::ReportCacheState>([&](app::ReportCacheState& s) {
+    body.states.update<app::ReportCacheState>([&](app::ReportCacheState& s) {
       (void)review::refresh_cache(s.cache, review::main_line_of(g), app.session().store().analyses,
                                   classes, revision);
     });
   }
   const auto& cache = app.state<app::ReportCacheState>().cache;
 
-  const auto& found = app::current_findings(app);
+  const auto& found = app::current_findings(app, body.states);
   const auto status = review::findings_status(found.line, found.current, found.nodes);
   auto filter = app.state<app::FindingsFilterState>().filter;
   const auto before = filter;
@@ -64,9 +64,9 @@ void summary_body(BodyContext& body) {
   ImGui::EndChild();
   ImGui::PopID();
   if (body.preview) return;
-  if (!(filter == before)) app.apply_findings_filter(filter);
-  if (outcome.step == 0) app.jump_to_finding(false);
-  if (outcome.step == 1) app.jump_to_finding(true);
+  if (!(filter == before)) body.commands.run(panel_commands::ApplyFindingsFilter{filter});
+  if (outcome.step == 0) body.commands.run(panel_commands::JumpToFinding{false});
+  if (outcome.step == 1) body.commands.run(panel_commands::JumpToFinding{true});
 }
 
 }  // namespace tavro::dock_view

@@ -17,7 +17,7 @@
 namespace tavro::dock_view {
 
 void tools_body(BodyContext& body) {
-  app::App& app = body.app;
+  const app::App& app = body.app;
   tool_shelf::ShelfInput in;
   in.in_hand = app.active_tool().value_or(app::Tool::Play);
   in.interaction = app.interaction();
@@ -48,27 +48,27 @@ void tools_body(BodyContext& body) {
   if (body.preview) return;
 
   if (out.label_edited) {
-    app.update_state<app::LabelToolText>([&](app::LabelToolText& t) {
+    body.states.update<app::LabelToolText>([&](app::LabelToolText& t) {
       t.next = label;
       t.shown = label;
     });
   }
   if (!body.area.window.popout_id) {
-    app.update_state<app::CountToolState>([&](app::CountToolState& s) {
+    body.states.update<app::CountToolState>([&](app::CountToolState& s) {
       if (out.count_button)
         s.button = app::CountToolState::Box{out.count_button->min.x, out.count_button->min.y,
                                             out.count_button->max.x, out.count_button->max.y};
     });
   }
   if (out.transform) {
-    app.update_state<app::BoardInputState>([&](app::BoardInputState& s) {
+    body.states.update<app::BoardInputState>([&](app::BoardInputState& s) {
       s.region_ops.push_back({*out.transform, std::nullopt});
     });
   }
   for (auto a : out.actions) body.outcome.actions.push_back(a);
   if (out.color) {
     // A colour chosen with another tool in hand takes up the drawing tool last held.
-    app.update_state<app::draw_drag::DrawColorState>(
+    body.states.update<app::draw_drag::DrawColorState>(
         [&](app::draw_drag::DrawColorState& s) { s.color = *out.color; });
     if (!app::board_tools::is_drawing_tool(in.in_hand)) {
       const app::Tool drawing = app.state<app::ToolHand>().last_drawing;

@@ -178,32 +178,33 @@ void option_rows(gui::Context& ui, const docking::AreaView& view, AreaOutcome& o
   }
 }
 
-void apply(app::App& app, const TreeAction& a, AreaOutcome& outcome) {
+void apply(const app::App& app, panel_commands::PanelCommands& commands, const TreeAction& a,
+           AreaOutcome& outcome) {
   const auto& g = app.game();
   if (!g.is_attached(a.node)) return;
   switch (a.tag) {
     case TreeAction::Tag::Select:
-      app.select_node(a.node);
+      commands.run(panel_commands::SelectNode{a.node});
       break;
     case TreeAction::Tag::ToggleCollapse:
-      app::toggle_collapse(app, a.node);
+      commands.run(panel_commands::ToggleCollapse{a.node});
       break;
     case TreeAction::Tag::Edit:
       switch (a.edit) {
         case TreeEdit::DeleteBranch:
-          app.apply_structure_edit(game::DeleteNode{a.node});
+          commands.run(panel_commands::EditStructure{game::DeleteNode{a.node}});
           break;
         case TreeEdit::DeleteOtherVariations:
-          app.apply_structure_edit(game::DeleteSiblings{a.node});
+          commands.run(panel_commands::EditStructure{game::DeleteSiblings{a.node}});
           break;
         case TreeEdit::PromoteToMainLine:
-          app.apply_structure_edit(game::PromoteLine{a.node});
+          commands.run(panel_commands::EditStructure{game::PromoteLine{a.node}});
           break;
       }
       break;
     case TreeAction::Tag::Clipboard:
       // The branch commands act on the current node.
-      app.select_node(a.node);
+      commands.run(panel_commands::SelectNode{a.node});
       outcome.actions.push_back(a.clipboard);
       break;
   }
@@ -215,8 +216,8 @@ std::uint32_t as_u32(int v) { return static_cast<std::uint32_t>(v); }
 }  // namespace
 
 void tree_body(BodyContext& body) {
-  app::App& app = body.app;
-  const auto& tree = app::tree_layout(app);
+  const app::App& app = body.app;
+  const auto& tree = app::tree_layout(app, body.states);
   const auto& layout = *tree.layout;
   const auto& g = app.game();
   const float z = body.ui.zoom();
@@ -420,13 +421,13 @@ void tree_body(BodyContext& body) {
     ImGui::Separator();
     option_rows(body.ui, body.view, body.outcome);
     ImGui::Separator();
-    area_menu_rows(body.ui, app, body.view, body.outcome);
+    area_menu_rows(body.ui, app, body.states, body.view, body.outcome);
     ImGui::EndPopup();
   }
   ImGui::EndChild();
   ImGui::PopID();
   if (body.preview || !action) return;
-  apply(app, *action, body.outcome);
+  apply(app, body.commands, *action, body.outcome);
 }
 
 }  // namespace tavro::dock_view

@@ -402,8 +402,11 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
     if (open) {
       const std::string label = docking::area_label(view.editor, lookup);
       ui.access().add(gui::make_node(id, gui::Role::Group, label, {}, r));
-      BodyContext body{ui,    app,    ref, view, id, r, first_of_kind(app, view.editor.kind),
-                       false, outcome};
+      panel_commands::AppCommands commands(app);
+      BodyContext body{ui,       app,    app.interface_states(),
+                       commands, ref,    view,
+                       id,       r,      first_of_kind(app, view.editor.kind),
+                       false,    outcome};
       const std::size_t widgets_before = ui.widgets_now().size();
       const std::size_t nodes_before = ui.access().nodes().size();
       draw_body(body);
@@ -433,7 +436,7 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
         if (view.editor.kind == docking::EditorKind::chart) chart_menu_rows(ui, id, view, outcome);
         if (view.editor.kind == docking::EditorKind::candidates)
           candidates_menu_rows(ui, view, outcome);
-        area_menu_rows(ui, app, view, outcome);
+        area_menu_rows(ui, app, app.interface_states(), view, outcome);
         ImGui::EndPopup();
       }
       carry_out(app, point_choice);
@@ -459,7 +462,11 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
         paint_background(ImGui::GetWindowDrawList(), r, AREA_CORNER_RADIUS * f.zoom, bg,
                          colors.panel_fill, cache);
         AreaOutcome dropped;
-        BodyContext body{ui, app, ref, shown, preview_id, r, false, true, dropped};
+        // A preview only draws: what its body asks of the App is dropped.
+        panel_commands::DroppedCommands no_commands;
+        BodyContext body{
+            ui,   app,    app.interface_states(), no_commands, ref, shown, preview_id, r, false,
+            true, dropped};
         draw_body(body);
       }
       ImGui::End();

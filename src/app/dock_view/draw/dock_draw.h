@@ -28,8 +28,8 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
 // The area's right-click menu: a board's Orientation submenu, the Panel and Area submenus and the
 // help row (area_menu.cpp). Chosen commands go to the outcome's actions, run for this area.
 struct AreaOutcome;
-void area_menu_rows(gui::Context& ui, app::App& app, const docking::AreaView& view,
-                    AreaOutcome& outcome);
+void area_menu_rows(gui::Context& ui, const app::App& app, app::StateSet& states,
+                    const docking::AreaView& view, AreaOutcome& outcome);
 
 // An area's Theme submenu: its own Background, and on a board Board and Stones (previewed on
 // hover) and the Margin slider; and a board's Candidate Text submenu (theme_submenus.cpp).

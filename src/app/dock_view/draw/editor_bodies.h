@@ -4,21 +4,27 @@
 // Every kind's body is a function of its own, in a file of its own, registered by one line in
 // editor_bodies.cpp. A kind without a registered body gets the stub: its panel title, faint, in
 // the middle of the area. A body draws into the current ImGui window (the area's child region)
-// and writes what it asks for into the outcome; it never changes the layout itself.
+// and writes what it asks for into the outcome; it never changes the layout itself. It sees the
+// App read-only: its own interface state it keeps in the state set, and every other change it
+// hands to the command sink (which an editor preview's body drops).
 
 #include <span>
 
 #include "app/app/app.h"
+#include "app/app/state_set.h"
 #include "app/dock_view/area_outcome.h"
 #include "app/gui/context.h"
 #include "app/gui/ids.h"
+#include "app/panel_commands/panel_commands.h"
 #include "docking/popout.h"
 
 namespace tavro::dock_view {
 
 struct BodyContext {
   gui::Context& ui;
-  app::App& app;
+  const app::App& app;
+  app::StateSet& states;                    // the App's state set, for interface state
+  panel_commands::PanelCommands& commands;  // every other change
   docking::AreaRef area;
   const docking::AreaView& view;
   gui::Id id;          // the area's id, or the preview's own

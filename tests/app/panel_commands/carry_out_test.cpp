@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app/comment_editor.h"
+#include "app/app/harness.h"
+#include "app/app/tree_state.h"
+#include "app/panel_commands/panel_commands.h"
+
+namespace tavro::panel_commands {
+namespace {
+
+class CarryOut : public ::testing::Test {
+ protected:
+  app::testing::Harness h;
+  app::App* a = nullptr;
+  void SetUp() override {
+    // The root, B[aa], W[bb], then two variations: B[cc] and B[dd].
+    h.startup.sgf = h.write_file("c.sgf", "(;GM[1]SZ[9];B[aa];W[bb](;B[cc])(;B[dd]))");
+    a = &h.start();
+  }
+  game::NodeKey child(game::NodeKey of, std::size_t n = 0) const {
+    return a->game().node(of).children.at(n);
+  }
+  std::size_t nodes() const {
+    std::size_t n = 0;
+    std::vector<game::NodeKey> todo{a->game().root()};
+    while (!todo.empty()) {
+      const auto k = todo.back();
+      todo.pop_back();
+      ++n;
+      for (auto c : a->game().node(k).children) todo.push_back(c);
+    }
+    return n;
+  }
+};
+
+// Each command, carried out at once, leaves its effect for the next one to see.
+TEST_F(CarryOut, EachCommandTakesEffectAtOnceInTheOrderGiven) {
+  AppCommands commands(*a);
+  const auto first = child(a->game().root());
+  const auto second = child(first);
+
+  commands.run(SelectNode{second});
+  EXPECT_EQ(a->current_node(), second);
+
+  commands.run(PlayAt{game::Point{4, 4}});
+  const auto played = a->current_node();
+  ASSERT_NE(played, second);
+  ASSERT_TRUE(a->game().node_move(played));
+  EXPECT_EQ(a->game().node_move(played)->point, (game::Point{4, 4}));
+  EXPECT_EQ(nodes(), 6U);
+
+  commands.run(EditStructure{game::DeleteNode{played}});
+  EXPECT_EQ(nodes(), 5U);
+  EXPECT_FALSE(a->game().is_attached(played));
+
+  commands.run(ToggleCollapse{second});
+  EXPECT_TRUE(a->state<app::TreeState>().collapsed.contains(second));
+  commands.run(ToggleCollapse{second});
+  EXPECT_FALSE(a->state<app::TreeState>().collapsed.contains(second));
+
+  commands.run(SelectNode{first});
+  commands.run(SyncCommentEditor{});
+  commands.run(CommitNote{"a note"});
+  EXPECT_EQ(a->game().node(first).comment(), "a note");
+}
+
+// What an editor preview is handed: nothing reaches the App, and every command is counted.
+TEST_F(CarryOut, ADroppingSinkChangesNothing) {
+  DroppedCommands dropped;
+  const auto before = a->current_node();
+  const auto changes = a->game().change_count();
+  const std::vector<PanelCommand> sent{
+      SelectNode{child(a->game().root())}, PlayAt{game::Point{4, 4}},
+      EditStructure{game::DeleteNode{child(a->game().root())}}, CommitNote{"lost"}};
+  for (const auto& c : sent) dropped.run(c);
+  EXPECT_EQ(dropped.dropped(), sent.size());
+  EXPECT_EQ(a->current_node(), before);
+  EXPECT_EQ(a->game().change_count(), changes);
+  EXPECT_EQ(nodes(), 5U);
+}
+
+}  // namespace
+}  // namespace tavro::panel_commands
