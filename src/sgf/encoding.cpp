@@ -197,7 +197,9 @@ std::string decode_icu(char const* icu_name, std::string_view bytes, std::size_t
   UConverterToUCallback old_action;
   void const* old_context;
   ucnv_setToUCallBack(conv.get(), count_and_replace, &replaced, &old_action, &old_context, &err);
-  std::vector<UChar> buffer(bytes.size() + 16);
+  // The converter fills a buffer of its own size at a time (a full one comes back as an
+  // overflow and the loop goes on), so a large record costs no second copy of itself in UTF-16.
+  std::vector<UChar> buffer(std::min<std::size_t>(bytes.size() + 16, std::size_t{1} << 16));
   std::string out;
   out.reserve(bytes.size() * 3 / 2);
   char const* src = bytes.data();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <malloc.h>
 #include <time.h>
 
 #include <stdexcept>
@@ -312,8 +313,11 @@ double thread_seconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A record of nothing but bytes that fit no encoding well, under every declaration: ten times
-// the bytes take about ten times as long (never the square), and the text stays whole.
+// A record of nothing but bytes that fit no encoding well, under every declaration: a 10 MB one
+// takes about four times as long as one of 2.5 MB (never the square), and the text stays whole.
+// The allocator's costs are kept out of the comparison: every block comes from the heap, which
+// keeps what it grew, so the large record's fresh mappings (page faults counted in its time
+// alone) don't pass for a slower decoder.
 TEST(Encoding, InvalidBytesDecodeInLinearTimeUnderEveryDeclaration) {
   const char* labels[] = {"UTF-8",        "IBM866",         "ISO-8859-2",   "ISO-8859-5",
                           "ISO-8859-8-I", "KOI8-R",         "macintosh",    "windows-874",
@@ -327,8 +331,11 @@ TEST(Encoding, InvalidBytesDecodeInLinearTimeUnderEveryDeclaration) {
     while (b.size() < size) b += noise;
     return b;
   };
+  mallopt(M_MMAP_THRESHOLD, 512 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1024 << 20);
+  (void)decode_record(bytes_of("UTF-8", 10 << 20));  // the heap grown once
   for (const char* label : labels) {
-    const std::string small = bytes_of(label, 1 << 20), big = bytes_of(label, 10 << 20);
+    const std::string small = bytes_of(label, (10 << 20) / 4), big = bytes_of(label, 10 << 20);
     auto seconds = [](const std::string& b) {
       const double start = thread_seconds();
       auto d = decode_record(b);
@@ -336,9 +343,9 @@ TEST(Encoding, InvalidBytesDecodeInLinearTimeUnderEveryDeclaration) {
       EXPECT_FALSE(d.text.empty());
       return took;
     };
-    const double one = seconds(small), ten = seconds(big);
-    // A linear decoder takes ten times as long; the square would be a hundred.
-    EXPECT_LT(ten, 30 * one + 0.05) << label << ": " << one << " s, then " << ten << " s";
+    const double one = seconds(small), four = seconds(big);
+    // A linear decoder takes four times as long; the square would be sixteen.
+    EXPECT_LT(four, 8 * one + 0.05) << label << ": " << one << " s, then " << four << " s";
   }
 }
 

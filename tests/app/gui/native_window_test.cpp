@@ -119,7 +119,8 @@ TEST(NativeWindow, APositionSetIsThePositionReadBack) {
 
 // A window opened with show_native is drawn within the main window's frames; what it asks for
 // itself (an animation's next step) wakes the loop though the main window asks for nothing. A
-// wake-up from another thread after 1.2 s ends each run.
+// wake-up from another thread ends each run once the frames asked for were drawn, or after 10 s
+// (a loop the further window's requests did not wake has drawn one or two by then).
 TEST(NativeWindow, AFurtherWindowsOwnRequestsForFramesAreDrawn) {
   using namespace std::chrono_literals;
   struct Case {
@@ -143,7 +144,7 @@ TEST(NativeWindow, AFurtherWindowsOwnRequestsForFramesAreDrawn) {
     struct OwnFrames final : gui::Application {
       const Case* c = nullptr;
       std::atomic<bool>* woken = nullptr;
-      int native_frames = 0;
+      std::atomic<int> native_frames = 0;
       bool shown = false;
       void logic(gui::Context&) override {}
       void update(gui::Context& ui) override {
@@ -162,7 +163,9 @@ TEST(NativeWindow, AFurtherWindowsOwnRequestsForFramesAreDrawn) {
     app.c = &c;
     app.woken = &woken;
     std::thread wake([&, waker = host->waker()] {
-      std::this_thread::sleep_for(1200ms);
+      const auto give_up = std::chrono::steady_clock::now() + 10s;
+      while (app.native_frames < c.at_least && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(10ms);
       woken = true;
       waker();
     });
