@@ -143,8 +143,11 @@ function(tavro_test name)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT} ${extra})
     return()
   endif()
+  # Listing the cases starts the program: a sanitizer build loading the GL driver ahead of it on
+  # a busy machine can take longer than the default five seconds.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT} ${extra})
 endfunction()
 

@@ -82,7 +82,7 @@ std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io,
                                                   const std::atomic<bool>* cancel) {
   const auto t0 = Clock::now();
   const auto limit_s = std::chrono::duration_cast<std::chrono::seconds>(limit);
-  // The start's own lines, read once it is ready: a tuning phase can pass before the subscription
+  // The start's own lines, read at the end: a tuning phase can pass before the subscription
   // below is made, and its event with it.
   if (!log) log = EngineLog::create();
   const std::uint64_t log_before = log->latest();
@@ -121,9 +121,6 @@ std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io,
       }
     }
   }
-  for (const auto& line : log->since(log_before).lines) {
-    if (line.stream == LogStream::Stderr && is_tuning_line(line.text)) report.tuned = true;
-  }
   report.ready_ms = ms_since(t0);
 
   if (auto sent = engine->send(QueryVersion{"smoke-v"}); !sent) {
@@ -147,6 +144,12 @@ std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io,
   auto final_answer = await_answer(answers, "smoke-q", deadline, limit_s, true, cancel);
   if (!final_answer) return std::unexpected(final_answer.error());
   report.query_ms = ms_since(t1);
+  // The start's lines are read once the engine has answered: its standard error is a pipe of
+  // its own, read apart from its answers, and the readiness answer can be read before the
+  // tuning line the engine wrote ahead of it.
+  for (const auto& line : log->since(log_before).lines) {
+    if (line.stream == LogStream::Stderr && is_tuning_line(line.text)) report.tuned = true;
+  }
   return report;
 }
 

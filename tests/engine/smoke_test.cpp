@@ -67,8 +67,16 @@ TEST(SmokeTest, CancelEndsTheTestAndWhatTheEngineStarted) {
   spec.program = "/bin/sh";
   spec.args = {"-c", "sleep 300 & echo $! > '" + pid_file.string() + "'; exec sleep 300"};
   std::atomic<bool> cancel{false};
+  // Canceled once the engine has started its own child (a slow start, under the sanitizers say,
+  // takes longer than a fixed pause).
   std::thread canceller([&] {
-    std::this_thread::sleep_for(300ms);
+    const auto by = std::chrono::steady_clock::now() + 5s;
+    auto written = [&] {
+      pid_t pid = 0;
+      std::ifstream(pid_file) >> pid;
+      return pid > 0;
+    };
+    while (!written() && std::chrono::steady_clock::now() < by) std::this_thread::sleep_for(20ms);
     cancel = true;
   });
   const auto t0 = std::chrono::steady_clock::now();

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "sgf/writer.h"
+#include "support/thread_clock.h"
 
 namespace tavro::sgf {
 namespace {
@@ -349,7 +350,9 @@ TEST(Parser, HostileNodesReadInLinearTime) {
     ids += "[1]";
   }
   ids += "AAA[2])";
-  auto start = std::chrono::steady_clock::now();
+  // Processor time, not the clock's: a loaded machine or a sanitizer build only slows it by a
+  // factor, where a quadratic read of these inputs would take minutes.
+  const double start = tavro::bench_timing::thread_cpu_ms();
   auto a = parse(ids);
   ASSERT_TRUE(a.has_value());
   EXPECT_EQ(a->games[0].properties.size(), 17576u);
@@ -370,7 +373,7 @@ TEST(Parser, HostileNodesReadInLinearTime) {
   ASSERT_EQ(d->games[0].properties.size(), 1u);
   EXPECT_EQ(d->games[0].get("C")->size(), 100000u);
   EXPECT_EQ(d->warnings.size(), 1u);  // C takes one value
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_LT(tavro::bench_timing::thread_cpu_ms() - start, 30'000.0);
 }
 
 TEST(Parser, LineOfOffset) {

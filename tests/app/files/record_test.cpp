@@ -168,7 +168,8 @@ TEST_F(Reading, ManyWarningsAreLoggedWithABound) {
 }
 
 // A record of 100,000 warnings of two kinds opens at once: two lines of "more", and the
-// reading takes well under a second of this thread's time.
+// reading takes well under a second of this thread's time (a few under the sanitizers; a
+// quadratic reading would take minutes).
 TEST_F(Reading, HundredThousandWarningsOpenWithoutDelay) {
   std::string text = "(;GM[1]SZ[19]";
   for (int i = 0; i < 50000; ++i) text += ";B[aa]KM[x]C[a][b]";
@@ -181,7 +182,7 @@ TEST_F(Reading, HundredThousandWarningsOpenWithoutDelay) {
   ASSERT_TRUE(r);
   const double seconds = static_cast<double>(end.tv_sec - start.tv_sec) +
                          static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
-  EXPECT_LT(seconds, 2.0);
+  EXPECT_LT(seconds, 10.0);
   std::size_t each = 0, more = 0;
   for (const auto& line : log.lines()) {
     if (line.message.starts_with("record warning at offset")) ++each;
