@@ -112,7 +112,7 @@ Frame frame_of(const App& app) {
   return f;
 }
 
-Frame prepare(App& app) {
+void prepare_step(App& app) {
   const Frame head = frame_head(app);
   const auto& session = app.session();
   const std::uint64_t document = app.document().id;
@@ -150,6 +150,10 @@ Frame prepare(App& app) {
       (void)explore::request_for_coach(app, head.node, *vertices);
     }
   }
+}
+
+Frame prepare(App& app) {
+  prepare_step(app);
   return frame_of(app);
 }
 

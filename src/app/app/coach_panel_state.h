@@ -51,6 +51,9 @@ struct Frame {
 // visibility and, while shown, plans and explores the lines from the current node and counts how
 // far they are read.
 Frame prepare(App& app);
+// The same step without reading the frame back (what a panel's command runs; the panel reads the
+// frame itself with `frame_of`).
+void prepare_step(App& app);
 // The frame as the App stands, changing nothing: what a panel draws from after `prepare` ran (a
 // preview, which runs nothing, draws from the reading of the last plan).
 Frame frame_of(const App& app);

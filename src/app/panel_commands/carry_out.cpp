@@ -58,7 +58,7 @@ void carry_out(app::App& app, const PanelCommand& command) {
         } else if constexpr (std::is_same_v<C, ApplyPropEdit>) {
           (void)app::node_props::apply(app, c.node, c.edit);
         } else if constexpr (std::is_same_v<C, PrepareCoach>) {
-          (void)app::coach::prepare(app);
+          app::coach::prepare_step(app);
         } else if constexpr (std::is_same_v<C, CoachAfterDraw>) {
           app::coach::after_draw(app, c.frame, c.ask_pressed, c.auto_ask);
         } else if constexpr (std::is_same_v<C, BoardClick>) {
