@@ -21,6 +21,7 @@
 #include "app/shell/frame.h"
 #include "app/shell/renderer.h"
 #include "app/shell/scenes.h"
+#include "passed_on.h"
 
 extern char** environ;
 
@@ -140,7 +141,7 @@ ProgramRun::ProgramRun(std::vector<std::string> args, std::map<std::string, std:
                                        {"TAVRO_LOG", "debug"},
                                        {"NO_COLOR", "1"},
                                        {"PATH", "/usr/bin:/bin"}};
-  for (const char* name : {"DISPLAY", "XAUTHORITY", "LIBGL_ALWAYS_SOFTWARE"}) {
+  for (const char* name : passed_on_environment) {
     if (const char* v = std::getenv(name)) e[name] = v;
   }
   for (auto& [k, v] : env) e[k] = v;

@@ -22,6 +22,7 @@
 #include "app/status/status_state.h"
 #include "docking/experience.h"
 #include "docking/labels.h"
+#include "support/build_kind.h"
 #include "support/gui_harness.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -393,7 +394,8 @@ TEST_F(DockDraw, BackgroundPicturesAreUploadedOnceAndDrawnAndAFailureIsToldOnce)
 }
 
 // A 4000x3000 JPEG as every panel's background: it is read and decoded away from the frames, so
-// none of them takes more than 8 ms of the interface thread's time while it loads.
+// none of them takes more than 8 ms of the interface thread's time while it loads (in a sanitizer
+// build, 8 ms more than the longest frame without it).
 TEST(DockDrawPictures, ALargeJpegLoadsWithoutALongFrame) {
   gui_testing::GuiOptions o;
   o.read_text = false;
@@ -412,7 +414,7 @@ TEST(DockDrawPictures, ALargeJpegLoadsWithoutALongFrame) {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
   };
-  double plain = 0;  // the longest frame without the picture, for the figure's context
+  double plain = 0;  // the longest frame without the picture
   for (int i = 0; i < 20; ++i) {
     const double before = cpu_ms();
     g.frame();
@@ -443,7 +445,8 @@ TEST(DockDrawPictures, ALargeJpegLoadsWithoutALongFrame) {
       "4000x3000 JPEG: %d frames while it loaded, the longest %.2f ms, the arrival frame "
       "%.2f ms; without it %.2f ms\n",
       frames, longest, arrival, plain);
-  EXPECT_LE(longest, 8.0) << "the longest frame while the picture loaded";
+  EXPECT_LE(longest, gui_testing::frame_budget_ms(8.0, plain))
+      << "the longest frame while the picture loaded";
 }
 
 // The Area submenu's command rows act on the area whose menu was used; Focus Mode only on a

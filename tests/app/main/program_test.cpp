@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/passed_on.h"
+
 extern char** environ;
 
 namespace {
@@ -140,8 +142,9 @@ class ProgramTest : public ::testing::Test {
            {"TAVRO_LOG", "debug"},
            {"NO_COLOR", "1"},
            {"PATH", "/usr/bin:/bin"}};
-    // The program opens its window on the test's display (CI runs the tests under xvfb-run).
-    for (const char* name : {"DISPLAY", "XAUTHORITY"}) {
+    // The program opens its window on the test's display (CI runs the tests under xvfb-run), and
+    // a sanitizer build's runtime keeps its options.
+    for (const char* name : tavro::gui_testing::passed_on_environment) {
       if (const char* v = std::getenv(name)) env[name] = v;
     }
   }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <optional>
 #include <thread>
 
 #include "app/app/harness.h"
@@ -17,31 +19,42 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Forwards to the frame; on the first frame starts autoplay; closes once the watchdog says so.
+// Forwards to the frame; on the first frame starts autoplay; closes once the game has stepped
+// `steps` moves along the main line (noting when) or once the watchdog says so.
 class Watched final : public gui::Application {
  public:
-  Watched(Frame& frame, app::App& app, std::atomic<bool>& stop)
-      : frame_(frame), app_(app), stop_(stop) {}
+  Watched(Frame& frame, app::App& app, std::atomic<bool>& stop, std::ptrdiff_t steps)
+      : frame_(frame), app_(app), stop_(stop), steps_(steps) {}
   void logic(gui::Context& ui) override { frame_.logic(ui); }
   void update(gui::Context& ui) override {
     if (frames == 0) {
       app_.perform(keymap::Action::GoStart);
       app_.perform(keymap::Action::ToggleAutoplay);
+      started = std::chrono::steady_clock::now();
     }
     ++frames;
     frame_.update(ui);
-    if (stop_ && !closing_) {
+    if (!reached && at() >= steps_) reached = std::chrono::steady_clock::now();
+    if ((stop_ || reached) && !closing_) {
       closing_ = true;
       ui.push_command(gui::command::Close{});
     }
   }
   void on_exit() override { frame_.on_exit(); }
+  // The current node's place on the main line.
+  std::ptrdiff_t at() const {
+    const auto line = app_.game().main_line();
+    return std::find(line.begin(), line.end(), app_.current_node()) - line.begin();
+  }
   int frames = 0;
+  std::chrono::steady_clock::time_point started;
+  std::optional<std::chrono::steady_clock::time_point> reached;
 
  private:
   Frame& frame_;
   app::App& app_;
   std::atomic<bool>& stop_;
+  std::ptrdiff_t steps_;
   bool closing_ = false;
 };
 
@@ -59,24 +72,29 @@ TEST(FrameWindow, AutoplayStepsUnpromptedInARealWindow) {
   auto& a = client->app();
   a.change_settings([](auto& s) { s.ui.autoplay_interval_ms = 100; });
 
+  // Six steps at 100 ms take about 0.6 s; a loop that slept after the first step until something
+  // else woke it would still be there when the watchdog ends the run after 10 s (a slow build
+  // draws fewer frames a second, so the run waits for the steps rather than for a fixed time).
+  constexpr std::ptrdiff_t steps = 6;
   std::atomic<bool> stop{false};
+  std::atomic<bool> ended{false};
   auto wake = host->waker();
-  std::thread watchdog([&stop, wake] {
-    std::this_thread::sleep_for(1500ms);
+  std::thread watchdog([&stop, &ended, wake] {
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!ended && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(10ms);
     stop = true;
     wake();
   });
   Frame frame(*client, std::nullopt);
-  Watched watched(frame, a, stop);
+  Watched watched(frame, a, stop, steps);
   host->run(watched);
+  ended = true;
   watchdog.join();
 
-  const auto line = a.game().main_line();
-  const auto at = std::find(line.begin(), line.end(), a.current_node()) - line.begin();
-  // About fourteen steps in 1.5 s at 100 ms; without the deadline's own repaints the loop sleeps
-  // after the first step until the watchdog wakes it.
-  EXPECT_GE(at, 6) << "frames drawn: " << watched.frames;
-  EXPECT_LT(at, 40);
+  ASSERT_TRUE(watched.reached) << "stepped " << watched.at() << " of " << steps
+                               << " moves in 10 s; frames drawn: " << watched.frames;
+  // Not faster than the interval: the steps are 100 ms apart.
+  EXPECT_GE(*watched.reached - watched.started, 500ms);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "servers/client.h"
 #include "servers/http.h"
 #include "servers/logins.h"
+#include "support/build_kind.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 
@@ -327,12 +328,14 @@ TEST_F(OpenFromServer, BadNamesAndAHundredThousandGamesAreShownSafely) {
     }
   }
   auto& a = start();
+  const double plain = bench_timing::median(bench_timing::time_each(10, [&] { g.frame(); }));
   a.perform(keymap::Action::OpenFromServer);
   ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "+ Add"); }, 5000));
   select(p);
   ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "B+R"); }, 5000)) << g.painter_text();
   const auto times = bench_timing::time_each(10, [&] { g.frame(); });
-  EXPECT_LT(bench_timing::median(times), 20.0);  // under a millisecond on an idle machine
+  // Under a millisecond on an idle machine.
+  EXPECT_LT(bench_timing::median(times), gui_testing::frame_budget_ms(20.0, plain));
   EXPECT_TRUE(window_painted(g, "+300k") || window_painted(g, "nnnn")) << g.painter_text();
 
   const auto document = a.document().id;
