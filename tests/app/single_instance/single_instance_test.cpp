@@ -1,6 +1,7 @@
 #include "app/single_instance/single_instance.h"
 
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -8,9 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <thread>
+
+extern char** environ;
 
 namespace tavro::single_instance {
 namespace {
@@ -177,7 +181,8 @@ TEST_F(HandOff, SecondLaunchIsTakenByTheFirstAndNewInstanceTakesTheSocketOver) {
 }
 
 // A second process launched with file names that are not UTF-8 hands each over to the running
-// one and ends; the running copy's socket is never replaced.
+// one and ends; the running copy's socket is never replaced. The second copy is a program of its
+// own, started afresh as a desktop would start it.
 TEST_F(HandOff, ASecondProcessHandsOddNamesOverAndLeavesTheSocket) {
   ASSERT_TRUE(offer_launch(settings, Launch{Launch::Show{}}, false));
   listen(channel.first);
@@ -186,12 +191,11 @@ TEST_F(HandOff, ASecondProcessHandsOddNamesOverAndLeavesTheSocket) {
   const std::vector<std::string> names{"/games/\xff\xfe.sgf", "/games/\xe6\xa3\x8b\x80.sgf",
                                        "/games/latin-\xe9t\xe9.sgf"};
   for (const auto& name : names) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // 0: handed over; 1: this process would have started a full copy of its own.
-      ::_exit(offer_launch(settings, Launch{Launch::Path{name}}, false) ? 1 : 0);
-    }
+    std::string program = TAVRO_SECOND_COPY, settings_arg = settings.string(), name_arg = name;
+    std::array<char*, 4> argv{program.data(), settings_arg.data(), name_arg.data(), nullptr};
+    pid_t child = -1;
+    // Exit status 0: handed over; 1: that process would have started a full copy of its own.
+    ASSERT_EQ(::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));

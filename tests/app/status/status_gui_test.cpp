@@ -215,16 +215,19 @@ TEST_F(Toasts, TheStripRepaintsOnlyForAMovingWash) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     (void)ui.take_repaint();
+    // The frame is asked for 33 ms after the strip was drawn, some time between these two.
+    const auto frame_began = std::chrono::steady_clock::now();
     ui.begin_headless_frame(window);
     gui::begin_background(ui);
     draw::progress_strip(ui, 0, 1200, c.busy, false, 4, 10, c.fraction, {c.style, c.animations});
     gui::end_background();
     ui.end_headless_frame();
-    const auto delay = repaint_delay(ui);
-    EXPECT_EQ(delay.has_value(), c.repaints);
-    if (delay) {
-      EXPECT_GE(*delay, std::chrono::milliseconds(25));  // 33 ms asked: at most 31 a second
-      EXPECT_LE(*delay, std::chrono::milliseconds(33));
+    const auto frame_ended = std::chrono::steady_clock::now();
+    const auto at = ui.take_repaint();
+    EXPECT_EQ(at.has_value(), c.repaints);
+    if (at) {
+      EXPECT_GE(*at - frame_began, std::chrono::milliseconds(32));  // at most 31 a second
+      EXPECT_LE(*at - frame_ended, std::chrono::milliseconds(33));
     }
   }
 }

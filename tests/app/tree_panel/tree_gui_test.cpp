@@ -11,6 +11,7 @@
 #include "app/tree_panel/geometry.h"
 #include "docking/tree.h"
 #include "game/command.h"
+#include "support/build_kind.h"
 #include "support/gui_harness.h"
 
 namespace tavro {
@@ -24,6 +25,24 @@ using gui_testing::GuiHarness;
 constexpr const char* RECORD =
     "(;SZ[9];B[aa];W[bb](;B[cc];W[dd]C[a ko here];B[ee])(;B[ff]C[ko fight];W[gg]))";
 
+// Opens the record and shows the Tree area maximised.
+void open_in_tree(GuiHarness& g, const std::string& record) {
+  g.harness().startup.sgf = g.harness().write_file("t.sgf", record);
+  g.start();
+  auto& tree = g.app().windows().main_tree();
+  if (!tree.find_editor(Editor::of(EditorKind::tree))) {
+    for (auto key : tree.leaves()) {
+      auto* leaf = tree.leaf(key);
+      if (leaf->editor.kind == EditorKind::board) continue;
+      leaf->editor = Editor::of(EditorKind::tree);
+      break;
+    }
+  }
+  auto key = tree.find_editor(Editor::of(EditorKind::tree));
+  ASSERT_TRUE(key);
+  tree.toggle_maximize(*key);
+}
+
 class TreeArea : public ::testing::Test {
  protected:
   GuiHarness g;
@@ -31,20 +50,8 @@ class TreeArea : public ::testing::Test {
   game::NodeKey ff, gg;
 
   void start(const std::string& record = RECORD) {
-    g.harness().startup.sgf = g.harness().write_file("t.sgf", record);
-    g.start();
-    auto& tree = g.app().windows().main_tree();
-    if (!tree.find_editor(Editor::of(EditorKind::tree))) {
-      for (auto key : tree.leaves()) {
-        auto* leaf = tree.leaf(key);
-        if (leaf->editor.kind == EditorKind::board) continue;
-        leaf->editor = Editor::of(EditorKind::tree);
-        break;
-      }
-    }
-    auto key = tree.find_editor(Editor::of(EditorKind::tree));
-    ASSERT_TRUE(key);
-    tree.toggle_maximize(*key);
+    open_in_tree(g, record);
+    if (HasFatalFailure()) return;
     const auto& game = g.app().game();
     main = game.main_line();
     if (main.size() > 2 && game.node(main[2]).children.size() > 1) {
@@ -212,8 +219,18 @@ TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {
   g.frames(FRAMES);
   const double per_frame = (thread_ms() - before) / FRAMES;
   EXPECT_EQ(tree().builds, builds);
+  // A sanitizer build's budget holds against the frame of an eight-node tree.
+  double plain = 0;
+  if (gui_testing::sanitized_build) {
+    GuiHarness small;
+    open_in_tree(small, RECORD);
+    small.frames(3);
+    const double small_before = thread_ms();
+    small.frames(FRAMES);
+    plain = (thread_ms() - small_before) / FRAMES;
+  }
   // The whole frame (the tree fills the window), with a wide margin for a loaded machine.
-  EXPECT_LT(per_frame, 5.0) << per_frame << " ms a frame";
+  EXPECT_LT(per_frame, gui_testing::frame_budget_ms(5.0, plain)) << per_frame << " ms a frame";
   std::printf("tree frame of %zu nodes: %.2f ms of thread time\n", g.app().game().node_count(),
               per_frame);
 }
