@@ -232,10 +232,15 @@ TEST(AppReanalyze, TheTenthRequestFailingLeavesNineSentAndOneErrorNotice) {
   const auto before = h.queries().size();
   h.engine->refuse_after(9);
   a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
+  // The first frame's share of time usually holds all ten requests (a slow build sends fewer
+  // and the rest in the next frames, with the queued notice first).
+  const bool all_at_once = h.queries().size() - before == 9U;
+  ASSERT_TRUE(h.frames_until([&] { return a.state<app::DialogsState>().reanalyze_queue.empty(); }));
   EXPECT_EQ(h.queries().size() - before, 9U);
   EXPECT_EQ(a.notices().count("files-reanalyze-failed"), 1U);
-  EXPECT_EQ(a.notices().count("files-reanalyze-queued"), 0U);
-  EXPECT_TRUE(a.state<app::DialogsState>().reanalyze_queue.empty());
+  if (all_at_once) {
+    EXPECT_EQ(a.notices().count("files-reanalyze-queued"), 0U);
+  }
   for (int i = 0; i < 3; ++i) h.frame();  // nothing more goes out, nor another notice
   EXPECT_EQ(h.queries().size() - before, 9U);
   EXPECT_EQ(a.notices().count("files-reanalyze-failed"), 1U);
