@@ -394,8 +394,8 @@ TEST_F(DockDraw, BackgroundPicturesAreUploadedOnceAndDrawnAndAFailureIsToldOnce)
 }
 
 // A 4000x3000 JPEG as every panel's background: it is read and decoded away from the frames, so
-// none of them takes more than 8 ms of the interface thread's time while it loads (in a sanitizer
-// build, 8 ms more than the longest frame without it).
+// none of them takes more than 8 ms of the interface thread's time while it loads (a sanitizer
+// build's budget: support/build_kind.h).
 TEST(DockDrawPictures, ALargeJpegLoadsWithoutALongFrame) {
   gui_testing::GuiOptions o;
   o.read_text = false;
