@@ -152,11 +152,6 @@ void prepare_step(App& app) {
   }
 }
 
-Frame prepare(App& app) {
-  prepare_step(app);
-  return frame_of(app);
-}
-
 sc::CoachView view_of(const App& app, const Frame& frame) {
   const auto& s = app.state<CoachPanelState>();
   return s.state.view(frame.id, frame.reading, frame.has_move, frame.visibility);

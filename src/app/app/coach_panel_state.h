@@ -3,7 +3,8 @@
 // the request in flight, the Automatically choice, the plan of lines explored from the current
 // node (cached until the node, the document or its analysis changed) and the answers' mailbox.
 //
-//   auto frame = app::coach::prepare(app);                 // before the panel is drawn
+//   app::coach::prepare_step(app);                          // before the panel is drawn
+//   auto frame = app::coach::frame_of(app);
 //   app::coach::after_draw(app, frame, asked, auto_change); // after it
 #include <cstdint>
 #include <memory>
@@ -49,13 +50,10 @@ struct Frame {
 
 // Takes the answers that arrived, empties everything when another document is open, decides the
 // visibility and, while shown, plans and explores the lines from the current node and counts how
-// far they are read.
-Frame prepare(App& app);
-// The same step without reading the frame back (what a panel's command runs; the panel reads the
-// frame itself with `frame_of`).
+// far they are read. The panel reads the frame afterwards with `frame_of`.
 void prepare_step(App& app);
-// The frame as the App stands, changing nothing: what a panel draws from after `prepare` ran (a
-// preview, which runs nothing, draws from the reading of the last plan).
+// The frame as the App stands, changing nothing: what a panel draws from after `prepare_step` ran
+// (a preview, which runs nothing, draws from the reading of the last plan).
 Frame frame_of(const App& app);
 // The panel's view of the frame (points into the App's state; valid until it changes).
 services::coach::CoachView view_of(const App& app, const Frame& frame);

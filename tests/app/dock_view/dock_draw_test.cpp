@@ -24,6 +24,7 @@
 #include "docking/labels.h"
 #include "support/build_kind.h"
 #include "support/gui_harness.h"
+#include "support/thread_clock.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -409,11 +410,7 @@ TEST(DockDrawPictures, ALargeJpegLoadsWithoutALongFrame) {
     for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>((i * 7) % 251);
     ASSERT_NE(stbi_write_jpg(jpeg.c_str(), W, H, 3, rgb.data(), 80), 0);
   }
-  const auto cpu_ms = [] {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-  };
+  const auto cpu_ms = bench_timing::thread_cpu_ms;
   double plain = 0;  // the longest frame without the picture
   for (int i = 0; i < 20; ++i) {
     const double before = cpu_ms();

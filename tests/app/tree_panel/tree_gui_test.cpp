@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 #include "app/app/find_state.h"
@@ -13,6 +12,7 @@
 #include "game/command.h"
 #include "support/build_kind.h"
 #include "support/gui_harness.h"
+#include "support/thread_clock.h"
 
 namespace tavro {
 namespace {
@@ -197,12 +197,6 @@ TEST_F(TreeArea, ARefusedEditFromTheMenuWarnsAndLeavesTheTree) {
   EXPECT_EQ(g.app().current_node(), main[4]);
 }
 
-double thread_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {
   // 5,000 main-line moves, each but the last with a one-move variation.
   std::string record = "(;SZ[19]";
@@ -214,10 +208,10 @@ TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {
   g.app().select_node(g.app().game().main_line()[2'500]);
   g.frames(3);
   const auto builds = tree().builds;
-  const double before = thread_ms();
+  const double before = bench_timing::thread_cpu_ms();
   constexpr int FRAMES = 20;
   g.frames(FRAMES);
-  const double per_frame = (thread_ms() - before) / FRAMES;
+  const double per_frame = (bench_timing::thread_cpu_ms() - before) / FRAMES;
   EXPECT_EQ(tree().builds, builds);
   // A sanitizer build's budget holds against the frame of an eight-node tree.
   double plain = 0;
@@ -225,9 +219,9 @@ TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {
     GuiHarness small;
     open_in_tree(small, RECORD);
     small.frames(3);
-    const double small_before = thread_ms();
+    const double small_before = bench_timing::thread_cpu_ms();
     small.frames(FRAMES);
-    plain = (thread_ms() - small_before) / FRAMES;
+    plain = (bench_timing::thread_cpu_ms() - small_before) / FRAMES;
   }
   // The whole frame (the tree fills the window), with a wide margin for a loaded machine.
   EXPECT_LT(per_frame, gui_testing::frame_budget_ms(5.0, plain)) << per_frame << " ms a frame";
