@@ -15,7 +15,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/src/app/main/tavro $(ARGS)
+	$(BUILD_DIR)/src/main/tavro $(ARGS)
 
 format-check: deps
 	@scripts/format-check

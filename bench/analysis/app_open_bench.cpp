@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 
 using namespace tavro;
 using app::testing::Harness;

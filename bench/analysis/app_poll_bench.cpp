@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 
 using namespace tavro;
 using app::testing::Harness;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/app/harness.h"
-#include "app/app/settings_sync.h"
+#include "app/core/settings_sync.h"
+#include "app/harness/harness.h"
 
 using namespace tavro;
 using app::testing::Harness;

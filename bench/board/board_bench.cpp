@@ -5,18 +5,18 @@
 
 #include <random>
 
-#include "app/board/candidates.h"
-#include "app/board/markup.h"
-#include "app/board/overlays.h"
-#include "app/board/paint.h"
-#include "app/board/stones.h"
-#include "app/gui/context.h"
-#include "app/gui/painter.h"
-#include "app/gui/textures.h"
 #include "game/command.h"
 #include "review/sample_analysis.h"
 #include "sgf/game_from_record.h"
 #include "sgf/parser.h"
+#include "ui/board/candidates.h"
+#include "ui/board/markup.h"
+#include "ui/board/overlays.h"
+#include "ui/board/paint.h"
+#include "ui/board/stones.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/textures.h"
 
 namespace {
 

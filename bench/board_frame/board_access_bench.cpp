@@ -4,8 +4,8 @@
 //   no_listener: the same board while no reader listens: the grid node alone.
 #include <benchmark/benchmark.h>
 
-#include "app/board_frame/board_access.h"
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
+#include "ui/board_area/board_access.h"
 
 using namespace tavro;
 

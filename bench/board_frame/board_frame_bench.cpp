@@ -13,10 +13,10 @@
 #include <new>
 #include <vector>
 
-#include "app/board_frame/frame.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
+#include "ui/board_frame/frame.h"
 
 using namespace tavro;
 using bench_timing::median;

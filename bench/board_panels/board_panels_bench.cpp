@@ -10,13 +10,13 @@
 #include <functional>
 #include <vector>
 
-#include "app/app/count_score.h"
-#include "app/board_panels/count_window.h"
-#include "app/dock_view/draw/editor_bodies.h"
+#include "app/core/count_score.h"
 #include "app/files/document.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
+#include "ui/board_panels/count_window.h"
+#include "ui/dock/draw/editor_bodies.h"
 
 using namespace tavro;
 using bench_timing::median;

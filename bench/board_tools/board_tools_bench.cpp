@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "app/app/app.h"
-#include "app/app/board_labels.h"
-#include "app/app/board_tools.h"
-#include "app/app/harness.h"
-#include "app/app/region_clip.h"
-#include "app/board/outline.h"
-#include "app/tool_shelf/shelf_rules.h"
+#include "app/core/app.h"
+#include "app/core/board_labels.h"
+#include "app/core/board_tools.h"
+#include "app/core/region_clip.h"
+#include "app/harness/harness.h"
+#include "ui/board/outline.h"
+#include "ui/tool_shelf/shelf_rules.h"
 
 using namespace tavro;
 

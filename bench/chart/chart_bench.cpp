@@ -10,11 +10,11 @@
 
 #include <cmath>
 
-#include "app/chart/paint.h"
-#include "app/gui/context.h"
-#include "app/gui/widgets.h"
-#include "app/i18n/localizer.h"
 #include "chart/fixture.h"
+#include "i18n/localizer.h"
+#include "ui/chart/paint.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/widgets.h"
 
 using namespace tavro;
 

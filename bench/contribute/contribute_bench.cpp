@@ -14,13 +14,13 @@
 #include <mutex>
 #include <thread>
 
-#include "app/contribute/account_file.h"
-#include "app/contribute/lines.h"
-#include "app/contribute/process.h"
-#include "app/contribute/training.h"
-#include "app/runtime/runtime.h"
-#include "app/settings/keyring.h"
+#include "contribute/account_file.h"
+#include "contribute/lines.h"
+#include "contribute/process.h"
+#include "contribute/training.h"
 #include "engine/json_value.h"
+#include "runtime/runtime.h"
+#include "settings/keyring.h"
 
 namespace tavro::contribute {
 namespace {

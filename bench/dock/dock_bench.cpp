@@ -11,9 +11,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/dock_view/draw/dock_draw.h"
 #include "docking/labels.h"
 #include "support/gui_harness.h"
+#include "ui/dock/draw/dock_draw.h"
 
 namespace {
 using namespace tavro;

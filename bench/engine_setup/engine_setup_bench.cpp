@@ -13,7 +13,7 @@
 #include "app/engine_setup/log_view.h"
 #include "app/engine_setup/ranking.h"
 #include "app/engine_setup/window_rules.h"
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace {
 using namespace tavro;

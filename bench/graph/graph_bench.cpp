@@ -10,9 +10,9 @@
 
 #include <map>
 
-#include "app/graph/arrange.h"
-#include "app/graph/graph_tree.h"
-#include "app/graph/motion.h"
+#include "ui/graph/arrange.h"
+#include "ui/graph/graph_tree.h"
+#include "ui/graph/motion.h"
 
 using namespace tavro;
 

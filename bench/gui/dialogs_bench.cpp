@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app/dialogs_state.h"
-#include "app/dialogs/credits.h"
-#include "app/dialogs/new_game.h"
-#include "app/keymap/action.h"
+#include "app/core/dialogs_state.h"
+#include "app/forms/credits.h"
+#include "app/forms/new_game.h"
 #include "base/log.h"
+#include "keymap/action.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"

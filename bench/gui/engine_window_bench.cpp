@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app/app.h"
-#include "app/app/catalogue.h"
-#include "app/app/engine_setup_state.h"
-#include "app/app/welcome_state.h"
-#include "app/app/windows_registry.h"
+#include "app/core/app.h"
+#include "app/core/catalogue.h"
+#include "app/core/engine_setup_state.h"
+#include "app/core/welcome_state.h"
+#include "app/core/windows_registry.h"
 #include "base/log.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"

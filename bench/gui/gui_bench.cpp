@@ -43,18 +43,18 @@
 #include <thread>
 #include <vector>
 
-#include "app/app/board_state.h"
-#include "app/app/settings_sync.h"
-#include "app/board_frame/analysis_state.h"
+#include "app/core/board_state.h"
+#include "app/core/settings_sync.h"
 #include "app/files/browser.h"
-#include "app/keymap/action.h"
-#include "app/keymap/keys.h"
-#include "app/settings/settings_file.h"
-#include "app/shell/app_client.h"
+#include "keymap/action.h"
+#include "keymap/keys.h"
 #include "review/analysis.h"
+#include "settings/settings_file.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/window_run.h"
+#include "ui/board_area/analysis_state.h"
+#include "ui/shell/app_client.h"
 
 using namespace tavro;
 using namespace std::chrono_literals;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app/servers_app.h"
+#include "app/core/servers_app.h"
 #include "base/log.h"
 #include "servers/cache.h"
 #include "support/gui_harness.h"

@@ -21,16 +21,16 @@
 #include <string>
 #include <vector>
 
-#include "app/app/area_state.h"
-#include "app/app/gesture_state.h"
-#include "app/app/window_geometry_state.h"
-#include "app/status/status_state.h"
+#include "app/core/area_state.h"
+#include "app/core/gesture_state.h"
+#include "app/core/window_geometry_state.h"
 #include "base/log.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/headless_popouts.h"
 #include "support/thread_clock.h"
 #include "support/window_run.h"
+#include "ui/status/status_state.h"
 
 using namespace tavro;
 using namespace std::chrono_literals;

@@ -15,17 +15,17 @@
 
 #include <vector>
 
-#include "app/app/windows_registry.h"
-#include "app/i18n/localizer.h"
-#include "app/keymap/editing.h"
-#include "app/panels/color_model.h"
-#include "app/settings_window/backgrounds.h"
-#include "app/settings_window/key_capture.h"
-#include "app/settings_window/theme_preview.h"
+#include "app/core/windows_registry.h"
+#include "app/settings_form/backgrounds.h"
+#include "app/settings_form/key_capture.h"
+#include "app/settings_form/theme_preview.h"
 #include "base/log.h"
+#include "i18n/localizer.h"
+#include "keymap/editing.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
+#include "ui/widgets/color_model.h"
 
 using namespace tavro;
 using bench_timing::median;

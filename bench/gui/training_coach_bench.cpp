@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app/app.h"
-#include "app/app/coach_panel_state.h"
+#include "app/core/app.h"
+#include "app/core/coach_panel_state.h"
 #include "base/log.h"
 #include "docking/tree.h"
 #include "engine/log.h"

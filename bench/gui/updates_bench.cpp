@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/app/app.h"
-#include "app/app/translate_state.h"
-#include "app/i18n/fluent.h"
-#include "app/i18n/overlay.h"
-#include "app/keymap/action.h"
+#include "app/core/app.h"
+#include "app/core/translate_state.h"
 #include "base/log.h"
+#include "i18n/fluent.h"
+#include "i18n/overlay.h"
+#include "keymap/action.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"

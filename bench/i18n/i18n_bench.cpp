@@ -2,8 +2,8 @@
 // bundle at start-up.
 #include <benchmark/benchmark.h>
 
-#include "app/i18n/localizer.h"
-#include "app/i18n/units.h"
+#include "i18n/localizer.h"
+#include "i18n/units.h"
 
 namespace {
 

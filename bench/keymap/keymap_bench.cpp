@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/keymap/editing.h"
-#include "app/keymap/keymap.h"
+#include "keymap/editing.h"
+#include "keymap/keymap.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 
 #include <filesystem>
 
-#include "app/app/app.h"
-#include "app/gui/widgets.h"
-#include "app/menus/bar.h"
-#include "app/menus/command_state_fill.h"
-#include "app/menus/shortcuts_window.h"
+#include "app/core/app.h"
 #include "base/log.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
+#include "ui/menus/bar.h"
+#include "ui/menus/command_state_fill.h"
+#include "ui/menus/shortcuts_window.h"
+#include "ui/toolkit/widgets.h"
 
 using namespace tavro;
 namespace fs = std::filesystem;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/context.h"
-#include "app/gui/painter.h"
-#include "app/panels/dialog_buttons.h"
-#include "app/panels/icons.h"
-#include "app/shell/aux_window.h"
+#include "ui/frame/aux_window.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/painter.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/icons.h"
 
 namespace {
 

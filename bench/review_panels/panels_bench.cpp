@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/dock_view/draw/editor_bodies.h"
-#include "app/review_panels/candidates.h"
-#include "app/review_panels/moves.h"
-#include "app/review_panels/moves_rows_state.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
+#include "ui/dock/draw/editor_bodies.h"
+#include "ui/review_panels/candidates.h"
+#include "ui/review_panels/moves.h"
+#include "ui/review_panels/moves_rows_state.h"
 
 using namespace tavro;
 using bench_timing::median;

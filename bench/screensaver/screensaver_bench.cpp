@@ -5,9 +5,9 @@
 
 #include <random>
 
-#include "app/gui/context.h"
-#include "app/gui/painter.h"
-#include "app/screensaver/view.h"
+#include "ui/screensaver/view.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/painter.h"
 
 namespace {
 

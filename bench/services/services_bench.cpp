@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "app/i18n/fluent.h"
-#include "app/i18n/overlay.h"
-#include "app/services/coach.h"
-#include "app/services/self_update.h"
-#include "app/services/translate.h"
 #include "game/command.h"
 #include "game/game.h"
 #include "game/rules.h"
+#include "i18n/fluent.h"
+#include "i18n/overlay.h"
 #include "review/analysis.h"
+#include "services/coach.h"
+#include "services/self_update.h"
+#include "services/translate.h"
 
 namespace fs = std::filesystem;
 using namespace tavro::services;

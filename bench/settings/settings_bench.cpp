@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace {
 

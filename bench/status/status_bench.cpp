@@ -10,10 +10,10 @@
 
 #include "app/analysis/engine_stats.h"
 #include "app/analysis/engine_stats_text.h"
-#include "app/gui/widgets.h"
-#include "app/i18n/localizer.h"
-#include "app/status/activity.h"
-#include "app/status/draw/status_draw.h"
+#include "i18n/localizer.h"
+#include "ui/status/activity.h"
+#include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/widgets.h"
 
 using namespace tavro;
 

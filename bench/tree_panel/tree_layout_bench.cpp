@@ -5,7 +5,7 @@
 //   TREE-VIEW/short/N   N/2 variations of two moves each from the root
 #include <benchmark/benchmark.h>
 
-#include "app/tree_panel/layout.h"
+#include "app/tree_layout/layout.h"
 
 using namespace tavro;
 

@@ -1,4 +1,4 @@
-#include "base/desktop_dialogs.h"
+#include "platform/dialogs/desktop_dialogs.h"
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "base/desktop_dialogs.h"
+#include "platform/dialogs/desktop_dialogs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tavro::dialogs;

@@ -1,13 +1,13 @@
 // The on-screen words for a refused layout.
-#include "app/i18n/describe_layout.h"
+#include "describe/describe_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "app/i18n/localizer.h"
 #include "docking/layout_json.h"
 #include "docking/layouts.h"
+#include "i18n/localizer.h"
 
 namespace tavro::docking {
 namespace {

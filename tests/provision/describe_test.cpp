@@ -1,13 +1,13 @@
 // The on-screen words for failed installs, catalogues and downloads.
-#include "app/i18n/describe.h"
+#include "i18n/describe.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "app/i18n/describe_provision.h"
-#include "app/i18n/localizer.h"
 #include "base/log.h"
+#include "describe/describe_provision.h"
+#include "i18n/localizer.h"
 
 namespace tavro::provision {
 namespace {

@@ -2,10 +2,10 @@
 // ship, and a settings file cannot put another key in their place.
 #include <gtest/gtest.h>
 
-#include "app/settings/settings.h"
-#include "app/settings/settings_file.h"
 #include "provision/fetch.h"
 #include "provision/signature.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
 
 namespace tavro::provision {
 namespace {

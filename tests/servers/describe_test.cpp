@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/i18n/describe_servers.h"
-#include "app/i18n/localizer.h"
+#include "describe/describe_servers.h"
+#include "i18n/localizer.h"
 
 namespace tavro::i18n {
 namespace {

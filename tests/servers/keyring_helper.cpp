@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/settings/keyring.h"
 #include "servers/logins.h"
+#include "settings/keyring.h"
 
 int main(int argc, char** argv) {
   using namespace tavro::servers;

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/app/app.h"
-#include "app/app/harness.h"
+#include "app/core/app.h"
+#include "app/harness/harness.h"
 #include "base/log.h"
 #include "gui_harness.h"
 #include "review/analysis.h"

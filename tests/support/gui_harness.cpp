@@ -12,12 +12,12 @@
 #include <unordered_map>
 #include <variant>
 
-#include "app/gui/font_atlas.h"
-#include "app/runtime/blocking_jobs.h"
-#include "app/shell/app_client.h"
-#include "app/shell/frame.h"
 #include "base/log_ring.h"
 #include "gui_keys.h"
+#include "runtime/blocking_jobs.h"
+#include "ui/frame/frame.h"
+#include "ui/shell/app_client.h"
+#include "ui/toolkit/font_atlas.h"
 
 namespace tavro::gui_testing {
 namespace {

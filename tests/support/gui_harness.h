@@ -35,10 +35,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app/harness.h"
-#include "app/gui/access.h"
-#include "app/gui/context.h"
-#include "app/gui/input.h"
+#include "app/harness/harness.h"
+#include "ui/toolkit/access.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/input.h"
 
 namespace tavro::shell {
 class AppFrameClient;

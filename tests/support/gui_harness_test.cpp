@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "analysed_game.h"
-#include "app/i18n/localizer.h"
-#include "app/shell/app_client.h"
-#include "app/shell/scenes.h"
 #include "base/log.h"
 #include "gui_keys.h"
+#include "i18n/localizer.h"
 #include "review/sgf/tavro.h"
+#include "ui/frame/scenes.h"
+#include "ui/shell/app_client.h"
 
 namespace tavro::gui_testing {
 namespace {

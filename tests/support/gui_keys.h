@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/gui/input.h"
-#include "app/keymap/keys.h"
+#include "keymap/keys.h"
+#include "ui/toolkit/input.h"
 
 namespace tavro::gui_testing {
 

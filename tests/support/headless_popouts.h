@@ -19,9 +19,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/gui/context.h"
 #include "support/gui_harness.h"
 #include "support/gui_keys.h"
+#include "ui/toolkit/context.h"
 
 namespace tavro::gui_testing {
 

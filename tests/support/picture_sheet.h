@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/gui/context.h"
-#include "app/gui/geometry.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/geometry.h"
 
 namespace tavro::picture_sheet {
 

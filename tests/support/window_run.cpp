@@ -16,12 +16,12 @@
 #include <thread>
 #include <variant>
 
-#include "app/gui/host.h"
-#include "app/shell/app_client.h"
-#include "app/shell/frame.h"
-#include "app/shell/renderer.h"
-#include "app/shell/scenes.h"
 #include "passed_on.h"
+#include "ui/frame/frame.h"
+#include "ui/frame/renderer.h"
+#include "ui/frame/scenes.h"
+#include "ui/shell/app_client.h"
+#include "ui/toolkit/host.h"
 
 extern char** environ;
 

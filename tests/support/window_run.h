@@ -33,9 +33,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app/harness.h"
-#include "app/gui/context.h"
-#include "app/gui/geometry.h"
+#include "app/harness/harness.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/geometry.h"
 
 namespace tavro::gui {
 class Host;

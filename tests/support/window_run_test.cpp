@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/shell/app_client.h"
+#include "ui/shell/app_client.h"
 
 namespace tavro::gui_testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <variant>
 
-#include "app/i18n/fluent.h"
-#include "app/i18n/overlay.h"
+#include "i18n/fluent.h"
+#include "i18n/overlay.h"
 
 namespace tavro::ftl_stamp {
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/i18n/fluent.h"
-#include "app/i18n/overlay.h"
+#include "i18n/fluent.h"
+#include "i18n/overlay.h"
 
 namespace tavro::ftl_stamp {
 namespace {

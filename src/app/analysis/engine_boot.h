@@ -9,8 +9,8 @@
 #include <string>
 #include <variant>
 
-#include "app/runtime/ui_event.h"
 #include "engine/process.h"
+#include "runtime/ui_event.h"
 
 namespace tavro::analysis {
 

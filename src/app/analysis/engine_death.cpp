@@ -1,6 +1,6 @@
 #include "app/analysis/engine_death.h"
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::analysis {
 

@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "app/analysis/saturate.h"
-#include "app/i18n/localizer.h"
 #include "base/file_read.h"
 #include "base/utf8.h"
+#include "i18n/localizer.h"
 
 namespace tavro::analysis::engine_stats {
 

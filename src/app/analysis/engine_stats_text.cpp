@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "app/i18n/localizer.h"
-#include "app/i18n/units.h"
+#include "i18n/localizer.h"
+#include "i18n/units.h"
 
 namespace tavro::analysis::engine_stats {
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/crash_report/client.h"
-#include "app/crash_report/hook.h"
 #include "base/log.h"
 #include "base/system_report.h"
+#include "platform/crash_report/client.h"
+#include "platform/crash_report/hook.h"
 
 namespace tavro::analysis {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/crash_report/event.h"
+#include "platform/crash_report/event.h"
 #include "provision/gpus.h"
 
 namespace tavro::analysis {

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/i18n/coordinates.h"
-#include "app/i18n/localizer.h"
-#include "app/i18n/units.h"
+#include "i18n/coordinates.h"
+#include "i18n/localizer.h"
+#include "i18n/units.h"
 
 namespace tavro::analysis::quiz_text {
 namespace {

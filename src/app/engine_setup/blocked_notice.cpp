@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "app/i18n/localizer.h"
-#include "app/i18n/render.h"
+#include "i18n/localizer.h"
+#include "i18n/render.h"
 
 namespace tavro::engine_setup {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/engine_setup/ranking.h"
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::engine_setup::figure {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "app/engine_setup/window_rules.h"
-#include "app/i18n/localizer.h"
-#include "app/i18n/render.h"
-#include "app/i18n/units.h"
 #include "base/overloaded.h"
+#include "i18n/localizer.h"
+#include "i18n/render.h"
+#include "i18n/units.h"
 #include "provision/gpu.h"
 
 namespace tavro::engine_setup {

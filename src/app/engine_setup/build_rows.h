@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "app/engine_setup/ranking.h"
-#include "app/settings/settings.h"
 #include "provision/catalogue.h"
 #include "provision/records.h"
+#include "settings/settings.h"
 
 namespace tavro::engine_setup {
 

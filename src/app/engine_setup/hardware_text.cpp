@@ -3,10 +3,10 @@
 #include <array>
 #include <variant>
 
-#include "app/i18n/localizer.h"
-#include "app/i18n/render.h"
-#include "app/i18n/units.h"
 #include "base/overloaded.h"
+#include "i18n/localizer.h"
+#include "i18n/render.h"
+#include "i18n/units.h"
 #include "provision/gpu.h"
 
 namespace tavro::engine_setup {

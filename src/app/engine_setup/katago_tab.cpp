@@ -5,9 +5,9 @@
 #include <cmath>
 #include <variant>
 
-#include "app/i18n/localizer.h"
-#include "app/i18n/render.h"
 #include "base/overloaded.h"
+#include "i18n/localizer.h"
+#include "i18n/render.h"
 
 namespace tavro::engine_setup {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/settings/settings.h"
 #include "provision/katago_keys.h"
 #include "provision/katago_options.h"
+#include "settings/settings.h"
 
 namespace tavro::engine_setup {
 

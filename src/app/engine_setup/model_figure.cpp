@@ -3,8 +3,8 @@
 #include <array>
 
 #include "app/engine_setup/katago_tab.h"
-#include "app/i18n/units.h"
 #include "engine/model_info.h"
+#include "i18n/units.h"
 
 namespace tavro::engine_setup::figure {
 

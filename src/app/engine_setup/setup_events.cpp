@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/runtime/asio.h"
+#include "runtime/asio.h"
 
 namespace tavro::engine_setup {
 

@@ -6,8 +6,8 @@
 //   - ui_event::SmokeTestResult{setup::SetupOutcome}  once, at the end
 //
 //   engine_setup::start_setup_job(runtime, sender, std::move(job));   // returns at once
-#include "app/runtime/runtime.h"
 #include "provision/setup_job.h"
+#include "runtime/runtime.h"
 
 namespace tavro::engine_setup {
 

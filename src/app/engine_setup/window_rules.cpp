@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/i18n/localizer.h"
 #include "engine/model_info.h"
+#include "i18n/localizer.h"
 
 namespace tavro::engine_setup {
 

@@ -16,9 +16,9 @@
 #include <variant>
 #include <vector>
 
-#include "app/settings/settings.h"
 #include "provision/catalogue.h"
 #include "provision/records.h"
+#include "settings/settings.h"
 
 namespace tavro::engine_setup {
 

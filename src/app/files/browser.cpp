@@ -8,10 +8,10 @@
 
 #include "app/files/document.h"
 #include "app/files/text.h"
-#include "app/i18n/localizer.h"
-#include "app/i18n/render.h"
-#include "app/i18n/units.h"
 #include "base/overloaded.h"
+#include "i18n/localizer.h"
+#include "i18n/render.h"
+#include "i18n/units.h"
 
 namespace tavro::files {
 

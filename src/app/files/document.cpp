@@ -4,8 +4,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "app/i18n/localizer.h"
 #include "base/overloaded.h"
+#include "i18n/localizer.h"
 
 namespace tavro::files {
 

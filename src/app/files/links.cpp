@@ -1,8 +1,8 @@
 #include "app/files/links.h"
 
 #include "app/files/text.h"
-#include "app/i18n/describe_servers.h"
-#include "app/i18n/localizer.h"
+#include "describe/describe_servers.h"
+#include "i18n/localizer.h"
 
 namespace tavro::files::links {
 

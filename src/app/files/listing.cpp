@@ -12,11 +12,11 @@
 
 #include "app/files/document.h"
 #include "app/files/text.h"
-#include "app/i18n/describe.h"
-#include "app/i18n/describe_errors.h"
-#include "app/i18n/localizer.h"
 #include "base/overloaded.h"
+#include "describe/describe_errors.h"
 #include "engine/model_info.h"
+#include "i18n/describe.h"
+#include "i18n/localizer.h"
 
 namespace tavro::files {
 

@@ -25,8 +25,8 @@
 
 #include "app/files/dates.h"
 #include "app/files/error.h"
-#include "app/settings/settings.h"
 #include "engine/model_info.h"
+#include "settings/settings.h"
 #include "sgf/final_position.h"
 
 namespace tavro::files {

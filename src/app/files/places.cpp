@@ -9,7 +9,7 @@
 
 #include "app/files/document.h"
 #include "app/files/text.h"
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 #include "servers/link.h"
 #include "sgf/import/front.h"
 #include "sgf/parser.h"

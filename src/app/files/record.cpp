@@ -10,14 +10,14 @@
 #include <cstring>
 #include <system_error>
 
-#include "app/i18n/describe.h"
-#include "app/i18n/describe_errors.h"
-#include "app/i18n/localizer.h"
-#include "app/i18n/render.h"
 #include "base/file_read.h"
 #include "base/log.h"
 #include "base/overloaded.h"
+#include "describe/describe_errors.h"
 #include "game/point.h"
+#include "i18n/describe.h"
+#include "i18n/localizer.h"
+#include "i18n/render.h"
 #include "review/sgf/tavro.h"
 #include "sgf/encoding.h"
 #include "sgf/game_from_record.h"

@@ -14,8 +14,8 @@
 #include <set>
 
 #include "app/files/record.h"
-#include "app/i18n/localizer.h"
 #include "base/atomic_write.h"
+#include "i18n/localizer.h"
 
 namespace tavro::files {
 

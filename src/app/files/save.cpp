@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
-#include "app/i18n/describe.h"
-#include "app/i18n/localizer.h"
 #include "base/atomic_write.h"
 #include "base/overloaded.h"
+#include "i18n/describe.h"
+#include "i18n/localizer.h"
 #include "review/sgf/tavro.h"
 #include "sgf/game_from_record.h"
 #include "sgf/writer.h"

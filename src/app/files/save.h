@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "app/files/document.h"
-#include "app/runtime/task_failure.h"
 #include "base/atomic_write.h"
 #include "game/game.h"
 #include "review/analysis.h"
 #include "review/sgf/payload.h"
+#include "runtime/task_failure.h"
 
 namespace tavro::files {
 

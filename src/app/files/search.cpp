@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/files/text.h"
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 #include "review/sgf/tavro.h"
 
 namespace tavro::files {

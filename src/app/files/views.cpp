@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "app/files/browser.h"
-#include "app/i18n/localizer.h"
-#include "app/i18n/units.h"
 #include "base/overloaded.h"
+#include "i18n/localizer.h"
+#include "i18n/units.h"
 
 namespace tavro::files {
 

@@ -1,8 +1,8 @@
 #include "app/install_flow/install_flow.h"
 
-#include "app/i18n/describe_provision.h"
-#include "app/i18n/localizer.h"
 #include "base/overloaded.h"
+#include "describe/describe_provision.h"
+#include "i18n/localizer.h"
 
 namespace tavro::install_flow {
 

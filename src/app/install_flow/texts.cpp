@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "app/engine_setup/window_rules.h"
-#include "app/i18n/localizer.h"
-#include "app/i18n/units.h"
+#include "i18n/localizer.h"
+#include "i18n/units.h"
 
 namespace tavro::install_flow {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <limits>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::analysis::engine_stats {
 namespace {

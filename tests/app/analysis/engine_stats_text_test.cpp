@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::analysis::engine_stats {
 namespace {

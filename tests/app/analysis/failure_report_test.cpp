@@ -5,8 +5,8 @@
 #include <memory>
 #include <mutex>
 
-#include "app/crash_report/client.h"
-#include "app/crash_report/hook.h"
+#include "platform/crash_report/client.h"
+#include "platform/crash_report/hook.h"
 
 namespace tavro::analysis {
 namespace {

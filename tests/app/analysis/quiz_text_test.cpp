@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::analysis::quiz_text {
 namespace {

@@ -1,5 +1,5 @@
 // The label after a label, and the first one not yet on the board.
-#include "app/app/board_labels.h"
+#include "app/core/board_labels.h"
 
 #include <gtest/gtest.h>
 

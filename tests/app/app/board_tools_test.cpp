@@ -1,6 +1,6 @@
 // The board tools' rules that need no App: which drawing a click removes, what a Count click does
 // to the dead stones, and what each tool puts down.
-#include "app/app/board_tools.h"
+#include "app/core/board_tools.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Catalogue slots and download sizes of the chosen setup.
-#include "app/app/catalogue.h"
+#include "app/core/catalogue.h"
 
 #include <gtest/gtest.h>
 

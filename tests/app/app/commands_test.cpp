@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 #include "test_util.h"
 
 using namespace tavro;

@@ -1,5 +1,5 @@
 // The user's note inside a stored comment, and what is written back when it is edited.
-#include "app/app/comment_text.h"
+#include "app/core/comment_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <future>
 #include <thread>
 
-#include "app/app/app.h"
-#include "app/app/catalogue.h"
-#include "app/app/harness.h"
+#include "app/core/app.h"
+#include "app/core/catalogue.h"
+#include "app/harness/harness.h"
 
 namespace fs = std::filesystem;
 using namespace tavro;

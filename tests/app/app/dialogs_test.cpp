@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/app/dialogs_state.h"
-#include "app/app/harness.h"
+#include "app/core/dialogs_state.h"
+#include "app/harness/harness.h"
 #include "test_util.h"
 
 using namespace tavro;

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <random>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 #include "servers/client.h"
 #include "servers/http.h"
 

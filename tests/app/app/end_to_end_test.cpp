@@ -2,7 +2,7 @@
 // again on the saved file.
 #include <gtest/gtest.h>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 #include "test_util.h"
 
 using namespace tavro;

@@ -1,12 +1,12 @@
 // The game against the engine: when the engine's colour is to move, the position is read to the
 // play budget and the engine's best move is played; a position it answered is not answered again.
-#include "app/app/engine_move.h"
+#include "app/core/engine_move.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 
 namespace tavro::app {
 namespace {

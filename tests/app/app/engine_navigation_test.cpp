@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 #include "test_util.h"
 
 using namespace tavro;

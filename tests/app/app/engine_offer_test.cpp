@@ -1,17 +1,17 @@
 // The engine and model update offer an update check makes: what is installed against what the
 // catalogues name, a change of backend only for a GPU worth it, the ignored builds and the model
 // offered once, and how the App keeps the offer.
-#include "app/app/engine_offer.h"
+#include "app/core/engine_offer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "app/app/engine_offer_state.h"
-#include "app/app/harness.h"
-#include "app/app/install_flow_state.h"
-#include "app/app/update_banner.h"
+#include "app/core/engine_offer_state.h"
+#include "app/core/install_flow_state.h"
+#include "app/core/update_banner.h"
+#include "app/harness/harness.h"
 #include "engine/network.h"
 
 using namespace tavro;

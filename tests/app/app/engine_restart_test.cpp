@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 #include "test_util.h"
 
 using namespace tavro;

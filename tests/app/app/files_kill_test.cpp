@@ -13,9 +13,9 @@
 #include <random>
 #include <sstream>
 
-#include "app/app/harness.h"
 #include "app/files/record.h"
 #include "app/files/save.h"
+#include "app/harness/harness.h"
 #include "test_util.h"
 
 using namespace tavro;

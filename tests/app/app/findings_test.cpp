@@ -1,11 +1,11 @@
 // The findings filter in force: the jump a change makes and the way back, and the findings walk
 // under the filter.
-#include "app/app/findings.h"
+#include "app/core/findings.h"
 
 #include <gtest/gtest.h>
 
-#include "app/app/findings_filter_state.h"
-#include "app/app/harness.h"
+#include "app/core/findings_filter_state.h"
+#include "app/harness/harness.h"
 #include "test_util.h"
 
 using namespace tavro;

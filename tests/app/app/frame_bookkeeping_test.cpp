@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app/find_state.h"
-#include "app/app/frame_input.h"
-#include "app/app/harness.h"
 #include "app/app/test_util.h"
-#include "app/contribute/training.h"
-#include "app/i18n/localizer.h"
+#include "app/core/find_state.h"
+#include "app/core/frame_input.h"
+#include "app/harness/harness.h"
+#include "contribute/training.h"
+#include "i18n/localizer.h"
 
 namespace tavro::app {
 namespace {

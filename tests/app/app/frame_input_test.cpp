@@ -2,7 +2,7 @@
 // rules, a key taken behind a menu, the engine gate, Undo and Redo ahead of the editors, the
 // region keys, pasted text as link, record or branch (with the paste request's expiry and the
 // branch errors), Label text, the histories kept linear, and input that is large or many.
-#include "app/app/frame_input.h"
+#include "app/core/frame_input.h"
 
 #include <gtest/gtest.h>
 #include <time.h>
@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/app/harness.h"
-#include "app/app/input_handler.h"
-#include "app/app/input_state.h"
-#include "app/app/paste_branches.h"
+#include "app/core/input_handler.h"
+#include "app/core/input_state.h"
+#include "app/core/paste_branches.h"
+#include "app/harness/harness.h"
 
 using namespace tavro;
 using app::testing::Harness;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app/board_labels.h"
+#include "app/core/board_labels.h"
 
 using namespace tavro;
 

@@ -12,8 +12,8 @@
 #include <mutex>
 #include <thread>
 
-#include "app/app/harness.h"
-#include "app/i18n/localizer.h"
+#include "app/harness/harness.h"
+#include "i18n/localizer.h"
 #include "servers/client.h"
 #include "servers/http.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <regex>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 #include "engine/scheduler.h"
 #include "test_util.h"
 

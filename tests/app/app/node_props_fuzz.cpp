@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app/node_props.h"
+#include "app/core/node_props.h"
 #include "game/game.h"
 #include "game/history.h"
 

@@ -1,5 +1,5 @@
 // The SGF Properties panel's rows, value texts, key list and edits, without the toolkit.
-#include "app/app/node_props.h"
+#include "app/core/node_props.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The stone operations of the drawn regions: the turns and flips, the colour swap, copy and
 // paste without the App; then through the App, one undo step each, the notices, the stone
 // clipboard and the Move tool's clamp.
-#include "app/app/region_clip.h"
+#include "app/core/region_clip.h"
 
 #include <gtest/gtest.h>
 
-#include "app/app/harness.h"
-#include "app/app/input_state.h"
-#include "app/app/region_edits.h"
+#include "app/core/input_state.h"
+#include "app/core/region_edits.h"
+#include "app/harness/harness.h"
 
 namespace tavro::app {
 namespace {

@@ -1,14 +1,14 @@
 // The engine request retry after failed queries of the viewed line, and the set-up job's reports
 // as the App keeps them for the status indicator.
-#include "app/app/request_retry.h"
+#include "app/core/request_retry.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "app/app/harness.h"
-#include "app/app/install_report.h"
-#include "app/runtime/ui_event.h"
+#include "app/core/install_report.h"
+#include "app/harness/harness.h"
+#include "runtime/ui_event.h"
 
 using namespace tavro;
 using app::RequestRetry;

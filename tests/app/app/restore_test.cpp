@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/app/harness.h"
-#include "app/app/servers_app.h"
+#include "app/core/servers_app.h"
+#include "app/harness/harness.h"
 #include "servers/cache.h"
 #include "test_util.h"
 

@@ -1,7 +1,7 @@
 // Node selection, moving through the tree and the edits of the board context.
 #include <gtest/gtest.h>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 #include "test_util.h"
 
 using namespace tavro;

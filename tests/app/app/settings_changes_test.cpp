@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "app/app/harness.h"
-#include "app/settings/settings_file.h"
+#include "app/harness/harness.h"
+#include "settings/settings_file.h"
 #include "test_util.h"
 
 using namespace tavro;

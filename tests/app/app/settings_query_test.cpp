@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 #include "test_util.h"
 
 using namespace tavro;

@@ -2,7 +2,7 @@
 // edit (the injected clock decides), a change of the ui section only is saved without re-applying
 // anything, a withheld file is never written, and the exit waits for a running save before it
 // writes the newest record itself.
-#include "app/app/settings_sync.h"
+#include "app/core/settings_sync.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,11 @@
 #include <string>
 #include <thread>
 
-#include "app/app/harness.h"
-#include "app/crash_report/hook.h"
-#include "app/i18n/coordinates.h"
-#include "app/i18n/localizer.h"
-#include "app/settings/settings_file.h"
+#include "app/harness/harness.h"
+#include "i18n/coordinates.h"
+#include "i18n/localizer.h"
+#include "platform/crash_report/hook.h"
+#include "settings/settings_file.h"
 #include "test_util.h"
 
 using namespace tavro;

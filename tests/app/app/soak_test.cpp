@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "app/app/harness.h"
 #include "app/files/save.h"
+#include "app/harness/harness.h"
 #include "test_util.h"
 
 using namespace tavro;

@@ -1,10 +1,10 @@
 // The update offer staged for the documented scenes: its fixed values, the computer's system and
 // processor, download addresses where nothing answers, and how the App shows it.
-#include "app/app/staged_offer.h"
+#include "app/core/staged_offer.h"
 
 #include <gtest/gtest.h>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 #include "test_util.h"
 
 using namespace tavro;

@@ -1,6 +1,6 @@
 // The start-up decisions of the App: update delay, engine program search, recent files, budgets,
 // zoom steps and the data folder's lock.
-#include "app/app/startup_logic.h"
+#include "app/core/startup_logic.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <fstream>
 #include <limits>
 
-#include "app/app/commands.h"
+#include "app/core/commands.h"
 
 namespace fs = std::filesystem;
 using namespace tavro::app;

@@ -1,4 +1,4 @@
-#include "app/app/state_set.h"
+#include "app/core/state_set.h"
 
 #include <gtest/gtest.h>
 

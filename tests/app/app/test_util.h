@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 
 namespace tavro::app::testing {
 

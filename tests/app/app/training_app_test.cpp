@@ -5,9 +5,9 @@
 #include <atomic>
 #include <memory>
 
-#include "app/app/harness.h"
-#include "app/contribute/account_file.h"
-#include "app/contribute/training.h"
+#include "app/harness/harness.h"
+#include "contribute/account_file.h"
+#include "contribute/training.h"
 
 using namespace tavro;
 using app::testing::Harness;

@@ -8,20 +8,20 @@
 
 #include <filesystem>
 
-#include "app/board/candidates.h"
-#include "app/board/markup.h"
-#include "app/board/overlays.h"
-#include "app/board/paint.h"
-#include "app/board/stones.h"
-#include "app/fonts/fonts.h"
-#include "app/gui/host.h"
-#include "app/gui/painter.h"
-#include "app/gui/theme.h"
-#include "app/gui/widgets.h"
-#include "app/i18n/localizer.h"
-#include "app/shell/scenes.h"
 #include "board_test_support.h"
+#include "i18n/localizer.h"
 #include "review/sample_analysis.h"
+#include "ui/board/candidates.h"
+#include "ui/board/markup.h"
+#include "ui/board/overlays.h"
+#include "ui/board/paint.h"
+#include "ui/board/stones.h"
+#include "ui/fonts/fonts.h"
+#include "ui/frame/scenes.h"
+#include "ui/toolkit/host.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
 
 namespace {
 

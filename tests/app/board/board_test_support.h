@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/board/paint.h"
-#include "app/gui/context.h"
-#include "app/gui/painter.h"
 #include "app/panels/op_text.h"
 #include "game/game.h"
 #include "sgf/game_from_record.h"
 #include "sgf/parser.h"
+#include "ui/board/paint.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/painter.h"
 
 namespace tavro::board_test {
 

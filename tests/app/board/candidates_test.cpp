@@ -1,13 +1,13 @@
 // The candidate markers, loss dots and analysis overlays as the painter records them: one table per
 // painter, each row a case of the rules that a wrong constant or a swapped branch would break.
-#include "app/board/candidates.h"
+#include "ui/board/candidates.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/board/overlays.h"
 #include "board_test_support.h"
+#include "ui/board/overlays.h"
 
 namespace tavro::board_paint {
 namespace {

@@ -1,5 +1,5 @@
 // Markup, variation letters, drawings and the pass notice.
-#include "app/board/markup.h"
+#include "ui/board/markup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The outline round a set of points: a point, a pair side by side, a diagonal pair, a ring with
 // its hole, duplicates, and the rounded path's five points per corner.
-#include "app/board/outline.h"
+#include "ui/board/outline.h"
 
 #include <gtest/gtest.h>
 

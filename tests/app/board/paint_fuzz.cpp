@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/board/layers.h"
-#include "app/board/markup.h"
-#include "app/board/paint.h"
-#include "app/gui/painter.h"
 #include "app/panels/op_text.h"
+#include "ui/board/layers.h"
+#include "ui/board/markup.h"
+#include "ui/board/paint.h"
+#include "ui/toolkit/painter.h"
 
 using namespace tavro;
 

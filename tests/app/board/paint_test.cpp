@@ -1,17 +1,17 @@
 // The board painter's layers, the plain painter, the board style and the text helpers.
-#include "app/board/paint.h"
+#include "ui/board/paint.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/board/layers.h"
-#include "app/board/stones.h"
-#include "app/board/style.h"
-#include "app/board/text.h"
-#include "app/gui/textures.h"
 #include "board_test_support.h"
+#include "ui/board/layers.h"
+#include "ui/board/stones.h"
+#include "ui/board/style.h"
+#include "ui/board/text.h"
+#include "ui/toolkit/textures.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "app/board/layers.h"
-#include "app/board/markup.h"
-#include "app/board/paint.h"
 #include "board_test_support.h"
+#include "ui/board/layers.h"
+#include "ui/board/markup.h"
+#include "ui/board/paint.h"
 
 namespace {
 

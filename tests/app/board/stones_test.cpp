@@ -1,5 +1,5 @@
 // The lit stone textures and the stone painter.
-#include "app/board/stones.h"
+#include "ui/board/stones.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <cmath>
 #include <memory>
 
-#include "app/board/paint.h"
-#include "app/gui/textures.h"
 #include "base/log.h"
 #include "board_test_support.h"
+#include "ui/board/paint.h"
+#include "ui/toolkit/textures.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app/board_state.h"
-#include "app/app/hover_slots_state.h"
-#include "app/app/line_requests_state.h"
-#include "app/board_frame/analysis_state.h"
-#include "app/board_frame/frame.h"
+#include "app/core/board_state.h"
+#include "app/core/hover_slots_state.h"
+#include "app/core/line_requests_state.h"
 #include "docking/tree.h"
 #include "review/sgf/payload.h"
 #include "support/gui_harness.h"
+#include "ui/board_area/analysis_state.h"
+#include "ui/board_frame/frame.h"
 
 namespace tavro::board_frame {
 namespace {

@@ -1,17 +1,17 @@
 // What a board area makes of the engine's reading without the toolkit: the candidate records and
 // their filter, the overlay cache's key, halos, move weights, and the line preview's replay, reuse
 // and dwell.
-#include "app/board_frame/analysis_view.h"
+#include "ui/board_area/analysis_view.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/board/style.h"
-#include "app/board_frame/hover_text.h"
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 #include "sgf/game_from_record.h"
 #include "sgf/parser.h"
+#include "ui/board/style.h"
+#include "ui/board_area/hover_text.h"
 
 namespace tavro::board_frame {
 namespace {

@@ -1,11 +1,11 @@
 // What a screen reader is told of the board: the grid's description, the status line of the move
 // that led to the position, each point's name, and which cell a reader activated.
-#include "app/board_frame/board_access.h"
+#include "ui/board_area/board_access.h"
 
 #include <gtest/gtest.h>
 
-#include "app/i18n/coordinates.h"
-#include "app/i18n/localizer.h"
+#include "i18n/coordinates.h"
+#include "i18n/localizer.h"
 
 namespace tavro::board_access {
 namespace {

@@ -1,17 +1,17 @@
 // The drawing tools' drags: what a press grabs, what a finished drag makes, and whole drags
 // through frames (a new line, a rectangle resized or drawn anew, a shade moved, a pen stroke
 // dropped by a step away).
-#include "app/app/draw_drag.h"
+#include "app/core/draw_drag.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/app/app.h"
-#include "app/app/board_state.h"
-#include "app/app/text_box.h"
-#include "app/app/text_drag.h"
-#include "app/i18n/localizer.h"
+#include "app/core/app.h"
+#include "app/core/board_state.h"
+#include "app/core/text_box.h"
+#include "app/core/text_drag.h"
+#include "i18n/localizer.h"
 #include "support/gui_harness.h"
 
 namespace tavro::board_frame {

@@ -1,16 +1,16 @@
 // The board area through whole frames: what the pointer, the wheel and the keys do on the boards
 // of the layout, and the geometry a board lays out in a rectangle of the test's own.
-#include "app/board_frame/frame.h"
+#include "ui/board_frame/frame.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "app/app/area_state.h"
-#include "app/app/board_state.h"
-#include "app/board/layers.h"
-#include "app/i18n/localizer.h"
+#include "app/core/area_state.h"
+#include "app/core/board_state.h"
 #include "docking/labels.h"
+#include "i18n/localizer.h"
 #include "support/gui_harness.h"
+#include "ui/board/layers.h"
 
 namespace tavro::board_frame {
 namespace {

@@ -7,12 +7,12 @@
 #include <tuple>
 #include <vector>
 
-#include "app/app/board_state.h"
-#include "app/app/quiz_flow.h"
-#include "app/app/quiz_state.h"
-#include "app/board_frame/guess_marks.h"
-#include "app/gui/painter.h"
+#include "app/core/board_state.h"
+#include "app/core/quiz_flow.h"
+#include "app/core/quiz_state.h"
 #include "support/gui_harness.h"
+#include "ui/board_frame/guess_marks.h"
+#include "ui/toolkit/painter.h"
 
 namespace tavro::board_frame {
 namespace {

@@ -1,12 +1,12 @@
 // The board area's arithmetic and the Play tool's click decisions, without a window.
-#include "app/board_frame/logic.h"
+#include "ui/board_area/logic.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "app/app/board_click.h"
+#include "app/core/board_click.h"
 #include "game/game.h"
 
 namespace tavro::board_frame {

@@ -13,15 +13,15 @@
 #include <limits>
 #include <vector>
 
-#include "app/board/candidates.h"
-#include "app/board/markup.h"
-#include "app/board/overlays.h"
-#include "app/board/paint.h"
-#include "app/board_frame/analysis_view.h"
-#include "app/gui/painter.h"
 #include "app/panels/op_text.h"
 #include "game/command.h"
 #include "game/game.h"
+#include "ui/board/candidates.h"
+#include "ui/board/markup.h"
+#include "ui/board/overlays.h"
+#include "ui/board/paint.h"
+#include "ui/board_area/analysis_view.h"
+#include "ui/toolkit/painter.h"
 
 using namespace tavro;
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/app/board_state.h"
+#include "app/core/board_state.h"
 #include "support/window_run.h"
 
 namespace tavro::board_frame {

@@ -10,8 +10,8 @@
 #include <iterator>
 #include <memory>
 
-#include "app/app/app.h"
-#include "app/app/board_state.h"
+#include "app/core/app.h"
+#include "app/core/board_state.h"
 #include "support/gui_harness.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <random>
 
-#include "app/app/app.h"
-#include "app/app/board_state.h"
-#include "app/app/label_text.h"
+#include "app/core/app.h"
+#include "app/core/board_state.h"
+#include "app/core/label_text.h"
 #include "support/gui_harness.h"
 
 namespace tavro::board_frame {

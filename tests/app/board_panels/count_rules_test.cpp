@@ -1,10 +1,10 @@
 // The Count window's words and choices: the title's leader and margin, the table's rows, the
 // counting a segment click chooses, when Set result is ticked and which status line shows.
-#include "app/board_panels/count_rules.h"
+#include "ui/board_panels/count_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::count_tool {
 namespace {

@@ -3,11 +3,11 @@
 // closing it puts the tool down; the Players rows name each side with its clock and captures.
 #include <gtest/gtest.h>
 
-#include "app/app/count_state.h"
-#include "app/shell/aux_window.h"
-#include "app/status/status_state.h"
+#include "app/core/count_state.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
+#include "ui/frame/aux_window.h"
+#include "ui/status/status_state.h"
 
 namespace tavro {
 namespace {

@@ -1,12 +1,12 @@
 // The Players panel's rows: the strip's split, the clock and captures texts, the player line and
 // each side as a record gives it.
-#include "app/board_panels/players_rules.h"
+#include "ui/board_panels/players_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::players_panel {
 namespace {

@@ -1,7 +1,7 @@
 // The in-app file browser through whole frames of the program: File › Open, typed paths, the
 // listing's keys, the folder history and what a pick does per purpose, results that arrive late,
 // listings that hang or fail, the views, the save mode and names that try to be more than names.
-#include "app/browser/file_browser_window.h"
+#include "ui/windows/browser/file_browser_window.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -16,13 +16,13 @@
 #include <fstream>
 #include <thread>
 
-#include "app/app/app.h"
-#include "app/browser/date_picker.h"
+#include "app/core/app.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/files/views.h"
-#include "app/i18n/localizer.h"
-#include "app/runtime/ui_event.h"
+#include "i18n/localizer.h"
+#include "runtime/ui_event.h"
 #include "support/gui_harness.h"
+#include "ui/windows/browser/date_picker.h"
 
 namespace tavro::browser {
 namespace {

@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/app/commands.h"
-#include "app/app/findings_filter_state.h"
-#include "app/chart/app/chart_state.h"
-#include "app/i18n/localizer.h"
-#include "app/status/app_status.h"
-#include "app/status/status_state.h"
+#include "app/core/commands.h"
+#include "app/core/findings_filter_state.h"
 #include "docking/labels.h"
+#include "i18n/localizer.h"
 #include "support/gui_harness.h"
+#include "ui/chart/app/chart_state.h"
+#include "ui/status/app_status.h"
+#include "ui/status/status_state.h"
 
 namespace tavro::chart {
 namespace {

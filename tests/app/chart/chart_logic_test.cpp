@@ -6,13 +6,13 @@
 #include <limits>
 #include <random>
 
-#include "app/chart/card.h"
-#include "app/chart/series.h"
-#include "app/chart/strip_layout.h"
-#include "app/chart/view.h"
-#include "app/i18n/localizer.h"
 #include "fixture.h"
 #include "fuzz_chart.h"
+#include "i18n/localizer.h"
+#include "ui/chart/card.h"
+#include "ui/chart/series.h"
+#include "ui/chart/strip_layout.h"
+#include "ui/chart/view.h"
 
 namespace tavro::chart {
 namespace {

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "../panels/op_text.h"
-#include "app/chart/paint.h"
-#include "app/i18n/localizer.h"
 #include "fixture.h"
+#include "i18n/localizer.h"
+#include "ui/chart/paint.h"
 
 namespace tavro::chart {
 namespace {

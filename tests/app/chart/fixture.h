@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/chart/series.h"
+#include "ui/chart/series.h"
 
 namespace tavro::chart::testing {
 

@@ -8,8 +8,8 @@
 #include <limits>
 #include <span>
 
-#include "app/chart/series.h"
-#include "app/chart/view.h"
+#include "ui/chart/series.h"
+#include "ui/chart/view.h"
 
 namespace tavro::chart::fuzz {
 

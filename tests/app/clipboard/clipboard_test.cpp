@@ -1,4 +1,4 @@
-#include "app/clipboard/clipboard.h"
+#include "platform/clipboard/clipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/app/app_files.h"
+#include "app/core/app_files.h"
 
 namespace tavro::clipboard {
 namespace {

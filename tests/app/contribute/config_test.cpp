@@ -1,4 +1,4 @@
-#include "app/contribute/config.h"
+#include "contribute/config.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/contribute/account_file.h"
-#include "app/settings/keyring.h"
+#include "contribute/account_file.h"
+#include "settings/keyring.h"
 
 namespace tavro::contribute {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/contribute/lines.h"
+#include "contribute/lines.h"
 
 #include <gtest/gtest.h>
 

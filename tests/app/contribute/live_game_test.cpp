@@ -1,4 +1,4 @@
-#include "app/contribute/live_game.h"
+#include "contribute/live_game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/contribute/process.h"
+#include "contribute/process.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -6,8 +6,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/runtime/runtime.h"
 #include "base/log.h"
+#include "runtime/runtime.h"
 #include "stand_in.h"
 
 namespace tavro::contribute {

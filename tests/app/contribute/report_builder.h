@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contribute/lines.h"
+#include "contribute/lines.h"
 
 namespace tavro::contribute::testing {
 

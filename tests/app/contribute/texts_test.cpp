@@ -1,4 +1,4 @@
-#include "app/contribute/texts.h"
+#include "contribute/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <mutex>
 #include <thread>
 
-#include "app/contribute/idle_watcher.h"
-#include "app/i18n/localizer.h"
+#include "contribute/idle_watcher.h"
+#include "i18n/localizer.h"
 
 namespace tavro::contribute {
 namespace {

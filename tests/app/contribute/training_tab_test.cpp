@@ -1,12 +1,12 @@
 // The Training tab's rules: what of an edit goes back to the settings and when the run is
 // re-decided, when Sign in can be pressed, and the tail of the output kept across frames.
-#include "app/contribute/training_tab.h"
+#include "contribute/training_tab.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/contribute/live_game.h"
+#include "contribute/live_game.h"
 #include "report_builder.h"
 
 namespace tavro::contribute::tab {

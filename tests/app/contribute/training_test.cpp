@@ -1,4 +1,4 @@
-#include "app/contribute/training.h"
+#include "contribute/training.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,11 +11,11 @@
 #include <mutex>
 #include <thread>
 
-#include "app/contribute/account_file.h"
-#include "app/settings/keyring.h"
+#include "contribute/account_file.h"
 #include "game/command.h"
 #include "report_builder.h"
 #include "selfplay_fixture.h"
+#include "settings/keyring.h"
 
 namespace tavro::contribute {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/crash_report/client.h"
+#include "platform/crash_report/client.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -8,9 +8,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/crash_report/crash_handler.h"
-#include "app/crash_report/hook.h"
 #include "app/crash_report/test_server.h"
+#include "platform/crash_report/crash_handler.h"
+#include "platform/crash_report/hook.h"
 
 namespace tavro::crash_report {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "app/crash_report/client.h"
-#include "app/crash_report/crash_handler.h"
-#include "app/crash_report/hook.h"
+#include "platform/crash_report/client.h"
+#include "platform/crash_report/crash_handler.h"
+#include "platform/crash_report/hook.h"
 
 int main(int argc, char** argv) {
   if (argc != 5) return 64;

@@ -1,4 +1,4 @@
-#include "app/crash_report/hook.h"
+#include "platform/crash_report/hook.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The credits: the licence tokens, the library list's lines and the list built into the program.
-#include "app/dialogs/credits.h"
+#include "app/forms/credits.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "app/i18n/language.h"
-#include "app/i18n/localizer.h"
+#include "i18n/language.h"
+#include "i18n/localizer.h"
 
 namespace tavro::dialogs::credits {
 namespace {

@@ -1,6 +1,6 @@
 // The Game Info form: the edit between the fields and the game, following the game while nothing
 // is pending, and what the edit does to the root (unknown RU kept, escapes written).
-#include "app/dialogs/game_info.h"
+#include "app/forms/game_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The komi box: the grid of each rule set, the arrow steps, the bounds and the typed reader.
-#include "app/dialogs/komi.h"
+#include "app/forms/komi.h"
 
 #include <gtest/gtest.h>
 

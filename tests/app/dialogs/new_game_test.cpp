@@ -1,6 +1,6 @@
 // The New Game form: its start from the remembered values (bad ones clamped), the defaults that
 // follow the rules and handicap, the remembered values and the root of the created game.
-#include "app/dialogs/new_game.h"
+#include "app/forms/new_game.h"
 
 #include <gtest/gtest.h>
 

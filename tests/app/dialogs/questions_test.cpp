@@ -1,10 +1,10 @@
 // The keys of the four questions, the replace question's lines and the notices of a cancel.
-#include "app/dialogs/questions.h"
+#include "app/forms/questions.h"
 
 #include <gtest/gtest.h>
 
-#include "app/i18n/language.h"
-#include "app/i18n/localizer.h"
+#include "i18n/language.h"
+#include "i18n/localizer.h"
 
 namespace tavro::dialogs {
 namespace {

@@ -1,5 +1,5 @@
 // The quit states as a table: each event from each state, with and without unsaved edits.
-#include "app/dialogs/quit_flow.h"
+#include "app/forms/quit_flow.h"
 
 #include <gtest/gtest.h>
 

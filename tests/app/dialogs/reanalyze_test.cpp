@@ -1,6 +1,6 @@
 // The Re-analyze Game choices: the range boxes, the visits bounds, the nodes a request takes and
 // the batches they are sent in.
-#include "app/dialogs/reanalyze.h"
+#include "app/forms/reanalyze.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/app/area_layouts.h"
+#include "app/core/area_layouts.h"
 
 #include <gtest/gtest.h>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 #include "docking/experience.h"
 #include "docking/layout_json.h"
 

@@ -1,10 +1,10 @@
-#include "app/dock_view/area_outcome.h"
+#include "ui/dock/area_outcome.h"
 
 #include <gtest/gtest.h>
 
-#include "app/app/area_state.h"
-#include "app/app/harness.h"
-#include "app/dock_view/area_apply.h"
+#include "app/core/area_state.h"
+#include "app/harness/harness.h"
+#include "ui/dock/area_apply.h"
 
 namespace tavro::dock_view {
 namespace {

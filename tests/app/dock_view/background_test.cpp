@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/dock_view/background_math.h"
-#include "app/dock_view/panel_lists.h"
+#include "ui/dock/background_math.h"
+#include "ui/dock/panel_lists.h"
 
 namespace tavro::dock_view {
 namespace {

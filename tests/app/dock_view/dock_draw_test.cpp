@@ -10,21 +10,21 @@
 #include <set>
 #include <thread>
 
-#include "app/app/area_state.h"
-#include "app/app/gesture_state.h"
-#include "app/app/theme_preview_state.h"
-#include "app/dock_view/draw/editor_bodies.h"
-#include "app/gui/textures.h"
-#include "app/i18n/localizer.h"
-#include "app/keymap/action.h"
-#include "app/menus/state_lists.h"
-#include "app/shell/scenes.h"
-#include "app/status/status_state.h"
+#include "app/core/area_state.h"
+#include "app/core/gesture_state.h"
+#include "app/core/theme_preview_state.h"
 #include "docking/experience.h"
 #include "docking/labels.h"
+#include "i18n/localizer.h"
+#include "keymap/action.h"
 #include "support/build_kind.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
+#include "ui/dock/draw/editor_bodies.h"
+#include "ui/frame/scenes.h"
+#include "ui/menus/state_lists.h"
+#include "ui/status/status_state.h"
+#include "ui/toolkit/textures.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC

@@ -1,4 +1,4 @@
-#include "app/dock_view/dock_geometry.h"
+#include "ui/dock/dock_geometry.h"
 
 #include <gtest/gtest.h>
 

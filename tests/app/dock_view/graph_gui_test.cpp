@@ -6,14 +6,14 @@
 #include <cmath>
 #include <utility>
 
-#include "app/app/commands.h"
-#include "app/app/explore.h"
-#include "app/app/line_requests_state.h"
-#include "app/graph/motion_state.h"
+#include "app/core/commands.h"
+#include "app/core/explore.h"
+#include "app/core/line_requests_state.h"
 #include "docking/tree.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
+#include "ui/graph/motion_state.h"
 
 namespace tavro {
 namespace {

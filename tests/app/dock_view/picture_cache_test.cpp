@@ -1,4 +1,4 @@
-#include "app/dock_view/picture_cache.h"
+#include "ui/dock/picture_cache.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "app/app/harness.h"
+#include "app/harness/harness.h"
 
 namespace tavro::dock_view {
 namespace {

@@ -1,7 +1,7 @@
 // The board's point menu: the stops of its sliders, the move that placed a stone, typed slider
 // numbers, and the menu through whole frames (a right click on a stone, a candidate, an empty
 // point).
-#include "app/dock_view/point_menu.h"
+#include "ui/dock/point_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <random>
 #include <vector>
 
-#include "app/app/board_state.h"
-#include "app/i18n/localizer.h"
+#include "app/core/board_state.h"
 #include "docking/tree.h"
+#include "i18n/localizer.h"
 #include "review/sgf/payload.h"
 #include "sgf/game_from_record.h"
 #include "sgf/parser.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/app/node_props.h"
-#include "app/i18n/units.h"
+#include "app/core/node_props.h"
 #include "docking/tree.h"
+#include "i18n/units.h"
 #include "support/gui_harness.h"
 
 namespace tavro {

@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-#include "app/app/app.h"
-#include "app/shell/scenes.h"
+#include "app/core/app.h"
 #include "docking/tree.h"
 #include "support/window_run.h"
+#include "ui/frame/scenes.h"
 
 namespace tavro {
 namespace {

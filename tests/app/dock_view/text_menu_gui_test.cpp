@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-#include "app/app/app.h"
-#include "app/app/board_state.h"
-#include "app/app/text_box.h"
-#include "app/gui/text_menu.h"
-#include "app/i18n/localizer.h"
-#include "app/status/status_state.h"
+#include "app/core/app.h"
+#include "app/core/board_state.h"
+#include "app/core/text_box.h"
 #include "docking/tree.h"
+#include "i18n/localizer.h"
 #include "support/gui_harness.h"
+#include "ui/status/status_state.h"
+#include "ui/toolkit/text_menu.h"
 
 namespace tavro {
 namespace {

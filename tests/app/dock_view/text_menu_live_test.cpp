@@ -14,13 +14,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/gui/text_menu.h"
-#include "app/i18n/localizer.h"
-#include "app/shell/scenes.h"
-#include "app/status/status_state.h"
 #include "docking/tree.h"
+#include "i18n/localizer.h"
 #include "support/picture_sheet.h"
 #include "support/window_run.h"
+#include "ui/frame/scenes.h"
+#include "ui/status/status_state.h"
+#include "ui/toolkit/text_menu.h"
 
 namespace tavro {
 namespace {

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app/app.h"
-#include "app/shell/scenes.h"
+#include "app/core/app.h"
 #include "docking/tree.h"
 #include "support/analysed_game.h"
 #include "support/window_run.h"
+#include "ui/frame/scenes.h"
 
 namespace tavro {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/dock_view/point_menu.h"
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
+#include "ui/dock/point_menu.h"
 
 using namespace tavro;
 

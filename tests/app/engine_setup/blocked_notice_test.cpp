@@ -6,7 +6,7 @@
 
 #include <system_error>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::engine_setup {
 namespace {

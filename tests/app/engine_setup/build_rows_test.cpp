@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::engine_setup {
 namespace {

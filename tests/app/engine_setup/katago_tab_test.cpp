@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/i18n/localizer.h"
-#include "app/i18n/render.h"
+#include "i18n/localizer.h"
+#include "i18n/render.h"
 
 namespace tavro::engine_setup {
 namespace {

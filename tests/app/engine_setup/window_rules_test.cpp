@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "app/engine_setup/hardware_text.h"
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::engine_setup {
 namespace {

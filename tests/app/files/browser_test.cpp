@@ -7,7 +7,7 @@
 #include <set>
 
 #include "app/files/document.h"
-#include "app/i18n/units.h"
+#include "i18n/units.h"
 #include "support.h"
 
 namespace tavro::files {

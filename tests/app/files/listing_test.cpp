@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/i18n/describe.h"
+#include "i18n/describe.h"
 #include "support.h"
 
 namespace tavro::files {

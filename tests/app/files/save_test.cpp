@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "app/files/record.h"
-#include "app/i18n/describe.h"
-#include "app/runtime/runtime.h"
+#include "i18n/describe.h"
+#include "runtime/runtime.h"
 #include "support.h"
 
 namespace tavro::files {

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/i18n/language.h"
-#include "app/i18n/localizer.h"
+#include "i18n/language.h"
+#include "i18n/localizer.h"
 
 namespace tavro::files::testing {
 

@@ -7,7 +7,7 @@
 #include "app/files/counting_figure.h"
 #include "app/files/dates.h"
 #include "app/files/record.h"
-#include "app/i18n/units.h"
+#include "i18n/units.h"
 #include "support.h"
 
 namespace tavro::files {

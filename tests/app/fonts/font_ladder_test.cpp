@@ -11,11 +11,11 @@
 #include <iostream>
 #include <memory>
 
-#include "app/fonts/fonts.h"
-#include "app/gui/context.h"
-#include "app/gui/font_atlas.h"
-#include "app/gui/font_sizes.h"
 #include "base/log.h"
+#include "ui/fonts/fonts.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/font_atlas.h"
+#include "ui/toolkit/font_sizes.h"
 
 namespace {
 

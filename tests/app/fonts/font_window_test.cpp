@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/fonts/fonts.h"
-#include "app/gui/host.h"
-#include "app/gui/theme.h"
-#include "app/gui/widgets.h"
 #include "base/log.h"
+#include "ui/fonts/fonts.h"
+#include "ui/toolkit/host.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The fonts folder search, the CJK face choice, the installed definitions and the baked atlas.
-#include "app/fonts/fonts.h"
+#include "ui/fonts/fonts.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/gui/font_atlas.h"
-#include "app/i18n/assets.h"
+#include "i18n/assets.h"
+#include "ui/toolkit/font_atlas.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <set>
 #include <vector>
 
-#include "app/graph/arrange.h"
-#include "app/graph/graph_tree.h"
+#include "ui/graph/arrange.h"
+#include "ui/graph/graph_tree.h"
 
 using namespace tavro;
 

@@ -1,13 +1,13 @@
 // The map of the engine's lines: which candidates each level keeps, line stones past the levels,
 // moves several lines share, requests for missing analysis, and the queries.
-#include "app/graph/graph_tree.h"
+#include "ui/graph/graph_tree.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 
-#include "app/graph/arrange.h"
+#include "ui/graph/arrange.h"
 
 namespace tavro::graph_tree {
 namespace {

@@ -1,14 +1,14 @@
 // How the Foresight areas' nodes move: records carried over by path, re-rooting when the board
 // steps into the map, the force simulation cooling to rest, gliding to arranged places, the
 // view's zoom and fit, and the pointer's hit test.
-#include "app/graph/motion.h"
+#include "ui/graph/motion.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/graph/arrange.h"
-#include "app/graph/motion_state.h"
+#include "ui/graph/arrange.h"
+#include "ui/graph/motion_state.h"
 
 namespace tavro::graph_motion {
 namespace {

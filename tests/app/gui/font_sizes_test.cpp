@@ -1,14 +1,14 @@
 // The size choice, the rebake rule, weights and the bounded extra characters (no display, no
 // fonts).
-#include "app/gui/font_sizes.h"
+#include "ui/toolkit/font_sizes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "app/gui/context.h"
 #include "base/log.h"
+#include "ui/toolkit/context.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/gui/context.h"
+#include "ui/toolkit/context.h"
 
 namespace tavro::gui {
 namespace {

@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/gui/host.h"
-#include "app/gui/pointer.h"
-#include "app/gui/widgets.h"
+#include "ui/toolkit/host.h"
+#include "ui/toolkit/pointer.h"
+#include "ui/toolkit/widgets.h"
 
 namespace {
 

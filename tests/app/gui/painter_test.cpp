@@ -1,6 +1,6 @@
 // The painters' shapes, meshes and laid-out text on a headless GUI context: what is recorded, what
 // reaches the ImGui draw list, and what unfit numbers do.
-#include "app/gui/painter.h"
+#include "ui/toolkit/painter.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -11,10 +11,10 @@
 #include <functional>
 #include <numbers>
 
-#include "app/gui/context.h"
-#include "app/gui/textures.h"
-#include "app/gui/theme.h"
-#include "app/gui/widgets.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/textures.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The main window's placement kept between runs, and the desktop's scale (no display needed).
-#include "app/gui/placement.h"
+#include "ui/toolkit/placement.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "app/gui/desktop_scale.h"
+#include "ui/toolkit/desktop_scale.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The pointer's shape over widgets and the backdrop beneath a context menu, on a headless context:
 // the hand rule as a table, then through frames with a real ImGui hover test.
-#include "app/gui/pointer.h"
+#include "ui/toolkit/pointer.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
 #include <functional>
 
-#include "app/gui/context.h"
-#include "app/gui/pointer_rule.h"
-#include "app/gui/widgets.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/pointer_rule.h"
+#include "ui/toolkit/widgets.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <chrono>
 #include <iostream>
 
-#include "app/gui/host.h"
-#include "app/gui/painter.h"
-#include "app/gui/textures.h"
-#include "app/gui/widgets.h"
+#include "ui/toolkit/host.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/textures.h"
+#include "ui/toolkit/widgets.h"
 
 namespace {
 

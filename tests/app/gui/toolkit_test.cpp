@@ -6,13 +6,13 @@
 
 #include <cmath>
 
-#include "app/gui/color.h"
-#include "app/gui/context.h"
-#include "app/gui/font_atlas.h"
-#include "app/gui/memory.h"
-#include "app/gui/painter.h"
-#include "app/gui/theme.h"
-#include "app/gui/widgets.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/font_atlas.h"
+#include "ui/toolkit/memory.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
 
 namespace {
 

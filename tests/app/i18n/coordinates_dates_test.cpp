@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/i18n/coordinates.h"
-#include "app/i18n/localizer.h"
-#include "app/i18n/render.h"
-#include "app/i18n/units.h"
+#include "i18n/coordinates.h"
+#include "i18n/localizer.h"
+#include "i18n/render.h"
+#include "i18n/units.h"
 
 namespace tavro::i18n {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/i18n/describe_errors.h"
+#include "describe/describe_errors.h"
 
 #include <gtest/gtest.h>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::i18n {
 namespace {

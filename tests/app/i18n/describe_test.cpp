@@ -1,11 +1,11 @@
-#include "app/i18n/describe.h"
+#include "i18n/describe.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
-#include "app/i18n/localizer.h"
 #include "base/log.h"
+#include "i18n/localizer.h"
 
 namespace tavro::i18n {
 namespace {

@@ -1,10 +1,10 @@
-#include "app/i18n/fluent.h"
+#include "i18n/fluent.h"
 
 #include <gtest/gtest.h>
 
-#include "app/i18n/bundle.h"
-#include "app/i18n/numbers.h"
-#include "app/i18n/overlay.h"
+#include "i18n/bundle.h"
+#include "i18n/numbers.h"
+#include "i18n/overlay.h"
 
 namespace tavro::i18n {
 namespace {

@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-#include "app/i18n/assets.h"
-#include "app/i18n/fluent.h"
-#include "app/i18n/localizer.h"
-#include "app/i18n/render.h"
+#include "i18n/assets.h"
+#include "i18n/fluent.h"
+#include "i18n/localizer.h"
+#include "i18n/render.h"
 #include "provision/katago_options.h"
 
 namespace tavro::i18n {

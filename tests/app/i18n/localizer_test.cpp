@@ -1,13 +1,13 @@
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "app/i18n/assets.h"
-#include "app/i18n/fluent.h"
-#include "app/i18n/pseudo.h"
 #include "base/log.h"
+#include "i18n/assets.h"
+#include "i18n/fluent.h"
+#include "i18n/pseudo.h"
 
 namespace tavro::i18n {
 namespace {

@@ -1,10 +1,10 @@
-#include "app/i18n/numbers.h"
+#include "i18n/numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::i18n {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/i18n/overlay.h"
+#include "i18n/overlay.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::i18n {
 namespace {

@@ -11,9 +11,9 @@
 #include <set>
 #include <sstream>
 
-#include "app/i18n/assets.h"
-#include "app/i18n/fluent.h"
-#include "app/i18n/overlay.h"
+#include "i18n/assets.h"
+#include "i18n/fluent.h"
+#include "i18n/overlay.h"
 
 namespace tavro::i18n {
 namespace {
@@ -332,14 +332,20 @@ TEST(Resources, EveryIdTheSourcesNameHasItsTexts) {
   EXPECT_GT(seen, 400u);  // the scan found the sources
 }
 
-// Every message id this component's code names exists in English.
+// Every message id the messages' and the error words' code names exists in English.
 TEST(Resources, IdsNamedInTheSourcesExist) {
   std::vector<fluent::ParseResult> keep;
   auto english = english_messages(keep);
   std::regex literal("\"((errors|units|board|fields|menu)-[a-z0-9-]+)\"");
   std::size_t seen = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(
-           std::filesystem::path(TAVRO_SOURCE_DIR) / "src/app/i18n")) {
+  std::vector<std::filesystem::directory_entry> sources;
+  for (const char* folder : {"src/i18n", "src/describe"}) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(TAVRO_SOURCE_DIR) / folder)) {
+      sources.push_back(entry);
+    }
+  }
+  for (const auto& entry : sources) {
     if (entry.path().extension() != ".cpp") continue;
     std::ifstream in(entry.path());
     std::stringstream text;

@@ -5,8 +5,8 @@
 #include <atomic>
 #include <thread>
 
-#include "app/i18n/localizer.h"
-#include "app/i18n/units.h"
+#include "i18n/localizer.h"
+#include "i18n/units.h"
 
 namespace tavro::i18n {
 namespace {

@@ -1,9 +1,9 @@
-#include "app/i18n/units.h"
+#include "i18n/units.h"
 
 #include <gtest/gtest.h>
 
-#include "app/i18n/localizer.h"
-#include "app/i18n/render.h"
+#include "i18n/localizer.h"
+#include "i18n/render.h"
 
 namespace tavro::i18n {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/i18n/localizer.h"
 #include "app/install_flow/texts.h"
+#include "i18n/localizer.h"
 
 namespace tavro::install_flow {
 namespace {

@@ -1,11 +1,11 @@
-#include "app/keymap/action.h"
+#include "keymap/action.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::keymap {
 namespace {

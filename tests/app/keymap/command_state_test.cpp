@@ -1,4 +1,4 @@
-#include "app/keymap/command_state.h"
+#include "keymap/command_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/keymap/editing.h"
+#include "keymap/editing.h"
 
 #include <gtest/gtest.h>
 

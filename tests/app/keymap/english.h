@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/i18n/localizer.h"
-#include "app/keymap/action.h"
+#include "i18n/localizer.h"
+#include "keymap/action.h"
 
 namespace tavro::keymap::testing {
 

@@ -1,10 +1,10 @@
-#include "app/keymap/keymap.h"
+#include "keymap/keymap.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 
 namespace tavro::keymap {
 namespace {

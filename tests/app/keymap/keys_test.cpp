@@ -1,4 +1,4 @@
-#include "app/keymap/keys.h"
+#include "keymap/keys.h"
 
 #include <gtest/gtest.h>
 

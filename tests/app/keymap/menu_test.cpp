@@ -1,4 +1,4 @@
-#include "app/keymap/menu.h"
+#include "keymap/menu.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/i18n/assets.h"
-#include "app/i18n/fluent.h"
-#include "app/i18n/localizer.h"
-#include "app/keymap/action.h"
-#include "app/keymap/keymap.h"
-#include "app/keymap/menu.h"
+#include "i18n/assets.h"
+#include "i18n/fluent.h"
+#include "i18n/localizer.h"
+#include "keymap/action.h"
+#include "keymap/keymap.h"
+#include "keymap/menu.h"
 
 namespace tavro::keymap {
 namespace {

@@ -1,12 +1,12 @@
 // The Logs window's content on a headless GUI context.
-#include "app/logs/logs_window.h"
+#include "ui/windows/logs/logs_window.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "app/gui/theme.h"
-#include "app/gui/widgets.h"
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/main/startup.h"
+#include "app/startup/startup.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

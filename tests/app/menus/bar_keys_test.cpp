@@ -1,10 +1,10 @@
 // The keyboard's decisions about the menu bar, without a display.
-#include "app/menus/bar_keys.h"
+#include "ui/menus/bar_keys.h"
 
 #include <gtest/gtest.h>
 
-#include "app/i18n/localizer.h"
-#include "app/menus/strip_layout.h"
+#include "i18n/localizer.h"
+#include "ui/menus/strip_layout.h"
 
 namespace tavro::menus {
 namespace {

@@ -1,17 +1,17 @@
 // The frame's command state read from a running App: the area and mode parts, the undo rule and
 // the document part around the current node.
-#include "app/menus/command_state_fill.h"
+#include "ui/menus/command_state_fill.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
-#include "app/app/app.h"
-#include "app/app/harness.h"
-#include "app/menus/document_part_cache.h"
+#include "app/core/app.h"
+#include "app/harness/harness.h"
 #include "docking/history.h"
 #include "docking/popout.h"
+#include "ui/menus/document_part_cache.h"
 
 namespace tavro::menus {
 namespace {

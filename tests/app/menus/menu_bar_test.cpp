@@ -7,15 +7,15 @@
 #include <iostream>
 #include <variant>
 
-#include "app/app/app.h"
+#include "app/core/app.h"
 #include "app/files/document.h"
-#include "app/i18n/localizer.h"
-#include "app/keymap/menu.h"
-#include "app/menus/bar.h"
-#include "app/menus/strip_layout.h"
-#include "app/shell/app_client.h"
-#include "app/status/engine_status.h"
+#include "i18n/localizer.h"
+#include "keymap/menu.h"
 #include "support/gui_harness.h"
+#include "ui/menus/bar.h"
+#include "ui/menus/strip_layout.h"
+#include "ui/shell/app_client.h"
+#include "ui/status/engine_status.h"
 
 namespace tavro::menus {
 namespace {

@@ -1,5 +1,5 @@
 // How Open Recent shows a recent record: a name, the path on hover, greyed when the file is gone.
-#include "app/menus/recent_entries.h"
+#include "ui/menus/recent_entries.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

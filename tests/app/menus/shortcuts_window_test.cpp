@@ -1,10 +1,10 @@
 // The Keyboard Shortcuts window: its content against the keymap, the Esc note and Customize….
-#include "app/menus/shortcuts_window.h"
+#include "ui/menus/shortcuts_window.h"
 
 #include <gtest/gtest.h>
 
-#include "app/app/app.h"
-#include "app/i18n/localizer.h"
+#include "app/core/app.h"
+#include "i18n/localizer.h"
 #include "support/gui_harness.h"
 
 namespace tavro::menus {

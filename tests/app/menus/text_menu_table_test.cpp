@@ -1,11 +1,11 @@
 // The editing rows of a text box's menu: when each can be chosen and the keys shown beside it.
-#include "app/menus/text_menu_table.h"
+#include "ui/menus/text_menu_table.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/keymap/keys.h"
+#include "keymap/keys.h"
 
 namespace tavro::menus::text_menu {
 namespace {

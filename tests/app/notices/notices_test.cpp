@@ -1,4 +1,4 @@
-#include "app/notices/notices.h"
+#include "notices/notices.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "../services/log_capture.h"
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::notices {
 namespace {

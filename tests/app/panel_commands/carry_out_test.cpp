@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app/comment_editor.h"
-#include "app/app/harness.h"
-#include "app/app/tree_state.h"
-#include "app/panel_commands/panel_commands.h"
+#include "app/core/comment_editor.h"
+#include "app/core/tree_state.h"
+#include "app/harness/harness.h"
+#include "ui/panel_commands/panel_commands.h"
 
 namespace tavro::panel_commands {
 namespace {

@@ -1,13 +1,13 @@
 // What an area's body asks of the toolkit, and the help window's page column.
-#include "app/panels/area_access.h"
+#include "ui/widgets/area_access.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
 #include <cmath>
 
-#include "app/gui/context.h"
-#include "app/panels/help_column.h"
+#include "ui/toolkit/context.h"
+#include "ui/widgets/help_column.h"
 
 namespace tavro::panels {
 namespace {

@@ -1,7 +1,7 @@
 // The candidate text slots as a grid: seven labelled boxes showing each slot's figure; a pick of
 // another figure stores it in that slot alone, a pick of the current one changes nothing, and a
 // new language relabels the rows with their boxes closed.
-#include "app/panels/candidate_text_grid.h"
+#include "ui/widgets/candidate_text_grid.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/context.h"
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
+#include "ui/toolkit/context.h"
 
 namespace tavro::panels {
 namespace {

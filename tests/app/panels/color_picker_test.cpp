@@ -1,15 +1,15 @@
 // The colour picker: HSV over linear light, the state that keeps hue and saturation, the square
 // and bar rules, and the widget on a headless context.
-#include "app/panels/color_picker.h"
+#include "ui/widgets/color_picker.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
 #include <cmath>
 
-#include "app/gui/context.h"
-#include "app/panels/color_model.h"
-#include "app/panels/widgets.h"
+#include "ui/toolkit/context.h"
+#include "ui/widgets/color_model.h"
+#include "ui/widgets/widgets.h"
 
 namespace tavro::panels::color {
 namespace {

@@ -1,5 +1,5 @@
 // The dialog button row: the platforms' orders, the destructive swap and the widths.
-#include "app/panels/dialog_buttons.h"
+#include "ui/widgets/dialog_buttons.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/gui/context.h"
-#include "app/panels/dialog_layout.h"
+#include "ui/toolkit/context.h"
+#include "ui/widgets/dialog_layout.h"
 
 namespace tavro::panels::dialog_buttons {
 namespace {

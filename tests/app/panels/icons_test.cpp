@@ -1,6 +1,6 @@
 // The interface icons, command pictograms and file browser icons, checked through what they
 // record on a RecordingPainter.
-#include "app/panels/icons.h"
+#include "ui/widgets/icons.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include <sstream>
 #include <string>
 
-#include "app/gui/painter.h"
-#include "app/keymap/action.h"
-#include "app/panels/browser_icons.h"
-#include "app/panels/command_icons.h"
-#include "app/panels/icon_kit.h"
 #include "app/panels/op_text.h"
+#include "keymap/action.h"
+#include "ui/toolkit/painter.h"
+#include "ui/widgets/browser_icons.h"
+#include "ui/widgets/command_icons.h"
+#include "ui/widgets/icon_kit.h"
 
 namespace tavro::panels {
 namespace {

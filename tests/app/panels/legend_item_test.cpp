@@ -1,6 +1,6 @@
 // The leading slots of a help page's list item: none for a plain item, the icon's before the
 // dot's, the dot left out when hidden or transparent.
-#include "app/panels/legend_item.h"
+#include "ui/widgets/legend_item.h"
 
 #include <gtest/gtest.h>
 

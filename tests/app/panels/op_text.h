@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "app/gui/painter.h"
+#include "ui/toolkit/painter.h"
 
 namespace tavro::panels::testing {
 

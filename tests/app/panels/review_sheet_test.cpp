@@ -8,16 +8,16 @@
 #include <filesystem>
 #include <string>
 
-#include "app/fonts/fonts.h"
-#include "app/gui/host.h"
-#include "app/gui/painter.h"
-#include "app/gui/theme.h"
-#include "app/gui/widgets.h"
-#include "app/i18n/localizer.h"
-#include "app/panels/dialog_buttons.h"
-#include "app/panels/icons.h"
-#include "app/panels/widgets.h"
-#include "app/shell/scenes.h"
+#include "i18n/localizer.h"
+#include "ui/fonts/fonts.h"
+#include "ui/frame/scenes.h"
+#include "ui/toolkit/host.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/icons.h"
+#include "ui/widgets/widgets.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The shared widgets: their GUI-free rules through a RecordingPainter, and the ImGui widgets on a
 // headless context through the accessibility tree.
-#include "app/panels/widgets.h"
+#include "ui/widgets/widgets.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
 #include <string>
 
-#include "app/gui/context.h"
-#include "app/gui/theme.h"
-#include "app/panels/widget_rules.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/theme.h"
+#include "ui/widgets/widget_rules.h"
 
 namespace tavro::panels::widgets {
 namespace {

@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "app/app/candidate_focus_state.h"
-#include "app/app/shape_outline_state.h"
-#include "app/review_panels/candidates_rows_state.h"
-#include "app/review_panels/shape_help.h"
-#include "app/status/app_status.h"
-#include "app/status/status_state.h"
+#include "app/core/candidate_focus_state.h"
+#include "app/core/shape_outline_state.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
+#include "ui/review_panels/candidates_rows_state.h"
+#include "ui/review_panels/shape_help.h"
+#include "ui/status/app_status.h"
+#include "ui/status/status_state.h"
 
 namespace tavro {
 namespace {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "app/i18n/localizer.h"
-#include "app/review_panels/candidates_rules.h"
+#include "i18n/localizer.h"
 #include "sgf/game_from_record.h"
 #include "sgf/parser.h"
+#include "ui/review_panels/candidates_rules.h"
 
 using namespace tavro;
 using move_info::CandidateColumn;

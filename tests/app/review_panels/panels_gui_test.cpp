@@ -3,18 +3,18 @@
 
 #include <algorithm>
 
-#include "app/app/board_state.h"
-#include "app/app/findings.h"
-#include "app/app/findings_filter_state.h"
-#include "app/app/hover_slots_state.h"
-#include "app/app/line_requests_state.h"
-#include "app/app/report_cache_state.h"
-#include "app/app/shape_outline_state.h"
-#include "app/review_panels/moves_rows_state.h"
-#include "app/review_panels/shape_help.h"
-#include "app/status/status_state.h"
+#include "app/core/board_state.h"
+#include "app/core/findings.h"
+#include "app/core/findings_filter_state.h"
+#include "app/core/hover_slots_state.h"
+#include "app/core/line_requests_state.h"
+#include "app/core/report_cache_state.h"
+#include "app/core/shape_outline_state.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
+#include "ui/review_panels/moves_rows_state.h"
+#include "ui/review_panels/shape_help.h"
+#include "ui/status/status_state.h"
 
 namespace tavro {
 namespace {

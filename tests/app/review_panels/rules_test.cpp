@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "app/i18n/localizer.h"
-#include "app/review_panels/move_controls_rules.h"
-#include "app/review_panels/moves_rules.h"
-#include "app/review_panels/shape_diagram.h"
-#include "app/review_panels/summary_rules.h"
+#include "i18n/localizer.h"
+#include "ui/review_panels/move_controls_rules.h"
+#include "ui/review_panels/moves_rules.h"
+#include "ui/review_panels/shape_diagram.h"
+#include "ui/review_panels/summary_rules.h"
 
 using namespace tavro;
 

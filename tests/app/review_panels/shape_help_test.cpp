@@ -1,6 +1,6 @@
 // The shape names in the interface language, the shape's picture and the popup's reach, without
 // a display.
-#include "app/review_panels/shape_help.h"
+#include "ui/review_panels/shape_help.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <limits>
 #include <sstream>
 
-#include "app/gui/painter.h"
-#include "app/i18n/localizer.h"
 #include "app/panels/op_text.h"
 #include "game/shapes.h"
+#include "i18n/localizer.h"
+#include "ui/toolkit/painter.h"
 
 using namespace tavro;
 

@@ -1,4 +1,4 @@
-#include "app/runtime/channel.h"
+#include "runtime/channel.h"
 
 #include <gtest/gtest.h>
 

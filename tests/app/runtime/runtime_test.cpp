@@ -1,4 +1,4 @@
-#include "app/runtime/runtime.h"
+#include "runtime/runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <set>
 #include <thread>
 
-#include "app/runtime/asio.h"
 #include "base/log.h"
+#include "runtime/asio.h"
 
 namespace tavro::runtime {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "app/runtime/idle_time.h"
-#include "app/runtime/launch.h"
-#include "app/runtime/relaunch.h"
+#include "runtime/idle_time.h"
+#include "runtime/launch.h"
+#include "runtime/relaunch.h"
 
 namespace tavro::runtime {
 namespace {
@@ -60,7 +60,7 @@ TEST(IdleTime, NoneUnderWaylandAndWithoutAnXServer) {
 
 #include <fstream>
 
-#include "app/runtime/startup_helpers.h"
+#include "runtime/startup_helpers.h"
 
 namespace tavro::runtime {
 namespace {

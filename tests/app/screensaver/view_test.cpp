@@ -1,5 +1,5 @@
 // What the screensaver window draws from the feed's snapshot, and how the poller keeps it.
-#include "app/screensaver/view.h"
+#include "ui/screensaver/view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The screensaver's window step on a headless context: it draws the snapshot every frame, asks
 // for the next frame within a second, and closes at the first sign of a user in full screen only.
-#include "app/screensaver/window.h"
+#include "ui/screensaver/window.h"
 
 #include <gtest/gtest.h>
 

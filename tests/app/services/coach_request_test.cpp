@@ -5,11 +5,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "app/services/coach.h"
 #include "game/command.h"
 #include "game/game.h"
 #include "game/rules.h"
 #include "review/analysis.h"
+#include "services/coach.h"
 
 namespace tavro::services::coach {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/services/coach.h"
+#include "services/coach.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/i18n/describe_services.h"
+#include "describe/describe_services.h"
 
 namespace tavro::i18n::describe {
 namespace {

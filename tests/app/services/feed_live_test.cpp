@@ -1,9 +1,9 @@
 // The feed's games made from the training controller's live games.
 #include <gtest/gtest.h>
 
-#include "app/contribute/live_game.h"
-#include "app/i18n/localizer.h"
-#include "app/services/feed.h"
+#include "contribute/live_game.h"
+#include "i18n/localizer.h"
+#include "services/feed.h"
 
 namespace tavro::services::feed {
 namespace {

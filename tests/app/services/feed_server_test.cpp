@@ -1,6 +1,6 @@
 // The game feed served on the loopback interface: the newest published text for GET /v1/games,
 // 404 for anything else, one copy per port, and a prompt stop.
-#include "app/services/feed_server.h"
+#include "services/feed_server.h"
 
 #include <gtest/gtest.h>
 

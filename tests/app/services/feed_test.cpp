@@ -1,4 +1,4 @@
-#include "app/services/feed.h"
+#include "services/feed.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 #include "local_server.h"
 
 namespace tavro::services::feed {

@@ -1,15 +1,15 @@
-#include "app/services/feedback.h"
+#include "services/feedback.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "app/crash_report/hook.h"
-#include "app/i18n/localizer.h"
-#include "app/notices/notices.h"
+#include "i18n/localizer.h"
 #include "local_server.h"
 #include "log_capture.h"
+#include "notices/notices.h"
+#include "platform/crash_report/hook.h"
 
 namespace tavro::services::feedback {
 namespace {

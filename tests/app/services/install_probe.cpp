@@ -2,8 +2,8 @@
 // folders by the tests so that /proc/self/exe names a real install.
 #include <cstdio>
 
-#include "app/services/self_update.h"
 #include "base/overloaded.h"
+#include "services/self_update.h"
 
 int main() {
   using namespace tavro::services::self_update;

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/i18n/assets.h"
-#include "app/i18n/overlay.h"
+#include "i18n/assets.h"
+#include "i18n/overlay.h"
 
 // One English message stands in for the embedded message files.
 namespace tavro::i18n::assets::detail {

@@ -1,4 +1,4 @@
-#include "app/services/release.h"
+#include "services/release.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -215,7 +215,7 @@ TEST(FeedAddresses, ChannelsAndServer) {
 }  // namespace
 }  // namespace tavro::services::updates
 
-#include "app/services/open_url.h"
+#include "services/open_url.h"
 
 namespace tavro::services {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/services/self_update.h"
+#include "services/self_update.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/services/localized.h"
-#include "app/services/release.h"
-#include "app/services/update_check.h"
-#include "app/services/update_flow.h"
 #include "fixtures.h"
 #include "local_server.h"
+#include "services/localized.h"
+#include "services/release.h"
+#include "services/update_check.h"
+#include "services/update_flow.h"
 #include "support/https_server.h"
 
 namespace tavro::services::self_update {

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/i18n/fluent.h"
-#include "app/i18n/localizer.h"
-#include "app/i18n/overlay.h"
-#include "app/services/translate.h"
 #include "fixtures.h"
+#include "i18n/fluent.h"
+#include "i18n/localizer.h"
+#include "i18n/overlay.h"
+#include "services/translate.h"
 
 namespace tavro::services::translate {
 namespace {

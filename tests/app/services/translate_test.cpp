@@ -1,12 +1,12 @@
-#include "app/services/translate.h"
+#include "services/translate.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/i18n/fluent.h"
-#include "app/i18n/localizer.h"
-#include "app/i18n/overlay.h"
 #include "fixtures.h"
+#include "i18n/fluent.h"
+#include "i18n/localizer.h"
+#include "i18n/overlay.h"
 #include "local_server.h"
 
 namespace tavro::services::translate {

@@ -1,4 +1,4 @@
-#include "app/services/update_check.h"
+#include "services/update_check.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -6,12 +6,12 @@
 #include <condition_variable>
 #include <thread>
 
-#include "app/i18n/localizer.h"
-#include "app/notices/notices.h"
-#include "app/services/update_flow.h"
 #include "fixtures.h"
+#include "i18n/localizer.h"
 #include "local_server.h"
 #include "log_capture.h"
+#include "notices/notices.h"
+#include "services/update_flow.h"
 
 namespace tavro::services::updates {
 namespace {

@@ -1,10 +1,10 @@
 // The small JSON records and the account file with its keyring.
 
-#include "app/settings/records.h"
+#include "settings/records.h"
 
 #include <gtest/gtest.h>
 
-#include "app/settings/account.h"
+#include "settings/account.h"
 #include "test_support.h"
 
 namespace tavro::settings {

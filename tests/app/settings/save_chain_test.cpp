@@ -1,4 +1,4 @@
-#include "app/settings/save_chain.h"
+#include "settings/save_chain.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <latch>
 #include <thread>
 
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 #include "test_support.h"
 
 namespace tavro::settings {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace tavro::settings {
 namespace {

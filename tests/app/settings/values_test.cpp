@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/settings/service_url.h"
-#include "app/settings/settings_file.h"
+#include "settings/service_url.h"
+#include "settings/settings_file.h"
 
 namespace tavro::settings {
 namespace {

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 #include "test_support.h"
 
 namespace tavro::settings {

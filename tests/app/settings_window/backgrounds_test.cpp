@@ -1,7 +1,7 @@
 // The Theme tab's background rows: which preset a stored colour names (exact text only), what the
 // closed list shows, when the hex field follows, the Custom color row's value, the image dialog's
 // starting folder, the progress strip's order and stillness, and the panel opacity in percent.
-#include "app/settings_window/backgrounds.h"
+#include "app/settings_form/backgrounds.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/settings_window/theme_preview.h"
+#include "app/settings_form/theme_preview.h"
 
 namespace tavro::settings_window {
 namespace {
@@ -161,7 +161,7 @@ TEST(BackgroundRows, PreviewedBackgroundsReplaceOnlyTheirSurface) {
 }  // namespace
 }  // namespace tavro::settings_window
 
-#include "app/settings_window/candidate_text.h"
+#include "app/settings_form/candidate_text.h"
 
 namespace tavro::settings_window {
 namespace {

@@ -1,10 +1,10 @@
 // The Settings window's words for the manual: the option path in English and German, the list
 // labels in the order asked, the units joined to a number, and the scale's thresholds and names.
-#include "app/settings_window/help_texts.h"
+#include "app/settings_form/help_texts.h"
 
 #include <gtest/gtest.h>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::settings_window::help_texts {
 namespace {

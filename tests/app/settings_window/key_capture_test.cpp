@@ -1,7 +1,7 @@
 // Recording a shortcut: the capture table (modifiers alone, Esc, Enter twice, chords with Esc and
 // Enter), the conflicts in keymap order, accepting that takes the chord from the user's other
 // lists, a list equal to the preset dropped, and random presses never leaving a stuck capture.
-#include "app/settings_window/key_capture.h"
+#include "app/settings_form/key_capture.h"
 
 #include <gtest/gtest.h>
 

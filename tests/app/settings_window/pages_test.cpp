@@ -1,7 +1,7 @@
 // The Settings window's pages without the GUI: each number row's range, its text and what a typed
 // text stores (German decimal comma included); the scale's percent; the tab byte; the mistake
 // scale's rows and names; the Display lists; and exactly which fields each tab's restore touches.
-#include "app/settings_window/pages.h"
+#include "app/settings_form/pages.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <limits>
 #include <random>
 
-#include "app/i18n/localizer.h"
+#include "i18n/localizer.h"
 
 namespace tavro::settings_window {
 namespace {

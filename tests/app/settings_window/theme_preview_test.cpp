@@ -1,7 +1,7 @@
 // The theme preview as scripted frames of hovers: Idle → Previewing → Idle, a move from one row
 // to another, two slots claimed in one frame, a list that closed ending the preview one frame
 // later, and the stored settings never written by a hover.
-#include "app/settings_window/theme_preview.h"
+#include "app/settings_form/theme_preview.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/settings/settings.h"
-#include "app/settings_window/backgrounds.h"
-#include "app/settings_window/pages.h"
+#include "app/settings_form/backgrounds.h"
+#include "app/settings_form/pages.h"
+#include "settings/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tavro;

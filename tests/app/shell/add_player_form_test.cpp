@@ -1,7 +1,7 @@
 // The add-player form of the Open from Server window without a display: the automatic look-up on
 // Pernavo, a single hit chosen and previewed, Add waiting for the preview, switching servers,
 // and KGS asking for a password; stale answers dropped by their tokens.
-#include "app/app/add_player_form.h"
+#include "app/core/add_player_form.h"
 
 #include <gtest/gtest.h>
 

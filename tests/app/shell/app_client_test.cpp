@@ -1,5 +1,5 @@
 // The App behind the frame, without a window: dropped files, quitting and the exit path.
-#include "app/shell/app_client.h"
+#include "ui/shell/app_client.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/app/harness.h"
-#include "app/i18n/localizer.h"
+#include "app/harness/harness.h"
+#include "i18n/localizer.h"
 
 namespace tavro::shell {
 namespace {

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <optional>
 
-#include "app/app/app.h"
-#include "app/app/windows_registry.h"
-#include "app/i18n/localizer.h"
-#include "app/shell/aux_window.h"
+#include "app/core/app.h"
+#include "app/core/windows_registry.h"
+#include "i18n/localizer.h"
 #include "support/gui_harness.h"
+#include "ui/frame/aux_window.h"
 
 namespace tavro::shell {
 namespace {

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <optional>
 
-#include "app/gui/host.h"
-#include "app/gui/memory.h"
-#include "app/gui/pointer.h"
-#include "app/gui/widgets.h"
-#include "app/shell/aux_window.h"
+#include "ui/frame/aux_window.h"
+#include "ui/toolkit/host.h"
+#include "ui/toolkit/memory.h"
+#include "ui/toolkit/pointer.h"
+#include "ui/toolkit/widgets.h"
 
 namespace {
 

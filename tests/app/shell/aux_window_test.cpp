@@ -1,6 +1,6 @@
 // The auxiliary window frame on a headless main window: first placement, the keyboard claim,
 // Escape's modifiers, the Close Window command and the scroll area a window body is shown in.
-#include "app/shell/aux_window.h"
+#include "ui/frame/aux_window.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "app/gui/context.h"
-#include "app/gui/widgets.h"
-#include "app/shell/aux_window_rules.h"
+#include "ui/frame/aux_window_rules.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/widgets.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "app/app/app.h"
-#include "app/app/coach_panel_state.h"
-#include "app/app/explore.h"
-#include "app/shell/app_client.h"
+#include "app/core/app.h"
+#include "app/core/coach_panel_state.h"
+#include "app/core/explore.h"
 #include "support/gui_harness.h"
+#include "ui/shell/app_client.h"
 
 namespace tavro::shell {
 namespace {

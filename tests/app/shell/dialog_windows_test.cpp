@@ -11,15 +11,15 @@
 #include <random>
 #include <sstream>
 
-#include "app/app/area_state.h"
-#include "app/app/dialogs_state.h"
-#include "app/app/layout_switch_state.h"
-#include "app/shell/app_client.h"
+#include "app/core/area_state.h"
+#include "app/core/dialogs_state.h"
+#include "app/core/layout_switch_state.h"
 #include "docking/experience.h"
 #include "docking/layout_json.h"
 #include "docking/layouts.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
+#include "ui/shell/app_client.h"
 
 namespace tavro::shell {
 namespace {

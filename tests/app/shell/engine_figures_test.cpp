@@ -5,7 +5,7 @@
 // items and the button that waves them away; the sample build rows with their numbered parts,
 // where a click moves only the figure's choice. Nothing a reader does reaches the settings, the
 // downloads or the engine.
-#include "app/shell/passes/engine_figures.h"
+#include "ui/shell/engine_figures.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app/app.h"
-#include "app/app/install_flow_state.h"
+#include "app/core/app.h"
+#include "app/core/install_flow_state.h"
 #include "support/gui_harness.h"
 
 namespace tavro::help::examples::engine {

@@ -10,14 +10,14 @@
 #include <iterator>
 #include <mutex>
 
-#include "app/app/app.h"
-#include "app/app/engine_setup_state.h"
-#include "app/app/install_flow_state.h"
-#include "app/shell/service_bundle.h"
+#include "app/core/app.h"
+#include "app/core/engine_setup_state.h"
+#include "app/core/install_flow_state.h"
 #include "fixtures.h"
 #include "support/gui_harness.h"
 #include "support/https_server.h"
 #include "support/thread_clock.h"
+#include "ui/shell/service_bundle.h"
 
 namespace tavro::shell {
 namespace {

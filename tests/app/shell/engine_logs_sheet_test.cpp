@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app/app.h"
-#include "app/app/catalogue.h"
-#include "app/app/engine_setup_state.h"
-#include "app/i18n/localizer.h"
-#include "app/shell/passes/engine_figures.h"
-#include "app/shell/scenes.h"
+#include "app/core/app.h"
+#include "app/core/catalogue.h"
+#include "app/core/engine_setup_state.h"
+#include "i18n/localizer.h"
 #include "support/window_run.h"
+#include "ui/frame/scenes.h"
+#include "ui/shell/engine_figures.h"
 
 namespace tavro::shell {
 namespace {

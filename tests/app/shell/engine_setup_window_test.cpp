@@ -10,13 +10,13 @@
 #include <optional>
 #include <variant>
 
-#include "app/app/app.h"
-#include "app/app/catalogue.h"
-#include "app/app/engine_setup_state.h"
-#include "app/app/install_flow_state.h"
-#include "app/shell/app_client.h"
+#include "app/core/app.h"
+#include "app/core/catalogue.h"
+#include "app/core/engine_setup_state.h"
+#include "app/core/install_flow_state.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
+#include "ui/shell/app_client.h"
 
 namespace tavro::shell {
 namespace {

@@ -6,13 +6,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/app/app.h"
-#include "app/app/feedback_state.h"
-#include "app/app/windows_registry.h"
-#include "app/crash_report/hook.h"
-#include "app/shell/app_client.h"
+#include "app/core/app.h"
+#include "app/core/feedback_state.h"
+#include "app/core/windows_registry.h"
 #include "local_server.h"
+#include "platform/crash_report/hook.h"
 #include "support/gui_harness.h"
+#include "ui/shell/app_client.h"
 
 namespace tavro::shell {
 namespace {

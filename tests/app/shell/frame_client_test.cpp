@@ -8,12 +8,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/app/harness.h"
-#include "app/shell/app_client.h"
-#include "app/shell/aux_window.h"
-#include "app/shell/passes/passes.h"
-#include "app/shell/scene_overrides.h"
-#include "app/shell/scenes.h"
+#include "app/harness/harness.h"
+#include "ui/frame/aux_window.h"
+#include "ui/frame/scenes.h"
+#include "ui/shell/app_client.h"
+#include "ui/shell/passes.h"
+#include "ui/shell/scene_overrides.h"
 
 namespace tavro::shell {
 namespace {

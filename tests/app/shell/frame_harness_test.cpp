@@ -13,16 +13,16 @@
 #include <thread>
 #include <utility>
 
-#include "app/app/input_state.h"
-#include "app/app/settings_sync.h"
-#include "app/gui/widgets.h"
-#include "app/i18n/localizer.h"
-#include "app/runtime/blocking_jobs.h"
-#include "app/shell/app_client.h"
-#include "app/shell/key_chord.h"
+#include "app/core/input_state.h"
+#include "app/core/settings_sync.h"
 #include "docking/tree.h"
+#include "i18n/localizer.h"
+#include "runtime/blocking_jobs.h"
 #include "support/gui_harness.h"
 #include "support/gui_keys.h"
+#include "ui/frame/key_chord.h"
+#include "ui/shell/app_client.h"
+#include "ui/toolkit/widgets.h"
 
 namespace tavro::shell {
 namespace {

@@ -1,7 +1,7 @@
 // A window's input log as the App's frame input: the events in order (keys as chords, copy, cut,
 // paste, typed text; the rest left out), the modifiers held now, the frame, the guards; and the
 // App's answer applied back: consumed presses and Undo/Redo leave the log, the field lets go.
-#include "app/shell/frame_input_build.h"
+#include "ui/shell/frame_input_build.h"
 
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 #include <chrono>
 
-#include "app/gui/widgets.h"
+#include "ui/toolkit/widgets.h"
 
 namespace tavro::shell {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "app/gui/widgets.h"
-#include "app/shell/aux_window.h"
-#include "app/shell/frame_input_guards.h"
+#include "ui/frame/aux_window.h"
+#include "ui/frame/frame_input_guards.h"
+#include "ui/toolkit/widgets.h"
 
 namespace tavro::shell {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
-#include "app/app/harness.h"
-#include "app/gui/widgets.h"
-#include "app/shell/app_client.h"
+#include "app/harness/harness.h"
+#include "ui/shell/app_client.h"
+#include "ui/toolkit/widgets.h"
 
 namespace tavro::shell {
 namespace {

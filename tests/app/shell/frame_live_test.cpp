@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "app/gui/widgets.h"
-#include "app/shell/queries.h"
 #include "support/window_run.h"
+#include "ui/frame/queries.h"
+#include "ui/toolkit/widgets.h"
 
 namespace tavro::shell {
 namespace {

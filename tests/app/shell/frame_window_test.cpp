@@ -9,10 +9,10 @@
 #include <optional>
 #include <thread>
 
-#include "app/app/harness.h"
-#include "app/gui/host.h"
-#include "app/shell/app_client.h"
-#include "app/shell/frame.h"
+#include "app/harness/harness.h"
+#include "ui/frame/frame.h"
+#include "ui/shell/app_client.h"
+#include "ui/toolkit/host.h"
 
 namespace tavro::shell {
 namespace {

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/gui/host.h"
-#include "app/gui/widgets.h"
-#include "app/shell/frame_input_guards.h"
+#include "ui/frame/frame_input_guards.h"
+#include "ui/toolkit/host.h"
+#include "ui/toolkit/widgets.h"
 
 namespace {
 

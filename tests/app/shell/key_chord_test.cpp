@@ -1,12 +1,12 @@
 // SDL key events as the keymap's chords, and what the katrain keys make of them.
-#include "app/shell/key_chord.h"
+#include "ui/frame/key_chord.h"
 
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/keymap/keymap.h"
+#include "keymap/keymap.h"
 
 namespace tavro::shell {
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/app/area_state.h"
-#include "app/app/layouts_window_state.h"
-#include "app/shell/app_client.h"
+#include "app/core/area_state.h"
+#include "app/core/layouts_window_state.h"
 #include "docking/experience.h"
 #include "docking/layout_json.h"
 #include "docking/layouts.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
+#include "ui/shell/app_client.h"
 
 namespace tavro::shell {
 namespace {

@@ -2,7 +2,7 @@
 // 127.0.0.1: which sources opening refreshes, the "new" count going a frame after the games show,
 // one job per source, the sign-in row and its failure, removing the selected source, opening
 // from the cache and while the Replace question waits; and the rules of the games table.
-#include "app/app/open_from_server.h"
+#include "app/core/open_from_server.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app/servers_app.h"
-#include "app/gui/text_undo.h"
-#include "app/i18n/localizer.h"
+#include "app/core/servers_app.h"
 #include "app/services/local_server.h"
+#include "i18n/localizer.h"
 #include "servers/cache.h"
 #include "servers/client.h"
 #include "servers/http.h"
@@ -21,6 +20,7 @@
 #include "support/build_kind.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
+#include "ui/toolkit/text_undo.h"
 
 namespace tavro::shell {
 namespace {

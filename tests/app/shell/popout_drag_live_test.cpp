@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/app/area_state.h"
-#include "app/app/window_geometry_state.h"
+#include "app/core/area_state.h"
+#include "app/core/window_geometry_state.h"
 #include "support/window_run.h"
 
 namespace tavro::shell {

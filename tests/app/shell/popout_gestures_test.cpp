@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/app/area_state.h"
-#include "app/app/gesture_state.h"
-#include "app/app/window_geometry_state.h"
-#include "app/gui/color.h"
-#include "app/gui/theme.h"
-#include "app/keymap/action.h"
-#include "app/status/status_state.h"
+#include "app/core/area_state.h"
+#include "app/core/gesture_state.h"
+#include "app/core/window_geometry_state.h"
+#include "keymap/action.h"
 #include "support/gui_harness.h"
 #include "support/headless_popouts.h"
+#include "ui/status/status_state.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/theme.h"
 
 namespace tavro::shell {
 namespace {

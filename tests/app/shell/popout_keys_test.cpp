@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/keymap/action.h"
-#include "app/status/status_state.h"
+#include "keymap/action.h"
 #include "support/gui_harness.h"
 #include "support/headless_popouts.h"
+#include "ui/status/status_state.h"
 
 namespace tavro::shell {
 namespace {

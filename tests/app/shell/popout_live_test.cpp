@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/app/area_state.h"
-#include "app/keymap/action.h"
+#include "app/core/area_state.h"
+#include "keymap/action.h"
 #include "support/window_run.h"
 
 namespace tavro::shell {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app/area_state.h"
-#include "app/i18n/localizer.h"
-#include "app/keymap/action.h"
-#include "app/status/status_state.h"
+#include "app/core/area_state.h"
+#include "i18n/localizer.h"
+#include "keymap/action.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/headless_popouts.h"
+#include "ui/status/status_state.h"
 
 namespace tavro::shell {
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 #include <thread>
 
-#include "app/shell/scenes.h"
 #include "screen_grab.h"
 #include "support/window_run.h"
+#include "ui/frame/scenes.h"
 
 namespace tavro::shell {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "app/gui/context.h"
 #include "support/window_run.h"
+#include "ui/toolkit/context.h"
 
 namespace tavro::shell {
 namespace {

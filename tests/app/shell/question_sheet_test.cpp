@@ -11,12 +11,12 @@
 #include <map>
 #include <string>
 
-#include "app/app/app.h"
-#include "app/app/dialogs_state.h"
-#include "app/shell/scenes.h"
+#include "app/core/app.h"
+#include "app/core/dialogs_state.h"
 #include "docking/tree.h"
 #include "review/analysis.h"
 #include "support/window_run.h"
+#include "ui/frame/scenes.h"
 
 namespace tavro::shell {
 namespace {

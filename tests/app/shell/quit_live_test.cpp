@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/app/dialogs_state.h"
+#include "app/core/dialogs_state.h"
 #include "support/window_run.h"
 
 namespace tavro::shell {

@@ -2,7 +2,7 @@
 // other, Restore and Discard), Open from URL (a clipboard link fills the empty field within a
 // second, Open disabled while downloading), and saving and layout files through the desktop's
 // dialogs with a stand-in helper: the frame never waits on the dialog.
-#include "app/app/record_windows.h"
+#include "app/core/record_windows.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,12 +17,12 @@
 #include <string>
 #include <thread>
 
-#include "app/app/area_state.h"
+#include "app/core/area_state.h"
 #include "app/files/recovery.h"
 #include "app/files/save.h"
-#include "app/i18n/localizer.h"
-#include "app/runtime/runtime.h"
-#include "base/desktop_dialogs.h"
+#include "i18n/localizer.h"
+#include "platform/dialogs/desktop_dialogs.h"
+#include "runtime/runtime.h"
 #include "servers/client.h"
 #include "servers/http.h"
 #include "support/gui_harness.h"

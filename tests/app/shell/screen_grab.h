@@ -3,7 +3,7 @@
 // system shows it (every window of every program on it), for review sheets of native windows.
 #include <optional>
 
-#include "app/gui/context.h"
+#include "ui/toolkit/context.h"
 
 namespace tavro::shell::shots {
 

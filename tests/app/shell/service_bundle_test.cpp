@@ -2,7 +2,7 @@
 // engine catalogue comes from the address in engine.catalogue_url and only with a good signature,
 // the update check asks for the release feed on its schedule and on request, a staged release is
 // put in place at exit, and a misbehaving server gives a failure, never a stuck interface.
-#include "app/shell/service_bundle.h"
+#include "ui/shell/service_bundle.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -17,13 +17,13 @@
 #include <variant>
 #include <vector>
 
-#include "app/app/harness.h"
-#include "app/app/settings_sync.h"
-#include "app/crash_report/client.h"
-#include "app/main/startup.h"
-#include "app/services/self_update.h"
-#include "app/settings/settings.h"
+#include "app/core/settings_sync.h"
+#include "app/harness/harness.h"
+#include "app/startup/startup.h"
 #include "fixtures.h"
+#include "platform/crash_report/client.h"
+#include "services/self_update.h"
+#include "settings/settings.h"
 #include "support/https_server.h"
 
 namespace tavro::shell {

@@ -2,7 +2,7 @@
 // coordinate style, interface), and at the end of every frame what changed reaches the toolkit:
 // a zoom restyles the next frame, a theme its chrome record, a language the fonts with exactly
 // one discarded frame, new keys the next key press; a ui-only change touches none of it.
-#include "app/shell/settings_apply.h"
+#include "ui/frame/settings_apply.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -13,16 +13,16 @@
 #include <limits>
 #include <string>
 
-#include "app/app/harness.h"
-#include "app/gui/theme.h"
-#include "app/i18n/coordinates.h"
-#include "app/i18n/localizer.h"
-#include "app/settings/settings_file.h"
-#include "app/shell/app_client.h"
-#include "app/shell/aux_window.h"
-#include "app/shell/frame.h"
-#include "app/shell/settings_apply_app.h"
+#include "app/harness/harness.h"
 #include "docking/tree.h"
+#include "i18n/coordinates.h"
+#include "i18n/localizer.h"
+#include "settings/settings_file.h"
+#include "ui/frame/aux_window.h"
+#include "ui/frame/frame.h"
+#include "ui/shell/app_client.h"
+#include "ui/shell/settings_apply_app.h"
+#include "ui/toolkit/theme.h"
 
 namespace tavro::shell {
 namespace {

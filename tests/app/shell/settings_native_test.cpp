@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/app/windows_registry.h"
-#include "app/keymap/action.h"
-#include "app/shell/aux_window.h"
+#include "app/core/windows_registry.h"
+#include "keymap/action.h"
 #include "support/window_run.h"
+#include "ui/frame/aux_window.h"
 
 namespace tavro::shell {
 namespace {

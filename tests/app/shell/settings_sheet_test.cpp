@@ -11,13 +11,13 @@
 #include <optional>
 #include <string>
 
-#include "app/app/app.h"
-#include "app/app/windows_registry.h"
-#include "app/i18n/localizer.h"
-#include "app/keymap/action.h"
-#include "app/shell/passes/settings_pages.h"
-#include "app/shell/scenes.h"
+#include "app/core/app.h"
+#include "app/core/windows_registry.h"
+#include "i18n/localizer.h"
+#include "keymap/action.h"
 #include "support/window_run.h"
+#include "ui/frame/scenes.h"
+#include "ui/shell/settings_pages.h"
 
 namespace tavro::shell {
 namespace {

@@ -4,13 +4,13 @@
 // could not be read, and Restore defaults with its Undo notice, one per tab.
 #include <gtest/gtest.h>
 
-#include "app/app/settings_sync.h"
-#include "app/app/theme_preview_state.h"
-#include "app/app/windows_registry.h"
-#include "app/gui/theme.h"
-#include "app/keymap/action.h"
-#include "app/settings_window/backgrounds.h"
+#include "app/core/settings_sync.h"
+#include "app/core/theme_preview_state.h"
+#include "app/core/windows_registry.h"
+#include "app/settings_form/backgrounds.h"
+#include "keymap/action.h"
 #include "support/gui_harness.h"
+#include "ui/toolkit/theme.h"
 
 namespace tavro::shell {
 namespace {

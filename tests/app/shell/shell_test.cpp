@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <map>
 
-#include "app/gui/theme.h"
-#include "app/gui/widgets.h"
-#include "app/shell/aux_window.h"
-#include "app/shell/queries.h"
-#include "app/shell/renderer.h"
-#include "app/shell/scenes.h"
-#include "app/shell/section.h"
-#include "app/shell/settings_apply.h"
+#include "ui/frame/aux_window.h"
+#include "ui/frame/queries.h"
+#include "ui/frame/renderer.h"
+#include "ui/frame/scenes.h"
+#include "ui/frame/section.h"
+#include "ui/frame/settings_apply.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
 
 namespace {
 

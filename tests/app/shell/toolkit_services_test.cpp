@@ -2,7 +2,7 @@
 // asked by Paste SGF reads the toolkit's clipboard text on a later frame and opens as a pasted
 // game, text a background job copies lands on the toolkit's clipboard on the interface thread,
 // and Save As runs through the App's dialog path to a cancel that changes nothing.
-#include "app/shell/toolkit_services.h"
+#include "ui/frame/toolkit_services.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "app/app/harness.h"
-#include "app/gui/context.h"
-#include "app/shell/app_client.h"
+#include "app/harness/harness.h"
+#include "ui/shell/app_client.h"
+#include "ui/toolkit/context.h"
 
 namespace tavro::shell {
 namespace {

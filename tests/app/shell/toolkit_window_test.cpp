@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app/harness.h"
-#include "app/gui/host.h"
-#include "app/shell/app_client.h"
-#include "app/shell/aux_window.h"
-#include "app/shell/frame.h"
-#include "app/shell/toolkit_services.h"
+#include "app/harness/harness.h"
+#include "ui/frame/aux_window.h"
+#include "ui/frame/frame.h"
+#include "ui/frame/toolkit_services.h"
+#include "ui/shell/app_client.h"
+#include "ui/toolkit/host.h"
 
 namespace tavro::shell {
 namespace {

@@ -23,22 +23,22 @@
 #include <variant>
 #include <vector>
 
-#include "app/app/app.h"
-#include "app/app/app_training.h"
-#include "app/app/coach_panel_state.h"
-#include "app/app/commands.h"
-#include "app/app/open_from_server.h"
-#include "app/app/servers_app.h"
 #include "app/contribute/report_builder.h"
-#include "app/contribute/training.h"
-#include "app/fonts/fonts.h"
-#include "app/gui/host.h"
-#include "app/i18n/localizer.h"
-#include "app/screensaver/window.h"
-#include "app/shell/scene_servers.h"
-#include "app/shell/scenes.h"
+#include "app/core/app.h"
+#include "app/core/app_training.h"
+#include "app/core/coach_panel_state.h"
+#include "app/core/commands.h"
+#include "app/core/open_from_server.h"
+#include "app/core/servers_app.h"
+#include "contribute/training.h"
+#include "i18n/localizer.h"
 #include "support/picture_sheet.h"
 #include "support/window_run.h"
+#include "ui/fonts/fonts.h"
+#include "ui/frame/scenes.h"
+#include "ui/screensaver/window.h"
+#include "ui/shell/scene_servers.h"
+#include "ui/toolkit/host.h"
 
 namespace tavro::shell {
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <variant>
 
-#include "app/app/app.h"
-#include "app/app/app_training.h"
-#include "app/app/training_tab_state.h"
 #include "app/contribute/report_builder.h"
-#include "app/contribute/training.h"
-#include "app/gui/text_undo.h"
-#include "app/shell/app_client.h"
+#include "app/core/app.h"
+#include "app/core/app_training.h"
+#include "app/core/training_tab_state.h"
+#include "contribute/training.h"
 #include "support/gui_harness.h"
+#include "ui/shell/app_client.h"
+#include "ui/toolkit/text_undo.h"
 
 namespace tavro::shell {
 namespace {

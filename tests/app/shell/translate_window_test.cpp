@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/app/app.h"
-#include "app/app/translate_split.h"
-#include "app/app/translate_state.h"
-#include "app/shell/app_client.h"
+#include "app/core/app.h"
+#include "app/core/translate_split.h"
+#include "app/core/translate_state.h"
 #include "local_server.h"
 #include "support/gui_harness.h"
+#include "ui/shell/app_client.h"
 
 namespace tavro::shell {
 namespace {

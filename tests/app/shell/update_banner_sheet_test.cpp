@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app/app.h"
-#include "app/app/update_banner.h"
-#include "app/shell/scenes.h"
+#include "app/core/app.h"
+#include "app/core/update_banner.h"
 #include "support/https_server.h"
 #include "support/picture_sheet.h"
 #include "support/window_run.h"
+#include "ui/frame/scenes.h"
 
 namespace tavro::shell {
 namespace {

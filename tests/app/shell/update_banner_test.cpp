@@ -2,17 +2,17 @@
 // buttons act in the frame they are clicked (Ignore this version, Dismiss, Restart now through the
 // quit flow), a failed self-update offers Dismiss back to nothing under way, and the engine row
 // follows the offer (model only, faster build with a model, Ignore this build).
-#include "app/app/update_banner.h"
+#include "app/core/update_banner.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "app/app/app.h"
-#include "app/app/dialogs_state.h"
-#include "app/shell/app_client.h"
+#include "app/core/app.h"
+#include "app/core/dialogs_state.h"
 #include "support/gui_harness.h"
+#include "ui/shell/app_client.h"
 
 namespace tavro::shell {
 namespace {

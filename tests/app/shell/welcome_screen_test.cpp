@@ -2,17 +2,17 @@
 // launch, its privacy boxes unticked until answered; Get started stores the experience and both
 // answers and puts the layout in place without an undo step; a launch that quits before it shows
 // the screen again. The cards' miniatures are painted from the standard layouts.
-#include "app/shell/passes/welcome_screen.h"
+#include "ui/shell/welcome_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <variant>
 
-#include "app/app/app.h"
-#include "app/gui/painter.h"
-#include "app/shell/app_client.h"
+#include "app/core/app.h"
 #include "docking/experience.h"
 #include "support/gui_harness.h"
+#include "ui/shell/app_client.h"
+#include "ui/toolkit/painter.h"
 
 namespace tavro::shell {
 namespace {

@@ -1,6 +1,6 @@
 // The main window's placement through the frame (no display: the window's state is given), the
 // pointer's scale for the settings window, and an opened record's characters asked of the atlas.
-#include "app/shell/window_placement.h"
+#include "ui/shell/window_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <fstream>
 #include <variant>
 
-#include "app/app/harness.h"
-#include "app/shell/app_client.h"
-#include "app/shell/frame.h"
+#include "app/harness/harness.h"
+#include "ui/frame/frame.h"
+#include "ui/shell/app_client.h"
 
 namespace tavro::shell {
 namespace {

@@ -10,15 +10,15 @@
 #include <iostream>
 #include <thread>
 
-#include "app/fonts/fonts.h"
-#include "app/gui/host.h"
-#include "app/gui/widgets.h"
-#include "app/i18n/localizer.h"
-#include "app/shell/aux_window.h"
-#include "app/shell/frame.h"
-#include "app/shell/renderer.h"
-#include "app/shell/startup_client.h"
-#include "app/shell/text_locale.h"
+#include "i18n/localizer.h"
+#include "ui/fonts/fonts.h"
+#include "ui/frame/aux_window.h"
+#include "ui/frame/frame.h"
+#include "ui/frame/renderer.h"
+#include "ui/frame/text_locale.h"
+#include "ui/shell/startup_client.h"
+#include "ui/toolkit/host.h"
+#include "ui/toolkit/widgets.h"
 
 namespace {
 

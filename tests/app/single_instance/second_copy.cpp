@@ -2,7 +2,7 @@
 // file named by the second argument to the copy that owns the settings file named by the first,
 // and says by its exit status what came of it: 0 handed over, 1 this copy would have started in
 // full, 2 wrong arguments.
-#include "app/single_instance/single_instance.h"
+#include "platform/single_instance/single_instance.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;

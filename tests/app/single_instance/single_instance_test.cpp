@@ -1,4 +1,4 @@
-#include "app/single_instance/single_instance.h"
+#include "platform/single_instance/single_instance.h"
 
 #include <gtest/gtest.h>
 #include <spawn.h>

@@ -12,17 +12,17 @@
 #include <set>
 #include <thread>
 
-#include "app/app/app.h"
-#include "app/app/area_state.h"
-#include "app/app/install_report.h"
-#include "app/contribute/training.h"
-#include "app/gui/widgets.h"
-#include "app/i18n/localizer.h"
-#include "app/runtime/ui_event.h"
-#include "app/status/app_status.h"
-#include "app/status/draw/status_draw.h"
-#include "app/status/status_state.h"
+#include "app/core/app.h"
+#include "app/core/area_state.h"
+#include "app/core/install_report.h"
+#include "contribute/training.h"
+#include "i18n/localizer.h"
+#include "runtime/ui_event.h"
 #include "support/gui_harness.h"
+#include "ui/status/app_status.h"
+#include "ui/status/draw/status_draw.h"
+#include "ui/status/status_state.h"
+#include "ui/toolkit/widgets.h"
 
 namespace tavro::status {
 namespace {

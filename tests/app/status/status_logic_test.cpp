@@ -5,13 +5,13 @@
 #include <cmath>
 #include <limits>
 
-#include "app/i18n/localizer.h"
-#include "app/notices/notices.h"
-#include "app/status/activity.h"
-#include "app/status/empty_note.h"
-#include "app/status/engine_status.h"
-#include "app/status/focus_hint.h"
-#include "app/status/toasts_logic.h"
+#include "i18n/localizer.h"
+#include "notices/notices.h"
+#include "ui/status/activity.h"
+#include "ui/status/empty_note.h"
+#include "ui/status/engine_status.h"
+#include "ui/status/focus_hint.h"
+#include "ui/status/toasts_logic.h"
 
 namespace tavro::status {
 namespace {

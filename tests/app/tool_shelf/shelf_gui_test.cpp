@@ -2,11 +2,11 @@
 // back to the tool before it, and the label box writes the Label tool's text.
 #include <gtest/gtest.h>
 
-#include "app/app/count_state.h"
-#include "app/app/label_text.h"
-#include "app/status/status_state.h"
+#include "app/core/count_state.h"
+#include "app/core/label_text.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
+#include "ui/status/status_state.h"
 
 namespace tavro {
 namespace {

@@ -1,11 +1,11 @@
 // The tool shelf's arithmetic and order, and what a tool button's click puts in hand.
-#include "app/tool_shelf/shelf_rules.h"
+#include "ui/tool_shelf/shelf_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/app/tool_hand.h"
+#include "app/core/tool_hand.h"
 
 namespace tavro::tool_shelf {
 namespace {

@@ -1,5 +1,5 @@
 // The tree's lines, cells and rings.
-#include "app/tree_panel/geometry.h"
+#include "app/tree_layout/geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The tree's placement, the lit line, folding and the branch moves.
-#include "app/tree_panel/layout.h"
+#include "app/tree_layout/layout.h"
 
 #include <gtest/gtest.h>
 

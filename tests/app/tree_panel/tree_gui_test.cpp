@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/app/find_state.h"
-#include "app/app/tree_cache.h"
-#include "app/keymap/action.h"
-#include "app/tree_panel/geometry.h"
+#include "app/core/find_state.h"
+#include "app/core/tree_cache.h"
+#include "app/tree_layout/geometry.h"
 #include "docking/tree.h"
 #include "game/command.h"
+#include "keymap/action.h"
 #include "support/build_kind.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"

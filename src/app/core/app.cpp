@@ -1,0 +1,825 @@
+#include "app/core/app.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/core/area_layouts.h"
+#include "app/core/board_state.h"
+#include "app/core/catalogue_refresh.h"
+#include "app/core/comment_editor.h"
+#include "app/core/dropped_event.h"
+#include "app/core/engine_move.h"
+#include "app/core/file_dialogs_state.h"
+#include "app/core/input_handler.h"
+#include "app/core/node_props.h"
+#include "app/core/quiz_flow.h"
+#include "app/core/quiz_state.h"
+#include "app/core/request_retry.h"
+#include "app/core/servers_app.h"
+#include "app/core/settings_sync.h"
+#include "app/files/source_record.h"
+#include "base/log.h"
+#include "base/overloaded.h"
+#include "describe/describe_errors.h"
+#include "docking/experience.h"
+#include "engine/model_info.h"
+#include "i18n/localizer.h"
+#include "platform/single_instance/single_instance.h"
+#include "provision/records.h"
+#include "provision/signature.h"
+#include "review/counting.h"
+#include "review/sgf/tavro.h"
+#include "runtime/asio.h"
+#include "runtime/startup_helpers.h"
+#include "services/release.h"
+#include "sgf/writer.h"
+
+namespace tavro::app {
+
+namespace fs = std::filesystem;
+namespace ue = runtime::ui_event;
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app";
+
+game::Game empty_game() {
+  return game::Game::create(19, 19, game::RuleSet{game::RuleSetKind::Japanese}, 6.5);
+}
+
+review::MoveClasses classes_from(const settings::AnalysisSection& a) {
+  return review::MoveClasses::from_settings(
+      a.thresholds, a.class_names,
+      [](std::size_t i) {
+        return std::string(review::BUILT_IN_CLASS_NAMES[std::min<std::size_t>(i, 5)]);
+      },
+      [](std::size_t n) { return fmt::format("Class {}", n); });
+}
+
+AnalysisConfig config_from(const settings::Settings& s, std::uint8_t mode) {
+  AnalysisConfig c;
+  c.classes = classes_from(s.analysis);
+  c.findings.findings_target =
+      static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.findings_target, 1000));
+  c.findings.findings_floor_class =
+      static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.findings_floor_class, 100));
+  c.findings.highlight_margin = s.analysis.highlight_margin;
+  c.findings.highlight_prior_rank =
+      static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.highlight_prior_rank, 1000));
+  c.analyze_line = s.analysis.analyze_on_load;
+  c.mode = mode;
+  return c;
+}
+
+std::optional<std::string> process_getenv(const char* name) {
+  const char* v = std::getenv(name);
+  if (!v) return std::nullopt;
+  return std::string(v);
+}
+}  // namespace
+
+std::string_view to_string(AnalysisMode m) {
+  switch (m) {
+    case AnalysisMode::None:
+      return "none";
+    case AnalysisMode::Deeper:
+      return "deeper";
+    case AnalysisMode::Equalize:
+      return "equalize";
+    case AnalysisMode::Sweep:
+      return "sweep";
+    case AnalysisMode::Alternatives:
+      return "alternatives";
+  }
+  return "none";
+}
+
+std::string_view to_string(StopReason r) {
+  switch (r) {
+    case StopReason::Refused:
+      return "refused";
+    case StopReason::Done:
+      return "done";
+    case StopReason::Unanswered:
+      return "unanswered";
+  }
+  return "refused";
+}
+
+// ---- Construction -----------------------------------------------------------------------------
+
+std::unique_ptr<App> App::create_or_exit(main::Startup startup, AppServices services) {
+  auto app = create(std::move(startup), std::move(services));
+  if (!app) TAVRO_FATAL("failed to start the background runtime");
+  return std::move(*app);
+}
+
+std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup startup,
+                                                             AppServices services) {
+  std::unique_ptr<App> app(new App());
+  App& a = *app;
+  a.services_ = std::move(services);
+  a.update_state<FileDialogsState>([&](FileDialogsState& s) {
+    s.dialogs = a.services_.dialogs;
+    s.wake = a.services_.repaint;
+  });
+  if (!a.services_.getenv) a.services_.getenv = process_getenv;
+  a.settings_ = startup.settings;
+  (void)repair_analysis_numbers(a.settings_);
+  a.normal_mode_ = !startup.screenshots.has_value();
+  review::install_territory_counter();
+
+  // 1. The record of the command line, read at once; a failure is told on the first frame.
+  auto opened = open_startup_paths(startup.sgf);
+  for (const auto& n : opened.notices) {
+    if (n.kind == NoticeKind::Error) post(a.notices_, n);
+  }
+
+  // 2. The background runtime.
+  auto rt = runtime::build_background_runtime(a.services_.runtime_options);
+  if (!rt) return std::unexpected(rt.error());
+  a.runtime_ = std::move(*rt);
+
+  // 3. The event channel; its wake-up asks the window to repaint.
+  auto repaint = a.services_.repaint;
+  auto [sender, receiver] = runtime::ui_channel([repaint] {
+    if (repaint) repaint();
+  });
+  a.sender_ = std::move(sender);
+  a.events_ = std::move(receiver);
+
+  // 4. Later launches.
+  if (a.normal_mode_) single_instance::listen(a.sender_);
+
+  // 6. The data folder.
+  a.data_root_ = resolve_data_root(
+      startup.data_dir,
+      default_data_root(a.services_.getenv("XDG_DATA_HOME"), a.services_.getenv("HOME")));
+
+  // 8. The engine's line record.
+  a.engine_log_ = engine::EngineLog::create();
+
+  // 9, 10. The engine, or the null engine with its notice.
+  a.search_path_ = a.services_.getenv("PATH");
+  a.boot_engine();
+
+  // 11. Server addresses, the credential store (probed in the background).
+  if (a.normal_mode_) {
+    a.server_bases_ = server_base_addresses(true);
+    a.probe_credentials();
+  } else {
+    a.server_bases_ = server_base_addresses(false);
+    a.credentials_ = std::make_shared<settings::MemorySecretStore>();
+  }
+
+  // 12. PATH again, kept for the engine set-up window.
+  a.search_path_ = a.services_.getenv("PATH");
+
+  // 13. Catalogue addresses: nothing can be fetched while the scenes are drawn.
+  if (a.normal_mode_) {
+    a.catalogue_url_ = services::updates::model_catalogue_url(a.settings_.engine.catalogue_url);
+  } else {
+    a.catalogue_url_ = "http://127.0.0.1:9/models.json";
+    a.manifest_url_ = "http://127.0.0.1:9/manifest.json";
+  }
+  // 14. The metered-network check is used in normal mode only.
+  a.metered_check_ = a.normal_mode_;
+  // 15. The training state, with no run.
+  a.start_training();
+
+  // 16. The restored state.
+  a.build_app_state(startup, opened);
+
+  // 17. The engine flow of the first frames; 18. the welcome screen.
+  a.choose_engine_flow();
+  if (a.normal_mode_ && !a.settings_.ui.experience) {
+    // Consent boxes start unticked while the user has not answered.
+    a.states_.update<WelcomeState>([&](WelcomeState& w) {
+      w.screen = Welcome{a.settings_.privacy.crash_reports.value_or(false),
+                         a.settings_.privacy.statistics.value_or(false)};
+    });
+  }
+  // The stored training account, read once; never while the scenes are drawn, so no run starts.
+  if (a.normal_mode_) a.training_->read_stored_account(a.training_app());
+  // The settings in force: the applied copy is the record the App was created with.
+  settings_sync::start(a, startup);
+  return app;
+}
+
+void App::probe_credentials() {
+  std::unique_ptr<settings::SecretStore> primary =
+      services_.keyring ? services_.keyring() : std::make_unique<settings::DesktopKeyring>();
+  auto store = std::make_shared<settings::KeyringWithFallback>(std::move(primary));
+  credentials_ = store;
+  // A keyring that is slow or asks to be unlocked must not hold up the first frame: the probe
+  // runs in the background, and a failure there moves the store to memory for this run.
+  runtime_->spawn_blocking([store] {
+    auto r = store->lookup("tavro", "probe");
+    if (!r) log::info("tavro_app::app", "credential store unusable; logins kept for this run");
+  });
+}
+
+void App::apply_budgets() {
+  auto& sched = session_->scheduler();
+  sched.set_budgets(budgets_from_settings(settings_.engine, visit_multiplier_));
+  sched.set_query_options(query_options_from_settings(settings_.engine.query_options));
+}
+
+bool App::apply_settings_changes() {
+  const auto change = applied_analysis_.update(settings_);
+  if (!change.any()) return false;
+  if (change.budgets || change.query_options) apply_budgets();
+  apply_class_settings();
+  return true;
+}
+
+void App::apply_class_settings() {
+  const std::uint8_t mode = mode_ == AnalysisMode::Deeper     ? 1
+                            : mode_ == AnalysisMode::Equalize ? 2
+                                                              : 0;
+  auto config = config_from(settings_, mode);
+  if (!(config == session_->config())) session_->set_config(std::move(config));
+  // The report and what is drawn from it follow the current classes.
+  review_stale_ = true;
+  document_.view_changed = true;
+}
+
+void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
+  // 1. Settings folder.
+  settings_folder_ = startup.settings_path ? startup.settings_path->parent_path() : data_root_;
+  if (settings_folder_.empty()) settings_folder_ = "tavro-data";
+  // 2. Recent files.
+  if (startup.sgf && opened.record) {
+    std::error_code ec;
+    auto absolute = fs::absolute(*startup.sgf, ec);
+    remember_record(settings_.ui, ec ? *startup.sgf : absolute);
+  }
+  // 3. The copies of unsaved work left by earlier runs, and this copy's own recovery store.
+  {
+    auto folder = data_root_ / "recovery";
+    if (normal_mode_) files_.found = files::recovery::scan(folder);
+    auto started = std::chrono::system_clock::time_point(
+        std::chrono::milliseconds(std::max<std::int64_t>(unix_ms(), 0)));
+    files_.recovery = files::RecoveryStore::create(folder, started);
+    instance_ = files_.recovery->name();
+  }
+  // 5. Keymap (an unknown preset counts as katrain).
+  keymap_ = keymap::Keymap::from_settings(settings_.keys);
+  // 6. Settings warnings: one notice.
+  // The command-line record's warnings follow the settings' own.
+  {
+    std::vector<std::string> clauses;
+    for (const auto& w : startup.warnings) clauses.push_back(i18n::describe::settings_warning(w));
+    clauses.insert(clauses.end(), opened.warnings.begin(), opened.warnings.end());
+    if (auto joined = files::warnings_more(clauses))
+      notices_.warn(notices::message("files-read-with-warnings", {{"warnings", *joined}}));
+  }
+  // 7. What was opened, when the start-up document tells it.
+  for (const auto& n : opened.notices) {
+    if (n.kind != NoticeKind::Error) post(notices_, std::move(n));
+  }
+  // 8. Update leftovers, only by the copy that holds the data folder.
+  if (normal_mode_) {
+    data_lock_ = DataFolderLock::try_acquire(data_root_);
+    // The installed copy's own leftovers (the desktop entry's install kind) go with the folder.
+    if (services_.clean_up_updates && data_lock_.held()) {
+      services_.clean_up_updates(data_root_);
+    } else {
+      clear_update_leftovers(data_root_, data_lock_);
+    }
+    // The temporaries of saves killed in an earlier run, in the data folder and its folders.
+    if (data_lock_.held() && runtime_) {
+      runtime_->spawn_blocking([root = data_root_] { remove_stale_data_temporaries(root); });
+    }
+  }
+  // 9. The first update check.
+  if (normal_mode_) {
+    update_delay_ =
+        first_update_delay(!no_engine_program_, settings_.update.last_check, unix_ms() / 1000);
+    start_update_checks(*update_delay_);
+  }
+  // 11-13. The analysis session over the scheduler, at the requested move.
+  std::pair<engine::Scheduler, engine::UpdateReceiver> sched =
+      services_.detached_scheduler || null_engine_
+          ? engine::Scheduler::create_detached(engine_)
+          : engine::Scheduler::create(engine_, runtime::io_context(*runtime_));
+  engine_updates_ = std::move(sched.second);
+  game::Game g = opened.record ? std::move(opened.record->game) : empty_game();
+  session_ = std::make_unique<AnalysisSession>(std::move(g), std::move(sched.first),
+                                               config_from(settings_, 0));
+  apply_budgets();
+  applied_analysis_ = AppliedAnalysisSettings::of(settings_);
+  if (model_file_)
+    session_->set_model_name(engine::model_info::file_stem(model_file_->filename().string()));
+  static_cast<files::Document&>(document_) = std::move(opened.document);
+  if (opened.record) {
+    session_->store() = std::move(opened.record->analysis);
+    states_.update<files::SourceRecord>(
+        [&](files::SourceRecord& source) { source = std::move(opened.record->source); });
+  }
+  // The node of the requested move on the main line, else the main line's end.
+  const auto& game = session_->game();
+  game::NodeKey start = game.line_end(game.root());
+  if (startup.move) {
+    if (auto at = game.node_at_move(game.root(), *startup.move)) start = *at;
+  }
+  viewed_line_end_ = start;
+  anchor_ = start;
+  // The first analysis request: the board's position, and the line when that switch is on.
+  if (auto r = session_->focus(start); !r) {
+    log::warn(TARGET,
+              fmt::format("initial analysis request not sent: {}", engine::to_string(r.error())));
+  }
+  if (session_->config().analyze_line) {
+    if (auto r = session_->submit_current_line(); !r) {
+      log::warn(TARGET, fmt::format("whole-game analysis request not sent: {}",
+                                    engine::to_string(r.error())));
+    }
+  }
+  // 15. The followed players of the server cache, read in the background; the servers' state
+  // starts when it arrives.
+  servers_app_ = std::make_unique<ServersApp>(*this);
+  load_server_sources();
+  // The stored layout, the saved layouts and the pop-outs; one that cannot be read is kept.
+  std::vector<std::string> layout_problems;
+  update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
+    windows_ = area_layouts::read_at_start(settings_.ui, s, layout_problems);
+  });
+  for (auto& problem : layout_problems) notices_.warn(notices::words(std::move(problem)));
+  experience_ = settings_.ui.experience
+                    ? std::optional(static_cast<docking::Experience>(*settings_.ui.experience))
+                    : std::nullopt;
+  // Without a clock of its own the history reads the steady clock (an empty one would throw at
+  // the first edit).
+  history_ = services_.clock.steady ? game::History(game::History::Clock(services_.clock.steady))
+                                    : game::History();
+  // 19. A link on the command line goes to the link loader, as a handed-over one does.
+  if (startup.link) requests_.link = startup.link;
+}
+
+void App::choose_engine_flow() {
+  if (!normal_mode_) {
+    fetch_engine_catalog();
+    engine_flow_ = EngineFlow::CatalogueFetch;
+    return;
+  }
+  if (model_file_ && !no_engine_program_) {
+    engine_flow_ = has_engine() ? EngineFlow::Analysis : EngineFlow::CatalogueFetch;
+    fetch_engine_catalog();
+    return;
+  }
+  auto bundle = runtime::bundled_dir(services_.program_path);
+  bool fetch = !no_engine_program_;
+  if (bundle) {
+    bool settled = resolve_bundle_at_start(*bundle, no_engine_program_, !model_file_);
+    fetch = fetch || settled;
+  }
+  if (fetch) {
+    engine_flow_ = EngineFlow::CatalogueFetch;
+    fetch_engine_catalog();
+  } else {
+    engine_flow_ = EngineFlow::EngineSetup;
+    // No engine program and nothing shipped to set up: the First Run prompt offers one.
+    if (services_.first_run_at_start) open_first_run();
+  }
+}
+
+void App::fetch_engine_catalog() {
+  // The builds on offer stay on show while the refresh runs, and come back if it fails.
+  states_.update<CatalogueRefreshState>([&](CatalogueRefreshState& r) {
+    if (const auto* loaded =
+            std::get_if<catalogue_state::Loaded<provision::EngineAsset>>(&catalogue_.engines.state))
+      r.kept_engines = loaded->rows;
+    r.engine_failure.reset();
+  });
+  set_engine_catalog(catalogue_, catalogue_state::Checking{});
+  if (!services_.http) {
+    log::info(TARGET, "no HTTP client; the catalogue is not fetched", {{"url", catalogue_url_}});
+    set_engine_catalog(catalogue_, catalogue_state::Failed{"no network client"});
+    return;
+  }
+  catalogue_fetched_ = engine_catalog_address();
+  auto sender = sender_;
+  // The catalogue, then its signature beside it; only bytes whose signature verifies go on.
+  auto http = services_.http;
+  http->get(
+      catalogue_fetched_, [sender, http, url = catalogue_fetched_,
+                           keys = services_.release_keys](runtime::Outcome<std::string> body) {
+        auto post = [sender](runtime::Outcome<std::string> outcome) {
+          runtime::post_ui_event(sender, ue::SetupLaneOne{CATALOGUE_LANE, std::move(outcome)});
+        };
+        if (!body) return post(std::unexpected(body.error()));
+        http->get(url + ".sig", [post, keys, bytes = std::move(*body)](
+                                    runtime::Outcome<std::string> signature) mutable {
+          if (!signature) return post(std::unexpected(signature.error()));
+          if (auto ok = provision::manifest::verify_any(bytes, *signature, keys); !ok)
+            return post(std::unexpected(provision::to_string(ok.error())));
+          post(std::move(bytes));
+        });
+      });
+}
+
+void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
+  // Whatever arrives replaces the checking state (a value held while checking is dropped).
+  catalogue_.engines.state = catalogue_state::Empty{};
+  std::optional<std::vector<provision::EngineAsset>> kept;
+  states_.update<CatalogueRefreshState>([&](CatalogueRefreshState& r) {
+    kept = std::move(r.kept_engines);
+    r.kept_engines.reset();
+    r.engine_failure.reset();
+  });
+  // A failed refresh puts back the list that was on offer, with a note of why.
+  auto failed = [&](const std::string& why) {
+    if (!kept) {
+      set_engine_catalog(catalogue_, catalogue_state::Failed{why});
+      return;
+    }
+    set_engine_catalog(catalogue_,
+                       catalogue_state::Loaded<provision::EngineAsset>{std::move(*kept)});
+    states_.update<CatalogueRefreshState>(
+        [&](CatalogueRefreshState& r) { r.engine_failure = why; });
+  };
+  if (!outcome) {
+    log::info(TARGET, "engine catalogue not fetched", {{"error", outcome.error()}});
+    failed(outcome.error());
+    return;
+  }
+  auto parsed = provision::manifest::parse_engine_manifest(*outcome);
+  auto manifest =
+      parsed ? provision::manifest::resolve_engine_urls(std::move(*parsed), catalogue_fetched_)
+             : std::expected<provision::EngineManifest, provision::ManifestError>(
+                   std::unexpected(parsed.error()));
+  if (!manifest) {
+    const std::string why = provision::to_string(manifest.error());
+    log::info(TARGET, "engine catalogue refused", {{"error", why}});
+    failed(why);
+    return;
+  }
+  log::info(TARGET, "engine catalogue fetched",
+            {{"url", catalogue_fetched_}, {"builds", fmt::format("{}", manifest->engines.size())}});
+  set_engine_catalog(catalogue_,
+                     catalogue_state::Loaded<provision::EngineAsset>{manifest->engines});
+}
+
+App::~App() {
+  updates_.self_update_cancel->store(true);  // a release download under way gives up
+  training_.reset();                         // ends the contribute process and the idle watchers
+  if (servers_app_) servers_app_->stop();    // server jobs waiting for their turn give up
+  release_recovery();
+  events_.close();
+  if (engine_) engine_->shutdown();
+  session_.reset();
+  // The engine's event channel wakes its receivers through the runtime's executor when it closes,
+  // so the engine goes before the runtime does.
+  engine_.reset();
+  runtime_.reset();
+}
+
+std::chrono::steady_clock::time_point App::now() const {
+  return services_.clock.steady ? services_.clock.steady() : std::chrono::steady_clock::now();
+}
+
+std::int64_t App::unix_ms() const {
+  if (services_.clock.unix_ms) return services_.clock.unix_ms();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+void App::repaint() {
+  ++repaints_;
+  if (services_.repaint) services_.repaint();
+}
+
+void App::warn_request_not_sent(const RequestError& e) {
+  log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(e)));
+}
+
+// ---- Per frame --------------------------------------------------------------------------------
+
+void App::logic() {
+  ++frame_;
+  begin_board_frame();
+  apply_settings_changes();
+  for (auto& e : events_.drain()) handle_event(std::move(e));
+  file_browser_frame();
+  publish_feed();
+  // A link from the command line or a later launch goes through the Open from URL window.
+  if (requests_.link) open_link(*std::exchange(requests_.link, std::nullopt));
+  take_save_answers();
+  take_layout_answers();
+  serve_in_app_dialogs();
+  url_paste_tick();
+  auto polled = session_->drain(engine_updates_);
+  poll_analysis(polled);
+  request_retry_tick();
+  // The engine's move in a game against it; its edit keeps the layout's redo list in line.
+  if (engine_move::tick(*this)) trim_layout_redo(history_, layout_history_);
+  step_autoplay();
+  advance_mode();
+  (void)reanalyze_tick();
+  recovery_tick();
+  if (training_document_) training_document_->settle_pending_follow();
+  feedback_tick();
+  take_unserved_requests();
+}
+
+void App::handle_event(runtime::UiEvent event) {
+  if (handle_engine_event(event)) return;
+  if (handle_setup_event(event)) return;
+  std::visit(overloaded{
+                 [&](ue::SetupLaneOne& lane) {
+                   if (lane.lane_id == CATALOGUE_LANE) {
+                     handle_catalogue(std::move(lane.outcome));
+                   } else if (handle_setup_lane(lane.lane_id, lane.outcome)) {
+                   } else {
+                     drop_event("SetupLaneOne", DroppedEvent::UnknownLane);
+                   }
+                 },
+                 [&](ue::RecordSaved& saved) { handle_saved(saved); },
+                 [&](ue::RecordLoaded& loaded) { handle_loaded(loaded); },
+                 [&](ue::RecoveryLoaded& loaded) { handle_recovery_loaded(loaded); },
+                 [&](ue::Pasted& pasted) { handle_pasted(pasted); },
+                 [&](ue::LinkLoaded& loaded) { handle_link_loaded(loaded); },
+                 [&](ue::SavedWithoutAnalysis& saved) { handle_saved_without_analysis(saved); },
+                 [&](ue::GameCopied& copied) { handle_game_copied(copied); },
+                 [&](ue::SettingsSaved& saved) { handle_settings_saved(saved); },
+                 [&](ue::FeedbackGameWritten& written) { handle_feedback_game_written(written); },
+                 [&](ue::FolderListed& listed) { handle_folder_listed(listed); },
+                 [&](ue::PreviewLoaded& loaded) { handle_preview_loaded(loaded); },
+                 [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
+                 [&](ue::UpdateCheckDone& done) { handle_update_check(done); },
+                 [&](ue::SelfUpdateProgress& progress) { handle_self_update_progress(progress); },
+                 [&](ue::SelfUpdateDone& done) { handle_self_update_done(done); },
+                 [&](ue::Training& training) { handle_training(training); },
+                 [&](ue::TranslationsSent& sent) { handle_translations_sent(sent); },
+                 [&](ue::ServerUpdate& update) {
+                   if (!handle_server_sources(update))
+                     drop_event("ServerUpdate", DroppedEvent::NoJobStarted);
+                 },
+                 [&](auto& other) {
+                   drop_event(runtime::event_name(runtime::UiEvent(std::move(other))),
+                              DroppedEvent::NoJobStarted);
+                 },
+             },
+             event);
+}
+
+// A later start of the program handed its command line to this copy: open what it names and bring
+// the window forward.
+void App::handle_launch(const runtime::Launch& launch) {
+  log::info(TARGET, "launch received", {{"request", runtime::to_string(launch)}});
+  requests_.raise_window = true;
+  std::visit(overloaded{
+                 [&](const runtime::Launch::Path& p) { open_path(p.path); },
+                 [&](const runtime::Launch::Link& l) { requests_.link = l.url; },
+                 [&](const runtime::Launch::Show&) {},
+             },
+             launch.request);
+}
+
+void App::poll_analysis(const PolledAnalysis& update) {
+  if (update.engine_died) {
+    // A death followed at once by a restart is seen here only through this report: it becomes the
+    // reason the restarting status gives.
+    if (engine_ && !null_engine_ && !engine::is_dead(engine_->state()) &&
+        !std::holds_alternative<engine_status::Restarting>(engine_status_))
+      engine_status_ = engine_status::Failed{*update.engine_died};
+    refresh_engine_status();
+  }
+  if (update.engine_restarted) on_engine_restarting();
+  if (update.engine_ready) on_engine_ready();
+  bool line_failed = false;
+  if (!update.query_errors.empty()) {
+    const auto line = session_->line();
+    for (const auto& [node, text] : update.query_errors) {
+      log::warn(TARGET, fmt::format("analysis query failed: {}", text));
+      line_failed = line_failed || std::find(line.begin(), line.end(), node) != line.end();
+    }
+  }
+  // A failed query of the viewed line is asked again once nothing is in flight.
+  if (line_failed) states_.update<RequestRetry>([](RequestRetry& r) { r.wanted = true; });
+  for (const auto& text : update.variation_errors) {
+    log::warn(TARGET, fmt::format("variation query failed: {}", text));
+  }
+  if (!update.query_errors.empty() &&
+      (mode_ == AnalysisMode::Sweep || mode_ == AnalysisMode::Alternatives)) {
+    stop_mode(StopReason::Unanswered);
+  }
+  if (settings_.analysis.stop_when_settled &&
+      (mode_ == AnalysisMode::Deeper || mode_ == AnalysisMode::Equalize)) {
+    const auto& a = settings_.analysis;
+    auto config = review::SettleConfig::from_settings(a.settle_winrate_percent, a.settle_score,
+                                                      a.settle_seconds, a.settle_max_seconds,
+                                                      a.settle_visits, a.settle_max_visits);
+    auto t = now();
+    for (auto sample : update.samples) {
+      auto shown = settings_.display.candidate_count;
+      if (shown > 0 && sample.candidates.size() > shown) sample.candidates.resize(shown);
+      auto verdict = review::settle(settle_window_, config, std::move(sample), t);
+      if (verdict == review::SettleVerdict::Continue) continue;
+      auto ran = mode_;
+      session_->end_mode();
+      mode_ = AnalysisMode::None;
+      pass_counter_ = 0;
+      anchor_ = current_node();
+      settle_window_.clear();
+      notices_.warn(notices::message(
+          "files-mode-settled",
+          {{"mode", std::string(to_string(ran))},
+           {"why", verdict == review::SettleVerdict::Settled ? "settled" : "limit"}}));
+      break;
+    }
+  }
+  if (!update.updated.empty()) {
+    ++document_.analysis_revision;
+    review_stale_ = true;
+    document_.view_changed = true;
+    // Top up the quick pass over the line as answers come in.
+    auto more = session_->planner().line_pass(session_->game(), session_->kept_lookup());
+    if (!more) warn_request_not_sent(more.error().second);
+  }
+  quiz_flow::after_poll(*this, update);
+}
+
+void App::refresh_download_sizes(std::uint64_t frame_figure, const FileReader& reader) {
+  SetupChoice choice;
+  if (const auto* loaded =
+          std::get_if<catalogue_state::Loaded<provision::EngineAsset>>(&catalogue_.engines.state)) {
+    choice.usable = loaded->rows;
+  }
+  app::refresh_download_sizes(catalogue_, data_root_, choice, frame_figure, reader);
+}
+
+void App::on_exit() {
+  // No contribute process outlives the App: the run is dropped before the runtime winds down.
+  training_.reset();
+  runtime::runtime_block_on(*runtime_, std::chrono::seconds(5));
+  release_recovery();
+  if (engine_) engine_->shutdown();
+  // A staged release goes in place of this copy once everything else has finished.
+  apply_update_at_exit();
+}
+
+void App::step_autoplay() {
+  const auto t = now();
+  // The quiz's automatic step to the next move comes first.
+  if (quiz_advance_due_) {
+    if (t < *quiz_advance_due_) {
+      ask_repaint_at(*quiz_advance_due_);
+    } else {
+      quiz_advance_due_.reset();
+      if (auto next = session_->game().first_child(current_node())) {
+        auto_step_target_ = *next;
+        select_node(*next);
+      }
+    }
+  }
+  if (!autoplay_due_) return;
+  if (t < *autoplay_due_) {
+    // Nothing else may bring a frame: the deadline asks for its own.
+    ask_repaint_at(*autoplay_due_);
+    return;
+  }
+  const auto& g = session_->game();
+  auto next = g.step_toward(current_node(), viewed_line_end_);
+  if (!next) {
+    autoplay_due_.reset();
+    return;
+  }
+  auto_step_target_ = *next;
+  autoplay_last_ = *next;
+  select_node(*next);
+  autoplay_due_ =
+      t + std::chrono::milliseconds(std::max<std::uint64_t>(settings_.ui.autoplay_interval_ms, 50));
+  ask_repaint_at(*autoplay_due_);
+}
+
+// ---- Selection ---------------------------------------------------------------------------------
+
+void App::select_node(game::NodeKey key) {
+  const auto& g = session_->game();
+  if (key == current_node()) return;
+  if (!g.is_attached(key)) {
+    log::debug(TARGET, "selection of a node that is not in the game ignored");
+    return;
+  }
+  if (!auto_step_target_ || *auto_step_target_ != key) {
+    autoplay_due_.reset();
+    quiz_advance_due_.reset();
+  }
+  auto_step_target_.reset();
+  // The followed end stays when the node lies above it; the kept line of the session tells at once.
+  bool below = false;
+  if (viewed_line_end_) {
+    auto kept = session_->kept_line_ancestor(*viewed_line_end_, key);
+    below =
+        kept ? *kept : g.is_attached(*viewed_line_end_) && g.is_descendant(*viewed_line_end_, key);
+  }
+  if (!below) viewed_line_end_ = key;
+  quiz_pending_ = false;
+  states_.update<QuizState>([](QuizState& s) { s.quiz.to_awaiting(); });
+  if (auto r = session_->focus(key); !r && log::enabled(log::Level::Debug)) {
+    log::debug(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
+  }
+  comment_draft_.reset();
+  if (vs_engine_.color) repaint();
+}
+
+void App::delete_current_node() {
+  if (auto newest = history_.latest_stamp(); newest != 0) layout_history_.trim_redo(newest);
+  auto cur = current_node();
+  auto r = history_.apply(session_->game(), cur, game::DeleteNode{cur});
+  game::NodeKey target = cur;
+  if (r) {
+    if (!session_->game().is_attached(cur)) target = *r;
+    document_.modified = true;
+    mark_game_changed();
+  } else {
+    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
+  }
+  select_node(target);
+}
+
+void App::mark_game_changed(bool view_changed) {
+  document_.modified = true;
+  document_.tree_changed = true;
+  if (view_changed) document_.view_changed = true;
+  ++document_.revision;
+  review_stale_ = true;
+  states_.update<BoardAreaState>([](BoardAreaState& s) { s.board_changed = true; });
+}
+
+void App::commit_pending_edits() {
+  commit_game_info();
+  comment_editor::commit_pending(*this);
+  node_props::flush(*this);
+  if (!comment_draft_) return;
+  auto cur = current_node();
+  const auto* node = session_->game().attached_node(cur);
+  std::string text = std::move(*comment_draft_);
+  comment_draft_.reset();
+  if (!node) return;
+  if (node->comment().value_or("") == text) return;
+  auto r = history_.apply(session_->game(), cur, game::SetComment{cur, text});
+  if (r) {
+    mark_game_changed(false);
+  } else {
+    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
+  }
+}
+
+void App::refresh_after_game_change() {
+  // Typed text is committed first, so reloading the editors loses nothing.
+  commit_pending_edits();
+  document_.tree_changed = true;
+  document_.view_changed = true;
+}
+
+// ---- Documents ---------------------------------------------------------------------------------
+
+void App::record_window_size(float width, float height) {
+  auto& ui = settings_.ui;
+  if (ui.window_width != width || ui.window_height != height) {
+    ui.window_width = width;
+    ui.window_height = height;
+  }
+}
+
+void App::copy_branch() {
+  const auto& g = session_->game();
+  auto tree = g.extract_subtree(current_node());
+  // The branch alone: its record tree written as SGF.
+  std::string text = sgf::to_string(review::document::to_writer_tree(tree));
+  if (services_.clipboard) {
+    if (auto put = services_.clipboard->set_text(std::move(text)); !put)
+      log::warn(TARGET, "the branch could not be put on the clipboard: " + put.error());
+  }
+  notices_.show_info(notices::message("board-notice-branch-copied"));
+}
+
+void App::copy_game() {
+  commit_pending_edits();
+  auto snapshot = std::make_shared<files::SaveSnapshot>(
+      files::SaveSnapshot::take(session_->game(), &session_->store(), document_));
+  auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes
+                                          : review::payload::IncludeMaps::No;
+  clipboard::copy_plain_task(*runtime_, sender_, services_.clipboard,
+                             [snapshot, maps]() -> std::expected<std::string, std::string> {
+                               auto text = files::record_text(*snapshot, maps);
+                               if (!text)
+                                 return std::unexpected(files::save_error_text(text.error()));
+                               return std::move(*text);
+                             });
+}
+
+void App::open_from_server() { servers_app_->prepare(); }
+
+void App::record_layout_change(docking::LayoutSnapshot before) {
+  layout_history_.record(std::move(before), docking::snapshot(*windows_));
+}
+
+}  // namespace tavro::app

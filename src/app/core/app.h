@@ -1,0 +1,720 @@
+#pragma once
+// app/core/app.h: the App, the one value the interface thread owns for the life of the process:
+// the open document with its analysis session, the settings, the keymap, the layout, the engine,
+// the notices, the window flags and requests, the analysis modes and the catalogue record.
+//
+// Building it (`App::create`) starts the background runtime and the event channel, opens the
+// record of the command line, boots the engine or falls back to the null engine with the notice
+// "wizard-no-engine-available", restores the remembered state and sends the first analysis
+// request; it then chooses the first engine flow (analysis, the wizard's engine set-up, or a
+// catalogue fetch).
+//
+// Each frame the GUI calls `logic()` (background events, engine answers, autoplay, the running
+// mode) and hands commands to `perform()` (board context first, then `run_command`). Nothing here
+// draws; windows are flags and requests the GUI reads. Nothing here waits on background work,
+// except `on_exit`.
+//
+//   auto app = TAVRO_TRY(app::App::create(std::move(startup), std::move(services)));
+//   app->perform(keymap::Action::StepForward);
+//   app->logic();
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/analysis/engine_lifecycle.h"
+#include "app/analysis/engine_startup.h"
+#include "app/analysis/engine_stats_text.h"
+#include "app/analysis/launch_config.h"
+#include "app/core/app_files.h"
+#include "app/core/app_restore.h"
+#include "app/core/app_state.h"
+#include "app/core/app_training.h"
+#include "app/core/catalogue.h"
+#include "app/core/commands.h"
+#include "app/core/dropped_event.h"
+#include "app/core/engine_offer.h"
+#include "app/core/file_browser_state.h"
+#include "app/core/frame_state.h"
+#include "app/core/layout_dialogs.h"
+#include "app/core/services.h"
+#include "app/core/session.h"
+#include "app/core/settings_changes.h"
+#include "app/core/startup_logic.h"
+#include "app/core/state_set.h"
+#include "app/core/updates.h"
+#include "app/core/welcome_state.h"
+#include "app/core/windows_registry.h"
+#include "app/files/browser.h"
+#include "app/files/in_app_dialogs.h"
+#include "app/forms/questions.h"
+#include "app/forms/reanalyze.h"
+#include "app/startup/startup.h"
+#include "docking/history.h"
+#include "docking/popout.h"
+#include "docking/view_options.h"
+#include "engine/null_engine.h"
+#include "game/geometry.h"
+#include "game/history.h"
+#include "keymap/action.h"
+#include "keymap/keymap.h"
+#include "notices/notices.h"
+#include "review/findings_filter.h"
+#include "runtime/runtime.h"
+
+namespace tavro::app {
+
+namespace layouts_window {
+struct Requests;
+struct Outcome;
+}  // namespace layouts_window
+struct InstallAction;
+class ServersApp;  // app/core/servers_app.h
+
+struct FrameInput;        // app/core/frame_input.h
+struct FrameInputResult;  // app/core/frame_input.h
+
+class App {
+ public:
+  // Builds the App (steps of construction and restore); fails only when the background runtime
+  // cannot start.
+  static std::expected<std::unique_ptr<App>, std::string> create(main::Startup startup,
+                                                                 AppServices services);
+  // As create; a runtime that cannot start ends the program ("failed to start the background
+  // runtime").
+  static std::unique_ptr<App> create_or_exit(main::Startup startup, AppServices services);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // ---- Per frame ---------------------------------------------------------------------------
+  // Background events, engine answers, autoplay and the running mode, in that order.
+  void logic();
+  void handle_event(runtime::UiEvent event);
+  // One window's keyboard and clipboard events of this frame (app_input.cpp): Escape, undo and
+  // redo ahead of the editors, keys bound to commands, region keys, pastes and Label text.
+  FrameInputResult handle_frame_input(const FrameInput& input);
+  // Escape's last resort before the keymap: the window's maximized area (the main window, or the
+  // pop-out `popout_id`) is restored as one layout change. False when none is maximized.
+  bool restore_maximized_area(std::optional<std::uint64_t> popout_id = std::nullopt);
+  // A launch handed over by a later start: opens its record, keeps its link, raises the window.
+  void handle_launch(const runtime::Launch& launch);
+  // Applies what the engine reported (settle rule, stop rules, refresh flags).
+  void poll_analysis(const PolledAnalysis& update);
+  void on_engine_ready();
+  void refresh_engine_status();
+  // The frame's check of the settings the analysis reads (the settings window edits them in
+  // place): a change reaches the scheduler's budgets and query options and the session's
+  // configuration, so the next query carries it. False when nothing changed.
+  bool apply_settings_changes();
+  // The session's move classes, findings settings and whole-line switch from the settings, with
+  // the running mode; the review report is rebuilt either way.
+  void apply_class_settings();
+  // ---- Frame bookkeeping (app_frame.cpp, windows_pass.cpp) ----------------------------------
+  // The window pass: every open auxiliary window and question, in the registry's order.
+  void windows_ui(WindowRows& rows);
+  [[nodiscard]] bool window_open(WindowId id) const;
+  // How long until the earliest deadline that wants a frame (autoplay, the quiz's next step, the
+  // recovery copy, the feed throttle); taken, so each frame asks once.
+  std::optional<std::chrono::milliseconds> take_repaint_delay();
+  // The training feed's slot, when a local listener serves the screensaver.
+  void set_feed_slot(std::optional<services::feed::FeedHandle> slot);
+  [[nodiscard]] const FrameBookkeeping& frame_bookkeeping() const { return frame_book_; }
+  // The Close Window and Full Screen commands, for the frame; each is cleared when taken.
+  bool take_close_window() { return std::exchange(requests_.close_window, false); }
+  bool take_fullscreen() { return std::exchange(requests_.fullscreen, false); }
+  // The guess quiz's automatic step to the next move: due at `due`, none to cancel it.
+  void set_quiz_advance(std::optional<std::chrono::steady_clock::time_point> due) {
+    quiz_advance_due_ = due;
+  }
+  [[nodiscard]] bool quiz_advance_pending() const { return quiz_advance_due_.has_value(); }
+  // Before the documented scenes: no popover, no notices, and the main-line node at index
+  // min(length - 1, 37) selected.
+  void prepare_scenes();
+  // ---- Engine (app_engine.cpp) ---------------------------------------------------------------
+  // The engine's own restart notice: the status says restarting until the engine is ready.
+  void on_engine_restarting();
+  // Boots the engine the settings give now, with the next boot generation; the board's node is
+  // planned again once the fresh engine is ready.
+  void restart_engine();
+  // The newest 20 lines the engine wrote while starting, oldest first.
+  [[nodiscard]] const std::deque<std::string>& engine_start_lines() const {
+    return lifecycle_.start_lines();
+  }
+  [[nodiscard]] std::uint64_t boot_generation() const { return lifecycle_.boot_generation(); }
+  [[nodiscard]] const analysis::EngineLaunchConfig& launch_config() const { return launch_config_; }
+  // The newest resolution of the engine in use (its generation was the App's at the time).
+  [[nodiscard]] const std::optional<runtime::Outcome<std::string>>& engine_resolution() const {
+    return engine_resolution_;
+  }
+  std::uint64_t begin_engine_resolution() { return lifecycle_.begin_resolution(); }
+  [[nodiscard]] const std::optional<analysis::BundleAttempt>& bundle_attempt() const {
+    return bundle_attempt_;
+  }
+  // Where the engine in use comes from, worked out when it became ready (also the crash reports').
+  [[nodiscard]] const std::optional<analysis::EngineDescription>& engine_description() const {
+    return engine_description_;
+  }
+  // Engine Stats: a sample when one is due (at most every 250 ms), and what the panel shows
+  // beside the samples. The history starts afresh with every engine process.
+  bool sample_engine_stats();
+  [[nodiscard]] const analysis::engine_stats::EngineStats& engine_stats() const {
+    return engine_stats_;
+  }
+  [[nodiscard]] analysis::engine_stats::StatsView engine_stats_view() const;
+  // Whether queries can be sent now: false while the engine is starting or restarting.
+  [[nodiscard]] bool engine_takes_work() const;
+  // The frame's refresh of the download sizes; `frame_figure` changes force a recomputation.
+  void refresh_download_sizes(std::uint64_t frame_figure = 0,
+                              const FileReader& reader = read_small_file);
+  // The exit path: waits (bounded) for pending file jobs and shuts the engine down.
+  void on_exit();
+
+  // ---- Commands ----------------------------------------------------------------------------
+  // A command from any source: the board context first, then run_command.
+  void perform(keymap::Action action);
+  std::optional<AppCommand> apply_board_action(keymap::Action action);
+  void run_command(const AppCommand& command);
+
+  // ---- Node selection and edits --------------------------------------------------------------
+  void select_node(game::NodeKey key);
+  // A click on a board with the tool in hand, at a screen position of the board's geometry; Shift
+  // held or not. The one handler of every board click (app_board.cpp).
+  void board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at);
+  // The board areas' frame steps: at the start of the frame's logic, and late in the frame,
+  // after the areas were drawn (the board-changed mark, the position handed to the analysis).
+  void begin_board_frame();
+  void board_bookkeeping();
+  void delete_current_node();
+  void play_at(std::optional<game::Point> point);
+  void toggle_setup_stone(game::Point point, game::Color color);
+  // One undoable edit; the answered node becomes current. False when refused (a notice says why).
+  bool apply_edit(game::Command command);
+  bool apply_structure_edit(game::Command command);
+  void set_result_from_count();
+  void guess_dead_stones();
+  // Next or Previous Finding under the findings filter (app_findings.cpp): to the position before
+  // the finding; finding_target says where, none when there is no such finding.
+  void jump_to_finding(bool forward);
+  [[nodiscard]] std::optional<game::NodeKey> finding_target(bool forward) const;
+  // To the position before the n-th finding (1-based) the filter keeps on the current line.
+  void go_to_finding(std::size_t n);
+  // Commits the typed comment (the comment editor's text) to the current node.
+  void set_comment_draft(std::string text) { comment_draft_ = std::move(text); }
+  [[nodiscard]] const std::optional<std::string>& comment_draft() const { return comment_draft_; }
+  void commit_pending_edits();
+  void refresh_after_game_change();
+
+  // ---- Analysis modes ----------------------------------------------------------------------
+  void toggle_mode(AnalysisMode mode);
+  void stop_all();
+  void advance_mode();
+  void stop_mode(StopReason reason);
+  void raise_visit_limit();
+  void verify_findings();
+  void request_current();
+  // Puts a new findings filter in force (app_findings.cpp); every editor of the filter calls this.
+  void apply_findings_filter(const review::FindingsFilter& filter);
+  // Adds the line's moves as a variation from the node, reusing existing children, each new move
+  // its own undo step; a refused move stops it with a warning (app_variation.cpp).
+  void add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line);
+
+  // ---- Documents (app_files.cpp) ------------------------------------------------------------
+  // Starts reading the record in the background; the newest load started is the one applied.
+  void open_path(const std::filesystem::path& path);
+  // As open_path; true once the load is started (the record arrives on a later frame).
+  bool open_record(const std::filesystem::path& path);
+  // Applies an arrival now, or parks it behind the Replace this game? question.
+  void offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming);
+  void apply_opened(files::OpenedRecord record, const files::IncomingGame& incoming);
+  // A game built in memory, installed as opened from `path`.
+  void load_game_into_view(OpenedRecord record);
+  [[nodiscard]] const std::optional<PendingOpen>& pending_open() const { return files_.pending; }
+  void replace_pending();  // Replace
+  void cancel_pending();   // Cancel
+  bool save_first();       // Save first: the arrival applies once a complete save has landed
+  void save();
+  // True once the save dialog is asked (false without dialogs, while one is already shown, or
+  // when it was cancelled before returning); an answer that comes later is taken by a frame.
+  bool save_as();
+  void save_without_analysis();
+  // The frame's step for the save dialog's answer: a chosen path starts the write, a cancel drops
+  // a Save first. True when the answer was a cancel.
+  bool take_save_answers();
+  [[nodiscard]] bool save_dialog_shown() const { return files_.save_dialog_shown; }
+  // ---- Questions and small windows (app_questions.cpp, app_small_windows.cpp) ---------------
+  [[nodiscard]] bool saving_first() const { return files_.save_first; }
+  void answer_replace(dialogs::ReplaceAnswer answer);
+  void answer_discard(dialogs::DiscardAnswer answer);
+  // Replace your layout?: the answer to the pending switch to a built-in layout (app_dialogs.cpp).
+  void answer_layout_switch(dialogs::StandardLayoutAnswer answer);
+  // The window system asked to close the main window: true lets the close through now.
+  bool window_close_requested();
+  void quit_frame();  // the frame's step of the quit flow, before the windows are drawn
+  void answer_quit(dialogs::quit::QuitAnswer answer);
+  [[nodiscard]] bool quit_closing() const;
+  void create_new_game(game::Game game, settings::NewGamePrefs prefs);
+  void apply_game_info(const game::SetGameInfo& edit);
+  void commit_game_info();  // a changed Game Info form is applied before the game changes hands
+  void reanalyze(const dialogs::reanalyze::ReanalyzeRequest& request);
+  bool reanalyze_tick();  // the next batch of a re-analysis; false when a request failed
+  // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
+  // Import Layout… and Export Layout…: asks the dialog; false without dialogs or while one shows.
+  bool ask_layout_dialog(bool import);
+  // The frame's step for the layout dialogs' answers: an import is kept and put in place, an
+  // export is written in the background.
+  void take_layout_answers();
+  // The frame's step for the requests the dialog chain left to the in-app browser.
+  void serve_in_app_dialogs();
+  void write_record(const std::filesystem::path& path);
+  [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder() const;
+  void save_to(const std::filesystem::path& path, bool with_analysis = true);
+  // Recovery copy: the per-frame decision, the write, and the copies of earlier runs.
+  void recovery_tick();
+  // Asks again for the viewed line's analysis after failed queries (request_retry.h).
+  void request_retry_tick();
+  // The set-up job's stage and download reports, kept for the status indicator (install_report.h).
+  bool handle_setup_event(runtime::UiEvent& event);
+  // What the First Run prompt, the install overlay and the Engine & Model window ask of the set-up
+  // job (install_flow_state.h): a refused start shows why as a warning notice.
+  void install_action(const InstallAction& action);
+  // The First Run prompt: opened with the catalogue fetched when it is not at hand.
+  void open_first_run();
+  void write_recovery();
+  [[nodiscard]] const std::vector<files::FoundCopy>& recovery_offers() const {
+    return files_.found;
+  }
+  void restore_recovery();  // loads the first offered copy
+  void discard_recovery();  // deletes the first offered copy
+  [[nodiscard]] const std::optional<files::RecoveryStore>& recovery_store() const {
+    return files_.recovery;
+  }
+  [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const {
+    return files_.repaint_at;
+  }
+  // ---- In-app file browser (app_file_browser.cpp) -----------------------------------------
+  // Opens the browser for a picker (replacing an open one) at the purpose's start folder and
+  // starts listing it; `from_engine_setup` marks a browser opened by the Engine & Model window.
+  void open_file_browser(files::PickerKind purpose, bool from_engine_setup = false);
+  // The desktop dialog chain's last resort: the browser in the request's mode.
+  void open_in_app_dialog(files::InAppDialogRequest request);
+  // Closes the browser (its pending jobs' results are dropped from now on).
+  void close_file_browser();
+  [[nodiscard]] OpenFileBrowser* file_browser() { return browser_ ? &*browser_ : nullptr; }
+  [[nodiscard]] const OpenFileBrowser* file_browser() const {
+    return browser_ ? &*browser_ : nullptr;
+  }
+  [[nodiscard]] FileBrowserJobs& file_browser_jobs() { return browser_jobs_; }
+  // The documented scene's browser: the listing and every file's facts read here, at once.
+  void settle_file_browser();
+  // Carries out what the browser reported this frame, and writes its preferences back.
+  void apply_browser_outcome(std::optional<files::BrowserOutcome> outcome);
+  // ---- Dropped files and text (app_drop.cpp) ------------------------------------------------
+  // Files dropped on the window, in drop order: the first opens, an open under way is abandoned,
+  // the others are reported with a warning ("files-drop-others").
+  void open_dropped(const std::vector<std::filesystem::path>& files);
+  // Drops the game waiting behind the Replace this game? question and makes the result of a load
+  // or link download still running arrive as stale.
+  void abandon_pending_open();
+  // A text dropped on the window, read like a pasted text.
+  void drop_text(std::string text);
+  // ---- Pasted text and links (app_paste.cpp, app_links.cpp) ---------------------------------
+  // The clipboard's text, as the windowing layer delivered it after a paste: a link goes to the
+  // link loader (`open_link`); any other text is read as a record in the background and arrives
+  // as a pasted game.
+  void paste_text(std::string text);
+  // Opens the Open from URL window with the link in its field and starts the download at once.
+  void open_link(std::string link);
+  // The window's Open: checks the field's link and starts the download; ignored while one runs or
+  // while a game waits behind the Replace this game? question.
+  void submit_link();
+  [[nodiscard]] const OpenFromUrl& open_from_url() const { return files_.url; }
+  // File › Open from URL…: opens the window and, when its field is empty, asks the clipboard for
+  // a link to fill it with (app_url_window.cpp).
+  void open_url_window();
+  // The frame's step for that look at the clipboard.
+  void url_paste_tick();
+  // The window's field, as the window edits it.
+  void set_url_text(std::string text) { files_.url.link = std::move(text); }
+  // True once after the window was opened: its field takes the keyboard.
+  bool take_url_focus() { return std::exchange(flags_.url_focus, false); }
+  // Seconds since the Unix epoch by the App's clock (0 before it).
+  [[nodiscard]] std::int64_t unix_seconds() const {
+    return std::max<std::int64_t>(unix_ms(), 0) / 1000;
+  }
+  void copy_branch();
+  void copy_game();
+  // Keeps the offer for the update strips and notes the update check as done, opens the engine
+  // status popover, removes every notice and selects the 38th node of the main line (its last
+  // node when the line is shorter).
+  void show_update_offer(EngineOffer offer);
+  [[nodiscard]] const std::optional<EngineOffer>& update_offer() const { return update_offer_; }
+  // The offer an update check's catalogues make (either may be missing), from the facts the check
+  // gathered; none before any were gathered or when nothing is newer.
+  [[nodiscard]] std::optional<EngineOffer> engine_update_check(
+      const std::vector<provision::EngineAsset>* engines,
+      const std::vector<provision::ModelAsset>* models) const;
+  // The engine and model row of the update banner, while an offer stands.
+  [[nodiscard]] std::optional<services::updates::EngineOfferView> engine_offer_view() const;
+  // The row's Dismiss: the offer goes until a later check finds one.
+  void dismiss_engine_offer();
+  // The row's Ignore this build: the build is never offered again; the whole offer goes.
+  void ignore_offered_build();
+  void open_from_server();
+  void fetch_engine_catalog();
+  // The signed model catalogue of the catalogue server (app_engine_setup.cpp).
+  void fetch_model_catalog();
+  // Asks off the interface thread whether the connection is metered (normal mode only); downloads
+  // wait for the answer.
+  void probe_metered();
+  // Deletes a downloaded build or model in the background; the one in use is refused.
+  void remove_download(bool model, const std::string& id);
+  // The release channel: stored, and its engine catalogue fetched.
+  void set_engine_channel(settings::Channel channel);
+  // After a switch to a new build: the builds of its back end it supersedes go (in the background).
+  void prune_after_switch(provision::Backend backend, const std::string& in_use);
+  // The engine catalogue the fetches use: the fixed one of the scenes, else the update channel's
+  // on the file server of the setting engine.catalogue_url.
+  [[nodiscard]] std::string engine_catalog_address() const;
+  // ---- Updates (app_updates.cpp) -------------------------------------------------------------
+  // Check for Updates…: the running check wakes at once and its answer may show a notice.
+  void request_update_check();
+  // Update and restart: downloads and stages the offered release; false when there is nothing
+  // this copy can install itself or an update is already under way.
+  bool start_self_update();
+  // A button of the update banner (update_banner.h): the release row's or the engine row's.
+  void press_update_strip(UpdateRow row, services::updates::Button button);
+  // Install… of the engine row: the offered build and model go to the set-up job as a download
+  // from the Engine & Model window does; a refusal (metered, licence) says why in a notice.
+  void install_engine_offer();
+  // ---- Feedback (app_feedback.cpp, feedback_state.h) ----------------------------------------
+  // Send in a feedback window: the report (with the game as SGF text when asked, bug reports
+  // only) is written and sent by a background job; the window waits with Send disabled.
+  void send_feedback(services::feedback::FeedbackKind kind,
+                     services::feedback::FeedbackDraft draft);
+  // The frame's step: a finished job's outcome goes to its window and the notices.
+  void feedback_tick();
+  // ---- Help Translate (app_translate.cpp, translate_state.h) -----------------------------------
+  // Opens or closes the window; the first opening makes the editor's model on the interface's
+  // language (a model that cannot be made is logged and the window stays closed).
+  void toggle_translate_window();
+  // After the window is drawn: a damaged overlay's notice, and the submission Send asked for.
+  void translate_after_window();
+  void handle_translations_sent(runtime::ui_event::TranslationsSent& sent);
+  [[nodiscard]] const services::updates::AppUpdateState& update_state() const {
+    return updates_.state;
+  }
+  [[nodiscard]] const AppUpdates& updates() const { return updates_; }
+
+  // ---- State -------------------------------------------------------------------------------
+  [[nodiscard]] const game::Game& game() const { return session_->game(); }
+  [[nodiscard]] AnalysisSession& session() { return *session_; }
+  [[nodiscard]] const AnalysisSession& session() const { return *session_; }
+  [[nodiscard]] game::NodeKey current_node() const { return session_->current(); }
+  [[nodiscard]] const std::optional<game::NodeKey>& viewed_line_end() const {
+    return viewed_line_end_;
+  }
+  [[nodiscard]] const settings::Settings& settings() const { return settings_; }
+  [[nodiscard]] const keymap::Keymap& keymap() const { return keymap_; }
+  [[nodiscard]] const Notices& notices() const { return notices_; }
+  [[nodiscard]] const Document& document() const { return document_; }
+  [[nodiscard]] const game::History& history() const { return history_; }
+  [[nodiscard]] const docking::LayoutHistory& layout_history() const { return layout_history_; }
+  [[nodiscard]] docking::Windows& windows() { return *windows_; }
+  [[nodiscard]] const docking::Windows& windows() const { return *windows_; }
+  // The view of the key board area (the board keyboard commands act on: the one under the
+  // pointer, else the first drawn); the App's own record while no board area was drawn.
+  [[nodiscard]] const docking::BoardView& board_view() const;
+  [[nodiscard]] docking::BoardView& key_board_view();
+  [[nodiscard]] const WindowFlags& window_flags() const { return flags_; }
+  [[nodiscard]] const Requests& requests() const { return requests_; }
+  // A state struct of a part of the program, kept in a header of its own (state_set.h).
+  template <std::default_initializable T>
+  [[nodiscard]] const T& state() const {
+    return states_.view<T>();
+  }
+  template <std::default_initializable T, std::invocable<T&> F>
+  void update_state(F&& change) {
+    states_.update<T>(std::forward<F>(change));
+  }
+  // The state structs themselves, for the parts that draw: an area panel sees the App read-only
+  // and keeps its own interface state here; everything else it changes through commands.
+  [[nodiscard]] StateSet& interface_states() { return states_; }
+  // The welcome screen's choices of this frame (app_welcome.cpp); ignored when it is not shown.
+  void set_welcome_choices(const Welcome& choices);
+  // Get started: stores the experience and both privacy answers, puts the experience's layout in
+  // place (no undo step) and leaves the welcome screen.
+  void finish_welcome(const Welcome& answers);
+  // Shows the welcome screen as a first launch does (its boxes as the settings answered them,
+  // unticked while unanswered), or leaves it without storing anything (the documented scenes).
+  void show_welcome(bool shown);
+  // The engine's shared log (its output and the program's notes about it).
+  [[nodiscard]] const std::shared_ptr<engine::EngineLog>& engine_log() const { return engine_log_; }
+  [[nodiscard]] EngineFlow engine_flow() const { return engine_flow_; }
+  [[nodiscard]] const EngineStatus& engine_status() const { return engine_status_; }
+  [[nodiscard]] bool has_engine() const { return !null_engine_; }
+  [[nodiscard]] bool no_engine_program() const { return no_engine_program_; }
+  [[nodiscard]] const std::shared_ptr<engine::EngineHandle>& engine() const { return engine_; }
+  [[nodiscard]] const std::filesystem::path& data_root() const { return data_root_; }
+  [[nodiscard]] const std::filesystem::path& settings_folder() const { return settings_folder_; }
+  [[nodiscard]] const std::string& catalogue_url() const { return catalogue_url_; }
+  [[nodiscard]] const std::optional<std::string>& manifest_url() const { return manifest_url_; }
+  [[nodiscard]] const std::vector<std::string>& server_bases() const { return server_bases_; }
+  [[nodiscard]] bool normal_mode() const { return normal_mode_; }
+  [[nodiscard]] std::optional<std::uint64_t> update_delay() const { return update_delay_; }
+  [[nodiscard]] const std::optional<std::string>& search_path() const { return search_path_; }
+  [[nodiscard]] const std::optional<std::filesystem::path>& engine_program() const {
+    return engine_program_;
+  }
+  [[nodiscard]] const std::optional<std::filesystem::path>& model_file() const {
+    return model_file_;
+  }
+  [[nodiscard]] const std::string& instance() const { return instance_; }
+  [[nodiscard]] bool holds_data_folder() const { return data_lock_.held(); }
+  [[nodiscard]] settings::SecretStore& credentials() { return *credentials_; }
+  [[nodiscard]] CatalogueRecord& catalogue() { return catalogue_; }
+  // The Go servers: their state over the cache of followed players, the Open from Server window.
+  [[nodiscard]] ServersApp& servers() { return *servers_app_; }
+  [[nodiscard]] const runtime::UiEventSender& sender() const { return sender_; }
+  [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
+  [[nodiscard]] const engine::UpdateReceiver& engine_updates() const { return engine_updates_; }
+  // ---- Training contribution (app_training.cpp) ------------------------------------------
+  // The controller of the engine's contribute mode; none once on_exit has dropped it (which ends
+  // its process).
+  [[nodiscard]] contribute::Training* training() { return training_.get(); }
+  // What the controller reads and writes of the App at each call.
+  [[nodiscard]] contribute::TrainingApp training_app();
+  [[nodiscard]] AppTrainingDocument& training_document() { return *training_document_; }
+
+  [[nodiscard]] AnalysisMode mode() const { return mode_; }
+  [[nodiscard]] std::uint32_t pass_counter() const { return pass_counter_; }
+  [[nodiscard]] std::uint32_t visit_multiplier() const { return visit_multiplier_; }
+  [[nodiscard]] bool limit_raised() const { return limit_raised_; }
+  [[nodiscard]] float interface_scale() const { return settings_.display.interface_scale; }
+  [[nodiscard]] bool autoplay_on() const { return autoplay_due_.has_value(); }
+  [[nodiscard]] bool guess_mode() const { return guess_mode_; }
+  [[nodiscard]] const VsEngine& vs_engine() const { return vs_engine_; }
+  [[nodiscard]] BoardInteraction interaction() const { return interaction_; }
+  [[nodiscard]] std::optional<Tool> active_tool() const { return active_tool_; }
+  [[nodiscard]] std::optional<Tool> kept_tool() const { return kept_tool_; }
+  [[nodiscard]] std::uint64_t repaints() const { return repaints_; }
+  [[nodiscard]] std::uint64_t frame() const { return frame_; }
+
+  // ---- What the window reports -------------------------------------------------------------
+  // Whether a later launch asked for the window to come forward; the request is taken.
+  bool take_raise_window() { return std::exchange(requests_.raise_window, false); }
+  // The main window's inner size, kept for the next start.
+  void record_window_size(float width, float height);
+  // The bindings in force (the settings propagation resolves them after a change of the keys).
+  void set_keymap(keymap::Keymap keymap) { keymap_ = std::move(keymap); }
+  // The App's clock (the injected one in tests).
+  [[nodiscard]] std::chrono::steady_clock::time_point clock_now() const { return now(); }
+  // The interface scale as the window's zoom left it.
+  void set_interface_scale(float scale) { settings_.display.interface_scale = scale; }
+  // Edits the settings record in place (the settings window's changes); the frame's check then
+  // applies what the analysis reads.
+  template <class Edit>
+  void change_settings(Edit&& edit) {
+    std::forward<Edit>(edit)(settings_);
+  }
+  // A notice the window raises itself (files dropped beside the one opened, say).
+  void post_notice(notices::NoticeKind kind, notices::NoticeText text) {
+    notices_.post(kind, std::move(text));
+  }
+
+  // For the frame and tests: the guess quiz's pending verdict, and the automatic-step target.
+  void set_quiz_pending(bool pending) { quiz_pending_ = pending; }
+  [[nodiscard]] bool quiz_pending() const { return quiz_pending_; }
+  void set_auto_step_target(std::optional<game::NodeKey> k) { auto_step_target_ = k; }
+  // The layout before and after a change made by the frame (a drag, a split), one undo step.
+  void record_layout_change(docking::LayoutSnapshot before);
+  // Layout › Standard Layout: the built-in layout now, or Replace your layout? first when the
+  // arrangement on screen equals no built-in and no saved layout.
+  void apply_standard_layout(docking::Experience experience);
+  // Makes the experience current and puts its built-in layout in place of the main window's,
+  // one undo step; pop-out windows stay.
+  void replace_with_standard(docking::Experience experience);
+  // The Layouts window's requests of one frame, carried out once it is drawn
+  // (app_layouts_window.cpp).
+  layouts_window::Outcome carry_out_layouts(const layouts_window::Requests& requests);
+  // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
+  // The commands an area's body or menu queued, in order, on the targeted area: what is typed is
+  // committed before an undo, and the engine's modes are not started while it is not ready.
+  void apply_area_actions(std::vector<keymap::Action> actions);
+  // The View menu's choice of a panel: an area showing it becomes the targeted area and flashes;
+  // when none does, a column a quarter of the window wide at the right shows it.
+  void show_panel(docking::Editor editor);
+
+ private:
+  friend class AppTrainingDocument;
+  friend struct FrameInputHandler;  // app_input.cpp, app_paste.cpp
+  App() = default;
+  void build_app_state(main::Startup& startup, StartupDocument& opened);
+  void choose_engine_flow();
+  void boot_engine();
+  void start_engine_watchers(std::uint64_t generation);
+  void note_engine_paths(const std::optional<std::filesystem::path>& executable,
+                         const std::optional<std::filesystem::path>& model);
+  void describe_engine();
+  bool resolve_bundle_at_start(const std::filesystem::path& bundle, bool engine_needed,
+                               bool model_needed);
+  // Variants of the engine and its start-up (0-3, 10, 32); false for every other event.
+  bool handle_engine_event(runtime::UiEvent& event);
+  void start_training();
+  void handle_training(runtime::ui_event::Training& event);
+  void probe_credentials();
+  // The install flow's side of the set-up job's reports (app_install_flow.cpp).
+  void follow_install(runtime::UiEvent& event);
+  void apply_budgets();
+  std::chrono::steady_clock::time_point now() const;
+  std::int64_t unix_ms() const;
+  void repaint();
+  void warn_request_not_sent(const RequestError& e);
+  void mark_game_changed(bool view_changed = true);
+  docking::BoardView* key_board_leaf_view();
+  void reset_mode();
+  void set_guess_mode(bool on);
+  void set_board_interaction(BoardInteraction interaction);
+  void select_tool(std::optional<Tool> tool);
+  void toggle_window(bool& flag) { flag = !flag; }
+  void run_plain(PlainCommand c);
+  void handle_saved(const runtime::ui_event::RecordSaved& saved);
+  void handle_loaded(runtime::ui_event::RecordLoaded& loaded);
+  void handle_recovery_loaded(runtime::ui_event::RecoveryLoaded& loaded);
+  void handle_saved_without_analysis(const runtime::ui_event::SavedWithoutAnalysis& saved);
+  // app_results.cpp
+  void handle_game_copied(runtime::ui_event::GameCopied& copied);
+  void handle_settings_saved(const runtime::ui_event::SettingsSaved& saved);
+  void handle_feedback_game_written(runtime::ui_event::FeedbackGameWritten& written);
+  void handle_folder_listed(runtime::ui_event::FolderListed& listed);
+  void handle_preview_loaded(runtime::ui_event::PreviewLoaded& loaded);
+  void drop_event(std::string_view name, DroppedEvent reason);
+  void install_game(files::OpenedRecord record, files::Document document);
+  bool ask_save_dialog(SaveDialogAnswers::Kind kind);
+  void handle_pasted(runtime::ui_event::Pasted& pasted);
+  void handle_link_loaded(runtime::ui_event::LinkLoaded& loaded);
+  void release_recovery();
+  void load_server_sources();
+  bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
+  std::shared_ptr<servers::HttpClient> servers_client();
+  void handle_catalogue(runtime::Outcome<std::string> outcome);
+  // The model catalogue, metered and removal lanes; false for any other lane.
+  bool handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome);
+  void start_update_checks(std::uint64_t initial_delay);
+  void handle_update_check(runtime::ui_event::UpdateCheckDone& done);
+  void handle_self_update_progress(const runtime::ui_event::SelfUpdateProgress& progress);
+  void handle_self_update_done(runtime::ui_event::SelfUpdateDone& done);
+  void apply_update_at_exit();
+  bool undo_document();
+  bool redo_document();
+  void step_autoplay();
+  void ask_repaint_at(std::chrono::steady_clock::time_point at);
+  void publish_feed();
+  void take_unserved_requests();
+  void set_window_closed(WindowId id);
+  void start_listing(const std::filesystem::path& folder, std::uint64_t token);
+  void start_entry_reader();
+  void file_browser_frame();
+  void answer_browser_dialog(std::optional<std::filesystem::path> chosen);
+  // The notice of a Restore defaults, with Undo.
+  void post_settings_restored(window_outcome::SettingsRestored& restored);
+  void apply_window_result(const WindowSpec& spec, WindowResult& result,
+                           std::optional<WindowId>& keyboard);
+
+  AppServices services_;
+  std::unique_ptr<runtime::BackgroundRuntime> runtime_;
+  runtime::UiEventSender sender_;
+  runtime::Receiver<runtime::UiEvent> events_;
+  settings::Settings settings_;
+  std::filesystem::path data_root_;
+  std::filesystem::path settings_folder_;
+  DataFolderLock data_lock_;
+  std::string instance_;
+  std::shared_ptr<engine::EngineLog> engine_log_;
+  std::shared_ptr<engine::EngineHandle> engine_;
+  bool null_engine_ = true;
+  std::string no_engine_reason_;
+  engine::UpdateReceiver engine_updates_;
+  bool no_engine_program_ = false;
+  std::optional<std::filesystem::path> engine_program_;
+  std::optional<std::filesystem::path> model_file_;
+  std::shared_ptr<settings::SecretStore> credentials_;
+  std::vector<std::string> server_bases_;
+  std::string catalogue_url_;
+  std::optional<std::string> manifest_url_;
+  bool metered_check_ = false;
+  std::optional<std::string> search_path_;
+  bool normal_mode_ = true;
+  std::optional<std::uint64_t> update_delay_;
+  EngineFlow engine_flow_ = EngineFlow::Analysis;
+  EngineStatus engine_status_ = engine_status::Failed{};
+  analysis::EngineLifecycle lifecycle_;
+  analysis::EngineLaunchConfig launch_config_;
+  std::optional<
+      std::pair<std::optional<std::filesystem::path>, std::optional<std::filesystem::path>>>
+      engine_paths_;
+  std::optional<runtime::Outcome<std::string>> engine_resolution_;
+  std::optional<analysis::BundleAttempt> bundle_attempt_;
+  std::optional<analysis::InstallOrigin> install_origin_;
+  analysis::engine_stats::EngineStats engine_stats_;
+  std::optional<analysis::EngineDescription> engine_description_;
+
+  std::unique_ptr<AnalysisSession> session_;
+  Document document_;
+  game::History history_;
+  keymap::Keymap keymap_;
+  Notices notices_;
+  std::unique_ptr<docking::Windows> windows_;
+  docking::LayoutHistory layout_history_{game::next_sequence_stamp};
+  docking::BoardView board_view_;
+  WindowFlags flags_;
+  Requests requests_;
+  CatalogueRecord catalogue_;
+  std::optional<EngineOffer> update_offer_;
+  std::string catalogue_fetched_;  // the engine catalogue address of the newest fetch
+  AppUpdates updates_;
+  std::optional<std::string> comment_draft_;
+  FilesState files_;
+  std::optional<OpenFileBrowser> browser_;
+  FileBrowserJobs browser_jobs_;
+  std::unique_ptr<AppTrainingDocument> training_document_;
+  std::unique_ptr<contribute::Training> training_;
+  std::unique_ptr<ServersApp> servers_app_;
+  StateSet states_;
+  FrameBookkeeping frame_book_;
+
+  std::optional<game::NodeKey> viewed_line_end_;
+  std::optional<game::NodeKey> auto_step_target_;
+  std::optional<std::chrono::steady_clock::time_point> autoplay_due_;
+  std::optional<std::chrono::steady_clock::time_point> quiz_advance_due_;
+  std::optional<game::NodeKey> autoplay_last_;
+  bool quiz_pending_ = false;
+  bool guess_mode_ = false;
+  VsEngine vs_engine_;
+  BoardInteraction interaction_ = BoardInteraction::Plain;
+  std::optional<Tool> active_tool_;
+  std::optional<Tool> kept_tool_;
+  std::uint32_t drag_counter_ = 0;
+  std::optional<docking::Experience> experience_;
+
+  AnalysisMode mode_ = AnalysisMode::None;
+  std::uint32_t pass_counter_ = 0;
+  game::NodeKey anchor_;
+  std::uint32_t visit_multiplier_ = 1;
+  bool limit_raised_ = false;
+  bool review_stale_ = true;
+  review::SettleWindow settle_window_;
+  AppliedAnalysisSettings applied_analysis_;
+
+  std::uint64_t repaints_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace tavro::app

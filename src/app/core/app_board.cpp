@@ -1,0 +1,205 @@
+// The App's side of the board areas: the one click handler of every tool, the board view the key
+// board shows, and the board's late-frame bookkeeping.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/core/app.h"
+#include "app/core/board_click.h"
+#include "app/core/board_state.h"
+#include "app/core/board_tools.h"
+#include "app/core/count_score.h"
+#include "app/core/count_state.h"
+#include "app/core/line_requests_state.h"
+#include "app/core/quiz_flow.h"
+#include "app/core/region_edits.h"
+#include "base/log.h"
+
+namespace tavro::app {
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app::board";
+}  // namespace
+
+std::optional<game::NodeKey> stone_move_node(const game::Game& game, game::NodeKey from,
+                                             game::Point point) {
+  if (!game.is_attached(from)) return std::nullopt;
+  auto board = game.board_at(from);
+  if (point.x >= board->width() || point.y >= board->height()) return std::nullopt;
+  const auto cell = board->at(point);
+  if (cell == 0) return std::nullopt;
+  const game::Color stone = cell == 1 ? game::Color::Black : game::Color::White;
+  for (std::optional<game::NodeKey> k = from; k; k = game.parent(*k)) {
+    const auto& m = game.node_move(*k);
+    if (m && m->point == point) {
+      if (m->color == stone) return *k;
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+PlayClick play_click(const game::Game& game, game::NodeKey current, game::Point point, bool shift) {
+  if (shift) {
+    if (auto placed = stone_move_node(game, current, point))
+      return PlayClick{PlayClick::Kind::Select, point, *placed};
+  }
+  return PlayClick{PlayClick::Kind::Play, point, current};
+}
+
+void App::board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at) {
+  const auto point = geometry.to_point(at);
+  const Tool tool = active_tool_.value_or(Tool::Play);
+  if (tool != Tool::Play) {
+    // Off the board only the drawing tools go on, with the fractional position.
+    const auto [fx, fy] = geometry.to_board_f(at);
+    board_tools::tool_click(*this, tool, point, game::BoardPos{fx, fy}, shift);
+    return;
+  }
+  if (!point) return;
+  switch (tool) {
+    case Tool::Play: {
+      if (quiz_flow::guess_taken(*this)) {
+        quiz_flow::take_guess(*this, *point);
+        return;
+      }
+      const auto& g = session_->game();
+      const auto decision = play_click(g, current_node(), *point, shift);
+      if (decision.kind == PlayClick::Kind::Select) {
+        select_node(decision.node);
+        return;
+      }
+      // While the engine plays a colour, the user's clicks wait for its move.
+      if (vs_engine_.color && g.to_play(current_node()) == *vs_engine_.color) return;
+      play_at(decision.point);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+namespace {
+// The view of the key board area's leaf, when that area still shows a board.
+template <class Windows>
+auto* key_leaf_view(Windows& windows, const std::optional<docking::AreaRef>& key) {
+  decltype(&windows.tree_of(key->window)->leaf(key->key)->view) none = nullptr;
+  if (!key) return none;
+  auto* tree = windows.tree_of(key->window);
+  if (tree == nullptr) return none;
+  auto* leaf = tree->leaf(key->key);
+  if (leaf == nullptr || leaf->editor.kind != docking::EditorKind::board) return none;
+  return &leaf->view;
+}
+}  // namespace
+
+docking::BoardView* App::key_board_leaf_view() {
+  return key_leaf_view(*windows_, states_.view<BoardAreaState>().key_area);
+}
+
+const docking::BoardView& App::board_view() const {
+  const docking::Windows& windows = *windows_;
+  if (const auto* v = key_leaf_view(windows, states_.view<BoardAreaState>().key_area)) return *v;
+  return board_view_;
+}
+
+docking::BoardView& App::key_board_view() {
+  if (auto* v = key_board_leaf_view()) return *v;
+  return board_view_;
+}
+
+namespace {
+// Whether a Foresight area is in sight in the main window or an open pop-out (an area hidden by
+// another one maximised shows nothing).
+bool foresight_in_sight(const docking::Windows& windows) {
+  auto in = [](const docking::DockTree& tree) {
+    const auto leaves = tree.visible_leaves();
+    return std::ranges::any_of(leaves, [&](docking::AreaKey k) {
+      const auto* leaf = tree.leaf(k);
+      return leaf != nullptr && leaf->editor.kind == docking::EditorKind::graph;
+    });
+  };
+  if (in(windows.main_tree())) return true;
+  return std::ranges::any_of(windows.popouts(),
+                             [&](const docking::PopoutWindow& p) { return in(p.tree); });
+}
+}  // namespace
+
+void App::begin_board_frame() {
+  states_.update<BoardAreaState>([](BoardAreaState& s) {
+    s.board_drawn = false;
+    s.pointer_on_board = false;
+  });
+  // The Foresight areas show previewed lines: while one is in sight, resting on a candidate
+  // previews its line on the key board whatever that board's own hover previews.
+  const bool open = foresight_in_sight(*windows_);
+  if (states_.view<LineRequestsState>().preview_panel_open != open)
+    states_.update<LineRequestsState>([&](LineRequestsState& s) { s.preview_panel_open = open; });
+}
+
+void App::board_bookkeeping() {
+  // The region operations the keys and the shelf asked for this frame.
+  board_edits::take_region_ops(*this);
+  auto& g = session_->game();
+  const auto cur = current_node();
+  // The Count tool's own guess at the dead stones, once per position it is taken up on (or the
+  // end of a line), as soon as the engine has read it well enough. Not after an undo: an undone
+  // guess is not made again at once.
+  if (active_tool_ == Tool::Score && g.is_attached(cur)) {
+    auto count = states_.view<CountToolState>();
+    if (!count.anchor) count.anchor = cur;
+    const bool marked = g.has_territory(cur);
+    const auto counted = [&] {
+      return std::find(count.counted.begin(), count.counted.end(), cur) != count.counted.end();
+    };
+    if (marked && !counted()) count.counted.push_back(cur);
+    const auto it = session_->store().analyses.find(cur);
+    const bool pending = session_->planner().scheduler().in_flight_count() != 0;
+    const bool read =
+        it != session_->store().analyses.end() && it->second.root && it->second.ownership &&
+        (it->second.root->visits >= 100 || (it->second.root->visits >= 40 && !pending));
+    if (!marked && !counted() && (!g.first_child(cur) || *count.anchor == cur) &&
+        !history_.can_redo() && read) {
+      count.counted.push_back(cur);
+      auto guess = dead_guess(*g.board_at(cur), *it->second.ownership, 0.55F);
+      if (!guess.points.empty()) {
+        const bool modified = document_.modified;
+        if (apply_edit(game::SetTerritory{cur, guess.points})) {
+          document_.modified = modified;
+          count.last_guess = CountToolState::Guess{cur, std::move(guess.points), guess.groups};
+        }
+      }
+    }
+    states_.update<CountToolState>([&](CountToolState& s) {
+      s.anchor = count.anchor;
+      s.counted = std::move(count.counted);
+      s.last_guess = std::move(count.last_guess);
+    });
+  } else if (states_.view<CountToolState>().anchor) {
+    states_.update<CountToolState>([](CountToolState& s) { s.anchor.reset(); });
+  }
+  bool request = false;
+  states_.update<BoardAreaState>([&](BoardAreaState& s) {
+    // The board-changed mark advances the generation the painters compare with, once a frame.
+    if (std::exchange(s.board_changed, false)) ++s.view_generation;
+    // A position that changed under the current node (a setup edit, an undo on the same node) is
+    // analysed afresh; a move to another node asked for its analysis when it was selected. Not
+    // while a stroke is under way: its end asks once.
+    if (s.dragging || !g.is_attached(cur)) return;
+    auto board = g.board_at(cur);
+    const bool same_node = s.position_node && *s.position_node == cur;
+    const bool same_board =
+        s.position_board && (s.position_board == board || *s.position_board == *board);
+    if (same_node && same_board) return;
+    request = same_node;
+    s.position_node = cur;
+    s.position_board = std::move(board);
+    s.board_changed = true;
+  });
+  if (!request) return;
+  if (auto r = session_->request_focus(mode_ != AnalysisMode::None); !r) {
+    log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
+  }
+}
+
+}  // namespace tavro::app

@@ -1,0 +1,643 @@
+// The App's commands: the board context (moves through the tree, view switches, node edits,
+// document undo and redo) and run_command for everything else.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/core/app.h"
+#include "app/core/count_score.h"
+#include "app/core/edit_join.h"
+#include "app/core/find_bar.h"
+#include "app/core/input_handler.h"
+#include "app/core/node_props.h"
+#include "app/core/quiz_state.h"
+#include "app/core/tool_hand.h"
+#include "app/core/tree_cache.h"
+#include "base/log.h"
+#include "base/overloaded.h"
+#include "contribute/training.h"
+#include "describe/describe_errors.h"
+#include "docking/commands.h"
+#include "goscorer/count.h"
+#include "review/sgf/tavro.h"
+#include "sgf/writer.h"
+
+namespace tavro::app {
+
+using keymap::Action;
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app";
+constexpr std::uint32_t DEAD_STONE_VISITS = 40;
+constexpr float DEAD_STONE_THRESHOLD = 0.55F;
+
+// Asks the windowing layer for the clipboard's text. It comes back on a later frame as a Pasted
+// event holding the text and the command it is for, so the App decides what it becomes.
+void request_clipboard_text(const std::shared_ptr<clipboard::Clipboard>& clipboard,
+                            const runtime::UiEventSender& sender, ClipboardText::Use use) {
+  if (!clipboard) {
+    log::debug(TARGET, "no clipboard to paste from");
+    return;
+  }
+  clipboard->request_paste([sender, use](std::string text) {
+    auto held = std::make_shared<ClipboardText>(ClipboardText{std::move(text), use});
+    runtime::post_ui_event(
+        sender, runtime::ui_event::Pasted{runtime::ui_event::Pasted::Payload(std::move(held))});
+  });
+}
+
+bool has_markup(const game::Node& n) {
+  for (const char* id : {"TR", "SQ", "CR", "MA", "LB"}) {
+    if (n.has(id)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void App::perform(Action action) {
+  if (auto c = apply_board_action(action)) run_command(*c);
+}
+
+bool App::apply_edit(game::Command command) {
+  if (const auto* clear = command.get_if<game::SetTerritory>(); clear && !clear->dead) {
+    if (!session_->game().has_territory(clear->node)) return false;
+  }
+  // The later edits of a gesture (a stroke, a typed paragraph) join its first step.
+  const bool joined = states_.view<EditJoin>().joining;
+  auto r = joined ? history_.apply_joined(session_->game(), current_node(), std::move(command))
+                  : history_.apply(session_->game(), current_node(), std::move(command));
+  if (!r) {
+    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
+    return false;
+  }
+  mark_game_changed();
+  select_node(*r);
+  return true;
+}
+
+bool App::apply_structure_edit(game::Command command) {
+  auto cur = current_node();
+  auto r = history_.apply(session_->game(), cur, std::move(command));
+  if (!r) {
+    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
+    return false;
+  }
+  mark_game_changed();
+  select_node(session_->game().is_attached(cur) ? cur : *r);
+  return true;
+}
+
+void App::toggle_setup_stone(game::Point point, game::Color color) {
+  const auto& g = session_->game();
+  auto board = g.board_at(current_node());
+  auto want = color == game::Color::Black ? game::StoneKind::Black : game::StoneKind::White;
+  std::uint8_t cell = color == game::Color::Black ? 1 : 2;
+  auto stone = board->at(point) == cell ? game::StoneKind::Empty : want;
+  apply_edit(game::SetStone{current_node(), point, stone});
+}
+
+void App::play_at(std::optional<game::Point> point) {
+  const auto& g = session_->game();
+  auto cur = current_node();
+  if (point) {
+    if (point->x >= g.width() || point->y >= g.height()) return;
+    if (g.to_play_at_root(cur) > 0 && g.node(cur).children.empty()) {
+      auto board = g.board_at(cur);
+      if (board->at(*point) != 0) return;
+      toggle_setup_stone(*point, game::Color::Black);
+      return;
+    }
+  }
+  auto color = g.to_play(cur);
+  for (auto child : g.node(cur).children) {
+    const auto& m = g.node(child).move;
+    if (m && m->color == color && m->point == point) {
+      select_node(child);
+      return;
+    }
+  }
+  apply_edit(game::PlayMove{cur, color, point});
+}
+
+void App::set_result_from_count() {
+  const auto& g = session_->game();
+  auto cur = current_node();
+  const auto score = count_score(g, cur, states_.view<CountToolState>().choice);
+  if (!score) return;
+  auto text = score->result_text();
+  game::SetGameInfo info;
+  info.texts[8] = game::TextChange::set(text);  // RE
+  std::vector<game::Command> steps{game::Command(std::move(info))};
+  if (!g.has_territory(cur))
+    steps.emplace_back(game::SetTerritory{cur, std::vector<game::Point>{}});
+  if (apply_edit(game::Batch{std::move(steps)})) {
+    // The result lives on the root; the board stays on the counted position.
+    select_node(cur);
+    notices_.show_info(notices::message("files-result-set", {{"result", text}}));
+  }
+}
+
+void App::guess_dead_stones() {
+  const auto& g = session_->game();
+  auto cur = current_node();
+  auto it = session_->store().analyses.find(cur);
+  const auto& w = g.width();
+  const auto& h = g.height();
+  if (it == session_->store().analyses.end() || !it->second.root ||
+      it->second.root->visits < DEAD_STONE_VISITS || !it->second.ownership ||
+      it->second.ownership->size() != static_cast<std::size_t>(w) * h) {
+    notices_.warn(notices::message("board-notice-too-little-for-dead"));
+    return;
+  }
+  auto board = g.board_at(cur);
+  auto dead = dead_guess(*board, *it->second.ownership, DEAD_STONE_THRESHOLD).points;
+  apply_edit(game::SetTerritory{cur, dead});
+}
+
+bool App::undo_document() {
+  commit_pending_edits();
+  node_props::flush_and_clear(*this);
+  auto r = history_.undo(session_->game());
+  if (!r) return false;
+  if (!session_->game().is_attached(current_node()) || *r != current_node()) select_node(*r);
+  mark_game_changed();
+  return true;
+}
+
+bool App::redo_document() {
+  node_props::flush_and_clear(*this);
+  auto r = history_.redo(session_->game());
+  if (!r) return false;
+  select_node(*r);
+  mark_game_changed();
+  return true;
+}
+
+std::optional<AppCommand> App::apply_board_action(Action action) {
+  auto& g = session_->game();
+  auto cur = current_node();
+  if (!g.is_attached(cur)) {
+    // Never leave the board on a node that left the tree.
+    select_node(g.root());
+    cur = current_node();
+  }
+  auto go = [&](std::optional<game::NodeKey> k) {
+    if (k) select_node(*k);
+  };
+  auto step_forward = [&](game::NodeKey from) { return g.step_toward(from, viewed_line_end_); };
+  // The overlay switches and turns act on the key board's view.
+  docking::BoardView& view = key_board_view();
+  switch (action) {
+    case Action::StepForward:
+      go(step_forward(cur));
+      return std::nullopt;
+    case Action::StepBack:
+      go(g.parent(cur));
+      return std::nullopt;
+    case Action::StepForward10:
+    case Action::StepBack10: {
+      auto k = cur;
+      for (int i = 0; i < 10; ++i) {
+        auto next = action == Action::StepForward10 ? step_forward(k) : g.parent(k);
+        if (!next) break;
+        k = *next;
+      }
+      go(k);
+      return std::nullopt;
+    }
+    case Action::GoStart:
+      go(g.root());
+      return std::nullopt;
+    case Action::GoEnd:
+      go(g.line_end_via(cur, viewed_line_end_));
+      return std::nullopt;
+    case Action::NextSibling:
+      go(g.next_sibling(cur));
+      return std::nullopt;
+    case Action::PrevSibling:
+      go(g.prev_sibling(cur));
+      return std::nullopt;
+    case Action::PrevFork:
+      go(g.fork_above(cur));
+      return std::nullopt;
+    case Action::NextFork: {
+      if (auto next = step_forward(cur)) go(g.fork_below(*next));
+      return std::nullopt;
+    }
+    case Action::NextComment:
+      go(g.next_commented(cur));
+      return std::nullopt;
+    case Action::PrevComment:
+      go(g.prev_commented(cur));
+      return std::nullopt;
+    case Action::ReturnToMainLine: {
+      if (g.is_main_line(cur)) return std::nullopt;
+      auto main = g.main_line();
+      auto number = g.node(cur).move_number;
+      game::NodeKey target = main.back();
+      for (auto k : main) {
+        if (g.node(k).move_number == number) {
+          target = k;
+          break;
+        }
+      }
+      go(target);
+      return std::nullopt;
+    }
+    case Action::ToggleCandidates:
+      view.candidates = !view.candidates;
+      return std::nullopt;
+    case Action::ToggleEvalDots:
+      view.eval_dots = !view.eval_dots;
+      return std::nullopt;
+    case Action::ToggleCoordinates:
+      view.coordinates = !view.coordinates;
+      return std::nullopt;
+    case Action::ToggleVariationLetters:
+      view.variation_letters = !view.variation_letters;
+      return std::nullopt;
+    case Action::ToggleOwnership:
+      view.ownership = !view.ownership;
+      document_.view_changed = true;
+      return std::nullopt;
+    case Action::TogglePolicy:
+      view.policy = !view.policy;
+      document_.view_changed = true;
+      return std::nullopt;
+    case Action::ToggleDeathMarks:
+      view.death_marks = !view.death_marks;
+      document_.view_changed = true;
+      return std::nullopt;
+    case Action::ToggleMoveNumbers:
+      view.numbers = view.numbers == docking::MoveNumbers::Off    ? docking::MoveNumbers::Last
+                     : view.numbers == docking::MoveNumbers::Last ? docking::MoveNumbers::All
+                                                                  : docking::MoveNumbers::Off;
+      return std::nullopt;
+    case Action::RotateView:
+      view.orientation.turns = static_cast<std::uint8_t>((view.orientation.turns + 1) % 4);
+      return std::nullopt;
+    case Action::FlipView:
+      view.orientation.mirrored = !view.orientation.mirrored;
+      view.orientation.turns = static_cast<std::uint8_t>((4 - view.orientation.turns % 4) % 4);
+      return std::nullopt;
+    case Action::ResetView:
+      view.orientation = {};
+      return std::nullopt;
+    case Action::Undo: {
+      auto layout = layout_history_.newest_undo_stamp();
+      const auto& steps = history_.undo_steps();
+      std::optional<std::uint64_t> doc =
+          steps.empty() ? std::nullopt : std::optional(steps.back().stamp);
+      if (layout && (!doc || *doc < *layout)) return command::Plain{PlainCommand::Undo};
+      undo_document();
+      return std::nullopt;
+    }
+    case Action::Redo: {
+      auto layout = layout_history_.newest_redo_stamp();
+      const auto& steps = history_.redo_steps();
+      std::optional<std::uint64_t> doc =
+          steps.empty() ? std::nullopt : std::optional(steps.back().stamp);
+      if (layout && (!doc || *layout < *doc)) return command::Plain{PlainCommand::Redo};
+      redo_document();
+      return std::nullopt;
+    }
+    case Action::ClearMarks: {
+      const auto& n = g.node(cur);
+      if (!has_markup(n)) return std::nullopt;
+      std::vector<game::Command> steps;
+      for (const char* id : {"TR", "SQ", "CR", "MA", "LB"}) {
+        if (n.has(id)) steps.emplace_back(game::RemoveProperty{cur, id});
+      }
+      apply_edit(game::Batch{std::move(steps)});
+      return std::nullopt;
+    }
+    case Action::ClearDrawings:
+      if (!g.node(cur).drawings().empty()) apply_edit(game::SetDrawings{cur, {}});
+      return std::nullopt;
+    case Action::ClearRegions:
+      if (!g.regions().empty() || !g.exclusions().empty()) {
+        auto r = history_.apply(g, cur, game::SetRegions{{}, {}, cur});
+        if (!r)
+          notices_.warn(notices::words(i18n::describe::command_error(r.error())));
+        else
+          mark_game_changed();
+      }
+      return std::nullopt;
+    case Action::Pass:
+      play_at(std::nullopt);
+      return std::nullopt;
+    case Action::DeleteNode:
+      apply_structure_edit(game::DeleteNode{cur});
+      return std::nullopt;
+    case Action::PruneSiblings:
+      apply_structure_edit(game::DeleteSiblings{cur});
+      return std::nullopt;
+    case Action::PromoteToMain:
+      apply_structure_edit(game::PromoteLine{cur});
+      return std::nullopt;
+    case Action::ClearDead:
+      apply_edit(game::SetTerritory{cur, std::nullopt});
+      return std::nullopt;
+    case Action::SetResult:
+      set_result_from_count();
+      return std::nullopt;
+    case Action::PasteSgf:
+      // Not a command of its own: the clipboard's text arrives later and opens as a pasted game
+      // (or a link), like any other paste.
+      request_clipboard_text(services_.clipboard, sender_, ClipboardText::Use::Record);
+      return std::nullopt;
+    default:
+      return app_command_for(action);
+  }
+}
+
+void App::set_guess_mode(bool on) {
+  if (guess_mode_ == on) return;
+  guess_mode_ = on;
+  quiz_pending_ = false;
+  quiz_advance_due_.reset();
+  session_->planner().pending_guess.reset();
+  states_.update<QuizState>([&](QuizState& s) { s.quiz.set_mode(on); });
+  if (on) {
+    interaction_ = BoardInteraction::Plain;
+    active_tool_ = Tool::Play;
+  }
+}
+
+void App::set_board_interaction(BoardInteraction interaction) {
+  drag_counter_ = 0;
+  interaction_ = interaction_ == interaction ? BoardInteraction::Plain : interaction;
+}
+
+void App::select_tool(std::optional<Tool> tool) {
+  if (tool) {
+    // Count keeps the tool it replaces, and a second Count goes back to it.
+    const auto next =
+        take_up({active_tool_.value_or(Tool::Play), states_.view<ToolHand>().previous}, *tool);
+    active_tool_ = next.in_hand;
+    states_.update<ToolHand>([&](ToolHand& h) {
+      h.previous = next.previous;
+      if (next.in_hand >= Tool::Pen && next.in_hand <= Tool::Text) h.last_drawing = next.in_hand;
+    });
+  } else if (!active_tool_) {
+    active_tool_ = kept_tool_;
+    kept_tool_.reset();
+  } else {
+    kept_tool_ = active_tool_;
+    active_tool_.reset();
+  }
+}
+
+void App::run_command(const AppCommand& c) {
+  log::debug(TARGET, "command", {{"command", describe(c)}});
+  std::visit(overloaded{
+                 [&](const command::Plain& p) { run_plain(p.kind); },
+                 [&](const command::Zoom& z) {
+                   settings_.display.interface_scale =
+                       zoom_scale(settings_.display.interface_scale, z.step);
+                 },
+                 [&](const command::PlayAs& p) {
+                   set_guess_mode(false);
+                   if (vs_engine_.color == p.color) {
+                     vs_engine_ = VsEngine{};
+                     return;
+                   }
+                   vs_engine_ = VsEngine{p.color, current_node()};
+                   interaction_ = BoardInteraction::Plain;
+                   autoplay_due_.reset();
+                   reset_mode();
+                   repaint();
+                 },
+                 [&](const command::StandardLayout& s) { apply_standard_layout(s.experience); },
+                 [&](const command::SelectTool& t) {
+                   select_tool(t.tool);
+                   drag_counter_ = 0;
+                 },
+                 [&](const command::Area& a) {
+                   docking::LayoutCommandContext ctx;
+                   ctx.experience = experience_;
+                   docking::run_layout_command(*windows_, layout_history_,
+                                               to_layout_command(a.command), ctx);
+                 },
+                 [&](const command::EngineSetup& e) {
+                   flags_.engine_setup_tab = e.tab;
+                   if (flags_.engine_setup) return;
+                   flags_.engine_setup = true;
+                   // The documented scenes show sample catalogues: nothing is fetched over them.
+                   if (normal_mode_) {
+                     fetch_engine_catalog();
+                     fetch_model_catalog();
+                   }
+                   probe_metered();
+                 },
+             },
+             c);
+}
+
+void App::run_plain(PlainCommand c) {
+  using P = PlainCommand;
+  switch (c) {
+    case P::NewGame:
+      flags_.new_game = true;
+      break;
+    case P::Open:
+      requests_.open_record = true;
+      break;
+    case P::OpenFromServer:
+      open_from_server();
+      break;
+    case P::OpenFromUrl:
+      open_url_window();
+      break;
+    case P::Save:
+      save();
+      break;
+    case P::SaveAs:
+      save_as();
+      break;
+    case P::SaveWithoutAnalysis:
+      save_without_analysis();
+      break;
+    case P::CopySgf:
+      copy_game();
+      break;
+    case P::Deeper:
+      toggle_mode(AnalysisMode::Deeper);
+      break;
+    case P::Equalize:
+      toggle_mode(AnalysisMode::Equalize);
+      break;
+    case P::Sweep:
+      toggle_mode(AnalysisMode::Sweep);
+      break;
+    case P::Alternatives:
+      toggle_mode(AnalysisMode::Alternatives);
+      break;
+    case P::Region:
+      set_board_interaction(BoardInteraction::Region);
+      break;
+    case P::ExcludeRegion:
+      set_board_interaction(BoardInteraction::Exclude);
+      break;
+    case P::StopAll:
+      stop_all();
+      // The command stops contribution too while the user wants it running.
+      if (settings_.contribute.running && training_) {
+        auto app = training_app();
+        training_->stop(app);
+      }
+      break;
+    case P::NextFinding:
+      jump_to_finding(true);
+      break;
+    case P::PrevFinding:
+      jump_to_finding(false);
+      break;
+    case P::VerifyFindings:
+      verify_findings();
+      break;
+    case P::ToggleAutoplay:
+      if (autoplay_due_) {
+        autoplay_due_.reset();
+      } else {
+        autoplay_due_ = now();
+        repaint();
+      }
+      autoplay_last_.reset();
+      break;
+    case P::ToggleGuess:
+      vs_engine_ = VsEngine{};
+      set_guess_mode(!guess_mode_);
+      break;
+    case P::ModeAnalysis:
+      vs_engine_ = VsEngine{};
+      set_guess_mode(false);
+      break;
+    case P::ToggleSettings:
+      toggle_window(flags_.settings);
+      break;
+    case P::ToggleEngineSetup:
+      if (flags_.engine_setup) {
+        flags_.engine_setup = false;
+      } else {
+        flags_.engine_setup = true;
+        if (normal_mode_) {
+          fetch_engine_catalog();
+          fetch_model_catalog();
+        }
+        probe_metered();
+      }
+      break;
+    case P::ToggleGameInfo:
+      toggle_window(flags_.game_info);
+      break;
+    case P::ToggleReanalyze:
+      toggle_window(flags_.reanalyze);
+      break;
+    case P::RecomputeAnalysis:
+      if (!session_->store().analyses.empty()) {
+        flags_.discard_question = true;
+      } else {
+        request_current();
+      }
+      break;
+    case P::ShowHelp:
+      toggle_window(flags_.help);
+      if (flags_.help) flags_.help_cleared = true;
+      break;
+    case P::ToggleShortcuts:
+      toggle_window(flags_.shortcuts);
+      break;
+    case P::ShowTranslate:
+      toggle_translate_window();
+      break;
+    case P::ToggleLogs:
+      toggle_window(flags_.logs);
+      break;
+    case P::ToggleCredits:
+      toggle_window(flags_.credits);
+      break;
+    case P::CheckForUpdates:
+      requests_.update_check_by_user = true;
+      request_update_check();
+      break;
+    case P::ShowAbout:
+      flags_.credits = true;
+      break;
+    case P::ToggleReportBug:
+    case P::ToggleSuggestion: {
+      auto kind = c == P::ToggleReportBug ? FeedbackKind::BugReport : FeedbackKind::Suggestion;
+      if (flags_.feedback && flags_.feedback_kind == kind) {
+        flags_.feedback = false;
+      } else {
+        flags_.feedback = true;
+        flags_.feedback_kind = kind;
+      }
+      break;
+    }
+    case P::SaveLayout:
+      flags_.save_layout = !flags_.save_layout;
+      break;
+    case P::ImportLayout:
+      requests_.import_layout = true;
+      break;
+    case P::ExportLayout:
+      requests_.export_layout = true;
+      break;
+    case P::Search:
+      open_find(*this);
+      break;
+    case P::SearchNext:
+      find_step(*this, 1);
+      break;
+    case P::SearchPrev:
+      find_step(*this, -1);
+      break;
+    case P::Quit:
+      commit_pending_edits();
+      requests_.quit = true;
+      break;
+    case P::CloseWindow:
+      requests_.close_window = true;
+      break;
+    case P::ToggleFullscreen:
+      requests_.fullscreen = true;
+      break;
+    case P::TreeUp:
+    case P::TreeDown:
+      // The previous or next variation in the order the tree shows them.
+      switch_branch(*this,
+                    c == P::TreeUp ? tree_panel::Direction::Back : tree_panel::Direction::Forward);
+      break;
+    case P::CutBranch:
+      copy_branch();
+      delete_current_node();
+      break;
+    case P::CopyBranch:
+      copy_branch();
+      break;
+    case P::PasteBranch:
+      requests_.paste_frame = frame_;
+      FrameInputHandler::request_branch_paste(*this);
+      request_clipboard_text(services_.clipboard, sender_, ClipboardText::Use::Branch);
+      break;
+    case P::GuessDeadStones:
+      guess_dead_stones();
+      break;
+    case P::Undo: {
+      auto current = docking::snapshot(*windows_);
+      if (auto snap = layout_history_.undo(std::move(current)))
+        docking::apply_snapshot(*windows_, std::move(*snap));
+      break;
+    }
+    case P::Redo: {
+      auto current = docking::snapshot(*windows_);
+      if (auto snap = layout_history_.redo(std::move(current)))
+        docking::apply_snapshot(*windows_, std::move(*snap));
+      break;
+    }
+  }
+}
+
+}  // namespace tavro::app

@@ -1,0 +1,256 @@
+// Layout › Import Layout… and Export Layout… through the file dialogs, and the requests the dialog
+// chain leaves to the in-app browser.
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/core/app.h"
+#include "app/core/area_state.h"
+#include "app/core/layout_switch_state.h"
+#include "app/core/layouts_window_state.h"
+#include "base/log.h"
+#include "base/overloaded.h"
+#include "base/utf8.h"
+#include "docking/experience.h"
+#include "i18n/localizer.h"
+
+namespace tavro::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app::dialogs";
+
+// The one argument of a layout failure's message, under the name its message gives it.
+notices::NoticeText failure_text(const docking::LayoutFileFailure& failure) {
+  const std::string id = failure.message_id();
+  std::string name = "error";
+  if (id == "files-layouts-unsupported-version") {
+    name = "version";
+  } else if (id == "errors-layout-json") {
+    name = "detail";
+  } else if (id == "errors-layout-unknown-split" || id == "errors-layout-unknown-half") {
+    name = "name";
+  } else if (id == "errors-layout-fraction" || id == "errors-layout-fixed-size") {
+    name = "value";
+  }
+  const std::string argument = failure.argument();
+  if (argument.empty()) return notices::message(id);
+  return notices::message(id, {{name, argument}});
+}
+
+docking::NameTexts name_texts() {
+  return docking::NameTexts{
+      i18n::tr("files-layouts-imported-name"),
+      [](const std::string& name, const std::string& number) {
+        return i18n::tr("files-layouts-numbered-name", {{"name", name}, {"number", number}});
+      }};
+}
+}  // namespace
+
+bool App::ask_layout_dialog(bool import) {
+  if (!services_.dialogs) {
+    notices_.warn(notices::message("files-no-file-dialog"));
+    return false;
+  }
+  bool shown = false;
+  std::shared_ptr<LayoutAnswers> answers;
+  update_state<LayoutDialogState>([&](LayoutDialogState& s) {
+    shown = std::exchange(s.shown, true);
+    answers = s.answers;
+  });
+  if (shown) return false;  // one layout dialog at a time
+  const std::string filter = i18n::tr("files-layouts-filter");
+  auto wake = services_.repaint;
+  if (import) {
+    services_.dialogs->open_file(
+        docking::import_request(filter, settings_.ui.last_directory),
+        [answers, wake](std::optional<fs::path> chosen) {
+          // The file is read here, on the dialog's thread, never on the frame.
+          if (!chosen) {
+            answers->put(layout_answer::Cancelled{});
+          } else {
+            answers->put(layout_answer::Imported{*chosen, docking::read_layout_file(*chosen)});
+          }
+          if (wake) wake();
+        });
+  } else {
+    services_.dialogs->save_file(docking::export_request(filter, settings_.ui.last_directory),
+                                 [answers, wake](std::optional<fs::path> chosen) {
+                                   if (!chosen) {
+                                     answers->put(layout_answer::Cancelled{});
+                                   } else {
+                                     answers->put(layout_answer::ExportTo{*chosen});
+                                   }
+                                   if (wake) wake();
+                                 });
+  }
+  return true;
+}
+
+void App::take_layout_answers() {
+  std::shared_ptr<LayoutAnswers> answers;
+  update_state<LayoutDialogState>([&](LayoutDialogState& s) { answers = s.answers; });
+  auto remember_folder = [&](const fs::path& chosen) {
+    // A folder whose name is not UTF-8 is used, never remembered: the settings could not be
+    // written with it.
+    if (chosen.has_parent_path() && path_is_utf8(chosen.parent_path()))
+      settings_.ui.last_directory = chosen.parent_path();
+  };
+  // The Layouts window's dialog answers to its error line; the menu's to notices.
+  auto window_dialog = [&] { return state<LayoutsWindowState>().dialog; };
+  auto end_window_dialog = [&](std::optional<notices::NoticeText> error) {
+    update_state<LayoutsWindowState>([&](LayoutsWindowState& s) {
+      s.dialog.reset();
+      s.error = std::move(error);
+    });
+  };
+  for (auto& answer : answers->take()) {
+    std::visit(
+        overloaded{
+            [&](layout_answer::Cancelled&) {
+              update_state<LayoutDialogState>([](LayoutDialogState& s) { s.shown = false; });
+              if (const auto w = window_dialog()) {
+                // A cancelled import clears the error line; a cancelled export leaves it.
+                if (w->import) {
+                  end_window_dialog(std::nullopt);
+                } else {
+                  update_state<LayoutsWindowState>([](LayoutsWindowState& s) { s.dialog.reset(); });
+                }
+              }
+            },
+            [&](layout_answer::Imported& imported) {
+              update_state<LayoutDialogState>([](LayoutDialogState& s) { s.shown = false; });
+              remember_folder(imported.path);
+              if (!imported.read) {
+                log::warn(TARGET, "layout file not imported",
+                          {log::field("error", imported.read.error().message())});
+                if (window_dialog()) {
+                  end_window_dialog(failure_text(imported.read.error()));
+                } else {
+                  notices_.warn(failure_text(imported.read.error()));
+                }
+                return;
+              }
+              const bool from_window = window_dialog().has_value();
+              if (from_window) end_window_dialog(std::nullopt);
+              std::string name;
+              update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
+                name = docking::unique_name(s.saved.layouts, imported.read->name, name_texts());
+                docking::DockTree tree = std::move(imported.read->layout);
+                tree.clear_zoom();
+                s.saved.layouts.push_back(docking::SavedLayout{name, std::move(tree)});
+              });
+              const auto& saved = state<AreaLayoutsState>().saved.layouts;
+              auto before = docking::snapshot(*windows_);
+              windows_->main_tree() = saved.back().layout.copy_with_new_identity();
+              windows_->targeted.reset();
+              record_layout_change(std::move(before));
+              if (!from_window)
+                notices_.show_info(notices::message("files-layouts-imported", {{"name", name}}));
+            },
+            [&](layout_answer::ExportTo& to) {
+              remember_folder(to.path);
+              // The layout as it is now (or the one the Layouts window gave, under its own
+              // name), written in the background.
+              std::shared_ptr<docking::SavedLayout> copy;
+              if (const auto w = window_dialog(); w && w->layout) {
+                copy = std::make_shared<docking::SavedLayout>(*w->layout);
+              } else {
+                auto tree = windows_->main_tree().copy_with_new_identity();
+                tree.clear_zoom();
+                copy = std::make_shared<docking::SavedLayout>(docking::SavedLayout{
+                    docking::export_name_for(to.path, i18n::tr("files-layouts-default-name")),
+                    std::move(tree)});
+              }
+              auto wake = services_.repaint;
+              runtime_->spawn_file_job("layout export", [answers, wake, copy, to] {
+                auto written = docking::write_layout_file(to.path, *copy);
+                answers->put(layout_answer::Exported{to.path, std::move(written)});
+                if (wake) wake();
+              });
+            },
+            [&](layout_answer::Exported& exported) {
+              update_state<LayoutDialogState>([](LayoutDialogState& s) { s.shown = false; });
+              if (window_dialog()) {
+                end_window_dialog(exported.written
+                                      ? std::nullopt
+                                      : std::optional{failure_text(exported.written.error())});
+                return;
+              }
+              if (!exported.written) {
+                notices_.warn(failure_text(exported.written.error()));
+                return;
+              }
+              notices_.show_info(
+                  notices::message("files-layouts-exported",
+                                   {{"path", text::replace_invalid_utf8(exported.path.string())}}));
+            },
+        },
+        answer);
+  }
+}
+
+void App::serve_in_app_dialogs() {
+  if (!services_.in_app_dialogs) return;
+  for (auto& request : services_.in_app_dialogs->take()) open_in_app_dialog(std::move(request));
+}
+
+}  // namespace tavro::app
+
+namespace tavro::app {
+
+void App::apply_standard_layout(docking::Experience experience) {
+  const auto& saved = state<AreaLayoutsState>().saved.layouts;
+  if (!docking::standard_layout_needs_question(windows_->main_tree(), saved)) {
+    replace_with_standard(experience);
+    return;
+  }
+  // The arrangement on screen is kept nowhere else: ask first, proposing a name no saved layout
+  // has. A newer request replaces one still waiting.
+  std::string name =
+      docking::unique_name(saved, i18n::tr("files-standard-layout-default-name"), name_texts());
+  update_state<LayoutSwitchState>([&](LayoutSwitchState& s) {
+    s.pending = PendingLayoutSwitch{experience, std::move(name)};
+  });
+  repaint();
+}
+
+void App::replace_with_standard(docking::Experience experience) {
+  auto before = docking::snapshot(*windows_);
+  settings_.ui.experience = static_cast<settings::Experience>(experience);
+  experience_ = experience;
+  windows_->main_tree() = docking::standard_layout(experience);
+  windows_->targeted.reset();
+  record_layout_change(std::move(before));
+  repaint();
+}
+
+void App::answer_layout_switch(dialogs::StandardLayoutAnswer answer) {
+  using A = dialogs::StandardLayoutAnswer;
+  if (answer == A::None) return;
+  std::optional<PendingLayoutSwitch> pending;
+  update_state<LayoutSwitchState>(
+      [&](LayoutSwitchState& s) { pending = std::exchange(s.pending, {}); });
+  if (!pending || answer == A::Cancel) return;
+  if (answer == A::SaveAndSwitch) {
+    const std::string_view typed = dialogs::layout_name(pending->name);
+    if (typed.empty()) {
+      // A blank name cannot be saved: the question stays.
+      update_state<LayoutSwitchState>(
+          [&](LayoutSwitchState& s) { s.pending = std::move(pending); });
+      return;
+    }
+    std::string name;
+    update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
+      name = docking::unique_name(s.saved.layouts, typed, name_texts());
+      docking::save_layout(s.saved.layouts, windows_->main_tree(), name);
+    });
+    notices_.show_info(notices::message("files-standard-layout-saved", {{"name", name}}));
+  }
+  replace_with_standard(pending->experience);
+}
+
+}  // namespace tavro::app

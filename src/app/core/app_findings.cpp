@@ -1,0 +1,108 @@
+// app/core/app_findings.cpp: the findings filter in force, the findings it keeps on the current
+// line and the walk over them.
+#include <algorithm>
+
+#include "app/core/app.h"
+#include "app/core/findings.h"
+#include "app/core/findings_filter_state.h"
+
+namespace tavro::app {
+
+std::vector<review::Finding> filtered_line_findings(const AnalysisSession& session,
+                                                    const review::FindingsFilter& filter) {
+  const auto gl = review::line_of(session.game(), session.line());
+  return review::filtered_findings(gl, session.store().analyses, session.config().classes,
+                                   session.config().findings, filter);
+}
+
+const LineFindings& current_findings(const App& app, StateSet& states) {
+  const auto& s = app.session();
+  const auto& filter = app.state<FindingsFilterState>().filter;
+  const auto& kept = app.state<LineFindings>();
+  const bool same_findings = kept.builds > 0 && kept.document == app.document().id &&
+                             kept.changes == s.game().change_count() &&
+                             kept.analysis == app.document().analysis_revision &&
+                             kept.config == s.config() && kept.filter == filter;
+  if (same_findings && kept.at == s.current()) return kept;
+  states.update<LineFindings>([&](LineFindings& f) {
+    auto line = s.line();
+    // Moving along the same line keeps the findings: only the index changes.
+    const bool rebuild = !same_findings || line != f.line;
+    f.line = std::move(line);
+    f.at = s.current();
+    const auto it = std::find(f.line.begin(), f.line.end(), s.current());
+    f.current = it == f.line.end() ? std::nullopt : std::optional<std::size_t>(it - f.line.begin());
+    if (!rebuild) return;
+    f.document = app.document().id;
+    f.changes = s.game().change_count();
+    f.analysis = app.document().analysis_revision;
+    f.config = s.config();
+    f.filter = filter;
+    f.findings = filtered_line_findings(s, filter);
+    f.nodes = review::finding_nodes(f.findings);
+    const auto& analyses = s.store().analyses;
+    f.known = !f.line.empty() && std::all_of(f.line.begin(), f.line.end(), [&](auto k) {
+      auto a = analyses.find(k);
+      return a != analyses.end() && a->second.root.has_value();
+    });
+    ++f.builds;
+  });
+  return app.state<LineFindings>();
+}
+
+const LineFindings& current_findings(App& app) {
+  return current_findings(app, app.interface_states());
+}
+
+void App::apply_findings_filter(const review::FindingsFilter& filter) {
+  const auto before = state<FindingsFilterState>();
+  if (before.filter == filter) return;
+  const auto here = current_node();
+  std::optional<game::NodeKey> go;
+  update_state<FindingsFilterState>([&](FindingsFilterState& s) {
+    s.filter = filter;
+    const bool cleared =
+        filter.player == review::COLOUR_EITHER && filter.kind.tag == review::FindingsKindTag::All;
+    const bool still_there = s.landed && *s.landed == here;
+    if (cleared) {
+      if (still_there && s.start) go = s.start;
+      s.start.reset();
+      s.landed.reset();
+      return;
+    }
+    const auto found = filtered_line_findings(*session_, filter);
+    game::NodeKey target = here;
+    if (!found.empty()) {
+      if (auto parent = session_->game().parent(found.front().node)) target = *parent;
+    }
+    s.start = still_there && s.start ? s.start : std::optional<game::NodeKey>(here);
+    s.landed = target;
+    if (target != here) go = target;
+  });
+  if (go && session_->game().is_attached(*go)) select_node(*go);
+}
+
+std::optional<game::NodeKey> App::finding_target(bool forward) const {
+  const auto keys = session_->line();
+  const auto at = std::find(keys.begin(), keys.end(), current_node());
+  if (at == keys.end()) return std::nullopt;
+  const auto found =
+      review::finding_nodes(filtered_line_findings(*session_, state<FindingsFilterState>().filter));
+  const auto to =
+      review::finding_target(keys, static_cast<std::size_t>(at - keys.begin()), found, forward);
+  if (!to) return std::nullopt;
+  return keys[*to];
+}
+
+void App::jump_to_finding(bool forward) {
+  // Steps land on the position before a finding: the move's own position, with the engine's
+  // candidates for it, is what the user looks at.
+  if (auto to = finding_target(forward)) select_node(*to);
+}
+
+void App::go_to_finding(std::size_t n) {
+  const auto& f = current_findings(*this);
+  if (auto to = review::before_finding(f.line, f.nodes, n)) select_node(f.line[*to]);
+}
+
+}  // namespace tavro::app

@@ -1,0 +1,84 @@
+// The App's share of the frame's bookkeeping: the repaints its deadlines ask for, the training
+// feed's publication, the commands the frame cannot carry out yet, and the preparation of the
+// documented scenes.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/core/app.h"
+#include "base/log.h"
+#include "contribute/training.h"
+
+namespace tavro::app {
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app::frame";
+}  // namespace
+
+std::string_view to_string(NotCarriedOut reason) {
+  switch (reason) {
+    case NotCarriedOut::FindBarMissing:
+      return "there is no find bar to step through";
+  }
+  return "unknown";
+}
+
+void App::ask_repaint_at(std::chrono::steady_clock::time_point at) {
+  if (!frame_book_.repaint_at || at < *frame_book_.repaint_at) frame_book_.repaint_at = at;
+}
+
+std::optional<std::chrono::milliseconds> App::take_repaint_delay() {
+  auto at = std::exchange(frame_book_.repaint_at, std::nullopt);
+  if (!at) return std::nullopt;
+  auto left = std::chrono::ceil<std::chrono::milliseconds>(*at - now());
+  return std::max(left, std::chrono::milliseconds(0));
+}
+
+void App::set_feed_slot(std::optional<services::feed::FeedHandle> slot) {
+  frame_book_.feed_slot = std::move(slot);
+}
+
+void App::publish_feed() {
+  if (!training_ || !training_->feed_dirty || !frame_book_.feed_slot) return;
+  const auto t = now();
+  const auto step = frame_book_.feed_publisher.step(t, true, true);
+  if (!step.publish) {
+    // The mark stays: the publication goes out in the frame this repaint brings.
+    if (step.repaint_after) ask_repaint_at(t + *step.repaint_after);
+    return;
+  }
+  auto app = training_app();
+  services::feed::Snapshot snapshot;
+  snapshot.games = services::feed::feed_games(training_->games());
+  snapshot.message =
+      services::feed::empty_message(!snapshot.games.empty(), settings_.contribute.running);
+  snapshot.status = training_->status(app);
+  services::feed::publish_snapshot(*frame_book_.feed_slot, snapshot);
+  frame_book_.feed_publisher.published(t);
+  ++frame_book_.feed_publications;
+  training_->feed_dirty = false;
+}
+
+void App::take_unserved_requests() {
+  if (std::exchange(requests_.open_record, false)) open_file_browser(files::PickerKind::Record);
+  // Find Next and Find Previous step through the find bar at once (run_command).
+  requests_.search_step = 0;
+  if (std::exchange(requests_.import_layout, false)) ask_layout_dialog(true);
+  if (std::exchange(requests_.export_layout, false)) ask_layout_dialog(false);
+  // The tree panel's up and down moves select their target at once (run_command); nothing is
+  // left for the frame.
+  requests_.tree_step = 0;
+  // The running update check was woken when the command ran; the flag only says the user asked.
+  if (std::exchange(requests_.update_check_by_user, false)) {
+    log::debug(TARGET, "update check asked by the user");
+  }
+}
+
+void App::prepare_scenes() {
+  requests_.engine_status_popover = false;
+  notices_.clear();
+  const auto line = session_->game().main_line();
+  if (!line.empty()) select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
+}
+
+}  // namespace tavro::app

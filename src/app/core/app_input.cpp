@@ -1,0 +1,374 @@
+// app/core/app_input.cpp: the App's per-frame keyboard and paste handling.
+//
+// Each frame, for the main window and each pop-out window, the shell hands over the window's
+// keyboard and clipboard events in order with the guards it worked out from the toolkit. Escape
+// cancels or closes the nearest thing first, Undo and Redo come ahead of the editors, a key runs
+// the first command bound to it, the region keys of the Move tool act on the drawn region, a
+// paste becomes a branch, a record or a link, and text typed with the Label tool becomes the
+// pending label.
+#include <algorithm>
+#include <variant>
+
+#include "app/core/input_handler.h"
+#include "app/core/windows_state.h"
+#include "app/files/text.h"
+#include "base/log.h"
+#include "base/overloaded.h"
+#include "base/utf8.h"
+#include "keymap/command_state.h"
+
+namespace tavro::app {
+
+using keymap::Action;
+using keymap::Key;
+using keymap::KeyChord;
+
+namespace {
+
+constexpr std::string_view TARGET = "tavro_app::app::input";
+
+bool no_modifier(const KeyChord& c) {
+  return !c.alt && !c.ctrl && !c.shift && !c.mac_cmd && !c.command;
+}
+
+bool one_character_name(Key k) { return keymap::stored_name(k).size() == 1; }
+
+// The keys the in-app file browser's list takes for itself while it has the keyboard.
+bool browser_key(const KeyChord& c, bool grid_horizontal) {
+  const bool only_alt = c.alt && !c.ctrl && !c.shift && !c.mac_cmd && !c.command;
+  if (only_alt && (c.key == Key::Left || c.key == Key::Right)) return true;
+  if ((c.command || c.mac_cmd) && !c.shift && !c.alt && c.key == Key::L) return true;
+  const bool only_shift = c.shift && !c.alt && !c.ctrl && !c.mac_cmd && !c.command;
+  if (only_shift && one_character_name(c.key)) return true;
+  if (!no_modifier(c)) return false;
+  switch (c.key) {
+    case Key::Down:
+    case Key::Up:
+    case Key::Escape:
+    case Key::Backspace:
+    case Key::Enter:
+    case Key::Home:
+    case Key::End:
+    case Key::PageUp:
+    case Key::PageDown:
+      return true;
+    case Key::Left:
+    case Key::Right:
+      return grid_horizontal;
+    default:
+      return one_character_name(c.key);
+  }
+}
+
+std::optional<RegionOp> region_key(Key k) {
+  switch (k) {
+    case Key::R:
+      return RegionOp::QuarterTurn;
+    case Key::H:
+      return RegionOp::MirrorLeftRight;
+    case Key::V:
+      return RegionOp::MirrorTopBottom;
+    case Key::D:
+      return RegionOp::MirrorDiagonal;
+    case Key::I:
+      return RegionOp::SwapColors;
+    case Key::Backspace:
+    case Key::Delete:
+      return RegionOp::Clear;
+    default:
+      return std::nullopt;
+  }
+}
+
+KeyChord chord_of(Key key, const HeldModifiers& m) {
+  return KeyChord{.key = key,
+                  .alt = m.alt,
+                  .ctrl = m.ctrl,
+                  .shift = m.shift,
+                  .mac_cmd = m.mac_cmd,
+                  .command = m.command};
+}
+
+bool command_without_alt_shift(const HeldModifiers& m) {
+  return (m.command || m.mac_cmd) && !m.alt && !m.shift;
+}
+
+// A control character: below U+0020, or U+007F to U+009F.
+bool has_control_character(std::string_view text) {
+  for (char32_t cp : tavro::text::decode_lossy(text)) {
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return true;
+  }
+  return false;
+}
+
+std::string label_case(std::string_view text, settings::LabelSequence sequence) {
+  std::string out(text);
+  const bool lower = sequence == settings::LabelSequence::Lower;
+  for (char& c : out) {
+    if (lower && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (!lower && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+}  // namespace
+
+void trim_layout_redo(game::History& document, docking::LayoutHistory& layout) {
+  std::optional<std::uint64_t> newest = layout.newest_undo_stamp();
+  if (!document.undo_steps().empty()) {
+    newest = std::max(newest.value_or(0), document.undo_steps().back().stamp);
+  }
+  if (!newest) return;
+  if (!document.redo_steps().empty() && document.redo_steps().back().stamp < *newest) {
+    document.clear_redo();
+  }
+  layout.trim_redo(*newest);
+}
+
+bool FrameInputHandler::leave_tool(App& app) {
+  if (!app.active_tool_ || *app.active_tool_ == Tool::Play) return false;
+  if (*app.active_tool_ == Tool::Score && app.kept_tool_ && *app.kept_tool_ != Tool::Score) {
+    // The Score tool gives back the tool it was taken up from.
+    app.active_tool_ = std::exchange(app.kept_tool_, std::nullopt);
+  } else {
+    if (*app.active_tool_ == Tool::Label) {
+      app.update_state<InputState>([](InputState& s) { s.pending_label.clear(); });
+    }
+    app.active_tool_.reset();
+  }
+  app.drag_counter_ = 0;
+  return true;
+}
+
+bool FrameInputHandler::engine_allows(App& app, Action action) {
+  if (!keymap::engine_gated(action) || app.engine_takes_work()) return true;
+  keymap::CommandState state;
+  state.mode.engine_ready = false;
+  state.mode.running = static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.mode_));
+  state.mode.guessing = app.guess_mode_;
+  if (app.vs_engine_.color) {
+    state.mode.playing_as = *app.vs_engine_.color == game::Color::Black
+                                ? keymap::PlayerColor::Black
+                                : keymap::PlayerColor::White;
+  }
+  state.mode.autoplay_running = app.autoplay_due_.has_value();
+  // A mode that is on can always be turned off; none starts while the engine cannot take work.
+  if (action == Action::ShowReanalyze) return app.flags_.reanalyze;
+  return keymap::checked(state, action).value_or(false);
+}
+
+FrameInputResult FrameInputHandler::handle(App& app, const FrameInput& in) {
+  FrameInputResult out;
+  const auto& g = in.guards;
+  // Step 0: the Shortcuts tab is recording keys; they are its own this frame.
+  if (g.recording_keys) return out;
+
+  const bool main = !in.popout_id.has_value();
+  // A window of this frame's window pass that wants the keyboard holds it as well.
+  const auto& pass = app.state<WindowsPassState>();
+  const bool window_wants_keys = pass.keyboard.has_value() && pass.frame == app.frame_;
+  const bool keyboard_elsewhere =
+      g.modal_open || (main && (g.keyboard_elsewhere || window_wants_keys));
+  // A key found in the keymap is taken but runs nothing behind a modal or an open popup. A
+  // focused text field does not block keys: those that reach the keymap past the focus rule
+  // (Ctrl+S, F1, ...) are meant for the program, not for the field.
+  const bool keys_blocked = g.modal_open || g.popup_open;
+  // Copy and cut belong to the focused field.
+  const bool clipboard_blocked = keys_blocked || g.text_focus;
+  const auto& events = in.events;
+
+  auto key_at = [&](std::size_t i) -> const frame_input::Key* {
+    return std::get_if<frame_input::Key>(&events[i]);
+  };
+  auto is_plain_escape = [&](std::size_t i) {
+    const auto* k = key_at(i);
+    return k && k->pressed && k->chord.key == Key::Escape && no_modifier(k->chord);
+  };
+  std::vector<bool> consumed(events.size(), false);
+  auto consume_plain_escapes = [&] {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      if (is_plain_escape(i)) consumed[i] = true;
+    }
+  };
+
+  // Step 1: Escape, nearest first.
+  bool escape_free = false;
+  const bool escape_allowed = !g.popup_open && !g.engine_popover_open && !g.modal_open &&
+                              !g.keyboard_held && !g.text_focus && !g.board_text_box_open &&
+                              !g.help_holds_keyboard;
+  if (escape_allowed) {
+    bool plain_escape = false;
+    for (std::size_t i = 0; i < events.size() && !plain_escape; ++i)
+      plain_escape = is_plain_escape(i);
+    const bool free_of_windows = !g.aux_window_open && !g.area_gesture;
+    if (plain_escape) {
+      bool cancelled = false;
+      app.update_state<BoardInputState>([&](BoardInputState& b) {
+        cancelled = b.pending_interactions != 0;
+        b.pending_interactions = 0;
+      });
+      if (cancelled) {
+        consume_plain_escapes();
+      } else if (free_of_windows) {
+        const bool did = app.notices_.dismiss_last_error() || leave_tool(app) ||
+                         app.restore_maximized_area(in.popout_id);
+        if (did) {
+          consume_plain_escapes();
+        } else {
+          escape_free = true;
+        }
+      }
+    } else if (free_of_windows) {
+      escape_free = true;
+    }
+  }
+
+  // Step 2: Undo and Redo ahead of the editors.
+  if (!keys_blocked) {
+    bool found = false;
+    for (std::size_t i = 0; i < events.size() && !found; ++i) {
+      const auto* k = key_at(i);
+      if (!k || !k->pressed || consumed[i]) continue;
+      if ((g.text_focus || keyboard_elsewhere) && !keymap::reaches_keymap_from_field(k->chord))
+        continue;
+      auto a = app.keymap_.command_for(k->chord);
+      found = a && (*a == Action::Undo || *a == Action::Redo);
+    }
+    if (found) {
+      // Typed text is committed first (nothing typed is lost), then the editors reload.
+      app.refresh_after_game_change();
+      out.release_text_focus = true;
+      out.drop_undo_redo = g.text_field_owns_undo;
+    }
+  }
+
+  // Step 3.
+  trim_layout_redo(app.history_, app.layout_history_);
+
+  // Step 4: the events in order.
+  std::vector<AppCommand> queued;
+  std::vector<QueuedRegionOp> region_ops;
+  std::optional<std::string> pasted;
+  std::optional<std::string> typed;
+  const Tool tool = app.active_tool_.value_or(Tool::Play);
+  const auto& board = app.state<BoardInputState>();
+  const bool region_drawn = tool == Tool::Move && board.region_drawn;
+  const bool stones_held = tool == Tool::Move && board.clipboard_has_stones;
+  bool shortcut_taken = app.state<InputState>().shortcut_taken;
+
+  auto dispatch = [&](Action action) {
+    if (auto c = app.apply_board_action(action)) queued.push_back(*c);
+  };
+
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (consumed[i]) continue;
+    std::visit(
+        overloaded{
+            [&](const frame_input::Copy&) {
+              if (clipboard_blocked) return;
+              if (region_drawn && command_without_alt_shift(in.modifiers)) {
+                region_ops.push_back({RegionOp::Copy, in.board_point});
+              } else if (auto a = app.keymap_.command_for(chord_of(Key::C, in.modifiers))) {
+                dispatch(*a);
+              }
+            },
+            [&](const frame_input::Cut&) {
+              if (clipboard_blocked) return;
+              if (region_drawn && command_without_alt_shift(in.modifiers)) {
+                region_ops.push_back({RegionOp::Cut, in.board_point});
+              } else if (auto a = app.keymap_.command_for(chord_of(Key::X, in.modifiers))) {
+                dispatch(*a);
+              }
+            },
+            [&](const frame_input::Paste& p) {
+              if (g.modal_open || g.text_focus) return;
+              if (stones_held && command_without_alt_shift(in.modifiers)) {
+                region_ops.push_back({RegionOp::Paste, in.board_point});
+              } else {
+                pasted = p.text;
+              }
+            },
+            [&](const frame_input::Text& t) {
+              if (keyboard_elsewhere || keys_blocked || g.text_focus || tool != Tool::Label ||
+                  shortcut_taken)
+                return;
+              auto text = files::text::trim(t.text);
+              if (text.empty() || has_control_character(text)) return;
+              typed = std::string(text);
+            },
+            [&](const frame_input::Key& k) {
+              if (!k.pressed) return;
+              const auto& c = k.chord;
+              if (g.browser_has_keyboard && browser_key(c, g.browser_grid_horizontal)) return;
+              if ((g.text_focus || keyboard_elsewhere) && !keymap::reaches_keymap_from_field(c))
+                return;
+              if (c.key == Key::Escape && !escape_free) return;
+              if (region_drawn && no_modifier(c)) {
+                if (auto op = region_key(c.key)) {
+                  region_ops.push_back({*op, in.board_point});
+                  shortcut_taken = true;
+                  out.taken.push_back(i);
+                  return;
+                }
+              }
+              auto action = app.keymap_.command_for(c);
+              shortcut_taken = action.has_value();
+              if (!action) return;
+              out.taken.push_back(i);
+              if (keys_blocked) return;
+              if (!engine_allows(app, *action)) {
+                log::debug(TARGET, "a key asked for a command the engine cannot serve yet",
+                           {{"command", std::string(keymap::name(*action))}});
+                return;
+              }
+              dispatch(*action);
+            },
+        },
+        events[i]);
+  }
+  app.update_state<InputState>([&](InputState& s) { s.shortcut_taken = shortcut_taken; });
+
+  // Step 5, after the events.
+  for (const auto& c : queued) {
+    app.run_command(c);
+    const auto* plain = std::get_if<command::Plain>(&c);
+    if (plain && plain->kind == PlainCommand::PasteBranch &&
+        app.state<InputState>().paste.kind != PasteRequest::Kind::Idle) {
+      app.update_state<InputState>([](InputState& s) { s.paste.kind = PasteRequest::Kind::ByKey; });
+    }
+  }
+  if (!region_ops.empty()) {
+    app.update_state<BoardInputState>([&](BoardInputState& b) {
+      b.region_ops.insert(b.region_ops.end(), region_ops.begin(), region_ops.end());
+    });
+  }
+  if (pasted) {
+    take_pasted_text(app, std::move(*pasted), PasteSource::Toolkit, in.modifiers, in.frame);
+  } else {
+    expire_paste_request(app, in.frame);
+  }
+  if (typed) {
+    auto label = label_case(*typed, app.settings_.display.label_sequence);
+    app.update_state<InputState>([&](InputState& s) { s.pending_label = std::move(label); });
+  }
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (consumed[i]) out.consumed.push_back(i);
+  }
+  return out;
+}
+
+FrameInputResult App::handle_frame_input(const FrameInput& input) {
+  return FrameInputHandler::handle(*this, input);
+}
+
+bool App::restore_maximized_area(std::optional<std::uint64_t> popout_id) {
+  auto* tree = windows_->tree_of(popout_id ? docking::WindowRef::popout(*popout_id)
+                                           : docking::WindowRef::main());
+  if (tree == nullptr || !tree->zoomed()) return false;
+  auto before = docking::snapshot(*windows_);
+  tree->clear_zoom();
+  layout_history_.record(std::move(before), docking::snapshot(*windows_));
+  return true;
+}
+
+}  // namespace tavro::app

@@ -1,0 +1,144 @@
+// The engine set-up job as the App runs it: the windows' requests (start, retry, cancel, dismiss)
+// checked by the install flow, the job spawned on the background runtime, its reports moving the
+// flow, and a good end switching the engine to the new pair with one restart.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "app/core/app.h"
+#include "app/core/engine_setup_state.h"
+#include "app/core/install_flow_state.h"
+#include "app/engine_setup/setup_events.h"
+#include "base/log.h"
+#include "base/overloaded.h"
+#include "provision/choose.h"
+#include "provision/fetch.h"
+
+namespace tavro::app {
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app::install";
+namespace ia = install_action;
+namespace ifl = install_flow;
+}  // namespace
+
+void App::install_action(const InstallAction& action) {
+  std::optional<std::uint64_t> spawn;
+  std::optional<install_flow::InstallRefusal> refused;
+  states_.update<InstallFlowState>([&](InstallFlowState& s) {
+    std::visit(overloaded{
+                   [&](const ia::Start& start) {
+                     ifl::Request r;
+                     r.licences_accepted = start.licences_accepted;
+                     r.metered_confirmed = start.metered_confirmed;
+                     r.origin = start.origin;
+                     r.active_engine =
+                         engine_program_ ? engine_program_ : launch_config_.executable;
+                     r.active_model = launch_config_.model;
+                     auto started = ifl::begin(s.flow, start.plan, r);
+                     if (started) {
+                       spawn = *started;
+                       s.first_run_open = false;
+                     } else {
+                       refused = started.error();
+                     }
+                   },
+                   [&](const ia::Retry& retry) {
+                     auto again = ifl::retry(s.flow, retry.metered_confirmed);
+                     if (again)
+                       spawn = *again;
+                     else if (again.error())
+                       refused = *again.error();
+                   },
+                   [&](const ia::Cancel&) {
+                     if (ifl::cancel(s.flow) && s.cancel) s.cancel->store(true);
+                   },
+                   [&](const ia::Dismiss&) { ifl::dismiss(s.flow); },
+               },
+               action.v);
+  });
+  if (refused) {
+    notices_.warn(notices::message(std::string(ifl::refusal_id(*refused))));
+    return;
+  }
+  if (!spawn) return;
+  const auto& flow = states_.view<InstallFlowState>().flow;
+  provision::setup::SetupJob job;
+  job.plan = ifl::job_plan(flow);
+  job.source = provision::install::manifest_source(
+      data_root_, settings_.engine.catalogue_url,
+      settings_.engine.channel == settings::Channel::Beta ? "beta" : "stable",
+      services_.release_keys);
+  job.log = engine_log_;
+  job.job = *spawn;
+  auto cancel = std::make_shared<std::atomic<bool>>(false);
+  job.source.client.cancel = cancel;
+  job.source.client.ca_file = services_.download_ca_file;
+  states_.update<InstallFlowState>([&](InstallFlowState& s) { s.cancel = cancel; });
+  // The build running now is never pruned under it; it goes, if superseded, after the switch.
+  if (const auto& facts = states_.view<EngineSetupWindowState>().facts;
+      facts && launch_config_.executable)
+    for (const auto& e : facts->engines)
+      if (e.executable == *launch_config_.executable) job.keep_engines.insert(e.id);
+  job.launch.overrides = launch_config_.launch_options;
+  job.launch.nn_cache_power_of_two = launch_config_.cache_power;
+  log::info(TARGET, fmt::format("engine setup job {} starts", *spawn));
+  engine_setup::start_setup_job(*runtime_, sender_, std::move(job));
+}
+
+void App::open_first_run() {
+  states_.update<InstallFlowState>([](InstallFlowState& s) { s.first_run_open = true; });
+  // While the documented scenes are drawn the sample catalogues stay; nothing is fetched.
+  if (normal_mode_ && !std::holds_alternative<catalogue_state::Loaded<provision::EngineAsset>>(
+                          catalogue_.engines.state))
+    fetch_engine_catalog();
+  if (normal_mode_ && !std::holds_alternative<catalogue_state::Loaded<provision::ModelAsset>>(
+                          catalogue_.models.state))
+    fetch_model_catalog();
+  probe_metered();
+}
+
+// The flow's side of the set-up job's reports; the status indicator keeps its own copy.
+void App::follow_install(runtime::UiEvent& event) {
+  namespace ue = runtime::ui_event;
+  std::optional<ifl::AfterJob> after;
+  states_.update<InstallFlowState>([&](InstallFlowState& s) {
+    if (auto* stage = std::get_if<ue::SetupJobReport>(&event); stage && stage->payload)
+      ifl::on_stage(s.flow, *stage->payload);
+    else if (auto* progress = std::get_if<ue::SetupProgress>(&event); progress && progress->payload)
+      ifl::on_progress(s.flow, *progress->payload);
+    else if (auto* done = std::get_if<ue::SmokeTestResult>(&event); done && done->payload)
+      after = ifl::on_finished(s.flow, *done->payload);
+  });
+  if (!after) return;
+  states_.update<EngineSetupWindowState>([](EngineSetupWindowState& s) { s.facts_stale = true; });
+  std::visit(overloaded{
+                 [](const ifl::after::Nothing&) {},
+                 [&](const ifl::after::SwitchPair& pair) {
+                   const auto& plan = states_.view<InstallFlowState>().flow.plan;
+                   settings_.engine.executable = pair.engine;
+                   settings_.engine.model = pair.model;
+                   if (plan.engine) settings_.engine.backend = settings::BackendChoice::Auto;
+                   restart_engine();
+                   if (plan.engine) prune_after_switch(plan.engine->backend, plan.engine->id);
+                   notices_.info(notices::message("wizard-install-done",
+                                                  {{"has", std::string(ifl::plan_has(plan))}}));
+                 },
+                 [&](const ifl::after::ModelDownloaded& m) {
+                   notices_.info(notices::message("wizard-model-downloaded", {{"id", m.id}}));
+                 },
+             },
+             *after);
+}
+
+void App::prune_after_switch(provision::Backend backend, const std::string& in_use) {
+  const provision::DataDirs dirs{data_root_};
+  runtime_->spawn_blocking([dirs, backend, in_use] {
+    auto pruned = provision::install::prune_superseded(dirs, backend, {in_use});
+    if (!pruned)
+      log::warn(TARGET, fmt::format("could not prune old engines: {}", pruned.error().message()));
+    else if (!pruned->empty())
+      log::info(TARGET, fmt::format("removed superseded engines: {}", fmt::join(*pruned, ", ")));
+  });
+}
+
+}  // namespace tavro::app

@@ -1,0 +1,112 @@
+// The answers of Replace this game? and Discard all analysis?, and the quit flow: the window
+// system's close, the Quit command, the quit question's answers and the save that ends it.
+#include <utility>
+#include <variant>
+
+#include "app/core/app.h"
+#include "app/core/dialogs_state.h"
+#include "base/log.h"
+
+namespace tavro::app {
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app::questions";
+using dialogs::quit::QuitState;
+}  // namespace
+
+void App::answer_replace(dialogs::ReplaceAnswer answer) {
+  if (!files_.pending) return;
+  switch (answer) {
+    case dialogs::ReplaceAnswer::Cancel: {
+      const auto notice = dialogs::cancel_notice(files_.pending->incoming);
+      cancel_pending();
+      if (notice.verb.empty()) {
+        notices_.show_info(notices::message(std::string(notice.id)));
+      } else {
+        notices_.show_info(
+            notices::message(std::string(notice.id), {{"verb", std::string(notice.verb)}}));
+      }
+      break;
+    }
+    case dialogs::ReplaceAnswer::Replace:
+      if (std::holds_alternative<files::incoming::New>(files_.pending->incoming))
+        states_.update<DialogsState>([](DialogsState& d) { d.new_game.reset(); });
+      replace_pending();
+      break;
+    case dialogs::ReplaceAnswer::SaveFirst:
+      refresh_after_game_change();
+      // A save dialog that is cancelled leaves the question as it was.
+      if (save_first()) repaint();
+      break;
+    case dialogs::ReplaceAnswer::None:
+      break;
+  }
+}
+
+void App::answer_discard(dialogs::DiscardAnswer answer) {
+  if (answer == dialogs::DiscardAnswer::None) return;
+  flags_.discard_question = false;
+  if (answer == dialogs::DiscardAnswer::Discard) {
+    request_current();
+    document_.view_changed = true;
+  }
+}
+
+bool App::window_close_requested() {
+  refresh_after_game_change();
+  const auto before = state<DialogsState>().quit;
+  const auto step = dialogs::quit::on_close_request(before, document_.modified);
+  states_.update<DialogsState>([&](DialogsState& d) { d.quit = step.state; });
+  if (!step.close_now) {
+    log::info(TARGET, "close asked with unsaved edits; the quit question asks");
+    repaint();
+  }
+  return step.close_now;
+}
+
+void App::quit_frame() {
+  const bool requested = std::exchange(requests_.quit, false);
+  if (requested) refresh_after_game_change();
+  const bool modified = document_.modified;
+  states_.update<DialogsState>([&](DialogsState& d) {
+    if (requested) d.quit = dialogs::quit::on_quit_request(d.quit, modified);
+    d.quit = dialogs::quit::on_frame(d.quit);
+  });
+}
+
+void App::answer_quit(dialogs::quit::QuitAnswer answer) {
+  using dialogs::quit::QuitAnswer;
+  const auto before = state<DialogsState>().quit;
+  if (before != QuitState::Asking || answer == QuitAnswer::None) return;
+  bool started = false;
+  switch (answer) {
+    case QuitAnswer::Cancel:
+      updates_.state.relaunch_after_exit = false;  // a restart asked for is called off
+      break;
+    case QuitAnswer::DiscardAndQuit:
+      repaint();
+      break;
+    case QuitAnswer::SaveAndQuit: {
+      // Every answer delivered so far goes into the file; the rest of the analysis stops.
+      poll_analysis(session_->drain(engine_updates_));
+      stop_all();
+      refresh_after_game_change();
+      if (document_.path) {
+        write_record(*document_.path);
+        started = true;
+      } else {
+        started = save_as();
+      }
+      repaint();
+      break;
+    }
+    case QuitAnswer::None:
+      break;
+  }
+  states_.update<DialogsState>(
+      [&](DialogsState& d) { d.quit = dialogs::quit::on_answer(d.quit, answer, started); });
+}
+
+bool App::quit_closing() const { return state<DialogsState>().quit == QuitState::Closing; }
+
+}  // namespace tavro::app

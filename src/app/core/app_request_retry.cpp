@@ -1,0 +1,43 @@
+// The App's engine request retry: the viewed line asked for again once its failed queries are
+// out of the way.
+#include <limits>
+
+#include "app/core/app.h"
+#include "app/core/request_retry.h"
+
+namespace tavro::app {
+
+namespace retry {
+
+Step next_step(const RequestRetry& retry, std::size_t in_flight) {
+  if (!retry.wanted || in_flight > 0) return Step::Wait;
+  return retry.attempts >= MAX_ATTEMPTS ? Step::GiveUp : Step::Send;
+}
+
+void give_up(RequestRetry& retry) { retry = RequestRetry{}; }
+
+void sent(RequestRetry& retry, const std::expected<std::size_t, engine::EngineRequestError>& out) {
+  if (!out || *out == 0) {
+    retry = RequestRetry{};
+    return;
+  }
+  if (retry.attempts < std::numeric_limits<std::uint32_t>::max()) ++retry.attempts;
+}
+
+}  // namespace retry
+
+void App::request_retry_tick() {
+  const auto& seen = states_.view<RequestRetry>();
+  const auto step = retry::next_step(seen, session_->scheduler().in_flight_count());
+  if (step == retry::Step::Wait) return;
+  if (step == retry::Step::GiveUp) {
+    states_.update<RequestRetry>(retry::give_up);
+    return;
+  }
+  const auto out =
+      session_->planner().plan(session_->game(), session_->line(), session_->kept_lookup());
+  if (!out) warn_request_not_sent(out.error());
+  states_.update<RequestRetry>([&](RequestRetry& r) { retry::sent(r, out); });
+}
+
+}  // namespace tavro::app

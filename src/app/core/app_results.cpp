@@ -1,0 +1,77 @@
+// The App's handling of the small background results: a copied game, a settings write, the game
+// written for a bug report, the file browser's listings and previews, and the reasoned drop of a
+// result nothing waits for.
+#include <algorithm>
+#include <string>
+
+#include "app/core/app.h"
+#include "app/core/dropped_event.h"
+#include "base/log.h"
+
+namespace tavro::app {
+
+namespace ue = runtime::ui_event;
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app";
+
+notices::NoticeText error_text(std::string id, std::string error) {
+  return notices::message(std::move(id), {{"error", std::move(error)}});
+}
+}  // namespace
+
+std::string_view to_string(DroppedEvent reason) {
+  switch (reason) {
+    case DroppedEvent::NoJobStarted:
+      return "no job of the App posts it";
+    case DroppedEvent::WindowClosed:
+      return "its window is closed";
+    case DroppedEvent::NothingWaiting:
+      return "nothing waits for it";
+    case DroppedEvent::UnknownLane:
+      return "a lane the App did not open";
+  }
+  return "no job of the App posts it";
+}
+
+void App::drop_event(std::string_view name, DroppedEvent reason) {
+  log::debug(TARGET, "background result dropped",
+             {{"event", std::string(name)}, {"reason", std::string(to_string(reason))}});
+}
+
+void App::handle_game_copied(ue::GameCopied& copied) {
+  // The copy job has put the text on the clipboard already; the event carries its size.
+  if (copied.outcome) {
+    notices_.show_info(
+        notices::message("files-game-copied", {{"bytes", std::to_string(*copied.outcome)}}));
+  } else {
+    notices_.error(error_text("files-game-copy-failed", copied.outcome.error()));
+  }
+}
+
+void App::handle_settings_saved(const ue::SettingsSaved& saved) {
+  if (!saved.outcome)
+    notices_.error(error_text("files-settings-save-failed", saved.outcome.error()));
+}
+
+void App::handle_feedback_game_written(ue::FeedbackGameWritten& written) {
+  if (!written.outcome) {
+    // The report was not sent: the window stays open with what the user wrote.
+    flags_.feedback = true;
+    notices_.error(error_text("files-feedback-game-failed", written.outcome.error()));
+    return;
+  }
+  drop_event("FeedbackGameWritten", DroppedEvent::NothingWaiting);
+}
+
+void App::show_update_offer(EngineOffer offer) {
+  update_offer_ = std::move(offer);
+  settings_.update.last_check =
+      static_cast<std::uint64_t>(std::max<std::int64_t>(unix_ms(), 0) / 1000);
+  requests_.engine_status_popover = true;
+  notices_.clear();
+  const auto line = session_->game().main_line();
+  if (!line.empty()) select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
+}
+
+}  // namespace tavro::app

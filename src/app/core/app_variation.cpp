@@ -1,0 +1,44 @@
+// Keeping a line as a variation: the middle click on a candidate, the board's menu and the panels
+// that offer a line.
+#include "app/core/app.h"
+#include "app/core/input_handler.h"
+#include "describe/describe_errors.h"
+
+namespace tavro::app {
+
+void App::add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line) {
+  if (line.empty() || !session_->game().is_attached(node)) return;
+  trim_layout_redo(history_, layout_history_);
+  game::NodeKey at = node;
+  bool changed = false;
+  for (const review::Vertex& v : line) {
+    const auto& g = session_->game();
+    const game::Color colour = g.to_play(at);
+    std::optional<game::Point> point;
+    if (!v.is_pass()) point = game::Point{v.x, v.y};
+    std::optional<game::NodeKey> existing;
+    for (game::NodeKey child : g.node(at).children) {
+      const auto& m = g.node(child).move;
+      if (m && m->color == colour && m->point == point) {
+        existing = child;
+        break;
+      }
+    }
+    if (existing) {
+      at = *existing;
+      continue;
+    }
+    auto r = history_.apply(session_->game(), at, game::PlayMove{at, colour, point});
+    if (!r) {
+      notices_.warn(notices::message("files-variation-failed",
+                                     {{"reason", i18n::describe::command_error(r.error())}}));
+      break;
+    }
+    at = *r;
+    changed = true;
+  }
+  if (changed) mark_game_changed();
+  select_node(at);
+}
+
+}  // namespace tavro::app

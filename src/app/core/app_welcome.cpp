@@ -1,0 +1,50 @@
+// The welcome screen of a first launch in the App: the choices it shows from frame to frame, and
+// Get started, which stores the answers and puts the chosen experience's layout in place.
+#include "app/core/app.h"
+#include "docking/experience.h"
+
+namespace tavro::app {
+
+void App::set_welcome_choices(const Welcome& choices) {
+  const auto& shown = states_.view<WelcomeState>().screen;
+  if (!shown) return;
+  const bool changed = shown->crash_reports != choices.crash_reports ||
+                       shown->statistics != choices.statistics ||
+                       shown->experience != choices.experience;
+  states_.update<WelcomeState>([&](WelcomeState& w) { w.screen = choices; });
+  if (changed) repaint();
+}
+
+void App::show_welcome(bool shown) {
+  states_.update<WelcomeState>([&](WelcomeState& w) {
+    if (!shown) {
+      w.screen.reset();
+    } else if (!w.screen) {
+      w.screen = Welcome{settings_.privacy.crash_reports.value_or(false),
+                         settings_.privacy.statistics.value_or(false)};
+    }
+  });
+  repaint();
+}
+
+void App::finish_welcome(const Welcome& answers) {
+  if (!states_.view<WelcomeState>().screen) return;
+  const auto experience =
+      answers.experience <= static_cast<std::uint8_t>(docking::Experience::developer)
+          ? static_cast<docking::Experience>(answers.experience)
+          : docking::Experience::advanced;
+  change_settings([&](settings::Settings& s) {
+    s.ui.experience = static_cast<settings::Experience>(experience);
+    s.privacy.crash_reports = answers.crash_reports;
+    s.privacy.statistics = answers.statistics;
+  });
+  // The layout of the experience, as a standard layout replaces one, but without an undo step:
+  // there is nothing before the first choice to go back to.
+  experience_ = experience;
+  windows_->main_tree() = docking::standard_layout(experience);
+  windows_->targeted.reset();
+  states_.update<WelcomeState>([](WelcomeState& w) { w.screen.reset(); });
+  repaint();
+}
+
+}  // namespace tavro::app

@@ -1,0 +1,444 @@
+#include "app/core/board_tools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "app/core/app.h"
+#include "app/core/board_labels.h"
+#include "app/core/count_state.h"
+#include "app/core/edit_join.h"
+#include "app/core/label_text.h"
+#include "app/core/stroke_state.h"
+#include "app/core/text_box.h"
+#include "base/overloaded.h"
+
+namespace tavro::app::board_tools {
+namespace {
+
+constexpr float CLICK_TOLERANCE = 0.25F;
+// A segment this short counts as its first end point.
+constexpr float DEGENERATE_SEGMENT = 1.0F / 8388608.0F;  // 2^-23
+
+float segment_distance(game::BoardPos p, game::BoardPos a, game::BoardPos b) {
+  const float dx = b.x - a.x;
+  const float dy = b.y - a.y;
+  const float len2 = dx * dx + dy * dy;
+  float t = 0.0F;
+  if (len2 > DEGENERATE_SEGMENT)
+    t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0F, 1.0F);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+std::optional<float> within(float distance, float tolerance) {
+  if (distance <= tolerance) return distance;
+  return std::nullopt;
+}
+
+std::string trimmed(std::string_view text) {
+  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!text.empty() && space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && space(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::uint8_t cell_at(const App& app, game::Point p) {
+  auto board = app.game().board_at(app.current_node());
+  if (p.x >= board->width() || p.y >= board->height()) return 0;
+  return board->at(p);
+}
+
+const game::MarkupEntry* mark_at(const game::Markup& markup, game::Point p) {
+  for (const auto& e : markup)
+    if (e.point == p) return &e;
+  return nullptr;
+}
+
+// Whether the markup holds, at the point, what a stroke of this mark looks for.
+bool stroke_finds(const game::Markup& markup, game::Point p, const game::Mark& mark,
+                  bool removing) {
+  const auto* e = mark_at(markup, p);
+  if (e == nullptr) return false;
+  if (mark.kind == game::MarkKind::Label)
+    return e->mark.kind == game::MarkKind::Label && (removing || e->mark.text == mark.text);
+  return e->mark.kind == mark.kind;
+}
+
+void warn_label_empty(App& app) {
+  app.post_notice(notices::NoticeKind::Warning, notices::message("board-notice-label-empty"));
+}
+
+// The label box's text as the Label tool reads it, and its next free label on the current node.
+std::string box_label(const App& app) {
+  const auto used = used_labels(app.game().node(app.current_node()).markup());
+  return label::next_free(trimmed(app.state<LabelToolText>().next), used);
+}
+
+void set_box(App& app, std::string text) {
+  app.update_state<LabelToolText>([&](LabelToolText& t) {
+    t.next = text;
+    t.shown = std::move(text);
+  });
+}
+
+// One point of a setup stroke.
+void stroke_setup_point(App& app, SetupStroke& stroke, game::Point p) {
+  if (cell_at(app, p) == stroke.content) return;
+  const auto stone = stroke.content == 1   ? game::StoneKind::Black
+                     : stroke.content == 2 ? game::StoneKind::White
+                                           : game::StoneKind::Empty;
+  app.update_state<EditJoin>([&](EditJoin& j) { j.joining = stroke.changed; });
+  const bool applied = app.apply_edit(game::SetStone{app.current_node(), p, stone});
+  app.update_state<EditJoin>([](EditJoin& j) { j.joining = false; });
+  if (!applied) return;
+  stroke.changed = true;
+  stroke.node = app.current_node();
+}
+
+// One point of a mark stroke (adding only where the mark is missing, removing only where it is).
+void stroke_mark_point(App& app, MarkStroke& stroke, game::Point p) {
+  const auto& g = app.game();
+  if (stroke.removing !=
+      stroke_finds(g.node(app.current_node()).markup(), p, stroke.mark, stroke.removing))
+    return;
+  std::optional<game::Mark> mark;
+  if (!stroke.removing) mark = stroke.mark;
+  app.update_state<EditJoin>([&](EditJoin& j) { j.joining = stroke.changed; });
+  const bool applied = app.apply_edit(game::SetMark{app.current_node(), p, std::move(mark)});
+  app.update_state<EditJoin>([](EditJoin& j) { j.joining = false; });
+  if (!applied) return;
+  stroke.changed = true;
+  stroke.node = app.current_node();
+}
+
+}  // namespace
+
+bool is_setup_tool(Tool tool) {
+  return tool == Tool::SetupBlack || tool == Tool::SetupWhite || tool == Tool::Erase;
+}
+
+bool is_mark_tool(Tool tool) {
+  return tool == Tool::Triangle || tool == Tool::Square || tool == Tool::Circle ||
+         tool == Tool::Cross || tool == Tool::Label;
+}
+
+bool is_drawing_tool(Tool tool) {
+  return tool == Tool::Pen || tool == Tool::Line || tool == Tool::Arrow || tool == Tool::Rect ||
+         tool == Tool::Shade || tool == Tool::Text;
+}
+
+std::uint8_t setup_content(Tool tool, bool shift) {
+  switch (tool) {
+    case Tool::SetupBlack:
+      return shift ? 2 : 1;
+    case Tool::SetupWhite:
+      return shift ? 1 : 2;
+    default:
+      return 0;
+  }
+}
+
+std::optional<game::Mark> tool_mark(Tool tool) {
+  switch (tool) {
+    case Tool::Triangle:
+      return game::Mark::triangle();
+    case Tool::Square:
+      return game::Mark::square();
+    case Tool::Circle:
+      return game::Mark::circle();
+    case Tool::Cross:
+      return game::Mark::cross();
+    case Tool::Label:
+      return game::Mark::label({});
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<float> drawing_hit(const game::Drawing& drawing, game::BoardPos p, float tolerance) {
+  using namespace game::drawing;
+  return std::visit(
+      overloaded{
+          [&](const Pen& pen) -> std::optional<float> {
+            if (pen.points.empty()) return std::nullopt;
+            if (pen.points.size() == 1)
+              return within(std::hypot(p.x - pen.points[0].x, p.y - pen.points[0].y), tolerance);
+            float best = INFINITY;
+            for (std::size_t i = 1; i < pen.points.size(); ++i)
+              best = std::min(best, segment_distance(p, pen.points[i - 1], pen.points[i]));
+            return within(best, tolerance);
+          },
+          [&](const Line& l) { return within(segment_distance(p, l.from, l.to), tolerance); },
+          [&](const Arrow& a) { return within(segment_distance(p, a.from, a.to), tolerance); },
+          [&](const Rect& r) {
+            const game::BoardPos tl{std::min(r.from.x, r.to.x), std::min(r.from.y, r.to.y)};
+            const game::BoardPos br{std::max(r.from.x, r.to.x), std::max(r.from.y, r.to.y)};
+            const game::BoardPos tr{br.x, tl.y};
+            const game::BoardPos bl{tl.x, br.y};
+            const float d = std::min({segment_distance(p, tl, tr), segment_distance(p, tr, br),
+                                      segment_distance(p, br, bl), segment_distance(p, bl, tl)});
+            return within(d, tolerance);
+          },
+          [&](const Shade& s) -> std::optional<float> {
+            const bool in = p.x >= std::min(s.from.x, s.to.x) &&
+                            p.x <= std::max(s.from.x, s.to.x) &&
+                            p.y >= std::min(s.from.y, s.to.y) && p.y <= std::max(s.from.y, s.to.y);
+            if (in) return 0.0F;
+            return std::nullopt;
+          },
+          [&](const Text& t) {
+            return within(std::hypot(p.x - t.at.x, p.y - t.at.y), std::max(tolerance, 0.5F));
+          },
+      },
+      drawing.shape);
+}
+
+std::optional<std::size_t> drawing_under(std::span<const game::Drawing> drawings,
+                                         game::BoardPos p) {
+  for (bool shades : {false, true}) {
+    for (std::size_t i = drawings.size(); i-- > 0;) {
+      const bool shade = std::holds_alternative<game::drawing::Shade>(drawings[i].shape);
+      if (shade != shades) continue;
+      if (drawing_hit(drawings[i], p, CLICK_TOLERANCE)) return i;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<game::Point> toggle_dead(std::span<const game::Point> dead,
+                                     std::span<const game::Point> stones, game::Point clicked) {
+  std::vector<game::Point> out(dead.begin(), dead.end());
+  const bool was_dead = std::find(dead.begin(), dead.end(), clicked) != dead.end();
+  if (was_dead) {
+    std::erase_if(out, [&](game::Point p) {
+      return std::find(stones.begin(), stones.end(), p) != stones.end();
+    });
+  } else {
+    for (auto p : stones)
+      if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+  }
+  return out;
+}
+
+std::vector<game::Point> count_group(const game::Board& board, game::Point point) {
+  std::vector<game::Point> out;
+  const std::uint8_t w = board.width();
+  const std::uint8_t h = board.height();
+  if (point.x >= w || point.y >= h) return out;
+  const std::uint8_t colour = board.at(point);
+  if (colour == 0) return out;
+  const std::uint8_t other = colour == 1 ? 2 : 1;
+  const auto index = [&](game::Point p) { return std::size_t(p.y) * w + p.x; };
+  const auto neighbours = [&](game::Point p, auto&& visit) {
+    if (p.x > 0) visit(game::Point{static_cast<std::uint8_t>(p.x - 1), p.y});
+    if (p.x + 1 < w) visit(game::Point{static_cast<std::uint8_t>(p.x + 1), p.y});
+    if (p.y > 0) visit(game::Point{p.x, static_cast<std::uint8_t>(p.y - 1)});
+    if (p.y + 1 < h) visit(game::Point{p.x, static_cast<std::uint8_t>(p.y + 1)});
+  };
+  const auto passable = [&](game::Point p) {
+    const auto cell = board.at(p);
+    if (cell == colour) return true;
+    if (cell != 0) return false;
+    bool touches = false;
+    neighbours(p, [&](game::Point q) { touches |= board.at(q) == other; });
+    return !touches;
+  };
+  std::vector<bool> seen(std::size_t(w) * h, false);
+  std::vector<game::Point> stack{point};
+  seen[index(point)] = true;
+  while (!stack.empty()) {
+    const auto p = stack.back();
+    stack.pop_back();
+    if (board.at(p) == colour) out.push_back(p);
+    neighbours(p, [&](game::Point q) {
+      if (!seen[index(q)] && passable(q)) {
+        seen[index(q)] = true;
+        stack.push_back(q);
+      }
+    });
+  }
+  return out;
+}
+
+std::vector<std::string> used_labels(const game::Markup& markup) {
+  std::vector<std::string> out;
+  for (const auto& e : markup)
+    if (e.mark.kind == game::MarkKind::Label) out.push_back(e.mark.text);
+  return out;
+}
+
+// ---- clicks ------------------------------------------------------------------------------------
+
+void set_setup_stone(App& app, game::Point point, std::uint8_t content) {
+  const std::uint8_t cell = cell_at(app, point);
+  const std::uint8_t want = cell == content ? 0 : content;
+  if (want == cell) return;
+  const auto stone = want == 1   ? game::StoneKind::Black
+                     : want == 2 ? game::StoneKind::White
+                                 : game::StoneKind::Empty;
+  app.apply_edit(game::SetStone{app.current_node(), point, stone});
+}
+
+void toggle_mark(App& app, game::Point point, const game::Mark& mark) {
+  const auto markup = app.game().node(app.current_node()).markup();
+  const auto* e = mark_at(markup, point);
+  std::optional<game::Mark> set = mark;
+  if (e != nullptr && e->mark == mark) set.reset();
+  app.apply_edit(game::SetMark{app.current_node(), point, std::move(set)});
+}
+
+void place_label(App& app, game::Point point) {
+  const auto markup = app.game().node(app.current_node()).markup();
+  if (const auto* e = mark_at(markup, point); e && e->mark.kind == game::MarkKind::Label) {
+    std::string text = e->mark.text;
+    if (app.apply_edit(game::SetMark{app.current_node(), point, std::nullopt}))
+      set_box(app, std::move(text));
+    return;
+  }
+  auto used = used_labels(markup);
+  const std::string text = box_label(app);
+  if (text.empty()) {
+    warn_label_empty(app);
+    return;
+  }
+  used.push_back(text);
+  std::string following = label::next_free(label::next(text), used);
+  if (app.apply_edit(game::SetMark{app.current_node(), point, game::Mark::label(text)}))
+    set_box(app, std::move(following));
+}
+
+void toggle_dead_chain(App& app, game::Point point, bool shift) {
+  const auto& g = app.game();
+  const auto cur = app.current_node();
+  auto board = g.board_at(cur);
+  if (point.x >= board->width() || point.y >= board->height() || board->at(point) == 0) return;
+  // The dead stones are the territory marks that lie on stones.
+  std::vector<game::Point> dead;
+  for (auto p : g.territory_points(cur))
+    if (p.x < board->width() && p.y < board->height() && board->at(p) != 0) dead.push_back(p);
+  const auto stones = shift ? board->chain(point) : count_group(*board, point);
+  app.apply_edit(game::SetTerritory{cur, toggle_dead(dead, stones, point)});
+}
+
+void remove_drawing(App& app, std::size_t index) {
+  auto drawings = app.game().node(app.current_node()).drawings();
+  if (index >= drawings.size()) return;
+  drawings.erase(drawings.begin() + static_cast<std::ptrdiff_t>(index));
+  app.apply_edit(game::SetDrawings{app.current_node(), std::move(drawings)});
+}
+
+void tool_click(App& app, Tool tool, std::optional<game::Point> point, game::BoardPos at,
+                bool shift) {
+  // An open text box is written before the click acts.
+  text_box::commit(app);
+  if (is_drawing_tool(tool)) {
+    // The Text tool opens the board's text box; the others remove what they hit.
+    if (tool == Tool::Text) {
+      text_box::open(app, at, shift);
+      return;
+    }
+    const auto drawings = app.game().node(app.current_node()).drawings();
+    if (auto i = drawing_under(drawings, at)) remove_drawing(app, *i);
+    return;
+  }
+  if (!point) return;
+  switch (tool) {
+    case Tool::SetupBlack:
+    case Tool::SetupWhite:
+    case Tool::Erase:
+      set_setup_stone(app, *point, setup_content(tool, shift));
+      return;
+    case Tool::Triangle:
+    case Tool::Square:
+    case Tool::Circle:
+    case Tool::Cross:
+      toggle_mark(app, *point, *tool_mark(tool));
+      return;
+    case Tool::Label:
+      place_label(app, *point);
+      return;
+    case Tool::Score: {
+      const auto cur = app.current_node();
+      app.update_state<CountToolState>([&](CountToolState& s) {
+        if (std::find(s.counted.begin(), s.counted.end(), cur) == s.counted.end())
+          s.counted.push_back(cur);
+      });
+      toggle_dead_chain(app, *point, shift);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// ---- strokes -----------------------------------------------------------------------------------
+
+void begin_stroke(App& app, const game::BoardGeometry& geometry, Tool tool, game::ScreenPos press,
+                  bool shift) {
+  app.update_state<BoardStrokeState>([](BoardStrokeState& s) {
+    s.setup.reset();
+    s.mark.reset();
+  });
+  const auto under = geometry.points_along(press, press);
+  if (under.empty()) return;
+  const game::Point p = under.front();
+  if (is_setup_tool(tool)) {
+    SetupStroke stroke{press, app.current_node(), setup_content(tool, shift), false};
+    // A stroke that starts on a stone of its own colour takes stones away.
+    if (stroke.content != 0 && cell_at(app, p) == stroke.content) stroke.content = 0;
+    app.update_state<BoardStrokeState>([&](BoardStrokeState& s) { s.setup = stroke; });
+    return;
+  }
+  auto mark = tool_mark(tool);
+  if (!mark) return;
+  const auto markup = app.game().node(app.current_node()).markup();
+  MarkStroke stroke{*mark, app.current_node(), press, false, false};
+  if (tool == Tool::Label) {
+    const auto* e = mark_at(markup, p);
+    stroke.removing = e != nullptr && e->mark.kind == game::MarkKind::Label;
+    stroke.mark.text = box_label(app);
+    if (!stroke.removing && stroke.mark.text.empty()) {
+      warn_label_empty(app);
+      return;
+    }
+  } else {
+    stroke.removing = stroke_finds(markup, p, stroke.mark, false);
+  }
+  app.update_state<BoardStrokeState>([&](BoardStrokeState& s) { s.mark = stroke; });
+}
+
+void continue_stroke(App& app, const game::BoardGeometry& geometry,
+                     std::optional<game::ScreenPos> pointer, bool stopped) {
+  std::optional<SetupStroke> setup;
+  std::optional<MarkStroke> mark;
+  app.update_state<BoardStrokeState>([&](BoardStrokeState& s) {
+    setup = std::exchange(s.setup, std::nullopt);
+    mark = std::exchange(s.mark, std::nullopt);
+  });
+  if (setup) {
+    if (setup->node != app.current_node()) return;
+    if (pointer) {
+      for (auto p : geometry.points_along(setup->last, *pointer))
+        stroke_setup_point(app, *setup, p);
+      setup->last = *pointer;
+    }
+    app.select_node(setup->node);
+    if (!stopped) app.update_state<BoardStrokeState>([&](BoardStrokeState& s) { s.setup = setup; });
+    return;
+  }
+  if (!mark || mark->node != app.current_node()) return;
+  if (!pointer) return;
+  for (auto p : geometry.points_along(mark->last, *pointer)) stroke_mark_point(app, *mark, p);
+  mark->last = *pointer;
+  app.select_node(mark->node);
+  if (!stopped) {
+    app.update_state<BoardStrokeState>([&](BoardStrokeState& s) { s.mark = mark; });
+    return;
+  }
+  if (mark->mark.kind == game::MarkKind::Label && !mark->removing && mark->changed) {
+    const auto used = used_labels(app.game().node(mark->node).markup());
+    set_box(app, label::next_free(label::next(mark->mark.text), used));
+  }
+}
+
+}  // namespace tavro::app::board_tools

@@ -1,0 +1,172 @@
+#pragma once
+// app/core/commands.h: the commands the board context hands back to the App (`AppCommand`), which
+// command of the command table becomes which, the board's tools and the interface zoom step.
+//
+//   if (auto c = app::app_command_for(keymap::Action::Save)) app.run_command(*c);
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include "docking/commands.h"
+#include "docking/experience.h"
+#include "game/point.h"
+#include "keymap/action.h"
+
+namespace tavro::app {
+
+// The commands without a payload, in the order of the command table's rows.
+enum class PlainCommand : std::uint8_t {
+  NewGame,
+  Open,
+  OpenFromServer,
+  OpenFromUrl,
+  Save,
+  SaveAs,
+  SaveWithoutAnalysis,
+  CopySgf,
+  Deeper,
+  Equalize,
+  Sweep,
+  Alternatives,
+  Region,
+  ExcludeRegion,
+  StopAll,
+  NextFinding,
+  PrevFinding,
+  VerifyFindings,
+  ToggleAutoplay,
+  ToggleGuess,
+  ModeAnalysis,
+  ToggleSettings,
+  ToggleEngineSetup,
+  ToggleGameInfo,
+  ToggleReanalyze,
+  RecomputeAnalysis,
+  ShowHelp,
+  ToggleShortcuts,
+  ShowTranslate,
+  ToggleLogs,
+  ToggleCredits,
+  CheckForUpdates,
+  ShowAbout,
+  ToggleReportBug,
+  ToggleSuggestion,
+  SaveLayout,
+  ImportLayout,
+  ExportLayout,
+  Search,
+  SearchNext,
+  SearchPrev,
+  Quit,
+  CloseWindow,
+  ToggleFullscreen,
+  TreeUp,
+  TreeDown,
+  CutBranch,
+  CopyBranch,
+  PasteBranch,
+  GuessDeadStones,
+  Undo,
+  Redo,
+};
+std::string_view to_string(PlainCommand c);
+
+// The board's editing tools, in the order of the tool commands.
+enum class Tool : std::uint8_t {
+  Play,
+  Move,
+  SetupBlack,
+  SetupWhite,
+  Erase,
+  Triangle,
+  Square,
+  Circle,
+  Cross,
+  Label,
+  Pen,
+  Line,
+  Arrow,
+  Rect,
+  Shade,
+  Text,
+  Score,
+};
+inline constexpr std::size_t TOOL_COUNT = 17;
+// The tool of a tool command (`tool_play` .. `tool_score`); none for any other command.
+std::optional<Tool> tool_from_action(keymap::Action action);
+
+// The layout commands with the numbers the Layout menu's handler takes.
+enum class AreaCommand : std::uint8_t {
+  AddLeftColumn = 0,
+  AddRightColumn = 1,
+  AddTopRow = 2,
+  AddBottomRow = 3,
+  MaximizeArea = 4,
+  FocusMode = 5,
+  MoveSplitArea = 6,
+  SplitTopBottom = 7,
+  SplitLeftRight = 8,
+  CloseArea = 9,
+  DuplicateArea = 10,
+  ToggleFixedSize = 11,
+  ResetLayout = 12,
+};
+docking::LayoutCommand to_layout_command(AreaCommand c);
+
+namespace command {
+struct Plain {
+  PlainCommand kind;
+  bool operator==(const Plain&) const = default;
+};
+// +1, -1, or none for Actual Size.
+struct Zoom {
+  std::optional<int> step;
+  bool operator==(const Zoom&) const = default;
+};
+struct PlayAs {
+  game::Color color = game::Color::Black;
+  bool operator==(const PlayAs&) const = default;
+};
+struct StandardLayout {
+  docking::Experience experience = docking::Experience::advanced;
+  bool operator==(const StandardLayout&) const = default;
+};
+struct SelectTool {
+  Tool tool = Tool::Play;
+  bool operator==(const SelectTool&) const = default;
+};
+struct Area {
+  AreaCommand command = AreaCommand::ResetLayout;
+  bool operator==(const Area&) const = default;
+};
+// The Engine & Model window opened (or kept open) on the tab given; opening fetches its
+// catalogues.
+struct EngineSetup {
+  std::uint8_t tab = 0;
+  bool operator==(const EngineSetup&) const = default;
+};
+}  // namespace command
+
+using AppCommand =
+    std::variant<command::Plain, command::Zoom, command::PlayAs, command::StandardLayout,
+                 command::SelectTool, command::Area, command::EngineSetup>;
+
+// For logs: "Save", "Zoom(+1)", "PlayAs(white)", "Tool(3)", "Area(12)", "EngineSetup(4)".
+std::string describe(const AppCommand& c);
+
+// Whether the board context carries the command out itself (moves through the tree, view
+// switches, node edits, undo and redo of the document); `paste_sgf` counts too, since the frame's
+// paste handling takes it.
+bool handled_by_board(keymap::Action action);
+
+// The AppCommand the command becomes when the board context hands it on; none for the commands
+// the board context handles (undo and redo become Undo and Redo only when the newest change is a
+// layout change, which the board context decides).
+std::optional<AppCommand> app_command_for(keymap::Action action);
+
+// The interface scale after a zoom step: 1.0 without a step; otherwise the nearest multiple of
+// 0.05 (20 for a scale that is not a finite number) moved by the step, clamped to 0.5 .. 3.0.
+float zoom_scale(float scale, std::optional<int> step);
+
+}  // namespace tavro::app

@@ -1,0 +1,54 @@
+#pragma once
+// app/core/comment_editor.h: the comment box's buffers and their way into the document.
+//
+// The Comment panel edits the current node's title (SGF N) and the user's note in its comment
+// (SGF C; the review's own sections stay behind it, app/core/comment_text.h). The buffers live in
+// the App's state set; each frame `sync` keeps them on the current node. A note reaches the game
+// as it is typed, and the edits of one stay in the box join into one undo step; a title is
+// applied when its box loses the keyboard, and before a save, a quit or an undo.
+//
+//   comment_editor::sync(app);                       // before the panel draws
+//   comment_editor::commit_note(app, state.comment);  // the note box changed
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/node.h"
+
+namespace tavro::app {
+class App;
+
+struct CommentEditorState {
+  std::string comment;  // the user's note
+  std::string name;     // the title
+  std::optional<game::NodeKey> node;
+  std::uint64_t revision = 0;  // the document's revision when loaded or last written here
+  bool title_focused = false;
+  bool note_focused = false;
+  // The stamp of the undo step the note box's typing went into, while the box keeps the
+  // keyboard: later keystrokes join it.
+  std::optional<std::uint64_t> typing_step;
+  // Advanced by every load: the boxes take it into their ids, so a box being typed in lets go
+  // of its own copy of the text when the buffers are loaded afresh.
+  std::uint32_t generation = 0;
+};
+
+namespace comment_editor {
+// Loads the buffers from the node (both empty for a node not in the game).
+void load(App& app, game::NodeKey node);
+// The frame's step before the panel draws: a change of node commits what differs for the old
+// one and loads the new; a change of the document by other means reloads (a focused title keeps
+// its pending change, committed first).
+void sync(App& app);
+// Writes a typed note into the editor's node; true when the document changed.
+bool commit_note(App& app, std::string_view text);
+// Applies the title (trimmed; empty removes it); true when the document changed.
+bool commit_title(App& app, std::string_view text);
+// Commits whatever the buffers hold that differs from the node.
+void commit_pending(App& app);
+// The note box lost the keyboard: the next keystroke starts a new undo step.
+void end_typing(App& app);
+}  // namespace comment_editor
+
+}  // namespace tavro::app

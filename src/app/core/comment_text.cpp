@@ -1,0 +1,112 @@
+#include "app/core/comment_text.h"
+
+#include <vector>
+
+namespace tavro::app::comment_text {
+namespace {
+
+constexpr std::string_view ZERO_WIDTH_SPACE = "\xE2\x80\x8B";  // U+200B
+constexpr std::string_view FILLER = "\xE3\x85\xA4";            // U+3164
+constexpr std::string_view REVIEW_MARKER = "\xE3\x85\xA4\xE2\x80\x8B";
+
+bool space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::vector<std::string_view> pieces(std::string_view stored) {
+  std::vector<std::string_view> out;
+  for (;;) {
+    const auto at = stored.find(SEPARATOR);
+    if (at == std::string_view::npos) {
+      out.push_back(stored);
+      return out;
+    }
+    out.push_back(stored.substr(0, at));
+    stored.remove_prefix(at + SEPARATOR.size());
+  }
+}
+
+bool blank(std::string_view piece) { return trim(piece).empty(); }
+bool review_section(std::string_view piece) {
+  return piece.find(REVIEW_MARKER) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string strip_markers(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto rest = text.substr(i);
+    if (rest.starts_with(ZERO_WIDTH_SPACE)) {
+      i += ZERO_WIDTH_SPACE.size();
+    } else if (rest.starts_with(FILLER)) {
+      i += FILLER.size();
+    } else {
+      out.push_back(text[i++]);
+    }
+  }
+  return out;
+}
+
+std::string clean(std::string_view text) { return std::string(trim(strip_markers(text))); }
+
+std::string clean_note(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto rest = text.substr(i);
+    if (rest.starts_with(SEPARATOR)) {
+      i += SEPARATOR.size();
+    } else if (rest.starts_with(REVIEW_MARKER)) {
+      i += REVIEW_MARKER.size();
+    } else {
+      out.push_back(text[i++]);
+    }
+  }
+  return std::string(trim(out));
+}
+
+std::string note(std::string_view stored) {
+  std::string out;
+  for (auto piece : pieces(stored)) {
+    if (blank(piece) || review_section(piece)) continue;
+    if (!out.empty()) out += "\n\n";
+    out += trim(piece);
+  }
+  return std::string(trim(out));
+}
+
+std::optional<std::string> merge(std::string_view stored, std::string_view edited) {
+  std::vector<std::string> list;
+  if (auto mine = clean_note(edited); !mine.empty()) list.push_back(std::move(mine));
+  for (auto piece : pieces(stored))
+    if (!blank(piece) && review_section(piece)) list.emplace_back(piece);
+  if (list.empty()) return std::nullopt;
+  std::string out = list.front();
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    out += SEPARATOR;
+    out += list[i];
+  }
+  return out;
+}
+
+std::string review_words(std::string_view stored) {
+  std::string out;
+  bool first = true;
+  for (auto piece : pieces(stored)) {
+    if (blank(piece) || !review_section(piece)) continue;
+    if (!first) out += '\n';
+    first = false;
+    out += clean(piece);
+  }
+  return out;
+}
+
+}  // namespace tavro::app::comment_text

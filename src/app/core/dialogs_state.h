@@ -1,0 +1,28 @@
+#pragma once
+// app/core/dialogs_state.h: what the App keeps for the quit flow, the New Game, Game Info and
+// Re-analyze Game windows: the quit state, the forms while they exist and the re-analysis still
+// to send.
+//
+//   const auto& d = app.state<DialogsState>();
+//   if (dialogs::quit::asking(d.quit)) ... draw the quit question
+#include <optional>
+
+#include "app/forms/game_info.h"
+#include "app/forms/new_game.h"
+#include "app/forms/quit_flow.h"
+#include "app/forms/reanalyze.h"
+
+namespace tavro::app {
+
+struct DialogsState {
+  dialogs::quit::QuitState quit = dialogs::quit::QuitState::Idle;
+  // Absent until the New Game window is first drawn, and again once its game is installed.
+  std::optional<dialogs::new_game::NewGameForm> new_game;
+  dialogs::game_info::GameInfoForm game_info;
+  // Made from the Max visits setting the first time the window is drawn.
+  std::optional<dialogs::reanalyze::ReanalyzeState> reanalyze;
+  // Re-analysis requests not sent yet (a batch goes out each frame).
+  dialogs::reanalyze::Queue reanalyze_queue;
+};
+
+}  // namespace tavro::app

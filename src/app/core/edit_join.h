@@ -1,0 +1,14 @@
+#pragma once
+// app/core/edit_join.h: whether App::apply_edit joins its edit to the newest undo step, kept in
+// the App's state set. A gesture that edits as it goes (a stroke across points, a paragraph typed
+// into the comment box) sets it after its first edit and clears it when it ends, so it undoes
+// as one step.
+//
+//   app.update_state<EditJoin>([](EditJoin& j) { j.joining = true; });
+namespace tavro::app {
+
+struct EditJoin {
+  bool joining = false;
+};
+
+}  // namespace tavro::app

@@ -1,0 +1,45 @@
+#pragma once
+// app/core/findings.h: the findings of the line on the board under the App's findings filter, as
+// every count, box, arrow and command reads them.
+//   const auto& f = app::current_findings(app);   // cached per frame; rebuilt on a change
+//   auto status = review::findings_status(f.line, f.current, f.nodes);
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/core/session.h"
+#include "review/findings_list.h"
+
+namespace tavro::app {
+
+class App;
+class StateSet;
+
+// The findings the filter keeps on the line through the session's current node (root first,
+// first children below it), in line order.
+std::vector<review::Finding> filtered_line_findings(const AnalysisSession& session,
+                                                    const review::FindingsFilter& filter);
+
+// The line through the current node and its findings under the filter, with the key they were
+// made from. Kept in the App's state set; rebuilt only when the line, the game, the stored
+// analysis, the classes or the filter changed.
+struct LineFindings {
+  std::vector<game::NodeKey> line;
+  std::optional<std::size_t> current;  // the current node's index on the line
+  std::vector<review::Finding> findings;
+  std::vector<game::NodeKey> nodes;  // the findings' nodes, in line order
+  bool known = false;                // every position of the line has the engine's figures
+  std::uint64_t builds = 0;
+
+  // The key.
+  std::uint64_t document = ~0ULL, changes = ~0ULL, analysis = ~0ULL;
+  game::NodeKey at;
+  AnalysisConfig config;
+  review::FindingsFilter filter;
+};
+
+const LineFindings& current_findings(App& app);
+// The same for a part that sees the App read-only and keeps the cache in the App's state set.
+const LineFindings& current_findings(const App& app, StateSet& states);
+
+}  // namespace tavro::app

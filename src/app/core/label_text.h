@@ -1,0 +1,16 @@
+#pragma once
+// app/core/label_text.h: the Label tool's next label and the copy of it the tool shows, kept in
+// the App's state set. A change of the label sequence setting restarts both at the sequence's
+// first label ("A", "a", "イ", "가" or "1").
+//
+//   app.update_state<LabelToolText>([](LabelToolText& t) { t.next = "B"; });
+#include <string>
+
+namespace tavro::app {
+
+struct LabelToolText {
+  std::string next = "A";
+  std::string shown = "A";
+};
+
+}  // namespace tavro::app

@@ -1,0 +1,19 @@
+#pragma once
+// app/core/popout_windows_state.h: what the pop-out windows keep in the App between frames (App
+// state by type): the pop-outs already placed in this run, so that a window the user moved is
+// never moved back to its stored place.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace tavro::app {
+
+struct PopoutWindowsState {
+  std::vector<std::uint64_t> placed;
+
+  [[nodiscard]] bool was_placed(std::uint64_t id) const {
+    return std::find(placed.begin(), placed.end(), id) != placed.end();
+  }
+};
+
+}  // namespace tavro::app

@@ -1,0 +1,200 @@
+#include "app/core/region_edits.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/core/input_state.h"
+#include "notices/notices.h"
+
+namespace tavro::app::board_edits {
+namespace {
+
+void warn(App& app, const char* id) {
+  app.post_notice(notices::NoticeKind::Warning, notices::message(id));
+}
+
+void take_clip(App& app, std::optional<StoneClip> clip, const char* verb) {
+  const std::size_t count = clip ? clip->stones.size() : 0;
+  const bool made = clip.has_value();
+  app.update_state<StoneClipState>([&](StoneClipState& s) { s.clip = std::move(clip); });
+  app.update_state<BoardInputState>([&](BoardInputState& s) { s.clipboard_has_stones = made; });
+  if (made)
+    app.post_notice(notices::NoticeKind::Info,
+                    notices::message("board-notice-stones-clipped",
+                                     {{"verb", verb}, {"count", std::to_string(count)}}));
+}
+
+std::uint8_t clamp_coord(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+
+}  // namespace
+
+void apply_region_edit(App& app, game::NodeKey node, const RegionEdit& edit) {
+  const auto& g = app.game();
+  std::vector<game::Command> steps;
+  if (edit.regions && (*edit.regions != g.regions() || edit.exclusions != g.exclusions()))
+    steps.emplace_back(game::SetRegions{*edit.regions, edit.exclusions, node});
+  if (!edit.changes.empty()) steps.emplace_back(game::SetStones{node, edit.changes});
+  if (steps.empty()) return;
+  if (steps.size() == 1) {
+    app.apply_edit(std::move(steps.front()));
+  } else {
+    app.apply_edit(game::Batch{std::move(steps)});
+  }
+}
+
+void board_clipboard_action(App& app, RegionOp op, std::optional<game::Point> at) {
+  const auto& g = app.game();
+  const auto node = app.current_node();
+  if (!g.is_attached(node)) return;
+  const auto board = g.board_at(node);
+  if (!board) return;
+  const std::vector<game::PointRect> regions = g.regions();
+  const std::vector<game::PointRect> exclusions = g.exclusions();
+  switch (op) {
+    case RegionOp::QuarterTurn:
+    case RegionOp::MirrorLeftRight:
+    case RegionOp::MirrorTopBottom:
+    case RegionOp::MirrorDiagonal:
+    case RegionOp::SwapColors: {
+      auto edit = region_clip::transform(*board, regions, exclusions, op);
+      if (edit) {
+        apply_region_edit(app, node, *edit);
+      } else if (edit.error() == TransformError::IntoExclusion) {
+        warn(app, "board-notice-transform-into-exclusion");
+      } else {
+        warn(app, regions.empty() ? "board-notice-transform-square"
+                                  : "board-notice-transform-does-not-fit");
+      }
+      return;
+    }
+    case RegionOp::Copy:
+      take_clip(app, region_clip::copy(*board, regions, exclusions), "copied");
+      return;
+    case RegionOp::Cut:
+      take_clip(app, region_clip::copy(*board, regions, exclusions), "cut");
+      [[fallthrough]];
+    case RegionOp::Clear: {
+      RegionEdit edit;
+      edit.changes = region_clip::removal(*board, regions, exclusions);
+      apply_region_edit(app, node, edit);
+      return;
+    }
+    case RegionOp::Paste: {
+      const auto& clip = app.state<StoneClipState>().clip;
+      if (!clip) return;
+      game::Point anchor{clip->x, clip->y};
+      if (at)
+        anchor = *at;
+      else if (!regions.empty())
+        anchor = {regions.front().x0, regions.front().y0};
+      auto pasted = region_clip::paste(*board, *clip, anchor);
+      if (!pasted) {
+        warn(app, "board-notice-paste-does-not-fit");
+        return;
+      }
+      RegionEdit edit;
+      edit.changes = std::move(pasted->changes);
+      edit.regions = std::vector<game::PointRect>{pasted->target};
+      apply_region_edit(app, node, edit);
+      return;
+    }
+  }
+}
+
+void take_region_ops(App& app) {
+  const bool drawn = !app.game().regions().empty();
+  if (app.state<BoardInputState>().region_drawn != drawn)
+    app.update_state<BoardInputState>([&](BoardInputState& s) { s.region_drawn = drawn; });
+  if (app.state<BoardInputState>().region_ops.empty()) return;
+  std::vector<QueuedRegionOp> ops;
+  app.update_state<BoardInputState>([&](BoardInputState& s) { ops.swap(s.region_ops); });
+  for (const auto& op : ops) board_clipboard_action(app, op.op, op.at);
+  const bool after = !app.game().regions().empty();
+  app.update_state<BoardInputState>([&](BoardInputState& s) { s.region_drawn = after; });
+}
+
+void shift_selection(App& app, std::span<const move_tool::Lifted> stones,
+                     std::span<const std::size_t> selected, move_tool::Offset offset) {
+  if (offset.dx == 0 && offset.dy == 0) return;
+  const auto& g = app.game();
+  const auto node = app.current_node();
+  std::vector<game::Command> steps;
+  if (!selected.empty()) {
+    std::vector<game::PointRect> regions = g.regions();
+    for (std::size_t i : selected) {
+      if (i >= regions.size()) continue;
+      auto& r = regions[i];
+      r = game::PointRect::spanning({clamp_coord(r.x0 + offset.dx), clamp_coord(r.y0 + offset.dy)},
+                                    {clamp_coord(r.x1 + offset.dx), clamp_coord(r.y1 + offset.dy)});
+    }
+    steps.emplace_back(game::SetRegions{std::move(regions), g.exclusions(), node});
+  }
+  if (!stones.empty()) {
+    std::vector<game::SetupItem> changes;
+    changes.reserve(stones.size() * 2);
+    for (const auto& s : stones) changes.push_back({{s.x, s.y}, game::StoneKind::Empty});
+    for (const auto& s : stones)
+      changes.push_back({{clamp_coord(s.x + offset.dx), clamp_coord(s.y + offset.dy)},
+                         s.white ? game::StoneKind::White : game::StoneKind::Black});
+    steps.emplace_back(game::SetStones{node, std::move(changes)});
+  }
+  if (steps.empty()) return;
+  if (steps.size() == 1)
+    app.apply_edit(std::move(steps.front()));
+  else
+    app.apply_edit(game::Batch{std::move(steps)});
+}
+
+void set_analysis_region(App& app, game::PointRect rect, bool additive) {
+  const auto& g = app.game();
+  const game::PointRect whole{0, 0, static_cast<std::uint8_t>(g.width() - 1),
+                              static_cast<std::uint8_t>(g.height() - 1)};
+  std::vector<game::PointRect> regions = g.regions();
+  const bool single = rect.x0 == rect.x1 && rect.y0 == rect.y1;
+  const bool held = std::find(regions.begin(), regions.end(), rect) != regions.end();
+  if (rect == whole) {
+    regions.clear();
+  } else if (single && held) {
+    std::erase(regions, rect);
+  } else if (additive) {
+    if (!held) regions.push_back(rect);
+  } else {
+    regions = {rect};
+  }
+  app.apply_edit(game::SetRegions{std::move(regions), {}, app.current_node()});
+}
+
+void add_exclusion(App& app, game::PointRect rect) {
+  const auto& g = app.game();
+  std::vector<game::PointRect> exclusions = g.exclusions();
+  const bool held = std::find(exclusions.begin(), exclusions.end(), rect) != exclusions.end();
+  if (held && g.regions().empty()) return;
+  if (!held) exclusions.push_back(rect);
+  bool free_point = false;
+  for (std::uint8_t y = 0; y < g.height() && !free_point; ++y) {
+    for (std::uint8_t x = 0; x < g.width() && !free_point; ++x) {
+      free_point =
+          std::none_of(exclusions.begin(), exclusions.end(), [&](const game::PointRect& e) {
+            return e.contains({x, y});
+          });
+    }
+  }
+  if (!free_point) {
+    warn(app, "board-notice-exclusion-covers-all");
+    return;
+  }
+  app.apply_edit(game::SetRegions{{}, std::move(exclusions), app.current_node()});
+}
+
+void clear_regions(App& app, bool exclusions_only) {
+  const auto& g = app.game();
+  if (exclusions_only ? g.exclusions().empty() : g.regions().empty() && g.exclusions().empty())
+    return;
+  std::vector<game::PointRect> regions;
+  if (exclusions_only) regions = g.regions();
+  app.apply_edit(game::SetRegions{std::move(regions), {}, app.current_node()});
+}
+
+}  // namespace tavro::app::board_edits

@@ -1,0 +1,12 @@
+#pragma once
+// app/core/report_cache_state.h: the review report of the main line the Summary areas show, kept
+// in the App's state set and brought up to date (review::refresh_cache) before they draw.
+#include "review/report_cache.h"
+
+namespace tavro::app {
+
+struct ReportCacheState {
+  review::ReportCache cache;
+};
+
+}  // namespace tavro::app

@@ -1,0 +1,302 @@
+#include "app/core/settings_sync.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <mutex>
+
+#include "app/core/app.h"
+#include "app/startup/startup.h"
+#include "base/log.h"
+#include "i18n/coordinates.h"
+#include "i18n/describe.h"
+#include "i18n/localizer.h"
+#include "i18n/overlay.h"
+#include "platform/crash_report/hook.h"
+#include "settings/settings_file.h"
+
+namespace tavro::app {
+
+BoardDrawTheme board_theme_from_settings(const settings::DisplaySection& display) {
+  BoardDrawTheme t;
+  const std::string& b = display.board_theme;
+  t.look = b == "light_wood" ? BoardLook::LightWood
+           : b == "walnut"   ? BoardLook::Walnut
+           : b == "slate"    ? BoardLook::Slate
+           : b == "paper"    ? BoardLook::Paper
+           : b == "night"    ? BoardLook::Night
+                             : BoardLook::Kaya;
+  const std::string& s = display.stone_theme;
+  t.stones = s == "flat"     ? StoneLook::Flat
+             : s == "glossy" ? StoneLook::Glossy
+             : s == "night"  ? StoneLook::Night
+                             : StoneLook::Worn;
+  const std::string& m = display.last_move_mark;
+  t.last_move = m == "corner_flag" ? LastMoveMark::CornerFlag
+                : m == "number"    ? LastMoveMark::Number
+                : m == "none"      ? LastMoveMark::None
+                                   : LastMoveMark::Ring;
+  return t;
+}
+
+namespace settings_sync {
+namespace {
+
+bool repair(float& value, float fallback, std::string_view name) {
+  if (std::isfinite(value)) return false;
+  log::warn(LOG_TARGET, "a setting that is not a number was put back to its default",
+            {{"setting", std::string(name)}});
+  value = fallback;
+  return true;
+}
+
+bool repair(std::optional<float>& value, std::string_view name) {
+  if (!value || std::isfinite(*value)) return false;
+  log::warn(LOG_TARGET, "a setting that is not a number was put back to its default",
+            {{"setting", std::string(name)}});
+  value.reset();
+  return true;
+}
+
+bool repair(double& value, double fallback, std::string_view name) {
+  if (std::isfinite(value)) return false;
+  log::warn(LOG_TARGET, "a setting that is not a number was put back to its default",
+            {{"setting", std::string(name)}});
+  value = fallback;
+  return true;
+}
+
+std::string_view first_label_of(settings::LabelSequence sequence) {
+  return settings::first_label(sequence);
+}
+
+void copy_update_cells(App& app, const settings::Settings& s) {
+  const auto& cells = app.updates().cells;
+  if (!cells) return;
+  cells->auto_check.store(s.update.check);
+  const auto channel = s.engine.channel == settings::Channel::Beta
+                           ? services::updates::Channel::Beta
+                           : services::updates::Channel::Stable;
+  std::lock_guard lock(cells->channel_lock);
+  cells->channel = channel;
+}
+
+// Steps 2.1 to 2.10 of a change outside the `ui` section, in order; the toolkit's parts are
+// flagged in the step for the window to carry out.
+void reapply(App& app, const settings::Settings& before, Step& step) {
+  const settings::Settings& s = app.settings();
+  copy_update_cells(app, s);
+  if (s.display.language != before.display.language) {
+    // The start-up override no longer counts once the user picks a language.
+    i18n::set_languages(requested_languages(std::nullopt, s.display.language));
+    step.language_changed = true;
+  }
+  if (s.display.coordinates != before.display.coordinates) {
+    i18n::coordinates::set_style_setting(s.display.coordinates);
+    step.coordinates_changed = true;
+  }
+  if (s.display.label_sequence != before.display.label_sequence) {
+    const std::string first(first_label_of(s.display.label_sequence));
+    app.update_state<LabelToolText>([&](LabelToolText& t) {
+      t.next = first;
+      t.shown = first;
+    });
+  }
+  crash_report::set_crash_reports_allowed(s.privacy.crash_reports.value_or(false));
+  const BoardDrawTheme board = board_theme_from_settings(s.display);
+  if (!(app.state<BoardDrawTheme>() == board))
+    app.update_state<BoardDrawTheme>([&](BoardDrawTheme& t) { t = board; });
+  step.interface_due = true;
+  if (s.keys != before.keys) app.set_keymap(keymap::Keymap::from_settings(s.keys));
+  // Budgets and query options when the engine's numbers changed; then the move classes.
+  app.apply_settings_changes();
+  app.apply_class_settings();
+}
+
+}  // namespace
+
+std::vector<i18n::LanguageId> requested_languages(const std::optional<std::string>& override_tag,
+                                                  std::string_view language,
+                                                  std::optional<i18n::LanguageId> system) {
+  std::vector<i18n::LanguageId> out;
+  if (override_tag) {
+    if (auto l = i18n::LanguageId::parse(*override_tag)) out.push_back(std::move(*l));
+  }
+  if (!language.empty()) {
+    if (auto l = i18n::LanguageId::parse(language)) out.push_back(std::move(*l));
+  }
+  if (system) out.push_back(std::move(*system));
+  return out;
+}
+
+std::vector<i18n::LanguageId> requested_languages(const std::optional<std::string>& override_tag,
+                                                  std::string_view language) {
+  return requested_languages(override_tag, language, i18n::system_language());
+}
+
+std::vector<std::pair<i18n::LanguageId, std::string>> read_overlay(
+    const std::filesystem::path& folder) {
+  auto entries = i18n::overlay::read_folder(i18n::overlay::OverlayStore{folder});
+  // Only files can be read: a folder named like one is skipped.
+  std::erase_if(entries, [&](const auto& e) {
+    std::error_code ec;
+    return !std::filesystem::is_regular_file(folder / (e.first.to_string() + ".ftl"), ec);
+  });
+  return entries;
+}
+
+bool only_ui_changed(const settings::Settings& a, const settings::Settings& b) {
+  return settings::only_ui_changed(a, b);
+}
+
+bool repair_interface_numbers(settings::Settings& s) {
+  static const settings::DisplaySection display_defaults;
+  static const settings::UiSection ui_defaults;
+  static const settings::BrowserPrefs browser_defaults;
+  static const settings::PopoutRecord popout_defaults;
+  auto& d = s.display;
+  auto& u = s.ui;
+  bool any = false;
+  any |= repair(d.interface_scale, display_defaults.interface_scale, "display.interface_scale");
+  any |= repair(d.candidate_threshold, "display.candidate_threshold");
+  any |= repair(d.window_background.opacity, display_defaults.window_background.opacity,
+                "display.window_background.opacity");
+  any |= repair(d.panel_background.opacity, display_defaults.panel_background.opacity,
+                "display.panel_background.opacity");
+  any |= repair(d.board_background.opacity, display_defaults.board_background.opacity,
+                "display.board_background.opacity");
+  any |= repair(s.analysis.ownership_threshold, settings::AnalysisSection{}.ownership_threshold,
+                "analysis.ownership_threshold");
+  any |= repair(u.window_width, ui_defaults.window_width, "ui.window_width");
+  any |= repair(u.window_height, ui_defaults.window_height, "ui.window_height");
+  any |= repair(u.window_x, "ui.window_x");
+  any |= repair(u.window_y, "ui.window_y");
+  any |=
+      repair(u.file_browser.thumb_size, browser_defaults.thumb_size, "ui.file_browser.thumb_size");
+  for (auto& w : u.windows) {
+    any |= repair(w.width, popout_defaults.width, "ui.windows.width");
+    any |= repair(w.height, popout_defaults.height, "ui.windows.height");
+    any |= repair(w.x, "ui.windows.x");
+    any |= repair(w.y, "ui.windows.y");
+  }
+  if (u.new_game.komi && !std::isfinite(*u.new_game.komi)) {
+    log::warn(LOG_TARGET, "a setting that is not a number was put back to its default",
+              {{"setting", "ui.new_game.komi"}});
+    u.new_game.komi.reset();
+    any = true;
+  }
+  any |= repair(u.new_game.main_time, 0.0, "ui.new_game.main_time");
+  return any;
+}
+
+void start(App& app, const main::Startup& startup) {
+  settings::Settings applied = startup.settings;
+  (void)repair_analysis_numbers(applied);
+  (void)repair_interface_numbers(applied);
+  app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
+  app.update_state<SettingsSyncState>([&](SettingsSyncState& st) {
+    st.applied = std::move(applied);
+    st.save_deadline.reset();
+    st.persist_withheld = startup.persist_withheld;
+    st.settings_path = startup.settings_path;
+    st.save_task.reset();
+  });
+  const auto& s = app.settings();
+  copy_update_cells(app, s);
+  i18n::coordinates::set_style_setting(s.display.coordinates);
+  app.update_state<BoardDrawTheme>(
+      [&](BoardDrawTheme& t) { t = board_theme_from_settings(s.display); });
+  const std::string first(first_label_of(s.display.label_sequence));
+  app.update_state<LabelToolText>([&](LabelToolText& t) {
+    t.next = first;
+    t.shown = first;
+  });
+}
+
+Step apply_changes(App& app) {
+  Step step;
+  // A number that is not finite never equals itself: put it back before comparing.
+  app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
+  const auto now = app.clock_now();
+  const SettingsSyncState& seen = app.state<SettingsSyncState>();
+  if (app.settings() != seen.applied) {
+    step.changed = true;
+    step.only_ui = settings_sync::only_ui_changed(app.settings(), seen.applied);
+    if (!step.only_ui) reapply(app, seen.applied, step);
+    app.update_state<SettingsSyncState>([&](SettingsSyncState& st) {
+      st.applied = app.settings();
+      st.save_deadline = now + SAVE_DELAY;
+    });
+  }
+  const SettingsSyncState& st = app.state<SettingsSyncState>();
+  if (!st.save_deadline) return step;
+  if (*st.save_deadline > now) {
+    step.repaint_after = std::chrono::ceil<std::chrono::milliseconds>(*st.save_deadline - now);
+    return step;
+  }
+  const bool write = !st.persist_withheld && st.settings_path.has_value();
+  app.update_state<SettingsSyncState>([&](SettingsSyncState& s) {
+    s.save_deadline.reset();
+    if (!write) return;  // the change lives until exit only
+    s.save_task = save_job(app.settings(), *s.settings_path, std::move(s.save_task), app);
+    ++s.saves_started;
+  });
+  step.save_started = write;
+  return step;
+}
+
+namespace {
+class RuntimeExecutor final : public settings::Executor {
+ public:
+  explicit RuntimeExecutor(runtime::BackgroundRuntime& rt) : rt_(rt) {}
+  void post(std::function<void()> work) override { rt_.spawn_blocking(std::move(work)); }
+
+ private:
+  runtime::BackgroundRuntime& rt_;
+};
+}  // namespace
+
+settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::path path,
+                                 settings::SaveJobHandle previous, App& app) {
+  RuntimeExecutor executor(app.runtime());
+  auto report = [sender = app.sender()](settings::SaveOutcome outcome) {
+    runtime::Outcome<> result;
+    if (const auto* failed = std::get_if<settings::save_outcome::Failed>(&outcome)) {
+      result = std::unexpected(i18n::describe::io_error(failed->error));
+    } else if (const auto* task = std::get_if<settings::save_outcome::TaskFailed>(&outcome)) {
+      result = std::unexpected(runtime::report_task_failure(
+          runtime::TaskFailure{std::string(settings::SAVE_JOB_LABEL), task->failure}));
+    }
+    runtime::post_ui_event(sender, runtime::ui_event::SettingsSaved{std::move(result)});
+  };
+  return settings::start_save_job(executor, std::move(settings), std::move(path),
+                                  std::move(previous), std::move(report));
+}
+
+std::optional<std::expected<void, IoError>> save_at_exit(App& app,
+                                                         std::chrono::milliseconds wait_limit) {
+  const SettingsSyncState& st = app.state<SettingsSyncState>();
+  // A save still running could otherwise land after this write and leave an older record.
+  if (st.save_task && !st.save_task->wait_for(wait_limit)) {
+    log::warn(LOG_TARGET, "a settings save was still running at exit",
+              {{"waited_ms", fmt::format("{}", wait_limit.count())}});
+  }
+  app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
+  if (!st.save_deadline && app.settings() == st.applied) return std::nullopt;
+  const bool write = !st.persist_withheld && st.settings_path.has_value();
+  const std::optional<std::filesystem::path> path = st.settings_path;
+  app.update_state<SettingsSyncState>([&](SettingsSyncState& s) {
+    s.save_deadline.reset();
+    s.applied = app.settings();
+  });
+  if (!write) return std::nullopt;
+  auto written = settings::save_file(app.settings(), *path);
+  if (!written) {
+    log::warn(LOG_TARGET,
+              fmt::format("could not write {}: {}", path->string(), written.error().text));
+  }
+  return written;
+}
+
+}  // namespace settings_sync
+}  // namespace tavro::app

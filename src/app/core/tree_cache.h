@@ -1,0 +1,28 @@
+#pragma once
+// app/core/tree_cache.h: the tree's layout as the App keeps it, and what acts on it: folding a
+// node and the Next Branch / Previous Branch moves.
+//
+//   const auto& tree = app::tree_layout(app);          // before any Tree area is drawn
+//   app::toggle_collapse(app, node);
+#include "app/core/app.h"
+#include "app/core/tree_state.h"
+
+namespace tavro::app {
+
+// Brings the cache up to date (see TreeState) and returns it; a layout always exists after it.
+const TreeState& tree_layout(App& app);
+// The same for a part that sees the App read-only and keeps the layout in the App's state set.
+const TreeState& tree_layout(const App& app, StateSet& states);
+
+// Folds or unfolds the node; when folding hides the current node the node itself is selected.
+void toggle_collapse(App& app, game::NodeKey node);
+
+// Unfolds every collapsed node above the key, so that it is laid out (a find hit in a folded
+// branch); true when something was unfolded.
+bool reveal_node(App& app, game::NodeKey key);
+
+// Next Branch (Forward) and Previous Branch (Back) in the order the tree shows the variations;
+// false when there is nowhere to go.
+bool switch_branch(App& app, tree_panel::Direction direction);
+
+}  // namespace tavro::app

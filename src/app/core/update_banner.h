@@ -1,0 +1,37 @@
+#pragma once
+// app/core/update_banner.h: the update banner under the menu bar, as rows of texts and buttons
+// worked out from the App's offers and self-update state; the drawing only lays them out.
+//
+//   auto banner = app::update_banner(app);
+//   if (banner.engine) ... labels, then buttons; a press: app.press_update_strip(row, button)
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/core/updates.h"
+#include "services/update_flow.h"
+
+namespace tavro::app {
+
+class App;
+
+struct UpdateBanner {
+  std::optional<services::updates::Row> engine;
+  std::optional<services::updates::Row> release;
+  [[nodiscard]] bool empty() const { return !engine && !release; }
+  bool operator==(const UpdateBanner&) const = default;
+};
+
+// The program's own version ("0.6.2"), as the release row names it.
+std::string running_version();
+
+// The rows the banner shows now; empty while nothing is offered (the banner is then not drawn).
+UpdateBanner update_banner(const App& app);
+
+// The message id of a button's text.
+std::string_view button_message(services::updates::Button button);
+
+// A row's label in the interface language.
+std::string label_text(const services::updates::Text& text);
+
+}  // namespace tavro::app

@@ -1,0 +1,193 @@
+// The per-frame window pass: every open auxiliary window and question in the registry's order,
+// each drawn by the interface's row and its outcome carried out before the next one is drawn.
+#include <fmt/format.h>
+
+#include "app/core/app.h"
+#include "app/core/install_flow_state.h"
+#include "app/core/layout_switch_state.h"
+#include "app/core/servers_app.h"
+#include "app/core/windows_registry.h"
+#include "app/core/windows_state.h"
+#include "base/log.h"
+#include "base/overloaded.h"
+#include "i18n/localizer.h"
+
+namespace tavro::app {
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app::windows";
+}  // namespace
+
+bool App::window_open(WindowId id) const {
+  switch (id) {
+    case WindowId::Settings:
+      return flags_.settings;
+    case WindowId::EngineSetup:
+      return flags_.engine_setup;
+    case WindowId::FirstRun:
+      return state<InstallFlowState>().first_run_open;
+    case WindowId::RecoveryQuestion:
+      return !files_.found.empty();
+    case WindowId::Layouts:
+      return flags_.save_layout;
+    case WindowId::GameInfo:
+      return flags_.game_info;
+    case WindowId::Reanalyze:
+      return flags_.reanalyze;
+    case WindowId::OpenFromServer:
+      return servers_app_->window().open;
+    case WindowId::OpenFromUrl:
+      return flags_.open_from_url;
+    case WindowId::NewGame:
+      return flags_.new_game;
+    case WindowId::ReplaceQuestion:
+      return files_.pending.has_value();
+    case WindowId::DiscardQuestion:
+      return flags_.discard_question;
+    case WindowId::StandardLayoutQuestion:
+      return state<LayoutSwitchState>().pending.has_value();
+    case WindowId::Shortcuts:
+      return flags_.shortcuts;
+    case WindowId::Help:
+      return flags_.help;
+    case WindowId::Logs:
+      return flags_.logs;
+    case WindowId::Credits:
+      return flags_.credits;
+    case WindowId::Translate:
+      return flags_.translate;
+    case WindowId::ReportBug:
+      return flags_.feedback && flags_.feedback_kind == FeedbackKind::BugReport;
+    case WindowId::MakeSuggestion:
+      return flags_.feedback && flags_.feedback_kind == FeedbackKind::Suggestion;
+    case WindowId::FileBrowser:
+      return browser_.has_value();
+  }
+  return false;
+}
+
+void App::set_window_closed(WindowId id) {
+  switch (id) {
+    case WindowId::Settings:
+      flags_.settings = false;
+      break;
+    case WindowId::EngineSetup:
+      flags_.engine_setup = false;
+      break;
+    case WindowId::Layouts:
+      flags_.save_layout = false;
+      break;
+    case WindowId::GameInfo:
+      flags_.game_info = false;
+      break;
+    case WindowId::Reanalyze:
+      flags_.reanalyze = false;
+      break;
+    case WindowId::OpenFromServer:
+      servers_app_->close();
+      break;
+    case WindowId::OpenFromUrl:
+      flags_.open_from_url = false;
+      break;
+    case WindowId::NewGame:
+      flags_.new_game = false;
+      break;
+    case WindowId::Shortcuts:
+      flags_.shortcuts = false;
+      break;
+    case WindowId::Help:
+      flags_.help = false;
+      break;
+    case WindowId::Logs:
+      flags_.logs = false;
+      break;
+    case WindowId::Credits:
+      flags_.credits = false;
+      break;
+    case WindowId::Translate:
+      flags_.translate = false;
+      break;
+    case WindowId::ReportBug:
+    case WindowId::MakeSuggestion:
+      flags_.feedback = false;
+      break;
+    // The questions stay until they are answered; their answers are outcomes of their own.
+    case WindowId::FirstRun:
+    case WindowId::RecoveryQuestion:
+    case WindowId::ReplaceQuestion:
+    case WindowId::DiscardQuestion:
+    case WindowId::StandardLayoutQuestion:
+      break;
+    case WindowId::FileBrowser:
+      close_file_browser();
+      break;
+  }
+}
+
+void App::windows_ui(WindowRows& rows) {
+  const auto chords = keymap_.chords_of(keymap::Action::CloseWindow);
+  rows.store_close_chords(chords);
+  std::optional<WindowId> keyboard;
+  for (const WindowSpec& spec : WINDOW_TABLE) {
+    if (!window_open(spec.id)) continue;
+    WindowResult result = rows.draw(spec);
+    apply_window_result(spec, result, keyboard);
+  }
+  states_.update<WindowsPassState>([&](WindowsPassState& s) {
+    s.frame = frame_;
+    s.keyboard = keyboard;
+  });
+}
+
+void App::post_settings_restored(window_outcome::SettingsRestored& restored) {
+  if (!restored.previous) return;
+  const auto tab = restored.tab == 1   ? notices::SettingsTab::Analysis
+                   : restored.tab == 2 ? notices::SettingsTab::Theme
+                                       : notices::SettingsTab::Display;
+  const std::string arg = restored.tab == 1 ? "analysis" : restored.tab == 2 ? "theme" : "display";
+  notices_.warn_with(notices::message("settings-restored-defaults", {{"tab", arg}}),
+                     i18n::tr("board-toast-undo"),
+                     notices::notice_target::RestoreSettings{std::move(restored.previous), tab});
+}
+
+// Everything a window's result does to the App, before the next window is drawn.
+void App::apply_window_result(const WindowSpec& spec, WindowResult& result,
+                              std::optional<WindowId>& keyboard) {
+  if (result.closed) set_window_closed(spec.id);
+  if (result.wants_keyboard && !result.closed) keyboard = spec.id;
+  for (const auto& command : result.commands) run_command(command);
+  std::visit(
+      overloaded{
+          [](const window_outcome::None&) {},
+          [&](window_outcome::LinkTyped& typed) {
+            files_.url.link = std::move(typed.link);
+            submit_link();
+          },
+          [&](const window_outcome::CustomizeKeys&) {
+            flags_.shortcuts = false;
+            flags_.settings = true;
+            states_.update<WindowTabs>([](WindowTabs& tabs) { tabs.settings = SETTINGS_TAB_KEYS; });
+          },
+          [&](const window_outcome::RecoveryAnswered& answered) {
+            if (answered.restore) {
+              restore_recovery();
+            } else {
+              discard_recovery();
+            }
+          },
+          [&](window_outcome::SettingsRestored& restored) { post_settings_restored(restored); },
+          [&](window_outcome::Browser& browser) {
+            apply_browser_outcome(std::move(browser.outcome));
+          },
+      },
+      result.outcome);
+  const bool quiet = std::holds_alternative<window_outcome::None>(result.outcome) ||
+                     (std::holds_alternative<window_outcome::Browser>(result.outcome) &&
+                      !std::get<window_outcome::Browser>(result.outcome).outcome);
+  if ((!result.commands.empty() || !quiet) && log::enabled(log::Level::Debug)) {
+    log::debug(TARGET, fmt::format("window result handled: {} ({} commands)", spec.gui_id,
+                                   result.commands.size()));
+  }
+}
+
+}  // namespace tavro::app

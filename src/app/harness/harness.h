@@ -1,0 +1,225 @@
+#pragma once
+// app/harness/harness.h: the App without a window, for tests of the App and of everything that
+// drives it (orchestration, record files, the GUI's logic).
+//
+// A Harness owns a fresh temporary data folder, a Startup record pointing at it and a services
+// bundle of fakes: an injected clock, a recording HTTP client (it answers every request with a
+// refusal unless a body is set for the address), a recording clipboard, scripted file dialogs, a
+// memory keyring, a recorder of update-check delays and repaints, and an engine launcher. By
+// default the engine is a `FakeEngine`: it records each query line and answers only when the test
+// says so (`answer_all`), through a scheduler nobody else reads, so every step is deterministic.
+// With `use_stand_in` the launcher runs the stand-in engine program (tools/fake-katago) for tests
+// that need real answers over the real protocol.
+//
+//   testing::Harness h;                      // nothing installed: the null engine
+//   h.install_engine();                      // or: an engine program and a model file
+//   h.startup.sgf = h.write_file("g.sgf", "(;SZ[9];B[aa];W[bb])");
+//   h.start();                               // App::create
+//   h.press(keymap::Action::StepBack);       // board context, then run_command
+//   h.answer_all(400);                       // every query in flight gets a final answer
+//   h.frame();                               // one logic step
+//   EXPECT_EQ(h.app().notices().count("files-mode-stopped"), 0U);
+//
+// Events in: `press` (an Action), `run` (an AppCommand), `post` (a UiEvent), `advance` (the
+// clock), `frame` (the logic step), `clipboard->answer_paste` (the text of an asked paste). Out:
+// `app()` (state, notices), `queries()` (engine lines), `http->urls`, `clipboard->texts`,
+// `update_delays`, `repaints`, `logs` (captured log lines) and the files under `data_dir`.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/core/app.h"
+#include "base/log.h"
+#include "engine/channel.h"
+
+namespace tavro::app::testing {
+
+class FakeClock {
+ public:
+  std::chrono::steady_clock::time_point steady =
+      std::chrono::steady_clock::time_point(std::chrono::hours(1000));
+  std::int64_t unix_ms = 1'800'000'000'000;  // a fixed instant in 2027
+  void advance(std::chrono::milliseconds d) {
+    steady += d;
+    unix_ms += d.count();
+  }
+};
+
+class RecordingHttp final : public HttpClient {
+ public:
+  void get(std::string url, std::function<void(runtime::Outcome<std::string>)> done) override;
+  std::vector<std::string> urls() const;
+  void set_body(std::string url, std::string body);
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> urls_;
+  std::vector<std::pair<std::string, std::string>> bodies_;
+};
+
+// Records what is put on the clipboard and every paste asked; the test answers the asked pastes
+// with `answer_paste`, as the windowing layer does on a later frame.
+class RecordingClipboard final : public clipboard::Clipboard {
+ public:
+  std::expected<void, std::string> set_text(std::string text) override;
+  void request_paste(PasteDelivery deliver) override;
+  std::vector<std::string> texts() const;
+  int paste_requests() const;
+  // Hands the text to every paste asked and not yet answered; how many were answered.
+  int answer_paste(const std::string& text);
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> texts_;
+  std::vector<PasteDelivery> waiting_;
+  int pastes_ = 0;
+};
+
+// Answers every dialog at once, before the call returns, with the path the test set (none:
+// cancelled).
+class ScriptedDialogs final : public dialogs::FileDialogs {
+ public:
+  std::optional<std::filesystem::path> next_open;
+  std::optional<std::filesystem::path> next_save;
+  std::vector<std::string> suggested;  // names the save dialogs offered
+
+  void open_file(dialogs::DialogRequest, dialogs::Answer answer) override {
+    answer(std::exchange(next_open, std::nullopt));
+  }
+  void save_file(dialogs::DialogRequest request, dialogs::Answer answer) override {
+    suggested.push_back(std::move(request.default_name));
+    answer(std::exchange(next_save, std::nullopt));
+  }
+  void pick_folder(dialogs::DialogRequest, dialogs::Answer answer) override {
+    answer(std::exchange(next_open, std::nullopt));
+  }
+};
+
+// An engine handle that records what is sent and answers when the test says so.
+class FakeEngine final : public engine::EngineHandle {
+ public:
+  FakeEngine();
+  engine::SendResult send(engine::EngineCommand command) override;
+  engine::EventReceiver subscribe() override { return events_.subscribe(); }
+  [[nodiscard]] engine::EngineState state() const override;
+  void shutdown() override {}
+  [[nodiscard]] engine::EngineStats stats() const override { return {}; }
+  [[nodiscard]] std::optional<engine::EngineVersion> version() const override {
+    return std::nullopt;
+  }
+  [[nodiscard]] std::optional<std::uint32_t> pid() const override { return std::nullopt; }
+  [[nodiscard]] std::uint32_t restarts() const override { return 0; }
+
+  std::vector<std::string> lines() const;
+  void set_state(engine::EngineState s);
+  bool refuse = false;  // every send fails with "engine is not running: refused"
+  // When set, that many more sends go through and every one after fails as `refuse` makes it.
+  void refuse_after(std::size_t sends);
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+  std::optional<std::size_t> accepted_left_;
+  engine::EngineState state_ = engine::state::Ready{};
+  engine::EventSender events_;
+};
+
+// Log lines captured while the harness lives (level and message text).
+class LogCapture final : public log::Layer {
+ public:
+  void on_event(const log::Event& event) override;
+  std::vector<std::pair<log::Level, std::string>> lines() const;
+  bool contains(std::string_view text) const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::pair<log::Level, std::string>> lines_;
+};
+
+struct HarnessOptions {
+  bool use_stand_in = false;  // the stand-in engine program instead of FakeEngine
+  std::filesystem::path stand_in_program;
+};
+
+class Harness {
+ public:
+  explicit Harness(HarnessOptions options = {});
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  std::filesystem::path data_dir;
+  main::Startup startup;
+  AppServices services;
+  FakeClock clock;
+  std::shared_ptr<RecordingHttp> http = std::make_shared<RecordingHttp>();
+  std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();
+  std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+  std::shared_ptr<FakeEngine> engine = std::make_shared<FakeEngine>();
+  std::shared_ptr<LogCapture> logs = std::make_shared<LogCapture>();
+  std::vector<std::uint64_t> update_delays;
+  std::optional<UpdateCheckStart> update_start;  // what the newest update check was started with
+  std::shared_ptr<std::uint64_t> repaints = std::make_shared<std::uint64_t>(0);
+  std::uint32_t launches = 0;
+
+  // An engine program and a model file where the settings name them.
+  void install_engine();
+  std::filesystem::path write_file(const std::string& name, const std::string& text);
+  // Builds the App; a second call throws away the first App and builds a new one.
+  App& start();
+  [[nodiscard]] App& app() { return *view_; }
+  [[nodiscard]] bool started() const { return view_ != nullptr; }
+  void stop() {
+    view_ = nullptr;
+    app_.reset();
+  }
+  // Acts on an App built and owned elsewhere (the window's client builds its own from `startup`
+  // and `services`); it must outlive the harness's use of it, or be released with stop().
+  void adopt(App& app) {
+    app_.reset();
+    view_ = &app;
+  }
+
+  void press(keymap::Action action) { view_->perform(action); }
+  void run(const AppCommand& command) { view_->run_command(command); }
+  void post(runtime::UiEvent event) { view_->handle_event(std::move(event)); }
+  void advance(std::chrono::milliseconds d) { clock.advance(d); }
+  // One logic step of the frame; background events posted so far are handled first.
+  void frame() { view_->logic(); }
+  // Steps frames until the predicate holds or the real-time limit passes.
+  bool frames_until(const std::function<bool()>& done,
+                    std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+  // The query lines the fake engine received (the engine's JSON, one per query), in order.
+  std::vector<std::string> queries() const;
+  // Ids of the analysis queries the scheduler has in flight, oldest first.
+  std::vector<std::string> in_flight_ids() const;
+  // Gives every query in flight a final answer with the visit count: root win rate 0.5, lead 0,
+  // the best move at the first empty point, ownership all zero (tests change `answer_shape`).
+  std::size_t answer_all(std::uint32_t visits);
+  // The same for one query id.
+  void answer(const std::string& id, std::uint32_t visits, bool during_search = false);
+  void fail(const std::string& id, const std::string& message);
+  std::function<void(engine::Response&)> answer_shape;
+  // The engine reports a new state to the scheduler.
+  void engine_state(engine::EngineState state);
+
+ private:
+  HarnessOptions options_;
+  std::unique_ptr<App> app_;
+  App* view_ = nullptr;  // the App the steps act on: app_'s, or an adopted one
+  mutable std::size_t lines_seen_ = 0;
+  mutable std::vector<std::string> open_ids_;
+  void feed(const engine::EngineEvent& event);
+};
+
+// A record of `moves` moves on a 19x19 board (a spiral of legal moves), with optional text.
+std::string record_of_moves(std::size_t moves);
+
+}  // namespace tavro::app::testing

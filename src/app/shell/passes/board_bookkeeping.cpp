@@ -1,9 +1,0 @@
-// Late in the frame, once every board area was drawn: the board-changed mark advances the board
-// view generation, and a position that changed under the current node is analysed afresh.
-#include "app/shell/passes/passes.h"
-
-namespace tavro::shell::passes {
-
-void board_bookkeeping(FrameScope& scope) { scope.app.board_bookkeeping(); }
-
-}  // namespace tavro::shell::passes

@@ -1,0 +1,325 @@
+#include "app/startup/startup.h"
+
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/screensaver/screensaver.h"
+#include "base/overloaded.h"
+#include "platform/crash_report/client.h"
+#include "platform/crash_report/crash_handler.h"
+#include "platform/crash_report/hook.h"
+#include "platform/single_instance/single_instance.h"
+#include "review/sample_analysis.h"
+#include "review/sgf/payload.h"
+#include "runtime/launch.h"
+#include "runtime/relaunch.h"
+
+#ifndef TAVRO_CRASH_REPORT_DSN
+#define TAVRO_CRASH_REPORT_DSN ""
+#endif
+
+namespace tavro::main {
+namespace {
+
+std::optional<log::Level> level_from(std::string_view text) {
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (lower == "trace") return log::Level::Trace;
+  if (lower == "debug") return log::Level::Debug;
+  if (lower == "info") return log::Level::Info;
+  if (lower == "warn" || lower == "warning") return log::Level::Warn;
+  if (lower == "error") return log::Level::Error;
+  return std::nullopt;
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+class FilterLayer : public log::Layer {
+ public:
+  FilterLayer(LogFilter filter, std::vector<std::shared_ptr<log::Layer>> inner)
+      : filter_(std::move(filter)), inner_(std::move(inner)) {}
+  void on_event(const log::Event& event) override {
+    if (!filter_.allows(event.level, event.target)) return;
+    for (const auto& layer : inner_) layer->on_event(event);
+  }
+
+ private:
+  LogFilter filter_;
+  std::vector<std::shared_ptr<log::Layer>> inner_;
+};
+
+std::optional<std::filesystem::path> env_path(const char* name) {
+  const char* v = std::getenv(name);
+  if (v == nullptr || *v == '\0') return std::nullopt;
+  return std::filesystem::path(v);
+}
+
+bool is_within(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+  auto a = inner.lexically_normal();
+  auto b = outer.lexically_normal();
+  auto ia = a.begin();
+  for (auto ib = b.begin(); ib != b.end(); ++ib) {
+    if (ib->empty()) continue;
+    while (ia != a.end() && ia->empty()) ++ia;
+    if (ia == a.end() || *ia != *ib) return false;
+    ++ia;
+  }
+  return true;
+}
+
+std::string path_field(const std::optional<std::filesystem::path>& p) {
+  return p ? p->string() : "none";
+}
+
+}  // namespace
+
+LogFilter LogFilter::parse(std::string_view spec) {
+  LogFilter f;
+  while (!spec.empty()) {
+    auto comma = spec.find(',');
+    auto item = trim(spec.substr(0, comma));
+    spec = comma == std::string_view::npos ? std::string_view() : spec.substr(comma + 1);
+    if (item.empty()) continue;
+    auto eq = item.find('=');
+    if (eq == std::string_view::npos) {
+      if (auto level = level_from(item)) f.default_level_ = *level;
+      continue;
+    }
+    auto target = trim(item.substr(0, eq));
+    auto level = level_from(trim(item.substr(eq + 1)));
+    if (!target.empty() && level) f.targets_.emplace_back(std::string(target), *level);
+  }
+  return f;
+}
+
+bool LogFilter::allows(log::Level level, std::string_view target) const {
+  const std::pair<std::string, log::Level>* best = nullptr;
+  for (const auto& t : targets_) {
+    if (target.substr(0, t.first.size()) == t.first &&
+        (best == nullptr || t.first.size() >= best->first.size())) {
+      best = &t;
+    }
+  }
+  log::Level min = best != nullptr ? best->second : default_level_;
+  return static_cast<int>(level) >= static_cast<int>(min);
+}
+
+log::Level LogFilter::lowest() const {
+  log::Level lowest = default_level_;
+  for (const auto& t : targets_) {
+    if (static_cast<int>(t.second) < static_cast<int>(lowest)) lowest = t.second;
+  }
+  return lowest;
+}
+
+void install_logging(const LogFilter& filter, app::LogRingHandle ring) {
+  log::remove_all_layers();
+  log::set_min_level(filter.lowest());
+  std::vector<std::shared_ptr<log::Layer>> inner{
+      std::make_shared<log::TerminalLayer>(), std::make_shared<app::LogRingLayer>(std::move(ring))};
+  log::add_layer(std::make_shared<FilterLayer>(filter, std::move(inner)));
+}
+
+bool same_components(const std::filesystem::path& a, const std::filesystem::path& b) {
+  return is_within(a, b) && is_within(b, a);
+}
+
+std::optional<std::filesystem::path> launch_folder(
+    const std::optional<std::filesystem::path>& cwd,
+    const std::optional<std::filesystem::path>& exe,
+    const std::optional<std::filesystem::path>& home,
+    const std::optional<std::filesystem::path>& system_root) {
+  if (!cwd || cwd->empty()) return std::nullopt;
+  if (same_components(*cwd, cwd->root_path())) return std::nullopt;
+  if (exe && exe->has_parent_path() && same_components(*cwd, exe->parent_path()))
+    return std::nullopt;
+  if (home && same_components(*cwd, *home)) return std::nullopt;
+  if (system_root && !system_root->empty() && is_within(*cwd, *system_root)) return std::nullopt;
+  return cwd;
+}
+
+namespace screenshots {
+
+std::string sample_record() {
+  // Black fills the third to fifth lines from one edge, White the same from the other, so no stone
+  // is ever captured; every node carries a win rate and a score lead.
+  std::string sgf =
+      "(;GM[1]FF[4]CA[UTF-8]AP[Tavro.AI:0.6.2]SZ[19]KM[6.5]RU[Japanese]RE[B+R]"
+      "PB[Black]PW[White]GN[Reviewed sample]SBKV[46.00]SBKS[-0.5]";
+  // Every node also carries the program's own analysis (TVA): candidates with their lines, the
+  // ownership and the policy, made up from the position.
+  constexpr int MOVES = 83;
+  std::vector<std::uint8_t> cells(19 * 19, 0);
+  auto tva = [&](int move) {
+    const auto a =
+        review::sample_analysis(cells, 19, 19, static_cast<std::size_t>(move), MOVES, 20, 8, true);
+    std::string text = review::payload::encode(a, {}, 19, 19, review::payload::IncludeMaps::Yes);
+    std::string escaped;
+    for (char ch : text) {
+      if (ch == ']' || ch == '\\') escaped += '\\';
+      escaped += ch;
+    }
+    return "TVA[" + escaped + "]";
+  };
+  sgf += tva(0);
+  int black = 0, white = 0;
+  for (int move = 1; move <= MOVES; ++move) {
+    bool is_black = move % 2 == 1;
+    int i = is_black ? black++ : white++;
+    char x = static_cast<char>('a' + i % 19);
+    char y = is_black ? static_cast<char>('c' + i / 19) : static_cast<char>('q' - i / 19);
+    cells[std::size_t(y - 'a') * 19 + std::size_t(x - 'a')] = is_black ? 1 : 2;
+    double winrate = 50.0 + 30.0 * (move / 83.0) + ((move * 37) % 11 - 5);
+    double lead = -1.0 + 12.0 * (move / 83.0) + ((move * 13) % 7 - 3) * 0.5;
+    sgf +=
+        fmt::format(";{}[{}{}]SBKV[{:.2f}]SBKS[{:.1f}]", is_black ? 'B' : 'W', x, y, winrate, lead);
+    sgf += tva(move);
+  }
+  sgf += ")\n";
+  return sgf;
+}
+
+std::expected<void, app::IoError> prepare(Startup& s) {
+  if (!s.data_dir || s.data_dir->empty()) {
+    std::error_code ec;
+    auto tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    std::string tmpl = (tmp / "tavro-screenshots-XXXXXX").string();
+    if (::mkdtemp(tmpl.data()) == nullptr)
+      return std::unexpected(app::IoError::from_errno(errno, tmpl));
+    s.data_dir = std::filesystem::path(tmpl);
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(*s.data_dir, ec);
+  if (ec) return std::unexpected(app::IoError::from_errno(ec.value(), s.data_dir->string()));
+  auto record = *s.data_dir / "reviewed.sgf";
+  auto written = app::write_atomically(record, sample_record());
+  if (!written) return std::unexpected(written.error());
+  s.sgf = record;
+  s.link.reset();
+  return {};
+}
+
+}  // namespace screenshots
+
+const std::string_view BUILD_CRASH_REPORT_DSN = TAVRO_CRASH_REPORT_DSN;
+
+int run(const std::vector<std::string>& args, const std::optional<std::filesystem::path>& exe,
+        const RunGui& run_gui) {
+  Startup s;
+
+  // 1. Crash reporter: the build's address, or one given for this run.
+  std::string dsn(BUILD_CRASH_REPORT_DSN);
+  if (const char* over = std::getenv("TAVRO_CRASH_REPORT_DSN")) dsn = over;
+  auto guard = crash_report::init({.dsn = dsn, .release = std::string(RELEASE_NAME)});
+  crash_report::install_terminate_handler();
+
+  // 2. Logging.
+  s.event_ring = std::make_shared<app::LogRing>();
+  const char* filter = std::getenv("TAVRO_LOG");
+  install_logging(LogFilter::parse(filter != nullptr ? filter : ""), s.event_ring);
+  runtime::remember_process_args(args);
+
+  // 3. The screensaver is recognised before anything else.
+  if (screensaver::mode_from_command_line(args, exe)) return 0;
+
+  // 4 and 5. Environment, then the option loop.
+  auto parsed = parse_args(
+      args, args_from_environment(std::getenv("TAVRO_DATA_DIR"), std::getenv("TAVRO_LOCALE")));
+  StartupArgs a;
+  if (std::holds_alternative<parsed::Help>(parsed)) {
+    std::fwrite(USAGE.data(), 1, USAGE.size(), stdout);
+    return 0;
+  }
+  if (std::holds_alternative<parsed::Version>(parsed)) {
+    std::fprintf(stdout, "%.*s\n", static_cast<int>(VERSION_TEXT.size()), VERSION_TEXT.data());
+    return 0;
+  }
+  if (const auto* bad = std::get_if<parsed::UnknownOption>(&parsed)) {
+    std::fputs(unknown_option_text(bad->argument).c_str(), stderr);
+    return 2;
+  }
+  a = std::get<parsed::Run>(std::move(parsed)).args;
+  s.sgf = a.sgf;
+  s.link = a.link;
+  s.locale = a.locale;
+  s.data_dir = a.data_dir;
+  s.screenshots = a.screenshots;
+  s.move = a.move;
+  s.flags = a.flags;
+
+  // 6. The data folder, made absolute without touching the file system.
+  if (s.data_dir && s.data_dir->empty()) s.data_dir.reset();
+  if (s.data_dir) {
+    std::error_code ec;
+    auto abs = std::filesystem::absolute(*s.data_dir, ec);
+    if (!ec) s.data_dir = abs;
+  }
+
+  // 7 and 8. The documented scenes, or the offer to a running copy.
+  if (s.screenshots) {
+    if (auto prepared = screenshots::prepare(s); !prepared) {
+      std::fprintf(stderr, "--screenshots: could not write the record to open: %s\n",
+                   prepared.error().text.c_str());
+      return 1;
+    }
+  } else {
+    std::error_code ec;
+    auto cwd = std::filesystem::current_path(ec);
+    s.launch_folder = launch_folder(ec ? std::nullopt : std::optional(cwd), exe, env_path("HOME"),
+                                    env_path("SystemRoot"));
+    if (auto sp = settings::path(s.data_dir)) {
+      auto launch = runtime::Launch::from_args(s.sgf, s.link);
+      if (!single_instance::offer_launch(*sp, launch, s.flags.new_instance)) {
+        auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                              s.process_start);
+        log::debug("tavro", "the running copy took the launch",
+                   {log::field("since_start_ms", took.count())});
+        return 0;
+      }
+    }
+  }
+
+  // 9 to 11. The settings: path, clearing, loading.
+  s.settings_path = settings::path(s.data_dir);
+  if (!s.settings_path) {
+    s.warnings.emplace_back(settings::warning::NoDirectory{});
+  } else {
+    if (s.flags.clear_settings) {
+      if (auto w = settings::clear_file(*s.settings_path)) s.warnings.push_back(std::move(*w));
+    }
+    auto loaded = settings::load(*s.settings_path);
+    s.settings = std::move(loaded.settings);
+    for (auto& w : loaded.warnings) s.warnings.push_back(std::move(w));
+    s.persist_withheld = loaded.persist_withheld;
+  }
+
+  // 12. Crash-report consent, and the reports a crash left behind.
+  crash_report::set_crash_reports_allowed(s.settings.privacy.crash_reports.value_or(false));
+  crash_report::report_scope::set_beta_channel(s.settings.engine.channel ==
+                                               settings::Channel::Beta);
+  if (s.settings_path) {
+    auto crashes = s.settings_path->parent_path() / "crashes";
+    crash_report::send_pending_crashes(crashes);
+    crash_report::install_signal_handlers(crashes);
+  }
+
+  // 13.
+  log::debug("tavro", "startup arguments parsed",
+             {log::field("sgf", path_field(s.sgf)), log::field("link", s.link.value_or("none")),
+              log::field("data_dir", path_field(s.data_dir)),
+              log::field("flags", fmt::format("clear_settings={} new_instance={}",
+                                              s.flags.clear_settings, s.flags.new_instance))});
+
+  // 14.
+  return run_gui(std::move(s));
+}
+
+}  // namespace tavro::main

@@ -1,0 +1,33 @@
+# The floors of src/, lowest first: a folder's library may link only libraries of the floors
+# below its own (cmake/Tavro.cmake checks it when configuring; src/README.md draws them).
+set(TAVRO_FLOORS
+  # ground: values, files, text, JSON
+  "base"
+  # components: the game model, web addresses and HTTP, the process's runtime, the settings file,
+  # messages, counting
+  "game goscorer i18n net runtime settings"
+  "docking engine keymap sgf platform/clipboard platform/crash_report platform/dialogs platform/single_instance"
+  "notices provision review servers thumbnailer"
+  "contribute"
+  "services"
+  # error wording
+  "describe"
+  # the application without a screen
+  "app/engine_setup app/files app/screensaver app/settings_form app/tree_layout"
+  "app/analysis app/forms app/startup"
+  "app/install_flow"
+  "app/core"
+  "app/harness"
+  # the interface toolkit: the one place that includes ImGui, SDL and GL
+  "ui/toolkit"
+  # what draws
+  "ui/dock ui/fields ui/fonts ui/frame ui/graph ui/status ui/widgets"
+  "ui/board ui/chart ui/menus ui/status/draw ui/windows/logs"
+  "ui/chart/app ui/chart/draw ui/review_panels ui/screensaver ui/tool_shelf ui/windows/browser"
+  "ui/board_area ui/board_panels"
+  "ui/panel_commands"
+  "ui/board_frame"
+  "ui/dock/draw"
+  # the frame: passes in order, scenes, start-up client
+  "ui/shell"
+  "main")

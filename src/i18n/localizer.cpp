@@ -1,0 +1,254 @@
+#include "i18n/localizer.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <shared_mutex>
+
+#include "base/log.h"
+#include "i18n/assets.h"
+#include "i18n/bundle.h"
+#include "i18n/numbers.h"
+#include "i18n/pseudo.h"
+
+namespace tavro::i18n {
+namespace {
+
+constexpr std::string_view TARGET = "tavro_app::i18n";
+
+// Builds one bundle; syntax errors of each text are appended to `warnings` for the caller to log.
+std::shared_ptr<fluent::Bundle> build_bundle(const LanguageId& language,
+                                             std::span<const std::string> texts,
+                                             std::vector<std::string>& warnings) {
+  auto bundle = std::make_shared<fluent::Bundle>(language);
+  bundle->set_number_formatter(&numbers::format_number);
+  for (const std::string& text : texts) {
+    fluent::ParseResult parsed = fluent::parse(text);
+    if (!parsed.errors.empty()) warnings.push_back(fluent::errors_text(parsed.errors));
+    bundle->add_resource(std::move(parsed.resource));
+  }
+  return bundle;
+}
+
+void log_syntax_warnings(const std::vector<std::string>& warnings) {
+  for (const std::string& w : warnings)
+    log::warn(TARGET, "a locale file has syntax errors; its good messages are kept",
+              {log::field("errors", w)});
+}
+
+class Localizer {
+ public:
+  Localizer() {
+    requested_ = {english()};
+    // The carried English files parse cleanly (the resource tests check it), and logging from
+    // inside the first use could re-enter it, so these warnings are dropped.
+    std::vector<std::string> warnings;
+    rebuild_locked(warnings);
+  }
+
+  std::optional<std::string> lookup(std::string_view key, std::span<const Arg> args) const {
+    std::string_view id = key;
+    std::optional<std::string_view> attribute;
+    if (std::size_t dot = key.find('.'); dot != std::string_view::npos) {
+      id = key.substr(0, dot);
+      attribute = key.substr(dot + 1);
+    }
+    std::vector<std::string> errors;
+    std::optional<std::string> text = find_and_format(id, attribute, args, errors);
+    if (!errors.empty()) {
+      // Logged after the lock is released, so that a log layer may itself look texts up.
+      std::string joined;
+      for (const std::string& e : errors) joined += (joined.empty() ? "" : "; ") + e;
+      log::warn(TARGET, "a message formatted with errors",
+                {log::field("id", key), log::field("errors", joined)});
+    }
+    return text;
+  }
+
+  std::optional<std::string> find_and_format(std::string_view id,
+                                             std::optional<std::string_view> attribute,
+                                             std::span<const Arg> args,
+                                             std::vector<std::string>& errors) const {
+    std::shared_lock lock(mutex_);
+    for (const auto& bundle : chain_) {
+      const fluent::Message* m = bundle->message(id);
+      if (!m) continue;
+      const fluent::Pattern* pattern = nullptr;
+      if (attribute) {
+        for (const fluent::Attribute& a : m->attributes) {
+          if (a.id == *attribute) {
+            pattern = &a.value;
+            break;
+          }
+        }
+      } else if (m->value) {
+        pattern = &*m->value;
+      }
+      if (!pattern) continue;
+      if (pattern->elements.size() == 1 && !pattern->elements[0].is_placeable)
+        return pattern->elements[0].text;
+      std::string out;
+      bundle->format_pattern(*pattern, args, out, errors);
+      return out;
+    }
+    return std::nullopt;
+  }
+
+  LanguageId current() const {
+    std::shared_lock lock(mutex_);
+    return chain_.front()->locale();
+  }
+
+  std::vector<LanguageId> locales() const {
+    std::shared_lock lock(mutex_);
+    std::vector<LanguageId> out;
+    for (const auto& b : chain_) out.push_back(b->locale());
+    return out;
+  }
+
+  void set_languages(std::vector<LanguageId> requested) {
+    std::vector<std::string> warnings;
+    {
+      std::unique_lock lock(mutex_);
+      requested_ = std::move(requested);
+      rebuild_locked(warnings);
+    }
+    log_syntax_warnings(warnings);
+  }
+
+  void set_overlay(std::vector<std::pair<LanguageId, std::string>> entries) {
+    std::vector<std::string> warnings;
+    {
+      std::unique_lock lock(mutex_);
+      overlay_.clear();
+      for (auto& [language, text] : entries) overlay_[language.to_string()] = std::move(text);
+      rebuild_locked(warnings);
+    }
+    log_syntax_warnings(warnings);
+  }
+
+  std::vector<std::string> overlay_tags() const {
+    std::shared_lock lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& [tag, text] : overlay_) out.push_back(tag);
+    return out;
+  }
+
+ private:
+  static LanguageId english() { return LanguageId{"en", "", "", {}}; }
+
+  void rebuild_locked(std::vector<std::string>& warnings) {
+    std::vector<LanguageId> available;
+    for (const std::string& tag : assets::languages()) {
+      if (auto id = LanguageId::parse(tag)) available.push_back(*id);
+    }
+    for (const auto& [tag, text] : overlay_) {
+      if (auto id = LanguageId::parse(tag)) available.push_back(*id);
+    }
+    const LanguageId pseudo{"en", "", "XA", {}};
+    if (std::find(requested_.begin(), requested_.end(), pseudo) != requested_.end())
+      available.push_back(pseudo);
+    std::sort(available.begin(), available.end());
+    available.erase(std::unique(available.begin(), available.end()), available.end());
+
+    std::vector<LanguageId> negotiated = negotiate(requested_, available, english());
+    std::vector<std::shared_ptr<const fluent::Bundle>> chain;
+    auto english_texts = [] {
+      std::vector<std::string> texts;
+      for (auto& [name, text] : assets::files_of_language("en")) texts.push_back(std::move(text));
+      return texts;
+    };
+    for (const LanguageId& language : negotiated) {
+      std::string tag = language.to_string();
+      if (auto it = overlay_.find(tag); it != overlay_.end()) {
+        std::vector<std::string> one{it->second};
+        chain.push_back(build_bundle(language, one, warnings));
+      }
+      if (auto carried = carried_bundle(language, pseudo, english_texts, warnings))
+        chain.push_back(std::move(carried));
+    }
+    if (chain.empty() || chain.back()->locale() != english()) {
+      chain.push_back(carried_bundle(english(), pseudo, english_texts, warnings));
+    }
+    chain_ = std::move(chain);
+  }
+
+  // The bundle of the files carried inside the program for a language (the pseudo-locale's made
+  // from the English ones), or none when it carries none. They never change while the program
+  // runs, so each is parsed once and shared by every chain built afterwards; only the overlays,
+  // which the user edits, are parsed again on each rebuild.
+  template <typename EnglishTexts>
+  std::shared_ptr<const fluent::Bundle> carried_bundle(const LanguageId& language,
+                                                       const LanguageId& pseudo,
+                                                       const EnglishTexts& english_texts,
+                                                       std::vector<std::string>& warnings) {
+    std::string tag = language.to_string();
+    if (auto it = carried_.find(tag); it != carried_.end()) return it->second;
+    std::shared_ptr<const fluent::Bundle> bundle;
+    if (language == pseudo) {
+      std::vector<std::string> texts;
+      for (const std::string& text : english_texts())
+        texts.push_back(pseudo::transform_resource(text));
+      bundle = build_bundle(language, texts, warnings);
+    } else if (language == english()) {
+      bundle = build_bundle(language, english_texts(), warnings);
+    } else {
+      std::vector<std::string> texts;
+      for (auto& [name, text] : assets::files_of_language(tag)) texts.push_back(std::move(text));
+      if (!texts.empty()) bundle = build_bundle(language, texts, warnings);
+    }
+    carried_.emplace(std::move(tag), bundle);
+    return bundle;
+  }
+
+  mutable std::shared_mutex mutex_;
+  std::map<std::string, std::shared_ptr<const fluent::Bundle>> carried_;
+  std::vector<LanguageId> requested_;
+  std::map<std::string, std::string> overlay_;
+  std::vector<std::shared_ptr<const fluent::Bundle>> chain_;
+};
+
+Localizer& instance() {
+  static Localizer localizer;
+  return localizer;
+}
+
+}  // namespace
+
+std::shared_ptr<fluent::Bundle> make_bundle(const LanguageId& language,
+                                            std::span<const std::string> texts) {
+  std::vector<std::string> warnings;
+  auto bundle = build_bundle(language, texts, warnings);
+  log_syntax_warnings(warnings);
+  return bundle;
+}
+
+std::optional<std::string> lookup(std::string_view key, std::span<const Arg> args) {
+  return instance().lookup(key, args);
+}
+std::optional<std::string> lookup(std::string_view key, std::initializer_list<Arg> args) {
+  return instance().lookup(key, std::span<const Arg>(args.begin(), args.size()));
+}
+std::string tr(std::string_view key, std::span<const Arg> args) {
+  if (auto text = instance().lookup(key, args)) return std::move(*text);
+  std::string out;
+  out.reserve(key.size() + 2);
+  out += '[';
+  out += key;
+  out += ']';
+  return out;
+}
+std::string tr(std::string_view key, std::initializer_list<Arg> args) {
+  return tr(key, std::span<const Arg>(args.begin(), args.size()));
+}
+LanguageId current_language() { return instance().current(); }
+void set_languages(std::vector<LanguageId> requested) {
+  instance().set_languages(std::move(requested));
+}
+void set_overlay(std::vector<std::pair<LanguageId, std::string>> entries) {
+  instance().set_overlay(std::move(entries));
+}
+std::vector<std::string> available_languages() { return instance().overlay_tags(); }
+std::vector<LanguageId> chain_locales() { return instance().locales(); }
+
+}  // namespace tavro::i18n

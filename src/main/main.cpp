@@ -1,0 +1,32 @@
+// The `tavro` program.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/startup/startup.h"
+#include "runtime/blocking_jobs.h"
+#include "ui/screensaver/window.h"
+#include "ui/shell/run_gui.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  // A screensaver command line ends the program at once; with TAVRO_SCREENSAVER_WINDOW set (a
+  // developer's switch) it opens the screensaver's window instead.
+  if (const char* window = std::getenv("TAVRO_SCREENSAVER_WINDOW"); window && *window) {
+    if (auto mode = tavro::screensaver::mode_from_args(args, std::nullopt, false))
+      return tavro::screensaver::run(*mode);
+  }
+  const int code =
+      tavro::main::run(args, ec ? std::nullopt : std::optional(exe), &tavro::shell::run_gui);
+  // A blocking job that outlived the App's shutdown (reading a huge pasted text, say) would run on
+  // into the static destructors: everything worth keeping is written, so end here.
+  if (tavro::runtime::blocking_jobs_running() > 0) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  return code;
+}

@@ -1,0 +1,282 @@
+#include "ui/board/stones.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/analysis/saturate.h"
+#include "base/log.h"
+#include "ui/toolkit/ids.h"
+#include "ui/toolkit/memory.h"
+#include "ui/toolkit/textures.h"
+
+namespace tavro::stone_paint {
+
+namespace {
+
+constexpr std::string_view TARGET = "board";
+
+struct V3 {
+  double x, y, z;
+};
+double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+struct Shading {
+  double a, b, s;
+  int e;
+  double f0, w1, w2, sky, board;
+};
+// worn black, worn white, glossy black, glossy white
+constexpr std::array<Shading, 4> SHADING{{
+    {0.62, 0.45, 0.30, 22, 0, 0, 0, 0, 0},
+    {0.74, 0.30, 0.12, 40, 0, 0, 0, 0, 0},
+    {0.60, 0.35, 0.09, 6, 0.05, 16, 6, 0.5, 0.35},
+    {0.72, 0.28, 0.0, 1, 0.04, 5, 1.6, 0, 0},
+}};
+
+constexpr V3 L{-0.4504281, -0.60057086, 0.6606279};
+constexpr V3 H{-0.24715781, -0.32954377, 0.91121566};
+constexpr V3 C1{-0.29897034, -0.3986271, 0.86701393};
+constexpr V3 U1{0.79999995, -0.6, 0};
+constexpr V3 V1{0.52020836, 0.6936111, 0.49828386};
+constexpr V3 C2{0.60168713, 0.5014059, 0.6217433};
+constexpr V3 U2{-0.4776365, -0.39803037, 0.7832211};
+constexpr V3 V2{-0.6401844, 0.7682213, 0};
+
+double ipow(double v, int e) {
+  double r = 1;
+  for (int i = 0; i < e; ++i) r *= v;
+  return r;
+}
+double smooth_fall(double value, double half, double falloff) {
+  const double m = std::clamp((value - half) / falloff, 0.0, 1.0);
+  return 1 - (3 - 2 * m) * m * m;
+}
+double window(V3 r, V3 c, V3 u, V3 v, double half_s, double half_t, double falloff,
+              double strength) {
+  const double q = dot(r, c);
+  if (!(q > 0)) return 0;
+  const double s = std::abs(dot(r, u)) / q;
+  const double t = std::abs(dot(r, v)) / q;
+  return smooth_fall(s, half_s, falloff) * smooth_fall(t, half_t, falloff) * strength;
+}
+
+std::uint8_t byte(double v) {
+  return static_cast<std::uint8_t>(std::clamp(analysis::saturating_round<int>(v), 0, 255));
+}
+
+}  // namespace
+
+namespace {
+
+// What depends on a sample's distance from the centre alone: the slope over the distance, the
+// normal's length reciprocal and the coverage. The disc is symmetric about both axes, so one
+// quadrant of the 512 × 512 samples serves all four.
+struct Radial {
+  double slope = 0;  // k / ρc
+  double inv_len = 0;
+  double coverage = 0;
+};
+
+double sample_coord(int i) { return (static_cast<double>(i) + 0.5) / 512.0 * 2 - 1; }
+
+std::vector<Radial> radial_table() {
+  constexpr int HALF = 256;
+  std::vector<Radial> t(static_cast<std::size_t>(HALF) * HALF);
+  for (int j = 0; j < HALF; ++j) {
+    for (int i = 0; i < HALF; ++i) {
+      const double u = sample_coord(i), v = sample_coord(j);
+      const double rho = std::sqrt(u * u + v * v);
+      Radial& r = t[static_cast<std::size_t>(j) * HALF + i];
+      r.coverage = std::clamp((1 - rho) * 256 + 0.5, 0.0, 1.0);
+      if (r.coverage == 0) continue;
+      const double rc = std::clamp(rho, 0.0001, 0.999);
+      const double p14 = std::pow(rc, 1.4);
+      const double k = 0.66 * p14 / std::sqrt(1 - std::pow(rc, 2.4));
+      r.slope = k / rc;
+      const double gx = r.slope * u, gy = r.slope * v;
+      r.inv_len = 1 / std::sqrt(gx * gx + gy * gy + 1);
+    }
+  }
+  return t;
+}
+
+}  // namespace
+
+gui::Picture render_texture(const StoneKey& key) {
+  const Shading& sh = SHADING[(key.glossy ? 2 : 0) + (key.white ? 1 : 0)];
+  const double cr = key.colour.r / 255.0, cg = key.colour.g / 255.0, cb = key.colour.b / 255.0;
+  static const std::vector<Radial> radial = radial_table();
+  gui::Picture pic;
+  pic.width = TEXTURE_SIDE;
+  pic.height = TEXTURE_SIDE;
+  pic.rgba.assign(static_cast<std::size_t>(TEXTURE_SIDE) * TEXTURE_SIDE * 4, 0);
+  for (std::uint32_t py = 0; py < TEXTURE_SIDE; ++py) {
+    for (std::uint32_t px = 0; px < TEXTURE_SIDE; ++px) {
+      double sum_r = 0, sum_g = 0, sum_b = 0, sum_c = 0;
+      for (int sy = 0; sy < 2; ++sy) {
+        for (int sx = 0; sx < 2; ++sx) {
+          const int i = static_cast<int>(2 * px) + sx, j = static_cast<int>(2 * py) + sy;
+          const double u = sample_coord(i), v = sample_coord(j);
+          const Radial& rad = radial[static_cast<std::size_t>(j < 256 ? j : 511 - j) * 256 +
+                                     (i < 256 ? i : 511 - i)];
+          const double cov = rad.coverage;
+          if (cov == 0) continue;
+          const V3 n{rad.slope * u * rad.inv_len, rad.slope * v * rad.inv_len, rad.inv_len};
+          const double d = std::max(dot(n, L), 0.0);
+          const double shade = sh.a + sh.b * d;
+          const double spec = sh.s * ipow(std::max(dot(n, H), 0.0), sh.e);
+          double r = cr * shade + spec, g = cg * shade + spec, b = cb * shade + spec;
+          if (sh.f0 > 0) {
+            const V3 R{2 * n.z * n.x, 2 * n.z * n.y, 2 * n.z * n.z - 1};
+            const double F = sh.f0 + (1 - sh.f0) * ipow(1 - n.z, 5);
+            const double w1 = window(R, C1, U1, V1, 0.165, 0.085, 0.07, sh.w1);
+            const double w2 = window(R, C2, U2, V2, 0.03, 0.19, 0.06, sh.w2);
+            const double rz = std::max(R.z, 0.0);
+            const double sky = rz * rz * sh.sky;
+            const double bd = (1 - std::clamp(3 * R.z, 0.0, 1.0)) * sh.board;
+            r += F * (w1 + w2 + sky + 0.86 * bd);
+            g += F * (w1 + 0.92 * w2 + sky + 0.68 * bd);
+            b += F * (w1 + 0.8 * w2 + sky + 0.36 * bd);
+          }
+          sum_r += std::clamp(r, 0.0, 1.0) * cov;
+          sum_g += std::clamp(g, 0.0, 1.0) * cov;
+          sum_b += std::clamp(b, 0.0, 1.0) * cov;
+          sum_c += cov;
+        }
+      }
+      if (sum_c == 0) continue;
+      std::uint8_t* out = &pic.rgba[(static_cast<std::size_t>(py) * TEXTURE_SIDE + px) * 4];
+      out[0] = byte(sum_r / sum_c * 255);
+      out[1] = byte(sum_g / sum_c * 255);
+      out[2] = byte(sum_b / sum_c * 255);
+      out[3] = byte(sum_c * 0.25 * 255);
+    }
+  }
+  return pic;
+}
+
+gui::Picture render_shadow() {
+  gui::Picture pic;
+  pic.width = SHADOW_SIDE;
+  pic.height = SHADOW_SIDE;
+  pic.rgba.assign(static_cast<std::size_t>(SHADOW_SIDE) * SHADOW_SIDE * 4, 255);
+  const double radius = 1.0 / (1.0 + SHADOW_BLUR / 2);
+  const double blur = SHADOW_BLUR * radius;
+  for (std::uint32_t y = 0; y < SHADOW_SIDE; ++y) {
+    for (std::uint32_t x = 0; x < SHADOW_SIDE; ++x) {
+      const double u = (x + 0.5) / SHADOW_SIDE * 2 - 1, v = (y + 0.5) / SHADOW_SIDE * 2 - 1;
+      const double d = std::sqrt(u * u + v * v);
+      const double t = std::clamp((radius + blur / 2 - d) / blur, 0.0, 1.0);
+      pic.rgba[(static_cast<std::size_t>(y) * SHADOW_SIDE + x) * 4 + 3] =
+          byte(t * t * (3 - 2 * t) * 255);
+    }
+  }
+  return pic;
+}
+
+gui::Picture render_disc() {
+  gui::Picture pic;
+  pic.width = DISC_SIDE;
+  pic.height = DISC_SIDE;
+  pic.rgba.assign(static_cast<std::size_t>(DISC_SIDE) * DISC_SIDE * 4, 255);
+  for (std::uint32_t y = 0; y < DISC_SIDE; ++y) {
+    for (std::uint32_t x = 0; x < DISC_SIDE; ++x) {
+      const double u = (x + 0.5) / DISC_SIDE * 2 - 1, v = (y + 0.5) / DISC_SIDE * 2 - 1;
+      const double edge = (1 - std::sqrt(u * u + v * v)) * DISC_SIDE / 2 + 0.5;
+      pic.rgba[(static_cast<std::size_t>(y) * DISC_SIDE + x) * 4 + 3] =
+          byte(std::clamp(edge, 0.0, 1.0) * 255);
+    }
+  }
+  return pic;
+}
+
+std::optional<gui::TextureId> StoneTextures::made_once(
+    std::optional<std::optional<gui::TextureId>>& slot, const gui::Picture& picture,
+    std::string_view what) {
+  if (textures_ == nullptr) return std::nullopt;
+  if (!slot) {
+    auto uploaded = textures_->upload(picture);
+    ++uploads_;
+    slot.emplace();
+    if (uploaded) {
+      *slot = *uploaded;
+    } else {
+      log::warn(TARGET, "could not upload a stone picture; drawing plain shapes",
+                {{"picture", std::string(what)},
+                 {"error", std::string(gui::to_string(uploaded.error()))}});
+    }
+  }
+  return *slot;
+}
+
+std::optional<gui::TextureId> StoneTextures::shadow() {
+  if (textures_ == nullptr) return std::nullopt;
+  if (shadow_) return *shadow_;
+  return made_once(shadow_, render_shadow(), "shadow");
+}
+
+std::optional<gui::TextureId> StoneTextures::disc() {
+  if (textures_ == nullptr) return std::nullopt;
+  if (disc_) return *disc_;
+  return made_once(disc_, render_disc(), "disc");
+}
+
+StoneTextures::~StoneTextures() {
+  if (textures_ == nullptr) return;
+  if (shadow_ && *shadow_) textures_->free(**shadow_);
+  if (disc_ && *disc_) textures_->free(**disc_);
+  for (auto& [key, tex] : made_) {
+    if (tex) textures_->free(*tex);
+  }
+}
+
+std::optional<gui::TextureId> StoneTextures::texture(const StoneKey& key) {
+  if (textures_ == nullptr) return std::nullopt;
+  auto it = made_.find(key);
+  if (it != made_.end()) return it->second;
+  auto uploaded = textures_->upload(render_texture(key));
+  ++uploads_;
+  std::optional<gui::TextureId> tex;
+  if (uploaded) {
+    tex = *uploaded;
+  } else {
+    log::warn(TARGET, "could not upload a stone texture; drawing flat stones",
+              {{"error", std::string(gui::to_string(uploaded.error()))}});
+  }
+  made_.emplace(key, tex);
+  return tex;
+}
+
+StoneTextures& textures_for(gui::Context& ui) {
+  const gui::Id id = gui::id("lit stone");
+  if (const auto* held = ui.memory().get<std::shared_ptr<StoneTextures>>(id)) return **held;
+  auto made = std::make_shared<StoneTextures>(&ui.textures());
+  StoneTextures& out = *made;
+  ui.memory().put(id, std::move(made));
+  return out;
+}
+
+void paint_stone(gui::Painter& painter, StoneTextures* textures, const Circle& c,
+                 const StoneKey& key, const Rim& rim) {
+  if (!std::isfinite(c.x) || !std::isfinite(c.y) || !(c.r > 0) || !std::isfinite(c.r)) return;
+  std::optional<gui::TextureId> tex;
+  if (textures != nullptr) tex = textures->texture(key);
+  if (tex) {
+    painter.image(*tex, {{c.x - c.r, c.y - c.r}, {c.x + c.r, c.y + c.r}}, {{0, 0}, {1, 1}},
+                  gui::WHITE);
+  } else {
+    painter.circle_filled({c.x, c.y}, c.r,
+                          gui::Color{key.colour.r, key.colour.g, key.colour.b, 255});
+  }
+  if (rim.width > 0 && std::isfinite(rim.width)) {
+    auto part = [](std::uint8_t v) {
+      return static_cast<std::uint8_t>(std::clamp(v * 0.4 + 0.5, 0.0, 255.0));
+    };
+    const gui::Color col{part(rim.colour.r), part(rim.colour.g), part(rim.colour.b),
+                         part(rim.colour.a)};
+    painter.circle_stroke({c.x, c.y}, std::max(c.r - rim.width / 2, 0.0F), rim.width, col);
+  }
+}
+
+}  // namespace tavro::stone_paint

@@ -1,0 +1,97 @@
+#pragma once
+// ui/board/stones.h: worn and glossy stones, lit from the upper left.
+//
+// Each kind of stone (style, colour, base colour) is rendered once into a 256 × 256 picture,
+// uploaded through the window's gui::Textures and then drawn as one textured square wherever
+// such a stone stands. When the card refuses the picture the stones of that kind are drawn as
+// flat discs, and the refusal is logged once.
+//
+//   auto& cache = stone_paint::textures_for(ui);
+//   stone_paint::paint_stone(painter, cache, {x, y, r}, {false, true, style.white_stone},
+//                            {1.0F, style.stone_edge});
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/painter.h"
+
+namespace tavro::gui {
+class Textures;
+}
+
+namespace tavro::stone_paint {
+
+inline constexpr std::uint32_t TEXTURE_SIDE = 256;
+
+struct Circle {
+  float x = 0, y = 0, r = 0;
+};
+struct StoneKey {
+  bool glossy = false;  // worn otherwise
+  bool white = false;
+  gui::Color colour;  // the theme's stone colour; its alpha is not used
+  auto operator<=>(const StoneKey& o) const {
+    return std::array<int, 6>{glossy, white, colour.r, colour.g, colour.b, colour.a} <=>
+           std::array<int, 6>{o.glossy, o.white, o.colour.r, o.colour.g, o.colour.b, o.colour.a};
+  }
+  bool operator==(const StoneKey&) const = default;
+};
+struct Rim {
+  float width = 0;  // 0: none
+  gui::Color colour;
+};
+
+// The stone's picture: straight-alpha RGBA rows, the disc filling the square.
+gui::Picture render_texture(const StoneKey& key);
+
+// The shadow's picture: a disc blurred over SHADOW_BLUR of its radius, the blur reaching the
+// picture's edge (drawn on the square of half side R + blur / 2 around a disc of radius R).
+inline constexpr std::uint32_t SHADOW_SIDE = 64;
+inline constexpr float SHADOW_BLUR = 0.48F;
+gui::Picture render_shadow();
+inline constexpr std::uint32_t DISC_SIDE = 32;
+gui::Picture render_disc();
+
+// The textures made so far, one per key, kept for the life of the window's textures.
+class StoneTextures {
+ public:
+  // Without textures (null) every stone is a flat disc.
+  explicit StoneTextures(gui::Textures* textures) : textures_(textures) {}
+  StoneTextures(const StoneTextures&) = delete;
+  StoneTextures& operator=(const StoneTextures&) = delete;
+  ~StoneTextures();
+  // The key's texture, rendered and uploaded on first use; none when that failed (then never
+  // tried again).
+  std::optional<gui::TextureId> texture(const StoneKey& key);
+  // The soft shadow under a stone (white, its alpha falling off around a disc), made on first
+  // use; none without textures or when the upload failed.
+  std::optional<gui::TextureId> shadow();
+  // A plain white disc filling its square, for the small flat stones of tiles; none as above.
+  std::optional<gui::TextureId> disc();
+  [[nodiscard]] std::size_t uploads() const { return uploads_; }
+
+ private:
+  gui::Textures* textures_;
+  std::map<StoneKey, std::optional<gui::TextureId>> made_;
+  std::optional<std::optional<gui::TextureId>> shadow_;
+  std::optional<std::optional<gui::TextureId>> disc_;
+  std::optional<gui::TextureId> made_once(std::optional<std::optional<gui::TextureId>>& slot,
+                                          const gui::Picture& picture, std::string_view what);
+  std::size_t uploads_ = 0;
+};
+
+// The cache of the window, kept in its memory under "lit stone".
+StoneTextures& textures_for(gui::Context& ui);
+
+// Draws one stone: the texture on the circle's square, then the rim (when its width is above 0)
+// at 40 % strength. Without a texture the stone is a filled disc of its colour.
+void paint_stone(gui::Painter& painter, StoneTextures* textures, const Circle& circle,
+                 const StoneKey& key, const Rim& rim);
+
+}  // namespace tavro::stone_paint

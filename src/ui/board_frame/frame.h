@@ -1,0 +1,78 @@
+#pragma once
+// ui/board_frame/frame.h: one frame of one board area.
+//
+// The body of every area whose panel is the board: it lays the board out in the area, claims the
+// keyboard when the pointer is over it (or when it is the first board drawn), routes the pointer
+// to the tool in hand (the wheel steps through the game, clicks go to App::board_click, the pass
+// notice takes the clicks on it), paints the position and draws the layer strip. What it asks of
+// the layout (a flipped layer, the wheel's steps) goes into the area's outcome.
+//
+//   board_frame::BoardAreaCall call{ui, app, states, commands, area, id, rect, view, outcome};
+//   board_frame::board_area_ui(call);
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/app.h"
+#include "app/core/state_set.h"
+#include "docking/popout.h"
+#include "game/geometry.h"
+#include "ui/board_area/analysis_view.h"
+#include "ui/dock/area_outcome.h"
+#include "ui/panel_commands/panel_commands.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/ids.h"
+#include "ui/toolkit/painter.h"
+
+namespace tavro::board_frame {
+
+struct BoardAreaCall {
+  gui::Context& ui;
+  const app::App& app;
+  app::StateSet& states;                    // the area's interface state
+  panel_commands::PanelCommands& commands;  // what the area asks of the App
+  docking::AreaRef area;
+  gui::Id id;                       // the area's GUI id
+  gui::Rect rect;                   // the area's body on the screen
+  const docking::BoardView& view;   // the area's saved view
+  dock_view::AreaOutcome& outcome;  // what the frame asks of the layout and the App
+  bool preview = false;             // drawn as an editor preview: painted, not interactive
+};
+
+void board_area_ui(BoardAreaCall& call);
+
+// What one frame hands the painter.
+struct FrameRecord {
+  game::BoardGeometry geometry;
+  game::NodeKey node;                      // the node the area shows (the current one)
+  std::optional<std::string> pass_notice;  // the notice's text while it shows
+  bool white_passed = false;
+  std::uint64_t area_id = 0;               // the key of the area's overlay and halo memory
+  std::vector<BoardCandidate> candidates;  // the node's candidates the area marks
+  bool pointer_over = false;
+};
+
+// Whether the engine's moves may show: no game against the engine runs and the guess quiz does
+// not hide them.
+bool engine_moves_visible(const app::App& app);
+
+// The candidates the area marks at a node: none with the Count tool, the layer off or the engine's
+// moves hidden; else the node's candidates for the side to play, filtered by the settings (the
+// next move always stays).
+std::vector<BoardCandidate> candidates_for_node(const app::App& app, game::NodeKey node,
+                                                const docking::BoardView& view);
+
+// Paints the area: the line preview when one shows here, else the position with its layers: the
+// base board with the overlay (ownership, policy, dead stones), the candidates with the next move,
+// halos and loss dots, markup, variation letters, drawings and the pass notice. Keeps the area's
+// overlay and halo memory.
+void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& app,
+                      app::StateSet& states, const docking::BoardView& view,
+                      const FrameRecord& record);
+
+// The pass notice's text for a node whose move is a pass ("Black passes"), none otherwise or
+// while that node's notice is put away.
+std::optional<std::string> pass_notice_text(const app::App& app, game::NodeKey node,
+                                            bool* white_passed = nullptr);
+
+}  // namespace tavro::board_frame

@@ -1,0 +1,22 @@
+#pragma once
+// ui/board_frame/text_box_ui.h: the board's text box shown on the area that claimed it.
+//
+// Every frame of a board area: a box without an area is claimed by it; on its area the box shows
+// a text field over the text's place, focused on its first frame, in the drawing's colour on a
+// light plate. Enter, a click elsewhere (the field losing the focus), another node or another
+// tool closes it and commits the text.
+#include <cstdint>
+
+#include "app/core/app.h"
+#include "app/core/state_set.h"
+#include "game/geometry.h"
+#include "ui/panel_commands/panel_commands.h"
+#include "ui/toolkit/context.h"
+
+namespace tavro::board_frame {
+
+void text_box_ui(gui::Context& ui, const app::App& app, app::StateSet& states,
+                 panel_commands::PanelCommands& commands, const game::BoardGeometry& geometry,
+                 std::uint64_t area_id);
+
+}  // namespace tavro::board_frame

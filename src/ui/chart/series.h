@@ -1,0 +1,80 @@
+#pragma once
+// ui/chart/series.h: the score chart's record of the current line, one entry per position: the
+// score lead, win rate, area count, the move's loss and class, and the findings mark under it.
+// Every value is from Black's side; a position without a value leaves a gap, never a zero.
+//
+//   ReviewContext context{.filter = filter, .classes = classes, .full_budget = 500};
+//   ChartSeries s = chart_series::build(line, komi, store.analyses, context);
+//
+// Pure: no toolkit, no App. The App keeps one for the current line (chart_cache.h).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "review/findings_filter.h"
+#include "review/line.h"
+#include "review/report.h"
+
+namespace tavro::chart {
+
+enum class Measure : std::uint8_t { Points = 0, Winrate = 1, Territory = 2 };
+
+// The findings mark of the move into a position; side 2 is no mark.
+struct StripMark {
+  float loss = 0;
+  std::uint8_t klass = 0;  // the loss's class index, at most 255
+  std::uint8_t kind = 0;   // 0 a loss, 1 a highlight
+  std::uint8_t low = 0;    // 1: the finding's search used fewer visits than the full budget
+  std::uint8_t side = 2;   // 0 Black (upper row), 1 White (lower row), 2 no mark
+  bool operator==(const StripMark&) const = default;
+};
+
+struct ChartSeries {
+  std::vector<game::NodeKey> keys;
+  std::vector<std::optional<float>> score;
+  std::vector<std::optional<float>> winrate;
+  std::vector<std::pair<bool, std::uint8_t>> loss_class;
+  std::vector<std::optional<std::string>> vertex;  // none: no move; empty: a pass
+  std::vector<std::uint8_t> mover;                 // 0 Black, 1 White, 2 no move
+  std::vector<std::optional<float>> change;        // points the move lost (positive = lost)
+  std::vector<std::optional<float>> score_stdev;
+  std::vector<bool> hidden;                                  // the move guess mode asks about
+  std::vector<std::optional<std::pair<float, float>>> area;  // Black's, White's with komi
+  std::vector<StripMark> marks;
+  std::vector<review::DecidedStretch> decided;
+  std::uint32_t opening_end = 0;
+  std::uint32_t endgame_start = 0;
+  float komi = 0;
+  float board_points = 0;
+
+  [[nodiscard]] std::size_t size() const { return keys.size(); }
+  [[nodiscard]] std::size_t last() const { return keys.empty() ? 0 : keys.size() - 1; }
+  // The position of the node on the line; none when it is not on it.
+  [[nodiscard]] std::optional<std::size_t> index_of(game::NodeKey key) const;
+  // The measure's value at a position: the lead, the win rate or Black's area count.
+  [[nodiscard]] std::optional<float> value(Measure m, std::size_t i) const;
+  // Whether any position holds a value of the measure.
+  [[nodiscard]] bool has_any(Measure m) const;
+  // Whether any mark has a side.
+  [[nodiscard]] bool has_marks() const;
+};
+
+struct ReviewContext {
+  review::FindingsFilter filter;
+  review::MoveClasses classes = review::MoveClasses::defaults();
+  review::FindingSettings findings;
+  std::uint32_t full_budget = 0;  // visits of a full findings search
+  float ownership_threshold = 0.12F;
+  std::optional<game::NodeKey> question;  // guess mode's question node
+};
+
+}  // namespace tavro::chart
+
+namespace tavro::chart_series {
+// The series of the line. The line's moves name their points with the interface's coordinates.
+chart::ChartSeries build(const review::GameLine& line, double komi,
+                         const review::Analyses& analyses, const chart::ReviewContext& context);
+}  // namespace tavro::chart_series

@@ -1,0 +1,221 @@
+// The area gesture of one window's pass, after its areas are drawn: a corner drag arms it, every
+// frame works out the drop target under the pointer and paints its preview, and the release (or
+// Escape, or a right click) ends it; a drop is one undo step.
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "app/core/area_state.h"
+#include "app/core/gesture_state.h"
+#include "app/core/window_geometry_state.h"
+#include "docking/history.h"
+#include "ui/dock/draw/dock_draw.h"
+#include "ui/dock/draw/gesture_preview.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/ids.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/theme.h"
+
+namespace tavro::dock_view {
+
+namespace {
+
+// The window a drop target changes (a join or a pop-out is the source window's).
+docking::WindowRef target_window(const docking::DropTarget& target,
+                                 const docking::WindowRef& source) {
+  return std::visit(
+      [&](const auto& x) -> docking::WindowRef {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, docking::drop::Swap> ||
+                      std::is_same_v<T, docking::drop::Split> ||
+                      std::is_same_v<T, docking::drop::Dock>) {
+          return x.window;
+        } else {
+          return source;
+        }
+      },
+      target);
+}
+
+// This window's entry of the window geometry table: a window of its own is a coordinate space of
+// its own, placed on the screen where the window system says; a pop-out drawn inside the main
+// window shares the main window's. A click inside the window brings it to the front of the order.
+void record_window_geometry(gui::Context& ui, app::App& app, const docking::WindowRef& window,
+                            ImVec2 origin, float zoom, const docking::Rect& laid_out) {
+  const bool own_space =
+      window.is_main() || ui.window_id() == gui::id(gui::id("popout"), *window.popout_id);
+  docking::WindowGeometry g;
+  g.window = window;
+  g.space = own_space ? window : docking::WindowRef::main();
+  if (ui.native_state() && ui.native_state()->inner) {
+    const auto at = ui.native_state()->inner->min;
+    if (std::isfinite(at.x) && std::isfinite(at.y)) g.origin = docking::Vec2{at.x, at.y};
+  }
+  g.scale = zoom;
+  const docking::Vec2 offset{origin.x / zoom, origin.y / zoom};
+  g.content = {{laid_out.min.x + offset.x, laid_out.min.y + offset.y},
+               {laid_out.max.x + offset.x, laid_out.max.y + offset.y}};
+  const ImVec2 m = ImGui::GetIO().MousePos;
+  const bool clicked_here = ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+                            ImGui::IsMousePosValid(&m) &&
+                            g.content.contains({m.x / zoom, m.y / zoom});
+  app.update_state<app::WindowGeometryState>([&](app::WindowGeometryState& s) {
+    const docking::Windows& windows = app.windows();
+    s.prune([&](const docking::WindowRef& w) { return windows.tree_of(w) != nullptr; });
+    s.put(g, offset);
+    if (clicked_here) s.focused(window);
+  });
+}
+
+// The pointer in the points of the window's coordinate space: the toolkit's (the window system
+// keeps sending a drag's pointer to the window it began in, outside it too), else the
+// desktop-wide pointer where the window system tells it and the window's place.
+std::optional<docking::Vec2> pointer_in_space(const gui::Context& ui, float zoom) {
+  if (zoom <= 0) return std::nullopt;
+  const ImVec2 m = ImGui::GetIO().MousePos;
+  if (ImGui::IsMousePosValid(&m) && std::isfinite(m.x) && std::isfinite(m.y))
+    return docking::Vec2{m.x / zoom, m.y / zoom};
+  const auto& native = ui.native_state();
+  if (native && native->inner && native->global_pointer) {
+    const auto g = *native->global_pointer;
+    const auto at = native->inner->min;
+    if (std::isfinite(g.x) && std::isfinite(g.y))
+      return docking::Vec2{(g.x - at.x) / zoom, (g.y - at.y) / zoom};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& window, ImVec2 origin,
+                  float zoom) {
+  docking::Windows& windows = app.windows();
+  zoom = std::max(zoom, 0.01F);
+  if (const auto* laid = app.state<app::AreaFrameState>().rects_of(window))
+    record_window_geometry(ui, app, window, origin, zoom, laid->laid_out_in);
+  auto gs = app.state<app::AreaGestureState>();
+  const ImGuiIO& io = ImGui::GetIO();
+  const PreviewSpace space{{origin.x, origin.y}, zoom};
+  auto paint_preview = [&](const docking::DropTarget& target, const docking::Rect& laid_out,
+                           std::optional<docking::Vec2> pointer) {
+    gui::DrawListPainter painter(ImGui::GetForegroundDrawList(), ui);
+    paint_gesture_preview(painter, space, target, laid_out, pointer, gui::theme_chrome(ui).accent);
+  };
+  auto to_points = [&](ImVec2 m) -> std::optional<docking::Vec2> {
+    if (!ImGui::IsMousePosValid(&m) || !std::isfinite(m.x) || !std::isfinite(m.y))
+      return std::nullopt;
+    return docking::Vec2{(m.x - origin.x) / zoom, (m.y - origin.y) / zoom};
+  };
+  // A gesture whose source window closed under way (or whose area went) ends in whichever window
+  // draws next: only the source's pass would end it otherwise. The same holds for a button held
+  // at a gesture's end in a window since closed, whose release no pass will see.
+  if (docking::disarm_if_source_gone(gs.gesture, windows)) gs.preview.reset();
+  if (gs.spent && windows.tree_of(gs.spent_window) == nullptr) gs.spent = false;
+  if (!ImGui::IsMouseDown(ImGuiMouseButton_Left) && gs.spent_window == window) gs.spent = false;
+  // A corner drag that has just begun arms the gesture, from the point it was pressed at.
+  if (!gs.gesture.armed && !gs.spent && windows.drag_source &&
+      windows.drag_source->window == window && ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
+    if (auto press = to_points(io.MouseClickedPos[0])) {
+      gs.gesture.arm_drag({window, windows.drag_source->key, docking::GestureMode::free, true},
+                          *press);
+    }
+  }
+  if (!gs.gesture.armed || !(gs.gesture.armed->window == window)) {
+    if (!gs.gesture.armed) {
+      gs.preview.reset();
+    } else if (gs.preview && target_window(*gs.preview, gs.gesture.armed->window) == window) {
+      // A drag from another window over this one: the preview is painted here.
+      if (const auto* here = app.state<app::AreaFrameState>().rects_of(window)) {
+        paint_preview(*gs.preview, here->laid_out_in, std::nullopt);
+      }
+    }
+    app.update_state<app::AreaGestureState>([&](app::AreaGestureState& s) { s = std::move(gs); });
+    return;
+  }
+  const docking::AreaGesture gesture = *gs.gesture.armed;
+  const docking::DockTree* tree = windows.tree_of(window);
+  const auto* table = app.state<app::AreaFrameState>().rects_of(window);
+  if (tree == nullptr || table == nullptr || !tree->is_leaf(gesture.key)) {
+    gs = {};
+    windows.drag_source.reset();
+    app.update_state<app::AreaGestureState>([&](app::AreaGestureState& s) { s = std::move(gs); });
+    return;
+  }
+  // The modifiers as at the release, else as held now.
+  gui::Modifiers mods = ui.input().modifiers();
+  bool released = false, secondary = false;
+  for (const auto& e : ui.input().events()) {
+    if (const auto* b = std::get_if<gui::PointerButtonEvent>(&e)) {
+      if (b->button == gui::PointerButton::Primary && !b->pressed) {
+        released = true;
+        mods = b->modifiers;
+      }
+      if (b->button == gui::PointerButton::Secondary && b->pressed) secondary = true;
+    }
+  }
+  const docking::Vec2 offset{origin.x / zoom, origin.y / zoom};
+  const std::optional<docking::Vec2> in_space = pointer_in_space(ui, zoom);
+  std::optional<docking::Vec2> p;
+  if (in_space) p = docking::Vec2{in_space->x - offset.x, in_space->y - offset.y};
+  std::vector<docking::WindowAreas> areas;
+  for (const auto& w : app.state<app::AreaFrameState>().window_rects)
+    areas.push_back({w.window, w.laid_out_in, w.rects.leaves});
+  // The window under the pointer, in that window's own area coordinates.
+  std::optional<std::pair<docking::WindowRef, docking::Vec2>> under;
+  const auto& geometry = app.state<app::WindowGeometryState>();
+  if (in_space) {
+    std::vector<docking::WindowGeometry> table_now;
+    for (const auto& e : geometry.entries) table_now.push_back(e.geometry);
+    under = docking::window_under_pointer(table_now, geometry.order, window, *in_space);
+    if (under) {
+      const auto* e = geometry.find(under->first);
+      const docking::Vec2 o = e != nullptr ? e->offset : docking::Vec2{};
+      under->second = {under->second.x - o.x, under->second.y - o.y};
+      if (under->first == window) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
+    }
+  }
+  // The pointer on the screen, where the window system tells where the window is.
+  std::optional<docking::Vec2> screen;
+  if (const auto* self = geometry.find(window); in_space && self && self->geometry.origin) {
+    screen = docking::Vec2{self->geometry.origin->x + zoom * in_space->x,
+                           self->geometry.origin->y + zoom * in_space->y};
+  }
+  const docking::GestureModifiers modifiers{mods.shift, mods.command || mods.ctrl};
+  auto target = docking::resolve_target(windows, areas, gesture, under, modifiers, screen);
+  docking::GestureEvents events;
+  events.pointer = p;
+  events.released = released || ImGui::IsMouseReleased(ImGuiMouseButton_Left);
+  events.button_down = ImGui::IsMouseDown(ImGuiMouseButton_Left);
+  events.escape = ui.input().key_pressed(gui::keys::ESCAPE, {}) ||
+                  ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
+  events.secondary_click = secondary || ImGui::IsMouseClicked(ImGuiMouseButton_Right);
+  events.click_distance = io.MouseDragThreshold;
+  if (target && target_window(*target, window) == window) {
+    paint_preview(*target, table->laid_out_in, p);
+  }
+  gs.preview = target;
+  // A drop into another window needs neither window zoomed (the target's is checked with it).
+  const auto end =
+      docking::gesture_frame(gs.gesture, events, target.has_value(), tree->zoomed().has_value());
+  if (end == docking::GestureEnd::Going) {
+    ui.request_repaint();
+  } else {
+    gs.preview.reset();
+    gs.spent = events.button_down;
+    gs.spent_window = window;
+    if (events.escape) gs.escape_frame = ui.frame_number();
+    windows.drag_source.reset();
+  }
+  app.update_state<app::AreaGestureState>([&](app::AreaGestureState& s) { s = std::move(gs); });
+  if (end == docking::GestureEnd::Dropped) {
+    auto before = docking::snapshot(windows);
+    (void)docking::apply_target(windows, gesture, *target);
+    app.record_layout_change(std::move(before));
+    ui.request_repaint();
+  }
+}
+
+}  // namespace tavro::dock_view

@@ -1,0 +1,40 @@
+// The Game Info area: the fields of the Game Info window in an area of the layout. The window and
+// the area edit the one form the App keeps, so a change typed in one shows in the other, and a
+// change left pending in a closed window is still here.
+#include <imgui.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "app/core/dialogs_state.h"
+#include "app/forms/game_info.h"
+#include "ui/dock/draw/editor_bodies.h"
+#include "ui/fields/game_info_fields.h"
+
+namespace tavro::dock_view {
+
+void game_info_body(BodyContext& body) {
+  namespace gi = dialogs::game_info;
+  const app::App& app = body.app;
+  const game::GameInfo info = app.game().info();
+  gi::GameInfoForm form = app.state<app::DialogsState>().game_info;
+  gi::sync(form, info);
+
+  const float pad = 6.0F * body.ui.zoom();
+  ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});
+  const unsigned menu = area_menu_id();
+  ImGui::PushID("game_info_body");
+  ImGui::BeginChild(
+      "game_info_area",
+      {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
+      false, ImGuiWindowFlags_NoBackground);
+  const std::optional<game::SetGameInfo> edit = shell::game_info_fields(body.ui, form, info);
+  open_area_menu_over(menu);
+  ImGui::EndChild();
+  ImGui::PopID();
+  if (body.preview) return;
+  body.states.update<app::DialogsState>([&](app::DialogsState& d) { d.game_info = form; });
+  if (edit) body.commands.run(panel_commands::ApplyGameInfo{*edit});
+}
+
+}  // namespace tavro::dock_view

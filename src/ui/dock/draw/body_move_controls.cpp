@@ -1,0 +1,70 @@
+// The Move Controls area: the row of steps, the move box, the findings walk and the filter. The
+// row only reports; this body carries its requests out after it has drawn.
+#include <imgui.h>
+
+#include "app/core/findings.h"
+#include "app/core/findings_filter_state.h"
+#include "ui/dock/draw/editor_bodies.h"
+#include "ui/review_panels/move_controls.h"
+
+namespace tavro::dock_view {
+
+namespace {
+// The node of move `n` on the game's own line (first children from the root).
+game::NodeKey main_line_move(const game::Game& g, std::uint32_t n) {
+  game::NodeKey at = g.root();
+  while (g.node(at).move_number < n) {
+    const auto& children = g.node(at).children;
+    if (children.empty()) break;
+    at = children.front();
+  }
+  return at;
+}
+}  // namespace
+
+void move_controls_body(BodyContext& body) {
+  const app::App& app = body.app;
+  const auto& g = app.game();
+  const auto& found = app::current_findings(app, body.states);
+  const auto status = review::findings_status(found.line, found.current, found.nodes);
+
+  move_controls::MoveControlsInput in;
+  if (status.at) in.finding_at = static_cast<std::uint32_t>(*status.at);
+  in.finding_total = static_cast<std::uint32_t>(status.total);
+  in.findings_known = found.known;
+  in.autoplay = app.autoplay_on();
+  in.move_number = g.node(app.current_node()).move_number;
+  in.last_move_number = g.node(g.line_end(g.root())).move_number;
+  in.classes = &app.session().config().classes;
+
+  auto filter = app.state<app::FindingsFilterState>().filter;
+  const auto before = filter;
+  move_controls::MoveControlsOutput out;
+
+  const float remembered =
+      body.ui.memory().copy<float>(move_controls::width_id(body.id)).value_or(0.0F);
+  ImGui::SetCursorScreenPos({body.rect.min.x, body.rect.min.y});
+  const unsigned menu = area_menu_id();
+  ImGui::PushID("move_controls_body");
+  ImGui::BeginChild("move_controls_area",
+                    {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
+                        ImGuiWindowFlags_NoScrollWithMouse);
+  // Items centred vertically in the area.
+  const float row_height = ImGui::GetFrameHeight();
+  ImGui::SetCursorPosY(std::max(0.0F, (body.rect.height() - row_height) * 0.5F));
+  move_controls::move_controls_ui(body.ui, ImGui::GetContentRegionAvail().x, remembered, in, out,
+                                  filter, body.id, app.keymap().bindings);
+  open_area_menu_over(menu);
+  ImGui::EndChild();
+  ImGui::PopID();
+  if (body.preview) return;
+
+  if (!(filter == before)) body.commands.run(panel_commands::ApplyFindingsFilter{filter});
+  if (out.goto_move)
+    body.commands.run(panel_commands::SelectNode{main_line_move(g, *out.goto_move)});
+  if (out.goto_finding) body.commands.run(panel_commands::GoToFinding{*out.goto_finding});
+  for (auto a : out.actions) body.outcome.actions.push_back(a);
+}
+
+}  // namespace tavro::dock_view

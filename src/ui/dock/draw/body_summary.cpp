@@ -1,0 +1,72 @@
+// The Summary area: the cached review report of the main line, per player, and the walk over the
+// moves of one class. The cache is brought up to date before the panel draws; a step of the walk
+// and a changed filter are carried out after.
+#include <imgui.h>
+
+#include "app/core/findings.h"
+#include "app/core/findings_filter_state.h"
+#include "app/core/report_cache_state.h"
+#include "ui/board/style.h"
+#include "ui/dock/draw/editor_bodies.h"
+#include "ui/review_panels/summary.h"
+
+namespace tavro::dock_view {
+
+namespace {
+std::optional<std::string> root_text(const game::Game& g, std::string_view id) {
+  if (auto v = g.node(g.root()).first_value(id); v && !v->empty()) return std::string(*v);
+  return std::nullopt;
+}
+}  // namespace
+
+void summary_body(BodyContext& body) {
+  const app::App& app = body.app;
+  const auto& g = app.game();
+  const auto& classes = app.session().config().classes;
+  const review::ReportRevision revision{g.change_count(), app.document().analysis_revision,
+                                        app.document().id};
+  const auto& kept = app.state<app::ReportCacheState>().cache;
+  if (!kept.built || kept.revision != revision || kept.thresholds != classes.thresholds ||
+      kept.names != classes.names) {
+    body.states.update<app::ReportCacheState>([&](app::ReportCacheState& s) {
+      (void)review::refresh_cache(s.cache, review::main_line_of(g), app.session().store().analyses,
+                                  classes, revision);
+    });
+  }
+  const auto& cache = app.state<app::ReportCacheState>().cache;
+
+  const auto& found = app::current_findings(app, body.states);
+  const auto status = review::findings_status(found.line, found.current, found.nodes);
+  auto filter = app.state<app::FindingsFilterState>().filter;
+  const auto before = filter;
+  const auto colours = board::class_colours(app.settings().analysis.class_colors);
+
+  review_panel::SummaryInput in;
+  in.at = status.at;
+  in.total = status.total;
+  in.black = {root_text(g, "PB"), root_text(g, "BR"), false};
+  in.white = {root_text(g, "PW"), root_text(g, "WR"), true};
+  in.report = &cache.report;
+  in.classes = &classes;
+  in.class_colours = colours;
+  in.filter = &filter;
+
+  const float pad = 6.0F * body.ui.zoom();
+  ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});
+  const unsigned menu = area_menu_id();
+  ImGui::PushID("summary_body");
+  ImGui::BeginChild(
+      "summary_area",
+      {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
+      false, ImGuiWindowFlags_NoBackground);
+  const auto outcome = review_panel::summary_ui(body.ui, in);
+  open_area_menu_over(menu);
+  ImGui::EndChild();
+  ImGui::PopID();
+  if (body.preview) return;
+  if (!(filter == before)) body.commands.run(panel_commands::ApplyFindingsFilter{filter});
+  if (outcome.step == 0) body.commands.run(panel_commands::JumpToFinding{false});
+  if (outcome.step == 1) body.commands.run(panel_commands::JumpToFinding{true});
+}
+
+}  // namespace tavro::dock_view

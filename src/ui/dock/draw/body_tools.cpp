@@ -1,0 +1,81 @@
+// The Tools area: the tool shelf. Its buttons come back as commands for the area's outcome; a
+// transform is queued for the board, the label box writes the Label tool's text.
+#include <imgui.h>
+
+#include <vector>
+
+#include "app/core/board_tools.h"
+#include "app/core/count_state.h"
+#include "app/core/draw_drag.h"
+#include "app/core/input_state.h"
+#include "app/core/label_text.h"
+#include "app/core/tool_hand.h"
+#include "ui/dock/draw/editor_bodies.h"
+#include "ui/tool_shelf/shelf.h"
+#include "ui/tool_shelf/shelf_rules.h"
+
+namespace tavro::dock_view {
+
+void tools_body(BodyContext& body) {
+  const app::App& app = body.app;
+  tool_shelf::ShelfInput in;
+  in.in_hand = app.active_tool().value_or(app::Tool::Play);
+  in.interaction = app.interaction();
+  in.sequence = app.settings().display.label_sequence;
+  in.bindings = app.keymap().bindings;
+  in.region_drawn = app.state<app::BoardInputState>().region_drawn;
+  std::string label = app.state<app::LabelToolText>().next;
+  std::vector<game::Rgb> palette, recent;
+  for (const auto& c : settings::drawing_palette(app.settings().display))
+    palette.push_back({c.r, c.g, c.b});
+  for (const auto& text : app.settings().display.recent_drawing_colors)
+    if (const auto c = settings::parse_hex_color(text)) recent.push_back({c->r, c->g, c->b});
+  in.palette = palette;
+  in.recent = recent;
+  in.color = app::draw_drag::color_in_force(app);
+
+  // The shelf scrolls when the area is shorter than it.
+  ImGui::SetCursorScreenPos({body.rect.min.x, body.rect.min.y});
+  ImGui::PushID("tools_body");
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {4.0F, 0.0F});
+  ImGui::BeginChild("##shelf_scroll", {body.rect.width(), body.rect.height()}, false,
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysUseWindowPadding);
+  ImGui::PopStyleVar();
+  const auto out = tool_shelf::shelf_body(body.ui, in, label,
+                                          tool_shelf::column_count(body.rect.width() - 4.0F));
+  ImGui::EndChild();
+  ImGui::PopID();
+  if (body.preview) return;
+
+  if (out.label_edited) {
+    body.states.update<app::LabelToolText>([&](app::LabelToolText& t) {
+      t.next = label;
+      t.shown = label;
+    });
+  }
+  if (!body.area.window.popout_id) {
+    body.states.update<app::CountToolState>([&](app::CountToolState& s) {
+      if (out.count_button)
+        s.button = app::CountToolState::Box{out.count_button->min.x, out.count_button->min.y,
+                                            out.count_button->max.x, out.count_button->max.y};
+    });
+  }
+  if (out.transform) {
+    body.states.update<app::BoardInputState>([&](app::BoardInputState& s) {
+      s.region_ops.push_back({*out.transform, std::nullopt});
+    });
+  }
+  for (auto a : out.actions) body.outcome.actions.push_back(a);
+  if (out.color) {
+    // A colour chosen with another tool in hand takes up the drawing tool last held.
+    body.states.update<app::draw_drag::DrawColorState>(
+        [&](app::draw_drag::DrawColorState& s) { s.color = *out.color; });
+    if (!app::board_tools::is_drawing_tool(in.in_hand)) {
+      const app::Tool drawing = app.state<app::ToolHand>().last_drawing;
+      body.outcome.actions.push_back(static_cast<keymap::Action>(
+          static_cast<int>(keymap::Action::ToolPlay) + static_cast<int>(drawing)));
+    }
+  }
+}
+
+}  // namespace tavro::dock_view

@@ -1,0 +1,433 @@
+// The Tree area: every visible node of the game as a disc on the tree's grid, the line through
+// the current node lit, the find bar's matches marked. A click or a drag across discs moves the
+// board, a drag from empty space pans, a double-click folds, and the right-click menu folds,
+// edits and copies branches. The layout is the App's (rebuilt only when the tree changed).
+#include <imgui.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/core/find_state.h"
+#include "app/core/quiz_flow.h"
+#include "app/core/tree_cache.h"
+#include "app/tree_layout/geometry.h"
+#include "game/command.h"
+#include "i18n/coordinates.h"
+#include "i18n/localizer.h"
+#include "ui/board/style.h"
+#include "ui/dock/draw/dock_draw.h"
+#include "ui/dock/draw/editor_bodies.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+#include "ui/widgets/widgets.h"
+
+namespace tavro::dock_view {
+namespace {
+using tree_panel::Orientation;
+using tree_panel::Pt;
+
+enum class TreeEdit : std::uint8_t { DeleteBranch, DeleteOtherVariations, PromoteToMainLine };
+
+// What the pointer or the menu asked for this frame (at most one).
+struct TreeAction {
+  enum class Tag : std::uint8_t { Select, ToggleCollapse, Edit, Clipboard } tag = Tag::Select;
+  game::NodeKey node;
+  TreeEdit edit = TreeEdit::DeleteBranch;
+  keymap::Action clipboard = keymap::Action::CopySubtree;
+};
+
+gui::Color times(gui::Color c, float f) {
+  auto ch = [f](std::uint8_t v) {
+    return static_cast<std::uint8_t>(
+        std::clamp(std::round(static_cast<float>(v) * f), 0.0F, 255.0F));
+  };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+Orientation orientation_of(docking::TreeOrientation o) {
+  switch (o) {
+    case docking::TreeOrientation::horizontal:
+      return Orientation::Horizontal;
+    case docking::TreeOrientation::vertical:
+      return Orientation::Vertical;
+    case docking::TreeOrientation::automatic:
+      break;
+  }
+  return Orientation::Auto;
+}
+
+// The node's name for the menu heading and the tooltip.
+std::string node_name(const app::App& app, game::NodeKey key) {
+  const auto& g = app.game();
+  const auto& node = g.node(key);
+  const std::string number = std::to_string(node.move_number);
+  if (!node.move) {
+    if (key == g.root()) return i18n::tr("board-tree-node-start");
+    return i18n::tr("board-tree-node-setup", {{"move", number}});
+  }
+  const auto parent = g.parent(key);
+  if (app::quiz_flow::hides_analysis(app) && parent && *parent == app.current_node())
+    return i18n::tr("board-tree-node-hidden", {{"move", number}});
+  const auto& m = *node.move;
+  const std::string vertex =
+      m.point ? i18n::coordinates::vertex_name(i18n::coordinates::label_script(), m.point->x,
+                                               m.point->y, g.height())
+              : std::string();
+  return i18n::tr("board-tree-node-move",
+                  {{"move", number},
+                   {"player", m.color == game::Color::White ? "white" : "black"},
+                   {"is_pass", m.point ? "no" : "yes"},
+                   {"vertex", vertex}});
+}
+
+// The points the move lost against the position before it; none without the analysis.
+std::optional<double> move_loss(const app::App& app, game::NodeKey key) {
+  const auto& g = app.game();
+  const auto& node = g.node(key);
+  const auto parent = g.parent(key);
+  if (!node.move || !parent) return std::nullopt;
+  const auto& analyses = app.session().store().analyses;
+  const auto before = analyses.find(*parent);
+  const auto after = analyses.find(key);
+  if (before == analyses.end() || !before->second.root) return std::nullopt;
+  const double side = node.move->color == game::Color::White ? -1.0 : 1.0;
+  if (after != analyses.end() && after->second.root)
+    return side * (before->second.root->score_lead - after->second.root->score_lead);
+  const review::Vertex played = node.move->point
+                                    ? review::Vertex::at(node.move->point->x, node.move->point->y)
+                                    : review::Vertex::pass();
+  if (auto c = before->second.candidates.find(played); c != before->second.candidates.end())
+    return side * (before->second.root->score_lead - c->second.score_lead);
+  return std::nullopt;
+}
+
+std::size_t hides(const game::Game& g, game::NodeKey key) {
+  return tree_panel::hidden_when_collapsed(g, key, g.is_main_line(key));
+}
+
+// The right-click menu's node rows; the action chosen, if any.
+std::optional<TreeAction> node_rows(gui::Context& ui, const app::App& app,
+                                    const tree_panel::TreeLayout& layout,
+                                    std::optional<game::NodeKey> node) {
+  const auto& g = app.game();
+  if (!node || !g.is_attached(*node)) {
+    ImGui::TextDisabled("%s", i18n::tr("board-tree-no-node").c_str());
+    return std::nullopt;
+  }
+  const auto key = *node;
+  ImGui::TextUnformatted(node_name(app, key).c_str());
+  ImGui::Separator();
+  std::optional<TreeAction> chosen;
+  auto item = [&](const char* id, bool enabled) {
+    return ImGui::MenuItem(i18n::tr(id).c_str(), nullptr, false, enabled);
+  };
+  const auto* placed = layout.find(key);
+  const bool root = key == g.root();
+  const auto parent = g.parent(key);
+  if (placed && placed->collapsed) {
+    if (item("board-tree-expand", true)) chosen = TreeAction{TreeAction::Tag::ToggleCollapse, key};
+  } else if (item("board-tree-collapse", hides(g, key) > 0)) {
+    chosen = TreeAction{TreeAction::Tag::ToggleCollapse, key};
+  }
+  if (item("board-tree-promote", !g.is_main_line(key)))
+    chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::PromoteToMainLine};
+  if (item("board-tree-prune-siblings", parent && g.node(*parent).children.size() > 1))
+    chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::DeleteOtherVariations};
+  ImGui::Separator();
+  if (item("board-tree-cut-branch", !root))
+    chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::CutSubtree};
+  if (item("board-tree-copy-branch", true))
+    chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::CopySubtree};
+  if (item("board-tree-paste-branch", true))
+    chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::PasteSubtree};
+  ImGui::Separator();
+  if (item("board-tree-delete-branch", !root))
+    chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::DeleteBranch};
+  (void)ui;
+  return chosen;
+}
+
+// The colour switches and the orientation submenu, written into the outcome.
+void option_rows(gui::Context& ui, const docking::AreaView& view, AreaOutcome& outcome) {
+  const auto& o = view.tree;
+  bool good = o.good_colors, mistakes = o.mistake_colors;
+  const bool g1 = ImGui::MenuItem(i18n::tr("board-tree-color-good").c_str(), nullptr, &good);
+  const bool g2 =
+      ImGui::MenuItem(i18n::tr("board-tree-color-mistakes").c_str(), nullptr, &mistakes);
+  if (g1 || g2) {
+    outcome.tree_options.good_colors = good;
+    outcome.tree_options.mistake_colors = mistakes;
+  }
+  if (ImGui::BeginMenu(i18n::tr("board-tree-orientation").c_str())) {
+    const std::pair<const char*, docking::TreeOrientation> rows[] = {
+        {"board-tree-horizontal", docking::TreeOrientation::horizontal},
+        {"board-tree-vertical", docking::TreeOrientation::vertical},
+        {"board-tree-auto", docking::TreeOrientation::automatic},
+    };
+    for (const auto& [id, value] : rows) {
+      ImGui::PushID(id);
+      if (panels::widgets::menu_radio(ui, i18n::tr(id), view.tree_orientation == value).clicked) {
+        outcome.tree_orientation = value;
+        ImGui::CloseCurrentPopup();
+      }
+      ImGui::PopID();
+    }
+    ImGui::EndMenu();
+  }
+}
+
+void apply(const app::App& app, panel_commands::PanelCommands& commands, const TreeAction& a,
+           AreaOutcome& outcome) {
+  const auto& g = app.game();
+  if (!g.is_attached(a.node)) return;
+  switch (a.tag) {
+    case TreeAction::Tag::Select:
+      commands.run(panel_commands::SelectNode{a.node});
+      break;
+    case TreeAction::Tag::ToggleCollapse:
+      commands.run(panel_commands::ToggleCollapse{a.node});
+      break;
+    case TreeAction::Tag::Edit:
+      switch (a.edit) {
+        case TreeEdit::DeleteBranch:
+          commands.run(panel_commands::EditStructure{game::DeleteNode{a.node}});
+          break;
+        case TreeEdit::DeleteOtherVariations:
+          commands.run(panel_commands::EditStructure{game::DeleteSiblings{a.node}});
+          break;
+        case TreeEdit::PromoteToMainLine:
+          commands.run(panel_commands::EditStructure{game::PromoteLine{a.node}});
+          break;
+      }
+      break;
+    case TreeAction::Tag::Clipboard:
+      // The branch commands act on the current node.
+      commands.run(panel_commands::SelectNode{a.node});
+      outcome.actions.push_back(a.clipboard);
+      break;
+  }
+}
+
+int as_int(std::uint32_t v) { return static_cast<int>(v); }
+std::uint32_t as_u32(int v) { return static_cast<std::uint32_t>(v); }
+
+}  // namespace
+
+void tree_body(BodyContext& body) {
+  const app::App& app = body.app;
+  const auto& tree = app::tree_layout(app, body.states);
+  const auto& layout = *tree.layout;
+  const auto& g = app.game();
+  const float z = body.ui.zoom();
+  const auto& find = app.state<app::FindState>();
+  const bool finding = find.open && !find.search.hits.empty();
+  std::optional<game::NodeKey> current_match;
+  if (finding && find.search.index < find.search.hits.size())
+    current_match = find.search.hits[find.search.index];
+
+  const Orientation o = tree_panel::effective(orientation_of(body.view.tree_orientation),
+                                              body.rect.width(), body.rect.height());
+  const auto style = board::theme_from_settings(app.settings().display, app.settings().analysis);
+  const gui::Color accent = gui::theme_colors(body.ui).accent;
+  const gui::Color plain_ring = style.stone_edge;
+  const auto& thresholds = app.session().config().classes.thresholds;
+  const auto line_style = static_cast<tree_panel::LineStyle>(
+      static_cast<std::uint8_t>(app.settings().display.tree_line_style));
+
+  ImGui::SetCursorScreenPos({body.rect.min.x, body.rect.min.y});
+  ImGui::PushID("tree_body");
+  ImGui::BeginChild("tree_area",
+                    {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_HorizontalScrollbar);
+  ImGuiStorage* storage = ImGui::GetStateStorage();
+  const ImGuiID id_orientation = ImGui::GetID("tree_orientation");
+  const ImGuiID id_pan = ImGui::GetID("pan");
+  const ImGuiID id_seen_index = ImGui::GetID("seen_index");
+  const ImGuiID id_seen_version = ImGui::GetID("seen_version");
+  const ImGuiID id_menu_has = ImGui::GetID("menu_has");
+  const ImGuiID id_menu_index = ImGui::GetID("menu_index");
+  const ImGuiID id_menu_version = ImGui::GetID("menu_version");
+
+  const Pt content = tree_panel::content_size(layout.columns, layout.rows, o);
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const ImVec2 size{std::max(content.x * z, avail.x), std::max(content.y * z, avail.y)};
+  const ImVec2 start = ImGui::GetCursorScreenPos();
+  ImGui::InvisibleButton("tree_canvas", size,
+                         ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+  gui::record_last_item(body.ui, gui::Role::Image, i18n::tr("areas-tree"), false, true);
+  const bool hovered = ImGui::IsItemHovered();
+  const bool active = ImGui::IsItemActive();
+  const ImVec2 origin{start.x + tree_panel::MARGIN * z, start.y + tree_panel::MARGIN * z};
+  auto screen = [&](Pt p) { return ImVec2{origin.x + p.x * z, origin.y + p.y * z}; };
+  auto centre_of = [&](const tree_panel::TreeLayoutNode& n) {
+    return screen(tree_panel::node_centre(n.column, n.row, o));
+  };
+  const ImVec2 mouse = ImGui::GetMousePos();
+  const tree_panel::TreeLayoutNode* under = nullptr;
+  if (hovered || active) {
+    if (auto cell = tree_panel::hit_cell({(mouse.x - origin.x) / z, (mouse.y - origin.y) / z}, o))
+      under = layout.at(cell->column, cell->row);
+  }
+
+  // Pointer.
+  std::optional<TreeAction> action;
+  const bool panning = active && storage->GetInt(id_pan, 0) == 1;
+  if (ImGui::IsItemActivated() && ImGui::IsMouseDown(ImGuiMouseButton_Left))
+    storage->SetInt(id_pan, under ? 2 : 1);
+  if (active && ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
+    if (storage->GetInt(id_pan, 0) == 1) {
+      const ImVec2 d = ImGui::GetIO().MouseDelta;
+      ImGui::SetScrollX(ImGui::GetScrollX() - d.x);
+      ImGui::SetScrollY(ImGui::GetScrollY() - d.y);
+      ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
+    } else if (under && !(under->key == app.current_node())) {
+      action = TreeAction{TreeAction::Tag::Select, under->key};
+    }
+  }
+  if (hovered && under && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left) &&
+      (under->collapsed || hides(g, under->key) > 0))
+    action = TreeAction{TreeAction::Tag::ToggleCollapse, under->key};
+  if (hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right)) {
+    storage->SetInt(id_menu_has, under ? 1 : 0);
+    if (under) {
+      storage->SetInt(id_menu_index, as_int(under->key.index));
+      storage->SetInt(id_menu_version, as_int(under->key.version));
+    }
+    ImGui::OpenPopup("tree_menu");
+  }
+  const bool tip = hovered && under && !panning;
+  if (tip) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+
+  // Scrolling the current node, or the find bar's reveal, into the middle.
+  const auto current = app.current_node();
+  const int seen_o = storage->GetInt(id_orientation, -1);
+  const bool moved = storage->GetInt(id_seen_index, -1) != as_int(current.index) ||
+                     storage->GetInt(id_seen_version, -1) != as_int(current.version);
+  storage->SetInt(id_orientation, static_cast<int>(o));
+  storage->SetInt(id_seen_index, as_int(current.index));
+  storage->SetInt(id_seen_version, as_int(current.version));
+  const tree_panel::TreeLayoutNode* centre_on = nullptr;
+  if (find.reveal) centre_on = layout.find(*find.reveal);
+  if (!centre_on && (moved || seen_o != static_cast<int>(o))) centre_on = layout.find(current);
+  if (centre_on && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
+    const Pt c = tree_panel::node_centre(centre_on->column, centre_on->row, o);
+    const float x = (tree_panel::MARGIN + c.x) * z, y = (tree_panel::MARGIN + c.y) * z;
+    if (size.x > avail.x) ImGui::SetScrollX(std::max(0.0F, x - avail.x / 2));
+    if (size.y > avail.y) ImGui::SetScrollY(std::max(0.0F, y - avail.y / 2));
+  }
+
+  // Painting: the lines first, the lit ones on top, then the discs.
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const ImVec2 clip_min = dl->GetClipRectMin(), clip_max = dl->GetClipRectMax();
+  const float half = 8 * z;
+  auto visible = [&](ImVec2 a, ImVec2 b) {
+    return std::max(a.x, b.x) + half >= clip_min.x && std::min(a.x, b.x) - half <= clip_max.x &&
+           std::max(a.y, b.y) + half >= clip_min.y && std::min(a.y, b.y) - half <= clip_max.y;
+  };
+  const ImU32 line_colour = gui::to_imgui(gui::Color{110, 110, 120, 255});
+  const ImU32 lit_colour = gui::to_imgui(accent);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& e : tree.edge_cells) {
+      const bool lit = tree.highlight.contains(e.child_key);
+      if (lit != (pass == 1)) continue;
+      const Pt a = tree_panel::node_centre(e.parent.column, e.parent.row, o);
+      const Pt b = tree_panel::node_centre(e.child.column, e.child.row, o);
+      if (!visible(screen(a), screen(b))) continue;
+      const auto shape = tree_panel::edge_shape(line_style, a, b, o);
+      const ImU32 col = lit ? lit_colour : line_colour;
+      const float w = (lit ? 2.0F : 1.0F) * z;
+      if (shape.bezier && shape.points.size() == 4) {
+        dl->AddBezierCubic(screen(shape.points[0]), screen(shape.points[1]),
+                           screen(shape.points[2]), screen(shape.points[3]), col, w);
+      } else {
+        for (std::size_t i = 1; i < shape.points.size(); ++i)
+          dl->AddLine(screen(shape.points[i - 1]), screen(shape.points[i]), col, w);
+      }
+    }
+  }
+  const gui::Color moveless{140, 140, 150, 255};
+  std::optional<game::NodeKey> menu_node;
+  if (storage->GetInt(id_menu_has, 0) == 1)
+    menu_node = game::NodeKey{as_u32(storage->GetInt(id_menu_index, 0)),
+                              as_u32(storage->GetInt(id_menu_version, 0))};
+  const bool menu_open = ImGui::IsPopupOpen("tree_menu");
+  for (const auto& n : layout.nodes) {
+    const ImVec2 c = centre_of(n);
+    if (!visible(c, c)) continue;
+    const bool match = finding && std::find(find.search.hits.begin(), find.search.hits.end(),
+                                            n.key) != find.search.hits.end();
+    if (match) {
+      if (current_match && *current_match == n.key)
+        dl->AddCircleFilled(c, 8 * z, gui::to_imgui(times(accent, 0.55F)));
+      else
+        dl->AddCircle(c, 8 * z, gui::to_imgui(accent), 0, 1.5F * z);
+    }
+    if (tip && under == &n) dl->AddCircleFilled(c, 9 * z, gui::to_imgui(times(accent, 0.6F)));
+    const float f = finding && !match ? 0.5F : 1.0F;
+    const auto& node = g.node(n.key);
+    const gui::Color disc = !node.move                               ? moveless
+                            : node.move->color == game::Color::White ? style.white_stone
+                                                                     : style.black_stone;
+    dl->AddCircleFilled(c, 5 * z, gui::to_imgui(times(disc, f)));
+    std::optional<std::size_t> ring;
+    const auto parent = g.parent(n.key);
+    if (!(app::quiz_flow::hides_analysis(app) && parent && *parent == app.current_node()))
+      ring = tree_panel::ring_class(move_loss(app, n.key), thresholds, body.view.tree.good_colors,
+                                    body.view.tree.mistake_colors);
+    if (ring) {
+      const gui::Color rc =
+          style.class_colours.empty() ? gui::Color{160, 160, 160, 255} : style.class_colour(*ring);
+      dl->AddCircle(c, 5 * z, gui::to_imgui(times(rc, f)), 0, 2.0F * z);
+    } else {
+      dl->AddCircle(c, 5 * z, gui::to_imgui(times(plain_ring, f)), 0, 1.0F * z);
+    }
+    if (node.has("N") || node.has("C")) {
+      const ImVec2 d{c.x + 4 * z, c.y - 4 * z};
+      dl->AddCircleFilled(d, 2.6F * z, gui::to_imgui(times(gui::Color{120, 200, 255, 255}, f)));
+      dl->AddCircle(d, 2.6F * z, gui::to_imgui(times(plain_ring, f)), 0, 1.0F * z);
+    }
+    if (n.collapsed) {
+      const gui::Color text = node.move && node.move->color == game::Color::Black
+                                  ? style.white_stone
+                                  : style.black_stone;
+      ImFont* font = ImGui::GetFont();
+      const float fs = 11 * z;
+      const ImVec2 ts = font->CalcTextSizeA(fs, 1e9F, 0, "+");
+      dl->AddText(font, fs, {c.x - ts.x / 2, c.y - ts.y / 2}, gui::to_imgui(times(text, f)), "+");
+    }
+    if (menu_open && menu_node && *menu_node == n.key)
+      dl->AddCircle(c, 8.5F * z, gui::to_imgui(accent), 0, 2.0F * z);
+  }
+  if (const auto* cur = layout.find(current)) {
+    const ImVec2 c = centre_of(*cur);
+    dl->AddRect({c.x - half, c.y - half}, {c.x + half, c.y + half},
+                gui::to_imgui(gui::Color{240, 200, 60, 255}), 2 * z, 0, 1.5F * z);
+  }
+  if (tip) {
+    std::string text = node_name(app, under->key);
+    if (auto title = g.node(under->key).name(); title && !title->empty()) text += "\n" + *title;
+    ImGui::SetTooltip("%s", text.c_str());
+  }
+
+  // The right-click menu.
+  if (ImGui::BeginPopup("tree_menu")) {
+    ImGui::Dummy({200 * z, 0});
+    if (auto chosen = node_rows(body.ui, app, layout, menu_node)) {
+      action = chosen;
+      ImGui::CloseCurrentPopup();
+    }
+    ImGui::Separator();
+    option_rows(body.ui, body.view, body.outcome);
+    ImGui::Separator();
+    area_menu_rows(body.ui, app, body.states, body.view, body.outcome);
+    ImGui::EndPopup();
+  }
+  ImGui::EndChild();
+  ImGui::PopID();
+  if (body.preview || !action) return;
+  apply(app, body.commands, *action, body.outcome);
+}
+
+}  // namespace tavro::dock_view

@@ -1,0 +1,520 @@
+#include "ui/dock/draw/dock_draw.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <memory>
+
+#include "app/core/area_state.h"
+#include "app/core/theme_preview_state.h"
+#include "base/log.h"
+#include "docking/labels.h"
+#include "i18n/localizer.h"
+#include "keymap/command_state.h"
+#include "keymap/keys.h"
+#include "ui/dock/area_apply.h"
+#include "ui/dock/background_math.h"
+#include "ui/dock/dock_geometry.h"
+#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/point_menu_rows.h"
+#include "ui/dock/picture_cache.h"
+#include "ui/menus/command_state_fill.h"
+#include "ui/menus/text_menu_rows.h"
+#include "ui/toolkit/pointer.h"
+#include "ui/toolkit/text_menu.h"
+#include "ui/toolkit/textures.h"
+#include "ui/toolkit/theme.h"
+
+namespace tavro::dock_view {
+namespace {
+
+// Layout rectangles are in window points; the toolkit draws in pixels from the region's origin.
+struct Frame {
+  gui::Context& ui;
+  app::App& app;
+  docking::WindowRef window;
+  ImVec2 origin;  // the window's (0, 0) on the screen
+  float zoom = 1;
+  std::optional<gui::Vec2> pointer;  // in window points
+
+  [[nodiscard]] ImVec2 screen(gui::Vec2 p) const {
+    return {origin.x + p.x * zoom, origin.y + p.y * zoom};
+  }
+  [[nodiscard]] gui::Rect screen(const gui::Rect& r) const {
+    const ImVec2 a = screen(r.min), b = screen(r.max);
+    return {{a.x, a.y}, {b.x, b.y}};
+  }
+};
+
+// The widget that covers a body and takes its pointer input (the board, a chart) sets its own
+// pointer shape: the hand is for the buttons drawn inside the body.
+void register_body_surfaces(gui::Context& ui, std::size_t from, const gui::Rect& body) {
+  const auto& widgets = ui.widgets_now();
+  for (std::size_t i = from; i < widgets.size(); ++i) {
+    if (covers_body(widgets[i].rect, body)) gui::add_pointer_surface(ui, widgets[i].id);
+  }
+}
+
+std::optional<gui::Vec2> pointer_points(const Frame& f) {
+  const ImVec2 m = ImGui::GetIO().MousePos;
+  if (!ImGui::IsMousePosValid(&m) || !std::isfinite(m.x) || !std::isfinite(m.y))
+    return std::nullopt;
+  return gui::Vec2{(m.x - f.origin.x) / f.zoom, (m.y - f.origin.y) / f.zoom};
+}
+
+docking::MessageLookup message_lookup() {
+  return [](std::string_view id, const docking::MessageArgs& args) {
+    std::vector<i18n::Arg> list;
+    for (const auto& [k, v] : args) list.push_back(i18n::Arg{k, v});
+    return i18n::lookup(id, std::span<const i18n::Arg>(list));
+  };
+}
+
+gui::Id area_gui_id(const docking::AreaRef& a) {
+  gui::Id id = gui::id("area");
+  id = gui::id(id, a.window.popout_id.value_or(0));
+  id = gui::id(id, (std::uint64_t{a.key.index} << 32) | a.key.version);
+  return id;
+}
+
+void fill(ImDrawList* dl, const gui::Rect& r, float rounding, gui::Color c) {
+  if (c.a == 0 || r.width() <= 0 || r.height() <= 0) return;
+  dl->AddRectFilled({r.min.x, r.min.y}, {r.max.x, r.max.y}, gui::to_imgui(c), rounding);
+}
+
+constexpr std::string_view TARGET = "tavro_app::dock_view";
+
+// The window's background pictures, kept in the toolkit's memory for as long as the window.
+PictureCache& pictures(gui::Context& ui) {
+  auto& cache = ui.memory().get_or_insert<std::shared_ptr<PictureCache>>(
+      gui::id("background pictures"), nullptr);
+  if (!cache) {
+    const auto side = std::min<std::uint32_t>(ui.textures().max_side(), INT_MAX);
+    cache = std::make_shared<PictureCache>(static_cast<int>(side));
+  }
+  return *cache;
+}
+
+// Once a frame: pictures decoded since become textures, and each failure is told once.
+void update_pictures(gui::Context& ui, app::App& app, PictureCache& cache) {
+  for (const PictureFailure& failure : cache.poll()) {
+    const std::string reason(to_string(failure.problem));
+    log::warn(TARGET, "could not show a background picture",
+              {log::field("path", failure.key.path), log::field("reason", reason)});
+    app.post_notice(notices::NoticeKind::Warning,
+                    notices::message("areas-background-failed",
+                                     {{"path", failure.key.path}, {"reason", reason}}));
+  }
+  for (PendingUpload& up : cache.take_uploads()) {
+    const auto w = static_cast<std::uint32_t>(up.picture.width);
+    const auto h = static_cast<std::uint32_t>(up.picture.height);
+    auto texture = ui.textures().upload(gui::Picture{w, h, std::move(up.picture.rgba)});
+    if (texture) {
+      cache.set_texture(up.key,
+                        ReadyPicture{*texture, static_cast<float>(w), static_cast<float>(h)});
+    } else {
+      log::warn(TARGET, "could not upload a background picture",
+                {log::field("path", up.key.path),
+                 log::field("reason", std::string(gui::to_string(texture.error())))});
+      cache.upload_failed(up.key);
+    }
+  }
+  // A picture on its way: look again soon (an idle window draws no frames of its own).
+  if (cache.busy()) ui.request_repaint_after(std::chrono::milliseconds(30));
+}
+
+// A tiled picture repeats at its own pixel size, in at most this many copies (a tiny picture over
+// a large window is drawn larger).
+constexpr float MAX_TILES = 4096;
+
+void paint_picture(ImDrawList* dl, const gui::Rect& r, float rounding, const ReadyPicture& pic,
+                   bool tile, float opacity) {
+  const ImU32 tint = gui::to_imgui(picture_tint(opacity));
+  const gui::Vec2 image{std::max(pic.width, 1.0F), std::max(pic.height, 1.0F)};
+  if (!tile) {
+    const gui::Rect uv = cover_uv({r.width(), r.height()}, image);
+    dl->AddImageRounded(pic.texture, {r.min.x, r.min.y}, {r.max.x, r.max.y}, {uv.min.x, uv.min.y},
+                        {uv.max.x, uv.max.y}, tint, rounding);
+    return;
+  }
+  float tw = image.x;
+  float th = image.y;
+  const float copies = std::ceil(r.width() / tw) * std::ceil(r.height() / th);
+  if (!(copies <= MAX_TILES)) {
+    const float k = std::sqrt(copies / MAX_TILES);
+    tw *= k;
+    th *= k;
+  }
+  dl->PushClipRect({r.min.x, r.min.y}, {r.max.x, r.max.y}, true);
+  for (float y = r.min.y; y < r.max.y; y += th) {
+    for (float x = r.min.x; x < r.max.x; x += tw) {
+      dl->AddImage(pic.texture, {x, y}, {x + tw, y + th}, {0, 0}, {1, 1}, tint);
+    }
+  }
+  dl->PopClipRect();
+}
+
+// A background over a screen rectangle: its colour, then its picture once that is loaded.
+void paint_background(ImDrawList* dl, const gui::Rect& r, float rounding,
+                      const docking::Background& bg, gui::Color fallback, PictureCache& cache) {
+  const float opacity = clamp_opacity(bg.opacity);
+  if (opacity <= 0 || !(r.width() > 0) || !(r.height() > 0)) return;
+  fill(dl, r, rounding, background_color(bg.color, bg.opacity, fallback));
+  if (!bg.image || bg.image->empty()) return;
+  if (auto pic = cache.lookup(*bg.image, bg.tile)) {
+    paint_picture(dl, r, rounding, *pic, bg.tile, opacity);
+  }
+}
+
+void paint_corners(ImDrawList* dl, const Frame& f, const gui::Rect& area_screen,
+                   const docking::Background& window_bg, gui::Color window_fill,
+                   std::optional<gui::Color> outline) {
+  const float r_points =
+      corner_radius({{0, 0}, {area_screen.width() / f.zoom, area_screen.height() / f.zoom}});
+  if (r_points <= 0) return;
+  if (clamp_opacity(window_bg.opacity) > 0) {
+    const gui::Color c = background_color(window_bg.color, window_bg.opacity, window_fill);
+    for (const auto& piece : corner_pieces(area_screen)) {
+      std::array<ImVec2, 10> pts;
+      for (std::size_t i = 0; i < piece.size(); ++i) pts[i] = {piece[i].x, piece[i].y};
+      dl->AddConvexPolyFilled(pts.data(), static_cast<int>(pts.size()), gui::to_imgui(c));
+    }
+  }
+  if (outline) {
+    dl->AddRect({area_screen.min.x, area_screen.min.y}, {area_screen.max.x, area_screen.max.y},
+                gui::to_imgui(*outline), AREA_CORNER_RADIUS * f.zoom, 0, 1.0F * f.zoom);
+  }
+}
+
+// The corner zone and grip of one area (inside its child, over the body).
+void corner_zone(Frame& f, docking::DockTree& tree, const docking::LeafRect& leaf) {
+  docking::Windows& windows = f.app.windows();
+  const docking::AreaRef ref{f.window, leaf.key};
+  const gui::Id zone = gui::id(gui::id(gui::id("corner_zone"), f.window.popout_id.value_or(0)),
+                               (std::uint64_t{leaf.key.index} << 32) | leaf.key.version);
+  const gui::Id grip = gui::id(zone, "grip");
+  const bool dragging_this = windows.drag_source && *windows.drag_source == ref;
+  const bool live = !tree.zoomed() && (!windows.drag_source || dragging_this);
+  auto& memory = f.ui.memory();
+  float& t = memory.get_or_insert<float>(gui::id(grip, "t"), 0.0F);
+  // Pressed in the corner and still held: the corner keeps its button until the drag begins,
+  // however fast the pointer leaves the triangle.
+  bool& pressed = memory.get_or_insert<bool>(gui::id(grip, "pressed"), false);
+  if (!ImGui::IsMouseDown(ImGuiMouseButton_Left)) pressed = false;
+  std::optional<int> hovered;
+  if (live) {
+    if (f.pointer) hovered = corner_hit(leaf.rect, *f.pointer);
+    if (!hovered && (dragging_this || pressed)) {
+      if (const int* kept = memory.get<int>(grip)) hovered = *kept;
+    }
+  }
+  if (hovered) memory.put<int>(grip, *hovered);
+  const float step = ImGui::GetIO().DeltaTime / 0.083F;
+  t = std::clamp(t + (hovered ? step : -step), 0.0F, 1.0F);
+  if (t > 0 && !hovered) f.ui.request_repaint();
+  if (hovered) {
+    const gui::Rect sq = f.screen(corner_square(leaf.rect, *hovered));
+    ImGui::SetCursorScreenPos({sq.min.x, sq.min.y});
+    ImGui::PushID(static_cast<int>(zone & 0x7fffffff));
+    ImGui::InvisibleButton("##corner", {std::max(sq.width(), 1.0F), std::max(sq.height(), 1.0F)});
+    ImGui::PopID();
+    if (ImGui::IsItemHovered() || dragging_this) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
+    if (ImGui::IsItemActivated()) pressed = true;
+    if (ImGui::IsItemActive() && ImGui::IsMouseDragging(ImGuiMouseButton_Left) &&
+        !windows.drag_source) {
+      windows.drag_source = ref;
+    }
+  }
+  // The drag ends with the button (the gesture that carries the area elsewhere takes over here).
+  if (dragging_this && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) windows.drag_source.reset();
+  const int* shown = hovered ? &*hovered : memory.get<int>(grip);
+  if (shown != nullptr && t > 0) {
+    const auto text = gui::theme_colors(f.ui).text;
+    const gui::Color c{faded_channel(text.r, t), faded_channel(text.g, t), faded_channel(text.b, t),
+                       faded_channel(text.a, t)};
+    for (const auto& stroke : grip_strokes(leaf.rect, *shown)) {
+      ImGui::GetWindowDrawList()->AddLine(f.screen(stroke[0]), f.screen(stroke[1]),
+                                          gui::to_imgui(c), 1.5F * f.zoom);
+    }
+  }
+}
+
+// The gap of one split: dragging it resizes the two sides, one undo step per drag.
+void separator(Frame& f, const docking::SeparatorRect& sep) {
+  const bool side_by_side = sep.direction == docking::SplitDirection::vertical;
+  const gui::Id border =
+      gui::id(gui::id("border"), (std::uint64_t{sep.key.index} << 32) | sep.key.version);
+  // The toolkit grabs its resizable window edges 4 points to each side; one more here.
+  constexpr float half = 4.0F + 1.0F;
+  bool hovered = false, active = false, activated = false, deactivated = false;
+  auto interact = [&](const gui::Rect& r_points, const char* label) {
+    const gui::Rect r = f.screen(r_points);
+    if (r.width() <= 0 || r.height() <= 0) return;
+    ImGui::SetCursorScreenPos({r.min.x, r.min.y});
+    ImGui::PushID(static_cast<int>(border & 0x7fffffff));
+    ImGui::InvisibleButton(label, {r.width(), r.height()});
+    ImGui::PopID();
+    hovered |= ImGui::IsItemHovered();
+    active |= ImGui::IsItemActive();
+    activated |= ImGui::IsItemActivated();
+    deactivated |= ImGui::IsItemDeactivated();
+  };
+  interact(dock_view::to_gui(sep.strip), "##border");
+  interact(grab_strip(sep, half), "##beside");
+  if (hovered || active)
+    ImGui::SetMouseCursor(side_by_side ? ImGuiMouseCursor_ResizeEW : ImGuiMouseCursor_ResizeNS);
+  app::App& app = f.app;
+  if (activated) {
+    app.update_state<app::AreaFrameState>(
+        [&](app::AreaFrameState& s) { s.pending_resize = docking::snapshot(app.windows()); });
+  }
+  if (active && f.pointer) {
+    if (docking::DockTree* tree = app.windows().tree_of(f.window)) {
+      if (apply_split_drag(*tree, sep.key, sep.whole, side_by_side ? f.pointer->x : f.pointer->y))
+        f.ui.request_repaint();
+    }
+  }
+  if (deactivated) {
+    std::optional<docking::LayoutSnapshot> before;
+    app.update_state<app::AreaFrameState>(
+        [&](app::AreaFrameState& s) { before = std::exchange(s.pending_resize, std::nullopt); });
+    if (before) app.record_layout_change(std::move(*before));
+  }
+}
+
+// The "Show all areas" strip while an area is maximized; answers the rectangle left for areas.
+gui::Rect restore_strip(Frame& f, docking::DockTree& tree, const gui::Rect& all) {
+  const std::string label = i18n::tr("areas-restore");
+  const gui::Vec2 text = f.ui.measure_text(gui::FontRole::Body, label);
+  const gui::Rect button = restore_button(all, text);
+  const gui::Rect on_screen = f.screen(button);
+  const gui::Id id = gui::id(gui::id(gui::id("restore"), f.window.popout_id.value_or(0)),
+                             (std::uint64_t{tree.zoomed()->index} << 32) | tree.zoomed()->version);
+  ImGui::SetCursorScreenPos({on_screen.min.x, on_screen.min.y});
+  ImGui::PushID(static_cast<int>(id & 0x7fffffff));
+  const bool clicked =
+      ImGui::InvisibleButton(label.c_str(), {on_screen.width(), on_screen.height()});
+  ImGui::PopID();
+  const bool hovered = ImGui::IsItemHovered();
+  float& t = f.ui.memory().get_or_insert<float>(gui::id(id, "t"), 0.0F);
+  const float step = ImGui::GetIO().DeltaTime / 0.083F;
+  t = std::clamp(t + (hovered ? step : -step), 0.0F, 1.0F);
+  if (hovered) {
+    const std::string key = [&] {
+      auto chord = f.app.keymap().first_chord(keymap::Action::MaximizeArea);
+      return chord ? keymap::binding_text(*chord, false) : std::string();
+    }();
+    ImGui::SetTooltip("%s", key.empty()
+                                ? i18n::tr("areas-restore-tip").c_str()
+                                : i18n::tr("areas-restore-tip-key", {{"key", key}}).c_str());
+  }
+  f.ui.access().add(gui::make_node(id, gui::Role::Button, label, {}, on_screen));
+  const float k = 0.45F + 0.55F * t;
+  const auto& style = ImGui::GetStyle();
+  const ImVec4 bg = style.Colors[ImGuiCol_Button];
+  const ImVec4 fg = style.Colors[ImGuiCol_Text];
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled({on_screen.min.x, on_screen.min.y}, {on_screen.max.x, on_screen.max.y},
+                    ImGui::GetColorU32(ImVec4(bg.x * k, bg.y * k, bg.z * k, bg.w * k)),
+                    style.FrameRounding);
+  dl->AddText(f.ui.font(gui::FontRole::Body), gui::FONT_SIZES[0] * f.zoom,
+              {on_screen.min.x + 6 * f.zoom, on_screen.min.y + 2 * f.zoom},
+              ImGui::GetColorU32(ImVec4(fg.x * k, fg.y * k, fg.z * k, fg.w * k)), label.c_str());
+  if (clicked) {
+    f.app.restore_maximized_area(f.window.popout_id);
+    return all;
+  }
+  return below_restore_strip(all, button);
+}
+
+}  // namespace
+
+void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window) {
+  docking::Windows& windows = app.windows();
+  if (windows.tree_of(window) == nullptr) return;  // a pop-out that is no longer open
+  Frame f{ui, app, window, ImGui::GetCursorScreenPos(), std::max(ui.zoom(), 0.01F), std::nullopt};
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const gui::Rect all{{0, 0}, {std::max(avail.x, 0.0F) / f.zoom, std::max(avail.y, 0.0F) / f.zoom}};
+  f.pointer = pointer_points(f);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const auto colors = gui::theme_colors(ui);
+  const auto chrome = gui::theme_chrome(ui);
+  // A background the pointer rests on in the Settings window shows before it is chosen.
+  const auto& previewed = app.state<app::ThemePreviewState>().display;
+  const auto& display = previewed ? *previewed : app.settings().display;
+  const docking::Background window_bg = to_docking_background(display.window_background);
+  const docking::Background panel_bg = to_docking_background(display.panel_background);
+  PictureCache& cache = pictures(ui);
+  update_pictures(ui, app, cache);
+  paint_background(dl, f.screen(all), 0, window_bg, colors.window_fill, cache);
+
+  begin_areas_frame(app);
+  gui::Rect laid = all;
+  {
+    docking::DockTree& tree = *windows.tree_of(window);
+    if (tree.zoomed() && !tree.focus()) laid = restore_strip(f, tree, all);
+  }
+  docking::DockTree* tree = windows.tree_of(window);
+  const docking::TreeRects rects = tree->leaf_rects(to_docking(laid));
+
+  const bool hovering_here = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
+                                                    ImGuiHoveredFlags_AllowWhenBlockedByPopup);
+  if (may_retarget(windows.drag_source.has_value(), ui.popup_open(), ImGui::IsMouseClicked(1)) &&
+      f.pointer && hovering_here) {
+    if (auto key = area_under(rects.leaves, *f.pointer))
+      windows.targeted = docking::AreaRef{window, *key};
+  }
+
+  // A text box's selection through a right click and the rows chosen in its menu.
+  gui::text_menu::keep_on_right_press(ui);
+  gui::text_menu::restore_kept(ui);
+  gui::text_menu::apply_queued(ui);
+
+  const auto lookup = message_lookup();
+  for (const docking::LeafRect& leaf : drawing_order(*tree, rects.leaves, f.pointer)) {
+    tree = windows.tree_of(window);
+    if (tree == nullptr) break;  // the window closed while its areas were drawn
+    const docking::AreaView* live = tree->leaf(leaf.key);
+    if (live == nullptr) continue;  // went stale while earlier areas were applied
+    const docking::AreaView view = *live;
+    const docking::AreaRef ref{window, leaf.key};
+    const gui::Rect r = f.screen(to_gui(leaf.rect));
+    if (r.width() < 1 || r.height() < 1) continue;
+    const auto& frame_state = app.state<app::AreaFrameState>();
+    const docking::Background& bg =
+        frame_state.background_preview && frame_state.background_preview->first == ref
+            ? frame_state.background_preview->second
+            : (view.background ? *view.background : panel_bg);
+    paint_background(dl, r, AREA_CORNER_RADIUS * f.zoom, bg, colors.panel_fill, cache);
+
+    AreaOutcome outcome;
+    const gui::Id id = area_gui_id(ref);
+    ImGui::SetCursorScreenPos({r.min.x, r.min.y});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    const bool open =
+        ImGui::BeginChild(static_cast<ImGuiID>(id), {r.width(), r.height()}, false,
+                          ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
+                              ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::PopStyleVar();
+    if (open) {
+      const std::string label = docking::area_label(view.editor, lookup);
+      ui.access().add(gui::make_node(id, gui::Role::Group, label, {}, r));
+      panel_commands::AppCommands commands(app);
+      BodyContext body{ui,       app,    app.interface_states(),
+                       commands, ref,    view,
+                       id,       r,      first_of_kind(app, view.editor.kind),
+                       false,    outcome};
+      const std::size_t widgets_before = ui.widgets_now().size();
+      const std::size_t nodes_before = ui.access().nodes().size();
+      draw_body(body);
+      register_body_surfaces(ui, widgets_before, r);
+      // The text box a right press lands on gets the editing rows of the menu it opens.
+      const gui::Id menu_box = gui::id(id, "text_menu_box");
+      if (ImGui::IsMouseClicked(ImGuiMouseButton_Right)) {
+        if (const auto box = gui::text_menu::hovered_text_box(ui, nodes_before)) {
+          ui.memory().put(menu_box, *box);
+        } else {
+          ui.memory().remove(menu_box);
+        }
+      }
+      PointMenuChoice point_choice;
+      if (ImGui::BeginPopupContextWindow("##area_menu", ImGuiPopupFlags_MouseButtonRight)) {
+        if (const gui::Id* box = ui.memory().get<gui::Id>(menu_box)) {
+          const bool can_undo =
+              keymap::enabled(menus::fill_command_state(app, true), keymap::Action::Undo);
+          const std::uint8_t chosen =
+              menus::text_menu_rows(ui, *box, app.keymap().bindings, can_undo);
+          if (chosen == menus::text_menu::UNDO) outcome.actions.push_back(keymap::Action::Undo);
+          if (chosen != menus::text_menu::NOTHING) ImGui::CloseCurrentPopup();
+          ImGui::Separator();
+        }
+        if (view.editor.kind == docking::EditorKind::board)
+          point_choice = point_menu_rows(ui, app, view, outcome);
+        if (view.editor.kind == docking::EditorKind::chart) chart_menu_rows(ui, id, view, outcome);
+        if (view.editor.kind == docking::EditorKind::candidates)
+          candidates_menu_rows(ui, view, outcome);
+        area_menu_rows(ui, app, app.interface_states(), view, outcome);
+        ImGui::EndPopup();
+      }
+      carry_out(app, point_choice);
+      paint_corners(ImGui::GetWindowDrawList(), f, r, window_bg, colors.window_fill, chrome.border);
+      corner_zone(f, *tree, leaf);
+    }
+    ImGui::EndChild();
+    // The editor the pointer rests on in the Panel submenu, over the body in a layer of its own.
+    const auto& preview = app.state<app::AreaFrameState>().editor_preview;
+    if (preview && preview->first == ref && kinds_differ(preview->second, view.editor)) {
+      docking::AreaView shown = view;
+      shown.editor = preview->second;
+      const gui::Id preview_id = gui::id(gui::id("editor_preview"), id);
+      ImGui::SetNextWindowPos({r.min.x, r.min.y});
+      ImGui::SetNextWindowSize({r.width(), r.height()});
+      ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+      ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+      const std::string name = "##editor_preview" + std::to_string(preview_id);
+      if (ImGui::Begin(name.c_str(), nullptr,
+                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
+                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+                           ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoBackground)) {
+        paint_background(ImGui::GetWindowDrawList(), r, AREA_CORNER_RADIUS * f.zoom, bg,
+                         colors.panel_fill, cache);
+        AreaOutcome dropped;
+        // A preview only draws: what its body asks of the App is dropped.
+        panel_commands::DroppedCommands no_commands;
+        BodyContext body{
+            ui,   app,    app.interface_states(), no_commands, ref, shown, preview_id, r, false,
+            true, dropped};
+        draw_body(body);
+      }
+      ImGui::End();
+      ImGui::PopStyleVar(2);
+    }
+    apply_area_outcome(app, ref, std::move(outcome));
+  }
+
+  tree = windows.tree_of(window);
+  if (tree != nullptr) {
+    for (const auto& sep : rects.separators) separator(f, sep);
+    // The table the layout commands read: a fresh layout of what the frame left.
+    tree = windows.tree_of(window);
+    const gui::Rect table_rect = tree->zoomed() && !tree->focus() ? laid : all;
+    app::WindowAreaRects entry{window, to_docking(table_rect),
+                               tree->leaf_rects(to_docking(table_rect))};
+    app.update_state<app::AreaFrameState>([&](app::AreaFrameState& s) {
+      auto it =
+          std::ranges::find_if(s.window_rects, [&](const auto& w) { return w.window == window; });
+      if (it == s.window_rects.end()) {
+        s.window_rects.push_back(std::move(entry));
+      } else {
+        *it = std::move(entry);
+      }
+    });
+  }
+  end_areas_frame(app);
+  area_gesture(ui, app, window, f.origin, f.zoom);
+
+  // The panel flash: an outline fading out over 0.8 s.
+  if (auto strength = flash_strength(app, app.clock_now())) {
+    const auto& flash = app.state<app::AreaFrameState>().flash;
+    if (flash && flash->area.window == window) {
+      if (const auto* table = app.state<app::AreaFrameState>().rects_of(window)) {
+        for (const auto& l : table->rects.leaves) {
+          if (!(l.key == flash->area.key)) continue;
+          const gui::Rect r = f.screen(to_gui(l.rect));
+          const gui::Color c = gui::scaled(chrome.accent, *strength);
+          ImGui::GetForegroundDrawList()->AddRect({r.min.x + f.zoom, r.min.y + f.zoom},
+                                                  {r.max.x - f.zoom, r.max.y - f.zoom},
+                                                  gui::to_imgui(c), 4 * f.zoom, 0, 3 * f.zoom);
+        }
+      }
+    }
+    ui.request_repaint();
+  }
+  ImGui::SetCursorScreenPos(f.origin);
+  ImGui::Dummy({avail.x, avail.y});
+}
+
+}  // namespace tavro::dock_view

@@ -1,0 +1,125 @@
+#include "ui/dock/draw/point_menu_rows.h"
+
+#include <imgui.h>
+
+#include <string>
+
+#include "app/core/board_state.h"
+#include "i18n/coordinates.h"
+#include "i18n/localizer.h"
+#include "ui/board_frame/frame.h"
+#include "ui/dock/draw/dock_draw.h"
+#include "ui/dock/point_menu.h"
+#include "ui/toolkit/format_literal.h"
+
+namespace tavro::dock_view {
+
+namespace {
+
+// One slider row: the slider, then its label with the tooltip. True when the stop changed.
+bool slider_row(gui::Context& ui, const char* id, std::string_view label, int& stop, int first,
+                int last, const std::string& shown) {
+  ImGui::SetNextItemWidth(140.0F * ui.zoom());
+  const std::string format = gui::format_literal(shown);
+  const bool changed =
+      ImGui::SliderInt(id, &stop, first, last, format.c_str(), ImGuiSliderFlags_AlwaysClamp);
+  const std::string tooltip = std::string(label) + ".tooltip";
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(tooltip).c_str());
+  ImGui::SameLine();
+  ImGui::TextUnformatted(i18n::tr(label).c_str());
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(tooltip).c_str());
+  return changed;
+}
+
+std::string vertex_text(const game::Game& game, std::uint32_t x, std::uint32_t y) {
+  return i18n::coordinates::vertex_name(i18n::coordinates::label_script(), x, y, game.height());
+}
+
+}  // namespace
+
+PointMenuChoice point_menu_rows(gui::Context& ui, app::App& app, const docking::AreaView& view,
+                                AreaOutcome& outcome) {
+  PointMenuChoice choice;
+  const game::Game& game = app.game();
+  const game::NodeKey node = app.current_node();
+  const app::BoardPointRecord at = app.state<app::BoardAreaState>().right_click_point;
+
+  // The candidate this board marks on the point, from the list its markers are drawn from.
+  const board_frame::BoardCandidate* candidate = nullptr;
+  std::vector<board_frame::BoardCandidate> candidates;
+  if (at.on_board) {
+    candidates = board_frame::candidates_for_node(app, node, view.view);
+    for (const auto& c : candidates) {
+      if (!c.move.is_pass() && c.move.x == at.point.x && c.move.y == at.point.y) {
+        candidate = &c;
+        break;
+      }
+    }
+  }
+  if (candidate != nullptr) {
+    const std::string vertex = vertex_text(game, candidate->move.x, candidate->move.y);
+    const std::string text =
+        i18n::tr("board-menu-add-variation-of", {{"is_pass", "no"}, {"vertex", vertex}});
+    if (ImGui::MenuItem(text.c_str())) choice = AddVariation{candidate->line};
+  } else {
+    ImGui::BeginDisabled();
+    ImGui::MenuItem(i18n::tr("board-menu-add-variation").c_str());
+    ImGui::EndDisabled();
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+      ImGui::SetTooltip("%s", i18n::tr("board-menu-add-variation.tooltip").c_str());
+  }
+  if (at.on_board) {
+    if (const auto placed = point_menu::placing_node(game, node, at.point)) {
+      const std::string number = std::to_string(game.node(*placed).move_number);
+      const std::string vertex = vertex_text(game, at.point.x, at.point.y);
+      const std::string text =
+          i18n::tr("board-menu-go-to-move", {{"move", number}, {"vertex", vertex}});
+      if (ImGui::MenuItem(text.c_str())) choice = *placed;
+    }
+  }
+  ImGui::Separator();
+  candidate_text_rows(ui, app.settings().analysis.candidate_text, outcome);
+
+  const settings::DisplaySection& d = app.settings().display;
+  int count = point_menu::count_stop(d.candidate_count);
+  if (slider_row(ui, "##candidate_count", "board-menu-candidate-count", count, 1,
+                 point_menu::COUNT_LAST, point_menu::count_text(count, d.candidate_count))) {
+    app.change_settings([&](settings::Settings& s) {
+      s.display.candidate_count = point_menu::count_of_stop(count);
+    });
+  }
+  int threshold = point_menu::threshold_stop(d.candidate_threshold);
+  if (slider_row(ui, "##threshold", "board-menu-candidate-threshold", threshold, 0,
+                 point_menu::THRESHOLD_LAST,
+                 point_menu::threshold_text(threshold, d.candidate_threshold))) {
+    app.change_settings([&](settings::Settings& s) {
+      s.display.candidate_threshold = point_menu::threshold_of_stop(threshold);
+    });
+  }
+  int visits = point_menu::visits_stop(d.candidate_min_visits);
+  if (slider_row(ui, "##min_visits", "board-menu-candidate-min-visits", visits, 0,
+                 point_menu::VISITS_LAST,
+                 point_menu::visits_text(visits, d.candidate_min_visits))) {
+    app.change_settings([&](settings::Settings& s) {
+      s.display.candidate_min_visits = static_cast<std::uint32_t>(visits);
+    });
+  }
+  const docking::BoardView& working = outcome.board_view ? *outcome.board_view : view.view;
+  int numbers = point_menu::numbers_stop(working);
+  if (slider_row(ui, "##numbers", "board-menu-numbers", numbers, 0, point_menu::NUMBERS_LAST,
+                 point_menu::numbers_text(numbers, working))) {
+    outcome.board_view = point_menu::with_numbers_stop(working, numbers);
+  }
+  ImGui::Separator();
+  return choice;
+}
+
+void carry_out(app::App& app, const PointMenuChoice& choice) {
+  if (const auto* key = std::get_if<game::NodeKey>(&choice)) {
+    app.select_node(*key);
+  } else if (const auto* add = std::get_if<AddVariation>(&choice)) {
+    app.add_line_as_variation(app.current_node(), add->line);
+  }
+}
+
+}  // namespace tavro::dock_view

@@ -1,0 +1,37 @@
+#pragma once
+// ui/dock/draw/point_menu_rows.h: the rows a board area's right-click menu starts with.
+//
+// Add the variation of the candidate under the pointer, go to the move that placed the stone
+// under it, Candidate Text, and the sliders Candidates shown, Candidate threshold, Minimum visits
+// and Move numbers. The point is the one the board recorded at the secondary click, so moving
+// over the open menu changes nothing. The rows act on nothing themselves: a choice comes back for
+// the host to carry out once the menu is drawn; the three candidate sliders write the settings
+// (every board), Move numbers the area's outcome (this board only).
+//
+//   PointMenuChoice choice = point_menu_rows(ui, app, view, outcome);
+//   ...EndPopup...
+//   carry_out(app, choice);
+#include <variant>
+#include <vector>
+
+#include "app/core/app.h"
+#include "docking/tree.h"
+#include "game/node.h"
+#include "review/analysis.h"
+#include "ui/dock/area_outcome.h"
+#include "ui/toolkit/context.h"
+
+namespace tavro::dock_view {
+
+struct AddVariation {
+  std::vector<review::Vertex> line;  // in the engine's order; a pass is a vertex without a point
+};
+using PointMenuChoice = std::variant<std::monostate, game::NodeKey, AddVariation>;
+
+PointMenuChoice point_menu_rows(gui::Context& ui, app::App& app, const docking::AreaView& view,
+                                AreaOutcome& outcome);
+
+// Selects the node or adds the variation from the current node; nothing for no choice.
+void carry_out(app::App& app, const PointMenuChoice& choice);
+
+}  // namespace tavro::dock_view

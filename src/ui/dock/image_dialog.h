@@ -1,0 +1,23 @@
+#pragma once
+// ui/dock/image_dialog.h: the dialog that picks a picture for the window, the panels or the
+// board. The dialog answers later, on a thread of its own; the frame takes the answer up and
+// stores the picture on its surface, remembering its folder. A path the settings file cannot hold
+// (not UTF-8) is refused with a notice.
+//
+//   dock_view::ask_image(app, Surface::Board, "settings-background-pick-board-image");
+//   dock_view::take_image_answers(app);   // each frame
+#include <string_view>
+
+#include "app/core/app.h"
+#include "app/settings_form/theme_preview.h"
+
+namespace tavro::dock_view {
+
+// Opens the dialog, titled by the message, starting in the surface's picture's folder or the one
+// remembered; nothing while one is open. Without dialogs a notice says so.
+void ask_image(app::App& app, settings_window::theme_preview::Surface surface,
+               std::string_view title);
+// The answers that arrived; true when a picture was stored.
+bool take_image_answers(app::App& app);
+
+}  // namespace tavro::dock_view

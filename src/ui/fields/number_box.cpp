@@ -1,0 +1,82 @@
+#include "ui/fields/number_box.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "i18n/localizer.h"
+#include "i18n/numbers.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::shell::number_box {
+
+namespace {
+
+struct StepCall {
+  const Spec* spec = nullptr;
+  double value = 0;
+  bool stepped = false;
+};
+
+double bounded(const Spec& spec, double v, double fallback) {
+  if (!std::isfinite(v)) return fallback;
+  return std::clamp(v, spec.min, spec.max);
+}
+
+int on_history(ImGuiInputTextCallbackData* data) {
+  auto* call = static_cast<StepCall*>(data->UserData);
+  if (data->EventFlag != ImGuiInputTextFlags_CallbackHistory) return 0;
+  const bool up = data->EventKey == ImGuiKey_UpArrow;
+  const auto lang = i18n::current_language();
+  double before = call->value;
+  if (auto typed =
+          i18n::numbers::parse_decimal(lang, std::string_view(data->Buf, data->BufTextLen)))
+    before = bounded(*call->spec, *typed, call->value);
+  const double after = call->spec->step ? call->spec->step(before, up) : before + (up ? 1.0 : -1.0);
+  call->value = bounded(*call->spec, after, before);
+  call->stepped = true;
+  const std::string text = text_of(call->value, call->spec->decimals);
+  data->DeleteChars(0, data->BufTextLen);
+  data->InsertChars(0, text.c_str(), text.c_str() + text.size());
+  return 0;
+}
+
+}  // namespace
+
+std::string text_of(double value, int decimals) {
+  const std::string ascii = i18n::numbers::drag_value_text(value, 0, decimals);
+  return i18n::numbers::localize(i18n::current_language(), ascii, false).value_or(ascii);
+}
+
+bool show(gui::Context& ui, std::string_view id, std::string_view label, double& value,
+          const Spec& spec, dialogs::komi::Change* how) {
+  const double before = bounded(spec, value, spec.min);
+  std::string text = text_of(before, spec.decimals);
+  StepCall call{&spec, before, false};
+  ImGui::SetNextItemWidth(spec.width);
+  const std::string name(id);
+  const bool entered =
+      ImGui::InputText(name.c_str(), &text,
+                       ImGuiInputTextFlags_CallbackHistory | ImGuiInputTextFlags_EnterReturnsTrue,
+                       &on_history, &call);
+  gui::record_last_item(ui, gui::Role::TextField, label, true, true, text);
+  if (call.stepped) {
+    value = call.value;
+    if (how != nullptr) *how = dialogs::komi::Change::Stepped;
+    return value != before;
+  }
+  if (entered || ImGui::IsItemDeactivatedAfterEdit()) {
+    auto typed = i18n::numbers::parse_decimal(i18n::current_language(), text);
+    if (!typed || !std::isfinite(*typed)) return false;  // not a number: the old value stays
+    const double factor = std::pow(10.0, spec.decimals);
+    value = bounded(spec, std::round(*typed * factor) / factor, before);
+    if (how != nullptr) *how = dialogs::komi::Change::Typed;
+    return value != before;
+  }
+  return false;
+}
+
+}  // namespace tavro::shell::number_box

@@ -1,0 +1,32 @@
+#pragma once
+// ui/fields/number_box.h: a one-line number box in the interface language's notation ("6,5" in
+// German): typed values are read in it when the box is left or Enter is pressed, and the Up and
+// Down arrows step the value. Values stay finite and within the box's bounds.
+//
+//   double komi = form.komi;
+//   if (number_box::show(ui, "##komi", tr("files-new-komi"), komi, spec)) form.komi = komi;
+#include <functional>
+#include <string_view>
+
+#include "app/forms/komi.h"
+#include "ui/toolkit/context.h"
+
+namespace tavro::shell::number_box {
+
+struct Spec {
+  double min = 0;
+  double max = 0;
+  int decimals = 0;
+  // The value a step up (or down) gives from `before`; ±1 when empty.
+  std::function<double(double before, bool up)> step;
+  float width = 90.0F;
+};
+
+// True when the value changed this frame; `how` says whether it was typed or stepped.
+bool show(gui::Context& ui, std::string_view id, std::string_view label, double& value,
+          const Spec& spec, dialogs::komi::Change* how = nullptr);
+
+// The text the box shows for a value.
+std::string text_of(double value, int decimals);
+
+}  // namespace tavro::shell::number_box

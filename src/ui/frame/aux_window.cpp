@@ -1,0 +1,429 @@
+#include "ui/frame/aux_window.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/toolkit/pointer.h"
+
+namespace tavro::shell {
+namespace {
+
+gui::Id mem(std::string_view name) { return gui::id(name); }
+
+// An Escape press that closes windows: without Ctrl or Command (Alt and Shift do not matter).
+bool closing_escape(const gui::InputEvent& e) {
+  const auto* k = std::get_if<gui::KeyEvent>(&e);
+  return k != nullptr && k->pressed && k->key == gui::keys::ESCAPE && !k->modifiers.ctrl &&
+         !k->modifiers.command && !k->modifiers.mac_cmd;
+}
+bool escape_pressed(const gui::Context& ui) {
+  const auto& events = ui.input().events();
+  return std::any_of(events.begin(), events.end(), closing_escape);
+}
+
+// The native window that last had input and has not lost the focus since.
+struct FocusedNative {
+  gui::Id window = 0;
+};
+const gui::Id FOCUSED_NATIVE = gui::id("auxiliary window focused");
+const gui::Id NATIVE_SURFACES = gui::id("auxiliary window surfaces");
+
+std::vector<DrawnWindow>& drawn(gui::Context& ui) {
+  return ui.memory().get_or_insert<std::vector<DrawnWindow>>(mem(ids::DRAWN));
+}
+
+}  // namespace
+
+namespace aux_window {
+
+gui::Id embedded_id(std::string_view key) { return gui::id("###window " + std::string(key)); }
+gui::Id native_id(std::string_view key) { return gui::id_pair("auxiliary window", key); }
+
+namespace {
+// The ImGui window name whose id is embedded_id(key): ImGui restarts the hash at "###".
+std::string embedded_name(const std::string& title, std::string_view key) {
+  return title + "###window " + std::string(key);
+}
+
+constexpr float NATIVE_MARGIN = 10;
+
+void note_focus(gui::Context& main, const gui::Context& w, gui::Id window) {
+  bool input = false;
+  bool lost = false;
+  for (const auto& e : w.input().events()) {
+    if (const auto* k = std::get_if<gui::KeyEvent>(&e); k != nullptr && k->pressed) input = true;
+    if (const auto* b = std::get_if<gui::PointerButtonEvent>(&e); b != nullptr && b->pressed) {
+      input = true;
+    }
+    if (std::holds_alternative<gui::FocusLost>(e)) {
+      lost = true;
+      input = false;
+    }
+  }
+  if (input) {
+    main.memory().put(FOCUSED_NATIVE, FocusedNative{window});
+  } else if (lost) {
+    const auto* f = main.memory().get<FocusedNative>(FOCUSED_NATIVE);
+    if (f != nullptr && f->window == window) main.memory().remove(FOCUSED_NATIVE);
+  }
+}
+
+void native_body(gui::Context& main, gui::Context& w, gui::Id window, bool wm_close, bool& close,
+                 const Content& content) {
+  note_focus(main, w, window);
+  bool c = wm_close;
+  if (!c) c = frame::take_close_request(main, window, main.frame_number());
+  if (!c) {
+    if (auto chords = close_chord_pressed(main)) c = input::consume_chords(w, *chords);
+  }
+  close = close || c;
+  const bool hold = w.wants_text_input() || w.popup_open();
+  // The content stands inside a margin, in an area that scrolls both ways once the window is
+  // smaller than it (each bar only while its direction overflows).
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  ImGui::SetCursorScreenPos({vp->Pos.x + NATIVE_MARGIN, vp->Pos.y + NATIVE_MARGIN});
+  window_frame::scrolled_body({vp->Size.x - 2 * NATIVE_MARGIN, vp->Size.y - 2 * NATIVE_MARGIN},
+                              [&] { content(w); });
+  // The window's own backdrop beneath an open context menu and its pointer shape.
+  gui::context_menu_backdrop(w);
+  gui::pointer_surfaces(w);
+  if (const auto* surfaces = main.memory().get<frame::Surfaces>(NATIVE_SURFACES);
+      surfaces != nullptr && *surfaces) {
+    (*surfaces)(w);
+  }
+  if (input::take_escape(w, hold)) close = true;
+  input::hold_keyboard(w);
+}
+
+gui::Rect main_screen() {
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  return {{vp->Pos.x, vp->Pos.y}, {vp->Pos.x + vp->Size.x, vp->Pos.y + vp->Size.y}};
+}
+}  // namespace
+
+bool show_content(gui::Context& ui, std::string_view key, const std::string& title,
+                  gui::Vec2 default_size, bool& open, Placement placement, const Content& content,
+                  bool claims_keyboard) {
+  const bool native = frame::separate_windows(ui) && ui.can_open_windows();
+  if (!open) return false;
+  const std::uint64_t now = ui.frame_number();
+  bool ran = false;
+  if (native) {
+    const gui::Id window = native_id(key);
+    frame::aux_window_shown(ui, window, now);
+    frame::own_windows(ui, window, now);
+    bool close = false;
+    const bool shown =
+        ui.show_native(window, title, default_size, [&](gui::Context& w, bool wm_close) {
+          native_body(ui, w, window, wm_close, close, [&](gui::Context& inner) {
+            content(inner);
+            ran = true;
+          });
+        });
+    if (shown) {
+      if (close) open = false;
+      return ran;
+    }
+  }
+  const gui::Id window = embedded_id(key);
+  const bool hold = ui.wants_text_input() || ui.popup_open() || ui.modal_open();
+  const bool opening = !frame::recently_drawn(ui, window);
+  const std::string name = embedded_name(title, key);
+  const gui::Rect screen = main_screen();
+  const auto first = first_position(placement, screen, default_size);
+  ImGui::SetNextWindowSize({default_size.x, default_size.y}, ImGuiCond_FirstUseEver);
+  // Placed once: a place the toolkit remembers (this run or an earlier one) stands.
+  if (first) {
+    ImGui::SetNextWindowPos({first->pos.x, first->pos.y}, ImGuiCond_FirstUseEver,
+                            {first->pivot.x, first->pivot.y});
+  }
+  bool local_open = true;
+  // The embedded window's own content area does not scroll: a body that needs it scrolls itself.
+  constexpr ImGuiWindowFlags FLAGS = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
+                                     ImGuiWindowFlags_NoScrollWithMouse;
+  if (ImGui::Begin(name.c_str(), &local_open, FLAGS)) {
+    if (opening && first) {
+      const ImVec2 pos = ImGui::GetWindowPos();
+      const ImVec2 size = ImGui::GetWindowSize();
+      if (off_screen({{pos.x, pos.y}, {pos.x + size.x, pos.y + size.y}}, screen)) {
+        ImGui::SetWindowPos(
+            {first->pos.x - first->pivot.x * size.x, first->pos.y - first->pivot.y * size.y});
+        ui.request_repaint();
+      }
+    }
+    const ImVec2 at = ImGui::GetWindowPos();
+    const ImVec2 extent = ImGui::GetWindowSize();
+    ui.access().add(gui::make_node(window, gui::Role::Window, title, {},
+                                   {{at.x, at.y}, {at.x + extent.x, at.y + extent.y}}));
+    ui.access().push_parent(window);
+    content(ui);
+    ui.access().pop_parent();
+    ran = true;
+  }
+  ImGui::End();
+  // A window shown anew takes the keyboard from the main window when it claims it.
+  frame::track_aux_window(ui, window, hold, claims_keyboard, local_open);
+  if (!local_open) open = false;
+  return ran;
+}
+
+void close_front(gui::Context& ui) {
+  if (!frame::request_close_focused(ui)) frame::request_close_front(ui);
+}
+
+void close_window(gui::Context& ui, gui::Id window) {
+  ui.memory().put(mem(ids::TO_CLOSE), CloseRequest{window, ui.frame_number()});
+}
+
+void set_close_chords(gui::Context& ui, std::vector<Chord> chords) {
+  ui.memory().put(mem(ids::CLOSE_CHORDS), std::move(chords));
+}
+
+std::optional<std::vector<Chord>> close_chord_pressed(const gui::Context& ui) {
+  return ui.memory().copy<std::vector<Chord>>(mem(ids::CLOSE_CHORDS));
+}
+
+}  // namespace aux_window
+
+namespace window_frame {
+
+void scrolled_body(gui::Vec2 area, const std::function<void()>& body) {
+  constexpr float SMALLEST = 64;
+  const ImVec2 size{std::isfinite(area.x) ? std::max(SMALLEST, area.x) : SMALLEST,
+                    std::isfinite(area.y) ? std::max(SMALLEST, area.y) : SMALLEST};
+  ImGui::BeginChild("##aux_scroll", size, false, ImGuiWindowFlags_HorizontalScrollbar);
+  body();
+  ImGui::EndChild();
+}
+
+}  // namespace window_frame
+
+namespace frame {
+
+bool separate_windows(const gui::Context& ui) {
+  const bool* v = ui.memory().get<bool>(mem(ids::SEPARATE));
+  return v != nullptr && *v;
+}
+void set_separate_windows(gui::Context& ui, bool separate) {
+  ui.memory().put(mem(ids::SEPARATE), separate);
+}
+
+bool take_close_request(gui::Context& ui, gui::Id window, std::uint64_t frame) {
+  const CloseRequest* r = ui.memory().get<CloseRequest>(mem(ids::TO_CLOSE));
+  if (r == nullptr || r->window != window || r->frame + 2 < frame) return false;
+  ui.memory().remove(mem(ids::TO_CLOSE));
+  return true;
+}
+
+bool aux_window_shown(gui::Context& ui, gui::Id window, std::uint64_t frame) {
+  const gui::Id key = gui::id(window, "shown");
+  const std::uint64_t* last = ui.memory().get<std::uint64_t>(key);
+  const bool opening = last == nullptr || *last + 1 < frame;
+  ui.memory().put(key, frame);
+  return opening;
+}
+
+void own_windows(gui::Context& ui, gui::Id window, std::uint64_t frame) {
+  auto& list = ui.memory().get_or_insert<std::vector<std::pair<gui::Id, std::uint64_t>>>(
+      mem(ids::OWN_WINDOWS));
+  std::erase_if(list, [&](const auto& e) { return e.second + 1 < frame || e.first == window; });
+  list.emplace_back(window, frame);
+}
+
+void set_keyboard_window(gui::Context& ui, std::optional<gui::Id> window) {
+  if (window) {
+    ui.memory().put(mem(ids::KEYBOARD), *window);
+  } else {
+    ui.memory().remove(mem(ids::KEYBOARD));
+  }
+}
+
+bool track_aux_window(gui::Context& ui, gui::Id window, bool hold, bool manage, bool& open) {
+  const std::uint64_t now = ui.frame_number();
+  if (take_close_request(ui, window, now)) {
+    open = false;
+  } else if (open && !hold && escape_pressed(ui)) {
+    // The layer order is asked only when there is an Escape to hand out.
+    const auto front = aux_windows::front(ui);
+    const bool is_front = !front || *front == window;
+    if (is_front && input::take_escape(ui, hold)) open = false;
+  }
+  auto& list = drawn(ui);
+  if (manage) {
+    std::erase_if(list, [&](const DrawnWindow& d) { return d.frame + 1 < now; });
+    const bool known = std::any_of(list.begin(), list.end(),
+                                   [&](const DrawnWindow& d) { return d.window == window; });
+    if (!known) set_keyboard_window(ui, window);
+  }
+  auto it = std::find_if(list.begin(), list.end(),
+                         [&](const DrawnWindow& d) { return d.window == window; });
+  if (it == list.end()) {
+    list.push_back(DrawnWindow{window, now, open});
+  } else {
+    it->frame = now;
+    it->open = open;
+  }
+  return open;
+}
+
+bool recently_drawn(const gui::Context& ui, gui::Id window) {
+  const auto* list = ui.memory().get<std::vector<DrawnWindow>>(mem(ids::DRAWN));
+  if (list == nullptr) return false;
+  return std::any_of(list->begin(), list->end(), [&](const DrawnWindow& d) {
+    return d.window == window && d.open && d.frame + 1 >= ui.frame_number();
+  });
+}
+
+bool request_close_focused(gui::Context& ui) {
+  const auto* focused = ui.memory().get<FocusedNative>(FOCUSED_NATIVE);
+  const auto* own =
+      ui.memory().get<std::vector<std::pair<gui::Id, std::uint64_t>>>(mem(ids::OWN_WINDOWS));
+  if (focused == nullptr || own == nullptr) return false;
+  for (const auto& [window, frame] : *own) {
+    if (frame + 1 >= ui.frame_number() && window == focused->window) {
+      aux_window::close_window(ui, window);
+      ui.request_repaint();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool request_close_front(gui::Context& ui) {
+  if (auto front = aux_windows::front(ui)) {
+    aux_window::close_window(ui, *front);
+    ui.request_repaint();
+    return true;
+  }
+  return false;
+}
+
+void set_native_surfaces(gui::Context& ui, Surfaces surfaces) {
+  ui.memory().put(NATIVE_SURFACES, std::move(surfaces));
+}
+
+}  // namespace frame
+
+namespace input {
+
+bool keyboard_held(const gui::Context& ui) {
+  const HeldMark* m = ui.memory().get<HeldMark>(gui::keyboard_held_id(ui.window_id()));
+  return m != nullptr && m->held && m->frame == ui.frame_number();
+}
+
+void hold_keyboard(gui::Context& ui) {
+  ui.memory().put(gui::keyboard_held_id(ui.window_id()), HeldMark{ui.frame_number(), true});
+}
+
+bool take_escape(gui::Context& ui, bool hold) {
+  if (hold || keyboard_held(ui)) return false;
+  return ui.input().consume_if(closing_escape) > 0;
+}
+
+bool consume_chords(const gui::Context& ui, const std::vector<Chord>& chords) {
+  return std::any_of(chords.begin(), chords.end(),
+                     [&](const Chord& c) { return ui.input().key_pressed(c.key, c.modifiers); });
+}
+
+TabDirection tab_direction(const gui::Context& ui) {
+  for (const auto& e : ui.input().events()) {
+    const auto* k = std::get_if<gui::KeyEvent>(&e);
+    if (k == nullptr || !k->pressed || k->key != gui::keys::TAB) continue;
+    if (k->modifiers.none()) return TabDirection::Forward;
+    if (k->modifiers.shift && !k->modifiers.alt && !k->modifiers.command && !k->modifiers.mac_cmd &&
+        !k->modifiers.ctrl) {
+      return TabDirection::Backward;
+    }
+  }
+  return TabDirection::None;
+}
+
+}  // namespace input
+
+namespace aux_windows {
+
+std::vector<gui::Id> open_now(const gui::Context& ui) {
+  std::vector<gui::Id> out;
+  const auto* list = ui.memory().get<std::vector<DrawnWindow>>(mem(ids::DRAWN));
+  if (list == nullptr) return out;
+  for (const auto& d : *list) {
+    if (d.open && d.frame + 1 >= ui.frame_number()) out.push_back(d.window);
+  }
+  return out;
+}
+
+bool any_open(const gui::Context& ui) { return !open_now(ui).empty(); }
+
+std::optional<gui::Id> keyboard_window_open(const gui::Context& ui) {
+  const gui::Id* k = ui.memory().get<gui::Id>(mem(ids::KEYBOARD));
+  if (k == nullptr) return std::nullopt;
+  auto open = open_now(ui);
+  if (std::find(open.begin(), open.end(), *k) == open.end()) return std::nullopt;
+  return *k;
+}
+
+std::optional<gui::Id> window_under_pointer(const gui::Context& ui) {
+  auto p = ui.input().pointer();
+  if (!p) return std::nullopt;
+  auto layer = ui.layer_at(*p);
+  if (!layer) return std::nullopt;
+  auto open = open_now(ui);
+  if (std::find(open.begin(), open.end(), layer->id) == open.end()) return std::nullopt;
+  return layer->id;
+}
+
+std::optional<gui::Id> front(const gui::Context& ui) {
+  auto open = open_now(ui);
+  if (open.empty()) return std::nullopt;
+  std::optional<gui::Id> best;
+  for (const auto& layer : ui.paint_order()) {
+    if (std::find(open.begin(), open.end(), layer.id) != open.end()) best = layer.id;
+  }
+  return best ? best : std::optional<gui::Id>(open.back());
+}
+
+}  // namespace aux_windows
+
+void keyboard_window(gui::Context& ui) {
+  if (auto press = ui.input().press_position()) {
+    if (auto layer = ui.layer_at(*press)) {
+      auto open = aux_windows::open_now(ui);
+      if (std::find(open.begin(), open.end(), layer->id) != open.end()) {
+        frame::set_keyboard_window(ui, layer->id);
+      } else if (layer->order == gui::LayerOrder::Background ||
+                 layer->order == gui::LayerOrder::Middle) {
+        frame::set_keyboard_window(ui, std::nullopt);
+      }
+    }
+  }
+  if (ui.modal_open()) return;
+  const auto direction = input::tab_direction(ui);
+  if (direction == input::TabDirection::None) return;
+  auto window = aux_windows::keyboard_window_open(ui);
+  if (!window) window = aux_windows::window_under_pointer(ui);
+  if (!window) return;
+  std::vector<gui::Id> list;
+  for (const auto& w : ui.widgets_now()) {
+    if (w.layer == *window && w.focusable && w.enabled) list.push_back(w.id);
+  }
+  if (list.empty()) return;
+  const gui::Id focused = ui.focused_widget();
+  const auto it = std::find(list.begin(), list.end(), focused);
+  const auto n = static_cast<std::ptrdiff_t>(list.size());
+  std::ptrdiff_t next = 0;
+  if (it == list.end()) {
+    next = direction == input::TabDirection::Forward ? 0 : n - 1;
+  } else {
+    const auto at = it - list.begin();
+    next = direction == input::TabDirection::Forward ? (at + 1) % n : (at - 1 + n) % n;
+  }
+  ui.input().consume_key(gui::keys::TAB, {});
+  ui.input().consume_key(gui::keys::TAB, gui::shift_only());
+  ui.release_text_focus();
+  ui.request_focus(list[static_cast<std::size_t>(next)]);
+  ui.request_repaint();
+}
+
+}  // namespace tavro::shell

@@ -1,0 +1,73 @@
+#include "ui/frame/frame_input_guards.h"
+
+#include "ui/frame/aux_window.h"
+#include "ui/frame/key_chord.h"
+
+namespace tavro::shell {
+
+using keymap::Key;
+
+InputGuards read_guards(const gui::Context& ui, bool main_window) {
+  InputGuards g;
+  g.modal_open = ui.modal_open();
+  const gui::Id* popover = ui.memory().get<gui::Id>(gui::id(ENGINE_POPOVER_ID));
+  const auto popups = ui.open_popups();
+  for (gui::Id p : popups) {
+    if (popover != nullptr && p == *popover) {
+      g.engine_popover_open = true;
+    } else {
+      g.popup_open = true;
+    }
+  }
+  g.text_focus = ui.wants_text_input();
+  if (g.modal_open) {
+    g.keyboard_elsewhere = true;
+  } else if (main_window) {
+    g.keyboard_elsewhere = aux_windows::keyboard_window_open(ui).has_value() ||
+                           aux_windows::window_under_pointer(ui).has_value();
+  }
+  // The mark is written at the end of a frame; this frame's or the last one's counts.
+  if (const auto* m = ui.memory().get<HeldMark>(gui::keyboard_held_id(ui.window_id()))) {
+    g.keyboard_held = m->held && m->frame + 1 >= ui.frame_number();
+  }
+  return g;
+}
+
+bool withheld_from_widgets(const keymap::Keymap& keymap, const InputGuards& guards,
+                           const gui::InputEvent& event) {
+  const auto* key = std::get_if<gui::KeyEvent>(&event);
+  if (key == nullptr || !key->pressed) return false;
+  // A menu, popup or modal navigates with the keys; they stay its own.
+  if (guards.modal_open || guards.popup_open) return false;
+  const auto chord = key_chord(*key);
+  if (!chord) return false;
+  if ((guards.text_focus || guards.keyboard_elsewhere) &&
+      !keymap::reaches_keymap_from_field(*chord)) {
+    return false;
+  }
+  // Escape belongs to the field or window that holds the keyboard.
+  if (chord->key == Key::Escape && (guards.text_focus || guards.keyboard_held)) return false;
+  return keymap.binding_for(*chord) != nullptr;
+}
+
+namespace input {
+
+std::vector<keymap::Action> zoom_key_actions(const gui::Context& ui, const keymap::Keymap& keymap) {
+  std::vector<keymap::Action> out;
+  for (const auto& e : ui.input().events()) {
+    const auto* k = std::get_if<gui::KeyEvent>(&e);
+    if (k == nullptr || !k->pressed) continue;
+    const auto chord = key_chord(*k);
+    if (!chord) continue;
+    const auto action = keymap.command_for(*chord);
+    if (action == keymap::Action::ZoomIn || action == keymap::Action::ZoomOut ||
+        action == keymap::Action::ActualSize) {
+      out.push_back(*action);
+    }
+  }
+  return out;
+}
+
+}  // namespace input
+
+}  // namespace tavro::shell

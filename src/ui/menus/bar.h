@@ -1,0 +1,50 @@
+#pragma once
+// ui/menus/bar.h: the main window's menu bar: the nine menus at its left, the command strip in
+// its middle, the document's title at its right end. Drawing yields a MenuBarOutput; nothing runs
+// until the bar is drawn.
+//
+//   menus::bar_keys(ui, app, focus_mode);        // Alt+letter, F10, Alt alone (before drawing)
+//   menus::MenuBarOutput out;
+//   menus::draw_bar(ui, app, state, out);
+//   menus::apply_output(app, out);
+//   menus::open_menu(ui, 8);                     // Help, as from the keyboard
+
+#include <cstddef>
+
+#include "keymap/command_state.h"
+#include "ui/menus/bar_output.h"
+#include "ui/toolkit/context.h"
+
+namespace tavro::app {
+class App;
+}
+
+namespace tavro::menus {
+
+// The bar's GUI id; "menu_bar_rect" holds where it was laid out this frame.
+inline constexpr std::string_view BAR_ID = "menu_bar";
+inline constexpr std::string_view BAR_ICONS_ID = "bar_icons";
+// The document title's distance from the bar's right end, in points.
+inline constexpr float BAR_TITLE_MARGIN = 10.0F;
+
+// Opens the menu at that position of the bar (0 File … 8 Help) when the bar is next drawn, with
+// the keyboard focus on its first row unless asked not to. False (and nothing happens) before the
+// bar was ever laid out or for a position past Help.
+bool open_menu(gui::Context& ui, std::size_t index, bool focus_first_row = true);
+
+// The keyboard's part, before the bar is drawn: an access-key press (taken out of the input) opens
+// its menu, F10 or Alt alone opens File or closes the open popups. Nothing in Focus Mode.
+void bar_keys(gui::Context& ui, app::App& app, bool focus_mode);
+
+// Whether the next bar may show a menu: a popup is open, the pointer is on the bar, or a menu is
+// about to open from the keyboard (the command state's document part is then filled).
+bool menu_may_show(const gui::Context& ui);
+
+// Draws the menus and the strip inside the current window's menu bar.
+void draw_bar(gui::Context& ui, app::App& app, const keymap::CommandState& state,
+              MenuBarOutput& out);
+
+// After the bar: the state lists' choices, then each chosen command in order.
+void apply_output(app::App& app, MenuBarOutput& out);
+
+}  // namespace tavro::menus

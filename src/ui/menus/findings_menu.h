@@ -1,0 +1,26 @@
+#pragma once
+// ui/menus/findings_menu.h: the Findings menu body, which sets the one findings filter: the
+// player rows (Both, Black, White), the kind rows (Losses, Highlights, All) and one row per move
+// class. Navigate › Findings, the move controls' filter popover and the chart's findings strip
+// all draw it over the same filter; the caller applies a change (App::apply_findings_filter).
+//
+//   auto filter = app.state<app::FindingsFilterState>().filter;
+//   if (menus::findings_menu(ui, filter, classes)) app.apply_findings_filter(filter);
+#include <string>
+
+#include "review/classes.h"
+#include "review/findings_filter.h"
+#include "ui/toolkit/context.h"
+
+namespace tavro::menus {
+
+// Draws the rows; true when one was clicked (the filter then holds the choice).
+bool findings_menu(gui::Context& ui, review::FindingsFilter& filter,
+                   const review::MoveClasses& classes);
+
+// The kind's name: Losses, Highlights, All, or the class's configured name ("Class 7" past the
+// configured classes).
+std::string findings_kind_label(const review::FindingsKind& kind,
+                                const review::MoveClasses& classes);
+
+}  // namespace tavro::menus

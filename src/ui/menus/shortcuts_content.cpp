@@ -1,0 +1,15 @@
+#include "i18n/localizer.h"
+#include "ui/menus/shortcuts_window.h"
+
+namespace tavro::menus::shortcuts_window {
+
+Content content(const keymap::Keymap& keymap, bool apple) {
+  Content c;
+  c.groups = keymap::shortcut_groups(keymap.bindings, apple);
+  if (auto esc = keymap::escape_command(keymap)) {
+    c.escape_note = i18n::tr("menu-shortcuts-escape", {{"command", keymap::label(*esc).name}});
+  }
+  return c;
+}
+
+}  // namespace tavro::menus::shortcuts_window

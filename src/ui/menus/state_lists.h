@@ -1,0 +1,62 @@
+#pragma once
+// ui/menus/state_lists.h: the submenus of the bar whose rows come from the application's state
+// (File › Open Recent, Layout › Restore Layout, View › Panels, Navigate › Findings).
+//
+// Each list is a function of its own, in a file of its own, registered by one line in
+// state_lists.cpp: `draw` shows the submenu row and, while it is open, its body, writing the
+// choice into the bar's output; `apply` carries the choice out after the bar is drawn (before the
+// chosen commands run). A list nobody registered yet shows its row greyed.
+//
+//   StateListScope scope{ui, app, state, out};
+//   if (const auto* list = menus::state_list(keymap::MenuItem::Kind::OpenRecent))
+//   list->draw(scope);
+
+#include <span>
+
+#include "keymap/command_state.h"
+#include "keymap/menu.h"
+#include "ui/menus/bar_output.h"
+#include "ui/toolkit/context.h"
+
+namespace tavro::app {
+class App;
+}
+
+namespace tavro::menus {
+
+struct StateListScope {
+  gui::Context& ui;
+  app::App& app;
+  const keymap::CommandState& state;
+  MenuBarOutput& out;
+};
+
+struct StateList {
+  keymap::MenuItem::Kind kind = keymap::MenuItem::Kind::OpenRecent;
+  void (*draw)(StateListScope& scope) = nullptr;
+  // Null when the choice needs nothing after the bar (it was applied in place).
+  void (*apply)(app::App& app, MenuBarOutput& out) = nullptr;
+};
+
+// Every registered list, in registration order.
+std::span<const StateList> state_lists();
+const StateList* state_list(keymap::MenuItem::Kind kind);
+
+// The title message of a state submenu's row.
+std::string_view state_list_title(keymap::MenuItem::Kind kind);
+
+// ---- the lists (one file each) ------------------------------------------------------------
+// File › Open Recent: the recent records, greyed when gone; Clear Menu.
+void open_recent_list(StateListScope& scope);
+void apply_open_recent(app::App& app, MenuBarOutput& out);
+// View › Panels: every panel but Blank, ticked when shown; the choice brings it into view.
+void panels_list(StateListScope& scope);
+void apply_panels(app::App& app, MenuBarOutput& out);
+// Layout › Restore Layout: the saved layouts by name; the choice puts one in place.
+void restore_layout_list(StateListScope& scope);
+void apply_restore_layout(app::App& app, MenuBarOutput& out);
+// Navigate › Findings: the findings filter's player, kind and class rows.
+void findings_list(StateListScope& scope);
+void apply_findings(app::App& app, MenuBarOutput& out);
+
+}  // namespace tavro::menus

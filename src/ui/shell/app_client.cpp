@@ -1,0 +1,247 @@
+#include "ui/shell/app_client.h"
+
+#include <fmt/format.h>
+
+#include "app/core/find_state.h"
+#include "app/core/gesture_state.h"
+#include "app/core/node_props.h"
+#include "app/core/staged_offer.h"
+#include "app/files/document.h"
+#include "base/log.h"
+#include "i18n/localizer.h"
+#include "runtime/runtime.h"
+#include "settings/settings_file.h"
+#include "ui/frame/aux_window.h"
+#include "ui/frame/frame_input_guards.h"
+#include "ui/frame/key_chord.h"
+#include "ui/frame/scenes.h"
+#include "ui/menus/bar.h"
+#include "ui/menus/command_state_fill.h"
+#include "ui/menus/frame_commands.h"
+#include "ui/shell/frame_input_build.h"
+#include "ui/shell/passes.h"
+#include "ui/shell/scene_overrides.h"
+#include "ui/shell/scene_status.h"
+#include "ui/shell/settings_apply_app.h"
+#include "ui/shell/startup_client.h"
+
+namespace tavro::shell {
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app";
+}  // namespace
+
+AppFrameClient::AppFrameClient(main::Startup startup, gui::Host* host)
+    : host_(host),
+      event_ring_(startup.event_ring ? startup.event_ring : std::make_shared<app::LogRing>()),
+      settings_path_(startup.settings_path),
+      locale_(startup.locale),
+      screenshots_(startup.screenshots.has_value()),
+      process_start_(startup.process_start) {}
+
+std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::create(
+    main::Startup startup, app::AppServices services, gui::Host* host) {
+  std::unique_ptr<AppFrameClient> client(new AppFrameClient(startup, host));
+  for (const auto& w : startup.warnings) {
+    log::warn(TARGET, "settings warning", {log::field("warning", settings::to_string(w))});
+  }
+  auto built = app::App::create(std::move(startup), std::move(services));
+  if (!built) return std::unexpected(built.error());
+  client->app_ = std::move(*built);
+  return client;
+}
+
+AppFrameClient::~AppFrameClient() { on_exit(); }
+
+void AppFrameClient::apply_at_start(gui::Context& ui) {
+  std::optional<std::filesystem::path> folder;
+  if (settings_path_) folder = settings_path_->parent_path();
+  shell::apply_at_start(ui, folder, locale_, app_->settings());
+}
+
+std::string AppFrameClient::title() const {
+  const auto& doc = app_->document();
+  return files::window_title(doc, doc.modified);
+}
+
+void add_record_glyphs(gui::Context& ui, const game::Game& game,
+                       const std::optional<std::filesystem::path>& path) {
+  if (path) ui.add_glyphs(path->filename().string());
+  const game::GameInfo info = game.info();
+  for (const auto* text : {&info.black, &info.white, &info.game_name, &info.event, &info.place,
+                           &info.result, &info.comment, &info.black_rank, &info.white_rank}) {
+    if (*text) ui.add_glyphs(**text);
+  }
+  for (const game::NodeKey key : game.all_nodes()) {
+    const game::Node& node = game.node(key);
+    if (auto name = node.name()) ui.add_glyphs(*name);
+    if (auto comment = node.comment()) ui.add_glyphs(*comment);
+  }
+}
+
+void AppFrameClient::show_document(gui::Context& ui) {
+  const auto& doc = app_->document();
+  if (shown_document_ && *shown_document_ == doc.id) return;
+  shown_document_ = doc.id;
+  // Its names and comments are drawn from the next frames: the glyphs the atlas lacks are baked.
+  add_record_glyphs(ui, app_->game(), doc.path);
+  if (doc.path) {
+    log::info(TARGET, "record shown",
+              {log::field("path", doc.path->string()),
+               log::field("nodes", static_cast<std::int64_t>(app_->game().node_count()))});
+  }
+}
+
+void AppFrameClient::send_title(gui::Context& ui) {
+  if (auto changed = window_title_.update(app_->document())) {
+    ui.push_command(gui::command::SetTitle{std::move(*changed)});
+  }
+}
+
+void AppFrameClient::ask_repaint(gui::Context& ui) {
+  if (auto wait = app_->take_repaint_delay()) {
+    if (wait->count() == 0) {
+      ui.request_repaint();
+    } else {
+      ui.request_repaint_after(*wait);
+    }
+  }
+}
+
+void AppFrameClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
+  app_->logic();
+  if (app_->take_raise_window()) ui.push_command(gui::command::Focus{});
+  show_document(ui);
+  ask_repaint(ui);
+}
+
+void AppFrameClient::record_window_placement(gui::Context& ui) {
+  // The documented scenes draw a window of their own size, in no kept place.
+  if (screenshots_) return;
+  if (!placement_) placement_.emplace(app_->settings().ui);
+  placement_->restore(ui, *app_);
+  WindowPlacement::record(ui, *app_);
+}
+
+void AppFrameClient::close_window_and_fullscreen(gui::Context& ui) {
+  // A pop-out in a window of its own takes the Close Window of its own keys (popout_input.h):
+  // what is asked here goes to the auxiliary windows (the one holding the keyboard, else the
+  // front one).
+  if (app_->take_close_window()) aux_window::close_front(ui);
+  if (app_->take_fullscreen()) {
+    // The target is the main window: no area is popped out into a window of its own yet.
+    const bool now_on = host_ != nullptr ? host_->fullscreen() : fullscreen_;
+    fullscreen_ = !now_on;
+    ui.push_command(gui::command::Fullscreen{fullscreen_});
+  }
+}
+
+void AppFrameClient::draw(gui::Context& ui) {
+  passes::FrameScope scope{ui, *app_, *event_ring_};
+  record_pointer_scale(ui);
+  // What the commands would act on, once before anything is drawn.
+  const bool menu_may_show = menus::menu_may_show(ui);
+  app_->update_state<menus::FrameCommands>(
+      [&](menus::FrameCommands& f) { f.state = menus::fill_command_state(*app_, menu_may_show); });
+  if (app_->state<app::WelcomeState>().screen && passes::has_entries(passes::Pass::FirstRun)) {
+    passes::run(passes::Pass::FirstRun, scope);
+  } else {
+    passes::run(passes::Pass::Windows, scope);
+    send_title(ui);
+    passes::run(passes::Pass::MenuBar, scope);
+    passes::run(passes::Pass::Areas, scope);
+    close_window_and_fullscreen(ui);
+    passes::run(passes::Pass::Overlays, scope);
+  }
+  // What the commands of this frame's drawing set going (autoplay, say) is due later.
+  ask_repaint(ui);
+  record_window_placement(ui);
+  if (!first_frame_logged_) {
+    first_frame_logged_ = true;
+    const auto since = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                 process_start_);
+    log::debug(TARGET, "event loop started",
+               {log::field("since_start_ms", since.count()), log::field("rss_kb", resident_kb())});
+  }
+}
+
+void AppFrameClient::end_frame(gui::Context& ui) {
+  // What the commands of this frame's keys set going is due later too.
+  ask_repaint(ui);
+  // Last: what this frame changed in the settings, by its windows or its keys, takes effect, and
+  // is saved 600 ms later.
+  apply_settings_changes(*app_, ui);
+}
+
+void AppFrameClient::on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) {
+  (void)ui;
+  app_->open_dropped(files);
+}
+
+void AppFrameClient::on_dropped_text(gui::Context& ui, std::string text) {
+  (void)ui;
+  app_->drop_text(std::move(text));
+}
+
+void AppFrameClient::frame_input(gui::Context& ui) {
+  auto built = build_frame_input(ui);
+  built.input.guards.area_gesture =
+      app_->state<app::AreaGestureState>().holds_escape(ui.frame_number());
+  // The browser's list keeps its keys from the keymap while it has the keyboard.
+  if (const auto* browser = app_->file_browser()) {
+    built.input.guards.browser_has_keyboard = browser->model.keyboard_owner;
+    built.input.guards.browser_grid_horizontal = files::thumbnails_shown(browser->model);
+  }
+  apply_frame_input_result(ui, app_->keymap(), built, app_->handle_frame_input(built.input));
+}
+
+bool AppFrameClient::withholds(const gui::Context& ui, const gui::InputEvent& event) const {
+  // The find box's Escape closes the bar; the box would put its old text back.
+  if (const auto* key = std::get_if<gui::KeyEvent>(&event);
+      key && key->pressed && app_->state<app::FindState>().box_active) {
+    if (auto chord = key_chord(*key); chord && chord->key == keymap::Key::Escape) return true;
+  }
+  // The Ident box's open list takes Down, Up, Enter, Tab and Escape before the box sees them.
+  if (const auto* key = std::get_if<gui::KeyEvent>(&event);
+      key && key->pressed && app::node_props::is_list_key(key->key) &&
+      app::node_props::any_list_open(app_->state<app::PropsPanelState>()))
+    return true;
+  return withheld_from_widgets(app_->keymap(), read_guards(ui, true), event);
+}
+
+bool AppFrameClient::on_close_requested(gui::Context& /*ui*/) {
+  if (screenshots_) return true;
+  return app_->window_close_requested();
+}
+
+bool AppFrameClient::wants_exit() const { return app_->quit_closing(); }
+
+void AppFrameClient::on_exit() {
+  if (exited_ || !app_) return;
+  exited_ = true;
+  // Pending record and settings writes finish before the settings file is written here.
+  (void)runtime::runtime_block_on(app_->runtime(), std::chrono::seconds(5));
+  // Then the settings: after the running settings save (bounded), an unsaved change is written.
+  (void)app::settings_sync::save_at_exit(*app_);
+  app_->on_exit();
+  log::debug(TARGET, "exiting");
+}
+
+bool AppFrameClient::has_scene(std::uint8_t scene) const {
+  return scene_override(scene) != nullptr;
+}
+
+void AppFrameClient::enter_scene(gui::Context& /*ui*/, std::uint8_t scene) {
+  if (const auto* row = scene_override(scene)) row->set_up(*app_);
+}
+
+void AppFrameClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
+  if (const auto* row = scene_override(scene)) row->tear_down(*app_);
+}
+
+void AppFrameClient::stage_offer(gui::Context& /*ui*/) {
+  app::scenes::stage_offer(*app_);
+  app_->prepare_scenes();
+  scene_status::close_popover(*app_);  // the indicator was seen; its popover is closed
+}
+
+}  // namespace tavro::shell

@@ -1,0 +1,104 @@
+#pragma once
+// ui/shell/app_client.h: the App in the window.
+//
+// AppFrameClient is what the frame runs once the App exists: the logic step is the App's own
+// (background events, the training feed, engine answers, autoplay, the running mode) and asks for
+// the repaints its deadlines want; the drawing runs the registered passes (passes/passes.h) in the
+// frame's order: the auxiliary windows (App::windows_ui), the window title when it changed, the
+// menu bar, the areas, Close Window and Full Screen, the overlays. While the welcome screen shows
+// and a first-run entry is registered, only the first-run pass runs. The window closes when the
+// App asks to quit, dropped files open through the App (the first one; the others are only
+// reported), each frame ends by applying what changed in the settings (saved 600 ms after the
+// last change), and the exit path waits for the background jobs and the running settings save,
+// writes the settings when a change is unsaved (never when they are withheld or have no file) and
+// shuts the engine down. The documented scenes are those with a row in scene_overrides.h.
+//
+//   auto client = AppFrameClient::create(std::move(startup), std::move(services), host);
+//   Frame frame(*client, screenshots);
+//   host->run(frame);
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/core/app.h"
+#include "app/core/services.h"
+#include "app/files/document.h"
+#include "app/startup/startup.h"
+#include "ui/frame/frame.h"
+#include "ui/shell/window_placement.h"
+#include "ui/toolkit/host.h"
+
+namespace tavro::shell {
+
+// Asks the window for the glyphs of a record's texts (file name, game information, node names
+// and comments) that its faces lack.
+void add_record_glyphs(gui::Context& ui, const game::Game& game,
+                       const std::optional<std::filesystem::path>& path);
+
+class AppFrameClient final : public FrameClient {
+ public:
+  // Builds the App over the start-up record and the services; the error when its background
+  // runtime cannot start. `host` may be null (tests drive the client headless).
+  static std::expected<std::unique_ptr<AppFrameClient>, std::string> create(
+      main::Startup startup, app::AppServices services, gui::Host* host);
+  ~AppFrameClient() override;
+  AppFrameClient(const AppFrameClient&) = delete;
+  AppFrameClient& operator=(const AppFrameClient&) = delete;
+
+  // Applies the settings at start: edited messages, languages, fonts, coordinates, theme.
+  void apply_at_start(gui::Context& ui);
+
+  void logic_step(gui::Context& ui, std::chrono::steady_clock::time_point now) override;
+  void draw(gui::Context& ui) override;
+  void on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) override;
+  void on_dropped_text(gui::Context& ui, std::string text) override;
+  void frame_input(gui::Context& ui) override;
+  void end_frame(gui::Context& ui) override;
+  [[nodiscard]] bool withholds(const gui::Context& ui, const gui::InputEvent& event) const override;
+  // The window system asked to close: with unsaved edits the quit question asks first (never
+  // in the documented scenes).
+  bool on_close_requested(gui::Context& ui) override;
+  [[nodiscard]] bool wants_exit() const override;
+  void on_exit() override;
+
+  bool has_scene(std::uint8_t scene) const override;
+  void enter_scene(gui::Context& ui, std::uint8_t scene) override;
+  void leave_scene(gui::Context& ui, std::uint8_t scene) override;
+  void stage_offer(gui::Context& ui) override;
+
+  [[nodiscard]] app::App& app() { return *app_; }
+  [[nodiscard]] const app::App& app() const { return *app_; }
+  [[nodiscard]] bool logs_open() const { return app_->window_open(app::WindowId::Logs); }
+  // The window title of the open document, marked while it has unsaved edits.
+  [[nodiscard]] std::string title() const;
+  // Whether the frame last put the main window into full screen.
+  [[nodiscard]] bool fullscreen() const { return fullscreen_; }
+
+ private:
+  AppFrameClient(main::Startup startup, gui::Host* host);
+  void record_window_placement(gui::Context& ui);
+  void show_document(gui::Context& ui);
+  void send_title(gui::Context& ui);
+  void close_window_and_fullscreen(gui::Context& ui);
+  void ask_repaint(gui::Context& ui);
+
+  std::unique_ptr<app::App> app_;
+  gui::Host* host_ = nullptr;
+  app::LogRingHandle event_ring_;
+  std::optional<std::filesystem::path> settings_path_;
+  std::optional<std::string> locale_;
+  bool screenshots_ = false;
+  std::chrono::steady_clock::time_point process_start_;
+  std::optional<std::uint64_t> shown_document_;
+  files::WindowTitle window_title_;
+  bool fullscreen_ = false;
+  std::optional<WindowPlacement> placement_;
+  bool first_frame_logged_ = false;
+  bool exited_ = false;
+};
+
+}  // namespace tavro::shell

@@ -1,0 +1,81 @@
+// The blocked-build notice in the Engine tab's This computer section and the First Run prompt: a
+// framed explanation of why a faster AMD build is not offered, the command that would allow it
+// (only shown, never run), and Check again, which reads this computer's facts afresh so that a
+// fix that applies at once lets the faster build be chosen.
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <string>
+#include <variant>
+
+#include "app/core/app.h"
+#include "app/core/engine_setup_state.h"
+#include "app/engine_setup/blocked_notice.h"
+#include "app/engine_setup/ranking.h"
+#include "i18n/localizer.h"
+#include "ui/shell/engine_setup_tabs.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+void wrapped(gui::Context& ui, const std::string& text) { gui::label(ui, text); }
+}  // namespace
+
+void blocked_build_notice(gui::Context& ui, app::App& app) {
+  const auto* engines = std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(
+      &app.catalogue().engines.state);
+  const auto& facts = app.state<app::EngineSetupWindowState>().facts;
+  if (engines == nullptr || !facts) return;
+  const auto blocked = engine_setup::blocked_build(engines->rows, facts->machine, facts->amd);
+  if (!blocked) return;
+  const auto* offered = engine_setup::best_build(engines->rows, facts->machine);
+  const auto texts =
+      engine_setup::blocked_notice_texts(*blocked, offered ? offered->version : std::string(),
+                                         offered ? offered->backend : provision::Backend::Unknown);
+  const auto colours = gui::theme_colors(ui);
+  ImGui::PushID("blocked_build_notice");
+  // A frame 6 points outside the content, outlined in the warning colour, without a fill.
+  constexpr float MARGIN = 6.0F;
+  const float width = ImGui::GetContentRegionAvail().x;
+  const ImVec2 top_left = ImGui::GetCursorScreenPos();
+  ImGui::SetCursorScreenPos({top_left.x + MARGIN, top_left.y + MARGIN});
+  ImGui::BeginGroup();
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 2 * MARGIN);
+  ImGui::PushFont(ui.font(gui::FontRole::Strong));
+  wrapped(ui, texts.headline);
+  ImGui::PopFont();
+  wrapped(ui, texts.cause);
+  if (texts.fix_intro && texts.fix_command) {
+    wrapped(ui, *texts.fix_intro);
+    std::string command = *texts.fix_command;
+    ImGui::PushFont(ui.font(gui::FontRole::Mono));
+    ImGui::SetNextItemWidth(width - 2 * MARGIN);
+    ImGui::InputText("##command", &command, ImGuiInputTextFlags_ReadOnly);
+    ImGui::PopFont();
+    gui::record_last_item(ui, gui::Role::TextField, *texts.fix_intro, true, true, command);
+  }
+  wrapped(ui, texts.closing);
+  const bool again = gui::button(ui, i18n::tr("wizard-check-again"));
+  ImGui::PushFont(ui.font(gui::FontRole::Small));
+  wrapped(ui, i18n::tr("wizard-check-again-note"));
+  ImGui::PopFont();
+  ImGui::PopTextWrapPos();
+  ImGui::EndGroup();
+  const ImVec2 bottom = ImGui::GetItemRectMax();
+  ImGui::GetWindowDrawList()->AddRect(top_left, {top_left.x + width, bottom.y + MARGIN},
+                                      gui::to_imgui(colours.warning),
+                                      ImGui::GetStyle().FrameRounding, 0, 1.0F);
+  ImGui::SetCursorScreenPos({top_left.x, bottom.y + MARGIN});
+  ImGui::Dummy({width, ImGui::GetStyle().ItemSpacing.y});
+  ImGui::PopID();
+  // Read this computer's facts again: the device access among them.
+  if (again)
+    app.update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
+      s.facts.reset();
+      s.detection.reset();
+    });
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,9 @@
+// Late in the frame, once every board area was drawn: the board-changed mark advances the board
+// view generation, and a position that changed under the current node is analysed afresh.
+#include "ui/shell/passes.h"
+
+namespace tavro::shell::passes {
+
+void board_bookkeeping(FrameScope& scope) { scope.app.board_bookkeeping(); }
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,372 @@
+// The manual's live figures of the Engine & Model window. They draw with the window's own pieces
+// (the build rows and the channel box, the log line and filters, the option rows, the same
+// headings and buttons) over fixed samples, and keep what the reader changes in the figure's own
+// state: the buttons that would reach the catalogue, the settings, the downloads, the clipboard or
+// the desktop in the window do nothing here.
+#include "ui/shell/engine_figures.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <array>
+#include <string>
+
+#include "app/engine_setup/window_rules.h"
+#include "i18n/localizer.h"
+#include "i18n/render.h"
+#include "i18n/units.h"
+#include "provision/katago_options.h"
+#include "ui/shell/engine_setup_builds.h"
+#include "ui/shell/engine_setup_tabs.h"
+#include "ui/shell/update_row.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::help::examples::engine {
+
+namespace {
+namespace fig = engine_setup::figure;
+namespace ko = provision::katago_options;
+constexpr float LOG_SEARCH_WIDTH = 110.0F;
+constexpr float BOX_MARGIN = 8.0F;
+constexpr float BOX_ROUNDING = 6.0F;
+constexpr std::size_t NEEDS_NEWER_ROW = 1;
+constexpr std::array<std::string_view, 4> OPTION_KEYS = {
+    "nnCacheSizePowerOfTwo", "cpuctExploration", "conservativePass", "maxVisits"};
+
+void coloured(gui::Color colour, std::string_view text) {
+  ImGui::PushStyleColor(ImGuiCol_Text, gui::to_imgui(colour));
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopStyleColor();
+}
+
+// The warning sign, a line tall: a triangle in the warning colour with an exclamation mark
+// (painted, since the interface's faces have no glyph for it).
+void warning_sign(const gui::ThemeColors& colours) {
+  const float h = ImGui::GetTextLineHeight();
+  const ImVec2 p = ImGui::GetCursorScreenPos();
+  ImGui::Dummy({h, h});
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  list->AddTriangleFilled({p.x + h * 0.5F, p.y + 1}, {p.x + h - 1, p.y + h - 1},
+                          {p.x + 1, p.y + h - 1}, gui::to_imgui(colours.warning));
+  const ImU32 mark = gui::to_imgui(colours.darkest);
+  list->AddLine({p.x + h * 0.5F, p.y + h * 0.38F}, {p.x + h * 0.5F, p.y + h * 0.68F}, mark, 1.5F);
+  list->AddCircleFilled({p.x + h * 0.5F, p.y + h * 0.82F}, 1.0F, mark);
+}
+
+void heading(gui::Context& ui, std::string_view text) {
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  gui::record_last_item(ui, gui::Role::Heading, text, false, true);
+}
+
+void strong_header(gui::Context& ui, const std::string& text, const char* hover = nullptr) {
+  ImGui::PushFont(ui.font(gui::FontRole::Strong));
+  ImGui::TableHeader(text.c_str());
+  ImGui::PopFont();
+  if (hover != nullptr && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(hover).c_str());
+}
+
+std::string architecture(std::string_view name) {
+  const auto arch = engine_setup::architecture_of(name);
+  return arch.empty() ? i18n::tr("wizard-no-value") : std::string(arch);
+}
+
+std::string speed_cell(std::string_view name) {
+  const auto speed = fig::speed_against_reference(name);
+  if (!speed) return i18n::tr("wizard-no-value");
+  return i18n::tr("wizard-speed", {{"speed", i18n::units::decimal(*speed, 1)}});
+}
+
+tavro::engine::EngineLogLine sample(int h, int m, int s, tavro::engine::LogStream stream,
+                                    std::string text) {
+  tavro::engine::EngineLogLine line;
+  line.time_secs = static_cast<std::uint64_t>(h * 3600 + m * 60 + s);
+  line.stream = stream;
+  line.text = std::move(text);
+  return line;
+}
+}  // namespace
+
+bool filter_toggle(gui::Context& ui, bool& funnel_off) {
+  bool lit = !funnel_off;
+  const bool clicked = gui::checkbox(ui, i18n::tr("wizard-filter-suggested-only"), lit);
+  if (clicked) funnel_off = !lit;
+  return clicked;
+}
+
+bool use_selected_button(gui::Context& ui, fig::Pick& pick) {
+  const bool clicked = gui::button(ui, i18n::tr("wizard-use-selected-model"), fig::use_lit(pick));
+  if (clicked && fig::use_lit(pick)) fig::use_clicked(pick);
+  return clicked;
+}
+
+std::optional<double> speed_against_reference(std::string_view name) {
+  return fig::speed_against_reference(name);
+}
+
+void model_name_cell(gui::Context& ui, std::size_t row) {
+  const auto& model = fig::samples()[row];
+  const auto colours = gui::theme_colors(ui);
+  if (row == NEEDS_NEWER_ROW) {
+    warning_sign(colours);
+    const std::string why =
+        i18n::tr("wizard-needs-katago", {{"min", std::string(model.min_katago)}});
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", why.c_str());
+    gui::record_last_item(ui, gui::Role::Label, "⚠", false, true, why);
+    ImGui::SameLine();
+  }
+  gui::label(ui, model.name);
+  if (model.recommended) {
+    ImGui::SameLine();
+    coloured(colours.accent, i18n::tr("wizard-recommended"));
+  }
+}
+
+void model_table(gui::Context& ui, FigureState& state) {
+  const auto rows = fig::shown_rows(!state.funnel_off, state.search);
+  if (rows.empty()) {
+    gui::label(ui, i18n::tr("wizard-no-models"));
+    return;
+  }
+  if (!ImGui::BeginTable("figure_model_table", 7,
+                         ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit))
+    return;
+  ImGui::TableSetupColumn("##choice");
+  ImGui::TableSetupColumn("##name", ImGuiTableColumnFlags_WidthStretch);
+  for (const char* id : {"##architecture", "##elo", "##speed", "##size", "##actions"})
+    ImGui::TableSetupColumn(id);
+  ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
+  ImGui::TableSetColumnIndex(0);
+  ImGui::TableHeader("##choice_header");
+  const std::pair<const char*, const char*> headers[] = {
+      {"wizard-column-name", nullptr},
+      {"wizard-column-architecture", nullptr},
+      {"wizard-column-elo", nullptr},
+      {"wizard-column-speed", "wizard-column-speed-hover"},
+      {"wizard-column-size", nullptr}};
+  int column = 1;
+  for (const auto& [id, hover] : headers) {
+    ImGui::TableSetColumnIndex(column++);
+    strong_header(ui, i18n::tr(id), hover);
+  }
+  ImGui::TableSetColumnIndex(column);
+  ImGui::TableHeader("##actions_header");
+  for (const std::size_t i : rows) {
+    const auto& model = fig::samples()[i];
+    ImGui::PushID(static_cast<int>(i));
+    ImGui::TableNextRow();
+    ImGui::TableNextColumn();
+    const bool pickable = fig::pickable(i);
+    const bool chosen = fig::picked(state.pick, i);
+    if (!pickable) ImGui::BeginDisabled();
+    if (ImGui::RadioButton("##pick", chosen) && pickable) fig::click(state.pick, i);
+    if (!pickable) ImGui::EndDisabled();
+    gui::record_last_item(ui, gui::Role::CheckBox, model.name, true, pickable,
+                          chosen ? "selected" : "");
+    ImGui::TableNextColumn();
+    model_name_cell(ui, i);
+    ImGui::TableNextColumn();
+    gui::label(ui, architecture(model.name));
+    ImGui::TableNextColumn();
+    gui::label(ui, i18n::tr("wizard-elo-with-margin", {{"elo", std::to_string(model.elo)},
+                                                       {"margin", std::to_string(model.margin)}}));
+    ImGui::TableNextColumn();
+    gui::label(ui, speed_cell(model.name));
+    if (ImGui::IsItemHovered())
+      ImGui::SetTooltip("%s", i18n::tr("wizard-column-speed-hover").c_str());
+    ImGui::TableNextColumn();
+    gui::label(ui, i18n::units::size(model.size));
+    ImGui::TableNextColumn();
+    // The row's action, idle in the figure.
+    if (!model.in_use)
+      (void)gui::button(ui, i18n::tr(model.on_computer ? "wizard-remove" : "wizard-download"));
+    ImGui::PopID();
+  }
+  ImGui::EndTable();
+}
+
+void model_footer(gui::Context& ui, FigureState& state) {
+  (void)gui::button(ui, i18n::tr("wizard-add-model"));
+  ImGui::SameLine();
+  use_selected_button(ui, state.pick);
+}
+
+void models_figure(gui::Context& ui, FigureState& state) {
+  ImGui::PushID("figure_models");
+  const std::string search_label = i18n::tr("wizard-search");
+  gui::label(ui, search_label);
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(180.0F);
+  ImGui::InputText("##figure_model_search", &state.search);
+  gui::record_last_item(ui, gui::Role::TextField, search_label, true, true, state.search);
+  ImGui::SameLine();
+  filter_toggle(ui, state.funnel_off);
+  model_table(ui, state);
+  model_footer(ui, state);
+  ImGui::PopID();
+}
+
+void engine_heading(gui::Context& ui, const std::function<void()>& builds) {
+  heading(ui, i18n::tr("wizard-heading-which-engine"));
+  ImGui::PushID("figure_builds");
+  if (builds) builds();
+  ImGui::PopID();
+}
+
+void part_number(gui::Context& ui, engine_setup::RowPart part) {
+  const auto colours = gui::theme_colors(ui);
+  const std::string number = std::to_string(static_cast<int>(part));
+  const float h = ImGui::GetTextLineHeight();
+  const ImVec2 p = ImGui::GetCursorScreenPos();
+  ImGui::Dummy({h, h});
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  const ImVec2 centre{p.x + h * 0.5F, p.y + h * 0.5F};
+  list->AddCircleFilled(centre, h * 0.5F, gui::to_imgui(colours.accent));
+  ImFont* font = ui.font(gui::FontRole::Small);
+  const float size = font->FontSize;
+  const ImVec2 text = font->CalcTextSizeA(size, h * 2, 0, number.c_str());
+  list->AddText(font, size, {centre.x - text.x * 0.5F, centre.y - text.y * 0.5F},
+                gui::to_imgui(colours.darkest), number.c_str());
+  gui::record_last_item(ui, gui::Role::Label, number, false, true);
+}
+
+void build_list(gui::Context& ui, FigureState& state) {
+  const auto rows = fig::build_rows(state.builds);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    ImGui::PushID(rows[i].id.c_str());
+    shell::passes::BuildRowMarks marks;
+    marks.carries = [&](engine_setup::RowPart part) { return fig::marked_row(rows, part) == i; };
+    marks.draw = [&](engine_setup::RowPart part) { part_number(ui, part); };
+    // Download and Remove stay idle in the figure; a title only moves the figure's choice.
+    const auto clicks = shell::passes::build_row(ui, rows[i], false, {}, marks);
+    if (clicks.choose) fig::click(state.builds, i, rows.size());
+    ImGui::PopID();
+  }
+}
+
+void builds_figure(gui::Context& ui, FigureState& state) {
+  engine_heading(ui, [&] {
+    shell::passes::to_right_edge(shell::passes::channel_combo_width());
+    if (const auto picked = shell::passes::channel_combo(ui, "##channel", state.channel))
+      state.channel = *picked;
+    build_list(ui, state);
+  });
+}
+
+std::vector<std::string> update_items(bool waved) {
+  if (waved) return {};
+  return {i18n::tr("wizard-update-engine",
+                   {{"version", "1.18.3"}, {"build", "1"}, {"backend", "cuda"}}),
+          i18n::tr("wizard-update-model", {{"id", "kata1-b18c384nbt-s10123456768-d4401234567"}})};
+}
+
+services::updates::Row update_strip_row(bool waved) {
+  if (waved) return {};
+  services::updates::EngineOfferView offer;
+  offer.build = services::updates::EngineBuildOffer{
+      "katago-1.18.3-cuda-linux-x64", "1.18.3", 1, "cuda", "CUDA", i18n::units::size(182'000'000)};
+  offer.model_id = "kata1-b18c384nbt-s10123456768-d4401234567";
+  return services::updates::engine_row(offer, false);
+}
+
+void updates_figure(gui::Context& ui, FigureState& state) {
+  const auto row = update_strip_row(state.offer_waved);
+  if (row.labels.empty()) return;
+  ImGui::PushID("figure_updates");
+  const float left = ImGui::GetCursorScreenPos().x;
+  const float right = left + ImGui::GetContentRegionAvail().x;
+  // Install… does nothing here; Ignore this build and Dismiss wave the offer away in the figure
+  // alone.
+  const auto pressed = shell::passes::update_row(ui, row, left, right);
+  if (pressed == services::updates::Button::IgnoreBuild ||
+      pressed == services::updates::Button::Dismiss)
+    state.offer_waved = true;
+  ImGui::PopID();
+}
+
+const engine_setup::LogLines& log_samples() {
+  using tavro::engine::LogStream;
+  static const engine_setup::LogLines LINES = {
+      sample(9, 41, 6, LogStream::Note,
+             "started: katago analysis -config analysis.cfg -model "
+             "kata1-b18c384nbt-s9996604416-d4316597426.bin.gz"),
+      sample(9, 41, 6, LogStream::Stderr, "2026-09-25 09:41:06+0000: Analysis Engine starting..."),
+      sample(9, 41, 6, LogStream::Stderr, "2026-09-25 09:41:06+0000: KataGo v1.18.2"),
+      sample(9, 41, 7, LogStream::Stderr,
+             "Cuda backend thread 0: Found GPU NVIDIA GeForce RTX 3060 memory 12884377600 compute "
+             "capability major 8 minor 6"),
+      sample(9, 41, 9, LogStream::Stderr,
+             "2026-09-25 09:41:09+0000: Loaded model "
+             "kata1-b18c384nbt-s9996604416-d4316597426.bin.gz"),
+      sample(9, 41, 9, LogStream::Stderr,
+             "2026-09-25 09:41:09+0000: Started, ready to begin handling requests"),
+      sample(
+          9, 41, 9, LogStream::Stdout,
+          R"({"id":"version","version":"1.18.2","git_hash":"4f2b5c9d3e8a1b7c6d0e9f8a7b6c5d4e3f2a1b0c"})"),
+      sample(
+          9, 41, 10, LogStream::Stdout,
+          R"({"id":"q1","isDuringSearch":true,"moveInfos":[{"move":"Q16","order":0,"prior":0.21,"scoreLead":0.4,"visits":38,"winrate":0.52}],"turnNumber":0})"),
+      sample(
+          9, 41, 10, LogStream::Stdout,
+          R"({"id":"q1","isDuringSearch":true,"moveInfos":[{"move":"Q16","order":0,"prior":0.21,"scoreLead":0.5,"visits":121,"winrate":0.53}],"turnNumber":0})"),
+  };
+  return LINES;
+}
+
+void log_figure(gui::Context& ui, engine_setup::LogFilters& filters, float height) {
+  const auto colours = gui::theme_colors(ui);
+  ImGui::PushID("figure_logs");
+  ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, BOX_ROUNDING);
+  ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, 1.0F);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {BOX_MARGIN, BOX_MARGIN});
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, gui::to_imgui(colours.panel_fill));
+  const bool open =
+      ImGui::BeginChild("engine_log_figure", {0, height}, true,
+                        ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar(3);
+  if (open) {
+    shell::passes::engine_log_filters(ui, filters, LOG_SEARCH_WIDTH);
+    // Copy all and Open log folder reach neither the clipboard nor the desktop in the figure.
+    ImGui::SameLine();
+    (void)gui::button(ui, i18n::tr("wizard-copy-all"));
+    ImGui::SameLine();
+    (void)gui::button(ui, i18n::tr("wizard-open-log-folder"));
+    gui::weak_label(ui, i18n::tr("wizard-times-utc"));
+    ImGui::Separator();
+    ImGui::PushFont(ui.font(gui::FontRole::Mono));
+    for (const auto& line : log_samples())
+      if (engine_setup::passes(filters, line.stream, line.text))
+        shell::passes::engine_log_line(ui, line);
+    ImGui::PopFont();
+  }
+  ImGui::EndChild();
+  ImGui::PopID();
+}
+
+void options_figure(gui::Context& ui, settings::StringMap& options) {
+  ImGui::PushID("figure_options");
+  if (ImGui::BeginTable("katago_figure_rows", 3, ImGuiTableFlags_SizingFixedFit)) {
+    for (const auto key : OPTION_KEYS)
+      if (const auto option = ko::find(key))
+        shell::passes::katago_option_row(ui, *option, options, true);
+    ImGui::EndTable();
+  }
+  ImGui::PopID();
+}
+
+void scene(gui::Context& ui, std::string_view demo, FigureState& state) {
+  if (demo == "models") {
+    models_figure(ui, state);
+  } else if (demo == "options") {
+    options_figure(ui, state.options);
+  } else if (demo == "logs") {
+    log_figure(ui, state.log, 240.0F);
+  } else if (demo == "updates") {
+    updates_figure(ui, state);
+  } else if (demo == "builds") {
+    builds_figure(ui, state);
+  }
+}
+
+}  // namespace tavro::help::examples::engine

@@ -1,0 +1,498 @@
+// The Engine tab's choice of build and the Model tab's Download and Remove: the rows are built
+// without drawing (engine_setup/build_rows.h); this file draws them and turns clicks into the
+// window's actions, which the window carries out after it was drawn.
+#include "ui/shell/engine_setup_builds.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/core/catalogue_refresh.h"
+#include "app/core/engine_setup_state.h"
+#include "app/core/install_flow_state.h"
+#include "app/engine_setup/build_rows.h"
+#include "app/engine_setup/ranking.h"
+#include "base/overloaded.h"
+#include "i18n/localizer.h"
+#include "i18n/units.h"
+#include "ui/shell/install_progress.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace es = engine_setup;
+namespace ifl = install_flow;
+using app::EngineSetupWindowState;
+
+// The fresh list, else the one kept while a refresh runs.
+const std::vector<provision::EngineAsset>* engine_catalogue(app::App& app) {
+  const auto& state = app.catalogue().engines.state;
+  if (const auto* loaded =
+          std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(&state))
+    return &loaded->rows;
+  const auto& kept = app.state<app::CatalogueRefreshState>().kept_engines;
+  if (std::holds_alternative<app::catalogue_state::Checking>(state) && kept) return &*kept;
+  return nullptr;
+}
+const std::vector<provision::ModelAsset>* model_catalogue(app::App& app) {
+  const auto* loaded = std::get_if<app::catalogue_state::Loaded<provision::ModelAsset>>(
+      &app.catalogue().models.state);
+  return loaded ? &loaded->rows : nullptr;
+}
+
+// One frame's inputs; the ranked list lives as long as the frame's drawing.
+struct Frame {
+  std::vector<es::RankedBuild> ranked;
+  es::BuildInputs in;
+};
+
+Frame frame_inputs(app::App& app) {
+  Frame f;
+  const auto& st = app.state<EngineSetupWindowState>();
+  const auto& flow = app.state<app::InstallFlowState>().flow;
+  const auto* engines = engine_catalogue(app);
+  if (engines && st.facts) f.ranked = es::rank_builds(*engines, st.facts->machine);
+  f.in.ranked = f.ranked;
+  if (st.facts) {
+    f.in.installed = st.facts->engines;
+    f.in.machine = &st.facts->machine;
+  }
+  const auto& engine = app.settings().engine;
+  f.in.executable_setting = engine.executable;
+  f.in.backend = engine.backend;
+  f.in.executable_in_use = app.launch_config().executable;
+  if (!f.in.executable_in_use && st.scene_engine_in_use)
+    f.in.executable_in_use = st.scene_engine_in_use->executable;
+  f.in.resolved = st.facts.has_value();
+  f.in.install_running = ifl::running(flow.stage);
+  f.in.install_from_tab = flow.origin == ifl::Origin::EngineTab;
+  if (flow.plan.engine) f.in.installing_id = flow.plan.engine->id;
+  f.in.probe_pending = flow.probe_pending;
+  f.in.metered = flow.metered == ifl::MeteredAnswer::Metered;
+  f.in.expanded = st.engine_tab_expanded;
+  f.in.sizes = &app.catalogue().sizes.build_sizes;
+  if (f.in.resolved && !app.launch_config().model && !engine.model)
+    if (const auto* models = model_catalogue(app))
+      if (const auto* m = es::recommended_model(*models)) f.in.plan_model = *m;
+  return f;
+}
+
+void set_expanded(app::App& app, std::optional<std::string> id) {
+  app.update_state<EngineSetupWindowState>([&](auto& s) { s.engine_tab_expanded = std::move(id); });
+}
+
+// The heading's right side, laid out from the window's right edge leftwards: the channel's combo
+// box and its label, 12 points, the update check.
+void channel_row(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  const std::string check_text = i18n::tr("wizard-check-updates");
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float check_width = ImGui::GetFrameHeight() + style.ItemInnerSpacing.x +
+                            ImGui::CalcTextSize(check_text.c_str()).x;
+  to_right_edge(check_width + 12.0F + channel_combo_width());
+  bool check = app.settings().update.check;
+  if (gui::checkbox(ui, check_text, check))
+    app.change_settings([&](settings::Settings& s) { s.update.check = check; });
+  if (ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", i18n::tr("wizard-check-updates.tooltip").c_str());
+  ImGui::SameLine(0.0F, 12.0F);
+  if (const auto picked = channel_combo(ui, "##engine_channel", app.settings().engine.channel))
+    slot.offer(es::action::SetChannel{*picked});
+}
+
+}  // namespace
+
+namespace {
+constexpr float CHANNEL_BOX_WIDTH = 110.0F;
+}  // namespace
+
+float channel_combo_width() {
+  return ImGui::CalcTextSize(i18n::tr("wizard-field-channel").c_str()).x +
+         ImGui::GetStyle().ItemSpacing.x + CHANNEL_BOX_WIDTH;
+}
+
+void to_right_edge(float width) {
+  ImGui::SameLine();
+  const float spare = ImGui::GetContentRegionAvail().x - width;
+  if (spare > 0.0F) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + spare);
+}
+
+std::optional<settings::Channel> channel_combo(gui::Context& ui, const char* id,
+                                               settings::Channel channel) {
+  gui::label(ui, i18n::tr("wizard-field-channel"));
+  ImGui::SameLine();
+  auto name = [](settings::Channel c) {
+    return i18n::tr(c == settings::Channel::Beta ? "wizard-channel-beta" : "wizard-channel-stable");
+  };
+  ImGui::SetNextItemWidth(CHANNEL_BOX_WIDTH);
+  std::optional<settings::Channel> picked;
+  if (ImGui::BeginCombo(id, name(channel).c_str())) {
+    for (auto c : {settings::Channel::Stable, settings::Channel::Beta})
+      if (ImGui::Selectable(name(c).c_str(), c == channel) && c != channel) picked = c;
+    ImGui::EndCombo();
+  }
+  gui::record_last_item(ui, gui::Role::Button, i18n::tr("wizard-field-channel"), true, true,
+                        name(channel));
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("wizard-channel-hover-app").c_str());
+  return picked;
+}
+
+BuildRowClicks build_row(gui::Context& ui, const es::OptionRow& row, bool probe_pending,
+                         const std::function<void()>& installing, const BuildRowMarks& marks) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float spacing = style.ItemSpacing.x;
+  const auto carries = [&](es::RowPart part) { return marks.carries && marks.carries(part); };
+  const auto marked = [&](es::RowPart part) {
+    if (!carries(part) || !marks.draw) return;
+    marks.draw(part);
+    ImGui::SameLine(0.0F, spacing);
+  };
+  // The right edge of the row, in the window's own coordinates (as SameLine takes them).
+  const float to_local = ImGui::GetScrollX() - ImGui::GetWindowPos().x;
+  const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x + to_local;
+  BuildRowClicks clicks;
+  marked(es::RowPart::Backend);
+  if (!row.enabled) ImGui::BeginDisabled();
+  ImGui::PushFont(ui.font(gui::FontRole::Strong));
+  const ImVec2 size = ImGui::CalcTextSize(row.title.c_str());
+  if (ImGui::Selectable(row.title.c_str(), row.chosen, 0, size) && !(row.chosen && row.in_use))
+    clicks.choose = true;
+  const std::string in_use = i18n::tr("wizard-in-use");
+  const float in_use_width = ImGui::CalcTextSize(in_use.c_str()).x;
+  ImGui::PopFont();
+  if (!row.enabled) ImGui::EndDisabled();
+  gui::record_last_item(ui, gui::Role::Button, row.title + " " + row.id, row.enabled, true,
+                        row.chosen ? "selected" : "");
+  const float title_end = ImGui::GetItemRectMax().x + to_local;
+
+  // The group at the right: what it holds, left to right, each with the space before it.
+  enum class Piece : std::uint8_t { Status, InUse, Download, Remove };
+  struct Placed {
+    Piece piece;
+    float width;
+  };
+  std::vector<Placed> group;
+  const std::string remove = i18n::tr("wizard-remove");
+  const std::string download = i18n::tr("wizard-download");
+  const float line = ImGui::GetTextLineHeight();
+  const auto with_mark = [&](es::RowPart part, float width) {
+    return width + (carries(part) ? line + spacing : 0.0F);
+  };
+  if (row.status)
+    group.push_back({Piece::Status,
+                     with_mark(es::RowPart::Status, ImGui::CalcTextSize(row.status->c_str()).x)});
+  if (row.in_use) group.push_back({Piece::InUse, with_mark(es::RowPart::InUse, in_use_width)});
+  if (row.offer_download && row.chosen && !row.installing)
+    group.push_back(
+        {Piece::Download, ImGui::CalcTextSize(download.c_str()).x + style.FramePadding.x * 2});
+  if (row.removable)
+    group.push_back({Piece::Remove,
+                     with_mark(es::RowPart::Remove,
+                               ImGui::CalcTextSize(remove.c_str()).x + style.FramePadding.x * 2)});
+  constexpr float GAP = 20.0F;
+  const auto space_before = [&](std::size_t i) {
+    if (i == 0) return 0.0F;
+    const Piece before = group[i - 1].piece;
+    return before == Piece::Status || group[i].piece == Piece::Remove ? GAP : spacing;
+  };
+  float width = 0;
+  for (std::size_t i = 0; i < group.size(); ++i) width += space_before(i) + group[i].width;
+  const float start = std::max(title_end + GAP, right - width);
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    if (i == 0)
+      ImGui::SameLine(start);
+    else
+      ImGui::SameLine(0.0F, space_before(i));
+    switch (group[i].piece) {
+      case Piece::Status:
+        marked(es::RowPart::Status);
+        gui::weak_label(ui, *row.status);
+        break;
+      case Piece::InUse:
+        marked(es::RowPart::InUse);
+        ImGui::PushFont(ui.font(gui::FontRole::Strong));
+        gui::label(ui, in_use);
+        ImGui::PopFont();
+        break;
+      case Piece::Download:
+        clicks.download = gui::button(ui, download, row.enabled && !probe_pending);
+        if (probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+          ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+        break;
+      case Piece::Remove:
+        marked(es::RowPart::Remove);
+        clicks.remove = gui::button(ui, remove);
+        break;
+    }
+  }
+  ImGui::PushID("details");
+  ImGui::Indent();
+  if (row.device_note) {
+    marked(es::RowPart::Device);
+    ImGui::PushFont(ui.font(gui::FontRole::Strong));
+    gui::label(ui, *row.device_note);
+    ImGui::PopFont();
+  }
+  if (row.description) {
+    marked(es::RowPart::Description);
+    gui::label(ui, *row.description);
+  }
+  if (row.version) {
+    marked(es::RowPart::Version);
+    gui::weak_label(ui, *row.version);
+  }
+  if (row.installing && installing) installing();
+  ImGui::Unindent();
+  ImGui::PopID();
+  ImGui::Dummy({0, 4});
+  return clicks;
+}
+
+void refresh_failed_line(gui::Context& ui, const std::string& message, es::ActionSlot& slot) {
+  ImGui::PushID("refresh_failed");
+  ImGui::PushFont(ui.font(gui::FontRole::Small));
+  gui::label(ui, i18n::tr("wizard-catalog-refresh-failed", {{"message", message}}));
+  ImGui::PopFont();
+  ImGui::SameLine();
+  if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
+  ImGui::PopID();
+}
+
+namespace {
+
+// The catalogue line: fetching, failed with Try again, or no builds for this computer.
+void catalogue_line(gui::Context& ui, app::App& app, const Frame& f, es::ActionSlot& slot) {
+  const auto& state = app.catalogue().engines.state;
+  if (const auto* failed = std::get_if<app::catalogue_state::Failed>(&state)) {
+    ImGui::TextWrapped(
+        "%s", i18n::tr("wizard-catalog-fetch-failed", {{"message", failed->error}}).c_str());
+    if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
+    return;
+  }
+  if (!engine_catalogue(app)) {
+    gui::label(ui, i18n::tr("wizard-fetching-engine-catalog"));
+    return;
+  }
+  // The list on offer is the one kept when a refresh failed.
+  if (const auto& why = app.state<app::CatalogueRefreshState>().engine_failure) {
+    refresh_failed_line(ui, *why, slot);
+    return;
+  }
+  const bool runnable = std::any_of(f.ranked.begin(), f.ranked.end(),
+                                    [](const es::RankedBuild& r) { return r.eligible(); });
+  if (!runnable) {
+    const auto channel = app.settings().engine.channel == settings::Channel::Beta
+                             ? i18n::tr("wizard-channel-beta")
+                             : i18n::tr("wizard-channel-stable");
+    gui::label(ui, i18n::tr("wizard-channel-empty", {{"channel", channel}}));
+  }
+}
+
+// The licence block and the download for one build.
+void confirm_block(gui::Context& ui, app::App& app, const Frame& f,
+                   const provision::EngineAsset& build, es::ActionSlot& slot) {
+  ImGui::PushID("confirm");
+  ImGui::Indent();
+  const auto plan = es::plan_for_build(build, f.in);
+  const auto& st = app.state<EngineSetupWindowState>();
+  bool accepted = st.engine_tab_licences_for == build.id && st.engine_tab_licences;
+  const auto licences = es::plan_licences(plan);
+  if (!build.components.empty()) {
+    ImGui::TextWrapped("%s", i18n::tr("wizard-components-intro").c_str());
+    for (const auto& c : build.components)
+      gui::label(
+          ui, i18n::tr("wizard-component-row",
+                       {{"name", c.name}, {"cached", "no"}, {"size", i18n::units::size(c.size)}}));
+    gui::label(ui, i18n::tr("wizard-components-licenses-intro"));
+    for (const auto& l : licences) gui::weak_label(ui, l.get().name + " — " + l.get().url);
+    gui::checkbox(ui, i18n::tr("wizard-accept-licenses"), accepted);
+  }
+  std::uint64_t bytes = es::download_size(*f.in.sizes, build);
+  if (plan.model) bytes += plan.model->size;
+  const std::string size = i18n::units::size(bytes);
+  if (f.in.metered)
+    ImGui::TextWrapped("%s", i18n::tr("wizard-metered-warning", {{"size", size}}).c_str());
+  const bool enabled =
+      !f.in.install_running && (licences.empty() || accepted) && !f.in.probe_pending;
+  const std::string caption = f.in.metered ? i18n::tr("wizard-download-sized", {{"size", size}})
+                                           : i18n::tr("wizard-download");
+  if (gui::button(ui, caption, enabled)) {
+    slot.offer(es::action::Install{plan.engine, plan.model, accepted, f.in.metered, false});
+    set_expanded(app, std::nullopt);
+  }
+  if (f.in.probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+    ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+  ImGui::SameLine();
+  if (gui::button(ui, i18n::tr("wizard-cancel"))) set_expanded(app, std::nullopt);
+  ImGui::Unindent();
+  ImGui::PopID();
+  app.update_state<EngineSetupWindowState>([&](auto& s) {
+    s.engine_tab_licences_for = build.id;
+    s.engine_tab_licences = accepted;
+  });
+}
+
+// One option row: the title line with its actions at the right, then the details.
+void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::OptionRow& row,
+                es::ActionSlot& slot) {
+  ImGui::PushID(row.id.c_str());
+  // The install under way, with its Cancel, in place of the corner box.
+  InstallOutcome progress = InstallOutcome::None;
+  const auto clicks = build_row(ui, row, f.in.probe_pending, [&] {
+    const bool ready =
+        std::holds_alternative<app::engine_status::Ready>(app.engine_status()) && app.has_engine();
+    progress = install_progress_body(ui, app.state<app::InstallFlowState>().flow, ready, true);
+    install_shown_in_tab(ui);
+  });
+  ImGui::PopID();
+  const bool chosen_click = clicks.choose;
+  const bool download = clicks.download;
+  const bool remove = clicks.remove;
+
+  if (progress != InstallOutcome::None) {
+    carry_out_install_outcome(app, progress);
+    return;
+  }
+  if (remove) {
+    slot.offer(es::action::Remove{false, row.id});
+    return;
+  }
+  if (!chosen_click && !download) return;
+  std::visit(overloaded{
+                 [](const es::click::Nothing&) {},
+                 [&](const es::click::Use& use) {
+                   slot.offer(es::action::UseBuild{use.executable, use.backend});
+                 },
+                 [&](const es::click::Install& install) {
+                   slot.offer(es::action::Install{install.plan.engine, install.plan.model, false,
+                                                  false, false});
+                 },
+                 [&](const es::click::Confirm& c) { set_expanded(app, c.id); },
+             },
+             es::row_click(row, f.in));
+}
+
+}  // namespace
+
+void engine_builds_above_own(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  channel_row(ui, app, slot);
+  const Frame f = frame_inputs(app);
+  catalogue_line(ui, app, f, slot);
+  for (const auto& row : es::catalogue_rows(f.in)) {
+    option_row(ui, app, f, row, slot);
+    if (app.state<EngineSetupWindowState>().engine_tab_expanded == row.id)
+      for (const auto& r : f.ranked)
+        if (r.build.get().id == row.id) confirm_block(ui, app, f, r.build.get(), slot);
+  }
+  for (const auto& row : es::off_catalogue_rows(f.in)) option_row(ui, app, f, row, slot);
+}
+
+void engine_builds_below_own(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  const Frame f = frame_inputs(app);
+  const auto rows = es::ineligible_rows(f.in);
+  if (rows.empty()) return;
+  ImGui::PushID("ineligible");
+  const std::string title =
+      i18n::tr("wizard-wont-run-here", {{"count", static_cast<std::int64_t>(rows.size())}});
+  const bool open = ImGui::CollapsingHeader((title + "###ineligible_builds").c_str());
+  gui::record_last_item(ui, gui::Role::Button, title, true, true, open ? "open" : "");
+  if (open) {
+    for (const auto& r : rows) {
+      ImGui::PushID(r.id.c_str());
+      gui::label(ui, r.title);
+      ImGui::SameLine();
+      gui::weak_label(ui, r.label);
+      if (r.removable) {
+        ImGui::SameLine();
+        if (gui::button(ui, i18n::tr("wizard-remove"))) slot.offer(es::action::Remove{false, r.id});
+      }
+      gui::label(ui, r.needs);
+      ImGui::PopID();
+    }
+  }
+  ImGui::PopID();
+}
+
+void model_row_actions(gui::Context& ui, app::App& app, const es::ModelRow& row,
+                       es::ActionSlot& slot) {
+  if (row.in_use) return;
+  const auto& st = app.state<EngineSetupWindowState>();
+  if (row.file) {
+    if (!gui::button(ui, i18n::tr("wizard-remove"))) return;
+    const bool installed = st.facts && std::any_of(st.facts->models.begin(), st.facts->models.end(),
+                                                   [&](const provision::InstalledModel& m) {
+                                                     return m.id == row.name;
+                                                   });
+    if (installed) {
+      slot.offer(es::action::Remove{true, row.name});
+    } else {
+      const auto path = *row.file;
+      app.change_settings([&](settings::Settings& s) {
+        std::erase_if(s.engine.added_models,
+                      [&](const std::filesystem::path& p) { return p == path; });
+      });
+      app.update_state<EngineSetupWindowState>([&](auto& s) {
+        if (s.model_pick == path) s.model_pick.reset();
+      });
+    }
+    return;
+  }
+  const auto& flow = app.state<app::InstallFlowState>().flow;
+  const auto guard =
+      es::model_download_guard(ifl::running(flow.stage), app.has_engine(), flow.probe_pending);
+  const bool clicked = gui::button(ui, i18n::tr("wizard-download"), guard.enabled);
+  if (!guard.enabled && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+    ImGui::SetTooltip("%s", i18n::tr(guard.reason).c_str());
+  if (!clicked) return;
+  const auto* models = model_catalogue(app);
+  if (!models) return;
+  const auto it = std::find_if(models->begin(), models->end(),
+                               [&](const provision::ModelAsset& m) { return m.id == row.name; });
+  if (it == models->end()) return;
+  if (flow.metered == ifl::MeteredAnswer::NotMetered) {
+    slot.offer(es::action::Install{std::nullopt, *it, false, false, true});
+  } else {
+    app.update_state<EngineSetupWindowState>([&](auto& s) { s.model_tab_expanded = row.name; });
+  }
+}
+
+void model_download_confirmation(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  const auto& st = app.state<EngineSetupWindowState>();
+  if (!st.model_tab_expanded) return;
+  const auto& flow = app.state<app::InstallFlowState>().flow;
+  const auto* models = model_catalogue(app);
+  const provision::ModelAsset* found = nullptr;
+  if (models)
+    for (const auto& m : *models)
+      if (m.id == *st.model_tab_expanded) {
+        found = &m;
+        break;
+      }
+  if (found == nullptr || flow.metered == ifl::MeteredAnswer::NotMetered) {
+    app.update_state<EngineSetupWindowState>([](auto& s) { s.model_tab_expanded.reset(); });
+    return;
+  }
+  ImGui::PushID("model_confirm");
+  const std::string size = i18n::units::size(found->size);
+  gui::label(ui, i18n::tr("wizard-confirm-model-download", {{"id", found->id}}));
+  ImGui::TextWrapped("%s", i18n::tr("wizard-metered-warning", {{"size", size}}).c_str());
+  const bool enabled = !ifl::running(flow.stage) && !flow.probe_pending;
+  const auto model = *found;
+  if (gui::button(ui, i18n::tr("wizard-download-sized", {{"size", size}}), enabled)) {
+    slot.offer(es::action::Install{std::nullopt, model, false, true, true});
+    app.update_state<EngineSetupWindowState>([](auto& s) { s.model_tab_expanded.reset(); });
+  }
+  if (flow.probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+    ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+  ImGui::SameLine();
+  if (gui::button(ui, i18n::tr("wizard-cancel")))
+    app.update_state<EngineSetupWindowState>([](auto& s) { s.model_tab_expanded.reset(); });
+  ImGui::PopID();
+}
+
+}  // namespace tavro::shell::passes

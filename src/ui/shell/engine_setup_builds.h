@@ -1,0 +1,59 @@
+#pragma once
+// ui/shell/engine_setup_builds.h: the Engine tab's builds (the channel and update-check
+// row, the catalogue line, one row per build with Download, Remove and the confirmation block, the
+// builds that won't run here) and the Model tab's Download and Remove cell.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/core/app.h"
+#include "app/engine_setup/build_rows.h"
+#include "app/engine_setup/window_rules.h"
+#include "ui/toolkit/context.h"
+
+namespace tavro::shell::passes {
+
+// After the "Which engine to use" heading, before My own KataGo.
+void engine_builds_above_own(gui::Context& ui, app::App& app, engine_setup::ActionSlot& slot);
+// After My own KataGo.
+void engine_builds_below_own(gui::Context& ui, app::App& app, engine_setup::ActionSlot& slot);
+// The Model tab: the actions cell of one row, and the metered confirmation under the table.
+void model_row_actions(gui::Context& ui, app::App& app, const engine_setup::ModelRow& row,
+                       engine_setup::ActionSlot& slot);
+void model_download_confirmation(gui::Context& ui, app::App& app, engine_setup::ActionSlot& slot);
+// What a click in one build row asked for in a frame.
+struct BuildRowClicks {
+  bool choose = false;  // the title, on a row that is not both chosen and in use
+  bool download = false;
+  bool remove = false;
+};
+// Marks put before parts of a row (the manual's figure numbers the parts with them): whether a
+// part carries one, and the drawing of it, a line tall and a line wide.
+struct BuildRowMarks {
+  std::function<bool(engine_setup::RowPart)> carries;
+  std::function<void(engine_setup::RowPart)> draw;
+};
+// One build row: the strong title as a selectable label, lit while chosen; at the right edge (20
+// points after the title at least) the status, 20 points, In use, Download (on the chosen row that
+// offers it), 20 points and Remove; then, indented, the device note in strong text, the
+// description, the version in weak text and, while the row installs, `installing`. Then 4 points
+// of space.
+BuildRowClicks build_row(gui::Context& ui, const engine_setup::OptionRow& row, bool probe_pending,
+                         const std::function<void()>& installing = {},
+                         const BuildRowMarks& marks = {});
+// The label Channel and its combo box (`id` names it) over `channel`, with its hover text; the
+// channel picked in the frame when it differs.
+std::optional<settings::Channel> channel_combo(gui::Context& ui, const char* id,
+                                               settings::Channel channel);
+// The width channel_combo takes.
+float channel_combo_width();
+// On the current line, moves to where an item group `width` wide ends at the right edge (or stays
+// just after the last item where the line has no room).
+void to_right_edge(float width);
+
+// The small note that a refresh of a catalogue failed while its list stays on offer, with Try
+// again.
+void refresh_failed_line(gui::Context& ui, const std::string& message,
+                         engine_setup::ActionSlot& slot);
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,39 @@
+#include "ui/shell/engine_setup_facts.h"
+
+#include <chrono>
+
+#include "app/analysis/engine_stats.h"
+#include "app/core/engine_setup_state.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+constexpr auto POLL = std::chrono::milliseconds(100);
+}
+
+void gather_engine_setup_facts(gui::Context& ui, app::App& app) {
+  using app::EngineSetupWindowState;
+  const auto& s = app.state<EngineSetupWindowState>();
+  if (s.facts && !s.facts_stale && !s.detection) return;
+  if (!s.detection) {
+    auto& rt = app.runtime();
+    auto slot = engine_setup::start_detection(
+        [&rt](std::function<void()> task) { rt.spawn_blocking(std::move(task)); }, app.data_root(),
+        {{}, [] { return analysis::engine_stats::total_memory(); }, {}});
+    app.update_state<EngineSetupWindowState>([&](auto& st) {
+      st.detection = std::move(slot);
+      st.facts_stale = false;
+    });
+  }
+  auto facts = app.state<EngineSetupWindowState>().detection->take();
+  if (!facts) {
+    ui.request_repaint_after(POLL);
+    return;
+  }
+  app.update_state<EngineSetupWindowState>([&](auto& st) {
+    st.facts = std::move(*facts);
+    st.detection.reset();
+  });
+}
+
+}  // namespace tavro::shell::passes

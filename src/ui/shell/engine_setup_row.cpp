@@ -1,0 +1,444 @@
+// The Engine & Model window: the tab strip, the Engine tab (the engine's status, a KataGo of the
+// user's own, the cache memory and this computer's hardware) and the Model tab (the models on offer
+// and on this computer, Add… and Use selected model). The Logs and Advanced tabs are empty until
+// they are built. The facts of this computer are gathered off the interface thread.
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/analysis/launch_config.h"
+#include "app/core/catalogue_refresh.h"
+#include "app/core/engine_setup_state.h"
+#include "app/core/install_flow_state.h"
+#include "app/engine_setup/hardware_text.h"
+#include "app/engine_setup/window_rules.h"
+#include "base/overloaded.h"
+#include "i18n/localizer.h"
+#include "i18n/units.h"
+#include "ui/frame/aux_window.h"
+#include "ui/shell/dialog_rows.h"
+#include "ui/shell/engine_setup_builds.h"
+#include "ui/shell/engine_setup_facts.h"
+#include "ui/shell/engine_setup_tabs.h"
+#include "ui/shell/training_tab.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace es = engine_setup;
+namespace fs = std::filesystem;
+using app::EngineSetupWindowState;
+constexpr float PATH_FIELD_WIDTH = 260.0F;
+
+bool same_path(const fs::path& a, const fs::path& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+void heading(gui::Context& ui, std::string_view text) {
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  gui::record_last_item(ui, gui::Role::Heading, text, false, true);
+}
+
+// ---- Engine tab ---------------------------------------------------------------------------------
+
+void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  if (const auto& shown = app.state<EngineSetupWindowState>().scene_engine_in_use) {
+    gui::label(ui, "● " + i18n::tr("wizard-status-running") + "  " +
+                       i18n::tr("wizard-status-version", {{"version", shown->version}}));
+    gui::weak_label(ui, shown->executable.string());
+    return;
+  }
+  std::visit(overloaded{
+                 [&](const app::engine_status::Ready&) {
+                   if (!app.has_engine()) {
+                     gui::label(ui, i18n::tr("wizard-status-absent"));
+                     return;
+                   }
+                   std::string line = "● " + i18n::tr("wizard-status-running");
+                   if (const auto& v = app.engine()->version())
+                     line += "  " + i18n::tr("wizard-status-version", {{"version", v->version}});
+                   gui::label(ui, line);
+                 },
+                 [&](const app::engine_status::Starting&) {
+                   gui::label(ui, i18n::tr("wizard-status-starting"));
+                 },
+                 [&](const app::engine_status::Restarting&) {
+                   gui::label(ui, i18n::tr("wizard-status-starting"));
+                 },
+                 [&](const app::engine_status::Failed& f) {
+                   if (app.no_engine_program() || f.text.empty()) {
+                     gui::label(ui, i18n::tr("wizard-status-absent"));
+                     return;
+                   }
+                   gui::label(ui, i18n::tr("wizard-status-failed", {{"message", f.text}}));
+                   ImGui::SameLine();
+                   if (gui::button(ui, i18n::tr("wizard-see-log")))
+                     slot.offer(es::action::ShowLogs{});
+                 },
+             },
+             app.engine_status());
+  if (const auto& exe = app.launch_config().executable) gui::weak_label(ui, exe->string());
+}
+
+// My own KataGo: the path field with Browse… and Clear. A typed path becomes the executable at
+// once (back end automatic) without restarting the engine.
+void own_katago(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  const auto& engine = app.settings().engine;
+  // Follow the settings when they changed elsewhere (the file browser's pick, say).
+  if (app.state<EngineSetupWindowState>().own_path_synced != engine.own_executable) {
+    app.update_state<EngineSetupWindowState>([&](auto& st) {
+      st.own_path_text = engine.own_executable ? engine.own_executable->string() : std::string();
+      st.own_path_synced = engine.own_executable;
+    });
+  }
+  heading(ui, i18n::tr("wizard-own-katago"));
+  ImGui::PushID("own_path");
+  ImGui::Indent();
+  std::string text = app.state<EngineSetupWindowState>().own_path_text;
+  ImGui::SetNextItemWidth(PATH_FIELD_WIDTH);
+  const std::string hint = i18n::tr("wizard-path-hint");
+  const bool edited = ImGui::InputTextWithHint("##engine_tab_own_katago", hint.c_str(), &text);
+  gui::record_last_item(ui, gui::Role::TextField, i18n::tr("wizard-own-katago"), true, true, text);
+  ImGui::SameLine();
+  if (gui::button(ui, i18n::tr("wizard-browse"))) slot.offer(es::action::PickExecutable{});
+  ImGui::SameLine();
+  bool cleared = false;
+  if (gui::button(ui, i18n::tr("wizard-clear"))) {
+    text.clear();
+    cleared = true;
+  }
+  gui::weak_label(ui, i18n::tr("wizard-path-note"));
+  ImGui::Unindent();
+  ImGui::PopID();
+  if (!edited && !cleared) return;
+  const auto before = engine.own_executable;
+  const auto after = es::path_from_field(text);
+  app.change_settings([&](settings::Settings& s) { es::apply_own_path(s.engine, before, after); });
+  app.update_state<EngineSetupWindowState>([&](auto& st) {
+    st.own_path_text = text;
+    st.own_path_synced = after;
+  });
+}
+
+void memory_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  const auto& facts = app.state<EngineSetupWindowState>().facts;
+  const std::optional<std::uint64_t> total = facts ? facts->total_memory : std::nullopt;
+  const auto& engine = app.settings().engine;
+  heading(ui, i18n::tr("wizard-heading-memory"));
+  const double gib = static_cast<double>(1ULL << 30);
+  const auto maximum = analysis::cache_maximum(total);
+  float shown = static_cast<float>(
+      static_cast<double>(analysis::cache_budget(engine.cache_memory_mb, total)) / gib);
+  gui::label(ui, i18n::tr("wizard-field-cache-memory"));
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(220.0F);
+  const std::string format = "%.2f" + i18n::tr("wizard-unit-gb");
+  const float top = std::max(1.0F, static_cast<float>(static_cast<double>(maximum) / gib));
+  if (ImGui::SliderFloat("##cache_memory", &shown, 1.0F, top, format.c_str())) {
+    const auto mb = es::cache_mb_from_slider(shown);
+    app.change_settings([&](settings::Settings& s) { s.engine.cache_memory_mb = mb; });
+  }
+  if (ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", i18n::tr("wizard-field-cache-memory.tooltip").c_str());
+  gui::record_last_item(ui, gui::Role::TextField, i18n::tr("wizard-field-cache-memory"), true, true,
+                        format);
+  if (app.settings().engine.cache_memory_mb) {
+    ImGui::SameLine();
+    if (gui::button(ui, i18n::tr("wizard-memory-default")))
+      app.change_settings([](settings::Settings& s) { s.engine.cache_memory_mb.reset(); });
+  }
+  ImGui::SameLine();
+  const auto wanted = analysis::launch_config(app.settings().engine, total).cache_power;
+  const bool changed = wanted != app.launch_config().cache_power;
+  if (gui::button(ui, i18n::tr("wizard-apply"), changed)) slot.offer(es::action::Apply{});
+  if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+    ImGui::SetTooltip("%s", i18n::tr("wizard-apply.tooltip").c_str());
+  if (engine.launch_options.contains("nnCacheSizePowerOfTwo"))
+    gui::weak_label(ui, i18n::tr("wizard-memory-replaced"));
+}
+
+void this_computer(gui::Context& ui, app::App& app) {
+  heading(ui, i18n::tr("wizard-this-computer"));
+  const auto& facts = app.state<EngineSetupWindowState>().facts;
+  if (!facts) return;
+  const auto& gpus = facts->machine.gpus;
+  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 3.0F});
+  if (!ImGui::BeginTable("engine_tab_this_computer", 2, ImGuiTableFlags_SizingFixedFit)) {
+    ImGui::PopStyleVar();
+    return;
+  }
+  auto row = [&](const std::string& name, const std::string& value) {
+    ImGui::TableNextRow();
+    ImGui::TableNextColumn();
+    gui::label(ui, name);
+    ImGui::TableNextColumn();
+    gui::label(ui, value);
+  };
+  std::optional<std::string_view> driver;
+  if (gpus.nvidia) driver = gpus.nvidia->driver;
+  for (const auto& d : gpus.devices) row(d.name, es::device_details(d, driver));
+  row(i18n::tr("wizard-field-cpu"), es::avx2_text(gpus, facts->machine.avx2));
+  if (facts->total_memory)
+    row(i18n::tr("wizard-field-memory"), es::memory_total_text(*facts->total_memory));
+  ImGui::EndTable();
+  ImGui::PopStyleVar();
+  blocked_build_notice(ui, app);
+}
+
+void engine_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  ImGui::PushID("status");
+  status_section(ui, app, slot);
+  ImGui::PopID();
+  ImGui::Dummy({0, 8});
+  ImGui::PushID("choice");
+  heading(ui, i18n::tr("wizard-heading-which-engine"));
+  engine_builds_above_own(ui, app, slot);
+  own_katago(ui, app, slot);
+  engine_builds_below_own(ui, app, slot);
+  ImGui::PopID();
+  ImGui::Dummy({0, 8});
+  ImGui::Separator();
+  ImGui::PushID("memory");
+  memory_section(ui, app, slot);
+  ImGui::PopID();
+  ImGui::Dummy({0, 8});
+  ImGui::Separator();
+  ImGui::PushID("this_computer");
+  this_computer(ui, app);
+  ImGui::PopID();
+}
+
+// ---- Model tab ----------------------------------------------------------------------------------
+
+void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  const auto& engine = app.settings().engine;
+  auto& catalogue = app.catalogue();
+  const std::vector<provision::ModelAsset>* offered = nullptr;
+  if (const auto* loaded =
+          std::get_if<app::catalogue_state::Loaded<provision::ModelAsset>>(&catalogue.models.state))
+    offered = &loaded->rows;
+  if (std::holds_alternative<app::catalogue_state::Checking>(catalogue.models.state))
+    gui::label(ui, i18n::tr("wizard-fetching-model-catalog"));
+  if (const auto* failed = std::get_if<app::catalogue_state::Failed>(&catalogue.models.state)) {
+    gui::label(ui, i18n::tr("wizard-catalog-fetch-failed", {{"message", failed->error}}));
+    ImGui::PushID("catalog_state");
+    if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
+    ImGui::PopID();
+  } else if (offered) {
+    if (const auto& why = app.state<app::CatalogueRefreshState>().model_failure)
+      refresh_failed_line(ui, *why, slot);
+  }
+
+  const auto& st = app.state<EngineSetupWindowState>();
+  // A model in use from outside the models folder is listed as an added one (the settings are
+  // left as they are).
+  std::vector<fs::path> added = engine.added_models;
+  const auto models_dir = provision::DataDirs{app.data_root()}.models();
+  if (engine.model && !same_path(engine.model->parent_path(), models_dir) &&
+      std::none_of(added.begin(), added.end(),
+                   [&](const fs::path& p) { return same_path(p, *engine.model); }))
+    added.push_back(*engine.model);
+  // A file added since the last frame is picked at once.
+  std::optional<fs::path> pick = st.model_pick;
+  if (st.added_seen) {
+    for (const auto& p : engine.added_models) {
+      const bool seen = std::any_of(st.added_seen->begin(), st.added_seen->end(),
+                                    [&](const fs::path& q) { return same_path(p, q); });
+      if (!seen) {
+        pick = p;
+        break;
+      }
+    }
+  }
+  if (pick && engine.model && same_path(*pick, *engine.model)) pick.reset();
+  const std::optional<fs::path> selected = pick ? pick : engine.model;
+
+  bool show_all = st.show_all;
+  bool suggested = !show_all;
+  if (gui::checkbox(ui, i18n::tr("wizard-filter-suggested-only"), suggested)) show_all = !suggested;
+
+  static const std::vector<provision::InstalledModel> NONE;
+  const auto& installed = st.facts ? st.facts->models : NONE;
+  const es::ModelSources sources{offered ? std::span<const provision::ModelAsset>(*offered)
+                                         : std::span<const provision::ModelAsset>(),
+                                 installed, added, engine.model};
+  const auto& rows = st.rows->rows(sources);
+  std::vector<const es::ModelRow*> shown;
+  for (const auto& r : rows)
+    if (show_all || r.recommended || r.file || r.best_of_architecture) shown.push_back(&r);
+
+  const float footer = ImGui::GetFrameHeightWithSpacing() + ImGui::GetStyle().ItemSpacing.y;
+  if (shown.empty()) {
+    gui::label(ui, i18n::tr("wizard-no-models"));
+  } else if (ImGui::BeginTable(
+                 "model_table", 6,
+                 ImGuiTableFlags_ScrollY | ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit,
+                 {0, std::max(80.0F, ImGui::GetContentRegionAvail().y - footer)})) {
+    ImGui::TableSetupScrollFreeze(0, 1);
+    ImGui::TableSetupColumn("##choice");
+    ImGui::TableSetupColumn(i18n::tr("wizard-column-name").c_str(),
+                            ImGuiTableColumnFlags_WidthStretch);
+    ImGui::TableSetupColumn(i18n::tr("wizard-column-architecture").c_str());
+    ImGui::TableSetupColumn(i18n::tr("wizard-column-elo").c_str());
+    ImGui::TableSetupColumn(i18n::tr("wizard-column-size").c_str());
+    ImGui::TableSetupColumn("##actions");
+    ImGui::TableHeadersRow();
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(shown.size()));
+    while (clipper.Step()) {
+      for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
+        const auto& r = *shown[static_cast<std::size_t>(i)];
+        ImGui::PushID(i);
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        const bool chosen = r.file && selected && same_path(*r.file, *selected);
+        if (!r.file) ImGui::BeginDisabled();
+        if (ImGui::RadioButton("##pick", chosen) && r.file && !chosen) pick = *r.file;
+        if (!r.file) ImGui::EndDisabled();
+        gui::record_last_item(ui, gui::Role::CheckBox, r.name, true, r.file.has_value(),
+                              chosen ? "selected" : "");
+        ImGui::TableNextColumn();
+        std::string name = r.name;
+        if (r.in_use) name += "  · " + i18n::tr("wizard-model-in-use");
+        if (r.recommended) name += "  · " + i18n::tr("wizard-recommended");
+        if (r.added) name += "  · " + i18n::tr("wizard-model-added");
+        gui::label(ui, name);
+        ImGui::TableNextColumn();
+        const auto arch = es::architecture_of(r.name);
+        gui::label(ui, arch.empty() ? "—" : arch);
+        ImGui::TableNextColumn();
+        gui::label(ui, r.elo ? i18n::units::decimal(*r.elo, 0) : "—");
+        ImGui::TableNextColumn();
+        gui::label(ui, r.size > 0 ? i18n::units::size(r.size) : "—");
+        ImGui::TableNextColumn();
+        model_row_actions(ui, app, r, slot);
+        ImGui::PopID();
+      }
+    }
+    ImGui::EndTable();
+  }
+  model_download_confirmation(ui, app, slot);
+  if (pick && engine.model && same_path(*pick, *engine.model)) pick.reset();
+  if (gui::button(ui, i18n::tr("wizard-add-model"))) slot.offer(es::action::PickModel{});
+  ImGui::SameLine();
+  if (gui::button(ui, i18n::tr("wizard-use-selected-model"), pick.has_value()) && pick) {
+    slot.offer(es::action::UseModel{*pick});
+    pick.reset();
+  }
+  app.update_state<EngineSetupWindowState>([&](auto& s) {
+    s.model_pick = pick;
+    s.added_seen = engine.added_models;
+    s.show_all = show_all;
+  });
+}
+
+// Whether the engine runs with other launch options or another cache size than the settings ask.
+bool launch_differs(app::App& app) {
+  const auto& facts = app.state<EngineSetupWindowState>().facts;
+  const auto wanted = analysis::launch_config(
+      app.settings().engine, facts ? facts->total_memory : std::optional<std::uint64_t>());
+  const auto& in_use = app.launch_config();
+  return wanted.launch_options != in_use.launch_options || wanted.cache_power != in_use.cache_power;
+}
+
+// Carries out the frame's action, after the window was drawn.
+void carry_out(app::App& app, es::SetupAction action, app::WindowResult& result) {
+  std::visit(overloaded{
+                 [&](const es::action::PickExecutable&) {
+                   app.open_file_browser(files::PickerKind::Executable, true);
+                 },
+                 [&](const es::action::PickModel&) {
+                   app.open_file_browser(files::PickerKind::Model, true);
+                 },
+                 [&](const es::action::UseModel& use) {
+                   app.change_settings([&](settings::Settings& s) { s.engine.model = use.model; });
+                   app.restart_engine();
+                 },
+                 [&](const es::action::Apply&) { app.restart_engine(); },
+                 [&](const es::action::ShowLogs&) {
+                   result.commands.emplace_back(
+                       app::command::EngineSetup{static_cast<std::uint8_t>(es::Tab::Logs)});
+                 },
+                 [&](const es::action::Install& i) {
+                   app.install_action(app::InstallAction{app::install_action::Start{
+                       {i.model, i.engine},
+                       i.licences_accepted,
+                       i.metered_confirmed,
+                       i.from_model_tab ? install_flow::Origin::ModelTab
+                                        : install_flow::Origin::EngineTab}});
+                 },
+                 [&](const es::action::Remove& r) { app.remove_download(r.model, r.id); },
+                 [&](const es::action::UseBuild& u) {
+                   app.change_settings([&](settings::Settings& s) {
+                     s.engine.executable = u.executable;
+                     s.engine.backend = u.backend;
+                   });
+                   app.restart_engine();
+                 },
+                 [&](const es::action::SetChannel& c) { app.set_engine_channel(c.channel); },
+                 [&](const es::action::RetryCatalog&) {
+                   app.fetch_engine_catalog();
+                   app.fetch_model_catalog();
+                 },
+             },
+             action);
+}
+
+}  // namespace
+
+app::WindowResult engine_setup_row(FrameScope& scope, const app::WindowSpec& window) {
+  app::WindowResult result;
+  app::App& app = scope.app;
+  gather_engine_setup_facts(scope.ui, app);
+  const auto stored = app.window_flags().engine_setup_tab;
+  std::uint8_t tab = es::shown_tab(stored);
+  const auto& style = ImGui::GetStyle();
+  const float width =
+      window.width > 0 ? window.width : es::default_width(style.ItemSpacing.x, style.ScrollbarSize);
+  bool open = true;
+  es::ActionSlot slot;
+  aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {width, window.height}, open,
+                   Placement::Kind::Centred, [&](gui::Context& ui) {
+                     for (std::uint8_t t = 0; t < es::SHOWN_TABS; ++t) {
+                       if (t > 0) ImGui::SameLine();
+                       const std::string name = i18n::tr(es::TAB_MESSAGES[t]);
+                       const ImVec2 size = ImGui::CalcTextSize(name.c_str());
+                       if (ImGui::Selectable(name.c_str(), tab == t, 0, size) && tab != t) tab = t;
+                       gui::record_last_item(ui, gui::Role::Button, name, true, true,
+                                             tab == t ? "selected" : "");
+                     }
+                     ImGui::Separator();
+                     if (tab == static_cast<std::uint8_t>(es::Tab::Model)) {
+                       model_tab(ui, app, slot);
+                     } else if (tab == static_cast<std::uint8_t>(es::Tab::Engine)) {
+                       ImGui::BeginChild("engine_tab_body", {0, 0}, false);
+                       engine_tab(ui, app, slot);
+                       ImGui::EndChild();
+                     } else if (tab == static_cast<std::uint8_t>(es::Tab::Logs)) {
+                       engine_log_tab(ui, app);
+                     } else if (tab == static_cast<std::uint8_t>(es::Tab::Advanced)) {
+                       if (katago_tab(ui, app, launch_differs(app)))
+                         slot.offer(es::action::Apply{});
+                     } else if (tab == static_cast<std::uint8_t>(es::Tab::Training)) {
+                       ImGui::BeginChild("training_tab_body", {0, 0}, false);
+                       training_tab(ui, app);
+                       ImGui::EndChild();
+                     }
+                     if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
+                   });
+  if (tab != stored) result.commands.emplace_back(app::command::EngineSetup{tab});
+  if (auto action = slot.take()) carry_out(app, std::move(*action), result);
+  result.closed = !open;
+  if (result.closed || tab != static_cast<std::uint8_t>(es::Tab::Training))
+    training_tab_hidden(app);
+  return result;
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,108 @@
+// The engine status indicator at the right end of the menu bar, its caption and its popover. The
+// indicator is followed every frame, Focus Mode included, so trouble that starts then still
+// opens the popover once the bar is back.
+#include <imgui.h>
+
+#include <utility>
+
+#include "app/analysis/engine_stats_text.h"
+#include "ui/frame/queries.h"
+#include "ui/shell/passes.h"
+#include "ui/status/app_status.h"
+#include "ui/status/draw/status_draw.h"
+#include "ui/status/status_state.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+
+// The popover under the indicator: a floating window that leaves the rest of the window usable;
+// a press outside it (and outside the icon) closes it, as does a chosen action.
+void popover(app::App& app, gui::Context& ui, const status::EngineState& state,
+             const status::EngineIndicator& indicator, bool installing, const gui::Rect& icon,
+             float bar_bottom) {
+  const float z = ui.zoom();
+  const auto banner = status::banner_text(state, status::engine_lines_of(app), installing);
+  ImGui::SetNextWindowPos(ImVec2(icon.max.x, bar_bottom), ImGuiCond_Always, ImVec2(1, 0));
+  ImGui::SetNextWindowSize(
+      ImVec2(status::draw::POPOVER_WIDTH * z + 2 * ImGui::GetStyle().WindowPadding.x, 0));
+  const ImGuiWindowFlags flags =
+      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing;
+  std::optional<status::StatusAction> choice;
+  bool outside = false;
+  if (ImGui::Begin("##engine_status_popover", nullptr, flags)) {
+    std::optional<std::vector<analysis::engine_stats::StatsRow>> summary;
+    if (!banner && std::holds_alternative<status::engine_state::Ready>(state)) {
+      (void)app.sample_engine_stats();
+      ui.request_repaint_after(std::chrono::milliseconds(250));
+      summary = analysis::engine_stats::summary_rows(app.engine_stats().history(),
+                                                     app.engine_stats_view(),
+                                                     app.session().store().analyses.size());
+    }
+    choice = status::draw::popover_body(ui, indicator, banner, summary ? &*summary : nullptr,
+                                        status::training_state_of(app));
+    const ImVec2 a = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    const ImVec2 m = ImGui::GetIO().MousePos;
+    auto inside = [&](float x0, float y0, float x1, float y1) {
+      return m.x >= x0 && m.x < x1 && m.y >= y0 && m.y < y1;
+    };
+    outside = ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+              !inside(a.x, a.y, a.x + size.x, a.y + size.y) &&
+              !inside(icon.min.x, icon.min.y, icon.max.x, icon.max.y);
+  }
+  ImGui::End();
+  if (choice || outside) {
+    app.update_state<status::StatusState>([](status::StatusState& s) { s.popover_open = false; });
+  }
+  if (choice) status::run_status_action(app, *choice);
+}
+
+}  // namespace
+
+void engine_status(FrameScope& scope) {
+  app::App& app = scope.app;
+  gui::Context& ui = scope.ui;
+  const status::EngineState state = status::engine_state_of(app);
+  const auto install = status::install_step_of(app);
+  app.update_state<status::StatusState>([&](status::StatusState& s) {
+    if (s.tracker.changed(state) && status::opens_popover(state, install.has_value()))
+      s.open_popover = true;
+  });
+  if (app.windows().main_tree().focus()) return;
+  const auto bar = menu_bar::stored_rect(ui);
+  if (!bar) return;
+  const status::EngineIndicator indicator = status::indicator_label(state, install);
+  const float z = ui.zoom();
+  const float side = status::draw::INDICATOR_SIZE * z;
+  ImGui::SetNextWindowPos(
+      ImVec2(bar->max.x - side - 6 * z,
+             bar->min.y + std::max(0.0F, (bar->max.y - bar->min.y - side) / 2)));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                 ImGuiWindowFlags_NoSavedSettings |
+                                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoBackground |
+                                 ImGuiWindowFlags_NoFocusOnAppearing;
+  const bool shown = ImGui::Begin("##engine_status_bar", nullptr, flags);
+  ImGui::PopStyleVar();
+  if (shown) {
+    const auto r = status::draw::status_indicator(ui, indicator);
+    bool open = false;
+    app.update_state<status::StatusState>([&](status::StatusState& s) {
+      if (std::exchange(s.open_popover, false)) s.popover_open = true;
+      if (r.clicked) s.popover_open = !s.popover_open;
+      if (std::exchange(s.close_popover, false)) s.popover_open = false;
+      open = s.popover_open;
+    });
+    if (!open) {
+      status::draw::engine_status_caption(ui, indicator.text, indicator.tone, r.rect, bar->max.y);
+    }
+    ImGui::End();
+    if (open) popover(app, ui, state, indicator, install.has_value(), r.rect, bar->max.y);
+    return;
+  }
+  ImGui::End();
+}
+
+}  // namespace tavro::shell::passes

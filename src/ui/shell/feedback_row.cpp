@@ -1,0 +1,103 @@
+// Report a Bug and Make a Suggestion: the intro, the text box, for a bug report the include-game
+// box and its small print, the note of what else is sent, and Send (enabled once the text, less
+// its white space, is not empty and no report is on its way); after a report went, the thanks and
+// Close.
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <optional>
+
+#include "app/core/feedback_state.h"
+#include "i18n/localizer.h"
+#include "ui/frame/aux_window.h"
+#include "ui/shell/dialog_rows.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace fb = services::feedback;
+
+// A small-print paragraph, wrapped to the window.
+void small_print(gui::Context& ui, const std::string& text) {
+  ImFont* small = ui.font(gui::FontRole::Small);
+  if (small != nullptr) ImGui::PushFont(small);
+  ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+  ImGui::TextWrapped("%s", text.c_str());
+  ImGui::PopStyleColor();
+  if (small != nullptr) ImGui::PopFont();
+  ui.access().add(gui::make_node(0, gui::Role::Label, text));
+}
+
+struct Body {
+  std::optional<fb::FeedbackDraft> draft;
+  bool close = false;
+};
+
+Body form(gui::Context& ui, fb::FeedbackWindow& w) {
+  Body out;
+  const bool bug = w.kind == fb::FeedbackKind::Bug;
+  ImGui::TextWrapped(
+      "%s", i18n::tr(bug ? "files-feedback-bug-intro" : "files-feedback-suggestion-intro").c_str());
+  ImGui::Dummy({0, 4});
+  const std::string question =
+      i18n::tr(bug ? "files-feedback-bug-question" : "files-feedback-suggestion-question");
+  gui::label(ui, question);
+  // The box takes what the rest of the form leaves.
+  const float line = ImGui::GetTextLineHeightWithSpacing();
+  const float below = (bug ? 4 + ImGui::GetFrameHeightWithSpacing() + 2 * line : 0.0F) + 4 +
+                      2 * line + ImGui::GetFrameHeightWithSpacing();
+  const float height = std::max(3 * line, ImGui::GetContentRegionAvail().y - below);
+  ImGui::InputTextMultiline("##feedback_text", &w.draft, {-1, height});
+  gui::record_last_item(ui, gui::Role::TextField, question, true, true, w.draft);
+  if (bug) {
+    ImGui::Dummy({0, 4});
+    gui::checkbox(ui, i18n::tr("files-feedback-include-game"), w.include_game);
+    small_print(ui, i18n::tr("files-feedback-include-game-note"));
+  }
+  ImGui::Dummy({0, 4});
+  small_print(ui, i18n::tr("files-feedback-system-note"));
+  const auto draft = fb::make_draft(w);
+  if (gui::button(ui, i18n::tr("files-feedback-send"), !w.sending && draft.has_value()))
+    out.draft = draft;
+  return out;
+}
+
+Body thanks(gui::Context& ui, const fb::FeedbackWindow& w) {
+  Body out;
+  ImGui::TextWrapped("%s", i18n::tr("files-feedback-thanks", {{"kind", fb::word(w.kind)}}).c_str());
+  ImGui::Dummy({0, 8});
+  out.close = gui::button(ui, i18n::tr("files-feedback-close"));
+  return out;
+}
+}  // namespace
+
+app::WindowResult feedback_row(FrameScope& scope, const app::WindowSpec& window) {
+  app::WindowResult result;
+  app::App& app = scope.app;
+  const fb::FeedbackKind kind =
+      window.id == app::WindowId::ReportBug ? fb::FeedbackKind::Bug : fb::FeedbackKind::Suggestion;
+  bool open = true;
+  Body body;
+  app.update_state<app::FeedbackState>([&](app::FeedbackState& s) {
+    fb::FeedbackWindow& w = s.window(kind);
+    w.open = true;
+    aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
+                     open, Placement::Kind::Centred,
+                     [&](gui::Context& ui) { body = w.sent ? thanks(ui, w) : form(ui, w); });
+    if (body.close) {
+      // The next opening shows an empty form.
+      w.sent = false;
+      open = false;
+    }
+    if (!open) {
+      w.open = false;
+      w.sent = false;
+    }
+  });
+  if (body.draft) app.send_feedback(kind, std::move(*body.draft));
+  result.closed = !open;
+  return result;
+}
+
+}  // namespace tavro::shell::passes

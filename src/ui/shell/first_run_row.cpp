@@ -1,0 +1,238 @@
+// The First Run prompt: what the program would download for this computer (the build, what it
+// was chosen for, the model, the size), the vendor licences it needs, the metered warning, and
+// Download, Choose… and Not now. Closing the window is Not now.
+#include <imgui.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "app/core/catalogue_refresh.h"
+#include "app/core/engine_offer.h"
+#include "app/core/engine_setup_state.h"
+#include "app/core/install_flow_state.h"
+#include "app/engine_setup/hardware_text.h"
+#include "i18n/localizer.h"
+#include "i18n/units.h"
+#include "ui/frame/aux_window.h"
+#include "ui/shell/dialog_rows.h"
+#include "ui/shell/engine_setup_facts.h"
+#include "ui/shell/engine_setup_tabs.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace ifl = install_flow;
+constexpr float BODY_WIDTH = 460.0F;
+
+void wrapped(const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); }
+
+// The plan for this computer: the best build of the preferred back end, and the recommended
+// model unless a model is at hand already.
+std::optional<ifl::InstallPlan> plan_for(app::App& app) {
+  const auto* engines = std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(
+      &app.catalogue().engines.state);
+  const auto& facts = app.state<app::EngineSetupWindowState>().facts;
+  if (engines == nullptr || !facts) return std::nullopt;
+  const auto* build = engine_setup::best_build_of(
+      engines->rows, facts->machine, app::pinned_backend(app.settings().engine.backend));
+  if (build == nullptr) return std::nullopt;
+  ifl::InstallPlan plan;
+  plan.engine = *build;
+  const bool has_model = app.settings().engine.model.has_value() || !facts->models.empty();
+  if (!has_model) {
+    if (const auto* models = std::get_if<app::catalogue_state::Loaded<provision::ModelAsset>>(
+            &app.catalogue().models.state))
+      if (const auto* m = engine_setup::recommended_model(models->rows)) plan.model = *m;
+  }
+  return plan;
+}
+
+void grid_row(gui::Context& ui, const std::string& name, const std::string& value) {
+  ImGui::TableNextRow();
+  ImGui::TableNextColumn();
+  gui::label(ui, name);
+  ImGui::TableNextColumn();
+  gui::label(ui, value);
+}
+
+// The vendor libraries and their licences in a frame as tall as its text (a child window would
+// take the rest of the prompt and push its buttons out of sight).
+void licences(gui::Context& ui, const provision::EngineAsset& build, bool& accepted) {
+  constexpr float PAD = 6.0F;
+  ImGui::PushID("first_run_licences_frame");
+  const float width = std::min(BODY_WIDTH - 16, ImGui::GetContentRegionAvail().x);
+  const ImVec2 top_left = ImGui::GetCursorScreenPos();
+  // The content on the upper channel, the frame's fill and outline under it once its height is
+  // known.
+  auto* list = ImGui::GetWindowDrawList();
+  list->ChannelsSplit(2);
+  list->ChannelsSetCurrent(1);
+  ImGui::SetCursorScreenPos({top_left.x + PAD, top_left.y + PAD});
+  ImGui::BeginGroup();
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 2 * PAD);
+  wrapped(i18n::tr("wizard-components-intro"));
+  for (const auto& c : build.components)
+    gui::label(ui,
+               i18n::tr("wizard-component-row",
+                        {{"name", c.name}, {"cached", "no"}, {"size", i18n::units::size(c.size)}}));
+  gui::label(ui, i18n::tr("wizard-components-licenses-intro"));
+  // The licences refer into the plan, which must outlive them.
+  const ifl::InstallPlan plan{std::nullopt, build};
+  for (const auto& l : engine_setup::plan_licences(plan))
+    gui::weak_label(ui, l.get().name + " — " + l.get().url);
+  gui::checkbox(ui, i18n::tr("wizard-accept-licenses"), accepted);
+  ImGui::PopTextWrapPos();
+  ImGui::EndGroup();
+  const float bottom = ImGui::GetItemRectMax().y + PAD;
+  list->ChannelsSetCurrent(0);
+  list->AddRectFilled(top_left, {top_left.x + width, bottom}, ImGui::GetColorU32(ImGuiCol_ChildBg),
+                      4.0F);
+  list->AddRect(top_left, {top_left.x + width, bottom}, ImGui::GetColorU32(ImGuiCol_Border), 4.0F,
+                0, 1.0F);
+  list->ChannelsMerge();
+  ImGui::SetCursorScreenPos({top_left.x, bottom});
+  ImGui::Dummy({width, 0});
+  ImGui::PopID();
+}
+
+// The prompt's body; the clicks of this frame.
+ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
+                         const std::optional<ifl::InstallPlan>& plan,
+                         ifl::LicenceAcceptance& licence) {
+  ifl::FirstRunClicks clicks;
+  const auto& flow = app.state<app::InstallFlowState>().flow;
+  const auto& record = app.catalogue();
+  // Wrapped within the window as well as the body's width: a long failure text never runs past
+  // the window's edge.
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() +
+                         std::min(BODY_WIDTH * ui.zoom(), ImGui::GetContentRegionAvail().x));
+  if (!plan) {
+    if (const auto* f = std::get_if<app::catalogue_state::Failed>(&record.engines.state)) {
+      wrapped(i18n::tr("wizard-catalog-fetch-failed", {{"message", f->error}}));
+    } else if (std::holds_alternative<app::catalogue_state::Loaded<provision::EngineAsset>>(
+                   record.engines.state) &&
+               app.state<app::EngineSetupWindowState>().facts) {
+      wrapped(i18n::tr("wizard-no-plan", {{"os", "linux"}, {"arch", "x86_64"}}));
+    } else {
+      gui::label(ui, i18n::tr("wizard-fetching-engine-catalog"));
+      ImGui::PopTextWrapPos();
+      return clicks;
+    }
+    ImGui::Dummy({0, 8});
+    clicks.try_again = gui::button(ui, i18n::tr("wizard-try-again"));
+    ImGui::SameLine();
+    clicks.choose = gui::button(ui, i18n::tr("wizard-choose"));
+    ImGui::PopTextWrapPos();
+    return clicks;
+  }
+  wrapped(i18n::tr("wizard-first-run-intro", {{"has", std::string(ifl::plan_has(*plan))}}));
+  ImGui::Dummy({0, 4});
+  const std::uint64_t bytes = ifl::plan_bytes(*plan, record.sizes.build_sizes);
+  const std::string size = i18n::units::size(bytes);
+  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 2.0F});
+  if (ImGui::BeginTable("first_run_plan", 2, ImGuiTableFlags_SizingFixedFit)) {
+    if (plan->engine) {
+      grid_row(ui, i18n::tr("wizard-field-engine"), ifl::engine_name(*plan->engine));
+      if (const auto& facts = app.state<app::EngineSetupWindowState>().facts)
+        grid_row(ui, i18n::tr("wizard-field-chosen-for"),
+                 engine_setup::detected_for_text(*plan->engine, facts->machine));
+    }
+    if (plan->model) grid_row(ui, i18n::tr("wizard-field-model"), plan->model->id);
+    grid_row(ui, i18n::tr("wizard-field-size"), size);
+    ImGui::EndTable();
+  }
+  ImGui::PopStyleVar();
+  blocked_build_notice(ui, app);
+  const auto& refresh = app.state<app::CatalogueRefreshState>();
+  const auto& refresh_failure =
+      refresh.engine_failure ? refresh.engine_failure : refresh.model_failure;
+  if (app::catalogue_checking(record))
+    gui::weak_label(ui, i18n::tr("wizard-checking-newer"));
+  else if (refresh_failure)
+    gui::weak_label(ui, i18n::tr("wizard-catalog-refresh-failed", {{"message", *refresh_failure}}));
+  const bool needs_licences = plan->engine && !engine_setup::plan_licences(*plan).empty();
+  if (needs_licences) {
+    ImGui::Dummy({0, 8});
+    licences(ui, *plan->engine, licence.accepted);
+  }
+  const bool metered = flow.metered == ifl::MeteredAnswer::Metered;
+  if (metered) {
+    ImGui::Dummy({0, 8});
+    wrapped(i18n::tr("wizard-metered-warning", {{"size", size}}));
+  }
+  const bool busy = ifl::running(flow.stage);
+  if (busy) {
+    ImGui::Dummy({0, 4});
+    gui::weak_label(ui, i18n::tr("wizard-install-underway-note"));
+  }
+  ImGui::Dummy({0, 8});
+  const bool enabled = !busy && !flow.probe_pending && (!needs_licences || licence.accepted);
+  const std::string caption =
+      metered ? i18n::tr("wizard-download-sized", {{"size", size}}) : i18n::tr("wizard-download");
+  clicks.download = gui::button(ui, caption, enabled);
+  if (flow.probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+    ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+  ImGui::SameLine();
+  clicks.choose = gui::button(ui, i18n::tr("wizard-choose"));
+  ImGui::SameLine();
+  clicks.not_now = gui::button(ui, i18n::tr("wizard-not-now"));
+  ImGui::PopTextWrapPos();
+  return clicks;
+}
+
+}  // namespace
+
+app::WindowResult first_run_row(FrameScope& scope, const app::WindowSpec& window) {
+  app::WindowResult result;
+  app::App& app = scope.app;
+  gather_engine_setup_facts(scope.ui, app);
+  const auto plan = plan_for(app);
+  std::optional<std::string> build_id;
+  if (plan && plan->engine) build_id = plan->engine->id;
+  auto licence =
+      ifl::licence_state(app.state<app::InstallFlowState>().first_run_licences, build_id);
+  bool open = true;
+  ifl::FirstRunClicks clicks;
+  aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
+                   open, Placement::Kind::Centred, [&](gui::Context& ui) {
+                     // A long notice or licence list scrolls up and down; the buttons stay
+                     // reachable.
+                     ImGui::BeginChild("first_run_body", {0, 0}, false);
+                     clicks = body(ui, app, plan, licence);
+                     ImGui::EndChild();
+                   });
+  app.update_state<app::InstallFlowState>([&](auto& s) {
+    if (plan) s.first_run_licences = licence;
+  });
+  const auto& flow = app.state<app::InstallFlowState>().flow;
+  const auto answer = ifl::first_run_outcome(clicks, !open, licence.accepted, flow.metered);
+  if (!answer) return result;
+  using O = ifl::FirstRunOutcome;
+  auto close = [&] {
+    app.update_state<app::InstallFlowState>([](auto& s) { s.first_run_open = false; });
+  };
+  switch (answer->outcome) {
+    case O::Download:
+      if (plan)
+        app.install_action(app::InstallAction{app::install_action::Start{
+            *plan, answer->licences_accepted, answer->metered_confirmed, ifl::Origin::FirstRun}});
+      break;
+    case O::Choose:
+      close();
+      result.commands.emplace_back(app::command::EngineSetup{0});
+      break;
+    case O::NotNow:
+      close();
+      break;
+    case O::TryAgain:
+      app.fetch_engine_catalog();
+      break;
+    case O::CheckAgain:
+      break;
+  }
+  return result;
+}
+
+}  // namespace tavro::shell::passes

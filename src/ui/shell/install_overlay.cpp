@@ -1,0 +1,157 @@
+// The install overlay: a small box in the top-left corner of the main window while the engine
+// set-up job runs, with its progress and Cancel; after a failure or Cancel why, with Resume or Try
+// again, Details and Dismiss; after a good end "ready" for four seconds. The same body is drawn in
+// the Engine tab beside the build being installed, and the box stays away while it is.
+#include <imgui.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "app/core/app.h"
+#include "app/core/install_flow_state.h"
+#include "base/overloaded.h"
+#include "i18n/localizer.h"
+#include "ui/shell/install_progress.h"
+#include "ui/shell/passes.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace ifl = install_flow;
+constexpr float CONTENT_WIDTH = 340.0F;
+
+using Outcome = InstallOutcome;
+}  // namespace
+
+void install_shown_in_tab(gui::Context& ui) {
+  ui.memory().put(gui::id("install_shown_in_tab"), ui.frame_number());
+}
+
+bool install_was_shown_in_tab(gui::Context& ui) {
+  const auto* frame = ui.memory().get<std::uint64_t>(gui::id("install_shown_in_tab"));
+  return frame != nullptr && *frame == ui.frame_number();
+}
+
+Outcome install_progress_body(gui::Context& ui, const ifl::InstallFlow& flow, bool engine_ready,
+                              bool embedded) {
+  Outcome out = Outcome::None;
+  const float width = embedded ? std::max(120.0F, ImGui::GetContentRegionAvail().x) : CONTENT_WIDTH;
+  const auto& plan = flow.plan;
+  auto cancel = [&] {
+    if (gui::button(ui, i18n::tr("wizard-cancel"))) out = Outcome::Cancel;
+  };
+  auto wrapped = [](const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); };
+  std::visit(
+      overloaded{
+          [](const ifl::stage::Idle&) {},
+          [&](const ifl::stage::Downloading& d) {
+            if (ifl::from_bundle(plan)) {
+              gui::label(ui, i18n::tr("wizard-bundle-setting-up"));
+            } else {
+              gui::label(ui, ifl::heading(false, d.asset, plan));
+              const float fraction =
+                  d.total ? ifl::progress_fraction(d)
+                          : static_cast<float>(std::fmod(ImGui::GetTime() * 0.5, 1.0));
+              ImGui::ProgressBar(fraction, {width, 0}, ifl::progress_text(d).c_str());
+            }
+            cancel();
+          },
+          [&](const ifl::stage::Installing& i) {
+            gui::label(ui, ifl::from_bundle(plan) ? i18n::tr("wizard-bundle-setting-up")
+                                                  : ifl::heading(true, i.asset, plan));
+            cancel();
+          },
+          [&](const ifl::stage::Testing&) {
+            gui::label(ui, i18n::tr("wizard-smoke-testing"));
+            gui::weak_label(ui, i18n::tr("wizard-smoke-testing-note"));
+            cancel();
+          },
+          [&](const ifl::stage::Ready&) { gui::label(ui, ifl::ready_text(plan)); },
+          [&](const ifl::stage::Failed& f) {
+            wrapped(ifl::failed_text(f));
+            if (f.retryable || f.resumable) {
+              if (gui::button(ui, i18n::tr(f.resumable ? "wizard-resume" : "wizard-try-again"),
+                              !flow.probe_pending))
+                out = Outcome::Retry;
+              ImGui::SameLine();
+            }
+            if (gui::button(ui, i18n::tr("wizard-details"))) out = Outcome::Details;
+            ImGui::SameLine();
+            if (gui::button(ui, i18n::tr("wizard-dismiss"))) out = Outcome::Dismiss;
+          },
+          [&](const ifl::stage::Canceled&) {
+            wrapped(i18n::tr("wizard-canceled"));
+            if (gui::button(ui, i18n::tr("wizard-resume"), !flow.probe_pending))
+              out = Outcome::Retry;
+            ImGui::SameLine();
+            if (gui::button(ui, i18n::tr("wizard-details"))) out = Outcome::Details;
+            ImGui::SameLine();
+            if (gui::button(ui, i18n::tr("wizard-dismiss"))) out = Outcome::Dismiss;
+          },
+      },
+      flow.stage);
+  if (!std::holds_alternative<ifl::stage::Ready>(flow.stage) && !engine_ready && !embedded)
+    gui::weak_label(ui, i18n::tr("wizard-engine-not-ready-note"));
+  return out;
+}
+
+void carry_out_install_outcome(app::App& app, Outcome out) {
+  switch (out) {
+    case Outcome::None:
+      break;
+    case Outcome::Retry:
+      app.install_action(app::InstallAction{app::install_action::Retry{false}});
+      break;
+    case Outcome::Cancel:
+      app.install_action(app::InstallAction{app::install_action::Cancel{}});
+      break;
+    case Outcome::Details:
+      app.run_command(app::command::EngineSetup{0});
+      break;
+    case Outcome::Dismiss:
+      app.install_action(app::InstallAction{app::install_action::Dismiss{}});
+      break;
+  }
+}
+
+void install_overlay(FrameScope& scope) {
+  app::App& app = scope.app;
+  const auto& state = app.state<app::InstallFlowState>();
+  if (std::holds_alternative<ifl::stage::Idle>(state.flow.stage)) return;
+  // The Engine tab drew it beside the build this frame.
+  if (install_was_shown_in_tab(scope.ui)) return;
+  if (std::holds_alternative<ifl::stage::Ready>(state.flow.stage)) {
+    // The App's clock, so that the four seconds follow the injected one in tests.
+    const double now = std::chrono::duration<double>(app.clock_now().time_since_epoch()).count();
+    double remaining = 0;
+    app.update_state<app::InstallFlowState>(
+        [&](auto& s) { remaining = ifl::ready_remaining(s.flow, now); });
+    if (remaining <= 0) {
+      app.install_action(app::InstallAction{app::install_action::Dismiss{}});
+      return;
+    }
+    scope.ui.request_repaint_after(
+        std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(remaining * 1000))));
+  }
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  const float top = vp->Pos.y + ImGui::GetFrameHeight() + 3.0F;
+  ImGui::SetNextWindowPos({vp->Pos.x + 8, top + 8});
+  ImGui::SetNextWindowSize({CONTENT_WIDTH + 2 * ImGui::GetStyle().WindowPadding.x, 0});
+  const bool ready =
+      std::holds_alternative<app::engine_status::Ready>(app.engine_status()) && app.has_engine();
+  Outcome out = Outcome::None;
+  const std::string name = i18n::tr("wizard-overlay-name") + "###install_overlay";
+  if (ImGui::Begin(name.c_str(), nullptr,
+                   ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                       ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
+                       ImGuiWindowFlags_NoFocusOnAppearing)) {
+    out = install_progress_body(scope.ui, state.flow, ready, false);
+  }
+  ImGui::End();
+  carry_out_install_outcome(app, out);
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,35 @@
+#pragma once
+// ui/shell/install_progress.h: the progress of the install under way (heading, progress
+// bar, step notes, a failure with its buttons), drawn in the corner box and, embedded, in the
+// Engine tab's row of the build being installed; and what its buttons do.
+//
+//   const auto out = install_progress_body(ui, flow, engine_ready, true);
+//   carry_out_install_outcome(app, out);
+#include <cstdint>
+
+namespace tavro::gui {
+class Context;
+}
+namespace tavro::app {
+class App;
+}
+namespace tavro::install_flow {
+struct InstallFlow;
+}
+
+namespace tavro::shell::passes {
+
+enum class InstallOutcome : std::uint8_t { None, Retry, Cancel, Details, Dismiss };
+
+// Embedded, the body takes the width it is given and leaves out the note about analysis waiting
+// for the engine.
+InstallOutcome install_progress_body(gui::Context& ui, const install_flow::InstallFlow& flow,
+                                     bool engine_ready, bool embedded);
+void carry_out_install_outcome(app::App& app, InstallOutcome out);
+
+// The Engine tab says in which frame it drew the install beside its build; the corner box stays
+// away in that frame.
+void install_shown_in_tab(gui::Context& ui);
+bool install_was_shown_in_tab(gui::Context& ui);
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,270 @@
+// The New Game window: the players, the game's name, event and date, the rules, the size, the
+// handicap and its placement, the komi and the time; Create hands the game to the App.
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <optional>
+#include <string>
+
+#include "app/core/dialogs_state.h"
+#include "app/files/dates.h"
+#include "app/files/document.h"
+#include "app/files/text.h"
+#include "app/forms/komi.h"
+#include "app/forms/new_game.h"
+#include "i18n/localizer.h"
+#include "ui/fields/number_box.h"
+#include "ui/frame/aux_window.h"
+#include "ui/shell/dialog_rows.h"
+#include "ui/toolkit/widgets.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/windows/browser/date_picker.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace ng = dialogs::new_game;
+constexpr float RANK_WIDTH = 70.0F;
+
+void row_label(gui::Context& ui, std::string_view id) {
+  ImGui::TableNextRow();
+  ImGui::TableNextColumn();
+  ImGui::AlignTextToFramePadding();
+  if (!id.empty()) gui::label(ui, i18n::tr(id));
+  ImGui::TableNextColumn();
+}
+
+// A one-line box filling `width` (the column when 0); true when Enter was pressed in it.
+bool text_box(gui::Context& ui, const char* id, std::string_view label, std::string& text,
+              float width = 0, const char* hint = nullptr) {
+  ImGui::SetNextItemWidth(width > 0 ? width : -1.0F);
+  const std::string hint_text = hint != nullptr ? i18n::tr(hint) : std::string();
+  const bool entered =
+      ImGui::InputTextWithHint(id, hint_text.c_str(), &text, ImGuiInputTextFlags_EnterReturnsTrue);
+  gui::record_last_item(ui, gui::Role::TextField, label, true, true, text);
+  return entered;
+}
+
+std::string handicap_text(std::uint32_t stones) {
+  if (stones == 0) return i18n::tr("files-new-handicap-none");
+  return i18n::tr("files-new-handicap-stones", {{"stones", static_cast<std::int64_t>(stones)}});
+}
+
+// The grid of fields; true when Enter was pressed in a text box.
+bool fields(gui::Context& ui, ng::NewGameForm& f) {
+  bool submitted = false;
+  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 3.0F});
+  if (!ImGui::BeginTable("new_game_fields", 2, ImGuiTableFlags_SizingStretchProp)) {
+    ImGui::PopStyleVar();
+    return false;
+  }
+  ImGui::TableSetupColumn("label", ImGuiTableColumnFlags_WidthFixed);
+  ImGui::TableSetupColumn("field", ImGuiTableColumnFlags_WidthStretch);
+  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  auto player = [&](const char* label, const char* name_id, const char* rank_id, std::string& name,
+                    std::string& rank, const char* rank_label) {
+    row_label(ui, label);
+    const float width = ImGui::GetContentRegionAvail().x - RANK_WIDTH - spacing;
+    submitted |= text_box(ui, name_id, i18n::tr(label), name, std::max(width, 40.0F));
+    ImGui::SameLine();
+    submitted |=
+        text_box(ui, rank_id, i18n::tr(rank_label), rank, RANK_WIDTH, "files-new-rank-hint");
+  };
+  player("files-new-black", "##black", "##black_rank", f.black, f.black_rank,
+         "files-new-black-rank");
+  player("files-new-white", "##white", "##white_rank", f.white, f.white_rank,
+         "files-new-white-rank");
+  row_label(ui, "files-new-game-name");
+  submitted |= text_box(ui, "##game_name", i18n::tr("files-new-game-name"), f.game_name);
+  row_label(ui, "files-new-event");
+  submitted |= text_box(ui, "##event", i18n::tr("files-new-event"), f.event);
+  row_label(ui, "files-new-date");
+  const std::string date_before = f.date;
+  browser::date_picker::show(ui, ImGui::GetContentRegionAvail().x, f.date, "files-new-date");
+  if (f.date != date_before) f.date_touched = true;
+
+  // Rules.
+  const game::RuleSet rules_before = ng::effective_rules(f);
+  row_label(ui, "files-new-rules");
+  ImGui::SetNextItemWidth(-1.0F);
+  const std::string shown =
+      f.rules ? files::rules_label(game::RuleSet{*f.rules}) : i18n::tr("files-new-other");
+  if (ImGui::BeginCombo("##new_game_rules", shown.c_str())) {
+    for (auto kind : ng::RULE_SETS) {
+      if (ImGui::Selectable(files::rules_label(game::RuleSet{kind}).c_str(), f.rules == kind))
+        f.rules = kind;
+    }
+    if (ImGui::Selectable(i18n::tr("files-new-other").c_str(), !f.rules)) f.rules.reset();
+    ImGui::EndCombo();
+  }
+  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("files-new-rules"), true, true, shown);
+  if (!f.rules) {
+    row_label(ui, "");
+    submitted |= text_box(ui, "##other_rules", i18n::tr("files-new-rules-other-name"),
+                          f.other_rules, 0, "files-new-rules-other-hint");
+    if (!files::text::trim(f.other_rules).empty()) {
+      row_label(ui, "");
+      gui::weak_label(ui, i18n::tr("files-new-rules-other-analyzed",
+                                   {{"rules", files::rules_label(ng::effective_rules(f))}}));
+    }
+  }
+  ng::rules_changed(f, rules_before);
+
+  // Size.
+  row_label(ui, "files-new-size");
+  auto size_text = [](std::uint8_t side) {
+    return i18n::tr("files-new-size-value", {{"width", static_cast<std::int64_t>(side)},
+                                             {"height", static_cast<std::int64_t>(side)}});
+  };
+  const std::string size_shown = f.size_is_other ? i18n::tr("files-new-other") : size_text(f.size);
+  ImGui::SetNextItemWidth(f.size_is_other ? 120.0F : -1.0F);
+  if (ImGui::BeginCombo("##new_game_size", size_shown.c_str())) {
+    for (auto side : ng::SIZES) {
+      if (ImGui::Selectable(size_text(side).c_str(), !f.size_is_other && f.size == side))
+        ng::pick_size(f, side);
+    }
+    if (ImGui::Selectable(i18n::tr("files-new-other").c_str(), f.size_is_other))
+      ng::pick_size(f, std::nullopt);
+    ImGui::EndCombo();
+  }
+  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("files-new-size"), true, true,
+                        size_shown);
+  if (f.size_is_other) {
+    const number_box::Spec side{ng::MIN_SIDE, ng::MAX_SIDE, 0, {}, 50.0F};
+    double w = f.other_width;
+    double h = f.other_height;
+    ImGui::SameLine();
+    if (number_box::show(ui, "##size_width", i18n::tr("files-new-size-width"), w, side))
+      f.other_width = static_cast<std::uint8_t>(w);
+    ImGui::SameLine();
+    ImGui::TextUnformatted("×");
+    ImGui::SameLine();
+    if (number_box::show(ui, "##size_height", i18n::tr("files-new-size-height"), h, side))
+      f.other_height = static_cast<std::uint8_t>(h);
+  }
+
+  // Handicap.
+  ng::lower_handicap(f);
+  row_label(ui, "files-new-handicap");
+  const std::string handicap_shown =
+      f.handicap_is_other ? i18n::tr("files-new-other") : handicap_text(f.handicap);
+  ImGui::SetNextItemWidth(f.handicap_is_other ? 140.0F : -1.0F);
+  if (ImGui::BeginCombo("##new_game_handicap", handicap_shown.c_str())) {
+    for (std::uint32_t n = 0; n <= ng::handicap_list_max(f); ++n) {
+      if (ImGui::Selectable(handicap_text(n).c_str(), !f.handicap_is_other && f.handicap == n)) {
+        f.handicap = n;
+        f.handicap_is_other = false;
+      }
+    }
+    if (ImGui::Selectable(i18n::tr("files-new-other").c_str(), f.handicap_is_other))
+      f.handicap_is_other = true;
+    ImGui::EndCombo();
+  }
+  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("files-new-handicap"), true, true,
+                        handicap_shown);
+  if (f.handicap_is_other) {
+    ImGui::SameLine();
+    double stones = f.handicap;
+    const number_box::Spec spec{0, static_cast<double>(ng::points(f) - 1), 0, {}, 70.0F};
+    if (number_box::show(ui, "##handicap", i18n::tr("files-new-handicap"), stones, spec))
+      f.handicap = static_cast<std::uint32_t>(stones);
+  }
+
+  // Placement.
+  if (ng::effective_handicap(f) >= 2) {
+    row_label(ui, "files-new-placement");
+    const bool fixed_ok = ng::fixed_available(f);
+    const auto shown_placement = ng::shown_placement(f);
+    const std::string placement_text =
+        i18n::tr(shown_placement == ng::Placement::Fixed ? "files-new-placement-fixed"
+                                                         : "files-new-placement-free");
+    ImGui::SetNextItemWidth(-1.0F);
+    if (ImGui::BeginCombo("##new_game_placement", placement_text.c_str())) {
+      std::optional<ng::Placement> picked;
+      if (ImGui::Selectable(i18n::tr("files-new-placement-fixed").c_str(),
+                            shown_placement == ng::Placement::Fixed,
+                            fixed_ok ? 0 : ImGuiSelectableFlags_Disabled)) {
+        picked = ng::Placement::Fixed;
+      }
+      if (!fixed_ok && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+        ImGui::SetTooltip("%s", i18n::tr("files-new-handicap-unavailable").c_str());
+      if (ImGui::Selectable(i18n::tr("files-new-placement-free").c_str(),
+                            shown_placement == ng::Placement::Free)) {
+        picked = ng::Placement::Free;
+      }
+      if (picked && *picked != shown_placement) {
+        f.placement = *picked;
+        f.placement_chosen = true;
+      }
+      ImGui::EndCombo();
+    }
+    gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("files-new-placement"), true, true,
+                          placement_text);
+  }
+
+  // Komi.
+  row_label(ui, "files-new-komi");
+  const game::RuleSet rules = ng::effective_rules(f);
+  const number_box::Spec komi_spec{-dialogs::komi::LIMIT, dialogs::komi::LIMIT, 2,
+                                   [&](double before, bool up) {
+                                     return dialogs::komi::after_change(
+                                         before, before + (up ? 1 : -1),
+                                         dialogs::komi::Change::Stepped, rules);
+                                   },
+                                   90.0F};
+  if (number_box::show(ui, "##komi", i18n::tr("files-new-komi"), f.komi, komi_spec))
+    f.komi_chosen = true;
+
+  // Time.
+  row_label(ui, "files-new-main-time");
+  const number_box::Spec time_spec{0, ng::MAX_MAIN_TIME, 2, {}, 90.0F};
+  number_box::show(ui, "##main_time", i18n::tr("files-new-main-time"), f.main_time, time_spec);
+  ImGui::SameLine();
+  gui::label(ui, i18n::tr("files-new-main-time-unit"));
+  row_label(ui, "files-new-overtime");
+  submitted |= text_box(ui, "##overtime", i18n::tr("files-new-overtime"), f.overtime, 0,
+                        "files-new-overtime-hint");
+  ImGui::EndTable();
+  ImGui::PopStyleVar();
+  ng::follow_defaults(f);
+  return submitted;
+}
+
+}  // namespace
+
+app::WindowResult new_game_row(FrameScope& scope, const app::WindowSpec& window) {
+  app::WindowResult result;
+  app::App& app = scope.app;
+  if (!app.state<app::DialogsState>().new_game) {
+    const auto day = files::DatePicker::today();
+    auto form = ng::fill(app.settings().ui.new_game,
+                         files::calendar::day_text(day.year, day.month, day.day));
+    app.update_state<app::DialogsState>(
+        [&](app::DialogsState& d) { d.new_game = std::move(form); });
+  }
+  ng::NewGameForm form = *app.state<app::DialogsState>().new_game;
+  bool open = true;
+  std::optional<game::Game> created;
+  aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
+                   open, Placement::Kind::Centred, [&](gui::Context& ui) {
+                     const bool submitted = fields(ui, form);
+                     if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
+                     ImGui::Dummy({0, 6});
+                     ImGui::Separator();
+                     const bool valid = ng::is_valid(form);
+                     const auto row = panels::dialog_buttons::show(
+                         ui, {i18n::tr("files-new-create"), valid, false}, {},
+                         {i18n::tr("files-new-cancel"), true, false});
+                     if (row.cancel.clicked) open = false;
+                     if ((row.primary.clicked || submitted) && valid) created = ng::record(form);
+                   });
+  app.update_state<app::DialogsState>([&](app::DialogsState& d) { d.new_game = form; });
+  if (created) {
+    open = false;
+    app.create_new_game(std::move(*created), ng::remembered_prefs(form));
+  }
+  result.closed = !open;
+  return result;
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,69 @@
+#include "ui/shell/passes.h"
+
+#include <array>
+
+#include "ui/shell/training_tab.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+// One line per entry, in drawing order within its pass.
+constexpr std::array REGISTERED{
+    PassEntry{Pass::Windows, "quit", &quit},
+    PassEntry{Pass::Windows, "windows", &windows},
+    PassEntry{Pass::Windows, "theme_preview", &theme_preview_step},
+    PassEntry{Pass::MenuBar, "menu_bar", &menu_bar},
+    PassEntry{Pass::MenuBar, "engine_status", &engine_status},
+    PassEntry{Pass::MenuBar, "progress_strip", &progress_strip},
+    PassEntry{Pass::MenuBar, "update_banner", &update_banner},
+    PassEntry{Pass::MenuBar, "training_button", &training_button},
+    PassEntry{Pass::Areas, "main_area", &main_area},
+    PassEntry{Pass::Areas, "popouts", &popouts},
+    PassEntry{Pass::Areas, "board_bookkeeping", &board_bookkeeping},
+    PassEntry{Pass::Areas, "count_window", &count_window},
+    PassEntry{Pass::Overlays, "shape_help", &shape_help},
+    PassEntry{Pass::Overlays, "find_bar", &find_bar},
+    PassEntry{Pass::Overlays, "install_overlay", &install_overlay},
+    PassEntry{Pass::Overlays, "notices", &notices},
+    PassEntry{Pass::Overlays, "focus_hint", &focus_hint},
+    PassEntry{Pass::Overlays, "pointer", &pointer},
+    PassEntry{Pass::FirstRun, "welcome", &welcome},
+};
+}  // namespace
+
+std::string_view to_string(Pass pass) {
+  switch (pass) {
+    case Pass::FirstRun:
+      return "first_run";
+    case Pass::Windows:
+      return "windows";
+    case Pass::MenuBar:
+      return "menu_bar";
+    case Pass::Areas:
+      return "areas";
+    case Pass::Overlays:
+      return "overlays";
+  }
+  return "unknown";
+}
+
+std::span<const PassEntry> entries() { return REGISTERED; }
+
+std::size_t run(Pass pass, FrameScope& scope) {
+  std::size_t ran = 0;
+  for (const auto& entry : REGISTERED) {
+    if (entry.pass != pass || entry.run == nullptr) continue;
+    entry.run(scope);
+    ++ran;
+  }
+  return ran;
+}
+
+bool has_entries(Pass pass) {
+  for (const auto& entry : REGISTERED) {
+    if (entry.pass == pass) return true;
+  }
+  return false;
+}
+
+}  // namespace tavro::shell::passes

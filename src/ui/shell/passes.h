@@ -1,0 +1,85 @@
+#pragma once
+// ui/shell/passes.h: the drawing step of the main window as passes of registered entries.
+//
+// The frame draws in fixed passes: on the full road the auxiliary windows, the menu bar, the
+// areas and the overlays (notices, popups), in that order, with the frame's own steps (window
+// title, Close Window and Full Screen) between them; on the first-run road only the entries of
+// the first-run pass. Each entry is a function of its own, in a file of its own, registered by
+// one line in passes.cpp; within a pass the entries run in registration order.
+//
+//   FrameScope scope{ui, app, ring};
+//   passes::run(passes::Pass::MenuBar, scope);
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "app/core/app.h"
+#include "base/log_ring.h"
+#include "ui/toolkit/context.h"
+
+namespace tavro::shell::passes {
+
+enum class Pass : std::uint8_t { FirstRun, Windows, MenuBar, Areas, Overlays };
+std::string_view to_string(Pass pass);
+
+// What an entry draws with: the window's context, the App and the program's log ring.
+struct FrameScope {
+  gui::Context& ui;
+  app::App& app;
+  app::LogRing& log_ring;
+};
+
+struct PassEntry {
+  Pass pass = Pass::Areas;
+  std::string_view name;
+  void (*run)(FrameScope& scope) = nullptr;
+};
+
+// Every registered entry, in registration order.
+std::span<const PassEntry> entries();
+// Runs the entries of one pass in order; how many ran.
+std::size_t run(Pass pass, FrameScope& scope);
+[[nodiscard]] bool has_entries(Pass pass);
+
+// ---- the entries (one file each) -----------------------------------------------------------
+// The quit flow's step and the quit question, before the other windows.
+void quit(FrameScope& scope);
+// The auxiliary windows and questions (App::windows_ui with the interface's rows).
+void windows(FrameScope& scope);
+// After the windows: the theme previewed by the pointer put in force or taken back.
+void theme_preview_step(FrameScope& scope);
+// The in-window menu bar: the nine menus and the command strip.
+void menu_bar(FrameScope& scope);
+// The main window's areas: the layout's dock tree with each area's panel.
+void main_area(FrameScope& scope);
+// The pop-out windows, each with its own dock tree: native windows, else drawn inside the main
+// window.
+void popouts(FrameScope& scope);
+// After the areas: the boards' late-frame bookkeeping (App::board_bookkeeping).
+void board_bookkeeping(FrameScope& scope);
+// Last: the backdrop beneath an open context menu and the pointer's hand (gui/pointer.h).
+void pointer(FrameScope& scope);
+// The engine status indicator at the bar's right end, its caption and popover.
+void engine_status(FrameScope& scope);
+// The analysis progress strip under the bar.
+void progress_strip(FrameScope& scope);
+// The help popup of a clicked shape name.
+void shape_help(FrameScope& scope);
+// The shape help popup of a window whose areas were drawn (the main window's pass, a pop-out's).
+void shape_help_popup(gui::Context& ui, const app::App& app);
+// The notices in the bottom right corner.
+void notices(FrameScope& scope);
+void install_overlay(FrameScope& scope);
+// The Focus Mode hint.
+void focus_hint(FrameScope& scope);
+// The find bar at the top right of the areas, while it is open.
+void find_bar(FrameScope& scope);
+// After the areas, while the Count tool is in hand: the Count window.
+void count_window(FrameScope& scope);
+// The update banner under the progress strip while an update is on offer.
+void update_banner(FrameScope& scope);
+// The welcome screen of a first launch, in place of everything else.
+void welcome(FrameScope& scope);
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,14 @@
+// The overlays' last entry: the backdrop beneath an open context menu, then the pointer's hand
+// over click-only widgets, once the window's panels and popups are laid out.
+#include "ui/toolkit/pointer.h"
+
+#include "ui/shell/passes.h"
+
+namespace tavro::shell::passes {
+
+void pointer(FrameScope& scope) {
+  gui::context_menu_backdrop(scope.ui);
+  gui::pointer_surfaces(scope.ui);
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,72 @@
+#include "ui/shell/popout_input.h"
+
+#include <variant>
+
+#include "app/core/gesture_state.h"
+#include "keymap/action.h"
+#include "ui/frame/aux_window.h"
+#include "ui/frame/frame_input_guards.h"
+#include "ui/shell/frame_input_build.h"
+
+namespace tavro::shell {
+
+namespace {
+
+constexpr std::string_view WITHHOLD_SET = "popout keys withheld";
+constexpr std::string_view LAST_AREA = "popout last targeted area";
+
+bool any_key_pressed(const gui::Context& w) {
+  for (const auto& e : w.input().events()) {
+    if (const auto* k = std::get_if<gui::KeyEvent>(&e); k != nullptr && k->pressed) return true;
+  }
+  return false;
+}
+
+// The area of this window the keys act on: the targeted area when it lies here; else, once a key
+// is pressed here, the area the pointer last rested on in this window, else its first area.
+void target_own_area(gui::Context& w, app::App& app, std::uint64_t popout) {
+  docking::Windows& windows = app.windows();
+  const auto self = docking::WindowRef::popout(popout);
+  const docking::DockTree* tree = windows.tree_of(self);
+  if (tree == nullptr) return;
+  if (windows.targeted && windows.targeted->window == self) {
+    w.memory().put(gui::id(LAST_AREA), windows.targeted->key);
+    return;
+  }
+  if (!any_key_pressed(w)) return;
+  if (const auto* last = w.memory().get<docking::AreaKey>(gui::id(LAST_AREA));
+      last != nullptr && tree->is_leaf(*last)) {
+    windows.targeted = docking::AreaRef{self, *last};
+    return;
+  }
+  const auto leaves = tree->leaves();
+  if (!leaves.empty()) windows.targeted = docking::AreaRef{self, leaves.front()};
+}
+
+}  // namespace
+
+bool popout_frame_input(gui::Context& w, app::App& app, std::uint64_t popout) {
+  // From the next frame on, ImGui's widgets here do not get the presses the program takes.
+  if (w.memory().get<bool>(gui::id(WITHHOLD_SET)) == nullptr) {
+    w.memory().put(gui::id(WITHHOLD_SET), true);
+    app::App* a = &app;
+    w.set_withhold([a](const gui::Context& c, const gui::InputEvent& e) {
+      return withheld_from_widgets(a->keymap(), read_guards(c, false), e);
+    });
+  }
+  target_own_area(w, app, popout);
+  // A Close Window asked before this window's keys is the main window's; it is asked again after.
+  const bool earlier_close = app.take_close_window();
+  auto built = build_frame_input(w, popout);
+  built.input.guards.area_gesture =
+      app.state<app::AreaGestureState>().holds_escape(w.frame_number());
+  apply_frame_input_result(w, app.keymap(), built, app.handle_frame_input(built.input));
+  const bool close = app.take_close_window();
+  if (earlier_close) app.perform(keymap::Action::CloseWindow);
+  // Whether a widget of this window holds the keyboard, for the guards of the next frame.
+  w.memory().put(gui::keyboard_held_id(w.window_id()),
+                 HeldMark{w.frame_number(), w.wants_text_input()});
+  return close;
+}
+
+}  // namespace tavro::shell

@@ -1,0 +1,197 @@
+// The pop-out windows, after the main window's areas: each open pop-out is drawn as a native
+// window of its own, titled "Tavro.AI — " and its panels, with its own dock tree; where no native
+// window can open (headless, or a renderer without more windows) it is drawn inside the main
+// window at its stored size instead, never lost. The first time a pop-out shows in a run it gets
+// its stored place when that lies on a monitor; afterwards its place and size are read back into
+// its record. A close by the window manager (or the embedded window's close button) is one undo
+// step.
+#include <imgui.h>
+
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/core/popout_windows_state.h"
+#include "docking/history.h"
+#include "docking/labels.h"
+#include "docking/popout_size.h"
+#include "i18n/localizer.h"
+#include "ui/dock/draw/dock_draw.h"
+#include "ui/shell/passes.h"
+#include "ui/shell/popout_input.h"
+#include "ui/toolkit/pointer.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+
+constexpr std::string_view PRODUCT_PREFIX = "Tavro.AI \u2014 ";
+
+std::string popout_title(const docking::DockTree& tree) {
+  const docking::MessageLookup lookup = [](std::string_view id, const docking::MessageArgs& args) {
+    std::vector<i18n::Arg> list;
+    for (const auto& [k, v] : args) list.push_back(i18n::Arg{k, v});
+    return i18n::lookup(id, std::span<const i18n::Arg>(list));
+  };
+  return std::string(PRODUCT_PREFIX) + tree.editor_list_text([&](const docking::Editor& e) {
+    return docking::editor_title(e, lookup);
+  });
+}
+
+bool finite_positive(float v) { return std::isfinite(v) && v > 0; }
+
+// The native window's first frame in this run: its stored place, when that lies on a monitor.
+void place_native(gui::Context& w, const docking::PopoutWindow& p) {
+  const auto& native = w.native_state();
+  if (!native) return;
+  std::vector<docking::MonitorRect> monitors;
+  for (const auto& m : native->monitors)
+    monitors.push_back({m.bounds.min.x, m.bounds.min.y, m.bounds.width(), m.bounds.height()});
+  std::optional<docking::Vec2> stored;
+  if (p.x && p.y) stored = docking::Vec2{*p.x, *p.y};
+  if (auto at = docking::stored_window_position(stored, monitors, 1.0F))
+    w.push_command(gui::command::SetOuterPosition{{at->x, at->y}});
+}
+
+// What the window system says of the window goes back into its record.
+void read_back_native(const gui::Context& w, docking::PopoutWindow& p) {
+  const auto& native = w.native_state();
+  if (!native || native->minimized) return;
+  if (native->outer && std::isfinite(native->outer->min.x) && std::isfinite(native->outer->min.y)) {
+    p.x = native->outer->min.x;
+    p.y = native->outer->min.y;
+  }
+  if (native->inner && finite_positive(native->inner->width()) &&
+      finite_positive(native->inner->height())) {
+    p.width = native->inner->width();
+    p.height = native->inner->height();
+  }
+}
+
+// Draws the pop-out's own window; true when its keys asked to close it.
+bool native_body(gui::Context& w, app::App& app, std::uint64_t id, const std::string& title,
+                 bool first) {
+  auto* p = app.windows().popout(id);
+  if (p == nullptr) return false;
+  if (first) place_native(w, *p);
+  // The title follows the panels shown.
+  const gui::Id title_id = gui::id(gui::id("popout_title"), id);
+  if (const auto* shown = w.memory().get<std::string>(title_id);
+      shown == nullptr || *shown != title) {
+    w.memory().put<std::string>(title_id, title);
+    w.push_command(gui::command::SetTitle{title});
+  }
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(vp->Pos);
+  ImGui::SetNextWindowSize(vp->Size);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0F);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0F);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  // In front of the host's own background window (a window kept at the back is put behind the
+  // ones made before it, which would cover this one and take its clicks).
+  ImGui::Begin(
+      "##popout_background", nullptr,
+      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+  ImGui::PopStyleVar(3);
+  w.access().add(gui::make_node(w.background_layer(), gui::Role::Window, title));
+  dock_view::draw_dock(w, app, docking::WindowRef::popout(id));
+  ImGui::End();
+  // A shape name clicked in this window's tables opens its help here.
+  shape_help_popup(w, app);
+  gui::context_menu_backdrop(w);
+  gui::pointer_surfaces(w);
+  // Its keys, after its areas (as the main window's after its own).
+  const bool close = app.windows().popout(id) != nullptr && shell::popout_frame_input(w, app, id);
+  if (auto* still = app.windows().popout(id)) read_back_native(w, *still);
+  return close;
+}
+
+// Drawn inside the main window: at its stored size (and place, the first time); false once its
+// close button was pressed.
+bool embedded(gui::Context& ui, app::App& app, std::uint64_t id, const std::string& title,
+              bool first) {
+  auto* p = app.windows().popout(id);
+  if (p == nullptr) return true;
+  const docking::Vec2 size = docking::popout_shown_size(*p);
+  const float width = size.x;
+  const float height = size.y;
+  const float zoom = std::max(ui.zoom(), 0.01F);
+  const ImGuiCond cond = first ? ImGuiCond_Always : ImGuiCond_Once;
+  ImGui::SetNextWindowSize({width * zoom, height * zoom}, cond);
+  if (first) {
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    ImVec2 at{vp->Pos.x + 40 * zoom, vp->Pos.y + 60 * zoom};
+    if (p->x && p->y && std::isfinite(*p->x) && std::isfinite(*p->y)) {
+      // Kept on the main window: a stored place outside it is not shown.
+      const float x = std::clamp(*p->x * zoom, vp->Pos.x, vp->Pos.x + vp->Size.x - 60 * zoom);
+      const float y = std::clamp(*p->y * zoom, vp->Pos.y, vp->Pos.y + vp->Size.y - 40 * zoom);
+      at = {x, y};
+    }
+    ImGui::SetNextWindowPos(at, ImGuiCond_Always);
+  }
+  bool open = true;
+  const std::string name = title + "###popout" + std::to_string(id);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  if (ImGui::Begin(name.c_str(), &open,
+                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
+                       ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoSavedSettings)) {
+    const gui::Id window = gui::id(gui::id("popout"), id);
+    ui.access().add(gui::make_node(window, gui::Role::Window, title));
+    ui.access().push_parent(window);
+    dock_view::draw_dock(ui, app, docking::WindowRef::popout(id));
+    ui.access().pop_parent();
+    if (auto* still = app.windows().popout(id)) {
+      const ImVec2 pos = ImGui::GetWindowPos();
+      const ImVec2 size = ImGui::GetWindowSize();
+      still->x = pos.x / zoom;
+      still->y = pos.y / zoom;
+      still->width = size.x / zoom;
+      still->height = size.y / zoom;
+    }
+  }
+  ImGui::End();
+  ImGui::PopStyleVar();
+  return open;
+}
+
+}  // namespace
+
+void popouts(FrameScope& scope) {
+  app::App& app = scope.app;
+  std::vector<std::uint64_t> ids;
+  for (const auto& p : app.windows().popouts()) ids.push_back(p.id);
+  for (const std::uint64_t id : ids) {
+    const auto* p = app.windows().popout(id);
+    if (p == nullptr) continue;  // closed by an earlier window of this frame
+    const std::string title = popout_title(p->tree);
+    const bool first = !app.state<app::PopoutWindowsState>().was_placed(id);
+    bool close = false;
+    bool shown = false;
+    if (scope.ui.can_open_windows()) {
+      const gui::Id window = gui::id(gui::id("popout"), id);
+      const docking::Vec2 size = docking::popout_shown_size(*p);
+      shown = scope.ui.show_native(window, title, {size.x, size.y},
+                                   [&](gui::Context& w, bool wm_close) {
+                                     const bool asked = native_body(w, app, id, title, first);
+                                     close = wm_close || asked;
+                                   });
+    }
+    if (!shown) close = !embedded(scope.ui, app, id, title, first);
+    if (first) {
+      app.update_state<app::PopoutWindowsState>(
+          [&](app::PopoutWindowsState& s) { s.placed.push_back(id); });
+    }
+    if (close && app.windows().popout(id) != nullptr) {
+      auto before = docking::snapshot(app.windows());
+      app.windows().close_popout(id);
+      app.record_layout_change(std::move(before));
+    }
+  }
+  // Closed pop-outs leave the placed list.
+  app.update_state<app::PopoutWindowsState>([&](app::PopoutWindowsState& s) {
+    std::erase_if(s.placed, [&](std::uint64_t id) { return app.windows().popout(id) == nullptr; });
+  });
+}
+
+}  // namespace tavro::shell::passes

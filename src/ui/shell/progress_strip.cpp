@@ -1,0 +1,22 @@
+// The 3-point analysis progress strip right under the menu bar; the areas start below it.
+#include <imgui.h>
+
+#include "ui/shell/passes.h"
+#include "ui/status/app_status.h"
+#include "ui/status/draw/status_draw.h"
+
+namespace tavro::shell::passes {
+
+void progress_strip(FrameScope& scope) {
+  app::App& app = scope.app;
+  if (app.windows().main_tree().focus()) return;
+  const auto figures = status::strip_figures(app);
+  const auto& display = app.settings().display;
+  const status::draw::StripLook look{static_cast<std::uint8_t>(display.animation_style),
+                                     display.animations};
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  status::draw::progress_strip(scope.ui, vp->Pos.x, vp->Size.x, figures.busy, figures.continuous,
+                               figures.done, figures.total, figures.fraction, look);
+}
+
+}  // namespace tavro::shell::passes

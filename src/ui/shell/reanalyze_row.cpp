@@ -1,0 +1,115 @@
+// The Re-analyze Game window: visits per move, only losses, an optional move range, and Start,
+// which queues the requests (at the lowest priority) and closes the window.
+#include <imgui.h>
+
+#include <optional>
+#include <string>
+
+#include "app/core/dialogs_state.h"
+#include "app/forms/reanalyze.h"
+#include "i18n/localizer.h"
+#include "ui/fields/number_box.h"
+#include "ui/frame/aux_window.h"
+#include "ui/shell/dialog_rows.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace ra = dialogs::reanalyze;
+
+void tooltip(std::string_view id) {
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(id).c_str());
+}
+
+void row_label(gui::Context& ui, std::string_view id) {
+  ImGui::TableNextRow();
+  ImGui::TableNextColumn();
+  ImGui::AlignTextToFramePadding();
+  gui::label(ui, i18n::tr(id));
+  ImGui::TableNextColumn();
+}
+
+// The body: the grid, the note and Start; the request of the frame Start was pressed in.
+std::optional<ra::ReanalyzeRequest> fields(gui::Context& ui, ra::ReanalyzeState& s,
+                                           std::uint32_t last_move) {
+  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 3.0F});
+  if (ImGui::BeginTable("reanalyze_fields", 2, ImGuiTableFlags_SizingStretchProp)) {
+    ImGui::TableSetupColumn("label", ImGuiTableColumnFlags_WidthFixed);
+    ImGui::TableSetupColumn("field", ImGuiTableColumnFlags_WidthStretch);
+    row_label(ui, "files-reanalyze-visits");
+    double visits = s.visits;
+    const number_box::Spec visit_spec{1, ra::MAX_VISITS, 0, {}, 110.0F};
+    if (number_box::show(ui, "##visits", i18n::tr("files-reanalyze-visits"), visits, visit_spec))
+      s.visits = ra::clamp_visits(static_cast<std::int64_t>(visits));
+    tooltip("files-reanalyze-visits.tooltip");
+    row_label(ui, "files-reanalyze-mistakes");
+    ImGui::Checkbox("##only_losses", &s.only_losses);
+    gui::record_last_item(ui, gui::Role::CheckBox, i18n::tr("files-reanalyze-mistakes"), true,
+                          true);
+    tooltip("files-reanalyze-mistakes.tooltip");
+    row_label(ui, "files-reanalyze-range");
+    if (ImGui::Checkbox("##range_on", &s.range_on)) ra::range_switched(s, last_move);
+    gui::record_last_item(ui, gui::Role::CheckBox, i18n::tr("files-reanalyze-range"), true, true);
+    ImGui::SameLine();
+    if (!s.range_on) {
+      // Wrapped at the window's edge: the window is narrow.
+      ImGui::PushTextWrapPos(0.0F);
+      ImGui::TextWrapped("%s", i18n::tr("files-reanalyze-range-whole").c_str());
+      ImGui::PopTextWrapPos();
+    } else {
+      ra::hold_range(s, last_move);
+      const number_box::Spec range{0, static_cast<double>(last_move), 0, {}, 70.0F};
+      double first = s.first;
+      double last = s.last;
+      if (number_box::show(ui, "##first", i18n::tr("files-reanalyze-range"), first, range))
+        s.first = static_cast<std::uint32_t>(first);
+      ImGui::SameLine();
+      gui::label(ui, i18n::tr("files-reanalyze-range-to"));
+      ImGui::SameLine();
+      if (number_box::show(
+              ui, "##last",
+              i18n::tr("files-reanalyze-range") + " " + i18n::tr("files-reanalyze-range-to"), last,
+              range))
+        s.last = static_cast<std::uint32_t>(last);
+      ra::last_follows_first(s);
+    }
+    ImGui::EndTable();
+  }
+  ImGui::PopStyleVar();
+  ImGui::Dummy({0, 6});
+  ImGui::PushTextWrapPos(0.0F);
+  ImGui::TextWrapped("%s", i18n::tr("files-reanalyze-note").c_str());
+  ImGui::PopTextWrapPos();
+  if (gui::button(ui, i18n::tr("files-reanalyze-start"))) return ra::request_of(s);
+  return std::nullopt;
+}
+
+}  // namespace
+
+app::WindowResult reanalyze_row(FrameScope& scope, const app::WindowSpec& window) {
+  app::WindowResult result;
+  app::App& app = scope.app;
+  if (!app.state<app::DialogsState>().reanalyze) {
+    const auto initial = ra::initial(app.settings().engine.max_visits);
+    app.update_state<app::DialogsState>([&](app::DialogsState& d) { d.reanalyze = initial; });
+  }
+  ra::ReanalyzeState state = *app.state<app::DialogsState>().reanalyze;
+  const std::uint32_t last_move = ra::last_move(app.game());
+  bool open = true;
+  std::optional<ra::ReanalyzeRequest> request;
+  aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
+                   open, Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
+                     request = fields(ui, state, last_move);
+                     if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
+                   });
+  app.update_state<app::DialogsState>([&](app::DialogsState& d) { d.reanalyze = state; });
+  if (request) {
+    open = false;
+    app.reanalyze(*request);
+  }
+  result.closed = !open;
+  return result;
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,125 @@
+#include "ui/shell/run_gui.h"
+
+#include <imgui.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "app/startup/args.h"
+#include "base/file_read.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "platform/crash_report/client.h"
+#include "provision/gpu.h"
+#include "services/feed_server.h"
+#include "ui/fonts/fonts.h"
+#include "ui/frame/frame.h"
+#include "ui/frame/renderer.h"
+#include "ui/frame/text_locale.h"
+#include "ui/frame/toolkit_services.h"
+#include "ui/shell/app_client.h"
+#include "ui/shell/service_bundle.h"
+#include "ui/shell/startup_client.h"
+
+namespace tavro::shell {
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app";
+
+// Whether the settings file names an interface scale (without one the desktop's holds).
+bool settings_hold_scale(const std::optional<std::filesystem::path>& path) {
+  if (!path) return false;
+  auto bytes = fileio::read_file(*path, 16U << 20);
+  if (!bytes) return false;
+  auto doc = json::parse(*bytes);
+  // A file that cannot be read keeps its defaults; the start-up said so already.
+  if (!doc || doc->kind != json::Kind::Object) return true;
+  for (const auto& [name, section] : doc->members) {
+    if (name != "display" || section.kind != json::Kind::Object) continue;
+    for (const auto& member : section.members) {
+      if (member.first == "interface_scale") return true;
+    }
+  }
+  return false;
+}
+
+// Fills the process-wide device caches before the engine set-up needs them.
+void warm_up() { (void)provision::gpu::machine(); }
+
+// Reads the font files while the window opens (the fonts are installed right after).
+void read_fonts() { (void)fonts::font_files(); }
+
+// Bug reports and suggestions go to the crash-report service the start-up bound: the build's
+// address, or the one given for this run.
+services::feedback::Sender feedback_sender() {
+  services::feedback::Sender sender;
+  std::string dsn(main::BUILD_CRASH_REPORT_DSN);
+  if (const char* over = std::getenv("TAVRO_CRASH_REPORT_DSN")) dsn = over;
+  if (!dsn.empty()) {
+    if (auto parsed = crash_report::Dsn::parse(dsn)) sender.dsn = std::move(*parsed);
+  }
+  sender.release = std::string(main::RELEASE_NAME);
+  return sender;
+}
+
+// The real services (service_bundle.h) with the window's parts: its wake-up for every background
+// event, the toolkit's clipboard and file dialogs.
+app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
+  app::AppServices services = program_services();
+  services.repaint = host.waker();
+  services.dialogs = toolkit.dialogs;
+  services.in_app_dialogs = toolkit.in_app;
+  services.clipboard = toolkit.clipboard;
+  services.feedback = feedback_sender();
+  return services;
+}
+}  // namespace
+
+int run_gui(main::Startup startup) {
+  try {
+    std::thread(&warm_up).detach();
+    std::thread(&read_fonts).detach();
+  } catch (const std::system_error&) {
+    TAVRO_FATAL("failed to spawn thread");
+  }
+  if (!use_utf8_text_locale()) log::warn(TARGET, "no UTF-8 locale: window titles stay ASCII");
+  gui::WindowOptions options = window_options(startup.settings.ui, startup.screenshots.has_value());
+  options.icon = fonts::window_icon();
+  if (startup.settings_path && !startup.screenshots) {
+    options.gui_state_file = startup.settings_path->parent_path() / "gui_state.ini";
+  }
+  const gui::Renderer renderer = choose_renderer(startup.settings.display.renderer, process_env());
+  auto host = gui::Host::open(options, renderer);
+  if (!host) {
+    std::fprintf(stderr, "Error: %s\n", host.error().c_str());
+    return 1;
+  }
+  (*host)->set_native_icon(options.icon);
+  if (!startup.screenshots && !settings_hold_scale(startup.settings_path)) {
+    const float scale = (*host)->desktop_scale();
+    startup.settings.display.interface_scale = scale;
+    log::debug(TARGET, "the desktop's scale", {log::field("scale", static_cast<double>(scale))});
+  }
+  auto screenshots = startup.screenshots;
+  const bool startup_serves_feed = !screenshots.has_value();
+  // The desktop's file dialogs, except while the scenes are drawn.
+  ToolkitServices toolkit((*host)->waker(), !screenshots.has_value());
+  app::AppServices services = app_services(**host, toolkit);
+  auto client = AppFrameClient::create(std::move(startup), std::move(services), host->get());
+  if (!client) TAVRO_FATAL("failed to start the background runtime");
+  (*client)->apply_at_start((*host)->main());
+  // The training games go out to the screensaver on the loopback port; a copy already serving
+  // them keeps the port.
+  services::feed::FeedHandle feed;
+  const auto feed_server = startup_serves_feed ? services::feed::FeedServer::start(feed) : nullptr;
+  if (feed_server) (*client)->app().set_feed_slot(feed);
+  Frame frame(**client, screenshots);
+  ToolkitFrame window(frame, toolkit);
+  const int status = (*host)->run(window);
+  log::debug(TARGET, "window closed");
+  return status;
+}
+
+}  // namespace tavro::shell

@@ -1,0 +1,180 @@
+#include "ui/shell/scene_engine_setup.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/catalogue.h"
+#include "app/core/engine_setup_state.h"
+#include "app/core/install_flow_state.h"
+
+namespace tavro::shell::scene_engine_setup {
+
+namespace {
+namespace ifl = install_flow;
+using provision::Backend;
+
+provision::EngineAsset build(std::string id, Backend backend, std::uint64_t size,
+                             std::int32_t priority) {
+  provision::EngineAsset b;
+  b.id = std::move(id);
+  b.version = "1.16.4";
+  b.build = 2;
+  b.backend = backend;
+  b.os = "linux";
+  b.arch = "x64";
+  b.size = size;
+  b.priority = priority;
+  b.executable = "katago";
+  return b;
+}
+
+std::vector<provision::EngineAsset> sample_builds() {
+  std::vector<provision::EngineAsset> out = {
+      build("katago-1.16.4-cuda12.5", Backend::Cuda, 612'000'000, 30),
+      build("katago-1.16.4-tensorrt", Backend::Tensorrt, 1'480'000'000, 40),
+      build("katago-1.16.4-opencl", Backend::Opencl, 41'000'000, 20),
+      build("katago-1.16.4-eigenavx2", Backend::Eigenavx2, 38'000'000, 10),
+      build("katago-1.16.4-rocm", Backend::Rocm, 702'000'000, 25),
+  };
+  out[0].requires_.push_back({provision::Requirement::Nvidia{"6.0", "525"}});
+  out[1].requires_.push_back({provision::Requirement::Nvidia{"7.5", "535"}});
+  out[1].components.push_back(
+      provision::Component{"cudnn-9",
+                           "NVIDIA cuDNN 9",
+                           "",
+                           "",
+                           870'000'000,
+                           provision::License{"NVIDIA cuDNN Software License Agreement",
+                                              "https://docs.nvidia.com/deeplearning/cudnn/sla/"},
+                           {}});
+  out[3].requires_.push_back({provision::Requirement::Avx2{}});
+  out[4].requires_.push_back({provision::Requirement::AmdGpu{{"gfx1100", "gfx1030"}}});
+  return out;
+}
+
+std::vector<provision::ModelAsset> sample_models() {
+  auto model = [](std::string id, std::string time, double elo, std::uint64_t size,
+                  bool recommended) {
+    provision::ModelAsset m;
+    m.id = std::move(id);
+    m.upload_time = std::move(time);
+    m.elo = elo;
+    m.size = size;
+    m.recommended = recommended;
+    return m;
+  };
+  return {
+      model("kata1-b28c512nbt-s9584861952-d4960414494", "2025-06-14", 14120, 271'000'000, false),
+      model("kata1-b18c384nbt-s9996604416-d4316597426", "2025-05-02", 13872, 97'000'000, true),
+      model("kata1-b18c384nbt-s9131461376-d4087399203", "2024-11-20", 13790, 97'000'000, false),
+      model("kata1-b15c192-s1672170752-d1237829408", "2023-03-01", 12500, 39'000'000, false),
+      model("kata1-b10c128-s1141046784-d204142634", "2022-01-10", 11200, 11'000'000, false)};
+}
+
+// Two GPUs, a processor with AVX2 and 32 GiB; the OpenCL build installed and in use.
+void store_samples(app::App& app) {
+  app::set_engine_catalog(app.catalogue(),
+                          app::catalogue_state::Loaded<provision::EngineAsset>{sample_builds()});
+  app::set_model_catalog(app.catalogue(),
+                         app::catalogue_state::Loaded<provision::ModelAsset>{sample_models()});
+  engine_setup::ComputerFacts facts;
+  auto& gpus = facts.machine.gpus;
+  provision::Device rtx;
+  rtx.name = "NVIDIA GeForce RTX 4070";
+  rtx.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Nvidia};
+  rtx.integrated = false;
+  rtx.memory = 12ULL << 30;
+  rtx.nvidia = std::pair<std::uint32_t, std::uint32_t>{8, 9};
+  provision::Device igpu;
+  igpu.name = "Intel UHD Graphics 770";
+  igpu.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Intel};
+  igpu.integrated = true;
+  igpu.memory = 1ULL << 30;
+  gpus.devices = {rtx, igpu};
+  gpus.nvidia = provision::NvidiaGpus{"580.65.06", {{8, 9}}};
+  gpus.cpu = "Intel Core i7-13700K";
+  facts.machine.avx2 = true;
+  facts.total_memory = 32ULL << 30;
+  // The scenes run no engine: the OpenCL build is shown downloaded and running.
+  provision::InstalledEngine in_use;
+  in_use.id = "katago-1.16.4-opencl";
+  in_use.version = "1.16.4";
+  in_use.build = 2;
+  in_use.backend = Backend::Opencl;
+  in_use.executable = provision::DataDirs{app.data_root()}.engines() / in_use.id / "katago";
+  facts.engines.push_back(in_use);
+  app.update_state<app::EngineSetupWindowState>([&](app::EngineSetupWindowState& s) {
+    s.scene_engine_in_use = in_use;
+    s.detection.reset();
+    s.facts = std::move(facts);
+    s.facts_stale = false;
+    s.show_all = false;  // the funnel lit: suggested, downloaded and added models
+  });
+}
+
+void clear_samples(app::App& app) {
+  app::set_engine_catalog(app.catalogue(), app::catalogue_state::Empty{});
+  app::set_model_catalog(app.catalogue(), app::catalogue_state::Empty{});
+  app.update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
+    s.facts.reset();
+    s.show_all = false;
+    s.scene_engine_in_use.reset();
+  });
+}
+
+void set_flow(app::App& app, ifl::InstallStage stage) {
+  auto builds = sample_builds();
+  auto models = sample_models();
+  app.update_state<app::InstallFlowState>([&](app::InstallFlowState& s) {
+    s.flow.plan = ifl::InstallPlan{models[1], builds[2]};
+    s.flow.origin = ifl::Origin::FirstRun;
+    s.flow.stage = std::move(stage);
+    s.flow.ready_since.reset();
+  });
+}
+
+void open_setup(app::App& app, std::uint8_t tab) {
+  store_samples(app);
+  if (!app.window_open(app::WindowId::EngineSetup))
+    app.run_command(app::command::EngineSetup{tab});
+  else
+    app.run_command(app::command::EngineSetup{tab});
+}
+}  // namespace
+
+void open_engine_tab(app::App& app) { open_setup(app, 0); }
+void open_model_tab(app::App& app) { open_setup(app, 1); }
+
+void close_window(app::App& app) {
+  if (app.window_open(app::WindowId::EngineSetup)) app.perform(keymap::Action::ShowEngineSetup);
+  clear_samples(app);
+}
+
+void open_first_run(app::App& app) {
+  store_samples(app);
+  // No GPU that the plan's build needs a vendor library for: the TensorRT build is planned.
+  app.change_settings(
+      [](settings::Settings& s) { s.engine.backend = settings::BackendChoice::Auto; });
+  app.open_first_run();
+}
+
+void close_first_run(app::App& app) {
+  app.update_state<app::InstallFlowState>([](app::InstallFlowState& s) {
+    s.first_run_open = false;
+    s.first_run_licences.reset();
+  });
+  clear_samples(app);
+}
+
+void open_progress(app::App& app) {
+  set_flow(app, ifl::stage::Downloading{ifl::AssetKind::Engine, 97'000'000, 41'000'000, 6.2e6});
+}
+
+void open_failed(app::App& app) {
+  set_flow(app, ifl::stage::Failed{"connection reset by peer", "download", true, true});
+}
+
+void close_overlay(app::App& app) { set_flow(app, ifl::stage::Idle{}); }
+
+}  // namespace tavro::shell::scene_engine_setup

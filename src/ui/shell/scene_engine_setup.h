@@ -1,0 +1,25 @@
+#pragma once
+// ui/shell/scene_engine_setup.h: the documented scenes of engine set-up: the Engine & Model
+// window on its Engine tab (sample builds, one in use, two GPUs) and its Model tab (five models),
+// the First Run prompt (a plan with vendor licences), and the install overlay downloading and
+// after a failure. Each scene stores its sample catalogues and device report and takes them away.
+#include "app/core/app.h"
+
+namespace tavro::shell::scene_engine_setup {
+
+inline constexpr std::uint8_t SCENE_ENGINE = 16;
+inline constexpr std::uint8_t SCENE_MODEL = 17;
+inline constexpr std::uint8_t SCENE_FIRST_RUN = 18;
+inline constexpr std::uint8_t SCENE_PROGRESS = 20;
+inline constexpr std::uint8_t SCENE_FAILED = 21;
+
+void open_engine_tab(app::App& app);
+void open_model_tab(app::App& app);
+void close_window(app::App& app);
+void open_first_run(app::App& app);
+void close_first_run(app::App& app);
+void open_progress(app::App& app);
+void open_failed(app::App& app);
+void close_overlay(app::App& app);
+
+}  // namespace tavro::shell::scene_engine_setup

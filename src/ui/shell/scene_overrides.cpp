@@ -1,0 +1,251 @@
+#include "ui/shell/scene_overrides.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include "app/core/area_state.h"
+#include "app/core/engine_setup_state.h"
+#include "app/core/layouts_window_state.h"
+#include "app/core/translate_state.h"
+#include "docking/experience.h"
+#include "ui/frame/scenes.h"
+#include "ui/menus/scene_menu.h"
+#include "ui/shell/scene_engine_setup.h"
+#include "ui/shell/scene_servers.h"
+#include "ui/shell/scene_status.h"
+
+namespace tavro::shell {
+
+namespace {
+
+void nothing(app::App& /*app*/) {}
+
+void open_logs(app::App& app) {
+  if (!app.window_open(app::WindowId::Logs)) app.perform(keymap::Action::ShowLogs);
+}
+void close_logs(app::App& app) {
+  if (app.window_open(app::WindowId::Logs)) app.perform(keymap::Action::ShowLogs);
+}
+
+// The scenes menus-file … menus-help: menu n of the bar held open.
+template <std::uint8_t N>
+void open_bar_menu(app::App& app) {
+  // A menu the previous scene left open still closes first.
+  app.update_state<menus::SceneMenu>([](menus::SceneMenu& s) { s.menu = N; });
+}
+void close_bar_menu(app::App& app) {
+  app.update_state<menus::SceneMenu>([](menus::SceneMenu& s) { s = {std::nullopt, true}; });
+}
+constexpr std::uint8_t SCENE_MENUS_FILE = 1;
+constexpr std::uint8_t SCENE_SHORTCUTS = 26;
+
+void open_shortcuts(app::App& app) {
+  if (!app.window_open(app::WindowId::Shortcuts)) app.perform(keymap::Action::ShowShortcuts);
+}
+void close_shortcuts(app::App& app) {
+  if (app.window_open(app::WindowId::Shortcuts)) app.perform(keymap::Action::ShowShortcuts);
+}
+
+// The record browser at the open game's folder, three small records written beside it, the
+// listing and the facts read before the picture and the open game selected.
+constexpr std::uint8_t SCENE_FILE_BROWSER = 24;
+void open_file_browser(app::App& app) {
+  if (const auto& path = app.document().path) {
+    const auto folder = path->parent_path();
+    struct Sample {
+      const char* name;
+      const char* text;
+    };
+    static constexpr Sample SAMPLES[3] = {
+        {"club-league-round-3.sgf",
+         "(;GM[1]FF[4]SZ[19]KM[6.5]PB[Aiko Tanaka]BR[3d]PW[Ben Carter]WR[2d]RE[B+R]"
+         "DT[2025-11-02];B[pd];W[dp];B[pp];W[dd])"},
+        {"teaching-game.sgf",
+         "(;GM[1]FF[4]SZ[13]KM[0.5]HA[2]AB[jd][dj]PB[Student]PW[Teacher]WR[5d]RE[W+12.5]"
+         "DT[2026-01-18];W[jj];B[cc])"},
+        {"weekend-blitz.sgf",
+         "(;GM[1]FF[4]SZ[9]KM[7]PB[Lena Vogt]PW[Marco Rossi]RE[W+T]DT[2026-03-07];B[ee];W[cg])"},
+    };
+    for (const auto& sample : SAMPLES) {
+      const auto file = folder / sample.name;
+      std::error_code ec;
+      if (std::filesystem::exists(file, ec)) continue;
+      std::ofstream(file) << sample.text;
+    }
+  }
+  app.open_file_browser(files::PickerKind::Record);
+  app.settle_file_browser();
+  if (auto* browser = app.file_browser(); browser && app.document().path)
+    files::reveal(browser->model, *app.document().path);
+}
+void close_file_browser(app::App& app) { app.close_file_browser(); }
+
+// The Game Info, Re-analyze Game and Credits windows open on the scene's game.
+constexpr std::uint8_t SCENE_GAME_INFO = 22;
+constexpr std::uint8_t SCENE_REANALYZE = 27;
+constexpr std::uint8_t SCENE_CREDITS = 31;
+constexpr std::uint8_t SCENE_FEEDBACK = 32;
+constexpr std::uint8_t SCENE_TRANSLATE = 33;
+
+// Help Translate on German with a message that has a placeholder selected.
+void open_translate(app::App& app) {
+  if (!app.window_open(app::WindowId::Translate)) app.toggle_translate_window();
+  app.update_state<app::TranslateState>([](app::TranslateState& s) {
+    if (!s.model) return;
+    (void)app::translate_logic::choose_language(*s.model, s.window, "de");
+    const auto& rows = s.model->rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].id == "wizard-app-update-available") {
+        s.model->select(i);
+        break;
+      }
+    }
+  });
+}
+void close_translate(app::App& app) {
+  if (app.window_open(app::WindowId::Translate)) app.toggle_translate_window();
+}
+template <keymap::Action A, app::WindowId W>
+void open_window(app::App& app) {
+  if (!app.window_open(W)) app.perform(A);
+}
+template <keymap::Action A, app::WindowId W>
+void close_window(app::App& app) {
+  if (app.window_open(W)) app.perform(A);
+}
+
+// The Layouts window centred, with two saved layouts and a name typed.
+constexpr std::uint8_t SCENE_LAYOUTS = 25;
+void open_layouts(app::App& app) {
+  app.update_state<app::AreaLayoutsState>([](app::AreaLayoutsState& s) {
+    s.saved.layouts.push_back(
+        {"Quick review", docking::standard_layout(docking::Experience::simple)});
+    s.saved.layouts.push_back(
+        {"Deep study", docking::standard_layout(docking::Experience::developer)});
+  });
+  app.update_state<app::LayoutsWindowState>(
+      [](app::LayoutsWindowState& s) { s.name = "Teaching"; });
+  if (!app.window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
+}
+void close_layouts(app::App& app) {
+  if (app.window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
+  app.update_state<app::AreaLayoutsState>([](app::AreaLayoutsState& s) {
+    std::erase_if(s.saved.layouts, [](const docking::SavedLayout& l) {
+      return l.name == "Quick review" || l.name == "Deep study";
+    });
+  });
+  app.update_state<app::LayoutsWindowState>([](app::LayoutsWindowState& s) { s.name.clear(); });
+}
+
+// The scenes settings-general … settings-keys: the Settings window open on tab N.
+constexpr std::uint8_t SCENE_SETTINGS_GENERAL = 10;
+template <std::uint8_t N>
+void open_settings(app::App& app) {
+  app.update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = N; });
+  if (!app.window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
+}
+void close_settings(app::App& app) {
+  if (app.window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
+}
+
+// The score scene: the Count tool in hand, its window beside the Count button.
+constexpr std::uint8_t SCENE_SCORE = 28;
+void take_up_count(app::App& app) {
+  if (app.active_tool() != app::Tool::Score) app.perform(keymap::Action::ToolScore);
+}
+void put_down_count(app::App& app) {
+  if (app.active_tool() == app::Tool::Score) app.perform(keymap::Action::ToolScore);
+}
+
+// The Advanced KataGo configuration tab with the Analysis section open, one option set to a
+// value it refuses (the must-be warning) and one set well.
+constexpr std::uint8_t SCENE_KATAGO = 15;
+void open_katago(app::App& app) {
+  app.change_settings([](settings::Settings& s) {
+    s.engine.launch_options["numAnalysisThreads"] = "20000";
+    s.engine.launch_options["analysisPVLen"] = "20";
+  });
+  app.update_state<app::EngineSetupWindowState>(
+      [](app::EngineSetupWindowState& s) { s.scene_open_section = 0; });
+  app.run_command(app::command::EngineSetup{3});
+}
+void close_katago(app::App& app) {
+  app.change_settings([](settings::Settings& s) {
+    s.engine.launch_options.erase("numAnalysisThreads");
+    s.engine.launch_options.erase("analysisPVLen");
+  });
+  app.update_state<app::EngineSetupWindowState>(
+      [](app::EngineSetupWindowState& s) { s.scene_open_section.reset(); });
+  if (app.window_open(app::WindowId::EngineSetup))
+    app.run_command(app::command::Plain{app::PlainCommand::ToggleEngineSetup});
+}
+
+// The welcome screen of a first launch, Advanced chosen and both privacy boxes unticked.
+constexpr std::uint8_t SCENE_WELCOME = 19;
+void open_welcome(app::App& app) { app.show_welcome(true); }
+void close_welcome(app::App& app) { app.show_welcome(false); }
+
+// One line per scene, in scene order.
+constexpr std::array REGISTERED{
+    SceneOverride{SCENE_MAIN, &nothing, &nothing},
+    SceneOverride{SCENE_MENUS_FILE + 0, &open_bar_menu<0>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 1, &open_bar_menu<1>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 2, &open_bar_menu<2>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 3, &open_bar_menu<3>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 4, &open_bar_menu<4>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 5, &open_bar_menu<5>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 6, &open_bar_menu<6>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 7, &open_bar_menu<7>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 8, &open_bar_menu<8>, &close_bar_menu},
+    SceneOverride{SCENE_SETTINGS_GENERAL + 0, &open_settings<0>, &close_settings},
+    SceneOverride{SCENE_SETTINGS_GENERAL + 1, &open_settings<1>, &close_settings},
+    SceneOverride{SCENE_SETTINGS_GENERAL + 2, &open_settings<2>, &close_settings},
+    SceneOverride{SCENE_SETTINGS_GENERAL + 3, &open_settings<3>, &close_settings},
+    SceneOverride{SCENE_SETTINGS_GENERAL + 4, &open_settings<4>, &close_settings},
+    SceneOverride{SCENE_KATAGO, &open_katago, &close_katago},
+    SceneOverride{scene_engine_setup::SCENE_ENGINE, &scene_engine_setup::open_engine_tab,
+                  &scene_engine_setup::close_window},
+    SceneOverride{scene_engine_setup::SCENE_MODEL, &scene_engine_setup::open_model_tab,
+                  &scene_engine_setup::close_window},
+    SceneOverride{scene_engine_setup::SCENE_FIRST_RUN, &scene_engine_setup::open_first_run,
+                  &scene_engine_setup::close_first_run},
+    SceneOverride{SCENE_WELCOME, &open_welcome, &close_welcome},
+    SceneOverride{scene_engine_setup::SCENE_PROGRESS, &scene_engine_setup::open_progress,
+                  &scene_engine_setup::close_overlay},
+    SceneOverride{scene_engine_setup::SCENE_FAILED, &scene_engine_setup::open_failed,
+                  &scene_engine_setup::close_overlay},
+    SceneOverride{SCENE_GAME_INFO,
+                  &open_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>,
+                  &close_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>},
+    SceneOverride{scene_servers::SCENE_OPEN_FROM_SERVER, &scene_servers::open,
+                  &scene_servers::close},
+    SceneOverride{SCENE_FILE_BROWSER, &open_file_browser, &close_file_browser},
+    SceneOverride{SCENE_LAYOUTS, &open_layouts, &close_layouts},
+    SceneOverride{SCENE_SHORTCUTS, &open_shortcuts, &close_shortcuts},
+    SceneOverride{SCENE_REANALYZE,
+                  &open_window<keymap::Action::ShowReanalyze, app::WindowId::Reanalyze>,
+                  &close_window<keymap::Action::ShowReanalyze, app::WindowId::Reanalyze>},
+    SceneOverride{SCENE_SCORE, &take_up_count, &put_down_count},
+    SceneOverride{scene_status::SCENE_ENGINE_STATUS, &scene_status::open_popover,
+                  &scene_status::close_popover},
+    SceneOverride{SCENE_LOGS, &open_logs, &close_logs},
+    SceneOverride{SCENE_CREDITS, &open_window<keymap::Action::ShowCredits, app::WindowId::Credits>,
+                  &close_window<keymap::Action::ShowCredits, app::WindowId::Credits>},
+    SceneOverride{SCENE_FEEDBACK, &open_window<keymap::Action::ReportBug, app::WindowId::ReportBug>,
+                  &close_window<keymap::Action::ReportBug, app::WindowId::ReportBug>},
+    SceneOverride{SCENE_TRANSLATE, &open_translate, &close_translate},
+};
+
+}  // namespace
+
+std::span<const SceneOverride> scene_overrides() { return REGISTERED; }
+
+const SceneOverride* scene_override(std::uint8_t scene) {
+  for (const auto& row : REGISTERED) {
+    if (row.scene == scene) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace tavro::shell

@@ -1,0 +1,26 @@
+#pragma once
+// ui/shell/scene_overrides.h: what each documented scene changes in the App while it is
+// photographed, as a registry: one row per scene the program can draw, with its set-up and its
+// tear-down. A scene without a row is not drawn yet and the scene driver skips it.
+//
+//   if (const auto* o = scene_override(SCENE_LOGS)) o->set_up(app);
+
+#include <cstdint>
+#include <span>
+
+#include "app/core/app.h"
+
+namespace tavro::shell {
+
+struct SceneOverride {
+  std::uint8_t scene = 0;
+  void (*set_up)(app::App& app) = nullptr;
+  void (*tear_down)(app::App& app) = nullptr;
+};
+
+// The registered rows, in scene order.
+std::span<const SceneOverride> scene_overrides();
+// The row of a scene, or null when the scene is not drawn yet.
+const SceneOverride* scene_override(std::uint8_t scene);
+
+}  // namespace tavro::shell

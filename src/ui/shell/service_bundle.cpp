@@ -1,0 +1,138 @@
+#include "ui/shell/service_bundle.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iterator>
+#include <stop_token>
+#include <system_error>
+#include <thread>
+
+#include "base/log.h"
+#include "provision/http.h"
+#include "servers/http.h"
+#include "services/self_update.h"
+#include "services/update_check.h"
+
+namespace tavro::shell {
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app";
+namespace up = services::updates;
+
+class CatalogueClient final : public app::HttpClient {
+ public:
+  CatalogueClient(std::shared_ptr<servers::HttpTransport> transport,
+                  std::chrono::milliseconds timeout)
+      : transport_(std::move(transport)), timeout_(timeout) {}
+
+  void get(std::string url, std::function<void(runtime::Outcome<std::string>)> done) override {
+    // A detached thread: a server that never answers holds nothing but this thread, and the
+    // program's exit does not wait for it.
+    auto work = [transport = transport_, timeout = timeout_, url, done]() mutable {
+      servers::HttpRequest request;
+      request.url = url;
+      request.timeout = timeout;
+      request.redirect_protocols = "https";
+      request.max_redirects = 5;
+      auto r = transport->perform(request, {});
+      if (!r) return done(std::unexpected(fmt::format("{}: {}", url, r.error().text())));
+      if (r->status < 200 || r->status > 299)
+        return done(std::unexpected(provision::status_text(r->status, url)));
+      done(std::move(r->body));
+    };
+    try {
+      std::thread(std::move(work)).detach();
+    } catch (const std::system_error& e) {
+      done(std::unexpected(fmt::format("{}: {}", url, e.what())));
+    }
+  }
+
+ private:
+  std::shared_ptr<servers::HttpTransport> transport_;
+  std::chrono::milliseconds timeout_;
+};
+
+// The running update check. Its thread owns what it uses; dropping the handle asks it to stop, and
+// the program's exit does not wait for a check still talking to a slow server.
+struct RunningCheck {
+  std::unique_ptr<up::CheckBackend> backend;
+  std::shared_ptr<up::UpdateCells> cells;
+  std::function<void(up::UpdateCheck)> report;
+  std::stop_source stop;
+};
+
+app::UpdateCheckHandle start_checks(const ServiceOptions& options, app::UpdateCheckStart start) {
+  up::ServerConfig config;
+  config.data_dir = start.data_root;
+  config.server = start.server;
+  config.catalogue_override = start.catalogue_override;
+  config.release_keys = options.release_keys;
+  config.ca_file = options.ca_file;
+  auto run = std::make_shared<RunningCheck>();
+  run->backend = up::make_server_backend(std::move(config));
+  run->cells = std::move(start.cells);
+  run->report = std::move(start.report);
+  const std::uint64_t delay = start.initial_delay;
+  try {
+    std::thread([run, delay] {
+      try {
+        up::UpdateChecker checker(*run->backend, *run->cells, run->report, delay);
+        checker.run(run->stop.get_token());
+      } catch (const std::exception& e) {
+        log::warn("tavro_app::app::updates",
+                  fmt::format("update check: the task ended: {}", e.what()));
+      }
+    }).detach();
+  } catch (const std::system_error& e) {
+    log::warn("tavro_app::app::updates",
+              fmt::format("update check: the installer could not start: {}", e.what()));
+    return nullptr;
+  }
+  log::info(TARGET, "update check started",
+            {{"server", start.server}, {"first in seconds", std::to_string(delay)}});
+  return app::UpdateCheckHandle(nullptr, [run](void*) { run->stop.request_stop(); });
+}
+}  // namespace
+
+std::shared_ptr<app::HttpClient> catalogue_client(const ServiceOptions& options) {
+  servers::TransportOptions transport;
+  if (options.ca_file) transport.ca_file = options.ca_file->string();
+  return std::make_shared<CatalogueClient>(servers::curl_transport(std::move(transport)),
+                                           options.catalogue_timeout);
+}
+
+std::vector<std::string> process_arguments() {
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> args;
+  std::size_t start = 0;
+  while (start < all.size()) {
+    auto end = all.find('\0', start);
+    if (end == std::string::npos) end = all.size();
+    args.emplace_back(all.substr(start, end - start));
+    start = end + 1;
+  }
+  if (!args.empty()) args.erase(args.begin());
+  return args;
+}
+
+app::AppServices program_services(const ServiceOptions& options) {
+  app::AppServices services;
+  services.launch_engine = app::launch_engine_process;
+  services.http = catalogue_client(options);
+  services.release_keys = options.release_keys;
+  services.start_update_check = [options](app::UpdateCheckStart start) {
+    return start_checks(options, std::move(start));
+  };
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) services.program_path = std::move(exe);
+  services.arguments = process_arguments();
+  // Leftovers of an earlier self-update: the App calls this only while it holds the data folder.
+  services.clean_up_updates = [](const std::filesystem::path& data_root) {
+    services::self_update::clean_up_at_start(data_root, services::self_update::install_kind());
+  };
+  return services;
+}
+
+}  // namespace tavro::shell

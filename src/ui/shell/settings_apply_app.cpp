@@ -1,0 +1,50 @@
+#include "ui/shell/settings_apply_app.h"
+
+#include <imgui.h>
+
+#include "app/core/app.h"
+#include "i18n/coordinates.h"
+#include "i18n/localizer.h"
+#include "ui/fonts/fonts.h"
+#include "ui/frame/queries.h"
+#include "ui/frame/settings_apply.h"
+
+namespace tavro::shell {
+
+void apply_at_start(gui::Context& ui, const std::optional<std::filesystem::path>& settings_folder,
+                    const std::optional<std::string>& locale, const settings::Settings& settings) {
+  namespace sync = app::settings_sync;
+  if (settings_folder) i18n::set_overlay(sync::read_overlay(*settings_folder / "translations"));
+  i18n::set_languages(sync::requested_languages(locale, settings.display.language));
+  fonts::install(ui, i18n::current_language());
+  access::register_combo_states(ui);
+  i18n::coordinates::set_style_setting(settings.display.coordinates);
+  {
+    // The interface zooms through the settings only (View › Zoom In and its keys).
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ui.make_current();
+    ImGui::GetIO().FontAllowUserScaling = false;
+    if (previous != nullptr) ImGui::SetCurrentContext(previous);
+  }
+  apply_interface(settings, ui);
+}
+
+void carry_out(const app::settings_sync::Step& step, const settings::Settings& settings,
+               gui::Context& ui) {
+  namespace sync = app::settings_sync;
+  if (step.language_changed) {
+    fonts::install(ui, i18n::current_language());
+    ui.request_discard(std::string(sync::LANGUAGE_CHANGED));
+  }
+  if (step.coordinates_changed) ui.request_discard(std::string(sync::COORDINATES_CHANGED));
+  if (step.interface_due) apply_interface(settings, ui);
+  if (step.repaint_after) ui.request_repaint_after(*step.repaint_after);
+}
+
+app::settings_sync::Step apply_settings_changes(app::App& app, gui::Context& ui) {
+  auto step = app::settings_sync::apply_changes(app);
+  carry_out(step, app.settings(), ui);
+  return step;
+}
+
+}  // namespace tavro::shell

@@ -1,0 +1,137 @@
+// The Settings window's colour swatch, hex colour field, background lists and image dialog.
+#include "ui/shell/settings_backgrounds.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "app/settings_form/backgrounds.h"
+#include "app/settings_form/pages.h"
+#include "i18n/localizer.h"
+#include "ui/dock/image_dialog.h"
+#include "ui/toolkit/ids.h"
+#include "ui/toolkit/widgets.h"
+#include "ui/widgets/color_picker.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace sw = settings_window;
+namespace tp = settings_window::theme_preview;
+
+constexpr std::string_view SLOTS_ID = "theme_preview";
+
+panels::PickerLabels picker_labels() {
+  panels::PickerLabels l;
+  l.name = i18n::tr("board-picker-name");
+  l.square = i18n::tr("board-picker-square");
+  l.square_value = [](int saturation, int brightness) {
+    return i18n::tr("board-picker-square-value",
+                    {{"saturation", saturation}, {"brightness", brightness}});
+  };
+  l.hue = i18n::tr("board-picker-hue");
+  l.red_prefix = i18n::tr("board-picker-red") + " ";
+  l.green_prefix = i18n::tr("board-picker-green") + " ";
+  l.blue_prefix = i18n::tr("board-picker-blue") + " ";
+  l.red_name = i18n::tr("board-picker-red-name");
+  l.green_name = i18n::tr("board-picker-green-name");
+  l.blue_name = i18n::tr("board-picker-blue-name");
+  l.hex = i18n::tr("board-picker-hex");
+  l.copy = i18n::tr("board-picker-copy");
+  l.copy_tooltip = i18n::tr("board-picker-copy.tooltip");
+  return l;
+}
+
+void offer(gui::Context& ui, tp::Surface surface, const settings::Background& b) {
+  tp::offer_background(ui.memory().get_or_insert<tp::Slots>(gui::id(SLOTS_ID)), surface, b);
+  ui.request_repaint();
+}
+
+}  // namespace
+
+bool color_swatch_button(gui::Context& ui, std::string_view id, std::string_view name,
+                         panels::color::Rgb& rgb, bool open_picker) {
+  const float side = ImGui::GetFrameHeight();
+  ImGui::PushID(id.data(), id.data() + id.size());
+  const bool clicked = ImGui::InvisibleButton("##swatch", {side, side});
+  const gui::Id swatch = gui::last_item_id();
+  const ImVec2 a = ImGui::GetItemRectMin();
+  const ImVec2 b = ImGui::GetItemRectMax();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled(a, b, IM_COL32(rgb.r, rgb.g, rgb.b, 255), 2.0F);
+  const ImGuiCol stroke = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive
+                          : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered
+                                                   : ImGuiCol_Border;
+  dl->AddRect(a, b, ImGui::GetColorU32(stroke), 2.0F);
+  gui::record_last_item(ui, gui::Role::Button, name, true, true, panels::color::canonical_hex(rgb));
+  const bool changed = panels::color_picker_name(ui, gui::id(swatch, "picker"),
+                                                 clicked || open_picker, rgb, picker_labels());
+  ImGui::PopID();
+  return changed;
+}
+
+bool hex_color_field(gui::Context& ui, std::string_view id, std::string_view name,
+                     std::string& text, bool open_picker) {
+  const settings::Color shown =
+      settings::parse_hex_color(text).value_or(settings_window::UNREADABLE_SWATCH);
+  panels::color::Rgb rgb{shown.r, shown.g, shown.b};
+  bool changed = false;
+  ImGui::PushID(id.data(), id.data() + id.size());
+  if (color_swatch_button(ui, "swatch", name, rgb, open_picker)) {
+    text = sw::hex_text({rgb.r, rgb.g, rgb.b, 255});
+    changed = true;
+  }
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(90.0F * ui.zoom());
+  if (ImGui::InputText("##hex", &text)) changed = true;
+  gui::record_last_item(ui, gui::Role::TextField, name, true, true, text);
+  ImGui::PopID();
+  return changed;
+}
+
+void background_picker(gui::Context& ui, app::App& app, settings::Background& background,
+                       std::string_view id, tp::Surface surface, gui::Color shade,
+                       std::string_view row_label) {
+  const auto closed = sw::closed_text(background);
+  const std::string shown = closed.message ? i18n::tr(closed.text) : closed.text;
+  const std::string custom_label = i18n::tr("settings-background-custom-color");
+  const std::string combo = "##" + std::string(id);
+  ImGui::SetNextItemWidth(160.0F * ui.zoom());
+  ImGui::SetNextWindowSizeConstraints({0, 0}, {FLT_MAX, 320.0F * ui.zoom()});
+  if (ImGui::BeginCombo(combo.c_str(), shown.c_str())) {
+    for (std::size_t i = 0; i < sw::BACKGROUND_PRESETS.size(); ++i) {
+      const auto& preset = sw::BACKGROUND_PRESETS[i];
+      std::optional<std::string> color;
+      if (preset.color) color = std::string(*preset.color);
+      ImGui::PushID(static_cast<int>(i));
+      const bool clicked =
+          ImGui::Selectable(i18n::tr(preset.label).c_str(), sw::preset_selected(background, i));
+      if (ImGui::IsItemHovered()) offer(ui, surface, sw::with_color(background, color));
+      if (clicked) background = sw::with_color(background, color);
+      ImGui::PopID();
+    }
+    const std::string value = sw::custom_value(background, {shade.r, shade.g, shade.b, 255});
+    const bool custom_clicked =
+        ImGui::Selectable((custom_label + "##custom").c_str(), sw::custom_selected(background));
+    if (ImGui::IsItemHovered()) offer(ui, surface, sw::with_color(background, value));
+    if (custom_clicked) background = sw::with_color(background, value);
+    ImGui::Separator();
+    if (ImGui::Selectable(i18n::tr("settings-choose-file").c_str(), false))
+      dock_view::ask_image(app, surface, "settings-background-pick-image");
+    ImGui::EndCombo();
+  }
+  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr(row_label), true, true, shown);
+  ImGui::SameLine();
+  ImGui::PushID(id.data(), id.data() + id.size());
+  gui::checkbox(ui, i18n::tr("settings-tile"), background.tile);
+  if (sw::shows_hex_field(background)) {
+    ImGui::SameLine();
+    hex_color_field(ui, "hex", i18n::tr(row_label), *background.color);
+  }
+  ImGui::PopID();
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,31 @@
+#pragma once
+// ui/shell/settings_backgrounds.h: the Settings window's colour and background controls:
+// a swatch that opens the colour picker, the hex colour field, the background list of a surface
+// with its live preview (its Choose file… asks the image dialog, dock_view/image_dialog.h).
+#include <string>
+#include <string_view>
+
+#include "app/core/app.h"
+#include "app/settings_form/theme_preview.h"
+#include "settings/settings.h"
+#include "ui/toolkit/context.h"
+#include "ui/widgets/color_model.h"
+
+namespace tavro::shell::passes {
+
+// A swatch of the standard control size; a click toggles the colour picker under it. True when
+// the picker changed the colour this frame.
+bool color_swatch_button(gui::Context& ui, std::string_view id, std::string_view name,
+                         panels::color::Rgb& rgb, bool open_picker = false);
+// The swatch and a 90-point text box over a colour text; text that does not read shows a grey
+// swatch and is kept as typed. True when the text changed.
+bool hex_color_field(gui::Context& ui, std::string_view id, std::string_view name,
+                     std::string& text, bool open_picker = false);
+
+// The background list of a surface (the window or the panels), its Tile box and, for a colour of
+// the user's, the hex field.
+void background_picker(gui::Context& ui, app::App& app, settings::Background& background,
+                       std::string_view id, settings_window::theme_preview::Surface surface,
+                       gui::Color shade, std::string_view row_label);
+
+}  // namespace tavro::shell::passes

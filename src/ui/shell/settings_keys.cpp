@@ -1,0 +1,324 @@
+// The Shortcuts tab of the Settings window: the preset, Reset all, the search, the table of every
+// command's keys with where they come from, and the recording dialog that a double click on a
+// row opens.
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "app/settings_form/key_capture.h"
+#include "i18n/localizer.h"
+#include "i18n/render.h"
+#include "keymap/action.h"
+#include "keymap/editing.h"
+#include "ui/frame/key_chord.h"
+#include "ui/shell/settings_pages.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/ids.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+#include "ui/widgets/dialog_buttons.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace sw = settings_window;
+
+constexpr std::string_view RECORDING_ID = "keys_record";
+constexpr std::string_view SEARCH_ID = "settings_keys_search";
+constexpr std::string_view ROWS_ID = "settings_keys_rows";
+
+// The recording in progress and the frame it was last drawn in (a recording not drawn in the
+// frame before counts as abandoned: the tab or the window was left).
+struct KeptRecording {
+  sw::Recording recording;
+  std::uint64_t frame = 0;
+};
+
+// The table's rows, rebuilt only when the keys or the search change.
+struct RowsCache {
+  settings::KeysSection keys;
+  std::string query;
+  std::vector<keymap::ShortcutRow> shown;
+  bool built = false;
+};
+
+std::string command_name(keymap::Action action) { return keymap::label(action).name; }
+
+std::vector<sw::KeyPress> frame_presses(const gui::Context& ui) {
+  std::vector<sw::KeyPress> out;
+  for (const auto& e : ui.input().events()) {
+    const auto* k = std::get_if<gui::KeyEvent>(&e);
+    if (k == nullptr || !k->pressed) continue;
+    const auto key = shell::key_of(k->key);
+    if (!key) continue;
+    out.push_back({*key, k->modifiers.alt, k->modifiers.ctrl, k->modifiers.shift,
+                   k->modifiers.mac_cmd, k->modifiers.command});
+  }
+  return out;
+}
+
+float chord_caps(gui::Context& ui, const keymap::KeyChord& chord, float left, float centre_y);
+
+// The recording dialog over the whole window; it closes in the frame the recording ends.
+void record_dialog(gui::Context& ui, sw::Recording& r, const keymap::Keymap& keymap) {
+  const bool ending = r.cancel || r.accept;
+  if (!ending) ImGui::OpenPopup("keys_record");
+  ImGui::SetNextWindowSize({400, 0});
+  ImGui::PushStyleColor(ImGuiCol_ModalWindowDimBg, ImVec4{0, 0, 0, 100 / 255.0F});
+  if (ImGui::BeginPopupModal("keys_record", nullptr,
+                             ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_AlwaysAutoResize)) {
+    gui::label(ui, command_name(r.action));
+    gui::label(ui, i18n::tr("settings-keys-record-instructions"));
+    ImGui::Dummy({0, 8});
+    ImGui::BeginChild("keys_box", {0, 34}, true,
+                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+    if (r.chord) {
+      const ImVec2 a = ImGui::GetWindowPos();
+      chord_caps(ui, *r.chord, a.x + 12.0F, a.y + 17.0F);
+      gui::record_last_item(ui, gui::Role::Label, keymap::binding_text(*r.chord, false), false,
+                            true);
+    } else {
+      ImGui::AlignTextToFramePadding();
+      gui::label(ui, i18n::tr("settings-keys-waiting"));
+    }
+    ImGui::EndChild();
+    ImGui::Dummy({0, 6});
+    if (r.chord) {
+      const auto others = sw::conflicting_actions(keymap, r.action, *r.chord);
+      if (!others.empty()) {
+        std::vector<std::string> names;
+        for (auto a : others) names.push_back(command_name(a));
+        const auto v = gui::to_imgui_vec(gui::theme_colors(ui).warning);
+        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4{v[0], v[1], v[2], v[3]});
+        ImGui::PushTextWrapPos(0.0F);
+        gui::label(ui, i18n::tr("settings-keys-conflict", {{"names", i18n::render::list(names)}}));
+        ImGui::PopTextWrapPos();
+        ImGui::PopStyleColor();
+      }
+    }
+    ImGui::Dummy({0, 6});
+    gui::weak_label(ui, i18n::tr("settings-keys-record-hint"));
+    const auto row = panels::dialog_buttons::show(
+        ui, {i18n::tr("settings-keys-accept"), r.chord.has_value(), false}, {},
+        {i18n::tr("settings-keys-cancel"), true, false});
+    if (row.primary.clicked) r.accept = true;
+    if (row.cancel.clicked) r.cancel = true;
+    if (ending || r.cancel || r.accept) ImGui::CloseCurrentPopup();
+    ImGui::EndPopup();
+  }
+  ImGui::PopStyleColor();
+}
+
+// Paints a chord as key caps from `left`, centred on `centre_y`; the width painted.
+float chord_caps(gui::Context& ui, const keymap::KeyChord& chord, float left, float centre_y) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  ImFont* font = ImGui::GetFont();
+  const float z = ui.zoom();
+  const float size = 12.0F * z;
+  float x = left;
+  for (const auto& part : sw::key_caps(chord, false)) {
+    const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0.0F, part.c_str());
+    const ImVec2 a{x, centre_y - (t.y + 4.0F * z) / 2};
+    const ImVec2 b{x + t.x + 10.0F * z, a.y + t.y + 4.0F * z};
+    dl->AddRectFilled(a, b, IM_COL32(62, 62, 62, 255), 3.0F * z);
+    dl->AddRect(a, b, IM_COL32(96, 96, 96, 255), 3.0F * z);
+    dl->AddText(font, size, {a.x + 5.0F * z, a.y + 2.0F * z}, IM_COL32(225, 225, 225, 255),
+                part.c_str());
+    x = b.x + 3.0F * z;
+  }
+  return x - left;
+}
+
+// The row's right-click menu; what it asks for, if anything.
+std::optional<sw::RowRequest> row_menu(gui::Context& ui, const keymap::Keymap& keymap,
+                                       const keymap::ShortcutRow& row) {
+  std::optional<sw::RowRequest> asked;
+  ImGui::Dummy({190.0F * ui.zoom(), 0});
+  for (const auto entry : sw::row_menu_entries(row.chord.has_value())) {
+    if (entry == sw::RowMenuEntry::Separator) {
+      ImGui::Separator();
+      continue;
+    }
+    const bool enabled = entry != sw::RowMenuEntry::Reset || !keymap.matches_preset(row.action);
+    const std::string label = i18n::tr(sw::row_menu_message(entry));
+    if (ImGui::MenuItem(label.c_str(), nullptr, false, enabled))
+      asked = sw::row_menu_request(entry, row.action, row.chord, false);
+    gui::record_last_item(ui, gui::Role::MenuItem, label, true, enabled);
+  }
+  return asked;
+}
+
+}  // namespace
+
+void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typing) {
+  auto& memory = ui.memory();
+  const keymap::Keymap keymap = keymap::Keymap::from_settings(s.keys);
+  // Preset.
+  const auto preset = keymap::preset_or_default(s.keys.preset);
+  ImGui::AlignTextToFramePadding();
+  gui::label(ui, i18n::tr("settings-keys-preset-label"));
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(200.0F);
+  const std::string preset_shown(keymap::preset_name(preset));
+  if (ImGui::BeginCombo("##settings_keys_preset", preset_shown.c_str())) {
+    for (const auto p : keymap::ALL_PRESETS) {
+      const std::string name(keymap::preset_name(p));
+      if (ImGui::Selectable(name.c_str(), p == preset) && p != preset)
+        s.keys.preset = std::string(keymap::preset_id(p));
+    }
+    ImGui::EndCombo();
+  }
+  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-keys-preset-label"), true, true,
+                        preset_shown);
+  ImGui::SameLine();
+  if (gui::button(ui, i18n::tr("settings-keys-reset-all"))) {
+    s.keys.custom.clear();
+    memory.take<KeptRecording>(gui::id(RECORDING_ID));
+  }
+  if (ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", i18n::tr("settings-keys-reset-all.tooltip").c_str());
+  ImGui::PushTextWrapPos(0.0F);
+  gui::weak_label(ui, i18n::tr(keymap::preset_description_message(preset)));
+  ImGui::PopTextWrapPos();
+
+  // Search.
+  std::string query;
+  if (const auto* q = memory.get<std::string>(gui::id(SEARCH_ID))) query = *q;
+  ImGui::SetNextItemWidth(-1.0F);
+  if (ImGui::InputTextWithHint("##settings_keys_search",
+                               i18n::tr("settings-keys-search-hint").c_str(), &query))
+    memory.put(gui::id(SEARCH_ID), query);
+  gui::record_last_item(ui, gui::Role::TextField, i18n::tr("settings-keys-search-hint"), true, true,
+                        query);
+  if (ImGui::IsItemActive()) typing = true;
+  if (ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", i18n::tr("settings-keys-search-tooltip").c_str());
+  gui::weak_label(ui, i18n::tr("settings-keys-hint"));
+
+  auto& cache = memory.get_or_insert<RowsCache>(gui::id(ROWS_ID));
+  if (!cache.built || !(cache.keys == s.keys) || cache.query != query) {
+    const auto rows = sw::table_rows(keymap);
+    cache.shown = keymap::filter_rows(rows, query, keymap.preset, false);
+    cache.keys = s.keys;
+    cache.query = query;
+    cache.built = true;
+  }
+
+  // The recording, when one goes on.
+  const auto rec_id = gui::id(RECORDING_ID);
+  std::optional<sw::Recording> recording;
+  if (const auto* kept = memory.get<KeptRecording>(rec_id); kept && kept->frame + 1 >= app.frame())
+    recording = kept->recording;
+
+  std::optional<sw::RowRequest> request;
+  const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollY |
+                                ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_BordersInnerV;
+  if (cache.shown.empty()) {
+    ImGui::Dummy({0, 6});
+    gui::weak_label(ui, i18n::tr("settings-keys-no-match"));
+  } else if (ImGui::BeginTable("settings_keys_table", 4, flags, {0, 320})) {
+    ImGui::TableSetupScrollFreeze(0, 1);
+    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-command").c_str());
+    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-keybinding").c_str());
+    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-menu").c_str());
+    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-source").c_str());
+    ImGui::TableHeadersRow();
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(cache.shown.size()));
+    while (clipper.Step()) {
+      for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
+        const auto& row = cache.shown[static_cast<std::size_t>(i)];
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::PushID(i);
+        const std::string name = command_name(row.action);
+        ImGui::Selectable(
+            name.c_str(), false,
+            ImGuiSelectableFlags_SpanAllColumns | ImGuiSelectableFlags_AllowDoubleClick);
+        gui::record_last_item(ui, gui::Role::Row, name, true, true);
+        if (ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
+          request = sw::RowRequest{sw::RowRequest::Kind::Record, row.action, row.chord, {}};
+        }
+        if (ImGui::IsItemHovered())
+          ImGui::SetTooltip("%s", keymap::label(row.action).description.c_str());
+        if (ImGui::BeginPopupContextItem("settings_keys_row_menu")) {
+          if (auto asked = row_menu(ui, keymap, row)) request = std::move(asked);
+          ImGui::EndPopup();
+        }
+        ImGui::TableNextColumn();
+        if (row.chord) {
+          const ImVec2 at = ImGui::GetCursorScreenPos();
+          const float h = ImGui::GetTextLineHeight();
+          const float w = chord_caps(ui, *row.chord, at.x, at.y + h / 2);
+          ImGui::Dummy({w, h});
+          gui::record_last_item(ui, gui::Role::Label, keymap::binding_text(*row.chord, false),
+                                false, true);
+        } else {
+          gui::label(ui, "\u2014");
+        }
+        ImGui::TableNextColumn();
+        gui::weak_label(ui, row.menu);
+        ImGui::TableNextColumn();
+        if (row.chord)
+          gui::label(ui, i18n::tr(sw::from_preset(keymap.preset, row.action, *row.chord)
+                                      ? "settings-keys-source-preset"
+                                      : "settings-keys-source-user"));
+        ImGui::PopID();
+      }
+    }
+    ImGui::EndTable();
+  }
+
+  // The Esc note: what a bare Esc runs once nothing nearer is left for it.
+  for (const auto& b : keymap.bindings) {
+    if (!b.chord || b.chord->key != keymap::Key::Escape || b.chord->alt || b.chord->ctrl ||
+        b.chord->shift || b.chord->mac_cmd || b.chord->command)
+      continue;
+    ImGui::Dummy({0, 6});
+    ImGui::PushTextWrapPos(0.0F);
+    gui::weak_label(ui, i18n::tr("settings-keys-escape", {{"command", command_name(b.action)}}));
+    ImGui::PopTextWrapPos();
+    break;
+  }
+  if (request) {
+    switch (request->kind) {
+      case sw::RowRequest::Kind::Record:
+        recording = sw::Recording{request->action, request->chord, std::nullopt, false, false};
+        break;
+      case sw::RowRequest::Kind::CopyId:
+        ImGui::SetClipboardText(std::string(keymap::name(request->action)).c_str());
+        break;
+      case sw::RowRequest::Kind::Search:
+        memory.put(gui::id(SEARCH_ID), request->search);
+        break;
+      default:
+        sw::apply_row_request(s.keys.custom, keymap, *request);
+    }
+  }
+  if (recording) {
+    typing = true;
+    sw::capture(*recording, frame_presses(ui));
+    record_dialog(ui, *recording, keymap);
+    if (recording->cancel) {
+      recording.reset();
+    } else if (recording->accept) {
+      sw::accept(s.keys.custom, keymap, *recording);
+      recording.reset();
+    }
+  }
+  if (recording) {
+    memory.put(rec_id, KeptRecording{*recording, app.frame()});
+  } else {
+    memory.take<KeptRecording>(rec_id);
+  }
+}
+
+void begin_key_recording(gui::Context& ui, const app::App& app, keymap::Action action) {
+  ui.memory().put(
+      gui::id(RECORDING_ID),
+      KeptRecording{sw::Recording{action, std::nullopt, std::nullopt, false, false}, app.frame()});
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,494 @@
+// The General, Analysis, Theme and Display pages of the Settings window, and Restore defaults at
+// the foot of the last three. Number rows show and read numbers in the interface language: a drag
+// changes the value, a double click (or Enter) opens the number for typing.
+#include "ui/shell/settings_pages.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "i18n/localizer.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/ids.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace sw = settings_window;
+using settings::Settings;
+
+constexpr float ROW_HEIGHT = 24.0F;
+
+// The number being typed into, kept from frame to frame until it is read back.
+struct NumberTyping {
+  ImGuiID field = 0;
+  std::string text;
+  bool focus = true;
+};
+
+std::string escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    out += c;
+    if (c == '%') out += '%';
+  }
+  return out;
+}
+
+std::string tooltip_id(std::string_view label) { return std::string(label) + ".tooltip"; }
+
+void hover_text(std::string_view id) {
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(id).c_str());
+}
+
+// A two-column grid with the settings pages' spacing; false when it is not shown.
+bool begin_grid(const char* id, bool min_height, bool striped = false) {
+  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 3.0F});
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {12.0F, 6.0F});
+  (void)min_height;
+  const ImGuiTableFlags flags =
+      ImGuiTableFlags_SizingStretchProp | (striped ? ImGuiTableFlags_RowBg : 0);
+  if (!ImGui::BeginTable(id, striped ? 3 : 2, flags)) {
+    ImGui::PopStyleVar(2);
+    return false;
+  }
+  return true;
+}
+
+void end_grid() {
+  ImGui::EndTable();
+  ImGui::PopStyleVar(2);
+}
+
+// Starts a row: the label in the first column, the cursor in the second.
+void row_label(gui::Context& ui, std::string_view message, bool min_height,
+               bool label_tooltip = false) {
+  ImGui::TableNextRow(0, min_height ? ROW_HEIGHT : 0.0F);
+  ImGui::TableNextColumn();
+  ImGui::AlignTextToFramePadding();
+  gui::label(ui, i18n::tr(message));
+  if (label_tooltip) hover_text(tooltip_id(message));
+  ImGui::TableNextColumn();
+}
+
+// The settings number field over a value of the row's kind; true when the value changed (it
+// stays within the row's range). `id_text` tells fields of one label apart.
+bool number_value(gui::Context& ui, const sw::NumberRow& row, double& value, bool& typing_now) {
+  const std::string label = i18n::tr(row.label);
+  const ImGuiID id = ImGui::GetID(row.label.data(), row.label.data() + row.label.size());
+  const auto key = gui::id("settings_number_typing");
+  const auto* seen = ui.memory().get<NumberTyping>(key);
+  ImGui::SetNextItemWidth(-1.0F);
+  const double before = value;
+  if (seen != nullptr && seen->field == id) {
+    auto* typing = &ui.memory().get_or_insert<NumberTyping>(key);
+    typing_now = true;
+    if (typing->focus) {
+      ImGui::SetKeyboardFocusHere();
+      typing->focus = false;
+    }
+    const std::string box = "##typed" + std::string(row.label);
+    const bool entered =
+        ImGui::InputText(box.c_str(), &typing->text,
+                         ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
+    gui::record_last_item(ui, gui::Role::TextField, label, true, true, typing->text);
+    if (entered || ImGui::IsItemDeactivated()) {
+      if (auto v = sw::read_typed(row, typing->text, i18n::current_language())) value = *v;
+      ui.memory().take<NumberTyping>(key);
+    }
+    return value != before;
+  }
+  const std::string shown = sw::shown_text(row, value);
+  const std::string drag = "##drag" + std::string(row.label);
+  double dragged = value;
+  ImGui::DragScalar(drag.c_str(), ImGuiDataType_Double, &dragged, static_cast<float>(row.speed),
+                    &row.min, &row.max, escaped(shown).c_str(),
+                    ImGuiSliderFlags_NoInput | ImGuiSliderFlags_AlwaysClamp);
+  gui::record_last_item(ui, gui::Role::TextField, label, true, true, shown);
+  if (row.tooltip) hover_text(tooltip_id(row.label));
+  const bool open_typing =
+      (ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) ||
+      (ImGui::IsItemFocused() && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter)));
+  if (dragged != before) {
+    if (auto v = sw::clamped(row, dragged)) value = *v;
+  }
+  if (open_typing) ui.memory().put(key, NumberTyping{id, sw::number_text(row, value), true});
+  return value != before;
+}
+
+bool number_field(gui::Context& ui, const sw::NumberRow& row, Settings& s, bool& typing) {
+  double value = row.get(s);
+  if (!number_value(ui, row, value, typing)) return false;
+  return sw::store(row, s, value);
+}
+
+void number_rows(gui::Context& ui, std::span<const sw::NumberRow> rows, Settings& s, bool& typing) {
+  for (const auto& row : rows) {
+    row_label(ui, row.label, false);
+    number_field(ui, row, s, typing);
+  }
+}
+
+// A combo box of texts; the index picked, when another entry was clicked.
+std::optional<std::size_t> combo(gui::Context& ui, const char* id, std::string_view label,
+                                 const std::string& shown, const std::vector<std::string>& entries,
+                                 std::optional<std::size_t> selected,
+                                 std::string_view tooltip = {}) {
+  std::optional<std::size_t> picked;
+  ImGui::SetNextItemWidth(-1.0F);
+  if (ImGui::BeginCombo(id, shown.c_str())) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      ImGui::PushID(static_cast<int>(i));
+      const bool is = selected == i;
+      if (ImGui::Selectable(entries[i].c_str(), is) && !is) picked = i;
+      ImGui::PopID();
+    }
+    ImGui::EndCombo();
+  }
+  gui::record_last_item(ui, gui::Role::ComboBox, label, true, true, shown);
+  if (!tooltip.empty()) hover_text(tooltip);
+  return picked;
+}
+
+void setting_box(gui::Context& ui, std::string_view message, bool& value, bool tooltip = true) {
+  gui::checkbox(ui, i18n::tr(message), value);
+  if (tooltip) hover_text(tooltip_id(message));
+}
+
+void heading(gui::Context& ui, std::string_view message) {
+  ImGui::Spacing();
+  gui::label(ui, i18n::tr(message));
+}
+
+void paragraph(gui::Context& ui, std::string_view message) {
+  ImGui::PushTextWrapPos(0.0F);
+  gui::weak_label(ui, i18n::tr(message));
+  ImGui::PopTextWrapPos();
+}
+
+// ---- General --------------------------------------------------------------------------------
+
+void general_page(gui::Context& ui, Settings& s) {
+  if (!begin_grid("settings_general", true)) return;
+  row_label(ui, "settings-general-experience", true);
+  {
+    using settings::Experience;
+    const Experience shown = sw::shown_experience(s.ui.experience);
+    const std::vector<Experience> values{Experience::Simple, Experience::Advanced,
+                                         Experience::Developer};
+    std::vector<std::string> texts;
+    for (auto e : values) texts.push_back(i18n::tr(sw::experience_message(e)));
+    const auto at = static_cast<std::size_t>(shown);
+    // Drawing writes nothing: only a pick stores an experience (an unset one stays unset).
+    if (auto picked =
+            combo(ui, "##settings_general_experience", i18n::tr("settings-general-experience"),
+                  texts[at], texts, at, "settings-general-experience.tooltip")) {
+      s.ui.experience = values[*picked];
+    }
+  }
+  row_label(ui, "settings-general-reports", true);
+  ImGui::BeginGroup();
+  bool crash = s.privacy.crash_reports.value_or(false);
+  if (gui::checkbox(ui, i18n::tr("settings-general-crash-reports"), crash))
+    s.privacy.crash_reports = crash;
+  hover_text("settings-general-crash-reports.tooltip");
+  bool stats = s.privacy.statistics.value_or(false);
+  if (gui::checkbox(ui, i18n::tr("settings-general-statistics"), stats))
+    s.privacy.statistics = stats;
+  hover_text("settings-general-statistics.tooltip");
+  ImGui::EndGroup();
+  end_grid();
+}
+
+// ---- Display --------------------------------------------------------------------------------
+
+// The scale slider: a drag is applied when the pointer lets go; the box beside it reads a typed
+// percent.
+void scale_row(gui::Context& ui, Settings& s, bool& typing) {
+  const auto pending_key = gui::id("settings_scale_pending");
+  const float* pending = ui.memory().get<float>(pending_key);
+  float shown = pending != nullptr ? *pending : s.display.interface_scale;
+  if (!std::isfinite(shown)) shown = 1.0F;
+  const float box_width = 64.0F;
+  ImGui::SetNextItemWidth(std::max(
+      60.0F, ImGui::GetContentRegionAvail().x - box_width - ImGui::GetStyle().ItemSpacing.x));
+  const std::string text = sw::scale_text(shown);
+  ImGui::SliderFloat("##settings_scale_drag", &shown, static_cast<float>(sw::SCALE_MIN),
+                     static_cast<float>(sw::SCALE_MAX), escaped(text).c_str(),
+                     ImGuiSliderFlags_NoInput | ImGuiSliderFlags_AlwaysClamp);
+  gui::record_last_item(ui, gui::Role::TextField, i18n::tr("settings-display-scale"), true, true,
+                        text);
+  hover_text("settings-display-scale.tooltip");
+  shown = static_cast<float>(sw::snap_scale(shown));
+  if (ImGui::IsItemActive()) {
+    ui.memory().put(pending_key, shown);
+  } else if (pending != nullptr) {
+    ui.memory().take<float>(pending_key);
+    s.display.interface_scale = shown;
+  }
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(box_width);
+  const auto box_key = gui::id("settings_scale_text");
+  const std::string* typed = ui.memory().get<std::string>(box_key);
+  std::string box = typed != nullptr ? *typed : sw::scale_text(s.display.interface_scale);
+  const bool entered =
+      ImGui::InputText("##settings_scale_typed", &box, ImGuiInputTextFlags_EnterReturnsTrue);
+  gui::record_last_item(ui, gui::Role::TextField, i18n::tr("settings-display-scale"), true, true,
+                        box);
+  if (ImGui::IsItemActive()) {
+    typing = true;
+    ui.memory().put(box_key, box);
+  }
+  if (entered || ImGui::IsItemDeactivated()) {
+    if (auto v = sw::parse_percent(box))
+      s.display.interface_scale = static_cast<float>(sw::snap_scale(*v));
+    ui.memory().take<std::string>(box_key);
+  }
+}
+
+void display_page(gui::Context& ui, Settings& s, bool& typing) {
+  auto& d = s.display;
+  if (begin_grid("settings_display", true)) {
+    row_label(ui, "settings-display-language", true);
+    {
+      const auto entries = sw::language_entries(i18n::available_languages());
+      std::vector<std::string> texts;
+      std::optional<std::size_t> at;
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        texts.push_back(entries[i].tag.empty() ? i18n::tr("settings-display-language-system")
+                                               : entries[i].name);
+        if (entries[i].tag == d.language) at = i;
+      }
+      if (auto p = combo(ui, "##settings_display_language", i18n::tr("settings-display-language"),
+                         sw::language_text(entries, d.language), texts, at))
+        d.language = entries[*p].tag;
+    }
+    row_label(ui, "settings-display-coordinates", true, true);
+    {
+      std::vector<std::string> texts;
+      std::optional<std::size_t> at;
+      for (std::size_t i = 0; i < sw::COORDINATE_VALUES.size(); ++i) {
+        texts.push_back(i18n::tr(sw::coordinates_message(sw::COORDINATE_VALUES[i])));
+        if (sw::coordinates_message(sw::COORDINATE_VALUES[i]) ==
+            sw::coordinates_message(d.coordinates))
+          at = i;
+      }
+      if (auto p =
+              combo(ui, "##settings_display_coordinates", i18n::tr("settings-display-coordinates"),
+                    i18n::tr(sw::coordinates_message(d.coordinates)), texts, at))
+        d.coordinates = std::string(sw::COORDINATE_VALUES[*p]);
+    }
+    row_label(ui, "settings-display-labels", true, true);
+    {
+      std::vector<std::string> texts;
+      for (std::uint8_t i = 0; i < 5; ++i)
+        texts.push_back(i18n::tr(sw::label_sequence_message(settings::LabelSequence{i})));
+      const auto at = static_cast<std::size_t>(d.label_sequence);
+      if (auto p = combo(ui, "##settings_display_labels", i18n::tr("settings-display-labels"),
+                         i18n::tr(sw::label_sequence_message(d.label_sequence)), texts, at))
+        d.label_sequence = static_cast<settings::LabelSequence>(*p);
+    }
+    row_label(ui, "settings-display-scale", true);
+    scale_row(ui, s, typing);
+    row_label(ui, "settings-display-shapes", true);
+    ImGui::BeginGroup();
+    setting_box(ui, "settings-display-shape-names", d.shape_names);
+    setting_box(ui, "settings-display-shape-outlines", d.shape_outlines);
+    ImGui::EndGroup();
+    row_label(ui, "settings-display-windows", true);
+    setting_box(ui, "settings-display-separate-windows", d.separate_windows);
+    row_label(ui, "settings-display-renderer", true);
+    {
+      std::vector<std::string> texts;
+      for (std::uint8_t i = 0; i < 3; ++i)
+        texts.push_back(i18n::tr(sw::renderer_message(settings::Renderer{i})));
+      const auto at = static_cast<std::size_t>(d.renderer);
+      if (auto p = combo(ui, "##settings_renderer", i18n::tr("settings-display-renderer"),
+                         i18n::tr(sw::renderer_message(d.renderer)), texts, at,
+                         "settings-display-renderer.tooltip"))
+        d.renderer = static_cast<settings::Renderer>(*p);
+    }
+    end_grid();
+  }
+  ImGui::Dummy({0, 6});
+  gui::label(ui, i18n::tr("settings-display-renderer-notice"));
+}
+
+// ---- Analysis -------------------------------------------------------------------------------
+
+void color_cell(gui::Context& ui, std::size_t index, std::string& text) {
+  const auto c = sw::swatch_of(text);
+  ImGui::PushID(static_cast<int>(index));
+  ImGui::ColorButton("##swatch", {c.r / 255.0F, c.g / 255.0F, c.b / 255.0F, 1.0F},
+                     ImGuiColorEditFlags_NoTooltip, {ROW_HEIGHT - 4, ROW_HEIGHT - 4});
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(-1.0F);
+  std::string edited = text;
+  if (ImGui::InputText("##hex", &edited) && settings::parse_hex_color(edited)) text = edited;
+  gui::record_last_item(ui, gui::Role::TextField, i18n::tr("settings-analysis-column-color"), true,
+                        true, text);
+  ImGui::PopID();
+}
+
+void mistake_scale(gui::Context& ui, Settings& s, bool& typing) {
+  auto& a = s.analysis;
+  if (!begin_grid("settings_classes", false, true)) return;
+  ImGui::TableNextRow();
+  for (auto id : {"settings-analysis-column-name", "settings-analysis-column-threshold",
+                  "settings-analysis-column-color"}) {
+    ImGui::TableNextColumn();
+    gui::label(ui, i18n::tr(id));
+  }
+  const sw::NumberRow threshold_row{"settings-analysis-column-threshold",
+                                    0,
+                                    1000,
+                                    0.1,
+                                    2,
+                                    "settings-unit-pts",
+                                    false,
+                                    nullptr,
+                                    nullptr};
+  for (const auto& row : sw::class_rows(a)) {
+    ImGui::TableNextRow();
+    ImGui::PushID(static_cast<int>(row.index));
+    ImGui::TableNextColumn();
+    if (row.name) {
+      std::string name = *row.name;
+      ImGui::SetNextItemWidth(120.0F);
+      if (ImGui::InputText("##name", &name)) sw::set_class_name(a, row.index, name);
+      gui::record_last_item(ui, gui::Role::TextField, i18n::tr("settings-analysis-column-name"),
+                            true, true, name);
+      if (ImGui::IsItemActive()) typing = true;
+    } else {
+      gui::label(ui, "—");
+    }
+    ImGui::TableNextColumn();
+    if (row.threshold) {
+      double value = *row.threshold;
+      ImGui::PushID("threshold");
+      if (number_value(ui, threshold_row, value, typing)) a.thresholds[row.index] = value;
+      ImGui::PopID();
+    } else {
+      gui::label(ui, "—");
+    }
+    ImGui::TableNextColumn();
+    if (row.color) {
+      color_cell(ui, row.index, a.class_colors[row.index]);
+    } else {
+      gui::label(ui, "—");
+    }
+    ImGui::PopID();
+  }
+  end_grid();
+  if (!sw::thresholds_ordered(a.thresholds)) {
+    ImGui::PushStyleColor(ImGuiCol_Text, [&] {
+      const auto v = gui::to_imgui_vec(gui::theme_colors(ui).warning);
+      return ImVec4{v[0], v[1], v[2], v[3]};
+    }());
+    ImGui::PushTextWrapPos(0.0F);
+    gui::label(ui, i18n::tr("settings-analysis-thresholds-unordered"));
+    ImGui::PopTextWrapPos();
+    ImGui::PopStyleColor();
+  }
+}
+
+void findings_floor(gui::Context& ui, Settings& s) {
+  auto& a = s.analysis;
+  const auto labels = sw::class_labels_upto(a, sw::largest_floor_class(a));
+  std::optional<std::size_t> at;
+  if (a.findings_floor_class < labels.size()) at = static_cast<std::size_t>(a.findings_floor_class);
+  if (auto p = combo(ui, "##settings_findings_floor", i18n::tr("settings-findings-floor"),
+                     sw::floor_text(a), labels, at, "settings-findings-floor.tooltip"))
+    a.findings_floor_class = *p;
+}
+
+void analysis_page(gui::Context& ui, Settings& s, bool& typing) {
+  heading(ui, "settings-analysis-heading");
+  paragraph(ui, "settings-analysis-description");
+  mistake_scale(ui, s, typing);
+  ImGui::Separator();
+  heading(ui, "settings-budget-heading");
+  paragraph(ui, "settings-budget-description");
+  if (begin_grid("settings_budgets", false)) {
+    number_rows(ui, sw::BUDGET_ROWS, s, typing);
+    end_grid();
+  }
+  ImGui::Separator();
+  setting_box(ui, "settings-analysis-auto-load", s.analysis.analyze_on_load);
+  setting_box(ui, "settings-analysis-guess-advance", s.ui.guess_auto_advance);
+  if (begin_grid("settings_analysis", false)) {
+    number_rows(ui, sw::ANALYSIS_ROWS, s, typing);
+    end_grid();
+  }
+  ImGui::Separator();
+  setting_box(ui, "settings-analysis-stop-settled", s.analysis.stop_when_settled);
+  const bool settle = s.analysis.stop_when_settled;
+  ImGui::BeginDisabled(!settle);
+  if (begin_grid("settings_settle", false)) {
+    number_rows(ui, sw::SETTLE_ROWS, s, typing);
+    end_grid();
+  }
+  ImGui::EndDisabled();
+  ImGui::Separator();
+  heading(ui, "settings-findings-heading");
+  paragraph(ui, "settings-findings-description");
+  if (begin_grid("settings_findings", false)) {
+    for (std::size_t i = 0; i < sw::FINDINGS_ROWS.size(); ++i) {
+      if (i == sw::FLOOR_ROW_AT) {
+        row_label(ui, "settings-findings-floor", false);
+        findings_floor(ui, s);
+      }
+      row_label(ui, sw::FINDINGS_ROWS[i].label, false);
+      number_field(ui, sw::FINDINGS_ROWS[i], s, typing);
+    }
+    end_grid();
+  }
+  ImGui::Separator();
+  heading(ui, "settings-analysis-saving-heading");
+  setting_box(ui, "settings-analysis-save-maps", s.save.include_maps);
+}
+
+std::optional<RestoredTab> restore_button(gui::Context& ui, Settings& s, sw::Tab tab) {
+  ImGui::Separator();
+  const bool pressed = gui::button(ui, i18n::tr("settings-restore-defaults"));
+  hover_text("settings-restore-defaults.tooltip");
+  if (!pressed) return std::nullopt;
+  auto previous = std::make_shared<const Settings>(s);
+  sw::restore_tab(Settings::defaults(), s, tab);
+  return RestoredTab{std::move(previous), static_cast<std::uint8_t>(tab)};
+}
+
+}  // namespace
+
+SettingsPageOutcome settings_page_body(gui::Context& ui, app::App& app, sw::Tab tab, Settings& s,
+                                       bool separate) {
+  (void)separate;
+  SettingsPageOutcome out;
+  switch (tab) {
+    case sw::Tab::Analysis:
+      analysis_page(ui, s, out.wants_keyboard);
+      break;
+    case sw::Tab::Theme:
+      theme_page(ui, app, s);
+      break;
+    case sw::Tab::Display:
+      display_page(ui, s, out.wants_keyboard);
+      break;
+    case sw::Tab::Keys:
+      keys_page(ui, app, s, out.wants_keyboard);
+      break;
+    case sw::Tab::General:
+      general_page(ui, s);
+      break;
+  }
+  if (sw::has_restore(tab)) out.restored = restore_button(ui, s, tab);
+  return out;
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,39 @@
+#pragma once
+// ui/shell/settings_pages.h: the pages of the Settings window under its tab strip, drawn
+// over a working copy of the settings (settings_row.cpp hands the copy to the App).
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "app/core/app.h"
+#include "app/settings_form/pages.h"
+#include "keymap/action.h"
+#include "settings/settings.h"
+#include "ui/toolkit/context.h"
+
+namespace tavro::shell::passes {
+
+struct RestoredTab {
+  std::shared_ptr<const settings::Settings> previous;  // the record before the reset
+  std::uint8_t tab = 0;
+};
+
+struct SettingsPageOutcome {
+  std::optional<RestoredTab> restored;  // Restore defaults was pressed
+  bool wants_keyboard = false;          // a field is being typed into
+};
+
+// The page of `tab` over `edited`; `separate`: the window is a native window of its own.
+SettingsPageOutcome settings_page_body(gui::Context& ui, app::App& app, settings_window::Tab tab,
+                                       settings::Settings& edited, bool separate);
+
+// The Theme and Shortcuts pages (files of their own).
+void theme_page(gui::Context& ui, app::App& app, settings::Settings& edited);
+void keys_page(gui::Context& ui, app::App& app, settings::Settings& edited, bool& typing);
+
+// For the review sheets: a recording of the command's keys begins, as a double click on its row
+// starts one; and the Accent row's swatch opens its colour picker the next time it is drawn.
+void begin_key_recording(gui::Context& ui, const app::App& app, keymap::Action action);
+void open_accent_picker(gui::Context& ui);
+
+}  // namespace tavro::shell::passes

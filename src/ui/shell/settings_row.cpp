@@ -1,0 +1,109 @@
+// The Settings window: the tab strip, the banner when the settings cannot be saved, and the page
+// of the current tab. Every control edits a working copy of the settings that is handed to the
+// App at the end of the frame; Restore defaults hands up the record as it was, for the notice.
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/settings_sync.h"
+#include "app/settings_form/pages.h"
+#include "docking/experience.h"
+#include "i18n/localizer.h"
+#include "ui/frame/aux_window.h"
+#include "ui/shell/dialog_rows.h"
+#include "ui/shell/settings_pages.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace sw = settings_window;
+using settings::Settings;
+
+ImVec4 vec4(gui::Color c) {
+  const auto v = gui::to_imgui_vec(c);
+  return {v[0], v[1], v[2], v[3]};
+}
+
+// The strip of five tab buttons; the clicked tab, when another one was clicked.
+std::optional<sw::Tab> tab_strip(gui::Context& ui, sw::Tab current) {
+  std::optional<sw::Tab> picked;
+  const float width = ImGui::GetContentRegionAvail().x;
+  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  const float each = std::max(40.0F, (width - spacing * (sw::TABS.size() - 1)) / sw::TABS.size());
+  for (std::size_t i = 0; i < sw::TABS.size(); ++i) {
+    const auto& tab = sw::TABS[i];
+    if (i > 0) ImGui::SameLine();
+    const std::string text = i18n::tr(tab.message) + "##settings_tab" + std::to_string(i);
+    const bool selected = tab.tab == current;
+    if (ImGui::Selectable(text.c_str(), selected, 0, {each, 24.0F}) && !selected) picked = tab.tab;
+    gui::record_last_item(ui, gui::Role::Button, i18n::tr(tab.message), true, true,
+                          selected ? "selected" : "");
+  }
+  return picked;
+}
+
+docking::Experience docking_experience(settings::Experience e) {
+  return static_cast<docking::Experience>(static_cast<std::uint8_t>(e));
+}
+
+}  // namespace
+
+app::WindowResult settings_row(FrameScope& scope, const app::WindowSpec& window) {
+  app::WindowResult result;
+  app::App& app = scope.app;
+  const sw::Tab tab = sw::shown_tab(app.state<app::WindowTabs>().settings);
+  const bool withheld = app.state<app::SettingsSyncState>().persist_withheld;
+  Settings edited = app.settings();
+  std::optional<sw::Tab> picked;
+  std::optional<SettingsPageOutcome> page;
+  bool open = true;
+  const bool separate = frame::separate_windows(scope.ui);
+  const gui::Vec2 size = separate ? gui::Vec2{window.width, window.height} : gui::Vec2{520, 560};
+  aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), size, open,
+                   Placement::Kind::Centred, [&](gui::Context& ui) {
+                     picked = tab_strip(ui, tab);
+                     if (withheld) {
+                       ImGui::PushStyleColor(ImGuiCol_Text, vec4(gui::theme_colors(ui).warning));
+                       ImGui::PushTextWrapPos(0.0F);
+                       gui::label(ui, i18n::tr("settings-persist-withheld"));
+                       ImGui::PopTextWrapPos();
+                       ImGui::PopStyleColor();
+                     }
+                     ImGui::Separator();
+                     ImGui::BeginChild("settings_page");
+                     page = settings_page_body(ui, app, tab, edited, separate);
+                     ImGui::EndChild();
+                     if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
+                   });
+  if (picked)
+    app.update_state<app::WindowTabs>(
+        [&](app::WindowTabs& t) { t.settings = static_cast<std::uint8_t>(*picked); });
+  if (page && page->wants_keyboard) result.wants_keyboard = true;
+
+  // A new experience goes through the layout switch, which stores it when it goes ahead.
+  std::optional<settings::Experience> new_experience;
+  if (edited.ui.experience != app.settings().ui.experience && edited.ui.experience) {
+    new_experience = edited.ui.experience;
+    edited.ui.experience = app.settings().ui.experience;
+  }
+  if (page && page->restored) {
+    result.outcome = app::window_outcome::SettingsRestored{std::move(page->restored->previous),
+                                                           page->restored->tab};
+  }
+  if (!(edited == app.settings())) {
+    app.change_settings([&](Settings& live) { live = std::move(edited); });
+  }
+  if (new_experience) app.apply_standard_layout(docking_experience(*new_experience));
+  result.closed = !open;
+  return result;
+}
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,331 @@
+// The Theme tab of the Settings window: the interface, board, stone, last-move and tree-line
+// lists (the first four preview the option under the pointer on the whole window), and the
+// Animations and Result halos boxes. Also the frame's step that puts a previewed theme in force
+// and takes it back when the pointer leaves.
+#include <imgui.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/core/theme_preview_state.h"
+#include "app/settings_form/backgrounds.h"
+#include "app/settings_form/theme_preview.h"
+#include "i18n/localizer.h"
+#include "ui/dock/image_dialog.h"
+#include "ui/frame/settings_apply.h"
+#include "ui/shell/passes.h"
+#include "ui/shell/settings_backgrounds.h"
+#include "ui/shell/settings_pages.h"
+#include "ui/status/activity.h"
+#include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/format_literal.h"
+#include "ui/toolkit/ids.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::shell::passes {
+
+namespace {
+namespace tp = settings_window::theme_preview;
+
+constexpr std::string_view SLOTS_ID = "theme_preview";
+constexpr std::string_view APPLIED_ID = "applied_theme_preview";
+constexpr std::string_view OPEN_PICKER_ID = "settings_open_accent_picker";
+
+std::string message_of(tp::Kind kind, std::string_view value) {
+  std::string id;
+  switch (kind) {
+    case tp::Kind::Interface:
+      id = "settings-theme-interface-";
+      break;
+    case tp::Kind::Board:
+      id = "settings-theme-board-";
+      break;
+    case tp::Kind::Stones:
+      id = "settings-theme-stone-";
+      break;
+    case tp::Kind::LastMove:
+      id = "settings-theme-last-move-";
+      break;
+  }
+  for (char c : value) id += c == '_' ? '-' : c;
+  return id;
+}
+
+// The four message ids per kind, spelled out so that every id the page uses is in the sources.
+constexpr std::array<std::string_view, 18> OPTION_IDS{"settings-theme-interface-blender-dark",
+                                                      "settings-theme-interface-midnight",
+                                                      "settings-theme-interface-light",
+                                                      "settings-theme-interface-high-contrast",
+                                                      "settings-theme-board-kaya",
+                                                      "settings-theme-board-light-wood",
+                                                      "settings-theme-board-walnut",
+                                                      "settings-theme-board-slate",
+                                                      "settings-theme-board-paper",
+                                                      "settings-theme-board-night",
+                                                      "settings-theme-stone-flat",
+                                                      "settings-theme-stone-worn",
+                                                      "settings-theme-stone-glossy",
+                                                      "settings-theme-stone-night",
+                                                      "settings-theme-last-move-ring",
+                                                      "settings-theme-last-move-corner-flag",
+                                                      "settings-theme-last-move-number",
+                                                      "settings-theme-last-move-none"};
+
+std::string option_label(tp::Kind kind, std::uint8_t index) {
+  return i18n::tr(message_of(kind, tp::value_of({kind, index})));
+}
+
+// A list of a kind's options that previews the one under the pointer; a click stores it.
+void picker(gui::Context& ui, const char* id, std::string_view row, tp::Kind kind,
+            std::uint8_t fallback, std::string& stored) {
+  const std::uint8_t current = tp::index_of(kind, stored).value_or(fallback);
+  const std::string shown = option_label(kind, current);
+  ImGui::SetNextItemWidth(-1.0F);
+  ImGui::SetNextWindowSizeConstraints({0, 0}, {FLT_MAX, 320});
+  if (ImGui::BeginCombo(id, shown.c_str())) {
+    const auto list = tp::options(kind);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const auto index = static_cast<std::uint8_t>(i);
+      ImGui::PushID(static_cast<int>(i));
+      const bool clicked = ImGui::Selectable(option_label(kind, index).c_str(), index == current);
+      if (ImGui::IsItemHovered()) {
+        tp::offer_choice(ui.memory().get_or_insert<tp::Slots>(gui::id(SLOTS_ID)), {kind, index});
+        ui.request_repaint();
+      }
+      if (clicked) stored = std::string(list[i]);
+      ImGui::PopID();
+    }
+    ImGui::EndCombo();
+  }
+  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr(row), true, true, shown);
+}
+
+void row_label(gui::Context& ui, std::string_view message) {
+  ImGui::TableNextRow(0, 24.0F);
+  ImGui::TableNextColumn();
+  ImGui::AlignTextToFramePadding();
+  gui::label(ui, i18n::tr(message));
+  ImGui::TableNextColumn();
+}
+
+void tree_lines(gui::Context& ui, settings::TreeLineStyle& style) {
+  static constexpr std::array<std::string_view, 4> IDS{
+      "settings-theme-tree-line-curved", "settings-theme-tree-line-manhattan",
+      "settings-theme-tree-line-straight", "settings-theme-tree-line-angled"};
+  const auto at = std::min<std::size_t>(static_cast<std::size_t>(style), IDS.size() - 1);
+  const std::string shown = i18n::tr(IDS[at]);
+  ImGui::SetNextItemWidth(-1.0F);
+  if (ImGui::BeginCombo("##tree_line_style", shown.c_str())) {
+    for (std::size_t i = 0; i < IDS.size(); ++i) {
+      if (ImGui::Selectable(i18n::tr(IDS[i]).c_str(), i == at) && i != at)
+        style = static_cast<settings::TreeLineStyle>(i);
+    }
+    ImGui::EndCombo();
+  }
+  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-theme-tree-lines"), true, true,
+                        shown);
+}
+
+void box(gui::Context& ui, std::string_view message, bool& value) {
+  gui::checkbox(ui, i18n::tr(message), value);
+  if (ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", i18n::tr(std::string(message) + ".tooltip").c_str());
+}
+
+void accent_row(gui::Context& ui, std::optional<std::string>& accent) {
+  bool custom = accent.has_value();
+  if (gui::checkbox(ui, i18n::tr("settings-interface-accent-custom"), custom)) {
+    if (custom) {
+      const gui::Color a = gui::theme_chrome(ui).accent;
+      accent = settings_window::accent_text({a.r, a.g, a.b, 255});
+    } else {
+      accent.reset();
+    }
+  }
+  if (accent) {
+    ImGui::SameLine();
+    const bool open = ui.memory().take<bool>(gui::id(OPEN_PICKER_ID)).value_or(false);
+    hex_color_field(ui, "settings_accent", i18n::tr("settings-interface-accent"), *accent, open);
+  }
+}
+
+void panel_opacity_row(gui::Context& ui, settings::Background& panels) {
+  float percent = settings_window::opacity_percent(panels.opacity);
+  const std::string format = "%.0f" + gui::format_literal(i18n::tr("settings-unit-percent"));
+  ImGui::SetNextItemWidth(-1.0F);
+  if (ImGui::SliderFloat("##settings_panel_opacity", &percent, 0.0F, 100.0F, format.c_str(),
+                         ImGuiSliderFlags_AlwaysClamp))
+    panels.opacity = settings_window::opacity_from_percent(percent);
+  if (ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", i18n::tr("settings-interface-panel-opacity.tooltip").c_str());
+  gui::record_last_item(ui, gui::Role::TextField, i18n::tr("settings-interface-panel-opacity"),
+                        true, true, std::to_string(static_cast<int>(percent + 0.5F)) + "%");
+}
+
+// The Board row: the looks (each previewed without the picture), Choose file…, then Tile.
+void board_row(gui::Context& ui, app::App& app, settings::Settings& s) {
+  auto& d = s.display;
+  const std::uint8_t current = tp::index_of(tp::Kind::Board, d.board_theme).value_or(0);
+  const std::string shown = d.board_background.image
+                                ? settings_window::image_name(d.board_background.image->file)
+                                : option_label(tp::Kind::Board, current);
+  ImGui::SetNextItemWidth(160.0F * ui.zoom());
+  ImGui::SetNextWindowSizeConstraints({0, 0}, {FLT_MAX, 320.0F * ui.zoom()});
+  if (ImGui::BeginCombo("##settings_board", shown.c_str())) {
+    auto& slots = ui.memory().get_or_insert<tp::Slots>(gui::id(SLOTS_ID));
+    for (std::size_t i = 0; i < tp::BOARD_THEMES.size(); ++i) {
+      const auto index = static_cast<std::uint8_t>(i);
+      ImGui::PushID(static_cast<int>(i));
+      const bool clicked = ImGui::Selectable(option_label(tp::Kind::Board, index).c_str(),
+                                             !d.board_background.image && index == current);
+      if (ImGui::IsItemHovered()) {
+        tp::offer_choice(slots, {tp::Kind::Board, index});
+        tp::offer_background(
+            slots, tp::Surface::Board,
+            settings_window::with_color(d.board_background, d.board_background.color));
+        ui.request_repaint();
+      }
+      if (clicked) {
+        d.board_theme = std::string(tp::BOARD_THEMES[i]);
+        d.board_background.image.reset();
+      }
+      ImGui::PopID();
+    }
+    ImGui::Separator();
+    if (ImGui::Selectable(i18n::tr("settings-choose-file").c_str(), false))
+      dock_view::ask_image(app, tp::Surface::Board, "settings-background-pick-board-image");
+    ImGui::EndCombo();
+  }
+  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-theme-board"), true, true,
+                        shown);
+  ImGui::SameLine();
+  ImGui::PushID("settings_board_tile");
+  gui::checkbox(ui, i18n::tr("settings-tile"), d.board_background.tile);
+  ImGui::PopID();
+}
+
+void progress_style_row(gui::Context& ui, settings::DisplaySection& d) {
+  auto style = static_cast<std::uint8_t>(d.animation_style);
+  const std::string shown = status::style_label(style);
+  ImGui::SetNextItemWidth(160.0F * ui.zoom());
+  if (ImGui::BeginCombo("##analysis_animation_style", shown.c_str())) {
+    for (const std::uint8_t s : settings_window::PROGRESS_STYLE_ORDER) {
+      ImGui::PushID(s);
+      if (ImGui::Selectable(status::style_label(s).c_str(), s == style) && s != style)
+        d.animation_style = static_cast<settings::ActivityStyle>(s);
+      ImGui::PopID();
+    }
+    ImGui::EndCombo();
+  }
+  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-theme-progress-bar"), true,
+                        true, shown);
+  // The strip beside it: 140 points of the chosen wash, 3 points tall, in the middle of a
+  // control-high space.
+  ImGui::SameLine();
+  const float zoom = ui.zoom();
+  const float height = ImGui::GetFrameHeight();
+  ImGui::InvisibleButton("##progress_preview", {140.0F * zoom, height});
+  if (ImGui::IsItemVisible()) {
+    const ImVec2 a = ImGui::GetItemRectMin();
+    const float mid = a.y + height / 2;
+    style = static_cast<std::uint8_t>(d.animation_style);
+    const double phase =
+        settings_window::strip_still(style, d.animations) ? 0.0 : status::draw::animation_clock(ui);
+    status::WashMesh mesh;
+    status::paint_activity_wash(
+        mesh, {{a.x, mid - 1.5F * zoom}, {a.x + 140.0F * zoom, mid + 1.5F * zoom}}, style, phase,
+        1.0F);
+    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+    painter.mesh(mesh.vertices, mesh.indices, nullptr);
+  }
+}
+
+}  // namespace
+
+void theme_page(gui::Context& ui, app::App& app, settings::Settings& s) {
+  (void)OPTION_IDS;
+  auto& d = s.display;
+  const auto chrome = gui::theme_chrome(ui);
+  const auto colors = gui::theme_colors(ui);
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {12.0F, 6.0F});
+  if (ImGui::BeginTable("settings_interface", 2, ImGuiTableFlags_SizingStretchProp)) {
+    row_label(ui, "settings-interface-label");
+    picker(ui, "##settings_interface_theme", "settings-interface-label", tp::Kind::Interface, 0,
+           d.interface_theme);
+    row_label(ui, "settings-interface-accent");
+    accent_row(ui, d.accent_color);
+    row_label(ui, "settings-interface-background");
+    background_picker(ui, app, d.window_background, "settings_window_background",
+                      tp::Surface::Window, colors.window_fill, "settings-interface-background");
+    row_label(ui, "settings-interface-panels");
+    background_picker(ui, app, d.panel_background, "settings_panel_background", tp::Surface::Panel,
+                      chrome.shade, "settings-interface-panels");
+    row_label(ui, "settings-interface-panel-opacity");
+    panel_opacity_row(ui, d.panel_background);
+    ImGui::EndTable();
+  }
+  ImGui::Separator();
+  if (ImGui::BeginTable("settings_themes", 2, ImGuiTableFlags_SizingStretchProp)) {
+    row_label(ui, "settings-theme-board");
+    board_row(ui, app, s);
+    row_label(ui, "settings-theme-stones");
+    picker(ui, "##settings_stone_theme", "settings-theme-stones", tp::Kind::Stones, 1,
+           d.stone_theme);
+    row_label(ui, "settings-theme-last-move");
+    picker(ui, "##settings_last_move_mark", "settings-theme-last-move", tp::Kind::LastMove, 0,
+           d.last_move_mark);
+    row_label(ui, "settings-theme-tree-lines");
+    tree_lines(ui, d.tree_line_style);
+    row_label(ui, "settings-theme-progress-bar");
+    progress_style_row(ui, d);
+    ImGui::EndTable();
+  }
+  ImGui::Separator();
+  box(ui, "settings-theme-animations", d.animations);
+  box(ui, "settings-theme-result-halos", d.result_halos);
+  ImGui::PopStyleVar();
+}
+
+// After the windows: keeps what was offered this frame, then puts the preview in force or takes
+// it back. The stored settings are never touched.
+void theme_preview_step(FrameScope& scope) {
+  // A picture the image dialog answered with (from this tab or a board's menu) is stored.
+  if (dock_view::take_image_answers(scope.app)) scope.ui.request_repaint();
+  auto& memory = scope.ui.memory();
+  const auto slots_id = gui::id(SLOTS_ID);
+  const auto applied_id = gui::id(APPLIED_ID);
+  if (memory.get<tp::Slots>(slots_id) == nullptr && memory.get<tp::Applied>(applied_id) == nullptr)
+    return;
+  auto& slots = memory.get_or_insert<tp::Slots>(slots_id);
+  if (tp::sweep(slots)) scope.ui.request_repaint();
+  auto& applied = memory.get_or_insert<tp::Applied>(applied_id);
+  const tp::Step step = tp::plan(slots, applied);
+  const bool backgrounds = tp::previews_background(slots);
+  if (step.idle() && !backgrounds && !scope.app.state<app::ThemePreviewState>().display) return;
+  const auto& stored = scope.app.settings();
+  if (step.reapply_interface) {
+    settings::Settings shown = stored;
+    if (step.interface_theme)
+      shown.display.interface_theme =
+          std::string(tp::value_of({tp::Kind::Interface, *step.interface_theme}));
+    apply_interface(shown, scope.ui);
+  }
+  if (step.repaint) scope.ui.request_repaint();
+  std::optional<settings::DisplaySection> boards;
+  const bool board_choice = step.board_override && step.board_override->kind != tp::Kind::Interface;
+  if (board_choice || backgrounds) {
+    boards =
+        tp::previewed_display(stored.display, board_choice ? step.board_override : std::nullopt);
+    tp::put_previewed_backgrounds(*boards, slots);
+  }
+  if (scope.app.state<app::ThemePreviewState>().display != boards)
+    scope.app.update_state<app::ThemePreviewState>(
+        [&](app::ThemePreviewState& p) { p.display = std::move(boards); });
+}
+
+void open_accent_picker(gui::Context& ui) { ui.memory().put(gui::id(OPEN_PICKER_ID), true); }
+
+}  // namespace tavro::shell::passes

@@ -1,0 +1,169 @@
+#include "ui/shell/startup_client.h"
+
+#include <fmt/format.h>
+#include <imgui.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "base/log.h"
+#include "i18n/localizer.h"
+#include "platform/single_instance/single_instance.h"
+#include "settings/settings_file.h"
+#include "ui/fonts/fonts.h"
+#include "ui/frame/settings_apply.h"
+#include "ui/shell/settings_apply_app.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+#include "ui/windows/logs/logs_window.h"
+
+namespace tavro::shell {
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app";
+}  // namespace
+
+std::int64_t resident_kb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::atoll(line.c_str() + 6);
+  }
+  return 0;
+}
+
+void apply_interface_at_start(const settings::Settings& settings,
+                              const std::optional<std::string>& locale, gui::Context& ui) {
+  apply_at_start(ui, std::nullopt, locale, settings);
+}
+
+void draw_empty_main(gui::Context& ui) {
+  const ImVec2 min = ImGui::GetCursorScreenPos();
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const auto colors = gui::theme_colors(ui);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  gui::DrawListPainter p(dl, ui);
+  p.rect_filled({{min.x, min.y}, {min.x + avail.x, min.y + avail.y}}, 4.0F, colors.panel_fill);
+  const std::string name = "Tavro.AI";
+  const gui::Vec2 text = ui.measure_text(gui::FontRole::Heading, name);
+  p.text({min.x + (avail.x - text.x) / 2, min.y + (avail.y - text.y) / 2}, gui::FontRole::Heading,
+         0, name, colors.weak_text);
+}
+
+StartupClient::StartupClient(main::Startup startup, gui::Host* host)
+    : startup_(std::move(startup)), host_(host) {
+  auto built = runtime::build_background_runtime();
+  if (!built) TAVRO_FATAL("failed to start the background runtime");
+  runtime_ = std::move(*built);
+  runtime::Wake wake = host_ != nullptr ? runtime::Wake(host_->waker()) : runtime::Wake([] {});
+  auto [sender, events] = runtime::ui_channel(std::move(wake));
+  sender_ = std::move(sender);
+  events_ = std::move(events);
+  single_instance::listen(sender_);
+  applied_ = startup_.settings;
+  for (const auto& w : startup_.warnings) {
+    log::warn(TARGET, "settings warning", {log::field("warning", settings::to_string(w))});
+  }
+}
+
+StartupClient::~StartupClient() { on_exit(); }
+
+void StartupClient::apply_at_start(gui::Context& ui) {
+  apply_interface_at_start(startup_.settings, startup_.locale, ui);
+}
+
+void StartupClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
+  for (auto& event : events_.drain()) {
+    if (const auto* launch = std::get_if<runtime::ui_event::LaunchReceived>(&event)) {
+      log::info(TARGET, "launch received",
+                {log::field("request", runtime::to_string(launch->launch))});
+      ui.push_command(gui::command::Focus{});
+    } else {
+      log::debug(TARGET, "background event", {log::field("event", runtime::event_name(event))});
+    }
+  }
+}
+
+void StartupClient::menu_bar(gui::Context& /*ui*/) {
+  if (!ImGui::BeginMenuBar()) return;
+  if (ImGui::BeginMenu(i18n::tr("menu-title-file").c_str())) {
+    if (ImGui::MenuItem(i18n::tr("menu-quit").c_str())) quit_ = true;
+    ImGui::EndMenu();
+  }
+  if (ImGui::BeginMenu(i18n::tr("menu-title-help").c_str())) {
+    if (ImGui::MenuItem(i18n::tr("menu-show-logs").c_str())) logs_open_ = true;
+    ImGui::EndMenu();
+  }
+  ImGui::EndMenuBar();
+}
+
+void StartupClient::record_window_size() {
+  if (host_ == nullptr || startup_.screenshots) return;
+  const gui::Vec2 size = host_->inner_size();
+  if (size.x <= 0 || size.y <= 0) return;
+  auto& ui = startup_.settings.ui;
+  if (ui.window_width != size.x || ui.window_height != size.y) {
+    ui.window_width = size.x;
+    ui.window_height = size.y;
+  }
+}
+
+void StartupClient::draw(gui::Context& ui) {
+  menu_bar(ui);
+  draw_empty_main(ui);
+
+  logs::log_window(ui, *startup_.event_ring, logs_open_);
+
+  record_window_size();
+  if (!first_frame_logged_) {
+    first_frame_logged_ = true;
+    const auto since = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                 startup_.process_start);
+    log::debug(TARGET, "event loop started",
+               {log::field("since_start_ms", since.count()), log::field("rss_kb", resident_kb())});
+  }
+}
+
+void StartupClient::on_dropped_files(gui::Context& /*ui*/,
+                                     std::vector<std::filesystem::path> files) {
+  // Opening records comes with the App; until then the drop is only reported.
+  log::info(TARGET, "files dropped",
+            {log::field("first", files.front().string()),
+             log::field("others", static_cast<std::int64_t>(files.size() - 1))});
+}
+
+void StartupClient::on_exit() {
+  if (exited_) return;
+  exited_ = true;
+  if (runtime_) runtime::runtime_block_on(*runtime_);
+  if (startup_.settings != applied_) {
+    applied_ = startup_.settings;
+    if (!startup_.persist_withheld && startup_.settings_path) {
+      if (auto r = settings::save_file(startup_.settings, *startup_.settings_path); !r) {
+        log::warn("tavro_app::app::settings_sync",
+                  fmt::format("could not write {}: {}", startup_.settings_path->string(),
+                              r.error().message()));
+      }
+    }
+  }
+  log::debug(TARGET, "exiting");
+}
+
+bool StartupClient::has_scene(std::uint8_t scene) const {
+  return scene == SCENE_MAIN || scene == SCENE_LOGS;
+}
+
+void StartupClient::enter_scene(gui::Context& /*ui*/, std::uint8_t scene) {
+  if (scene == SCENE_LOGS) logs_open_ = true;
+}
+
+void StartupClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
+  if (scene == SCENE_LOGS) logs_open_ = false;
+}
+
+void StartupClient::stage_offer(gui::Context& /*ui*/) {
+  // The update strips that show a staged offer come with the App.
+}
+
+}  // namespace tavro::shell

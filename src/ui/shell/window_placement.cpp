@@ -1,0 +1,63 @@
+#include "ui/shell/window_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace tavro::shell {
+
+gui::PlacementRecord placement_of(const settings::UiSection& ui) {
+  return {.width = ui.window_width,
+          .height = ui.window_height,
+          .x = ui.window_x,
+          .y = ui.window_y,
+          .maximized = ui.window_maximized};
+}
+
+void store_placement(settings::UiSection& ui, const gui::PlacementRecord& record) {
+  ui.window_width = record.width;
+  ui.window_height = record.height;
+  ui.window_x = record.x;
+  ui.window_y = record.y;
+  ui.window_maximized = record.maximized;
+}
+
+void WindowPlacement::restore(gui::Context& ui, app::App& app) {
+  if (!pending_ || !ui.native_state()) return;
+  const gui::PlacementRecord stored = *pending_;
+  pending_.reset();
+  const gui::NativeState& window = *ui.native_state();
+  const gui::RestorePlan plan = gui::restore_plan(stored, window);
+  if (plan.position) ui.push_command(gui::command::SetOuterPosition{*plan.position});
+  if (plan.maximize) ui.push_command(gui::command::Maximize{});
+  app.update_state<MonitorList>([&](MonitorList& m) { m.monitors = window.monitors; });
+}
+
+void WindowPlacement::record(const gui::Context& ui, app::App& app) {
+  if (!ui.native_state()) return;
+  gui::PlacementRecord record = placement_of(app.settings().ui);
+  if (!gui::record_placement(record, *ui.native_state())) return;
+  app.change_settings([&](settings::Settings& s) { store_placement(s.ui, record); });
+}
+
+gui::Id pointer_scale_id() { return gui::id("settings_scale_pointer"); }
+
+void record_pointer_scale(gui::Context& ui) {
+  const auto& events = ui.input().events();
+  const bool moved = std::any_of(events.begin(), events.end(), [](const gui::InputEvent& e) {
+    return std::holds_alternative<gui::PointerMoved>(e);
+  });
+  if (!moved) return;
+  const gui::Id ppp_key = gui::id("settings_scale_pointer pixels_per_point");
+  float ppp = 1.0F;
+  if (ui.native_state() && std::isfinite(ui.native_state()->pixels_per_point) &&
+      ui.native_state()->pixels_per_point > 0.0F) {
+    ppp = ui.native_state()->pixels_per_point;
+    ui.memory().put(ppp_key, ppp);
+  } else if (const float* kept = ui.memory().get<float>(ppp_key)) {
+    ppp = *kept;
+  }
+  ui.memory().put(pointer_scale_id(), ppp * ui.zoom());
+}
+
+}  // namespace tavro::shell

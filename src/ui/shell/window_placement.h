@@ -1,0 +1,49 @@
+#pragma once
+// ui/shell/window_placement.h: the main window's placement between runs, the desktop's monitors
+// and the pointer's scale, each frame.
+//
+//   WindowPlacement placement(app.settings().ui);      // the stored placement, pending
+//   placement.restore(ui, app);                        // first frame with a native window: once
+//   placement.record(ui, app);                         // every frame
+//   record_pointer_scale(ui);                          // before the frame's drawing
+
+#include <optional>
+#include <vector>
+
+#include "app/core/app.h"
+#include "settings/settings.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/placement.h"
+
+namespace tavro::shell {
+
+// The desktop's monitors as last read (kept for placing pop-out windows).
+struct MonitorList {
+  std::vector<gui::Monitor> monitors;
+};
+
+// The kept fields of the settings' interface section, and back.
+gui::PlacementRecord placement_of(const settings::UiSection& ui);
+void store_placement(settings::UiSection& ui, const gui::PlacementRecord& record);
+
+class WindowPlacement {
+ public:
+  explicit WindowPlacement(const settings::UiSection& stored) : pending_(placement_of(stored)) {}
+  // On the first frame with a native window: takes the stored placement (whatever comes of it),
+  // sends the window its commands and keeps the monitor list in the App.
+  void restore(gui::Context& ui, app::App& app);
+  // Records the window's size, position and maximised state into the settings.
+  static void record(const gui::Context& ui, app::App& app);
+  [[nodiscard]] bool pending() const { return pending_.has_value(); }
+
+ private:
+  std::optional<gui::PlacementRecord> pending_;
+};
+
+// With a pointer move in this frame's input: keeps the pointer's scale (the window's pixels per
+// point, else the one kept before, else 1, times the zoom) under "settings_scale_pointer".
+void record_pointer_scale(gui::Context& ui);
+// The GUI memory id the scale is kept under.
+gui::Id pointer_scale_id();
+
+}  // namespace tavro::shell

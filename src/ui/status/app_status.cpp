@@ -1,0 +1,187 @@
+#include "ui/status/app_status.h"
+
+#include "base/overloaded.h"
+#include "contribute/training.h"
+#include "i18n/localizer.h"
+#include "keymap/keys.h"
+#include "provision/gpu.h"
+#include "ui/status/status_state.h"
+
+namespace tavro::status {
+
+EngineState engine_state_of(const app::App& app) {
+  namespace es = app::engine_status;
+  const auto& now = app.engine_status();
+  if (!app.has_engine()) {
+    const auto* failed = std::get_if<es::Failed>(&now);
+    return engine_state::Absent{failed ? failed->text : std::string()};
+  }
+  return std::visit(
+      overloaded{
+          [](const es::Starting& s) -> EngineState {
+            const StartStage stage = s.phase == engine::StartPhase::LoadingModel
+                                         ? StartStage::LoadingModel
+                                     : s.phase == engine::StartPhase::Tuning ? StartStage::Tuning
+                                                                             : StartStage::Starting;
+            return engine_state::Starting{stage};
+          },
+          [](const es::Ready&) -> EngineState { return engine_state::Ready{}; },
+          [](const es::Restarting& r) -> EngineState {
+            return engine_state::Restarting{r.earlier};
+          },
+          [](const es::Failed& f) -> EngineState { return engine_state::Failed{f.text}; },
+      },
+      now);
+}
+
+std::optional<InstallStep> install_step(const app::InstallReport& report) {
+  using provision::setup::Stage;
+  if (!report.stage) return std::nullopt;
+  if (*report.stage == Stage::Testing || *report.stage == Stage::Recording)
+    return InstallStep{.phase = InstallPhase::Testing, .model = false, .received = 0, .total = {}};
+  const bool model = *report.stage == Stage::Model;
+  InstallStep step{.phase = InstallPhase::Downloading, .model = model, .received = 0, .total = {}};
+  const auto& d = report.download;
+  const auto kind =
+      model ? provision::job::DownloadKind::Model : provision::job::DownloadKind::Engine;
+  if (!d || d->kind != kind) return step;  // the stage began: its download is on its way
+  step.received = d->progress.received;
+  step.total = d->progress.total;
+  if (step.total && *step.total > 0 && step.received >= *step.total)
+    step.phase = InstallPhase::Installing;
+  return step;
+}
+
+std::optional<InstallStep> install_step_of(const app::App& app) {
+  if (auto set = app.state<StatusState>().install) return set;
+  return install_step(app.state<app::InstallReport>());
+}
+
+std::vector<std::string> engine_lines_of(const app::App& app) {
+  const auto& lines = app.engine_start_lines();
+  return {lines.begin(), lines.end()};
+}
+
+std::optional<std::uint8_t> training_state_of(app::App& app) {
+  const auto* training = app.training();
+  if (training == nullptr) return std::nullopt;
+  // Without an account there is nothing to switch on: the row offers the set-up instead.
+  if (std::holds_alternative<contribute::account_state::NoAccount>(training->account())) return 2;
+  return app.settings().contribute.running ? 1 : 0;
+}
+
+namespace {
+// The Engine & Model window on the tab given; one already open stays open.
+constexpr std::uint8_t FIRST_TAB = 0;
+constexpr std::uint8_t TRAINING_TAB = 4;
+void open_engine_setup(app::App& app, std::uint8_t tab) {
+  app.run_command(app::command::EngineSetup{tab});
+}
+}  // namespace
+
+void run_status_action(app::App& app, StatusAction action, bool cpu_has_avx2) {
+  switch (action) {
+    case StatusAction::Retry:
+      app.restart_engine();
+      break;
+    case StatusAction::UseCpu:
+      app.change_settings([&](settings::Settings& s) {
+        s.engine.backend =
+            cpu_has_avx2 ? settings::BackendChoice::EigenAvx2 : settings::BackendChoice::Eigen;
+      });
+      app.restart_engine();
+      break;
+    case StatusAction::Configure:
+    case StatusAction::OpenSetup:
+      open_engine_setup(app, FIRST_TAB);
+      break;
+    case StatusAction::TrainingOn:
+    case StatusAction::TrainingOff: {
+      const bool on = action == StatusAction::TrainingOn;
+      if (auto* training = app.training()) {
+        auto view = app.training_app();
+        if (on) {
+          view.contribute.running = true;
+          training->update_run(view);
+        } else {
+          training->stop(view);
+        }
+      }
+      break;
+    }
+    case StatusAction::SetUpTraining:
+      open_engine_setup(app, TRAINING_TAB);
+      break;
+  }
+}
+
+void run_status_action(app::App& app, StatusAction action) {
+  run_status_action(app, action, provision::gpu::cpu_has_avx2());
+}
+
+std::optional<std::string> first_key_text(const app::App& app, keymap::Action command) {
+  for (const auto& b : app.keymap().bindings) {
+    if (b.action != command) continue;
+    if (!b.chord) return std::nullopt;
+    auto text = keymap::binding_text(*b.chord, false);
+    if (text.empty()) return std::nullopt;
+    return text;
+  }
+  return std::nullopt;
+}
+
+std::optional<empty_note::EmptyNote> empty_analysis_note(const app::App& app, std::uint8_t scope) {
+  const bool game = scope == 1;
+  const auto key = first_key_text(app, game ? keymap::Action::Sweep : keymap::Action::Deeper);
+  const bool busy = !app.session().scheduler().in_flight_list().empty();
+  return empty_note::for_engine(engine_state_of(app), install_step_of(app), busy, game, key);
+}
+
+std::vector<std::string> differing_networks(const std::set<std::string>& networks,
+                                            const std::optional<std::string>& active) {
+  std::vector<std::string> out;
+  for (const auto& n : networks)
+    if (!active || n != *active) out.push_back(n);
+  return out;
+}
+
+void check_networks(app::App& app) {
+  const std::uint64_t document = app.document().id;
+  if (app.state<StatusState>().networks_checked == document) return;
+  const auto& active = app.session().model_name();
+  if (!active) return;  // until the engine names its network
+  app.update_state<StatusState>([&](StatusState& s) { s.networks_checked = document; });
+  const auto others = differing_networks(app.session().store().models, active);
+  if (others.empty()) return;
+  std::string joined;
+  for (const auto& n : others) joined += (joined.empty() ? "" : ", ") + n;
+  const_cast<notices::Notices&>(app.notices())
+      .warn_with(
+          notices::message("files-network-differs", {{"networks", joined}, {"active", *active}}),
+          i18n::tr("files-recompute"),
+          notices::notice_target::Command{keymap::Action::RecomputeAnalysis});
+}
+
+StripFigures strip_figures(app::App& app) {
+  StripFigures out;
+  auto& scheduler = app.session().scheduler();
+  const std::uint64_t pending = scheduler.in_flight_count();
+  const auto mode = app.mode();
+  out.continuous = mode == app::AnalysisMode::Deeper || mode == app::AnalysisMode::Equalize ||
+                   mode == app::AnalysisMode::Alternatives;
+  if (!out.continuous) {
+    if (auto* training = app.training(); training != nullptr && training->has_run())
+      out.continuous = !training->paused();
+  }
+  const std::uint64_t generation = scheduler.generation();
+  ProgressFigures figures;
+  app.update_state<StatusState>(
+      [&](StatusState& s) { figures = track_progress(s.progress, generation, pending); });
+  out.total = figures.total;
+  out.done = figures.done;
+  out.busy = pending > 0 || out.continuous;
+  out.fraction = strip_fraction(out.continuous, out.done, out.total);
+  return out;
+}
+
+}  // namespace tavro::status

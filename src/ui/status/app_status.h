@@ -1,0 +1,68 @@
+#pragma once
+// ui/status/app_status.h: the App as the engine status, the notes and the strip read it, and the
+// effects of the popover's and notes' buttons.
+//
+//   const EngineState state = status::engine_state_of(app);
+//   status::run_status_action(app, StatusAction::Retry);
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/core/app.h"
+#include "app/core/install_report.h"
+#include "keymap/action.h"
+#include "ui/status/empty_note.h"
+#include "ui/status/engine_status.h"
+
+namespace tavro::status {
+
+EngineState engine_state_of(const app::App& app);
+// The install job's running step: the one a caller set in the status state (the documented
+// scenes), else what the set-up job last reported.
+std::optional<InstallStep> install_step_of(const app::App& app);
+// A set-up job's reports as the indicator's step: downloading while bytes arrive (with its size
+// when known), installing once the last byte is in, testing from the engine test on; none while
+// no job runs.
+std::optional<InstallStep> install_step(const app::InstallReport& report);
+// The engine's last error-stream lines, oldest first.
+std::vector<std::string> engine_lines_of(const app::App& app);
+
+// The popover's training row: none hidden, 0 off, 1 on, 2 not set up.
+std::optional<std::uint8_t> training_state_of(app::App& app);
+
+// What a button of the popover or of a note does:
+//   Retry       the engine is started again;
+//   UseCpu      the engine's back end becomes the processor's (eigenavx2 when the processor has
+//               AVX2, else eigen) and the engine is started again with it;
+//   Configure, OpenSetup   the Engine & Model window opens on its first tab (one open stays);
+//   SetUpTraining          the same window on its training tab (number 4);
+//   TrainingOn/Off         contributing is wanted and the run re-evaluated / contributing stops.
+void run_status_action(app::App& app, StatusAction action, bool cpu_has_avx2);
+void run_status_action(app::App& app, StatusAction action);
+
+// The text of the command's first key binding, none when it has none (or it holds no key).
+std::optional<std::string> first_key_text(const app::App& app, keymap::Action command);
+
+// The empty-analysis note of a panel about the position (scope 0) or the whole game (scope 1).
+std::optional<empty_note::EmptyNote> empty_analysis_note(const app::App& app, std::uint8_t scope);
+
+// The names of `networks` other than the active one, in the set's order.
+std::vector<std::string> differing_networks(const std::set<std::string>& networks,
+                                            const std::optional<std::string>& active);
+// Once per opened document, as soon as the engine's network is known: a warning with a
+// Recompute button when the record's stored analysis came from other networks.
+void check_networks(app::App& app);
+
+// The progress strip's figures this frame.
+struct StripFigures {
+  bool busy = false;
+  bool continuous = false;
+  std::uint64_t done = 0;
+  std::uint64_t total = 0;
+  double fraction = 0;
+};
+StripFigures strip_figures(app::App& app);
+
+}  // namespace tavro::status

@@ -1,0 +1,127 @@
+// The engine status icon at the right end of the menu bar, its ring, tooltip and caption.
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "i18n/localizer.h"
+#include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+#include "ui/widgets/icons.h"
+
+namespace tavro::status::draw {
+
+gui::Color tone_color(const gui::Context& ui, IndicatorTone tone) {
+  const auto colors = gui::theme_colors(ui);
+  switch (tone) {
+    case IndicatorTone::Busy:
+      return colors.warning;
+    case IndicatorTone::Trouble:
+      return colors.error;
+    case IndicatorTone::Ready:
+      break;
+  }
+  return colors.text;
+}
+
+namespace {
+gui::Color track_of(gui::Color c) {
+  auto q = [](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * 0.25)); };
+  return {q(c.r), q(c.g), q(c.b), q(c.a)};
+}
+}  // namespace
+
+void paint_ring(gui::Painter& painter, const gui::Rect& rect, const IndicatorRing& ring,
+                gui::Color tone, double time, float zoom) {
+  if (ring.kind == RingKind::None) return;
+  const gui::Rect inner{{rect.min.x + zoom, rect.min.y + zoom},
+                        {rect.max.x - zoom, rect.max.y - zoom}};
+  // The outline is laid out in points around the origin, then placed and scaled.
+  const gui::Rect local{{0, 0},
+                        {(inner.max.x - inner.min.x) / zoom, (inner.max.y - inner.min.y) / zoom}};
+  auto path = ring_path(local);
+  auto place = [&](std::vector<gui::Vec2> pts) {
+    for (auto& p : pts) p = {inner.min.x + p.x * zoom, inner.min.y + p.y * zoom};
+    return pts;
+  };
+  const gui::Color track = track_of(tone);
+  const float width = 2.0F * zoom;
+  if (track.a > 0) painter.polyline(place(path), false, width, track);
+  float from = 0;
+  float to = 0;
+  if (ring.kind == RingKind::Fraction) {
+    to = std::isfinite(ring.fraction) ? std::clamp(ring.fraction, 0.0F, 1.0F) : 0.0F;
+  } else {
+    const double turns = std::isfinite(time) ? time / 1.5 : 0.0;
+    from = static_cast<float>(turns - std::floor(turns));
+    to = from + 0.25F;
+  }
+  if (to <= from || tone.a == 0) return;
+  painter.polyline(place(ring_segment(path, from, to)), false, width, tone);
+}
+
+IndicatorResponse status_indicator(gui::Context& ui, const EngineIndicator& indicator) {
+  const float z = ui.zoom();
+  const float side = INDICATOR_SIZE * z;
+  ImGui::PushID("engine_status_indicator");
+  const bool clicked = ImGui::InvisibleButton("##indicator", ImVec2(side, side));
+  const bool hovered = ImGui::IsItemHovered();
+  const ImVec2 a = ImGui::GetItemRectMin();
+  const ImVec2 b = ImGui::GetItemRectMax();
+  const std::string line = line_of(indicator);
+  gui::record_last_item(ui, gui::Role::Button, i18n::tr("wizard-indicator-name"), true, true, line);
+  const gui::Rect rect{{a.x, a.y}, {b.x, b.y}};
+  gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+  if (hovered) {
+    painter.rect_filled(rect, 4.0F * z,
+                        gui::from_imgui(ImGui::GetColorU32(ImGuiCol_FrameBgHovered)));
+  }
+  const gui::Color tone = tone_color(ui, indicator.tone);
+  const float icon = 13.2F * z;
+  const gui::Vec2 c{(a.x + b.x) * 0.5F, (a.y + b.y) * 0.5F};
+  panels::icons::paint(painter,
+                       {{c.x - icon / 2, c.y - icon / 2}, {c.x + icon / 2, c.y + icon / 2}},
+                       panels::Icon::EngineSetup, tone);
+  paint_ring(painter, rect, indicator.ring, tone, ImGui::GetTime(), z);
+  if (indicator.ring.kind == RingKind::Spinning) {
+    ui.request_repaint_after(std::chrono::milliseconds(33));
+  }
+  if (hovered) {
+    ImGui::BeginTooltip();
+    ImGui::PushFont(ui.font(gui::FontRole::Strong));
+    ImGui::TextUnformatted(i18n::tr("wizard-indicator-name").c_str());
+    ImGui::PopFont();
+    ImGui::TextUnformatted(line.c_str());
+    ImGui::EndTooltip();
+  }
+  ImGui::PopID();
+  return {clicked, rect};
+}
+
+void engine_status_caption(gui::Context& ui, const std::optional<std::string>& text,
+                           IndicatorTone tone, const gui::Rect& indicator, float bar_bottom) {
+  if (!text) return;
+  const ImVec2 pad = ImGui::GetStyle().WindowPadding;
+  const ImVec2 size = ImGui::CalcTextSize(text->c_str());
+  const float width = size.x + 2 * pad.x;
+  ImGui::SetNextWindowPos(ImVec2(indicator.max.x - width, bar_bottom + 2.0F * ui.zoom()));
+  ImGui::SetNextWindowBgAlpha(0.92F);
+  const ImGuiWindowFlags flags =
+      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing |
+      ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
+  if (ImGui::Begin("##engine_status_caption", nullptr, flags)) {
+    // The label's colour follows the theme in force (warning, widget text, error).
+    const auto col = gui::to_imgui_vec(tone_color(ui, tone));
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(col[0], col[1], col[2], col[3]));
+    ImGui::TextUnformatted(text->c_str());
+    ImGui::PopStyleColor();
+    gui::record_last_item(ui, gui::Role::Label, *text, false, true);
+  }
+  ImGui::End();
+}
+
+}  // namespace tavro::status::draw

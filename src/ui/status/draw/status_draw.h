@@ -1,0 +1,97 @@
+#pragma once
+// ui/status/draw/status_draw.h: the engine status indicator, its popover and caption, the
+// analysis progress strip, the notices in the corner, the Focus Mode hint, the panel note and the
+// Engine Stats panel, drawn with the toolkit. Each takes what it shows and returns what the user
+// did; the callers carry it out.
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/analysis/engine_stats.h"
+#include "app/analysis/engine_stats_text.h"
+#include "notices/notices.h"
+#include "ui/status/activity.h"
+#include "ui/status/empty_note.h"
+#include "ui/status/engine_status.h"
+#include "ui/status/focus_hint.h"
+#include "ui/status/toasts_logic.h"
+#include "ui/toolkit/context.h"
+
+namespace tavro::status::draw {
+
+inline constexpr std::string_view POPOVER_ID = "engine_status_popover";
+inline constexpr std::string_view CAPTION_ID = "engine_status_caption";
+inline constexpr std::string_view STRIP_ID = "analysis_progress";
+inline constexpr float INDICATOR_SIZE = 22.0F;
+inline constexpr float POPOVER_WIDTH = 320.0F;
+inline constexpr float STRIP_HEIGHT = 3.0F;
+
+// The tone's colour in the applied theme.
+gui::Color tone_color(const gui::Context& ui, IndicatorTone tone);
+
+struct IndicatorResponse {
+  bool clicked = false;
+  gui::Rect rect;  // in pixels
+};
+// The 22-point icon with its ring and tooltip, at the cursor; a spinning ring asks for ~30 frames
+// a second.
+IndicatorResponse status_indicator(gui::Context& ui, const EngineIndicator& indicator);
+// The ring's outline, stroked, around a rectangle in pixels (for the manual's figures too).
+void paint_ring(gui::Painter& painter, const gui::Rect& rect, const IndicatorRing& ring,
+                gui::Color tone, double time, float zoom);
+
+// The popover's content (inside the popup); the action chosen this frame.
+std::optional<StatusAction> popover_body(
+    gui::Context& ui, const EngineIndicator& indicator, const std::optional<EngineBanner>& banner,
+    const std::vector<analysis::engine_stats::StatsRow>* summary,
+    std::optional<std::uint8_t> training);
+void detail_lines(gui::Context& ui, const EngineBanner& banner);
+void action_buttons(gui::Context& ui, const EngineBanner& banner,
+                    std::optional<StatusAction>& choice);
+// The summary's rows in the three-column grid "engine_status_summary".
+void summary_grid(gui::Context& ui, const std::vector<analysis::engine_stats::StatsRow>& rows);
+// The caption under the indicator (right edges aligned), 2 points below the bar.
+void engine_status_caption(gui::Context& ui, const std::optional<std::string>& text,
+                           IndicatorTone tone, const gui::Rect& indicator, float bar_bottom);
+
+// The 3-point strip at the cursor across `width` pixels, with its tooltip; a moving wash asks
+// for ~30 frames a second.
+struct StripLook {
+  std::uint8_t style = 0;
+  bool animations = true;
+};
+void progress_strip(gui::Context& ui, float left, float width, bool busy, bool continuous,
+                    std::uint64_t done, std::uint64_t total, double fraction,
+                    const StripLook& look);
+// The wash's clock: asks for a frame 33.333 ms on and returns the frame's time in seconds.
+double animation_clock(gui::Context& ui);
+
+// The notices in the bottom right corner; the clicked payloads (the count button gives the
+// command show_logs). `now`: the frame's input time in seconds.
+std::vector<notices::NoticeTarget> toasts_ui(gui::Context& ui, notices::Notices& list, double now);
+// Marks the area's accessibility node as a live region (off 0, polite 1, assertive 2); false
+// when it has none this frame. The politeness is kept for the frame under the area's id.
+bool mark_live(gui::Context& ui, gui::Id area, std::uint8_t politeness);
+struct LiveMark {
+  std::uint64_t frame = 0;
+  std::uint8_t politeness = 0;
+};
+// The politeness marked this frame, none when the area is no live region now.
+std::optional<std::uint8_t> live_politeness(const gui::Context& ui, gui::Id area);
+
+// The hint at the top centre while Focus Mode starts.
+void focus_hint_ui(gui::Context& ui, focus_hint::FocusHintState& state, bool focus_on,
+                   const std::optional<std::string>& key, focus_hint::Clock::time_point now);
+
+// A note in place of a panel's content; the action when its button was clicked, else 255.
+std::uint8_t panel_note(gui::Context& ui, const empty_note::EmptyNote& note);
+
+// One row of the statistics grid: name, figure (or a dimmed "—"), graph (rate rows).
+void sparkline(gui::Context& ui, const analysis::engine_stats::StatsRow& row, gui::Color accent);
+// The Engine Stats panel's rows in the grid "engine_stats" inside a scrolling area.
+void stats_panel(gui::Context& ui, const std::vector<analysis::engine_stats::StatsRow>& rows,
+                 gui::Color accent);
+
+}  // namespace tavro::status::draw

@@ -1,0 +1,46 @@
+// The analysis progress strip under the menu bar.
+#include <imgui.h>
+
+#include <algorithm>
+#include <string>
+
+#include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::status::draw {
+
+double animation_clock(gui::Context& ui) {
+  ui.request_repaint_after(std::chrono::milliseconds(33));
+  return ImGui::GetTime();
+}
+
+void progress_strip(gui::Context& ui, float left, float width, bool busy, bool continuous,
+                    std::uint64_t done, std::uint64_t total, double fraction,
+                    const StripLook& look) {
+  const float height = STRIP_HEIGHT * ui.zoom();
+  const ImVec2 cursor = ImGui::GetCursorScreenPos();
+  ImGui::SetCursorScreenPos(ImVec2(left, cursor.y));
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
+  ImGui::InvisibleButton(std::string(STRIP_ID).c_str(), ImVec2(std::max(width, 1.0F), height));
+  ImGui::PopStyleVar();
+  const ImVec2 a = ImGui::GetItemRectMin();
+  const ImVec2 b = ImGui::GetItemRectMax();
+  const std::string tip = progress_tooltip(busy, continuous, done, total);
+  gui::record_last_item(ui, gui::Role::Image, tip, false, true);
+  gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+  painter.rect_filled({{a.x, a.y}, {b.x, b.y}}, 0, gui::theme_colors(ui).darkest);
+  if (busy && fraction > 0) {
+    const double phase = look.animations && style_moves(look.style) ? animation_clock(ui) : 0.0;
+    WashMesh mesh;
+    const float filled = static_cast<float>(std::min(fraction, 1.0)) * (b.x - a.x);
+    paint_activity_wash(mesh, {{a.x, a.y}, {a.x + filled, b.y}}, look.style, phase, 1.0F);
+    painter.mesh(mesh.vertices, mesh.indices, nullptr);
+  }
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip.c_str());
+  // The areas start right under the strip.
+  ImGui::SetCursorScreenPos(ImVec2(cursor.x, b.y));
+}
+
+}  // namespace tavro::status::draw

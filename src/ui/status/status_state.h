@@ -1,0 +1,32 @@
+#pragma once
+// ui/status/status_state.h: what the engine status, the progress strip and the Focus Mode hint
+// keep in the App between frames (kept by type, app/core/state_set.h).
+#include <cstdint>
+#include <optional>
+
+#include "ui/status/activity.h"
+#include "ui/status/engine_status.h"
+#include "ui/status/focus_hint.h"
+
+namespace tavro::status {
+
+struct StatusState {
+  // The engine state the indicator saw last (the popover opens by itself on a change).
+  PopoverTracker tracker;
+  // The install job's running step, as the set-up reports it; none while no step runs.
+  std::optional<InstallStep> install;
+  // The progress strip's queue count.
+  std::optional<ProgressTracker> progress;
+  focus_hint::FocusHintState hint;
+  // The document whose stored analysis was last compared with the engine's network.
+  std::optional<std::uint64_t> networks_checked;
+  // The popover is to open at the next frame the bar is drawn (set in Focus Mode too).
+  bool open_popover = false;
+  // The popover is to close (the documented scenes photograph the window without it).
+  bool close_popover = false;
+  // Whether the popover shows (a floating window that blocks nothing; a click elsewhere or an
+  // action closes it).
+  bool popover_open = false;
+};
+
+}  // namespace tavro::status

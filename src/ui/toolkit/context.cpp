@@ -1,0 +1,638 @@
+#include "ui/toolkit/context.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "ui/toolkit/font_atlas.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/text_layout.h"
+#include "ui/toolkit/text_menu.h"
+#include "ui/toolkit/textures.h"
+
+namespace tavro::gui {
+namespace {
+
+void delete_atlas(ImFontAtlas* atlas) { IM_DELETE(atlas); }
+void keep_atlas(ImFontAtlas*) {}
+
+// Key slots of a headless context's io.KeysDown (the host's SDL back end uses scancodes).
+constexpr int HEADLESS_KEYS[][2] = {
+    {keys::ESCAPE, 1}, {keys::ENTER, 2}, {keys::SPACE, 3}, {0x4000004F, 4}, {0x40000050, 5},
+    {0x40000051, 6},   {0x40000052, 7},  {8, 8},           {'a', 9},        {'c', 10},
+    {'v', 11},         {'x', 12},        {'y', 13},        {'z', 14},       {0x4000004A, 15},
+    {0x4000004D, 16},  {127, 17},        {0x4000004B, 18}, {0x4000004E, 19}};
+
+int headless_slot(KeyCode key) {
+  for (const auto& k : HEADLESS_KEYS) {
+    if (k[0] == key) return k[1];
+  }
+  return -1;
+}
+
+LayerOrder order_of(const ImGuiWindow* w) {
+  if ((w->Flags & ImGuiWindowFlags_Tooltip) != 0) return LayerOrder::Tooltip;
+  if ((w->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_ChildMenu)) != 0) {
+    return LayerOrder::Foreground;
+  }
+  if (w->ID == Context::background_layer()) return LayerOrder::Background;
+  return LayerOrder::Middle;
+}
+
+}  // namespace
+
+Context::Context(ImFontAtlas* shared_atlas)
+    : own_atlas_(shared_atlas != nullptr ? shared_atlas : IM_NEW(ImFontAtlas)(),
+                 shared_atlas != nullptr ? &keep_atlas : &delete_atlas) {
+  own_textures_ = std::make_unique<FakeTextures>();
+  textures_ = own_textures_.get();
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  imgui_ = ImGui::CreateContext(own_atlas_.get());
+  ImGui::SetCurrentContext(imgui_);
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+  if (shared_atlas == nullptr) {
+    // A headless context: the toolkit's built-in font at the body size, no texture.
+    ImFontConfig cfg;
+    cfg.SizePixels = FONT_SIZES[0];
+    io.Fonts->AddFontDefault(&cfg);
+    unsigned char* pixels = nullptr;
+    int w = 0;
+    int h = 0;
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(1)));
+    fonts_.fill(io.Fonts->Fonts[0]);
+    io.KeyMap[ImGuiKey_Escape] = 1;
+    io.KeyMap[ImGuiKey_Enter] = 2;
+    io.KeyMap[ImGuiKey_Space] = 3;
+    io.KeyMap[ImGuiKey_RightArrow] = 4;
+    io.KeyMap[ImGuiKey_LeftArrow] = 5;
+    io.KeyMap[ImGuiKey_DownArrow] = 6;
+    io.KeyMap[ImGuiKey_UpArrow] = 7;
+    io.KeyMap[ImGuiKey_Backspace] = 8;
+    io.KeyMap[ImGuiKey_A] = 9;
+    io.KeyMap[ImGuiKey_C] = 10;
+    io.KeyMap[ImGuiKey_V] = 11;
+    io.KeyMap[ImGuiKey_X] = 12;
+    io.KeyMap[ImGuiKey_Y] = 13;
+    io.KeyMap[ImGuiKey_Z] = 14;
+    io.KeyMap[ImGuiKey_Home] = 15;
+    io.KeyMap[ImGuiKey_End] = 16;
+    io.KeyMap[ImGuiKey_Delete] = 17;
+    io.KeyMap[ImGuiKey_PageUp] = 18;
+    io.KeyMap[ImGuiKey_PageDown] = 19;
+  }
+  // Tab is the program's own (focus wraps inside the window that has the keyboard).
+  io.KeyMap[ImGuiKey_Tab] = -1;
+  ImGui::SetCurrentContext(previous != nullptr ? previous : imgui_);
+}
+
+Context::~Context() {
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::DestroyContext(imgui_);
+  if (previous != imgui_) ImGui::SetCurrentContext(previous);
+}
+
+void Context::set_textures(Textures* textures) {
+  textures_ = textures != nullptr ? textures : own_textures_.get();
+}
+
+void Context::make_current() const { ImGui::SetCurrentContext(imgui_); }
+ImFontAtlas* Context::atlas() const { return own_atlas_.get(); }
+
+void Context::use_atlas(ImFontAtlas* shared) {
+  own_atlas_ = {shared, &keep_atlas};
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(imgui_);
+  ImGui::GetIO().Fonts = shared;
+  ImGui::SetCurrentContext(previous != nullptr ? previous : imgui_);
+}
+
+ImFont* Context::font(FontRole role) const {
+  ImFont* f = fonts_[static_cast<std::size_t>(role)];
+  if (f == nullptr && own_atlas_ && !own_atlas_->Fonts.empty()) f = own_atlas_->Fonts[0];
+  return f;
+}
+
+void Context::set_fonts(FontDefinitions definitions) { pending_fonts_ = std::move(definitions); }
+std::optional<FontDefinitions> Context::take_pending_fonts() {
+  auto out = std::move(pending_fonts_);
+  pending_fonts_.reset();
+  return out;
+}
+
+void Context::add_glyphs(std::string_view text) {
+  // Names and comments show in the body, strong and small faces: a character any of them lacks.
+  const ImFont* faces[] = {font(FontRole::Body), font(FontRole::Strong), font(FontRole::Small)};
+  extra_glyphs_.add(text, [&](std::uint32_t cp) {
+    for (const ImFont* f : faces) {
+      if (!has_glyph(f, cp)) return false;
+    }
+    return true;
+  });
+}
+
+float Context::text_pixels(FontRole role, float size) const {
+  const float zoom = std::isfinite(zoom_) && zoom_ > 0.0F ? zoom_ : 1.0F;
+  return text_size_or_role(role, size) * zoom;
+}
+
+ImFont* Context::font_for_size(FontRole role, float pixels) const {
+  ImFont* own = font(role);
+  if (!std::isfinite(pixels) || pixels <= 0.0F) return own;
+  ImFont* best = own;
+  float best_gap = own != nullptr ? std::fabs(own->FontSize - pixels) : FLT_MAX;
+  for (ImFont* f : ladder_[static_cast<std::size_t>(role)]) {
+    if (f == nullptr || !f->IsLoaded()) continue;
+    const float gap = std::fabs(f->FontSize - pixels);
+    // On a tie the larger face: shrinking blurs less than enlarging.
+    if (gap < best_gap || (gap == best_gap && best != nullptr && f->FontSize > best->FontSize)) {
+      best = f;
+      best_gap = gap;
+    }
+  }
+  return best;
+}
+
+ImFont* Context::font_for_text(FontRole role, float pixels, std::string_view text) const {
+  ImFont* chosen = font_for_size(role, pixels);
+  ImFont* own = font(role);
+  if (chosen == own || chosen == nullptr || own == nullptr) return chosen;
+  // A look at the first characters is enough for labels; long texts are the role's anyway.
+  bool lacks = false;
+  std::size_t seen = 0;
+  for_each_code_point(text.substr(0, 1024), [&](std::uint32_t cp) {
+    if (lacks || ++seen > 256 || cp < 0x20) return;
+    if (chosen->FindGlyphNoFallback(static_cast<ImWchar>(cp)) == nullptr &&
+        own->FindGlyphNoFallback(static_cast<ImWchar>(cp)) != nullptr) {
+      lacks = true;
+    }
+  });
+  return lacks ? own : chosen;
+}
+
+Vec2 Context::measure_text(FontRole role, std::string_view text, float size,
+                           float wrap_width) const {
+  const float px = text_pixels(role, size);
+  ImFont* f = font_for_text(role, px, text);
+  if (f == nullptr || !f->IsLoaded()) return {};
+  const auto lines =
+      layout_lines(f, px, text, std::isfinite(wrap_width) && wrap_width > 0.0F ? wrap_width : 0.0F);
+  float width = 0.0F;
+  for (const auto& l : lines) width = std::max(width, l.width);
+  // Whole points up, as the toolkit sizes its widgets, so a measured label is the widget's.
+  return {std::floor(width + 0.95F), px * static_cast<float>(lines.size())};
+}
+
+void Context::request_repaint_after(std::chrono::milliseconds delay) {
+  auto at = std::chrono::steady_clock::now() + delay;
+  if (!repaint_at_ || at < *repaint_at_) repaint_at_ = at;
+}
+
+std::optional<std::chrono::steady_clock::time_point> Context::take_repaint() {
+  std::optional<std::chrono::steady_clock::time_point> out = repaint_at_;
+  if (repaint_now_) out = std::chrono::steady_clock::now();
+  repaint_now_ = false;
+  repaint_at_.reset();
+  return out;
+}
+
+void Context::request_discard(std::string reason) {
+  if (!discard_) discard_ = std::move(reason);
+}
+std::optional<std::string> Context::take_discard() {
+  auto out = std::move(discard_);
+  discard_.reset();
+  // The next frame starts from the toolkit's pointer and key timing before this one: it sees
+  // this frame's clicks and presses anew (a press and release quicker than a frame is down for one
+  // frame only, and a press drawn again would otherwise be lost).
+  if (out) memory_.put(id("input timing redrawn"), true);
+  return out;
+}
+
+std::vector<WindowCommand> Context::take_commands() {
+  std::vector<WindowCommand> out;
+  out.swap(commands_);
+  return out;
+}
+
+bool Context::add_plugin(std::string name, PassPlugin plugin) {
+  if (std::any_of(plugins_.begin(), plugins_.end(),
+                  [&](const auto& p) { return p.first == name; })) {
+    return false;
+  }
+  plugins_.emplace_back(std::move(name), std::move(plugin));
+  return true;
+}
+
+void Context::register_widget(WidgetRecord record) { widgets_now_.push_back(record); }
+
+std::vector<Id> Context::focusable_widgets(Id layer) const {
+  std::vector<Id> out;
+  for (const auto& w : widgets_prev_) {
+    if (w.layer == layer && w.focusable && w.enabled) out.push_back(w.id);
+  }
+  return out;
+}
+
+std::vector<std::pair<float, Id>> Context::clickable_in_rect(const Rect& r) const {
+  std::vector<std::pair<float, Id>> out;
+  for (const auto& w : widgets_prev_) {
+    if (w.click && r.contains(w.rect)) out.emplace_back(w.rect.min.x, w.id);
+  }
+  return out;
+}
+
+Id Context::focused_widget() const {
+  const ImGuiContext& g = *imgui_;
+  if (g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId) return g.ActiveId;
+  return g.NavWindow != nullptr ? g.NavId : 0;
+}
+
+bool Context::wants_text_input() const {
+  const ImGuiContext& g = *imgui_;
+  return g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId;
+}
+
+bool Context::popup_open() const {
+  const ImGuiContext& g = *imgui_;
+  return !g.OpenPopupStack.empty();
+}
+
+std::vector<Id> Context::open_popups() const {
+  std::vector<Id> out;
+  for (const auto& p : imgui_->OpenPopupStack) out.push_back(p.PopupId);
+  return out;
+}
+
+void Context::release_text_focus() {
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(imgui_);
+  if (imgui_->ActiveId != 0 && imgui_->InputTextState.ID == imgui_->ActiveId)
+    ImGui::ClearActiveID();
+  ImGui::SetCurrentContext(previous);
+}
+
+bool Context::modal_open() const {
+  const ImGuiContext& g = *imgui_;
+  for (const auto& p : g.OpenPopupStack) {
+    if (p.Window != nullptr && (p.Window->Flags & ImGuiWindowFlags_Modal) != 0) return true;
+  }
+  return false;
+}
+
+std::vector<Layer> Context::paint_order() const {
+  std::vector<Layer> out;
+  const ImGuiContext& g = *imgui_;
+  for (ImGuiWindow* w : g.Windows) {
+    if ((w->Flags & ImGuiWindowFlags_ChildWindow) != 0 &&
+        (w->Flags & ImGuiWindowFlags_ChildMenu) == 0) {
+      continue;
+    }
+    out.push_back(
+        Layer{.id = w->ID,
+              .order = order_of(w),
+              .rect = {{w->Pos.x, w->Pos.y}, {w->Pos.x + w->Size.x, w->Pos.y + w->Size.y}},
+              .visible = w->Active || w->WasActive});
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Layer& a, const Layer& b) { return a.order < b.order; });
+  return out;
+}
+
+std::optional<Layer> Context::layer_at(Vec2 point) const {
+  auto layers = paint_order();
+  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+    if (it->visible && it->rect.contains(point)) return *it;
+  }
+  return std::nullopt;
+}
+
+void Context::raise_layer(Id layer) {
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(imgui_);
+  if (ImGuiWindow* w = ImGui::FindWindowByID(layer)) ImGui::BringWindowToDisplayFront(w);
+  ImGui::SetCurrentContext(previous);
+}
+
+Id Context::background_layer() { return id("##tavro_background"); }
+
+Cursor Context::cursor() const {
+  if (cursor_request_) return *cursor_request_;
+  switch (imgui_->MouseCursor) {
+    case ImGuiMouseCursor_None:
+      return Cursor::Hidden;
+    case ImGuiMouseCursor_TextInput:
+      return Cursor::Text;
+    case ImGuiMouseCursor_ResizeAll:
+      return Cursor::ResizeAll;
+    case ImGuiMouseCursor_ResizeNS:
+      return Cursor::ResizeVertical;
+    case ImGuiMouseCursor_ResizeEW:
+      return Cursor::ResizeHorizontal;
+    case ImGuiMouseCursor_ResizeNESW:
+      return Cursor::ResizeDiagonalUp;
+    case ImGuiMouseCursor_ResizeNWSE:
+      return Cursor::ResizeDiagonalDown;
+    case ImGuiMouseCursor_Hand:
+      return Cursor::Hand;
+    case ImGuiMouseCursor_NotAllowed:
+      return Cursor::NotAllowed;
+    default:
+      return Cursor::Default;
+  }
+}
+
+void Context::begin_frame() {
+  ++pass_number_;
+  cursor_request_.reset();
+  widgets_prev_ = std::move(widgets_now_);
+  widgets_now_.clear();
+  access_.begin_pass();
+}
+
+void Context::after_new_frame() {
+  // A shortcut pressed with Alt held counts as a key typed with it: ImGui must not take the Alt
+  // press for a tap that moves the keyboard to the window's title bar.
+  if (!withheld_.empty()) imgui_->NavWindowingToggleLayer = false;
+}
+
+void Context::end_frame() {
+  for (auto& [name, plugin] : plugins_) plugin(*this);
+  input_.end_frame();
+}
+
+// What ImGui's NewFrame derives clicks, releases and key repeats from.
+namespace {
+struct InputTiming {
+  ImVec2 mouse_pos{};
+  ImVec2 mouse_pos_prev{};
+  std::array<bool, 5> mouse_down{};
+  float wheel = 0;
+  float wheel_h = 0;
+  std::array<ImVec2, 5> clicked_pos{};
+  std::array<double, 5> clicked_time{};
+  std::array<ImU16, 5> clicked_last_count{};
+  std::array<bool, 5> down_owned{};
+  std::array<bool, 5> down_owned_unless_popup_close{};
+  std::array<float, 5> down_duration{};
+  std::array<float, 5> down_duration_prev{};
+  std::array<ImVec2, 5> drag_max_abs{};
+  std::array<float, 5> drag_max_sqr{};
+  std::array<float, 512> keys_duration{};
+  std::array<float, 512> keys_duration_prev{};
+  std::array<float, ImGuiNavInput_COUNT> nav_duration{};
+  std::array<float, ImGuiNavInput_COUNT> nav_duration_prev{};
+  // The menus and popups open then: a click the thrown-away frame took to open one opens it
+  // again, where it would otherwise close what it opened.
+  // (Kept in a std::vector: the toolkit's own copy hands memcpy a null pointer when empty.)
+  std::vector<ImGuiPopupData> popups;
+  // And the window with the keyboard: a popup the click opened took it, and as long as it does no
+  // other window's items can be hovered.
+  ImGuiWindow* nav_window = nullptr;
+  ImGuiID nav_id = 0;
+  ImGuiNavLayer nav_layer = ImGuiNavLayer_Main;
+  bool clicks = false;  // a button went down or up as that frame began
+
+  void take(const ImGuiContext& g, const ImGuiIO& io) {
+    popups.assign(g.OpenPopupStack.begin(), g.OpenPopupStack.end());
+    nav_window = g.NavWindow;
+    nav_id = g.NavId;
+    nav_layer = g.NavLayer;
+    clicks = false;
+    for (std::size_t i = 0; i < 5; ++i) {
+      if (io.MouseDown[i] != (io.MouseDownDuration[i] >= 0.0F)) clicks = true;
+    }
+    mouse_pos = io.MousePos;
+    mouse_pos_prev = io.MousePosPrev;
+    wheel = io.MouseWheel;
+    wheel_h = io.MouseWheelH;
+    for (std::size_t i = 0; i < 5; ++i) {
+      mouse_down[i] = io.MouseDown[i];
+      clicked_pos[i] = io.MouseClickedPos[i];
+      clicked_time[i] = io.MouseClickedTime[i];
+      clicked_last_count[i] = io.MouseClickedLastCount[i];
+      down_owned[i] = io.MouseDownOwned[i];
+      down_owned_unless_popup_close[i] = io.MouseDownOwnedUnlessPopupClose[i];
+      down_duration[i] = io.MouseDownDuration[i];
+      down_duration_prev[i] = io.MouseDownDurationPrev[i];
+      drag_max_abs[i] = io.MouseDragMaxDistanceAbs[i];
+      drag_max_sqr[i] = io.MouseDragMaxDistanceSqr[i];
+    }
+    std::copy(std::begin(io.KeysDownDuration), std::end(io.KeysDownDuration),
+              keys_duration.begin());
+    std::copy(std::begin(io.KeysDownDurationPrev), std::end(io.KeysDownDurationPrev),
+              keys_duration_prev.begin());
+    std::copy(std::begin(io.NavInputsDownDuration), std::end(io.NavInputsDownDuration),
+              nav_duration.begin());
+    std::copy(std::begin(io.NavInputsDownDurationPrev), std::end(io.NavInputsDownDurationPrev),
+              nav_duration_prev.begin());
+  }
+
+  // Back to the thrown-away frame's start. A button the window still reports down stays down, a
+  // wheel turned since adds to the one of that frame; keys come again from the input log.
+  void put_back(ImGuiContext& g, ImGuiIO& io) const {
+    if (clicks) {
+      g.OpenPopupStack.resize(static_cast<int>(popups.size()));
+      std::copy(popups.begin(), popups.end(), g.OpenPopupStack.begin());
+      g.NavWindow = nav_window;
+      g.NavId = nav_id;
+      g.NavLayer = nav_layer;
+    }
+    io.MousePos = mouse_pos;
+    io.MousePosPrev = mouse_pos_prev;
+    io.MouseWheel += wheel;
+    io.MouseWheelH += wheel_h;
+    for (std::size_t i = 0; i < 5; ++i) {
+      io.MouseDown[i] = io.MouseDown[i] || mouse_down[i];
+      io.MouseClickedPos[i] = clicked_pos[i];
+      io.MouseClickedTime[i] = clicked_time[i];
+      io.MouseClickedLastCount[i] = clicked_last_count[i];
+      io.MouseDownOwned[i] = down_owned[i];
+      io.MouseDownOwnedUnlessPopupClose[i] = down_owned_unless_popup_close[i];
+      io.MouseDownDuration[i] = down_duration[i];
+      io.MouseDownDurationPrev[i] = down_duration_prev[i];
+      io.MouseDragMaxDistanceAbs[i] = drag_max_abs[i];
+      io.MouseDragMaxDistanceSqr[i] = drag_max_sqr[i];
+    }
+    std::copy(keys_duration.begin(), keys_duration.end(), std::begin(io.KeysDownDuration));
+    std::copy(keys_duration_prev.begin(), keys_duration_prev.end(),
+              std::begin(io.KeysDownDurationPrev));
+    std::copy(nav_duration.begin(), nav_duration.end(), std::begin(io.NavInputsDownDuration));
+    std::copy(nav_duration_prev.begin(), nav_duration_prev.end(),
+              std::begin(io.NavInputsDownDurationPrev));
+  }
+};
+
+}  // namespace
+
+void Context::feed_input() {
+  ImGuiIO& io = ImGui::GetIO();
+  auto& timing = memory_.get_or_insert<std::shared_ptr<InputTiming>>(id("input timing"), nullptr);
+  if (!timing) timing = std::make_shared<InputTiming>();
+  if (std::exchange(memory_.get_or_insert<bool>(id("input timing redrawn"), false), false))
+    timing->put_back(*imgui_, io);
+  // The wheel turned before the log is read (the window's back end); the log's own comes again.
+  const float wheel = io.MouseWheel;
+  const float wheel_h = io.MouseWheelH;
+  withheld_.clear();
+  for (int slot : release_next_) io.KeysDown[slot] = false;
+  release_next_.clear();
+  // The modifiers as they were before editing keys of the menu of a text box set their own.
+  const Id modifiers_before_post = id("text_menu modifiers before");
+  if (auto m = memory_.take<std::array<bool, 4>>(modifiers_before_post)) {
+    io.KeyCtrl = (*m)[0];
+    io.KeyShift = (*m)[1];
+    io.KeyAlt = (*m)[2];
+    io.KeySuper = (*m)[3];
+  }
+  std::vector<int> pressed_now;
+  bool skip_text = false;
+  auto slot_of = [&](KeyCode key, std::int32_t scancode) {
+    if (!native_input_) return headless_slot(key);
+    return scancode > 0 && scancode < IM_ARRAYSIZE(io.KeysDown) ? static_cast<int>(scancode) : -1;
+  };
+  auto modifiers = [&](const Modifiers& m) {
+    io.KeyCtrl = m.ctrl;
+    io.KeyShift = m.shift;
+    io.KeyAlt = m.alt;
+    io.KeySuper = m.mac_cmd;
+  };
+  auto press = [&](int slot) {
+    if (slot < 0) return;
+    io.KeysDown[slot] = true;
+    pressed_now.push_back(slot);
+  };
+  for (const auto& e : input_.events()) {
+    std::visit(
+        [&](const auto& ev) {
+          using T = std::decay_t<decltype(ev)>;
+          if constexpr (std::is_same_v<T, KeyEvent>) {
+            modifiers(ev.modifiers);
+            const int slot = slot_of(ev.key, ev.scancode);
+            if (ev.pressed) {
+              skip_text = withhold_ && withhold_(*this, e);
+              if (skip_text) {
+                withheld_.push_back(ev);
+                return;
+              }
+              press(slot);
+            } else if (slot >= 0) {
+              // A press and its release in one frame: ImGui sees the key down for this frame.
+              if (native_input_ &&
+                  std::find(pressed_now.begin(), pressed_now.end(), slot) != pressed_now.end()) {
+                release_next_.push_back(slot);
+              } else {
+                io.KeysDown[slot] = false;
+              }
+            }
+          } else if constexpr (std::is_same_v<T, CopyEvent> || std::is_same_v<T, CutEvent> ||
+                               std::is_same_v<T, PasteEvent>) {
+            modifiers(ev.modifiers);
+            skip_text = false;
+            press(slot_of(ev.key, ev.scancode));
+          } else if constexpr (std::is_same_v<T, TextEvent>) {
+            if (std::exchange(skip_text, false)) return;
+            io.AddInputCharactersUTF8(ev.text.c_str());
+            preedit_.clear();
+          } else if constexpr (std::is_same_v<T, TextEditing>) {
+            preedit_ = ev.text;
+          } else if constexpr (std::is_same_v<T, FocusLost>) {
+            preedit_.clear();
+          } else if constexpr (std::is_same_v<T, PointerMoved>) {
+            if (!native_input_) io.MousePos = {ev.position.x, ev.position.y};
+          } else if constexpr (std::is_same_v<T, PointerButtonEvent>) {
+            if (native_input_) return;
+            io.MousePos = {ev.position.x, ev.position.y};
+            const int b = static_cast<int>(ev.button);
+            if (b < 5) io.MouseDown[b] = ev.pressed;
+          } else if constexpr (std::is_same_v<T, WheelEvent>) {
+            if (native_input_) return;
+            io.MouseWheel += ev.delta.y;
+            io.MouseWheelH += ev.delta.x;
+          }
+        },
+        e);
+  }
+  // The editing keys posted last frame, after the log's own; their modifiers last one frame.
+  auto posted = memory_.take<std::vector<text_menu::Command>>(text_menu::posted_keys_id());
+  for (text_menu::Command key : posted ? *posted : std::vector<text_menu::Command>{}) {
+    if (!memory_.get<std::array<bool, 4>>(modifiers_before_post))
+      memory_.put(modifiers_before_post,
+                  std::array<bool, 4>{io.KeyCtrl, io.KeyShift, io.KeyAlt, io.KeySuper});
+    const bool shortcut = key != text_menu::Command::Delete;
+    io.KeyCtrl = shortcut && !io.ConfigMacOSXBehaviors;
+    io.KeySuper = shortcut && io.ConfigMacOSXBehaviors;
+    io.KeyShift = false;
+    io.KeyAlt = false;
+    ImGuiKey named = ImGuiKey_Delete;
+    if (key == text_menu::Command::Cut) named = ImGuiKey_X;
+    if (key == text_menu::Command::Copy) named = ImGuiKey_C;
+    if (key == text_menu::Command::Paste) named = ImGuiKey_V;
+    if (key == text_menu::Command::SelectAll) named = ImGuiKey_A;
+    const int slot = io.KeyMap[named];
+    if (slot < 0 || slot >= IM_ARRAYSIZE(io.KeysDown)) continue;
+    io.KeysDown[slot] = true;
+    release_next_.push_back(slot);
+  }
+  // Taken once the log is in: the buttons as this frame's NewFrame sees them.
+  timing->take(*imgui_, io);
+  timing->wheel = wheel;
+  timing->wheel_h = wheel_h;
+}
+
+void Context::finish_text_input() {
+  const ImGuiContext& g = *imgui_;
+  if (!wants_text_input() || g.PlatformImePos.x == FLT_MAX) {
+    caret_.reset();
+    preedit_.clear();
+    return;
+  }
+  // The field puts the input method's place one point left of its caret, at the line's top.
+  const ImVec2 at{g.PlatformImePos.x + 1.0F, g.PlatformImePos.y};
+  caret_ = Rect{{at.x, at.y}, {at.x + 1.0F, at.y + g.FontSize}};
+  if (preedit_.empty()) return;
+  ImDrawList* draw = ImGui::GetForegroundDrawList();
+  const ImVec2 size = ImGui::CalcTextSize(preedit_.c_str());
+  const ImVec2 end{at.x + size.x, at.y + std::max(size.y, g.FontSize)};
+  draw->AddRectFilled(at, end, ImGui::GetColorU32(ImGuiCol_PopupBg));
+  draw->AddText(at, ImGui::GetColorU32(ImGuiCol_Text), preedit_.c_str());
+  draw->AddLine({at.x, end.y - 1.0F}, {end.x, end.y - 1.0F}, ImGui::GetColorU32(ImGuiCol_Text));
+}
+
+void Context::begin_headless_frame(Vec2 display_size, float delta_seconds) {
+  make_current();
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = {display_size.x, display_size.y};
+  io.DeltaTime = delta_seconds > 0.0F ? delta_seconds : 1.0F / 60.0F;
+  feed_input();
+  begin_frame();
+  ImGui::NewFrame();
+  after_new_frame();
+}
+
+void Context::end_headless_frame() {
+  make_current();
+  finish_text_input();
+  ImGui::Render();
+  end_frame();
+  ++*frame_number_;
+  // Key releases only reach ImGui with the next frame's log; a headless press lasts one frame.
+  ImGuiIO& io = ImGui::GetIO();
+  for (bool& down : io.KeysDown) down = false;
+  io.MouseWheel = 0;
+  io.MouseWheelH = 0;
+}
+
+Id keyboard_held_id(Id window) { return id(window, "keyboard held"); }
+
+}  // namespace tavro::gui

@@ -1,0 +1,1040 @@
+#include "ui/toolkit/host.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <map>
+#include <mutex>
+
+#include "base/atomic_write.h"
+#include "base/file_read.h"
+#include "base/log.h"
+#include "ui/toolkit/desktop_scale.h"
+#include "ui/toolkit/font_atlas.h"
+#include "ui/toolkit/textures.h"
+#include "ui/toolkit/x_resources.h"
+
+namespace tavro::gui {
+namespace {
+
+// Whether the toolkit kept a window hidden in the frame just drawn while it measured it: a menu
+// or popup that has just opened, a tooltip appearing. It shows in the next frame.
+bool window_hidden_while_measured() {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  return std::any_of(g.Windows.begin(), g.Windows.end(),
+                     [](const ImGuiWindow* w) { return w->Active && w->Appearing && w->Hidden; });
+}
+
+constexpr std::string_view TARGET = "tavro_app::gui::host";
+
+void delete_atlas(ImFontAtlas* atlas) { IM_DELETE(atlas); }
+
+std::string fmt_error(std::string_view what, const char* detail) {
+  std::string out(what);
+  if (detail != nullptr && *detail != 0) {
+    out += ": ";
+    out += detail;
+  }
+  return out;
+}
+
+// The wake-up event type, shared with wakers that may outlive the host.
+struct WakeState {
+  std::mutex mutex;
+  bool alive = true;
+  Uint32 event_type = 0;
+};
+
+void set_icon(SDL_Window* window, const std::shared_ptr<const Icon>& icon) {
+  if (!icon || icon->rgba.size() < std::size_t{icon->width} * icon->height * 4) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(icon->rgba.data()), static_cast<int>(icon->width),
+      static_cast<int>(icon->height), 32, static_cast<int>(icon->width * 4),
+      SDL_PIXELFORMAT_ABGR8888);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+// The grab hands the system has no cursor for, 16 by 16: 'X' black, '.' white, ' ' clear.
+constexpr std::array<const char*, 16> OPEN_HAND{
+    "       XX       ", "   XX X..XXX    ", "  X..XX..X..X   ", "  X..XX..X..X X ",
+    "   X..X..X..XX.X", "   X..X..X..X..X", " XX X.......X..X", "X..XX..........X",
+    "X...X.........X ", " X............X ", "  X...........X ", "  X..........X  ",
+    "   X.........X  ", "    X.......X   ", "     X......X   ", "     X......X   "};
+constexpr std::array<const char*, 16> CLOSED_HAND{
+    "                ", "                ", "                ", "    XX XX XX    ",
+    "   X..X..X..XX  ", "   X........X.X ", "    X.........X ", "   XX.........X ",
+    "  X...........X ", "  X...........X ", "  X..........X  ", "   X.........X  ",
+    "    X.......X   ", "     X......X   ", "     X......X   ", "                "};
+
+SDL_Cursor* drawn_cursor(const std::array<const char*, 16>& rows) {
+  std::array<Uint8, 32> data{};
+  std::array<Uint8, 32> mask{};
+  for (std::size_t y = 0; y < 16; ++y) {
+    for (std::size_t x = 0; x < 16; ++x) {
+      const char c = rows[y][x];
+      const std::size_t byte = y * 2 + x / 8;
+      const auto bit = static_cast<Uint8>(0x80U >> (x % 8));
+      if (c == 'X') data[byte] |= bit;
+      if (c != ' ') mask[byte] |= bit;
+    }
+  }
+  return SDL_CreateCursor(data.data(), mask.data(), 16, 16, 8, 8);
+}
+
+SDL_Cursor* make_cursor(Cursor cursor) {
+  switch (cursor) {
+    case Cursor::Grab:
+      return drawn_cursor(OPEN_HAND);
+    case Cursor::Grabbing:
+      return drawn_cursor(CLOSED_HAND);
+    case Cursor::Text:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
+    case Cursor::Hand:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    case Cursor::ResizeAll:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEALL);
+    case Cursor::ResizeHorizontal:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEWE);
+    case Cursor::ResizeVertical:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENS);
+    case Cursor::ResizeDiagonalDown:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENWSE);
+    case Cursor::ResizeDiagonalUp:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENESW);
+    case Cursor::Crosshair:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+    case Cursor::NotAllowed:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_NO);
+    case Cursor::Wait:
+      return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    case Cursor::Default:
+    case Cursor::Hidden:
+      break;
+  }
+  return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+}
+
+// The window's borders (title bar and frame) as the window manager reports them; none known.
+std::optional<std::array<int, 4>> borders(SDL_Window* window) {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return std::nullopt;
+  return std::array<int, 4>{top, left, bottom, right};
+}
+
+Rect rect_of(const SDL_Rect& r) {
+  return {{static_cast<float>(r.x), static_cast<float>(r.y)},
+          {static_cast<float>(r.x + r.w), static_cast<float>(r.y + r.h)}};
+}
+
+NativeState read_state(SDL_Window* window) {
+  NativeState st;
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &w, &h);
+  st.inner = Rect{{static_cast<float>(x), static_cast<float>(y)},
+                  {static_cast<float>(x + w), static_cast<float>(y + h)}};
+  const auto b = borders(window).value_or(std::array<int, 4>{0, 0, 0, 0});
+  st.outer = Rect{{static_cast<float>(x - b[1]), static_cast<float>(y - b[0])},
+                  {static_cast<float>(x + w + b[3]), static_cast<float>(y + h + b[2])}};
+  int dw = 0;
+  int dh = 0;
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) {
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+  } else {
+    dw = w;
+  }
+  st.pixels_per_point = w > 0 && dw > 0 ? static_cast<float>(dw) / static_cast<float>(w) : 1.0F;
+  const Uint32 flags = SDL_GetWindowFlags(window);
+  st.minimized = (flags & SDL_WINDOW_MINIMIZED) != 0;
+  st.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  st.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+  const int displays = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < displays; ++i) {
+    SDL_Rect bounds{};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+    if (SDL_GetDisplayUsableBounds(i, &usable) != 0) usable = bounds;
+    st.monitors.push_back({rect_of(bounds), rect_of(usable)});
+  }
+  int gx = 0;
+  int gy = 0;
+  SDL_GetGlobalMouseState(&gx, &gy);
+  st.global_pointer = Vec2{static_cast<float>(gx), static_cast<float>(gy)};
+  return st;
+}
+
+// A window side in whole pixels, from a size that may come from a file: at least 1, at most
+// 32768, 1 where it is no number.
+int window_side(float v) {
+  if (!std::isfinite(v)) return 1;
+  return static_cast<int>(std::clamp(v, 1.0F, 32768.0F));
+}
+
+// Moves the window so that its outer top-left corner lies at `outer`.
+void set_outer_position(SDL_Window* window, Vec2 outer) {
+  if (!std::isfinite(outer.x) || !std::isfinite(outer.y)) return;
+  const auto b = borders(window).value_or(std::array<int, 4>{0, 0, 0, 0});
+  const auto clamp = [](float v) { return static_cast<int>(std::clamp(v, -1.0e6F, 1.0e6F)); };
+  SDL_SetWindowPosition(window, clamp(outer.x) + b[1], clamp(outer.y) + b[0]);
+}
+
+}  // namespace
+
+std::string_view to_string(Renderer renderer) {
+  return renderer == Renderer::OpenGl ? "opengl" : "gpu";
+}
+
+void flip_rows(Picture& picture) {
+  const std::size_t row = std::size_t{picture.width} * 4;
+  if (row == 0 || picture.rgba.size() < row * picture.height) return;
+  std::vector<std::uint8_t> tmp(row);
+  for (std::uint32_t y = 0; y < picture.height / 2; ++y) {
+    auto* a = picture.rgba.data() + y * row;
+    auto* b = picture.rgba.data() + (picture.height - 1 - y) * row;
+    std::copy(a, a + row, tmp.data());
+    std::copy(b, b + row, a);
+    std::copy(tmp.data(), tmp.data() + row, b);
+  }
+}
+
+struct NativeWindow {
+  SDL_Window* sdl = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Context* ui = nullptr;
+  std::unique_ptr<Context> own_ui;
+  bool wm_close = false;
+  std::uint64_t last_shown = 0;
+  std::string title;
+  std::optional<SDL_Rect> ime_rect;  // the last place given to the input method
+};
+
+struct Host::Impl {
+  Renderer renderer = Renderer::OpenGl;
+  std::optional<std::filesystem::path> gui_state_file;
+
+  void save_gui_state(Context& ui) {
+    if (!gui_state_file) return;
+    ui.make_current();
+    std::size_t size = 0;
+    const char* text = ImGui::SaveIniSettingsToMemory(&size);
+    ImGui::GetIO().WantSaveIniSettings = false;
+    if (auto r = app::write_atomically(*gui_state_file, std::string_view(text, size)); !r) {
+      log::warn(
+          TARGET, "could not keep the window layout",
+          {log::field("path", gui_state_file->string()), log::field("error", r.error().message())});
+    }
+  }
+
+  SDL_GLContext gl = nullptr;
+  std::unique_ptr<Textures> textures;
+  NativeWindow main;
+  std::map<Id, NativeWindow> natives;
+  std::shared_ptr<WakeState> wake = std::make_shared<WakeState>();
+  FontDefinitions fonts;  // kept alive: the atlas reads the face bytes in place
+  std::array<ImFont*, FONT_ROLES> role_fonts{};
+  BakedFonts baked;
+  double last_bake_ms = 0.0;
+  // A bake at a new zoom or with new characters runs on a worker; the frames go on with the
+  // atlas they have until it is done.
+  struct Bake {
+    ImFontAtlas* atlas = nullptr;
+    BakedFonts fonts;
+    double ms = 0.0;
+  };
+  std::optional<std::future<Bake>> baking;
+  // The first frame gets the roles alone; the ladder follows from a worker.
+  bool ladder_due = false;
+  std::function<void()> wake_loop;
+  // The pointer shapes made so far, and the one shown.
+  std::map<Cursor, SDL_Cursor*> cursors;
+  std::optional<Cursor> shown_cursor;
+  bool close_asked = false;
+  bool quit = false;
+
+  // Every window draws from one atlas in one GL context, yet each window's back end makes a font
+  // texture of its own and writes it into the shared atlas (or clears it). The main window's
+  // frame has taken the atlas's texture when it began, so a pop-out's back end must leave it as
+  // it found it: a changed texture under a frame under way is a fault in the toolkit, and a
+  // cleared one leaves the main window's text blank. Any window can draw with the main window's
+  // texture, as the context shares it.
+  // The back ends upload the atlas from an RGBA copy that the atlas then keeps: four bytes a
+  // texel, tens of megabytes with the CJK faces. Once the texture is made the copy is dropped;
+  // the atlas makes it again from its one-byte texels when a back end next asks (a window opening,
+  // a new bake).
+  static void drop_rgba_copy(ImFontAtlas* atlas) {
+    if (atlas == nullptr || atlas->TexPixelsRGBA32 == nullptr || atlas->TexPixelsAlpha8 == nullptr)
+      return;
+    IM_FREE(atlas->TexPixelsRGBA32);
+    atlas->TexPixelsRGBA32 = nullptr;
+  }
+
+  struct KeepAtlasTexture {
+    explicit KeepAtlasTexture(ImFontAtlas* atlas)
+        : atlas(atlas), texture(atlas != nullptr ? atlas->TexID : ImTextureID{}) {}
+    ~KeepAtlasTexture() {
+      if (atlas != nullptr) atlas->SetTexID(texture);
+    }
+    KeepAtlasTexture(const KeepAtlasTexture&) = delete;
+    KeepAtlasTexture& operator=(const KeepAtlasTexture&) = delete;
+    ImFontAtlas* atlas;
+    ImTextureID texture;
+  };
+
+  bool init_backends(NativeWindow& w) {
+    w.ui->make_current();
+    if (renderer == Renderer::OpenGl) {
+      if (!ImGui_ImplSDL2_InitForOpenGL(w.sdl, gl)) return false;
+      if (!ImGui_ImplOpenGL3_Init("#version 130")) return false;
+    } else {
+      if (!ImGui_ImplSDL2_InitForSDLRenderer(w.sdl)) return false;
+      if (!ImGui_ImplSDLRenderer_Init(w.renderer)) return false;
+    }
+    // The SDL back end maps Tab again; the program handles Tab itself.
+    ImGui::GetIO().KeyMap[ImGuiKey_Tab] = -1;
+    // The pointer shape is the host's (apply_cursor), after the frame: the back end would set the
+    // toolkit's own at the start of every frame, over what a panel asked for.
+    ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    // Keys and typed text reach ImGui from the window's input log (Context::feed_input).
+    w.ui->set_native_input(true);
+    give_fonts(w);
+    return true;
+  }
+
+  void shutdown_backends(NativeWindow& w) {
+    w.ui->make_current();
+    if (renderer == Renderer::OpenGl) {
+      SDL_GL_MakeCurrent(w.sdl, gl);
+      ImGui_ImplOpenGL3_Shutdown();
+    } else {
+      ImGui_ImplSDLRenderer_Shutdown();
+    }
+    ImGui_ImplSDL2_Shutdown();
+  }
+
+  void new_frame(NativeWindow& w) {
+    w.ui->set_native_state(read_state(w.sdl));
+    w.ui->make_current();
+    if (renderer == Renderer::OpenGl) {
+      SDL_GL_MakeCurrent(w.sdl, gl);
+      ImGui_ImplOpenGL3_NewFrame();
+    } else {
+      ImGui_ImplSDLRenderer_NewFrame();
+    }
+    drop_rgba_copy(w.ui->atlas());
+    ImGui_ImplSDL2_NewFrame();
+    // The back end reads the pointer from SDL's desktop-wide state, which some X servers leave
+    // behind (it follows raw device motion, which synthetic and some tablet pointers never
+    // send). Over this window, its own pointer state is current.
+    if (SDL_GetMouseFocus() == w.sdl) {
+      int x = 0;
+      int y = 0;
+      SDL_GetMouseState(&x, &y);
+      ImGui::GetIO().MousePos = {static_cast<float>(x), static_cast<float>(y)};
+    }
+    w.ui->feed_input();
+    w.ui->begin_frame();
+    ImGui::NewFrame();
+    w.ui->after_new_frame();
+  }
+
+  // Renders the frame into the back buffer; true when it was drawn.
+  void render(NativeWindow& w) {
+    w.ui->finish_text_input();
+    // The input method's candidate window goes beside the caret of the field being edited.
+    if (auto caret = w.ui->text_caret()) {
+      SDL_Rect r{static_cast<int>(caret->min.x), static_cast<int>(caret->min.y),
+                 std::max(1, static_cast<int>(caret->max.x - caret->min.x)),
+                 std::max(1, static_cast<int>(caret->max.y - caret->min.y))};
+      if (!w.ime_rect || std::memcmp(&*w.ime_rect, &r, sizeof r) != 0) {
+        SDL_SetTextInputRect(&r);
+        w.ime_rect = r;
+      }
+    }
+    ImGui::Render();
+    ImGuiIO& io = ImGui::GetIO();
+    const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+    if (renderer == Renderer::OpenGl) {
+      glViewport(0, 0, static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x),
+                 static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y));
+      glClearColor(bg.x, bg.y, bg.z, 1.0F);
+      glClear(GL_COLOR_BUFFER_BIT);
+      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    } else {
+      SDL_SetRenderDrawColor(w.renderer, static_cast<Uint8>(bg.x * 255),
+                             static_cast<Uint8>(bg.y * 255), static_cast<Uint8>(bg.z * 255), 255);
+      SDL_RenderClear(w.renderer);
+      ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    }
+  }
+
+  // Shows the shape the window's frame asked for, when the pointer is over that window.
+  void apply_cursor(NativeWindow& w) {
+    SDL_Window* focus = SDL_GetMouseFocus();
+    if (focus != w.sdl && (focus != nullptr || &w != &main)) return;
+    const Cursor c = w.ui->cursor();
+    if (shown_cursor == c) return;
+    shown_cursor = c;
+    if (c == Cursor::Hidden) {
+      SDL_ShowCursor(SDL_DISABLE);
+      return;
+    }
+    SDL_Cursor*& made = cursors[c];
+    if (made == nullptr) made = make_cursor(c);
+    if (made != nullptr) SDL_SetCursor(made);
+    SDL_ShowCursor(SDL_ENABLE);
+  }
+
+  void free_cursors() {
+    for (auto& [shape, cursor] : cursors) {
+      if (cursor != nullptr) SDL_FreeCursor(cursor);
+    }
+    cursors.clear();
+  }
+
+  Picture read_back(NativeWindow& w) {
+    Picture p;
+    int width = 0;
+    int height = 0;
+    if (renderer == Renderer::OpenGl) {
+      SDL_GL_GetDrawableSize(w.sdl, &width, &height);
+      p.width = static_cast<std::uint32_t>(width);
+      p.height = static_cast<std::uint32_t>(height);
+      p.rgba.resize(std::size_t{p.width} * p.height * 4);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadBuffer(GL_BACK);
+      glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
+      flip_rows(p);
+    } else {
+      SDL_GetRendererOutputSize(w.renderer, &width, &height);
+      p.width = static_cast<std::uint32_t>(width);
+      p.height = static_cast<std::uint32_t>(height);
+      p.rgba.resize(std::size_t{p.width} * p.height * 4);
+      SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, p.rgba.data(), width * 4);
+    }
+    return p;
+  }
+
+  void present(NativeWindow& w) {
+    if (renderer == Renderer::OpenGl) {
+      SDL_GL_SwapWindow(w.sdl);
+    } else {
+      SDL_RenderPresent(w.renderer);
+    }
+  }
+
+  // Runs a window's orders after its frame was rendered (before it is presented).
+  void run_commands(NativeWindow& w, bool is_main) {
+    for (auto& c : w.ui->take_commands()) {
+      std::visit(
+          [&](auto& cmd) {
+            using T = std::decay_t<decltype(cmd)>;
+            if constexpr (std::is_same_v<T, command::Close>) {
+              if (is_main) quit = true;
+            } else if constexpr (std::is_same_v<T, command::Screenshot>) {
+              if (cmd.deliver) cmd.deliver(read_back(w));
+            } else if constexpr (std::is_same_v<T, command::SetTitle>) {
+              SDL_SetWindowTitle(w.sdl, cmd.title.c_str());
+            } else if constexpr (std::is_same_v<T, command::Focus>) {
+              SDL_RestoreWindow(w.sdl);
+              SDL_RaiseWindow(w.sdl);
+            } else if constexpr (std::is_same_v<T, command::SetInnerSize>) {
+              SDL_SetWindowSize(w.sdl, window_side(cmd.size.x), window_side(cmd.size.y));
+            } else if constexpr (std::is_same_v<T, command::SetOuterPosition>) {
+              set_outer_position(w.sdl, cmd.position);
+            } else if constexpr (std::is_same_v<T, command::Maximize>) {
+              SDL_MaximizeWindow(w.sdl);
+            } else if constexpr (std::is_same_v<T, command::Fullscreen>) {
+              if (SDL_SetWindowFullscreen(w.sdl, cmd.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+                log::warn(TARGET, std::string("could not change full screen: ") + SDL_GetError());
+              }
+            }
+          },
+          c);
+    }
+  }
+
+  // Hands a window's context the baked faces and the scale the toolkit draws them at.
+  void give_fonts(NativeWindow& w) {
+    w.ui->set_role_fonts(baked.roles);
+    w.ui->set_size_ladder(baked.ladder);
+    w.ui->set_font_zoom(baked.zoom);
+    ImGui::GetIO().FontDefault = baked.roles[0];
+    ImGui::GetIO().FontGlobalScale = main.ui->zoom() / baked.zoom;
+  }
+
+  // Bakes the atlas for the definitions at the main window's zoom with the extra characters.
+  void bake(BakeScope scope = BakeScope::Full) {
+    const auto started = std::chrono::steady_clock::now();
+    baked = bake_fonts(*main.ui->atlas(), fonts, main.ui->zoom(), main.ui->extra_glyphs().ranges(),
+                       scope);
+    role_fonts = baked.roles;
+    last_bake_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
+    const int w = main.ui->atlas()->TexWidth;
+    const int h = main.ui->atlas()->TexHeight;
+    log::debug(TARGET, "fonts baked",
+               {log::field("zoom", static_cast<double>(baked.zoom)), log::field("ms", last_bake_ms),
+                log::field("scope", scope == BakeScope::Full ? "full" : "first frame"),
+                log::field("extra_glyphs",
+                           static_cast<std::int64_t>(main.ui->extra_glyphs().points().size())),
+                log::field("atlas_width", static_cast<std::int64_t>(w)),
+                log::field("atlas_height", static_cast<std::int64_t>(h))});
+  }
+
+  // Starts a bake on a worker when the zoom settled on a new value or an opened record brought
+  // characters (one at a time; what comes meanwhile waits for the next). A new zoom first bakes
+  // what the interface shows here, a few tens of milliseconds, so that the next frame's text is
+  // sharp at that size; the whole ranges and the ladder follow from the worker.
+  void start_bake_if_due() {
+    const bool held = SDL_GetMouseState(nullptr, nullptr) != 0;
+    if (rebake_due(baked.zoom, main.ui->zoom(), held)) {
+      // Also while a worker bakes: its atlas, at the old zoom, is dropped when it arrives.
+      bake(BakeScope::FirstFrame);
+      refresh_windows();
+      ladder_due = true;
+    }
+    if (baking) return;
+    const bool glyphs_due = main.ui->extra_glyphs().take_changed();
+    if (!glyphs_due && !ladder_due) return;
+    ladder_due = false;
+    baking = std::async(std::launch::async, [defs = fonts, zoom = main.ui->zoom(),
+                                             extra = main.ui->extra_glyphs().ranges(),
+                                             wake = wake_loop] {
+      const auto started = std::chrono::steady_clock::now();
+      Bake b;
+      b.atlas = IM_NEW(ImFontAtlas)();
+      b.fonts = bake_fonts(*b.atlas, defs, zoom, extra);
+      b.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                 .count();
+      if (wake) wake();
+      return b;
+    });
+  }
+
+  // The finished bake, when there is one (the caller makes it the atlas of every window).
+  std::optional<Bake> take_bake() {
+    if (!baking || baking->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      return std::nullopt;
+    }
+    Bake b = baking->get();
+    baking.reset();
+    if (b.fonts.zoom != baked.zoom) {
+      // Baked for a zoom left meanwhile; the bake for the current one starts next.
+      IM_DELETE(b.atlas);
+      return std::nullopt;
+    }
+    return b;
+  }
+
+  // Every window draws with the atlas of a finished bake from this frame on.
+  void install_bake(const Bake& b) {
+    main.ui->use_atlas(b.atlas);
+    for (auto& [id, w] : natives) w.ui->use_atlas(b.atlas);
+    baked = b.fonts;
+    role_fonts = baked.roles;
+    last_bake_ms = b.ms;
+    refresh_windows();
+    log::debug(TARGET, "fonts baked again",
+               {log::field("zoom", static_cast<double>(baked.zoom)), log::field("ms", b.ms),
+                log::field("extra_glyphs",
+                           static_cast<std::int64_t>(main.ui->extra_glyphs().points().size()))});
+  }
+
+  void refresh_windows() {
+    ImFontAtlas* atlas = main.ui->atlas();
+    auto refresh = [&](NativeWindow& w) {
+      w.ui->make_current();
+      // Only the atlas's texture is made again (the shaders stay).
+      if (renderer == Renderer::OpenGl) {
+        SDL_GL_MakeCurrent(w.sdl, gl);
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+      } else {
+        ImGui_ImplSDLRenderer_DestroyFontsTexture();
+        ImGui_ImplSDLRenderer_CreateFontsTexture();
+      }
+      give_fonts(w);
+    };
+    refresh(main);
+    {
+      const KeepAtlasTexture keep(atlas);
+      for (auto& [id, w] : natives) refresh(w);
+    }
+    if (renderer == Renderer::OpenGl) SDL_GL_MakeCurrent(main.sdl, gl);
+    // The textures hold the pixels now; only the 8-bit copy stays, for windows opened later (the
+    // back ends make their 32-bit copy from it again).
+    if (atlas->TexPixelsRGBA32 != nullptr && atlas->TexPixelsAlpha8 != nullptr) {
+      IM_FREE(atlas->TexPixelsRGBA32);
+      atlas->TexPixelsRGBA32 = nullptr;
+    }
+  }
+
+  // A bake still running is of what was asked before: waited for and dropped.
+  void drop_bake() {
+    if (!baking) return;
+    Bake b = baking->get();
+    baking.reset();
+    IM_DELETE(b.atlas);
+  }
+
+  // New definitions draw from this frame on with what the frame shows; the whole ranges and the
+  // ladder follow from a worker.
+  void apply_fonts(FontDefinitions defs) {
+    drop_bake();
+    fonts = std::move(defs);
+    bake(BakeScope::FirstFrame);
+    ladder_due = true;
+    refresh_windows();
+  }
+
+  NativeWindow* window_of(Uint32 sdl_id) {
+    if (SDL_GetWindowID(main.sdl) == sdl_id) return &main;
+    for (auto& [id, w] : natives) {
+      if (SDL_GetWindowID(w.sdl) == sdl_id) return &w;
+    }
+    return nullptr;
+  }
+
+  void handle(SDL_Event& e) {
+    if (e.type == wake->event_type) return;
+    if (e.type == SDL_QUIT) {
+      close_asked = true;
+      return;
+    }
+    Uint32 wid = 0;
+    switch (e.type) {
+      case SDL_WINDOWEVENT:
+        wid = e.window.windowID;
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        wid = e.key.windowID;
+        break;
+      case SDL_TEXTINPUT:
+        wid = e.text.windowID;
+        break;
+      case SDL_TEXTEDITING:
+        wid = e.edit.windowID;
+        break;
+      case SDL_TEXTEDITING_EXT:
+        wid = e.editExt.windowID;
+        break;
+      case SDL_MOUSEMOTION:
+        wid = e.motion.windowID;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        wid = e.button.windowID;
+        break;
+      case SDL_MOUSEWHEEL:
+        wid = e.wheel.windowID;
+        break;
+      case SDL_DROPFILE:
+      case SDL_DROPTEXT:
+      case SDL_DROPBEGIN:
+      case SDL_DROPCOMPLETE:
+        wid = e.drop.windowID;
+        break;
+      default:
+        break;
+    }
+    NativeWindow* w = wid != 0 ? window_of(wid) : &main;
+    if (w == nullptr) w = &main;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) {
+      if (w == &main) {
+        close_asked = true;
+      } else {
+        w->wm_close = true;
+      }
+    }
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    w->ui->make_current();
+    // Keys and typed text go to ImGui from the log at the start of the frame, without the
+    // presses the program takes as shortcuts.
+    const bool from_log = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT;
+    if (!from_log) ImGui_ImplSDL2_ProcessEvent(&e);
+    if (auto ev = translate(e)) w->ui->input().push(std::move(*ev));
+    ImGui::SetCurrentContext(previous);
+    if (e.type == SDL_DROPFILE || e.type == SDL_DROPTEXT) SDL_free(e.drop.file);
+    if (e.type == SDL_TEXTEDITING_EXT) SDL_free(e.editExt.text);
+  }
+
+  void close_native(NativeWindow& w) {
+    // The back end forgets its font texture by clearing the shared atlas's: the main window's
+    // stays the atlas's texture.
+    const KeepAtlasTexture keep(main.ui->atlas());
+    shutdown_backends(w);
+    if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
+    SDL_DestroyWindow(w.sdl);
+    w.sdl = nullptr;
+  }
+};
+
+std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions& options,
+                                                             Renderer renderer) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Input method compositions longer than 32 bytes arrive whole (SDL_TEXTEDITING_EXT).
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return std::unexpected(fmt_error("could not start the windowing layer", SDL_GetError()));
+  }
+  std::unique_ptr<Host> host(new Host());
+  host->impl_ = std::make_unique<Impl>();
+  Impl& impl = *host->impl_;
+  impl.renderer = renderer;
+  host->renderer_ = renderer;
+  impl.wake->event_type = SDL_RegisterEvents(1);
+
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (renderer == Renderer::OpenGl) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    flags |= SDL_WINDOW_OPENGL;
+  }
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       options.width, options.height, flags);
+  if (window == nullptr) {
+    std::string err = fmt_error("could not open the window", SDL_GetError());
+    SDL_Quit();
+    return std::unexpected(err);
+  }
+  impl.main.sdl = window;
+  SDL_SetWindowMinimumSize(window, options.min_width, options.min_height);
+  if (options.max_size)
+    SDL_SetWindowMaximumSize(window, options.max_size->first, options.max_size->second);
+  set_icon(window, options.icon);
+  if (renderer == Renderer::OpenGl) {
+    impl.gl = SDL_GL_CreateContext(window);
+    if (impl.gl == nullptr) {
+      std::string err = fmt_error("could not create the OpenGL context", SDL_GetError());
+      SDL_DestroyWindow(window);
+      SDL_Quit();
+      return std::unexpected(err);
+    }
+    SDL_GL_MakeCurrent(window, impl.gl);
+    SDL_GL_SetSwapInterval(0);
+  } else {
+    impl.main.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (impl.main.renderer == nullptr) {
+      std::string err = fmt_error("could not create the GPU renderer", SDL_GetError());
+      SDL_DestroyWindow(window);
+      SDL_Quit();
+      return std::unexpected(err);
+    }
+  }
+  host->atlas_ = {IM_NEW(ImFontAtlas)(), &delete_atlas};
+  host->main_ = std::make_unique<Context>(host->atlas_.get());
+  host->main_->set_window_id(id("main window"));
+  impl.gui_state_file = options.gui_state_file;
+  if (impl.gui_state_file) {
+    host->main_->make_current();
+    ImGui::GetIO().IniSavingRate = 30.0F;
+    // Less than 1 MiB, else ignored.
+    if (auto text = fileio::read_file(*impl.gui_state_file, (1U << 20) - 1))
+      ImGui::LoadIniSettingsFromMemory(text->data(), text->size());
+  }
+  impl.main.ui = host->main_.get();
+  impl.wake_loop = host->waker();
+  impl.textures =
+      renderer == Renderer::OpenGl ? make_gl_textures() : make_sdl_textures(impl.main.renderer);
+  host->main_->set_textures(impl.textures.get());
+  // The toolkit's own font until the first frame brings the program's fonts.
+  impl.bake(BakeScope::FirstFrame);
+  if (!impl.init_backends(impl.main)) {
+    return std::unexpected(std::string("could not start the renderer's back end"));
+  }
+  host->main_->set_can_open_windows(renderer == Renderer::OpenGl);
+  Host* self = host.get();
+  host->main_->set_native_opener(
+      [self](Id window, const std::string& title, Vec2 size, const Context::NativeBody& body) {
+        WindowOptions o;
+        o.title = title;
+        o.width = window_side(size.x);
+        o.height = window_side(size.y);
+        o.icon = self->native_icon_;
+        return self->show_native(window, o, body);
+      });
+  log::debug(TARGET, "window opened",
+             {log::field("renderer", std::string(to_string(renderer))),
+              log::field("width", static_cast<std::int64_t>(options.width)),
+              log::field("height", static_cast<std::int64_t>(options.height))});
+  return host;
+}
+
+Host::~Host() {
+  if (!impl_) return;
+  impl_->drop_bake();
+  {
+    std::lock_guard lock(impl_->wake->mutex);
+    impl_->wake->alive = false;
+  }
+  for (auto& [id, w] : impl_->natives) {
+    if (w.sdl != nullptr) impl_->close_native(w);
+  }
+  impl_->natives.clear();
+  impl_->shutdown_backends(impl_->main);
+  impl_->free_cursors();
+  if (impl_->gl != nullptr) SDL_GL_MakeCurrent(impl_->main.sdl, impl_->gl);
+  main_.reset();
+  impl_->textures.reset();
+  if (impl_->gl != nullptr) SDL_GL_DeleteContext(impl_->gl);
+  if (impl_->main.renderer != nullptr) SDL_DestroyRenderer(impl_->main.renderer);
+  SDL_DestroyWindow(impl_->main.sdl);
+  SDL_Quit();
+}
+
+std::function<void()> Host::waker() const {
+  std::shared_ptr<WakeState> wake = impl_->wake;
+  return [wake] {
+    std::lock_guard lock(wake->mutex);
+    if (!wake->alive) return;
+    SDL_Event e{};
+    e.type = wake->event_type;
+    SDL_PushEvent(&e);
+  };
+}
+
+Vec2 Host::inner_size() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(impl_->main.sdl, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+float Host::desktop_scale() const {
+  return gui::desktop_scale(x_resources(impl_->main.sdl),
+                            [](const char* name) { return std::getenv(name); });
+}
+
+bool Host::fullscreen() const {
+  return (SDL_GetWindowFlags(impl_->main.sdl) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Host::can_open_windows() const { return impl_->renderer == Renderer::OpenGl; }
+
+std::optional<Cursor> Host::shown_cursor() const { return impl_->shown_cursor; }
+
+int Host::run(Application& app) {
+  Impl& impl = *impl_;
+  using clock = std::chrono::steady_clock;
+  int frames_pending = 2;
+  std::optional<clock::time_point> next_repaint;
+  std::int64_t frames_drawn = 0;
+  double total_ms = 0.0;
+  double max_ms = 0.0;
+  double total_layout_ms =
+      0.0;  // logic and drawing steps without the renderer, first frame left out
+  double max_layout_ms = 0.0;
+  while (!impl.quit) {
+    SDL_Event e;
+    bool got = false;
+    if (frames_pending > 0) {
+      got = SDL_PollEvent(&e) != 0;
+    } else if (next_repaint) {
+      auto wait =
+          std::chrono::duration_cast<std::chrono::milliseconds>(*next_repaint - clock::now());
+      got = SDL_WaitEventTimeout(
+                &e, static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, 60000))) != 0;
+    } else {
+      got = SDL_WaitEventTimeout(&e, 1000) != 0;
+    }
+    while (got) {
+      // Input is drawn twice (the toolkit's hover and focus settle in the second frame); the
+      // program's own wake-up once: a frame that wants another asks for it.
+      frames_pending = std::max(frames_pending, e.type == impl.wake->event_type ? 1 : 2);
+      impl.handle(e);
+      got = SDL_PollEvent(&e) != 0;
+    }
+    if (next_repaint && clock::now() >= *next_repaint) {
+      frames_pending = std::max(frames_pending, 1);
+      next_repaint.reset();
+    }
+    if (impl.close_asked) {
+      impl.close_asked = false;
+      if (app.close_requested(*main_)) break;
+    }
+    if (frames_pending == 0) continue;
+    --frames_pending;
+
+    // One frame of the main window.
+    const auto started = clock::now();
+    if (auto bake = impl.take_bake()) {
+      // The old atlas goes once every window draws with the new one.
+      impl.install_bake(*bake);
+      atlas_ = {bake->atlas, &delete_atlas};
+    }
+    if (auto defs = main_->take_pending_fonts()) impl.apply_fonts(std::move(*defs));
+    impl.start_bake_if_due();
+    const InputLog input_before = main_->input();
+    impl.new_frame(impl.main);
+    app.logic(*main_);
+    app.update(*main_);
+    if (auto reason = main_->take_discard()) {
+      // Thrown away undrawn: the next pass sees the same input.
+      ImGui::EndFrame();
+      log::debug(TARGET, "frame discarded", {log::field("reason", *reason)});
+      main_->end_frame();
+      main_->input() = input_before;
+      frames_pending = std::max(frames_pending, 1);
+      continue;
+    }
+    const double layout_ms =
+        std::chrono::duration<double, std::milli>(clock::now() - started).count();
+    impl.render(impl.main);
+    // A window just opened shows in the next frame: draw it now rather than at the next event.
+    if (window_hidden_while_measured()) frames_pending = std::max(frames_pending, 1);
+    impl.apply_cursor(impl.main);
+    if (frames_drawn > 0) {
+      total_layout_ms += layout_ms;
+      max_layout_ms = std::max(max_layout_ms, layout_ms);
+    }
+    last_frame_ms_ = std::chrono::duration<double, std::milli>(clock::now() - started).count();
+    ++frames_drawn;
+    total_ms += last_frame_ms_;
+    max_ms = std::max(max_ms, last_frame_ms_);
+    impl.run_commands(impl.main, true);
+    impl.present(impl.main);
+    if (!first_frame_at_) first_frame_at_ = clock::now();
+    main_->end_frame();
+    if (ImGui::GetIO().WantSaveIniSettings) impl.save_gui_state(*main_);
+    const std::uint64_t frame = ++*main_->frame_counter();
+    // Native windows not shown in this frame close.
+    for (auto it = impl.natives.begin(); it != impl.natives.end();) {
+      if (it->second.last_shown + 1 < frame) {
+        impl.close_native(it->second);
+        it = impl.natives.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    main_->make_current();
+    if (auto at = main_->take_repaint()) {
+      if (*at <= clock::now()) {
+        frames_pending = std::max(frames_pending, 1);
+      } else if (!next_repaint || *at < *next_repaint) {
+        next_repaint = *at;
+      }
+    }
+  }
+  log::debug(
+      TARGET, "frames drawn",
+      {log::field("frames", frames_drawn),
+       log::field("mean_cpu_ms",
+                  frames_drawn > 0 ? total_ms / static_cast<double>(frames_drawn) : 0.0),
+       log::field("max_cpu_ms", max_ms),
+       log::field("mean_layout_ms",
+                  frames_drawn > 1 ? total_layout_ms / static_cast<double>(frames_drawn - 1) : 0.0),
+       log::field("max_layout_ms", max_layout_ms)});
+  impl.save_gui_state(*main_);
+  app.on_exit();
+  return 0;
+}
+
+bool Host::show_native(Id window, const WindowOptions& options,
+                       const std::function<void(Context& ui, bool wm_close)>& body) {
+  Impl& impl = *impl_;
+  if (!can_open_windows()) return false;
+  const Impl::KeepAtlasTexture keep(main_->atlas());
+  NativeWindow& w = impl.natives[window];
+  if (w.sdl == nullptr) {
+    w.sdl = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (w.sdl == nullptr) {
+      impl.natives.erase(window);
+      main_->make_current();
+      return false;
+    }
+    set_icon(w.sdl, options.icon);
+    w.title = options.title;
+    w.own_ui = std::make_unique<Context>(main_->atlas());
+    w.ui = w.own_ui.get();
+    w.ui->set_window_id(window);
+    w.ui->share_frame_counter(main_->frame_counter());
+    w.ui->set_textures(impl.textures.get());
+    w.ui->memory() = Memory{};
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    impl.init_backends(w);
+    ImGui::SetCurrentContext(previous);
+  } else if (w.title != options.title) {
+    w.title = options.title;
+    SDL_SetWindowTitle(w.sdl, w.title.c_str());
+  }
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  // The main window's style (theme, zoom) holds in every window.
+  const ImGuiStyle style = ImGui::GetStyle();
+  const float font_scale = ImGui::GetIO().FontGlobalScale;
+  const bool wm_close = w.wm_close;
+  w.wm_close = false;
+  const InputLog input_before = w.ui->input();
+  // A pass the body throws away (request_discard) is drawn again once with the same input.
+  for (int pass = 0; pass < 2; ++pass) {
+    impl.new_frame(w);
+    ImGui::GetStyle() = style;
+    ImGui::GetIO().FontGlobalScale = font_scale;
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(vp->Pos);
+    ImGui::SetNextWindowSize(vp->Size);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0F);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0F);
+    ImGui::Begin("##tavro_background", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    ImGui::PopStyleVar(2);
+    body(*w.ui, wm_close);
+    ImGui::End();
+    auto reason = w.ui->take_discard();
+    if (!reason || pass == 1) break;
+    ImGui::EndFrame();
+    log::debug(TARGET, "native window frame discarded", {log::field("reason", *reason)});
+    w.ui->end_frame();
+    w.ui->input() = input_before;
+  }
+  impl.render(w);
+  impl.apply_cursor(w);
+  impl.run_commands(w, false);
+  impl.present(w);
+  w.ui->end_frame();
+  w.last_shown = main_->frame_number();
+  // The window is drawn within the main window's frames: its own requests for another frame
+  // become the main window's, so the loop wakes for them.
+  if (auto at = w.ui->take_repaint()) {
+    main_->request_repaint_after(
+        std::chrono::ceil<std::chrono::milliseconds>(*at - std::chrono::steady_clock::now()));
+  }
+  ImGui::SetCurrentContext(previous);
+  if (impl.renderer == Renderer::OpenGl) SDL_GL_MakeCurrent(impl.main.sdl, impl.gl);
+  return true;
+}
+
+}  // namespace tavro::gui

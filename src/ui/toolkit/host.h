@@ -1,0 +1,132 @@
+#pragma once
+// ui/toolkit/host.h: the native windows and the event loop.
+//
+// The Host opens the main SDL window with its renderer, owns one font atlas shared by the GUI
+// contexts of every window it opens, and runs the loop: it sleeps until input arrives, a
+// background job wakes it (waker()), or a repaint falls due; then it runs one frame of the
+// Application (logic step, then drawing step) and presents it. Further native windows are drawn
+// synchronously inside the main window's frame with show_native(), each with its own Context;
+// one not shown in a frame is closed at the end of it.
+//
+//   auto host = gui::Host::open({.title = "Tavro.AI", .width = 1280, .height = 820},
+//   gui::Renderer::OpenGl); if (!host) return fail(host.error()); int status = (*host)->run(app);
+
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/toolkit/context.h"
+
+namespace tavro::gui {
+
+enum class Renderer : std::uint8_t { OpenGl, Gpu };
+std::string_view to_string(Renderer renderer);
+
+// A window icon: RGBA pixels, rows top to bottom.
+struct Icon {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+struct WindowOptions {
+  std::string title;
+  int width = 1280;
+  int height = 820;
+  int min_width = 640;
+  int min_height = 480;
+  std::optional<std::pair<int, int>> max_size;
+  bool resizable = true;
+  std::shared_ptr<const Icon> icon;
+  // Where the toolkit's own memory (window positions and sizes, folded headings) is kept between
+  // runs; none keeps it for this run only. Written at most every 30 seconds and at exit.
+  std::optional<std::filesystem::path> gui_state_file;
+};
+
+// The toolkit's application interface: what the loop calls.
+class Application {
+ public:
+  virtual ~Application() = default;
+  // Once per frame before anything is drawn.
+  virtual void logic(Context& ui) = 0;
+  // Once per frame: draws the main window.
+  virtual void update(Context& ui) = 0;
+  // The window manager (or SIGINT/SIGTERM) asked to close the main window; true lets it close.
+  virtual bool close_requested(Context& ui) {
+    (void)ui;
+    return true;
+  }
+  // Once, after the last frame, before the windows go.
+  virtual void on_exit() {}
+};
+
+class Host {
+ public:
+  static std::expected<std::unique_ptr<Host>, std::string> open(const WindowOptions& options,
+                                                                Renderer renderer);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  Context& main() { return *main_; }
+  ImFontAtlas* atlas() { return main_->atlas(); }
+  [[nodiscard]] Renderer renderer() const { return renderer_; }
+  // The textures of every window of this host (on the OpenGL context they share, or on the Gpu
+  // renderer).
+  Textures& textures() { return main_->textures(); }
+
+  // Wakes the loop for a repaint; safe from any thread, also after the host is gone.
+  [[nodiscard]] std::function<void()> waker() const;
+
+  // Runs frames until the main window closes; then Application::on_exit. Returns 0.
+  int run(Application& app);
+
+  // The desktop's scale (desktop_scale.h): X11's Xft.dpi, else the environment's hints, else 1.
+  [[nodiscard]] float desktop_scale() const;
+
+  // The pointer shape last shown (none before the first frame).
+  [[nodiscard]] std::optional<Cursor> shown_cursor() const;
+
+  // The main window's inner size in points.
+  [[nodiscard]] Vec2 inner_size() const;
+  // Whether the main window is full screen now.
+  [[nodiscard]] bool fullscreen() const;
+  // The CPU time of the last frame (logic, drawing, rendering, without the buffer swap), in ms.
+  [[nodiscard]] double last_frame_ms() const { return last_frame_ms_; }
+  // The instant the first frame was presented.
+  [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> first_frame_at() const {
+    return first_frame_at_;
+  }
+
+  // Draws the native window `id` now (from inside the main window's frame): opens it with
+  // `options` when it is not open, then runs `body` with its Context; `wm_close` tells the body
+  // the window manager asked to close it. False when no window could be opened.
+  bool show_native(Id id, const WindowOptions& options,
+                   const std::function<void(Context& ui, bool wm_close)>& body);
+  [[nodiscard]] bool can_open_windows() const;
+  // The icon native windows opened through Context::show_native carry.
+  void set_native_icon(std::shared_ptr<const Icon> icon) { native_icon_ = std::move(icon); }
+
+  struct Impl;
+
+ private:
+  Host() = default;
+  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<ImFontAtlas, void (*)(ImFontAtlas*)> atlas_{nullptr, nullptr};
+  std::unique_ptr<Context> main_;
+  Renderer renderer_ = Renderer::OpenGl;
+  double last_frame_ms_ = 0.0;
+  std::optional<std::chrono::steady_clock::time_point> first_frame_at_;
+  std::shared_ptr<const Icon> native_icon_;
+};
+
+// Converts a bottom-up RGBA read-back (as OpenGL returns it) into rows top to bottom.
+void flip_rows(Picture& picture);
+
+}  // namespace tavro::gui

@@ -1,0 +1,53 @@
+#include "ui/toolkit/text_layout.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cstdint>
+
+namespace tavro::gui {
+
+std::vector<TextLine> layout_lines(const ImFont* font, float pixels, std::string_view text,
+                                   float wrap_width, std::size_t max_lines) {
+  std::vector<TextLine> lines;
+  if (font == nullptr || !font->IsLoaded() || !(pixels > 0.0F)) return lines;
+  auto* f = const_cast<ImFont*>(font);
+  const float scale = pixels / f->FontSize;
+  const char* p = text.data();
+  const char* const end = text.data() + text.size();
+  auto width_of = [&](const char* b, const char* e) {
+    return f->CalcTextSizeA(pixels, FLT_MAX, 0.0F, b, e).x;
+  };
+  while (lines.size() < max_lines) {
+    const char* nl = p;
+    while (nl < end && *nl != '\n') ++nl;
+    if (wrap_width > 0.0F && nl > p) {
+      // Break the paragraph [p, nl) into lines that fit.
+      const char* s = p;
+      do {
+        const char* brk = f->CalcWordWrapPositionA(scale, s, nl, wrap_width);
+        if (brk <= s) {
+          // Not even one character fits: take one whole character all the same.
+          unsigned int c = 0;
+          brk = std::min(nl, s + std::max(1, ImTextCharFromUtf8(&c, s, nl)));
+        }
+        const char* line_end = brk;
+        while (line_end > s && (line_end[-1] == ' ' || line_end[-1] == '\t')) --line_end;
+        lines.push_back(
+            {std::string_view(s, static_cast<std::size_t>(line_end - s)), width_of(s, line_end)});
+        s = brk;
+        while (s < nl && (*s == ' ' || *s == '\t')) ++s;
+      } while (s < nl && lines.size() < max_lines);
+    } else {
+      lines.push_back({std::string_view(p, static_cast<std::size_t>(nl - p)), width_of(p, nl)});
+    }
+    if (nl >= end) break;
+    p = nl + 1;
+  }
+  if (lines.size() > max_lines) lines.resize(max_lines);
+  return lines;
+}
+
+}  // namespace tavro::gui

@@ -1,0 +1,185 @@
+#include "ui/widgets/color_picker.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <cmath>
+
+#include "settings/settings.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/widgets.h"
+#include "ui/widgets/widgets.h"
+
+namespace tavro::panels {
+namespace {
+
+constexpr float SIDE = 180;
+constexpr float BAR = 16;
+constexpr gui::KeyCode KEY_RIGHT = 0x4000004F;
+constexpr gui::KeyCode KEY_LEFT = 0x40000050;
+constexpr gui::KeyCode KEY_DOWN = 0x40000051;
+constexpr gui::KeyCode KEY_UP = 0x40000052;
+
+struct PopupTrack {
+  bool open_last = false;
+  bool open_at_press = false;
+};
+
+gui::Rect last_rect() {
+  ImVec2 a = ImGui::GetItemRectMin();
+  ImVec2 b = ImGui::GetItemRectMax();
+  return {{a.x, a.y}, {b.x, b.y}};
+}
+
+bool key_pressed(const gui::Context& ui, gui::KeyCode key) {
+  for (const auto& e : ui.input().events()) {
+    const auto* k = std::get_if<gui::KeyEvent>(&e);
+    if (k != nullptr && k->pressed && k->key == key) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+gui::Id picker_state_id(gui::Id picker) { return gui::id(picker, "hsv"); }
+gui::Id picker_hex_id(gui::Id picker) { return gui::id(picker, "hex"); }
+
+bool color_picker_name(gui::Context& ui, gui::Id picker, bool toggle, color::Rgb& colour,
+                       const PickerLabels& labels) {
+  auto& track = ui.memory().get_or_insert<PopupTrack>(gui::id(picker, "popup"));
+  if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) track.open_at_press = track.open_last;
+  ImGui::PushID(static_cast<int>(picker));
+  if (toggle && !track.open_at_press) ImGui::OpenPopup("color_picker");
+  if (toggle) track.open_at_press = false;
+  bool changed = false;
+  const bool open = ImGui::BeginPopup("color_picker");
+  if (open) {
+    ui.access().add(gui::make_node(gui::id(picker, "popup"), gui::Role::Window, labels.name));
+    changed = hsv_picker(ui, picker, colour, labels);
+    ImGui::EndPopup();
+  }
+  ImGui::PopID();
+  track.open_last = open;
+  return changed;
+}
+
+bool hsv_picker(gui::Context& ui, gui::Id picker, color::Rgb& colour, const PickerLabels& labels) {
+  const color::Rgb entry = colour;
+  color::Hsva hsva =
+      color::start(ui.memory().copy<color::PickerState>(picker_state_id(picker)), colour);
+  bool changed_here = false;
+  ImGui::PushID(static_cast<int>(picker));
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  gui::DrawListPainter painter(list, ui);
+
+  // The saturation and brightness square.
+  ImGui::InvisibleButton("##square", ImVec2(SIDE, SIDE));
+  const gui::Rect square = last_rect();
+  if (ImGui::IsItemActive()) {
+    ImVec2 m = ImGui::GetIO().MousePos;
+    auto [s, v] = color::square_at(square, {m.x, m.y});
+    hsva.s = s;
+    hsva.v = v;
+    changed_here = true;
+  }
+  std::string value;
+  if (labels.square_value) {
+    value = labels.square_value(static_cast<int>(std::lround(hsva.s * 100)),
+                                static_cast<int>(std::lround(hsva.v * 100)));
+  }
+  gui::record_last_item(ui, gui::Role::Image, labels.square, false, true, value);
+  widgets::draw_mesh(list, color::square_mesh(square, hsva.h));
+  gui::Vec2 mark{square.min.x + square.width() * hsva.s, square.max.y - square.height() * hsva.v};
+  painter.circle_stroke(mark, 6, 1, gui::BLACK);
+  painter.circle_stroke(mark, 5, 1.5F, gui::WHITE);
+
+  // The hue bar.
+  ImGui::InvisibleButton("##hue", ImVec2(SIDE, BAR));
+  const gui::Rect bar = last_rect();
+  if (ImGui::IsItemActive()) {
+    hsva.h = color::hue_at(bar, ImGui::GetIO().MousePos.x);
+    changed_here = true;
+  }
+  if (ImGui::IsItemFocused()) {
+    const bool up = key_pressed(ui, KEY_RIGHT) || key_pressed(ui, KEY_UP);
+    const bool down = key_pressed(ui, KEY_LEFT) || key_pressed(ui, KEY_DOWN);
+    const float stepped = color::hue_step(hsva.h, up, down);
+    if (up != down) {
+      hsva.h = stepped;
+      changed_here = true;
+    }
+  }
+  gui::record_last_item(ui, gui::Role::Group, labels.hue, true, true,
+                        std::to_string(std::lround(hsva.h * 360)));
+  widgets::draw_mesh(list, color::hue_mesh(bar));
+  const float x = bar.min.x + bar.width() * hsva.h;
+  painter.rect_stroke({{x - 3, bar.min.y - 1}, {x + 3, bar.max.y + 1}}, 1, 1, gui::BLACK);
+  painter.rect_stroke({{x - 2, bar.min.y}, {x + 2, bar.max.y}}, 1, 1, gui::WHITE);
+
+  if (changed_here) colour = color::to_rgb(hsva);
+  rgb_fields(ui, colour, labels);
+  hex_field(ui, picker, colour, labels);
+  ImGui::PopID();
+  ui.memory().put(picker_state_id(picker), color::finish(entry, colour, changed_here, hsva));
+  return colour != entry;
+}
+
+bool rgb_fields(gui::Context& ui, color::Rgb& colour, const PickerLabels& labels) {
+  bool changed = false;
+  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  const float width = (SIDE - 2 * spacing) / 3;
+  struct Box {
+    std::uint8_t* byte;
+    const std::string* prefix;
+    const std::string* name;
+  };
+  const Box boxes[] = {{&colour.r, &labels.red_prefix, &labels.red_name},
+                       {&colour.g, &labels.green_prefix, &labels.green_name},
+                       {&colour.b, &labels.blue_prefix, &labels.blue_name}};
+  const std::uint8_t lo = 0;
+  const std::uint8_t hi = 255;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (i > 0) ImGui::SameLine();
+    ImGui::PushID(static_cast<int>(i));
+    ImGui::SetNextItemWidth(width);
+    const std::string format = *boxes[i].prefix + "%u";
+    changed |= ImGui::DragScalar("##channel", ImGuiDataType_U8, boxes[i].byte, 0.5F, &lo, &hi,
+                                 format.c_str());
+    gui::record_last_item(ui, gui::Role::TextField, *boxes[i].name, true, true,
+                          std::to_string(*boxes[i].byte));
+    ImGui::PopID();
+  }
+  return changed;
+}
+
+bool hex_field(gui::Context& ui, gui::Id picker, color::Rgb& colour, const PickerLabels& labels) {
+  bool changed = false;
+  const gui::Id hex_id = picker_hex_id(picker);
+  std::string text = widgets::stored_text(ui, hex_id).value_or(color::canonical_hex(colour));
+  ImGui::AlignTextToFramePadding();
+  ImGui::TextUnformatted(labels.hex.c_str());
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(80);
+  const bool edited = ImGui::InputText("##hex-box", &text, ImGuiInputTextFlags_AutoSelectAll);
+  const bool focused = ImGui::IsItemActive();
+  gui::record_last_item(ui, gui::Role::TextField, labels.hex, true, true, text);
+  if (focused && edited) {
+    if (auto parsed = settings::parse_hex_color(text)) {
+      color::Rgb next{parsed->r, parsed->g, parsed->b};
+      changed = next != colour;
+      colour = next;
+    }
+  }
+  if (!focused) text = color::canonical_hex(colour);
+  ImGui::SameLine();
+  if (gui::button(ui, labels.copy)) {
+    ImGui::SetClipboardText(color::canonical_hex(colour).c_str());
+  }
+  if (ImGui::IsItemHovered() && !labels.copy_tooltip.empty()) {
+    ImGui::SetTooltip("%s", labels.copy_tooltip.c_str());
+  }
+  widgets::store_text(ui, hex_id, std::move(text));
+  return changed;
+}
+
+}  // namespace tavro::panels

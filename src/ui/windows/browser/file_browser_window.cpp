@@ -1,0 +1,838 @@
+#include "ui/windows/browser/file_browser_window.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+#include "app/files/in_app_dialogs.h"
+#include "app/files/views.h"
+#include "i18n/localizer.h"
+#include "ui/board/paint.h"
+#include "ui/board/stones.h"
+#include "ui/frame/aux_window.h"
+#include "ui/toolkit/font_sizes.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/icons.h"
+#include "ui/widgets/widgets.h"
+
+namespace tavro::browser {
+
+namespace fs = std::filesystem;
+using files::BrowserOutcome;
+namespace outcome = files::outcome;
+
+namespace {
+
+// The windowing layer's key codes of the keys the listing takes.
+constexpr gui::KeyCode KEY_BACKSPACE = 8;
+constexpr gui::KeyCode KEY_ENTER = 13;
+constexpr gui::KeyCode KEY_KP_ENTER = 0x40000058;
+constexpr gui::KeyCode KEY_RIGHT = 0x4000004F;
+constexpr gui::KeyCode KEY_LEFT = 0x40000050;
+constexpr gui::KeyCode KEY_DOWN = 0x40000051;
+constexpr gui::KeyCode KEY_UP = 0x40000052;
+constexpr gui::KeyCode KEY_HOME = 0x4000004A;
+constexpr gui::KeyCode KEY_PAGE_UP = 0x4000004B;
+constexpr gui::KeyCode KEY_END = 0x4000004D;
+constexpr gui::KeyCode KEY_PAGE_DOWN = 0x4000004E;
+
+constexpr float SEARCH_WIDTH = 180.0F;
+constexpr float TOOL_SQUARE = 22.0F;
+
+gui::Color style_color(ImGuiCol col) { return gui::from_imgui(ImGui::GetColorU32(col)); }
+
+ImVec4 vec4(gui::Color c) {
+  const auto v = gui::to_imgui_vec(c);
+  return {v[0], v[1], v[2], v[3]};
+}
+
+gui::Rect item_rect() {
+  const ImVec2 a = ImGui::GetItemRectMin();
+  const ImVec2 b = ImGui::GetItemRectMax();
+  return gui::Rect{{a.x, a.y}, {b.x, b.y}};
+}
+
+// A press of `key` held with exactly these modifiers (Shift ignored unless asked), taken from the
+// frame's input.
+bool take_key(gui::Context& ui, gui::KeyCode key, bool alt = false) {
+  bool found = false;
+  ui.input().consume_if([&](const gui::InputEvent& e) {
+    const auto* k = std::get_if<gui::KeyEvent>(&e);
+    if (k == nullptr || !k->pressed || k->key != key) return false;
+    if (k->modifiers.ctrl || k->modifiers.command || k->modifiers.mac_cmd) return false;
+    if (k->modifiers.alt != alt) return false;
+    found = true;
+    return true;
+  });
+  return found;
+}
+
+bool take_ctrl_key(gui::Context& ui, gui::KeyCode key) {
+  bool found = false;
+  ui.input().consume_if([&](const gui::InputEvent& e) {
+    const auto* k = std::get_if<gui::KeyEvent>(&e);
+    if (k == nullptr || !k->pressed || k->key != key) return false;
+    if (!(k->modifiers.ctrl || k->modifiers.command) || k->modifiers.alt || k->modifiers.shift)
+      return false;
+    found = true;
+    return true;
+  });
+  return found;
+}
+
+std::string take_typed(gui::Context& ui) {
+  std::string typed;
+  ui.input().consume_if([&](const gui::InputEvent& e) {
+    const auto* t = std::get_if<gui::TextEvent>(&e);
+    if (t == nullptr) return false;
+    typed += t->text;
+    return true;
+  });
+  return typed;
+}
+
+bool same_path(const fs::path& a, const fs::path& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+bool is_dialog(const app::OpenFileBrowser& b, files::InAppDialogMode mode) {
+  return b.dialog && b.dialog->mode == mode;
+}
+
+// The listing's state in place of the rows: true when the entries are there.
+bool listing_ready(gui::Context& ui, const app::OpenFileBrowser& browser) {
+  if (std::holds_alternative<files::listing::Loaded>(browser.model.listing)) return true;
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  if (const auto* failed = std::get_if<files::listing::Failed>(&browser.model.listing)) {
+    const auto text =
+        i18n::tr("files-listing-failed", {{"error", files::listing_error_text(failed->error)}});
+    ImGui::PushStyleColor(ImGuiCol_Text, vec4(gui::theme_colors(ui).error));
+    ImGui::TextWrapped("%s", text.c_str());
+    ImGui::PopStyleColor();
+    ui.access().add(gui::make_node(0, gui::Role::Label, text));
+    return false;
+  }
+  const float side = std::min(32.0F, std::max(8.0F, std::min(avail.x, avail.y) * 0.5F));
+  gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+  const gui::Rect area{{at.x + (avail.x - side) / 2, at.y + (avail.y - side) / 2},
+                       {at.x + (avail.x + side) / 2, at.y + (avail.y + side) / 2}};
+  spinner(painter, area, ImGui::GetTime(), style_color(ImGuiCol_Text));
+  ImGui::Dummy(avail);
+  ui.request_repaint_after(std::chrono::milliseconds(50));
+  return false;
+}
+
+panels::Icon icon_of(std::uint16_t byte) {
+  switch (byte) {
+    case 120:
+      return panels::Icon::Folder;
+    case 122:
+      return panels::Icon::ConsoleFile;
+    case 123:
+      return panels::Icon::GraphFile;
+    case 132:
+      return panels::Icon::Home;
+    case 133:
+      return panels::Icon::Download;
+    case 134:
+      return panels::Icon::Drive;
+    default:
+      return panels::Icon::RecordFile;
+  }
+}
+
+panels::Icon place_icon(std::uint8_t kind) {
+  switch (kind) {
+    case 0:
+      return panels::Icon::Home;
+    case 3:
+      return panels::Icon::Download;
+    case 8:
+      return panels::Icon::Drive;
+    default:
+      return panels::Icon::Folder;
+  }
+}
+
+// The width of a text in the body font, as table_cell_text lays it out.
+float body_width(gui::Context& ui, const std::string& text) {
+  ImFont* font = ui.font(gui::FontRole::Body);
+  const float size = gui::FONT_SIZES[static_cast<std::size_t>(gui::FontRole::Body)];
+  if (font == nullptr) return ImGui::CalcTextSize(text.c_str()).x;
+  return font->CalcTextSizeA(size, FLT_MAX, 0.0F, text.c_str(), text.c_str() + text.size()).x;
+}
+
+// ---- toolbar ----------------------------------------------------------------------------------
+
+struct ToolbarFocus {
+  bool path_active = false, path_lost = false;
+  bool search_active = false, search_lost = false;
+};
+
+bool tool_button(gui::Context& ui, panels::Icon icon, std::string_view tip, bool enabled) {
+  ImGui::BeginDisabled(!enabled);
+  const bool clicked = panels::widgets::icon_button(ui, icon, tip).clicked;
+  ImGui::EndDisabled();
+  return clicked && enabled;
+}
+
+void format_menu(files::BrowserModel& m) {
+  static constexpr std::pair<files::FormatFilter, const char*> ROWS[4] = {
+      {files::FormatFilter::Sgf, "SGF"},
+      {files::FormatFilter::Gib, "GIB"},
+      {files::FormatFilter::Ngf, "NGF"},
+      {files::FormatFilter::Ugf, "UGF"}};
+  for (const auto& [format, name] : ROWS) {
+    if (ImGui::MenuItem(name, nullptr, m.format == format)) files::choose_format(m, format);
+  }
+  ImGui::Separator();
+  const auto any = i18n::tr("files-browser-format-any");
+  if (ImGui::MenuItem(any.c_str(), nullptr, m.format == files::FormatFilter::Any))
+    files::choose_format(m, files::FormatFilter::Any);
+}
+
+ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_l,
+                     std::optional<BrowserOutcome>& out) {
+  auto& m = browser.model;
+  ToolbarFocus focus;
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, ImGui::GetStyle().ItemSpacing.y});
+  if (tool_button(ui, panels::Icon::Back, i18n::tr("files-browser-back"), files::can_go_back(m)))
+    out = outcome::Back{};
+  ImGui::SameLine();
+  if (tool_button(ui, panels::Icon::Forward, i18n::tr("files-browser-forward"),
+                  files::can_go_forward(m)))
+    out = outcome::Forward{};
+  ImGui::PopStyleVar();
+  ImGui::SameLine();
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, ImGui::GetStyle().ItemSpacing.y});
+  const auto parent = files::parent_folder(m.current_folder);
+  if (tool_button(ui, panels::Icon::Up, i18n::tr("files-browser-up"), parent.has_value()))
+    out = outcome::Navigate{*parent};
+  ImGui::SameLine();
+  if (tool_button(ui, panels::Icon::ActualSize, i18n::tr("files-browser-refresh"), true))
+    out = outcome::Refresh{};
+  ImGui::PopStyleVar();
+  ImGui::SameLine();
+
+  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  const float menu_button = ImGui::GetFrameHeight();
+  const float width =
+      files::path_box_width(m.purpose, ImGui::GetContentRegionAvail().x, spacing, menu_button);
+  ImGui::SetNextItemWidth(width);
+  if (ctrl_l) ImGui::SetKeyboardFocusHere();
+  const auto path_label = "##" + i18n::tr("files-browser-path");
+  ImGui::InputText(path_label.c_str(), &m.path_text);
+  gui::record_last_item(ui, gui::Role::TextField, i18n::tr("files-browser-path"), true, true,
+                        m.path_text);
+  focus.path_active = ImGui::IsItemActive();
+  focus.path_lost = ImGui::IsItemDeactivated();
+  if (focus.path_lost && (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter)) ||
+                          ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter)) ||
+                          ui.input().key_pressed(KEY_ENTER, {}))) {
+    if (auto o = files::submit_typed_path(m, files::home_folder())) out = *o;
+  }
+  ImGui::SameLine();
+
+  // The search box: the icon painted inside its left margin.
+  ImGui::SetNextItemWidth(SEARCH_WIDTH);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {18.0F, 2.0F});
+  const auto search_hint = i18n::tr("files-browser-search");
+  ImGui::InputTextWithHint("##search", search_hint.c_str(), &m.search);
+  ImGui::PopStyleVar();
+  gui::record_last_item(ui, gui::Role::TextField, search_hint, true, true, m.search);
+  focus.search_active = ImGui::IsItemActive();
+  focus.search_lost = ImGui::IsItemDeactivated();
+  {
+    const auto r = item_rect();
+    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+    const float cy = (r.min.y + r.max.y) / 2;
+    panels::icons::paint(painter, {{r.min.x + 3, cy - 6}, {r.min.x + 15, cy + 6}},
+                         panels::Icon::Filter, style_color(ImGuiCol_TextDisabled));
+  }
+
+  const auto format_before = m.format;
+  if (m.purpose == files::PickerKind::Record) {
+    ImGui::SameLine();
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, ImGui::GetStyle().ItemSpacing.y});
+    const bool thumbs = m.prefs.view == settings::ViewMode::Thumbnails;
+    if (panels::widgets::icon_toggle(ui, panels::Icon::ListView,
+                                     i18n::tr("files-browser-view-list"), !thumbs, TOOL_SQUARE)
+            .clicked)
+      m.prefs.view = settings::ViewMode::List;
+    ImGui::SameLine();
+    if (panels::widgets::icon_toggle(ui, panels::Icon::GridView,
+                                     i18n::tr("files-browser-view-thumbnails"), thumbs, TOOL_SQUARE)
+            .clicked)
+      m.prefs.view = settings::ViewMode::Thumbnails;
+    ImGui::PopStyleVar();
+    ImGui::SameLine();
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, ImGui::GetStyle().ItemSpacing.y});
+    if (panels::widgets::icon_toggle(ui, panels::Icon::Filter,
+                                     i18n::tr("files-browser-filter-format"),
+                                     m.format != files::FormatFilter::Off, TOOL_SQUARE)
+            .clicked)
+      files::toggle_format(m);
+    ImGui::SameLine();
+    if (ImGui::ArrowButton("##format_menu", ImGuiDir_Down)) ImGui::OpenPopup("format_menu");
+    gui::record_last_item(ui, gui::Role::Button, i18n::tr("files-browser-format"), true, true);
+    ImGui::PopStyleVar();
+    if (ImGui::BeginPopup("format_menu")) {
+      format_menu(m);
+      ImGui::EndPopup();
+    }
+  } else if (m.purpose == files::PickerKind::Executable) {
+    ImGui::SameLine();
+    if (panels::widgets::icon_toggle(ui, panels::Icon::Filter,
+                                     i18n::tr("files-browser-katago-only"), m.katago_only,
+                                     TOOL_SQUARE)
+            .clicked)
+      m.katago_only = !m.katago_only;
+  }
+  ImGui::SameLine();
+  if (panels::widgets::icon_button(ui, panels::Icon::Preferences,
+                                   i18n::tr("files-browser-settings"))
+          .clicked)
+    ImGui::OpenPopup("browser_settings");
+  if (ImGui::BeginPopup("browser_settings")) {
+    bool hidden = m.prefs.show_hidden;
+    if (gui::checkbox(ui, i18n::tr("files-browser-show-hidden"), hidden)) {
+      if (auto o = files::set_show_hidden(m, hidden)) out = *o;
+    }
+    float size = m.prefs.thumb_size;
+    if (!std::isfinite(size)) size = 128.0F;
+    const auto slider = i18n::tr("files-browser-thumbnail-size");
+    if (ImGui::SliderFloat(slider.c_str(), &size, 64.0F, 256.0F, "%.0f"))
+      m.prefs.thumb_size = std::clamp(size, 64.0F, 256.0F);
+    ImGui::EndPopup();
+  }
+  if (!out) {
+    if (auto o = files::format_change_outcome(m, format_before)) out = *o;
+  }
+  return focus;
+}
+
+// ---- details, buttons -------------------------------------------------------------------------
+
+void details_strip(gui::Context& ui, app::OpenFileBrowser& browser,
+                   const std::vector<files::BrowserEntry>& visible, const BoardLook& look) {
+  const float line = ImGui::GetTextLineHeight();
+  const float height = 3 * line;
+  const auto text = files::details_text(browser.model, visible, browser.cache);
+  ImGui::BeginChild("file_browser_details", {0.0F, height + 4.0F}, false,
+                    ImGuiWindowFlags_NoScrollbar);
+  const sgf::FinalPosition* position = nullptr;
+  if (auto index = files::selected_index(browser.model, visible)) {
+    if (const auto* f = browser.cache.get(visible[*index])) {
+      if (const auto* r = std::get_if<files::facts::Record>(f); r != nullptr && r->position)
+        position = &*r->position;
+    }
+  }
+  if (position != nullptr) {
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+    paint_position(painter, {{at.x, at.y}, {at.x + height, at.y + height}}, *position, look,
+                   style_color(ImGuiCol_Text), &stone_paint::textures_for(ui));
+    ImGui::Dummy({height, height});
+    ImGui::SameLine();
+  }
+  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + line);
+  gui::label(ui, text);
+  ImGui::EndChild();
+}
+
+std::optional<BrowserOutcome> buttons(gui::Context& ui, app::OpenFileBrowser& browser) {
+  auto& m = browser.model;
+  std::optional<BrowserOutcome> out;
+  if (is_dialog(browser, files::InAppDialogMode::Save)) {
+    auto& dialog = *browser.dialog;
+    const auto name_label = i18n::tr("files-browser-file-name");
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(name_label.c_str());
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(std::max(120.0F, ImGui::GetContentRegionAvail().x * 0.5F));
+    if (ImGui::InputText("##save_name", &dialog.name)) dialog.confirm_replace.reset();
+    gui::record_last_item(ui, gui::Role::TextField, name_label, true, true, dialog.name);
+    const auto target = files::save_target(m.current_folder, dialog.name);
+    if (dialog.confirm_replace) {
+      ImGui::PushStyleColor(ImGuiCol_Text, vec4(gui::theme_colors(ui).warning));
+      gui::label(ui, i18n::tr("files-browser-replace",
+                              {{"name", files::display_text(dialog.confirm_replace->filename())}}));
+      ImGui::PopStyleColor();
+    }
+    const auto row = panels::dialog_buttons::show(
+        ui,
+        {i18n::tr("files-browser-save"), target.has_value(), dialog.confirm_replace.has_value()},
+        {}, {i18n::tr("files-browser-cancel"), true, false});
+    if (row.primary.clicked && target) {
+      std::error_code ec;
+      const bool exists = fs::exists(*target, ec);
+      if (exists && !(dialog.confirm_replace && same_path(*dialog.confirm_replace, *target))) {
+        dialog.confirm_replace = *target;
+      } else if (!fs::is_directory(*target, ec)) {
+        out = outcome::Pick{*target};
+      }
+    }
+    if (row.cancel.clicked) out = outcome::Cancel{};
+    return out;
+  }
+  if (is_dialog(browser, files::InAppDialogMode::Folder)) {
+    const auto row =
+        panels::dialog_buttons::show(ui, {i18n::tr("files-browser-choose"), true, false}, {},
+                                     {i18n::tr("files-browser-cancel"), true, false});
+    if (row.primary.clicked) out = outcome::Pick{m.current_folder};
+    if (row.cancel.clicked) out = outcome::Cancel{};
+    return out;
+  }
+  const auto check = files::model_check(m, browser.cache);
+  const auto primary = m.purpose == files::PickerKind::Record ? i18n::tr("files-browser-open")
+                                                              : i18n::tr("files-browser-choose");
+  const auto row =
+      panels::dialog_buttons::show(ui, {primary, check.pickable.has_value(), false}, {},
+                                   {i18n::tr("files-browser-cancel"), true, false});
+  if (!check.pickable && !check.reason.empty() &&
+      ImGui::IsMouseHoveringRect({row.primary.rect.min.x, row.primary.rect.min.y},
+                                 {row.primary.rect.max.x, row.primary.rect.max.y}))
+    ImGui::SetTooltip("%s", check.reason.c_str());
+  if (row.primary.clicked && check.pickable) out = outcome::Pick{*check.pickable};
+  if (row.cancel.clicked) out = outcome::Cancel{};
+  return out;
+}
+
+// What a pick of a file means in the save and folder modes: the name box takes the file's name
+// and Save is pressed (an existing file still needs its second press); folders only open.
+std::optional<BrowserOutcome> dialog_pick(app::OpenFileBrowser& browser,
+                                          std::optional<BrowserOutcome> out) {
+  if (!browser.dialog || !out) return out;
+  const auto* pick = std::get_if<outcome::Pick>(&*out);
+  if (pick == nullptr) return out;
+  if (browser.dialog->mode == files::InAppDialogMode::Folder) return std::nullopt;
+  if (browser.dialog->mode == files::InAppDialogMode::Save) {
+    auto& dialog = *browser.dialog;
+    dialog.name = files::display_text(pick->file.filename());
+    if (dialog.confirm_replace && same_path(*dialog.confirm_replace, pick->file)) return out;
+    dialog.confirm_replace = pick->file;
+    return std::nullopt;
+  }
+  return out;
+}
+
+}  // namespace
+
+// ---- places -----------------------------------------------------------------------------------
+
+bool place_row(gui::Context& ui, const files::Place& place, bool selected) {
+  ImGui::PushID(place.folder.c_str());
+  const float h = ImGui::GetTextLineHeight() + 4;
+  const bool clicked = ImGui::Selectable("##place", selected, ImGuiSelectableFlags_None, {0.0F, h});
+  const auto r = item_rect();
+  gui::record_last_item(ui, gui::Role::Row, place.label, true, true);
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", files::display_text(place.folder).c_str());
+  if (ImGui::IsItemVisible()) {
+    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+    const float side = h - 4;
+    panels::icons::paint(painter,
+                         {{r.min.x + 2, r.min.y + 2}, {r.min.x + 2 + side, r.min.y + 2 + side}},
+                         place_icon(place.kind), style_color(ImGuiCol_Text));
+    panels::widgets::table_cell_text(ui, painter, {{r.min.x + side + 8, r.min.y}, r.max},
+                                     place.label, style_color(ImGuiCol_Text));
+  }
+  ImGui::PopID();
+  return clicked;
+}
+
+void place_sections(gui::Context& ui, app::OpenFileBrowser& browser,
+                    std::optional<BrowserOutcome>& out) {
+  auto& prefs = browser.model.prefs;
+  struct Section {
+    const char* id;
+    const char* header;
+    bool* folded;
+    const std::vector<files::Place>* places;
+  };
+  const Section sections[3] = {
+      {"recent", "files-places-recent", &prefs.recent_collapsed, &browser.places.recent},
+      {"system", "files-places-system", &prefs.system_collapsed, &browser.places.system},
+      {"drives", "files-places-drives", &prefs.drives_collapsed, &browser.places.drives},
+  };
+  for (const auto& s : sections) {
+    if (s.places->empty()) continue;
+    ImGui::PushID(s.id);
+    const auto heading = gui::fold_heading(i18n::tr(s.header), *s.folded);
+    if (heading.toggled) *s.folded = !*s.folded;
+    if (heading.open) {
+      for (const auto& place : *s.places) {
+        if (place_row(ui, place, same_path(place.folder, browser.model.current_folder)))
+          out = outcome::Navigate{place.folder};
+      }
+    }
+    ImGui::PopID();
+  }
+}
+
+// ---- list view ---------------------------------------------------------------------------------
+
+std::optional<BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& browser,
+                                        const std::vector<files::BrowserEntry>& visible) {
+  auto& m = browser.model;
+  if (!listing_ready(ui, browser)) return std::nullopt;
+  m.row_step = 1;
+  const auto& style = ImGui::GetStyle();
+  const float line = ImGui::GetTextLineHeight();
+  const float row_h = line + 6;
+  const float bar = style.ScrollbarSize;
+  const float row_w = std::max(1.0F, ImGui::GetContentRegionAvail().x - bar);
+  const auto columns = files::list_columns(m.purpose);
+  std::vector<std::string> headings;
+  std::vector<float> measured;
+  headings.push_back(files::heading_text(files::SortKey::Name, m.sort, m.ascending));
+  for (const auto& c : columns) headings.push_back(files::heading_text(c.key, m.sort, m.ascending));
+  for (const auto& h : headings) measured.push_back(ImGui::CalcTextSize(h.c_str()).x);
+  const auto widths = files::column_widths(m.purpose, measured, row_w);
+
+  // The header stays above the scrolled rows.
+  {
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    float x = at.x;
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+      const auto key = i == 0 ? files::SortKey::Name : columns[i - 1].key;
+      ImGui::SetCursorScreenPos({x, at.y});
+      ImGui::PushID(static_cast<int>(i));
+      if (ImGui::Selectable("##heading", false, ImGuiSelectableFlags_None, {widths[i], line}))
+        files::apply_heading(m, key);
+      // The heading's own cell (the selectable reaches half a spacing further on each side).
+      const gui::Rect r{{x, at.y}, {x + widths[i], at.y + line}};
+      gui::record_last_item(ui, gui::Role::Heading, headings[i], true, true);
+      panels::widgets::table_cell_text(ui, r, headings[i], style_color(ImGuiCol_Text));
+      if (ImGui::IsItemHovered() && ImGui::CalcTextSize(headings[i].c_str()).x > widths[i])
+        ImGui::SetTooltip("%s", headings[i].c_str());
+      ImGui::PopID();
+      x += widths[i] + files::COLUMN_SPACING;
+    }
+    ImGui::SetCursorScreenPos({at.x, at.y + line + style.ItemSpacing.y});
+  }
+  const float pitch = row_h + style.ItemSpacing.y;
+  const float height = ImGui::GetContentRegionAvail().y;
+  m.page_step = files::list_entries_per_page(height, row_h, style.ItemSpacing.y);
+  std::optional<std::size_t> reveal;
+  if (m.reveal_request) reveal = files::selected_index(m, visible);
+
+  files::EntryClicks clicks;
+  ImGui::BeginChild("file_browser_rows", {0.0F, 0.0F}, false);
+  if (reveal) {
+    const float top = static_cast<float>(*reveal) * pitch;
+    const float view = ImGui::GetWindowHeight();
+    ImGui::SetScrollY(std::max(0.0F, top - (view - row_h) / 2));
+  }
+  ImGuiListClipper clipper;
+  clipper.Begin(static_cast<int>(visible.size()), pitch);
+  const auto text = style_color(ImGuiCol_Text);
+  const auto strong = gui::theme_colors(ui).text;
+  while (clipper.Step()) {
+    const auto begin = static_cast<std::size_t>(clipper.DisplayStart);
+    const auto end = static_cast<std::size_t>(clipper.DisplayEnd);
+    std::vector<files::BrowserEntry> in_view(visible.begin() + static_cast<std::ptrdiff_t>(begin),
+                                             visible.begin() + static_cast<std::ptrdiff_t>(end));
+    files::prioritise_visible(*m.queue, browser.cache, in_view);
+    for (std::size_t i = begin; i < end; ++i) {
+      const auto& entry = visible[i];
+      const bool selected = m.selection && same_path(*m.selection, entry.path);
+      const auto* facts = browser.cache.get(entry);
+      ImGui::PushID(static_cast<int>(i));
+      const bool clicked = ImGui::Selectable("##row", selected,
+                                             ImGuiSelectableFlags_AllowDoubleClick, {row_w, row_h});
+      const bool dbl = clicked && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+      const auto r = item_rect();
+      gui::record_last_item(ui, gui::Role::Row, entry.name, true, true);
+      if (auto* node = ui.access().find(gui::last_item_id())) node->checked = selected;
+      clicks.record(clicked, dbl, entry);
+      if (ImGui::IsItemVisible()) {
+        gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+        const float side = row_h - 4;
+        panels::icons::paint(painter,
+                             {{r.min.x, r.min.y + 2}, {r.min.x + side, r.min.y + 2 + side}},
+                             icon_of(files::entry_icon(m.purpose, entry)), text);
+        const float name_end = r.min.x + widths[0];
+        panels::widgets::table_cell_text(ui, painter,
+                                         {{r.min.x + side + 4, r.min.y}, {name_end, r.max.y}},
+                                         entry.name, entry.folder ? strong : text);
+        const auto cells = files::cell_texts(m.purpose, entry, facts);
+        float x = name_end + files::COLUMN_SPACING;
+        for (std::size_t c = 0; c < cells.size() && c + 1 < widths.size(); ++c) {
+          const gui::Rect cell{{x, r.min.y}, {x + widths[c + 1], r.max.y}};
+          panels::widgets::table_cell_text(ui, painter, cell, cells[c], text);
+          if (ImGui::IsMouseHoveringRect({cell.min.x, cell.min.y}, {cell.max.x, cell.max.y}) &&
+              ImGui::CalcTextSize(cells[c].c_str()).x > widths[c + 1])
+            ImGui::SetTooltip("%s", cells[c].c_str());
+          x += widths[c + 1] + files::COLUMN_SPACING;
+        }
+      }
+      ImGui::PopID();
+    }
+  }
+  ImGui::EndChild();
+  m.reveal_request = false;
+  return files::apply_clicks(m, clicks, browser.cache);
+}
+
+// ---- thumbnail view ----------------------------------------------------------------------------
+
+std::optional<BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& browser,
+                                        const std::vector<files::BrowserEntry>& visible,
+                                        const BoardLook& look) {
+  auto& m = browser.model;
+  if (!listing_ready(ui, browser)) return std::nullopt;
+  const auto& style = ImGui::GetStyle();
+  const float s = m.prefs.thumb_size;
+  const float line = ImGui::GetTextLineHeight();
+  const float w = std::max(1.0F, ImGui::GetContentRegionAvail().x - style.ScrollbarSize);
+  const auto g = files::tile_geometry(s, w, line, style.ItemSpacing.y);
+  m.row_step = g.per_row;
+  m.page_step = files::grid_entries_per_page(g, ImGui::GetContentRegionAvail().y);
+  std::optional<std::size_t> reveal;
+  if (m.reveal_request) reveal = files::selected_index(m, visible);
+  files::EntryClicks clicks;
+  ImGui::BeginChild("file_browser_tiles", {0.0F, 0.0F}, false);
+  if (reveal) {
+    const float top = files::reveal_row_top(g, *reveal);
+    const float view = ImGui::GetWindowHeight();
+    ImGui::SetScrollY(std::max(0.0F, top - (view - g.tile_height) / 2));
+  }
+  const auto rows = files::tile_rows(g, visible.size());
+  ImGuiListClipper clipper;
+  clipper.Begin(static_cast<int>(rows), g.row_pitch);
+  const auto text = style_color(ImGuiCol_Text);
+  const auto strong = gui::theme_colors(ui).text;
+  auto* const stones = &stone_paint::textures_for(ui);
+  while (clipper.Step()) {
+    const auto [begin, end] =
+        files::entries_in_rows(g, static_cast<std::uint32_t>(clipper.DisplayStart),
+                               static_cast<std::uint32_t>(clipper.DisplayEnd), visible.size());
+    std::vector<files::BrowserEntry> in_view(visible.begin() + static_cast<std::ptrdiff_t>(begin),
+                                             visible.begin() + static_cast<std::ptrdiff_t>(end));
+    files::prioritise_visible(*m.queue, browser.cache, in_view);
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0.0F, style.ItemSpacing.y});
+    for (std::size_t i = begin; i < end; ++i) {
+      if ((i - begin) % g.per_row != 0) ImGui::SameLine();
+      const auto& entry = visible[i];
+      const bool selected = m.selection && same_path(*m.selection, entry.path);
+      const auto* facts = browser.cache.get(entry);
+      ImGui::PushID(static_cast<int>(i));
+      const bool clicked = ImGui::Selectable(
+          "##tile", selected, ImGuiSelectableFlags_AllowDoubleClick, {g.tile_width, g.tile_height});
+      const bool dbl = clicked && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+      const auto r = item_rect();
+      gui::record_last_item(ui, gui::Role::Row, entry.name, true, true);
+      if (auto* node = ui.access().find(gui::last_item_id())) node->checked = selected;
+      clicks.record(clicked, dbl, entry);
+      if (ImGui::IsItemVisible()) {
+        gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+        const auto sq = files::board_square(g, s, r.min.x, r.min.y);
+        const auto content = files::tile_content(m.purpose, entry, facts, sq);
+        std::visit(
+            [&](const auto& c) {
+              using T = std::decay_t<decltype(c)>;
+              const gui::Rect area{{c.area.x, c.area.y},
+                                   {c.area.x + c.area.w, c.area.y + c.area.h}};
+              if constexpr (std::is_same_v<T, files::tile::Spinner>) {
+                spinner(painter, area, ImGui::GetTime(), text);
+                ui.request_repaint_after(std::chrono::milliseconds(50));
+              } else if constexpr (std::is_same_v<T, files::tile::Board>) {
+                const auto& record = std::get<files::facts::Record>(*facts);
+                paint_position(painter, area, *record.position, look, text, stones);
+                ui.access().add(
+                    gui::make_node(0, gui::Role::Image, files::tile_label(entry), {}, area));
+              } else {
+                panels::icons::paint(painter, area, icon_of(c.icon), text);
+              }
+            },
+            content);
+        const float name_w = body_width(ui, entry.name) + 1.0F;
+        const auto label = files::tile_label_rect(sq, s, name_w, line);
+        panels::widgets::table_cell_text(
+            ui, painter, {{label.x, label.y}, {label.x + label.w, label.y + label.h}}, entry.name,
+            entry.folder ? strong : text);
+      }
+      ImGui::PopID();
+    }
+    ImGui::PopStyleVar();
+  }
+  ImGui::EndChild();
+  m.reveal_request = false;
+  return files::apply_clicks(m, clicks, browser.cache);
+}
+
+// ---- painting helpers --------------------------------------------------------------------------
+
+void paint_position(gui::Painter& painter, const gui::Rect& square,
+                    const sgf::FinalPosition& position, const BoardLook& look, gui::Color ink,
+                    stone_paint::StoneTextures* stones) {
+  const auto& board = position.board;
+  const auto g = game::BoardGeometry::create(square.min.x, square.min.y, square.max.x, square.max.y,
+                                             board.width(), board.height(), false);
+  if (!g) {
+    panels::icons::paint(painter, square, panels::Icon::RecordFile, ink);
+    return;
+  }
+  board_paint::paint_plain_board(painter, *g, look.style, board_paint::ColourFill{}, board,
+                                 position.last_move, stones);
+}
+
+void spinner(gui::Painter& painter, const gui::Rect& area, double time, gui::Color color) {
+  const float w = area.max.x - area.min.x, h = area.max.y - area.min.y;
+  const float r = std::min(w, h) / 2 * 0.8F;
+  if (!(r > 0.5F) || !std::isfinite(r)) return;
+  const gui::Vec2 c{(area.min.x + area.max.x) / 2, (area.min.y + area.max.y) / 2};
+  const auto start = static_cast<float>(std::fmod(time * 4.0, 2 * std::numbers::pi));
+  painter.arc(c, r, start, start + static_cast<float>(std::numbers::pi) * 1.5F,
+              std::max(1.5F, r * 0.2F), color);
+}
+
+// ---- the window ---------------------------------------------------------------------------------
+
+std::string window_title(const app::OpenFileBrowser& browser) {
+  if (browser.dialog) {
+    switch (browser.dialog->mode) {
+      case files::InAppDialogMode::Save:
+        return i18n::tr("files-browser-title-save");
+      case files::InAppDialogMode::Folder:
+        return i18n::tr("files-browser-title-folder");
+      case files::InAppDialogMode::Open:
+        break;
+    }
+  }
+  switch (browser.model.purpose) {
+    case files::PickerKind::Executable:
+      return i18n::tr("files-browser-title-executable");
+    case files::PickerKind::Model:
+      return i18n::tr("files-browser-title-model");
+    case files::PickerKind::Record:
+      break;
+  }
+  return i18n::tr("files-browser-title-record");
+}
+
+std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& browser,
+                                   const BoardLook& look) {
+  auto& m = browser.model;
+  std::optional<BrowserOutcome> out;
+  const bool owner = m.keyboard_owner;
+  const bool focus_at_start = ImGui::IsAnyItemActive();
+  const bool ctrl_l = owner && !focus_at_start && take_ctrl_key(ui, 'l');
+
+  const auto focus = toolbar(ui, browser, ctrl_l, out);
+  if (m.path_error) {
+    ImGui::PushStyleColor(ImGuiCol_Text, vec4(gui::theme_colors(ui).error));
+    gui::label(ui, *m.path_error);
+    ImGui::PopStyleColor();
+  }
+  const auto& visible = m.visible(browser.cache);
+  const auto selection_before = m.selection;
+
+  // Bottom panels first: their height is taken from what the rest gets.
+  const float line = ImGui::GetTextLineHeight();
+  const auto& style = ImGui::GetStyle();
+  const bool save_mode = is_dialog(browser, files::InAppDialogMode::Save);
+  const float buttons_h =
+      std::max(20.0F, ImGui::GetFrameHeightWithSpacing()) * (save_mode ? 2.0F : 1.0F) +
+      (save_mode && browser.dialog->confirm_replace ? line : 0.0F);
+  const float details_h = 3 * line + 4 + style.ItemSpacing.y;
+  const float middle_h = std::max(
+      40.0F, ImGui::GetContentRegionAvail().y - buttons_h - details_h - style.ItemSpacing.y);
+
+  // The places panel keeps the width its edge was dragged to for the rest of the run.
+  ImGuiStorage* storage = ImGui::GetStateStorage();
+  const ImGuiID width_id = ImGui::GetID("file_browser_places_width");
+  const float row_w = ImGui::GetContentRegionAvail().x;
+  float places_w =
+      files::places_width(storage->GetFloat(width_id, files::PLACES_DEFAULT_WIDTH), 0.0F, row_w);
+  ImGui::BeginChild("file_browser_places", {places_w, middle_h}, true);
+  place_sections(ui, browser, out);
+  ImGui::EndChild();
+  ImGui::SameLine(0.0F, 0.0F);
+  ImGui::InvisibleButton("##file_browser_places_edge",
+                         {std::max(1.0F, style.ItemSpacing.x), middle_h});
+  if (ImGui::IsItemHovered() || ImGui::IsItemActive()) {
+    ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
+  }
+  // The drag counts from where the press was, with the width the column had then.
+  const ImGuiID start_id = ImGui::GetID("file_browser_places_start");
+  if (ImGui::IsItemActivated()) storage->SetFloat(start_id, places_w);
+  if (ImGui::IsItemActive()) {
+    places_w = files::places_width(storage->GetFloat(start_id, places_w),
+                                   ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0.0F).x, row_w);
+  }
+  storage->SetFloat(width_id, places_w);
+  ImGui::SameLine(0.0F, 0.0F);
+  ImGui::BeginChild("file_browser_listing", {0.0F, middle_h}, false,
+                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+  std::optional<BrowserOutcome> view;
+  if (files::thumbnails_shown(m)) {
+    view = file_grid(ui, browser, visible, look);
+  } else {
+    view = file_list(ui, browser, visible);
+  }
+  ImGui::EndChild();
+  if (view) out = dialog_pick(browser, view);
+
+  // The visible list may have been rebuilt by a click (a reveal); read it again for the strip.
+  details_strip(ui, browser, m.visible(browser.cache), look);
+  ImGui::BeginChild("file_browser_buttons", {0.0F, 0.0F}, false, ImGuiWindowFlags_NoScrollbar);
+  if (auto b = buttons(ui, browser)) out = b;
+  ImGui::EndChild();
+
+  // Keys, then Escape.
+  const bool boxes = focus.path_active || focus.path_lost || focus.search_active ||
+                     focus.search_lost || ImGui::IsAnyItemActive();
+  const bool popup = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
+  if (!out && owner && !boxes && !popup) {
+    files::BrowserKeys keys;
+    keys.alt_left = take_key(ui, KEY_LEFT, true);
+    keys.alt_right = take_key(ui, KEY_RIGHT, true);
+    keys.typed = take_typed(ui);
+    keys.down = take_key(ui, KEY_DOWN);
+    keys.up = take_key(ui, KEY_UP);
+    keys.home = take_key(ui, KEY_HOME);
+    keys.end = take_key(ui, KEY_END);
+    keys.page_down = take_key(ui, KEY_PAGE_DOWN);
+    keys.page_up = take_key(ui, KEY_PAGE_UP);
+    if (files::thumbnails_shown(m)) {
+      keys.right = take_key(ui, KEY_RIGHT);
+      keys.left = take_key(ui, KEY_LEFT);
+    }
+    keys.backspace = take_key(ui, KEY_BACKSPACE);
+    keys.enter = take_key(ui, KEY_ENTER) || take_key(ui, KEY_KP_ENTER);
+    if (auto o = files::handle_keys(m, browser.cache, keys, ImGui::GetTime()))
+      out = dialog_pick(browser, o);
+  }
+  if (owner && !focus_at_start && !popup && take_key(ui, gui::keys::ESCAPE)) {
+    if (auto o = files::escape(m, focus.search_active || focus.search_lost)) out = o;
+  }
+
+  if (m.selection != selection_before) ui.request_repaint();
+  // The keyboard for the next frame: the window in front, or pressed in this frame.
+  m.keyboard_owner = ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) ||
+                     (ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+                      ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows |
+                                             ImGuiHoveredFlags_AllowWhenBlockedByActiveItem));
+  return out;
+}
+
+std::optional<BrowserOutcome> file_browser_window(gui::Context& ui, app::OpenFileBrowser& browser,
+                                                  bool& open, shell::Placement placement,
+                                                  const BoardLook& look) {
+  std::optional<BrowserOutcome> out;
+  shell::aux_window::show(ui, WINDOW_KEY, window_title(browser), {820.0F, 560.0F}, open, placement,
+                          [&](gui::Context& w) { out = show(w, browser, look); });
+  if (!open) return outcome::Cancel{};
+  return out;
+}
+
+}  // namespace tavro::browser
