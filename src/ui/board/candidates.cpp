@@ -158,6 +158,127 @@ void paint_triangle(gui::Painter& painter, float x, float y, float cell) {
   painter.polyline(tri, true, std::max(0.05F * cell, 2.0F), gui::BLACK);
 }
 
+namespace {
+
+// A figure in a corner of a marker, painted after every marker.
+struct Corner {
+  std::string text;
+  board::paint::Alignment align;
+  float x, y;
+};
+
+std::string figure(const Candidate& cand, TextField f, std::uint64_t total_visits) {
+  return f == TextField::None ? std::string{} : i18n::units::board_percent(cand, f, total_visits);
+}
+
+// The entries inside a marker: the first line's figure; then the triangle of the move played
+// next and the letter or third figure, or the branch's letter, or the second and third figures.
+std::vector<Inside> inside_lines(const Candidate& cand, const CandidateSlots& slots,
+                                 std::uint64_t total_visits, bool next,
+                                 const std::optional<std::string>& letter) {
+  std::vector<Inside> lines;
+  auto add_text = [&](std::string text, bool is_letter) {
+    if (!text.empty()) lines.push_back({false, is_letter, std::move(text)});
+  };
+  add_text(figure(cand, slots.line1, total_visits), false);
+  if (next) {
+    lines.push_back({true, false, {}});
+    if (letter)
+      add_text(*letter, true);
+    else
+      add_text(figure(cand, slots.line3, total_visits), false);
+  } else if (letter) {
+    add_text(*letter, true);
+  } else {
+    add_text(figure(cand, slots.line2, total_visits), false);
+    add_text(figure(cand, slots.line3, total_visits), false);
+  }
+  if (lines.size() > 3) lines.resize(3);
+  return lines;
+}
+
+// The entries inside a marker centred on v, each as large as fits the disc at its height.
+void paint_inside(gui::Painter& painter, const BoardPaintInput& in, std::span<const Inside> lines,
+                  Vec2 v, float c, float radius) {
+  static constexpr float OFFSETS[3][3] = {{0, 0, 0}, {-0.14F, 0.19F, 0}, {-0.21F, 0.02F, 0.24F}};
+  const std::size_t n = lines.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const float off = OFFSETS[n - 1][i] * c;
+    if (lines[i].triangle) {
+      paint_triangle(painter, v.x, v.y + off, c);
+      continue;
+    }
+    float f = 0, m = 0;
+    if (lines[i].letter) {
+      f = 0.34F, m = 10;
+    } else if (i == 0) {
+      f = n == 1 ? 0.36F : n == 2 ? 0.34F : 0.29F;
+      m = n == 3 ? 9.0F : 10.0F;
+    } else {
+      f = n == 2 ? 0.27F : 0.24F;
+      m = n == 2 ? 9.0F : 8.0F;
+    }
+    const float s = std::max(f * c, m);
+    const float h = 0.35F * s + std::abs(off);
+    const float chord = 2.0F * 0.95F * std::sqrt(std::max(0.0F, radius * radius - h * h));
+    const auto font = board::paint::fit_font(in.measure, lines[i].text, {s, 600}, chord);
+    board::paint::text_at(painter, {1, 1}, lines[i].text, font, gui::BLACK, v.x, v.y + off,
+                          in.measure);
+  }
+}
+
+// One candidate: a dot below the visit cutoff, else a disc in its class's colour faded by its
+// visits, ringed, with its entries inside and its corner figures kept for later. A point whose
+// branch letter the marker shows goes to `skip`.
+void paint_candidate(gui::Painter& painter, const BoardPaintInput& in,
+                     const CandidateMarkerOptions& o, const Candidate& cand, Point p,
+                     double average, std::span<const VariationMark> letters,
+                     std::vector<Point>& skip, std::vector<Corner>& corners) {
+  const game::BoardGeometry& g = in.geometry;
+  const BoardStyle& style = style_of(in);
+  const float c = g.cell;
+  const float radius = 0.48F * c;
+  const float k = 0.02F * c + radius / std::sqrt(2.0F);
+  const bool next = o.next && o.next->point == p;
+  const Vec2 v = at(g, p);
+  if (!next && cand.visits < o.low_visit_cutoff && cand.order != 0) {
+    const std::uint8_t alpha = low_visit_alpha(cand.visits, o.low_visit_cutoff);
+    painter.circle_filled(v, 0.1F * c, gui::premultiply(70, 70, 70, alpha));
+    return;
+  }
+  const float a = marker_opacity(cand.visits, average, o.faintest);
+  const float inv = 1.0F - a;
+  painter.circle_filled(v, radius, board::times(style.board, 1.0 - inv * inv * inv));
+  const Color fill = cand.order == 0 ? FIRST_CHOICE : class_colour(style, cand.class_index);
+  painter.circle_filled(v, radius, board::times(fill, a));
+  if (next) {
+    painter.circle_stroke(v, 0.44F * c, 0.08F * c,
+                          board::times(stone_colour(style, o.next->colour), a));
+  } else {
+    painter.circle_stroke(v, radius, 0.03F * c, board::times(style.stone_edge, a));
+  }
+  std::optional<std::string> letter;
+  for (const auto& m : letters) {
+    if (m.point == p) {
+      skip.push_back(p);
+      letter = m.letter;
+      break;
+    }
+  }
+  paint_inside(painter, in, inside_lines(cand, o.slots, o.total_visits, next, letter), v, c,
+               radius);
+  auto corner = [&](TextField f, std::uint8_t ax, std::uint8_t ay, float x, float y) {
+    auto text = figure(cand, f, o.total_visits);
+    if (!text.empty()) corners.push_back({std::move(text), {ax, ay}, x, y});
+  };
+  corner(o.slots.top_left, 2, 2, v.x - k, v.y - k);
+  corner(o.slots.top_right, 0, 2, v.x + k, v.y - k);
+  corner(o.slots.bottom_left, 2, 0, v.x - k, v.y + k);
+  corner(o.slots.bottom_right, 0, 0, v.x + k, v.y + k);
+}
+
+}  // namespace
+
 std::vector<Point> paint_candidate_markers(gui::Painter& painter, const BoardPaintInput& in,
                                            const review::Analyses* analyses,
                                            std::span<const double> thresholds,
@@ -207,97 +328,11 @@ std::vector<Point> paint_candidate_markers(gui::Painter& painter, const BoardPai
     average = sum / static_cast<double>(full.size());
   }
   // 7. The candidates.
-  struct Corner {
-    std::string text;
-    board::paint::Alignment align;
-    float x, y;
-  };
   std::vector<Corner> corners;
-  const float k = 0.02F * c + radius / std::sqrt(2.0F);
-  auto figure = [&](const Candidate& cand, TextField f) {
-    return f == TextField::None ? std::string{}
-                                : i18n::units::board_percent(cand, f, o.total_visits);
-  };
   for (const Candidate& cand : o.candidates) {
     const auto p = point_of(cand);
     if (!p || !on_board(g, *p) || contains(marked, *p)) continue;
-    const bool next = o.next && o.next->point == *p;
-    const Vec2 v = at(g, *p);
-    if (!next && cand.visits < o.low_visit_cutoff && cand.order != 0) {
-      const std::uint8_t alpha = low_visit_alpha(cand.visits, o.low_visit_cutoff);
-      painter.circle_filled(v, 0.1F * c, gui::premultiply(70, 70, 70, alpha));
-      continue;
-    }
-    const float a = marker_opacity(cand.visits, average, o.faintest);
-    const float inv = 1.0F - a;
-    painter.circle_filled(v, radius, board::times(style.board, 1.0 - inv * inv * inv));
-    const Color fill = cand.order == 0 ? FIRST_CHOICE : class_colour(style, cand.class_index);
-    painter.circle_filled(v, radius, board::times(fill, a));
-    if (next) {
-      painter.circle_stroke(v, 0.44F * c, 0.08F * c,
-                            board::times(stone_colour(style, o.next->colour), a));
-    } else {
-      painter.circle_stroke(v, radius, 0.03F * c, board::times(style.stone_edge, a));
-    }
-    std::optional<std::string> letter;
-    for (const auto& m : letters) {
-      if (m.point == *p) {
-        skip.push_back(*p);
-        letter = m.letter;
-        break;
-      }
-    }
-    std::vector<Inside> lines;
-    auto add_text = [&](std::string text, bool is_letter) {
-      if (!text.empty()) lines.push_back({false, is_letter, std::move(text)});
-    };
-    add_text(figure(cand, o.slots.line1), false);
-    if (next) {
-      lines.push_back({true, false, {}});
-      if (letter)
-        add_text(*letter, true);
-      else
-        add_text(figure(cand, o.slots.line3), false);
-    } else if (letter) {
-      add_text(*letter, true);
-    } else {
-      add_text(figure(cand, o.slots.line2), false);
-      add_text(figure(cand, o.slots.line3), false);
-    }
-    if (lines.size() > 3) lines.resize(3);
-    static constexpr float OFFSETS[3][3] = {{0, 0, 0}, {-0.14F, 0.19F, 0}, {-0.21F, 0.02F, 0.24F}};
-    const std::size_t n = lines.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      const float off = OFFSETS[n - 1][i] * c;
-      if (lines[i].triangle) {
-        paint_triangle(painter, v.x, v.y + off, c);
-        continue;
-      }
-      float f = 0, m = 0;
-      if (lines[i].letter) {
-        f = 0.34F, m = 10;
-      } else if (i == 0) {
-        f = n == 1 ? 0.36F : n == 2 ? 0.34F : 0.29F;
-        m = n == 3 ? 9.0F : 10.0F;
-      } else {
-        f = n == 2 ? 0.27F : 0.24F;
-        m = n == 2 ? 9.0F : 8.0F;
-      }
-      const float s = std::max(f * c, m);
-      const float h = 0.35F * s + std::abs(off);
-      const float chord = 2.0F * 0.95F * std::sqrt(std::max(0.0F, radius * radius - h * h));
-      const auto font = board::paint::fit_font(in.measure, lines[i].text, {s, 600}, chord);
-      board::paint::text_at(painter, {1, 1}, lines[i].text, font, gui::BLACK, v.x, v.y + off,
-                            in.measure);
-    }
-    auto corner = [&](TextField f, std::uint8_t ax, std::uint8_t ay, float x, float y) {
-      auto text = figure(cand, f);
-      if (!text.empty()) corners.push_back({std::move(text), {ax, ay}, x, y});
-    };
-    corner(o.slots.top_left, 2, 2, v.x - k, v.y - k);
-    corner(o.slots.top_right, 0, 2, v.x + k, v.y - k);
-    corner(o.slots.bottom_left, 2, 0, v.x - k, v.y + k);
-    corner(o.slots.bottom_right, 0, 0, v.x + k, v.y + k);
+    paint_candidate(painter, in, o, cand, *p, average, letters, skip, corners);
   }
   // 8. The corner figures.
   const board::paint::Font corner_font{std::max(0.2F * c, 7.0F), 600};

@@ -369,15 +369,13 @@ bool preview_shows_here(const app::App& app, const docking::BoardView& view,
   return p.kind == 1 || p.comparison || view.hover_pv || (record.pointer_over && p.show_here);
 }
 
-}  // namespace
-
-void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& app,
-                      app::StateSet& states, const docking::BoardView& view,
-                      const FrameRecord& record) {
-  const auto& g = app.game();
-  if (!g.is_attached(record.node)) return;
-  const board::BoardStyle style = style_of(app);
-  const auto position = g.board_at(record.node);
+// What the painter is handed for the area's node: the numbering, the fill, the stones and the
+// drawings (which the caller keeps).
+board_paint::BoardPaintInput paint_input(gui::Context& ui, const app::App& app,
+                                         const docking::BoardView& view, const FrameRecord& record,
+                                         const board::BoardStyle& style,
+                                         const game::Board* position,
+                                         std::span<const game::Drawing> drawings) {
   board_paint::BoardPaintInput in;
   switch (view.numbers) {
     case docking::MoveNumbers::Off:
@@ -390,37 +388,109 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& a
       break;
   }
   const auto& display = app.settings().display;
-  const auto& settings = app.settings().analysis;
   in.fill = board_paint::ColourFill{std::clamp(display.board_background.opacity, 0.0F, 1.0F)};
   in.geometry = record.geometry;
-  in.game = &g;
+  in.game = &app.game();
   in.node = record.node;
-  in.position = position.get();
+  in.position = position;
   in.style = &style;
-  const auto drawings = app::draw_drag::shown_drawings(app, record.node);  // with a drag under way
   in.drawings = drawings;
   in.coordinates = view.coordinates;
   in.stones = &stone_paint::textures_for(ui);
   in.measure = text_measure(ui);
+  return in;
+}
 
-  // A position the pointer rests on in the Moves table or the chart stands in for the current
-  // one, plain: its stones, marks and drawings, and the hovered move numbered.
-  const HoverNodes hovered =
-      app.active_tool() == app::Tool::Score ? HoverNodes{} : hover_nodes(app);
-  if (hovered.position && *hovered.position != record.node) {
-    const auto shown = g.board_at(*hovered.position);
-    if (shown) {
-      in.node = *hovered.position;
-      in.position = shown.get();
-      const auto shown_drawings = g.node(*hovered.position).drawings();
-      in.drawings = shown_drawings;
-      board_paint::paint_board(painter, in);
-      board_paint::paint_markup(painter, in);
-      board_paint::paint_drawings(painter, record.geometry, shown_drawings, 1.0F, in.measure);
-      if (hovered.move) paint_hovered_move(painter, app, record, style, in, *hovered.move);
-      return;
+// A position the pointer rests on in the Moves table or the chart stands in for the current
+// one, plain: its stones, marks and drawings, and the hovered move numbered. False when there is
+// no such position to show.
+bool paint_hovered_position(gui::Painter& painter, const app::App& app, const FrameRecord& record,
+                            const board::BoardStyle& style, board_paint::BoardPaintInput& in,
+                            const HoverNodes& hovered) {
+  const auto& g = app.game();
+  if (!hovered.position || *hovered.position == record.node) return false;
+  const auto shown = g.board_at(*hovered.position);
+  if (!shown) return false;
+  in.node = *hovered.position;
+  in.position = shown.get();
+  const auto shown_drawings = g.node(*hovered.position).drawings();
+  in.drawings = shown_drawings;
+  board_paint::paint_board(painter, in);
+  board_paint::paint_markup(painter, in);
+  board_paint::paint_drawings(painter, record.geometry, shown_drawings, 1.0F, in.measure);
+  if (hovered.move) paint_hovered_move(painter, app, record, style, in, *hovered.move);
+  return true;
+}
+
+// The halos of the points whose result changed, washed in the animation's colours.
+std::vector<board_paint::Halo> result_halos(gui::Context& ui, const app::App& app,
+                                            const FrameRecord& record,
+                                            const review::NodeAnalysis* analysis,
+                                            HaloMemory& memory) {
+  std::vector<board_paint::Halo> halos;
+  const auto& display = app.settings().display;
+  update_halos(memory, app.document().id, record.node, analysis,
+               app.session().planner().scheduler().node_in_flight(record.node));
+  if (!memory.intensity.empty()) {
+    const auto style_byte = static_cast<std::uint8_t>(display.animation_style);
+    const double phase = display.animations && status::style_moves(style_byte)
+                             ? status::draw::animation_clock(ui)
+                             : 0.0;
+    for (const auto& [p, intensity] : memory.intensity) {
+      const game::Point point{static_cast<std::uint8_t>(p & 0xff),
+                              static_cast<std::uint8_t>(p >> 8)};
+      const auto at = record.geometry.to_screen(point.x, point.y);
+      halos.push_back(
+          board_paint::Halo{point, status::wash_color(style_byte, at.x, at.y, phase, intensity)});
     }
   }
+  return halos;
+}
+
+// Candidates, the next move, halos and loss dots; returns the points whose marks are covered.
+std::vector<game::Point> paint_candidates(gui::Painter& painter, const app::App& app,
+                                          const board_paint::BoardPaintInput& in,
+                                          const docking::BoardView& view, const FrameRecord& record,
+                                          std::span<const board_paint::Halo> halos,
+                                          const review::NodeAnalysis* analysis,
+                                          const std::optional<board_paint::NextMove>& next,
+                                          bool count_tool) {
+  const auto& settings = app.settings().analysis;
+  std::vector<board_paint::Candidate> records;
+  records.reserve(record.candidates.size());
+  for (const auto& c : record.candidates) records.push_back(c.record);
+  board_paint::CandidateMarkerOptions o;
+  o.candidates = records;
+  o.halos = halos;
+  o.total_visits = analysis != nullptr ? total_visits(*analysis) : 0;
+  o.low_visit_cutoff = settings.low_visits;
+  o.faintest = std::min<float>(settings.candidate_min_opacity_percent, 100) / 100.0F;
+  o.slots = slots_of(settings.candidate_text);
+  o.next = next;
+  o.loss_dots = view.eval_dots && !count_tool;
+  o.variation_letters = view.variation_letters;
+  return board_paint::paint_candidate_markers(painter, in, &app.session().store().analyses,
+                                              app.session().config().classes.thresholds, o);
+}
+
+}  // namespace
+
+void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& app,
+                      app::StateSet& states, const docking::BoardView& view,
+                      const FrameRecord& record) {
+  const auto& g = app.game();
+  if (!g.is_attached(record.node)) return;
+  const board::BoardStyle style = style_of(app);
+  const auto position = g.board_at(record.node);
+  const auto& display = app.settings().display;
+  const auto& settings = app.settings().analysis;
+  const auto drawings = app::draw_drag::shown_drawings(app, record.node);  // with a drag under way
+  board_paint::BoardPaintInput in =
+      paint_input(ui, app, view, record, style, position.get(), drawings);
+
+  const HoverNodes hovered =
+      app.active_tool() == app::Tool::Score ? HoverNodes{} : hover_nodes(app);
+  if (paint_hovered_position(painter, app, record, style, in, hovered)) return;
 
   const auto& state = app.state<AnalysisBoardState>();
   if (state.preview && preview_shows_here(app, view, record, *state.preview)) {
@@ -459,23 +529,7 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& a
       }
       built = memory.overlay.overlay;
     }
-    if (display.result_halos) {
-      update_halos(memory.halos, document, record.node, analysis,
-                   app.session().planner().scheduler().node_in_flight(record.node));
-      if (!memory.halos.intensity.empty()) {
-        const auto style_byte = static_cast<std::uint8_t>(display.animation_style);
-        const double phase = display.animations && status::style_moves(style_byte)
-                                 ? status::draw::animation_clock(ui)
-                                 : 0.0;
-        for (const auto& [p, intensity] : memory.halos.intensity) {
-          const game::Point point{static_cast<std::uint8_t>(p & 0xff),
-                                  static_cast<std::uint8_t>(p >> 8)};
-          const auto at = record.geometry.to_screen(point.x, point.y);
-          halos.push_back(board_paint::Halo{
-              point, status::wash_color(style_byte, at.x, at.y, phase, intensity)});
-        }
-      }
-    }
+    if (display.result_halos) halos = result_halos(ui, app, record, analysis, memory.halos);
   });
   if (built) {
     overlay = std::move(*built);
@@ -483,26 +537,10 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& a
   }
   board_paint::paint_board(painter, in);
 
-  // Candidates, the next move, halos and loss dots.
   const auto next = next_move_of(app, record.node, view);
   std::vector<game::Point> skip;
-  if (view.candidates || view.eval_dots || next) {
-    std::vector<board_paint::Candidate> records;
-    records.reserve(record.candidates.size());
-    for (const auto& c : record.candidates) records.push_back(c.record);
-    board_paint::CandidateMarkerOptions o;
-    o.candidates = records;
-    o.halos = halos;
-    o.total_visits = analysis != nullptr ? total_visits(*analysis) : 0;
-    o.low_visit_cutoff = settings.low_visits;
-    o.faintest = std::min<float>(settings.candidate_min_opacity_percent, 100) / 100.0F;
-    o.slots = slots_of(settings.candidate_text);
-    o.next = next;
-    o.loss_dots = view.eval_dots && !count_tool;
-    o.variation_letters = view.variation_letters;
-    skip = board_paint::paint_candidate_markers(painter, in, &analyses,
-                                                app.session().config().classes.thresholds, o);
-  }
+  if (view.candidates || view.eval_dots || next)
+    skip = paint_candidates(painter, app, in, view, record, halos, analysis, next, count_tool);
   board_paint::paint_markup(painter, in);
   if (view.variation_letters) board_paint::paint_variation_letters(painter, in, skip);
   board_paint::paint_drawings(painter, record.geometry, drawings, 1.0F, in.measure);
@@ -760,27 +798,19 @@ class CommandedActions final : public board::BoardActions {
   board::paint::TextMeasure measure_;
 };
 
-}  // namespace
-
-void board_area_ui(BoardAreaCall& call) {
-  const app::App& app = call.app;
-  app::StateSet& states = call.states;
-  const gui::Rect area = call.rect;
-  const auto& game = app.game();
-  const bool count_tool = app.active_tool() == app::Tool::Score;
-  const docking::BoardView view = frame_view(call.view, count_tool);
-
-  // The pointer over the area (and the area's layer the topmost under it).
-  const bool pointer_over =
-      !call.preview && ImGui::IsWindowHovered() &&
-      ImGui::IsMouseHoveringRect({area.min.x, area.min.y}, {area.max.x, area.max.y});
-  const bool claims =
-      !call.preview && claims_key_board(pointer_over, app.state<app::BoardAreaState>().board_drawn);
-
-  // The board's response: the area's rectangle senses clicks and drags of every button.
+// The pointer as the area sees it: over the area (and the area's layer the topmost under it),
+// and the board's own response to the buttons.
+struct BoardPointer {
+  std::optional<game::ScreenPos> at;
+  bool over = false;
   bool hovered = false, active = false, deactivated = false;
-  // The area's corner handles, drawn over the board afterwards, take the pointer in their
-  // corners: the board senses nothing there unless something of its own is already held.
+};
+
+// The board's response: the area's rectangle senses clicks and drags of every button. The
+// area's corner handles, drawn over the board afterwards, take the pointer in their corners: the
+// board senses nothing there unless something of its own is already held.
+void sense_board(BoardAreaCall& call, BoardPointer& pointer) {
+  const gui::Rect area = call.rect;
   bool in_corner = false;
   if (!call.preview && !ImGui::IsAnyItemActive()) {
     const float z = std::max(call.ui.zoom(), 0.01F);
@@ -800,45 +830,20 @@ void board_area_ui(BoardAreaCall& call) {
                                ImGuiButtonFlags_MouseButtonMiddle);
     ImGui::PopID();
     gui::add_pointer_surface(call.ui, gui::last_item_id());  // the board sets its own shapes
-    hovered = ImGui::IsItemHovered();
-    active = ImGui::IsItemActive();
-    deactivated = ImGui::IsItemDeactivated();
+    pointer.hovered = ImGui::IsItemHovered();
+    pointer.active = ImGui::IsItemActive();
+    pointer.deactivated = ImGui::IsItemDeactivated();
   }
-  const ImGuiIO& io = ImGui::GetIO();
-  const auto pointer = valid(io.MousePos);
-  auto actions = std::make_unique<CommandedActions>(app, call.commands, text_measure(call.ui));
+}
 
-  // Geometry.
-  const gui::Rect fit = board_rect(area, view, game.width(), game.height());
-  const auto geometry =
-      layout_board({fit.min.x, fit.min.y, fit.max.x, fit.max.y}, game.width(), game.height(), view);
-  if (!geometry) {
-    if (claims) {
-      states.update<app::BoardAreaState>([](app::BoardAreaState& s) { s.key_geometry.reset(); });
-    }
-    if (hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right))
-      actions->secondary_click(nullptr, pointer);
-    return;
-  }
-
-  // The key board.
-  if (claims) {
-    states.update<app::BoardAreaState>([&](app::BoardAreaState& s) {
-      s.key_area = call.area;
-      s.key_area_id = call.id;
-      s.key_hover_pv = view.hover_pv;
-      s.key_geometry = *geometry;
-      s.board_drawn = true;
-      if (pointer_over) s.pointer_on_board = true;
-    });
-  }
-
-  // The pass notice: forgotten once the board shows another node.
-  const game::NodeKey node = app.current_node();
+// The pass notice is forgotten once the board shows another node. A new document starts the
+// engine layers' memory afresh; areas long undrawn lose theirs.
+void forget_stale(BoardAreaCall& call, game::NodeKey node, bool claims) {
+  const app::App& app = call.app;
+  app::StateSet& states = call.states;
   states.update<app::BoardAreaState>([&](app::BoardAreaState& s) {
     if (s.pass_dismissed && *s.pass_dismissed != node) s.pass_dismissed.reset();
   });
-  // A new document starts the engine layers' memory afresh; areas long undrawn lose theirs.
   if (app.state<AnalysisBoardState>().document != app.document().id) {
     states.update<AnalysisBoardState>([&](AnalysisBoardState& s) {
       s = AnalysisBoardState{};
@@ -864,23 +869,237 @@ void board_area_ui(BoardAreaCall& call) {
       });
     });
   }
+}
+
+// What the painter is handed for the node: the notice, the candidates (the one the Candidates
+// panel points at or pinned shows alone).
+FrameRecord frame_record(const app::App& app, const BoardAreaCall& call,
+                         const docking::BoardView& view, const game::BoardGeometry& geometry,
+                         game::NodeKey node, bool pointer_over) {
   FrameRecord record;
-  record.geometry = *geometry;
+  record.geometry = geometry;
   record.node = node;
   record.pass_notice = pass_notice_text(app, node, &record.white_passed);
   record.area_id = call.id;
   record.pointer_over = pointer_over;
   record.candidates = candidates_for_node(app, node, view);
-  // The candidate the Candidates panel points at or pinned shows alone.
   if (const auto focus = app.state<app::CandidateFocusState>().focus(node, app.frame())) {
     const auto same = [&](const BoardCandidate& c) { return c.move == *focus; };
     if (std::any_of(record.candidates.begin(), record.candidates.end(), same))
       std::erase_if(record.candidates, [&](const BoardCandidate& c) { return !same(c); });
   }
+  return record;
+}
+
+// The wheel steps through the game: up goes back.
+void wheel_through_game(BoardAreaCall& call) {
+  const auto wheel = take_wheel(call.ui);
+  float remainder = call.app.state<app::BoardAreaState>().wheel_remainder;
+  const std::int32_t steps = wheel_steps(wheel, remainder);
+  call.states.update<app::BoardAreaState>(
+      [&](app::BoardAreaState& s) { s.wheel_remainder = remainder; });
+  const auto step = steps > 0 ? keymap::Action::StepBack : keymap::Action::StepForward;
+  for (std::int32_t i = 0; i < std::abs(steps); ++i) call.outcome.actions.push_back(step);
+}
+
+// A drag whose release this area never saw ends without a click.
+void drop_unseen_drag(app::StateSet& states) {
+  states.update<app::BoardAreaState>([](app::BoardAreaState& s) {
+    s.dragging = false;
+    s.press_point.reset();
+  });
+  states.update<app::BoardStrokeState>([](app::BoardStrokeState& s) {
+    s.setup.reset();
+    s.mark.reset();
+  });
+  states.update<app::RegionDragState>([](app::RegionDragState& s) { s = {}; });
+  states.update<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
+  states.update<app::text_drag::TextDragState>(
+      [](app::text_drag::TextDragState& s) { s.drag.reset(); });
+}
+
+// Pointer routing: a click on the pass notice puts it away, else the buttons, the wheel and
+// drags go to the tool in hand; then the cursor.
+void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
+                   const game::BoardGeometry& geometry, FrameRecord& record,
+                   const std::optional<gui::Rect>& notice, CommandedActions& actions) {
+  const app::App& app = call.app;
+  app::StateSet& states = call.states;
+  const game::NodeKey node = record.node;
+  const ImGuiIO& io = ImGui::GetIO();
+  const bool hovered = pointer.hovered, active = pointer.active;
+  const bool deactivated = pointer.deactivated;
+  const bool released_left = ImGui::IsMouseReleased(ImGuiMouseButton_Left);
+  const float threshold = io.MouseDragThreshold;
+  const bool moved = io.MouseDragMaxDistanceSqr[0] >= threshold * threshold;
+  const bool primary_click = deactivated && released_left && !moved && hovered;
+  const auto press_origin = valid(io.MouseClickedPos[0]);
+  const bool press_on_notice =
+      notice && press_origin && (active || deactivated) && inside(*notice, *press_origin);
+  bool dragging = app.state<app::BoardAreaState>().dragging;
+  if (primary_click && notice && pointer.at && inside(*notice, *pointer.at)) {
+    // A click on the notice only puts it away.
+    states.update<app::BoardAreaState>([&](app::BoardAreaState& s) { s.pass_dismissed = node; });
+    record.pass_notice.reset();
+  } else if (press_on_notice) {
+    // The notice takes the whole press: nothing reaches the board under it.
+  } else if (pointer.over || active || deactivated) {
+    if (hovered) wheel_through_game(call);
+    if (primary_click && pointer.at) actions.click(geometry, *pointer.at, modifiers());
+    // A middle click keeps the candidate's line under it as a variation; a secondary click
+    // records its point for the board's menu.
+    if (hovered && pointer.at && ImGui::IsMouseClicked(ImGuiMouseButton_Middle)) {
+      if (auto p = geometry.to_point(*pointer.at)) {
+        if (const auto* c = candidate_at(record.candidates, *p); c && !c->line.empty()) {
+          call.commands.run(panel_commands::AddLineAsVariation{node, c->line});
+        }
+      }
+    }
+    if (hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right))
+      actions.secondary_click(&geometry, pointer.at);
+    // Drags of the primary button.
+    if (active && ImGui::IsMouseDown(ImGuiMouseButton_Left) && moved) {
+      const board::DragPhase phase = dragging ? board::DragPhase::Moved : board::DragPhase::Started;
+      actions.drag(geometry, {phase, press_origin, pointer.at, modifiers()});
+      dragging = true;
+    } else if (dragging && deactivated) {
+      actions.drag(geometry, {board::DragPhase::Stopped, press_origin, pointer.at, modifiers()});
+      dragging = false;
+    }
+    states.update<app::BoardAreaState>([&](app::BoardAreaState& s) { s.dragging = dragging; });
+  }
+  if (dragging && !active && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) drop_unseen_drag(states);
+  // Cursor: the pointing hand over the notice, else what the tool asks for.
+  if (hovered && pointer.at) {
+    if (notice && inside(*notice, *pointer.at))
+      ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    else
+      apply_cursor(call.ui, actions.cursor(geometry, pointer.at));
+  }
+}
+
+// The stones of the shape whose name the pointer rests on in a move table.
+void paint_shape_outline(gui::Painter& painter, const gui::Context& ui, const app::App& app,
+                         const game::BoardGeometry& geometry) {
+  for (const auto& p : app.state<app::ShapeOutlineState>().current(app.frame())) {
+    if (p.x >= geometry.columns || p.y >= geometry.rows) continue;
+    const auto c = geometry.to_screen(p.x, p.y);
+    painter.circle_stroke({c.x, c.y}, geometry.cell * 0.5F, std::max(2.0F, geometry.cell * 0.08F),
+                          gui::theme_chrome(ui).accent);
+  }
+}
+
+// What a screen reader is told of the board; the cell it activates is clicked as the pointer
+// would click it.
+void describe_for_screen_reader(BoardAreaCall& call, const game::BoardGeometry& geometry,
+                                game::NodeKey node, bool claims, CommandedActions& actions) {
+  const auto& game = call.app.game();
+  const auto position = game.board_at(node);
+  const auto& shown = game.node(node);
+  board_access::BoardAccessInput access;
+  access.board = position.get();
+  access.markup = shown.markup();
+  access.variations = static_cast<std::uint32_t>(shown.children.size());
+  if (shown.move) {
+    access.move = shown.move->color;
+    access.move_at = shown.move->point;
+  }
+  access.move_number = shown.move_number;
+  access.to_play = game.to_play(node);
+  access.announce = claims;
+  access.verdict = move_verdict(call.app, node);
+  std::optional<game::Point> activated;
+  activated = board_access::describe_board(call.ui.access(), call.id, call.rect, geometry, access);
+  if (activated) {
+    const auto at = geometry.to_screen(activated->x, activated->y);
+    actions.click(geometry, at, {});
+  }
+}
+
+// The Count tool outlines what a click would mark: the group, or with Shift the chain.
+void paint_count_outline(gui::Painter& painter, const game::Game& game,
+                         const game::BoardGeometry& geometry, game::NodeKey node,
+                         game::ScreenPos pointer) {
+  const auto p = geometry.to_point(pointer);
+  const auto position = game.board_at(node);
+  if (p && position && position->at(*p) != 0) {
+    const auto stones = ImGui::GetIO().KeyShift ? position->chain(*p)
+                                                : app::board_tools::count_group(*position, *p);
+    std::vector<std::uint16_t> packed;
+    packed.reserve(stones.size());
+    for (auto q : stones) packed.push_back(static_cast<std::uint16_t>(q.x | (q.y << 8)));
+    board_outline::paint_region_highlight(painter, geometry, packed);
+  }
+}
+
+// The layer strip over the board; a click on one of its buttons flips that layer of the view.
+void layer_strip(gui::Painter& painter, BoardAreaCall& call, const BoardPointer& pointer) {
+  const gui::Rect area = call.rect;
+  const auto chrome = gui::theme_chrome(call.ui);
+  const auto colors = gui::theme_colors(call.ui);
+  const bool over_strip = pointer.at && inside(strip_rect(area), *pointer.at) && pointer.over;
+  paint_layer_strip(painter, area, call.view, chrome.shade, chrome.accent, colors.text, over_strip);
+  if (!call.preview && pointer.over && pointer.at && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
+    if (auto button = strip_button_at(area, {pointer.at->x, pointer.at->y})) {
+      docking::BoardView changed = call.view;
+      flip(changed, *button);
+      call.outcome.board_view = changed;
+    }
+  }
+}
+
+}  // namespace
+
+void board_area_ui(BoardAreaCall& call) {
+  const app::App& app = call.app;
+  app::StateSet& states = call.states;
+  const gui::Rect area = call.rect;
+  const auto& game = app.game();
+  const bool count_tool = app.active_tool() == app::Tool::Score;
+  const docking::BoardView view = frame_view(call.view, count_tool);
+
+  // The pointer over the area (and the area's layer the topmost under it).
+  BoardPointer pointer;
+  pointer.over = !call.preview && ImGui::IsWindowHovered() &&
+                 ImGui::IsMouseHoveringRect({area.min.x, area.min.y}, {area.max.x, area.max.y});
+  const bool claims =
+      !call.preview && claims_key_board(pointer.over, app.state<app::BoardAreaState>().board_drawn);
+  sense_board(call, pointer);
+  pointer.at = valid(ImGui::GetIO().MousePos);
+  auto actions = std::make_unique<CommandedActions>(app, call.commands, text_measure(call.ui));
+
+  // Geometry.
+  const gui::Rect fit = board_rect(area, view, game.width(), game.height());
+  const auto geometry =
+      layout_board({fit.min.x, fit.min.y, fit.max.x, fit.max.y}, game.width(), game.height(), view);
+  if (!geometry) {
+    if (claims) {
+      states.update<app::BoardAreaState>([](app::BoardAreaState& s) { s.key_geometry.reset(); });
+    }
+    if (pointer.hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right))
+      actions->secondary_click(nullptr, pointer.at);
+    return;
+  }
+
+  // The key board.
+  if (claims) {
+    states.update<app::BoardAreaState>([&](app::BoardAreaState& s) {
+      s.key_area = call.area;
+      s.key_area_id = call.id;
+      s.key_hover_pv = view.hover_pv;
+      s.key_geometry = *geometry;
+      s.board_drawn = true;
+      if (pointer.over) s.pointer_on_board = true;
+    });
+  }
+
+  const game::NodeKey node = app.current_node();
+  forget_stale(call, node, claims);
+  FrameRecord record = frame_record(app, call, view, *geometry, node, pointer.over);
   const auto next = next_move_of(app, node, view);
   const BoardCandidate* under_pointer = nullptr;
-  if (!call.preview && pointer_over && pointer) {
-    if (auto p = geometry->to_point(*pointer)) {
+  if (!call.preview && pointer.over && pointer.at) {
+    if (auto p = geometry->to_point(*pointer.at)) {
       under_pointer = candidate_at(record.candidates, *p);
       if (under_pointer != nullptr && !full_marker(app, *under_pointer, next))
         under_pointer = nullptr;
@@ -893,147 +1112,20 @@ void board_area_ui(BoardAreaCall& call) {
                                         text_measure(call.ui))
                  .box;
   }
-
-  // Pointer routing.
-  if (!call.preview) {
-    const bool released_left = ImGui::IsMouseReleased(ImGuiMouseButton_Left);
-    const float threshold = io.MouseDragThreshold;
-    const bool moved = io.MouseDragMaxDistanceSqr[0] >= threshold * threshold;
-    const bool primary_click = deactivated && released_left && !moved && hovered;
-    const auto press_origin = valid(io.MouseClickedPos[0]);
-    const bool press_on_notice =
-        notice && press_origin && (active || deactivated) && inside(*notice, *press_origin);
-    bool dragging = app.state<app::BoardAreaState>().dragging;
-    if (primary_click && notice && pointer && inside(*notice, *pointer)) {
-      // A click on the notice only puts it away.
-      states.update<app::BoardAreaState>([&](app::BoardAreaState& s) { s.pass_dismissed = node; });
-      record.pass_notice.reset();
-    } else if (press_on_notice) {
-      // The notice takes the whole press: nothing reaches the board under it.
-    } else if (pointer_over || active || deactivated) {
-      // The wheel steps through the game: up goes back.
-      if (hovered) {
-        const auto wheel = take_wheel(call.ui);
-        float remainder = app.state<app::BoardAreaState>().wheel_remainder;
-        const std::int32_t steps = wheel_steps(wheel, remainder);
-        states.update<app::BoardAreaState>(
-            [&](app::BoardAreaState& s) { s.wheel_remainder = remainder; });
-        const auto step = steps > 0 ? keymap::Action::StepBack : keymap::Action::StepForward;
-        for (std::int32_t i = 0; i < std::abs(steps); ++i) call.outcome.actions.push_back(step);
-      }
-      if (primary_click && pointer) actions->click(*geometry, *pointer, modifiers());
-      // A middle click keeps the candidate's line under it as a variation; a secondary click
-      // records its point for the board's menu.
-      if (hovered && pointer && ImGui::IsMouseClicked(ImGuiMouseButton_Middle)) {
-        if (auto p = geometry->to_point(*pointer)) {
-          if (const auto* c = candidate_at(record.candidates, *p); c && !c->line.empty()) {
-            call.commands.run(panel_commands::AddLineAsVariation{node, c->line});
-          }
-        }
-      }
-      if (hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right))
-        actions->secondary_click(&*geometry, pointer);
-      // Drags of the primary button.
-      if (active && ImGui::IsMouseDown(ImGuiMouseButton_Left) && moved) {
-        const board::DragPhase phase =
-            dragging ? board::DragPhase::Moved : board::DragPhase::Started;
-        actions->drag(*geometry, {phase, press_origin, pointer, modifiers()});
-        dragging = true;
-      } else if (dragging && deactivated) {
-        actions->drag(*geometry, {board::DragPhase::Stopped, press_origin, pointer, modifiers()});
-        dragging = false;
-      }
-      states.update<app::BoardAreaState>([&](app::BoardAreaState& s) { s.dragging = dragging; });
-    }
-    if (dragging && !active && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
-      // A drag whose release this area never saw ends without a click.
-      states.update<app::BoardAreaState>([](app::BoardAreaState& s) {
-        s.dragging = false;
-        s.press_point.reset();
-      });
-      states.update<app::BoardStrokeState>([](app::BoardStrokeState& s) {
-        s.setup.reset();
-        s.mark.reset();
-      });
-      states.update<app::RegionDragState>([](app::RegionDragState& s) { s = {}; });
-      states.update<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
-      states.update<app::text_drag::TextDragState>(
-          [](app::text_drag::TextDragState& s) { s.drag.reset(); });
-    }
-    // Cursor: the pointing hand over the notice, else what the tool asks for.
-    if (hovered && pointer) {
-      if (notice && inside(*notice, *pointer))
-        ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
-      else
-        apply_cursor(call.ui, actions->cursor(*geometry, pointer));
-    }
-  }
+  if (!call.preview) route_pointer(call, pointer, *geometry, record, notice, *actions);
 
   // Paint, then the layer strip over the board.
   gui::DrawListPainter painter(ImGui::GetWindowDrawList(), call.ui);
   painter.push_clip(area);
   explore_preview_end(app, call.commands, view);
   paint_board_area(painter, call.ui, app, states, view, record);
-  // The stones of the shape whose name the pointer rests on in a move table.
-  for (const auto& p : app.state<app::ShapeOutlineState>().current(app.frame())) {
-    if (p.x >= geometry->columns || p.y >= geometry->rows) continue;
-    const auto c = geometry->to_screen(p.x, p.y);
-    painter.circle_stroke({c.x, c.y}, geometry->cell * 0.5F, std::max(2.0F, geometry->cell * 0.08F),
-                          gui::theme_chrome(call.ui).accent);
-  }
-  paint_regions(painter, call.ui, app, *geometry, pointer);
+  paint_shape_outline(painter, call.ui, app, *geometry);
+  paint_regions(painter, call.ui, app, *geometry, pointer.at);
   if (!call.preview) text_box_ui(call.ui, app, states, call.commands, *geometry, call.id);
-  // What a screen reader is told of the board; the cell it activates is clicked as the pointer
-  // would click it.
-  if (!call.preview) {
-    const auto position = game.board_at(node);
-    const auto& shown = game.node(node);
-    board_access::BoardAccessInput access;
-    access.board = position.get();
-    access.markup = shown.markup();
-    access.variations = static_cast<std::uint32_t>(shown.children.size());
-    if (shown.move) {
-      access.move = shown.move->color;
-      access.move_at = shown.move->point;
-    }
-    access.move_number = shown.move_number;
-    access.to_play = game.to_play(node);
-    access.announce = claims;
-    access.verdict = move_verdict(app, node);
-    std::optional<game::Point> activated;
-    activated = board_access::describe_board(call.ui.access(), call.id, area, *geometry, access);
-    if (activated) {
-      const auto at = geometry->to_screen(activated->x, activated->y);
-      actions->click(*geometry, at, {});
-    }
-  }
-  // The Count tool outlines what a click would mark: the group, or with Shift the chain.
-  if (count_tool && pointer_over && pointer) {
-    const auto p = geometry->to_point(*pointer);
-    const auto position = game.board_at(node);
-    if (p && position && position->at(*p) != 0) {
-      const auto stones = ImGui::GetIO().KeyShift ? position->chain(*p)
-                                                  : app::board_tools::count_group(*position, *p);
-      std::vector<std::uint16_t> packed;
-      packed.reserve(stones.size());
-      for (auto q : stones) packed.push_back(static_cast<std::uint16_t>(q.x | (q.y << 8)));
-      board_outline::paint_region_highlight(painter, *geometry, packed);
-    }
-  }
-  if (view.buttons) {
-    const auto chrome = gui::theme_chrome(call.ui);
-    const auto colors = gui::theme_colors(call.ui);
-    const bool over_strip = pointer && inside(strip_rect(area), *pointer) && pointer_over;
-    paint_layer_strip(painter, area, call.view, chrome.shade, chrome.accent, colors.text,
-                      over_strip);
-    if (!call.preview && pointer_over && pointer && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
-      if (auto button = strip_button_at(area, {pointer->x, pointer->y})) {
-        docking::BoardView changed = call.view;
-        flip(changed, *button);
-        call.outcome.board_view = changed;
-      }
-    }
-  }
+  if (!call.preview) describe_for_screen_reader(call, *geometry, node, claims, *actions);
+  if (count_tool && pointer.over && pointer.at)
+    paint_count_outline(painter, game, *geometry, node, *pointer.at);
+  if (view.buttons) layer_strip(painter, call, pointer);
   painter.pop_clip();
 }
 

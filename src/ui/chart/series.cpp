@@ -62,6 +62,52 @@ std::uint32_t ceil_share(double share, double points) {
   return static_cast<std::uint32_t>(v);
 }
 
+// The area each side holds by the ownership (komi added to White's), when the entry has one for
+// every point.
+std::optional<std::pair<float, float>> areas_of(const review::NodeAnalysis& entry,
+                                                std::size_t cells, float threshold, float komi) {
+  if (!entry.ownership || entry.ownership->size() != cells) return std::nullopt;
+  float black = 0, white = 0;
+  for (float v : *entry.ownership) {
+    if (!std::isfinite(v)) continue;
+    if (v >= threshold) black += 1;
+    if (v <= -threshold) white += 1;
+  }
+  return std::pair{black, white + komi};
+}
+
+// The findings the filter keeps; with All a move that is both keeps its highlight.
+std::vector<review::Finding> filtered_findings(const review::GameLine& line,
+                                               const review::Analyses& analyses,
+                                               const chart::ReviewContext& context) {
+  const std::uint8_t player = context.filter.player;
+  std::vector<review::Finding> found;
+  auto append = [&](std::vector<review::Finding> more) {
+    found.insert(found.end(), std::make_move_iterator(more.begin()),
+                 std::make_move_iterator(more.end()));
+  };
+  using Tag = review::FindingsKindTag;
+  switch (context.filter.kind.tag) {
+    case Tag::Mistakes:
+      append(
+          review::select_findings(line, analyses, context.classes, context.findings, player).kept);
+      break;
+    case Tag::Highlights:
+      append(review::highlights(line, analyses, context.classes, context.findings, player));
+      break;
+    case Tag::All:
+      append(
+          review::select_findings(line, analyses, context.classes, context.findings, player).kept);
+      append(review::highlights(line, analyses, context.classes, context.findings, player));
+      break;
+    case Tag::Class:
+      append(review::findings_of_class(line, analyses, context.classes,
+                                       context.filter.kind.class_index, player));
+      break;
+  }
+  return found;
+}
+
 }  // namespace
 
 ChartSeries build(const review::GameLine& line, double komi, const review::Analyses& analyses,
@@ -101,15 +147,7 @@ ChartSeries build(const review::GameLine& line, double komi, const review::Analy
       s.score[i] = finite(entry->root->score_lead);
       s.winrate[i] = finite(entry->root->winrate);
       if (entry->root->score_stdev) s.score_stdev[i] = finite(*entry->root->score_stdev);
-      if (entry->ownership && entry->ownership->size() == cells) {
-        float black = 0, white = 0;
-        for (float v : *entry->ownership) {
-          if (!std::isfinite(v)) continue;
-          if (v >= threshold) black += 1;
-          if (v <= -threshold) white += 1;
-        }
-        s.area[i] = std::pair{black, white + s.komi};
-      }
+      s.area[i] = areas_of(*entry, cells, threshold, s.komi);
     }
     if (auto loss = review::node_analysis_above(analyses, node); loss && std::isfinite(*loss)) {
       s.loss_class[i] = {true, clamp_class(context.classes.class_of(*loss))};
@@ -126,32 +164,7 @@ ChartSeries build(const review::GameLine& line, double komi, const review::Analy
     s.hidden[i] = context.question && node.parent && *node.parent == *context.question;
   }
 
-  // The findings the filter keeps; with All a move that is both keeps its highlight.
-  const std::uint8_t player = context.filter.player;
-  std::vector<review::Finding> found;
-  auto append = [&](std::vector<review::Finding> more) {
-    found.insert(found.end(), std::make_move_iterator(more.begin()),
-                 std::make_move_iterator(more.end()));
-  };
-  using Tag = review::FindingsKindTag;
-  switch (context.filter.kind.tag) {
-    case Tag::Mistakes:
-      append(
-          review::select_findings(line, analyses, context.classes, context.findings, player).kept);
-      break;
-    case Tag::Highlights:
-      append(review::highlights(line, analyses, context.classes, context.findings, player));
-      break;
-    case Tag::All:
-      append(
-          review::select_findings(line, analyses, context.classes, context.findings, player).kept);
-      append(review::highlights(line, analyses, context.classes, context.findings, player));
-      break;
-    case Tag::Class:
-      append(review::findings_of_class(line, analyses, context.classes,
-                                       context.filter.kind.class_index, player));
-      break;
-  }
+  const std::vector<review::Finding> found = filtered_findings(line, analyses, context);
   for (const review::Finding& f : found) {
     auto at = position.find(f.node);
     if (at == position.end()) continue;

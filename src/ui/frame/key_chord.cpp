@@ -36,14 +36,8 @@ std::optional<Key> shifted(gui::KeyCode code) {
   }
 }
 
-}  // namespace
-
-std::optional<Key> key_of(gui::KeyCode code) {
-  if (code >= SDLK_a && code <= SDLK_z) return offset(Key::A, code - SDLK_a);
-  if (code >= SDLK_0 && code <= SDLK_9) return offset(Key::Num0, code - SDLK_0);
-  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return offset(Key::Num1, code - SDLK_KP_1);
-  if (code >= SDLK_F1 && code <= SDLK_F12) return offset(Key::F1, code - SDLK_F1);
-  if (code >= SDLK_F13 && code <= SDLK_F24) return offset(Key::F13, code - SDLK_F13);
+// The arrows, Escape, Tab and the keys that edit and move through text.
+std::optional<Key> editing_key(gui::KeyCode code) {
   switch (code) {
     case SDLK_DOWN:
       return Key::Down;
@@ -86,6 +80,14 @@ std::optional<Key> key_of(gui::KeyCode code) {
       return Key::Cut;
     case SDLK_PASTE:
       return Key::Paste;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Punctuation, the main block's and the keypad's alike, and the keypad's 0.
+std::optional<Key> punctuation_key(gui::KeyCode code) {
+  switch (code) {
     case SDLK_COLON:
     case SDLK_KP_COLON:
       return Key::Colon;
@@ -133,6 +135,14 @@ std::optional<Key> key_of(gui::KeyCode code) {
       return Key::Quote;
     case SDLK_KP_0:
       return Key::Num0;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The browser, media, volume and launch keys.
+std::optional<Key> media_key(gui::KeyCode code) {
+  switch (code) {
     case SDLK_AC_BACK:
       return Key::BrowserBack;
     case SDLK_AC_FORWARD:
@@ -168,6 +178,14 @@ std::optional<Key> key_of(gui::KeyCode code) {
       return Key::LaunchApp1;
     case SDLK_APP2:
       return Key::LaunchApp2;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The modifiers, the locks, Print Screen, Pause, Menu and the system's keys.
+std::optional<Key> modifier_or_system_key(gui::KeyCode code) {
+  switch (code) {
     case SDLK_LSHIFT:
       return Key::ShiftLeft;
     case SDLK_RSHIFT:
@@ -211,6 +229,20 @@ std::optional<Key> key_of(gui::KeyCode code) {
     default:
       return std::nullopt;
   }
+}
+
+}  // namespace
+
+std::optional<Key> key_of(gui::KeyCode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return offset(Key::A, code - SDLK_a);
+  if (code >= SDLK_0 && code <= SDLK_9) return offset(Key::Num0, code - SDLK_0);
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return offset(Key::Num1, code - SDLK_KP_1);
+  if (code >= SDLK_F1 && code <= SDLK_F12) return offset(Key::F1, code - SDLK_F1);
+  if (code >= SDLK_F13 && code <= SDLK_F24) return offset(Key::F13, code - SDLK_F13);
+  if (auto k = editing_key(code)) return k;
+  if (auto k = punctuation_key(code)) return k;
+  if (auto k = media_key(code)) return k;
+  return modifier_or_system_key(code);
 }
 
 std::optional<keymap::KeyChord> key_chord(gui::KeyCode code, const gui::Modifiers& modifiers) {

@@ -37,10 +37,14 @@ float repulsion_factor(std::size_t depth) {
   return 0.6F;
 }
 
-bool force_step(ForesightMotion& m, const ForesightGraph& g, const std::vector<float>& radii,
-                const StepInput& in) {
-  const std::size_t n = g.nodes.size();
-  if (m.records.size() != n || n == 0) return false;
+// The push on each node in one step of the simulation.
+struct Push {
+  std::vector<float> dx, dy;
+};
+
+// The simulation's heat: warmed when the board pull is switched, kept at 0.3 while a node of the
+// map is dragged, cooling toward its target otherwise.
+float adjust_heat(ForesightMotion& m, const ForesightGraph& g, const StepInput& in) {
   if (in.board_pull != m.applied_pull) {
     m.applied_pull = in.board_pull;
     m.heat = std::max(m.heat, 1.0F);
@@ -56,17 +60,13 @@ bool force_step(ForesightMotion& m, const ForesightGraph& g, const std::vector<f
     m.heat_target = 0;
   }
   m.heat += (m.heat_target - m.heat) * 0.0228F;
-  const float heat = m.heat;
-  auto& r = m.records;
-  std::vector<float> dx(n, 0), dy(n, 0);
+  return m.heat;
+}
 
-  const auto links = collect_links(g);
-  std::vector<std::uint32_t> count(n, 0), into(n, 0);
-  for (const auto& [s, t] : links) {
-    count[s] = std::min<std::uint32_t>(count[s] + 1, 65535);
-    count[t] = std::min<std::uint32_t>(count[t] + 1, 65535);
-    ++into[t];
-  }
+// The links pull their ends toward their kind's distance, the busier end moving less.
+void link_springs(const ForesightGraph& g, const std::vector<MotionRecord>& r, float heat,
+                  const std::vector<std::pair<std::uint32_t, std::uint32_t>>& links,
+                  const std::vector<std::uint32_t>& count, Push& push) {
   for (const auto& [s, t] : links) {
     const float ddx = (r[t].x + r[t].vx) - (r[s].x + r[s].vx);
     const float ddy = (r[t].y + r[t].vy) - (r[s].y + r[s].vy);
@@ -78,13 +78,17 @@ bool force_step(ForesightMotion& m, const ForesightGraph& g, const std::vector<f
       bias = cs / (cs + ct);
     }
     const float k = (l - link_distance(g.nodes[t].kind)) / l * heat * strength;
-    dx[t] -= ddx * k * bias;
-    dy[t] -= ddy * k * bias;
-    dx[s] += ddx * k * (1 - bias);
-    dy[s] += ddy * k * (1 - bias);
+    push.dx[t] -= ddx * k * bias;
+    push.dy[t] -= ddy * k * bias;
+    push.dx[s] += ddx * k * (1 - bias);
+    push.dy[s] += ddy * k * (1 - bias);
   }
-  // Straightening: each move continues its parent's direction.
-  for (std::size_t i = 0; i < n; ++i) {
+}
+
+// Straightening: each move continues its parent's direction.
+void straighten(const ForesightGraph& g, const std::vector<MotionRecord>& r, float heat,
+                Push& push) {
+  for (std::size_t i = 0; i < g.nodes.size(); ++i) {
     const auto q = g.nodes[i].parent;
     if (!q || !g.nodes[*q].parent) continue;
     const auto gp = *g.nodes[*q].parent;
@@ -92,16 +96,23 @@ bool force_step(ForesightMotion& m, const ForesightGraph& g, const std::vector<f
     const float u2 = ux * ux + uy * uy;
     if (u2 <= 0.000001F) continue;
     const float len = std::sqrt(u2), l = link_distance(g.nodes[i].kind);
-    dx[i] += (r[*q].x + l * ux / len - r[i].x) * 0.15F * heat;
-    dy[i] += (r[*q].y + l * uy / len - r[i].y) * 0.15F * heat;
+    push.dx[i] += (r[*q].x + l * ux / len - r[i].x) * 0.15F * heat;
+    push.dy[i] += (r[*q].y + l * uy / len - r[i].y) * 0.15F * heat;
   }
+}
+
+// Each node drawn to its column by depth, or with the board pull toward its move's point on a
+// board around the position.
+void pull_into_place(const ForesightGraph& g, const std::vector<MotionRecord>& r, float heat,
+                     const StepInput& in, Push& push) {
+  const std::size_t n = g.nodes.size();
   if (!in.board_pull) {
     std::vector<float> column(n, 0);
     for (std::size_t i = 1; i < n; ++i) {
       const auto p = g.nodes[i].parent;
       const float base = p && *p < i ? column[*p] : 0;
       column[i] = base + column_step(g.nodes[i].kind);
-      dx[i] += (column[i] - r[i].x) * 0.2F * heat;
+      push.dx[i] += (column[i] - r[i].x) * 0.2F * heat;
     }
   } else {
     const float radius = std::sqrt(static_cast<float>(n)) * 25 + 60;
@@ -112,10 +123,19 @@ bool force_step(ForesightMotion& m, const ForesightGraph& g, const std::vector<f
       if (step.tag == 0) continue;
       const float tx = hx > 0 ? radius * (static_cast<float>(step.column) - hx) / hx : 0;
       const float ty = hy > 0 ? radius * (static_cast<float>(step.row) - hy) / hy : 0;
-      dx[i] += (tx - r[i].x) * 0.04F * heat;
-      dy[i] += (ty - r[i].y) * 0.04F * heat;
+      push.dx[i] += (tx - r[i].x) * 0.04F * heat;
+      push.dy[i] += (ty - r[i].y) * 0.04F * heat;
     }
   }
+}
+
+// Every two nodes repel each other by their charges (more for a node many links lead into and
+// for shallow ones), and part when closer than their radii and a gap.
+void repel(const ForesightGraph& g, const std::vector<MotionRecord>& r, float heat,
+           const std::vector<float>& radii, const std::vector<std::uint32_t>& into, Push& push) {
+  const std::size_t n = g.nodes.size();
+  auto& dx = push.dx;
+  auto& dy = push.dy;
   std::vector<float> charge(n);
   for (std::size_t i = 0; i < n; ++i)
     charge[i] =
@@ -148,14 +168,18 @@ bool force_step(ForesightMotion& m, const ForesightGraph& g, const std::vector<f
       }
     }
   }
-  for (std::size_t i = 0; i < n; ++i) {
+}
+
+// The pushes move the nodes, damped; a pinned node stays, the position is drawn to the origin.
+void move_nodes(std::vector<MotionRecord>& r, const Push& push) {
+  for (std::size_t i = 0; i < r.size(); ++i) {
     auto& rec = r[i];
     if (rec.pinned) {
       rec.vx = rec.vy = 0;
       continue;
     }
-    rec.vx = (dx[i] + rec.vx) * 0.6F;
-    rec.vy = (dy[i] + rec.vy) * 0.6F;
+    rec.vx = (push.dx[i] + rec.vx) * 0.6F;
+    rec.vy = (push.dy[i] + rec.vy) * 0.6F;
     if (i == 0) {
       rec.x = (rec.x + rec.vx) * 0.8F;
       rec.y = (rec.y + rec.vy) * 0.8F;
@@ -164,6 +188,28 @@ bool force_step(ForesightMotion& m, const ForesightGraph& g, const std::vector<f
       rec.y += rec.vy;
     }
   }
+}
+
+bool force_step(ForesightMotion& m, const ForesightGraph& g, const std::vector<float>& radii,
+                const StepInput& in) {
+  const std::size_t n = g.nodes.size();
+  if (m.records.size() != n || n == 0) return false;
+  const float heat = adjust_heat(m, g, in);
+  auto& r = m.records;
+  Push push{std::vector<float>(n, 0), std::vector<float>(n, 0)};
+
+  const auto links = collect_links(g);
+  std::vector<std::uint32_t> count(n, 0), into(n, 0);
+  for (const auto& [s, t] : links) {
+    count[s] = std::min<std::uint32_t>(count[s] + 1, 65535);
+    count[t] = std::min<std::uint32_t>(count[t] + 1, 65535);
+    ++into[t];
+  }
+  link_springs(g, r, heat, links, count, push);
+  straighten(g, r, heat, push);
+  pull_into_place(g, r, heat, in, push);
+  repel(g, r, heat, radii, into, push);
+  move_nodes(r, push);
   return !(m.heat_target == 0 && m.heat < 0.001F);
 }
 

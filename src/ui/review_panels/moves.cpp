@@ -116,25 +116,18 @@ shape_help::LabelResponse name_cell(Context& c, std::size_t index, int key, ImVe
   return r;
 }
 
-void move_row(Context& c, const MovesLayout& l, std::size_t index, ImVec2 at, float height,
-              bool odd) {
-  const MoveRow& row = c.in.rows[index];
+// What the entry stands for in the list this frame.
+struct RowMarks {
+  bool current = false, next = false, hovered = false, matched = false, odd = false;
+};
+
+// The entry's background: filled when current, the next match, hovered, a match, in a
+// variation or odd; framed when current or the next match; a branch mark for a variation.
+void paint_row_background(ImDrawList* list, const Context& c, const MoveRow& row, ImVec2 at,
+                          ImVec2 b, float height, const RowMarks& marks) {
   const float z = c.z;
-  const float w = l.cell_width * z;
-  const bool current = c.in.current_row == index;
-  const bool matched = c.in.filter_matches && c.in.filter_matches->contains(row.node);
-  const bool next = !current && c.in.next_match && *c.in.next_match == row.node;
-  ImGui::SetCursorScreenPos(at);
-  ImGui::PushID(static_cast<int>(row.node.index));
-  ImGui::PushID(static_cast<int>(row.node.version));
-  bool clicked = ImGui::InvisibleButton("##moves-row", {w, height});
-  const bool hovered = ImGui::IsItemHovered();
-  ImGui::SetItemAllowOverlap();  // the shape names' labels lie over the entry
-  ImGui::PopID();
-  ImGui::PopID();
-  if (hovered) c.ui.set_cursor(gui::Cursor::Hand);
-  auto* list = ImGui::GetWindowDrawList();
-  const ImVec2 b{at.x + w, at.y + height};
+  const bool current = marks.current, next = marks.next, hovered = marks.hovered;
+  const bool matched = marks.matched, odd = marks.odd;
   const gui::Color frame = row.in_variation ? AMBER : c.accent;
   std::optional<gui::Color> fill;
   if (current)
@@ -159,16 +152,24 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, ImVec2 at, fl
     list->AddLine({at.x + 3.5F * z, cy + 2 * z}, {at.x + 8.5F * z, cy - 4 * z}, a, 1.3F * z);
     list->AddCircleFilled({at.x + 8.5F * z, cy - 4 * z}, 1.7F * z, a, 8);
   }
-  // The number's tooltip.
-  if (hovered && ImGui::GetIO().MousePos.x <= at.x + l.number_end * z) {
-    std::string tip;
-    if (row.in_variation) tip = i18n::tr("board-position-branch");
-    if (next || matched) {
-      if (!tip.empty()) tip += "\n";
-      tip += i18n::tr(next ? "board-position-next-match" : "board-position-match");
-    }
-    if (!tip.empty()) ImGui::SetTooltip("%s", tip.c_str());
+}
+
+// The number's tooltip: a branch, a match of the find bar or its next one.
+void number_tooltip(const MoveRow& row, bool next, bool matched) {
+  std::string tip;
+  if (row.in_variation) tip = i18n::tr("board-position-branch");
+  if (next || matched) {
+    if (!tip.empty()) tip += "\n";
+    tip += i18n::tr(next ? "board-position-next-match" : "board-position-match");
   }
+  if (!tip.empty()) ImGui::SetTooltip("%s", tip.c_str());
+}
+
+// The entry's cells: the number, the stone, the point, the change with its class's dot, the
+// visits and the engine's choice.
+void paint_row_cells(ImDrawList* list, const Context& c, const MovesLayout& l, const MoveRow& row,
+                     ImVec2 at, float cy) {
+  const float z = c.z;
   if (row.number)
     text_at(list, at.x + l.number_end * z, cy, c.weak, std::to_string(*row.number), true);
   stone(list, {at.x + (l.stone_x + 8) * z, cy}, row.color, z);
@@ -187,6 +188,32 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, ImVec2 at, fl
   else
     text_at(list, at.x + l.visits_x * z, cy, c.weak, DASH);
   if (l.show_best && row.best_text) text_at(list, at.x + l.best_x * z, cy, c.text, *row.best_text);
+}
+
+void move_row(Context& c, const MovesLayout& l, std::size_t index, ImVec2 at, float height,
+              bool odd) {
+  const MoveRow& row = c.in.rows[index];
+  const float z = c.z;
+  const float w = l.cell_width * z;
+  const bool current = c.in.current_row == index;
+  const bool matched = c.in.filter_matches && c.in.filter_matches->contains(row.node);
+  const bool next = !current && c.in.next_match && *c.in.next_match == row.node;
+  ImGui::SetCursorScreenPos(at);
+  ImGui::PushID(static_cast<int>(row.node.index));
+  ImGui::PushID(static_cast<int>(row.node.version));
+  bool clicked = ImGui::InvisibleButton("##moves-row", {w, height});
+  const bool hovered = ImGui::IsItemHovered();
+  ImGui::SetItemAllowOverlap();  // the shape names' labels lie over the entry
+  ImGui::PopID();
+  ImGui::PopID();
+  if (hovered) c.ui.set_cursor(gui::Cursor::Hand);
+  auto* list = ImGui::GetWindowDrawList();
+  const ImVec2 b{at.x + w, at.y + height};
+  paint_row_background(list, c, row, at, b, height, {current, next, hovered, matched, odd});
+  const float cy = at.y + height * 0.5F;
+  if (hovered && ImGui::GetIO().MousePos.x <= at.x + l.number_end * z)
+    number_tooltip(row, next, matched);
+  paint_row_cells(list, c, l, row, at, cy);
 
   // For screen readers: the entry as one row of cells.
   std::string name = row.number ? std::to_string(*row.number) + " " : std::string();

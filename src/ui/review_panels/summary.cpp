@@ -87,6 +87,68 @@ struct Drawn {
   std::optional<review::FindingsFilter> filter;
 };
 
+// A count of a class's moves by one player: a button that filters the findings by it, or, while
+// it is the filter, the walk through them between its previous and next arrows.
+void count_cell(gui::Context& ui, const Metrics& m, const Cell& c, ImVec2 at, ImVec2 size,
+                const SummaryInput& in, Drawn& drawn) {
+  auto* list = ImGui::GetWindowDrawList();
+  const auto parts = class_label(*in.classes, c.class_index);
+  const PlayerLabel& who = c.player == review::COLOUR_WHITE ? in.white : in.black;
+  const bool named = who.name && !who.name->empty();
+  const std::string access =
+      i18n::tr("review-summary-count",
+               {{"who", named ? "named" : (c.player == review::COLOUR_WHITE ? "white" : "black")},
+                {"player", named ? *who.name : std::string()},
+                {"class", parts.key},
+                {"name", parts.name},
+                {"n", parts.number},
+                {"count", static_cast<double>(c.count)}});
+  const bool fade = in.filter->kind.tag == review::FindingsKindTag::Class && !c.active;
+  const gui::Color tint =
+      c.count == 0 ? gui::from_imgui(ImGui::GetColorU32(ImGuiCol_TextDisabled)) : c.colour;
+  const float alpha = fade ? 0.35F : 1.0F;
+  ImGui::SetCursorScreenPos(at);
+  if (!c.active) {
+    const ImVec2 t = strong_size(m, c.text);
+    if (ImGui::InvisibleButton("##count", size)) {
+      drawn.filter = count_click(*in.filter, c.player, c.class_index);
+    }
+    gui::record_last_item(ui, gui::Role::Button, access, true, true);
+    if (m.strong) ImGui::PushFont(m.strong);
+    list->AddText({at.x + (size.x - t.x) * 0.5F, at.y + (size.y - t.y) * 0.5F}, col(tint, alpha),
+                  c.text.c_str());
+    if (m.strong) ImGui::PopFont();
+    return;
+  }
+  // The active count: previous arrow, the walk text, next arrow.
+  const float arrow = 12 * m.z + 2 * m.pad;
+  const std::string walk = walk_text(in.at, in.total);
+  const ImVec2 t = strong_size(m, walk);
+  ImGui::BeginDisabled(in.at && *in.at == 1);
+  ImGui::SetCursorScreenPos(at);
+  if (panels::widgets::icon_button(ui, panels::Icon::StepBack,
+                                   i18n::tr("review-summary-walk-previous"))
+          .clicked)
+    drawn.out.step = 0;
+  ImGui::EndDisabled();
+  const ImVec2 wat{at.x + arrow + m.spacing, at.y};
+  ImGui::SetCursorScreenPos(wat);
+  const ImVec2 wsize{t.x + 2 * m.pad, size.y};
+  if (ImGui::InvisibleButton("##walk", wsize))
+    drawn.filter = count_click(*in.filter, c.player, c.class_index);
+  gui::record_last_item(ui, gui::Role::Button, access, true, true, walk);
+  if (m.strong) ImGui::PushFont(m.strong);
+  list->AddText({wat.x + m.pad, at.y + (size.y - t.y) * 0.5F}, col(c.colour), walk.c_str());
+  if (m.strong) ImGui::PopFont();
+  ImGui::BeginDisabled(in.at && *in.at == in.total);
+  ImGui::SetCursorScreenPos({wat.x + wsize.x + m.spacing, at.y});
+  if (panels::widgets::icon_button(ui, panels::Icon::StepForward,
+                                   i18n::tr("review-summary-walk-next"))
+          .clicked)
+    drawn.out.step = 1;
+  ImGui::EndDisabled();
+}
+
 void draw_cell(gui::Context& ui, const Metrics& m, const Cell& c, ImVec2 at, ImVec2 size,
                const SummaryInput& in, Drawn& drawn, int cell_id) {
   auto* list = ImGui::GetWindowDrawList();
@@ -131,64 +193,9 @@ void draw_cell(gui::Context& ui, const Metrics& m, const Cell& c, ImVec2 at, ImV
         ImGui::SetTooltip("%s", i18n::tr("review-summary-accuracy.tooltip").c_str());
       break;
     }
-    case Kind::Count: {
-      const auto parts = class_label(*in.classes, c.class_index);
-      const PlayerLabel& who = c.player == review::COLOUR_WHITE ? in.white : in.black;
-      const bool named = who.name && !who.name->empty();
-      const std::string access = i18n::tr(
-          "review-summary-count",
-          {{"who", named ? "named" : (c.player == review::COLOUR_WHITE ? "white" : "black")},
-           {"player", named ? *who.name : std::string()},
-           {"class", parts.key},
-           {"name", parts.name},
-           {"n", parts.number},
-           {"count", static_cast<double>(c.count)}});
-      const bool fade = in.filter->kind.tag == review::FindingsKindTag::Class && !c.active;
-      const gui::Color tint =
-          c.count == 0 ? gui::from_imgui(ImGui::GetColorU32(ImGuiCol_TextDisabled)) : c.colour;
-      const float alpha = fade ? 0.35F : 1.0F;
-      ImGui::SetCursorScreenPos(at);
-      if (!c.active) {
-        const ImVec2 t = strong_size(m, c.text);
-        if (ImGui::InvisibleButton("##count", size)) {
-          drawn.filter = count_click(*in.filter, c.player, c.class_index);
-        }
-        gui::record_last_item(ui, gui::Role::Button, access, true, true);
-        if (m.strong) ImGui::PushFont(m.strong);
-        list->AddText({at.x + (size.x - t.x) * 0.5F, at.y + (size.y - t.y) * 0.5F},
-                      col(tint, alpha), c.text.c_str());
-        if (m.strong) ImGui::PopFont();
-        break;
-      }
-      // The active count: previous arrow, the walk text, next arrow.
-      const float arrow = 12 * m.z + 2 * m.pad;
-      const std::string walk = walk_text(in.at, in.total);
-      const ImVec2 t = strong_size(m, walk);
-      ImGui::BeginDisabled(in.at && *in.at == 1);
-      ImGui::SetCursorScreenPos(at);
-      if (panels::widgets::icon_button(ui, panels::Icon::StepBack,
-                                       i18n::tr("review-summary-walk-previous"))
-              .clicked)
-        drawn.out.step = 0;
-      ImGui::EndDisabled();
-      const ImVec2 wat{at.x + arrow + m.spacing, at.y};
-      ImGui::SetCursorScreenPos(wat);
-      const ImVec2 wsize{t.x + 2 * m.pad, size.y};
-      if (ImGui::InvisibleButton("##walk", wsize))
-        drawn.filter = count_click(*in.filter, c.player, c.class_index);
-      gui::record_last_item(ui, gui::Role::Button, access, true, true, walk);
-      if (m.strong) ImGui::PushFont(m.strong);
-      list->AddText({wat.x + m.pad, at.y + (size.y - t.y) * 0.5F}, col(c.colour), walk.c_str());
-      if (m.strong) ImGui::PopFont();
-      ImGui::BeginDisabled(in.at && *in.at == in.total);
-      ImGui::SetCursorScreenPos({wat.x + wsize.x + m.spacing, at.y});
-      if (panels::widgets::icon_button(ui, panels::Icon::StepForward,
-                                       i18n::tr("review-summary-walk-next"))
-              .clicked)
-        drawn.out.step = 1;
-      ImGui::EndDisabled();
+    case Kind::Count:
+      count_cell(ui, m, c, at, size, in, drawn);
       break;
-    }
   }
   ImGui::PopID();
 }

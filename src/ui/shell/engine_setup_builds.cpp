@@ -142,46 +142,43 @@ std::optional<settings::Channel> channel_combo(gui::Context& ui, const char* id,
   return picked;
 }
 
-BuildRowClicks build_row(gui::Context& ui, const es::OptionRow& row, bool probe_pending,
-                         const std::function<void()>& installing, const BuildRowMarks& marks) {
-  const ImGuiStyle& style = ImGui::GetStyle();
-  const float spacing = style.ItemSpacing.x;
-  const auto carries = [&](es::RowPart part) { return marks.carries && marks.carries(part); };
-  const auto marked = [&](es::RowPart part) {
+namespace {
+
+// The marks the caller draws before parts of a row (a tour's pointers, say).
+struct RowMarker {
+  const BuildRowMarks& marks;
+  float spacing;
+
+  [[nodiscard]] bool carries(es::RowPart part) const {
+    return marks.carries && marks.carries(part);
+  }
+  void mark(es::RowPart part) const {
     if (!carries(part) || !marks.draw) return;
     marks.draw(part);
     ImGui::SameLine(0.0F, spacing);
-  };
-  // The right edge of the row, in the window's own coordinates (as SameLine takes them).
-  const float to_local = ImGui::GetScrollX() - ImGui::GetWindowPos().x;
-  const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x + to_local;
-  BuildRowClicks clicks;
-  marked(es::RowPart::Backend);
-  if (!row.enabled) ImGui::BeginDisabled();
-  ImGui::PushFont(ui.font(gui::FontRole::Strong));
-  const ImVec2 size = ImGui::CalcTextSize(row.title.c_str());
-  if (ImGui::Selectable(row.title.c_str(), row.chosen, 0, size) && !(row.chosen && row.in_use))
-    clicks.choose = true;
-  const std::string in_use = i18n::tr("wizard-in-use");
-  const float in_use_width = ImGui::CalcTextSize(in_use.c_str()).x;
-  ImGui::PopFont();
-  if (!row.enabled) ImGui::EndDisabled();
-  gui::record_last_item(ui, gui::Role::Button, row.title + " " + row.id, row.enabled, true,
-                        row.chosen ? "selected" : "");
-  const float title_end = ImGui::GetItemRectMax().x + to_local;
+  }
+};
 
-  // The group at the right: what it holds, left to right, each with the space before it.
-  enum class Piece : std::uint8_t { Status, InUse, Download, Remove };
-  struct Placed {
-    Piece piece;
-    float width;
-  };
+// What the group at the right of a row holds, left to right, and the width of each.
+enum class Piece : std::uint8_t { Status, InUse, Download, Remove };
+struct Placed {
+  Piece piece;
+  float width;
+};
+
+// The group at the right: the status, In use, Download and Remove, each with the space before
+// it, pushed against the row's right edge (never over the title).
+void right_group(gui::Context& ui, const es::OptionRow& row, bool probe_pending,
+                 const RowMarker& marker, float title_end, float right, const std::string& in_use,
+                 float in_use_width, BuildRowClicks& clicks) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float spacing = marker.spacing;
   std::vector<Placed> group;
   const std::string remove = i18n::tr("wizard-remove");
   const std::string download = i18n::tr("wizard-download");
   const float line = ImGui::GetTextLineHeight();
   const auto with_mark = [&](es::RowPart part, float width) {
-    return width + (carries(part) ? line + spacing : 0.0F);
+    return width + (marker.carries(part) ? line + spacing : 0.0F);
   };
   if (row.status)
     group.push_back({Piece::Status,
@@ -210,11 +207,11 @@ BuildRowClicks build_row(gui::Context& ui, const es::OptionRow& row, bool probe_
       ImGui::SameLine(0.0F, space_before(i));
     switch (group[i].piece) {
       case Piece::Status:
-        marked(es::RowPart::Status);
+        marker.mark(es::RowPart::Status);
         gui::weak_label(ui, *row.status);
         break;
       case Piece::InUse:
-        marked(es::RowPart::InUse);
+        marker.mark(es::RowPart::InUse);
         ImGui::PushFont(ui.font(gui::FontRole::Strong));
         gui::label(ui, in_use);
         ImGui::PopFont();
@@ -225,30 +222,63 @@ BuildRowClicks build_row(gui::Context& ui, const es::OptionRow& row, bool probe_
           ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
         break;
       case Piece::Remove:
-        marked(es::RowPart::Remove);
+        marker.mark(es::RowPart::Remove);
         clicks.remove = gui::button(ui, remove);
         break;
     }
   }
+}
+
+// The details under the title, indented: the device, the description, the version, and the
+// installation's progress while it runs.
+void row_details(gui::Context& ui, const es::OptionRow& row, const RowMarker& marker,
+                 const std::function<void()>& installing) {
   ImGui::PushID("details");
   ImGui::Indent();
   if (row.device_note) {
-    marked(es::RowPart::Device);
+    marker.mark(es::RowPart::Device);
     ImGui::PushFont(ui.font(gui::FontRole::Strong));
     gui::label(ui, *row.device_note);
     ImGui::PopFont();
   }
   if (row.description) {
-    marked(es::RowPart::Description);
+    marker.mark(es::RowPart::Description);
     gui::label(ui, *row.description);
   }
   if (row.version) {
-    marked(es::RowPart::Version);
+    marker.mark(es::RowPart::Version);
     gui::weak_label(ui, *row.version);
   }
   if (row.installing && installing) installing();
   ImGui::Unindent();
   ImGui::PopID();
+}
+
+}  // namespace
+
+BuildRowClicks build_row(gui::Context& ui, const es::OptionRow& row, bool probe_pending,
+                         const std::function<void()>& installing, const BuildRowMarks& marks) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const RowMarker marker{marks, style.ItemSpacing.x};
+  // The right edge of the row, in the window's own coordinates (as SameLine takes them).
+  const float to_local = ImGui::GetScrollX() - ImGui::GetWindowPos().x;
+  const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x + to_local;
+  BuildRowClicks clicks;
+  marker.mark(es::RowPart::Backend);
+  if (!row.enabled) ImGui::BeginDisabled();
+  ImGui::PushFont(ui.font(gui::FontRole::Strong));
+  const ImVec2 size = ImGui::CalcTextSize(row.title.c_str());
+  if (ImGui::Selectable(row.title.c_str(), row.chosen, 0, size) && !(row.chosen && row.in_use))
+    clicks.choose = true;
+  const std::string in_use = i18n::tr("wizard-in-use");
+  const float in_use_width = ImGui::CalcTextSize(in_use.c_str()).x;
+  ImGui::PopFont();
+  if (!row.enabled) ImGui::EndDisabled();
+  gui::record_last_item(ui, gui::Role::Button, row.title + " " + row.id, row.enabled, true,
+                        row.chosen ? "selected" : "");
+  const float title_end = ImGui::GetItemRectMax().x + to_local;
+  right_group(ui, row, probe_pending, marker, title_end, right, in_use, in_use_width, clicks);
+  row_details(ui, row, marker, installing);
   ImGui::Dummy({0, 4});
   return clicks;
 }

@@ -217,8 +217,10 @@ void engine_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
 
 // ---- Model tab ----------------------------------------------------------------------------------
 
-void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  const auto& engine = app.settings().engine;
+// The model catalogue's state: the fetch under way, or its failure with Try again, or the
+// failed refresh of a list already shown. Answers the models offered once loaded.
+const std::vector<provision::ModelAsset>* catalogue_line(gui::Context& ui, app::App& app,
+                                                         es::ActionSlot& slot) {
   auto& catalogue = app.catalogue();
   const std::vector<provision::ModelAsset>* offered = nullptr;
   if (const auto* loaded =
@@ -235,17 +237,13 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
     if (const auto& why = app.state<app::CatalogueRefreshState>().model_failure)
       refresh_failed_line(ui, *why, slot);
   }
+  return offered;
+}
 
-  const auto& st = app.state<EngineSetupWindowState>();
-  // A model in use from outside the models folder is listed as an added one (the settings are
-  // left as they are).
-  std::vector<fs::path> added = engine.added_models;
-  const auto models_dir = provision::DataDirs{app.data_root()}.models();
-  if (engine.model && !same_path(engine.model->parent_path(), models_dir) &&
-      std::none_of(added.begin(), added.end(),
-                   [&](const fs::path& p) { return same_path(p, *engine.model); }))
-    added.push_back(*engine.model);
-  // A file added since the last frame is picked at once.
+// The model picked in the table: the one kept from the last frame, or a file added since then
+// (picked at once); none when it is the model in use.
+std::optional<fs::path> model_pick(const settings::EngineSection& engine,
+                                   const EngineSetupWindowState& st) {
   std::optional<fs::path> pick = st.model_pick;
   if (st.added_seen) {
     for (const auto& p : engine.added_models) {
@@ -258,22 +256,45 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
     }
   }
   if (pick && engine.model && same_path(*pick, *engine.model)) pick.reset();
-  const std::optional<fs::path> selected = pick ? pick : engine.model;
+  return pick;
+}
 
-  bool show_all = st.show_all;
-  bool suggested = !show_all;
-  if (gui::checkbox(ui, i18n::tr("wizard-filter-suggested-only"), suggested)) show_all = !suggested;
+// One model's row (the table's i-th): its choice, name with its marks, architecture, Elo, size
+// and actions.
+void model_row(gui::Context& ui, app::App& app, const es::ModelRow& r, int i,
+               const std::optional<fs::path>& selected, std::optional<fs::path>& pick,
+               es::ActionSlot& slot) {
+  ImGui::PushID(i);
+  ImGui::TableNextRow();
+  ImGui::TableNextColumn();
+  const bool chosen = r.file && selected && same_path(*r.file, *selected);
+  if (!r.file) ImGui::BeginDisabled();
+  if (ImGui::RadioButton("##pick", chosen) && r.file && !chosen) pick = *r.file;
+  if (!r.file) ImGui::EndDisabled();
+  gui::record_last_item(ui, gui::Role::CheckBox, r.name, true, r.file.has_value(),
+                        chosen ? "selected" : "");
+  ImGui::TableNextColumn();
+  std::string name = r.name;
+  if (r.in_use) name += "  · " + i18n::tr("wizard-model-in-use");
+  if (r.recommended) name += "  · " + i18n::tr("wizard-recommended");
+  if (r.added) name += "  · " + i18n::tr("wizard-model-added");
+  gui::label(ui, name);
+  ImGui::TableNextColumn();
+  const auto arch = es::architecture_of(r.name);
+  gui::label(ui, arch.empty() ? "—" : arch);
+  ImGui::TableNextColumn();
+  gui::label(ui, r.elo ? i18n::units::decimal(*r.elo, 0) : "—");
+  ImGui::TableNextColumn();
+  gui::label(ui, r.size > 0 ? i18n::units::size(r.size) : "—");
+  ImGui::TableNextColumn();
+  model_row_actions(ui, app, r, slot);
+  ImGui::PopID();
+}
 
-  static const std::vector<provision::InstalledModel> NONE;
-  const auto& installed = st.facts ? st.facts->models : NONE;
-  const es::ModelSources sources{offered ? std::span<const provision::ModelAsset>(*offered)
-                                         : std::span<const provision::ModelAsset>(),
-                                 installed, added, engine.model};
-  const auto& rows = st.rows->rows(sources);
-  std::vector<const es::ModelRow*> shown;
-  for (const auto& r : rows)
-    if (show_all || r.recommended || r.file || r.best_of_architecture) shown.push_back(&r);
-
+// The table of the models shown (a note when there is none), filling the tab above its footer.
+void model_table(gui::Context& ui, app::App& app, const std::vector<const es::ModelRow*>& shown,
+                 const std::optional<fs::path>& selected, std::optional<fs::path>& pick,
+                 es::ActionSlot& slot) {
   const float footer = ImGui::GetFrameHeightWithSpacing() + ImGui::GetStyle().ItemSpacing.y;
   if (shown.empty()) {
     gui::label(ui, i18n::tr("wizard-no-models"));
@@ -293,37 +314,44 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
     ImGuiListClipper clipper;
     clipper.Begin(static_cast<int>(shown.size()));
     while (clipper.Step()) {
-      for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
-        const auto& r = *shown[static_cast<std::size_t>(i)];
-        ImGui::PushID(i);
-        ImGui::TableNextRow();
-        ImGui::TableNextColumn();
-        const bool chosen = r.file && selected && same_path(*r.file, *selected);
-        if (!r.file) ImGui::BeginDisabled();
-        if (ImGui::RadioButton("##pick", chosen) && r.file && !chosen) pick = *r.file;
-        if (!r.file) ImGui::EndDisabled();
-        gui::record_last_item(ui, gui::Role::CheckBox, r.name, true, r.file.has_value(),
-                              chosen ? "selected" : "");
-        ImGui::TableNextColumn();
-        std::string name = r.name;
-        if (r.in_use) name += "  · " + i18n::tr("wizard-model-in-use");
-        if (r.recommended) name += "  · " + i18n::tr("wizard-recommended");
-        if (r.added) name += "  · " + i18n::tr("wizard-model-added");
-        gui::label(ui, name);
-        ImGui::TableNextColumn();
-        const auto arch = es::architecture_of(r.name);
-        gui::label(ui, arch.empty() ? "—" : arch);
-        ImGui::TableNextColumn();
-        gui::label(ui, r.elo ? i18n::units::decimal(*r.elo, 0) : "—");
-        ImGui::TableNextColumn();
-        gui::label(ui, r.size > 0 ? i18n::units::size(r.size) : "—");
-        ImGui::TableNextColumn();
-        model_row_actions(ui, app, r, slot);
-        ImGui::PopID();
-      }
+      for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i)
+        model_row(ui, app, *shown[static_cast<std::size_t>(i)], i, selected, pick, slot);
     }
     ImGui::EndTable();
   }
+}
+
+void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+  const auto& engine = app.settings().engine;
+  const std::vector<provision::ModelAsset>* offered = catalogue_line(ui, app, slot);
+
+  const auto& st = app.state<EngineSetupWindowState>();
+  // A model in use from outside the models folder is listed as an added one (the settings are
+  // left as they are).
+  std::vector<fs::path> added = engine.added_models;
+  const auto models_dir = provision::DataDirs{app.data_root()}.models();
+  if (engine.model && !same_path(engine.model->parent_path(), models_dir) &&
+      std::none_of(added.begin(), added.end(),
+                   [&](const fs::path& p) { return same_path(p, *engine.model); }))
+    added.push_back(*engine.model);
+  std::optional<fs::path> pick = model_pick(engine, st);
+  const std::optional<fs::path> selected = pick ? pick : engine.model;
+
+  bool show_all = st.show_all;
+  bool suggested = !show_all;
+  if (gui::checkbox(ui, i18n::tr("wizard-filter-suggested-only"), suggested)) show_all = !suggested;
+
+  static const std::vector<provision::InstalledModel> NONE;
+  const auto& installed = st.facts ? st.facts->models : NONE;
+  const es::ModelSources sources{offered ? std::span<const provision::ModelAsset>(*offered)
+                                         : std::span<const provision::ModelAsset>(),
+                                 installed, added, engine.model};
+  const auto& rows = st.rows->rows(sources);
+  std::vector<const es::ModelRow*> shown;
+  for (const auto& r : rows)
+    if (show_all || r.recommended || r.file || r.best_of_architecture) shown.push_back(&r);
+
+  model_table(ui, app, shown, selected, pick, slot);
   model_download_confirmation(ui, app, slot);
   if (pick && engine.model && same_path(*pick, *engine.model)) pick.reset();
   if (gui::button(ui, i18n::tr("wizard-add-model"))) slot.offer(es::action::PickModel{});

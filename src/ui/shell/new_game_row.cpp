@@ -50,16 +50,10 @@ std::string handicap_text(std::uint32_t stones) {
   return i18n::tr("files-new-handicap-stones", {{"stones", static_cast<std::int64_t>(stones)}});
 }
 
-// The grid of fields; true when Enter was pressed in a text box.
-bool fields(gui::Context& ui, ng::NewGameForm& f) {
+// The players with their ranks, the game's name, event and date; true when Enter was pressed
+// in a text box.
+bool player_rows(gui::Context& ui, ng::NewGameForm& f) {
   bool submitted = false;
-  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 3.0F});
-  if (!ImGui::BeginTable("new_game_fields", 2, ImGuiTableFlags_SizingStretchProp)) {
-    ImGui::PopStyleVar();
-    return false;
-  }
-  ImGui::TableSetupColumn("label", ImGuiTableColumnFlags_WidthFixed);
-  ImGui::TableSetupColumn("field", ImGuiTableColumnFlags_WidthStretch);
   const float spacing = ImGui::GetStyle().ItemSpacing.x;
   auto player = [&](const char* label, const char* name_id, const char* rank_id, std::string& name,
                     std::string& rank, const char* rank_label) {
@@ -82,8 +76,13 @@ bool fields(gui::Context& ui, ng::NewGameForm& f) {
   const std::string date_before = f.date;
   browser::date_picker::show(ui, ImGui::GetContentRegionAvail().x, f.date, "files-new-date");
   if (f.date != date_before) f.date_touched = true;
+  return submitted;
+}
 
-  // Rules.
+// The rules, with the name of other rules and the rules they are analysed with; true when Enter
+// was pressed in the name's box.
+bool rules_rows(gui::Context& ui, ng::NewGameForm& f) {
+  bool submitted = false;
   const game::RuleSet rules_before = ng::effective_rules(f);
   row_label(ui, "files-new-rules");
   ImGui::SetNextItemWidth(-1.0F);
@@ -109,8 +108,11 @@ bool fields(gui::Context& ui, ng::NewGameForm& f) {
     }
   }
   ng::rules_changed(f, rules_before);
+  return submitted;
+}
 
-  // Size.
+// The board's size: one of the usual sides, or another width and height.
+void size_row(gui::Context& ui, ng::NewGameForm& f) {
   row_label(ui, "files-new-size");
   auto size_text = [](std::uint8_t side) {
     return i18n::tr("files-new-size-value", {{"width", static_cast<std::int64_t>(side)},
@@ -142,8 +144,10 @@ bool fields(gui::Context& ui, ng::NewGameForm& f) {
     if (number_box::show(ui, "##size_height", i18n::tr("files-new-size-height"), h, side))
       f.other_height = static_cast<std::uint8_t>(h);
   }
+}
 
-  // Handicap.
+// The handicap: none, a number of stones from the list, or another number.
+void handicap_row(gui::Context& ui, ng::NewGameForm& f) {
   ng::lower_handicap(f);
   row_label(ui, "files-new-handicap");
   const std::string handicap_shown =
@@ -169,40 +173,43 @@ bool fields(gui::Context& ui, ng::NewGameForm& f) {
     if (number_box::show(ui, "##handicap", i18n::tr("files-new-handicap"), stones, spec))
       f.handicap = static_cast<std::uint32_t>(stones);
   }
+}
 
-  // Placement.
-  if (ng::effective_handicap(f) >= 2) {
-    row_label(ui, "files-new-placement");
-    const bool fixed_ok = ng::fixed_available(f);
-    const auto shown_placement = ng::shown_placement(f);
-    const std::string placement_text =
-        i18n::tr(shown_placement == ng::Placement::Fixed ? "files-new-placement-fixed"
-                                                         : "files-new-placement-free");
-    ImGui::SetNextItemWidth(-1.0F);
-    if (ImGui::BeginCombo("##new_game_placement", placement_text.c_str())) {
-      std::optional<ng::Placement> picked;
-      if (ImGui::Selectable(i18n::tr("files-new-placement-fixed").c_str(),
-                            shown_placement == ng::Placement::Fixed,
-                            fixed_ok ? 0 : ImGuiSelectableFlags_Disabled)) {
-        picked = ng::Placement::Fixed;
-      }
-      if (!fixed_ok && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-        ImGui::SetTooltip("%s", i18n::tr("files-new-handicap-unavailable").c_str());
-      if (ImGui::Selectable(i18n::tr("files-new-placement-free").c_str(),
-                            shown_placement == ng::Placement::Free)) {
-        picked = ng::Placement::Free;
-      }
-      if (picked && *picked != shown_placement) {
-        f.placement = *picked;
-        f.placement_chosen = true;
-      }
-      ImGui::EndCombo();
+// The handicap stones' placement, fixed or free, from two stones on.
+void placement_row(gui::Context& ui, ng::NewGameForm& f) {
+  if (ng::effective_handicap(f) < 2) return;
+  row_label(ui, "files-new-placement");
+  const bool fixed_ok = ng::fixed_available(f);
+  const auto shown_placement = ng::shown_placement(f);
+  const std::string placement_text =
+      i18n::tr(shown_placement == ng::Placement::Fixed ? "files-new-placement-fixed"
+                                                       : "files-new-placement-free");
+  ImGui::SetNextItemWidth(-1.0F);
+  if (ImGui::BeginCombo("##new_game_placement", placement_text.c_str())) {
+    std::optional<ng::Placement> picked;
+    if (ImGui::Selectable(i18n::tr("files-new-placement-fixed").c_str(),
+                          shown_placement == ng::Placement::Fixed,
+                          fixed_ok ? 0 : ImGuiSelectableFlags_Disabled)) {
+      picked = ng::Placement::Fixed;
     }
-    gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("files-new-placement"), true, true,
-                          placement_text);
+    if (!fixed_ok && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+      ImGui::SetTooltip("%s", i18n::tr("files-new-handicap-unavailable").c_str());
+    if (ImGui::Selectable(i18n::tr("files-new-placement-free").c_str(),
+                          shown_placement == ng::Placement::Free)) {
+      picked = ng::Placement::Free;
+    }
+    if (picked && *picked != shown_placement) {
+      f.placement = *picked;
+      f.placement_chosen = true;
+    }
+    ImGui::EndCombo();
   }
+  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("files-new-placement"), true, true,
+                        placement_text);
+}
 
-  // Komi.
+// The komi, stepped as the rules count it.
+void komi_row(gui::Context& ui, ng::NewGameForm& f) {
   row_label(ui, "files-new-komi");
   const game::RuleSet rules = ng::effective_rules(f);
   const number_box::Spec komi_spec{-dialogs::komi::LIMIT, dialogs::komi::LIMIT, 2,
@@ -214,8 +221,11 @@ bool fields(gui::Context& ui, ng::NewGameForm& f) {
                                    90.0F};
   if (number_box::show(ui, "##komi", i18n::tr("files-new-komi"), f.komi, komi_spec))
     f.komi_chosen = true;
+}
 
-  // Time.
+// The main time and the overtime; true when Enter was pressed in the overtime's box.
+bool time_rows(gui::Context& ui, ng::NewGameForm& f) {
+  bool submitted = false;
   row_label(ui, "files-new-main-time");
   const number_box::Spec time_spec{0, ng::MAX_MAIN_TIME, 2, {}, 90.0F};
   number_box::show(ui, "##main_time", i18n::tr("files-new-main-time"), f.main_time, time_spec);
@@ -224,6 +234,26 @@ bool fields(gui::Context& ui, ng::NewGameForm& f) {
   row_label(ui, "files-new-overtime");
   submitted |= text_box(ui, "##overtime", i18n::tr("files-new-overtime"), f.overtime, 0,
                         "files-new-overtime-hint");
+  return submitted;
+}
+
+// The grid of fields; true when Enter was pressed in a text box.
+bool fields(gui::Context& ui, ng::NewGameForm& f) {
+  bool submitted = false;
+  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 3.0F});
+  if (!ImGui::BeginTable("new_game_fields", 2, ImGuiTableFlags_SizingStretchProp)) {
+    ImGui::PopStyleVar();
+    return false;
+  }
+  ImGui::TableSetupColumn("label", ImGuiTableColumnFlags_WidthFixed);
+  ImGui::TableSetupColumn("field", ImGuiTableColumnFlags_WidthStretch);
+  submitted |= player_rows(ui, f);
+  submitted |= rules_rows(ui, f);
+  size_row(ui, f);
+  handicap_row(ui, f);
+  placement_row(ui, f);
+  komi_row(ui, f);
+  submitted |= time_rows(ui, f);
   ImGui::EndTable();
   ImGui::PopStyleVar();
   ng::follow_defaults(f);

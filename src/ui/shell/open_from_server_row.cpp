@@ -225,13 +225,8 @@ TableResult games_table(gui::Context& ui, app::OpenFromServerWindow* window,
   return result;
 }
 
-// The add form, filling the right side; answers whether it stays open.
-bool add_form(gui::Context& ui, app::OpenFromServerWindow& window, app::AddPlayerForm& form,
-              const servers::ServersView& view, Outcomes& sink) {
-  bool stays = true;
-  const double now = ImGui::GetTime();
-  ImGui::BeginGroup();
-  // The server row.
+// The server row: one choice per server.
+void server_row(gui::Context& ui, app::OpenFromServerWindow& window, app::AddPlayerForm& form) {
   ImGui::AlignTextToFramePadding();
   gui::label(ui, i18n::tr("servers-server"));
   for (const auto kind : servers::ALL_SERVER_KINDS) {
@@ -243,7 +238,11 @@ bool add_form(gui::Context& ui, app::OpenFromServerWindow& window, app::AddPlaye
     gui::record_last_item(ui, gui::Role::Button, name, true, true,
                           form.server == kind ? "selected" : "");
   }
-  // The query row.
+}
+
+// The query row: the box (focused when asked), Look up and the spinner while busy; true when
+// Enter in the box or Look up asks for the look-up.
+bool query_row(gui::Context& ui, app::AddPlayerForm& form, double now) {
   const std::string query_label = i18n::tr(form.query_label());
   ImGui::AlignTextToFramePadding();
   gui::label(ui, query_label);
@@ -264,27 +263,65 @@ bool add_form(gui::Context& ui, app::OpenFromServerWindow& window, app::AddPlaye
     ImGui::SameLine();
     spinner();
   }
-  // The KGS login.
-  if (form.login_fields_shown()) {
-    const std::string account =
-        i18n::tr("servers-account", {{"server", std::string(servers::display_name(form.server))}});
-    ImGui::AlignTextToFramePadding();
-    gui::label(ui, account);
-    ImGui::SameLine();
-    ImGui::SetNextItemWidth(FIELD_WIDTH);
-    (void)ImGui::InputText("##ofs_add_account", &form.account);
-    gui::record_last_item(ui, gui::Role::TextField, account, true, true, form.account);
-    if (ImGui::IsItemDeactivated() && enter_pressed()) look_up = true;
-    ImGui::SameLine();
-    const std::string password = i18n::tr("servers-password");
-    gui::label(ui, password);
-    ImGui::SameLine();
-    ImGui::SetNextItemWidth(FIELD_WIDTH);
-    (void)ImGui::InputText("##ofs_add_password", &form.password, ImGuiInputTextFlags_Password);
-    password_field() = gui::last_item_id();
-    gui::record_last_item(ui, gui::Role::TextField, password, true, true, "");
-    if (ImGui::IsItemDeactivated() && enter_pressed()) look_up = true;
+  return look_up;
+}
+
+// The KGS login: the account and the password; true when Enter in either asks for the look-up.
+bool login_row(gui::Context& ui, app::AddPlayerForm& form) {
+  bool look_up = false;
+  const std::string account =
+      i18n::tr("servers-account", {{"server", std::string(servers::display_name(form.server))}});
+  ImGui::AlignTextToFramePadding();
+  gui::label(ui, account);
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(FIELD_WIDTH);
+  (void)ImGui::InputText("##ofs_add_account", &form.account);
+  gui::record_last_item(ui, gui::Role::TextField, account, true, true, form.account);
+  if (ImGui::IsItemDeactivated() && enter_pressed()) look_up = true;
+  ImGui::SameLine();
+  const std::string password = i18n::tr("servers-password");
+  gui::label(ui, password);
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(FIELD_WIDTH);
+  (void)ImGui::InputText("##ofs_add_password", &form.password, ImGuiInputTextFlags_Password);
+  password_field() = gui::last_item_id();
+  gui::record_last_item(ui, gui::Role::TextField, password, true, true, "");
+  if (ImGui::IsItemDeactivated() && enter_pressed()) look_up = true;
+  return look_up;
+}
+
+// The players found, a click choosing one.
+void players_found(gui::Context& ui, app::AddPlayerForm& form) {
+  const float line = ImGui::GetTextLineHeightWithSpacing();
+  const float height = std::min(120.0F, line * static_cast<float>(form.hits.size()) + 4.0F);
+  ImGui::BeginChild("ofs_add_hits", {0, height}, false);
+  std::optional<servers::PlayerRef> pick;
+  for (std::size_t i = 0; i < form.hits.size(); ++i) {
+    const auto& hit = form.hits[i];
+    const std::string text =
+        hit.rank ? i18n::tr("servers-hit-ranked",
+                            {{"name", hit.player.name}, {"rank", ofs::rank_text(*hit.rank)}})
+                 : hit.player.name;
+    ImGui::PushID(static_cast<int>(i));
+    const bool chosen = form.chosen && form.chosen->same_player(hit.player);
+    if (ImGui::Selectable(elided(text, ImGui::GetContentRegionAvail().x).c_str(), chosen))
+      pick = hit.player;
+    gui::record_last_item(ui, gui::Role::Row, text, true, true, chosen ? "selected" : "");
+    ImGui::PopID();
   }
+  ImGui::EndChild();
+  if (pick) form.choose(*pick);
+}
+
+// The add form, filling the right side; answers whether it stays open.
+bool add_form(gui::Context& ui, app::OpenFromServerWindow& window, app::AddPlayerForm& form,
+              const servers::ServersView& view, Outcomes& sink) {
+  bool stays = true;
+  const double now = ImGui::GetTime();
+  ImGui::BeginGroup();
+  server_row(ui, window, form);
+  bool look_up = query_row(ui, form, now);
+  if (form.login_fields_shown() && login_row(ui, form)) look_up = true;
   if (look_up) {
     form.look_up_now(window.login_counter, sink);
     if (form.password.empty()) gui::forget_text_field(password_field());
@@ -294,28 +331,7 @@ bool add_form(gui::Context& ui, app::OpenFromServerWindow& window, app::AddPlaye
     gui::label(ui, ofs::failure_text(*form.failure));
     ImGui::PopStyleColor();
   }
-  // The players found.
-  if (!form.hits.empty()) {
-    const float line = ImGui::GetTextLineHeightWithSpacing();
-    const float height = std::min(120.0F, line * static_cast<float>(form.hits.size()) + 4.0F);
-    ImGui::BeginChild("ofs_add_hits", {0, height}, false);
-    std::optional<servers::PlayerRef> pick;
-    for (std::size_t i = 0; i < form.hits.size(); ++i) {
-      const auto& hit = form.hits[i];
-      const std::string text =
-          hit.rank ? i18n::tr("servers-hit-ranked",
-                              {{"name", hit.player.name}, {"rank", ofs::rank_text(*hit.rank)}})
-                   : hit.player.name;
-      ImGui::PushID(static_cast<int>(i));
-      const bool chosen = form.chosen && form.chosen->same_player(hit.player);
-      if (ImGui::Selectable(elided(text, ImGui::GetContentRegionAvail().x).c_str(), chosen))
-        pick = hit.player;
-      gui::record_last_item(ui, gui::Role::Row, text, true, true, chosen ? "selected" : "");
-      ImGui::PopID();
-    }
-    ImGui::EndChild();
-    if (pick) form.choose(*pick);
-  }
+  if (!form.hits.empty()) players_found(ui, form);
   if (auto again = form.step(now, window.login_counter, sink))
     ui.request_repaint_after(std::chrono::milliseconds(static_cast<int>(*again * 1000.0) + 1));
   // The preview, then Add and Cancel.

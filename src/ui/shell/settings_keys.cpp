@@ -150,12 +150,9 @@ std::optional<sw::RowRequest> row_menu(gui::Context& ui, const keymap::Keymap& k
   return asked;
 }
 
-}  // namespace
-
-void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typing) {
+// The preset's list, Reset all and the preset's description.
+void preset_rows(gui::Context& ui, settings::Settings& s) {
   auto& memory = ui.memory();
-  const keymap::Keymap keymap = keymap::Keymap::from_settings(s.keys);
-  // Preset.
   const auto preset = keymap::preset_or_default(s.keys.preset);
   ImGui::AlignTextToFramePadding();
   gui::label(ui, i18n::tr("settings-keys-preset-label"));
@@ -182,8 +179,11 @@ void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typ
   ImGui::PushTextWrapPos(0.0F);
   gui::weak_label(ui, i18n::tr(keymap::preset_description_message(preset)));
   ImGui::PopTextWrapPos();
+}
 
-  // Search.
+// The search box, kept between frames; answers the query.
+std::string search_row(gui::Context& ui, bool& typing) {
+  auto& memory = ui.memory();
   std::string query;
   if (const auto* q = memory.get<std::string>(gui::id(SEARCH_ID))) query = *q;
   ImGui::SetNextItemWidth(-1.0F);
@@ -196,6 +196,117 @@ void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typ
   if (ImGui::IsItemHovered())
     ImGui::SetTooltip("%s", i18n::tr("settings-keys-search-tooltip").c_str());
   gui::weak_label(ui, i18n::tr("settings-keys-hint"));
+  return query;
+}
+
+// One command's row (the table's i-th): its name, which a double click records and whose menu
+// edits it, its keys as caps, its menu and where its keys come from.
+void shortcut_row(gui::Context& ui, const keymap::Keymap& keymap, const keymap::ShortcutRow& row,
+                  int i, std::optional<sw::RowRequest>& request) {
+  ImGui::TableNextRow();
+  ImGui::TableNextColumn();
+  ImGui::PushID(i);
+  const std::string name = command_name(row.action);
+  ImGui::Selectable(name.c_str(), false,
+                    ImGuiSelectableFlags_SpanAllColumns | ImGuiSelectableFlags_AllowDoubleClick);
+  gui::record_last_item(ui, gui::Role::Row, name, true, true);
+  if (ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
+    request = sw::RowRequest{sw::RowRequest::Kind::Record, row.action, row.chord, {}};
+  }
+  if (ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", keymap::label(row.action).description.c_str());
+  if (ImGui::BeginPopupContextItem("settings_keys_row_menu")) {
+    if (auto asked = row_menu(ui, keymap, row)) request = std::move(asked);
+    ImGui::EndPopup();
+  }
+  ImGui::TableNextColumn();
+  if (row.chord) {
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float h = ImGui::GetTextLineHeight();
+    const float w = chord_caps(ui, *row.chord, at.x, at.y + h / 2);
+    ImGui::Dummy({w, h});
+    gui::record_last_item(ui, gui::Role::Label, keymap::binding_text(*row.chord, false), false,
+                          true);
+  } else {
+    gui::label(ui, "\u2014");
+  }
+  ImGui::TableNextColumn();
+  gui::weak_label(ui, row.menu);
+  ImGui::TableNextColumn();
+  if (row.chord)
+    gui::label(ui, i18n::tr(sw::from_preset(keymap.preset, row.action, *row.chord)
+                                ? "settings-keys-source-preset"
+                                : "settings-keys-source-user"));
+  ImGui::PopID();
+}
+
+// The table of the commands shown (a note when none matches); what a row asked for, if anything.
+std::optional<sw::RowRequest> keys_table(gui::Context& ui, const keymap::Keymap& keymap,
+                                         const std::vector<keymap::ShortcutRow>& shown) {
+  std::optional<sw::RowRequest> request;
+  const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollY |
+                                ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_BordersInnerV;
+  if (shown.empty()) {
+    ImGui::Dummy({0, 6});
+    gui::weak_label(ui, i18n::tr("settings-keys-no-match"));
+  } else if (ImGui::BeginTable("settings_keys_table", 4, flags, {0, 320})) {
+    ImGui::TableSetupScrollFreeze(0, 1);
+    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-command").c_str());
+    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-keybinding").c_str());
+    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-menu").c_str());
+    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-source").c_str());
+    ImGui::TableHeadersRow();
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(shown.size()));
+    while (clipper.Step()) {
+      for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i)
+        shortcut_row(ui, keymap, shown[static_cast<std::size_t>(i)], i, request);
+    }
+    ImGui::EndTable();
+  }
+  return request;
+}
+
+// The Esc note: what a bare Esc runs once nothing nearer is left for it.
+void escape_note(gui::Context& ui, const keymap::Keymap& keymap) {
+  for (const auto& b : keymap.bindings) {
+    if (!b.chord || b.chord->key != keymap::Key::Escape || b.chord->alt || b.chord->ctrl ||
+        b.chord->shift || b.chord->mac_cmd || b.chord->command)
+      continue;
+    ImGui::Dummy({0, 6});
+    ImGui::PushTextWrapPos(0.0F);
+    gui::weak_label(ui, i18n::tr("settings-keys-escape", {{"command", command_name(b.action)}}));
+    ImGui::PopTextWrapPos();
+    break;
+  }
+}
+
+// Carries out what a row asked for: a recording starts, the command's id is copied, the search
+// is set, or the keys are changed.
+void answer_row_request(gui::Context& ui, settings::Settings& s, const keymap::Keymap& keymap,
+                        const sw::RowRequest& request, std::optional<sw::Recording>& recording) {
+  switch (request.kind) {
+    case sw::RowRequest::Kind::Record:
+      recording = sw::Recording{request.action, request.chord, std::nullopt, false, false};
+      break;
+    case sw::RowRequest::Kind::CopyId:
+      ImGui::SetClipboardText(std::string(keymap::name(request.action)).c_str());
+      break;
+    case sw::RowRequest::Kind::Search:
+      ui.memory().put(gui::id(SEARCH_ID), request.search);
+      break;
+    default:
+      sw::apply_row_request(s.keys.custom, keymap, request);
+  }
+}
+
+}  // namespace
+
+void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typing) {
+  auto& memory = ui.memory();
+  const keymap::Keymap keymap = keymap::Keymap::from_settings(s.keys);
+  preset_rows(ui, s);
+  const std::string query = search_row(ui, typing);
 
   auto& cache = memory.get_or_insert<RowsCache>(gui::id(ROWS_ID));
   if (!cache.built || !(cache.keys == s.keys) || cache.query != query) {
@@ -212,91 +323,9 @@ void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typ
   if (const auto* kept = memory.get<KeptRecording>(rec_id); kept && kept->frame + 1 >= app.frame())
     recording = kept->recording;
 
-  std::optional<sw::RowRequest> request;
-  const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollY |
-                                ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_BordersInnerV;
-  if (cache.shown.empty()) {
-    ImGui::Dummy({0, 6});
-    gui::weak_label(ui, i18n::tr("settings-keys-no-match"));
-  } else if (ImGui::BeginTable("settings_keys_table", 4, flags, {0, 320})) {
-    ImGui::TableSetupScrollFreeze(0, 1);
-    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-command").c_str());
-    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-keybinding").c_str());
-    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-menu").c_str());
-    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-source").c_str());
-    ImGui::TableHeadersRow();
-    ImGuiListClipper clipper;
-    clipper.Begin(static_cast<int>(cache.shown.size()));
-    while (clipper.Step()) {
-      for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
-        const auto& row = cache.shown[static_cast<std::size_t>(i)];
-        ImGui::TableNextRow();
-        ImGui::TableNextColumn();
-        ImGui::PushID(i);
-        const std::string name = command_name(row.action);
-        ImGui::Selectable(
-            name.c_str(), false,
-            ImGuiSelectableFlags_SpanAllColumns | ImGuiSelectableFlags_AllowDoubleClick);
-        gui::record_last_item(ui, gui::Role::Row, name, true, true);
-        if (ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
-          request = sw::RowRequest{sw::RowRequest::Kind::Record, row.action, row.chord, {}};
-        }
-        if (ImGui::IsItemHovered())
-          ImGui::SetTooltip("%s", keymap::label(row.action).description.c_str());
-        if (ImGui::BeginPopupContextItem("settings_keys_row_menu")) {
-          if (auto asked = row_menu(ui, keymap, row)) request = std::move(asked);
-          ImGui::EndPopup();
-        }
-        ImGui::TableNextColumn();
-        if (row.chord) {
-          const ImVec2 at = ImGui::GetCursorScreenPos();
-          const float h = ImGui::GetTextLineHeight();
-          const float w = chord_caps(ui, *row.chord, at.x, at.y + h / 2);
-          ImGui::Dummy({w, h});
-          gui::record_last_item(ui, gui::Role::Label, keymap::binding_text(*row.chord, false),
-                                false, true);
-        } else {
-          gui::label(ui, "\u2014");
-        }
-        ImGui::TableNextColumn();
-        gui::weak_label(ui, row.menu);
-        ImGui::TableNextColumn();
-        if (row.chord)
-          gui::label(ui, i18n::tr(sw::from_preset(keymap.preset, row.action, *row.chord)
-                                      ? "settings-keys-source-preset"
-                                      : "settings-keys-source-user"));
-        ImGui::PopID();
-      }
-    }
-    ImGui::EndTable();
-  }
-
-  // The Esc note: what a bare Esc runs once nothing nearer is left for it.
-  for (const auto& b : keymap.bindings) {
-    if (!b.chord || b.chord->key != keymap::Key::Escape || b.chord->alt || b.chord->ctrl ||
-        b.chord->shift || b.chord->mac_cmd || b.chord->command)
-      continue;
-    ImGui::Dummy({0, 6});
-    ImGui::PushTextWrapPos(0.0F);
-    gui::weak_label(ui, i18n::tr("settings-keys-escape", {{"command", command_name(b.action)}}));
-    ImGui::PopTextWrapPos();
-    break;
-  }
-  if (request) {
-    switch (request->kind) {
-      case sw::RowRequest::Kind::Record:
-        recording = sw::Recording{request->action, request->chord, std::nullopt, false, false};
-        break;
-      case sw::RowRequest::Kind::CopyId:
-        ImGui::SetClipboardText(std::string(keymap::name(request->action)).c_str());
-        break;
-      case sw::RowRequest::Kind::Search:
-        memory.put(gui::id(SEARCH_ID), request->search);
-        break;
-      default:
-        sw::apply_row_request(s.keys.custom, keymap, *request);
-    }
-  }
+  const std::optional<sw::RowRequest> request = keys_table(ui, keymap, cache.shown);
+  escape_note(ui, keymap);
+  if (request) answer_row_request(ui, s, keymap, *request, recording);
   if (recording) {
     typing = true;
     sw::capture(*recording, frame_presses(ui));

@@ -200,81 +200,72 @@ bool translation_box(gui::Context& ui, const char* id, std::string_view name, st
   return changed;
 }
 
-bool editor(gui::Context& ui, tr::TranslateModel& model, float height) {
-  bool changed = false;
-  if (!ImGui::BeginChild("translate editor panel", {0, height}, false)) {
-    ImGui::EndChild();
-    return false;
-  }
-  ImGui::Dummy({0, 4});
-  const auto source = model.selected_source();
-  const auto location = model.selected_location();
-  const auto selection = model.selection();
-  if (!selection || !source || !location) {
-    gui::label(ui, i18n::tr("translate-none-selected"));
-    ImGui::EndChild();
-    return false;
-  }
-  const tr::TranslationRow& row = model.rows()[*selection];
+// The editor's header: the message's id at the left, its file and scenes at the right, and the
+// English resource's note to translators.
+void editor_header(gui::Context& ui, const tr::TranslationRow& row,
+                   const tr::TranslateModel::Location& location) {
   const auto colors = gui::theme_colors(ui);
-  const float actions_h = ImGui::GetFrameHeightWithSpacing() + 8 +
-                          (model.editor_error() ? ImGui::GetTextLineHeightWithSpacing() * 2 : 0);
-  if (ImGui::BeginChild("translate editor",
-                        {0, std::max(40.0F, ImGui::GetContentRegionAvail().y - actions_h)})) {
-    // Header: the id at the left, the location at the right.
-    if (ImFont* strong = ui.font(gui::FontRole::Strong)) ImGui::PushFont(strong);
-    gui::label(ui, row.id);
-    if (ui.font(gui::FontRole::Strong) != nullptr) ImGui::PopFont();
-    const std::string where =
-        i18n::tr("translate-location", {{"file", location->file}, {"scenes", location->scenes}});
-    const float where_w = ImGui::CalcTextSize(where.c_str()).x;
-    ImGui::SameLine(std::max(0.0F, ImGui::GetWindowContentRegionMax().x - where_w));
-    gui::weak_label(ui, where);
-    if (!location->note.empty()) {
-      ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(im(colors.weak_text)));
-      ImGui::TextWrapped("%s", location->note.c_str());
-      ImGui::PopStyleColor();
-    }
-    ImGui::Dummy({0, 4});
-    if (ImGui::BeginTable("translate editor grid", 2, ImGuiTableFlags_SizingStretchProp)) {
-      ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthFixed);
-      ImGui::TableSetupColumn("text", ImGuiTableColumnFlags_WidthStretch);
-      tr::EditDraft draft = model.draft();
-      const std::string language = tr::language_name(model.language());
-      ImGui::TableNextRow();
-      ImGui::TableNextColumn();
-      gui::label(ui, i18n::tr("translate-english"));
-      ImGui::TableNextColumn();
-      ImGui::TextWrapped("%s", source->value.c_str());
-      ImGui::TableNextRow();
-      ImGui::TableNextColumn();
-      ImGui::AlignTextToFramePadding();
-      gui::label(ui, language);
-      ImGui::TableNextColumn();
-      translation_box(ui, "##translation", language, draft.value);
-      for (std::size_t a = 0; a < source->attributes.size(); ++a) {
-        ImGui::TableNextRow();
-        ImGui::TableNextColumn();
-        gui::label(ui, "." + source->attributes[a].first);
-        ImGui::TableNextColumn();
-        ImGui::TextWrapped("%s", source->attributes[a].second.c_str());
-        ImGui::TableNextRow();
-        ImGui::TableNextColumn();
-        ImGui::TableNextColumn();
-        if (a < draft.attributes.size()) {
-          ImGui::PushID(static_cast<int>(a));
-          translation_box(ui, "##attribute", language + " ." + source->attributes[a].first,
-                          draft.attributes[a].second);
-          ImGui::PopID();
-        }
-      }
-      ImGui::EndTable();
-      if (draft != model.draft()) model.set_draft(std::move(draft));
-    }
+  if (ImFont* strong = ui.font(gui::FontRole::Strong)) ImGui::PushFont(strong);
+  gui::label(ui, row.id);
+  if (ui.font(gui::FontRole::Strong) != nullptr) ImGui::PopFont();
+  const std::string where =
+      i18n::tr("translate-location", {{"file", location.file}, {"scenes", location.scenes}});
+  const float where_w = ImGui::CalcTextSize(where.c_str()).x;
+  ImGui::SameLine(std::max(0.0F, ImGui::GetWindowContentRegionMax().x - where_w));
+  gui::weak_label(ui, where);
+  if (!location.note.empty()) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(im(colors.weak_text)));
+    ImGui::TextWrapped("%s", location.note.c_str());
+    ImGui::PopStyleColor();
   }
-  ImGui::EndChild();
-  // The footer: the error, then the buttons at the right edge, laid out from the right: Save
-  // outermost, Revert before it.
+}
+
+// The grid of the English text and its translation, then each attribute's; an edit goes into
+// the model's draft.
+void editor_grid(gui::Context& ui, tr::TranslateModel& model,
+                 const tr::TranslateModel::Source& source) {
+  if (ImGui::BeginTable("translate editor grid", 2, ImGuiTableFlags_SizingStretchProp)) {
+    ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthFixed);
+    ImGui::TableSetupColumn("text", ImGuiTableColumnFlags_WidthStretch);
+    tr::EditDraft draft = model.draft();
+    const std::string language = tr::language_name(model.language());
+    ImGui::TableNextRow();
+    ImGui::TableNextColumn();
+    gui::label(ui, i18n::tr("translate-english"));
+    ImGui::TableNextColumn();
+    ImGui::TextWrapped("%s", source.value.c_str());
+    ImGui::TableNextRow();
+    ImGui::TableNextColumn();
+    ImGui::AlignTextToFramePadding();
+    gui::label(ui, language);
+    ImGui::TableNextColumn();
+    translation_box(ui, "##translation", language, draft.value);
+    for (std::size_t a = 0; a < source.attributes.size(); ++a) {
+      ImGui::TableNextRow();
+      ImGui::TableNextColumn();
+      gui::label(ui, "." + source.attributes[a].first);
+      ImGui::TableNextColumn();
+      ImGui::TextWrapped("%s", source.attributes[a].second.c_str());
+      ImGui::TableNextRow();
+      ImGui::TableNextColumn();
+      ImGui::TableNextColumn();
+      if (a < draft.attributes.size()) {
+        ImGui::PushID(static_cast<int>(a));
+        translation_box(ui, "##attribute", language + " ." + source.attributes[a].first,
+                        draft.attributes[a].second);
+        ImGui::PopID();
+      }
+    }
+    ImGui::EndTable();
+    if (draft != model.draft()) model.set_draft(std::move(draft));
+  }
+}
+
+// The footer: the error, then the buttons at the right edge, laid out from the right: Save
+// outermost, Revert before it. True when the translation was saved or reverted.
+bool editor_footer(gui::Context& ui, tr::TranslateModel& model, const tr::TranslationRow& row) {
+  bool changed = false;
+  const auto colors = gui::theme_colors(ui);
   ImGui::Dummy({0, 4});
   if (const auto& error = model.editor_error())
     coloured_wrapped(ui, colors.error, tr::describe(*error));
@@ -298,6 +289,34 @@ bool editor(gui::Context& ui, tr::TranslateModel& model, float height) {
   if (gui::button(ui, save, model.draft_changed())) {
     if (model.save_selected()) changed = true;
   }
+  return changed;
+}
+
+bool editor(gui::Context& ui, tr::TranslateModel& model, float height) {
+  if (!ImGui::BeginChild("translate editor panel", {0, height}, false)) {
+    ImGui::EndChild();
+    return false;
+  }
+  ImGui::Dummy({0, 4});
+  const auto source = model.selected_source();
+  const auto location = model.selected_location();
+  const auto selection = model.selection();
+  if (!selection || !source || !location) {
+    gui::label(ui, i18n::tr("translate-none-selected"));
+    ImGui::EndChild();
+    return false;
+  }
+  const tr::TranslationRow& row = model.rows()[*selection];
+  const float actions_h = ImGui::GetFrameHeightWithSpacing() + 8 +
+                          (model.editor_error() ? ImGui::GetTextLineHeightWithSpacing() * 2 : 0);
+  if (ImGui::BeginChild("translate editor",
+                        {0, std::max(40.0F, ImGui::GetContentRegionAvail().y - actions_h)})) {
+    editor_header(ui, row, *location);
+    ImGui::Dummy({0, 4});
+    editor_grid(ui, model, *source);
+  }
+  ImGui::EndChild();
+  const bool changed = editor_footer(ui, model, row);
   ImGui::Dummy({0, 4});
   ImGui::EndChild();
   return changed;

@@ -86,6 +86,95 @@ void paint_miniature(gui::Painter& painter, docking::Experience experience, gui:
   }
 }
 
+namespace {
+
+float font_size(gui::Context& ui, gui::FontRole role) {
+  const ImFont* f = ui.font(role);
+  return f != nullptr ? f->FontSize : ImGui::GetFontSize();
+}
+
+// One experience card (the i-th): a click chooses it; its frame, miniature, name and
+// description.
+void experience_card(gui::Context& ui, gui::Painter& painter, std::size_t i, const gui::Rect& card,
+                     const welcome::Geometry& g, app::Welcome& choices) {
+  const auto colours = gui::theme_colors(ui);
+  const gui::Color selection = colours.accent;
+  const auto experience = docking::ALL_EXPERIENCES[i];
+  ImGui::SetCursorScreenPos({card.min.x, card.min.y});
+  ImGui::PushID(static_cast<int>(i));
+  const std::string name = i18n::tr(NAMES[i]);
+  const bool chosen = choices.experience == static_cast<std::uint8_t>(experience);
+  if (ImGui::InvisibleButton("welcome_card", {card.width(), card.height()}))
+    choices.experience = static_cast<std::uint8_t>(experience);
+  gui::record_last_item(ui, gui::Role::Button, name, true, true, chosen ? "selected" : "");
+  const bool hovered = ImGui::IsItemHovered();
+  ImGui::PopID();
+  if (chosen) {
+    const auto s = gui::to_straight(selection);
+    painter.rect_filled(card, 8,
+                        gui::premultiply(static_cast<std::uint8_t>(s[0] / 4.0F + 0.5F),
+                                         static_cast<std::uint8_t>(s[1] / 4.0F + 0.5F),
+                                         static_cast<std::uint8_t>(s[2] / 4.0F + 0.5F),
+                                         static_cast<std::uint8_t>(s[3] / 4.0F + 0.5F)));
+    painter.rect_stroke(card, 8, 2, selection);
+  } else if (hovered) {
+    painter.rect_filled(card, 8, style_colour(ImGuiCol_FrameBgHovered));
+    painter.rect_stroke(card, 8, 1, style_colour(ImGuiCol_Border));
+  } else {
+    painter.rect_filled(card, 8, colours.window_fill);
+    painter.rect_stroke(card, 8, 1, style_colour(ImGuiCol_Border));
+  }
+  const auto picture = to_gui(welcome::picture_rect(to_dock(card)));
+  paint_miniature(painter, experience, picture,
+                  {colours.faint, style_colour(ImGuiCol_FrameBg), selection, colours.weak_text});
+  painter.text({card.min.x + 12, picture.max.y + 10}, gui::FontRole::Body, 0, name, colours.text);
+  const float name_h = font_size(ui, gui::FontRole::Body);
+  const std::string description = i18n::tr(std::string(NAMES[i]) + ".description");
+  painter.text({card.min.x + 12, picture.max.y + 10 + name_h + 6}, gui::FontRole::Small, 0,
+               description, colours.weak_text,
+               {.width = g.card_width - 24, .wrap = true, .clip = card});
+}
+
+// The tooltip of the item before, wrapped at 360 points.
+void wrapped_tooltip(const char* id) {
+  if (ImGui::IsItemHovered()) {
+    ImGui::BeginTooltip();
+    ImGui::PushTextWrapPos(360.0F);
+    ImGui::TextUnformatted(i18n::tr(id).c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::EndTooltip();
+  }
+}
+
+// The privacy row, centred from `base_x` in the width: crash reports and statistics.
+void privacy_row(gui::Context& ui, float w, float base_x, app::Welcome& choices) {
+  const std::string crash = i18n::tr("welcome-crash-reports");
+  const std::string stats = i18n::tr("welcome-statistics");
+  const float privacy_w = checkbox_width(crash) + checkbox_width(stats) + 32;
+  ImGui::SetCursorPosX(base_x + std::max(0.0F, (w - privacy_w) / 2));
+  gui::checkbox(ui, crash, choices.crash_reports);
+  wrapped_tooltip("welcome-crash-reports.tooltip");
+  ImGui::SameLine(0, 32);
+  gui::checkbox(ui, stats, choices.statistics);
+  wrapped_tooltip("welcome-statistics.tooltip");
+  ImGui::Dummy({0, 28});
+}
+
+// Get started, centred from `base_x` in the width; true when pressed.
+bool start_button(gui::Context& ui, float w, float base_x) {
+  const std::string start = i18n::tr("welcome-start");
+  const ImVec2 size{std::max(160.0F, ImGui::CalcTextSize(start.c_str()).x + 32), 32};
+  ImGui::SetCursorPosX(base_x + std::max(0.0F, (w - size.x) / 2));
+  ImGui::PushStyleColor(ImGuiCol_Button, gui::to_imgui(gui::theme_colors(ui).accent));
+  ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32_WHITE);
+  const bool started = ImGui::Button(start.c_str(), size);
+  ImGui::PopStyleColor(2);
+  gui::record_last_item(ui, gui::Role::Button, start, true, true);
+  return started;
+}
+
+}  // namespace
+
 void welcome(FrameScope& scope) {
   gui::Context& ui = scope.ui;
   app::App& app = scope.app;
@@ -108,12 +197,9 @@ void welcome(FrameScope& scope) {
   ImGui::PopStyleVar(2);
   ImGui::PopStyleColor();
 
-  auto size_of = [&](gui::FontRole role) {
-    const ImFont* f = ui.font(role);
-    return f != nullptr ? f->FontSize : ImGui::GetFontSize();
-  };
-  const welcome::Metrics metrics{size_of(gui::FontRole::Heading), size_of(gui::FontRole::Body),
-                                 size_of(gui::FontRole::Small), ImGui::GetFrameHeight()};
+  const welcome::Metrics metrics{font_size(ui, gui::FontRole::Heading),
+                                 font_size(ui, gui::FontRole::Body),
+                                 font_size(ui, gui::FontRole::Small), ImGui::GetFrameHeight()};
   const docking::Rect area{{vp->WorkPos.x, vp->WorkPos.y},
                            {vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y + vp->WorkSize.y}};
   const auto g = welcome::geometry(area, metrics);
@@ -135,82 +221,17 @@ void welcome(FrameScope& scope) {
   const ImVec2 row = ImGui::GetCursorScreenPos();
   const float left = row.x + (w - g.row_width) / 2;
   gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
-  const gui::Color selection = colours.accent;
   for (std::size_t i = 0; i < docking::ALL_EXPERIENCES.size(); ++i) {
-    const auto experience = docking::ALL_EXPERIENCES[i];
     const float x = left + static_cast<float>(i) * (g.card_width + welcome::CARD_GAP);
     const gui::Rect card{{x, row.y}, {x + g.card_width, row.y + g.card_height}};
-    ImGui::SetCursorScreenPos({card.min.x, card.min.y});
-    ImGui::PushID(static_cast<int>(i));
-    const std::string name = i18n::tr(NAMES[i]);
-    const bool chosen = choices.experience == static_cast<std::uint8_t>(experience);
-    if (ImGui::InvisibleButton("welcome_card", {card.width(), card.height()}))
-      choices.experience = static_cast<std::uint8_t>(experience);
-    gui::record_last_item(ui, gui::Role::Button, name, true, true, chosen ? "selected" : "");
-    const bool hovered = ImGui::IsItemHovered();
-    ImGui::PopID();
-    if (chosen) {
-      const auto s = gui::to_straight(selection);
-      painter.rect_filled(card, 8,
-                          gui::premultiply(static_cast<std::uint8_t>(s[0] / 4.0F + 0.5F),
-                                           static_cast<std::uint8_t>(s[1] / 4.0F + 0.5F),
-                                           static_cast<std::uint8_t>(s[2] / 4.0F + 0.5F),
-                                           static_cast<std::uint8_t>(s[3] / 4.0F + 0.5F)));
-      painter.rect_stroke(card, 8, 2, selection);
-    } else if (hovered) {
-      painter.rect_filled(card, 8, style_colour(ImGuiCol_FrameBgHovered));
-      painter.rect_stroke(card, 8, 1, style_colour(ImGuiCol_Border));
-    } else {
-      painter.rect_filled(card, 8, colours.window_fill);
-      painter.rect_stroke(card, 8, 1, style_colour(ImGuiCol_Border));
-    }
-    const auto picture = to_gui(welcome::picture_rect(to_dock(card)));
-    paint_miniature(painter, experience, picture,
-                    {colours.faint, style_colour(ImGuiCol_FrameBg), selection, colours.weak_text});
-    painter.text({card.min.x + 12, picture.max.y + 10}, gui::FontRole::Body, 0, name, colours.text);
-    const float name_h = size_of(gui::FontRole::Body);
-    const std::string description = i18n::tr(std::string(NAMES[i]) + ".description");
-    painter.text({card.min.x + 12, picture.max.y + 10 + name_h + 6}, gui::FontRole::Small, 0,
-                 description, colours.weak_text,
-                 {.width = g.card_width - 24, .wrap = true, .clip = card});
+    experience_card(ui, painter, i, card, g, choices);
   }
   ImGui::SetCursorScreenPos({row.x, row.y + g.card_height});
   ImGui::Dummy({w, 20});
 
-  // The privacy row.
-  const std::string crash = i18n::tr("welcome-crash-reports");
-  const std::string stats = i18n::tr("welcome-statistics");
-  const float privacy_w = checkbox_width(crash) + checkbox_width(stats) + 32;
   const float base_x = ImGui::GetCursorPosX();
-  ImGui::SetCursorPosX(base_x + std::max(0.0F, (w - privacy_w) / 2));
-  gui::checkbox(ui, crash, choices.crash_reports);
-  if (ImGui::IsItemHovered()) {
-    ImGui::BeginTooltip();
-    ImGui::PushTextWrapPos(360.0F);
-    ImGui::TextUnformatted(i18n::tr("welcome-crash-reports.tooltip").c_str());
-    ImGui::PopTextWrapPos();
-    ImGui::EndTooltip();
-  }
-  ImGui::SameLine(0, 32);
-  gui::checkbox(ui, stats, choices.statistics);
-  if (ImGui::IsItemHovered()) {
-    ImGui::BeginTooltip();
-    ImGui::PushTextWrapPos(360.0F);
-    ImGui::TextUnformatted(i18n::tr("welcome-statistics.tooltip").c_str());
-    ImGui::PopTextWrapPos();
-    ImGui::EndTooltip();
-  }
-  ImGui::Dummy({0, 28});
-
-  // Get started.
-  const std::string start = i18n::tr("welcome-start");
-  const ImVec2 size{std::max(160.0F, ImGui::CalcTextSize(start.c_str()).x + 32), 32};
-  ImGui::SetCursorPosX(base_x + std::max(0.0F, (w - size.x) / 2));
-  ImGui::PushStyleColor(ImGuiCol_Button, gui::to_imgui(selection));
-  ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32_WHITE);
-  const bool started = ImGui::Button(start.c_str(), size);
-  ImGui::PopStyleColor(2);
-  gui::record_last_item(ui, gui::Role::Button, start, true, true);
+  privacy_row(ui, w, base_x, choices);
+  const bool started = start_button(ui, w, base_x);
   ImGui::EndGroup();
   ImGui::End();
 

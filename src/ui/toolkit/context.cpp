@@ -473,6 +473,42 @@ struct InputTiming {
   }
 };
 
+// The modifiers as they were before the editing keys of a text box's menu set their own.
+void restore_modifiers(ImGuiIO& io, Memory& memory, Id modifiers_before_post) {
+  if (auto m = memory.take<std::array<bool, 4>>(modifiers_before_post)) {
+    io.KeyCtrl = (*m)[0];
+    io.KeyShift = (*m)[1];
+    io.KeyAlt = (*m)[2];
+    io.KeySuper = (*m)[3];
+  }
+}
+
+// The editing keys a text box's menu posted last frame, after the log's own: each pressed with
+// the shortcut's modifier (kept to be restored, they last one frame) and released next frame.
+void press_posted_keys(ImGuiIO& io, Memory& memory, Id modifiers_before_post,
+                       std::vector<int>& release_next) {
+  auto posted = memory.take<std::vector<text_menu::Command>>(text_menu::posted_keys_id());
+  for (text_menu::Command key : posted ? *posted : std::vector<text_menu::Command>{}) {
+    if (!memory.get<std::array<bool, 4>>(modifiers_before_post))
+      memory.put(modifiers_before_post,
+                 std::array<bool, 4>{io.KeyCtrl, io.KeyShift, io.KeyAlt, io.KeySuper});
+    const bool shortcut = key != text_menu::Command::Delete;
+    io.KeyCtrl = shortcut && !io.ConfigMacOSXBehaviors;
+    io.KeySuper = shortcut && io.ConfigMacOSXBehaviors;
+    io.KeyShift = false;
+    io.KeyAlt = false;
+    ImGuiKey named = ImGuiKey_Delete;
+    if (key == text_menu::Command::Cut) named = ImGuiKey_X;
+    if (key == text_menu::Command::Copy) named = ImGuiKey_C;
+    if (key == text_menu::Command::Paste) named = ImGuiKey_V;
+    if (key == text_menu::Command::SelectAll) named = ImGuiKey_A;
+    const int slot = io.KeyMap[named];
+    if (slot < 0 || slot >= IM_ARRAYSIZE(io.KeysDown)) continue;
+    io.KeysDown[slot] = true;
+    release_next.push_back(slot);
+  }
+}
+
 }  // namespace
 
 void Context::feed_input() {
@@ -489,12 +525,7 @@ void Context::feed_input() {
   release_next_.clear();
   // The modifiers as they were before editing keys of the menu of a text box set their own.
   const Id modifiers_before_post = id("text_menu modifiers before");
-  if (auto m = memory_.take<std::array<bool, 4>>(modifiers_before_post)) {
-    io.KeyCtrl = (*m)[0];
-    io.KeyShift = (*m)[1];
-    io.KeyAlt = (*m)[2];
-    io.KeySuper = (*m)[3];
-  }
+  restore_modifiers(io, memory_, modifiers_before_post);
   std::vector<int> pressed_now;
   bool skip_text = false;
   auto slot_of = [&](KeyCode key, std::int32_t scancode) {
@@ -563,27 +594,7 @@ void Context::feed_input() {
         },
         e);
   }
-  // The editing keys posted last frame, after the log's own; their modifiers last one frame.
-  auto posted = memory_.take<std::vector<text_menu::Command>>(text_menu::posted_keys_id());
-  for (text_menu::Command key : posted ? *posted : std::vector<text_menu::Command>{}) {
-    if (!memory_.get<std::array<bool, 4>>(modifiers_before_post))
-      memory_.put(modifiers_before_post,
-                  std::array<bool, 4>{io.KeyCtrl, io.KeyShift, io.KeyAlt, io.KeySuper});
-    const bool shortcut = key != text_menu::Command::Delete;
-    io.KeyCtrl = shortcut && !io.ConfigMacOSXBehaviors;
-    io.KeySuper = shortcut && io.ConfigMacOSXBehaviors;
-    io.KeyShift = false;
-    io.KeyAlt = false;
-    ImGuiKey named = ImGuiKey_Delete;
-    if (key == text_menu::Command::Cut) named = ImGuiKey_X;
-    if (key == text_menu::Command::Copy) named = ImGuiKey_C;
-    if (key == text_menu::Command::Paste) named = ImGuiKey_V;
-    if (key == text_menu::Command::SelectAll) named = ImGuiKey_A;
-    const int slot = io.KeyMap[named];
-    if (slot < 0 || slot >= IM_ARRAYSIZE(io.KeysDown)) continue;
-    io.KeysDown[slot] = true;
-    release_next_.push_back(slot);
-  }
+  press_posted_keys(io, memory_, modifiers_before_post, release_next_);
   // Taken once the log is in: the buttons as this frame's NewFrame sees them.
   timing->take(*imgui_, io);
   timing->wheel = wheel;

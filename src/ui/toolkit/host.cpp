@@ -844,41 +844,94 @@ bool Host::can_open_windows() const { return impl_->renderer == Renderer::OpenGl
 
 std::optional<Cursor> Host::shown_cursor() const { return impl_->shown_cursor; }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The CPU time of the frames drawn, for the log at the end of the run: the whole frame, and its
+// logic and drawing steps without the renderer (the first frame left out).
+struct FrameTimes {
+  std::int64_t frames_drawn = 0;
+  double total_ms = 0.0;
+  double max_ms = 0.0;
+  double total_layout_ms = 0.0;
+  double max_layout_ms = 0.0;
+
+  void add_layout(double layout_ms) {
+    if (frames_drawn > 0) {
+      total_layout_ms += layout_ms;
+      max_layout_ms = std::max(max_layout_ms, layout_ms);
+    }
+  }
+  void add_frame(double frame_ms) {
+    ++frames_drawn;
+    total_ms += frame_ms;
+    max_ms = std::max(max_ms, frame_ms);
+  }
+  void log() const {
+    log::debug(
+        TARGET, "frames drawn",
+        {log::field("frames", frames_drawn),
+         log::field("mean_cpu_ms",
+                    frames_drawn > 0 ? total_ms / static_cast<double>(frames_drawn) : 0.0),
+         log::field("max_cpu_ms", max_ms),
+         log::field("mean_layout_ms", frames_drawn > 1
+                                          ? total_layout_ms / static_cast<double>(frames_drawn - 1)
+                                          : 0.0),
+         log::field("max_layout_ms", max_layout_ms)});
+  }
+};
+
+// Waits for events (not at all while frames are pending, else until the next repaint asked
+// for, at most a second) and handles every one there is; each asks for frames to draw.
+void take_events(Host::Impl& impl, int& frames_pending,
+                 std::optional<Clock::time_point>& next_repaint) {
+  SDL_Event e;
+  bool got = false;
+  if (frames_pending > 0) {
+    got = SDL_PollEvent(&e) != 0;
+  } else if (next_repaint) {
+    auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*next_repaint - Clock::now());
+    got = SDL_WaitEventTimeout(
+              &e, static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, 60000))) != 0;
+  } else {
+    got = SDL_WaitEventTimeout(&e, 1000) != 0;
+  }
+  while (got) {
+    // Input is drawn twice (the toolkit's hover and focus settle in the second frame); the
+    // program's own wake-up once: a frame that wants another asks for it.
+    frames_pending = std::max(frames_pending, e.type == impl.wake->event_type ? 1 : 2);
+    impl.handle(e);
+    got = SDL_PollEvent(&e) != 0;
+  }
+  if (next_repaint && Clock::now() >= *next_repaint) {
+    frames_pending = std::max(frames_pending, 1);
+    next_repaint.reset();
+  }
+}
+
+// Native windows not shown in this frame close.
+void close_unshown_natives(Host::Impl& impl, std::uint64_t frame) {
+  for (auto it = impl.natives.begin(); it != impl.natives.end();) {
+    if (it->second.last_shown + 1 < frame) {
+      impl.close_native(it->second);
+      it = impl.natives.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace
+
 int Host::run(Application& app) {
   Impl& impl = *impl_;
   using clock = std::chrono::steady_clock;
   int frames_pending = 2;
   std::optional<clock::time_point> next_repaint;
-  std::int64_t frames_drawn = 0;
-  double total_ms = 0.0;
-  double max_ms = 0.0;
-  double total_layout_ms =
-      0.0;  // logic and drawing steps without the renderer, first frame left out
-  double max_layout_ms = 0.0;
+  FrameTimes times;
   while (!impl.quit) {
-    SDL_Event e;
-    bool got = false;
-    if (frames_pending > 0) {
-      got = SDL_PollEvent(&e) != 0;
-    } else if (next_repaint) {
-      auto wait =
-          std::chrono::duration_cast<std::chrono::milliseconds>(*next_repaint - clock::now());
-      got = SDL_WaitEventTimeout(
-                &e, static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, 60000))) != 0;
-    } else {
-      got = SDL_WaitEventTimeout(&e, 1000) != 0;
-    }
-    while (got) {
-      // Input is drawn twice (the toolkit's hover and focus settle in the second frame); the
-      // program's own wake-up once: a frame that wants another asks for it.
-      frames_pending = std::max(frames_pending, e.type == impl.wake->event_type ? 1 : 2);
-      impl.handle(e);
-      got = SDL_PollEvent(&e) != 0;
-    }
-    if (next_repaint && clock::now() >= *next_repaint) {
-      frames_pending = std::max(frames_pending, 1);
-      next_repaint.reset();
-    }
+    take_events(impl, frames_pending, next_repaint);
     if (impl.close_asked) {
       impl.close_asked = false;
       if (app.close_requested(*main_)) break;
@@ -914,29 +967,16 @@ int Host::run(Application& app) {
     // A window just opened shows in the next frame: draw it now rather than at the next event.
     if (window_hidden_while_measured()) frames_pending = std::max(frames_pending, 1);
     impl.apply_cursor(impl.main);
-    if (frames_drawn > 0) {
-      total_layout_ms += layout_ms;
-      max_layout_ms = std::max(max_layout_ms, layout_ms);
-    }
+    times.add_layout(layout_ms);
     last_frame_ms_ = std::chrono::duration<double, std::milli>(clock::now() - started).count();
-    ++frames_drawn;
-    total_ms += last_frame_ms_;
-    max_ms = std::max(max_ms, last_frame_ms_);
+    times.add_frame(last_frame_ms_);
     impl.run_commands(impl.main, true);
     impl.present(impl.main);
     if (!first_frame_at_) first_frame_at_ = clock::now();
     main_->end_frame();
     if (ImGui::GetIO().WantSaveIniSettings) impl.save_gui_state(*main_);
     const std::uint64_t frame = ++*main_->frame_counter();
-    // Native windows not shown in this frame close.
-    for (auto it = impl.natives.begin(); it != impl.natives.end();) {
-      if (it->second.last_shown + 1 < frame) {
-        impl.close_native(it->second);
-        it = impl.natives.erase(it);
-      } else {
-        ++it;
-      }
-    }
+    close_unshown_natives(impl, frame);
     main_->make_current();
     if (auto at = main_->take_repaint()) {
       if (*at <= clock::now()) {
@@ -946,15 +986,7 @@ int Host::run(Application& app) {
       }
     }
   }
-  log::debug(
-      TARGET, "frames drawn",
-      {log::field("frames", frames_drawn),
-       log::field("mean_cpu_ms",
-                  frames_drawn > 0 ? total_ms / static_cast<double>(frames_drawn) : 0.0),
-       log::field("max_cpu_ms", max_ms),
-       log::field("mean_layout_ms",
-                  frames_drawn > 1 ? total_layout_ms / static_cast<double>(frames_drawn - 1) : 0.0),
-       log::field("max_layout_ms", max_layout_ms)});
+  times.log();
   impl.save_gui_state(*main_);
   app.on_exit();
   return 0;

@@ -152,13 +152,12 @@ float clamp_scale(float scale) {
   return std::clamp(scale, 0.5F, 3.0F);
 }
 
-void apply_theme(Context& ui, InterfaceTheme theme, std::optional<Color> accent_override,
-                 float scale) {
-  const Palette& p = palette(theme);
-  const Color accent = accent_override.value_or(p.accent);
-  ImGuiContext* previous = ImGui::GetCurrentContext();
-  ui.make_current();
+namespace {
 
+// The toolkit's style in the palette's colours (the accent where something is active), with
+// strokes of one point, corners of 4 (windows 6) and the theme's spacing, at the toolkit's
+// default sizes.
+ImGuiStyle themed_style(const Palette& p, Color accent) {
   ImGuiStyle style;  // the toolkit's default sizes
   if (p.light) {
     ImGui::StyleColorsLight(&style);
@@ -229,7 +228,19 @@ void apply_theme(Context& ui, InterfaceTheme theme, std::optional<Color> accent_
   style.IndentSpacing = 20.0F;
   style.WindowPadding = {10.0F, 10.0F};
   style.ItemInnerSpacing = {4.0F, 4.0F};
+  return style;
+}
 
+}  // namespace
+
+void apply_theme(Context& ui, InterfaceTheme theme, std::optional<Color> accent_override,
+                 float scale) {
+  const Palette& p = palette(theme);
+  const Color accent = accent_override.value_or(p.accent);
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ui.make_current();
+
+  ImGuiStyle style = themed_style(p, accent);
   const float zoom = clamp_scale(scale);
   if (std::fabs(zoom - ui.zoom()) > 1.1920929e-7F) {
     ui.set_zoom(zoom);

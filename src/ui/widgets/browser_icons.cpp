@@ -39,14 +39,9 @@ void folder(const Kit& k) {
   k.p.rect_stroke(front, 2, 1.2F, EDGE);
 }
 
-}  // namespace
-
-void paint(gui::Painter& painter, std::uint8_t byte, gui::Color color, float cx, float cy,
-           float r) {
-  if (byte < FIRST_BYTE || byte > LAST_BYTE) return;
-  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r)) return;
-  Kit k{painter, {cx, cy}, std::max(r, 0.0F), color};
-  switch (static_cast<Icon>(byte - 5)) {
+// The entries of a folder: folders and the kinds of file.
+void entry_icons(const Kit& k, Icon icon) {
+  switch (icon) {
     case Icon::Folder:
       folder(k);
       return;
@@ -71,6 +66,17 @@ void paint(gui::Painter& painter, std::uint8_t byte, gui::Color color, float cx,
       k.dot(0.05F, 0.15F, 0.13F);
       k.dot(0.35F, 0.5F, 0.13F);
       return;
+    default:
+      return;
+  }
+}
+
+// The browser's tools: going back, forward and up, refreshing, the views, the filter, the settings;
+// and the places.
+void tool_icons(const Kit& k, Icon icon) {
+  gui::Painter& painter = k.p;
+  const gui::Color color = k.col;
+  switch (icon) {
     case Icon::Back:
       shaft_head(k, {0.7F, 0}, {-0.7F, 0});
       return;
@@ -143,6 +149,18 @@ void paint(gui::Painter& painter, std::uint8_t byte, gui::Color color, float cx,
     default:
       return;
   }
+}
+
+}  // namespace
+
+void paint(gui::Painter& painter, std::uint8_t byte, gui::Color color, float cx, float cy,
+           float r) {
+  if (byte < FIRST_BYTE || byte > LAST_BYTE) return;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r)) return;
+  Kit k{painter, {cx, cy}, std::max(r, 0.0F), color};
+  const auto icon = static_cast<Icon>(byte - 5);
+  entry_icons(k, icon);
+  tool_icons(k, icon);
 }
 
 }  // namespace tavro::panels::browser_icons

@@ -116,12 +116,14 @@ void capsule(gui::Painter& painter, gui::Vec2 a, gui::Vec2 b, float q, float wid
   painter.polyline(v, true, width, color);
 }
 
-void paint(gui::Painter& painter, Icon icon, gui::Vec2 c, gui::Color color, float r) {
-  auto index = static_cast<int>(icon);
-  if (index < 62 || index > 114) return;
-  if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(r)) return;
-  Kit k{painter, c, std::max(r, 0.0F), color};
-  r = k.r;
+namespace {
+
+// The File menu's commands: new, open, save.
+void file_icons(const Kit& k, Icon icon) {
+  gui::Painter& painter = k.p;
+  const gui::Vec2 c = k.c;
+  const gui::Color color = k.col;
+  const float r = k.r;
   using I = Icon;
   switch (icon) {
     case I::NewGame:
@@ -171,6 +173,18 @@ void paint(gui::Painter& painter, Icon icon, gui::Vec2 c, gui::Color color, floa
       floppy(painter, c, 0.72F * r, color);
       strike(painter, c, r, 1.5F, color);
       return;
+    default:
+      return;
+  }
+}
+
+// The Edit menu's commands: the clipboard, the tree's edits, undo, search.
+void edit_icons(const Kit& k, Icon icon) {
+  gui::Painter& painter = k.p;
+  const gui::Color color = k.col;
+  const float r = k.r;
+  using I = Icon;
+  switch (icon) {
     case I::Copy:
       k.frame_in(-0.3F, -0.45F, 0.8F, 0.9F, 1, 1);
       k.open({{-0.3F, 0.45F}, {-0.8F, 0.45F}, {-0.8F, -0.9F}, {0.3F, -0.9F}, {0.3F, -0.45F}}, 1);
@@ -243,6 +257,17 @@ void paint(gui::Painter& painter, Icon icon, gui::Vec2 c, gui::Color color, floa
       magnifier(painter, k.at(-0.3F, -0.3F), 0.42F * r, color);
       k.fill({{0.95F, 0.3F}, {0.95F, 0.95F}, {0.35F, 0.62F}});
       return;
+    default:
+      return;
+  }
+}
+
+// Settings, information and quitting; the layout's columns and rows.
+void window_icons(const Kit& k, Icon icon) {
+  gui::Painter& painter = k.p;
+  const gui::Color color = k.col;
+  using I = Icon;
+  switch (icon) {
     case I::Settings: {
       std::vector<gui::Vec2> v;
       v.reserve(32);
@@ -288,6 +313,15 @@ void paint(gui::Painter& painter, Icon icon, gui::Vec2 c, gui::Color color, floa
       tray(k);
       k.arrow_u(0, 0.45F, 0, -0.9F, 1.5F);
       return;
+    default:
+      return;
+  }
+}
+
+// Moving about the tree.
+void navigation_icons(const Kit& k, Icon icon) {
+  using I = Icon;
+  switch (icon) {
     case I::TreeUp:
       k.seg(-0.8F, -0.7F, 0.8F, -0.7F, 1.5F);
       k.arrow_u(0, 0.85F, 0, -0.4F, 1.5F);
@@ -322,6 +356,15 @@ void paint(gui::Painter& painter, Icon icon, gui::Vec2 c, gui::Color color, floa
       bubble(k);
       k.fill({{0.2F, -0.45F}, {0.2F, 0.05F}, {-0.3F, -0.2F}});
       return;
+    default:
+      return;
+  }
+}
+
+// Checking and analysing again.
+void analysis_icons(const Kit& k, Icon icon) {
+  using I = Icon;
+  switch (icon) {
     case I::Check:
       k.open({{-0.75F, 0.05F}, {-0.2F, 0.6F}, {0.8F, -0.6F}}, 2);
       return;
@@ -341,6 +384,17 @@ void paint(gui::Painter& painter, Icon icon, gui::Vec2 c, gui::Color color, floa
       bin(k, -0.6F, -0.9F, -0.45F, 0.9F, 0.65F, 0.5F);
       arc_arrow(k, {0, 0.25F}, 0.32F, -90 * DEG, 22.5F * DEG, 12, 1);
       return;
+    default:
+      return;
+  }
+}
+
+// The Help menu's commands, and engine set-up.
+void help_icons(const Kit& k, Icon icon) {
+  gui::Painter& painter = k.p;
+  const gui::Color color = k.col;
+  using I = Icon;
+  switch (icon) {
     case I::Help:
       for (float s : {1.0F, -1.0F}) {
         k.open({{0, -0.45F},
@@ -434,6 +488,22 @@ void paint(gui::Painter& painter, Icon icon, gui::Vec2 c, gui::Color color, floa
     default:
       return;
   }
+}
+
+}  // namespace
+
+void paint(gui::Painter& painter, Icon icon, gui::Vec2 c, gui::Color color, float r) {
+  auto index = static_cast<int>(icon);
+  if (index < 62 || index > 114) return;
+  if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(r)) return;
+  const Kit k{painter, c, std::max(r, 0.0F), color};
+  // Each group paints its own icons and leaves the others.
+  file_icons(k, icon);
+  edit_icons(k, icon);
+  window_icons(k, icon);
+  navigation_icons(k, icon);
+  analysis_icons(k, icon);
+  help_icons(k, icon);
 }
 
 }  // namespace tavro::panels::command_icons

@@ -229,8 +229,9 @@ void territory(const Kit& k) {
   for (auto [c, r] : {std::pair{2, 1}, {1, 2}, {2, 2}}) k.p.rect_stroke(cell(c, r), 0, 1, k.col);
 }
 
-void paint_own(const Kit& k, Icon icon, const gui::Rect& rect, settings::LabelSequence label,
-               const icons::TextMeasure& measure) {
+// The board's editing tools: stones, marks and drawings.
+void mark_icons(const Kit& k, Icon icon, settings::LabelSequence label,
+                const icons::TextMeasure& measure) {
   using I = Icon;
   switch (icon) {
     case I::Stones:
@@ -305,6 +306,15 @@ void paint_own(const Kit& k, Icon icon, const gui::Rect& rect, settings::LabelSe
       k.closed({{0, -0.62F}, {0.6F, 0.45F}, {-0.6F, 0.45F}}, 1.2F);
       clear_slash(k);
       return;
+    default:
+      return;
+  }
+}
+
+// Regions of analysis and the engine's tools.
+void engine_tool_icons(const Kit& k, Icon icon) {
+  using I = Icon;
+  switch (icon) {
     case I::Region:
       region_square(k);
       return;
@@ -352,6 +362,15 @@ void paint_own(const Kit& k, Icon icon, const gui::Rect& rect, settings::LabelSe
       k.p.polyline(v, false, 1.5F, k.col);
       return;
     }
+    default:
+      return;
+  }
+}
+
+// Stepping through the game and to its mistakes.
+void step_icons(const Kit& k, Icon icon) {
+  using I = Icon;
+  switch (icon) {
     case I::StepBack:
       k.fill({{0.45F, -0.6F}, {0.45F, 0.6F}, {-0.6F, 0}});
       return;
@@ -366,6 +385,36 @@ void paint_own(const Kit& k, Icon icon, const gui::Rect& rect, settings::LabelSe
       k.ring(-0.5F, 0, 0.38F, 1.5F);
       k.fill({{0.85F, -0.45F}, {0.85F, 0.45F}, {0.1F, 0}});
       return;
+    case I::GoStart:
+      k.box(-0.725F, -0.6F, -0.475F, 0.6F, 0);
+      k.fill({{0.6F, 0.6F}, {-0.4F, 0}, {0.6F, -0.6F}});
+      return;
+    case I::GoEnd:
+      k.box(0.475F, -0.6F, 0.725F, 0.6F, 0);
+      k.fill({{-0.6F, -0.6F}, {0.4F, 0}, {-0.6F, 0.6F}});
+      return;
+    case I::StepBack10:
+      k.seg(-0.15F, -0.6F, -0.6F, 0, 1.5F);
+      k.seg(-0.6F, 0, -0.15F, 0.6F, 1.5F);
+      k.seg(0.55F, -0.6F, 0.1F, 0, 1.5F);
+      k.seg(0.1F, 0, 0.55F, 0.6F, 1.5F);
+      return;
+    case I::StepForward10:
+      k.seg(-0.55F, -0.6F, -0.1F, 0, 1.5F);
+      k.seg(-0.1F, 0, -0.55F, 0.6F, 1.5F);
+      k.seg(0.15F, -0.6F, 0.6F, 0, 1.5F);
+      k.seg(0.6F, 0, 0.15F, 0.6F, 1.5F);
+      return;
+    default:
+      return;
+  }
+}
+
+// What the board and the panels show, and how: palette, territory, sizes, flips, figures.
+void display_icons(const Kit& k, Icon icon, const gui::Rect& rect,
+                   const icons::TextMeasure& measure) {
+  using I = Icon;
+  switch (icon) {
     case I::Dropdown:
       k.fill({{-0.55F, -0.25F}, {0.55F, -0.25F}, {0, 0.4F}});
       return;
@@ -403,6 +452,68 @@ void paint_own(const Kit& k, Icon icon, const gui::Rect& rect, settings::LabelSe
       k.seg(-0.77F, -0.77F, -0.43F, -0.43F, 1);
       k.seg(-0.77F, -0.43F, -0.43F, -0.77F, 1);
       return;
+    case I::Flip:
+      icons::mirror_glyph(k.p, k.c, k.r, {0, 1}, k.col);
+      return;
+    case I::FlipVertical:
+      icons::mirror_glyph(k.p, k.c, k.r, {1, 0}, k.col);
+      return;
+    case I::FlipDiagonal:
+      icons::mirror_glyph(k.p, k.c, k.r, {0.7071F, 0.7071F}, k.col);
+      return;
+    case I::Rotate: {
+      std::vector<gui::Vec2> v;
+      v.reserve(18);
+      for (int i = 0; i < 18; ++i)
+        v.push_back(k.polar({0, 0}, 0.65F, PI + static_cast<float>(i) * PI / 12));
+      k.p.polyline(v, false, 1.5F, k.col);
+      k.arrow(v.back(), k.at(0, 0.65F), 1.5F);
+      return;
+    }
+    case I::Contrast: {
+      k.ring(0, 0, 0.8F, 1.5F);
+      std::vector<gui::Vec2> v;
+      v.reserve(17);
+      for (int i = 0; i <= 16; ++i)
+        v.push_back(k.polar({0, 0}, 0.8F, PI / 2 + static_cast<float>(i) * PI / 16));
+      k.p.convex_filled(v, k.col);
+      return;
+    }
+    case I::PlusMinus:
+      k.text("\u00b1", 1.7F * k.r, measure);
+      return;
+    case I::Percent:
+      k.text("%", 1.7F * k.r, measure);
+      return;
+    case I::AreaChart:
+      k.frame();
+      k.fill({{-0.85F, 0.85F}, {-0.85F, 0.1F}, {0, -0.4F}, {0.85F, -0.1F}, {0.85F, 0.85F}});
+      return;
+    case I::ClearDead:
+      k.ring(0, 0, 0.7F, 1);
+      k.seg(-0.35F, -0.35F, 0.35F, 0.35F, 1);
+      k.seg(-0.35F, 0.35F, 0.35F, -0.35F, 1);
+      k.seg(-0.85F, 0.85F, 0.85F, -0.85F, 1.5F);
+      return;
+    case I::Calendar:
+      k.frame_edge(-0.75F, -0.6F, 0.75F, 0.8F, 1, 1);
+      k.seg(-0.75F, -0.2F, 0.75F, -0.2F, 1);
+      k.seg(-0.4F, -0.85F, -0.4F, -0.45F, 1.5F);
+      k.seg(0.4F, -0.85F, 0.4F, -0.45F, 1.5F);
+      for (auto [x, y] :
+           {std::pair{-0.4F, 0.15F}, {0.0F, 0.15F}, {0.4F, 0.15F}, {-0.4F, 0.5F}, {0.0F, 0.5F}}) {
+        k.dot(x, y, 0.1F);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+// The dock's areas and the windows.
+void area_icons(const Kit& k, Icon icon) {
+  using I = Icon;
+  switch (icon) {
     case I::SplitHorizontal:
       k.frame();
       k.seg(-0.85F, 0, 0.85F, 0, 1);
@@ -454,82 +565,19 @@ void paint_own(const Kit& k, Icon icon, const gui::Rect& rect, settings::LabelSe
       k.seg(-0.85F, 0, 0.85F, 0, 1);
       k.seg(0, -0.85F, 0, 0.85F, 1);
       return;
-    case I::Flip:
-      icons::mirror_glyph(k.p, k.c, k.r, {0, 1}, k.col);
-      return;
-    case I::FlipVertical:
-      icons::mirror_glyph(k.p, k.c, k.r, {1, 0}, k.col);
-      return;
-    case I::FlipDiagonal:
-      icons::mirror_glyph(k.p, k.c, k.r, {0.7071F, 0.7071F}, k.col);
-      return;
-    case I::Rotate: {
-      std::vector<gui::Vec2> v;
-      v.reserve(18);
-      for (int i = 0; i < 18; ++i)
-        v.push_back(k.polar({0, 0}, 0.65F, PI + static_cast<float>(i) * PI / 12));
-      k.p.polyline(v, false, 1.5F, k.col);
-      k.arrow(v.back(), k.at(0, 0.65F), 1.5F);
-      return;
-    }
-    case I::Contrast: {
-      k.ring(0, 0, 0.8F, 1.5F);
-      std::vector<gui::Vec2> v;
-      v.reserve(17);
-      for (int i = 0; i <= 16; ++i)
-        v.push_back(k.polar({0, 0}, 0.8F, PI / 2 + static_cast<float>(i) * PI / 16));
-      k.p.convex_filled(v, k.col);
-      return;
-    }
-    case I::GoStart:
-      k.box(-0.725F, -0.6F, -0.475F, 0.6F, 0);
-      k.fill({{0.6F, 0.6F}, {-0.4F, 0}, {0.6F, -0.6F}});
-      return;
-    case I::GoEnd:
-      k.box(0.475F, -0.6F, 0.725F, 0.6F, 0);
-      k.fill({{-0.6F, -0.6F}, {0.4F, 0}, {-0.6F, 0.6F}});
-      return;
-    case I::StepBack10:
-      k.seg(-0.15F, -0.6F, -0.6F, 0, 1.5F);
-      k.seg(-0.6F, 0, -0.15F, 0.6F, 1.5F);
-      k.seg(0.55F, -0.6F, 0.1F, 0, 1.5F);
-      k.seg(0.1F, 0, 0.55F, 0.6F, 1.5F);
-      return;
-    case I::StepForward10:
-      k.seg(-0.55F, -0.6F, -0.1F, 0, 1.5F);
-      k.seg(-0.1F, 0, -0.55F, 0.6F, 1.5F);
-      k.seg(0.15F, -0.6F, 0.6F, 0, 1.5F);
-      k.seg(0.6F, 0, 0.15F, 0.6F, 1.5F);
-      return;
-    case I::PlusMinus:
-      k.text("\u00b1", 1.7F * k.r, measure);
-      return;
-    case I::Percent:
-      k.text("%", 1.7F * k.r, measure);
-      return;
-    case I::AreaChart:
-      k.frame();
-      k.fill({{-0.85F, 0.85F}, {-0.85F, 0.1F}, {0, -0.4F}, {0.85F, -0.1F}, {0.85F, 0.85F}});
-      return;
-    case I::ClearDead:
-      k.ring(0, 0, 0.7F, 1);
-      k.seg(-0.35F, -0.35F, 0.35F, 0.35F, 1);
-      k.seg(-0.35F, 0.35F, 0.35F, -0.35F, 1);
-      k.seg(-0.85F, 0.85F, 0.85F, -0.85F, 1.5F);
-      return;
-    case I::Calendar:
-      k.frame_edge(-0.75F, -0.6F, 0.75F, 0.8F, 1, 1);
-      k.seg(-0.75F, -0.2F, 0.75F, -0.2F, 1);
-      k.seg(-0.4F, -0.85F, -0.4F, -0.45F, 1.5F);
-      k.seg(0.4F, -0.85F, 0.4F, -0.45F, 1.5F);
-      for (auto [x, y] :
-           {std::pair{-0.4F, 0.15F}, {0.0F, 0.15F}, {0.4F, 0.15F}, {-0.4F, 0.5F}, {0.0F, 0.5F}}) {
-        k.dot(x, y, 0.1F);
-      }
-      return;
     default:
       return;
   }
+}
+
+void paint_own(const Kit& k, Icon icon, const gui::Rect& rect, settings::LabelSequence label,
+               const icons::TextMeasure& measure) {
+  // Each group paints its own icons and leaves the others.
+  mark_icons(k, icon, label, measure);
+  engine_tool_icons(k, icon);
+  step_icons(k, icon);
+  display_icons(k, icon, rect, measure);
+  area_icons(k, icon);
 }
 
 }  // namespace

@@ -88,6 +88,78 @@ std::optional<docking::Vec2> pointer_in_space(const gui::Context& ui, float zoom
   return std::nullopt;
 }
 
+// The frame's primary release and secondary press, and the modifiers as at the release, else as
+// held now.
+struct ButtonEvents {
+  gui::Modifiers mods;
+  bool released = false, secondary = false;
+};
+ButtonEvents button_events(const gui::Context& ui) {
+  ButtonEvents out{ui.input().modifiers()};
+  for (const auto& e : ui.input().events()) {
+    if (const auto* b = std::get_if<gui::PointerButtonEvent>(&e)) {
+      if (b->button == gui::PointerButton::Primary && !b->pressed) {
+        out.released = true;
+        out.mods = b->modifiers;
+      }
+      if (b->button == gui::PointerButton::Secondary && b->pressed) out.secondary = true;
+    }
+  }
+  return out;
+}
+
+// The window under the pointer (given in this window's space), in that window's own area
+// coordinates; the moving cursor while it is this window.
+std::optional<std::pair<docking::WindowRef, docking::Vec2>> window_under(
+    const app::App& app, const docking::WindowRef& window, docking::Vec2 in_space) {
+  const auto& geometry = app.state<app::WindowGeometryState>();
+  std::vector<docking::WindowGeometry> table_now;
+  for (const auto& e : geometry.entries) table_now.push_back(e.geometry);
+  auto under = docking::window_under_pointer(table_now, geometry.order, window, in_space);
+  if (under) {
+    const auto* e = geometry.find(under->first);
+    const docking::Vec2 o = e != nullptr ? e->offset : docking::Vec2{};
+    under->second = {under->second.x - o.x, under->second.y - o.y};
+    if (under->first == window) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
+  }
+  return under;
+}
+
+// What the frame tells the gesture: the pointer, the release, the button held, Escape and a
+// secondary click.
+docking::GestureEvents gesture_events(const gui::Context& ui, std::optional<docking::Vec2> pointer,
+                                      const ButtonEvents& buttons) {
+  docking::GestureEvents events;
+  events.pointer = pointer;
+  events.released = buttons.released || ImGui::IsMouseReleased(ImGuiMouseButton_Left);
+  events.button_down = ImGui::IsMouseDown(ImGuiMouseButton_Left);
+  events.escape = ui.input().key_pressed(gui::keys::ESCAPE, {}) ||
+                  ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
+  events.secondary_click = buttons.secondary || ImGui::IsMouseClicked(ImGuiMouseButton_Right);
+  events.click_distance = ImGui::GetIO().MouseDragThreshold;
+  return events;
+}
+
+// Every window's areas as the frame laid them out.
+std::vector<docking::WindowAreas> window_areas(const app::App& app) {
+  std::vector<docking::WindowAreas> areas;
+  for (const auto& w : app.state<app::AreaFrameState>().window_rects)
+    areas.push_back({w.window, w.laid_out_in, w.rects.leaves});
+  return areas;
+}
+
+// The pointer on the screen, where the window system tells where the window is.
+std::optional<docking::Vec2> screen_pointer(const app::App& app, const docking::WindowRef& window,
+                                            docking::Vec2 in_space, float zoom) {
+  const auto& geometry = app.state<app::WindowGeometryState>();
+  std::optional<docking::Vec2> screen;
+  if (const auto* self = geometry.find(window); self && self->geometry.origin) {
+    screen = docking::Vec2{self->geometry.origin->x + zoom * in_space.x,
+                           self->geometry.origin->y + zoom * in_space.y};
+  }
+  return screen;
+}
+
 }  // namespace
 
 void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& window, ImVec2 origin,
@@ -144,55 +216,22 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
     app.update_state<app::AreaGestureState>([&](app::AreaGestureState& s) { s = std::move(gs); });
     return;
   }
-  // The modifiers as at the release, else as held now.
-  gui::Modifiers mods = ui.input().modifiers();
-  bool released = false, secondary = false;
-  for (const auto& e : ui.input().events()) {
-    if (const auto* b = std::get_if<gui::PointerButtonEvent>(&e)) {
-      if (b->button == gui::PointerButton::Primary && !b->pressed) {
-        released = true;
-        mods = b->modifiers;
-      }
-      if (b->button == gui::PointerButton::Secondary && b->pressed) secondary = true;
-    }
-  }
+  const ButtonEvents buttons = button_events(ui);
   const docking::Vec2 offset{origin.x / zoom, origin.y / zoom};
   const std::optional<docking::Vec2> in_space = pointer_in_space(ui, zoom);
   std::optional<docking::Vec2> p;
   if (in_space) p = docking::Vec2{in_space->x - offset.x, in_space->y - offset.y};
-  std::vector<docking::WindowAreas> areas;
-  for (const auto& w : app.state<app::AreaFrameState>().window_rects)
-    areas.push_back({w.window, w.laid_out_in, w.rects.leaves});
-  // The window under the pointer, in that window's own area coordinates.
+  const std::vector<docking::WindowAreas> areas = window_areas(app);
   std::optional<std::pair<docking::WindowRef, docking::Vec2>> under;
-  const auto& geometry = app.state<app::WindowGeometryState>();
-  if (in_space) {
-    std::vector<docking::WindowGeometry> table_now;
-    for (const auto& e : geometry.entries) table_now.push_back(e.geometry);
-    under = docking::window_under_pointer(table_now, geometry.order, window, *in_space);
-    if (under) {
-      const auto* e = geometry.find(under->first);
-      const docking::Vec2 o = e != nullptr ? e->offset : docking::Vec2{};
-      under->second = {under->second.x - o.x, under->second.y - o.y};
-      if (under->first == window) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
-    }
-  }
-  // The pointer on the screen, where the window system tells where the window is.
   std::optional<docking::Vec2> screen;
-  if (const auto* self = geometry.find(window); in_space && self && self->geometry.origin) {
-    screen = docking::Vec2{self->geometry.origin->x + zoom * in_space->x,
-                           self->geometry.origin->y + zoom * in_space->y};
+  if (in_space) {
+    under = window_under(app, window, *in_space);
+    screen = screen_pointer(app, window, *in_space, zoom);
   }
-  const docking::GestureModifiers modifiers{mods.shift, mods.command || mods.ctrl};
+  const docking::GestureModifiers modifiers{buttons.mods.shift,
+                                            buttons.mods.command || buttons.mods.ctrl};
   auto target = docking::resolve_target(windows, areas, gesture, under, modifiers, screen);
-  docking::GestureEvents events;
-  events.pointer = p;
-  events.released = released || ImGui::IsMouseReleased(ImGuiMouseButton_Left);
-  events.button_down = ImGui::IsMouseDown(ImGuiMouseButton_Left);
-  events.escape = ui.input().key_pressed(gui::keys::ESCAPE, {}) ||
-                  ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
-  events.secondary_click = secondary || ImGui::IsMouseClicked(ImGuiMouseButton_Right);
-  events.click_distance = io.MouseDragThreshold;
+  const docking::GestureEvents events = gesture_events(ui, p, buttons);
   if (target && target_window(*target, window) == window) {
     paint_preview(*target, table->laid_out_in, p);
   }

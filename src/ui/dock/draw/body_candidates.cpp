@@ -73,25 +73,17 @@ void rebuild(BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& k
   }
   s.widths = move_info::measure_rows(body.ui, s.rows, g.to_play(key.node), s.widest_coordinate);
 }
-}  // namespace
-
-void candidates_body(BodyContext& body) {
+// What the kept rows must have been built for to stand.
+CandidateRowsKey rows_key(const BodyContext& body) {
   const app::App& app = body.app;
   const auto& g = app.game();
-  const game::NodeKey node = app.current_node();
-  const auto& view = app.board_view();
   const auto& display = app.settings().display;
-  const bool guessing = app.guess_mode();
-  const auto& quiz = app.state<app::QuizState>().quiz;
-  const auto* answered = std::get_if<analysis::quiz::state::Answered>(&quiz.state());
-  const bool playing = app.vs_engine().color.has_value();
-
   CandidateRowsKey key;
   key.document = app.document().id;
   key.changes = g.change_count();
   key.analysis = app.document().analysis_revision;
-  key.node = node;
-  key.layer = view.candidates;
+  key.node = app.current_node();
+  key.layer = app.board_view().candidates;
   key.visible = board_frame::engine_moves_visible(app) && app.active_tool() != app::Tool::Score;
   key.shape_names = display.shape_names;
   key.count = display.candidate_count;
@@ -101,16 +93,20 @@ void candidates_body(BodyContext& body) {
   key.language = i18n::tr("units-pass") + "|" + i18n::tr("board-column-move") + "|" +
                  i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, 19);
   key.zoom = body.ui.zoom();
-  if (!(app.state<CandidateRowsState>().key == key) ||
-      app.state<CandidateRowsState>().builds == 0) {
-    body.states.update<CandidateRowsState>([&](CandidateRowsState& s) { rebuild(body, s, key); });
-  }
-  const auto& kept = app.state<CandidateRowsState>();
-  const auto palette = board::class_colours(app.settings().analysis.class_colors);
+  return key;
+}
 
+// What the panel is handed: the guess's lines or the note that the moves are hidden, the
+// empty-analysis note, the kept widths and the options (the palette the caller keeps).
+move_info::CandidatesInput candidates_input(const BodyContext& body, const CandidateRowsState& kept,
+                                            std::span<const gui::Color> palette) {
+  const app::App& app = body.app;
+  const auto& g = app.game();
+  const auto& quiz = app.state<app::QuizState>().quiz;
+  const auto* answered = std::get_if<analysis::quiz::state::Answered>(&quiz.state());
   move_info::CandidatesInput in;
   in.area_id = body.id;
-  if (guessing) {
+  if (app.guess_mode()) {
     if (answered != nullptr) {
       in.guess_line = analysis::quiz_text::outcome_line(answered->verdict,
                                                         app.session().config().classes, g.height());
@@ -121,10 +117,10 @@ void candidates_body(BodyContext& body) {
       in.hidden_note = i18n::tr("report-hidden");
     }
     in.tally_line = analysis::quiz_text::tally_line(quiz.tally());
-  } else if (playing) {
+  } else if (app.vs_engine().color.has_value()) {
     in.hidden_note = i18n::tr("report-hidden-play");
   }
-  if (view.candidates && kept.rows.empty() && !in.hidden_note) {
+  if (app.board_view().candidates && kept.rows.empty() && !in.hidden_note) {
     if (auto note = status::empty_analysis_note(app, 0)) {
       move_info::EmptyState e;
       e.text = note->text;
@@ -136,7 +132,7 @@ void candidates_body(BodyContext& body) {
     }
   }
   in.game = &g;
-  in.node = node;
+  in.node = app.current_node();
   in.class_palette = palette;
   in.board_hovered = app.state<board_frame::AnalysisBoardState>().dwell.candidate;
   in.widest_coordinate = kept.widest_coordinate;
@@ -144,6 +140,46 @@ void candidates_body(BodyContext& body) {
   in.shape_help =
       (body.outcome.candidates_options ? *body.outcome.candidates_options : body.view.candidates)
           .shape_help;
+  return in;
+}
+
+// The shape under the pointer: its stones on the position once the candidate is played.
+void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
+                           const review::Vertex& hovered) {
+  const app::App& app = body.app;
+  const auto& g = app.game();
+  const game::NodeKey node = app.current_node();
+  const std::uint64_t frame = app.frame();
+  for (const auto& row : kept.rows) {
+    if (!(row.move == hovered) || !row.shape_info || row.move.is_pass()) continue;
+    if (const auto board = g.board_at(node)) {
+      const game::Point p{row.move.x, row.move.y};
+      const auto played = board->play(g.to_play(node), p, g.rules(), {});
+      auto stones = shape_help::outlined_stones(*row.shape_info, played ? *played : *board);
+      body.states.update<app::ShapeOutlineState>(
+          [&](app::ShapeOutlineState& s) { s.show(std::move(stones), frame); });
+    }
+    break;
+  }
+}
+}  // namespace
+
+void candidates_body(BodyContext& body) {
+  const app::App& app = body.app;
+  const game::NodeKey node = app.current_node();
+  const auto& view = app.board_view();
+  const auto& display = app.settings().display;
+  const bool guessing = app.guess_mode();
+  const bool playing = app.vs_engine().color.has_value();
+
+  const CandidateRowsKey key = rows_key(body);
+  if (!(app.state<CandidateRowsState>().key == key) ||
+      app.state<CandidateRowsState>().builds == 0) {
+    body.states.update<CandidateRowsState>([&](CandidateRowsState& s) { rebuild(body, s, key); });
+  }
+  const auto& kept = app.state<CandidateRowsState>();
+  const auto palette = board::class_colours(app.settings().analysis.class_colors);
+  const move_info::CandidatesInput in = candidates_input(body, kept, palette);
 
   const float pad = 4.0F * body.ui.zoom();
   ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});
@@ -185,20 +221,8 @@ void candidates_body(BodyContext& body) {
       s.hovered.reset();
     }
   });
-  // The shape under the pointer: its stones on the position once the candidate is played.
-  if (out.name_hovered && display.shape_outlines) {
-    for (const auto& row : kept.rows) {
-      if (!(row.move == *out.name_hovered) || !row.shape_info || row.move.is_pass()) continue;
-      if (const auto board = g.board_at(node)) {
-        const game::Point p{row.move.x, row.move.y};
-        const auto played = board->play(g.to_play(node), p, g.rules(), {});
-        auto stones = shape_help::outlined_stones(*row.shape_info, played ? *played : *board);
-        body.states.update<app::ShapeOutlineState>(
-            [&](app::ShapeOutlineState& s) { s.show(std::move(stones), frame); });
-      }
-      break;
-    }
-  }
+  if (out.name_hovered && display.shape_outlines)
+    outline_hovered_shape(body, kept, *out.name_hovered);
   if (out.action != 255) {
     if (auto action = status::action_from_byte(out.action))
       body.commands.run(panel_commands::RunStatusAction{*action});

@@ -169,24 +169,67 @@ float segment_distance(ImVec2 p, ImVec2 a, ImVec2 b) {
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-}  // namespace
+using Centres = std::vector<std::pair<float, float>>;
+using Links = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
-void graph_body(BodyContext& body) {
-  const app::App& app = body.app;
+// What the steps of one frame of the map read: the position it starts from, the layout and
+// the map with its node radii.
+struct MapFrame {
+  const app::App& app;
+  const game::Game& game;
+  game::NodeKey current;
+  Layout layout;
+  const docking::ForceView& options;
+  bool whole_board;  // Foresight Board showing the whole board rather than fitting the map
+  const ForesightGraph& g;
+  const std::vector<float>& radii;
+};
+
+// The nodes on screen this frame: their centres, the zoom their radii scale by, and whether
+// links curve.
+struct OnScreen {
+  Centres at;
+  const std::vector<float>& radii;
+  float zoom;
+  bool curved;
+
+  // Link geometry: s's centre to the base of the arrowhead at t's rim.
+  std::tuple<ImVec2, ImVec2, ImVec2> link_ends(std::size_t s, std::size_t t) const {
+    const ImVec2 a{at[s].first, at[s].second};
+    const ImVec2 b{at[t].first, at[t].second};
+    float dx = b.x - a.x, dy = b.y - a.y;
+    if (curved && std::abs(dx) > 0.001F) dy = 0;
+    const float len = std::hypot(dx, dy);
+    if (len > 0) {
+      dx /= len;
+      dy /= len;
+    }
+    const float rt = radii[t] * zoom;
+    const ImVec2 tip{b.x - rt * dx, b.y - rt * dy};
+    return std::tuple{a, tip, ImVec2{dx, dy}};
+  }
+};
+
+// What the pointer rests on: a node or a link, and the line it lights.
+struct Hover {
+  std::optional<std::uint32_t> node;
+  std::optional<std::size_t> link;
+  std::vector<std::uint32_t> lit;
+};
+
+// What the painting steps share.
+struct MapPaint {
+  ImDrawList* dl;
+  gui::ThemeColors theme;
+  board::BoardStyle style;
+  gui::Color highlight;
+};
+
+// The map of the engine's lines from the current node, as the options and what is shown allow.
+ForesightGraph build_map(const app::App& app, game::NodeKey current,
+                         const docking::ForceView& options, std::uint8_t shown) {
   const auto& game = app.game();
-  const auto current = app.current_node();
-  const auto layout = static_cast<Layout>(body.view.editor.graph);
-  docking::ForceView options = body.outcome.force_view ? *body.outcome.force_view : body.view.force;
-  const std::uint8_t shown = visibility(app);
   const auto& store = app.session().store();
-  const float ui_zoom = body.ui.zoom();
-
-  ForesightMotion m;
-  body.states.update<graph_motion::MotionState>(
-      [&](graph_motion::MotionState& s) { m = s.take(body.id); });
-  follow_current(m, game, current);
-
-  // The map.
   auto input = graph_tree::input_from(options, shown != 2);
   input.to_play = game.to_play(current);
   if (const auto& mv = game.node_move(current))
@@ -199,17 +242,12 @@ void graph_body(BodyContext& body) {
   input.lookup = [&](const Path& path) {
     return app::explore::lookup(app, current, vertices(path));
   };
-  const ForesightGraph g = graph_tree::build(input);
-  if (shown == 2 && !body.preview) {
-    for (const auto& path : g.requests) {
-      body.commands.run(
-          panel_commands::RequestLine{current, vertices(path), review::PRIORITY_GRAPH, false});
-    }
-  }
-  const auto radii = graph_arrange::radii(g);
-  const bool fresh = m.records.empty();
-  graph_motion::carry_over(m, g);
-  const bool whole_board = layout == Layout::Board && !options.zoom_to_fit;
+  return graph_tree::build(input);
+}
+
+// Another layout, or Foresight Board fitting otherwise: the view fits again and every node is
+// let go.
+void follow_layout(ForesightMotion& m, Layout layout, bool whole_board) {
   if (m.applied_layout != static_cast<std::uint8_t>(layout) ||
       m.applied_whole_board != whole_board) {
     m.applied_layout = static_cast<std::uint8_t>(layout);
@@ -219,88 +257,67 @@ void graph_body(BodyContext& body) {
     m.targets.clear();
     graph_motion::release_all(m);
   }
-  // A map that starts afresh appears in its arranged places; only a map carried over glides.
-  if (fresh)
-    graph_motion::place_at_targets(m, g, radii,
-                                   {layout, options.board_pull, game.width(), game.height()});
-  const bool only_position = g.nodes.size() <= 1;
-  std::optional<status::empty_note::EmptyNote> empty;
-  if (shown == 2 && only_position) empty = status::empty_analysis_note(app, 0);
+}
+
+// The line written over the map: why it is hidden or holds only the position.
+std::optional<std::string> map_note(std::uint8_t shown, bool only_position,
+                                    const std::optional<status::empty_note::EmptyNote>& empty) {
   std::optional<std::string> note;
-  {
-    const std::string id = graph_motion::note_id(shown, only_position, empty.has_value());
-    if (id == "reason")
-      note = empty->text;
-    else if (!id.empty())
-      note = i18n::tr(id);
-  }
+  const std::string id = graph_motion::note_id(shown, only_position, empty.has_value());
+  if (id == "reason")
+    note = empty->text;
+  else if (!id.empty())
+    note = i18n::tr(id);
+  return note;
+}
 
-  // The region.
-  const gui::Rect& r = body.rect;
-  const ImVec2 size{std::max(1.0F, r.width()), std::max(1.0F, r.height())};
-  ImGui::SetCursorScreenPos({r.min.x, r.min.y});
-  ImGui::PushID("graph_body");
-  ImGui::BeginChild("graph_area", size, false,
-                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
-                        ImGuiWindowFlags_NoScrollWithMouse);
-  ImGui::InvisibleButton("graph_canvas", size,
-                         ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
-  gui::record_last_item(body.ui, gui::Role::Image, i18n::tr(body.view.editor.title_message()),
-                        false, true);
-  const bool hovered = ImGui::IsItemHovered();
-  const bool active = ImGui::IsItemActive();
-  const ImGuiIO& io = ImGui::GetIO();
-  const ImVec2 mouse = io.MousePos;
-  const ImVec2 centre{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
-  bool wants_frame = false;
-
-  // Wheel zoom about the pointer.
-  if (hovered && io.MouseWheel != 0) {
-    const float factor = std::exp(0.002F * io.MouseWheel * WHEEL_POINTS);
-    graph_motion::zoom_about(m, factor, mouse.x - centre.x, mouse.y - centre.y);
-  }
-
-  // Fit.
-  if (m.needs_fit) {
-    const bool board_fit = layout == Layout::Board && options.zoom_to_fit;
-    // Foresight Board waits for the engine to finish reading the position, so the view does not
-    // jump while candidates come and go.
-    if (!board_fit || (g.nodes.size() >= 2 && !app.session().scheduler().node_in_flight(current))) {
-      const auto bounds = whole_board ? graph_motion::board_bounds(game.width(), game.height())
-                                      : graph_motion::node_bounds(m, radii);
-      const bool anchored =
-          layout == Layout::Layered || (layout == Layout::Force && !options.board_pull);
-      const auto target = graph_motion::fit_target(bounds, anchored, size.x, size.y);
-      if (m.fitted) {
-        wants_frame = graph_motion::glide_view(m, target) || wants_frame;
-      } else {
-        m.zoom = target.zoom;
-        m.pan_x = target.pan_x;
-        m.pan_y = target.pan_y;
-        m.fitted = true;
-      }
-    }
-  }
-
+// The screen centres of the nodes that have a record.
+Centres screen_centres(const ForesightMotion& m, const ForesightGraph& g, ImVec2 centre) {
   auto screen_of = [&](std::size_t i) {
     return ImVec2{centre.x + m.pan_x + m.records[i].x * m.zoom,
                   centre.y + m.pan_y + m.records[i].y * m.zoom};
   };
-  auto centres = [&] {
-    std::vector<std::pair<float, float>> out;
-    const std::size_t n = std::min(m.records.size(), g.nodes.size());
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      const ImVec2 s = screen_of(i);
-      out.emplace_back(s.x, s.y);
-    }
-    return out;
-  };
+  Centres out;
+  const std::size_t n = std::min(m.records.size(), g.nodes.size());
+  out.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const ImVec2 s = screen_of(i);
+    out.emplace_back(s.x, s.y);
+  }
+  return out;
+}
 
-  // Dragging.
+// Fits the view to the map (or the board) when asked to: at once the first time, gliding
+// after; true while it still glides.
+bool fit_view(const MapFrame& f, ForesightMotion& m, ImVec2 size) {
+  if (!m.needs_fit) return false;
+  const bool board_fit = f.layout == Layout::Board && f.options.zoom_to_fit;
+  // Foresight Board waits for the engine to finish reading the position, so the view does not
+  // jump while candidates come and go.
+  if (board_fit && (f.g.nodes.size() < 2 || f.app.session().scheduler().node_in_flight(f.current)))
+    return false;
+  const auto bounds = f.whole_board ? graph_motion::board_bounds(f.game.width(), f.game.height())
+                                    : graph_motion::node_bounds(m, f.radii);
+  const bool anchored =
+      f.layout == Layout::Layered || (f.layout == Layout::Force && !f.options.board_pull);
+  const auto target = graph_motion::fit_target(bounds, anchored, size.x, size.y);
+  if (m.fitted) return graph_motion::glide_view(m, target);
+  m.zoom = target.zoom;
+  m.pan_x = target.pan_x;
+  m.pan_y = target.pan_y;
+  m.fitted = true;
+  return false;
+}
+
+// Dragging with the left button on the canvas (the last item): a node moves and is pinned, the
+// background pans the view. True while the pointer has moved far enough to be dragging.
+bool drag_on_map(const MapFrame& f, ForesightMotion& m, ImVec2 centre, bool active) {
+  const ImGuiIO& io = ImGui::GetIO();
+  const ImVec2 mouse = io.MousePos;
+  const auto& g = f.g;
   if (ImGui::IsItemActivated() && ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
-    const auto hit = graph_motion::hit_node(g, centres(), radii, m.zoom, io.MouseClickedPos[0].x,
-                                            io.MouseClickedPos[0].y);
+    const auto hit = graph_motion::hit_node(g, screen_centres(m, g, centre), f.radii, m.zoom,
+                                            io.MouseClickedPos[0].x, io.MouseClickedPos[0].y);
     if (hit)
       m.drag = {graph_motion::DragState::Kind::Node, g.nodes[*hit].path};
     else
@@ -311,7 +328,7 @@ void graph_body(BodyContext& body) {
   // dragged on the board leaves it following).
   if (active && moved_far && m.drag.kind != graph_motion::DragState::Kind::None && !m.drag.moved) {
     m.drag.moved = true;
-    if (m.drag.kind == graph_motion::DragState::Kind::Background || layout != Layout::Board)
+    if (m.drag.kind == graph_motion::DragState::Kind::Background || f.layout != Layout::Board)
       m.needs_fit = false;
   }
   if (active && ImGui::IsMouseDown(ImGuiMouseButton_Left) && moved_far) {
@@ -331,186 +348,172 @@ void graph_body(BodyContext& body) {
   }
   if (!ImGui::IsMouseDown(ImGuiMouseButton_Left) &&
       m.drag.kind != graph_motion::DragState::Kind::None) {
-    if (m.drag.kind == graph_motion::DragState::Kind::Node && layout == Layout::Board) {
+    if (m.drag.kind == graph_motion::DragState::Kind::Node && f.layout == Layout::Board) {
       if (auto it = g.path_index.find(m.drag.node);
           it != g.path_index.end() && it->second < m.records.size())
         m.records[it->second].pinned = false;
     }
     m.drag = {};
   }
+  return moved_far;
+}
 
-  // Motion.
-  wants_frame =
-      graph_motion::step(m, g, radii, {layout, options.board_pull, game.width(), game.height()}) ||
-      wants_frame;
-
-  // Hover.
-  const auto links = graph_motion::collect_links(g);
-  const auto at = centres();
-  std::optional<std::uint32_t> hover_node;
-  std::optional<std::size_t> hover_link;
+// The node or link under the pointer (the dragged node while dragging one), and its line.
+Hover find_hover(const MapFrame& f, const ForesightMotion& m, const OnScreen& screen,
+                 const Links& links, bool hovered, ImVec2 mouse) {
+  const auto& g = f.g;
+  Hover hover;
   if (m.drag.kind == graph_motion::DragState::Kind::Node) {
-    if (auto it = g.path_index.find(m.drag.node); it != g.path_index.end()) hover_node = it->second;
+    if (auto it = g.path_index.find(m.drag.node); it != g.path_index.end()) hover.node = it->second;
   } else if (m.drag.kind == graph_motion::DragState::Kind::None && hovered) {
-    hover_node = graph_motion::hit_node(g, at, radii, m.zoom, mouse.x, mouse.y);
+    hover.node = graph_motion::hit_node(g, screen.at, f.radii, m.zoom, mouse.x, mouse.y);
   }
-  // Link geometry: s's centre to the base of the arrowhead at t's rim.
-  const bool curved = layout == Layout::Layered;
-  auto link_ends = [&](std::size_t s, std::size_t t) {
-    const ImVec2 a{at[s].first, at[s].second};
-    const ImVec2 b{at[t].first, at[t].second};
-    float dx = b.x - a.x, dy = b.y - a.y;
-    if (curved && std::abs(dx) > 0.001F) dy = 0;
-    const float len = std::hypot(dx, dy);
-    if (len > 0) {
-      dx /= len;
-      dy /= len;
-    }
-    const float rt = radii[t] * m.zoom;
-    const ImVec2 tip{b.x - rt * dx, b.y - rt * dy};
-    return std::tuple{a, tip, ImVec2{dx, dy}};
-  };
-  const bool painted_links = at.size() == g.nodes.size();
-  if (!hover_node && hovered && m.drag.kind == graph_motion::DragState::Kind::None &&
+  const bool painted_links = screen.at.size() == g.nodes.size();
+  if (!hover.node && hovered && m.drag.kind == graph_motion::DragState::Kind::None &&
       painted_links) {
     float best = 5.0F;
     for (std::size_t k = 0; k < links.size(); ++k) {
-      auto [a, tip, d] = link_ends(links[k].first, links[k].second);
+      auto [a, tip, d] = screen.link_ends(links[k].first, links[k].second);
       const ImVec2 base{tip.x - 6 * d.x, tip.y - 6 * d.y};
-      const auto pts = sample_link(a, base, curved);
+      const auto pts = sample_link(a, base, screen.curved);
       for (std::size_t i = 1; i < pts.size(); ++i) {
         const float dist = segment_distance(mouse, pts[i - 1], pts[i]);
         if (dist <= best) {
           best = dist;
-          hover_link = k;
+          hover.link = k;
         }
       }
     }
   }
-  std::vector<std::uint32_t> lit;
-  if (hover_node)
-    lit = graph_tree::hover_line(g, *hover_node);
-  else if (hover_link)
-    lit = graph_motion::link_line(g, links[*hover_link].first, links[*hover_link].second);
+  if (hover.node)
+    hover.lit = graph_tree::hover_line(g, *hover.node);
+  else if (hover.link)
+    hover.lit = graph_motion::link_line(g, links[*hover.link].first, links[*hover.link].second);
+  return hover;
+}
 
-  // Double-click on the background: fit again.
-  if (hovered && !hover_node && !hover_link && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
-    m.needs_fit = true;
-    graph_motion::release_all(m);
+// Foresight Board's grid under the map, and the position's stones when asked for.
+void paint_board_grid(const MapPaint& p, const MapFrame& f, const ForesightMotion& m,
+                      ImVec2 origin) {
+  ImDrawList* dl = p.dl;
+  const auto& game = f.game;
+  const float cols = game.width(), rows = game.height();
+  const ImU32 grid = col(board::times(p.theme.weak_text, 0.6), 0.5);
+  const float hx = (cols - 1) / 2 * 44, hy = (rows - 1) / 2 * 44;
+  for (int c = 0; c < game.width(); ++c) {
+    const float x = origin.x + (static_cast<float>(c) * 44 - hx) * m.zoom;
+    dl->AddLine({x, origin.y - hy * m.zoom}, {x, origin.y + hy * m.zoom}, grid, 1);
   }
-  if (m.drag.kind != graph_motion::DragState::Kind::None && moved_far)
-    ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
-  else if (hover_node && *hover_node != 0)
-    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+  for (int y = 0; y < game.height(); ++y) {
+    const float sy = origin.y + (static_cast<float>(y) * 44 - hy) * m.zoom;
+    dl->AddLine({origin.x - hx * m.zoom, sy}, {origin.x + hx * m.zoom, sy}, grid, 1);
+  }
+  if (f.options.board_stones) {
+    if (const auto b = game.board_at(f.current)) {
+      for (std::uint8_t y = 0; y < game.height(); ++y)
+        for (std::uint8_t x = 0; x < game.width(); ++x) {
+          const auto c = b->color_at({x, y});
+          if (!c) continue;
+          const bool white = *c == game::Color::White;
+          dl->AddCircleFilled(
+              {origin.x + (x * 44.0F - hx) * m.zoom, origin.y + (y * 44.0F - hy) * m.zoom},
+              19.8F * m.zoom,
+              col(white ? p.style.white_stone : p.style.black_stone, white ? 0.25 : 0.5));
+        }
+    }
+  }
+}
 
-  // Painting.
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  const auto theme = gui::theme_colors(body.ui);
-  const auto style = board::theme_from_settings(app.settings().display, app.settings().analysis);
-  const gui::Color highlight = theme.accent;
-  const ImVec2 origin{centre.x + m.pan_x, centre.y + m.pan_y};
-  if (layout == Layout::Board) {
-    const float cols = game.width(), rows = game.height();
-    const ImU32 grid = col(board::times(theme.weak_text, 0.6), 0.5);
-    const float hx = (cols - 1) / 2 * 44, hy = (rows - 1) / 2 * 44;
-    for (int c = 0; c < game.width(); ++c) {
-      const float x = origin.x + (static_cast<float>(c) * 44 - hx) * m.zoom;
-      dl->AddLine({x, origin.y - hy * m.zoom}, {x, origin.y + hy * m.zoom}, grid, 1);
-    }
-    for (int y = 0; y < game.height(); ++y) {
-      const float sy = origin.y + (static_cast<float>(y) * 44 - hy) * m.zoom;
-      dl->AddLine({origin.x - hx * m.zoom, sy}, {origin.x + hx * m.zoom, sy}, grid, 1);
-    }
-    if (options.board_stones) {
-      if (const auto b = game.board_at(current)) {
-        for (std::uint8_t y = 0; y < game.height(); ++y)
-          for (std::uint8_t x = 0; x < game.width(); ++x) {
-            const auto c = b->color_at({x, y});
-            if (!c) continue;
-            const bool white = *c == game::Color::White;
-            dl->AddCircleFilled(
-                {origin.x + (x * 44.0F - hx) * m.zoom, origin.y + (y * 44.0F - hy) * m.zoom},
-                19.8F * m.zoom,
-                col(white ? style.white_stone : style.black_stone, white ? 0.25 : 0.5));
-          }
-      }
-    }
+// The links as arrows, the lit line last so it lies on top; the hovered node's descendants
+// fade with their distance from it, everything else is coloured by its level.
+void paint_links(const MapPaint& p, const ForesightGraph& g, const OnScreen& screen,
+                 const Links& links, const Hover& hover, const std::vector<std::uint32_t>& levels) {
+  ImDrawList* dl = p.dl;
+  const auto& hover_node = hover.node;
+  const auto& lit = hover.lit;
+  const auto counts = graph_tree::line_counts(g);
+  std::vector<std::optional<std::uint32_t>> dist;
+  if (hover_node) dist = graph_tree::distances_from(g, *hover_node);
+  auto on_lit = [&](std::uint32_t s, std::uint32_t t) {
+    for (std::size_t i = 1; i < lit.size(); ++i)
+      if (lit[i - 1] == s && lit[i] == t) return true;
+    return false;
+  };
+  std::vector<std::pair<int, std::size_t>> order;
+  for (std::size_t k = 0; k < links.size(); ++k) {
+    const auto [s, t] = links[k];
+    int key = 0;
+    if (on_lit(s, t))
+      key = 2;
+    else if (hover_node && s == *hover_node)
+      key = 0;
+    else if (hover_node && t < dist.size() && dist[t])
+      key = 1;
+    order.emplace_back(key, k);
   }
-  const auto levels = graph_arrange::layers(g);
-  if (painted_links) {
-    const auto counts = graph_tree::line_counts(g);
-    std::vector<std::optional<std::uint32_t>> dist;
-    if (hover_node) dist = graph_tree::distances_from(g, *hover_node);
-    auto on_lit = [&](std::uint32_t s, std::uint32_t t) {
-      for (std::size_t i = 1; i < lit.size(); ++i)
-        if (lit[i - 1] == s && lit[i] == t) return true;
-      return false;
-    };
-    std::vector<std::pair<int, std::size_t>> order;
-    for (std::size_t k = 0; k < links.size(); ++k) {
-      const auto [s, t] = links[k];
-      int key = 0;
-      if (on_lit(s, t))
-        key = 2;
-      else if (hover_node && s == *hover_node)
-        key = 0;
-      else if (hover_node && t < dist.size() && dist[t])
-        key = 1;
-      order.emplace_back(key, k);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  const float sz = std::sqrt(screen.zoom);
+  for (const auto& [key, k] : order) {
+    const auto [s, t] = links[k];
+    const auto& tn = g.nodes[t];
+    const float share = tn.kind == NodeKind::Candidate ? std::clamp(tn.share, 0.0F, 1.0F) : 0.0F;
+    const float base_w =
+        (1 + 3 * share) *
+        (1 + 0.75F * (static_cast<float>(std::min<std::uint32_t>(counts[s], 5)) - 1)) * sz;
+    gui::Color c;
+    float w = base_w;
+    if (key == 2) {
+      c = p.highlight;
+      w += 1.5F;
+    } else if (hover_node && t < dist.size() && dist[t] && s != *hover_node) {
+      c = board::times(p.highlight, 0.45 * std::pow(0.6, *dist[t]));
+      w += 0.75F;
+    } else {
+      const auto ls = s < levels.size() ? levels[s] : 5;
+      c = ls <= 4 ? LEVEL_COLOURS[ls] : board::times(p.theme.weak_text, 0.6);
+      c = board::times(c, hover_node ? 0.0 : hover.link ? 0.3 : 1.0);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    const float sz = std::sqrt(m.zoom);
-    for (const auto& [key, k] : order) {
-      const auto [s, t] = links[k];
-      const auto& tn = g.nodes[t];
-      const float share = tn.kind == NodeKind::Candidate ? std::clamp(tn.share, 0.0F, 1.0F) : 0.0F;
-      const float base_w =
-          (1 + 3 * share) *
-          (1 + 0.75F * (static_cast<float>(std::min<std::uint32_t>(counts[s], 5)) - 1)) * sz;
-      gui::Color c;
-      float w = base_w;
-      if (key == 2) {
-        c = highlight;
-        w += 1.5F;
-      } else if (hover_node && t < dist.size() && dist[t] && s != *hover_node) {
-        c = board::times(highlight, 0.45 * std::pow(0.6, *dist[t]));
-        w += 0.75F;
-      } else {
-        const auto ls = s < levels.size() ? levels[s] : 5;
-        c = ls <= 4 ? LEVEL_COLOURS[ls] : board::times(theme.weak_text, 0.6);
-        c = board::times(c, hover_node ? 0.0 : hover_link ? 0.3 : 1.0);
-      }
-      if (w <= 0 || c.a == 0) continue;
-      auto [a, tip, d] = link_ends(s, t);
-      const float len = 2.5F * w + 4;
-      const ImVec2 base{tip.x - len * d.x, tip.y - len * d.y};
-      const ImVec2 across{-d.y * len / 2, d.x * len / 2};
-      if (curved)
-        dl->AddBezierCubic(a, {a.x + (base.x - a.x) / 2, a.y},
-                           {base.x - (base.x - a.x) / 2, base.y}, base, col(c), w);
-      else
-        dl->AddLine(a, base, col(c), w);
-      dl->AddTriangleFilled(tip, {base.x + across.x, base.y + across.y},
-                            {base.x - across.x, base.y - across.y}, col(c));
-    }
+    if (w <= 0 || c.a == 0) continue;
+    auto [a, tip, d] = screen.link_ends(s, t);
+    const float len = 2.5F * w + 4;
+    const ImVec2 base{tip.x - len * d.x, tip.y - len * d.y};
+    const ImVec2 across{-d.y * len / 2, d.x * len / 2};
+    if (screen.curved)
+      dl->AddBezierCubic(a, {a.x + (base.x - a.x) / 2, a.y}, {base.x - (base.x - a.x) / 2, base.y},
+                         base, col(c), w);
+    else
+      dl->AddLine(a, base, col(c), w);
+    dl->AddTriangleFilled(tip, {base.x + across.x, base.y + across.y},
+                          {base.x - across.x, base.y - across.y}, col(c));
   }
-  // Nodes, deepest first so the position lies on top.
+}
+
+// The nodes, deepest first so the position lies on top: a disc coloured by its level (its place
+// on the lit line while one is lit), the candidate's rim and loss, and the move's name.
+void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, const Hover& hover,
+                 const std::vector<std::uint32_t>& levels, gui::Context& ui) {
+  ImDrawList* dl = p.dl;
+  const auto& g = f.g;
+  const auto& style = p.style;
+  const auto& at = screen.at;
+  const float ui_zoom = ui.zoom();
   std::vector<std::size_t> node_order(at.size());
   std::iota(node_order.begin(), node_order.end(), 0);
   std::stable_sort(node_order.begin(), node_order.end(), [&](std::size_t a, std::size_t b) {
     return g.nodes[a].path.size() > g.nodes[b].path.size();
   });
   std::vector<std::int32_t> lit_place(g.nodes.size(), -1);
-  for (std::size_t i = 0; i < lit.size(); ++i) lit_place[lit[i]] = static_cast<std::int32_t>(i);
+  for (std::size_t i = 0; i < hover.lit.size(); ++i)
+    lit_place[hover.lit[i]] = static_cast<std::int32_t>(i);
   const auto script = i18n::coordinates::label_script();
-  ImFont* bold = body.ui.font(gui::FontRole::Strong);
-  ImFont* plain = body.ui.font(gui::FontRole::Body);
+  ImFont* bold = ui.font(gui::FontRole::Strong);
+  ImFont* plain = ui.font(gui::FontRole::Body);
   const gui::Color start_fill{70, 74, 86, 255}, start_label{240, 240, 240, 255};
   for (const auto i : node_order) {
     const auto& n = g.nodes[i];
     const ImVec2 c{at[i].first, at[i].second};
-    const float rr = radii[i] * m.zoom;
+    const float rr = f.radii[i] * screen.zoom;
     const std::size_t level =
         lit_place[i] >= 0 ? static_cast<std::size_t>(lit_place[i]) : levels[i];
     const bool black = n.move.colour == static_cast<std::uint8_t>(game::Color::Black);
@@ -534,7 +537,7 @@ void graph_body(BodyContext& body) {
       if (fs >= 6) {
         const std::string t = i18n::units::signed_one_decimal(-n.loss);
         const ImVec2 ts = plain->CalcTextSizeA(fs, 1e9F, 0, t.c_str());
-        dl->AddText(plain, fs, {c.x - ts.x / 2, c.y + rr + 2}, col(theme.text), t.c_str());
+        dl->AddText(plain, fs, {c.x - ts.x / 2, c.y + rr + 2}, col(p.theme.text), t.c_str());
       }
     }
     std::string label;
@@ -544,7 +547,7 @@ void graph_body(BodyContext& body) {
       label = i18n::tr("units-pass");
     else
       label = i18n::coordinates::vertex_name(script, n.move.step.column, n.move.step.row,
-                                             game.height());
+                                             f.game.height());
     std::size_t chars = 0;
     for (const unsigned char ch : label) chars += (ch & 0xC0) != 0x80 ? 1 : 0;
     const float fs = rr * (chars < 3 ? 0.85F : chars == 3 ? 0.7F : 0.5F);
@@ -555,27 +558,16 @@ void graph_body(BodyContext& body) {
       const ImVec2 ts = bold->CalcTextSizeA(fs, 1e9F, 0, label.c_str());
       dl->AddText(bold, fs, {c.x - ts.x / 2, c.y - ts.y / 2}, col(lc), label.c_str());
     }
-    if (hover_node && *hover_node == i) dl->AddCircle(c, rr + 3, col(highlight), 0, 2);
+    if (hover.node && *hover.node == i) dl->AddCircle(c, rr + 3, col(p.highlight), 0, 2);
   }
-  if (note) {
-    const float fs = 12 * ui_zoom;
-    dl->AddText(plain, fs, {r.min.x + 8 * ui_zoom, r.min.y + 6 * ui_zoom}, col(theme.weak_text),
-                note->c_str());
-  }
+}
 
-  // A click on a node other than the position plays its line.
-  std::optional<std::uint32_t> clicked;
-  const float slop = io.MouseDragThreshold;
-  if (hovered && ImGui::IsItemDeactivated() && ImGui::IsMouseReleased(ImGuiMouseButton_Left) &&
-      io.MouseDragMaxDistanceSqr[0] < slop * slop) {
-    const auto hit = graph_motion::hit_node(g, at, radii, m.zoom, mouse.x, mouse.y);
-    if (hit && *hit != 0) clicked = hit;
-  }
-
-  // The right-click menu: the panel's rows, then every area's.
-  if (hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right)) ImGui::OpenPopup("graph_menu");
+// The right-click menu: the panel's rows, then every area's. An edited option goes to the
+// outcome (and to `options`, which the rest of the frame reads).
+void graph_popup(BodyContext& body, ForesightMotion& m, Layout layout,
+                 docking::ForceView& options) {
   if (ImGui::BeginPopup("graph_menu")) {
-    ImGui::Dummy({200 * ui_zoom, 0});
+    ImGui::Dummy({200 * body.ui.zoom(), 0});
     docking::ForceView edited = options;
     if (graph_menu(edited, layout)) {
       m.needs_fit = true;
@@ -587,40 +579,185 @@ void graph_body(BodyContext& body) {
       body.outcome.force_view = edited;
     }
     ImGui::Separator();
-    area_menu_rows(body.ui, app, body.states, body.view, body.outcome);
+    area_menu_rows(body.ui, body.app, body.states, body.view, body.outcome);
     ImGui::EndPopup();
   }
+}
 
-  // The empty-analysis note's button under the note.
+// The empty-analysis note's button under the note, in a child only as large as the button so
+// the map keeps the pointer everywhere else; the action when pressed.
+std::optional<status::StatusAction> empty_note_button(const gui::Rect& r, float ui_zoom,
+                                                      status::StatusAction action) {
   std::optional<status::StatusAction> pressed;
-  if (shown == 2 && only_position && empty && empty->action) {
-    ImGui::SetCursorScreenPos({r.min.x + 8 * ui_zoom, r.min.y + 26 * ui_zoom});
-    // Only as large as its button, so the map keeps the pointer everywhere else.
-    const std::string label = status::action_label(*empty->action);
-    const ImVec2 pad = ImGui::GetStyle().FramePadding;
-    const ImVec2 button{ImGui::CalcTextSize(label.c_str()).x + pad.x * 2 + 2,
-                        ImGui::GetFrameHeight() + 2};
-    ImGui::BeginChild("graph_empty_button",
-                      {std::min(button.x, std::max(1.0F, r.max.x - r.min.x - 8 * ui_zoom)),
-                       std::min(button.y, std::max(1.0F, r.max.y - r.min.y - 26 * ui_zoom))},
-                      false, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
-    if (ImGui::Button(label.c_str())) pressed = *empty->action;
-    ImGui::EndChild();
+  ImGui::SetCursorScreenPos({r.min.x + 8 * ui_zoom, r.min.y + 26 * ui_zoom});
+  const std::string label = status::action_label(action);
+  const ImVec2 pad = ImGui::GetStyle().FramePadding;
+  const ImVec2 button{ImGui::CalcTextSize(label.c_str()).x + pad.x * 2 + 2,
+                      ImGui::GetFrameHeight() + 2};
+  ImGui::BeginChild("graph_empty_button",
+                    {std::min(button.x, std::max(1.0F, r.max.x - r.min.x - 8 * ui_zoom)),
+                     std::min(button.y, std::max(1.0F, r.max.y - r.min.y - 26 * ui_zoom))},
+                    false, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
+  if (ImGui::Button(label.c_str())) pressed = action;
+  ImGui::EndChild();
+  return pressed;
+}
+
+// What a frame of the canvas answers.
+struct CanvasOutcome {
+  bool hovered = false;
+  bool wants_frame = false;  // the motion or the view still moves
+  std::vector<std::uint32_t> lit;
+  std::optional<std::uint32_t> clicked;
+  std::optional<status::StatusAction> pressed;
+};
+
+// The canvas over the body: the pointer zooms, fits, drags and hovers, the motion steps, the
+// map is painted, and the right-click menu and the empty-analysis note's button are offered.
+CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion& m,
+                          docking::ForceView& options, const std::optional<std::string>& note,
+                          std::optional<status::StatusAction> button) {
+  const auto& g = f.g;
+  const auto layout = f.layout;
+  const float ui_zoom = body.ui.zoom();
+  CanvasOutcome out;
+  const gui::Rect& r = body.rect;
+  const ImVec2 size{std::max(1.0F, r.width()), std::max(1.0F, r.height())};
+  ImGui::SetCursorScreenPos({r.min.x, r.min.y});
+  ImGui::PushID("graph_body");
+  ImGui::BeginChild("graph_area", size, false,
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
+                        ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::InvisibleButton("graph_canvas", size,
+                         ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+  gui::record_last_item(body.ui, gui::Role::Image, i18n::tr(body.view.editor.title_message()),
+                        false, true);
+  const bool hovered = ImGui::IsItemHovered();
+  const bool active = ImGui::IsItemActive();
+  const ImGuiIO& io = ImGui::GetIO();
+  const ImVec2 mouse = io.MousePos;
+  const ImVec2 centre{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
+  out.hovered = hovered;
+
+  // Wheel zoom about the pointer.
+  if (hovered && io.MouseWheel != 0) {
+    const float factor = std::exp(0.002F * io.MouseWheel * WHEEL_POINTS);
+    graph_motion::zoom_about(m, factor, mouse.x - centre.x, mouse.y - centre.y);
   }
+  out.wants_frame = fit_view(f, m, size);
+  const bool moved_far = drag_on_map(f, m, centre, active);
+
+  // Motion.
+  out.wants_frame =
+      graph_motion::step(m, g, f.radii,
+                         {layout, options.board_pull, f.game.width(), f.game.height()}) ||
+      out.wants_frame;
+
+  // Hover.
+  const auto links = graph_motion::collect_links(g);
+  const OnScreen screen{screen_centres(m, g, centre), f.radii, m.zoom, layout == Layout::Layered};
+  Hover hover = find_hover(f, m, screen, links, hovered, mouse);
+
+  // Double-click on the background: fit again.
+  if (hovered && !hover.node && !hover.link && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
+    m.needs_fit = true;
+    graph_motion::release_all(m);
+  }
+  if (m.drag.kind != graph_motion::DragState::Kind::None && moved_far)
+    ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
+  else if (hover.node && *hover.node != 0)
+    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+
+  // Painting.
+  const auto theme = gui::theme_colors(body.ui);
+  const MapPaint paint{
+      ImGui::GetWindowDrawList(), theme,
+      board::theme_from_settings(f.app.settings().display, f.app.settings().analysis),
+      theme.accent};
+  if (layout == Layout::Board)
+    paint_board_grid(paint, f, m, {centre.x + m.pan_x, centre.y + m.pan_y});
+  const auto levels = graph_arrange::layers(g);
+  if (screen.at.size() == g.nodes.size()) paint_links(paint, g, screen, links, hover, levels);
+  paint_nodes(paint, f, screen, hover, levels, body.ui);
+  if (note) {
+    const float fs = 12 * ui_zoom;
+    paint.dl->AddText(body.ui.font(gui::FontRole::Body), fs,
+                      {r.min.x + 8 * ui_zoom, r.min.y + 6 * ui_zoom}, col(theme.weak_text),
+                      note->c_str());
+  }
+
+  // A click on a node other than the position plays its line.
+  const float slop = io.MouseDragThreshold;
+  if (hovered && ImGui::IsItemDeactivated() && ImGui::IsMouseReleased(ImGuiMouseButton_Left) &&
+      io.MouseDragMaxDistanceSqr[0] < slop * slop) {
+    const auto hit = graph_motion::hit_node(g, screen.at, f.radii, m.zoom, mouse.x, mouse.y);
+    if (hit && *hit != 0) out.clicked = hit;
+  }
+
+  if (hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right)) ImGui::OpenPopup("graph_menu");
+  graph_popup(body, m, layout, options);
+  if (button) out.pressed = empty_note_button(r, ui_zoom, *button);
   ImGui::EndChild();
   ImGui::PopID();
+  out.lit = std::move(hover.lit);
+  return out;
+}
+
+}  // namespace
+
+void graph_body(BodyContext& body) {
+  const app::App& app = body.app;
+  const auto& game = app.game();
+  const auto current = app.current_node();
+  const auto layout = static_cast<Layout>(body.view.editor.graph);
+  docking::ForceView options = body.outcome.force_view ? *body.outcome.force_view : body.view.force;
+  const std::uint8_t shown = visibility(app);
+
+  ForesightMotion m;
+  body.states.update<graph_motion::MotionState>(
+      [&](graph_motion::MotionState& s) { m = s.take(body.id); });
+  follow_current(m, game, current);
+
+  // The map.
+  const ForesightGraph g = build_map(app, current, options, shown);
+  if (shown == 2 && !body.preview) {
+    for (const auto& path : g.requests) {
+      body.commands.run(
+          panel_commands::RequestLine{current, vertices(path), review::PRIORITY_GRAPH, false});
+    }
+  }
+  const auto radii = graph_arrange::radii(g);
+  const bool fresh = m.records.empty();
+  graph_motion::carry_over(m, g);
+  const bool whole_board = layout == Layout::Board && !options.zoom_to_fit;
+  follow_layout(m, layout, whole_board);
+  // A map that starts afresh appears in its arranged places; only a map carried over glides.
+  if (fresh)
+    graph_motion::place_at_targets(m, g, radii,
+                                   {layout, options.board_pull, game.width(), game.height()});
+  const bool only_position = g.nodes.size() <= 1;
+  std::optional<status::empty_note::EmptyNote> empty;
+  if (shown == 2 && only_position) empty = status::empty_analysis_note(app, 0);
+  const std::optional<std::string> note = map_note(shown, only_position, empty);
+  std::optional<status::StatusAction> button;
+  if (shown == 2 && only_position && empty && empty->action) button = *empty->action;
+
+  // The region.
+  const MapFrame frame{app, game, current, layout, options, whole_board, g, radii};
+  const CanvasOutcome canvas = draw_canvas(body, frame, m, options, note, button);
 
   // The motion steps once a frame and is paced at about 30 frames a second, whatever the display's
   // rate; a frame drawn sooner for something else steps it too.
-  if (wants_frame) body.ui.request_repaint_after(std::chrono::milliseconds(33));
+  if (canvas.wants_frame) body.ui.request_repaint_after(std::chrono::milliseconds(33));
   body.states.update<graph_motion::MotionState>(
       [&](graph_motion::MotionState& s) { s.put(body.id, std::move(m), body.ui.frame_number()); });
   if (body.preview) return;
-  if (pressed) body.commands.run(panel_commands::RunStatusAction{*pressed});
+  if (canvas.pressed) body.commands.run(panel_commands::RunStatusAction{*canvas.pressed});
 
   // The lit line goes to the boards as their preview, each move with its place along the line
   // (the level whose colour rings its stone; none past the fifth, as the map paints them).
-  if (!lit.empty() && hovered) {
+  const auto& lit = canvas.lit;
+  if (!lit.empty() && canvas.hovered) {
     app::ForesightLineRequest request{body.ui.frame_number(), {}, {}};
     for (std::size_t k = 1; k < lit.size(); ++k) {
       request.line.push_back(g.nodes[lit[k]].move.step.vertex());
@@ -629,9 +766,9 @@ void graph_body(BodyContext& body) {
     body.states.update<app::LineRequestsState>(
         [&](app::LineRequestsState& s) { s.foresight = std::move(request); });
   }
-  if (clicked)
+  if (canvas.clicked)
     body.commands.run(
-        panel_commands::AddLineAsVariation{current, graph_tree::moves_to(g, *clicked)});
+        panel_commands::AddLineAsVariation{current, graph_tree::moves_to(g, *canvas.clicked)});
 }
 
 }  // namespace tavro::dock_view

@@ -125,57 +125,43 @@ std::vector<MoveRow> build_rows(const app::App& app, const std::vector<game::Nod
   }
   return rows;
 }
-}  // namespace
-
-void moves_body(BodyContext& body) {
+// The rows built afresh with their widths, and what they were built for.
+void rebuild_rows(moves_panel::MovesRowsState& s, BodyContext& body,
+                  const std::vector<game::NodeKey>& line, const std::string& language,
+                  bool shape_names) {
   const app::App& app = body.app;
   const auto& g = app.game();
-  auto line = app.session().line();
-  // While guessing, the list ends at the board's node: the next move is the answer.
-  if (app::quiz_flow::hides_analysis(app)) {
-    if (auto at = std::find(line.begin(), line.end(), app.current_node()); at != line.end())
-      line.erase(at + 1, line.end());
+  s.rows = build_rows(app, line, shape_names);
+  auto width = [&](const std::optional<std::string>& t) -> std::optional<float> {
+    if (!t) return std::nullopt;
+    return body.ui.measure_text(gui::FontRole::Body, *t).x / body.ui.zoom();
+  };
+  for (auto& r : s.rows) {
+    r.shape_name_width = width(r.shape_name);
+    r.best_shape_name_width = width(r.best_shape_name);
   }
-  const std::string language =
-      i18n::tr("units-pass") + "|" + i18n::tr("board-position-column-loss") + "|" +
-      i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, g.height());
-  const bool shape_names = app.settings().display.shape_names;
-  const auto& kept = app.state<moves_panel::MovesRowsState>();
-  const bool same =
-      kept.builds > 0 && kept.document == app.document().id && kept.changes == g.change_count() &&
-      kept.analysis == app.document().analysis_revision && kept.line == line &&
-      kept.thresholds == app.session().config().classes.thresholds && kept.language == language &&
-      kept.zoom == body.ui.zoom() && kept.shape_names == shape_names;
-  if (!same) {
-    body.states.update<moves_panel::MovesRowsState>([&](moves_panel::MovesRowsState& s) {
-      s.rows = build_rows(app, line, shape_names);
-      auto width = [&](const std::optional<std::string>& t) -> std::optional<float> {
-        if (!t) return std::nullopt;
-        return body.ui.measure_text(gui::FontRole::Body, *t).x / body.ui.zoom();
-      };
-      for (auto& r : s.rows) {
-        r.shape_name_width = width(r.shape_name);
-        r.best_shape_name_width = width(r.best_shape_name);
-      }
-      s.widths = moves_panel::measure_rows(
-          body.ui, s.rows,
-          widest_coordinate(body.ui, i18n::coordinates::label_script(), g.width(), g.height()));
-      s.document = app.document().id;
-      s.changes = g.change_count();
-      s.analysis = app.document().analysis_revision;
-      s.line = line;
-      s.thresholds = app.session().config().classes.thresholds;
-      s.language = language;
-      s.zoom = body.ui.zoom();
-      s.shape_names = shape_names;
-      ++s.builds;
-    });
-  }
-  const auto& state = app.state<moves_panel::MovesRowsState>();
-  const auto& found = app::current_findings(app, body.states);
-  const std::unordered_set<game::NodeKey> matches(found.nodes.begin(), found.nodes.end());
-  const auto palette = board::class_colours(app.settings().analysis.class_colors);
+  s.widths = moves_panel::measure_rows(
+      body.ui, s.rows,
+      widest_coordinate(body.ui, i18n::coordinates::label_script(), g.width(), g.height()));
+  s.document = app.document().id;
+  s.changes = g.change_count();
+  s.analysis = app.document().analysis_revision;
+  s.line = line;
+  s.thresholds = app.session().config().classes.thresholds;
+  s.language = language;
+  s.zoom = body.ui.zoom();
+  s.shape_names = shape_names;
+  ++s.builds;
+}
 
+// What the panel is handed: the kept rows, the board's row, the options and the find bar's
+// matches (which the caller keeps).
+moves_panel::MovesInput moves_input(const BodyContext& body,
+                                    const moves_panel::MovesRowsState& state,
+                                    const std::unordered_set<game::NodeKey>& matches,
+                                    std::span<const gui::Color> palette, bool shape_names) {
+  const app::App& app = body.app;
+  const auto& g = app.game();
   moves_panel::MovesInput in;
   in.area_id = body.id;
   in.rows = state.rows;
@@ -200,6 +186,110 @@ void moves_body(BodyContext& body) {
     if (g.parent(r.node) == std::optional<game::NodeKey>(in.board_node) && matches.contains(r.node))
       in.next_match = r.node;
   }
+  return in;
+}
+
+// The hover slots: the row (or its move's shape name) under the pointer, by the area's options.
+void fill_hover_slots(BodyContext& body, const moves_panel::MovesRowsState& state,
+                      const moves_panel::MovesOutput& out) {
+  const app::App& app = body.app;
+  const auto& options = body.outcome.moves_options ? *body.outcome.moves_options : body.view.moves;
+  bool changed = false;
+  body.states.update<app::HoverSlotsState>([&](app::HoverSlotsState& s) {
+    if (s.moves_frame != app.frame()) {
+      s.before_move = std::exchange(s.moves_move, std::nullopt);
+      s.before_position = std::exchange(s.moves_position, std::nullopt);
+      s.moves_frame = app.frame();
+    }
+    if (out.hover && out.hover->row < state.rows.size() &&
+        (out.hover->part == moves_panel::MoveHoverPart::Move ||
+         out.hover->part == moves_panel::MoveHoverPart::MoveName)) {
+      const game::NodeKey node = state.rows[out.hover->row].node;
+      if (options.hover_moves) s.moves_move = node;
+      if (options.hover_position) s.moves_position = node;
+    }
+    changed = s.moves_move != s.before_move || s.moves_position != s.before_position;
+  });
+  if (changed) body.ui.request_repaint();
+}
+
+// The shape under the pointer: the move's on the position after it, or the engine's choice's
+// on the position it was played on.
+void outline_hovered_shape(BodyContext& body, const MoveRow& row, moves_panel::MoveHoverPart part) {
+  const app::App& app = body.app;
+  const auto& g = app.game();
+  std::vector<game::Point> stones;
+  if (part == moves_panel::MoveHoverPart::MoveName && row.shape) {
+    if (const auto after = g.board_at(row.node))
+      stones = shape_help::outlined_stones(*row.shape, *after);
+  } else if (part == moves_panel::MoveHoverPart::BestName && row.best_shape && row.best_move &&
+             !row.best_move->is_pass() && !app::quiz_flow::hides_analysis(app) &&
+             !app.vs_engine().color) {
+    const auto parent = g.parent(row.node);
+    const auto& move = g.node(row.node).move;
+    if (const auto before = parent ? g.board_at(*parent) : nullptr; before && move) {
+      const auto played =
+          before->play(move->color, game::Point{row.best_move->x, row.best_move->y}, g.rules(), {});
+      stones = shape_help::outlined_stones(*row.best_shape, played ? *played : *before);
+    }
+  }
+  if (!stones.empty()) {
+    body.states.update<app::ShapeOutlineState>(
+        [&](app::ShapeOutlineState& s) { s.show(std::move(stones), app.frame()); });
+  }
+}
+
+// A click on the engine's choice plays it in place of the entry's move; a click elsewhere on a
+// row goes to its node.
+void go_where_clicked(BodyContext& body, const moves_panel::MovesOutput& out) {
+  const app::App& app = body.app;
+  const auto& g = app.game();
+  if (out.play_best) {
+    const auto parent = g.parent(out.play_best->first);
+    if (parent && !app::quiz_flow::hides_analysis(app) && !app.vs_engine().color) {
+      body.commands.run(panel_commands::SelectNode{*parent});
+      const auto& v = out.play_best->second;
+      body.commands.run(panel_commands::PlayAt{
+          v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y})});
+    } else {
+      body.commands.run(panel_commands::SelectNode{out.play_best->first});
+    }
+  } else if (out.goto_node && g.is_attached(*out.goto_node)) {
+    body.commands.run(panel_commands::SelectNode{*out.goto_node});
+  }
+}
+
+}  // namespace
+
+void moves_body(BodyContext& body) {
+  const app::App& app = body.app;
+  const auto& g = app.game();
+  auto line = app.session().line();
+  // While guessing, the list ends at the board's node: the next move is the answer.
+  if (app::quiz_flow::hides_analysis(app)) {
+    if (auto at = std::find(line.begin(), line.end(), app.current_node()); at != line.end())
+      line.erase(at + 1, line.end());
+  }
+  const std::string language =
+      i18n::tr("units-pass") + "|" + i18n::tr("board-position-column-loss") + "|" +
+      i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, g.height());
+  const bool shape_names = app.settings().display.shape_names;
+  const auto& kept = app.state<moves_panel::MovesRowsState>();
+  const bool same =
+      kept.builds > 0 && kept.document == app.document().id && kept.changes == g.change_count() &&
+      kept.analysis == app.document().analysis_revision && kept.line == line &&
+      kept.thresholds == app.session().config().classes.thresholds && kept.language == language &&
+      kept.zoom == body.ui.zoom() && kept.shape_names == shape_names;
+  if (!same) {
+    body.states.update<moves_panel::MovesRowsState>([&](moves_panel::MovesRowsState& s) {
+      rebuild_rows(s, body, line, language, shape_names);
+    });
+  }
+  const auto& state = app.state<moves_panel::MovesRowsState>();
+  const auto& found = app::current_findings(app, body.states);
+  const std::unordered_set<game::NodeKey> matches(found.nodes.begin(), found.nodes.end());
+  const auto palette = board::class_colours(app.settings().analysis.class_colors);
+  const moves_panel::MovesInput in = moves_input(body, state, matches, palette, shape_names);
 
   const float pad = 4.0F * body.ui.zoom();
   ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});
@@ -214,52 +304,9 @@ void moves_body(BodyContext& body) {
   ImGui::EndChild();
   ImGui::PopID();
   if (body.preview) return;
-  // The hover slots: the row (or its move's shape name) under the pointer, by the area's options.
-  {
-    const auto& options =
-        body.outcome.moves_options ? *body.outcome.moves_options : body.view.moves;
-    bool changed = false;
-    body.states.update<app::HoverSlotsState>([&](app::HoverSlotsState& s) {
-      if (s.moves_frame != app.frame()) {
-        s.before_move = std::exchange(s.moves_move, std::nullopt);
-        s.before_position = std::exchange(s.moves_position, std::nullopt);
-        s.moves_frame = app.frame();
-      }
-      if (out.hover && out.hover->row < state.rows.size() &&
-          (out.hover->part == moves_panel::MoveHoverPart::Move ||
-           out.hover->part == moves_panel::MoveHoverPart::MoveName)) {
-        const game::NodeKey node = state.rows[out.hover->row].node;
-        if (options.hover_moves) s.moves_move = node;
-        if (options.hover_position) s.moves_position = node;
-      }
-      changed = s.moves_move != s.before_move || s.moves_position != s.before_position;
-    });
-    if (changed) body.ui.request_repaint();
-  }
-  // The shape under the pointer: the move's on the position after it, or the engine's choice's
-  // on the position it was played on.
-  if (out.hover && app.settings().display.shape_outlines && out.hover->row < state.rows.size()) {
-    const MoveRow& row = state.rows[out.hover->row];
-    std::vector<game::Point> stones;
-    if (out.hover->part == moves_panel::MoveHoverPart::MoveName && row.shape) {
-      if (const auto after = g.board_at(row.node))
-        stones = shape_help::outlined_stones(*row.shape, *after);
-    } else if (out.hover->part == moves_panel::MoveHoverPart::BestName && row.best_shape &&
-               row.best_move && !row.best_move->is_pass() && !app::quiz_flow::hides_analysis(app) &&
-               !app.vs_engine().color) {
-      const auto parent = g.parent(row.node);
-      const auto& move = g.node(row.node).move;
-      if (const auto before = parent ? g.board_at(*parent) : nullptr; before && move) {
-        const auto played = before->play(
-            move->color, game::Point{row.best_move->x, row.best_move->y}, g.rules(), {});
-        stones = shape_help::outlined_stones(*row.best_shape, played ? *played : *before);
-      }
-    }
-    if (!stones.empty()) {
-      body.states.update<app::ShapeOutlineState>(
-          [&](app::ShapeOutlineState& s) { s.show(std::move(stones), app.frame()); });
-    }
-  }
+  fill_hover_slots(body, state, out);
+  if (out.hover && app.settings().display.shape_outlines && out.hover->row < state.rows.size())
+    outline_hovered_shape(body, state.rows[out.hover->row], out.hover->part);
   // The pointer on the engine's choice: the key board plays it out in place of the entry's move.
   if (out.hover && out.hover->row < state.rows.size() && !app::quiz_flow::hides_analysis(app) &&
       !app.vs_engine().color &&
@@ -272,19 +319,7 @@ void moves_body(BodyContext& body) {
           [&](app::LineRequestsState& s) { s.engine_choice = request; });
     }
   }
-  if (out.play_best) {
-    const auto parent = g.parent(out.play_best->first);
-    if (parent && !app::quiz_flow::hides_analysis(app) && !app.vs_engine().color) {
-      body.commands.run(panel_commands::SelectNode{*parent});
-      const auto& v = out.play_best->second;
-      body.commands.run(panel_commands::PlayAt{
-          v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y})});
-    } else {
-      body.commands.run(panel_commands::SelectNode{out.play_best->first});
-    }
-  } else if (out.goto_node && g.is_attached(*out.goto_node)) {
-    body.commands.run(panel_commands::SelectNode{*out.goto_node});
-  }
+  go_where_clicked(body, out);
 }
 
 }  // namespace tavro::dock_view

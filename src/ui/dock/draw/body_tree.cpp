@@ -213,101 +213,91 @@ void apply(const app::App& app, panel_commands::PanelCommands& commands, const T
 int as_int(std::uint32_t v) { return static_cast<int>(v); }
 std::uint32_t as_u32(int v) { return static_cast<std::uint32_t>(v); }
 
-}  // namespace
+// The keys of what the canvas remembers between frames in the window's storage.
+struct TreeIds {
+  ImGuiID orientation, pan, seen_index, seen_version, menu_has, menu_index, menu_version;
+};
+TreeIds tree_ids() {
+  return {ImGui::GetID("tree_orientation"), ImGui::GetID("pan"),      ImGui::GetID("seen_index"),
+          ImGui::GetID("seen_version"),     ImGui::GetID("menu_has"), ImGui::GetID("menu_index"),
+          ImGui::GetID("menu_version")};
+}
 
-void tree_body(BodyContext& body) {
-  const app::App& app = body.app;
-  const auto& tree = app::tree_layout(app, body.states);
-  const auto& layout = *tree.layout;
-  const auto& g = app.game();
-  const float z = body.ui.zoom();
-  const auto& find = app.state<app::FindState>();
-  const bool finding = find.open && !find.search.hits.empty();
-  std::optional<game::NodeKey> current_match;
-  if (finding && find.search.index < find.search.hits.size())
-    current_match = find.search.hits[find.search.index];
+// The tree's grid on the screen: its origin, zoom and orientation.
+struct TreeCanvas {
+  ImVec2 origin;
+  float z;
+  Orientation o;
 
-  const Orientation o = tree_panel::effective(orientation_of(body.view.tree_orientation),
-                                              body.rect.width(), body.rect.height());
-  const auto style = board::theme_from_settings(app.settings().display, app.settings().analysis);
-  const gui::Color accent = gui::theme_colors(body.ui).accent;
-  const gui::Color plain_ring = style.stone_edge;
-  const auto& thresholds = app.session().config().classes.thresholds;
-  const auto line_style = static_cast<tree_panel::LineStyle>(
-      static_cast<std::uint8_t>(app.settings().display.tree_line_style));
-
-  ImGui::SetCursorScreenPos({body.rect.min.x, body.rect.min.y});
-  ImGui::PushID("tree_body");
-  ImGui::BeginChild("tree_area",
-                    {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
-                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_HorizontalScrollbar);
-  ImGuiStorage* storage = ImGui::GetStateStorage();
-  const ImGuiID id_orientation = ImGui::GetID("tree_orientation");
-  const ImGuiID id_pan = ImGui::GetID("pan");
-  const ImGuiID id_seen_index = ImGui::GetID("seen_index");
-  const ImGuiID id_seen_version = ImGui::GetID("seen_version");
-  const ImGuiID id_menu_has = ImGui::GetID("menu_has");
-  const ImGuiID id_menu_index = ImGui::GetID("menu_index");
-  const ImGuiID id_menu_version = ImGui::GetID("menu_version");
-
-  const Pt content = tree_panel::content_size(layout.columns, layout.rows, o);
-  const ImVec2 avail = ImGui::GetContentRegionAvail();
-  const ImVec2 size{std::max(content.x * z, avail.x), std::max(content.y * z, avail.y)};
-  const ImVec2 start = ImGui::GetCursorScreenPos();
-  ImGui::InvisibleButton("tree_canvas", size,
-                         ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
-  gui::record_last_item(body.ui, gui::Role::Image, i18n::tr("areas-tree"), false, true);
-  const bool hovered = ImGui::IsItemHovered();
-  const bool active = ImGui::IsItemActive();
-  const ImVec2 origin{start.x + tree_panel::MARGIN * z, start.y + tree_panel::MARGIN * z};
-  auto screen = [&](Pt p) { return ImVec2{origin.x + p.x * z, origin.y + p.y * z}; };
-  auto centre_of = [&](const tree_panel::TreeLayoutNode& n) {
+  ImVec2 screen(Pt p) const { return ImVec2{origin.x + p.x * z, origin.y + p.y * z}; }
+  ImVec2 centre_of(const tree_panel::TreeLayoutNode& n) const {
     return screen(tree_panel::node_centre(n.column, n.row, o));
-  };
-  const ImVec2 mouse = ImGui::GetMousePos();
-  const tree_panel::TreeLayoutNode* under = nullptr;
-  if (hovered || active) {
-    if (auto cell = tree_panel::hit_cell({(mouse.x - origin.x) / z, (mouse.y - origin.y) / z}, o))
-      under = layout.at(cell->column, cell->row);
   }
+};
 
-  // Pointer.
+// The draw list's clip, widened by half a cell: what lies outside is not painted.
+struct Clip {
+  ImVec2 min, max;
+  float half;
+  bool visible(ImVec2 a, ImVec2 b) const {
+    return std::max(a.x, b.x) + half >= min.x && std::min(a.x, b.x) - half <= max.x &&
+           std::max(a.y, b.y) + half >= min.y && std::min(a.y, b.y) - half <= max.y;
+  }
+};
+
+// What the pointer does on the canvas: a press on a disc or a drag across discs selects, a drag
+// from empty space pans, a double-click folds, a right click opens the menu on the node under it.
+struct TreePointer {
   std::optional<TreeAction> action;
-  const bool panning = active && storage->GetInt(id_pan, 0) == 1;
+  bool tip = false;  // the pointer rests on a disc: the tooltip and the hand
+};
+TreePointer pointer_on_tree(const app::App& app, const TreeIds& ids, bool hovered, bool active,
+                            const tree_panel::TreeLayoutNode* under) {
+  const auto& g = app.game();
+  ImGuiStorage* storage = ImGui::GetStateStorage();
+  TreePointer out;
+  const bool panning = active && storage->GetInt(ids.pan, 0) == 1;
   if (ImGui::IsItemActivated() && ImGui::IsMouseDown(ImGuiMouseButton_Left))
-    storage->SetInt(id_pan, under ? 2 : 1);
+    storage->SetInt(ids.pan, under ? 2 : 1);
   if (active && ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
-    if (storage->GetInt(id_pan, 0) == 1) {
+    if (storage->GetInt(ids.pan, 0) == 1) {
       const ImVec2 d = ImGui::GetIO().MouseDelta;
       ImGui::SetScrollX(ImGui::GetScrollX() - d.x);
       ImGui::SetScrollY(ImGui::GetScrollY() - d.y);
       ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
     } else if (under && !(under->key == app.current_node())) {
-      action = TreeAction{TreeAction::Tag::Select, under->key};
+      out.action = TreeAction{TreeAction::Tag::Select, under->key};
     }
   }
   if (hovered && under && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left) &&
       (under->collapsed || hides(g, under->key) > 0))
-    action = TreeAction{TreeAction::Tag::ToggleCollapse, under->key};
+    out.action = TreeAction{TreeAction::Tag::ToggleCollapse, under->key};
   if (hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right)) {
-    storage->SetInt(id_menu_has, under ? 1 : 0);
+    storage->SetInt(ids.menu_has, under ? 1 : 0);
     if (under) {
-      storage->SetInt(id_menu_index, as_int(under->key.index));
-      storage->SetInt(id_menu_version, as_int(under->key.version));
+      storage->SetInt(ids.menu_index, as_int(under->key.index));
+      storage->SetInt(ids.menu_version, as_int(under->key.version));
     }
     ImGui::OpenPopup("tree_menu");
   }
-  const bool tip = hovered && under && !panning;
-  if (tip) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+  out.tip = hovered && under && !panning;
+  if (out.tip) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+  return out;
+}
 
-  // Scrolling the current node, or the find bar's reveal, into the middle.
+// Scrolls the current node, or the find bar's reveal, into the middle when the current node or
+// the orientation changed (not while a button is held).
+void scroll_into_view(const app::App& app, const tree_panel::TreeLayout& layout, const TreeIds& ids,
+                      Orientation o, float z, ImVec2 size, ImVec2 avail) {
+  ImGuiStorage* storage = ImGui::GetStateStorage();
+  const auto& find = app.state<app::FindState>();
   const auto current = app.current_node();
-  const int seen_o = storage->GetInt(id_orientation, -1);
-  const bool moved = storage->GetInt(id_seen_index, -1) != as_int(current.index) ||
-                     storage->GetInt(id_seen_version, -1) != as_int(current.version);
-  storage->SetInt(id_orientation, static_cast<int>(o));
-  storage->SetInt(id_seen_index, as_int(current.index));
-  storage->SetInt(id_seen_version, as_int(current.version));
+  const int seen_o = storage->GetInt(ids.orientation, -1);
+  const bool moved = storage->GetInt(ids.seen_index, -1) != as_int(current.index) ||
+                     storage->GetInt(ids.seen_version, -1) != as_int(current.version);
+  storage->SetInt(ids.orientation, static_cast<int>(o));
+  storage->SetInt(ids.seen_index, as_int(current.index));
+  storage->SetInt(ids.seen_version, as_int(current.version));
   const tree_panel::TreeLayoutNode* centre_on = nullptr;
   if (find.reveal) centre_on = layout.find(*find.reveal);
   if (!centre_on && (moved || seen_o != static_cast<int>(o))) centre_on = layout.find(current);
@@ -317,45 +307,62 @@ void tree_body(BodyContext& body) {
     if (size.x > avail.x) ImGui::SetScrollX(std::max(0.0F, x - avail.x / 2));
     if (size.y > avail.y) ImGui::SetScrollY(std::max(0.0F, y - avail.y / 2));
   }
+}
 
-  // Painting: the lines first, the lit ones on top, then the discs.
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  const ImVec2 clip_min = dl->GetClipRectMin(), clip_max = dl->GetClipRectMax();
-  const float half = 8 * z;
-  auto visible = [&](ImVec2 a, ImVec2 b) {
-    return std::max(a.x, b.x) + half >= clip_min.x && std::min(a.x, b.x) - half <= clip_max.x &&
-           std::max(a.y, b.y) + half >= clip_min.y && std::min(a.y, b.y) - half <= clip_max.y;
-  };
+// The lines between parents and children, the lit ones (the current node's line) on top.
+void paint_tree_lines(ImDrawList* dl, const app::TreeState& tree, const TreeCanvas& canvas,
+                      const Clip& clip, tree_panel::LineStyle line_style, gui::Color accent) {
+  const float z = canvas.z;
   const ImU32 line_colour = gui::to_imgui(gui::Color{110, 110, 120, 255});
   const ImU32 lit_colour = gui::to_imgui(accent);
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& e : tree.edge_cells) {
       const bool lit = tree.highlight.contains(e.child_key);
       if (lit != (pass == 1)) continue;
-      const Pt a = tree_panel::node_centre(e.parent.column, e.parent.row, o);
-      const Pt b = tree_panel::node_centre(e.child.column, e.child.row, o);
-      if (!visible(screen(a), screen(b))) continue;
-      const auto shape = tree_panel::edge_shape(line_style, a, b, o);
+      const Pt a = tree_panel::node_centre(e.parent.column, e.parent.row, canvas.o);
+      const Pt b = tree_panel::node_centre(e.child.column, e.child.row, canvas.o);
+      if (!clip.visible(canvas.screen(a), canvas.screen(b))) continue;
+      const auto shape = tree_panel::edge_shape(line_style, a, b, canvas.o);
       const ImU32 col = lit ? lit_colour : line_colour;
       const float w = (lit ? 2.0F : 1.0F) * z;
       if (shape.bezier && shape.points.size() == 4) {
-        dl->AddBezierCubic(screen(shape.points[0]), screen(shape.points[1]),
-                           screen(shape.points[2]), screen(shape.points[3]), col, w);
+        dl->AddBezierCubic(canvas.screen(shape.points[0]), canvas.screen(shape.points[1]),
+                           canvas.screen(shape.points[2]), canvas.screen(shape.points[3]), col, w);
       } else {
         for (std::size_t i = 1; i < shape.points.size(); ++i)
-          dl->AddLine(screen(shape.points[i - 1]), screen(shape.points[i]), col, w);
+          dl->AddLine(canvas.screen(shape.points[i - 1]), canvas.screen(shape.points[i]), col, w);
       }
     }
   }
+}
+
+// What lights a disc besides its move: the find bar's matches, the disc under the pointer and
+// the node the menu is open on.
+struct DiscMarks {
+  const tree_panel::TreeLayoutNode* tip = nullptr;
+  std::optional<game::NodeKey> menu_node;  // while the menu is open
+};
+
+// The discs: the find bar's matches ringed (the others faded), the move's colour, the ring of
+// its move class, a dot for a comment, a plus when folded; then the current node's frame.
+void paint_tree_discs(ImDrawList* dl, const BodyContext& body, const tree_panel::TreeLayout& layout,
+                      const TreeCanvas& canvas, const Clip& clip, const DiscMarks& marks) {
+  const app::App& app = body.app;
+  const auto& g = app.game();
+  const float z = canvas.z;
+  const auto& find = app.state<app::FindState>();
+  const bool finding = find.open && !find.search.hits.empty();
+  std::optional<game::NodeKey> current_match;
+  if (finding && find.search.index < find.search.hits.size())
+    current_match = find.search.hits[find.search.index];
+  const auto style = board::theme_from_settings(app.settings().display, app.settings().analysis);
+  const gui::Color accent = gui::theme_colors(body.ui).accent;
+  const gui::Color plain_ring = style.stone_edge;
+  const auto& thresholds = app.session().config().classes.thresholds;
   const gui::Color moveless{140, 140, 150, 255};
-  std::optional<game::NodeKey> menu_node;
-  if (storage->GetInt(id_menu_has, 0) == 1)
-    menu_node = game::NodeKey{as_u32(storage->GetInt(id_menu_index, 0)),
-                              as_u32(storage->GetInt(id_menu_version, 0))};
-  const bool menu_open = ImGui::IsPopupOpen("tree_menu");
   for (const auto& n : layout.nodes) {
-    const ImVec2 c = centre_of(n);
-    if (!visible(c, c)) continue;
+    const ImVec2 c = canvas.centre_of(n);
+    if (!clip.visible(c, c)) continue;
     const bool match = finding && std::find(find.search.hits.begin(), find.search.hits.end(),
                                             n.key) != find.search.hits.end();
     if (match) {
@@ -364,7 +371,7 @@ void tree_body(BodyContext& body) {
       else
         dl->AddCircle(c, 8 * z, gui::to_imgui(accent), 0, 1.5F * z);
     }
-    if (tip && under == &n) dl->AddCircleFilled(c, 9 * z, gui::to_imgui(times(accent, 0.6F)));
+    if (marks.tip == &n) dl->AddCircleFilled(c, 9 * z, gui::to_imgui(times(accent, 0.6F)));
     const float f = finding && !match ? 0.5F : 1.0F;
     const auto& node = g.node(n.key);
     const gui::Color disc = !node.move                               ? moveless
@@ -397,14 +404,71 @@ void tree_body(BodyContext& body) {
       const ImVec2 ts = font->CalcTextSizeA(fs, 1e9F, 0, "+");
       dl->AddText(font, fs, {c.x - ts.x / 2, c.y - ts.y / 2}, gui::to_imgui(times(text, f)), "+");
     }
-    if (menu_open && menu_node && *menu_node == n.key)
+    if (marks.menu_node && *marks.menu_node == n.key)
       dl->AddCircle(c, 8.5F * z, gui::to_imgui(accent), 0, 2.0F * z);
   }
-  if (const auto* cur = layout.find(current)) {
-    const ImVec2 c = centre_of(*cur);
-    dl->AddRect({c.x - half, c.y - half}, {c.x + half, c.y + half},
+  if (const auto* cur = layout.find(app.current_node())) {
+    const ImVec2 c = canvas.centre_of(*cur);
+    dl->AddRect({c.x - clip.half, c.y - clip.half}, {c.x + clip.half, c.y + clip.half},
                 gui::to_imgui(gui::Color{240, 200, 60, 255}), 2 * z, 0, 1.5F * z);
   }
+}
+
+}  // namespace
+
+void tree_body(BodyContext& body) {
+  const app::App& app = body.app;
+  const auto& tree = app::tree_layout(app, body.states);
+  const auto& layout = *tree.layout;
+  const auto& g = app.game();
+  const float z = body.ui.zoom();
+
+  const Orientation o = tree_panel::effective(orientation_of(body.view.tree_orientation),
+                                              body.rect.width(), body.rect.height());
+  const gui::Color accent = gui::theme_colors(body.ui).accent;
+  const auto line_style = static_cast<tree_panel::LineStyle>(
+      static_cast<std::uint8_t>(app.settings().display.tree_line_style));
+
+  ImGui::SetCursorScreenPos({body.rect.min.x, body.rect.min.y});
+  ImGui::PushID("tree_body");
+  ImGui::BeginChild("tree_area",
+                    {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_HorizontalScrollbar);
+  ImGuiStorage* storage = ImGui::GetStateStorage();
+  const TreeIds ids = tree_ids();
+
+  const Pt content = tree_panel::content_size(layout.columns, layout.rows, o);
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const ImVec2 size{std::max(content.x * z, avail.x), std::max(content.y * z, avail.y)};
+  const ImVec2 start = ImGui::GetCursorScreenPos();
+  ImGui::InvisibleButton("tree_canvas", size,
+                         ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+  gui::record_last_item(body.ui, gui::Role::Image, i18n::tr("areas-tree"), false, true);
+  const bool hovered = ImGui::IsItemHovered();
+  const bool active = ImGui::IsItemActive();
+  const TreeCanvas canvas{
+      {start.x + tree_panel::MARGIN * z, start.y + tree_panel::MARGIN * z}, z, o};
+  const ImVec2 mouse = ImGui::GetMousePos();
+  const tree_panel::TreeLayoutNode* under = nullptr;
+  if (hovered || active) {
+    if (auto cell = tree_panel::hit_cell(
+            {(mouse.x - canvas.origin.x) / z, (mouse.y - canvas.origin.y) / z}, o))
+      under = layout.at(cell->column, cell->row);
+  }
+  auto [action, tip] = pointer_on_tree(app, ids, hovered, active, under);
+  scroll_into_view(app, layout, ids, o, z, size, avail);
+
+  // Painting: the lines first, the lit ones on top, then the discs.
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const Clip clip{dl->GetClipRectMin(), dl->GetClipRectMax(), 8 * z};
+  paint_tree_lines(dl, tree, canvas, clip, line_style, accent);
+  std::optional<game::NodeKey> menu_node;
+  if (storage->GetInt(ids.menu_has, 0) == 1)
+    menu_node = game::NodeKey{as_u32(storage->GetInt(ids.menu_index, 0)),
+                              as_u32(storage->GetInt(ids.menu_version, 0))};
+  const bool menu_open = ImGui::IsPopupOpen("tree_menu");
+  paint_tree_discs(dl, body, layout, canvas, clip,
+                   {tip ? under : nullptr, menu_open ? menu_node : std::nullopt});
   if (tip) {
     std::string text = node_name(app, under->key);
     if (auto title = g.node(under->key).name(); title && !title->empty()) text += "\n" + *title;

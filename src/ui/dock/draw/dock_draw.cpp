@@ -330,6 +330,174 @@ gui::Rect restore_strip(Frame& f, docking::DockTree& tree, const gui::Rect& all)
   return below_restore_strip(all, button);
 }
 
+// What every area of the window is painted with.
+struct AreaPaint {
+  ImDrawList* dl;
+  gui::ThemeColors colors;
+  gui::ThemeChrome chrome;
+  docking::Background window_bg, panel_bg;
+  PictureCache& cache;
+};
+
+// The area's right-click menu: the editing rows of the text box a right press landed on, the
+// panel's own rows, then every area's. Answers what was chosen in the board's point rows.
+PointMenuChoice area_context_menu(gui::Context& ui, app::App& app, const docking::AreaView& view,
+                                  gui::Id id, std::size_t nodes_before, AreaOutcome& outcome) {
+  // The text box a right press lands on gets the editing rows of the menu it opens.
+  const gui::Id menu_box = gui::id(id, "text_menu_box");
+  if (ImGui::IsMouseClicked(ImGuiMouseButton_Right)) {
+    if (const auto box = gui::text_menu::hovered_text_box(ui, nodes_before)) {
+      ui.memory().put(menu_box, *box);
+    } else {
+      ui.memory().remove(menu_box);
+    }
+  }
+  PointMenuChoice point_choice;
+  if (ImGui::BeginPopupContextWindow("##area_menu", ImGuiPopupFlags_MouseButtonRight)) {
+    if (const gui::Id* box = ui.memory().get<gui::Id>(menu_box)) {
+      const bool can_undo =
+          keymap::enabled(menus::fill_command_state(app, true), keymap::Action::Undo);
+      const std::uint8_t chosen = menus::text_menu_rows(ui, *box, app.keymap().bindings, can_undo);
+      if (chosen == menus::text_menu::UNDO) outcome.actions.push_back(keymap::Action::Undo);
+      if (chosen != menus::text_menu::NOTHING) ImGui::CloseCurrentPopup();
+      ImGui::Separator();
+    }
+    if (view.editor.kind == docking::EditorKind::board)
+      point_choice = point_menu_rows(ui, app, view, outcome);
+    if (view.editor.kind == docking::EditorKind::chart) chart_menu_rows(ui, id, view, outcome);
+    if (view.editor.kind == docking::EditorKind::candidates)
+      candidates_menu_rows(ui, view, outcome);
+    area_menu_rows(ui, app, app.interface_states(), view, outcome);
+    ImGui::EndPopup();
+  }
+  return point_choice;
+}
+
+// The editor the pointer rests on in the Panel submenu, over the body in a layer of its own.
+void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& ref,
+                    const docking::AreaView& view, gui::Id id, const gui::Rect& r,
+                    const docking::Background& bg) {
+  gui::Context& ui = f.ui;
+  app::App& app = f.app;
+  const auto& preview = app.state<app::AreaFrameState>().editor_preview;
+  if (preview && preview->first == ref && kinds_differ(preview->second, view.editor)) {
+    docking::AreaView shown = view;
+    shown.editor = preview->second;
+    const gui::Id preview_id = gui::id(gui::id("editor_preview"), id);
+    ImGui::SetNextWindowPos({r.min.x, r.min.y});
+    ImGui::SetNextWindowSize({r.width(), r.height()});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    const std::string name = "##editor_preview" + std::to_string(preview_id);
+    if (ImGui::Begin(name.c_str(), nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
+                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+                         ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoBackground)) {
+      paint_background(ImGui::GetWindowDrawList(), r, AREA_CORNER_RADIUS * f.zoom, bg,
+                       paint.colors.panel_fill, paint.cache);
+      AreaOutcome dropped;
+      // A preview only draws: what its body asks of the App is dropped.
+      panel_commands::DroppedCommands no_commands;
+      BodyContext body{
+          ui,   app,    app.interface_states(), no_commands, ref, shown, preview_id, r, false,
+          true, dropped};
+      draw_body(body);
+    }
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+  }
+}
+
+// One area: its background, its body in a child window of its own with the area's menu and
+// corners, the editor preview over it; then what the frame asked of it is carried out.
+void draw_area(Frame& f, const AreaPaint& paint, docking::DockTree& tree,
+               const docking::LeafRect& leaf, const docking::AreaView& view,
+               const docking::MessageLookup& lookup) {
+  gui::Context& ui = f.ui;
+  app::App& app = f.app;
+  const docking::AreaRef ref{f.window, leaf.key};
+  const gui::Rect r = f.screen(to_gui(leaf.rect));
+  if (r.width() < 1 || r.height() < 1) return;
+  const auto& frame_state = app.state<app::AreaFrameState>();
+  const docking::Background& bg =
+      frame_state.background_preview && frame_state.background_preview->first == ref
+          ? frame_state.background_preview->second
+          : (view.background ? *view.background : paint.panel_bg);
+  paint_background(paint.dl, r, AREA_CORNER_RADIUS * f.zoom, bg, paint.colors.panel_fill,
+                   paint.cache);
+
+  AreaOutcome outcome;
+  const gui::Id id = area_gui_id(ref);
+  ImGui::SetCursorScreenPos({r.min.x, r.min.y});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  const bool open = ImGui::BeginChild(static_cast<ImGuiID>(id), {r.width(), r.height()}, false,
+                                      ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
+                                          ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::PopStyleVar();
+  if (open) {
+    const std::string label = docking::area_label(view.editor, lookup);
+    ui.access().add(gui::make_node(id, gui::Role::Group, label, {}, r));
+    panel_commands::AppCommands commands(app);
+    BodyContext body{ui,       app,    app.interface_states(),
+                     commands, ref,    view,
+                     id,       r,      first_of_kind(app, view.editor.kind),
+                     false,    outcome};
+    const std::size_t widgets_before = ui.widgets_now().size();
+    const std::size_t nodes_before = ui.access().nodes().size();
+    draw_body(body);
+    register_body_surfaces(ui, widgets_before, r);
+    const PointMenuChoice point_choice =
+        area_context_menu(ui, app, view, id, nodes_before, outcome);
+    carry_out(app, point_choice);
+    paint_corners(ImGui::GetWindowDrawList(), f, r, paint.window_bg, paint.colors.window_fill,
+                  paint.chrome.border);
+    corner_zone(f, tree, leaf);
+  }
+  ImGui::EndChild();
+  editor_preview(f, paint, ref, view, id, r, bg);
+  apply_area_outcome(app, ref, std::move(outcome));
+}
+
+// The table the layout commands read: a fresh layout of what the frame left.
+void publish_area_rects(Frame& f, const gui::Rect& laid, const gui::Rect& all) {
+  app::App& app = f.app;
+  const docking::WindowRef& window = f.window;
+  docking::DockTree* tree = app.windows().tree_of(window);
+  const gui::Rect table_rect = tree->zoomed() && !tree->focus() ? laid : all;
+  app::WindowAreaRects entry{window, to_docking(table_rect),
+                             tree->leaf_rects(to_docking(table_rect))};
+  app.update_state<app::AreaFrameState>([&](app::AreaFrameState& s) {
+    auto it =
+        std::ranges::find_if(s.window_rects, [&](const auto& w) { return w.window == window; });
+    if (it == s.window_rects.end()) {
+      s.window_rects.push_back(std::move(entry));
+    } else {
+      *it = std::move(entry);
+    }
+  });
+}
+
+// The panel flash: an outline fading out over 0.8 s.
+void paint_flash(Frame& f, gui::Color accent) {
+  app::App& app = f.app;
+  if (auto strength = flash_strength(app, app.clock_now())) {
+    const auto& flash = app.state<app::AreaFrameState>().flash;
+    if (flash && flash->area.window == f.window) {
+      if (const auto* table = app.state<app::AreaFrameState>().rects_of(f.window)) {
+        for (const auto& l : table->rects.leaves) {
+          if (!(l.key == flash->area.key)) continue;
+          const gui::Rect r = f.screen(to_gui(l.rect));
+          const gui::Color c = gui::scaled(accent, *strength);
+          ImGui::GetForegroundDrawList()->AddRect({r.min.x + f.zoom, r.min.y + f.zoom},
+                                                  {r.max.x - f.zoom, r.max.y - f.zoom},
+                                                  gui::to_imgui(c), 4 * f.zoom, 0, 3 * f.zoom);
+        }
+      }
+    }
+    f.ui.request_repaint();
+  }
+}
+
 }  // namespace
 
 void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window) {
@@ -374,145 +542,24 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
   gui::text_menu::apply_queued(ui);
 
   const auto lookup = message_lookup();
+  const AreaPaint paint{dl, colors, chrome, window_bg, panel_bg, cache};
   for (const docking::LeafRect& leaf : drawing_order(*tree, rects.leaves, f.pointer)) {
     tree = windows.tree_of(window);
     if (tree == nullptr) break;  // the window closed while its areas were drawn
     const docking::AreaView* live = tree->leaf(leaf.key);
     if (live == nullptr) continue;  // went stale while earlier areas were applied
     const docking::AreaView view = *live;
-    const docking::AreaRef ref{window, leaf.key};
-    const gui::Rect r = f.screen(to_gui(leaf.rect));
-    if (r.width() < 1 || r.height() < 1) continue;
-    const auto& frame_state = app.state<app::AreaFrameState>();
-    const docking::Background& bg =
-        frame_state.background_preview && frame_state.background_preview->first == ref
-            ? frame_state.background_preview->second
-            : (view.background ? *view.background : panel_bg);
-    paint_background(dl, r, AREA_CORNER_RADIUS * f.zoom, bg, colors.panel_fill, cache);
-
-    AreaOutcome outcome;
-    const gui::Id id = area_gui_id(ref);
-    ImGui::SetCursorScreenPos({r.min.x, r.min.y});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    const bool open =
-        ImGui::BeginChild(static_cast<ImGuiID>(id), {r.width(), r.height()}, false,
-                          ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
-                              ImGuiWindowFlags_NoScrollWithMouse);
-    ImGui::PopStyleVar();
-    if (open) {
-      const std::string label = docking::area_label(view.editor, lookup);
-      ui.access().add(gui::make_node(id, gui::Role::Group, label, {}, r));
-      panel_commands::AppCommands commands(app);
-      BodyContext body{ui,       app,    app.interface_states(),
-                       commands, ref,    view,
-                       id,       r,      first_of_kind(app, view.editor.kind),
-                       false,    outcome};
-      const std::size_t widgets_before = ui.widgets_now().size();
-      const std::size_t nodes_before = ui.access().nodes().size();
-      draw_body(body);
-      register_body_surfaces(ui, widgets_before, r);
-      // The text box a right press lands on gets the editing rows of the menu it opens.
-      const gui::Id menu_box = gui::id(id, "text_menu_box");
-      if (ImGui::IsMouseClicked(ImGuiMouseButton_Right)) {
-        if (const auto box = gui::text_menu::hovered_text_box(ui, nodes_before)) {
-          ui.memory().put(menu_box, *box);
-        } else {
-          ui.memory().remove(menu_box);
-        }
-      }
-      PointMenuChoice point_choice;
-      if (ImGui::BeginPopupContextWindow("##area_menu", ImGuiPopupFlags_MouseButtonRight)) {
-        if (const gui::Id* box = ui.memory().get<gui::Id>(menu_box)) {
-          const bool can_undo =
-              keymap::enabled(menus::fill_command_state(app, true), keymap::Action::Undo);
-          const std::uint8_t chosen =
-              menus::text_menu_rows(ui, *box, app.keymap().bindings, can_undo);
-          if (chosen == menus::text_menu::UNDO) outcome.actions.push_back(keymap::Action::Undo);
-          if (chosen != menus::text_menu::NOTHING) ImGui::CloseCurrentPopup();
-          ImGui::Separator();
-        }
-        if (view.editor.kind == docking::EditorKind::board)
-          point_choice = point_menu_rows(ui, app, view, outcome);
-        if (view.editor.kind == docking::EditorKind::chart) chart_menu_rows(ui, id, view, outcome);
-        if (view.editor.kind == docking::EditorKind::candidates)
-          candidates_menu_rows(ui, view, outcome);
-        area_menu_rows(ui, app, app.interface_states(), view, outcome);
-        ImGui::EndPopup();
-      }
-      carry_out(app, point_choice);
-      paint_corners(ImGui::GetWindowDrawList(), f, r, window_bg, colors.window_fill, chrome.border);
-      corner_zone(f, *tree, leaf);
-    }
-    ImGui::EndChild();
-    // The editor the pointer rests on in the Panel submenu, over the body in a layer of its own.
-    const auto& preview = app.state<app::AreaFrameState>().editor_preview;
-    if (preview && preview->first == ref && kinds_differ(preview->second, view.editor)) {
-      docking::AreaView shown = view;
-      shown.editor = preview->second;
-      const gui::Id preview_id = gui::id(gui::id("editor_preview"), id);
-      ImGui::SetNextWindowPos({r.min.x, r.min.y});
-      ImGui::SetNextWindowSize({r.width(), r.height()});
-      ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-      ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-      const std::string name = "##editor_preview" + std::to_string(preview_id);
-      if (ImGui::Begin(name.c_str(), nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
-                           ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoBackground)) {
-        paint_background(ImGui::GetWindowDrawList(), r, AREA_CORNER_RADIUS * f.zoom, bg,
-                         colors.panel_fill, cache);
-        AreaOutcome dropped;
-        // A preview only draws: what its body asks of the App is dropped.
-        panel_commands::DroppedCommands no_commands;
-        BodyContext body{
-            ui,   app,    app.interface_states(), no_commands, ref, shown, preview_id, r, false,
-            true, dropped};
-        draw_body(body);
-      }
-      ImGui::End();
-      ImGui::PopStyleVar(2);
-    }
-    apply_area_outcome(app, ref, std::move(outcome));
+    draw_area(f, paint, *tree, leaf, view, lookup);
   }
 
   tree = windows.tree_of(window);
   if (tree != nullptr) {
     for (const auto& sep : rects.separators) separator(f, sep);
-    // The table the layout commands read: a fresh layout of what the frame left.
-    tree = windows.tree_of(window);
-    const gui::Rect table_rect = tree->zoomed() && !tree->focus() ? laid : all;
-    app::WindowAreaRects entry{window, to_docking(table_rect),
-                               tree->leaf_rects(to_docking(table_rect))};
-    app.update_state<app::AreaFrameState>([&](app::AreaFrameState& s) {
-      auto it =
-          std::ranges::find_if(s.window_rects, [&](const auto& w) { return w.window == window; });
-      if (it == s.window_rects.end()) {
-        s.window_rects.push_back(std::move(entry));
-      } else {
-        *it = std::move(entry);
-      }
-    });
+    publish_area_rects(f, laid, all);
   }
   end_areas_frame(app);
   area_gesture(ui, app, window, f.origin, f.zoom);
-
-  // The panel flash: an outline fading out over 0.8 s.
-  if (auto strength = flash_strength(app, app.clock_now())) {
-    const auto& flash = app.state<app::AreaFrameState>().flash;
-    if (flash && flash->area.window == window) {
-      if (const auto* table = app.state<app::AreaFrameState>().rects_of(window)) {
-        for (const auto& l : table->rects.leaves) {
-          if (!(l.key == flash->area.key)) continue;
-          const gui::Rect r = f.screen(to_gui(l.rect));
-          const gui::Color c = gui::scaled(chrome.accent, *strength);
-          ImGui::GetForegroundDrawList()->AddRect({r.min.x + f.zoom, r.min.y + f.zoom},
-                                                  {r.max.x - f.zoom, r.max.y - f.zoom},
-                                                  gui::to_imgui(c), 4 * f.zoom, 0, 3 * f.zoom);
-        }
-      }
-    }
-    ui.request_repaint();
-  }
+  paint_flash(f, chrome.accent);
   ImGui::SetCursorScreenPos(f.origin);
   ImGui::Dummy({avail.x, avail.y});
 }

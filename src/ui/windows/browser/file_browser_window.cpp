@@ -199,10 +199,9 @@ void format_menu(files::BrowserModel& m) {
     files::choose_format(m, files::FormatFilter::Any);
 }
 
-ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_l,
-                     std::optional<BrowserOutcome>& out) {
-  auto& m = browser.model;
-  ToolbarFocus focus;
+// Back, Forward, Up and Refresh.
+void navigation_buttons(gui::Context& ui, files::BrowserModel& m,
+                        std::optional<BrowserOutcome>& out) {
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, ImGui::GetStyle().ItemSpacing.y});
   if (tool_button(ui, panels::Icon::Back, i18n::tr("files-browser-back"), files::can_go_back(m)))
     out = outcome::Back{};
@@ -221,7 +220,11 @@ ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_
     out = outcome::Refresh{};
   ImGui::PopStyleVar();
   ImGui::SameLine();
+}
 
+// The path box (Ctrl+L focuses it): Enter goes where it names.
+void path_box(gui::Context& ui, files::BrowserModel& m, bool ctrl_l, ToolbarFocus& focus,
+              std::optional<BrowserOutcome>& out) {
   const float spacing = ImGui::GetStyle().ItemSpacing.x;
   const float menu_button = ImGui::GetFrameHeight();
   const float width =
@@ -240,8 +243,10 @@ ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_
     if (auto o = files::submit_typed_path(m, files::home_folder())) out = *o;
   }
   ImGui::SameLine();
+}
 
-  // The search box: the icon painted inside its left margin.
+// The search box, the icon painted inside its left margin.
+void search_box(gui::Context& ui, files::BrowserModel& m, ToolbarFocus& focus) {
   ImGui::SetNextItemWidth(SEARCH_WIDTH);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {18.0F, 2.0F});
   const auto search_hint = i18n::tr("files-browser-search");
@@ -257,8 +262,11 @@ ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_
     panels::icons::paint(painter, {{r.min.x + 3, cy - 6}, {r.min.x + 15, cy + 6}},
                          panels::Icon::Filter, style_color(ImGuiCol_TextDisabled));
   }
+}
 
-  const auto format_before = m.format;
+// Records: the list or thumbnails view and the format filter with its menu; programs: KataGo
+// only.
+void view_and_filter_buttons(gui::Context& ui, files::BrowserModel& m) {
   if (m.purpose == files::PickerKind::Record) {
     ImGui::SameLine();
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, ImGui::GetStyle().ItemSpacing.y});
@@ -296,6 +304,10 @@ ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_
             .clicked)
       m.katago_only = !m.katago_only;
   }
+}
+
+// The browser's settings: hidden files, the thumbnails' size.
+void settings_menu(gui::Context& ui, files::BrowserModel& m, std::optional<BrowserOutcome>& out) {
   ImGui::SameLine();
   if (panels::widgets::icon_button(ui, panels::Icon::Preferences,
                                    i18n::tr("files-browser-settings"))
@@ -313,6 +325,18 @@ ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_
       m.prefs.thumb_size = std::clamp(size, 64.0F, 256.0F);
     ImGui::EndPopup();
   }
+}
+
+ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_l,
+                     std::optional<BrowserOutcome>& out) {
+  auto& m = browser.model;
+  ToolbarFocus focus;
+  navigation_buttons(ui, m, out);
+  path_box(ui, m, ctrl_l, focus, out);
+  search_box(ui, m, focus);
+  const auto format_before = m.format;
+  view_and_filter_buttons(ui, m);
+  settings_menu(ui, m, out);
   if (!out) {
     if (auto o = files::format_change_outcome(m, format_before)) out = *o;
   }
@@ -479,6 +503,73 @@ void place_sections(gui::Context& ui, app::OpenFileBrowser& browser,
 
 // ---- list view ---------------------------------------------------------------------------------
 
+// The list's header, above the scrolled rows: a click on a heading sorts by its column.
+void list_header(gui::Context& ui, files::BrowserModel& m, std::span<const files::Column> columns,
+                 const std::vector<std::string>& headings, const std::vector<float>& widths) {
+  const auto& style = ImGui::GetStyle();
+  const float line = ImGui::GetTextLineHeight();
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  float x = at.x;
+  for (std::size_t i = 0; i < headings.size(); ++i) {
+    const auto key = i == 0 ? files::SortKey::Name : columns[i - 1].key;
+    ImGui::SetCursorScreenPos({x, at.y});
+    ImGui::PushID(static_cast<int>(i));
+    if (ImGui::Selectable("##heading", false, ImGuiSelectableFlags_None, {widths[i], line}))
+      files::apply_heading(m, key);
+    // The heading's own cell (the selectable reaches half a spacing further on each side).
+    const gui::Rect r{{x, at.y}, {x + widths[i], at.y + line}};
+    gui::record_last_item(ui, gui::Role::Heading, headings[i], true, true);
+    panels::widgets::table_cell_text(ui, r, headings[i], style_color(ImGuiCol_Text));
+    if (ImGui::IsItemHovered() && ImGui::CalcTextSize(headings[i].c_str()).x > widths[i])
+      ImGui::SetTooltip("%s", headings[i].c_str());
+    ImGui::PopID();
+    x += widths[i] + files::COLUMN_SPACING;
+  }
+  ImGui::SetCursorScreenPos({at.x, at.y + line + style.ItemSpacing.y});
+}
+
+// One entry's row (the list's i-th): a click selects, a double click activates; its icon, name
+// and the cells of its columns, a cell too narrow for its text telling it in a tooltip.
+void list_row(gui::Context& ui, app::OpenFileBrowser& browser, const files::BrowserEntry& entry,
+              std::size_t i, const std::vector<float>& widths, ImVec2 row_size,
+              files::EntryClicks& clicks) {
+  auto& m = browser.model;
+  const auto text = style_color(ImGuiCol_Text);
+  const auto strong = gui::theme_colors(ui).text;
+  const float row_h = row_size.y;
+  const bool selected = m.selection && same_path(*m.selection, entry.path);
+  const auto* facts = browser.cache.get(entry);
+  ImGui::PushID(static_cast<int>(i));
+  const bool clicked =
+      ImGui::Selectable("##row", selected, ImGuiSelectableFlags_AllowDoubleClick, row_size);
+  const bool dbl = clicked && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+  const auto r = item_rect();
+  gui::record_last_item(ui, gui::Role::Row, entry.name, true, true);
+  if (auto* node = ui.access().find(gui::last_item_id())) node->checked = selected;
+  clicks.record(clicked, dbl, entry);
+  if (ImGui::IsItemVisible()) {
+    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+    const float side = row_h - 4;
+    panels::icons::paint(painter, {{r.min.x, r.min.y + 2}, {r.min.x + side, r.min.y + 2 + side}},
+                         icon_of(files::entry_icon(m.purpose, entry)), text);
+    const float name_end = r.min.x + widths[0];
+    panels::widgets::table_cell_text(ui, painter,
+                                     {{r.min.x + side + 4, r.min.y}, {name_end, r.max.y}},
+                                     entry.name, entry.folder ? strong : text);
+    const auto cells = files::cell_texts(m.purpose, entry, facts);
+    float x = name_end + files::COLUMN_SPACING;
+    for (std::size_t c = 0; c < cells.size() && c + 1 < widths.size(); ++c) {
+      const gui::Rect cell{{x, r.min.y}, {x + widths[c + 1], r.max.y}};
+      panels::widgets::table_cell_text(ui, painter, cell, cells[c], text);
+      if (ImGui::IsMouseHoveringRect({cell.min.x, cell.min.y}, {cell.max.x, cell.max.y}) &&
+          ImGui::CalcTextSize(cells[c].c_str()).x > widths[c + 1])
+        ImGui::SetTooltip("%s", cells[c].c_str());
+      x += widths[c + 1] + files::COLUMN_SPACING;
+    }
+  }
+  ImGui::PopID();
+}
+
 std::optional<BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& browser,
                                         const std::vector<files::BrowserEntry>& visible) {
   auto& m = browser.model;
@@ -496,28 +587,8 @@ std::optional<BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& 
   for (const auto& c : columns) headings.push_back(files::heading_text(c.key, m.sort, m.ascending));
   for (const auto& h : headings) measured.push_back(ImGui::CalcTextSize(h.c_str()).x);
   const auto widths = files::column_widths(m.purpose, measured, row_w);
+  list_header(ui, m, columns, headings, widths);
 
-  // The header stays above the scrolled rows.
-  {
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    float x = at.x;
-    for (std::size_t i = 0; i < headings.size(); ++i) {
-      const auto key = i == 0 ? files::SortKey::Name : columns[i - 1].key;
-      ImGui::SetCursorScreenPos({x, at.y});
-      ImGui::PushID(static_cast<int>(i));
-      if (ImGui::Selectable("##heading", false, ImGuiSelectableFlags_None, {widths[i], line}))
-        files::apply_heading(m, key);
-      // The heading's own cell (the selectable reaches half a spacing further on each side).
-      const gui::Rect r{{x, at.y}, {x + widths[i], at.y + line}};
-      gui::record_last_item(ui, gui::Role::Heading, headings[i], true, true);
-      panels::widgets::table_cell_text(ui, r, headings[i], style_color(ImGuiCol_Text));
-      if (ImGui::IsItemHovered() && ImGui::CalcTextSize(headings[i].c_str()).x > widths[i])
-        ImGui::SetTooltip("%s", headings[i].c_str());
-      ImGui::PopID();
-      x += widths[i] + files::COLUMN_SPACING;
-    }
-    ImGui::SetCursorScreenPos({at.x, at.y + line + style.ItemSpacing.y});
-  }
   const float pitch = row_h + style.ItemSpacing.y;
   const float height = ImGui::GetContentRegionAvail().y;
   m.page_step = files::list_entries_per_page(height, row_h, style.ItemSpacing.y);
@@ -533,49 +604,14 @@ std::optional<BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& 
   }
   ImGuiListClipper clipper;
   clipper.Begin(static_cast<int>(visible.size()), pitch);
-  const auto text = style_color(ImGuiCol_Text);
-  const auto strong = gui::theme_colors(ui).text;
   while (clipper.Step()) {
     const auto begin = static_cast<std::size_t>(clipper.DisplayStart);
     const auto end = static_cast<std::size_t>(clipper.DisplayEnd);
     std::vector<files::BrowserEntry> in_view(visible.begin() + static_cast<std::ptrdiff_t>(begin),
                                              visible.begin() + static_cast<std::ptrdiff_t>(end));
     files::prioritise_visible(*m.queue, browser.cache, in_view);
-    for (std::size_t i = begin; i < end; ++i) {
-      const auto& entry = visible[i];
-      const bool selected = m.selection && same_path(*m.selection, entry.path);
-      const auto* facts = browser.cache.get(entry);
-      ImGui::PushID(static_cast<int>(i));
-      const bool clicked = ImGui::Selectable("##row", selected,
-                                             ImGuiSelectableFlags_AllowDoubleClick, {row_w, row_h});
-      const bool dbl = clicked && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
-      const auto r = item_rect();
-      gui::record_last_item(ui, gui::Role::Row, entry.name, true, true);
-      if (auto* node = ui.access().find(gui::last_item_id())) node->checked = selected;
-      clicks.record(clicked, dbl, entry);
-      if (ImGui::IsItemVisible()) {
-        gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
-        const float side = row_h - 4;
-        panels::icons::paint(painter,
-                             {{r.min.x, r.min.y + 2}, {r.min.x + side, r.min.y + 2 + side}},
-                             icon_of(files::entry_icon(m.purpose, entry)), text);
-        const float name_end = r.min.x + widths[0];
-        panels::widgets::table_cell_text(ui, painter,
-                                         {{r.min.x + side + 4, r.min.y}, {name_end, r.max.y}},
-                                         entry.name, entry.folder ? strong : text);
-        const auto cells = files::cell_texts(m.purpose, entry, facts);
-        float x = name_end + files::COLUMN_SPACING;
-        for (std::size_t c = 0; c < cells.size() && c + 1 < widths.size(); ++c) {
-          const gui::Rect cell{{x, r.min.y}, {x + widths[c + 1], r.max.y}};
-          panels::widgets::table_cell_text(ui, painter, cell, cells[c], text);
-          if (ImGui::IsMouseHoveringRect({cell.min.x, cell.min.y}, {cell.max.x, cell.max.y}) &&
-              ImGui::CalcTextSize(cells[c].c_str()).x > widths[c + 1])
-            ImGui::SetTooltip("%s", cells[c].c_str());
-          x += widths[c + 1] + files::COLUMN_SPACING;
-        }
-      }
-      ImGui::PopID();
-    }
+    for (std::size_t i = begin; i < end; ++i)
+      list_row(ui, browser, visible[i], i, widths, {row_w, row_h}, clicks);
   }
   ImGui::EndChild();
   m.reveal_request = false;
@@ -719,6 +755,56 @@ std::string window_title(const app::OpenFileBrowser& browser) {
   return i18n::tr("files-browser-title-record");
 }
 
+// The places panel at the left, its edge dragged to widen it; it keeps its width for the rest
+// of the run.
+void places_panel(gui::Context& ui, app::OpenFileBrowser& browser, float middle_h,
+                  std::optional<BrowserOutcome>& out) {
+  const auto& style = ImGui::GetStyle();
+  ImGuiStorage* storage = ImGui::GetStateStorage();
+  const ImGuiID width_id = ImGui::GetID("file_browser_places_width");
+  const float row_w = ImGui::GetContentRegionAvail().x;
+  float places_w =
+      files::places_width(storage->GetFloat(width_id, files::PLACES_DEFAULT_WIDTH), 0.0F, row_w);
+  ImGui::BeginChild("file_browser_places", {places_w, middle_h}, true);
+  place_sections(ui, browser, out);
+  ImGui::EndChild();
+  ImGui::SameLine(0.0F, 0.0F);
+  ImGui::InvisibleButton("##file_browser_places_edge",
+                         {std::max(1.0F, style.ItemSpacing.x), middle_h});
+  if (ImGui::IsItemHovered() || ImGui::IsItemActive()) {
+    ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
+  }
+  // The drag counts from where the press was, with the width the column had then.
+  const ImGuiID start_id = ImGui::GetID("file_browser_places_start");
+  if (ImGui::IsItemActivated()) storage->SetFloat(start_id, places_w);
+  if (ImGui::IsItemActive()) {
+    places_w = files::places_width(storage->GetFloat(start_id, places_w),
+                                   ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0.0F).x, row_w);
+  }
+  storage->SetFloat(width_id, places_w);
+}
+
+// The browser's keys taken from the frame (the arrows left and right only between thumbnails).
+files::BrowserKeys taken_keys(gui::Context& ui, const files::BrowserModel& m) {
+  files::BrowserKeys keys;
+  keys.alt_left = take_key(ui, KEY_LEFT, true);
+  keys.alt_right = take_key(ui, KEY_RIGHT, true);
+  keys.typed = take_typed(ui);
+  keys.down = take_key(ui, KEY_DOWN);
+  keys.up = take_key(ui, KEY_UP);
+  keys.home = take_key(ui, KEY_HOME);
+  keys.end = take_key(ui, KEY_END);
+  keys.page_down = take_key(ui, KEY_PAGE_DOWN);
+  keys.page_up = take_key(ui, KEY_PAGE_UP);
+  if (files::thumbnails_shown(m)) {
+    keys.right = take_key(ui, KEY_RIGHT);
+    keys.left = take_key(ui, KEY_LEFT);
+  }
+  keys.backspace = take_key(ui, KEY_BACKSPACE);
+  keys.enter = take_key(ui, KEY_ENTER) || take_key(ui, KEY_KP_ENTER);
+  return keys;
+}
+
 std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& browser,
                                    const BoardLook& look) {
   auto& m = browser.model;
@@ -747,29 +833,7 @@ std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& brows
   const float middle_h = std::max(
       40.0F, ImGui::GetContentRegionAvail().y - buttons_h - details_h - style.ItemSpacing.y);
 
-  // The places panel keeps the width its edge was dragged to for the rest of the run.
-  ImGuiStorage* storage = ImGui::GetStateStorage();
-  const ImGuiID width_id = ImGui::GetID("file_browser_places_width");
-  const float row_w = ImGui::GetContentRegionAvail().x;
-  float places_w =
-      files::places_width(storage->GetFloat(width_id, files::PLACES_DEFAULT_WIDTH), 0.0F, row_w);
-  ImGui::BeginChild("file_browser_places", {places_w, middle_h}, true);
-  place_sections(ui, browser, out);
-  ImGui::EndChild();
-  ImGui::SameLine(0.0F, 0.0F);
-  ImGui::InvisibleButton("##file_browser_places_edge",
-                         {std::max(1.0F, style.ItemSpacing.x), middle_h});
-  if (ImGui::IsItemHovered() || ImGui::IsItemActive()) {
-    ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
-  }
-  // The drag counts from where the press was, with the width the column had then.
-  const ImGuiID start_id = ImGui::GetID("file_browser_places_start");
-  if (ImGui::IsItemActivated()) storage->SetFloat(start_id, places_w);
-  if (ImGui::IsItemActive()) {
-    places_w = files::places_width(storage->GetFloat(start_id, places_w),
-                                   ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0.0F).x, row_w);
-  }
-  storage->SetFloat(width_id, places_w);
+  places_panel(ui, browser, middle_h, out);
   ImGui::SameLine(0.0F, 0.0F);
   ImGui::BeginChild("file_browser_listing", {0.0F, middle_h}, false,
                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
@@ -793,22 +857,7 @@ std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& brows
                      focus.search_lost || ImGui::IsAnyItemActive();
   const bool popup = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
   if (!out && owner && !boxes && !popup) {
-    files::BrowserKeys keys;
-    keys.alt_left = take_key(ui, KEY_LEFT, true);
-    keys.alt_right = take_key(ui, KEY_RIGHT, true);
-    keys.typed = take_typed(ui);
-    keys.down = take_key(ui, KEY_DOWN);
-    keys.up = take_key(ui, KEY_UP);
-    keys.home = take_key(ui, KEY_HOME);
-    keys.end = take_key(ui, KEY_END);
-    keys.page_down = take_key(ui, KEY_PAGE_DOWN);
-    keys.page_up = take_key(ui, KEY_PAGE_UP);
-    if (files::thumbnails_shown(m)) {
-      keys.right = take_key(ui, KEY_RIGHT);
-      keys.left = take_key(ui, KEY_LEFT);
-    }
-    keys.backspace = take_key(ui, KEY_BACKSPACE);
-    keys.enter = take_key(ui, KEY_ENTER) || take_key(ui, KEY_KP_ENTER);
+    const files::BrowserKeys keys = taken_keys(ui, m);
     if (auto o = files::handle_keys(m, browser.cache, keys, ImGui::GetTime()))
       out = dialog_pick(browser, o);
   }
