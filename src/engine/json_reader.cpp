@@ -1320,6 +1320,54 @@ bool JsonReader::skip_short_number() {
   return true;
 }
 
+namespace {
+
+// Where skip_number_run stopped.
+enum class NumberRun {
+  Closed,        // past the `]` that closes the list
+  AfterElement,  // after an element, at the separator that follows it
+  AtElement,     // at the first byte of an element of another form
+};
+
+// Skips a list of compact numbers ("n,n,...]") from its first element in one loop; it stops at
+// the first element or separator of another form, in the state skip_value's steps expect.
+[[gnu::always_inline]] inline NumberRun skip_number_run(std::string_view s, std::size_t& pos) {
+#if defined(__SSE2__)
+  {
+    bool closed = false;
+    const char* const at = s.data() + pos;
+    pos += static_cast<std::size_t>(skip_whole_number_run(at, s.data() + s.size(), closed) - at);
+    if (closed) return NumberRun::Closed;
+  }
+#endif
+  const char* const base = s.data();
+  const std::size_t limit = s.size() >= SHORT_NUMBER_SPAN ? s.size() - SHORT_NUMBER_SPAN : 0;
+  while (s.size() >= SHORT_NUMBER_SPAN && pos <= limit) {
+    const char* const p = base + pos;
+    const char* e = nullptr;
+    // A whole number of up to seven digits first (the lexer below would stop at the same
+    // byte), then the general short form.
+    const int k = leading_digits(load_word(p));
+    if (k != 0 && k != 8 && (*p != '0' || k == 1) && (p[k] == ',' || p[k] == ']')) {
+      e = p + k;
+    } else {
+      ShortNumber n;
+      if ((*p != '-' && static_cast<unsigned>(*p - '0') >= 10U) || !(e = lex_short_number(p, n))) {
+        return NumberRun::AtElement;
+      }
+    }
+    pos = static_cast<std::size_t>(e - base);
+    if (*e == ',') {
+      ++pos;
+      continue;
+    }
+    return NumberRun::AfterElement;
+  }
+  return NumberRun::AtElement;
+}
+
+}  // namespace
+
 void JsonReader::skip_value() {
   // Iterative, so that deep nesting can't exhaust the stack; bounded at MAX_DEPTH.
   char stack[MAX_DEPTH];
@@ -1348,47 +1396,9 @@ void JsonReader::skip_value() {
           if (c == '{') {
             key();
           } else if (WORDS_LITTLE_ENDIAN) {
-#if defined(__SSE2__)
-            {
-              bool closed = false;
-              const char* const at = s_.data() + pos_;
-              pos_ += static_cast<std::size_t>(
-                  skip_whole_number_run(at, s_.data() + s_.size(), closed) - at);
-              if (closed) {
-                --depth;
-                expect_value = false;
-                continue;
-              }
-            }
-#endif
-            // A list of compact numbers ("n,n,...]") is skipped in one loop; it stops at the
-            // first element or separator of another form, in the state the steps here expect.
-            const char* const base = s_.data();
-            const std::size_t limit =
-                s_.size() >= SHORT_NUMBER_SPAN ? s_.size() - SHORT_NUMBER_SPAN : 0;
-            while (s_.size() >= SHORT_NUMBER_SPAN && pos_ <= limit) {
-              const char* const p = base + pos_;
-              const char* e = nullptr;
-              // A whole number of up to seven digits first (the lexer below would stop at the
-              // same byte), then the general short form.
-              const int k = leading_digits(load_word(p));
-              if (k != 0 && k != 8 && (*p != '0' || k == 1) && (p[k] == ',' || p[k] == ']')) {
-                e = p + k;
-              } else {
-                ShortNumber n;
-                if ((*p != '-' && static_cast<unsigned>(*p - '0') >= 10U) ||
-                    !(e = lex_short_number(p, n))) {
-                  break;  // at an element of another form
-                }
-              }
-              pos_ = static_cast<std::size_t>(e - base);
-              if (*e == ',') {
-                ++pos_;
-                continue;
-              }
-              expect_value = false;  // after an element, at the separator
-              break;
-            }
+            const NumberRun run = skip_number_run(s_, pos_);
+            if (run == NumberRun::Closed) --depth;
+            if (run != NumberRun::AtElement) expect_value = false;
           }
           continue;
         case '"':

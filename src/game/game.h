@@ -232,6 +232,7 @@ class Game {
     bool attached = false;  // the chain of parents reaches the root
   };
   struct Caches;
+  struct Edit;  // carries out one edit command (command.cpp)
 
   Game();
   Node& node_mut(NodeKey key);

@@ -332,28 +332,7 @@ struct EyeValuer {
     // The size and interior rules do not depend on the splitting moves or the dead stones, and
     // whenever they give 2 the eye is worth 2 whatever those say; trying them first spares
     // large territories the quadratic split search.
-    // 7.1: size.
-    {
-      long long a = static_cast<long long>(points.size());
-      for (int p : points) {
-        const EyePoint& ep = at(p);
-        if (ep.cost != 0) --a;
-        if (ep.cost >= 2) --a;
-        if (opp_stone(p, o) && ep.real_count >= 2) --a;
-      }
-      if (a > 5) return 2;
-    }
-    // 7.2: interior.
-    {
-      int b = 0;
-      for (int p : points) {
-        if (s.stones[p] != 0) continue;
-        const EyePoint& ep = at(p);
-        if (ep.real_count == 4) ++b;
-        if (ep.real_count >= 3) ++b;
-      }
-      if (b > 5) return 2;
-    }
+    if (size_gives_two(o, at) || interior_gives_two(at)) return 2;
     std::uint32_t v = 0;
     for (int p : points) {
       if (at(p).cost < 2) {
@@ -361,7 +340,50 @@ struct EyeValuer {
         break;
       }
     }
-    // Splitting moves.
+    v = std::max(v, splitting_value(o, at));
+    if (v >= 2) return 2;
+    // Dead stones.
+    int dead_inside = 0;
+    for (int p : points) {
+      if (opp_stone(p, o) && s.dead[p]) ++dead_inside;
+    }
+    if (dead_inside >= 8) return 2;
+    if (dead_inside >= 5 && v == 0) v = 1;
+    if (v >= 2) return 2;
+    if (two_point_split_gives_two(o, at) || dead_shapes_give_two(eye, o)) return 2;
+    return v;
+  }
+
+  // 7.1: size.
+  template <typename At>
+  bool size_gives_two(std::uint8_t o, At&& at) {
+    long long a = static_cast<long long>(points.size());
+    for (int p : points) {
+      const EyePoint& ep = at(p);
+      if (ep.cost != 0) --a;
+      if (ep.cost >= 2) --a;
+      if (opp_stone(p, o) && ep.real_count >= 2) --a;
+    }
+    return a > 5;
+  }
+
+  // 7.2: interior.
+  template <typename At>
+  bool interior_gives_two(At&& at) {
+    int b = 0;
+    for (int p : points) {
+      if (s.stones[p] != 0) continue;
+      const EyePoint& ep = at(p);
+      if (ep.real_count == 4) ++b;
+      if (ep.real_count >= 3) ++b;
+    }
+    return b > 5;
+  }
+
+  // Splitting moves: the most cheap pieces one opponent move leaves (2 as soon as it is 2).
+  template <typename At>
+  std::uint32_t splitting_value(std::uint8_t o, At&& at) {
+    std::uint32_t v = 0;
     for (int p : points) {
       if (!playable(p, o)) continue;
       bool lenient = at(p).opponent_false == 1;
@@ -378,16 +400,12 @@ struct EyeValuer {
       if (count >= 2) v = std::max(v, good);
       if (v >= 2) return 2;
     }
-    // Dead stones.
-    int dead_inside = 0;
-    for (int p : points) {
-      if (opp_stone(p, o) && s.dead[p]) ++dead_inside;
-    }
-    if (dead_inside >= 8) return 2;
-    if (dead_inside >= 5 && v == 0) v = 1;
-    if (v >= 2) return 2;
+    return v;
+  }
 
-    // 7.3: two-point splits.
+  // 7.3: two-point splits.
+  template <typename At>
+  bool two_point_split_gives_two(std::uint8_t o, At&& at) {
     for (int p : points) {
       if (s.stones[p] != 0) continue;
       int y = s.y_of(p), x = s.x_of(p);
@@ -409,56 +427,56 @@ struct EyeValuer {
           if (zeros >= 1) ++z1;
           if (zeros >= 2) ++z2;
         });
-        if (count >= 2 && z1 >= 2 && z2 >= 1 && (q_empty || z2 >= 2)) return 2;
+        if (count >= 2 && z1 >= 2 && z2 >= 1 && (q_empty || z2 >= 2)) return true;
       }
     }
-    // 7.4: shapes of dead stones.
-    {
-      std::vector<int> dead_set, not_playable;
-      for (int p : points) {
-        if (opp_stone(p, o) && s.dead[p])
-          dead_set.push_back(p);
-        else if (!playable(p, o))
-          not_playable.push_back(p);
-      }
-      if (!dead_set.empty()) {
-        long long f = 0;
-        for (int p : eye.potential_points) {
-          if (opp_stone(p, o) && s.false_first[p]) ++f;
-        }
-        bool all = true;
-        for (std::size_t ci = 0; ci <= not_playable.size() && all; ++ci) {
-          int candidate = ci < not_playable.size() ? not_playable[ci] : NONE;
-          std::vector<int> e = dead_set;
-          for (int p : not_playable) {
-            if (p != candidate) e.push_back(p);
-          }
-          for (int p : e) in_set[p] = 1;
-          long long pieces_count = pieces(e, [](const std::vector<int>&) {});
-          long long k = 0, j = 0;
-          for (int t : e) {
-            in_set[t] = 0;
-            long long without = pieces(e, [](const std::vector<int>&) {});
-            in_set[t] = 1;
-            if (without > pieces_count) {
-              ++k;
-              continue;
-            }
-            std::array<int, 4> nb{};
-            int kk = s.neighbours(t, nb);
-            int inside = 0;
-            for (int i = 0; i < kk; ++i) inside += in_set[nb[i]] ? 1 : 0;
-            if (inside >= 3) ++j;
-          }
-          long long g = e.size() >= 7 ? 1 : 0;
-          for (int p : e) in_set[p] = 0;
-          long long sc = pieces_count - f + (k + j + g) / 2;
-          if (sc < 2) all = false;
-        }
-        if (all) return 2;
-      }
+    return false;
+  }
+
+  // 7.4: shapes of dead stones.
+  bool dead_shapes_give_two(const Eye& eye, std::uint8_t o) {
+    std::vector<int> dead_set, not_playable;
+    for (int p : points) {
+      if (opp_stone(p, o) && s.dead[p])
+        dead_set.push_back(p);
+      else if (!playable(p, o))
+        not_playable.push_back(p);
     }
-    return v;
+    if (dead_set.empty()) return false;
+    long long f = 0;
+    for (int p : eye.potential_points) {
+      if (opp_stone(p, o) && s.false_first[p]) ++f;
+    }
+    bool all = true;
+    for (std::size_t ci = 0; ci <= not_playable.size() && all; ++ci) {
+      int candidate = ci < not_playable.size() ? not_playable[ci] : NONE;
+      std::vector<int> e = dead_set;
+      for (int p : not_playable) {
+        if (p != candidate) e.push_back(p);
+      }
+      for (int p : e) in_set[p] = 1;
+      long long pieces_count = pieces(e, [](const std::vector<int>&) {});
+      long long k = 0, j = 0;
+      for (int t : e) {
+        in_set[t] = 0;
+        long long without = pieces(e, [](const std::vector<int>&) {});
+        in_set[t] = 1;
+        if (without > pieces_count) {
+          ++k;
+          continue;
+        }
+        std::array<int, 4> nb{};
+        int kk = s.neighbours(t, nb);
+        int inside = 0;
+        for (int i = 0; i < kk; ++i) inside += in_set[nb[i]] ? 1 : 0;
+        if (inside >= 3) ++j;
+      }
+      long long g = e.size() >= 7 ? 1 : 0;
+      for (int p : e) in_set[p] = 0;
+      long long sc = pieces_count - f + (k + j + g) / 2;
+      if (sc < 2) all = false;
+    }
+    return all;
   }
 };
 

@@ -184,15 +184,77 @@ void Bundle::write_elements(const Pattern& p, Scope& scope, std::string& out) co
   }
 }
 
-void Bundle::write_expression(const Expression& e, Scope& scope, std::string& out) const {
+namespace {
+
+// The number NUMBER($arg, options) gives: the argument's number (or a text argument read as a
+// number literal) or the literal, with the fraction and grouping options applied.
+std::optional<FluentNumber> number_call_value(const Expression& x, std::span<const Arg> args,
+                                              std::vector<std::string>& errors) {
   using K = Expression::Kind;
-  if (++scope.depth > MAX_DEPTH) {
-    scope.errors.push_back("too many nested placeables");
-    out += "{???}";
-    --scope.depth;
-    return;
+  std::optional<FluentNumber> number;
+  const Expression& arg = x.positional[0];
+  if (arg.kind == K::Variable) {
+    const Arg* a = find_arg(args, arg.name);
+    if (a) {
+      if (const auto* n = std::get_if<FluentNumber>(&a->value)) {
+        number = *n;
+      } else if (auto n2 = number_of_literal(std::get<std::string_view>(a->value))) {
+        number = *n2;
+      }
+    } else {
+      errors.push_back("unknown variable: $" + arg.name);
+    }
+  } else if (arg.kind == K::NumberLiteral) {
+    if (auto n = number_of_literal(arg.name)) number = *n;
   }
-  auto value_of = [&](const Expression& x) -> Value {
+  if (!number) return std::nullopt;
+  for (std::size_t i = 0; i < x.named_names.size(); ++i) {
+    const std::string& name = x.named_names[i];
+    const Expression& val = x.named_values[i];
+    if (name == "minimumFractionDigits" && val.kind == K::NumberLiteral) {
+      number->minimum_fraction_digits = option_digits(val);
+    } else if (name == "maximumFractionDigits" && val.kind == K::NumberLiteral) {
+      number->maximum_fraction_digits = option_digits(val);
+    } else if (name == "useGrouping") {
+      std::string flag =
+          val.kind == K::StringLiteral ? unescape_string_literal(val.name) : val.name;
+      number->use_grouping = flag != "false";
+    }
+  }
+  return number;
+}
+
+// The pattern a message or term reference names: the value, or the attribute it names.
+const Pattern* referenced_pattern(const Message* m, const std::optional<std::string>& attribute) {
+  if (!m) return nullptr;
+  if (attribute) {
+    const Pattern* p = nullptr;
+    for (const Attribute& a : m->attributes)
+      if (a.id == *attribute) p = &a.value;
+    return p;
+  }
+  return m->value ? &*m->value : nullptr;
+}
+
+const Pattern* referenced_pattern(const Term* t, const std::optional<std::string>& attribute) {
+  if (!t) return nullptr;
+  if (!attribute) return &t->value;
+  const Pattern* p = nullptr;
+  for (const Attribute& a : t->attributes)
+    if (a.id == *attribute) p = &a.value;
+  return p;
+}
+
+}  // namespace
+
+// The steps of write_expression for the kinds of expression that take more than a line.
+struct Bundle::ExpressionWriter {
+  const Bundle& bundle;
+  Scope& scope;
+
+  // An expression's value as a selector or a term's argument: text, a number, or none.
+  Value value_of(const Expression& x) {
+    using K = Expression::Kind;
     Value v;
     switch (x.kind) {
       case K::StringLiteral:
@@ -222,52 +284,122 @@ void Bundle::write_expression(const Expression& e, Scope& scope, std::string& ou
       }
       case K::FunctionCall:
         if (x.name == "NUMBER" && !x.positional.empty()) {
-          Value inner;
-          const Expression& arg = x.positional[0];
-          if (arg.kind == K::Variable) {
-            const Arg* a = find_arg(scope.args, arg.name);
-            if (a) {
-              if (const auto* n = std::get_if<FluentNumber>(&a->value)) {
-                inner.kind = Value::Kind::Number;
-                inner.number = *n;
-              } else if (auto n2 = number_of_literal(std::get<std::string_view>(a->value))) {
-                inner.kind = Value::Kind::Number;
-                inner.number = *n2;
-              }
-            } else {
-              scope.errors.push_back("unknown variable: $" + arg.name);
-            }
-          } else if (arg.kind == K::NumberLiteral) {
-            if (auto n = number_of_literal(arg.name)) {
-              inner.kind = Value::Kind::Number;
-              inner.number = *n;
-            }
+          if (auto n = number_call_value(x, scope.args, scope.errors)) {
+            v.kind = Value::Kind::Number;
+            v.number = *n;
           }
-          if (inner.kind != Value::Kind::Number) return v;
-          for (std::size_t i = 0; i < x.named_names.size(); ++i) {
-            const std::string& name = x.named_names[i];
-            const Expression& val = x.named_values[i];
-            if (name == "minimumFractionDigits" && val.kind == K::NumberLiteral) {
-              inner.number.minimum_fraction_digits = option_digits(val);
-            } else if (name == "maximumFractionDigits" && val.kind == K::NumberLiteral) {
-              inner.number.maximum_fraction_digits = option_digits(val);
-            } else if (name == "useGrouping") {
-              std::string flag =
-                  val.kind == K::StringLiteral ? unescape_string_literal(val.name) : val.name;
-              inner.number.use_grouping = flag != "false";
-            }
-          }
-          return inner;
+          return v;
         }
         break;
       default:
         break;
     }
     v.kind = Value::Kind::Text;
-    write_expression(x, scope, v.text);
+    bundle.write_expression(x, scope, v.text);
     return v;
-  };
+  }
 
+  void message_ref(const Expression& e, std::string& out) {
+    const Pattern* p = referenced_pattern(bundle.message(e.name), e.attribute);
+    if (!p) {
+      std::string ref = e.attribute ? e.name + "." + *e.attribute : e.name;
+      scope.errors.push_back("unknown message: " + ref);
+      out += "{" + ref + "}";
+    } else {
+      bundle.write_elements(*p, scope, out);
+    }
+  }
+
+  void term_ref(const Expression& e, std::string& out) {
+    const Pattern* p = referenced_pattern(bundle.term(e.name), e.attribute);
+    if (!p) {
+      std::string ref = "-" + e.name + (e.attribute ? "." + *e.attribute : std::string());
+      scope.errors.push_back("unknown term: " + ref);
+      out += "{" + ref + "}";
+      return;
+    }
+    // A term sees only the arguments written at its reference.
+    std::vector<Value> values;
+    values.reserve(e.named_names.size());
+    for (const Expression& v : e.named_values) values.push_back(value_of(v));
+    std::vector<Arg> local;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (values[i].kind == Value::Kind::Number) {
+        local.emplace_back(e.named_names[i], values[i].number);
+      } else {
+        local.emplace_back(e.named_names[i], std::string_view(values[i].text));
+      }
+    }
+    Scope inner{local, scope.errors, scope.depth};
+    bundle.write_elements(*p, inner, out);
+  }
+
+  void function_call(const Expression& e, std::string& out) {
+    using K = Expression::Kind;
+    if (e.name == "NUMBER") {
+      Value v = value_of(e);
+      if (v.kind == Value::Kind::Number) {
+        out += bundle.write_number(v.number);
+        return;
+      }
+      if (!e.positional.empty() && e.positional[0].kind == K::Variable &&
+          !find_arg(scope.args, e.positional[0].name)) {
+        out += "{$" + e.positional[0].name + "}";
+        return;
+      }
+    } else {
+      scope.errors.push_back("unknown function: " + e.name + "()");
+    }
+    out += "{" + e.name + "()}";
+  }
+
+  // The variant whose key equals the selector's text or number, or names the number's plural
+  // category; else the default one.
+  void select(const Expression& e, std::string& out) {
+    Value selector = value_of(e.inner[0]);
+    const Variant* chosen = nullptr;
+    const Variant* fallback = nullptr;
+    for (const Variant& v : e.variants) {
+      if (v.is_default) fallback = &v;
+    }
+    if (selector.kind == Value::Kind::Text) {
+      for (const Variant& v : e.variants)
+        if (!v.numeric_key && v.key == selector.text) {
+          chosen = &v;
+          break;
+        }
+    } else if (selector.kind == Value::Kind::Number) {
+      std::string_view category;
+      for (const Variant& v : e.variants) {
+        if (v.numeric_key) {
+          auto key = number_of_literal(v.key);
+          if (key && key->value == selector.number.value) {
+            chosen = &v;
+            break;
+          }
+        } else {
+          if (category.empty()) category = bundle.plural_category(selector.number);
+          if (v.key == category) {
+            chosen = &v;
+            break;
+          }
+        }
+      }
+    }
+    if (!chosen) chosen = fallback ? fallback : &e.variants.front();
+    bundle.write_elements(chosen->value, scope, out);
+  }
+};
+
+void Bundle::write_expression(const Expression& e, Scope& scope, std::string& out) const {
+  using K = Expression::Kind;
+  if (++scope.depth > MAX_DEPTH) {
+    scope.errors.push_back("too many nested placeables");
+    out += "{???}";
+    --scope.depth;
+    return;
+  }
+  ExpressionWriter writer{*this, scope};
   switch (e.kind) {
     case K::StringLiteral:
       out += unescape_string_literal(e.name);
@@ -291,112 +423,18 @@ void Bundle::write_expression(const Expression& e, Scope& scope, std::string& ou
       }
       break;
     }
-    case K::MessageRef: {
-      const Message* m = message(e.name);
-      const Pattern* p = nullptr;
-      if (m) {
-        if (e.attribute) {
-          for (const Attribute& a : m->attributes)
-            if (a.id == *e.attribute) p = &a.value;
-        } else if (m->value) {
-          p = &*m->value;
-        }
-      }
-      if (!p) {
-        std::string ref = e.attribute ? e.name + "." + *e.attribute : e.name;
-        scope.errors.push_back("unknown message: " + ref);
-        out += "{" + ref + "}";
-      } else {
-        write_elements(*p, scope, out);
-      }
+    case K::MessageRef:
+      writer.message_ref(e, out);
       break;
-    }
-    case K::TermRef: {
-      const Term* t = term(e.name);
-      const Pattern* p = nullptr;
-      if (t) {
-        if (e.attribute) {
-          for (const Attribute& a : t->attributes)
-            if (a.id == *e.attribute) p = &a.value;
-        } else {
-          p = &t->value;
-        }
-      }
-      if (!p) {
-        std::string ref = "-" + e.name + (e.attribute ? "." + *e.attribute : std::string());
-        scope.errors.push_back("unknown term: " + ref);
-        out += "{" + ref + "}";
-      } else {
-        // A term sees only the arguments written at its reference.
-        std::vector<Value> values;
-        values.reserve(e.named_names.size());
-        for (const Expression& v : e.named_values) values.push_back(value_of(v));
-        std::vector<Arg> local;
-        for (std::size_t i = 0; i < values.size(); ++i) {
-          if (values[i].kind == Value::Kind::Number) {
-            local.emplace_back(e.named_names[i], values[i].number);
-          } else {
-            local.emplace_back(e.named_names[i], std::string_view(values[i].text));
-          }
-        }
-        Scope inner{local, scope.errors, scope.depth};
-        write_elements(*p, inner, out);
-      }
+    case K::TermRef:
+      writer.term_ref(e, out);
       break;
-    }
-    case K::FunctionCall: {
-      if (e.name == "NUMBER") {
-        Value v = value_of(e);
-        if (v.kind == Value::Kind::Number) {
-          out += write_number(v.number);
-          break;
-        }
-        if (!e.positional.empty() && e.positional[0].kind == K::Variable &&
-            !find_arg(scope.args, e.positional[0].name)) {
-          out += "{$" + e.positional[0].name + "}";
-          break;
-        }
-      } else {
-        scope.errors.push_back("unknown function: " + e.name + "()");
-      }
-      out += "{" + e.name + "()}";
+    case K::FunctionCall:
+      writer.function_call(e, out);
       break;
-    }
-    case K::Select: {
-      Value selector = value_of(e.inner[0]);
-      const Variant* chosen = nullptr;
-      const Variant* fallback = nullptr;
-      for (const Variant& v : e.variants) {
-        if (v.is_default) fallback = &v;
-      }
-      if (selector.kind == Value::Kind::Text) {
-        for (const Variant& v : e.variants)
-          if (!v.numeric_key && v.key == selector.text) {
-            chosen = &v;
-            break;
-          }
-      } else if (selector.kind == Value::Kind::Number) {
-        std::string_view category;
-        for (const Variant& v : e.variants) {
-          if (v.numeric_key) {
-            auto key = number_of_literal(v.key);
-            if (key && key->value == selector.number.value) {
-              chosen = &v;
-              break;
-            }
-          } else {
-            if (category.empty()) category = plural_category(selector.number);
-            if (v.key == category) {
-              chosen = &v;
-              break;
-            }
-          }
-        }
-      }
-      if (!chosen) chosen = fallback ? fallback : &e.variants.front();
-      write_elements(chosen->value, scope, out);
+    case K::Select:
+      writer.select(e, out);
       break;
-    }
     case K::Placeable:
       write_expression(e.inner[0], scope, out);
       break;

@@ -51,6 +51,7 @@ class Bundle {
  private:
   struct Rules;
   struct Scope;
+  struct ExpressionWriter;  // the steps of write_expression (bundle.cpp)
   void write_expression(const Expression& e, Scope& scope, std::string& out) const;
   void write_elements(const Pattern& p, Scope& scope, std::string& out) const;
 

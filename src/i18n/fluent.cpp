@@ -300,25 +300,7 @@ class Parser {
         }
       }
       std::size_t start = p_;
-      bool non_blank = false;
-      bool line_feed = false;
-      while (p_ < n_) {
-        char b = s_[p_];
-        if (b == ' ') {
-          ++p_;
-        } else if (b == '\n') {
-          ++p_;
-          line_feed = true;
-          break;
-        } else if (b == '{') {
-          break;
-        } else if (b == '}') {
-          fail("E0027", "unbalanced closing brace in text element");
-        } else {
-          non_blank = true;
-          ++p_;
-        }
-      }
+      auto [non_blank, line_feed] = scan_text();
       if (start != p_) {
         if (role == Role::LineStart && non_blank)
           common_indent = std::min(common_indent.value_or(indent), indent);
@@ -335,8 +317,45 @@ class Parser {
       role = line_feed ? Role::LineStart : Role::Continuation;
     }
     if (!last_non_blank) return std::nullopt;
+    Pattern pattern = pattern_of(slots, *last_non_blank, common_indent);
+    if (pattern.elements.empty()) return std::nullopt;
+    return pattern;
+  }
+
+  struct TextRun {
+    bool non_blank = false;
+    bool line_feed = false;  // the run ends with its line
+  };
+
+  // Text up to a placeable, the end of the line (taken) or the end of the input.
+  TextRun scan_text() {
+    TextRun run;
+    while (p_ < n_) {
+      char b = s_[p_];
+      if (b == ' ') {
+        ++p_;
+      } else if (b == '\n') {
+        ++p_;
+        run.line_feed = true;
+        break;
+      } else if (b == '{') {
+        break;
+      } else if (b == '}') {
+        fail("E0027", "unbalanced closing brace in text element");
+      } else {
+        run.non_blank = true;
+        ++p_;
+      }
+    }
+    return run;
+  }
+
+  // The elements of the slots up to the last one that is not blank, the lines' common indent
+  // taken off and the last text's trailing blanks trimmed.
+  Pattern pattern_of(std::vector<Slot>& slots, std::size_t last_non_blank,
+                     std::optional<std::size_t> common_indent) {
     Pattern pattern;
-    for (std::size_t i = 0; i <= *last_non_blank; ++i) {
+    for (std::size_t i = 0; i <= last_non_blank; ++i) {
       Slot& slot = slots[i];
       PatternElement element;
       if (slot.placeable) {
@@ -348,7 +367,7 @@ class Parser {
           start += common_indent ? std::min(slot.indent, *common_indent) : slot.indent;
         element.text = s_.substr(start, slot.end - start);
         if (element.text.empty()) continue;
-        if (i == *last_non_blank) {
+        if (i == last_non_blank) {
           // Only blanks and line ends are trimmed; a tab is text.
           while (!element.text.empty() &&
                  (element.text.back() == ' ' || element.text.back() == '\n' ||
@@ -359,7 +378,6 @@ class Parser {
       }
       pattern.elements.push_back(std::move(element));
     }
-    if (pattern.elements.empty()) return std::nullopt;
     return pattern;
   }
 

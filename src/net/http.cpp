@@ -359,6 +359,33 @@ class CurlTransport final : public HttpTransport {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    set_limits(easy, request);
+    set_route(easy, request, x);
+    // AES-GCM first: processors with AES instructions decrypt it several times faster than
+    // ChaCha20, which stays offered for servers that accept nothing else.
+    curl_easy_setopt(easy, CURLOPT_TLS13_CIPHERS,
+                     "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256");
+    if (request.accept_compressed) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    if (!request.user_agent.empty())
+      curl_easy_setopt(easy, CURLOPT_USERAGENT, request.user_agent.c_str());
+    set_callbacks(easy, x);
+    set_method(easy, request);
+    curl_slist* headers = nullptr;
+    // No "Expect: 100-continue" pause before larger bodies.
+    headers = curl_slist_append(headers, "Expect:");
+    for (const auto& [k, v] : request.headers)
+      headers = curl_slist_append(headers, fmt::format("{}: {}", k, v).c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+
+    CURLcode code = curl_easy_perform(easy);
+    curl_slist_free_all(headers);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+    read_answer(easy, request, x, code, *response);
+    if (!session_) curl_easy_cleanup(easy);
+    return outcome(request, x, code, error_buffer);
+  }
+
+  static void set_limits(CURL* easy, const HttpRequest& request) {
     if (request.timeout.count() > 0)
       curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     if (request.connect_timeout.count() > 0)
@@ -369,6 +396,10 @@ class CurlTransport final : public HttpTransport {
       curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
                        static_cast<long>(request.low_speed.time.count()));
     }
+  }
+
+  // Redirects, the certificate authorities and the proxy.
+  void set_route(CURL* easy, const HttpRequest& request, Exchange& x) const {
     if (!session_ && !request.redirect_protocols.empty()) {
       x.following = true;
       curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -389,13 +420,9 @@ class CurlTransport final : public HttpTransport {
     }
     curl_easy_setopt(easy, CURLOPT_PROXY, proxy ? proxy->c_str() : "");
     if (no_proxy) curl_easy_setopt(easy, CURLOPT_NOPROXY, no_proxy->c_str());
-    // AES-GCM first: processors with AES instructions decrypt it several times faster than
-    // ChaCha20, which stays offered for servers that accept nothing else.
-    curl_easy_setopt(easy, CURLOPT_TLS13_CIPHERS,
-                     "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256");
-    if (request.accept_compressed) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    if (!request.user_agent.empty())
-      curl_easy_setopt(easy, CURLOPT_USERAGENT, request.user_agent.c_str());
+  }
+
+  static void set_callbacks(CURL* easy, Exchange& x) {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &on_header);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &x);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
@@ -406,6 +433,9 @@ class CurlTransport final : public HttpTransport {
       curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &on_progress);
       curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &x);
     }
+  }
+
+  static void set_method(CURL* easy, const HttpRequest& request) {
     if (request.method == "POST") {
       curl_easy_setopt(easy, CURLOPT_POST, 1L);
       curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -414,16 +444,11 @@ class CurlTransport final : public HttpTransport {
     } else if (request.method != "GET") {
       curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
-    curl_slist* headers = nullptr;
-    // No "Expect: 100-continue" pause before larger bodies.
-    headers = curl_slist_append(headers, "Expect:");
-    for (const auto& [k, v] : request.headers)
-      headers = curl_slist_append(headers, fmt::format("{}: {}", k, v).c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  }
 
-    CURLcode code = curl_easy_perform(easy);
-    curl_slist_free_all(headers);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+  // After the transfer: the status of a head that never ended, the URL answered and the peer.
+  static void read_answer(CURL* easy, const HttpRequest& request, Exchange& x, CURLcode& code,
+                          HttpResponse& response) {
     if (!x.head_done && code == CURLE_OK) {
       // An answer without a blank line after its head: its status is all there is.
       long status = 0;
@@ -433,14 +458,17 @@ class CurlTransport final : public HttpTransport {
     }
     char* effective = nullptr;
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
-    response->effective_url = effective != nullptr ? effective : request.url;
+    response.effective_url = effective != nullptr ? effective : request.url;
     char* ip = nullptr;
     long port = 0;
     curl_easy_getinfo(easy, CURLINFO_PRIMARY_IP, &ip);
     curl_easy_getinfo(easy, CURLINFO_PRIMARY_PORT, &port);
-    response->peer = (ip != nullptr && *ip != '\0') ? fmt::format("{}:{}", ip, port) : "unknown";
-    if (!session_) curl_easy_cleanup(easy);
+    response.peer = (ip != nullptr && *ip != '\0') ? fmt::format("{}:{}", ip, port) : "unknown";
+  }
 
+  static std::expected<void, HttpError> outcome(const HttpRequest& request, const Exchange& x,
+                                                CURLcode code, const char* error_buffer) {
+    using Kind = HttpError::Kind;
     const std::uint16_t status = x.head.status;
     if (x.too_large)
       return std::unexpected(

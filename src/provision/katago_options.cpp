@@ -17,8 +17,10 @@ constexpr std::int64_t P50 = 1125899906842624;  // 2^50
 
 KatagoSection S(int n) { return static_cast<KatagoSection>(n); }
 
-const std::vector<KatagoOption>& table() {
-  static const std::vector<KatagoOption> all = {
+// How the analysis is run and how far and how wide the search goes: analysis, limits, threads,
+// exploration, the root and the ranking of moves.
+std::vector<KatagoOption> search_options() {
+  return {
       {"numAnalysisThreads", Integer{1, 16384}, "1", OptionRoute::Launch, S(0)},
       {"numSearchThreadsPerAnalysisThread", Integer{1, 4096}, "32", OptionRoute::Launch, S(0)},
       {"numSearchThreads", Integer{1, 4096},
@@ -78,6 +80,13 @@ const std::vector<KatagoOption>& table() {
       {"useNonBuggyLcb", Bool{}, "true", OptionRoute::Query, S(5)},
       {"chosenMoveSubtract", Float{0, 1e10}, "0.0", OptionRoute::Query, S(5)},
       {"chosenMovePrune", Float{0, 1e10}, "1.0", OptionRoute::Query, S(5)},
+  };
+}
+
+// What the search values and how it treats passes, symmetries and repeated positions: utility,
+// passing, symmetry and the tree.
+std::vector<KatagoOption> evaluation_options() {
+  return {
       {"winLossUtilityFactor", Float{0, 1}, "1.0", OptionRoute::Query, S(6)},
       {"staticScoreUtilityFactor", Float{0, 1}, "0.1", OptionRoute::Query, S(6)},
       {"dynamicScoreUtilityFactor", Float{0, 1}, "0.3", OptionRoute::Query, S(6)},
@@ -109,6 +118,13 @@ const std::vector<KatagoOption>& table() {
       {"nodeTableShardsPowerOfTwo", Integer{8, 24}, "16", OptionRoute::Launch, S(9)},
       {"useEvalCache", Bool{}, "false", OptionRoute::Launch, S(9)},
       {"evalCacheMinVisits", Integer{1, P50}, "100", OptionRoute::Launch, S(9)},
+  };
+}
+
+// The neural network and its backends: buffers and batches, CUDA, TensorRT, OpenCL, Metal, ROCm,
+// ONNX and Eigen.
+std::vector<KatagoOption> network_options() {
+  return {
       {"nnCacheSizePowerOfTwo", Integer{-1, 48}, "sized to the memory allowed on the Engine tab",
        OptionRoute::Launch, S(10)},
       {"nnMutexPoolSizePowerOfTwo", Integer{-1, 24}, "16", OptionRoute::Launch, S(10)},
@@ -165,6 +181,12 @@ const std::vector<KatagoOption>& table() {
       {"onnxTransformerNHWC", Bool{}, "true", OptionRoute::Launch, S(17)},
       {"numEigenThreadsPerModel", Integer{1, 1024}, "one per core", OptionRoute::Launch, S(18)},
       {"eigenUseFP16", Choice{{"auto", "false"}}, "auto", OptionRoute::Launch, S(18)},
+  };
+}
+
+// The human-style profile, logging and the rest.
+std::vector<KatagoOption> other_options() {
+  return {
       {"humanSLProfile", Text{}, "unset", OptionRoute::Query, S(19)},
       {"humanSLCpuctExploration", Float{0, 1000}, "1.0", OptionRoute::Query, S(19)},
       {"humanSLCpuctPermanent", Float{0, 1000}, "0.0", OptionRoute::Query, S(19)},
@@ -185,6 +207,15 @@ const std::vector<KatagoOption>& table() {
       {"avoidRepeatedPatternUtility", Float{-3, 3}, "0.0", OptionRoute::Query, S(21)},
       {"forDeterministicTesting", Bool{}, "false", OptionRoute::Launch, S(21)},
   };
+}
+
+const std::vector<KatagoOption>& table() {
+  static const std::vector<KatagoOption> all = [] {
+    std::vector<KatagoOption> out = search_options();
+    for (const auto& part : {evaluation_options(), network_options(), other_options()})
+      out.insert(out.end(), part.begin(), part.end());
+    return out;
+  }();
   return all;
 }
 

@@ -23,6 +23,73 @@ Result<T> guarded(F&& work, bool keychain = false) {
   }
 }
 
+// The background jobs of the outcomes: each makes its requests and posts its event once.
+using Post = std::function<void(ServersEvent)>;
+
+std::function<void()> record_job(std::shared_ptr<HttpClient> client, OpeningGame game, Post post) {
+  return [client = std::move(client), game = std::move(game), post = std::move(post)] {
+    auto result =
+        guarded<RecordFile>([&] { return download_record(*client, game.summary, game.source); });
+    post(event::RecordDownloaded{game, std::move(result)});
+  };
+}
+
+std::function<void()> lookup_job(std::shared_ptr<HttpClient> client, outcome::Lookup o, Post post) {
+  return [client = std::move(client), o = std::move(o), post = std::move(post)] {
+    auto result =
+        guarded<std::vector<PlayerHit>>([&] { return lookup_players(*client, o.query, o.server); });
+    post(event::LookupDone{o.token, std::move(result)});
+  };
+}
+
+std::function<void()> preview_job(std::shared_ptr<HttpClient> client, outcome::FetchPreview o,
+                                  Post post) {
+  return [client = std::move(client), o = std::move(o), post = std::move(post)] {
+    auto result =
+        guarded<GamePage>([&] { return fetch_game_list_page(*client, o.player, std::nullopt); });
+    post(event::PreviewDone{o.player, o.token, std::move(result)});
+  };
+}
+
+std::function<void()> store_login_job(std::shared_ptr<LoginStore> logins, outcome::StoreLogin o,
+                                      Post post) {
+  return [logins = std::move(logins), o = std::move(o), post = std::move(post)] {
+    auto result = guarded<bool>(
+        [&]() -> Result<bool> {
+          if (logins == nullptr) return fail(error::Keychain{"no password store"});
+          auto r = secrets::store_kgs_login(*logins, o.name, o.password);
+          if (!r) return fail(r.error());
+          return true;
+        },
+        true);
+    post(event::LoginDone{o.token, std::move(result)});
+  };
+}
+
+std::function<void()> check_login_job(std::shared_ptr<LoginStore> logins, outcome::CheckLogin o,
+                                      Post post) {
+  return [logins = std::move(logins), o = std::move(o), post = std::move(post)] {
+    auto result = guarded<bool>(
+        [&]() -> Result<bool> {
+          if (logins == nullptr) return false;
+          auto r = secrets::kgs_login(*logins);
+          if (!r) return fail(r.error());
+          return r->has_value();
+        },
+        true);
+    post(event::LoginDone{o.token, std::move(result)});
+  };
+}
+
+std::function<void()> older_page_job(std::shared_ptr<HttpClient> client, PlayerRef player,
+                                     std::string cursor, Post post) {
+  return [client = std::move(client), player = std::move(player), cursor = std::move(cursor),
+          post = std::move(post)] {
+    auto result = guarded<GamePage>([&] { return fetch_game_list_page(*client, player, cursor); });
+    post(event::OlderPageDone{player, std::move(result)});
+  };
+}
+
 }  // namespace
 
 ServersState::ServersState(ServerCache cache, std::shared_ptr<HttpClient> client, ServersHost& host)
@@ -88,56 +155,24 @@ void ServersState::perform(const ServersOutcome& outcome) {
                                 safe_file_name("", g.summary.id));
               return;
             }
-            host_.spawn("server record", true, [client = client_, game = g, post] {
-              auto result = guarded<RecordFile>(
-                  [&] { return download_record(*client, game.summary, game.source); });
-              post(event::RecordDownloaded{game, std::move(result)});
-            });
+            host_.spawn("server record", true, record_job(client_, g, post));
           },
           [&](const outcome::Lookup& o) {
             add_form_.lookup = o.token;
-            host_.spawn("server lookup", true, [client = client_, o, post] {
-              auto result = guarded<std::vector<PlayerHit>>(
-                  [&] { return lookup_players(*client, o.query, o.server); });
-              post(event::LookupDone{o.token, std::move(result)});
-            });
+            host_.spawn("server lookup", true, lookup_job(client_, o, post));
           },
           [&](const outcome::FetchPreview& o) {
             add_form_.preview = o.token;
-            host_.spawn("server preview", true, [client = client_, o, post] {
-              auto result = guarded<GamePage>(
-                  [&] { return fetch_game_list_page(*client, o.player, std::nullopt); });
-              post(event::PreviewDone{o.player, o.token, std::move(result)});
-            });
+            host_.spawn("server preview", true, preview_job(client_, o, post));
           },
           [&](const outcome::StoreLogin& o) {
             add_form_.login = o.token;
             sign_in_.error.reset();
-            host_.spawn("server login store", true, [logins = client_->logins, o, post] {
-              auto result = guarded<bool>(
-                  [&]() -> Result<bool> {
-                    if (logins == nullptr) return fail(error::Keychain{"no password store"});
-                    auto r = secrets::store_kgs_login(*logins, o.name, o.password);
-                    if (!r) return fail(r.error());
-                    return true;
-                  },
-                  true);
-              post(event::LoginDone{o.token, std::move(result)});
-            });
+            host_.spawn("server login store", true, store_login_job(client_->logins, o, post));
           },
           [&](const outcome::CheckLogin& o) {
             add_form_.login = o.token;
-            host_.spawn("server login check", true, [logins = client_->logins, o, post] {
-              auto result = guarded<bool>(
-                  [&]() -> Result<bool> {
-                    if (logins == nullptr) return false;
-                    auto r = secrets::kgs_login(*logins);
-                    if (!r) return fail(r.error());
-                    return r->has_value();
-                  },
-                  true);
-              post(event::LoginDone{o.token, std::move(result)});
-            });
+            host_.spawn("server login check", true, check_login_job(client_->logins, o, post));
           },
           [&](const outcome::AddPlayer& o) {
             auto key = key_of(o.player);
@@ -168,11 +203,7 @@ void ServersState::perform(const ServersOutcome& outcome) {
             in_flight_[key] = true;
             failures_.erase(key);
             host_.spawn("server older page", true,
-                        [client = client_, player = s->player, cursor = *s->older, post] {
-                          auto result = guarded<GamePage>(
-                              [&] { return fetch_game_list_page(*client, player, cursor); });
-                          post(event::OlderPageDone{player, std::move(result)});
-                        });
+                        older_page_job(client_, s->player, *s->older, post));
           },
           [&](const outcome::MarkSeen& o) {
             note_cache_failure(key_of(o.player), cache_.mark_seen(o.player.server, o.player.id));

@@ -323,6 +323,76 @@ void read_record(const J& v, R& out, ReadCtx& ctx) {
   fail_type(ctx, v, Expectation<R>::text());
 }
 
+// An image source: {"file": path}.
+inline void read_image_source(const J& v, ImageSource& out, ReadCtx& ctx) {
+  if (v.is_string()) {
+    if (v.get_ref<const std::string&>() == "file") {
+      ctx.fail("invalid type: unit variant, expected newtype variant");
+    }
+    ctx.fail(fmt::format("unknown variant `{}`, expected `file`", v.get_ref<const std::string&>()));
+  }
+  if (!v.is_object()) {
+    fail_type(ctx, v, "string or map");
+  }
+  if (v.size() != 1) {
+    ctx.fail("invalid type: map, expected map with a single key");
+  }
+  const auto it = v.begin();
+  if (it.key() != "file") {
+    ctx.fail(fmt::format("unknown variant `{}`, expected `file`", it.key()));
+  }
+  ctx.push_key("file");
+  read_value(it.value(), out.file, ctx);
+  ctx.pop();
+}
+
+inline void read_pair(const J& v, std::array<std::uint8_t, 2>& out, ReadCtx& ctx) {
+  if (!v.is_array()) {
+    fail_type(ctx, v, "an array of length 2");
+  }
+  if (v.size() != 2) {
+    ctx.fail(fmt::format("invalid length {}, expected an array of length 2", v.size()));
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    ctx.push_index(i);
+    read_value(v[i], out[i], ctx);
+    ctx.pop();
+  }
+}
+
+template <class T>
+void read_sequence(const J& v, T& out, ReadCtx& ctx) {
+  if (!v.is_array()) {
+    fail_type(ctx, v, "a sequence");
+  }
+  T list;
+  list.reserve(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    typename T::value_type value{};
+    ctx.push_index(i);
+    read_value(v[i], value, ctx);
+    ctx.pop();
+    list.push_back(std::move(value));
+  }
+  out = std::move(list);
+}
+
+template <class T>
+void read_string_map(const J& v, T& out, ReadCtx& ctx) {
+  if (!v.is_object()) {
+    fail_type(ctx, v, "a map");
+  }
+  T map;
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    typename T::mapped_type value{};
+    ctx.push_key(it.key());
+    read_value(it.value(), value, ctx);
+    ctx.pop();
+    map.insert_or_assign(it.key(), std::move(value));
+  }
+  out = std::move(map);
+}
+
 template <class T>
 void read_value(const J& v, T& out, ReadCtx& ctx) {
   if constexpr (std::is_same_v<T, bool>) {
@@ -355,38 +425,9 @@ void read_value(const J& v, T& out, ReadCtx& ctx) {
   } else if constexpr (std::is_same_v<T, JsonValue>) {
     out = JsonValue(v);
   } else if constexpr (std::is_same_v<T, std::array<std::uint8_t, 2>>) {
-    if (!v.is_array()) {
-      fail_type(ctx, v, "an array of length 2");
-    }
-    if (v.size() != 2) {
-      ctx.fail(fmt::format("invalid length {}, expected an array of length 2", v.size()));
-    }
-    for (std::size_t i = 0; i < 2; ++i) {
-      ctx.push_index(i);
-      read_value(v[i], out[i], ctx);
-      ctx.pop();
-    }
+    read_pair(v, out, ctx);
   } else if constexpr (std::is_same_v<T, ImageSource>) {
-    if (v.is_string()) {
-      if (v.get_ref<const std::string&>() == "file") {
-        ctx.fail("invalid type: unit variant, expected newtype variant");
-      }
-      ctx.fail(
-          fmt::format("unknown variant `{}`, expected `file`", v.get_ref<const std::string&>()));
-    }
-    if (!v.is_object()) {
-      fail_type(ctx, v, "string or map");
-    }
-    if (v.size() != 1) {
-      ctx.fail("invalid type: map, expected map with a single key");
-    }
-    const auto it = v.begin();
-    if (it.key() != "file") {
-      ctx.fail(fmt::format("unknown variant `{}`, expected `file`", it.key()));
-    }
-    ctx.push_key("file");
-    read_value(it.value(), out.file, ctx);
-    ctx.pop();
+    read_image_source(v, out, ctx);
   } else if constexpr (std::is_same_v<T, std::vector<PopoutRecord>>) {
     out = read_popouts(v);
   } else if constexpr (IsOptional<T>::value) {
@@ -398,32 +439,9 @@ void read_value(const J& v, T& out, ReadCtx& ctx) {
       out = std::move(value);
     }
   } else if constexpr (IsVector<T>::value) {
-    if (!v.is_array()) {
-      fail_type(ctx, v, "a sequence");
-    }
-    T list;
-    list.reserve(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      typename T::value_type value{};
-      ctx.push_index(i);
-      read_value(v[i], value, ctx);
-      ctx.pop();
-      list.push_back(std::move(value));
-    }
-    out = std::move(list);
+    read_sequence(v, out, ctx);
   } else if constexpr (IsStringMap<T>::value) {
-    if (!v.is_object()) {
-      fail_type(ctx, v, "a map");
-    }
-    T map;
-    for (auto it = v.begin(); it != v.end(); ++it) {
-      typename T::mapped_type value{};
-      ctx.push_key(it.key());
-      read_value(it.value(), value, ctx);
-      ctx.pop();
-      map.insert_or_assign(it.key(), std::move(value));
-    }
-    out = std::move(map);
+    read_string_map(v, out, ctx);
   } else if constexpr (SettingsEnum<T>) {
     out = read_enum<T>(v, ctx);
   } else {

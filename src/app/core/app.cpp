@@ -301,7 +301,31 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
         first_update_delay(!no_engine_program_, settings_.update.last_check, unix_ms() / 1000);
     start_update_checks(*update_delay_);
   }
-  // 11-13. The analysis session over the scheduler, at the requested move.
+  start_session(startup, opened);
+  // 15. The followed players of the server cache, read in the background; the servers' state
+  // starts when it arrives.
+  servers_app_ = std::make_unique<ServersApp>(*this);
+  load_server_sources();
+  // The stored layout, the saved layouts and the pop-outs; one that cannot be read is kept.
+  std::vector<std::string> layout_problems;
+  update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
+    windows_ = area_layouts::read_at_start(settings_.ui, s, layout_problems);
+  });
+  for (auto& problem : layout_problems) notices_.warn(notices::words(std::move(problem)));
+  experience_ = settings_.ui.experience
+                    ? std::optional(static_cast<docking::Experience>(*settings_.ui.experience))
+                    : std::nullopt;
+  // Without a clock of its own the history reads the steady clock (an empty one would throw at
+  // the first edit).
+  history_ = services_.clock.steady ? game::History(game::History::Clock(services_.clock.steady))
+                                    : game::History();
+  // 19. A link on the command line goes to the link loader, as a handed-over one does.
+  if (startup.link) requests_.link = startup.link;
+}
+
+// 11-13 of build_app_state: the analysis session over the scheduler with the opened record, at
+// the requested move, and its first requests.
+void App::start_session(const main::Startup& startup, StartupDocument& opened) {
   std::pair<engine::Scheduler, engine::UpdateReceiver> sched =
       services_.detached_scheduler || null_engine_
           ? engine::Scheduler::create_detached(engine_)
@@ -339,25 +363,6 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
                                     engine::to_string(r.error())));
     }
   }
-  // 15. The followed players of the server cache, read in the background; the servers' state
-  // starts when it arrives.
-  servers_app_ = std::make_unique<ServersApp>(*this);
-  load_server_sources();
-  // The stored layout, the saved layouts and the pop-outs; one that cannot be read is kept.
-  std::vector<std::string> layout_problems;
-  update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
-    windows_ = area_layouts::read_at_start(settings_.ui, s, layout_problems);
-  });
-  for (auto& problem : layout_problems) notices_.warn(notices::words(std::move(problem)));
-  experience_ = settings_.ui.experience
-                    ? std::optional(static_cast<docking::Experience>(*settings_.ui.experience))
-                    : std::nullopt;
-  // Without a clock of its own the history reads the steady clock (an empty one would throw at
-  // the first edit).
-  history_ = services_.clock.steady ? game::History(game::History::Clock(services_.clock.steady))
-                                    : game::History();
-  // 19. A link on the command line goes to the link loader, as a handed-over one does.
-  if (startup.link) requests_.link = startup.link;
 }
 
 void App::choose_engine_flow() {

@@ -557,6 +557,7 @@ class App {
   friend struct FrameInputHandler;  // app_input.cpp, app_paste.cpp
   App() = default;
   void build_app_state(main::Startup& startup, StartupDocument& opened);
+  void start_session(const main::Startup& startup, StartupDocument& opened);
   void choose_engine_flow();
   void boot_engine();
   void start_engine_watchers(std::uint64_t generation);
@@ -585,6 +586,10 @@ class App {
   void select_tool(std::optional<Tool> tool);
   void toggle_window(bool& flag) { flag = !flag; }
   void run_plain(PlainCommand c);
+  // The groups of run_plain (app_commands.cpp): true when the command is of the group.
+  bool run_file_command(PlainCommand c);
+  bool run_analysis_command(PlainCommand c);
+  bool run_window_command(PlainCommand c);
   void handle_saved(const runtime::ui_event::RecordSaved& saved);
   void handle_loaded(runtime::ui_event::RecordLoaded& loaded);
   void handle_recovery_loaded(runtime::ui_event::RecoveryLoaded& loaded);

@@ -53,6 +53,122 @@ bool has_markup(const game::Node& n) {
   }
   return false;
 }
+
+// The edits that take the node's marks off.
+std::vector<game::Command> mark_removals(const game::Node& n, game::NodeKey key) {
+  std::vector<game::Command> steps;
+  for (const char* id : {"TR", "SQ", "CR", "MA", "LB"}) {
+    if (n.has(id)) steps.emplace_back(game::RemoveProperty{key, id});
+  }
+  return steps;
+}
+
+// The stamp of the newest of an undo list's steps (the one Undo or Redo would take next).
+template <class Steps>
+std::optional<std::uint64_t> newest_stamp(const Steps& steps) {
+  return steps.empty() ? std::nullopt : std::optional(steps.back().stamp);
+}
+
+// Where a move through the tree goes from `cur`, `followed` being the end of the line the board
+// last showed; none when there is no such node (the board stays).
+std::optional<game::NodeKey> navigation_target(const game::Game& g, game::NodeKey cur,
+                                               std::optional<game::NodeKey> followed,
+                                               Action action) {
+  auto step_forward = [&](game::NodeKey from) { return g.step_toward(from, followed); };
+  switch (action) {
+    case Action::StepForward:
+      return step_forward(cur);
+    case Action::StepBack:
+      return g.parent(cur);
+    case Action::StepForward10:
+    case Action::StepBack10: {
+      auto k = cur;
+      for (int i = 0; i < 10; ++i) {
+        auto next = action == Action::StepForward10 ? step_forward(k) : g.parent(k);
+        if (!next) break;
+        k = *next;
+      }
+      return k;
+    }
+    case Action::GoStart:
+      return g.root();
+    case Action::GoEnd:
+      return g.line_end_via(cur, followed);
+    case Action::NextSibling:
+      return g.next_sibling(cur);
+    case Action::PrevSibling:
+      return g.prev_sibling(cur);
+    case Action::PrevFork:
+      return g.fork_above(cur);
+    case Action::NextFork:
+      if (auto next = step_forward(cur)) return g.fork_below(*next);
+      return std::nullopt;
+    case Action::NextComment:
+      return g.next_commented(cur);
+    case Action::PrevComment:
+      return g.prev_commented(cur);
+    case Action::ReturnToMainLine: {
+      if (g.is_main_line(cur)) return std::nullopt;
+      auto main = g.main_line();
+      auto number = g.node(cur).move_number;
+      game::NodeKey target = main.back();
+      for (auto k : main) {
+        if (g.node(k).move_number == number) {
+          target = k;
+          break;
+        }
+      }
+      return target;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+// An overlay switch or a turn of the board's view; true when the switch changes what the
+// engine is asked for (ownership, policy, dead stones).
+bool change_view(docking::BoardView& view, Action action) {
+  switch (action) {
+    case Action::ToggleCandidates:
+      view.candidates = !view.candidates;
+      return false;
+    case Action::ToggleEvalDots:
+      view.eval_dots = !view.eval_dots;
+      return false;
+    case Action::ToggleCoordinates:
+      view.coordinates = !view.coordinates;
+      return false;
+    case Action::ToggleVariationLetters:
+      view.variation_letters = !view.variation_letters;
+      return false;
+    case Action::ToggleOwnership:
+      view.ownership = !view.ownership;
+      return true;
+    case Action::TogglePolicy:
+      view.policy = !view.policy;
+      return true;
+    case Action::ToggleDeathMarks:
+      view.death_marks = !view.death_marks;
+      return true;
+    case Action::ToggleMoveNumbers:
+      view.numbers = view.numbers == docking::MoveNumbers::Off    ? docking::MoveNumbers::Last
+                     : view.numbers == docking::MoveNumbers::Last ? docking::MoveNumbers::All
+                                                                  : docking::MoveNumbers::Off;
+      return false;
+    case Action::RotateView:
+      view.orientation.turns = static_cast<std::uint8_t>((view.orientation.turns + 1) % 4);
+      return false;
+    case Action::FlipView:
+      view.orientation.mirrored = !view.orientation.mirrored;
+      view.orientation.turns = static_cast<std::uint8_t>((4 - view.orientation.turns % 4) % 4);
+      return false;
+    case Action::ResetView:
+      view.orientation = {};
+      return false;
+    default:
+      return false;
+  }
+}
 }  // namespace
 
 void App::perform(Action action) {
@@ -182,136 +298,54 @@ std::optional<AppCommand> App::apply_board_action(Action action) {
     select_node(g.root());
     cur = current_node();
   }
-  auto go = [&](std::optional<game::NodeKey> k) {
-    if (k) select_node(*k);
-  };
-  auto step_forward = [&](game::NodeKey from) { return g.step_toward(from, viewed_line_end_); };
   // The overlay switches and turns act on the key board's view.
   docking::BoardView& view = key_board_view();
   switch (action) {
     case Action::StepForward:
-      go(step_forward(cur));
-      return std::nullopt;
     case Action::StepBack:
-      go(g.parent(cur));
-      return std::nullopt;
     case Action::StepForward10:
-    case Action::StepBack10: {
-      auto k = cur;
-      for (int i = 0; i < 10; ++i) {
-        auto next = action == Action::StepForward10 ? step_forward(k) : g.parent(k);
-        if (!next) break;
-        k = *next;
-      }
-      go(k);
-      return std::nullopt;
-    }
+    case Action::StepBack10:
     case Action::GoStart:
-      go(g.root());
-      return std::nullopt;
     case Action::GoEnd:
-      go(g.line_end_via(cur, viewed_line_end_));
-      return std::nullopt;
     case Action::NextSibling:
-      go(g.next_sibling(cur));
-      return std::nullopt;
     case Action::PrevSibling:
-      go(g.prev_sibling(cur));
-      return std::nullopt;
     case Action::PrevFork:
-      go(g.fork_above(cur));
-      return std::nullopt;
-    case Action::NextFork: {
-      if (auto next = step_forward(cur)) go(g.fork_below(*next));
-      return std::nullopt;
-    }
+    case Action::NextFork:
     case Action::NextComment:
-      go(g.next_commented(cur));
-      return std::nullopt;
     case Action::PrevComment:
-      go(g.prev_commented(cur));
+    case Action::ReturnToMainLine:
+      if (auto k = navigation_target(g, cur, viewed_line_end_, action)) select_node(*k);
       return std::nullopt;
-    case Action::ReturnToMainLine: {
-      if (g.is_main_line(cur)) return std::nullopt;
-      auto main = g.main_line();
-      auto number = g.node(cur).move_number;
-      game::NodeKey target = main.back();
-      for (auto k : main) {
-        if (g.node(k).move_number == number) {
-          target = k;
-          break;
-        }
-      }
-      go(target);
-      return std::nullopt;
-    }
     case Action::ToggleCandidates:
-      view.candidates = !view.candidates;
-      return std::nullopt;
     case Action::ToggleEvalDots:
-      view.eval_dots = !view.eval_dots;
-      return std::nullopt;
     case Action::ToggleCoordinates:
-      view.coordinates = !view.coordinates;
-      return std::nullopt;
     case Action::ToggleVariationLetters:
-      view.variation_letters = !view.variation_letters;
-      return std::nullopt;
     case Action::ToggleOwnership:
-      view.ownership = !view.ownership;
-      document_.view_changed = true;
-      return std::nullopt;
     case Action::TogglePolicy:
-      view.policy = !view.policy;
-      document_.view_changed = true;
-      return std::nullopt;
     case Action::ToggleDeathMarks:
-      view.death_marks = !view.death_marks;
-      document_.view_changed = true;
-      return std::nullopt;
     case Action::ToggleMoveNumbers:
-      view.numbers = view.numbers == docking::MoveNumbers::Off    ? docking::MoveNumbers::Last
-                     : view.numbers == docking::MoveNumbers::Last ? docking::MoveNumbers::All
-                                                                  : docking::MoveNumbers::Off;
-      return std::nullopt;
     case Action::RotateView:
-      view.orientation.turns = static_cast<std::uint8_t>((view.orientation.turns + 1) % 4);
-      return std::nullopt;
     case Action::FlipView:
-      view.orientation.mirrored = !view.orientation.mirrored;
-      view.orientation.turns = static_cast<std::uint8_t>((4 - view.orientation.turns % 4) % 4);
-      return std::nullopt;
     case Action::ResetView:
-      view.orientation = {};
+      if (change_view(view, action)) document_.view_changed = true;
       return std::nullopt;
     case Action::Undo: {
       auto layout = layout_history_.newest_undo_stamp();
-      const auto& steps = history_.undo_steps();
-      std::optional<std::uint64_t> doc =
-          steps.empty() ? std::nullopt : std::optional(steps.back().stamp);
+      auto doc = newest_stamp(history_.undo_steps());
       if (layout && (!doc || *doc < *layout)) return command::Plain{PlainCommand::Undo};
       undo_document();
       return std::nullopt;
     }
     case Action::Redo: {
       auto layout = layout_history_.newest_redo_stamp();
-      const auto& steps = history_.redo_steps();
-      std::optional<std::uint64_t> doc =
-          steps.empty() ? std::nullopt : std::optional(steps.back().stamp);
+      auto doc = newest_stamp(history_.redo_steps());
       if (layout && (!doc || *layout < *doc)) return command::Plain{PlainCommand::Redo};
       redo_document();
       return std::nullopt;
     }
-    case Action::ClearMarks: {
-      const auto& n = g.node(cur);
-      if (!has_markup(n)) return std::nullopt;
-      std::vector<game::Command> steps;
-      for (const char* id : {"TR", "SQ", "CR", "MA", "LB"}) {
-        if (n.has(id)) steps.emplace_back(game::RemoveProperty{cur, id});
-      }
-      apply_edit(game::Batch{std::move(steps)});
+    case Action::ClearMarks:
+      if (has_markup(g.node(cur))) apply_edit(game::Batch{mark_removals(g.node(cur), cur)});
       return std::nullopt;
-    }
     case Action::ClearDrawings:
       if (!g.node(cur).drawings().empty()) apply_edit(game::SetDrawings{cur, {}});
       return std::nullopt;
@@ -435,51 +469,61 @@ void App::run_command(const AppCommand& c) {
              c);
 }
 
-void App::run_plain(PlainCommand c) {
+// The File menu's commands; false for a command of another group.
+bool App::run_file_command(PlainCommand c) {
   using P = PlainCommand;
   switch (c) {
     case P::NewGame:
       flags_.new_game = true;
-      break;
+      return true;
     case P::Open:
       requests_.open_record = true;
-      break;
+      return true;
     case P::OpenFromServer:
       open_from_server();
-      break;
+      return true;
     case P::OpenFromUrl:
       open_url_window();
-      break;
+      return true;
     case P::Save:
       save();
-      break;
+      return true;
     case P::SaveAs:
       save_as();
-      break;
+      return true;
     case P::SaveWithoutAnalysis:
       save_without_analysis();
-      break;
+      return true;
     case P::CopySgf:
       copy_game();
-      break;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The analysis modes, findings, autoplay and the guessing game; false for another group's.
+bool App::run_analysis_command(PlainCommand c) {
+  using P = PlainCommand;
+  switch (c) {
     case P::Deeper:
       toggle_mode(AnalysisMode::Deeper);
-      break;
+      return true;
     case P::Equalize:
       toggle_mode(AnalysisMode::Equalize);
-      break;
+      return true;
     case P::Sweep:
       toggle_mode(AnalysisMode::Sweep);
-      break;
+      return true;
     case P::Alternatives:
       toggle_mode(AnalysisMode::Alternatives);
-      break;
+      return true;
     case P::Region:
       set_board_interaction(BoardInteraction::Region);
-      break;
+      return true;
     case P::ExcludeRegion:
       set_board_interaction(BoardInteraction::Exclude);
-      break;
+      return true;
     case P::StopAll:
       stop_all();
       // The command stops contribution too while the user wants it running.
@@ -487,16 +531,16 @@ void App::run_plain(PlainCommand c) {
         auto app = training_app();
         training_->stop(app);
       }
-      break;
+      return true;
     case P::NextFinding:
       jump_to_finding(true);
-      break;
+      return true;
     case P::PrevFinding:
       jump_to_finding(false);
-      break;
+      return true;
     case P::VerifyFindings:
       verify_findings();
-      break;
+      return true;
     case P::ToggleAutoplay:
       if (autoplay_due_) {
         autoplay_due_.reset();
@@ -505,18 +549,37 @@ void App::run_plain(PlainCommand c) {
         repaint();
       }
       autoplay_last_.reset();
-      break;
+      return true;
     case P::ToggleGuess:
       vs_engine_ = VsEngine{};
       set_guess_mode(!guess_mode_);
-      break;
+      return true;
     case P::ModeAnalysis:
       vs_engine_ = VsEngine{};
       set_guess_mode(false);
-      break;
+      return true;
+    case P::RecomputeAnalysis:
+      if (!session_->store().analyses.empty()) {
+        flags_.discard_question = true;
+      } else {
+        request_current();
+      }
+      return true;
+    case P::GuessDeadStones:
+      guess_dead_stones();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The windows, the layout, feedback and leaving; false for another group's.
+bool App::run_window_command(PlainCommand c) {
+  using P = PlainCommand;
+  switch (c) {
     case P::ToggleSettings:
       toggle_window(flags_.settings);
-      break;
+      return true;
     case P::ToggleEngineSetup:
       if (flags_.engine_setup) {
         flags_.engine_setup = false;
@@ -528,43 +591,36 @@ void App::run_plain(PlainCommand c) {
         }
         probe_metered();
       }
-      break;
+      return true;
     case P::ToggleGameInfo:
       toggle_window(flags_.game_info);
-      break;
+      return true;
     case P::ToggleReanalyze:
       toggle_window(flags_.reanalyze);
-      break;
-    case P::RecomputeAnalysis:
-      if (!session_->store().analyses.empty()) {
-        flags_.discard_question = true;
-      } else {
-        request_current();
-      }
-      break;
+      return true;
     case P::ShowHelp:
       toggle_window(flags_.help);
       if (flags_.help) flags_.help_cleared = true;
-      break;
+      return true;
     case P::ToggleShortcuts:
       toggle_window(flags_.shortcuts);
-      break;
+      return true;
     case P::ShowTranslate:
       toggle_translate_window();
-      break;
+      return true;
     case P::ToggleLogs:
       toggle_window(flags_.logs);
-      break;
+      return true;
     case P::ToggleCredits:
       toggle_window(flags_.credits);
-      break;
+      return true;
     case P::CheckForUpdates:
       requests_.update_check_by_user = true;
       request_update_check();
-      break;
+      return true;
     case P::ShowAbout:
       flags_.credits = true;
-      break;
+      return true;
     case P::ToggleReportBug:
     case P::ToggleSuggestion: {
       auto kind = c == P::ToggleReportBug ? FeedbackKind::BugReport : FeedbackKind::Suggestion;
@@ -574,17 +630,37 @@ void App::run_plain(PlainCommand c) {
         flags_.feedback = true;
         flags_.feedback_kind = kind;
       }
-      break;
+      return true;
     }
     case P::SaveLayout:
       flags_.save_layout = !flags_.save_layout;
-      break;
+      return true;
     case P::ImportLayout:
       requests_.import_layout = true;
-      break;
+      return true;
     case P::ExportLayout:
       requests_.export_layout = true;
-      break;
+      return true;
+    case P::Quit:
+      commit_pending_edits();
+      requests_.quit = true;
+      return true;
+    case P::CloseWindow:
+      requests_.close_window = true;
+      return true;
+    case P::ToggleFullscreen:
+      requests_.fullscreen = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void App::run_plain(PlainCommand c) {
+  if (run_file_command(c) || run_analysis_command(c) || run_window_command(c)) return;
+  // The search, moves between branches, branch copies and the layout's undo and redo.
+  using P = PlainCommand;
+  switch (c) {
     case P::Search:
       open_find(*this);
       break;
@@ -593,16 +669,6 @@ void App::run_plain(PlainCommand c) {
       break;
     case P::SearchPrev:
       find_step(*this, -1);
-      break;
-    case P::Quit:
-      commit_pending_edits();
-      requests_.quit = true;
-      break;
-    case P::CloseWindow:
-      requests_.close_window = true;
-      break;
-    case P::ToggleFullscreen:
-      requests_.fullscreen = true;
       break;
     case P::TreeUp:
     case P::TreeDown:
@@ -622,9 +688,6 @@ void App::run_plain(PlainCommand c) {
       FrameInputHandler::request_branch_paste(*this);
       request_clipboard_text(services_.clipboard, sender_, ClipboardText::Use::Branch);
       break;
-    case P::GuessDeadStones:
-      guess_dead_stones();
-      break;
     case P::Undo: {
       auto current = docking::snapshot(*windows_);
       if (auto snap = layout_history_.undo(std::move(current)))
@@ -637,6 +700,8 @@ void App::run_plain(PlainCommand c) {
         docking::apply_snapshot(*windows_, std::move(*snap));
       break;
     }
+    default:
+      break;
   }
 }
 

@@ -41,6 +41,19 @@ notices::NoticeText failure_text(const docking::LayoutFileFailure& failure) {
   return notices::message(id, {{name, argument}});
 }
 
+// The layout an export writes: the layout as it is now, named after the file (or the one the
+// Layouts window gave, under its own name).
+std::shared_ptr<docking::SavedLayout> layout_to_export(
+    const docking::Windows& windows, const std::optional<LayoutsWindowDialog>& window_dialog,
+    const fs::path& path) {
+  if (window_dialog && window_dialog->layout)
+    return std::make_shared<docking::SavedLayout>(*window_dialog->layout);
+  auto tree = windows.main_tree().copy_with_new_identity();
+  tree.clear_zoom();
+  return std::make_shared<docking::SavedLayout>(docking::SavedLayout{
+      docking::export_name_for(path, i18n::tr("files-layouts-default-name")), std::move(tree)});
+}
+
 docking::NameTexts name_texts() {
   return docking::NameTexts{
       i18n::tr("files-layouts-imported-name"),
@@ -153,18 +166,8 @@ void App::take_layout_answers() {
             },
             [&](layout_answer::ExportTo& to) {
               remember_folder(to.path);
-              // The layout as it is now (or the one the Layouts window gave, under its own
-              // name), written in the background.
-              std::shared_ptr<docking::SavedLayout> copy;
-              if (const auto w = window_dialog(); w && w->layout) {
-                copy = std::make_shared<docking::SavedLayout>(*w->layout);
-              } else {
-                auto tree = windows_->main_tree().copy_with_new_identity();
-                tree.clear_zoom();
-                copy = std::make_shared<docking::SavedLayout>(docking::SavedLayout{
-                    docking::export_name_for(to.path, i18n::tr("files-layouts-default-name")),
-                    std::move(tree)});
-              }
+              // Written in the background.
+              auto copy = layout_to_export(*windows_, window_dialog(), to.path);
               auto wake = services_.repaint;
               runtime_->spawn_file_job("layout export", [answers, wake, copy, to] {
                 auto written = docking::write_layout_file(to.path, *copy);

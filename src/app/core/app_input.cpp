@@ -157,6 +157,30 @@ bool FrameInputHandler::engine_allows(App& app, Action action) {
   return keymap::checked(state, action).value_or(false);
 }
 
+// The frame's input and what its guards leave to the keymap.
+struct FrameInputHandler::Frame {
+  const FrameInput& in;
+  bool keyboard_elsewhere;
+  bool keys_blocked;
+  bool clipboard_blocked;
+
+  const frame_input::Key* key_at(std::size_t i) const {
+    return std::get_if<frame_input::Key>(&in.events[i]);
+  }
+  bool is_plain_escape(std::size_t i) const {
+    const auto* k = key_at(i);
+    return k && k->pressed && k->chord.key == Key::Escape && no_modifier(k->chord);
+  }
+};
+
+// What the frame's events asked for, carried out after them.
+struct FrameInputHandler::Gathered {
+  std::vector<AppCommand> queued;
+  std::vector<QueuedRegionOp> region_ops;
+  std::optional<std::string> pasted;
+  std::optional<std::string> typed;
+};
+
 FrameInputResult FrameInputHandler::handle(App& app, const FrameInput& in) {
   FrameInputResult out;
   const auto& g = in.guards;
@@ -175,23 +199,39 @@ FrameInputResult FrameInputHandler::handle(App& app, const FrameInput& in) {
   const bool keys_blocked = g.modal_open || g.popup_open;
   // Copy and cut belong to the focused field.
   const bool clipboard_blocked = keys_blocked || g.text_focus;
-  const auto& events = in.events;
-
-  auto key_at = [&](std::size_t i) -> const frame_input::Key* {
-    return std::get_if<frame_input::Key>(&events[i]);
-  };
-  auto is_plain_escape = [&](std::size_t i) {
-    const auto* k = key_at(i);
-    return k && k->pressed && k->chord.key == Key::Escape && no_modifier(k->chord);
-  };
-  std::vector<bool> consumed(events.size(), false);
-  auto consume_plain_escapes = [&] {
-    for (std::size_t i = 0; i < events.size(); ++i) {
-      if (is_plain_escape(i)) consumed[i] = true;
-    }
-  };
+  const Frame frame{in, keyboard_elsewhere, keys_blocked, clipboard_blocked};
+  std::vector<bool> consumed(in.events.size(), false);
 
   // Step 1: Escape, nearest first.
+  const bool escape_free = take_escape(app, frame, consumed);
+
+  // Step 2: Undo and Redo ahead of the editors.
+  if (!keys_blocked) take_undo_redo_first(app, frame, consumed, out);
+
+  // Step 3.
+  trim_layout_redo(app.history_, app.layout_history_);
+
+  // Step 4: the events in order.
+  Gathered gathered;
+  read_events(app, frame, consumed, escape_free, gathered, out);
+
+  // Step 5, after the events.
+  run_gathered(app, in, gathered);
+  for (std::size_t i = 0; i < in.events.size(); ++i) {
+    if (consumed[i]) out.consumed.push_back(i);
+  }
+  return out;
+}
+
+bool FrameInputHandler::take_escape(App& app, const Frame& frame, std::vector<bool>& consumed) {
+  const auto& in = frame.in;
+  const auto& g = in.guards;
+  const auto& events = in.events;
+  auto consume_plain_escapes = [&] {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      if (frame.is_plain_escape(i)) consumed[i] = true;
+    }
+  };
   bool escape_free = false;
   const bool escape_allowed = !g.popup_open && !g.engine_popover_open && !g.modal_open &&
                               !g.keyboard_held && !g.text_focus && !g.board_text_box_open &&
@@ -199,7 +239,7 @@ FrameInputResult FrameInputHandler::handle(App& app, const FrameInput& in) {
   if (escape_allowed) {
     bool plain_escape = false;
     for (std::size_t i = 0; i < events.size() && !plain_escape; ++i)
-      plain_escape = is_plain_escape(i);
+      plain_escape = frame.is_plain_escape(i);
     const bool free_of_windows = !g.aux_window_open && !g.area_gesture;
     if (plain_escape) {
       bool cancelled = false;
@@ -222,34 +262,42 @@ FrameInputResult FrameInputHandler::handle(App& app, const FrameInput& in) {
       escape_free = true;
     }
   }
+  return escape_free;
+}
 
-  // Step 2: Undo and Redo ahead of the editors.
-  if (!keys_blocked) {
-    bool found = false;
-    for (std::size_t i = 0; i < events.size() && !found; ++i) {
-      const auto* k = key_at(i);
-      if (!k || !k->pressed || consumed[i]) continue;
-      if ((g.text_focus || keyboard_elsewhere) && !keymap::reaches_keymap_from_field(k->chord))
-        continue;
-      auto a = app.keymap_.command_for(k->chord);
-      found = a && (*a == Action::Undo || *a == Action::Redo);
-    }
-    if (found) {
-      // Typed text is committed first (nothing typed is lost), then the editors reload.
-      app.refresh_after_game_change();
-      out.release_text_focus = true;
-      out.drop_undo_redo = g.text_field_owns_undo;
-    }
+void FrameInputHandler::take_undo_redo_first(App& app, const Frame& frame,
+                                             const std::vector<bool>& consumed,
+                                             FrameInputResult& out) {
+  const auto& g = frame.in.guards;
+  bool found = false;
+  for (std::size_t i = 0; i < frame.in.events.size() && !found; ++i) {
+    const auto* k = frame.key_at(i);
+    if (!k || !k->pressed || consumed[i]) continue;
+    if ((g.text_focus || frame.keyboard_elsewhere) && !keymap::reaches_keymap_from_field(k->chord))
+      continue;
+    auto a = app.keymap_.command_for(k->chord);
+    found = a && (*a == Action::Undo || *a == Action::Redo);
   }
+  if (found) {
+    // Typed text is committed first (nothing typed is lost), then the editors reload.
+    app.refresh_after_game_change();
+    out.release_text_focus = true;
+    out.drop_undo_redo = g.text_field_owns_undo;
+  }
+}
 
-  // Step 3.
-  trim_layout_redo(app.history_, app.layout_history_);
-
-  // Step 4: the events in order.
-  std::vector<AppCommand> queued;
-  std::vector<QueuedRegionOp> region_ops;
-  std::optional<std::string> pasted;
-  std::optional<std::string> typed;
+void FrameInputHandler::read_events(App& app, const Frame& frame, const std::vector<bool>& consumed,
+                                    bool escape_free, Gathered& gathered, FrameInputResult& out) {
+  const auto& in = frame.in;
+  const auto& g = in.guards;
+  const auto& events = in.events;
+  const bool keyboard_elsewhere = frame.keyboard_elsewhere;
+  const bool keys_blocked = frame.keys_blocked;
+  const bool clipboard_blocked = frame.clipboard_blocked;
+  auto& queued = gathered.queued;
+  auto& region_ops = gathered.region_ops;
+  auto& pasted = gathered.pasted;
+  auto& typed = gathered.typed;
   const Tool tool = app.active_tool_.value_or(Tool::Play);
   const auto& board = app.state<BoardInputState>();
   const bool region_drawn = tool == Tool::Move && board.region_drawn;
@@ -327,9 +375,10 @@ FrameInputResult FrameInputHandler::handle(App& app, const FrameInput& in) {
         events[i]);
   }
   app.update_state<InputState>([&](InputState& s) { s.shortcut_taken = shortcut_taken; });
+}
 
-  // Step 5, after the events.
-  for (const auto& c : queued) {
+void FrameInputHandler::run_gathered(App& app, const FrameInput& in, Gathered& gathered) {
+  for (const auto& c : gathered.queued) {
     app.run_command(c);
     const auto* plain = std::get_if<command::Plain>(&c);
     if (plain && plain->kind == PlainCommand::PasteBranch &&
@@ -337,24 +386,22 @@ FrameInputResult FrameInputHandler::handle(App& app, const FrameInput& in) {
       app.update_state<InputState>([](InputState& s) { s.paste.kind = PasteRequest::Kind::ByKey; });
     }
   }
+  const auto& region_ops = gathered.region_ops;
   if (!region_ops.empty()) {
     app.update_state<BoardInputState>([&](BoardInputState& b) {
       b.region_ops.insert(b.region_ops.end(), region_ops.begin(), region_ops.end());
     });
   }
-  if (pasted) {
-    take_pasted_text(app, std::move(*pasted), PasteSource::Toolkit, in.modifiers, in.frame);
+  if (gathered.pasted) {
+    take_pasted_text(app, std::move(*gathered.pasted), PasteSource::Toolkit, in.modifiers,
+                     in.frame);
   } else {
     expire_paste_request(app, in.frame);
   }
-  if (typed) {
-    auto label = label_case(*typed, app.settings_.display.label_sequence);
+  if (gathered.typed) {
+    auto label = label_case(*gathered.typed, app.settings_.display.label_sequence);
     app.update_state<InputState>([&](InputState& s) { s.pending_label = std::move(label); });
   }
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    if (consumed[i]) out.consumed.push_back(i);
-  }
-  return out;
 }
 
 FrameInputResult App::handle_frame_input(const FrameInput& input) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "base/overloaded.h"
 
@@ -179,10 +180,77 @@ bool handled_by_board(Action a) {
   }
 }
 
+// The actions that stand for a plain command, and those that stand for an area command.
+constexpr std::pair<Action, PlainCommand> PLAIN_ACTIONS[] = {
+    {Action::NewGame, PlainCommand::NewGame},
+    {Action::Open, PlainCommand::Open},
+    {Action::OpenFromServer, PlainCommand::OpenFromServer},
+    {Action::OpenFromUrl, PlainCommand::OpenFromUrl},
+    {Action::Save, PlainCommand::Save},
+    {Action::SaveAs, PlainCommand::SaveAs},
+    {Action::SaveWithoutAnalysis, PlainCommand::SaveWithoutAnalysis},
+    {Action::CopySgf, PlainCommand::CopySgf},
+    {Action::Deeper, PlainCommand::Deeper},
+    {Action::Equalize, PlainCommand::Equalize},
+    {Action::Sweep, PlainCommand::Sweep},
+    {Action::Alternatives, PlainCommand::Alternatives},
+    {Action::Region, PlainCommand::Region},
+    {Action::ExcludeRegion, PlainCommand::ExcludeRegion},
+    {Action::StopAll, PlainCommand::StopAll},
+    {Action::NextMistake, PlainCommand::NextFinding},
+    {Action::PrevMistake, PlainCommand::PrevFinding},
+    {Action::VerifyFindings, PlainCommand::VerifyFindings},
+    {Action::ToggleAutoplay, PlainCommand::ToggleAutoplay},
+    {Action::ToggleGuessMode, PlainCommand::ToggleGuess},
+    {Action::ModeAnalysis, PlainCommand::ModeAnalysis},
+    {Action::ShowSettings, PlainCommand::ToggleSettings},
+    {Action::ShowEngineSetup, PlainCommand::ToggleEngineSetup},
+    {Action::ShowGameInfo, PlainCommand::ToggleGameInfo},
+    {Action::ShowReanalyze, PlainCommand::ToggleReanalyze},
+    {Action::RecomputeAnalysis, PlainCommand::RecomputeAnalysis},
+    {Action::ShowHelp, PlainCommand::ShowHelp},
+    {Action::ShowShortcuts, PlainCommand::ToggleShortcuts},
+    {Action::ShowTranslate, PlainCommand::ShowTranslate},
+    {Action::ShowLogs, PlainCommand::ToggleLogs},
+    {Action::ShowCredits, PlainCommand::ToggleCredits},
+    {Action::CheckForUpdates, PlainCommand::CheckForUpdates},
+    {Action::ShowAbout, PlainCommand::ShowAbout},
+    {Action::ReportBug, PlainCommand::ToggleReportBug},
+    {Action::MakeSuggestion, PlainCommand::ToggleSuggestion},
+    {Action::SaveLayout, PlainCommand::SaveLayout},
+    {Action::ImportLayout, PlainCommand::ImportLayout},
+    {Action::ExportLayout, PlainCommand::ExportLayout},
+    {Action::Search, PlainCommand::Search},
+    {Action::SearchNext, PlainCommand::SearchNext},
+    {Action::SearchPrev, PlainCommand::SearchPrev},
+    {Action::Quit, PlainCommand::Quit},
+    {Action::CloseWindow, PlainCommand::CloseWindow},
+    {Action::ToggleFullscreen, PlainCommand::ToggleFullscreen},
+    {Action::TreeUp, PlainCommand::TreeUp},
+    {Action::TreeDown, PlainCommand::TreeDown},
+    {Action::CutSubtree, PlainCommand::CutBranch},
+    {Action::CopySubtree, PlainCommand::CopyBranch},
+    {Action::PasteSubtree, PlainCommand::PasteBranch},
+    {Action::AutoMarkDead, PlainCommand::GuessDeadStones},
+};
+
+constexpr std::pair<Action, AreaCommand> AREA_ACTIONS[] = {
+    {Action::AddLeftColumn, AreaCommand::AddLeftColumn},
+    {Action::AddRightColumn, AreaCommand::AddRightColumn},
+    {Action::AddTopRow, AreaCommand::AddTopRow},
+    {Action::AddBottomRow, AreaCommand::AddBottomRow},
+    {Action::MaximizeArea, AreaCommand::MaximizeArea},
+    {Action::FocusMode, AreaCommand::FocusMode},
+    {Action::MoveSplitArea, AreaCommand::MoveSplitArea},
+    {Action::SplitAreaHorizontal, AreaCommand::SplitTopBottom},
+    {Action::SplitAreaVertical, AreaCommand::SplitLeftRight},
+    {Action::CloseArea, AreaCommand::CloseArea},
+    {Action::DuplicateArea, AreaCommand::DuplicateArea},
+    {Action::ToggleFixedSize, AreaCommand::ToggleFixedSize},
+    {Action::ResetLayout, AreaCommand::ResetLayout},
+};
+
 std::optional<AppCommand> app_command_for(Action a) {
-  using P = PlainCommand;
-  auto plain = [](P p) -> std::optional<AppCommand> { return command::Plain{p}; };
-  auto area = [](AreaCommand c) -> std::optional<AppCommand> { return command::Area{c}; };
   if (auto tool = tool_from_action(a)) return command::SelectTool{*tool};
   switch (a) {
     case Action::ZoomIn:
@@ -191,145 +259,26 @@ std::optional<AppCommand> app_command_for(Action a) {
       return command::Zoom{-1};
     case Action::ActualSize:
       return command::Zoom{std::nullopt};
-    case Action::NewGame:
-      return plain(P::NewGame);
-    case Action::Open:
-      return plain(P::Open);
-    case Action::OpenFromServer:
-      return plain(P::OpenFromServer);
-    case Action::OpenFromUrl:
-      return plain(P::OpenFromUrl);
-    case Action::Save:
-      return plain(P::Save);
-    case Action::SaveAs:
-      return plain(P::SaveAs);
-    case Action::SaveWithoutAnalysis:
-      return plain(P::SaveWithoutAnalysis);
-    case Action::CopySgf:
-      return plain(P::CopySgf);
-    case Action::Deeper:
-      return plain(P::Deeper);
-    case Action::Equalize:
-      return plain(P::Equalize);
-    case Action::Sweep:
-      return plain(P::Sweep);
-    case Action::Alternatives:
-      return plain(P::Alternatives);
-    case Action::Region:
-      return plain(P::Region);
-    case Action::ExcludeRegion:
-      return plain(P::ExcludeRegion);
-    case Action::StopAll:
-      return plain(P::StopAll);
-    case Action::NextMistake:
-      return plain(P::NextFinding);
-    case Action::PrevMistake:
-      return plain(P::PrevFinding);
-    case Action::VerifyFindings:
-      return plain(P::VerifyFindings);
-    case Action::ToggleAutoplay:
-      return plain(P::ToggleAutoplay);
-    case Action::ToggleGuessMode:
-      return plain(P::ToggleGuess);
-    case Action::ModeAnalysis:
-      return plain(P::ModeAnalysis);
     case Action::PlayAsWhite:
       return command::PlayAs{game::Color::White};
     case Action::PlayAsBlack:
       return command::PlayAs{game::Color::Black};
-    case Action::ShowSettings:
-      return plain(P::ToggleSettings);
-    case Action::ShowEngineSetup:
-      return plain(P::ToggleEngineSetup);
-    case Action::ShowGameInfo:
-      return plain(P::ToggleGameInfo);
-    case Action::ShowReanalyze:
-      return plain(P::ToggleReanalyze);
-    case Action::RecomputeAnalysis:
-      return plain(P::RecomputeAnalysis);
-    case Action::ShowHelp:
-      return plain(P::ShowHelp);
-    case Action::ShowShortcuts:
-      return plain(P::ToggleShortcuts);
-    case Action::ShowTranslate:
-      return plain(P::ShowTranslate);
-    case Action::ShowLogs:
-      return plain(P::ToggleLogs);
-    case Action::ShowCredits:
-      return plain(P::ToggleCredits);
-    case Action::CheckForUpdates:
-      return plain(P::CheckForUpdates);
-    case Action::ShowAbout:
-      return plain(P::ShowAbout);
-    case Action::ReportBug:
-      return plain(P::ToggleReportBug);
-    case Action::MakeSuggestion:
-      return plain(P::ToggleSuggestion);
-    case Action::SaveLayout:
-      return plain(P::SaveLayout);
-    case Action::ImportLayout:
-      return plain(P::ImportLayout);
-    case Action::ExportLayout:
-      return plain(P::ExportLayout);
-    case Action::Search:
-      return plain(P::Search);
-    case Action::SearchNext:
-      return plain(P::SearchNext);
-    case Action::SearchPrev:
-      return plain(P::SearchPrev);
-    case Action::Quit:
-      return plain(P::Quit);
-    case Action::CloseWindow:
-      return plain(P::CloseWindow);
-    case Action::ToggleFullscreen:
-      return plain(P::ToggleFullscreen);
     case Action::LayoutSimple:
       return command::StandardLayout{docking::Experience::simple};
     case Action::LayoutAdvanced:
       return command::StandardLayout{docking::Experience::advanced};
     case Action::LayoutDeveloper:
       return command::StandardLayout{docking::Experience::developer};
-    case Action::TreeUp:
-      return plain(P::TreeUp);
-    case Action::TreeDown:
-      return plain(P::TreeDown);
-    case Action::CutSubtree:
-      return plain(P::CutBranch);
-    case Action::CopySubtree:
-      return plain(P::CopyBranch);
-    case Action::PasteSubtree:
-      return plain(P::PasteBranch);
-    case Action::AutoMarkDead:
-      return plain(P::GuessDeadStones);
-    case Action::AddLeftColumn:
-      return area(AreaCommand::AddLeftColumn);
-    case Action::AddRightColumn:
-      return area(AreaCommand::AddRightColumn);
-    case Action::AddTopRow:
-      return area(AreaCommand::AddTopRow);
-    case Action::AddBottomRow:
-      return area(AreaCommand::AddBottomRow);
-    case Action::MaximizeArea:
-      return area(AreaCommand::MaximizeArea);
-    case Action::FocusMode:
-      return area(AreaCommand::FocusMode);
-    case Action::MoveSplitArea:
-      return area(AreaCommand::MoveSplitArea);
-    case Action::SplitAreaHorizontal:
-      return area(AreaCommand::SplitTopBottom);
-    case Action::SplitAreaVertical:
-      return area(AreaCommand::SplitLeftRight);
-    case Action::CloseArea:
-      return area(AreaCommand::CloseArea);
-    case Action::DuplicateArea:
-      return area(AreaCommand::DuplicateArea);
-    case Action::ToggleFixedSize:
-      return area(AreaCommand::ToggleFixedSize);
-    case Action::ResetLayout:
-      return area(AreaCommand::ResetLayout);
     default:
-      return std::nullopt;
+      break;
   }
+  for (auto [action, plain] : PLAIN_ACTIONS) {
+    if (action == a) return command::Plain{plain};
+  }
+  for (auto [action, area] : AREA_ACTIONS) {
+    if (action == a) return command::Area{area};
+  }
+  return std::nullopt;
 }
 
 float zoom_scale(float scale, std::optional<int> step) {

@@ -46,6 +46,18 @@ struct FrameInputHandler {
   // opens as a game instead.
   static void paste_as_branch(App& app, std::string text, bool whole_records_open);
   static void apply_branch_result(App& app, BranchPasteResult& result);
+
+  // The steps of handle (app_input.cpp).
+  struct Frame;     // the frame's input and what its guards leave to the keymap
+  struct Gathered;  // what the events asked for
+  // An Escape for the nearest thing it closes; true when it is free to reach the keymap.
+  static bool take_escape(App& app, const Frame& frame, std::vector<bool>& consumed);
+  // An Undo or Redo key commits the typed text and reloads the editors before the events run.
+  static void take_undo_redo_first(App& app, const Frame& frame, const std::vector<bool>& consumed,
+                                   FrameInputResult& out);
+  static void read_events(App& app, const Frame& frame, const std::vector<bool>& consumed,
+                          bool escape_free, Gathered& gathered, FrameInputResult& out);
+  static void run_gathered(App& app, const FrameInput& in, Gathered& gathered);
 };
 
 }  // namespace tavro::app

@@ -119,6 +119,105 @@ std::vector<std::pair<std::size_t, std::size_t>> split_collection(std::string_vi
   return out;
 }
 
+namespace {
+
+// What the record's reader gives: its games, its warnings and, for a record of another format,
+// the fields as the file wrote them.
+struct ParsedRecord {
+  std::vector<sgf::SgfNode> games;
+  std::vector<sgf::Warning> warnings;
+  SourceRecord source;
+};
+
+std::expected<ParsedRecord, LoadError> parse_games(std::string_view bytes, sgf::RecordFormat format,
+                                                   const std::string& text) {
+  auto from_sgf_error = [&](const sgf::SgfError& e) -> LoadError {
+    if (e.kind == sgf::SgfErrorKind::NoGames) return load_error::NoGames{};
+    return load_error::Sgf{e, sgf::line_of_offset(text, std::min(e.offset, text.size()))};
+  };
+  ParsedRecord parsed;
+  if (format == sgf::RecordFormat::SGF) {
+    auto read = sgf::parse(text);
+    if (!read) return std::unexpected(from_sgf_error(read.error()));
+    parsed.games = std::move(read->games);
+    parsed.warnings = std::move(read->warnings);
+    return parsed;
+  }
+  auto imported = sgf::import::import_records(bytes, format);
+  if (!imported) {
+    return std::unexpected(std::visit(overloaded{
+                                          [&](const sgf::SgfError& e) { return from_sgf_error(e); },
+                                          [&](const sgf::Malformed& m) -> LoadError {
+                                            if (std::holds_alternative<sgf::malformed::NoGame>(m))
+                                              return load_error::NoGames{};
+                                            return load_error::Malformed{m, format};
+                                          },
+                                      },
+                                      imported.error()));
+  }
+  parsed.games = std::move(imported->games);
+  parsed.warnings = std::move(imported->warnings);
+  parsed.source.format = format;
+  parsed.source.header = std::move(imported->root_fields);
+  parsed.source.moves = std::move(imported->node_fields);
+  return parsed;
+}
+
+// The characters that could not be decoded and the reader's warnings, worded for the notice.
+void word_warnings(OpenedRecord& out, const sgf::DecodedText& decoded,
+                   const std::vector<sgf::Warning>& warnings, std::string_view text) {
+  // Why capped: wording a warning finds its line in the text, so a damaged record with thousands
+  // of warnings would take seconds; the notice shows three of them anyway.
+  constexpr std::size_t WORDED_WARNINGS = 200;
+  if (decoded.lossy()) {
+    log::info(LOG_TARGET, fmt::format("{} characters could not be decoded as {}",
+                                      decoded.replacements, decoded.encoding.name));
+    out.warnings.push_back(i18n::tr(
+        "files-warning-undecodable",
+        {{"count", decoded.replacements}, {"encoding", std::string(decoded.encoding.name)}}));
+  }
+  log_record_warnings(warnings);
+  for (const auto& w : warnings) {
+    if (out.warnings.size() >= WORDED_WARNINGS) break;
+    out.warnings.push_back(i18n::describe::sgf_warning(w, text));
+  }
+}
+
+// A collection's games after the first are kept to be written back as they were.
+void keep_other_games(OpenedRecord& out, const std::vector<sgf::SgfNode>& games,
+                      sgf::RecordFormat format, std::string_view text) {
+  out.extra_games = games.size() - 1;
+  out.warnings.push_back(i18n::tr("files-warning-more-games", {{"count", out.extra_games}}));
+  if (format != sgf::RecordFormat::SGF) return;
+  auto ranges = split_collection(text);
+  if (ranges.size() == games.size()) {
+    out.collection_rest = text.substr(ranges[1].first);
+  } else {
+    out.collection_rest = sgf::collection_to_string(
+        std::span<const sgf::SgfNode>(games.data() + 1, games.size() - 1));
+  }
+}
+
+// The analysis the record stores, and a warning for the moves whose analysis could not be read.
+void load_stored_analysis(OpenedRecord& out) {
+  auto loaded = review::sgf_props::load_analysis(out.game);
+  out.analysis = std::move(loaded.store);
+  if (loaded.failures.size() == 1) {
+    const auto& f = loaded.failures.front();
+    out.warnings.push_back(
+        i18n::tr("files-warning-analysis-one",
+                 {{"move_number", f.move_number}, {"error", review::version_error_text(f.error)}}));
+  } else if (loaded.failures.size() > 1) {
+    const auto& f = loaded.failures.front();
+    out.warnings.push_back(
+        i18n::tr("files-warning-analysis-many", {{"count", loaded.failures.size()},
+                                                 {"move_number", f.move_number},
+                                                 {"error", review::version_error_text(f.error)}}));
+  }
+}
+
+}  // namespace
+
 std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
                                                    std::optional<std::string_view> file_name) {
   std::optional<std::string> ext;
@@ -136,95 +235,26 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
     log::info(LOG_TARGET, fmt::format("the record could not be read: {}", to_string(e)));
     return std::unexpected(std::move(e));
   };
-  auto from_sgf_error = [&](const sgf::SgfError& e) -> LoadError {
-    if (e.kind == sgf::SgfErrorKind::NoGames) return load_error::NoGames{};
-    return load_error::Sgf{e, sgf::line_of_offset(text, std::min(e.offset, text.size()))};
-  };
 
-  std::vector<sgf::SgfNode> games;
-  std::vector<sgf::Warning> warnings;
-  SourceRecord source;
-  if (format == sgf::RecordFormat::SGF) {
-    auto parsed = sgf::parse(text);
-    if (!parsed) return fail(from_sgf_error(parsed.error()));
-    games = std::move(parsed->games);
-    warnings = std::move(parsed->warnings);
-  } else {
-    auto imported = sgf::import::import_records(bytes, format);
-    if (!imported) {
-      return fail(std::visit(overloaded{
-                                 [&](const sgf::SgfError& e) { return from_sgf_error(e); },
-                                 [&](const sgf::Malformed& m) -> LoadError {
-                                   if (std::holds_alternative<sgf::malformed::NoGame>(m))
-                                     return load_error::NoGames{};
-                                   return load_error::Malformed{m, format};
-                                 },
-                             },
-                             imported.error()));
-    }
-    games = std::move(imported->games);
-    warnings = std::move(imported->warnings);
-    source.format = format;
-    source.header = std::move(imported->root_fields);
-    source.moves = std::move(imported->node_fields);
-  }
+  auto parsed = parse_games(bytes, format, text);
+  if (!parsed) return fail(std::move(parsed.error()));
+  auto& [games, warnings, source] = *parsed;
 
   OpenedRecord out{
       game::Game::create(19, 19, game::RuleSet{}, 6.5), {}, {}, 0, format, {}, std::move(source)};
-  // Why capped: wording a warning finds its line in the text, so a damaged record with thousands
-  // of warnings would take seconds; the notice shows three of them anyway.
-  constexpr std::size_t WORDED_WARNINGS = 200;
-  if (decoded.lossy()) {
-    log::info(LOG_TARGET, fmt::format("{} characters could not be decoded as {}",
-                                      decoded.replacements, decoded.encoding.name));
-    out.warnings.push_back(i18n::tr(
-        "files-warning-undecodable",
-        {{"count", decoded.replacements}, {"encoding", std::string(decoded.encoding.name)}}));
-  }
-  log_record_warnings(warnings);
-  for (const auto& w : warnings) {
-    if (out.warnings.size() >= WORDED_WARNINGS) break;
-    out.warnings.push_back(i18n::describe::sgf_warning(w, text));
-  }
+  word_warnings(out, decoded, warnings, text);
   if (games.empty()) return fail(load_error::NoGames{});
   if (auto size = games.front().first_value("SZ");
       size && !game::parse_board_size(*size) && !not_of_type(warnings, "SZ")) {
     out.warnings.push_back(i18n::tr("files-warning-board-size", {{"value", std::string(*size)}}));
   }
-  if (games.size() > 1) {
-    out.extra_games = games.size() - 1;
-    out.warnings.push_back(i18n::tr("files-warning-more-games", {{"count", out.extra_games}}));
-    if (format == sgf::RecordFormat::SGF) {
-      auto ranges = split_collection(text);
-      if (ranges.size() == games.size()) {
-        out.collection_rest = text.substr(ranges[1].first);
-      } else {
-        out.collection_rest = sgf::collection_to_string(
-            std::span<const sgf::SgfNode>(games.data() + 1, games.size() - 1));
-      }
-    }
-  }
+  if (games.size() > 1) keep_other_games(out, games, format, text);
   auto built = sgf::game_from_record::load_sgf(games.front());
   if (!built) return fail(load_error::Game{built.error()});
   out.game = std::move(*built);
 
   // Analysis stored in the record is read for SGF only: an imported record has none of ours.
-  if (format == sgf::RecordFormat::SGF) {
-    auto loaded = review::sgf_props::load_analysis(out.game);
-    out.analysis = std::move(loaded.store);
-    if (loaded.failures.size() == 1) {
-      const auto& f = loaded.failures.front();
-      out.warnings.push_back(i18n::tr(
-          "files-warning-analysis-one",
-          {{"move_number", f.move_number}, {"error", review::version_error_text(f.error)}}));
-    } else if (loaded.failures.size() > 1) {
-      const auto& f = loaded.failures.front();
-      out.warnings.push_back(i18n::tr("files-warning-analysis-many",
-                                      {{"count", loaded.failures.size()},
-                                       {"move_number", f.move_number},
-                                       {"error", review::version_error_text(f.error)}}));
-    }
-  }
+  if (format == sgf::RecordFormat::SGF) load_stored_analysis(out);
   return out;
 }
 

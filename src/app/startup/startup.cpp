@@ -211,26 +211,11 @@ std::expected<void, app::IoError> prepare(Startup& s) {
 
 const std::string_view BUILD_CRASH_REPORT_DSN = TAVRO_CRASH_REPORT_DSN;
 
-int run(const std::vector<std::string>& args, const std::optional<std::filesystem::path>& exe,
-        const RunGui& run_gui) {
-  Startup s;
+namespace {
 
-  // 1. Crash reporter: the build's address, or one given for this run.
-  std::string dsn(BUILD_CRASH_REPORT_DSN);
-  if (const char* over = std::getenv("TAVRO_CRASH_REPORT_DSN")) dsn = over;
-  auto guard = crash_report::init({.dsn = dsn, .release = std::string(RELEASE_NAME)});
-  crash_report::install_terminate_handler();
-
-  // 2. Logging.
-  s.event_ring = std::make_shared<app::LogRing>();
-  const char* filter = std::getenv("TAVRO_LOG");
-  install_logging(LogFilter::parse(filter != nullptr ? filter : ""), s.event_ring);
-  runtime::remember_process_args(args);
-
-  // 3. The screensaver is recognised before anything else.
-  if (screensaver::mode_from_command_line(args, exe)) return 0;
-
-  // 4 and 5. Environment, then the option loop.
+// 4 and 5. Environment, then the option loop. An exit code when the run ends here (help, the
+// version, an unknown option).
+std::optional<int> read_arguments(const std::vector<std::string>& args, Startup& s) {
   auto parsed = parse_args(
       args, args_from_environment(std::getenv("TAVRO_DATA_DIR"), std::getenv("TAVRO_LOCALE")));
   StartupArgs a;
@@ -254,6 +239,88 @@ int run(const std::vector<std::string>& args, const std::optional<std::filesyste
   s.screenshots = a.screenshots;
   s.move = a.move;
   s.flags = a.flags;
+  return std::nullopt;
+}
+
+// 7 and 8. The documented scenes, or the offer to a running copy. An exit code when the run ends
+// here (the scenes' record could not be written, a running copy took the launch).
+std::optional<int> scenes_or_running_copy(Startup& s,
+                                          const std::optional<std::filesystem::path>& exe) {
+  if (s.screenshots) {
+    if (auto prepared = screenshots::prepare(s); !prepared) {
+      std::fprintf(stderr, "--screenshots: could not write the record to open: %s\n",
+                   prepared.error().text.c_str());
+      return 1;
+    }
+    return std::nullopt;
+  }
+  std::error_code ec;
+  auto cwd = std::filesystem::current_path(ec);
+  s.launch_folder = launch_folder(ec ? std::nullopt : std::optional(cwd), exe, env_path("HOME"),
+                                  env_path("SystemRoot"));
+  if (auto sp = settings::path(s.data_dir)) {
+    auto launch = runtime::Launch::from_args(s.sgf, s.link);
+    if (!single_instance::offer_launch(*sp, launch, s.flags.new_instance)) {
+      auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                            s.process_start);
+      log::debug("tavro", "the running copy took the launch",
+                 {log::field("since_start_ms", took.count())});
+      return 0;
+    }
+  }
+  return std::nullopt;
+}
+
+// 9 to 11. The settings: path, clearing, loading.
+void load_settings(Startup& s) {
+  s.settings_path = settings::path(s.data_dir);
+  if (!s.settings_path) {
+    s.warnings.emplace_back(settings::warning::NoDirectory{});
+    return;
+  }
+  if (s.flags.clear_settings) {
+    if (auto w = settings::clear_file(*s.settings_path)) s.warnings.push_back(std::move(*w));
+  }
+  auto loaded = settings::load(*s.settings_path);
+  s.settings = std::move(loaded.settings);
+  for (auto& w : loaded.warnings) s.warnings.push_back(std::move(w));
+  s.persist_withheld = loaded.persist_withheld;
+}
+
+// 12. Crash-report consent, and the reports a crash left behind.
+void start_crash_reports(const Startup& s) {
+  crash_report::set_crash_reports_allowed(s.settings.privacy.crash_reports.value_or(false));
+  crash_report::report_scope::set_beta_channel(s.settings.engine.channel ==
+                                               settings::Channel::Beta);
+  if (s.settings_path) {
+    auto crashes = s.settings_path->parent_path() / "crashes";
+    crash_report::send_pending_crashes(crashes);
+    crash_report::install_signal_handlers(crashes);
+  }
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, const std::optional<std::filesystem::path>& exe,
+        const RunGui& run_gui) {
+  Startup s;
+
+  // 1. Crash reporter: the build's address, or one given for this run.
+  std::string dsn(BUILD_CRASH_REPORT_DSN);
+  if (const char* over = std::getenv("TAVRO_CRASH_REPORT_DSN")) dsn = over;
+  auto guard = crash_report::init({.dsn = dsn, .release = std::string(RELEASE_NAME)});
+  crash_report::install_terminate_handler();
+
+  // 2. Logging.
+  s.event_ring = std::make_shared<app::LogRing>();
+  const char* filter = std::getenv("TAVRO_LOG");
+  install_logging(LogFilter::parse(filter != nullptr ? filter : ""), s.event_ring);
+  runtime::remember_process_args(args);
+
+  // 3. The screensaver is recognised before anything else.
+  if (screensaver::mode_from_command_line(args, exe)) return 0;
+
+  if (auto exit_code = read_arguments(args, s)) return *exit_code;
 
   // 6. The data folder, made absolute without touching the file system.
   if (s.data_dir && s.data_dir->empty()) s.data_dir.reset();
@@ -263,53 +330,9 @@ int run(const std::vector<std::string>& args, const std::optional<std::filesyste
     if (!ec) s.data_dir = abs;
   }
 
-  // 7 and 8. The documented scenes, or the offer to a running copy.
-  if (s.screenshots) {
-    if (auto prepared = screenshots::prepare(s); !prepared) {
-      std::fprintf(stderr, "--screenshots: could not write the record to open: %s\n",
-                   prepared.error().text.c_str());
-      return 1;
-    }
-  } else {
-    std::error_code ec;
-    auto cwd = std::filesystem::current_path(ec);
-    s.launch_folder = launch_folder(ec ? std::nullopt : std::optional(cwd), exe, env_path("HOME"),
-                                    env_path("SystemRoot"));
-    if (auto sp = settings::path(s.data_dir)) {
-      auto launch = runtime::Launch::from_args(s.sgf, s.link);
-      if (!single_instance::offer_launch(*sp, launch, s.flags.new_instance)) {
-        auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                              s.process_start);
-        log::debug("tavro", "the running copy took the launch",
-                   {log::field("since_start_ms", took.count())});
-        return 0;
-      }
-    }
-  }
-
-  // 9 to 11. The settings: path, clearing, loading.
-  s.settings_path = settings::path(s.data_dir);
-  if (!s.settings_path) {
-    s.warnings.emplace_back(settings::warning::NoDirectory{});
-  } else {
-    if (s.flags.clear_settings) {
-      if (auto w = settings::clear_file(*s.settings_path)) s.warnings.push_back(std::move(*w));
-    }
-    auto loaded = settings::load(*s.settings_path);
-    s.settings = std::move(loaded.settings);
-    for (auto& w : loaded.warnings) s.warnings.push_back(std::move(w));
-    s.persist_withheld = loaded.persist_withheld;
-  }
-
-  // 12. Crash-report consent, and the reports a crash left behind.
-  crash_report::set_crash_reports_allowed(s.settings.privacy.crash_reports.value_or(false));
-  crash_report::report_scope::set_beta_channel(s.settings.engine.channel ==
-                                               settings::Channel::Beta);
-  if (s.settings_path) {
-    auto crashes = s.settings_path->parent_path() / "crashes";
-    crash_report::send_pending_crashes(crashes);
-    crash_report::install_signal_handlers(crashes);
-  }
+  if (auto exit_code = scenes_or_running_copy(s, exe)) return *exit_code;
+  load_settings(s);
+  start_crash_reports(s);
 
   // 13.
   log::debug("tavro", "startup arguments parsed",

@@ -166,6 +166,105 @@ bool black_to_move(const game::PropertyList& node) {
   return true;
 }
 
+std::unexpected<AnalysisReadError> refused(std::string text) {
+  return std::unexpected(read_message(std::move(text)));
+}
+
+// Line 1: engine, winrate, playouts and, from newer writers, the score; for the side to move.
+std::expected<RootInfo, AnalysisReadError> read_root_line(std::string_view line1, bool black) {
+  auto head = fields(line1);
+  if (head.size() < 3) {
+    return refused(fmt::format(
+        "LZ line 1 has {} field(s), expected at least 3 (engine, winrate, playouts)", head.size()));
+  }
+  auto winrate = sgf_props::parse_finite(head[1], "LZ line 1 winrate");
+  if (!winrate) return refused(sgf_props::to_string(winrate.error()));
+  auto playouts = sgf_props::parse_whole(head[2]);
+  if (!playouts)
+    return refused(
+        fmt::format("LZ line 1 playouts {}: {}", head[2], sgf_props::to_string(playouts.error())));
+  double score = 0;
+  if (head.size() >= 4) {
+    auto s = sgf_props::parse_finite(head[3], "LZ line 1 scoreMean");
+    if (!s) return refused(sgf_props::to_string(s.error()));
+    score = *s;
+  }
+  RootInfo root;
+  root.winrate = black ? (100.0 - *winrate) / 100.0 : *winrate / 100.0;
+  root.score_lead = black ? score : -score;
+  root.visits = *playouts;
+  return root;
+}
+
+// The text after line 1 up to the ownership values, cut at each " info ": one piece a candidate.
+std::vector<std::string_view> candidate_pieces(std::string_view rest) {
+  std::size_t cut = rest.find("ownership");
+  if (cut != std::string_view::npos) rest = rest.substr(0, cut);
+  std::vector<std::string_view> pieces;
+  for (std::size_t start = 0;;) {
+    std::size_t at = rest.find(" info ", start);
+    pieces.push_back(
+        rest.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) break;
+    start = at + 6;
+  }
+  return pieces;
+}
+
+// The `key value` pairs of one candidate, as written (winrate and prior in hundredths of a
+// percent).
+struct CandidateFields {
+  std::optional<std::string_view> move;
+  std::optional<std::uint32_t> visits;
+  std::optional<double> wr, prior;
+  double mean = 0;
+  std::vector<std::string_view> pv;
+};
+
+std::expected<CandidateFields, AnalysisReadError> read_candidate_fields(std::string_view piece) {
+  auto tokens = fields(piece);
+  CandidateFields f;
+  for (std::size_t i = 0; i < tokens.size(); i += 2) {
+    std::string_view key = tokens[i];
+    bool known = key == "move" || key == "visits" || key == "winrate" || key == "prior" ||
+                 key == "scoreMean";
+    if (key == "pv") {
+      for (std::size_t j = i + 1; j < tokens.size() && tokens[j] != "pvVisits"; ++j)
+        f.pv.push_back(tokens[j]);
+      break;
+    }
+    if (i + 1 >= tokens.size()) {
+      if (known) return refused(fmt::format("LZ candidate '{}' has no value", key));
+      break;
+    }
+    std::string_view v = tokens[i + 1];
+    if (key == "move") {
+      f.move = v;
+    } else if (key == "visits") {
+      auto n = sgf_props::parse_whole(v);
+      if (!n)
+        return refused(
+            fmt::format("LZ candidate visits {}: {}", v, sgf_props::to_string(n.error())));
+      f.visits = *n;
+    } else if (key == "winrate") {
+      auto x = sgf_props::parse_finite(v, "LZ candidate winrate");
+      if (!x) return refused(sgf_props::to_string(x.error()));
+      f.wr = *x;
+    } else if (key == "prior") {
+      auto x = sgf_props::parse_finite(v, "LZ candidate prior");
+      if (!x) return refused(sgf_props::to_string(x.error()));
+      f.prior = *x;
+    } else if (key == "scoreMean") {
+      auto x = sgf_props::parse_finite(v, "LZ candidate scoreMean");
+      if (!x) return refused(sgf_props::to_string(x.error()));
+      f.mean = *x;
+    }
+  }
+  if (!f.move || !f.visits || !f.wr || !f.prior)
+    return refused("LZ candidate is missing move, visits, winrate or prior");
+  return f;
+}
+
 }  // namespace
 
 ReadResult read_lz(const game::PropertyList& node, std::uint8_t width, std::uint8_t height) {
@@ -181,102 +280,32 @@ ReadResult read_lz(const game::PropertyList& node, std::uint8_t width, std::uint
   std::string_view line1 = text.substr(0, lf);
   std::string_view rest = lf == std::string_view::npos ? std::string_view{} : text.substr(lf + 1);
 
-  auto head = fields(line1);
-  if (head.size() < 3) {
-    return fail(fmt::format(
-        "LZ line 1 has {} field(s), expected at least 3 (engine, winrate, playouts)", head.size()));
-  }
-  auto winrate = sgf_props::parse_finite(head[1], "LZ line 1 winrate");
-  if (!winrate) return fail(sgf_props::to_string(winrate.error()));
-  auto playouts = sgf_props::parse_whole(head[2]);
-  if (!playouts)
-    return fail(
-        fmt::format("LZ line 1 playouts {}: {}", head[2], sgf_props::to_string(playouts.error())));
-  double score = 0;
-  if (head.size() >= 4) {
-    auto s = sgf_props::parse_finite(head[3], "LZ line 1 scoreMean");
-    if (!s) return fail(sgf_props::to_string(s.error()));
-    score = *s;
-  }
+  auto root = read_root_line(line1, black);
+  if (!root) return R(std::unexpected(std::move(root.error())));
   NodeAnalysis a;
-  RootInfo root;
-  root.winrate = black ? (100.0 - *winrate) / 100.0 : *winrate / 100.0;
-  root.score_lead = black ? score : -score;
-  root.visits = *playouts;
-  a.root = root;
+  a.root = *root;
 
-  std::size_t cut = rest.find("ownership");
-  if (cut != std::string_view::npos) rest = rest.substr(0, cut);
-  std::vector<std::string_view> pieces;
-  for (std::size_t start = 0;;) {
-    std::size_t at = rest.find(" info ", start);
-    pieces.push_back(
-        rest.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) break;
-    start = at + 6;
-  }
+  auto pieces = candidate_pieces(rest);
   for (std::size_t position = 0; position < pieces.size(); ++position) {
     std::string_view piece = trim(pieces[position]);
     if (piece.empty()) continue;
-    auto tokens = fields(piece);
-    std::optional<std::string_view> move;
-    std::optional<std::uint32_t> visits;
-    std::optional<double> wr, prior;
-    double mean = 0;
-    std::vector<std::string_view> pv;
-    for (std::size_t i = 0; i < tokens.size(); i += 2) {
-      std::string_view key = tokens[i];
-      bool known = key == "move" || key == "visits" || key == "winrate" || key == "prior" ||
-                   key == "scoreMean";
-      if (key == "pv") {
-        for (std::size_t j = i + 1; j < tokens.size() && tokens[j] != "pvVisits"; ++j)
-          pv.push_back(tokens[j]);
-        break;
-      }
-      if (i + 1 >= tokens.size()) {
-        if (known) return fail(fmt::format("LZ candidate '{}' has no value", key));
-        break;
-      }
-      std::string_view v = tokens[i + 1];
-      if (key == "move") {
-        move = v;
-      } else if (key == "visits") {
-        auto n = sgf_props::parse_whole(v);
-        if (!n)
-          return fail(
-              fmt::format("LZ candidate visits {}: {}", v, sgf_props::to_string(n.error())));
-        visits = *n;
-      } else if (key == "winrate") {
-        auto x = sgf_props::parse_finite(v, "LZ candidate winrate");
-        if (!x) return fail(sgf_props::to_string(x.error()));
-        wr = *x;
-      } else if (key == "prior") {
-        auto x = sgf_props::parse_finite(v, "LZ candidate prior");
-        if (!x) return fail(sgf_props::to_string(x.error()));
-        prior = *x;
-      } else if (key == "scoreMean") {
-        auto x = sgf_props::parse_finite(v, "LZ candidate scoreMean");
-        if (!x) return fail(sgf_props::to_string(x.error()));
-        mean = *x;
-      }
-    }
-    if (!move || !visits || !wr || !prior)
-      return fail("LZ candidate is missing move, visits, winrate or prior");
-    auto vertex = Vertex::from_gtp(*move, width, height);
+    auto f = read_candidate_fields(piece);
+    if (!f) return R(std::unexpected(std::move(f.error())));
+    auto vertex = Vertex::from_gtp(*f->move, width, height);
     if (!vertex) continue;
     Candidate c;
     c.move = *vertex;
-    c.prior = *prior / 10000.0;
-    c.winrate = black ? (*wr / 100.0) / 100.0 : (100.0 - *wr / 100.0) / 100.0;
-    c.score_lead = black ? mean : -mean;
-    c.visits = *visits;
+    c.prior = *f->prior / 10000.0;
+    c.winrate = black ? (*f->wr / 100.0) / 100.0 : (100.0 - *f->wr / 100.0) / 100.0;
+    c.score_lead = black ? f->mean : -f->mean;
+    c.visits = *f->visits;
     c.order = static_cast<std::uint32_t>(position);
-    for (std::string_view t : pv) {
+    for (std::string_view t : f->pv) {
       if (auto p = Vertex::from_gtp(t, width, height)) c.pv.push_back(*p);
     }
     a.candidates.insert_or_assign(*vertex, std::move(c));
   }
-  a.visits_requested = *playouts;
+  a.visits_requested = root->visits;
   a.completed = !a.candidates.empty();
   a.origin = AnalysisOrigin::Lizzie;
   return R(std::move(a));

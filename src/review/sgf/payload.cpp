@@ -118,6 +118,99 @@ void encode_record(Bytes& out, const NodeAnalysis& a, std::uint8_t width, std::u
   }
 }
 
+namespace {
+
+// The root's visits, winrate, score and, with header flag 0x20, the score's deviation.
+std::expected<RootInfo, wire::WireError> decode_root(Reader& r, std::uint8_t header) {
+  RootInfo root;
+  auto visits = TAVRO_TRY(read_u32(r, wire::Fault::RootVisits));
+  root.visits = visits;
+  auto wr = TAVRO_TRY(wire::read_u16(r));
+  root.winrate = wr / 65535.0;
+  auto milli = TAVRO_TRY(wire::read_zigzag(r));
+  if (milli > MILLI_LIMIT || milli < -MILLI_LIMIT)
+    return std::unexpected(wire::Fault::ScorePastRange);
+  root.score_lead = score_from_milli(milli);
+  if (header & 0x20) {
+    auto stdev = TAVRO_TRY(wire::read_varint(r));
+    root.score_stdev = static_cast<double>(stdev) / 1000.0;
+  }
+  return root;
+}
+
+// What the candidates of one record are read against.
+struct CandidateContext {
+  std::uint8_t width;
+  std::uint8_t height;
+  bool own_orders;       // each candidate stores its order
+  std::uint64_t ranked;  // else the first `ranked` candidates are ranked in the order stored
+  std::int64_t base;     // the root's score in thousandths: a candidate stores its difference
+  const std::optional<std::vector<float>>& policy;  // where a prior of mode 1 is read
+};
+
+// The `i`th candidate: its head byte, point, order, visits, winrate, score, prior and line.
+std::expected<Candidate, wire::WireError> decode_candidate(Reader& r, std::uint64_t i,
+                                                           const CandidateContext& cx) {
+  auto h = TAVRO_TRY(wire::read_byte(r));
+  std::uint64_t moves = h >> 3;
+  if (moves == 31) {
+    auto ext = TAVRO_TRY(wire::read_varint(r));
+    if (ext > r.left()) return std::unexpected(wire::Fault::CountPastEnd);
+    moves += ext;
+  }
+  auto index = TAVRO_TRY(wire::read_varint(r));
+  auto move = TAVRO_TRY(point_at(index, cx.width, cx.height));
+  Candidate c;
+  c.move = move;
+  if (cx.own_orders) {
+    auto order = TAVRO_TRY(read_u32(r, wire::Fault::Order));
+    c.order = order;
+  } else {
+    c.order = i < cx.ranked ? static_cast<std::uint32_t>(i) : UNRANKED;
+  }
+  auto visits = TAVRO_TRY(read_u32(r, wire::Fault::CandidateVisits));
+  c.visits = visits;
+  auto wr = TAVRO_TRY(wire::read_u16(r));
+  c.winrate = wr / 65535.0;
+  auto diff = TAVRO_TRY(wire::read_zigzag(r));
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(cx.base, diff, &sum) || sum > MILLI_LIMIT || sum < -MILLI_LIMIT) {
+    return std::unexpected(wire::Fault::ScorePastRange);
+  }
+  c.score_lead = score_from_milli(sum);
+  switch (h & 0x03) {
+    case 0:
+      break;
+    case 1:
+      if (!cx.policy) return std::unexpected(wire::Fault::PriorWithoutPolicy);
+      c.prior = (*cx.policy)[index];
+      break;
+    case 2: {
+      auto prior = TAVRO_TRY(wire::read_half(r));
+      if (!std::isfinite(prior)) return std::unexpected(wire::Fault::NotFinite);
+      c.prior = prior;
+      break;
+    }
+    default:
+      return std::unexpected(wire::Fault::UnknownPriorKind);
+  }
+  if (h & 0x04) c.pv.push_back(move);
+  std::int64_t prev = static_cast<std::int64_t>(index);
+  c.pv.reserve(c.pv.size() + moves);
+  for (std::uint64_t k = 0; k < moves; ++k) {
+    auto d = TAVRO_TRY(wire::read_zigzag(r));
+    std::int64_t idx = 0;
+    if (__builtin_add_overflow(prev, d, &idx) || idx < 0)
+      return std::unexpected(wire::Fault::PointOffBoard);
+    auto v = TAVRO_TRY(point_at(static_cast<std::uint64_t>(idx), cx.width, cx.height));
+    c.pv.push_back(v);
+    prev = idx;
+  }
+  return c;
+}
+
+}  // namespace
+
 std::expected<NodeAnalysis, wire::WireError> decode_record(Reader& r, std::uint8_t width,
                                                            std::uint8_t height) {
   const std::size_t n = std::size_t(width) * height;
@@ -132,19 +225,7 @@ std::expected<NodeAnalysis, wire::WireError> decode_record(Reader& r, std::uint8
     a.policy = std::move(pol);
   }
   if (header & 0x02) {
-    RootInfo root;
-    auto visits = TAVRO_TRY(read_u32(r, wire::Fault::RootVisits));
-    root.visits = visits;
-    auto wr = TAVRO_TRY(wire::read_u16(r));
-    root.winrate = wr / 65535.0;
-    auto milli = TAVRO_TRY(wire::read_zigzag(r));
-    if (milli > MILLI_LIMIT || milli < -MILLI_LIMIT)
-      return std::unexpected(wire::Fault::ScorePastRange);
-    root.score_lead = score_from_milli(milli);
-    if (header & 0x20) {
-      auto stdev = TAVRO_TRY(wire::read_varint(r));
-      root.score_stdev = static_cast<double>(stdev) / 1000.0;
-    }
+    auto root = TAVRO_TRY(decode_root(r, header));
     a.root = root;
   }
   auto requested = TAVRO_TRY(read_u32(r, wire::Fault::VisitsRequested));
@@ -159,62 +240,10 @@ std::expected<NodeAnalysis, wire::WireError> decode_record(Reader& r, std::uint8
     ranked = rr;
   }
   std::int64_t base = a.root ? score_milli_of_value(a.root->score_lead) : 0;
+  const CandidateContext cx{width, height, own_orders, ranked, base, a.policy};
   for (std::uint64_t i = 0; i < count; ++i) {
-    auto h = TAVRO_TRY(wire::read_byte(r));
-    std::uint64_t moves = h >> 3;
-    if (moves == 31) {
-      auto ext = TAVRO_TRY(wire::read_varint(r));
-      if (ext > r.left()) return std::unexpected(wire::Fault::CountPastEnd);
-      moves += ext;
-    }
-    auto index = TAVRO_TRY(wire::read_varint(r));
-    auto move = TAVRO_TRY(point_at(index, width, height));
-    Candidate c;
-    c.move = move;
-    if (own_orders) {
-      auto order = TAVRO_TRY(read_u32(r, wire::Fault::Order));
-      c.order = order;
-    } else {
-      c.order = i < ranked ? static_cast<std::uint32_t>(i) : UNRANKED;
-    }
-    auto visits = TAVRO_TRY(read_u32(r, wire::Fault::CandidateVisits));
-    c.visits = visits;
-    auto wr = TAVRO_TRY(wire::read_u16(r));
-    c.winrate = wr / 65535.0;
-    auto diff = TAVRO_TRY(wire::read_zigzag(r));
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(base, diff, &sum) || sum > MILLI_LIMIT || sum < -MILLI_LIMIT) {
-      return std::unexpected(wire::Fault::ScorePastRange);
-    }
-    c.score_lead = score_from_milli(sum);
-    switch (h & 0x03) {
-      case 0:
-        break;
-      case 1:
-        if (!a.policy) return std::unexpected(wire::Fault::PriorWithoutPolicy);
-        c.prior = (*a.policy)[index];
-        break;
-      case 2: {
-        auto prior = TAVRO_TRY(wire::read_half(r));
-        if (!std::isfinite(prior)) return std::unexpected(wire::Fault::NotFinite);
-        c.prior = prior;
-        break;
-      }
-      default:
-        return std::unexpected(wire::Fault::UnknownPriorKind);
-    }
-    if (h & 0x04) c.pv.push_back(move);
-    std::int64_t prev = static_cast<std::int64_t>(index);
-    c.pv.reserve(c.pv.size() + moves);
-    for (std::uint64_t k = 0; k < moves; ++k) {
-      auto d = TAVRO_TRY(wire::read_zigzag(r));
-      std::int64_t idx = 0;
-      if (__builtin_add_overflow(prev, d, &idx) || idx < 0)
-        return std::unexpected(wire::Fault::PointOffBoard);
-      auto v = TAVRO_TRY(point_at(static_cast<std::uint64_t>(idx), width, height));
-      c.pv.push_back(v);
-      prev = idx;
-    }
+    auto c = TAVRO_TRY(decode_candidate(r, i, cx));
+    const Vertex move = c.move;
     if (a.candidates.contains(move)) return std::unexpected(wire::Fault::CandidateTwice);
     a.candidates.emplace(move, std::move(c));
   }
